@@ -1,0 +1,39 @@
+#pragma once
+// Process-wide state of the running program: the settings that every subsystem
+// shares. Tests may reset it with ResetProgramState().
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+struct TProgramState {
+    // Set by the progress window's Cancel button and the Escape key; read by
+    // every long calculation after each step.
+    std::atomic<bool> Abort{false};
+
+    // User-interface font, set from the locale at start-up.
+    uint8_t FontCharset = 0;
+    std::string FontName = "Arial";
+    int FontHeight = -12;
+    std::string FontNameAlt = "Arial";
+};
+
+TProgramState& ProgramState();
+void ResetProgramState();
+
+// The folder of the running program, without a trailing separator; set by the
+// entry point before any window exists.
+const std::string& ProgramFolder();
+void SetProgramFolder(const std::string& folder);
+
+// The locale code of the edition ("JPN", "USA", ...), "USA" until the
+// translation object reads setting.ini. Setting it also selects the ANSI code
+// page of the files and the user-interface font.
+const std::string& ActiveLocale();
+void SetActiveLocale(const std::string& locale);
+bool IsJapaneseEdition();  // ActiveLocale() == "JPN"
+
+// True from Start Demo until Stop Demo.
+extern std::atomic<bool> DemoPlaying;
+// Derived at start-up from the fourth number of the program's version.
+extern int EditionCode;
