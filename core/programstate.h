@@ -26,12 +26,9 @@ void ResetProgramState();
 const std::string& ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 
-// The locale code of the edition ("JPN", "USA", ...), "USA" until the
-// translation object reads setting.ini. Setting it also selects the ANSI code
-// page of the files and the user-interface font.
-const std::string& ActiveLocale();
-void SetActiveLocale(const std::string& locale);
-bool IsJapaneseEdition();  // ActiveLocale() == "JPN"
+// Sets the user-interface font of ProgramState from the locale code: for "JPN"
+// charset 128, "ＭＳ Ｐゴシック", -12, "メイリオ"; otherwise 0, "Arial", -12, "Arial".
+void SetUiFontForLocale(const std::string& locale);
 
 // True from Start Demo until Stop Demo.
 extern std::atomic<bool> DemoPlaying;
