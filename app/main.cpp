@@ -1,0 +1,52 @@
+// Entry point of Vesmira.
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "platform/locale.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void PrintUsage() {
+    std::fprintf(stderr, "usage: vesmira [--bat COMMAND_FILE]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string batFile;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--bat") == 0 && i + 1 < argc) {
+            batFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintUsage();
+            return 0;
+        } else {
+            PrintUsage();
+            return 2;
+        }
+    }
+
+    // The program folder becomes the current folder before anything else reads
+    // data paths relative to it.
+    const std::string folder = FindProgramFolder();
+    if (chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "vesmira: cannot enter the program folder %s\n", folder.c_str());
+        return 1;
+    }
+    SetProgramFolder(folder);
+    SetUiFontForLocale(Platform::ActiveLocale());
+
+    if (!batFile.empty()) {
+        std::fprintf(stderr, "vesmira: batch mode is not available in this build yet\n");
+        return 2;
+    }
+    std::printf("Vesmira %s: start-up done (program folder %s); the main window is not part of "
+                "this build yet.\n",
+                VSM_VERSION, ProgramFolder().c_str());
+    return 0;
+}

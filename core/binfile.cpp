@@ -1,0 +1,616 @@
+#include "core/binfile.h"
+
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace Codec = Platform::Codec;
+
+struct TBinFile {
+    FILE* fp = nullptr;
+    bool canRead = false;
+    bool canWrite = false;
+    bool error = false;
+    enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
+    std::string tempName;    // set for a file opened by BinCreateForSave
+    std::string saveTarget;  // the file it replaces on commit
+};
+
+namespace {
+
+// Start of the last text read by BinReadTextLine or BinReadZString, one value
+// for all files as the line rewind has always worked.
+int32_t g_lastTextStart = 0;
+
+struct TModeInfo {
+    bool removeFirst;
+    bool read;
+    bool write;
+    bool create;
+    bool toEnd;
+    bool sharedRead;  // other readers may open the file at the same time
+};
+
+bool ModeInfo(std::string_view mode, TModeInfo& info) {
+    if (mode == "wb" || mode == "w" || mode == "wt") {
+        info = {true, false, true, true, false, false};
+    } else if (mode == "ab" || mode == "a" || mode == "at") {
+        info = {false, false, true, false, true, false};
+    } else if (mode == "rb" || mode == "r" || mode == "rt") {
+        info = {false, true, false, false, false, true};
+    } else if (mode == "rb+") {
+        info = {false, true, true, false, false, false};
+    } else if (mode == "wb+") {
+        info = {true, true, true, true, false, false};
+    } else if (mode == "ab+") {
+        info = {false, false, true, true, true, false};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// True when another open of the file holds a lock that excludes writing.
+bool IsInUse(const std::string& name) {
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool busy = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return busy;
+}
+
+void PrepareRead(HBINFILE f) {
+    if (f->lastOp == TBinFile::TLastOp::Write) {
+        std::fseek(f->fp, 0, SEEK_CUR);
+    }
+    f->lastOp = TBinFile::TLastOp::Read;
+}
+
+void PrepareWrite(HBINFILE f) {
+    if (f->lastOp == TBinFile::TLastOp::Read) {
+        std::fseek(f->fp, 0, SEEK_CUR);
+    }
+    f->lastOp = TBinFile::TLastOp::Write;
+}
+
+// Reads exactly n bytes; a short read clears the rest and sets the error flag.
+bool ReadExact(HBINFILE f, void* buffer, std::size_t n) {
+    if (!f || !f->canRead) {
+        if (f) {
+            f->error = true;
+        }
+        std::memset(buffer, 0, n);
+        return false;
+    }
+    PrepareRead(f);
+    const std::size_t got = std::fread(buffer, 1, n, f->fp);
+    if (got != n) {
+        std::memset(static_cast<char*>(buffer) + got, 0, n - got);
+        f->error = true;
+        return false;
+    }
+    return true;
+}
+
+bool WriteBytes(HBINFILE f, const void* data, std::size_t n) {
+    if (!f || !f->canWrite) {
+        if (f) {
+            f->error = true;
+        }
+        return false;
+    }
+    PrepareWrite(f);
+    if (n == 0) {
+        return true;
+    }
+    if (std::fwrite(data, 1, n, f->fp) != n) {
+        f->error = true;
+        return false;
+    }
+    return true;
+}
+
+// One byte for the text readers; -1 at the end (no error: reaching the end is
+// how the last line of a text file ends).
+int ReadByte(HBINFILE f) {
+    if (!f || !f->canRead) {
+        return -1;
+    }
+    PrepareRead(f);
+    return std::fgetc(f->fp);
+}
+
+template <typename T>
+T ReadLittle(HBINFILE f) {
+    unsigned char b[sizeof(T)];
+    if (!ReadExact(f, b, sizeof b)) {
+        return T{};
+    }
+    std::make_unsigned_t<T> v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        v |= static_cast<std::make_unsigned_t<T>>(b[i]) << (8 * i);
+    }
+    return static_cast<T>(v);
+}
+
+template <typename T>
+bool WriteLittle(HBINFILE f, T value) {
+    unsigned char b[sizeof(T)];
+    auto v = static_cast<std::make_unsigned_t<T>>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        b[i] = static_cast<unsigned char>(v >> (8 * i));
+    }
+    return WriteBytes(f, b, sizeof b);
+}
+
+// The file bytes of a text cut to at most maxBytes, never inside a character.
+std::string EncodeCut(std::string_view text, std::size_t maxBytes) {
+    std::string bytes = Codec::FromUtf8(text);
+    if (bytes.size() <= maxBytes) {
+        return bytes;
+    }
+    return Codec::FromUtf8(Codec::TruncateEncoded(text, maxBytes));
+}
+
+// Text of raw bytes up to the first 0.
+std::string DecodeUpToZero(const char* data, std::size_t n) {
+    const void* zero = std::memchr(data, 0, n);
+    const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - data) : n;
+    return Codec::ToUtf8(std::string_view(data, len));
+}
+
+}  // namespace
+
+HBINFILE BinOpen(const std::string& name, std::string_view mode) {
+    TModeInfo info;
+    if (name.empty() || !ModeInfo(mode, info)) {
+        return nullptr;
+    }
+    struct stat st {};
+    const bool exists = stat(name.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        return nullptr;
+    }
+    // A read-only file can be neither replaced nor written, whoever we run as.
+    if (exists && info.write && IsReadOnly(st)) {
+        return nullptr;
+    }
+    if (info.removeFirst && exists) {
+        if (IsInUse(name) || unlink(name.c_str()) != 0) {
+            return nullptr;
+        }
+    }
+    int flags = O_CLOEXEC;
+    flags |= info.read && info.write ? O_RDWR : (info.write ? O_WRONLY : O_RDONLY);
+    if (info.create) {
+        flags |= O_CREAT;
+    }
+    const int fd = open(name.c_str(), flags, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    // Sharing: readers share, writers open the file exclusively.
+    if (flock(fd, (info.sharedRead ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* fp = fdopen(fd, info.read && info.write ? "r+b" : (info.write ? "wb" : "rb"));
+    if (!fp) {
+        close(fd);
+        return nullptr;
+    }
+    auto* f = new TBinFile;
+    f->fp = fp;
+    f->canRead = info.read;
+    f->canWrite = info.write;
+    if (info.toEnd) {
+        std::fseek(fp, 0, SEEK_END);
+    }
+    return f;
+}
+
+HBINFILE BinOpenInFolder(const std::string& folder, const std::string& name, std::string_view mode) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') {
+        path += '/';
+    }
+    return BinOpen(path + name, mode);
+}
+
+bool BinClose(HBINFILE file) {
+    if (!file) {
+        return false;
+    }
+    const bool ok = std::fclose(file->fp) == 0;
+    if (!file->tempName.empty()) {
+        // A save that was never committed leaves the previous file as it was.
+        unlink(file->tempName.c_str());
+    }
+    delete file;
+    return ok;
+}
+
+HBINFILE BinCreateForSave(const std::string& target) {
+    const std::filesystem::path p(target);
+    std::string folder = p.parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
+        return nullptr;
+    }
+    const std::string temp =
+        Platform::Files::CreateUniqueFile(folder, "." + p.filename().string() + ".");
+    if (temp.empty()) {
+        return nullptr;
+    }
+    HBINFILE f = BinOpen(temp, "wb");
+    if (!f) {
+        unlink(temp.c_str());
+        return nullptr;
+    }
+    f->tempName = temp;
+    f->saveTarget = target;
+    return f;
+}
+
+bool BinCommit(HBINFILE file) {
+    if (!file) {
+        return false;
+    }
+    if (file->tempName.empty()) {
+        return BinClose(file);
+    }
+    bool ok = !file->error && std::fflush(file->fp) == 0 && fsync(fileno(file->fp)) == 0;
+    ok = std::fclose(file->fp) == 0 && ok;
+    if (ok) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        chmod(file->tempName.c_str(), 0666 & ~mask);
+        ok = Platform::Files::ReplaceFile(file->tempName, file->saveTarget);
+    }
+    if (!ok) {
+        unlink(file->tempName.c_str());
+    }
+    delete file;
+    return ok;
+}
+
+void BinDiscard(HBINFILE file) { BinClose(file); }
+
+int32_t BinSeek(HBINFILE file, int32_t offset, TBinOrigin origin) {
+    if (!file) {
+        return -1;
+    }
+    if (std::fseek(file->fp, offset, origin) != 0) {
+        return -1;
+    }
+    file->lastOp = TBinFile::TLastOp::None;
+    return BinTell(file);
+}
+
+int32_t BinTell(HBINFILE file) {
+    if (!file) {
+        return -1;
+    }
+    const long pos = std::ftell(file->fp);
+    if (pos < 0 || pos > std::numeric_limits<int32_t>::max()) {
+        return -1;
+    }
+    return static_cast<int32_t>(pos);
+}
+
+int32_t BinSize(HBINFILE file) {
+    if (!file) {
+        return -1;
+    }
+    if (file->lastOp == TBinFile::TLastOp::Write) {
+        std::fflush(file->fp);
+    }
+    struct stat st {};
+    if (fstat(fileno(file->fp), &st) != 0 || st.st_size > std::numeric_limits<int32_t>::max()) {
+        return -1;
+    }
+    return static_cast<int32_t>(st.st_size);
+}
+
+bool BinEof(HBINFILE file) {
+    const int32_t pos = BinTell(file);
+    const int32_t size = BinSize(file);
+    return pos < 0 || size < 0 || size <= pos;
+}
+
+int32_t BinRemaining(HBINFILE file) {
+    const int32_t pos = BinTell(file);
+    const int32_t size = BinSize(file);
+    if (pos < 0 || size < 0 || size <= pos) {
+        return 0;
+    }
+    return size - pos;
+}
+
+bool BinFailed(HBINFILE file) { return !file || file->error; }
+void BinClearError(HBINFILE file) {
+    if (file) {
+        file->error = false;
+    }
+}
+void BinSetError(HBINFILE file) {
+    if (file) {
+        file->error = true;
+    }
+}
+
+char BinReadChar(HBINFILE file) { return static_cast<char>(ReadLittle<uint8_t>(file)); }
+int16_t BinReadShort(HBINFILE file) { return ReadLittle<int16_t>(file); }
+int32_t BinReadInt(HBINFILE file) { return ReadLittle<int32_t>(file); }
+int32_t BinReadLong(HBINFILE file) { return ReadLittle<int32_t>(file); }
+
+float BinReadFloat(HBINFILE file) {
+    const uint32_t bits = ReadLittle<uint32_t>(file);
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+double BinReadDouble(HBINFILE file) {
+    const uint64_t bits = ReadLittle<uint64_t>(file);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+bool BinWriteChar(HBINFILE file, char value) { return WriteLittle<uint8_t>(file, static_cast<uint8_t>(value)); }
+bool BinWriteShort(HBINFILE file, int16_t value) { return WriteLittle(file, value); }
+bool BinWriteInt(HBINFILE file, int32_t value) { return WriteLittle(file, value); }
+bool BinWriteLong(HBINFILE file, int32_t value) { return WriteLittle(file, value); }
+
+bool BinWriteFloat(HBINFILE file, double value) {
+    const float f = static_cast<float>(value);
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return WriteLittle(file, bits);
+}
+
+bool BinWriteDouble(HBINFILE file, double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return WriteLittle(file, bits);
+}
+
+int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n) {
+    if (!file || n <= 0) {
+        return 0;
+    }
+    if (!file->canRead) {
+        file->error = true;
+        return 0;
+    }
+    PrepareRead(file);
+    const std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(n), file->fp);
+    if (got != static_cast<std::size_t>(n)) {
+        file->error = true;
+    }
+    return static_cast<int32_t>(got);
+}
+
+bool BinWriteRaw(HBINFILE file, const void* buffer, int32_t n) {
+    return n >= 0 && WriteBytes(file, buffer, static_cast<std::size_t>(n));
+}
+
+int32_t BinReadString(HBINFILE file, std::string& text, int32_t n) {
+    text.clear();
+    if (!file || n <= 0) {
+        return 0;
+    }
+    std::string bytes;
+    for (int32_t stored = 0; stored < n; ++stored) {
+        int c = ReadByte(file);
+        if (c < 0) {
+            file->error = true;  // the file ended inside the text
+            c = 0;
+        }
+        if (c == 0) {
+            text = Codec::ToUtf8(bytes);
+            return stored + 1;
+        }
+        bytes += static_cast<char>(c);
+    }
+    bytes.pop_back();  // the last stored byte becomes the terminator
+    text = Codec::ToUtf8(bytes);
+    return 0;
+}
+
+int32_t BinWriteString(HBINFILE file, std::string_view text, int32_t n) {
+    if (n <= 0) {
+        return 0;
+    }
+    std::string bytes = EncodeCut(text, static_cast<std::size_t>(n - 1));
+    bytes += '\0';
+    return WriteBytes(file, bytes.data(), bytes.size()) ? static_cast<int32_t>(bytes.size()) : 0;
+}
+
+int32_t BinReadBytes(HBINFILE file, char* buffer, int32_t n) {
+    if (n <= 0) {
+        return 0;
+    }
+    std::memset(buffer, 0, static_cast<std::size_t>(n));
+    const int32_t got = BinReadRaw(file, buffer, n);
+    buffer[n - 1] = '\0';
+    return got;
+}
+
+std::string BinReadFixedString(HBINFILE file, int32_t n) {
+    if (n <= 0) {
+        return {};
+    }
+    if (n > BinRemaining(file)) {
+        // Read what is there (it is still the start of the text) and flag the file.
+        BinSetError(file);
+    }
+    std::string buffer(static_cast<std::size_t>(n), '\0');
+    BinReadRaw(file, buffer.data(), n);
+    // The whole field is text: a text that fills the field has no terminator.
+    return DecodeUpToZero(buffer.data(), buffer.size());
+}
+
+int32_t BinWriteFixedString(HBINFILE file, std::string_view text, int32_t n) {
+    if (n <= 0) {
+        return 0;
+    }
+    std::string bytes = EncodeCut(text, static_cast<std::size_t>(n));
+    bytes.resize(static_cast<std::size_t>(n), '\0');
+    WriteBytes(file, bytes.data(), bytes.size());
+    return n;
+}
+
+int32_t BinWriteZString(HBINFILE file, std::string_view text) {
+    std::string bytes = EncodeCut(text, 1000);
+    bytes += '\0';
+    return WriteBytes(file, bytes.data(), bytes.size()) ? static_cast<int32_t>(bytes.size()) : 0;
+}
+
+std::string BinReadZString(HBINFILE file) {
+    g_lastTextStart = BinTell(file);
+    std::string bytes;
+    for (;;) {
+        const int c = ReadByte(file);
+        if (c < 0) {
+            BinSetError(file);  // the file ended inside the text
+            break;
+        }
+        if (c == 0) {
+            break;
+        }
+        bytes += static_cast<char>(c);
+    }
+    return Codec::ToUtf8(bytes);
+}
+
+bool BinWriteCountedString(HBINFILE file, std::string_view text) {
+    std::string bytes = Codec::FromUtf8(text);
+    if (bytes.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+        BinSetError(file);
+        return false;
+    }
+    bytes += '\0';
+    return BinWriteInt(file, static_cast<int32_t>(bytes.size())) &&
+           WriteBytes(file, bytes.data(), bytes.size());
+}
+
+std::string BinReadCountedString(HBINFILE file) {
+    const int32_t length = BinReadInt(file);
+    if (length == 0) {
+        return {};
+    }
+    if (length < 0 || length > BinRemaining(file)) {
+        // A damaged length: read nothing rather than run past the file.
+        BinSetError(file);
+        return {};
+    }
+    std::string buffer(static_cast<std::size_t>(length), '\0');
+    BinReadRaw(file, buffer.data(), length);
+    return DecodeUpToZero(buffer.data(), buffer.size());
+}
+
+bool BinReadLine(HBINFILE file, std::string& line, int32_t n) {
+    line.clear();
+    std::string bytes;
+    int32_t count = 0;
+    while (count < n) {
+        const int c = ReadByte(file);
+        if (c < 0) {
+            if (count == 0) {
+                return false;
+            }
+            break;
+        }
+        ++count;
+        if (c == '\n') {
+            break;
+        }
+        bytes += static_cast<char>(c);
+    }
+    line = Codec::ToUtf8(bytes);
+    return true;
+}
+
+std::string BinReadTextLine(HBINFILE file) {
+    g_lastTextStart = BinTell(file);
+    std::string bytes;
+    int c = ReadByte(file);
+    while (c > 0 && c != '\r' && c != '\n') {
+        bytes += static_cast<char>(c);
+        c = ReadByte(file);
+    }
+    if (c == '\r') {
+        const int next = ReadByte(file);
+        if (next >= 0 && next != '\n') {
+            std::fseek(file->fp, -1, SEEK_CUR);
+            file->lastOp = TBinFile::TLastOp::None;
+        }
+    }
+    return Codec::ToUtf8(bytes);
+}
+
+void BinRewindLine(HBINFILE file) { BinSeek(file, g_lastTextStart, BIN_BEGIN); }
+
+int32_t BinPrintf(HBINFILE file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (needed < 0) {
+        va_end(args);
+        return 0;
+    }
+    std::string text(static_cast<std::size_t>(needed) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    text.pop_back();
+    const std::string bytes = Codec::FromUtf8(text);
+    return WriteBytes(file, bytes.data(), bytes.size()) ? static_cast<int32_t>(bytes.size()) : 0;
+}
+
+int32_t BinReadToStream(HBINFILE file, std::vector<char>& stream, int32_t n) {
+    if (n <= 0) {
+        return 0;
+    }
+    const std::size_t old = stream.size();
+    stream.resize(old + static_cast<std::size_t>(n));
+    const int32_t got = BinReadRaw(file, stream.data() + old, n);
+    stream.resize(old + static_cast<std::size_t>(got));
+    return got;
+}
+
+bool BinWriteStream(HBINFILE file, const std::vector<char>& stream) {
+    return WriteBytes(file, stream.data(), stream.size());
+}
+
+bool DeleteFileForced(const std::string& name) {
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0) {
+        return true;
+    }
+    if (IsReadOnly(st)) {
+        chmod(name.c_str(), st.st_mode | S_IWUSR);
+    }
+    unlink(name.c_str());
+    return lstat(name.c_str(), &st) != 0;
+}

@@ -1,0 +1,230 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace Platform::Files {
+
+namespace {
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) : std::string("/tmp");
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (std::tolower(ca) != std::tolower(cb)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Documents" in user-dirs.dirs
+std::string DocumentsFromUserDirs() {
+    std::ifstream in(ConfigFolder() + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string prefix = "XDG_DOCUMENTS_DIR=";
+        if (line.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        std::string value = line.substr(prefix.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        if (value.rfind("$HOME", 0) == 0) {
+            value = HomeFolder() + value.substr(5);
+        }
+        if (!value.empty() && value.front() == '/') {
+            return value;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    const fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+std::string ConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') {
+        return xdg;
+    }
+    return HomeFolder() + "/.config";
+}
+
+std::string DocumentsFolder() {
+    const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+    if (xdg && *xdg == '/') {
+        return xdg;
+    }
+    std::string fromFile = DocumentsFromUserDirs();
+    if (!fromFile.empty()) {
+        return fromFile;
+    }
+    return HomeFolder();
+}
+
+std::string NativePath(std::string_view storedPath) {
+    std::string path(storedPath);
+    for (char& c : path) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    std::error_code ec;
+    if (path.empty() || fs::exists(path, ec)) {
+        return path;
+    }
+    // Walk the components, matching each one without regard to letter case.
+    const fs::path p(path);
+    fs::path resolved = p.is_absolute() ? fs::path("/") : fs::path();
+    for (const fs::path& part : p.relative_path()) {
+        const std::string name = part.string();
+        if (name.empty() || name == "." || name == "..") {
+            resolved /= part;
+            continue;
+        }
+        const fs::path exact = resolved / part;
+        if (fs::exists(exact, ec)) {
+            resolved = exact;
+            continue;
+        }
+        const fs::path folder = resolved.empty() ? fs::path(".") : resolved;
+        bool matched = false;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (EqualNoCase(entry.path().filename().string(), name)) {
+                resolved /= entry.path().filename();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            return path;
+        }
+    }
+    return resolved.string();
+}
+
+bool ForceDirectories(const std::string& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+bool FileExists(const std::string& fileName) {
+    std::error_code ec;
+    return fs::is_regular_file(fileName, ec);
+}
+
+bool DirectoryExists(const std::string& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec);
+}
+
+std::string CreateUniqueFile(const std::string& folder, std::string_view prefix) {
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != '/') {
+        pattern += '/';
+    }
+    pattern += prefix;
+    pattern += "XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = mkstemp(buf.data());
+    if (fd < 0) {
+        return {};
+    }
+    close(fd);
+    return std::string(buf.data());
+}
+
+bool ReplaceFile(const std::string& tempName, const std::string& fileName) {
+    // Keep the permissions of the file being replaced.
+    struct stat st {};
+    if (stat(fileName.c_str(), &st) == 0) {
+        chmod(tempName.c_str(), st.st_mode & 07777);
+    }
+    return std::rename(tempName.c_str(), fileName.c_str()) == 0;
+}
+
+bool WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+    const fs::path target(fileName);
+    std::string folder = target.parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const std::string temp = CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    if (temp.empty()) {
+        return false;
+    }
+    const int fd = open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool ok = fd >= 0;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        if (ok) {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (fd >= 0) {
+        ok = fsync(fd) == 0 && ok;
+        ok = close(fd) == 0 && ok;
+    }
+    if (ok) {
+        // A fresh mkstemp file is 0600; give new files the usual permissions.
+        const mode_t mask = umask(0);
+        umask(mask);
+        chmod(temp.c_str(), 0666 & ~mask);
+        ok = ReplaceFile(temp, fileName);
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+    }
+    return ok;
+}
+
+bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    bytes = ss.str();
+    return !in.bad();
+}
+
+}  // namespace Platform::Files

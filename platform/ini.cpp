@@ -1,0 +1,373 @@
+#include "platform/ini.h"
+
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace Platform::Ini {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view StripQuotes(std::string_view value) {
+    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                              (value.front() == '\'' && value.back() == '\''))) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Parsed files kept between calls: the string tables read well over a thousand
+// keys from one file in a row. An entry is used only while the file's size and
+// modification time are unchanged.
+struct TCacheEntry {
+    std::filesystem::file_time_type mtime;
+    std::uintmax_t size = 0;
+    TProfile profile;
+};
+
+std::mutex g_cacheMutex;
+std::map<std::string, TCacheEntry> g_cache;
+
+bool FileStamp(const std::string& fileName, std::filesystem::file_time_type& mtime,
+               std::uintmax_t& size) {
+    std::error_code ec;
+    mtime = std::filesystem::last_write_time(fileName, ec);
+    if (ec) {
+        return false;
+    }
+    size = std::filesystem::file_size(fileName, ec);
+    return !ec;
+}
+
+// Returns the cached profile of a file (loading it when needed), or nullptr when
+// the file does not exist.
+TProfile* CachedProfile(const std::string& fileName) {
+    std::filesystem::file_time_type mtime;
+    std::uintmax_t size;
+    if (!FileStamp(fileName, mtime, size)) {
+        g_cache.erase(fileName);
+        return nullptr;
+    }
+    auto it = g_cache.find(fileName);
+    if (it != g_cache.end() && it->second.mtime == mtime && it->second.size == size) {
+        return &it->second.profile;
+    }
+    TCacheEntry entry;
+    if (!entry.profile.Load(fileName)) {
+        g_cache.erase(fileName);
+        return nullptr;
+    }
+    entry.mtime = mtime;
+    entry.size = size;
+    if (g_cache.size() > 16) {
+        g_cache.clear();
+    }
+    auto& slot = g_cache[fileName];
+    slot = std::move(entry);
+    return &slot.profile;
+}
+
+void Remember(const std::string& fileName, const TProfile& profile) {
+    TCacheEntry entry;
+    if (!FileStamp(fileName, entry.mtime, entry.size)) {
+        g_cache.erase(fileName);
+        return;
+    }
+    entry.profile = profile;
+    g_cache[fileName] = std::move(entry);
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && IsBlank(text[b])) {
+        ++b;
+    }
+    while (e > b && IsBlank(text[e - 1])) {
+        --e;
+    }
+    return text.substr(b, e - b);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = Trim(a);
+    b = Trim(b);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TProfile::Load(const std::string& fileName) {
+    sections.clear();
+    utf8Bom = false;
+    std::string bytes;
+    if (!Files::ReadWholeFile(fileName, bytes)) {
+        return false;
+    }
+    if (bytes.starts_with(kUtf8Bom)) {
+        utf8Bom = true;
+        Parse(Codec::SanitizeUtf8(std::string_view(bytes).substr(kUtf8Bom.size())));
+    } else {
+        Parse(Codec::ToUtf8(bytes));
+    }
+    return true;
+}
+
+void TProfile::Parse(std::string_view text) {
+    sections.clear();
+    sections.push_back(TSection{});
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        const bool last = end == std::string_view::npos;
+        if (last) {
+            end = text.size();
+        }
+        std::string_view raw = text.substr(pos, end - pos);
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.remove_suffix(1);
+        }
+        pos = end + 1;
+        if (last && raw.empty()) {
+            break;
+        }
+        const std::string_view t = Trim(raw);
+        if (!t.empty() && t.front() == '[') {
+            std::size_t close = t.find(']');
+            if (close == std::string_view::npos) {
+                close = t.size();
+            }
+            TSection s;
+            s.name = std::string(Trim(t.substr(1, close - 1)));
+            s.header = std::string(raw);
+            sections.push_back(std::move(s));
+            continue;
+        }
+        TLine line;
+        line.text = std::string(raw);
+        if (!t.empty() && t.front() != ';') {
+            const std::size_t eq = t.find('=');
+            if (eq != std::string_view::npos) {
+                line.isKey = true;
+                line.key = std::string(Trim(t.substr(0, eq)));
+                line.value = std::string(Trim(t.substr(eq + 1)));
+            } else {
+                // A line without '=' names a key with no value.
+                line.isKey = true;
+                line.key = std::string(t);
+            }
+        }
+        sections.back().lines.push_back(std::move(line));
+    }
+}
+
+std::string TProfile::Serialize() const {
+    std::string out;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const TSection& s = sections[i];
+        if (i > 0) {
+            out += s.header.empty() ? "[" + s.name + "]" : s.header;
+            out += "\r\n";
+        }
+        for (const TLine& line : s.lines) {
+            out += line.text;
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+bool TProfile::Save(const std::string& fileName) const {
+    const std::string text = Serialize();
+    const std::string bytes =
+        utf8Bom ? std::string(kUtf8Bom) + text : Codec::FromUtf8(text);
+    return Files::WriteFileAtomically(fileName, bytes);
+}
+
+TProfile::TSection* TProfile::FindSection(std::string_view name) {
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        if (SameName(sections[i].name, name)) {
+            return &sections[i];
+        }
+    }
+    return nullptr;
+}
+
+const TProfile::TSection* TProfile::FindSection(std::string_view name) const {
+    return const_cast<TProfile*>(this)->FindSection(name);
+}
+
+std::optional<std::string> TProfile::Get(std::string_view section, std::string_view key) const {
+    const TSection* s = FindSection(section);
+    if (!s) {
+        return std::nullopt;
+    }
+    for (const TLine& line : s->lines) {
+        if (line.isKey && SameName(line.key, key)) {
+            return std::string(StripQuotes(line.value));
+        }
+    }
+    return std::nullopt;
+}
+
+void TProfile::Set(std::string_view section, std::string_view key, std::string_view value) {
+    if (sections.empty()) {
+        sections.push_back(TSection{});
+    }
+    const std::string keyName(Trim(key));
+    TSection* s = FindSection(section);
+    if (!s) {
+        // Keep a blank line between the previous section and the new one.
+        TSection& prev = sections.back();
+        if (!prev.lines.empty() && !Trim(prev.lines.back().text).empty()) {
+            prev.lines.push_back(TLine{});
+        } else if (sections.size() > 1 && prev.lines.empty()) {
+            prev.lines.push_back(TLine{});
+        }
+        TSection fresh;
+        fresh.name = std::string(Trim(section));
+        fresh.header = "[" + fresh.name + "]";
+        sections.push_back(std::move(fresh));
+        s = &sections.back();
+    }
+    TLine line;
+    line.isKey = true;
+    line.key = keyName;
+    line.value = std::string(value);
+    line.text = keyName + "=" + std::string(value);
+    for (TLine& existing : s->lines) {
+        if (existing.isKey && SameName(existing.key, keyName)) {
+            existing = std::move(line);
+            return;
+        }
+    }
+    // New keys go after the section's last non-blank line.
+    std::size_t at = s->lines.size();
+    while (at > 0 && Trim(s->lines[at - 1].text).empty()) {
+        --at;
+    }
+    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+bool TProfile::Remove(std::string_view section, std::string_view key) {
+    TSection* s = FindSection(section);
+    if (!s) {
+        return false;
+    }
+    for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
+        if (it->isKey && SameName(it->key, key)) {
+            s->lines.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TProfile::RemoveSection(std::string_view section) {
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        if (SameName(sections[i].name, section)) {
+            sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> TProfile::SectionNames() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        names.push_back(sections[i].name);
+    }
+    return names;
+}
+
+std::vector<std::string> TProfile::KeyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    const TSection* s = FindSection(section);
+    if (!s) {
+        return names;
+    }
+    for (const TLine& line : s->lines) {
+        if (!line.isKey) {
+            continue;
+        }
+        bool seen = false;
+        for (const std::string& n : names) {
+            seen = seen || SameName(n, line.key);
+        }
+        if (!seen) {
+            names.push_back(line.key);
+        }
+    }
+    return names;
+}
+
+bool TProfile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t size,
+                                    const std::string& fileName) {
+    if (size == 0) {
+        return {};
+    }
+    std::string result;
+    bool found = false;
+    {
+        std::lock_guard lock(g_cacheMutex);
+        if (const TProfile* p = CachedProfile(fileName)) {
+            if (auto v = p->Get(section, key)) {
+                result = std::move(*v);
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        std::string_view d = defaultValue;
+        while (!d.empty() && d.back() == ' ') {
+            d.remove_suffix(1);
+        }
+        result = std::string(d);
+    }
+    return Codec::TruncateEncoded(result, size - 1);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::string& fileName) {
+    std::lock_guard lock(g_cacheMutex);
+    TProfile copy;
+    if (const TProfile* p = CachedProfile(fileName)) {
+        copy = *p;
+    }
+    copy.Set(section, key, value);
+    if (!copy.Save(fileName)) {
+        g_cache.erase(fileName);
+        return false;
+    }
+    Remember(fileName, copy);
+    return true;
+}
+
+void FlushProfileCache() {
+    std::lock_guard lock(g_cacheMutex);
+    g_cache.clear();
+}
+
+}  // namespace Platform::Ini
