@@ -1,0 +1,308 @@
+#include "core/binfile.h"
+
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BinFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vsm_bin_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        name_ = (dir_ / "f.bin").string();
+        saved_ = Platform::Codec::AnsiCodePage();
+    }
+    void TearDown() override {
+        Platform::Codec::SetAnsiCodePage(saved_);
+        fs::remove_all(dir_);
+    }
+    void WriteRaw(const std::string& bytes) { std::ofstream(name_, std::ios::binary) << bytes; }
+    std::string ReadRaw() {
+        std::string bytes;
+        Platform::Files::ReadWholeFile(name_, bytes);
+        return bytes;
+    }
+
+    fs::path dir_;
+    std::string name_;
+    Platform::Codec::TCodePage saved_;
+};
+
+}  // namespace
+
+TEST_F(BinFileTest, OpenModes) {
+    WriteRaw("old content");
+    HBINFILE f = BinOpen(name_, "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(BinSize(f), 0);  // "wb" starts a new empty file
+    BinWriteChar(f, 'x');
+    BinClose(f);
+
+    EXPECT_EQ(BinOpen((dir_ / "missing").string(), "ab"), nullptr);
+    EXPECT_EQ(BinOpen((dir_ / "missing").string(), "rb"), nullptr);
+    EXPECT_EQ(BinOpen((dir_ / "missing").string(), "rb+"), nullptr);
+    EXPECT_EQ(BinOpen(name_, "r+"), nullptr);  // unknown mode
+    EXPECT_EQ(BinOpen(name_, "wx"), nullptr);
+
+    // "ab+" creates, positions at the end and gives no read access.
+    f = BinOpen((dir_ / "created").string(), "ab+");
+    ASSERT_NE(f, nullptr);
+    BinWriteInt(f, 7);
+    BinSeek(f, 0, BIN_BEGIN);
+    EXPECT_EQ(BinReadInt(f), 0);
+    EXPECT_TRUE(BinFailed(f));
+    BinClose(f);
+
+    f = BinOpen(name_, "ab");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(BinTell(f), 1);
+    BinWriteChar(f, 'y');
+    BinClose(f);
+    EXPECT_EQ(ReadRaw(), "xy");
+
+    // Text modes translate nothing.
+    f = BinOpen(name_, "wt");
+    BinPrintf(f, "a\nb\r\n");
+    BinClose(f);
+    EXPECT_EQ(ReadRaw(), "a\nb\r\n");
+}
+
+TEST_F(BinFileTest, ReadOnlyFilesAndSharing) {
+    WriteRaw("data");
+    chmod(name_.c_str(), 0444);
+    EXPECT_EQ(BinOpen(name_, "wb"), nullptr);
+    EXPECT_EQ(BinOpen(name_, "rb+"), nullptr);
+    EXPECT_TRUE(fs::exists(name_));
+    HBINFILE r = BinOpen(name_, "rb");
+    ASSERT_NE(r, nullptr);
+    BinClose(r);
+    EXPECT_TRUE(DeleteFileForced(name_));
+    EXPECT_FALSE(fs::exists(name_));
+    EXPECT_TRUE(DeleteFileForced(name_));
+
+    WriteRaw("data");
+    HBINFILE r1 = BinOpen(name_, "rb");
+    HBINFILE r2 = BinOpen(name_, "rb");
+    EXPECT_NE(r1, nullptr);
+    EXPECT_NE(r2, nullptr);  // readers share
+    EXPECT_EQ(BinOpen(name_, "rb+"), nullptr);
+    EXPECT_EQ(BinOpen(name_, "wb"), nullptr);
+    EXPECT_TRUE(fs::exists(name_));  // the refused "wb" did not delete it
+    BinClose(r1);
+    BinClose(r2);
+    HBINFILE w = BinOpen(name_, "rb+");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(BinOpen(name_, "rb"), nullptr);  // a writer is exclusive
+    BinClose(w);
+}
+
+TEST_F(BinFileTest, ScalarsAreLittleEndianWithStoredWidths) {
+    HBINFILE f = BinOpen(name_, "wb+");
+    ASSERT_NE(f, nullptr);
+    BinWriteChar(f, 'A');
+    BinWriteShort(f, -2);
+    BinWriteInt(f, 0x01020304);
+    BinWriteLong(f, -1);
+    BinWriteFloat(f, 0.1);
+    BinWriteDouble(f, 0.1);
+    EXPECT_EQ(BinTell(f), 1 + 2 + 4 + 4 + 4 + 8);
+    BinSeek(f, 0, BIN_BEGIN);
+    EXPECT_EQ(BinReadChar(f), 'A');
+    EXPECT_EQ(BinReadShort(f), -2);
+    EXPECT_EQ(BinReadInt(f), 0x01020304);
+    EXPECT_EQ(BinReadLong(f), -1);
+    EXPECT_EQ(BinReadFloat(f), 0.1f);
+    EXPECT_EQ(BinReadDouble(f), 0.1);
+    EXPECT_FALSE(BinFailed(f));
+    EXPECT_TRUE(BinEof(f));
+    EXPECT_EQ(BinReadInt(f), 0);  // reading at the end gives 0 ...
+    EXPECT_TRUE(BinFailed(f));    // ... and marks the file
+    BinClose(f);
+    EXPECT_EQ(ReadRaw().substr(0, 7), std::string("A\xFE\xFF\x04\x03\x02\x01", 7));
+}
+
+TEST_F(BinFileTest, PositionAndEof) {
+    WriteRaw("0123456789");
+    HBINFILE f = BinOpen(name_, "rb");
+    EXPECT_EQ(BinSeek(f, 4, BIN_BEGIN), 4);
+    EXPECT_EQ(BinSeek(f, 2, BIN_CURRENT), 6);
+    EXPECT_EQ(BinSeek(f, -1, BIN_END), 9);
+    EXPECT_FALSE(BinEof(f));
+    EXPECT_EQ(BinTell(f), 9);  // BinEof leaves the position
+    EXPECT_EQ(BinRemaining(f), 1);
+    EXPECT_EQ(BinSeek(f, -5, BIN_BEGIN), -1);
+    BinSeek(f, 0, BIN_END);
+    EXPECT_TRUE(BinEof(f));
+    BinClose(f);
+}
+
+TEST_F(BinFileTest, ZeroTerminatedAndFixedStrings) {
+    HBINFILE f = BinOpen(name_, "wb+");
+    EXPECT_EQ(BinWriteString(f, "abcdef", 4), 4);      // "abc" and 0
+    EXPECT_EQ(BinWriteFixedString(f, "0123456789", 10), 10);
+    EXPECT_EQ(BinWriteFixedString(f, "0123456789", 12), 12);
+    EXPECT_EQ(BinWriteZString(f, std::string(1200, 'z')), 1001);
+    BinClose(f);
+    const std::string raw = ReadRaw();
+    EXPECT_EQ(raw.substr(0, 4), std::string("abc\0", 4));
+    EXPECT_EQ(raw.substr(4, 10), "0123456789");  // fills the field: no terminator
+    EXPECT_EQ(raw.substr(14, 12), std::string("0123456789\0\0", 12));
+    EXPECT_EQ(raw.size(), 26u + 1001u);
+
+    f = BinOpen(name_, "rb");
+    std::string text;
+    EXPECT_EQ(BinReadString(f, text, 10), 4);
+    EXPECT_EQ(text, "abc");
+    // Ten stored characters and no 0 within n = 5: result 0, first n - 1 characters.
+    EXPECT_EQ(BinReadString(f, text, 5), 0);
+    EXPECT_EQ(text, "0123");
+    EXPECT_EQ(BinTell(f), 9);  // the rest stays unread
+    BinSeek(f, 4, BIN_BEGIN);
+    EXPECT_EQ(BinReadFixedString(f, 10), "0123456789");
+    char buffer[12];
+    EXPECT_EQ(BinReadBytes(f, buffer, 12), 12);
+    EXPECT_STREQ(buffer, "0123456789");
+    EXPECT_EQ(BinReadZString(f), std::string(1000, 'z'));
+    EXPECT_FALSE(BinFailed(f));
+    BinClose(f);
+}
+
+TEST_F(BinFileTest, StringsAreInTheAnsiCodePageAndNeverSplit) {
+    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
+    HBINFILE f = BinOpen(name_, "wb");
+    BinWriteString(f, "日本語", 6);        // 5 bytes allowed: two characters and 0
+    BinWriteFixedString(f, "日本語", 5);   // "日本" and one 0
+    BinWriteCountedString(f, "太陽");
+    BinClose(f);
+    EXPECT_EQ(ReadRaw(), std::string("\x93\xFA\x96\x7B\0"
+                                     "\x93\xFA\x96\x7B\0"
+                                     "\x05\0\0\0\x91\xBE\x97\x7A\0",
+                                     19));
+    f = BinOpen(name_, "rb");
+    std::string text;
+    BinReadString(f, text, 100);
+    EXPECT_EQ(text, "日本");
+    EXPECT_EQ(BinReadFixedString(f, 5), "日本");
+    EXPECT_EQ(BinReadCountedString(f), "太陽");
+    BinClose(f);
+}
+
+TEST_F(BinFileTest, CountedStringLengthsAreChecked) {
+    HBINFILE f = BinOpen(name_, "wb+");
+    ASSERT_TRUE(BinWriteCountedString(f, ""));
+    ASSERT_TRUE(BinWriteCountedString(f, std::string(3000, 'c')));  // longer than the old buffer
+    BinSeek(f, 0, BIN_BEGIN);
+    EXPECT_EQ(BinReadCountedString(f), "");
+    EXPECT_EQ(BinReadCountedString(f), std::string(3000, 'c'));
+    EXPECT_FALSE(BinFailed(f));
+    BinClose(f);
+    EXPECT_EQ(ReadRaw().substr(0, 5), std::string("\x01\0\0\0\0", 5));
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"negative", std::string("\xFF\xFF\xFF\xFF" "abc", 7)},
+        {"beyond the end", std::string("\x10\0\0\0" "abc", 7)},
+        {"huge", std::string("\xFF\xFF\xFF\x7F", 4)},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(c.bytes);
+        f = BinOpen(name_, "rb");
+        EXPECT_EQ(BinReadCountedString(f), "") << c.what;
+        EXPECT_TRUE(BinFailed(f)) << c.what;
+        BinClose(f);
+    }
+}
+
+TEST_F(BinFileTest, TextLines) {
+    WriteRaw("one\r\ntwo\nthree\rfour\r");
+    HBINFILE f = BinOpen(name_, "rb");
+    EXPECT_EQ(BinReadTextLine(f), "one");
+    EXPECT_EQ(BinReadTextLine(f), "two");
+    EXPECT_EQ(BinReadTextLine(f), "three");
+    EXPECT_EQ(BinReadTextLine(f), "four");
+    EXPECT_TRUE(BinEof(f));  // a lone CR at the end gives its line once
+    BinRewindLine(f);
+    EXPECT_EQ(BinReadTextLine(f), "four");
+    BinClose(f);
+
+    WriteRaw("last line without end");
+    f = BinOpen(name_, "rb");
+    EXPECT_EQ(BinReadTextLine(f), "last line without end");
+    EXPECT_TRUE(BinEof(f));
+    BinClose(f);
+
+    WriteRaw("");
+    f = BinOpen(name_, "rb");
+    std::string line;
+    EXPECT_FALSE(BinReadLine(f, line, 100));
+    BinClose(f);
+    WriteRaw("AB");
+    f = BinOpen(name_, "rb");
+    EXPECT_TRUE(BinReadLine(f, line, 100));
+    EXPECT_EQ(line, "AB");
+    BinClose(f);
+    WriteRaw("x\r\nyz\n");
+    f = BinOpen(name_, "rb");
+    EXPECT_TRUE(BinReadLine(f, line, 100));
+    EXPECT_EQ(line, "x\r");  // the CR before the LF stays
+    EXPECT_TRUE(BinReadLine(f, line, 1));
+    EXPECT_EQ(line, "y");
+    BinClose(f);
+}
+
+TEST_F(BinFileTest, StreamsAndPrintf) {
+    HBINFILE f = BinOpen(name_, "wb+");
+    EXPECT_EQ(BinPrintf(f, "%d;%s;%.2f", 42, "x", 1.5), 9);
+    const std::vector<char> stream{'a', 'b', '\0', 'c'};
+    EXPECT_TRUE(BinWriteStream(f, stream));
+    BinSeek(f, 9, BIN_BEGIN);
+    std::vector<char> back{'>'};
+    EXPECT_EQ(BinReadToStream(f, back, 10), 4);  // only four bytes are there
+    EXPECT_EQ(back, (std::vector<char>{'>', 'a', 'b', '\0', 'c'}));
+    BinClose(f);
+    EXPECT_EQ(ReadRaw().substr(0, 9), "42;x;1.50");
+}
+
+TEST_F(BinFileTest, SaveReplacesTheTargetOnlyOnCommit) {
+    WriteRaw("previous");
+    HBINFILE f = BinCreateForSave(name_);
+    ASSERT_NE(f, nullptr);
+    BinWriteZString(f, "new");
+    EXPECT_EQ(ReadRaw(), "previous");  // untouched while the save runs
+    BinDiscard(f);
+    EXPECT_EQ(ReadRaw(), "previous");
+
+    f = BinCreateForSave(name_);
+    BinWriteZString(f, "new");
+    EXPECT_TRUE(BinCommit(f));
+    EXPECT_EQ(ReadRaw(), std::string("new\0", 4));
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1);  // no temporary file left
+
+    // A save with a failed write does not replace the file.
+    f = BinCreateForSave(name_);
+    BinWriteInt(f, 1);
+    BinSetError(f);
+    EXPECT_FALSE(BinCommit(f));
+    EXPECT_EQ(ReadRaw(), std::string("new\0", 4));
+}

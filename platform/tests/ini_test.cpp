@@ -1,0 +1,176 @@
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+namespace {
+
+class IniTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vsm_ini_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        file_ = (dir_ / "test.ini").string();
+        saved_ = Codec::AnsiCodePage();
+    }
+    void TearDown() override {
+        Codec::SetAnsiCodePage(saved_);
+        fs::remove_all(dir_);
+        Ini::FlushProfileCache();
+    }
+    void WriteRaw(const std::string& bytes) {
+        std::ofstream(file_, std::ios::binary) << bytes;
+        Ini::FlushProfileCache();
+    }
+    std::string ReadRaw() {
+        std::string bytes;
+        Files::ReadWholeFile(file_, bytes);
+        return bytes;
+    }
+    std::string Get(const std::string& s, const std::string& k, const std::string& d = "DEF",
+                    std::size_t size = 256) {
+        return Ini::GetPrivateProfileString(s, k, d, size, file_);
+    }
+
+    fs::path dir_;
+    std::string file_;
+    Codec::TCodePage saved_;
+};
+
+}  // namespace
+
+TEST_F(IniTest, ReadsWithProfileSemantics) {
+    WriteRaw("; comment\r\n"
+             "[Message]\r\n"
+             "  FailToAccess  =  Cannot open  \r\n"
+             "Quoted=\"  spaced  \"\r\n"
+             "Single='x'\r\n"
+             "Inner=a\"b\"\r\n"
+             "Empty=\r\n"
+             "NoValue\r\n"
+             "[ Other ]\n"
+             "key=second\n"
+             "[message]\n"
+             "FailToAccess=shadowed by the first section\n");
+    EXPECT_EQ(Get("Message", "FailToAccess"), "Cannot open");
+    EXPECT_EQ(Get("MESSAGE", "failtoaccess"), "Cannot open");
+    // Keys padded with blanks to 17 characters are found too.
+    EXPECT_EQ(Get("Message", "FailToAccess     "), "Cannot open");
+    EXPECT_EQ(Get("Message", "Quoted"), "  spaced  ");
+    EXPECT_EQ(Get("Message", "Single"), "x");
+    EXPECT_EQ(Get("Message", "Inner"), "a\"b\"");
+    EXPECT_EQ(Get("Message", "Empty"), "");
+    EXPECT_EQ(Get("Message", "NoValue"), "");
+    EXPECT_EQ(Get("Other", "key"), "second");
+    // Missing key, section or file: the default less its trailing blanks.
+    EXPECT_EQ(Get("Message", "Missing", "dflt  "), "dflt");
+    EXPECT_EQ(Get("Nowhere", "key", " x "), " x");
+    EXPECT_EQ(Ini::GetPrivateProfileString("A", "B", "d", 256, (dir_ / "none.ini").string()), "d");
+}
+
+TEST_F(IniTest, ReadLimitCountsEncodedBytes) {
+    WriteRaw("[S]\r\nlong=" + std::string(300, 'x') + "\r\n");
+    EXPECT_EQ(Get("S", "long").size(), 255u);
+    std::string value;
+    value = "unchanged";
+    ReadProfileKey(file_, "S", "long", value);
+    EXPECT_EQ(value, std::string(255, 'x'));
+
+    // 200 two-byte characters in CP932: the 255-byte cut keeps 127 of them.
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
+    std::string kanji;
+    for (int i = 0; i < 200; ++i) {
+        kanji += "日";
+    }
+    WriteRaw("[S]\r\nk=" + Codec::FromUtf8(kanji) + "\r\n");
+    const std::string got = Get("S", "k");
+    EXPECT_EQ(Codec::EncodedLength(got), 254u);
+    EXPECT_EQ(got.size(), 127u * 3);
+}
+
+TEST_F(IniTest, WritingOneKeyKeepsEveryOtherLine) {
+    WriteRaw("; header comment\r\n"
+             "[FormA]\r\n"
+             "Caption=Form A\r\n"
+             "\r\n"
+             "[Message]\r\n"
+             "FailToAccess=old\r\n"
+             "Other = keep me\r\n");
+    ASSERT_TRUE(Ini::WritePrivateProfileString("Message", "FailToAccess     ", "new", file_));
+    ASSERT_TRUE(Ini::WritePrivateProfileString("message", "Added", "1", file_));
+    ASSERT_TRUE(Ini::WritePrivateProfileString("NewSection", "K", "v", file_));
+    EXPECT_EQ(ReadRaw(), "; header comment\r\n"
+                         "[FormA]\r\n"
+                         "Caption=Form A\r\n"
+                         "\r\n"
+                         "[Message]\r\n"
+                         "FailToAccess=new\r\n"
+                         "Other = keep me\r\n"
+                         "Added=1\r\n"
+                         "\r\n"
+                         "[NewSection]\r\n"
+                         "K=v\r\n");
+    EXPECT_EQ(Get("Message", "FailToAccess"), "new");
+}
+
+TEST_F(IniTest, WritesAndReadsInTheAnsiCodePage) {
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
+    ASSERT_TRUE(Ini::WritePrivateProfileString("Message", "Hello", "日本語", file_));
+    EXPECT_EQ(ReadRaw(), "[Message]\r\nHello=\x93\xFA\x96\x7B\x8C\xEA\r\n");
+    Ini::FlushProfileCache();
+    EXPECT_EQ(Get("Message", "Hello"), "日本語");
+
+    // A file with a UTF-8 byte-order mark stays UTF-8.
+    WriteRaw("\xEF\xBB\xBF[S]\r\nk=日本\r\n");
+    EXPECT_EQ(Get("S", "k"), "日本");
+    ASSERT_TRUE(Ini::WritePrivateProfileString("S", "j", "語", file_));
+    EXPECT_EQ(ReadRaw(), "\xEF\xBB\xBF[S]\r\nk=日本\r\nj=語\r\n");
+}
+
+TEST_F(IniTest, CreatesMissingFileAndSeesOutsideChanges) {
+    ASSERT_TRUE(Ini::WritePrivateProfileString("Language", "File", "default.ini", file_));
+    EXPECT_EQ(Get("Language", "File"), "default.ini");
+    // Another program rewrites the file (different size): the next read sees it.
+    std::ofstream(file_, std::ios::binary) << "[Language]\r\nFile=english.ini\r\n";
+    EXPECT_EQ(Get("Language", "File"), "english.ini");
+    EXPECT_FALSE(Ini::WritePrivateProfileString("S", "k", "v", (dir_ / "no/such/x.ini").string()));
+}
+
+TEST_F(IniTest, ProfileKeyHelpers) {
+    std::string text = "default";
+    ReadProfileKey(file_, "S", "Key", text);
+    EXPECT_EQ(text, "default");
+    WriteProfileKey(file_, "S", "Key              ", "value");
+    ReadProfileKey(file_, "S", "Key", text);
+    EXPECT_EQ(text, "value");
+    WriteProfileKey(file_, "S", "Key", "");
+    ReadProfileKey(file_, "S", "Key", text);
+    EXPECT_EQ(text, "");
+
+    char small[5];
+    CopyTextToBuffer(small, sizeof small, "abcdefgh");
+    EXPECT_STREQ(small, "abcd");
+    CopyTextToBuffer(small, sizeof small, "日本");  // 6 UTF-8 bytes: only one character fits
+    EXPECT_STREQ(small, "日");
+}
+
+TEST_F(IniTest, ProfileDocumentListsSectionsAndKeys) {
+    Ini::TProfile p;
+    p.Parse("[A]\nx=1\ny=2\nX=3\n[B]\n");
+    EXPECT_EQ(p.SectionNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(p.KeyNames("a"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_TRUE(p.Remove("A", "y"));
+    EXPECT_FALSE(p.Get("A", "y"));
+    EXPECT_TRUE(p.RemoveSection("b"));
+    EXPECT_FALSE(p.HasSection("B"));
+}
