@@ -38,6 +38,9 @@ struct TCacheEntry {
 std::mutex g_cacheMutex;
 std::map<std::string, TCacheEntry> g_cache;
 
+// Files whose writes are being collected, with whether a key changed.
+std::map<std::string, bool> g_deferred;
+
 bool FileStamp(const std::string& fileName, std::filesystem::file_time_type& mtime,
                std::uintmax_t& size) {
     std::error_code ec;
@@ -49,9 +52,23 @@ bool FileStamp(const std::string& fileName, std::filesystem::file_time_type& mti
     return !ec;
 }
 
+// Forgets every cached file but those with collected writes.
+void DropUndeferred() {
+    for (auto it = g_cache.begin(); it != g_cache.end();) {
+        it = g_deferred.count(it->first) != 0 ? std::next(it) : g_cache.erase(it);
+    }
+}
+
 // Returns the cached profile of a file (loading it when needed), or nullptr when
 // the file does not exist.
 TProfile* CachedProfile(const std::string& fileName) {
+    if (g_deferred.count(fileName) != 0) {
+        // Collected writes are newer than the file.
+        auto it = g_cache.find(fileName);
+        if (it != g_cache.end()) {
+            return &it->second.profile;
+        }
+    }
     std::filesystem::file_time_type mtime;
     std::uintmax_t size;
     if (!FileStamp(fileName, mtime, size)) {
@@ -70,7 +87,7 @@ TProfile* CachedProfile(const std::string& fileName) {
     entry.mtime = mtime;
     entry.size = size;
     if (g_cache.size() > 16) {
-        g_cache.clear();
+        DropUndeferred();
     }
     auto& slot = g_cache[fileName];
     slot = std::move(entry);
@@ -352,6 +369,15 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& fileName) {
     std::lock_guard lock(g_cacheMutex);
+    if (auto d = g_deferred.find(fileName); d != g_deferred.end()) {
+        TProfile* p = CachedProfile(fileName);
+        if (!p) {
+            p = &g_cache[fileName].profile;  // a new file
+        }
+        p->Set(section, key, value);
+        d->second = true;
+        return true;
+    }
     TProfile copy;
     if (const TProfile* p = CachedProfile(fileName)) {
         copy = *p;
@@ -365,9 +391,40 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     return true;
 }
 
+TDeferredWrites::TDeferredWrites(std::string fileName) : fileName_(std::move(fileName)) {
+    std::lock_guard lock(g_cacheMutex);
+    CachedProfile(fileName_);  // start from the file as it is now
+    g_deferred.emplace(fileName_, false);
+}
+
+TDeferredWrites::~TDeferredWrites() {
+    Flush();
+    std::lock_guard lock(g_cacheMutex);
+    g_deferred.erase(fileName_);
+}
+
+bool TDeferredWrites::Flush() {
+    std::lock_guard lock(g_cacheMutex);
+    auto d = g_deferred.find(fileName_);
+    if (d == g_deferred.end() || !d->second) {
+        return true;
+    }
+    d->second = false;
+    auto it = g_cache.find(fileName_);
+    if (it == g_cache.end()) {
+        return true;
+    }
+    const TProfile profile = it->second.profile;
+    if (!profile.Save(fileName_)) {
+        return false;
+    }
+    Remember(fileName_, profile);
+    return true;
+}
+
 void FlushProfileCache() {
     std::lock_guard lock(g_cacheMutex);
-    g_cache.clear();
+    DropUndeferred();
 }
 
 }  // namespace Platform::Ini

@@ -76,6 +76,22 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& fileName);
 
+// While an object of this class lives, writes to its file only change the
+// parsed copy; the file is written once, by Flush or at the end of the scope.
+// Used where many keys are written in a row (a whole string table).
+class TDeferredWrites {
+public:
+    explicit TDeferredWrites(std::string fileName);
+    ~TDeferredWrites();
+    TDeferredWrites(const TDeferredWrites&) = delete;
+    TDeferredWrites& operator=(const TDeferredWrites&) = delete;
+    // Writes the file if any key changed; false when the file could not be written.
+    bool Flush();
+
+private:
+    std::string fileName_;
+};
+
 // Forgets the parsed copies of files kept between calls (tests that change
 // files behind the cache's back within one clock tick call this).
 void FlushProfileCache();

@@ -174,3 +174,28 @@ TEST_F(IniTest, ProfileDocumentListsSectionsAndKeys) {
     EXPECT_TRUE(p.RemoveSection("b"));
     EXPECT_FALSE(p.HasSection("B"));
 }
+
+TEST_F(IniTest, DeferredWritesReachTheFileOnce) {
+    WriteRaw("[Keep]\r\nx=1\r\n");
+    {
+        Ini::TDeferredWrites batch(file_);
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_TRUE(Ini::WritePrivateProfileString("S", "k" + std::to_string(i), "v", file_));
+        }
+        EXPECT_EQ(ReadRaw(), "[Keep]\r\nx=1\r\n");  // nothing written yet
+        EXPECT_EQ(Get("S", "k7"), "v");              // but reads see the new keys
+    }
+    const std::string raw = ReadRaw();
+    EXPECT_EQ(raw.rfind("[Keep]\r\nx=1\r\n\r\n[S]\r\nk0=v\r\n", 0), 0u);
+    Ini::FlushProfileCache();
+    EXPECT_EQ(Get("S", "k49"), "v");
+
+    const std::string fresh = (dir_ / "new.ini").string();
+    {
+        Ini::TDeferredWrites batch(fresh);
+        Ini::WritePrivateProfileString("A", "b", "c", fresh);
+    }
+    std::string bytes;
+    Files::ReadWholeFile(fresh, bytes);
+    EXPECT_EQ(bytes, "[A]\r\nb=c\r\n");
+}
