@@ -3,6 +3,10 @@
 #   vsm_library(<folder> [DEPS ...])     static library vsm_<folder> from <folder>/*.cpp
 #   vsm_ui_library(<folder> [DEPS ...])  static library vsm_<folder>_ui from <folder>/ui/*.cpp (unity build)
 #   vsm_tests(<folder> [QT] [DEPS ...])  test executable vsm_<folder>_tests from <folder>/tests/*.cpp
+#   vsm_ui_tests(<folder> [DEPS ...])    test executable vsm_<folder>_ui_tests from <folder>/ui/tests/*.cpp,
+#                                        with a QApplication (offscreen unless QT_QPA_PLATFORM is set)
+#
+# A library or test executable whose folder holds no sources yet is skipped.
 #
 # Sources are globbed so that adding a file needs no edit here; CONFIGURE_DEPENDS
 # re-runs the glob on every build.
@@ -21,6 +25,9 @@ function(vsm_ui_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(NOT srcs)
+    return()
+  endif()
   add_library(vsm_${folder}_ui STATIC ${srcs} ${hdrs})
   target_include_directories(vsm_${folder}_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vsm_${folder}_ui PUBLIC ${ARG_DEPS})
@@ -32,19 +39,36 @@ endfunction()
 function(vsm_tests folder)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  _vsm_test_executable(vsm_${folder}_tests "${srcs}" "${ARG_QT}" "${ARG_DEPS}"
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+endfunction()
+
+function(vsm_ui_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT TARGET vsm_${folder}_ui)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/*.cpp)
+  _vsm_test_executable(vsm_${folder}_ui_tests "${srcs}" TRUE "${ARG_DEPS}"
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/data)
+endfunction()
+
+function(_vsm_test_executable name srcs qt deps datadir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(vsm_${folder}_tests ${srcs})
+  set(ARG_QT ${qt})
+  set(ARG_DEPS ${deps})
+  add_executable(${name} ${srcs})
   if(ARG_QT)
-    target_link_libraries(vsm_${folder}_tests PRIVATE ${ARG_DEPS} vsm_qt_testmain GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vsm_qt_testmain GTest::gtest GTest::gmock)
   else()
-    target_link_libraries(vsm_${folder}_tests PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-    set_target_properties(vsm_${folder}_tests PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
-  target_compile_definitions(vsm_${folder}_tests PRIVATE
-    VSM_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+  target_compile_definitions(${name} PRIVATE
+    VSM_TEST_DATA_DIR="${datadir}"
     VSM_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  gtest_discover_tests(vsm_${folder}_tests DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
