@@ -1,0 +1,52 @@
+#pragma once
+// What the generated string tables (Dovuvaz_VesmiraIni, Dovuvaz_resourcestringIni)
+// share: their catalogue entries and the reading and writing of their keys.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Localisation {
+
+// One text of a table as its catalogue gives it.
+struct TStringEntry {
+    const char* section;    // section name as in the files ("Message")
+    const char* key;        // key name ("FailToAccess")
+    const char* text;       // built-in default, UTF-8; "\n" pairs stay two characters
+    const char* signature;  // argument types of a format text ("dd"), "" for none
+};
+
+struct TSectionEntry {
+    const char* name;
+    std::size_t first;  // index of its first key in the catalogue
+    std::size_t count;
+};
+
+using TTextVisitor = std::function<void(const TStringEntry&, std::string&)>;
+using TConstTextVisitor = std::function<void(const TStringEntry&, const std::string&)>;
+
+// Key names shorter than this are filled with blanks when passed to the
+// profile functions, as the tables always did; lookups ignore the blanks.
+constexpr std::size_t kPaddedKeyLength = 17;
+std::string PaddedKeyName(const std::string& key);
+
+// The Load step of both tables: an empty name means the default file; the name
+// is remembered whether or not the file exists; the file is read only when it
+// exists. Returns whether it exists.
+bool LoadTable(std::string fileName, const std::string& defaultFileName,
+               std::string& rememberedName,
+               const std::function<void(const std::string&)>& readFile);
+
+// Reads or writes every key that visitTexts visits, in its order. When reading,
+// a format text whose replacement does not carry the placeholders of its
+// default keeps its previous text, and the key is reported once. Writing
+// collects all keys into one write of the file. Returns true.
+bool ReadWriteTexts(const std::string& fileName, bool reading,
+                    const std::function<void(const TTextVisitor&)>& visitTexts);
+
+}  // namespace Localisation
+
+// Reads (reading true) the key into text, or writes text under the key; the
+// key access of both string tables. Returns true.
+bool ReadWriteProfileKey(bool reading, const std::string& fileName, std::string section,
+                         std::string key, std::string& text);
