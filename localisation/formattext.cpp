@@ -11,21 +11,23 @@ namespace Localisation {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One parsed placeholder. The grammar is that of signature_of in
 // localisation/tools/gen_string_tables.py; a test compares the two on every
 // built-in text.
 struct TSpec {
-    std::size_t begin = 0;  // the '%'
-    std::size_t end = 0;    // one past the conversion character
-    int index = -1;         // explicit argument index ("%1:s"), else -1
+    std::size_t begin = 0; // the '%'
+    std::size_t end = 0;   // one past the conversion character
+    int index = -1;        // explicit argument index ("%1:s"), else -1
     std::string flags;
     bool widthStar = false;
-    int width = -1;  // -1: none
+    int width = -1; // -1: none
     bool hasPrecision = false;
     bool precisionStar = false;
-    int precision = -1;  // -1 with hasPrecision: "." alone, which means 0
+    int precision = -1; // -1 with hasPrecision: "." alone, which means 0
     char conversion = 0;
 };
 
@@ -78,7 +80,8 @@ bool ParseSpec(std::string_view text, std::size_t pos, TSpec& spec) {
             break;
         }
     }
-    if (p >= text.size() || std::string_view("diouxXcfFeEgGaAs").find(text[p]) == std::string_view::npos) {
+    if (p >= text.size() ||
+        std::string_view("diouxXcfFeEgGaAs").find(text[p]) == std::string_view::npos) {
         return false;
     }
     spec.conversion = text[p];
@@ -107,14 +110,14 @@ void Scan(std::string_view text, TLiteral&& literal, TVisit&& visit) {
             continue;
         }
         if (i + 1 < text.size() && text[i + 1] == '%') {
-            literal(text.substr(start, i + 1 - start));  // up to and with one '%'
+            literal(text.substr(start, i + 1 - start)); // up to and with one '%'
             i += 2;
             start = i;
             continue;
         }
         TSpec spec;
         if (!ParseSpec(text, i, spec)) {
-            ++i;  // a lone '%' stays as it is
+            ++i; // a lone '%' stays as it is
             continue;
         }
         literal(text.substr(start, i - start));
@@ -160,19 +163,18 @@ void Pad(std::string& out, std::string_view field, std::size_t fieldWidth, int w
     }
 }
 
-template <class T>
-void AppendPrintf(std::string& out, const std::string& spec, T value) {
-    char buffer[2 * kMaxFieldWidth + 400];  // a double's digits fit with any precision cut below
+template <class T> void AppendPrintf(std::string& out, const std::string& spec, T value) {
+    char buffer[2 * kMaxFieldWidth + 400]; // a double's digits fit with any precision cut below
     const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
     if (n > 0) {
         out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatSignature(std::string_view text) {
-    std::map<int, std::string> used;  // argument index -> classes seen
+    std::map<int, std::string> used; // argument index -> classes seen
     int next = 0;
     Scan(
         text, [](std::string_view) {},
@@ -199,7 +201,8 @@ std::string FormatSignature(std::string_view text) {
             continue;
         }
         const std::string& kinds = it->second;
-        const bool same = std::all_of(kinds.begin(), kinds.end(), [&](char c) { return c == kinds[0]; });
+        const bool same =
+            std::all_of(kinds.begin(), kinds.end(), [&](char c) { return c == kinds[0]; });
         signature += same ? kinds[0] : '?';
     }
     return signature;
@@ -260,7 +263,8 @@ std::string FormatTextArgs(std::string_view format, std::span<const TFormatArg> 
                     return;
                 }
                 const long long pr = a->Integer();
-                precision = pr < 0 ? -1 : static_cast<int>(std::min<long long>(pr, kMaxFieldWidth + 1LL));
+                precision =
+                    pr < 0 ? -1 : static_cast<int>(std::min<long long>(pr, kMaxFieldWidth + 1LL));
             }
             width = clamp(width);
             precision = clamp(precision);
@@ -287,7 +291,8 @@ std::string FormatTextArgs(std::string_view format, std::span<const TFormatArg> 
                 std::string_view text = arg->Text();
                 std::string cut;
                 if (precision >= 0) {
-                    cut = Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(precision));
+                    cut =
+                        Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(precision));
                     text = cut;
                 }
                 Pad(out, text, Platform::Codec::EncodedLength(text), width, left);
@@ -336,4 +341,4 @@ std::string FormatTextArgs(std::string_view format, std::span<const TFormatArg> 
     return out;
 }
 
-}  // namespace Localisation
+} // namespace Localisation

@@ -37,16 +37,16 @@ public:
     enum class TKind { Integer, Floating, Text };
 
     template <std::integral T>
-    TFormatArg(T value)  // NOLINT(google-explicit-constructor)
+    TFormatArg(T value) // NOLINT(google-explicit-constructor)
         : kind_(TKind::Integer), integer_(static_cast<long long>(value)),
           wide_(sizeof(T) > sizeof(int)), unsigned_(std::is_unsigned_v<T>) {}
     template <std::floating_point T>
-    TFormatArg(T value)  // NOLINT(google-explicit-constructor)
+    TFormatArg(T value) // NOLINT(google-explicit-constructor)
         : kind_(TKind::Floating), floating_(static_cast<double>(value)) {}
-    TFormatArg(const char* text)  // NOLINT(google-explicit-constructor)
+    TFormatArg(const char* text) // NOLINT(google-explicit-constructor)
         : kind_(TKind::Text), text_(text ? std::string_view(text) : std::string_view()) {}
-    TFormatArg(std::string_view text) : kind_(TKind::Text), text_(text) {}  // NOLINT
-    TFormatArg(const std::string& text) : kind_(TKind::Text), text_(text) {}  // NOLINT
+    TFormatArg(std::string_view text) : kind_(TKind::Text), text_(text) {}   // NOLINT
+    TFormatArg(const std::string& text) : kind_(TKind::Text), text_(text) {} // NOLINT
 
     TKind Kind() const { return kind_; }
     long long Integer() const { return integer_; }
@@ -70,10 +70,9 @@ constexpr int kMaxFieldWidth = 1024;
 
 std::string FormatTextArgs(std::string_view format, std::span<const TFormatArg> args);
 
-template <class... TArgs>
-std::string FormatText(std::string_view format, const TArgs&... args) {
+template <class... TArgs> std::string FormatText(std::string_view format, const TArgs&... args) {
     const std::array<TFormatArg, sizeof...(TArgs)> list{TFormatArg(args)...};
     return FormatTextArgs(format, list);
 }
 
-}  // namespace Localisation
+} // namespace Localisation

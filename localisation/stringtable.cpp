@@ -10,6 +10,30 @@
 
 namespace Localisation {
 
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Profile values lose blanks at their ends and one pair of enclosing quotes
+// when read. Such texts are written inside quotes, so that they read back as
+// they were; every other text is written as it stands.
+std::string ProfileValueOf(const std::string& text) {
+    if (text.empty()) {
+        return text;
+    }
+    const char first = text.front();
+    const char last = text.back();
+    const bool quoted = text.size() >= 2 && first == last && (first == '"' || first == '\'');
+    if (IsBlank(first) || IsBlank(last) || quoted) {
+        return '"' + text + '"';
+    }
+    return text;
+}
+
+} // namespace
+
 std::string PaddedKeyName(const std::string& key) {
     std::string padded = key;
     if (padded.size() < kPaddedKeyLength) {
@@ -39,8 +63,13 @@ bool ReadWriteTexts(const std::string& fileName, bool reading,
         collect.emplace(fileName);
     }
     visitTexts([&](const TStringEntry& entry, std::string& text) {
-        if (!reading || entry.signature[0] == '\0') {
-            ReadWriteProfileKey(reading, fileName, entry.section, PaddedKeyName(entry.key), text);
+        if (!reading) {
+            std::string value = ProfileValueOf(text);
+            ReadWriteProfileKey(false, fileName, entry.section, PaddedKeyName(entry.key), value);
+            return;
+        }
+        if (entry.signature[0] == '\0') {
+            ReadWriteProfileKey(true, fileName, entry.section, PaddedKeyName(entry.key), text);
             return;
         }
         std::string previous = text;
@@ -49,15 +78,15 @@ bool ReadWriteTexts(const std::string& fileName, bool reading,
             ReportTextOnce(std::string(entry.section) + "/" + entry.key,
                            "the text of key " + std::string(entry.key) + " in section " +
                                entry.section + " of " + fileName +
-                               " does not take the arguments of its built-in text \"" +
-                               entry.text + "\"; the previous text is kept");
+                               " does not take the arguments of its built-in text \"" + entry.text +
+                               "\"; the previous text is kept");
             text = std::move(previous);
         }
     });
     return true;
 }
 
-}  // namespace Localisation
+} // namespace Localisation
 
 bool ReadWriteProfileKey(bool reading, const std::string& fileName, std::string section,
                          std::string key, std::string& text) {

@@ -10,15 +10,15 @@ namespace Localisation {
 
 // One text of a table as its catalogue gives it.
 struct TStringEntry {
-    const char* section;    // section name as in the files ("Message")
-    const char* key;        // key name ("FailToAccess")
-    const char* text;       // built-in default, UTF-8; "\n" pairs stay two characters
-    const char* signature;  // argument types of a format text ("dd"), "" for none
+    const char* section;   // section name as in the files ("Message")
+    const char* key;       // key name ("FailToAccess")
+    const char* text;      // built-in default, UTF-8; "\n" pairs stay two characters
+    const char* signature; // argument types of a format text ("dd"), "" for none
 };
 
 struct TSectionEntry {
     const char* name;
-    std::size_t first;  // index of its first key in the catalogue
+    std::size_t first; // index of its first key in the catalogue
     std::size_t count;
 };
 
@@ -44,7 +44,7 @@ bool LoadTable(std::string fileName, const std::string& defaultFileName,
 bool ReadWriteTexts(const std::string& fileName, bool reading,
                     const std::function<void(const TTextVisitor&)>& visitTexts);
 
-}  // namespace Localisation
+} // namespace Localisation
 
 // Reads (reading true) the key into text, or writes text under the key; the
 // key access of both string tables. Returns true.

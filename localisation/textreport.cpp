@@ -19,7 +19,7 @@ TReportState& State() {
     return state;
 }
 
-}  // namespace
+} // namespace
 
 void SetTextReportHandler(TTextReportHandler handler) {
     TReportState& s = State();
@@ -51,4 +51,4 @@ void ForgetReportedTexts() {
     s.reported.clear();
 }
 
-}  // namespace Localisation
+} // namespace Localisation

@@ -21,4 +21,4 @@ bool ReportTextOnce(const std::string& id, const std::string& message);
 // Forgets which ids were reported (tests).
 void ForgetReportedTexts();
 
-}  // namespace Localisation
+} // namespace Localisation

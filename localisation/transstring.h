@@ -51,4 +51,4 @@ TTransString& TransString();
 // thread reads texts.
 void ResetTransString(std::unique_ptr<TTransString> replacement = nullptr);
 
-}  // namespace Translation
+} // namespace Translation

@@ -42,7 +42,8 @@ TCatalogue ReadCatalogue(const std::string& name) {
         const std::size_t t1 = line.find('\t');
         const std::size_t t2 = line.find('\t', t1 + 1);
         EXPECT_NE(t2, std::string::npos) << line;
-        TCatalogueLine l{c.sections.back(), line.substr(0, t1), line.substr(t1 + 1, t2 - t1 - 1), ""};
+        TCatalogueLine l{c.sections.back(), line.substr(0, t1), line.substr(t1 + 1, t2 - t1 - 1),
+                         ""};
         const std::string raw = line.substr(t2 + 1);
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == 't') {
@@ -52,7 +53,7 @@ TCatalogue ReadCatalogue(const std::string& name) {
                 l.text += '\\';
                 ++i;
             } else {
-                l.text += raw[i];  // "\n" stays two characters
+                l.text += raw[i]; // "\n" stays two characters
             }
         }
         if (l.signature == "-") {
@@ -63,8 +64,7 @@ TCatalogue ReadCatalogue(const std::string& name) {
     return c;
 }
 
-template <class TTable>
-void ExpectTableMatches(const TCatalogue& c) {
+template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     const auto entries = TTable::Catalogue();
     ASSERT_EQ(entries.size(), c.lines.size());
     ASSERT_EQ(TTable::TextCount, c.lines.size());
@@ -180,4 +180,4 @@ TEST(Catalogue, TenProgramTextsAreEmptyByDefault) {
                          "TiltExtension/ArrayTilt"}));
 }
 
-}  // namespace
+} // namespace

@@ -71,4 +71,4 @@ private:
     std::filesystem::path previous_;
 };
 
-}  // namespace LocalisationTest
+} // namespace LocalisationTest
