@@ -1,5 +1,7 @@
 // Placeholder signatures and the type-checked formatter.
 
+#include "localisation/dovuvaz_resourcestring_ini.h"
+#include "localisation/dovuvaz_vesmira_ini.h"
 #include "localisation/formattext.h"
 #include "localisation/textreport.h"
 #include "testfiles.h"
@@ -131,6 +133,39 @@ TEST_F(FormatTextFaults, HugeFieldsAreCut) {
     const std::size_t w = Localisation::kMaxFieldWidth;
     EXPECT_EQ(wide.size(), w + 1 + (2 + w) + 1 + w); // "2." and w decimals in the middle
     EXPECT_EQ(reports.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Every built-in format text takes arguments of its signature without a fault,
+// and arguments of the wrong kinds are caught.
+template <class TTable> void ExpectEveryDefaultFormats(std::vector<std::string>& reports) {
+    for (const Localisation::TStringEntry& e : TTable::Catalogue()) {
+        const std::string sig = e.signature;
+        if (sig.empty()) {
+            continue;
+        }
+        std::vector<Localisation::TFormatArg> good, bad;
+        for (char c : sig) {
+            good.push_back(c == 'd'   ? Localisation::TFormatArg(7)
+                           : c == 'f' ? Localisation::TFormatArg(2.5)
+                                      : Localisation::TFormatArg("T"));
+            bad.push_back(c == 's' ? Localisation::TFormatArg(7) : Localisation::TFormatArg("T"));
+        }
+        Localisation::ForgetReportedTexts();
+        reports.clear();
+        Localisation::FormatTextArgs(e.text, good);
+        EXPECT_TRUE(reports.empty()) << e.section << "/" << e.key;
+        Localisation::FormatTextArgs(e.text, bad);
+        EXPECT_EQ(reports.size(), 1u) << e.section << "/" << e.key;
+    }
+}
+
+TEST_F(FormatTextFaults, EveryBuiltInFormatTextTakesItsSignature) {
+    ExpectEveryDefaultFormats<Dovuvaz_VesmiraIni>(reports);
+    ExpectEveryDefaultFormats<Dovuvaz_resourcestringIni>(reports);
 }
 
 } // namespace
