@@ -83,7 +83,8 @@ bool ReadWriteTexts(const std::string& fileName, bool reading,
             text = std::move(previous);
         }
     });
-    return true;
+    // A table written in vain must not look saved.
+    return collect ? collect->Flush() : true;
 }
 
 } // namespace Localisation

@@ -40,7 +40,8 @@ bool LoadTable(std::string fileName, const std::string& defaultFileName,
 // Reads or writes every key that visitTexts visits, in its order. When reading,
 // a format text whose replacement does not carry the placeholders of its
 // default keeps its previous text, and the key is reported once. Writing
-// collects all keys into one write of the file. Returns true.
+// collects all keys into one write of the file. Returns false only when the
+// file could not be written.
 bool ReadWriteTexts(const std::string& fileName, bool reading,
                     const std::function<void(const TTextVisitor&)>& visitTexts);
 

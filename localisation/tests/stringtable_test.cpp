@@ -152,6 +152,15 @@ TEST(ProgramStringTable, SaveKeepsTheOtherSectionsOfALanguageFile) {
     EXPECT_EQ(p.KeyNames("Quantity").size(), Dovuvaz_VesmiraIni::Sections()[0].count);
 }
 
+TEST(ProgramStringTable, SaveThatCannotWriteTheFileFailsAndChangesNoText) {
+    TScratchFolder dir;
+    Dovuvaz_VesmiraIni t(dir.File("none.ini"));
+    t.Undo.Add = "[Add]";
+    EXPECT_FALSE(t.Save(dir.File("missing/folder/lang.ini")));
+    EXPECT_EQ(t.Undo.Add, "[Add]");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+}
+
 TEST(ProgramStringTable, EmptyNameMeansTheDefaultFileOfTheCurrentFolder) {
     TCodePageScope cp932(TCodePage::Cp932);
     TScratchFolder dir;
