@@ -1,0 +1,13 @@
+#include "core/documentversion.h"
+
+namespace {
+int documentFormatVersion = 0;
+}
+
+int DocumentFormatVersion() {
+    return documentFormatVersion;
+}
+
+void SetDocumentFormatVersion(int version) {
+    documentFormatVersion = version;
+}

@@ -1,0 +1,188 @@
+#include "core/timeconfig.h"
+
+#include "core/recordread.h"
+#include "core/sections.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int32_t kSummerYear = 2000;
+
+Ttime SummerLimit(int32_t month) {
+    Ttime limit;
+    limit.SetYear(kSummerYear);
+    limit.SetMonth(month);
+    limit.SetDay(1);
+    return limit;
+}
+
+// Whole units and rounded minutes of a non-negative amount; 60 minutes carry over.
+void SplitMinutes(double amount, int& whole, int& minutes) {
+    whole = static_cast<int>(std::trunc(amount));
+    minutes = static_cast<int>(std::trunc((amount - whole) * 60.0 + 0.5));
+    if (minutes == 60) {
+        minutes = 0;
+        ++whole;
+    }
+}
+
+void SetLimit(Ttime& limit, const Ttime& time) {
+    Ttime copy = time;
+    copy.OnChange = nullptr;
+    copy.SetYear(kSummerYear);
+    copy.SetMinute(0);
+    copy.SetSecond(0);
+    limit.SetTotalSeconds(copy.GetTotalSeconds());
+}
+
+} // namespace
+
+TTimeConfig::TTimeConfig() : SummerStart(SummerLimit(4)), SummerEnd(SummerLimit(11)) {
+    SummerStart.SetMinute(0);
+    SummerStart.SetSecond(0);
+}
+
+void TTimeConfig::GetLongitudeDM(bool& east, int& degrees, int& minutes) const {
+    east = Longitude >= 0.0f;
+    SplitMinutes(std::fabs(static_cast<double>(Longitude)), degrees, minutes);
+}
+
+void TTimeConfig::GetLongitudeHM(bool& ahead, int& hours, int& minutes) const {
+    ahead = Longitude >= 0.0f;
+    SplitMinutes(std::fabs(static_cast<double>(Longitude)) / 15.0, hours, minutes);
+}
+
+void TTimeConfig::SetLongitudeDM(bool east, int degrees, int minutes) {
+    double value = std::abs(degrees) + std::abs(minutes) / 60.0;
+    if (!east) {
+        value = -value;
+    }
+    NormalizeLongitude(value);
+    Longitude = static_cast<float>(value);
+}
+
+void TTimeConfig::SetLongitudeHM(bool ahead, int hours, int minutes) {
+    double value = std::abs(hours) * 15.0 + std::abs(minutes) * 0.25;
+    if (!ahead) {
+        value = -value;
+    }
+    NormalizeLongitude(value);
+    Longitude = static_cast<float>(value);
+}
+
+int TTimeConfig::NormalizeLongitude(double& value) {
+    const double turns = std::trunc(value / 360.0);
+    value -= turns * 360.0;
+    return static_cast<int>(turns);
+}
+
+void TTimeConfig::SetTimeOffset(double hours) {
+    const double days = std::trunc(hours / 24.0);
+    TimeOffset = static_cast<float>(hours - days * 24.0);
+}
+
+void TTimeConfig::SetSummerStart(const Ttime& time) {
+    SetLimit(SummerStart, time);
+}
+
+void TTimeConfig::SetSummerEnd(const Ttime& time) {
+    SetLimit(SummerEnd, time);
+}
+
+bool TTimeConfig::IsSummerTime(const Ttime& time) const {
+    if (!UseSummerTime) {
+        return false;
+    }
+    Ttime probe;
+    probe.SetYear(kSummerYear);
+    probe.SetMonth(time.GetMonth());
+    probe.SetDay(time.GetDay());
+    probe.SetHour(time.GetHour());
+    probe.SetMinute(0);
+    probe.SetSecond(0);
+    const int32_t start = SummerStart.GetTotalSeconds();
+    const int32_t end = SummerEnd.GetTotalSeconds();
+    const int32_t t = probe.GetTotalSeconds();
+    if (start < end) {
+        return start <= t && t < end;
+    }
+    if (start == end) {
+        return false;
+    }
+    return t < end || t >= start; // a period across the new year
+}
+
+int32_t TTimeConfig::Write(HBINFILE file) const {
+    const int32_t begin = BinTell(file);
+    TWriteRecord record(file);
+    record.Begin(2);
+    BinWriteInt(file, Mode);
+    record.Next(3);
+    BinWriteInt(file, ByLongitude ? 1 : 0);
+    BinWriteDouble(file, Longitude);
+    record.Next(4);
+    BinWriteInt(file, UseSummerTime ? 1 : 0);
+    BinWriteInt(file, SummerStart.GetTotalSeconds());
+    BinWriteInt(file, SummerEnd.GetTotalSeconds());
+    BinWriteInt(file, static_cast<int32_t>(std::trunc(TimeOffset)));
+    record.Next(5);
+    BinWriteInt(file, ExtraSetting);
+    return record.End() - begin;
+}
+
+bool TTimeConfig::Read(HBINFILE file) {
+    TTimeConfig next = *this;
+    bool complete = false;
+    const bool sound = ReadRecordChecked(
+        file,
+        [&next](HBINFILE f, int32_t tag, int32_t) {
+            switch (tag) {
+            case 2:
+                next.Mode = BinReadInt(f);
+                break;
+            case 3:
+                next.ByLongitude = BinReadInt(f) != 0;
+                next.Longitude = static_cast<float>(BinReadDouble(f));
+                break;
+            case 4:
+                next.UseSummerTime = BinReadInt(f) != 0;
+                next.SummerStart.SetTotalSeconds(BinReadInt(f));
+                next.SummerEnd.SetTotalSeconds(BinReadInt(f));
+                next.TimeOffset = static_cast<float>(BinReadInt(f));
+                break;
+            case 5:
+                next.ExtraSetting = BinReadInt(f);
+                break;
+            default:
+                break;
+            }
+        },
+        &complete);
+    if (!sound) {
+        return false;
+    }
+    *this = next;
+    return complete;
+}
+
+bool TTimeConfig::ReadOld(HBINFILE file, int formatVersion) {
+    constexpr int32_t kOldRecordSize = 28;
+    if (BinRemaining(file) < kOldRecordSize) {
+        BinSetError(file);
+        return false;
+    }
+    Mode = BinReadInt(file);
+    ByLongitude = BinReadInt(file) != 0;
+    Longitude = static_cast<float>(BinReadFloat(file));
+    UseSummerTime = BinReadInt(file) != 0;
+    SummerStart.SetTotalSeconds(BinReadInt(file));
+    SummerEnd.SetTotalSeconds(BinReadInt(file));
+    TimeOffset = static_cast<float>(BinReadFloat(file));
+    if (formatVersion <= 4 &&
+        (Mode == kLocalTime || std::fabs(static_cast<double>(Longitude) - 135.0) < 0.0004)) {
+        Mode = kAutomatic;
+    }
+    return true;
+}

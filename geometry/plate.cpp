@@ -1,0 +1,278 @@
+#include "geometry/plate.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+const TPoint3 kZeroPoint(0.0, 0.0, 0.0);
+
+} // namespace
+
+Tplate::Tplate(int32_t capacity) {
+    Init(capacity);
+}
+
+Tplate::Tplate(TPoint2 corner1, TPoint2 corner2) : Tplate(kDefaultCapacity) {
+    SetRect(corner1, corner2);
+}
+
+Tplate::Tplate(const Tplate& other) : Tplate(0) {
+    *this = other;
+}
+
+Tplate& Tplate::operator=(const Tplate& other) {
+    if (this == &other) {
+        return *this;
+    }
+    if (other.count_ >= capacity_) {
+        Allocate(other.count_);
+    }
+    SetPointCount(other.count_);
+    const auto n = static_cast<std::size_t>(other.count_);
+    std::copy_n(other.points.begin(), n, points.begin());
+    std::copy_n(other.viewPoints_.begin(), n, viewPoints_.begin());
+    std::copy_n(other.edgeSlope.begin(), n, edgeSlope.begin());
+    std::copy_n(other.edgeIntercept.begin(), n, edgeIntercept.begin());
+    boundsDirty_ = other.boundsDirty_;
+    meanZ_ = other.meanZ_;
+    minX_ = other.minX_;
+    maxX_ = other.maxX_;
+    minY_ = other.minY_;
+    maxY_ = other.maxY_;
+    minZ_ = other.minZ_;
+    maxZ_ = other.maxZ_;
+    kind = other.kind;
+    inShadow = other.inShadow;
+    serial = other.serial;
+    objectKind = other.objectKind;
+    objectIndex = other.objectIndex;
+    plateIndex = other.plateIndex;
+    owner = other.owner;
+    backFacing = other.backFacing;
+    auxFlag = other.auxFlag;
+    hostSerial = other.hostSerial;
+    color = other.color;
+    shadeColor = other.shadeColor;
+    linkRole = other.linkRole;
+    linkKey1 = other.linkKey1;
+    linkKey2 = other.linkKey2;
+    return *this;
+}
+
+void Tplate::Init(int32_t capacity) {
+    Allocate(capacity);
+    count_ = 0;
+    boundsDirty_ = true;
+    meanZ_ = minX_ = maxX_ = minY_ = maxY_ = minZ_ = maxZ_ = 0.0;
+    kind = 0;
+    inShadow = false;
+    backFacing = false;
+    auxFlag = false;
+    serial = 0;
+    objectKind = 0;
+    objectIndex = 0;
+    plateIndex = 0;
+    hostSerial = -1;
+    color = 0;
+    shadeColor = 0;
+    linkRole = kLinkNone;
+    linkKey1 = -1;
+    linkKey2 = -1;
+}
+
+void Tplate::FreeArrays() {
+    std::vector<TPoint3>().swap(points);
+    std::vector<TPoint3>().swap(viewPoints_);
+    std::vector<double>().swap(edgeSlope);
+    std::vector<double>().swap(edgeIntercept);
+}
+
+void Tplate::Allocate(int32_t capacity) {
+    capacity_ = std::max<int32_t>(capacity, 0);
+    const auto n = static_cast<std::size_t>(capacity_);
+    points.assign(n, kZeroPoint);
+    viewPoints_.assign(n, kZeroPoint);
+    edgeSlope.assign(n, 0.0);
+    edgeIntercept.assign(n, 0.0);
+}
+
+void Tplate::Reserve(int32_t capacity) {
+    capacity = std::max(capacity, count_);
+    const auto n = static_cast<std::size_t>(capacity);
+    points.resize(n, kZeroPoint);
+    viewPoints_.resize(n, kZeroPoint);
+    edgeSlope.resize(n, 0.0);
+    edgeIntercept.resize(n, 0.0);
+    capacity_ = capacity;
+}
+
+void Tplate::SetPointCount(int32_t count) {
+    count_ = count;
+    boundsDirty_ = true;
+}
+
+void Tplate::SetViewPoint(int32_t i, const TPoint3& p) {
+    viewPoints_[static_cast<std::size_t>(i)] = p;
+    boundsDirty_ = true;
+}
+
+TPoint3* Tplate::EditViewPoints() {
+    boundsDirty_ = true;
+    return viewPoints_.data();
+}
+
+void Tplate::SetViewPointXY(int32_t i, TPoint2 p) {
+    if (i >= capacity_) {
+        Reserve(i + 10);
+    }
+    TPoint3& point = viewPoints_[static_cast<std::size_t>(i)];
+    point.x = p.x;
+    point.y = p.y;
+    boundsDirty_ = true;
+}
+
+void Tplate::AppendViewPointXY(TPoint2 p) {
+    const int32_t index = count_;
+    SetPointCount(count_ + 1);
+    SetViewPointXY(index, p);
+}
+
+void Tplate::AppendViewPoint(const TPoint3& p) {
+    if (count_ >= capacity_) {
+        Reserve(count_ + 10);
+    }
+    viewPoints_[static_cast<std::size_t>(count_)] = p;
+    SetPointCount(count_ + 1);
+}
+
+void Tplate::SetViewPoints(int32_t n, const std::vector<TPoint2>& pts, bool makeClockwise) {
+    n = std::min<int32_t>(n, static_cast<int32_t>(pts.size()));
+    n = std::max<int32_t>(n, 0);
+    if (n > capacity_) {
+        Reserve(n + 10);
+    }
+    SetPointCount(n);
+    for (int32_t i = 0; i < n; ++i) {
+        TPoint3& point = viewPoints_[static_cast<std::size_t>(i)];
+        point.x = pts[static_cast<std::size_t>(i)].x;
+        point.y = pts[static_cast<std::size_t>(i)].y;
+    }
+    if (makeClockwise && !IsClockwise(false)) {
+        Reverse();
+    }
+    boundsDirty_ = true;
+}
+
+void Tplate::SetPoints(std::initializer_list<TPoint3> pts) {
+    const auto n = static_cast<int32_t>(pts.size());
+    if (capacity_ < n) {
+        Reserve(n + 10);
+    }
+    SetPointCount(n);
+    std::copy(pts.begin(), pts.end(), points.begin());
+}
+
+void Tplate::SetRect(double x1, double y1, double x2, double y2) {
+    count_ = 4;
+    const double xs[4] = {x1, x1, x2, x2};
+    const double ys[4] = {y1, y2, y2, y1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        viewPoints_[i].x = xs[i];
+        viewPoints_[i].y = ys[i];
+    }
+    boundsDirty_ = true;
+}
+
+void Tplate::Reverse() {
+    for (int32_t i = 0; i < count_ / 2; ++i) {
+        const auto a = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::size_t>(count_ - 1 - i);
+        std::swap(points[a], points[b]);
+        std::swap(viewPoints_[a], viewPoints_[b]);
+    }
+    CalcEdgeEquations(false);
+    boundsDirty_ = true;
+}
+
+int32_t Tplate::WrapIndex(int32_t i) const {
+    if (count_ <= 0) {
+        return 0;
+    }
+    const int32_t r = i % count_;
+    return r < 0 ? r + count_ : r;
+}
+
+void Tplate::CopyPointsToView(bool flipY) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
+        viewPoints_[i] = points[i];
+        if (flipY) {
+            viewPoints_[i].y = -viewPoints_[i].y;
+        }
+    }
+    UpdateEdgeEquations();
+}
+
+void Tplate::CopyViewToPoints() {
+    std::copy_n(viewPoints_.begin(), static_cast<std::size_t>(count_), points.begin());
+}
+
+void Tplate::UpdateBounds() const {
+    if (!boundsDirty_) {
+        return;
+    }
+    constexpr double largest = std::numeric_limits<double>::max();
+    meanZ_ = 0.0;
+    minX_ = minY_ = minZ_ = largest;
+    maxX_ = maxY_ = maxZ_ = -largest;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
+        const TPoint3& p = viewPoints_[i];
+        meanZ_ += p.z;
+        minX_ = p.x < minX_ ? p.x : minX_;
+        maxX_ = p.x > maxX_ ? p.x : maxX_;
+        minY_ = p.y < minY_ ? p.y : minY_;
+        maxY_ = p.y > maxY_ ? p.y : maxY_;
+        minZ_ = p.z < minZ_ ? p.z : minZ_;
+        maxZ_ = p.z > maxZ_ ? p.z : maxZ_;
+    }
+    if (count_ > 0) {
+        meanZ_ /= count_;
+    }
+    boundsDirty_ = false;
+}
+
+double Tplate::GetMinX() const {
+    UpdateBounds();
+    return minX_;
+}
+
+double Tplate::GetMaxX() const {
+    UpdateBounds();
+    return maxX_;
+}
+
+double Tplate::GetMinY() const {
+    UpdateBounds();
+    return minY_;
+}
+
+double Tplate::GetMaxY() const {
+    UpdateBounds();
+    return maxY_;
+}
+
+double Tplate::GetMinZ() const {
+    UpdateBounds();
+    return minZ_;
+}
+
+double Tplate::GetMaxZ() const {
+    UpdateBounds();
+    return maxZ_;
+}
+
+double Tplate::GetMeanZ() const {
+    UpdateBounds();
+    return meanZ_;
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The planar polygon face from which every model object is built. A plate has
+// two vertex lists of the same length: the world points in model coordinates
+// (y stored negated, as the model keeps it) and the view points after a view
+// transform, on which drawing, containment, clipping and the edge equations
+// work. Beside the geometry it records what it is, where it came from and how
+// it is drawn. The polygon is closed implicitly; no vertex repeats the first.
+//
+// The record validates nothing: callers keep 0 <= i < count <= capacity and
+// reserve before they set a larger count.
+
+#include "core/color.h"
+#include "core/point.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class Tbuttai;
+
+class Tplate {
+public:
+    static constexpr int32_t kDefaultCapacity = 30;
+
+    // Plate kinds other than the object kinds of the faces.
+    enum : int32_t {
+        kKindModule = 1,
+        kKindShadow = 2,
+        kKindSite = 3,
+        kKindReflectedLight = 8,
+        kKindReflectionMonitor = 12,
+        kKindHeightLine = 13,
+    };
+    // Link roles.
+    enum : int32_t {
+        kLinkNone = -1,
+        kLinkBaseFace = 0,
+        kLinkWall = 1,
+        kLinkAttached = 2,
+        kLinkPlanTop = 3,
+        kLinkHouseTop = 4,
+    };
+
+    // World points, written directly by the object kinds.
+    std::vector<TPoint3> points;
+    // Per edge i (view point i to i + 1, the last closing back to 0): slope and
+    // intercept of its line in the view plane; a vertical edge has slope 0 and
+    // its x as intercept.
+    std::vector<double> edgeSlope;
+    std::vector<double> edgeIntercept;
+    bool inShadow = false;
+    int32_t kind = 0;
+    int32_t serial = 0;       // running number over the model; clipping skips equal serials
+    int32_t objectKind = 0;   // kind id of the object the plate was made from
+    int32_t objectIndex = 0;  // index of that object at the last rebuild
+    int32_t plateIndex = 0;   // index in its owner's plate array
+    Tbuttai* owner = nullptr; // not owned
+    bool backFacing = false;  // a module face whose front does not face the sun
+    bool auxFlag = false;     // carried to derived faces by the reflected-light calculation
+    int32_t hostSerial = -1;  // serial of the face this one was laid out on
+    TColor color = 0;
+    TColor shadeColor = 0;
+    int32_t linkRole = kLinkNone;
+    int32_t linkKey1 = -1; // id of the object owning the base face
+    int32_t linkKey2 = -1; // index of the base face in that object
+
+    Tplate() : Tplate(kDefaultCapacity) {}
+    explicit Tplate(int32_t capacity);
+    Tplate(TPoint2 corner1, TPoint2 corner2);
+    // The copy's capacity is exactly the source's count.
+    Tplate(const Tplate& other);
+    Tplate& operator=(const Tplate& other);
+    ~Tplate() = default;
+
+    // Storage. Init empties the plate and resets every attribute but the owner.
+    void Init(int32_t capacity);
+    void FreeArrays();
+    // New zeroed arrays; the vertices are lost.
+    void Allocate(int32_t capacity);
+    // Keeps the vertices; never below the count.
+    void Reserve(int32_t capacity);
+    void SetPointCount(int32_t count);
+    int32_t GetCapacity() const { return capacity_; }
+    int32_t GetPointCount() const { return count_; }
+
+    void CopyFrom(const Tplate& other) { *this = other; }
+
+    // Vertex access.
+    void SetPoint(int32_t i, const TPoint3& p) { points[static_cast<std::size_t>(i)] = p; }
+    TPoint3& GetViewPoint(int32_t i) { return viewPoints_[static_cast<std::size_t>(i)]; }
+    const TPoint3& GetViewPoint(int32_t i) const {
+        return viewPoints_[static_cast<std::size_t>(i)];
+    }
+    void SetViewPoint(int32_t i, const TPoint3& p);
+    // For direct writing: the bounds are marked out of date in advance.
+    TPoint3* EditViewPoints();
+    TPoint3* GetViewPoints() { return EditViewPoints(); }
+    const TPoint3* GetViewPoints() const { return viewPoints_.data(); }
+    // Sets x and y, keeps z; grows the arrays when i lies beyond them.
+    void SetViewPointXY(int32_t i, TPoint2 p);
+    void AppendViewPointXY(TPoint2 p);
+    void AppendViewPoint(const TPoint3& p);
+    // x and y of the first n view points (n cut to the list); reversed when
+    // makeClockwise is set and the polygon runs counter-clockwise.
+    void SetViewPoints(int32_t n, const std::vector<TPoint2>& pts, bool makeClockwise);
+    // World points; view points are not touched.
+    void SetPoints(std::initializer_list<TPoint3> pts);
+    // Count 4, view points (x1, y1), (x1, y2), (x2, y2), (x2, y1); needs capacity 4.
+    void SetRect(double x1, double y1, double x2, double y2);
+    void SetRect(TPoint2 corner1, TPoint2 corner2) {
+        SetRect(corner1.x, corner1.y, corner2.x, corner2.y);
+    }
+    // Reverses both vertex lists and recomputes the edge equations.
+    void Reverse();
+    // Cyclic vertex index; 0 for an empty plate.
+    int32_t WrapIndex(int32_t i) const;
+
+    // Between the two lists. With flipY the view y is the negated world y.
+    void CopyPointsToView(bool flipY);
+    void CopyViewToPoints();
+
+    // Bounds of the view points, cached until the view points change.
+    void UpdateBounds() const;
+    double GetMinX() const;
+    double GetMaxX() const;
+    double GetMinY() const;
+    double GetMaxY() const;
+    double GetMinZ() const;
+    double GetMaxZ() const;
+    double GetMeanZ() const;
+
+    // Plane measures.
+    // Area of the world polygon; 0 for fewer than 3 points.
+    double GetArea() const;
+    // The view polygon runs clockwise (negative signed area); with
+    // excludeDegenerate a degenerate face never counts.
+    bool IsClockwise(bool excludeDegenerate) const;
+    // The view polygon is a sliver.
+    bool IsThin() const;
+    // The face has no usable area in the view.
+    bool IsDegenerate() const;
+    // Slope and intercept of every view edge; removeCollinear also drops vertices
+    // on the line through their neighbours. 0 nothing removed, 1 removed,
+    // -1 the face collapsed below 3 vertices (and is emptied).
+    int CalcEdgeEquations(bool removeCollinear);
+    void UpdateEdgeEquations() { CalcEdgeEquations(false); }
+
+    // Unit normal of the world polygon by the right-hand rule of the point
+    // order; (0, 0, 0) when it vanishes.
+    TPoint3 GetUnitNormal() const;
+    // a x + b y + c z + d = 0 with (a, b, c) the unit normal; the outputs are not
+    // written for fewer than 3 points.
+    void GetPlaneEquation(double& a, double& b, double& c, double& d) const;
+
+private:
+    int32_t capacity_ = 0;
+    int32_t count_ = 0;
+    std::vector<TPoint3> viewPoints_;
+    mutable bool boundsDirty_ = true;
+    mutable double meanZ_ = 0.0;
+    mutable double minX_ = 0.0;
+    mutable double maxX_ = 0.0;
+    mutable double minY_ = 0.0;
+    mutable double maxY_ = 0.0;
+    mutable double minZ_ = 0.0;
+    mutable double maxZ_ = 0.0;
+};
