@@ -214,9 +214,16 @@ std::string TProfile::Serialize() const {
 
 bool TProfile::Save(const std::string& fileName) const {
     const std::string text = Serialize();
-    const std::string bytes =
-        utf8Bom ? std::string(kUtf8Bom) + text : Codec::FromUtf8(text);
-    return Files::WriteFileAtomically(fileName, bytes);
+    if (!utf8Bom) {
+        // A text the ANSI code page cannot hold (Japanese in a Western edition)
+        // would turn into '?': such a file is written in UTF-8 with a byte-order
+        // mark instead, which the reader recognises.
+        std::string bytes = Codec::FromUtf8(text);
+        if (Codec::ToUtf8(bytes) == text) {
+            return Files::WriteFileAtomically(fileName, bytes);
+        }
+    }
+    return Files::WriteFileAtomically(fileName, std::string(kUtf8Bom) + text);
 }
 
 TProfile::TSection* TProfile::FindSection(std::string_view name) {
@@ -416,6 +423,7 @@ bool TDeferredWrites::Flush() {
     }
     const TProfile profile = it->second.profile;
     if (!profile.Save(fileName_)) {
+        g_cache.erase(it);  // later reads see the file as it is
         return false;
     }
     Remember(fileName_, profile);

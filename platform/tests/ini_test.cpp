@@ -199,3 +199,14 @@ TEST_F(IniTest, DeferredWritesReachTheFileOnce) {
     Files::ReadWholeFile(fresh, bytes);
     EXPECT_EQ(bytes, "[A]\r\nb=c\r\n");
 }
+
+TEST_F(IniTest, TextsTheCodePageCannotHoldAreNotLost) {
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp1252);
+    ASSERT_TRUE(Ini::WritePrivateProfileString("S", "latin", "café", file_));
+    EXPECT_EQ(ReadRaw(), "[S]\r\nlatin=caf\xE9\r\n");
+    ASSERT_TRUE(Ini::WritePrivateProfileString("S", "jp", "日本語", file_));
+    EXPECT_EQ(ReadRaw(), "\xEF\xBB\xBF[S]\r\nlatin=café\r\njp=日本語\r\n");
+    Ini::FlushProfileCache();
+    EXPECT_EQ(Get("S", "jp"), "日本語");
+    EXPECT_EQ(Get("S", "latin"), "café");
+}
