@@ -16,7 +16,9 @@
 #include <initializer_list>
 #include <vector>
 
+class TLine2;
 class Tbuttai;
+enum class TEditCursor : int16_t;
 
 class Tplate {
 public:
@@ -151,6 +153,93 @@ public:
     // a x + b y + c z + d = 0 with (a, b, c) the unit normal; the outputs are not
     // written for fewer than 3 points.
     void GetPlaneEquation(double& a, double& b, double& c, double& d) const;
+
+    // View transforms (platetransform.cpp). A turn a about the vertical axis
+    // through the centre, given in display y (the stored point (cx, -cy)), then
+    // a tilt b; radians.
+    void RotateView(double a, double b, double cx, double cy);
+    // World points from view points: the inverse of RotateView(a, b, 0, 0).
+    void UnrotateView(double a, double b);
+    void RotateViewInPlane(double a, double cx, double cy);
+    void MoveView(double dx, double dy);
+    void MoveView(TPoint2 d);
+    void MoveViewBack(TPoint2 d);
+    // Moves the view box's minimum corner onto (x, y); returns the offset.
+    TPoint2 MoveViewTo(double x, double y);
+    // Turns the world points about a unit axis through origin.
+    void RotatePointsAboutAxis(double a, TPoint3 axis, TPoint3 origin);
+    // The upward unit normal of the world polygon; the view points become the
+    // world points in the face's own frame (view z along the normal).
+    TPoint3 CalcNormal();
+    // Direction angle and elevation of the world polygon's upward normal.
+    void GetPlaneAngles(double& azimuth, double& elevation) const;
+    double GetViewArea() const;
+    // Height of the view polygon's plane at (x, y); 0 when there is none.
+    double GetZAt(double x, double y) const;
+
+    // Containment and outline editing on the view points (platecontain.cpp).
+    // A point on a vertex is outside.
+    bool Contains(double x, double y) const;
+    // 1 inside, 0 within 0.0004 of the boundary, -1 outside.
+    int ContainsWithMargin(double x, double y) const;
+    int ContainsWithMargin(const TPoint2& p) const;
+    bool IsInside(const Tplate& other) const;
+    bool Overlaps(const Tplate& other) const;
+    bool EdgesCross(const Tplate& other) const;
+    // 1 vertices removed, 0 none, -1 the face collapsed (and is emptied).
+    int RemoveRedundantPoints();
+    // Joins the other outline along a common edge line; needs current edge
+    // equations on both.
+    bool MergeWith(const Tplate& other);
+    // Moves flat bottom edges by bottomDistance, flat top edges by topDistance
+    // and the others by sideDistance, to the right of their direction.
+    bool OffsetEdges(double topDistance, double bottomDistance, double sideDistance);
+
+    // Splitting (platesplit.cpp).
+    // Appends the simple loops of the requested orientation; true when this
+    // plate was split.
+    bool SplitIntoPieces(std::vector<Tplate>& out, bool keepClockwise);
+    // Repeated points and spikes; 1 removed, 0 none, -1 fewer than 3 points left.
+    int RemoveSamePoints();
+    bool SplitAtOverlappingEdges(Tplate& first, Tplate& second) const;
+    bool SplitAtTouchingVertex(Tplate& first, Tplate& second) const;
+    // Cuts along a vertical or horizontal trial line. False when cut; true when
+    // no acceptable cut was found, and then both pieces are empty.
+    bool SplitByScanLines(Tplate& first, Tplate& second, double xLow, double xHigh) const;
+    // The two pieces of a cut from p1 on edge1 to p2 on edge2; true when the
+    // cut is to be rejected (a large piece keeps almost every point).
+    bool CutAlongSegment(int edge1, int edge2, double p1x, double p1y, double p2x, double p2y,
+                         Tplate& first, Tplate& second, bool cleanUp) const;
+
+    // Plane tests (platetest.cpp).
+    double GetWorldArea() const;
+    bool IsCoplanar(const Tplate& other) const;
+    // q lies in the plate's plane, inside and 0.01 clear of its boundary.
+    bool ContainsPoint3(const TPoint3& q) const;
+    // The segment passes through the inside; the crossing point is written once
+    // the plane is crossed.
+    bool IntersectSegment(const TPoint3& a, const TPoint3& b, TPoint3& crossing) const;
+    bool IsCrossedBySegment(const TPoint3& a, const TPoint3& b) const;
+    bool IsSelfIntersecting();
+    // 0 inside, else the distance to the nearest view edge; -1 without points.
+    double DistanceTo(double x, double y) const;
+    TPoint3 ViewToWorld(double x, double y) const;
+    // This plate becomes the source's shadow on the ground z = 0; refused (false,
+    // nothing changed) for a sun at or below the horizon.
+    bool MakeGroundShadow(double azimuth, double altitude, const Tplate& source);
+
+    // Merging world outlines of background data (platemerge.cpp).
+    // 1 merged along the first shared edge, 0 no shared edge.
+    int MergeAlongSharedEdge(const Tplate& other);
+    void RemoveRedundantWorldPoints();
+
+    // Editing of plan outlines (plateedit.cpp, plateedit.h).
+    bool HitTest(double x, double y, uint8_t flags, int& hitKind, int& index, TLine2& edge,
+                 double tolerance) const;
+    bool GetEditCursor(double x, double y, uint8_t flags, TEditCursor& cursor,
+                       double tolerance) const;
+    bool DragEdit(TPoint2 p, TPoint2 q, int index, int mode, bool keepSquare = false);
+    void SetToBoundsOf(const Tplate& other);
 
 private:
     int32_t capacity_ = 0;

@@ -1,0 +1,58 @@
+#pragma once
+// Small vertex-list helpers shared by the plate operations.
+
+#include "core/line.h"
+#include "geometry/plate.h"
+
+#include <vector>
+
+// Removes vertex i from both vertex lists; the later vertices move down.
+inline void RemovePlateVertex(Tplate& plate, int i) {
+    const int n = plate.GetPointCount();
+    TPoint3* view = plate.EditViewPoints();
+    for (int k = i; k < n - 1; ++k) {
+        plate.points[static_cast<std::size_t>(k)] = plate.points[static_cast<std::size_t>(k + 1)];
+        view[k] = view[k + 1];
+    }
+    plate.SetPointCount(n - 1);
+}
+
+// Appends a vertex with its world and view point, growing the arrays by ten
+// slots whenever they are full.
+inline void AppendPlateVertex(Tplate& plate, const TPoint3& world, const TPoint3& view) {
+    const int n = plate.GetPointCount();
+    if (n >= plate.GetCapacity()) {
+        plate.Reserve(n + 10);
+    }
+    plate.points[static_cast<std::size_t>(n)] = world;
+    plate.EditViewPoints()[n] = view;
+    plate.SetPointCount(n + 1);
+}
+
+// Edge i of the view polygon with its stored equation, as the segment tests take it.
+inline TSegmentLine EdgeEquation(const Tplate& plate, int i) {
+    const TPoint3& a = plate.GetViewPoint(i);
+    const TPoint3& b = plate.GetViewPoint(plate.WrapIndex(i + 1));
+    return {a.x,
+            a.y,
+            b.x,
+            b.y,
+            plate.edgeSlope[static_cast<std::size_t>(i)],
+            plate.edgeIntercept[static_cast<std::size_t>(i)]};
+}
+
+// Edge i of the view polygon as a segment (not snapped to the axes).
+inline TLine2 ViewEdgeLine(const Tplate& plate, int i) {
+    const TPoint3& a = plate.GetViewPoint(i);
+    const TPoint3& b = plate.GetViewPoint(plate.WrapIndex(i + 1));
+    return TLine2(a.x, a.y, b.x, b.y, false);
+}
+
+inline std::vector<TLine2> ViewEdgeLines(const Tplate& plate) {
+    std::vector<TLine2> lines;
+    lines.reserve(static_cast<std::size_t>(plate.GetPointCount()));
+    for (int i = 0; i < plate.GetPointCount(); ++i) {
+        lines.push_back(ViewEdgeLine(plate, i));
+    }
+    return lines;
+}
