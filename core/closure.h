@@ -109,9 +109,9 @@ private:
     bool owns_ = false;
 };
 
-// Replaces the contents of the element at an index. Execute is the type of the
-// bound set operation (index, state), for example the container's AssignAt.
-template <class T, class Execute = std::function<void(int, T*)>>
+// Replaces the contents of the element at an index. SetMethod is the type of
+// the bound set operation (index, state), for example the container's AssignAt.
+template <class T, class SetMethod = std::function<void(int, T*)>>
 class TComSetClosure : public TCommand {
 public:
     using TClone = std::function<T*(const T*)>;
@@ -119,8 +119,8 @@ public:
     // Both states are copies made with the clone function and assigned from the
     // current element and from the source. A clone function that cannot copy
     // the element (returns null) leaves the command without effect.
-    TComSetClosure(Execute onExecute, Execute onUndo, int index, const T* source, const T* current,
-                   const TClone& clone)
+    TComSetClosure(SetMethod onExecute, SetMethod onUndo, int index, const T* source,
+                   const T* current, const TClone& clone)
         : execute_(std::move(onExecute)), undo_(std::move(onUndo)), index_(index) {
         if (clone && current) {
             old_.reset(clone(current));
@@ -154,8 +154,8 @@ public:
     const T* GetOldState() const { return old_.get(); }
 
 private:
-    Execute execute_;
-    Execute undo_;
+    SetMethod execute_;
+    SetMethod undo_;
     int index_;
     std::unique_ptr<T> new_;
     std::unique_ptr<T> old_;

@@ -5,6 +5,7 @@
 
 #include "core/binfile.h"
 
+#include <concepts>
 #include <cstdint>
 
 class Tplate;
@@ -24,7 +25,9 @@ public:
 
     TPoint2() : x(kDefaultCoordinate), y(kDefaultCoordinate) {}
     TPoint2(double px, double py) : x(px), y(py) {}
-    TPoint2(int px, int py) : x(px), y(py) {}
+    // Integer coordinates; mixed arguments take the double form.
+    template <std::integral I>
+    TPoint2(I px, I py) : x(static_cast<double>(px)), y(static_cast<double>(py)) {}
 
     void Set(double px, double py) {
         x = px;
@@ -34,8 +37,8 @@ public:
         Set(px, py);
         return *this;
     }
-    TPoint2 Assign(int px, int py) {
-        Set(px, py);
+    template <std::integral I> TPoint2 Assign(I px, I py) {
+        Set(static_cast<double>(px), static_cast<double>(py));
         return *this;
     }
     TPoint2 Assign(double v) {
