@@ -1,0 +1,110 @@
+#include "core/recordingcanvas.h"
+
+#include "platform/codec.h"
+
+#include <cstdlib>
+
+std::vector<TCanvasCall> TRecordingCanvasBackend::Of(TCanvasCall::TKind kind) const {
+    std::vector<TCanvasCall> out;
+    for (const TCanvasCall& c : calls) {
+        if (c.kind == kind) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void TRecordingCanvasBackend::Line(const TCanvasPen& pen, TPoint from, TPoint to) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Line;
+    c.pen = pen;
+    c.points = {from, to};
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush,
+                                      const TPoint* points, int count) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Polygon;
+    c.pen = pen;
+    c.brush = brush;
+    c.points.assign(points, points + count);
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush,
+                                        const TRect& rect) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Rectangle;
+    c.pen = pen;
+    c.brush = brush;
+    c.rect = rect;
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::FillRect(const TCanvasBrush& brush, const TRect& rect) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::FillRect;
+    c.brush = brush;
+    c.rect = rect;
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush,
+                                      const TRect& rect) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Ellipse;
+    c.pen = pen;
+    c.brush = brush;
+    c.rect = rect;
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::Arc(const TCanvasPen& pen, const TRect& box, TPoint start,
+                                  TPoint end) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Arc;
+    c.pen = pen;
+    c.rect = box;
+    c.points = {start, end};
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::SetPixel(TPoint at, TColor color) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Pixel;
+    c.points = {at};
+    c.color = color;
+    calls.push_back(std::move(c));
+}
+
+void TRecordingCanvasBackend::Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
+                                   const std::string& text, const TRect* clip) {
+    TCanvasCall c;
+    c.kind = TCanvasCall::Text;
+    c.font = font;
+    c.brush = brush;
+    c.points = {at};
+    c.text = text;
+    if (clip) {
+        c.clipped = true;
+        c.clip = *clip;
+    }
+    calls.push_back(std::move(c));
+}
+
+TTextMetrics TRecordingCanvasBackend::TextMetrics(const TCanvasFont& font) {
+    TTextMetrics m;
+    m.Height = font.Height() == 0 ? 16 : std::abs(font.Height());
+    m.Ascent = m.Height * 4 / 5;
+    m.Descent = m.Height - m.Ascent;
+    m.ExternalLeading = 0;
+    m.AveCharWidth = m.Height / 2 > 0 ? m.Height / 2 : 1;
+    return m;
+}
+
+TSize TRecordingCanvasBackend::TextExtent(const TCanvasFont& font, const std::string& text) {
+    const TTextMetrics m = TextMetrics(font);
+    const auto bytes = Platform::Codec::EncodedLength(text, Platform::Codec::TCodePage::Cp932);
+    return {static_cast<int32_t>(bytes) * m.AveCharWidth, m.Height};
+}
