@@ -109,6 +109,10 @@ void Tplate::Reserve(int32_t capacity) {
 }
 
 void Tplate::SetPointCount(int32_t count) {
+    count = std::max(count, 0);
+    if (count > capacity_) {
+        Reserve(count);  // never leave a count the arrays cannot hold
+    }
     count_ = count;
     boundsDirty_ = true;
 }
@@ -135,8 +139,8 @@ void Tplate::SetViewPointXY(int32_t i, TPoint2 p) {
 
 void Tplate::AppendViewPointXY(TPoint2 p) {
     const int32_t index = count_;
+    SetViewPointXY(index, p);  // grows the arrays by ten when full
     SetPointCount(count_ + 1);
-    SetViewPointXY(index, p);
 }
 
 void Tplate::AppendViewPoint(const TPoint3& p) {
@@ -175,6 +179,9 @@ void Tplate::SetPoints(std::initializer_list<TPoint3> pts) {
 }
 
 void Tplate::SetRect(double x1, double y1, double x2, double y2) {
+    if (capacity_ < 4) {
+        Reserve(4);
+    }
     count_ = 4;
     const double xs[4] = {x1, x1, x2, x2};
     const double ys[4] = {y1, y2, y2, y1};

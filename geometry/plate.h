@@ -6,8 +6,8 @@
 // work. Beside the geometry it records what it is, where it came from and how
 // it is drawn. The polygon is closed implicitly; no vertex repeats the first.
 //
-// The record validates nothing: callers keep 0 <= i < count <= capacity and
-// reserve before they set a larger count.
+// Indexes are not validated: callers keep 0 <= i < count. A count larger
+// than the capacity (SetPointCount, SetRect) grows the arrays first.
 
 #include "core/color.h"
 #include "core/point.h"
@@ -107,7 +107,7 @@ public:
     void SetViewPoints(int32_t n, const std::vector<TPoint2>& pts, bool makeClockwise);
     // World points; view points are not touched.
     void SetPoints(std::initializer_list<TPoint3> pts);
-    // Count 4, view points (x1, y1), (x1, y2), (x2, y2), (x2, y1); needs capacity 4.
+    // Count 4, view points (x1, y1), (x1, y2), (x2, y2), (x2, y1).
     void SetRect(double x1, double y1, double x2, double y2);
     void SetRect(TPoint2 corner1, TPoint2 corner2) {
         SetRect(corner1.x, corner1.y, corner2.x, corner2.y);

@@ -257,3 +257,19 @@ TEST(PlateTest, ReverseTurnsBothLists) {
 }
 
 } // namespace
+
+TEST(PlateTest, CountsBeyondTheCapacityGrowTheArrays) {
+    Tplate empty;
+    Tplate copy(empty);  // capacity 0
+    copy.SetRect(0, 0, 2, 1);
+    EXPECT_GE(copy.GetCapacity(), 4);
+    EXPECT_EQ(copy.GetPointCount(), 4);
+    EXPECT_EQ(copy.GetViewPoints()[2].x, 2);
+
+    Tplate small(3);
+    small.SetPointCount(10);
+    EXPECT_EQ(small.GetPointCount(), 10);
+    EXPECT_GE(small.GetCapacity(), 10);
+    small.SetPointCount(-5);
+    EXPECT_EQ(small.GetPointCount(), 0);
+}
