@@ -3,10 +3,9 @@
 // the text must be a value of the expected kind and lie within a range. The box
 // is painted InputValidColor when it passes and InputErrorColor when not.
 
-#include <cstdint>
-#include <string>
+#include "core/color.h"
 
-using TColor = uint32_t;  // 0x00BBGGRR
+#include <string>
 
 constexpr TColor InputErrorColor = 0x0000FFFF;  // yellow
 constexpr TColor InputValidColor = 0x00FFFFFF;  // white
