@@ -1,0 +1,159 @@
+#include "model/sunposition.h"
+
+#include "core/timeconfig.h"
+#include "core/tolerance.h"
+#include "model/setubi.h"
+
+#include <cmath>
+
+namespace Solar {
+
+int DayOfYear(int32_t year, int32_t month, int32_t day) {
+    int n = day;
+    for (int32_t m = 1; m < month && m <= 12; ++m) {
+        n += Ttime::DaysInMonth(year, m);
+    }
+    return n;
+}
+
+int DayOfYear(const Ttime& time) {
+    return DayOfYear(time.GetYear(), time.GetMonth(), time.GetDay());
+}
+
+TDeclination DeclinationAndEquationOfTime(int dayOfYear) {
+    const double g = 2.0 * kPi * (dayOfYear - 1) / 365.0;
+    TDeclination r;
+    r.declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
+                    0.006758 * std::cos(2.0 * g) + 0.000908 * std::sin(2.0 * g);
+    r.equationOfTime = (0.0172 + 0.4281 * std::cos(g) - 7.3515 * std::sin(g) -
+                        3.3495 * std::cos(2.0 * g) - 9.3619 * std::sin(2.0 * g)) /
+                       60.0;
+    return r;
+}
+
+TDeclination DeclinationAndEquationOfTime(const Ttime& time) {
+    return DeclinationAndEquationOfTime(DayOfYear(time));
+}
+
+double HourAngleDegrees(const THourAngleInput& in) {
+    const double h = in.hour;
+    const double m = in.minute;
+    const double e = in.equationOfTime;
+    switch (in.mode) {
+    case ZoneTime: {
+        double w = (h + e - 12.0) * 15.0 + m * 0.25 + (in.siteLongitude - in.standardMeridian);
+        if (in.summerTime) {
+            w += 15.0 * in.summerTimeOffset;
+        }
+        return w;
+    }
+    case LocalMeanTime:
+        return (h + e - 12.0) * 15.0 + m * 0.25;
+    case ApparentSolarTime:
+        return (h - 12.0) * 15.0 + m * 0.25;
+    default:
+        if (in.japaneseSource) {
+            return (h + e - 12.0) * 15.0 + m * 0.25 + (in.siteLongitude - 135.0);
+        }
+        return (h + e - 12.0) * 15.0 + m * 0.25;
+    }
+}
+
+double HourAngle(const THourAngleInput& in) {
+    return HourAngleDegrees(in) * kPi / 180.0;
+}
+
+double Altitude(double latitude, double declination, double hourAngle) {
+    return std::asin(std::cos(latitude) * std::cos(declination) * std::cos(hourAngle) +
+                     std::sin(latitude) * std::sin(declination));
+}
+
+double Azimuth(double latitude, double declination, double hourAngle, double altitude) {
+    const double cosH = std::cos(altitude);
+    double a = 0.0;
+    if (!IsEqualFine(cosH, 0.0)) {
+        a = std::asin(std::cos(declination) * std::sin(hourAngle) / cosH);
+        // North of the east-west line the arcsine gives the mirrored angle.
+        if (std::cos(declination) * std::cos(hourAngle) * std::sin(latitude) -
+                std::sin(declination) * std::cos(latitude) <
+            0.0) {
+            a = hourAngle > 0.0 ? kPi - a : -kPi - a;
+        }
+    }
+    return -a;
+}
+
+TPosition Position(double latitudeDeg, const Ttime& time, THourAngleInput in) {
+    TPosition p;
+    const TDeclination d = DeclinationAndEquationOfTime(time);
+    p.declination = d.declination;
+    p.equationOfTime = d.equationOfTime;
+    in.hour = time.GetHour();
+    in.minute = time.GetMinute();
+    in.equationOfTime = d.equationOfTime;
+    p.hourAngle = HourAngle(in);
+    p.latitude = latitudeDeg * kDegToRad;
+    p.altitude = Altitude(p.latitude, p.declination, p.hourAngle);
+    p.azimuth = Azimuth(p.latitude, p.declination, p.hourAngle, p.altitude);
+    return p;
+}
+
+namespace {
+
+THourAngleInput InputFor(const Tsetubi& site, const TTimeConfig& config, const Ttime& time) {
+    THourAngleInput in;
+    in.mode = config.Mode;
+    in.hour = time.GetHour();
+    in.minute = time.GetMinute();
+    in.siteLongitude = site.siteLongitude;
+    in.standardMeridian = config.GetLongitude();
+    in.japaneseSource = Meteo::IsInCategory(site.meteoDB, 3);
+    in.summerTime = in.mode == ZoneTime && config.IsSummerTime(time);
+    in.summerTimeOffset = config.GetTimeOffset();
+    return in;
+}
+
+} // namespace
+
+double HourAngleAt(const Tsetubi& site, const TTimeConfig& config, const Ttime& time,
+                   double equationOfTime) {
+    THourAngleInput in = InputFor(site, config, time);
+    in.equationOfTime = equationOfTime;
+    return HourAngle(in);
+}
+
+TPosition PositionAt(const Tsetubi& site, const Ttime& time) {
+    return Position(site.siteLatitude, time, InputFor(site, site.GetTimeConfig(), time));
+}
+
+bool IsAboveHorizon(double altitude) {
+    return altitude * 180.0 / kPi >= kMinAltitudeDeg;
+}
+
+bool IsAboveHorizon(double altitude, double horizonElevation) {
+    const double limit = horizonElevation > kMinAltitudeRad ? horizonElevation : kMinAltitudeRad;
+    return limit <= altitude;
+}
+
+std::optional<double> RowSpacing(double latitudeDeg, double slopeLength, double tiltDeg,
+                                 int32_t hours) {
+    Ttime t;
+    t.SetYear(1970);
+    t.SetMonth(latitudeDeg > 0.0 ? 12 : 6);
+    t.SetDay(22);
+    t.SetHour(12 - hours);
+    t.SetMinute(0);
+    THourAngleInput in;
+    in.mode = ApparentSolarTime;
+    const TPosition p = Position(latitudeDeg, t, in);
+    if (!IsAboveHorizon(p.altitude) || slopeLength == 0.0) {
+        return std::nullopt;
+    }
+    const double beta = tiltDeg * kPi / 180.0;
+    double s = slopeLength * std::cos(beta) +
+               std::fabs(std::cos(p.azimuth)) * slopeLength * std::sin(beta) / std::tan(p.altitude);
+    s = std::floor(s * 1000.0) * 0.001;
+    return s;
+}
+
+} // namespace Solar

@@ -1,0 +1,200 @@
+#include "model/sunposition.h"
+
+#include "core/timeconfig.h"
+#include "model/setubi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = Solar::kPi / 180.0;
+
+Ttime At(int year, int month, int day, int hour, int minute) {
+    Ttime t;
+    t.SetYear(year);
+    t.SetMonth(month);
+    t.SetDay(day);
+    t.SetHour(hour);
+    t.SetMinute(minute);
+    return t;
+}
+
+Tsetubi Kyoto(Meteo::EMeteoDB kind = 12) {
+    Tsetubi site;
+    site.siteLatitude = 35.01;
+    site.siteLongitude = 135.73;
+    site.meteoDB = kind;
+    return site;
+}
+
+} // namespace
+
+TEST(SunPosition, DayOfYearCountsFebruaryAs29InYearsDivisibleByFour) {
+    EXPECT_EQ(Solar::DayOfYear(1970, 1, 1), 1);
+    EXPECT_EQ(Solar::DayOfYear(1970, 3, 21), 80);
+    EXPECT_EQ(Solar::DayOfYear(1972, 3, 1), 61);
+    EXPECT_EQ(Solar::DayOfYear(1970, 12, 31), 365);
+    EXPECT_EQ(Solar::DayOfYear(2000, 12, 31), 366);
+}
+
+TEST(SunPosition, KyotoAtNoonOnTheEquinox) {
+    const Tsetubi site = Kyoto();
+    const Ttime t = At(1970, 3, 21, 12, 0);
+    const Solar::TDeclination d = Solar::DeclinationAndEquationOfTime(t);
+    EXPECT_NEAR(d.equationOfTime, -0.13097, 5e-6);
+
+    const double w = Solar::HourAngleAt(site, site.GetTimeConfig(), t, d.equationOfTime);
+    EXPECT_NEAR(w / kDeg, -1.2345, 5e-5);
+
+    const Solar::TPosition p = Solar::PositionAt(site, t);
+    EXPECT_DOUBLE_EQ(p.declination, d.declination);
+    EXPECT_DOUBLE_EQ(p.hourAngle, w);
+    EXPECT_DOUBLE_EQ(p.latitude, 35.01 * 0.017453292519943295);
+    EXPECT_NEAR(p.altitude / kDeg, 54.882, 5e-4);
+    EXPECT_NEAR(p.azimuth / kDeg, 2.146, 5e-4);
+}
+
+TEST(SunPosition, DeclinationFollowsTheSeasons) {
+    EXPECT_NEAR(Solar::DeclinationAndEquationOfTime(172).declination / kDeg, 23.4, 0.3);
+    EXPECT_NEAR(Solar::DeclinationAndEquationOfTime(355).declination / kDeg, -23.4, 0.3);
+}
+
+struct THourAngleCase {
+    const char* name;
+    int mode;
+    bool japanese;
+    bool summer;
+    double expectedDeg;
+};
+
+// 14:30 with E = 0.1 h at longitude 139.0 against the meridian 120.0, summer
+// shift 1.5 h.
+TEST(SunPosition, HourAngleOfEveryReferenceTimeMode) {
+    const THourAngleCase cases[] = {
+        {"zone time", 0, false, false, (14 + 0.1 - 12) * 15 + 30 * 0.25 + (139.0 - 120.0)},
+        {"zone time in summer", 0, false, true,
+         (14 + 0.1 - 12) * 15 + 30 * 0.25 + (139.0 - 120.0) + 15 * 1.5},
+        {"local mean time", 1, true, true, (14 + 0.1 - 12) * 15 + 30 * 0.25},
+        {"automatic, Japanese", 2, true, true, (14 + 0.1 - 12) * 15 + 30 * 0.25 + (139.0 - 135.0)},
+        {"automatic, elsewhere", 2, false, false, (14 + 0.1 - 12) * 15 + 30 * 0.25},
+        {"apparent solar time", 3, true, true, (14 - 12) * 15 + 30 * 0.25},
+        {"unknown mode, Japanese", 7, true, false,
+         (14 + 0.1 - 12) * 15 + 30 * 0.25 + (139.0 - 135.0)},
+        {"negative mode, elsewhere", -1, false, false, (14 + 0.1 - 12) * 15 + 30 * 0.25},
+    };
+    for (const auto& c : cases) {
+        Solar::THourAngleInput in;
+        in.mode = c.mode;
+        in.hour = 14;
+        in.minute = 30;
+        in.equationOfTime = 0.1;
+        in.siteLongitude = 139.0;
+        in.standardMeridian = 120.0;
+        in.japaneseSource = c.japanese;
+        in.summerTime = c.summer;
+        in.summerTimeOffset = 1.5;
+        EXPECT_DOUBLE_EQ(Solar::HourAngleDegrees(in), c.expectedDeg) << c.name;
+        EXPECT_DOUBLE_EQ(Solar::HourAngle(in), c.expectedDeg * Solar::kPi / 180.0) << c.name;
+    }
+}
+
+TEST(SunPosition, ZoneTimeAddsTheSummerShiftInsideThePeriodOnly) {
+    Tsetubi site = Kyoto(5);
+    TTimeConfig config;
+    config.Mode = TTimeConfig::kStandardTime;
+    config.Longitude = 120.0f;
+    config.TimeOffset = -1.0f;
+    const double e = 0.0;
+    const double winter = Solar::HourAngleAt(site, config, At(1990, 1, 10, 12, 0), e);
+    const double summer = Solar::HourAngleAt(site, config, At(1990, 7, 10, 12, 0), e);
+    EXPECT_NEAR(winter / kDeg, 135.73 - 120.0, 1e-9);
+    EXPECT_NEAR(summer / kDeg, 135.73 - 120.0 - 15.0, 1e-9);
+
+    config.UseSummerTime = false;
+    EXPECT_NEAR(Solar::HourAngleAt(site, config, At(1990, 7, 10, 12, 0), e) / kDeg, 135.73 - 120.0,
+                1e-9);
+}
+
+TEST(SunPosition, ApparentSolarTimeAtNoonIsZeroOnEveryDay) {
+    Tsetubi site = Kyoto();
+    TTimeConfig config;
+    config.Mode = TTimeConfig::kSolarTime;
+    for (int month = 1; month <= 12; ++month) {
+        const Ttime t = At(1995, month, 9, 12, 0);
+        EXPECT_EQ(Solar::HourAngleAt(site, config, t,
+                                     Solar::DeclinationAndEquationOfTime(t).equationOfTime),
+                  0.0);
+    }
+}
+
+TEST(SunPosition, LocalMeanTimeIgnoresTheLongitude) {
+    Tsetubi a = Kyoto();
+    Tsetubi b = Kyoto();
+    b.siteLongitude = -70.0;
+    TTimeConfig config;
+    config.Mode = TTimeConfig::kLocalTime;
+    const Ttime t = At(2001, 5, 5, 9, 40);
+    EXPECT_EQ(Solar::HourAngleAt(a, config, t, 0.2), Solar::HourAngleAt(b, config, t, 0.2));
+}
+
+TEST(SunPosition, AzimuthTurnsThroughNorthOfTheEastWestLine) {
+    const double phi = 35.0 * kDeg;
+    const double delta = 23.0 * kDeg;
+    // Early on a summer morning the sun rises north of east.
+    const double w = -110.0 * kDeg;
+    const double h = Solar::Altitude(phi, delta, w);
+    const double a = Solar::Azimuth(phi, delta, w, h);
+    EXPECT_GT(a / kDeg, 90.0);
+    EXPECT_LT(a / kDeg, 180.0);
+    // The afternoon mirror image.
+    EXPECT_NEAR(Solar::Azimuth(phi, delta, -w, h), -a, 1e-12);
+    // East-west components agree with the plain vector form.
+    const double east = std::cos(delta) * std::sin(-w);
+    EXPECT_NEAR(std::cos(h) * std::sin(a), east, 1e-12);
+}
+
+TEST(SunPosition, AzimuthAtTheZenithIsZero) {
+    const double phi = 10.0 * kDeg;
+    const double h = Solar::Altitude(phi, phi, 0.0);
+    EXPECT_NEAR(h, Solar::kPi / 2, 1e-7);
+    const double a = Solar::Azimuth(phi, phi, 0.0, Solar::kPi / 2);
+    EXPECT_EQ(a, 0.0);
+    EXPECT_TRUE(std::signbit(a));
+}
+
+TEST(SunPosition, AboveTheHorizonFromOneHundredthOfADegree) {
+    EXPECT_FALSE(Solar::IsAboveHorizon(0.005 * kDeg));
+    EXPECT_TRUE(Solar::IsAboveHorizon(0.01 * 0.017453292519943295));
+    EXPECT_FALSE(Solar::IsAboveHorizon(-0.3));
+    // Against a horizon elevation: the higher of it and 0.01 degrees.
+    EXPECT_FALSE(Solar::IsAboveHorizon(4.0 * kDeg, 5.0 * kDeg));
+    EXPECT_TRUE(Solar::IsAboveHorizon(5.0 * kDeg, 5.0 * kDeg));
+    EXPECT_FALSE(Solar::IsAboveHorizon(0.005 * kDeg, 0.0));
+    EXPECT_TRUE(Solar::IsAboveHorizon(Solar::kMinAltitudeRad, -0.2));
+}
+
+TEST(SunPosition, RowSpacingOfTheWinterSolstice) {
+    const auto s = Solar::RowSpacing(35.01, 2.0, 30.0, 3);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_NEAR(*s, 4.009, 1e-12);
+
+    EXPECT_FALSE(Solar::RowSpacing(35.01, 0.0, 30.0, 3).has_value());
+    // Six hours from noon the sun is below the horizon in December.
+    EXPECT_FALSE(Solar::RowSpacing(35.01, 2.0, 30.0, 6).has_value());
+    // On and south of the equator the June solstice counts.
+    for (double latitude : {0.0, -35.01}) {
+        Solar::THourAngleInput in;
+        in.mode = Solar::ApparentSolarTime;
+        const Solar::TPosition p = Solar::Position(latitude, At(1970, 6, 22, 9, 0), in);
+        const double expected = std::floor((2.0 * std::cos(30.0 * kDeg) +
+                                            std::fabs(std::cos(p.azimuth)) * 2.0 *
+                                                std::sin(30.0 * kDeg) / std::tan(p.altitude)) *
+                                           1000.0) *
+                                0.001;
+        const auto spacing = Solar::RowSpacing(latitude, 2.0, 30.0, 3);
+        ASSERT_TRUE(spacing.has_value());
+        EXPECT_DOUBLE_EQ(*spacing, expected) << latitude;
+    }
+}
