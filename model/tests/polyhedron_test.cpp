@@ -1,6 +1,9 @@
 #include "model/polyhedron.h"
 
+#include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/programstate.h"
+#include "core/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -350,4 +353,44 @@ TEST_F(PolyFile, OldRecordCutShort) {
     EXPECT_FALSE(p.ReadOld(f));
     EXPECT_TRUE(BinFailed(f));
     BinClose(f);
+}
+
+TEST(Polyhedron, NameLabelAboveTheTopOfTheSphere) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TNameLabelView view;
+    view.canvas = &canvas;
+    view.azimuth = 0; // front view: view x = x, view y = z
+    view.tilt = 0;
+    view.scaleX = 2;
+    view.scaleY = -2;
+    view.offsetX = 100;
+    view.offsetY = 200;
+    view.fontHeight = 12;
+    view.textColor = 0x00FF00;
+
+    Tpolyhedron p;
+    p.SetPosition(TPoint3(10, 5, 1));
+    p.Radius = 2;
+    p.Name = "Poly";
+    p.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty()); // the name is not visible
+
+    p.NameVisible = true;
+    view.shadowLocusMode = true;
+    p.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty());
+
+    view.shadowLocusMode = false;
+    p.DrawName(view);
+    const auto texts = surface.Of(TCanvasCall::Text);
+    ASSERT_EQ(texts.size(), 9u); // the halo and the text
+    const TCanvasCall& last = texts.back();
+    EXPECT_EQ(last.text, "Poly");
+    // (10 * 2 + 100 + 0.5 - 4 * 4, (1 + 2) * -2 + 200 + 0.5 - 8)
+    EXPECT_EQ(last.points[0].x, 104);
+    EXPECT_EQ(last.points[0].y, 186);
+    EXPECT_EQ(last.font.Color, 0x00FF00u);
+    EXPECT_EQ(last.font.Height(), -12);
+    EXPECT_EQ(last.font.Log.lfFaceName, ProgramState().FontName);
 }

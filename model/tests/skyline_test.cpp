@@ -1,6 +1,8 @@
 #include "model/skyline.h"
 
+#include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +140,22 @@ TEST_F(SkylineFile, RecordRoundTrip) {
     EXPECT_EQ(b.Direction, 0.0);
     EXPECT_EQ(b.GroupNo, -1);
     EXPECT_FALSE(b.IsOwnColor);
+}
+
+TEST(Skyline, NameLabelTwoMetresAboveItsPoint) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TNameLabelView view;
+    view.canvas = &canvas;
+    view.fontHeight = 10;
+    TSkyline s;
+    s.SetPosition(TPoint3(6, 0, 1));
+    s.Name = "S";
+    s.NameVisible = true;
+    s.DrawName(view);
+    const auto texts = surface.Of(TCanvasCall::Text);
+    ASSERT_FALSE(texts.empty());
+    // Front view with unit scale: (6 + 0.5 - 4, 3 + 0.5 - 8)
+    EXPECT_EQ(texts.back().points[0].x, 2);
+    EXPECT_EQ(texts.back().points[0].y, -4);
 }
