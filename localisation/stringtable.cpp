@@ -16,6 +16,8 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+} // namespace
+
 // Profile values lose blanks at their ends and one pair of enclosing quotes
 // when read. Such texts are written inside quotes, so that they read back as
 // they were; every other text is written as it stands.
@@ -31,8 +33,6 @@ std::string ProfileValueOf(const std::string& text) {
     }
     return text;
 }
-
-} // namespace
 
 std::string PaddedKeyName(const std::string& key) {
     std::string padded = key;

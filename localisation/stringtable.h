@@ -30,6 +30,10 @@ using TConstTextVisitor = std::function<void(const TStringEntry&, const std::str
 constexpr std::size_t kPaddedKeyLength = 17;
 std::string PaddedKeyName(const std::string& key);
 
+// The text as a profile value that reads back unchanged: quoted when blanks at
+// its ends or a pair of enclosing quotes would otherwise be lost.
+std::string ProfileValueOf(const std::string& text);
+
 // The Load step of both tables: an empty name means the default file; the name
 // is remembered whether or not the file exists; the file is read only when it
 // exists. Returns whether it exists.

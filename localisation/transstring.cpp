@@ -1,5 +1,9 @@
 #include "localisation/transstring.h"
 
+#include "platform/files.h"
+
+#include <filesystem>
+
 namespace Translation {
 
 namespace {
@@ -9,9 +13,47 @@ std::unique_ptr<TTransString>& Instance() {
     return instance;
 }
 
+const Dovuvaz_resourcestringIni*& Installed() {
+    static const Dovuvaz_resourcestringIni* installed = nullptr;
+    return installed;
+}
+
+std::string ExecutableFolder() {
+    return std::filesystem::path(Platform::Files::ExecutablePath()).parent_path().string();
+}
+
 } // namespace
 
-TTransString::TTransString() : vesmiraIni_(""), resourceStringIni_("") {}
+TTransString::TTransString() : TTransString(ExecutableFolder(), false) {}
+
+// The base reads setting.ini (and, at start-up, switches the code page) before
+// the tables are built, so the tables' files are read in the right code page.
+TTransString::TTransString(const std::string& programFolder, bool startUp)
+    : TCustomTransString(programFolder, startUp), vesmiraIni_(""), resourceStringIni_(""),
+      startUp_(startUp) {
+    languageFileInEffect_ = GetFilePath();
+    vesmiraIni_.Load(languageFileInEffect_);
+    resourceStringIni_.Load(languageFileInEffect_);
+    InstallResourceStrings();
+}
+
+TTransString::~TTransString() {
+    if (Installed() == &resourceStringIni_) {
+        Installed() = nullptr;
+    }
+}
+
+bool TTransString::Translate(const std::string& section, const TComponentTexts& component) {
+    return TCustomTransString::Translate(section, component);
+}
+
+// The toolkit takes the texts from here once its application object exists
+// (localisation/ui/resourcestrings.h); the table is not changed afterwards.
+void TTransString::InstallResourceStrings() {
+    if (startUp_) {
+        Installed() = &resourceStringIni_;
+    }
+}
 
 std::string TTransString::GetMonthName(int month) const {
     const Dovuvaz_VesmiraIni::_Mon& m = vesmiraIni_.Mon;
@@ -53,8 +95,17 @@ TTransString& TransString() {
     return *instance;
 }
 
+TTransString& StartTransString(const std::string& programFolder) {
+    ResetTransString(std::make_unique<TTransString>(programFolder, true));
+    return TransString();
+}
+
 void ResetTransString(std::unique_ptr<TTransString> replacement) {
     Instance() = std::move(replacement);
+}
+
+const Dovuvaz_resourcestringIni* InstalledResourceStrings() {
+    return Installed();
 }
 
 } // namespace Translation

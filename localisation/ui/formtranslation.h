@@ -1,0 +1,73 @@
+#pragma once
+// Form translation for Qt widgets. Every form constructor, once its controls
+// exist, takes the user-interface font and translates itself with its class
+// name as the section:
+//
+//   ApplyUiFont(this);
+//   Translation::Translate("TFormSettingLang", this);
+//
+// The walk visits the form and every object it owns (its children, at any
+// depth: widgets, actions, menus, the pages of tab widgets, frames placed on
+// it) and reads each text from the section by the object's objectName, the
+// component name of the form's design. Objects without a name, and Qt's own
+// internal objects (names starting with "qt_"), keep their texts; their
+// children are still visited. Keys per class (first match):
+//
+//   TLabeledEdit            name (the edit's text), name_Label (its caption)
+//   TBoundLabel             no text
+//   QLabel                  name
+//   QAbstractButton         name (push buttons, check boxes, radio buttons, tool buttons)
+//   QComboBox               name (its current text)
+//   QLineEdit, spin boxes, text edits, list and tree views: no text
+//   TRadioGroup             name (the title), name_0, name_1, ... (the items)
+//   QGroupBox               name (the title)
+//   TPanel                  name (the caption)
+//   QMenu                   name (the title), name_Hint
+//   QAction                 name (the text), name_Hint
+//   page of a QTabWidget    name (the tab's text)
+//   TStatusBar, QStatusBar  name (the simple text), name_0, name_1, ... (the panels)
+//   QDialog, QMainWindow    name (the window title)
+//   QTableWidget            name_col_row for the fixed cells, column by column
+//   any other widget        (only the hint)
+//
+// and for every widget but a menu its hint under name_Hint. A hint "short|long"
+// gives the tool tip and the status tip. Texts with line breaks are stored as
+// "\n" (the two characters) in the file: names, captions and items convert,
+// hints, panels and grid cells are taken as they stand.
+//
+// A string grid's fixed cells are its first FixedCols columns and FixedRows
+// rows (properties of the grid). A QTableWidget without these properties has
+// its header items as the fixed cells: the vertical header is column 0, the
+// horizontal header row 0. Translation changes texts only: a hidden control
+// stays hidden.
+
+#include "localisation/customtranslation.h"
+
+#include <string>
+
+class QObject;
+class QWidget;
+
+namespace Translation {
+
+// The walk over the component and everything it owns.
+TComponentTexts ComponentTexts(QObject* component);
+// One control's own text and hint, under the key formed from its class name
+// without the first letter (TFormStringDetail -> "FormStringDetail",
+// "FormStringDetail_Hint").
+TComponentTexts ControlTexts(QWidget* control);
+
+// On the given translation object.
+bool Translate(TCustomTransString& translation, const std::string& section, QObject* component);
+bool Dump(TCustomTransString& translation, const std::string& section, QObject* component);
+bool TranslateControl(TCustomTransString& translation, const std::string& section,
+                      QWidget* control);
+bool DumpControl(TCustomTransString& translation, const std::string& section, QWidget* control);
+
+// On the process-wide translation object (TransString()).
+bool Translate(const std::string& section, QObject* component);
+bool Dump(const std::string& section, QObject* component);
+bool TranslateControl(const std::string& section, QWidget* control);
+bool DumpControl(const std::string& section, QWidget* control);
+
+} // namespace Translation

@@ -1,0 +1,103 @@
+#include "localisation/ui/resourcestrings.h"
+
+#include "localisation/transstring.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace {
+
+// A modifier name of the table ends in "+" ("Ctrl+"); Qt adds the "+" itself.
+std::string ModifierName(std::string text) {
+    if (text.size() > 1 && text.back() == '+') {
+        text.pop_back();
+    }
+    return text;
+}
+
+struct TQtText {
+    const char* context;
+    const char* source;
+    std::string text;
+};
+
+std::vector<TQtText> QtTexts(const Dovuvaz_resourcestringIni::_Consts& c) {
+    return {
+        // Standard buttons of message boxes, button boxes and the input dialog.
+        {"QPlatformTheme", "OK", c.SMsgDlgOK},
+        {"QPlatformTheme", "Cancel", c.SMsgDlgCancel},
+        {"QPlatformTheme", "&Yes", c.SMsgDlgYes},
+        {"QPlatformTheme", "&No", c.SMsgDlgNo},
+        {"QPlatformTheme", "Yes to &All", c.SMsgDlgYesToAll},
+        {"QPlatformTheme", "N&o to All", c.SMsgDlgNoToAll},
+        {"QPlatformTheme", "Abort", c.SMsgDlgAbort},
+        {"QPlatformTheme", "Retry", c.SMsgDlgRetry},
+        {"QPlatformTheme", "Ignore", c.SMsgDlgIgnore},
+        {"QPlatformTheme", "Help", c.SMsgDlgHelp},
+        {"QPlatformTheme", "Close", c.SCloseButton},
+        {"QPlatformTheme", "Open", c.SOpenFileTitle},
+        // The same buttons under the GNOME theme.
+        {"QGnomeTheme", "&OK", c.SMsgDlgOK},
+        {"QGnomeTheme", "&Cancel", c.SMsgDlgCancel},
+        {"QGnomeTheme", "&Yes", c.SMsgDlgYes},
+        {"QGnomeTheme", "&No", c.SMsgDlgNo},
+        {"QGnomeTheme", "&Close", c.SCloseButton},
+        // Key names of shortcut texts.
+        {"QShortcut", "Ctrl", ModifierName(c.SmkcCtrl)},
+        {"QShortcut", "Shift", ModifierName(c.SmkcShift)},
+        {"QShortcut", "Alt", ModifierName(c.SmkcAlt)},
+        {"QShortcut", "Backspace", c.SmkcBkSp},
+        {"QShortcut", "Tab", c.SmkcTab},
+        {"QShortcut", "Esc", c.SmkcEsc},
+        {"QShortcut", "Return", c.SmkcEnter},
+        {"QShortcut", "Enter", c.SmkcEnter},
+        {"QShortcut", "Space", c.SmkcSpace},
+        {"QShortcut", "PgUp", c.SmkcPgUp},
+        {"QShortcut", "PgDown", c.SmkcPgDn},
+        {"QShortcut", "End", c.SmkcEnd},
+        {"QShortcut", "Home", c.SmkcHome},
+        {"QShortcut", "Left", c.SmkcLeft},
+        {"QShortcut", "Up", c.SmkcUp},
+        {"QShortcut", "Right", c.SmkcRight},
+        {"QShortcut", "Down", c.SmkcDown},
+        {"QShortcut", "Ins", c.SmkcIns},
+        {"QShortcut", "Del", c.SmkcDel},
+        // File dialog and colour dialog.
+        {"QFileDialog", "Open", c.SOpenFileTitle},
+        {"QFileDialog", "Find Directory", c.SSelectDirCap},
+        {"QFileDialog", "All Files (*)", c.sAllFilter + " (*)"},
+        {"QColorDialog", "&Custom colors", c.SCustomColors},
+    };
+}
+
+} // namespace
+
+TResourceStringTranslator::TResourceStringTranslator(const Dovuvaz_resourcestringIni& table,
+                                                     QObject* parent)
+    : QTranslator(parent) {
+    for (const TQtText& t : QtTexts(table.Consts)) {
+        // An empty text stays empty (a null QString would mean "untranslated").
+        texts_[{t.context, t.source}] =
+            t.text.empty() ? QString(QLatin1String("")) : QString::fromStdString(t.text);
+    }
+}
+
+QString TResourceStringTranslator::translate(const char* context, const char* sourceText,
+                                             const char* /*disambiguation*/, int /*n*/) const {
+    if (!context || !sourceText) {
+        return {};
+    }
+    const auto it = texts_.find({context, sourceText});
+    return it != texts_.end() ? it->second : QString();
+}
+
+TResourceStringTranslator* InstallResourceStringTranslator(QCoreApplication* app) {
+    const Dovuvaz_resourcestringIni* table = Translation::InstalledResourceStrings();
+    if (!table) {
+        table = Translation::TransString().GetResourceStringIni();
+    }
+    auto* translator = new TResourceStringTranslator(*table, app);
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
