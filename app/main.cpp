@@ -1,7 +1,11 @@
 // Entry point of Vesmira.
 #include "core/folders.h"
 #include "core/programstate.h"
-#include "platform/locale.h"
+#include "core/ui/calabortfrm.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/resourcestrings.h"
+
+#include <QApplication>
 
 #include <unistd.h>
 
@@ -15,9 +19,17 @@ void PrintUsage() {
     std::fprintf(stderr, "usage: vesmira [--bat COMMAND_FILE]\n");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
+    // The translation object comes first, while the folder the program was
+    // started in is still current (its override files are read from there):
+    // setting.ini of the program folder with the locale, which selects the code
+    // page of every file; both string tables with their built-in texts and
+    // override files; the language file; the resource strings.
+    const std::string folder = FindProgramFolder();
+    const Translation::TTransString& translation = Translation::StartTransString(folder);
+
     std::string batFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bat") == 0 && i + 1 < argc) {
@@ -33,18 +45,23 @@ int main(int argc, char** argv) {
 
     // The program folder becomes the current folder before anything else reads
     // data paths relative to it.
-    const std::string folder = FindProgramFolder();
     if (chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "vesmira: cannot enter the program folder %s\n", folder.c_str());
         return 1;
     }
     SetProgramFolder(folder);
-    SetUiFontForLocale(Platform::ActiveLocale());
+    SetUiFontForLocale(translation.Locale);
 
     if (!batFile.empty()) {
         std::fprintf(stderr, "vesmira: batch mode is not available in this build yet\n");
         return 2;
     }
+
+    QApplication app(argc, argv);
+    // Qt's own texts (dialog buttons, shortcut key names) from the resource strings.
+    InstallResourceStringTranslator(&app);
+    InstallQtProcessEventsHook();
+
     std::printf("Vesmira %s: start-up done (program folder %s); the main window is not part of "
                 "this build yet.\n",
                 VSM_VERSION, ProgramFolder().c_str());

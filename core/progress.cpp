@@ -1,0 +1,74 @@
+#include "core/progress.h"
+
+#include "core/programstate.h"
+
+namespace Progress {
+
+namespace {
+
+int& OpenWindows() {
+    static int count = 0;
+    return count;
+}
+
+std::function<void()>& ProcessEventsHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+bool TAbortToken::IsAborted() const {
+    return ProgramState().Abort;
+}
+
+bool TAbortToken::Poll() const {
+    ProcessPendingEvents();
+    return IsAborted();
+}
+
+void RequestAbort() {
+    ProgramState().Abort = true;
+}
+
+void ClearAbort() {
+    ProgramState().Abort = false;
+}
+
+TProgressScope::TProgressScope() {
+    if (OpenWindows() == 0) {
+        ClearAbort();
+    }
+    ++OpenWindows();
+}
+
+TProgressScope::~TProgressScope() {
+    --OpenWindows();
+}
+
+void TProgressScope::Restart() {
+    if (OpenWindows() == 1) {
+        ClearAbort();
+    }
+}
+
+int TProgressScope::OpenCount() {
+    return OpenWindows();
+}
+
+void SetProcessEventsHook(std::function<void()> hook) {
+    ProcessEventsHook() = std::move(hook);
+}
+
+void ProcessPendingEvents() {
+    if (const std::function<void()>& hook = ProcessEventsHook()) {
+        hook();
+    }
+}
+
+TStopDemoLink& StopDemoLink() {
+    static TStopDemoLink link;
+    return link;
+}
+
+} // namespace Progress
