@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+class TClipContext;
 class TLine2;
 class Tbuttai;
 enum class TEditCursor : int16_t;
@@ -240,6 +241,23 @@ public:
                        double tolerance) const;
     bool DragEdit(TPoint2 p, TPoint2 q, int index, int mode, bool keepSquare = false);
     void SetToBoundsOf(const Tplate& other);
+
+    // Collision in 3D (collision.cpp): 1 when the plates cut through each other
+    // or lie in one plane and overlap there. The form without a context uses
+    // one kept per thread.
+    int Intersects(const Tplate& other) const;
+    int Intersects(const Tplate& other, TClipContext& context) const;
+    // At least two edges of this plate lie in the other plate's plane.
+    bool LiesInPlaneOf(const Tplate& other) const;
+
+    // An outline of axis-parallel edges becomes its main rectangle; its wings
+    // go to out (orthodecomp.cpp). False, nothing changed, for any other outline.
+    bool SplitIntoRectangles(std::vector<Tplate>& out);
+
+    // The file record (platerecord.cpp): world points and seven attributes.
+    // Read returns false for a damaged record and then changes nothing.
+    void Write(HBINFILE file) const;
+    bool Read(HBINFILE file);
 
 private:
     int32_t capacity_ = 0;

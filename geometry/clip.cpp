@@ -1,0 +1,787 @@
+#include "geometry/clip.h"
+
+#include "core/tolerance.h"
+#include "geometry/platespan.h"
+#include "geometry/predicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kInitialStorage = 1000;
+constexpr double kBoxSlack = 0.0001;   // containment of the view boxes and spans
+constexpr double kDepthSlack = 0.0004; // depth comparisons at crossings
+
+int CyclicNext(int i, int first, int count) {
+    return i < count - 1 ? i + 1 : first;
+}
+
+int CyclicPrev(int i, int first, int count) {
+    return i > first ? i - 1 : count - 1;
+}
+
+template <class T> void EnsureStorage(std::vector<T>& v) {
+    if (v.empty()) {
+        v.resize(kInitialStorage);
+    }
+}
+
+// Doubles a vector once its count has reached its size.
+template <class T> void GrowWhenFull(std::vector<T>& v, int32_t count) {
+    if (static_cast<std::size_t>(count) >= v.size()) {
+        v.resize(std::max<std::size_t>(v.size() * 2, kInitialStorage));
+    }
+}
+
+// The plate change: with swapAllowed the two plates exchange their contents.
+int ExchangePlates(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed) {
+    if (swapAllowed) {
+        context.swapWork.CopyFrom(window);
+        window.CopyFrom(clip);
+        clip.CopyFrom(context.swapWork);
+    }
+    return kClipPlateChange;
+}
+
+TPoint2 XY(const TPoint3& p) {
+    return {p.x, p.y};
+}
+
+// Every vertex and every edge midpoint of `inner` lies inside or on the
+// boundary of `outer`; the test stops at the first one outside.
+bool VerticesAndMidpointsWithin(const Tplate& inner, const Tplate& outer) {
+    const int n = inner.GetPointCount();
+    for (int i = 0; i < n; ++i) {
+        const TPoint3& a = inner.GetViewPoint(i);
+        if (outer.ContainsWithMargin(a.x, a.y) == -1) {
+            return false;
+        }
+        const TPoint3& b = inner.GetViewPoint(inner.WrapIndex(i + 1));
+        if (outer.ContainsWithMargin((a.x + b.x) * 0.5, (a.y + b.y) * 0.5) == -1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Type of a meeting of window edge i and clip edge j (code from
+// ClassifySegmentPair): 1 the clip boundary leaves the window, 2 enters it, 3
+// departs from a point of the window boundary inwards, 4 outwards, 5 arrives at
+// such a point from inside, 6 from outside; 0 nothing that counts.
+int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
+    const TPoint2 w0 = XY(w.GetViewPoint(i));
+    const TPoint2 w1 = XY(w.GetViewPoint(w.WrapIndex(i + 1)));
+    const TPoint2 w2 = XY(w.GetViewPoint(w.WrapIndex(i + 2)));
+    const TPoint2 c0 = XY(c.GetViewPoint(j));
+    const TPoint2 c1 = XY(c.GetViewPoint(c.WrapIndex(j + 1)));
+    switch (code) {
+    case 1: {
+        const int o = GetOrientation(w0, w1, c0);
+        return o == 1 ? 1 : (o == -1 ? 2 : 0);
+    }
+    case 2: {
+        const int o = GetOrientation(w0, w1, c1);
+        return o == 1 ? 3 : (o == -1 ? 4 : 0);
+    }
+    case 3: {
+        const int o = GetOrientation(w0, w1, c0);
+        return o == 1 ? 5 : (o == -1 ? 6 : 0);
+    }
+    case 4: {
+        const int o1 = GetOrientation(w0, w1, c0);
+        const int o2 = GetOrientation(w1, w2, c0);
+        const int o3 = GetOrientation(w0, w1, w2);
+        if (o1 == 1 && o2 == 1) {
+            return 1;
+        }
+        if (o1 == 0) {
+            return o2 == 1 ? 4 : (o2 == -1 ? 3 : 0);
+        }
+        if (o2 == 0) {
+            if (o3 == 1) {
+                return o1 == 1 ? 4 : 6;
+            }
+            if (o3 == -1) {
+                return o1 == 1 ? 5 : 3;
+            }
+            return 0;
+        }
+        return o1 == -1 && o2 == -1 ? 2 : 0;
+    }
+    case 5: {
+        if (IsOnSegment(c1, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c1, w1, w2) ||
+            IsOnSegment(w2, c0, c1)) {
+            return 0;
+        }
+        const int o1 = GetOrientation(w0, w1, c1);
+        const int o2 = GetOrientation(w1, w2, c1);
+        const int o3 = GetOrientation(w0, w1, w2);
+        const int o4 = GetOrientation(w1, w2, w0);
+        if (o1 == 1 && o2 == 1) {
+            return 3;
+        }
+        if (o1 == -1 && o2 == -1) {
+            return 4;
+        }
+        if (o1 != 0 && o2 != 0) {
+            return o3 == 1 ? 4 : 3;
+        }
+        if (o1 == 1 && o2 == 0) {
+            return o3 == -1 ? 3 : 0;
+        }
+        if (o1 == -1 && o2 == 0) {
+            return o3 == 1 ? 4 : 0;
+        }
+        // o1 == 0
+        if (o4 == o2) {
+            return 0;
+        }
+        return o2 == 1 ? 3 : (o2 == -1 ? 4 : 0);
+    }
+    case 6: {
+        if (IsOnSegment(c0, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c0, w1, w2) ||
+            IsOnSegment(w2, c0, c1)) {
+            return 0;
+        }
+        const int o1 = GetOrientation(w0, w1, c0);
+        const int o2 = GetOrientation(w1, w2, c0);
+        const int o3 = GetOrientation(w0, w1, w2);
+        const int o4 = GetOrientation(w1, w2, w0);
+        if (o1 == 0) {
+            if (o4 == o2) {
+                return 0;
+            }
+            return o2 == 1 ? 5 : (o2 == -1 ? 6 : 0);
+        }
+        if (o2 == 0) {
+            if (o3 == o1) {
+                return 0;
+            }
+            return o1 == 1 ? 5 : 6;
+        }
+        if (o1 == 1 && o2 == 1) {
+            return 5;
+        }
+        if (o1 == -1 && o2 == -1) {
+            return 6;
+        }
+        return o3 == 1 ? 6 : 5;
+    }
+    case 7: {
+        const int o = GetOrientation(w1, w2, c1);
+        return o == 1 ? 3 : (o == -1 ? 4 : 0);
+    }
+    case 8: {
+        const int o = GetOrientation(w1, w2, c0);
+        return o == 1 ? 5 : (o == -1 ? 6 : 0);
+    }
+    default:
+        return 0;
+    }
+}
+
+// The inside state of the clip vertices when no crossing is left to give it: 1
+// when the clip outline lies outside the window, 0 inside, from the first
+// vertex or edge midpoint that is not on the window's boundary.
+int32_t OutsideStateWithoutCrossings(const Tplate& window, const Tplate& clip) {
+    const int n = clip.GetPointCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int j = 0; j < n; ++j) {
+            const TPoint3& a = clip.GetViewPoint(j);
+            double x = a.x;
+            double y = a.y;
+            if (pass == 1) {
+                const TPoint3& b = clip.GetViewPoint(clip.WrapIndex(j + 1));
+                x = (a.x + b.x) * 0.5;
+                y = (a.y + b.y) * 0.5;
+            }
+            const int r = window.ContainsWithMargin(x, y);
+            if (r != 0) {
+                return r == -1 ? 1 : 0;
+            }
+        }
+    }
+    return 0; // the clip outline runs along the window's boundary: covered
+}
+
+Tplate& SplitPlate(TClipContext& context, std::size_t index) {
+    while (context.splitWork.size() <= index) {
+        context.splitWork.emplace_back(Tplate::kDefaultCapacity);
+    }
+    return context.splitWork[index];
+}
+
+void AddClipPieceAt(TClipContext& context, Tplate& piece, Tplate* const* pieces, int& count,
+                    std::size_t depth) {
+    if (piece.RemoveSamePoints() == -1) {
+        return;
+    }
+    if (piece.CalcEdgeEquations(true) == -1 || piece.GetPointCount() < 3) {
+        return;
+    }
+    Tplate& first = SplitPlate(context, 2 * depth);
+    Tplate& second = SplitPlate(context, 2 * depth + 1);
+    if (piece.SplitAtOverlappingEdges(first, second) ||
+        piece.SplitAtTouchingVertex(first, second)) {
+        AddClipPieceAt(context, first, pieces, count, depth + 1);
+        AddClipPieceAt(context, second, pieces, count, depth + 1);
+        return;
+    }
+    if (context.storing && count < kMaxClipPieces) {
+        pieces[count]->CopyFrom(piece);
+        ++count;
+    } else {
+        ++context.droppedPieces;
+    }
+}
+
+// A traced piece starts as a new plate would: world points zero, no links.
+void PreparePiece(Tplate& piece) {
+    piece.SetPointCount(0);
+    piece.backFacing = false;
+    piece.auxFlag = false;
+    piece.hostSerial = -1;
+    piece.linkRole = Tplate::kLinkNone;
+    piece.linkKey1 = -1;
+    piece.linkKey2 = -1;
+}
+
+void TakeClipAttributes(Tplate& piece, const Tplate& clip) {
+    piece.inShadow = clip.inShadow;
+    piece.kind = clip.kind;
+    piece.serial = clip.serial;
+    piece.objectKind = clip.objectKind;
+    piece.objectIndex = clip.objectIndex;
+    piece.plateIndex = clip.plateIndex;
+    piece.owner = clip.owner;
+    piece.color = clip.color;
+    piece.shadeColor = clip.shadeColor;
+}
+
+} // namespace
+
+// ---- storage ----
+
+TClipContext::TClipContext()
+    : sunWork(Tplate::kDefaultCapacity), shadowWork(Tplate::kDefaultCapacity), swapWork(0),
+      overlapA(0), overlapB(0) {}
+
+TClipContext::~TClipContext() = default;
+
+TClipPieces::TClipPieces() {
+    plates_.reserve(2 * kMaxClipPieces);
+    for (int k = 0; k < 2 * kMaxClipPieces; ++k) {
+        plates_.emplace_back(Tplate::kDefaultCapacity);
+    }
+    for (int k = 0; k < kMaxClipPieces; ++k) {
+        sun[k] = &plates_[static_cast<std::size_t>(k)];
+        shadow[k] = &plates_[static_cast<std::size_t>(kMaxClipPieces + k)];
+    }
+}
+
+// ---- the steps ----
+
+bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
+    bool moved = false;
+    for (int i = 0; i < window.GetPointCount(); ++i) {
+        for (int j = 0; j < clip.GetPointCount(); ++j) {
+            const TPoint3& w = window.GetViewPoint(i);
+            const TPoint3& c = clip.GetViewPoint(j);
+            if (std::fabs(w.x - c.x) < kCoarseTolerance &&
+                std::fabs(w.y - c.y) < kCoarseTolerance && w.x != c.x && w.y != c.y) {
+                window.SetViewPoint(i, TPoint3(c.x, c.y, w.z));
+                moved = true;
+            }
+        }
+    }
+    if (moved) {
+        return window.CalcEdgeEquations(true) != -1;
+    }
+    return true;
+}
+
+int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                        TPoint2& meet) {
+    const double l1 = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    const double l2 = std::hypot(q2.x - q1.x, q2.y - q1.y);
+    if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
+        return 0;
+    }
+    const double d = (p2.x - p1.x) * (q2.y - q1.y) - (p2.y - p1.y) * (q2.x - q1.x);
+    if (!IsEqualFine(d / (l1 * l2), 0.0)) {
+        const double h = (p2.x - p1.x) * (p1.y - q1.y) - (p2.y - p1.y) * (p1.x - q1.x);
+        const TPoint2 x(q1.x + (h / d) * (q2.x - q1.x), q1.y + (h / d) * (q2.y - q1.y));
+        meet = x;
+        if (IsInSegmentInterior(x, p1, p2)) {
+            if (IsInSegmentInterior(x, q1, q2)) {
+                return 1;
+            }
+            if (IsAtSegmentStart(x, q1, q2)) {
+                meet = q1;
+                return 2;
+            }
+            if (IsAtSegmentEnd(x, q1, q2)) {
+                meet = q2;
+                return 3;
+            }
+            return 0;
+        }
+        // A meeting at p1 is reported by the previous window edge at its end.
+        if (IsAtSegmentEnd(x, p1, p2)) {
+            if (IsInSegmentInterior(x, q1, q2)) {
+                return 4;
+            }
+            if (IsAtSegmentStart(x, q1, q2)) {
+                meet = q1;
+                return 5;
+            }
+            if (IsAtSegmentEnd(x, q1, q2)) {
+                meet = q2;
+                return 6;
+            }
+        }
+        return 0;
+    }
+
+    // Parallel: only edges on one line meet.
+    const double distance = ((q2.y - q1.y) * (p2.x - q1.x) - (q2.x - q1.x) * (p2.y - q1.y)) / l2;
+    if (!IsEqualFine(distance, 0.0)) {
+        return 0;
+    }
+    const auto project = [](const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+        const double ux = (e.x - s.x) / length;
+        const double uy = (e.y - s.y) / length;
+        const double t = (p.x - s.x) * ux + (p.y - s.y) * uy;
+        return TPoint2(s.x + t * ux, s.y + t * uy);
+    };
+    const TPoint2 x = project(p2, q1, q2, l2);
+    const TPoint2 q1p = project(q1, p1, p2, l1);
+    const TPoint2 q2p = project(q2, p1, p2, l1);
+    meet = x;
+    if (IsInSegmentInterior(x, q1, q2)) {
+        if (IsOnSegment(q1p, p1, p2)) {
+            return 7;
+        }
+        if (IsOnSegment(q2p, p1, p2)) {
+            return 8;
+        }
+        return 0;
+    }
+    if (IsAtSegmentStart(x, q1, q2) && !IsOnSegment(q2p, p1, p2)) {
+        meet = q1;
+        return 5;
+    }
+    if (IsAtSegmentEnd(x, q1, q2) && !IsOnSegment(q1p, p1, p2)) {
+        meet = q2;
+        return 6;
+    }
+    return 0;
+}
+
+int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
+                     TPoint2& meet) {
+    return ClassifySegmentPair(
+        XY(window.GetViewPoint(window.WrapIndex(i))), XY(window.GetViewPoint(window.WrapIndex(i1))),
+        XY(clip.GetViewPoint(clip.WrapIndex(j))), XY(clip.GetViewPoint(clip.WrapIndex(j1))), meet);
+}
+
+int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed) {
+    context.unbalanced = false;
+    if (!BoxesOverlap(window, clip)) {
+        return 0;
+    }
+    EnsureStorage(context.crossings);
+    context.crossingCount = 0;
+    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int nw = window.GetPointCount();
+    const int nc = clip.GetPointCount();
+    const TPoint3* wv = std::as_const(window).GetViewPoints();
+    const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    for (int i = 0; i < nw; ++i) {
+        const int i1 = window.WrapIndex(i + 1);
+        for (int j = 0; j < nc; ++j) {
+            const int j1 = clip.WrapIndex(j + 1);
+            TPoint2 meet;
+            const int code = ClassifyEdgePair(window, i, i1, clip, j, j1, meet);
+            if (code == 0) {
+                continue;
+            }
+            const int type = CrossingType(code, window, i, clip, j);
+            if (type == 0) {
+                continue;
+            }
+            ++counts[type];
+            const double zClip = InterpolateEdgeZ(meet.x, meet.y, cv, j, j1);
+            const bool stored = type == 1 || type == 2 || type == 3 || type == 5;
+            if (stored) {
+                Tkoten& k = context.crossings[static_cast<std::size_t>(context.crossingCount)];
+                k.point = TPoint3(meet.x, meet.y, zClip);
+                k.i = i;
+                k.j = j;
+            }
+            const double zWindow = InterpolateEdgeZ(meet.x, meet.y, wv, i, i1);
+            if (zWindow + kDepthSlack < zClip) {
+                return ExchangePlates(context, window, clip, swapAllowed);
+            }
+            if (stored) {
+                Tkoten& k = context.crossings[static_cast<std::size_t>(context.crossingCount)];
+                k.hoko = (type == 1 || type == 5) ? 1 : 0;
+                k.valid = (type == 1 || type == 2) ? 1 : 0;
+                ++context.crossingCount;
+                GrowWhenFull(context.crossings, context.crossingCount);
+            }
+        }
+    }
+    // An outside arrival followed by an inside departure is an entry; an inside
+    // arrival followed by an outside departure an exit.
+    if (counts[6] > 0 && counts[3] > 0) {
+        counts[2] += std::min(counts[6], counts[3]);
+    }
+    if (counts[5] > 0 && counts[4] > 0) {
+        counts[1] += std::min(counts[5], counts[4]);
+    }
+    if (counts[2] > 0 && counts[2] == counts[1]) {
+        for (int32_t k = 0; k < context.crossingCount; ++k) {
+            context.crossings[static_cast<std::size_t>(k)].valid = 1;
+        }
+        return 1;
+    }
+    context.unbalanced = counts[1] != counts[2];
+    return 0;
+}
+
+int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
+                        Tplate* const* sunPieces, Tplate* const* shadowPieces, int& sunCount,
+                        int& shadowCount, bool swapAllowed) {
+    sunCount = 0;
+    shadowCount = 0;
+    if (window.GetMinX() <= clip.GetMinX() + kBoxSlack &&
+        window.GetMaxX() >= clip.GetMaxX() - kBoxSlack &&
+        window.GetMinY() <= clip.GetMinY() + kBoxSlack &&
+        window.GetMaxY() >= clip.GetMaxY() - kBoxSlack) {
+        // The window may contain the clip plate.
+        const double xm = (clip.GetMinX() + clip.GetMaxX()) * 0.5;
+        const double ym = (clip.GetMinY() + clip.GetMaxY()) * 0.5;
+        window.CalcEdgeEquations(false);
+        clip.CalcEdgeEquations(false);
+        double wLow, wHigh, cLow, cHigh;
+        GetVerticalSpan(window, xm, wLow, wHigh);
+        GetVerticalSpan(clip, xm, cLow, cHigh);
+        if (cLow + kBoxSlack >= wLow && cHigh - kBoxSlack <= wHigh &&
+            VerticesAndMidpointsWithin(clip, window)) {
+            const double zW = window.GetZAt(xm, ym);
+            const double zC = clip.GetZAt(xm, ym);
+            if (zC - kBoxSlack > zW) {
+                return ExchangePlates(context, window, clip, swapAllowed);
+            }
+            shadowPieces[0]->CopyFrom(clip);
+            shadowCount = 1;
+            return kClipOverlap;
+        }
+        // Boxes of the same size fit both ways: the window may still lie
+        // inside the clip plate.
+    }
+    if (window.GetMinX() >= clip.GetMinX() - kBoxSlack &&
+        window.GetMaxX() <= clip.GetMaxX() + kBoxSlack &&
+        window.GetMinY() >= clip.GetMinY() - kBoxSlack &&
+        window.GetMaxY() <= clip.GetMaxY() + kBoxSlack) {
+        // The clip plate may contain the window.
+        const double xm = (window.GetMinX() + window.GetMaxX()) * 0.5;
+        double wLow, wHigh, cLow, cHigh;
+        GetVerticalSpan(window, xm, wLow, wHigh);
+        GetVerticalSpan(clip, xm, cLow, cHigh);
+        if (!(wLow + kBoxSlack >= cLow && wHigh - kBoxSlack <= cHigh &&
+              VerticesAndMidpointsWithin(window, clip))) {
+            return kClipNoOverlap;
+        }
+        const double ym = (window.GetMinY() + window.GetMaxY()) * 0.5;
+        const double zW = window.GetZAt(xm, ym);
+        const double zC = clip.GetZAt(xm, ym);
+        if (zC - kBoxSlack > zW) {
+            return ExchangePlates(context, window, clip, swapAllowed);
+        }
+        if (swapAllowed) {
+            // Two halves for the caller to clip again; when no cut is found the
+            // shadow is returned as without exchange rather than lost.
+            if (!clip.SplitByScanLines(*sunPieces[0], *sunPieces[1], window.GetMinX(),
+                                       window.GetMaxX())) {
+                sunCount = 2;
+                return kClipWindowInside;
+            }
+            context.fault = TClipFault::SplitFailed;
+        }
+        Tplate& piece = *shadowPieces[0];
+        piece.CopyFrom(window);
+        TPoint3* v = piece.EditViewPoints();
+        for (int k = 0; k < piece.GetPointCount(); ++k) {
+            v[k].z = clip.GetZAt(v[k].x, v[k].y);
+        }
+        piece.serial = clip.serial;
+        shadowCount = 1;
+        return kClipWindowInside;
+    }
+    return kClipNoOverlap;
+}
+
+void SortCrossingsAlongEdge(const TClipContext& context, int32_t* positions, int n, double x,
+                            double y) {
+    // Few crossings per edge: a bubble sort keeps equal distances in order.
+    const auto distance = [&](int32_t p) {
+        const TPoint3& q = context.crossings[static_cast<std::size_t>(p)].point;
+        return (q.x - x) * (q.x - x) + (q.y - y) * (q.y - y);
+    };
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int k = 0; k + 1 < n; ++k) {
+            if (distance(positions[k]) > distance(positions[k + 1])) {
+                std::swap(positions[k], positions[k + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+namespace {
+
+// One vertex list: a vertex entry per vertex, each followed by the valid
+// crossings on the edge it starts, in their order along the edge.
+void BuildList(TClipContext& context, const Tplate& plate, bool ofWindow, std::vector<Tlist>& list,
+               int32_t& count, std::vector<int32_t>& entryOf) {
+    count = 0;
+    auto append = [&](int32_t index, int32_t isCrossing) {
+        Tlist& e = list[static_cast<std::size_t>(count)];
+        e.index = index;
+        e.isCrossing = isCrossing;
+        e.hoko = 0;
+        e.visited = 0;
+        ++count;
+        GrowWhenFull(list, count);
+    };
+    for (int v = 0; v < plate.GetPointCount(); ++v) {
+        append(v, 0);
+        context.edgeCrossings.clear();
+        for (int32_t k = 0; k < context.crossingCount; ++k) {
+            const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+            if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
+                context.edgeCrossings.push_back(k);
+            }
+        }
+        const int m = static_cast<int>(context.edgeCrossings.size());
+        if (m >= 2) {
+            const TPoint3& start = plate.GetViewPoint(v);
+            SortCrossingsAlongEdge(context, context.edgeCrossings.data(), m, start.x, start.y);
+        }
+        for (int32_t k : context.edgeCrossings) {
+            entryOf[static_cast<std::size_t>(k)] = count;
+            append(k, 1);
+        }
+    }
+}
+
+} // namespace
+
+void BuildClipLists(TClipContext& context, const Tplate& window, const Tplate& clip) {
+    // A touch from the inside leaves two records at one point: they cancel.
+    for (int32_t a = 0; a < context.crossingCount; ++a) {
+        Tkoten& ra = context.crossings[static_cast<std::size_t>(a)];
+        if (ra.valid != 1) {
+            continue;
+        }
+        for (int32_t b = a + 1; b < context.crossingCount; ++b) {
+            Tkoten& rb = context.crossings[static_cast<std::size_t>(b)];
+            if (rb.valid == 1 && IsEqualFine(ra.point.x, rb.point.x) &&
+                IsEqualFine(ra.point.y, rb.point.y)) {
+                ra.valid = 0;
+                rb.valid = 0;
+                break;
+            }
+        }
+    }
+
+    EnsureStorage(context.windowList);
+    EnsureStorage(context.clipList);
+    const auto records = static_cast<std::size_t>(context.crossingCount);
+    context.windowEntryOf.assign(records, -1);
+    context.clipEntryOf.assign(records, -1);
+    BuildList(context, window, true, context.windowList, context.windowCount,
+              context.windowEntryOf);
+    BuildList(context, clip, false, context.clipList, context.clipCount, context.clipEntryOf);
+
+    // Inside state of the clip entries: vertex entries take the state that the
+    // last crossing before them leads into; those before the first crossing the
+    // opposite of the state the first crossing leads into.
+    int32_t h = -1;
+    for (int32_t n = 0; n < context.clipCount; ++n) {
+        const Tlist& e = context.clipList[static_cast<std::size_t>(n)];
+        if (e.isCrossing == 1) {
+            h = 1 - context.crossings[static_cast<std::size_t>(e.index)].hoko;
+            break;
+        }
+    }
+    if (h == -1) {
+        h = OutsideStateWithoutCrossings(window, clip);
+    }
+    for (int32_t n = 0; n < context.clipCount; ++n) {
+        Tlist& e = context.clipList[static_cast<std::size_t>(n)];
+        if (e.isCrossing == 1) {
+            h = context.crossings[static_cast<std::size_t>(e.index)].hoko;
+        }
+        e.hoko = h;
+        e.visited = 0;
+    }
+}
+
+void AddClipPiece(TClipContext& context, Tplate& piece, Tplate* const* pieces, int& count) {
+    AddClipPieceAt(context, piece, pieces, count, 0);
+}
+
+int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
+                    Tplate* const* shadowPieces, int& sunCount, int& shadowCount,
+                    bool swapAllowed) {
+    // A sound trace passes every entry of each list at most once.
+    const int stepLimit = context.clipCount + context.windowCount + 1;
+    const TPoint3* wv = std::as_const(window).GetViewPoints();
+    const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    const auto fail = [&](TClipFault fault) {
+        context.fault = fault;
+        sunCount = 0;
+        shadowCount = 0;
+        return kClipNoOverlap;
+    };
+
+    for (int32_t n = 0; n < context.clipCount; ++n) {
+        const Tlist& entry = context.clipList[static_cast<std::size_t>(n)];
+        if (entry.visited == 1) {
+            continue;
+        }
+        const int32_t start = n;
+        const int32_t s = entry.isCrossing == 1 ? 1 - entry.hoko : entry.hoko;
+        const bool sunTrace = s == 1;
+        Tplate& work = sunTrace ? context.sunWork : context.shadowWork;
+        PreparePiece(work);
+        bool onClip = true;
+        int32_t l = n;
+        int k = 0;
+        for (int step = 0;; ++step) {
+            if (step > stepLimit) {
+                return fail(TClipFault::StepLimit);
+            }
+            TPoint2 p;
+            int32_t c = l;
+            if (onClip) {
+                Tlist& e = context.clipList[static_cast<std::size_t>(l)];
+                e.visited = 1;
+                if (e.isCrossing == 1) {
+                    p = XY(context.crossings[static_cast<std::size_t>(e.index)].point);
+                    c = context.windowEntryOf[static_cast<std::size_t>(e.index)];
+                    onClip = false;
+                } else {
+                    p = XY(cv[e.index]);
+                }
+            } else {
+                const Tlist& e = context.windowList[static_cast<std::size_t>(l)];
+                if (e.isCrossing == 1) {
+                    p = XY(context.crossings[static_cast<std::size_t>(e.index)].point);
+                    c = context.clipEntryOf[static_cast<std::size_t>(e.index)];
+                    onClip = true;
+                } else {
+                    p = XY(wv[e.index]);
+                }
+            }
+            if (c < 0) {
+                return fail(TClipFault::MissingPartner);
+            }
+            work.SetViewPoint(k, TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+            int32_t next;
+            if (onClip) {
+                next = CyclicNext(c, 0, context.clipCount);
+            } else if (sunTrace) {
+                next = CyclicPrev(c, 0, context.windowCount);
+            } else {
+                next = CyclicNext(c, 0, context.windowCount);
+            }
+            ++k;
+            if (k >= work.GetCapacity()) {
+                work.Reserve(k + 10);
+            }
+            if (onClip && next == start) {
+                break;
+            }
+            l = next;
+        }
+        work.SetPointCount(k);
+        TakeClipAttributes(work, clip);
+        int& count = sunTrace ? sunCount : shadowCount;
+        AddClipPiece(context, work, sunTrace ? sunPieces : shadowPieces, count);
+        if (count >= kMaxClipPieces) {
+            count = kMaxClipPieces;
+            // The rest is traced only to count what is dropped.
+            context.storing = false;
+        }
+    }
+
+    if (shadowCount == 0) {
+        return kClipOverlap;
+    }
+    const Tplate& first = *shadowPieces[0];
+    const double cx = (first.GetMinX() + first.GetMaxX()) * 0.5;
+    const double cy = (first.GetMinY() + first.GetMaxY()) * 0.5;
+    if (first.GetZAt(cx, cy) - kDepthSlack > window.GetZAt(cx, cy)) {
+        return ExchangePlates(context, window, clip, swapAllowed);
+    }
+    return kClipOverlap;
+}
+
+int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
+               Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed) {
+    context.fault = TClipFault::None;
+    context.droppedPieces = 0;
+    context.storing = true;
+    context.unbalanced = false;
+    // A rejected pair reports no pieces rather than whatever the counts held.
+    sunCount = 0;
+    shadowCount = 0;
+    if (window.serial == clip.serial) {
+        return kClipNoOverlap;
+    }
+    if (!BoxesOverlap(window, clip)) {
+        return kClipNoOverlap;
+    }
+    EnsureStorage(context.crossings);
+    EnsureStorage(context.windowList);
+    EnsureStorage(context.clipList);
+
+    if (swapAllowed && !SnapWindowVertices(window, clip)) {
+        context.fault = TClipFault::WindowCollapsed;
+        return kClipNoOverlap;
+    }
+    int result;
+    const int r = FindCrossings(context, window, clip, swapAllowed);
+    if (r == -1) {
+        result = kClipPlateChange;
+    } else if (r == 0) {
+        result = ClipWithoutCrossing(context, window, clip, sunPieces, shadowPieces, sunCount,
+                                     shadowCount, swapAllowed);
+        if (result == kClipNoOverlap && context.unbalanced) {
+            context.fault = TClipFault::UnbalancedCrossings;
+        }
+    } else {
+        BuildClipLists(context, window, clip);
+        result = TraceClipPieces(context, window, clip, sunPieces, shadowPieces, sunCount,
+                                 shadowCount, swapAllowed);
+    }
+    for (int k = 0; k < shadowCount; ++k) {
+        shadowPieces[k]->owner = clip.owner;
+    }
+    return result;
+}
+
+int TestClipPlates(TClipContext& context, Tplate& window, Tplate& clip) {
+    if (!context.testOutput) {
+        context.testOutput = std::make_unique<TClipPieces>();
+    }
+    return ClipPlates(context, window, clip, *context.testOutput, false);
+}

@@ -1,0 +1,193 @@
+#pragma once
+// Clipping one plate by another in the view plane, on the view points of both:
+// the window plate casts, the clip plate receives. The callers first turn both
+// plates into the view of a light source (view z towards the light), so one
+// call tells whether the two faces overlap in the light's view, which of them
+// is in front, and, with the window in front, which parts of the clip plate lie
+// in its shadow (shadow pieces) and which stay lit (sun pieces). Both plates are
+// expected to run clockwise in the view (faces turned towards the light).
+//
+// The method is a Weiler-Atherton clip: the crossings of the two boundaries are
+// found and classified, inserted into a vertex list of each polygon, and the
+// pieces are traced by walking the lists and switching at every crossing.
+//
+// All working storage lives in a TClipContext that the caller owns and reuses:
+// one context per thread, nothing shared between contexts.
+
+#include "geometry/plate.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// Each output array holds at most this many pieces.
+constexpr int kMaxClipPieces = 500;
+
+// Results of ClipPlates.
+enum : int {
+    kClipNoOverlap = 0,
+    kClipOverlap = 1,       // the window is in front; pieces returned
+    kClipPlateChange = -1,  // the clip plate is in front
+    kClipWindowInside = -2, // the clip plate contains the window, which is in front
+};
+
+// A crossing of the two boundaries.
+struct Tkoten {
+    TPoint3 point;     // z interpolated on the clip edge
+    int32_t i = 0;     // window edge
+    int32_t j = 0;     // clip edge
+    int32_t hoko = 0;  // 1 the clip boundary leaves the window here, 0 it enters
+    int32_t valid = 0; // 1 takes part in the lists
+};
+
+// One entry of a vertex chain.
+struct Tlist {
+    int32_t index = 0;      // vertex number, or the crossing's position in the pool
+    int32_t isCrossing = 0; // 0 vertex entry, 1 crossing entry
+    // Clip list only: the crossing's hoko, or for a vertex 1 outside the window
+    // and 0 inside.
+    int32_t hoko = 0;
+    int32_t visited = 0; // clip list only
+};
+
+// What went wrong in the last call, when the answer could not be trusted.
+enum class TClipFault {
+    None,
+    // Entries and exits of the clip boundary did not balance and no
+    // containment case applied: the plates may overlap although 0 came back.
+    UnbalancedCrossings,
+    // A crossing had no partner entry in the other list.
+    MissingPartner,
+    // A trace did not come back to its start within the number of entries.
+    StepLimit,
+    // The clip plate could not be cut across the window: the window's outline
+    // came back as the shadow piece instead of two halves to clip again.
+    SplitFailed,
+    // The window collapsed below three points when its vertices were snapped.
+    WindowCollapsed,
+};
+
+class TClipPieces;
+
+// Working storage of the clipper, reused from call to call: the crossing pool
+// and the two vertex lists keep their largest size, the working plates their
+// capacity. Not to be shared between threads.
+class TClipContext {
+public:
+    TClipContext();
+    ~TClipContext();
+    TClipContext(const TClipContext&) = delete;
+    TClipContext& operator=(const TClipContext&) = delete;
+
+    // Outcome of the last ClipPlates call.
+    TClipFault GetFault() const { return fault; }
+    // Pieces that were traced but not stored because an output array was full.
+    int GetDroppedPieces() const { return droppedPieces; }
+
+    // Crossing pool and vertex lists with their counts in use.
+    std::vector<Tkoten> crossings;
+    int32_t crossingCount = 0;
+    std::vector<Tlist> windowList;
+    int32_t windowCount = 0;
+    std::vector<Tlist> clipList;
+    int32_t clipCount = 0;
+
+    TClipFault fault = TClipFault::None;
+    int droppedPieces = 0;
+    // Set by FindCrossings: entries and exits were found but did not balance.
+    bool unbalanced = false;
+    // False once an output array is full: pieces are then only counted.
+    bool storing = true;
+
+    // Working plates: one per trace kind, one for exchanging the plates, and
+    // pairs for the pieces split off, one pair per nesting level.
+    Tplate sunWork;
+    Tplate shadowWork;
+    Tplate swapWork;
+    std::deque<Tplate> splitWork;
+    // Pool positions of one edge's crossings, for sorting; and for every
+    // crossing its entry in the window list and in the clip list (-1 none).
+    std::vector<int32_t> edgeCrossings;
+    std::vector<int32_t> windowEntryOf;
+    std::vector<int32_t> clipEntryOf;
+
+    // Copies for the in-plane overlap of the collision test, and the output
+    // plates of TestClipPlates, made on first use.
+    Tplate overlapA;
+    Tplate overlapB;
+    std::unique_ptr<TClipPieces> testOutput;
+};
+
+// Caller-owned output plates for ClipPlates: kMaxClipPieces plates of capacity
+// 30 for each kind, with the pointer arrays that ClipPlates takes.
+class TClipPieces {
+public:
+    TClipPieces();
+    TClipPieces(const TClipPieces&) = delete;
+    TClipPieces& operator=(const TClipPieces&) = delete;
+
+    Tplate* sun[kMaxClipPieces];
+    Tplate* shadow[kMaxClipPieces];
+    int sunCount = 0;
+    int shadowCount = 0;
+
+private:
+    std::vector<Tplate> plates_;
+};
+
+// Clips the clip plate by the window plate. sunPieces and shadowPieces are arrays
+// of kMaxClipPieces pointers to existing plates, which receive the pieces by
+// CopyFrom. Returns kClipOverlap (1), kClipNoOverlap (0; both counts 0),
+// kClipPlateChange (-1; with swapAllowed the plates have exchanged contents;
+// the counts are not meaningful) or kClipWindowInside (-2; without swapAllowed
+// one shadow piece, the window's outline on the clip plate; with it two sun
+// pieces, the halves of the clip plate cut across the window, to be clipped
+// again). Every shadow piece takes the clip plate's owner. With swapAllowed the
+// window's vertices may be snapped onto the clip plate's.
+int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
+               Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed);
+inline int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, TClipPieces& pieces,
+                      bool swapAllowed) {
+    return ClipPlates(context, window, clip, pieces.sun, pieces.shadow, pieces.sunCount,
+                      pieces.shadowCount, swapAllowed);
+}
+
+// ClipPlates without exchange into the context's own output plates; every
+// result but 0 means that the plates overlap in the view.
+int TestClipPlates(TClipContext& context, Tplate& window, Tplate& clip);
+
+// The steps of the clip, on the context's storage.
+
+// Moves window vertices within 0.0004 in x and in y (and not already equal in
+// either) onto the clip vertices. False when the window collapsed.
+bool SnapWindowVertices(Tplate& window, const Tplate& clip);
+
+// Relation of the window edge p1->p2 and the clip edge q1->q2 in x and y: code
+// 0 (none) to 8, and the meeting point. 1 proper crossing; 2 the clip edge
+// starts on the window edge's interior, 3 ends there; 4 the window edge ends on
+// the clip edge's interior; 5 the window edge ends where the clip edge starts;
+// 6 both end at one point; 7 and 8 overlap on one line, the window edge ending
+// inside the clip edge, with the clip edge's start (7) or only its end (8) on
+// the window edge.
+int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                        TPoint2& meet);
+int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
+                     TPoint2& meet);
+
+// 1 balanced crossings stored, 0 none (or unbalanced), -1 plate change.
+int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed);
+int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
+                        Tplate* const* sunPieces, Tplate* const* shadowPieces, int& sunCount,
+                        int& shadowCount, bool swapAllowed);
+void BuildClipLists(TClipContext& context, const Tplate& window, const Tplate& clip);
+// Orders pool positions by the squared distance of their points from (x, y);
+// equal distances keep their order.
+void SortCrossingsAlongEdge(const TClipContext& context, int32_t* positions, int n, double x,
+                            double y);
+// 1 or -1 (plate change), 0 when a trace failed (see the context's fault).
+int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
+                    Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed);
+// Cleans the piece up, splits it where it touches itself and stores it (or its
+// parts) in the array while there is room.
+void AddClipPiece(TClipContext& context, Tplate& piece, Tplate* const* pieces, int& count);
