@@ -1,0 +1,162 @@
+#include "core/gridtext.h"
+
+namespace {
+
+// Blanks, tabs and the other control characters; 0 ends a line.
+bool IsGridBlank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= 32;
+}
+
+bool EndsGridValue(char c) {
+    return static_cast<unsigned char>(c) <= 32 || c == ',';
+}
+
+} // namespace
+
+std::vector<std::string> SplitCommaText(const std::string& line) {
+    std::vector<std::string> values;
+    const std::size_t n = line.size();
+    auto at = [&](std::size_t i) { return i < n ? line[i] : '\0'; };
+
+    std::size_t p = 0;
+    while (IsGridBlank(at(p))) {
+        ++p;
+    }
+    while (at(p) != '\0') {
+        std::string value;
+        if (at(p) == '"') {
+            ++p;
+            while (p < n) {
+                if (line[p] == '"') {
+                    if (at(p + 1) == '"') {
+                        value += '"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                value += line[p++];
+            }
+        } else {
+            const std::size_t start = p;
+            while (p < n && !EndsGridValue(line[p])) {
+                ++p;
+            }
+            value = line.substr(start, p - start);
+        }
+        values.push_back(std::move(value));
+        while (IsGridBlank(at(p))) {
+            ++p;
+        }
+        if (at(p) == ',') {
+            if (at(p + 1) == '\0') {
+                values.emplace_back();
+            }
+            do {
+                ++p;
+            } while (IsGridBlank(at(p)));
+        }
+    }
+    return values;
+}
+
+std::string JoinCommaText(const std::vector<std::string>& values) {
+    if (values.size() == 1 && values[0].empty()) {
+        return "\"\"";
+    }
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string& v = values[i];
+        bool quote = false;
+        for (char c : v) {
+            if (c == '\0') {
+                break;
+            }
+            if (IsGridBlank(c) || c == '"' || c == ',') {
+                quote = true;
+                break;
+            }
+        }
+        if (i > 0) {
+            line += ',';
+        }
+        if (!quote) {
+            line += v;
+            continue;
+        }
+        line += '"';
+        for (char c : v) {
+            line += c;
+            if (c == '"') {
+                line += '"';
+            }
+        }
+        line += '"';
+    }
+    return line;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
+    }
+    return lines;
+}
+
+void PasteGridText(IGridCells& grid, const std::string& text, int left, int top) {
+    const std::vector<std::string> lines = SplitTextLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long row = static_cast<long>(top) + static_cast<long>(i);
+        if (row < 0 || row >= grid.RowCount()) {
+            continue;
+        }
+        const std::vector<std::string> values = SplitCommaText(lines[i]);
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            const long col = static_cast<long>(left) + static_cast<long>(j);
+            if (col >= 0 && col < grid.ColCount()) {
+                grid.SetCell(static_cast<int>(col), static_cast<int>(row), values[j]);
+            }
+        }
+    }
+}
+
+std::string CopyGridText(const IGridCells& grid, int left, int top, int right, int bottom) {
+    std::string text;
+    for (int row = top; row <= bottom; ++row) {
+        std::vector<std::string> values;
+        for (int col = left; col <= right; ++col) {
+            values.push_back(grid.Cell(col, row));
+        }
+        text += JoinCommaText(values);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void DeleteGridRowCells(IGridCells& grid, int row) {
+    const int rows = grid.RowCount();
+    if (row < 0 || row >= rows) {
+        return;
+    }
+    for (int col = grid.FixedCols(); col < grid.ColCount(); ++col) {
+        for (int r = row; r < rows - 1; ++r) {
+            grid.SetCell(col, r, grid.Cell(col, r + 1));
+        }
+        grid.SetCell(col, rows - 1, std::string());
+    }
+}
