@@ -96,8 +96,10 @@ std::string TCustomTransString::GetFilePath() {
 }
 
 void TCustomTransString::ReadSettings() {
+    // A file whose name differs in letter case is the same file.
+    const std::string fileName = Platform::Files::NativePath(settingFileName_);
     Platform::Ini::TProfile ini;
-    ini.Load(settingFileName_);
+    ini.Load(fileName);
     if (applyLocale_) {
         // The locale is plain ASCII whatever the code page; the other values
         // are decoded again once the code page they were written in is known.
@@ -108,7 +110,7 @@ void TCustomTransString::ReadSettings() {
             // Parsed copies kept by the profile functions were decoded in the
             // old code page.
             Platform::Ini::FlushProfileCache();
-            ini.Load(settingFileName_);
+            ini.Load(fileName);
         }
     }
     SetDirectory(ValueOr(ini, directorySection_, directoryKey_, kDefaultDirectory));
@@ -118,13 +120,14 @@ void TCustomTransString::ReadSettings() {
 
 bool TCustomTransString::WriteSettings() {
     using Platform::Ini::WritePrivateProfileString;
+    const std::string fileName = Platform::Files::NativePath(settingFileName_);
     bool ok = WritePrivateProfileString(directorySection_, directoryKey_,
-                                        Localisation::ProfileValueOf(Directory), settingFileName_);
+                                        Localisation::ProfileValueOf(Directory), fileName);
     ok = WritePrivateProfileString(fileSection_, fileKey_,
-                                   Localisation::ProfileValueOf(LanguageFile), settingFileName_) &&
+                                   Localisation::ProfileValueOf(LanguageFile), fileName) &&
          ok;
     ok = WritePrivateProfileString(localeSection_, localeKey_, Localisation::ProfileValueOf(Locale),
-                                   settingFileName_) &&
+                                   fileName) &&
          ok;
     return ok;
 }

@@ -146,8 +146,8 @@ TEST(TransString, OverrideFilesThenTheLanguageFile) {
 }
 
 TEST(TransString, WriteSettingsCreatesTheFileOrKeepsItsOtherKeys) {
-    TInstallation inst;
     {
+        TInstallation inst;
         TTransString t(inst.Program());
         ASSERT_TRUE(t.WriteSettings());
         TTransString again(inst.Program());
@@ -157,14 +157,18 @@ TEST(TransString, WriteSettingsCreatesTheFileOrKeepsItsOtherKeys) {
         const std::string text = ReadBytes(t.SettingFileName());
         EXPECT_NE(text.find("Locale=USA"), std::string::npos) << text;
     }
-    inst.WriteProgramFile("setting.ini",
+    // Found whatever the letter case of its name.
+    TInstallation inst;
+    inst.WriteProgramFile("Setting.INI",
                           "[Window]\nLeft=10\n[Language]\nDirectory=Lang\nFile=a.ini\n");
     TTransString t(inst.Program());
+    EXPECT_EQ(t.LanguageFile, "a.ini");
     t.SetDirectory("Sprachen");
     t.LanguageFile = "deutsch.ini";
     t.Locale = "JPN";
     ASSERT_TRUE(t.WriteSettings());
-    const std::string text = ReadBytes(t.SettingFileName());
+    EXPECT_FALSE(std::filesystem::exists(t.SettingFileName())); // no second file
+    const std::string text = ReadBytes(inst.ProgramFile("Setting.INI"));
     EXPECT_NE(text.find("[Window]\r\nLeft=10"), std::string::npos) << text;
     EXPECT_NE(text.find("Directory=Sprachen\\"), std::string::npos) << text;
     TTransString again(inst.Program());

@@ -110,12 +110,12 @@ QString ActionHint(const QAction* action) {
 }
 
 void TransferHint(TTextTransfer& t, const std::string& name, QWidget* w) {
-    PlainText(t, name + "_Hint", JoinHint(w->toolTip(), w->statusTip()),
-              [w](const QString& v) { SetHint(w, v); });
+    Text(t, name + "_Hint", JoinHint(w->toolTip(), w->statusTip()),
+         [w](const QString& v) { SetHint(w, v); });
 }
 
 void TransferActionHint(TTextTransfer& t, const std::string& name, QAction* a) {
-    PlainText(t, name + "_Hint", ActionHint(a), [a](const QString& v) { SetHint(a, v); });
+    Text(t, name + "_Hint", ActionHint(a), [a](const QString& v) { SetHint(a, v); });
 }
 
 std::string CellKey(const std::string& name, int col, int row) {

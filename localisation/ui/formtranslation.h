@@ -32,8 +32,8 @@
 //
 // and for every widget but a menu its hint under name_Hint. A hint "short|long"
 // gives the tool tip and the status tip. Texts with line breaks are stored as
-// "\n" (the two characters) in the file: names, captions and items convert,
-// hints, panels and grid cells are taken as they stand.
+// "\n" (the two characters) in the file: captions, texts, items and hints
+// convert, status-bar panels and grid cells are taken as they stand.
 //
 // A string grid's fixed cells are its first FixedCols columns and FixedRows
 // rows (properties of the grid). A QTableWidget without these properties has

@@ -1,8 +1,9 @@
 #pragma once
 // The user-interface font that every form and frame takes before it is
-// translated: charset, height and face name from ProgramState, set at start-up
-// from the locale. The Windows faces of the stored settings are drawn with
-// installed Linux faces of the same kind (scripts/setup.sh installs them).
+// translated: height and face name from ProgramState, set at start-up from the
+// locale (the charset has no meaning for Unicode text). The Windows faces of
+// the stored settings are drawn with installed Linux faces of the same kind
+// (scripts/setup.sh installs them).
 
 #include <QStringList>
 

@@ -114,16 +114,12 @@ TEST(FormCommandHistory, RemoveAsksThenClearsBothHistories) {
     EXPECT_EQ(history->GetMaxCount(), 9999u);
 }
 
-TEST(FormCommandHistory, KeepsTheHistoryAlive) {
-    TComManager* raw = nullptr;
-    auto form = [&] {
-        dk_shared_ptr<TComManager> history = HistoryWith(1, 0);
-        raw = history.get();
-        return std::make_unique<TFormCommandHistory>(nullptr, history);
-    }();
-    form->show();
-    EXPECT_EQ(raw->GetUndoCount(), 1u);
-    EXPECT_EQ(form->JvSpinEditMaxCount->value(), 9999);
+TEST(FormCommandHistory, HoldsTheHistoryWhileOpen) {
+    dk_shared_ptr<TComManager> history = HistoryWith(1, 0);
+    auto form = std::make_unique<TFormCommandHistory>(nullptr, history);
+    EXPECT_EQ(history.use_count(), 2);
+    form.reset();
+    EXPECT_EQ(history.use_count(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 
+#include "core/message.h"
 #include "platform/ini.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,22 @@ using LocalisationTest::ReadBytes;
 using LocalisationTest::TCurrentFolderScope;
 using LocalisationTest::TScratchFolder;
 using LocalisationTest::WriteBytes;
+
+// Keeps the messages shown instead of showing them.
+class TShownMessages : public Message::IMessageSink {
+public:
+    TShownMessages() { Message::SetMessageSink(this); }
+    ~TShownMessages() override { Message::SetMessageSink(nullptr); }
+    int ShowMessage(const std::string& text, Message::TMsgDlgType type,
+                    Message::TMsgDlgButtons) override {
+        texts.push_back(text);
+        types.push_back(type);
+        return Message::mrOk;
+    }
+    bool NeedsMainThread() const override { return false; }
+    std::vector<std::string> texts;
+    std::vector<Message::TMsgDlgType> types;
+};
 
 QStringList Entries(const QComboBox* combo) {
     QStringList entries;
@@ -185,6 +203,23 @@ TEST_F(LanguageDialog, WriteIniNeverOverwritesAnotherLanguagesFile) {
     const std::string text = ReadBytes(dir.File("Lang/default.ini"));
     EXPECT_NE(text.find("[ErrorCode]"), std::string::npos);
     EXPECT_EQ(SettingValue("Language", "File"), "english.ini"); // the choice stays
+}
+
+TEST_F(LanguageDialog, ASettingFileThatCannotBeWrittenIsReportedAndOkStays) {
+    std::filesystem::create_directories(dir.File("setting.ini")); // a folder in the way
+    Translation::TTransString& t = Start();
+    TShownMessages shown;
+    TFormSettingLang form;
+    form.ComboBoxLang->setEditText("other.ini");
+    form.ButtonOK->click();
+    EXPECT_EQ(form.result(), 0); // not closed with OK
+    ASSERT_EQ(shown.texts.size(), 1u);
+    EXPECT_EQ(shown.types[0], Message::mtError);
+    EXPECT_NE(shown.texts[0].find(t.SettingFileName()), std::string::npos) << shown.texts[0];
+    EXPECT_EQ(t.LanguageFile, "other.ini");
+    form.WriteIni->click(); // stops at the settings: no language file written
+    EXPECT_EQ(shown.texts.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Lang")));
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(FormTranslation, EveryControlKindTakesItsTextsFromTheFormsSection) {
     EXPECT_EQ(form.labeledEdit->EditLabel()->text(), "Edit caption");
     EXPECT_EQ(form.labeledEdit->EditLabel()->toolTip(), "bound label hint");
     EXPECT_EQ(form.label->text(), "Line1\nLine2");
-    EXPECT_EQ(form.label->toolTip(), "label hint\\nstays"); // hints keep "\n"
+    EXPECT_EQ(form.label->toolTip(), "label hint\nstays");
     EXPECT_EQ(form.button->text(), "&Apply");
     EXPECT_EQ(form.button->toolTip(), "Apply it");
     EXPECT_EQ(form.button->statusTip(), "Applies the settings");
@@ -292,6 +292,7 @@ TEST_F(FormTranslation, DumpWritesEveryTextInWalkOrder) {
     TFormFixture form;
     form.label->setText("Line1\r\nLine2\nLine3");
     form.grid->setItem(0, 0, new QTableWidgetItem("corner"));
+    form.button->setToolTip("two\nlines");
     ASSERT_TRUE(Translation::Dump(*translation, "TFormFixture", &form));
     // The form keeps its own texts.
     EXPECT_EQ(form.label->text(), "Line1\r\nLine2\nLine3");
@@ -300,6 +301,7 @@ TEST_F(FormTranslation, DumpWritesEveryTextInWalkOrder) {
     ASSERT_TRUE(file.Load(translation->GetFilePath()));
     EXPECT_EQ(file.Get("TFormFixture", "Label1"), "Line1\\nLine2\\nLine3");
     EXPECT_EQ(file.Get("TFormFixture", "Grid1_0_0"), "corner");
+    EXPECT_EQ(file.Get("TFormFixture", "Button1_Hint"), "two\\nlines");
     EXPECT_EQ(file.Get("TFormFixture", "Edit1"), std::nullopt);
     EXPECT_EQ(file.Get("TFormFixture", "Edit1_Hint"), "");
     const std::vector<std::string> keys = file.KeyNames("TFormFixture");
