@@ -10,7 +10,8 @@ int TCanvasFont::Size() const {
 }
 
 void TCanvasFont::SetSize(int points) {
-    Log.lfHeight = -static_cast<int>(std::lround(static_cast<double>(points) * PixelsPerInch / 72.0));
+    Log.lfHeight =
+        -static_cast<int>(std::lround(static_cast<double>(points) * PixelsPerInch / 72.0));
 }
 
 void TCanvas::SetHandle(TCanvasBackend* handle) {
@@ -20,7 +21,9 @@ void TCanvas::SetHandle(TCanvasBackend* handle) {
     }
 }
 
-void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    PenPos = {x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     if (handle_) {
@@ -86,9 +89,13 @@ TTextMetrics TCanvas::GetTextMetrics() {
     return handle_ ? handle_->TextMetrics(Font) : TTextMetrics{};
 }
 
-TRect TCanvas::ClipRect() { return handle_ ? handle_->ClipRect() : TRect{}; }
+TRect TCanvas::ClipRect() {
+    return handle_ ? handle_->ClipRect() : TRect{};
+}
 
-int TCanvas::MappingMode() { return handle_ ? handle_->MappingMode() : MM_TEXT; }
+int TCanvas::MappingMode() {
+    return handle_ ? handle_->MappingMode() : MM_TEXT;
+}
 
 namespace Dvk::Graphics {
 
@@ -104,4 +111,4 @@ void TCanvasProperty::Restore(TCanvas& canvas) const {
     canvas.Font = font_;
 }
 
-}  // namespace Dvk::Graphics
+} // namespace Dvk::Graphics

@@ -67,4 +67,4 @@ private:
     TCanvasFont font_;
 };
 
-}  // namespace Dvk::Graphics
+} // namespace Dvk::Graphics

@@ -102,7 +102,7 @@ struct TCanvasFont {
 };
 
 struct TTextMetrics {
-    int Height = 0;  // ascent + descent
+    int Height = 0; // ascent + descent
     int Ascent = 0;
     int Descent = 0;
     int ExternalLeading = 0;

@@ -22,7 +22,9 @@ int GetTextLineHeight(TCanvas& canvas) {
     return m.Height + m.ExternalLeading;
 }
 
-int GetTextAveCharWidth(TCanvas& canvas) { return canvas.GetTextMetrics().AveCharWidth; }
+int GetTextAveCharWidth(TCanvas& canvas) {
+    return canvas.GetTextMetrics().AveCharWidth;
+}
 
 int TextOutFormat(TCanvas& canvas, int x, int y, TColor color, const char* format, ...) {
     va_list args;
@@ -127,7 +129,7 @@ size_t SequenceNeed(unsigned char b0) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int TextOutVertical(TCanvas& canvas, const LOGFONT& font, int x, int y, TColor color,
                     const char* format, ...) {
@@ -221,8 +223,8 @@ TRect FitText(TCanvas& canvas, TFitQuantity q, int left, int top, int right, int
     const int savedHeight = canvas.Font.Height();
     const int boxW = right - left;
     const int boxH = bottom - top;
-    const double s = std::min(static_cast<double>(boxW) / extent.cx,
-                              static_cast<double>(boxH) / extent.cy);
+    const double s =
+        std::min(static_cast<double>(boxW) / extent.cx, static_cast<double>(boxH) / extent.cy);
     if (((flags & kFitShrink) && s < 1.0) || ((flags & kFitGrow) && s > 1.0)) {
         q.Set(canvas, static_cast<int>(q.Get(canvas) * s));
     }
@@ -294,7 +296,7 @@ void FitPair(TCanvas& canvas, bool bySize, const TRect& box, const std::string& 
     canvas.Font.SetHeight(savedHeight);
 }
 
-}  // namespace
+} // namespace
 
 TRect DrawFittedText(TCanvas& canvas, int left, int top, int right, int bottom,
                      const std::string& text, int flags, int horizontalAlign, int verticalAlign) {
@@ -346,7 +348,9 @@ TLineStyleSetting& LineStyleSetting() {
     return setting;
 }
 
-void ResetLineStyleSetting() { LineStyleSetting() = TLineStyleSetting{}; }
+void ResetLineStyleSetting() {
+    LineStyleSetting() = TLineStyleSetting{};
+}
 
 int SetLineStyle(int style, int width, TColor color) {
     TLineStyleSetting& s = LineStyleSetting();

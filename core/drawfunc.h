@@ -69,10 +69,10 @@ void ApplyFixedFont(TCanvasFont& font, bool alternative);
 
 // The global line style of the drawing code.
 struct TLineStyleSetting {
-    int style = 0;  // 0 solid, 1-3 dashed, 4 dash-dot, 5 dash-dot-dot, 6 wide patterned, 7 dotted
+    int style = 0; // 0 solid, 1-3 dashed, 4 dash-dot, 5 dash-dot-dot, 6 wide patterned, 7 dotted
     int width = 1;
     TColor color = 0;
-    uint16_t customPattern = 0x3333;  // the pattern of style 6
+    uint16_t customPattern = 0x3333; // the pattern of style 6
 };
 TLineStyleSetting& LineStyleSetting();
 void ResetLineStyleSetting();

@@ -59,7 +59,7 @@ int16_t GetInt16(const uint8_t* p) {
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
-}  // namespace
+} // namespace
 
 TLogFont16Bytes LogFont16ToBytes(const TLogFont16& record) {
     TLogFont16Bytes b{};

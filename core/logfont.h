@@ -49,8 +49,8 @@ constexpr uint8_t FF_DECORATIVE = 0x50;
 constexpr int kLogFontFaceBytes = 32;
 
 struct LOGFONT {
-    int32_t lfHeight = 0;  // negative: character height; positive: cell height
-    int32_t lfWidth = 0;   // average character width; 0 takes the face's own
+    int32_t lfHeight = 0; // negative: character height; positive: cell height
+    int32_t lfWidth = 0;  // average character width; 0 takes the face's own
     int32_t lfEscapement = 0;
     int32_t lfOrientation = 0;
     int32_t lfWeight = 0;
@@ -62,7 +62,7 @@ struct LOGFONT {
     uint8_t lfClipPrecision = 0;
     uint8_t lfQuality = 0;
     uint8_t lfPitchAndFamily = 0;
-    std::string lfFaceName;  // UTF-8
+    std::string lfFaceName; // UTF-8
 
     bool operator==(const LOGFONT& o) const = default;
 };

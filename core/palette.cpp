@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::array<TColor, 24> kPalette = {
-    0x000000,  // 0: not in the palette
+    0x000000, // 0: not in the palette
     0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x008080, 0xC0C0C0, 0x606060,
     0xFF8080, 0x40FF40, 0xFFFF40, 0x4040FF, 0xFF80FF, 0x00FFFF, 0xFFFFFF, 0x800000,
     0x008000, 0x808000, 0x000080, 0x800080, 0xC0C0C0, 0x005AFF, 0x007DFF,
@@ -22,7 +22,7 @@ constexpr std::array<TColor, 12> kSeriesLight = {
     0xA5E5D9, 0xAC78C2, 0x5CE8FA, 0xD46E78, 0x6DB3F3, 0xAFC829,
 };
 
-}  // namespace
+} // namespace
 
 TColor PaletteColor(int index) {
     if (index < 1 || index > 23) {
@@ -31,7 +31,9 @@ TColor PaletteColor(int index) {
     return kPalette[static_cast<size_t>(index)];
 }
 
-TColor SeriesColorDark(int index) { return kSeriesDark[static_cast<size_t>(std::abs(index % 12))]; }
+TColor SeriesColorDark(int index) {
+    return kSeriesDark[static_cast<size_t>(std::abs(index % 12))];
+}
 
 TColor SeriesColorLight(int index) {
     return kSeriesLight[static_cast<size_t>(std::abs(index % 12))];

@@ -22,8 +22,8 @@ struct TCanvasCall {
     std::vector<TPoint> points;
     // Rectangle, FillRect, Ellipse, Arc: the rectangle as given.
     TRect rect;
-    TColor color = 0;  // Pixel
-    std::string text;  // Text
+    TColor color = 0; // Pixel
+    std::string text; // Text
     bool clipped = false;
     TRect clip;
 };

@@ -22,7 +22,7 @@ struct ReportObject {
     void* data = nullptr;
     int32_t size = 0;
     int32_t status = kReportObjectOk;
-    void* owner = nullptr;  // a TReportBytes made by MakeReportObject, or null
+    void* owner = nullptr; // a TReportBytes made by MakeReportObject, or null
 };
 
 // A record with status 0 that owns a copy of the bytes.

@@ -19,7 +19,7 @@ std::string FourPartVersion() {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 std::string GetVersionString(const std::string& key) {
     if (key == "FileVersion" || key == "ProductVersion") {
@@ -31,4 +31,6 @@ std::string GetVersionString(const std::string& key) {
     return {};
 }
 
-std::string GetFileVersion() { return GetVersionString("FileVersion"); }
+std::string GetFileVersion() {
+    return GetVersionString("FileVersion");
+}

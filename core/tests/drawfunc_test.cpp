@@ -34,8 +34,8 @@ TEST(PaletteTest, SeriesColoursCycleThroughBothTables) {
     EXPECT_EQ(SeriesColorLight(-11), 0xAFC829u);
 
     const std::pair<int, TColor> cases[] = {
-        {0, 0x8719D2},   {11, 0x2D69CD}, {12, 0x5A82EB}, {13, 0xFFBECD},
-        {23, 0xAFC829},  {24, 0x8719D2}, {25, 0x50731E}, {-1, 0x50731E},
+        {0, 0x8719D2},   {11, 0x2D69CD},  {12, 0x5A82EB},  {13, 0xFFBECD},
+        {23, 0xAFC829},  {24, 0x8719D2},  {25, 0x50731E},  {-1, 0x50731E},
         {-11, 0x2D69CD}, {-12, 0x5A82EB}, {-13, 0xFFBECD}, {-25, 0x50731E},
     };
     for (const auto& [index, colour] : cases) {
@@ -44,8 +44,8 @@ TEST(PaletteTest, SeriesColoursCycleThroughBothTables) {
 }
 
 TEST(PaletteTest, StyleTables) {
-    const TPenStyle pens[] = {psSolid, psDash,       psDash, psDash, psDashDot,
-                              psDashDotDot, psDot, psDot,  psSolid};
+    const TPenStyle pens[] = {psSolid,      psDash, psDash, psDash, psDashDot,
+                              psDashDotDot, psDot,  psDot,  psSolid};
     for (int code = 0; code < 9; ++code) {
         EXPECT_EQ(LineStyleToPenStyle(code), pens[code]) << code;
     }
@@ -57,7 +57,7 @@ TEST(PaletteTest, StyleTables) {
     }
 
     const std::pair<uint16_t, TPenStyle> patterns[] = {
-        {0x00FF, psDot}, {0x3333, psDot},        {0xF0F0, psDot},
+        {0x00FF, psDot},        {0x3333, psDot},     {0xF0F0, psDot},
         {0xE667, psDashDotDot}, {0xF99F, psDashDot}, {0xFFFF, psSolid},
     };
     for (const auto& [pattern, style] : patterns) {
@@ -99,7 +99,7 @@ TEST_F(DrawFuncTest, ThickDottedLineStrokesEveryOnPixelButTheLast) {
         EXPECT_EQ(lines[i].points[1].x, i);
         EXPECT_EQ(lines[i].points[0].y, -2);
         EXPECT_EQ(lines[i].points[1].y, 2);
-        EXPECT_EQ(lines[i].pen.Width, 1);  // strokes across an x walk are pattern lines
+        EXPECT_EQ(lines[i].pen.Width, 1); // strokes across an x walk are pattern lines
         EXPECT_EQ(lines[i].pen.Color, clRed);
     }
 
@@ -134,7 +134,7 @@ TEST_F(DrawFuncTest, EachPatternBitCoversTwoPixels) {
     xs.clear();
     for (const auto& l : surface.Of(Kind::Line)) {
         xs.push_back(l.points[0].x);
-        EXPECT_EQ(l.points[1].y - l.points[0].y, 2);  // three pixels across
+        EXPECT_EQ(l.points[1].y - l.points[0].y, 2); // three pixels across
     }
     // The mask turns right, through the high bits first: bits 13 and 12 are set.
     EXPECT_EQ(xs, (std::vector<int>{0, 5, 6, 7}));
@@ -177,7 +177,7 @@ TEST_F(DrawFuncTest, WorldToPixelRoundsBothAxes) {
 TEST_F(DrawFuncTest, VerticalTextTurnsBracketsAndJoinsTheVoicedMark) {
     Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
     LOGFONT lf;
-    lf.lfHeight = -20;  // the recording surface: line height 20, average width 10
+    lf.lfHeight = -20; // the recording surface: line height 20, average width 10
     const int n = TextOutVertical(canvas, lf, 100, 50, clRed, "%s", "（日a");
     EXPECT_EQ(n, 5);
     const auto texts = surface.Of(Kind::Text);
@@ -219,7 +219,7 @@ TEST_F(DrawFuncTest, VerticalTextStopsBeforeACharacterCutOff) {
 }
 
 TEST_F(DrawFuncTest, FittedTextScalesTheFontSizeIntoTheBox) {
-    canvas.Font.SetSize(20);  // height -27: the text "ABCD" is 52 x 27
+    canvas.Font.SetSize(20); // height -27: the text "ABCD" is 52 x 27
     const int height = canvas.Font.Height();
     TRect r = DrawFittedText(canvas, 0, 0, 26, 100, "ABCD", kFitShrink, 0, 0);
     auto texts = surface.Of(Kind::Text);
@@ -265,7 +265,7 @@ TEST_F(DrawFuncTest, FittedPairShrinksToNothingOrGrowsToTheBox) {
     DrawFittedPair(canvas, {0, 0, 200, 30}, "AB", "CD", kFitGrow);
     texts = surface.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].font.Size(), 23);  // cell height 31 reaches the box's 30
+    EXPECT_EQ(texts[0].font.Size(), 23); // cell height 31 reaches the box's 30
     EXPECT_EQ(texts[0].points[0].x, 0);
     EXPECT_EQ(texts[1].points[0].x, 200 - 30);
     EXPECT_EQ(texts[1].clip, TRect(0, 0, 200, 30));
@@ -273,7 +273,7 @@ TEST_F(DrawFuncTest, FittedPairShrinksToNothingOrGrowsToTheBox) {
 
 TEST_F(DrawFuncTest, LineThroughRectangle) {
     const TRect box(0, 0, 100, 100);
-    DrawLineThroughRect(canvas, box, {0.0, 0.0}, {100.0, 100.0});  // corners only
+    DrawLineThroughRect(canvas, box, {0.0, 0.0}, {100.0, 100.0}); // corners only
     EXPECT_TRUE(surface.calls.empty());
 
     struct Case {
@@ -353,4 +353,4 @@ TEST_F(DrawFuncTest, RubberBandDrawsTheNewBandAndRemembersIt) {
     EXPECT_EQ(last.y, 10);
 }
 
-}  // namespace
+} // namespace

@@ -109,4 +109,4 @@ TEST(LogFontTest, FileReadChecksWhatIsLeft) {
     EXPECT_TRUE(BinFailed(file));
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ TEST(ReportObjectTest, RecordOwnsItsBytes) {
     EXPECT_EQ(none.data, nullptr);
     EXPECT_EQ(none.size, 0);
     EXPECT_EQ(none.status, 64);
-    ReleaseReportObject(none);  // no owner: nothing happens
+    ReleaseReportObject(none); // no owner: nothing happens
 }
 
 TEST(VersionTest, FileVersionHasFourPartsOfTheProjectVersion) {
@@ -38,4 +38,4 @@ TEST(VersionTest, FileVersionHasFourPartsOfTheProjectVersion) {
     EXPECT_EQ(GetVersionString(""), "");
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,204 @@
+#include "core/ui/print.h"
+
+#include "core/message.h"
+#include "core/ui/printengine.h"
+#include "core/ui/printpreview.h"
+#include "localisation/transstring.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace Common::Print {
+
+namespace {
+
+// The minimum margin of printed pages, in page units (15 mm).
+constexpr int kMinimumMargin = 150;
+
+// Shows the wait cursor while it lives.
+class TPrintWaitCursor {
+public:
+    TPrintWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TPrintWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TPrintWaitCursor(const TPrintWaitCursor&) = delete;
+    TPrintWaitCursor& operator=(const TPrintWaitCursor&) = delete;
+};
+
+} // namespace
+
+TDvkCanvas* TPage::GetCanvas() {
+    return engine_->Canvas();
+}
+
+QPainter* TPage::GetPainter() {
+    return engine_->Painter();
+}
+
+TRect TPage::GetPrintRect() {
+    return PrintRectFromClip(engine_->PageWidth(), engine_->PageHeight(), engine_->PageClipRect());
+}
+
+int TPage::GetPageWidth() {
+    return engine_->PageWidth();
+}
+
+int TPage::GetPageHeight() {
+    return engine_->PageHeight();
+}
+
+void TPage::NewPage() {
+    engine_->NewPage();
+}
+
+void TPage::SetFontSize(double points) {
+    engine_->SetFontSize(points);
+}
+
+TRect PrintRectFromClip(int pageWidth, int pageHeight, const TRect& printable) {
+    const int margin = std::max({kMinimumMargin, printable.left, printable.top,
+                                 pageWidth - printable.right, pageHeight - printable.bottom});
+    return {margin, margin, pageWidth - margin, pageHeight - margin};
+}
+
+bool LayoutContent(IContent* content, TplPrev& engine) {
+    engine.BeginDoc();
+    if (content) {
+        TPage page(engine);
+        try {
+            content->Draw(page);
+        } catch (...) {
+            engine.EndDoc();
+            throw;
+        }
+    }
+    return engine.EndDoc();
+}
+
+bool PrintContent(TplPrev& engine, IContent* content, QWidget* parent) {
+    bool landscape;
+    {
+        TPrintWaitCursor wait;
+        engine.SetPrinter().GetCurrentPrinter(engine.Title);
+        landscape = engine.SetPrinter().Landscape();
+        engine.ClearPrintRange();
+        LayoutContent(content, engine);
+    }
+    QPrintDialog dialog(&engine.SetPrinter().Printer(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(1, engine.PageCount()));
+    dialog.setFromTo(std::max(1, engine.CurrentPage), std::max(1, engine.CurrentPage));
+    if (parent) {
+        dialog.setWindowModality(Qt::WindowModal);
+    }
+    const int answer = engine.OnExecPrintDialog ? engine.OnExecPrintDialog(dialog) : dialog.exec();
+    if (answer != QDialog::Accepted) {
+        return false;
+    }
+    TPrintWaitCursor wait;
+    engine.SetPrinter().GetCurrentPrinter(engine.Title);
+    if (engine.SetPrinter().Landscape() != landscape) {
+        LayoutContent(content, engine);
+    }
+    switch (dialog.printRange()) {
+    case QAbstractPrintDialog::AllPages:
+        engine.SetPrintRange(1, engine.PageCount());
+        break;
+    case QAbstractPrintDialog::PageRange:
+        engine.SetPrintRange(dialog.fromPage(), dialog.toPage());
+        break;
+    default:
+        break;
+    }
+    try {
+        return engine.Print();
+    } catch (...) {
+        return false;
+    }
+}
+
+TPrinter::TPrinter() : engine_(std::make_unique<TplPrev>()) {
+    engine_->BtnOptions &= ~TplPrev::boCloseBtn;
+}
+
+TPrinter::~TPrinter() = default;
+
+QWidget* TPrinter::SetParentWindow(QWidget* parent) {
+    QWidget* previous = parent_;
+    parent_ = parent;
+    return previous;
+}
+
+void TPrinter::SetTitle(const std::string& title) {
+    engine_->Title = title;
+}
+
+void TPrinter::SetOrientation(bool landscape) {
+    engine_->SetPrinter().SetLandscape(landscape);
+}
+
+bool TPrinter::Print() {
+    return PrintContent(*engine_, content_, parent_);
+}
+
+int TPrinter::Preview() {
+    engine_->SetPrinter().GetCurrentPrinter(engine_->Title);
+    auto* form = new TdkPlPrevForm(*engine_, content_, parent_);
+    engine_->PreviewForm = form;
+    engine_->ViewWidth = 0;
+    engine_->ViewHeight = 0;
+    LayoutContent(content_, *engine_);
+    const int result = engine_->Preview();
+    delete form;
+    engine_->PreviewForm = nullptr;
+    engine_->FormName.clear();
+    return result;
+}
+
+void TPrinter::ShowPrinterSetup() {
+    engine_->SetPrinter().ShowSetupDialog(parent_);
+}
+
+TPrinterSetting TPrinter::GetPrinterSetting() const {
+    const TplSetPrinter& settings = engine_->SetPrinter();
+    return {settings.PaperNumber(), settings.OrientationByte(), settings.PaperBin()};
+}
+
+bool AskPaperOrientation(bool& landscape) {
+    // These texts belong to this dialog alone, in every language.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("用紙方向"),
+                    QString::fromUtf8("用紙方向を選択してください"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("PaperOrientationBox"));
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("縦方向"));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8("横方向"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        landscape = false;
+        return true;
+    case QMessageBox::No:
+        landscape = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ShowPrintedNotice() {
+    Message::TInfoDialog dialog;
+    dialog.Show(Translation::TransString().GetVesmiraIni()->Message.CompletePrint);
+}
+
+bool PrintWithNotice(TPrinter& printer) {
+    const bool printed = printer.Print();
+    if (printed) {
+        ShowPrintedNotice();
+    }
+    return printed;
+}
+
+} // namespace Common::Print
