@@ -2,6 +2,7 @@
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/qtmessagesink.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/resourcestrings.h"
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -57,10 +59,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "vesmira: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen "
+                             "to run without one)\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     // Qt's own texts (dialog buttons, shortcut key names) from the resource strings.
     InstallResourceStringTranslator(&app);
     InstallQtProcessEventsHook();
+    // Message dialogs asked for by the model are shown as message boxes from now on.
+    Message::InstallQtMessageSink();
 
     std::printf("Vesmira %s: start-up done (program folder %s); the main window is not part of "
                 "this build yet.\n",
