@@ -16,9 +16,15 @@
 #include <initializer_list>
 #include <vector>
 
+class TCanvas;
 class TClipContext;
+class TColorSetting;
+class TDvkCanvas;
 class TLine2;
 class Tbuttai;
+struct TPlateDrawModes;
+enum TBrushStyle : int;
+enum TPenStyle : int;
 enum class TEditCursor : int16_t;
 
 class Tplate {
@@ -258,6 +264,38 @@ public:
     // Read returns false for a damaged record and then changes nothing.
     void Write(HBINFILE file) const;
     bool Read(HBINFILE file);
+
+    // Drawing (platedraw.cpp). On a plain canvas a view point (x, y) becomes the
+    // pixel (trunc(x sx + ox + 0.5), trunc(y sy + oy + 0.5)); on the drawing
+    // canvas the view points go in model units.
+    void Draw(TCanvas& canvas, double sx, double ox, double sy, double oy,
+              const TColorSetting& colors, const TPlateDrawModes& modes) const;
+    // Pen and brush colour for the plate's kind; kinds without colours of their
+    // own leave the arguments as they are.
+    void GetDrawColors(TColor& penColor, TColor& brushColor, const TColorSetting& colors,
+                       const TPlateDrawModes& modes) const;
+    void DrawOutline(TCanvas& canvas, double sx, double ox, double sy, double oy, TColor color,
+                     int width, TPenStyle style, const TPlateDrawModes& modes) const;
+    // The outline in the global line style.
+    void DrawStyledOutline(TCanvas& canvas, double sx, double ox, double sy, double oy,
+                           TColor color) const;
+    void DrawFilled(TCanvas& canvas, double sx, double ox, double sy, double oy, TColor brushColor,
+                    TColor penColor) const;
+    // The view points are pixels already.
+    void DrawUnscaledOutline(TCanvas& canvas) const;
+    // In a picture box of the given height, y pointing up.
+    void DrawPreview(TCanvas& canvas, double sx, double ox, double sy, double oy, int height,
+                     TColor brushColor, TColor penColor) const;
+    // With a solid underlay of shadowColor unless it is clNoColor.
+    void DrawOnCanvas(TDvkCanvas& canvas, TColor penColor, int penWidth, TColor brushColor,
+                      TBrushStyle brushStyle, TColor shadowColor) const;
+    // Flag bit 1 at the vertices, bit 2 at the edge midpoints.
+    void DrawMarkers(TDvkCanvas& canvas, int flags, int size, TColor penColor, int penWidth,
+                     TColor brushColor, TBrushStyle brushStyle) const;
+    void DrawVertexNumbers(TDvkCanvas& canvas) const;
+    // Dimension lines of every edge, or chains of the distinct coordinates.
+    void DrawDimensions(TDvkCanvas& canvas, bool perEdge, TColor penColor, double offset,
+                        double textSize, double lengthFactor) const;
 
 private:
     int32_t capacity_ = 0;
