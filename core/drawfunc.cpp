@@ -5,13 +5,16 @@
 #include "core/line.h"
 #include "core/palette.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "platform/codec.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace Codec = Platform::Codec;
 
@@ -673,4 +676,20 @@ void DrawCircleMarker(TCanvas& canvas, const TPoint& p, int radius) {
     canvas.LineTo(p.x - radius + d, p.y);
     canvas.MoveTo(p.x + radius + d, p.y);
     canvas.LineTo(p.x + radius - d, p.y);
+}
+
+// ---- Waiting ----------------------------------------------------------------
+
+void WaitTicks(int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    // Short sleeps between the event passes keep input prompt without a busy loop.
+    constexpr auto kSlice = std::chrono::milliseconds(5);
+    while (Clock::now() < end) {
+        Progress::ProcessPendingEvents();
+        const auto left = end - Clock::now();
+        if (left > Clock::duration::zero()) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(left, kSlice));
+        }
+    }
 }

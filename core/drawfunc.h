@@ -148,3 +148,11 @@ void DrawCircle(TCanvas& canvas, int x, int y, int radius);
 void DrawTargetMarker(TCanvas& canvas, const TPoint& p);
 // An orange circle with a tick across it at the top, bottom, left and right.
 void DrawCircleMarker(TCanvas& canvas, const TPoint& p, int radius);
+
+// ---- Waiting ----------------------------------------------------------------
+
+// Waits the given number of milliseconds. Pending events of the user interface
+// are processed meanwhile (Progress::ProcessPendingEvents), so the windows stay
+// responsive; between them the thread sleeps instead of spinning. 0 returns at
+// once.
+void WaitTicks(int milliseconds);

@@ -1,11 +1,13 @@
 #include "core/drawfunc.h"
 #include "core/palette.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "core/recordingcanvas.h"
 #include "platform/codec.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -351,6 +353,20 @@ TEST_F(DrawFuncTest, RubberBandDrawsTheNewBandAndRemembersIt) {
     EXPECT_EQ(lines[0].points[1].x, 20);
     EXPECT_EQ(last.x, 20);
     EXPECT_EQ(last.y, 10);
+}
+
+TEST(WaitTicksTest, KeepsTheEventsFlowingWhileItWaits) {
+    int passes = 0;
+    Progress::SetProcessEventsHook([&] { ++passes; });
+    WaitTicks(0);
+    EXPECT_EQ(passes, 0);
+    WaitTicks(-5);
+    EXPECT_EQ(passes, 0);
+    const auto start = std::chrono::steady_clock::now();
+    WaitTicks(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+    EXPECT_GE(passes, 1);
+    Progress::SetProcessEventsHook(nullptr);
 }
 
 } // namespace

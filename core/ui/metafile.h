@@ -5,6 +5,11 @@
 // the clipboard as PNG and SVG; TMetafileCanvasCreate hands its bytes out as a
 // report-object record, the picture form the report library reads.
 //
+// A recording scales its fonts on replay by the device's resolution over the
+// recording's (96 dots per inch), while its geometry follows the painter: a
+// printer or PDF writer replaying recordings is set to that resolution (the
+// output stays vector text and lines), see TplPrev::Print.
+//
 // TBufferDrawHelper paints a widget through an off-screen picture, from inside
 // the widget's paint event.
 

@@ -18,7 +18,7 @@ namespace Common::Print {
 namespace {
 
 // The minimum margin of printed pages, in page units (15 mm).
-constexpr int kMinimumMargin = 150;
+constexpr int kPrintMinimumMargin = 150;
 
 // Shows the wait cursor while it lives.
 class TPrintWaitCursor {
@@ -60,7 +60,7 @@ void TPage::SetFontSize(double points) {
 }
 
 TRect PrintRectFromClip(int pageWidth, int pageHeight, const TRect& printable) {
-    const int margin = std::max({kMinimumMargin, printable.left, printable.top,
+    const int margin = std::max({kPrintMinimumMargin, printable.left, printable.top,
                                  pageWidth - printable.right, pageHeight - printable.bottom});
     return {margin, margin, pageWidth - margin, pageHeight - margin};
 }

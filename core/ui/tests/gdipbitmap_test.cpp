@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -119,7 +120,6 @@ TEST(GdipBitmapTest, ReadsEveryPictureFormat) {
         {"bmp", Encode(picture, "bmp")},
         {"png", Encode(picture, "png")},
         {"jpeg", Encode(picture, "jpeg", 95)},
-        {"tiff", Encode(picture, "tiff")},
         // A one-pixel GIF (Qt writes no GIFs).
         {"gif",
          {'G', 'I', 'F',        '8',        '9',        'a', 1,   0, 1,   0,          char(0x80),
@@ -147,6 +147,23 @@ TEST(GdipBitmapTest, ReadsEveryPictureFormat) {
     EXPECT_NEAR(c.red(), 240, 6);
     EXPECT_NEAR(c.green(), 160, 6);
     EXPECT_NEAR(c.blue(), 48, 6);
+}
+
+TEST(GdipBitmapTest, ReadsTiff) {
+    // TIFF comes with Qt's image-format plugins (Debian: qt6-image-formats-plugins).
+    if (!QImageReader::supportedImageFormats().contains("tiff")) {
+        GTEST_SKIP() << "Qt's TIFF plugin is not installed";
+    }
+    const std::vector<char> tiff = Encode(TestPicture(12, 10), "tiff");
+    ASSERT_FALSE(tiff.empty());
+    TdkGdipBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromStream(tiff));
+    EXPECT_EQ(bitmap.GetWidth(), 12);
+    EXPECT_EQ(bitmap.GetPixels(), [] {
+        TdkGdipBitmap original;
+        original.SetImage(TestPicture(12, 10));
+        return original.GetPixels();
+    }());
 }
 
 TEST(GdipBitmapTest, LoadsFromAFile) {
