@@ -1,0 +1,460 @@
+// The building's records in the project document, the old record form and the
+// initialisers with which old documents' legacy parts become buildings.
+#include "model/build.h"
+
+#include "core/colorsetting.h"
+#include "localisation/transstring.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kOldNameField = 21;
+
+// Old record tags (16-bit).
+enum : int16_t {
+    kOldCorners = 2,
+    kOldName = 3,
+    kOldBaseHeight = 4,
+    kOldNameVisible = 5,
+    kOldParapetAntenna = 6,
+    kOldBlocks = 7,
+    kOldBasePoint = 8,
+    kOldVertices = 9,
+    kOldIgnoredLongs = 11,
+    kOldIgnoredFloat = 12,
+    kOldDirection = 13,
+    kOldColors = 14,
+    kOldEdgeFlags = 15,
+    kOldMonitor = 16,
+    kOldGroup = 17,
+    kOldIgnored1900 = 1900,
+};
+
+// From this document version on, old tag 14 holds the colours.
+constexpr int kColorsSinceVersion = 5;
+
+} // namespace
+
+void Tbuild::RepairBasePoint() {
+    if (BasePoint.x < kUnset || BasePoint.y < kUnset) {
+        return;
+    }
+    double x = Vertices[0].x;
+    double y = Vertices[0].y;
+    for (const TPoint2& v : Vertices) {
+        x = std::min(x, v.x);
+        y = std::min(y, v.y);
+    }
+    BasePoint = TPoint2(x, y);
+}
+
+int32_t Tbuild::Write(HBINFILE file) const {
+    const int32_t start = BinTell(file);
+    const int32_t n = std::clamp(VertexCount, 0, kMaxVertices);
+    TWriteRecord record(file);
+    record.Begin(kTagReserved);
+    BinWriteLong(file, 0);
+    record.Next(kTagBase);
+    WriteBaseRecord(file);
+    record.Next(kTagVertices);
+    BinWriteLong(file, n);
+    for (int i = 0; i < n; ++i) {
+        BinWriteDouble(file, Vertices[static_cast<std::size_t>(i)].x);
+        BinWriteDouble(file, Vertices[static_cast<std::size_t>(i)].y);
+    }
+    record.Next(kTagBasePoint);
+    BinWriteDouble(file, BasePoint.x);
+    BinWriteDouble(file, BasePoint.y);
+    BinWriteDouble(file, Height);
+    record.Next(kTagParapet);
+    BinWriteLong(file, ParapetChecked ? 1 : 0);
+    BinWriteDouble(file, ParapetHeight);
+    BinWriteLong(file, ParapetPlateCount);
+    BinWriteLong(file, n);
+    for (int i = 0; i < n; ++i) {
+        BinWriteLong(file, EdgeParapet[static_cast<std::size_t>(i)] ? 1 : 0);
+    }
+    record.Next(kTagIdPlan);
+    BinWriteLong(file, Id);
+    BinWriteLong(file, PlanChecked ? 1 : 0);
+    record.Next(kTagPlan);
+    Plan.Write(file);
+    record.Next(kTagColors);
+    BinWriteLong(file, static_cast<int32_t>(ColorSub));
+    BinWriteLong(file, static_cast<int32_t>(ColorSubShade));
+    BinWriteLong(file, static_cast<int32_t>(ColorMain));
+    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    // The document keeps a building's monitors nowhere else.
+    if (!Monitors.empty()) {
+        record.Next(kTagMonitors);
+        WriteStoredMonitors(file, Monitors);
+    }
+    return record.End() - start;
+}
+
+TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
+    Tbuild read(*this);
+    read.Reserved = Reserved;
+    read.IsOwnColor = false;
+    if (colours) {
+        read.ColorMain = colours->BuildWall;
+        read.ColorSub = colours->BuildWall;
+        read.ColorMainShade = colours->BuildWallShade;
+        read.ColorSubShade = colours->BuildWallShade;
+    }
+    read.Monitors.clear();
+
+    bool damaged = false;
+    // A count that its section cannot hold, or one beyond the vertex slots.
+    auto countFits = [&damaged](int32_t count, int32_t length, int32_t fixed, int32_t each) {
+        if (count < 0 || count > kMaxVertices ||
+            static_cast<int64_t>(fixed) + static_cast<int64_t>(count) * each > length) {
+            damaged = true;
+            return false;
+        }
+        return true;
+    };
+    auto fits = [&damaged](int32_t length, int32_t needed) {
+        if (length < needed) {
+            damaged = true;
+            return false;
+        }
+        return true;
+    };
+    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        switch (tag) {
+        case kTagReserved:
+            if (fits(length, 4)) {
+                read.Reserved = BinReadLong(in);
+            }
+            break;
+        case kTagBase:
+            damaged = read.ReadBaseRecord(in) == TReadResult::BadLength || damaged;
+            break;
+        case kTagVertices: {
+            if (!fits(length, 4)) {
+                break;
+            }
+            const int32_t n = BinReadLong(in);
+            if (!countFits(n, length, 4, 16)) {
+                break;
+            }
+            for (int32_t i = 0; i < n; ++i) {
+                const double x = BinReadDouble(in);
+                const double y = BinReadDouble(in);
+                read.Vertices[static_cast<std::size_t>(i)] = TPoint2(x, y);
+            }
+            read.VertexCount = n;
+            break;
+        }
+        case kTagBasePoint:
+            if (fits(length, 24)) {
+                const double x = BinReadDouble(in);
+                const double y = BinReadDouble(in);
+                read.BasePoint = TPoint2(x, y);
+                read.Height = BinReadDouble(in);
+            }
+            break;
+        case kTagParapet: {
+            if (!fits(length, 20)) {
+                break;
+            }
+            read.ParapetChecked = BinReadLong(in) != 0;
+            read.ParapetHeight = BinReadDouble(in);
+            read.ParapetPlateCount = BinReadLong(in);
+            const int32_t k = BinReadLong(in);
+            if (!countFits(k, length, 20, 4)) {
+                break;
+            }
+            for (int32_t i = 0; i < k; ++i) {
+                read.EdgeParapet[static_cast<std::size_t>(i)] = BinReadLong(in) != 0;
+            }
+            break;
+        }
+        case kTagIdPlan:
+            if (fits(length, 8)) {
+                read.Id = BinReadLong(in);
+                read.PlanChecked = BinReadLong(in) != 0;
+            }
+            break;
+        case kTagPlan:
+            damaged = read.Plan.Read(in) == TReadResult::BadLength || damaged;
+            break;
+        case kTagColors:
+            if (fits(length, 16)) {
+                read.ColorSub = static_cast<TColor>(BinReadLong(in));
+                read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
+                read.ColorMain = static_cast<TColor>(BinReadLong(in));
+                read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            }
+            break;
+        case kTagMonitors:
+            damaged = ReadStoredMonitors(in, read.Monitors) == TReadResult::BadLength || damaged;
+            break;
+        default:
+            break;
+        }
+    });
+    if (damaged || result == TReadResult::BadLength) {
+        BinSetError(file);
+        return TReadResult::BadLength;
+    }
+    Assign(read);
+    Reserved = read.Reserved;
+    RepairBasePoint();
+    return result;
+}
+
+bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
+    auto need = [file](int32_t bytes) {
+        if (BinRemaining(file) < bytes) {
+            BinSetError(file);
+            return false;
+        }
+        return true;
+    };
+    auto readName = [file](std::string& name) {
+        BinReadString(file, name, kOldNameField);
+        return !BinFailed(file);
+    };
+    Monitors.clear();
+    while (need(2)) {
+        const int16_t tag = BinReadShort(file);
+        switch (tag) {
+        case kOldCorners:
+            if (!need(36)) {
+                return false;
+            }
+            ClearVertices();
+            for (int i = 0; i < 4; ++i) {
+                const double x = BinReadFloat(file);
+                const double y = BinReadFloat(file);
+                Vertices[static_cast<std::size_t>(i)] = TPoint2(x, y);
+            }
+            VertexCount = 4;
+            Height = BinReadFloat(file);
+            break;
+        case kOldName:
+            if (!readName(Name)) {
+                return false;
+            }
+            break;
+        case kOldBaseHeight:
+            if (!need(4)) {
+                return false;
+            }
+            SetBaseHeight(BinReadFloat(file));
+            break;
+        case kOldNameVisible:
+            if (!need(2)) {
+                return false;
+            }
+            NameVisible = BinReadShort(file) != 0;
+            break;
+        case kOldParapetAntenna:
+            if (!need(28)) {
+                return false;
+            }
+            ParapetChecked = BinReadShort(file) != 0;
+            ParapetHeight = BinReadFloat(file);
+            LegacyAntenna.present = BinReadShort(file) != 0;
+            LegacyAntenna.x = BinReadFloat(file);
+            LegacyAntenna.y = BinReadFloat(file);
+            LegacyAntenna.height = BinReadFloat(file);
+            LegacyAntenna.size = BinReadFloat(file);
+            LegacyAntenna.direction = BinReadFloat(file);
+            break;
+        case kOldBlocks: {
+            if (!need(2)) {
+                return false;
+            }
+            const int16_t k = BinReadShort(file);
+            // More blocks than a building holds cannot come from a sound file.
+            if (k < 0 || k > kMaxLegacyBlocks) {
+                BinSetError(file);
+                return false;
+            }
+            for (int b = 0; b < k; ++b) {
+                if (!need(38)) {
+                    return false;
+                }
+                TLegacyRoofBlock& block = LegacyBlocks[static_cast<std::size_t>(b)];
+                for (int i = 0; i < 4; ++i) {
+                    block.xs[static_cast<std::size_t>(i)] = BinReadFloat(file);
+                    block.ys[static_cast<std::size_t>(i)] = BinReadFloat(file);
+                }
+                block.height = static_cast<float>(BinReadFloat(file));
+                block.nameVisible = BinReadShort(file) != 0;
+                if (!readName(block.name)) {
+                    return false;
+                }
+            }
+            LegacyBlockCount = k;
+            break;
+        }
+        case kOldBasePoint: {
+            if (!need(8)) {
+                return false;
+            }
+            const double x = BinReadFloat(file);
+            const double y = BinReadFloat(file);
+            BasePoint = TPoint2(x, y);
+            break;
+        }
+        case kOldVertices: {
+            if (!need(2)) {
+                return false;
+            }
+            const int16_t n = BinReadShort(file);
+            if (n < 0 || n > kMaxVertices) {
+                BinSetError(file);
+                return false;
+            }
+            if (!need(8 * n)) {
+                return false;
+            }
+            ClearVertices();
+            for (int i = 0; i < n; ++i) {
+                const double x = BinReadFloat(file);
+                const double y = BinReadFloat(file);
+                Vertices[static_cast<std::size_t>(i)] = TPoint2(x, y);
+            }
+            VertexCount = n;
+            break;
+        }
+        case kOldIgnoredLongs:
+            if (!need(16)) {
+                return false;
+            }
+            BinSeek(file, 16, BIN_CURRENT);
+            break;
+        case kOldIgnoredFloat:
+            if (!need(4)) {
+                return false;
+            }
+            BinSeek(file, 4, BIN_CURRENT);
+            break;
+        case kOldDirection:
+            if (!need(4)) {
+                return false;
+            }
+            SetDirection(BinReadFloat(file));
+            break;
+        case kOldColors:
+            if (documentVersion < kColorsSinceVersion) {
+                if (!need(18)) {
+                    return false;
+                }
+                BinSeek(file, 18, BIN_CURRENT);
+            } else {
+                if (!need(18)) {
+                    return false;
+                }
+                IsOwnColor = BinReadShort(file) != 0;
+                ColorSub = static_cast<TColor>(BinReadLong(file));
+                ColorSubShade = static_cast<TColor>(BinReadLong(file));
+                ColorMain = static_cast<TColor>(BinReadLong(file));
+                ColorMainShade = static_cast<TColor>(BinReadLong(file));
+            }
+            break;
+        case kOldEdgeFlags:
+            if (!need(24)) {
+                return false;
+            }
+            BinReadShort(file);
+            for (bool& flag : EdgeParapet) {
+                flag = BinReadShort(file) != 0;
+            }
+            ParapetPlateCount = BinReadShort(file);
+            break;
+        case kOldMonitor:
+            if (ReadStoredMonitor(file, Monitors) == TReadResult::BadLength) {
+                return false;
+            }
+            break;
+        case kOldGroup:
+            if (!need(2)) {
+                return false;
+            }
+            GroupNo = BinReadShort(file);
+            break;
+        case kOldIgnored1900:
+            if (!need(18)) {
+                return false;
+            }
+            BinSeek(file, 18, BIN_CURRENT);
+            break;
+        default:
+            // The end tag, or any tag this form does not know, ends the record.
+            RepairBasePoint();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tbuild::InitVeranda(float a, float b, float height, float c, float d, float e, float base,
+                         int32_t index) {
+    const float left = c + d;
+    ClearVertices();
+    Vertices[0] = TPoint2(left, e);
+    Vertices[1] = TPoint2(left, e - b);
+    Vertices[2] = TPoint2(left + a, e - b);
+    Vertices[3] = TPoint2(left + a, e);
+    VertexCount = 4;
+    BasePoint = TPoint2(left, e);
+    Height = height;
+    SetBaseHeight(base);
+    Name =
+        Translation::TransString().GetVesmiraIni()->Items.Veranda + " " + std::to_string(index + 1);
+}
+
+void Tbuild::InitBayWindow(float a, float b, float c, float d, float e, float f, float g, float h,
+                           float l, int32_t m, int32_t index) {
+    const float mid = (b + c) * 0.5f;
+    const float k = l - std::fabs(c - b) * 0.5f;
+    double e1 = 0.0;
+    double e2 = 0.0;
+    double base = 0.0;
+    if (m == 3 || k < 0.0f) {
+        const float s = (e - d) / (mid - b);
+        const float q = mid + k;
+        e1 = (q - b) * s + d + 0.01;
+        e2 = (q - g - b) * s + d + 0.01;
+        base = std::max(e1, e2);
+    } else {
+        const float s = (e - d) / (mid - c);
+        const float q = mid + k + g;
+        e1 = (q - c) * s + d + 0.01;
+        e2 = (q - g - c) * s + d + 0.01;
+        base = std::min(e1, e2);
+    }
+    const float left = a + h;
+    ClearVertices();
+    Vertices[0] = TPoint2(left, b + l + g);
+    Vertices[1] = TPoint2(left, b + l);
+    Vertices[2] = TPoint2(left + f, b + l);
+    Vertices[3] = TPoint2(left + f, b + l + g);
+    VertexCount = 4;
+    BasePoint = TPoint2(left, b + l + g);
+    Height = std::fabs(e1 - e2);
+    SetBaseHeight(base);
+    Name = Translation::TransString().GetVesmiraIni()->Items.Bay_window + " " +
+           std::to_string(index + 1);
+}
+
+void Tbuild::InitRoofBlock(const double xs[4], const double ys[4], float height, bool nameVisible,
+                           const std::string& name, double level, double z, const TPoint2& origin) {
+    ClearVertices();
+    for (int i = 0; i < 4; ++i) {
+        Vertices[static_cast<std::size_t>(i)] = TPoint2(origin.x + xs[i], origin.y + ys[i]);
+    }
+    VertexCount = 4;
+    Height = height;
+    SetBaseHeight(level + z);
+    NameVisible = nameVisible;
+    Name = name;
+    BasePoint = origin;
+}

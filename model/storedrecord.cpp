@@ -1,0 +1,83 @@
+#include "model/storedrecord.h"
+
+namespace {
+
+constexpr int32_t kEndSectionBytes = 8;
+
+} // namespace
+
+TReadResult TStoredRecord::Read(HBINFILE file) {
+    const int32_t start = BinTell(file);
+    const TReadResult result = ReadRecord(file, nullptr);
+    if (result == TReadResult::BadLength) {
+        return result;
+    }
+    const int32_t end = BinTell(file);
+    std::vector<char> bytes;
+    BinSeek(file, start, BIN_BEGIN);
+    if (end > start) {
+        bytes.resize(static_cast<std::size_t>(end - start));
+        BinReadRaw(file, bytes.data(), end - start);
+    }
+    if (result == TReadResult::EndOfFile) {
+        // Cut off before its end section: close it, so that what is written
+        // back is a whole block.
+        static constexpr char kEndSection[kEndSectionBytes] = {1, 0, 0, 0, 0, 0, 0, 0};
+        bytes.insert(bytes.end(), kEndSection, kEndSection + kEndSectionBytes);
+    }
+    if (bytes.size() == kEndSectionBytes && result == TReadResult::Ok) {
+        // Only the end section: the empty block, written the same way.
+        bytes.clear();
+    }
+    bytes_ = std::move(bytes);
+    return result;
+}
+
+int32_t TStoredRecord::Write(HBINFILE file) const {
+    if (bytes_.empty()) {
+        BinWriteEndSection(file);
+        return kEndSectionBytes;
+    }
+    BinWriteRaw(file, bytes_.data(), static_cast<int32_t>(bytes_.size()));
+    return static_cast<int32_t>(bytes_.size());
+}
+
+TReadResult ReadStoredMonitor(HBINFILE file, TStoredMonitors& monitors) {
+    TStoredRecord record;
+    const TReadResult result = record.Read(file);
+    if (result != TReadResult::BadLength) {
+        monitors.push_back(std::move(record));
+    }
+    return result;
+}
+
+TReadResult ReadStoredMonitors(HBINFILE file, TStoredMonitors& monitors) {
+    if (BinRemaining(file) < 4) {
+        BinSetError(file);
+        return TReadResult::BadLength;
+    }
+    const int32_t count = BinReadLong(file);
+    // Every record holds at least its end section.
+    if (count < 0 || count > BinRemaining(file) / kEndSectionBytes) {
+        BinSetError(file);
+        return TReadResult::BadLength;
+    }
+    TStoredMonitors read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        if (ReadStoredMonitor(file, read) == TReadResult::BadLength) {
+            return TReadResult::BadLength;
+        }
+    }
+    monitors = std::move(read);
+    return TReadResult::Ok;
+}
+
+int32_t WriteStoredMonitors(HBINFILE file, const TStoredMonitors& monitors) {
+    int32_t bytes = 4;
+    BinWriteLong(file, static_cast<int32_t>(monitors.size()));
+    for (const TStoredRecord& monitor : monitors) {
+        bytes += monitor.Write(file);
+    }
+    return bytes;
+}

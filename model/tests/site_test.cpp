@@ -1,0 +1,174 @@
+#include "model/site.h"
+
+#include "core/colorsetting.h"
+#include "localisation/transstring.h"
+#include "model/tests/buildtestfile.h"
+
+#include <gtest/gtest.h>
+
+using namespace BuildTest;
+
+namespace {
+
+class SiteRecord : public TRecordFile {};
+
+Tsikiti SampleSite() {
+    Tsikiti s;
+    s.AddPoint(TPoint2(0, 0));
+    s.AddPoint(TPoint2(30, 0));
+    s.AddPoint(TPoint2(30, 20));
+    s.SetX(5);
+    s.SetY(-6);
+    s.SetAngle(12.5);
+    s.SetName("North lot");
+    s.SetNameVisible(true);
+    s.SetColor(0x0000FF);
+    s.SetIsOwnColor(true);
+    s.SetIsPlanInput(true);
+    return Tsikiti::MakeWizardCopy(s);
+}
+
+void ExpectSameSite(const Tsikiti& a, const Tsikiti& b) {
+    ASSERT_EQ(a.GetPointCount(), b.GetPointCount());
+    for (int i = 0; i < a.GetPointCount(); ++i) {
+        EXPECT_TRUE(a.GetPoint(i) == b.GetPoint(i));
+    }
+    EXPECT_EQ(a.X, b.X);
+    EXPECT_EQ(a.Y, b.Y);
+    EXPECT_EQ(a.Angle, b.Angle);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.NameVisible, b.NameVisible);
+    EXPECT_EQ(a.Color, b.Color);
+    EXPECT_EQ(a.IsOwnColor, b.IsOwnColor);
+    EXPECT_EQ(a.IsPlanInput, b.IsPlanInput);
+    EXPECT_EQ(a.IsWizardSite, b.IsWizardSite);
+    EXPECT_TRUE(a.Plan == b.Plan);
+}
+
+} // namespace
+
+TEST(Site, NewSiteDefaults) {
+    const Tsikiti s;
+    EXPECT_EQ(s.GetName(), Translation::TransString().GetVesmiraIni()->Items.Site + "-001");
+    EXPECT_EQ(Tsikiti::GetDefaultName(), Translation::TransString().GetVesmiraIni()->Items.Site);
+    EXPECT_EQ(s.GetPointCount(), 0);
+    EXPECT_EQ(s.GetColor(), 0xFFFF00u);
+    EXPECT_FALSE(s.GetNameVisible());
+    EXPECT_FALSE(s.GetIsOwnColor());
+    EXPECT_FALSE(s.GetIsPlanInput());
+    EXPECT_FALSE(s.GetIsWizardSite());
+    EXPECT_EQ(s.GetPlate().GetPointCount(), 0);
+}
+
+TEST(Site, GroundPlateTurnsTheOutlineClockwiseByTheAngle) {
+    Tsikiti s;
+    s.SetX(10);
+    s.SetY(20);
+    s.SetAngle(90);
+    s.AddPoint(TPoint2(1, 0));
+    const Tplate p = s.GetPlate();
+    ASSERT_EQ(p.GetPointCount(), 1);
+    EXPECT_EQ(p.kind, Tplate::kKindSite);
+    // (10, 19) in the user frame.
+    EXPECT_NEAR(p.points[0].x, 10.0, 1e-12);
+    EXPECT_NEAR(p.points[0].y, -19.0, 1e-12);
+    EXPECT_EQ(p.points[0].z, 0.0);
+
+    // Plan input with a plan without roofs: no outline.
+    s.SetIsPlanInput(true);
+    EXPECT_EQ(s.GetPlate().GetPointCount(), 0);
+}
+
+TEST(Site, GroundPlateEndsAtTheFirstUnsetPoint) {
+    const std::vector<TPoint2> ends[] = {
+        {{1, 1}, {2, 2}, {30000, 0}, {3, 3}},
+        {{1, 1}, {2, 2}, {0, 30001}, {3, 3}},
+        {{1, 1}, {2, 2}, {1000.005, 999.995}, {3, 3}},
+    };
+    for (const auto& outline : ends) {
+        EXPECT_EQ(MakeGroundPlate(0, 0, 0, outline).GetPointCount(), 2);
+    }
+    EXPECT_EQ(MakeGroundPlate(0, 0, 0, {{1, 1}, {1000, 5}, {2, 2}}).GetPointCount(), 3);
+}
+
+TEST(Site, CopiesForTheUserAndTheWizard) {
+    const Tsikiti wizard = SampleSite();
+    EXPECT_TRUE(wizard.GetIsWizardSite());
+    const Tsikiti user = Tsikiti::MakeUserCopy(wizard);
+    EXPECT_FALSE(user.GetIsWizardSite());
+    Tsikiti expected = user;
+    expected.IsWizardSite = true;
+    ExpectSameSite(expected, wizard);
+}
+
+TEST_F(SiteRecord, RoundTripKeepsEveryField) {
+    const Tsikiti a = SampleSite();
+    int32_t written = 0;
+    HBINFILE in = RoundTrip([&](HBINFILE out) { written = a.Write(out); });
+    Tsikiti b;
+    ASSERT_EQ(b.Read(in), TReadResult::Ok);
+    ExpectSameSite(a, b);
+    EXPECT_EQ(static_cast<std::size_t>(written), ReadRaw().size());
+}
+
+TEST_F(SiteRecord, EmptyNameIsOneZeroByte) {
+    Tsikiti a;
+    a.SetName("");
+    RoundTrip([&](HBINFILE out) { a.Write(out); });
+    const std::string bytes = ReadRaw();
+    EXPECT_NE(bytes.find(Section(6, Le32(1) + std::string(1, '\0') + Le32(0))), std::string::npos);
+    Tsikiti b;
+    ASSERT_EQ(b.Read(OpenRead()), TReadResult::Ok);
+    EXPECT_EQ(b.GetName(), "");
+}
+
+TEST_F(SiteRecord, UnsetOutlinePointsAreDroppedOnReading) {
+    WriteRaw(Section(2, Le32(3) + Dbl(5) + Dbl(5) + Dbl(30000) + Dbl(1) + Dbl(6) + Dbl(6)) +
+             Section(3, Le32(99)) + Section(77, "x") + End() + "after");
+    Tsikiti s;
+    HBINFILE in = OpenRead();
+    ASSERT_EQ(s.Read(in), TReadResult::Ok);
+    ASSERT_EQ(s.GetPointCount(), 2);
+    EXPECT_TRUE(s.GetPoint(1) == TPoint2(6, 6));
+    EXPECT_EQ(BinRemaining(in), 5);
+}
+
+TEST_F(SiteRecord, DamagedRecordChangesNothing) {
+    const std::string cases[] = {
+        Section(2, Le32(4) + Dbl(1) + Dbl(1)) + End(),  // points beyond the section
+        Section(6, Le32(50) + "abc" + Le32(0)) + End(), // a name beyond the section
+        Section(4, Dbl(1)) + End(),                     // origin cut short
+        Le32(5) + Le32(100),                            // a section beyond the file
+    };
+    for (const std::string& bytes : cases) {
+        WriteRaw(bytes);
+        Tsikiti s = SampleSite();
+        HBINFILE in = OpenRead();
+        EXPECT_EQ(s.Read(in), TReadResult::BadLength);
+        EXPECT_TRUE(BinFailed(in));
+        ExpectSameSite(s, SampleSite());
+    }
+}
+
+TEST_F(SiteRecord, OlderFormsTruncateToWholeMetres) {
+    WriteRaw(Le16(3) + Flt(3.7f) + Flt(-2.9f) + Flt(30000.0f) + Flt(1.0f) + Flt(8.2f) + Flt(4.0f) +
+             Le16(77));
+    Tsikiti s;
+    s.AddPoint(TPoint2(9, 9));
+    int16_t extra = 0;
+    ASSERT_TRUE(s.ReadOld(OpenRead(), &extra));
+    EXPECT_EQ(extra, 77);
+    ASSERT_EQ(s.GetPointCount(), 2);
+    EXPECT_EQ(s.GetPoint(0).x, 3.0);
+    EXPECT_EQ(s.GetPoint(0).y, -2.0);
+    EXPECT_EQ(s.GetPoint(1).x, 8.0);
+
+    // The file ends before the extra value: the site keeps its outline.
+    WriteRaw(Le16(1) + Flt(1.0f) + Flt(1.0f));
+    HBINFILE in = OpenRead();
+    EXPECT_FALSE(s.ReadOld(in));
+    EXPECT_TRUE(BinFailed(in));
+    EXPECT_EQ(s.GetPointCount(), 2);
+    ASSERT_TRUE(s.ReadOldOutline(OpenRead()));
+    EXPECT_EQ(s.GetPointCount(), 1);
+}
