@@ -143,7 +143,8 @@ private:
 // the counts are not meaningful) or kClipWindowInside (-2; without swapAllowed
 // one shadow piece, the window's outline on the clip plate; with it two sun
 // pieces, the halves of the clip plate cut across the window, to be clipped
-// again). Every shadow piece takes the clip plate's owner. With swapAllowed the
+// again, or, when no cut is found, the one shadow piece and the fault
+// SplitFailed). Every shadow piece takes the clip plate's owner. With swapAllowed the
 // window's vertices may be snapped onto the clip plate's.
 int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
                Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed);

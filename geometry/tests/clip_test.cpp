@@ -503,6 +503,51 @@ TEST(ClipClassify, SegmentRelations) {
     }
 }
 
+TEST_F(TClipFixture, WindowInsideAClipPlateOfTheSameBox) {
+    // A thin window sharing part of the clip's right edge and its lower left
+    // corner: both boxes are x 0..1, y 1..4.
+    Tplate window = ViewPlate({{1, 4, 1}, {1, 3, 1}, {0, 1, 1}});
+    Tplate clip = ViewPlate({{0, 3, 0}, {1, 4, 0}, {1, 1, 0}, {0, 1, 0}});
+    MarkWindow(window);
+    MarkClip(clip);
+    EXPECT_EQ(Clip(window, clip, false), -2);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    ASSERT_EQ(pieces.shadowCount, 1);
+    EXPECT_NEAR(Area2D(*pieces.shadow[0]), 0.5, 1e-12);
+}
+
+TEST_F(TClipFixture, AWindowThatCannotBeCutAcrossStillCastsItsShadow) {
+    // Thirty vertices near the top of the right side: every trial cut leaves
+    // one piece with almost all of them, so the clip plate is not split.
+    std::vector<TPoint3> pts = {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}};
+    for (int k = 1; k <= 30; ++k) {
+        pts.emplace_back(4, 4 - 0.01 * k, 0);
+    }
+    pts.emplace_back(4, 0, 0);
+    Tplate clip = ViewPlate(pts);
+    Tplate window = Rect(1, 1, 2, 2, 1);
+    MarkWindow(window);
+    MarkClip(clip);
+    EXPECT_EQ(Clip(window, clip, true), -2);
+    EXPECT_EQ(context.GetFault(), TClipFault::SplitFailed);
+    EXPECT_EQ(pieces.sunCount, 0);
+    ASSERT_EQ(pieces.shadowCount, 1);
+    ExpectOutline(*pieces.shadow[0], ViewXY(window));
+    EXPECT_EQ(pieces.shadow[0]->owner, OwnerA());
+}
+
+TEST_F(TClipFixture, AWindowCollapsedBySnappingOverlapsNothing) {
+    // Every vertex of the tiny window lies within 0.0004 of the clip vertex (2, 2).
+    Tplate clip = ViewPlate({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {2, 2, 0}, {4, 0, 0}});
+    Tplate window = ViewPlate({{2.0001, 2.0001, 1}, {2.0001, 2.0003, 1}, {2.0003, 2.0001, 1}});
+    MarkWindow(window);
+    MarkClip(clip);
+    EXPECT_EQ(Clip(window, clip, true), 0);
+    EXPECT_EQ(context.GetFault(), TClipFault::WindowCollapsed);
+    EXPECT_EQ(pieces.sunCount, 0);
+    EXPECT_EQ(pieces.shadowCount, 0);
+}
+
 // ---- the piece cap ----
 
 // A comb of n teeth hanging from a spine above the clip strip: the strip is
@@ -554,6 +599,20 @@ TEST(ClipCap, PiecesBeyondTheCapAreCountedAsDropped) {
 }
 
 // ---- faults ----
+
+TEST(ClipFaults, UnbalancedCrossingsAreReported) {
+    // The clip boundary runs along the window edge x = 1 from (1, 1) to (1, 3)
+    // and leaves it there along a parallel edge, which no crossing type
+    // records: the entries and exits do not balance although the plates overlap.
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = MakeViewPlate({{1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}});
+    Tplate clip = MakeViewPlate({{1, 4}, {4, 2}, {1, 0}});
+    window.serial = 1;
+    EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), 0);
+    EXPECT_EQ(context.GetFault(), TClipFault::UnbalancedCrossings);
+    EXPECT_EQ(pieces.shadowCount, 0);
+}
 
 TEST(ClipFaults, ATraceWithoutItsPartnerFailsVisibly) {
     TClipContext context;
