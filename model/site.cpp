@@ -75,6 +75,21 @@ Tplate Tsikiti::GetPlate() const {
     return plate;
 }
 
+void Tsikiti::Draw(TCanvas& canvas, double azimuth, double elevation, double x1, double y1,
+                   double x2, double y2, double sx, double sy, double ox, double oy,
+                   const TColorSetting* colours, const TPlateDrawModes& modes) const {
+    Tplate plate = GetPlate();
+    // Site plates take their outline and fill from the shade colour.
+    plate.shadeColor = (IsOwnColor || !colours) ? Color : colours->Site;
+    if (plate.GetPointCount() <= 2) {
+        return;
+    }
+    plate.RotateView(azimuth * kPi / 180.0, elevation * kPi / 180.0, (x1 + x2) / 2.0,
+                     (y1 + y2) / 2.0);
+    const TColorSetting defaults;
+    plate.Draw(canvas, sx, ox, sy, oy, colours ? *colours : defaults, modes);
+}
+
 void Tsikiti::DrawName(const TNameLabelView& view) const {
     if (!NameVisible) {
         return;

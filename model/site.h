@@ -9,6 +9,7 @@
 #include "core/point.h"
 #include "core/sections.h"
 #include "geometry/plate.h"
+#include "geometry/platedraw.h"
 #include "model/buttai.h"
 #include "model/fusezu.h"
 
@@ -80,10 +81,11 @@ public:
 
     // Draws the outline turned by the view azimuth and elevation (degrees)
     // about the middle of the view window (x1, y1)-(x2, y2); a view point goes
-    // to the pixel (x sx + ox, y sy + oy).
-    void Draw(TCanvas* canvas, double azimuth, double elevation, double x1, double y1, double x2,
-              double y2, double sx, double sy, double ox, double oy,
-              const TColorSetting* colours) const;
+    // to the pixel (x sx + ox, y sy + oy). Outlines of fewer than 3 points are
+    // not drawn.
+    void Draw(TCanvas& canvas, double azimuth, double elevation, double x1, double y1, double x2,
+              double y2, double sx, double sy, double ox, double oy, const TColorSetting* colours,
+              const TPlateDrawModes& modes) const;
     void DrawName(const TNameLabelView& view) const;
 
     // The site record. A damaged record changes nothing and sets the file's

@@ -1,6 +1,8 @@
 #include "model/build.h"
 
+#include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/recordingcanvas.h"
 #include "localisation/transstring.h"
 #include "model/heightadjust.h"
 #include "model/polyhedron.h"
@@ -283,6 +285,37 @@ TEST(Building, AssignCopiesTheBuildingButNotItsLegacyData) {
     // The base point is the building's own; the base height is the base part's.
     EXPECT_TRUE(b.BasePoint == a.BasePoint);
     EXPECT_EQ(b.Z, 3.0);
+}
+
+TEST(Building, NameLabelSitsAtHalfHeightOverTheOutline) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TNameLabelView view;
+    view.canvas = &canvas;
+    view.azimuth = 0; // front view: view x = x, view y = z
+    view.tilt = 0;
+    view.scaleX = 2;
+    view.scaleY = -2;
+    view.offsetX = 100;
+    view.offsetY = 200;
+    view.fontHeight = 12;
+    Tbuild b = DefaultBuilding();
+    b.Name = "Hall";
+    b.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty());
+    b.NameVisible = true;
+    b.DrawName(view);
+    const auto texts = surface.Of(TCanvasCall::Text);
+    ASSERT_FALSE(texts.empty());
+    // (4 * 2 + 100 + 0.5 - 4 * 4, 10 * -2 + 200 + 0.5 - 8)
+    EXPECT_EQ(texts.back().points[0].x, 92);
+    EXPECT_EQ(texts.back().points[0].y, 172);
+
+    // In plan mode a plan without a roof gives no label.
+    surface.Clear();
+    b.PlanChecked = true;
+    b.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty());
 }
 
 // ---- height adjustment ----

@@ -1,6 +1,8 @@
 #include "model/site.h"
 
+#include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/recordingcanvas.h"
 #include "localisation/transstring.h"
 #include "model/tests/buildtestfile.h"
 
@@ -171,4 +173,61 @@ TEST_F(SiteRecord, OlderFormsTruncateToWholeMetres) {
     EXPECT_EQ(s.GetPointCount(), 2);
     ASSERT_TRUE(s.ReadOldOutline(OpenRead()));
     EXPECT_EQ(s.GetPointCount(), 1);
+}
+
+TEST(Site, DrawsItsGroundPlateInTheSiteColour) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TColorSetting scheme;
+    scheme.Site = 0x00AA00;
+    Tsikiti s;
+    s.AddPoint(TPoint2(0, 0));
+    s.AddPoint(TPoint2(10, 0));
+    s.Draw(canvas, 0, 0, 0, 0, 10, 10, 2, -2, 100, 200, &scheme, TPlateDrawModes());
+    EXPECT_TRUE(surface.calls.empty()); // two points are not an area
+
+    s.AddPoint(TPoint2(10, 10));
+    s.AddPoint(TPoint2(0, 10));
+    // The front view (elevation 0): view x = x, view y = z, about the window's middle.
+    s.Draw(canvas, 0, 0, 0, 0, 10, 10, 2, -2, 100, 200, &scheme, TPlateDrawModes());
+    auto polygons = surface.Of(TCanvasCall::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    ASSERT_EQ(polygons[0].points.size(), 4u);
+    EXPECT_EQ(polygons[0].brush.Color, 0x00AA00u);
+    // Turned about the middle of the window, then scaled and offset.
+    Tplate expected = s.GetPlate();
+    expected.RotateView(0, 0, 5, 5);
+    for (int i = 0; i < 4; ++i) {
+        const TPoint3& v = expected.GetViewPoint(i);
+        EXPECT_EQ(polygons[0].points[static_cast<std::size_t>(i)].x,
+                  static_cast<int>(v.x * 2 + 100 + 0.5));
+        EXPECT_EQ(polygons[0].points[static_cast<std::size_t>(i)].y,
+                  static_cast<int>(v.y * -2 + 200 + 0.5));
+    }
+
+    surface.Clear();
+    s.SetIsOwnColor(true);
+    s.Draw(canvas, 0, 0, 0, 0, 10, 10, 2, -2, 100, 200, &scheme, TPlateDrawModes());
+    polygons = surface.Of(TCanvasCall::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].brush.Color, 0xFFFF00u);
+}
+
+TEST(Site, NameIsDrawnOnTheGroundPlateWhenVisible) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TNameLabelView view;
+    view.canvas = &canvas;
+    view.fontHeight = 12;
+    Tsikiti s;
+    s.AddPoint(TPoint2(0, 0));
+    s.AddPoint(TPoint2(10, 0));
+    s.AddPoint(TPoint2(10, 10));
+    s.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty());
+    s.SetNameVisible(true);
+    s.DrawName(view);
+    const auto texts = surface.Of(TCanvasCall::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, s.GetName());
 }
