@@ -1,6 +1,8 @@
 #include "core/ui/gdipbitmap.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -164,6 +166,19 @@ TEST(GdipBitmapTest, ReadsTiff) {
         original.SetImage(TestPicture(12, 10));
         return original.GetPixels();
     }());
+}
+
+TEST(GdipBitmapTest, LoadsFromTheClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(TestPicture(7, 5));
+    TdkGdipBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromClipboard(clipboard));
+    EXPECT_EQ(bitmap.GetWidth(), 7);
+    EXPECT_EQ(bitmap.GetHeight(), 5);
+    clipboard->setText(QStringLiteral("no picture"));
+    EXPECT_FALSE(bitmap.LoadFromClipboard(clipboard));
+    EXPECT_TRUE(bitmap.IsEmpty());
+    EXPECT_FALSE(bitmap.LoadFromClipboard(nullptr));
 }
 
 TEST(GdipBitmapTest, LoadsFromAFile) {
