@@ -83,6 +83,9 @@ void Tpolyhedron::Assign(const Tpolyhedron& source) {
     IsOwnColor = source.IsOwnColor;
     ColorMain = source.ColorMain;
     ColorMainShade = source.ColorMainShade;
+    if (&source != this) {
+        Monitors = source.Monitors;
+    }
 }
 
 Tbuttai& Tpolyhedron::Assign(const Tbuttai* source) {
@@ -451,6 +454,10 @@ int32_t Tpolyhedron::Write(HBINFILE file) const {
     record.Next(kTagColors);
     BinWriteLong(file, static_cast<int32_t>(ColorMain));
     BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    if (!Monitors.empty()) {
+        record.Next(kTagMonitors);
+        WriteStoredMonitors(file, Monitors);
+    }
     return record.End() - start;
 }
 
@@ -479,6 +486,9 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
             read.ColorMain = static_cast<TColor>(BinReadLong(in));
             read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
             break;
+        case kTagMonitors:
+            damaged = ReadStoredMonitors(in, read.Monitors) == TReadResult::BadLength || damaged;
+            break;
         default:
             break;
         }
@@ -493,6 +503,7 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
     BaseFixChecked = read.BaseFixChecked;
     ColorMain = read.ColorMain;
     ColorMainShade = read.ColorMainShade;
+    Monitors = std::move(read.Monitors);
     return result;
 }
 
@@ -504,6 +515,7 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
         }
         return true;
     };
+    Monitors.clear();
     while (need(2)) {
         const int16_t tag = BinReadShort(file);
         switch (tag) {
@@ -552,8 +564,7 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             ColorMainShade = static_cast<TColor>(BinReadLong(file));
             break;
         case 7:
-            // One reflection monitor in its own tagged record: passed over.
-            if (ReadRecord(file, nullptr) == TReadResult::BadLength) {
+            if (ReadStoredMonitor(file, Monitors) == TReadResult::BadLength) {
                 return false;
             }
             break;

@@ -6,6 +6,7 @@
 
 #include "core/color.h"
 #include "model/buttai.h"
+#include "model/storedrecord.h"
 
 #include <cstdint>
 
@@ -76,8 +77,9 @@ public:
     bool BaseFixChecked = true;
     TColor ColorMain = 0;
     TColor ColorMainShade = 0;
-    // Reflection monitors of the object come with the monitor kind; until then
-    // their section is skipped when a record is read.
+    // The reflection monitors on the object, in order; the document keeps them
+    // only here, so they are written in their section when there are any.
+    TStoredMonitors Monitors;
 
 private:
     void MakeTetrahedron(double c, double r);
