@@ -1,0 +1,69 @@
+#pragma once
+// One module cell of a PV array: the module's wiring, its place in the layout
+// grid, an exclusion flag and the shade of the current shade step. Every array
+// owns 400 cells; the first GetModuleCount of them are in use.
+
+#include "core/binfile.h"
+#include "core/sections.h"
+
+#include <cstdint>
+#include <memory>
+
+class Tplate;
+
+// Sample points per side of a module and per module.
+constexpr int ModuleSampleGridWidth = 10;
+constexpr int ModuleSampleCellCount = ModuleSampleGridWidth * ModuleSampleGridWidth;
+
+class Tmodule {
+public:
+    enum : int32_t {
+        kTagWiring = 2,
+        kTagGrid = 3,
+        kTagAux = 4,
+    };
+
+    Tmodule() { Clear(); }
+    Tmodule(const Tmodule& other) { Assign(other); }
+    Tmodule& operator=(const Tmodule& other) {
+        Assign(other);
+        return *this;
+    }
+    ~Tmodule() = default;
+
+    // Every field to its cleared value; the sample grid is freed.
+    void Clear();
+    // Every field; the sample grid follows the other's (allocated, copied or freed).
+    void Assign(const Tmodule& other);
+    // Circuit, string, position, the fourth wiring number and the exclusion.
+    void CopyWiring(const Tmodule& other);
+
+    // Wired when both the string and the position in it are set.
+    bool IsWired() const { return StringIndex >= 0 && StringPosition >= 0; }
+
+    // Sets the shade marks for the shadow plate on this cell's module plate
+    // (mode 0 the centre, 1 and 3 the sample grid). The scratch plates hold the
+    // working copies; the shadow plate itself is not changed.
+    void SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode, double width,
+                      double height, Tplate& moduleWork, Tplate& shadowWork, bool pruneByBounds);
+
+    // A zeroed grid when the cell has none.
+    int32_t* EnsureSampleGrid();
+    // The stored cell: its wiring and grid place, not its shade. Write returns
+    // the bytes written.
+    int32_t Write(HBINFILE file) const;
+    TReadResult Read(HBINFILE file);
+
+    int32_t StringPosition = -1;
+    int32_t StringIndex = -1;
+    int32_t CircuitIndex = -1;
+    int32_t WiringAux = 1;
+    bool Excluded = false;
+    int32_t Column = 0;
+    int32_t Row = 0; // 0 = lowest row
+    int32_t HalfColumn = 0;
+    bool Shaded = false;
+    double ShadeRate = 0.0;
+    // ModuleSampleCellCount entries or none; entry c + 10 k is column c, row k.
+    std::unique_ptr<int32_t[]> SampleGrid;
+};

@@ -1,0 +1,263 @@
+// Shade marks of the module cells: for every shadow piece that lies on an
+// array plate, the cells whose centre (mode 0) or whose sample points (modes
+// 1 and 3) it covers; and the hand-over of the marks to the I-V system.
+//
+// This runs for every shadow piece, module and time step of a shaded yield
+// run. The sampling works on scratch plates of a context and allocates nothing
+// once warm. Sample points outside the shadow piece's bounding box are
+// skipped before the containment test, which refuses them first thing anyway,
+// so the marks are the same as those of testing every point.
+#include "model/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180.0;
+constexpr int kG = ModuleSampleGridWidth;
+
+// Sample point k of a module row or column about its centre.
+inline double SampleCoordinate(double centre, int k, double half) {
+    return centre + (2 * k - kG + 1) * half;
+}
+
+// The box test that Tplate::Contains starts with, on the same bounds.
+struct TShadowBox {
+    double minX, maxX, minY, maxY;
+
+    explicit TShadowBox(const Tplate& p)
+        : minX(p.GetMinX()), maxX(p.GetMaxX()), minY(p.GetMinY()), maxY(p.GetMaxY()) {}
+    // True only when every value of [lo, hi] lies outside the box's x range.
+    bool OutsideX(double lo, double hi) const { return hi < minX || lo > maxX; }
+    bool OutsideY(double lo, double hi) const { return hi < minY || lo > maxY; }
+};
+
+// Marks one module centred at (cx, cy) by the shadow's view polygon.
+void SampleModule(Tmodule& cell, const Tplate& shadow, const TShadowBox& box, int mode, double cx,
+                  double cy, double hx, double hy, bool prune) {
+    if (mode == 0) {
+        if ((!prune || (!box.OutsideX(cx, cx) && !box.OutsideY(cy, cy))) &&
+            shadow.Contains(cx, cy)) {
+            cell.Shaded = true;
+            cell.ShadeRate = 1.0;
+        }
+        return;
+    }
+    int32_t* grid = cell.EnsureSampleGrid();
+    double xs[kG];
+    bool xIn[kG];
+    for (int c = 0; c < kG; ++c) {
+        xs[c] = SampleCoordinate(cx, c, hx);
+        xIn[c] = !prune || !box.OutsideX(xs[c], xs[c]);
+    }
+    if (prune) {
+        const double first = xs[0];
+        const double last = xs[kG - 1];
+        const double yFirst = SampleCoordinate(cy, 0, hy);
+        const double yLast = SampleCoordinate(cy, kG - 1, hy);
+        if (box.OutsideX(std::min(first, last), std::max(first, last)) ||
+            box.OutsideY(std::min(yFirst, yLast), std::max(yFirst, yLast))) {
+            return;
+        }
+    }
+    for (int k = 0; k < kG; ++k) {
+        const double y = SampleCoordinate(cy, k, hy);
+        if (prune && box.OutsideY(y, y)) {
+            continue;
+        }
+        for (int c = 0; c < kG; ++c) {
+            if (xIn[c] && shadow.Contains(xs[c], y)) {
+                grid[c + kG * k] = 1;
+                cell.Shaded = true;
+            }
+        }
+    }
+}
+
+bool LiesOn(const Tplate& shadow, const Tplate& plate) {
+    return shadow.objectIndex == plate.objectIndex && shadow.serial == plate.serial;
+}
+
+} // namespace
+
+void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode,
+                           double width, double height, Tplate& moduleWork, Tplate& shadowWork,
+                           bool pruneByBounds) {
+    if (mode != 0 && mode != 1 && mode != 3) {
+        return;
+    }
+    moduleWork.CopyFrom(modulePlate);
+    double azimuth = 0.0;
+    double elevation = 0.0;
+    moduleWork.GetPlaneAngles(azimuth, elevation);
+    moduleWork.RotateView(azimuth + kPi, elevation, 0.0, 0.0);
+    shadowWork.CopyFrom(shadowPlate);
+    shadowWork.RotateView(azimuth + kPi, elevation, 0.0, 0.0);
+    const double cx = (moduleWork.GetMinX() + moduleWork.GetMaxX()) / 2.0;
+    const double cy = (moduleWork.GetMinY() + moduleWork.GetMaxY()) / 2.0;
+    SampleModule(*this, shadowWork, TShadowBox(shadowWork), mode, cx, cy, width / (2.0 * kG),
+                 height / (2.0 * kG), pruneByBounds);
+}
+
+void Tpanel::ClearShade() {
+    for (Tmodule& cell : cells_) {
+        cell.Shaded = false;
+        cell.ShadeRate = 0.0;
+        if (cell.SampleGrid) {
+            std::memset(cell.SampleGrid.get(), 0, sizeof(int32_t) * ModuleSampleCellCount);
+        }
+    }
+}
+
+void Tpanel::ApplyShadowPlate(const Tplate& shadow, int mode) {
+    thread_local TModuleShadeContext context;
+    ApplyShadowPlate(shadow, mode, context);
+}
+
+void Tpanel::ApplyShadowPlate(const Tplate& shadow, int mode, TModuleShadeContext& context) {
+    if (HasModulePlates()) {
+        ApplyShadowToModulePlates(shadow, mode, context);
+    } else if (PlateCount > 0 && LiesOn(shadow, Plates[0])) {
+        ApplyShadowToOutline(shadow, mode, context);
+    }
+}
+
+void Tpanel::ApplyShadowToModulePlates(const Tplate& shadow, int mode,
+                                       TModuleShadeContext& context) {
+    const int count = std::min({GetModuleCount(), PlateCount, kMaxModules});
+    for (int i = 0; i < count; ++i) {
+        const Tplate& plate = Plates[static_cast<std::size_t>(i)];
+        if (LiesOn(shadow, plate)) {
+            Cell(i).SampleShadow(plate, shadow, mode, ModuleWidth, ModuleHeight, context.module,
+                                 context.sampling, context.pruneByBounds);
+        }
+    }
+}
+
+void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeContext& context) {
+    if (mode != 0 && mode != 1 && mode != 3) {
+        return;
+    }
+    const int count = std::clamp(GetModuleCount(), 0, kMaxModules);
+    if (mode != 0) {
+        for (int i = 0; i < count; ++i) {
+            Cell(i).EnsureSampleGrid();
+        }
+    }
+    const Tplate* source = &shadow;
+    if (TiltExtension) {
+        context.shadow.CopyFrom(shadow);
+        UndoTiltExtension(context.shadow);
+        source = &context.shadow;
+    }
+
+    // Back into array coordinates: the inverse of the world placement.
+    Tplate& mapped = context.mapped;
+    mapped.CopyFrom(*source);
+    const double d = Direction * kDegree;
+    const double t = Tilt * kDegree;
+    const double cd = std::cos(d);
+    const double sd = std::sin(d);
+    const double ct = std::cos(t);
+    const double st = std::sin(t);
+    const bool tracking = UsesTrackingOffset();
+    const int n = mapped.GetPointCount();
+    TPoint3* view = mapped.EditViewPoints();
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& p = source->points[static_cast<std::size_t>(k)];
+        const double dx = p.x - Position.x;
+        const double dy = p.y - Position.y;
+        const double dz = p.z - Z;
+        const double v = cd * dy - sd * dx;
+        double x = cd * dx + sd * dy;
+        double y = st * dz - ct * v;
+        if (tracking) {
+            switch (TrackingSetting) {
+            case tsBasic:
+                RemoveTrackingOffsetBasic(x, y);
+                break;
+            case tsMeter:
+                RemoveTrackingOffsetMeter(x, y);
+                break;
+            default:
+                RemoveTrackingOffsetLegacy(x);
+                break;
+            }
+        }
+        view[k] = TPoint3(x, y, p.z);
+    }
+
+    const double cw = CellWidth();
+    const double ch = CellDepth();
+    const double hx = ModuleWidth / (2.0 * kG);
+    const double hy = ModuleHeight / (2.0 * kG);
+    const bool prune = context.pruneByBounds;
+    const TShadowBox box(mapped);
+    // Rows (from the bottom) and their modules, cell by cell in cell order.
+    int rows = 0;
+    int perRow = ModuleNumberHorizontal;
+    switch (ArrayShape) {
+    case PANEL_KUKEI:
+    case PANEL_HISI:
+        rows = ModuleNumberVertical;
+        break;
+    case PANEL_NINI:
+        rows = FreeRowCount;
+        break;
+    default:
+        return;
+    }
+    const double s = ArrayShape == PANEL_HISI ? RhombusShift() : 0.0;
+    int i = 0;
+    for (int r = 0; r < rows && i < count; ++r) {
+        const int inRow = ArrayShape == PANEL_NINI ? FreeRowFromBottom(r) : perRow;
+        if (inRow <= 0) {
+            continue;
+        }
+        const double cy = (r + 0.5) * ch;
+        if (prune) {
+            // A whole row below or above the shadow: its cells are passed over.
+            const double yLo = mode == 0 ? cy : SampleCoordinate(cy, 0, hy);
+            const double yHi = mode == 0 ? cy : SampleCoordinate(cy, kG - 1, hy);
+            if (box.OutsideY(std::min(yLo, yHi), std::max(yLo, yHi))) {
+                i += std::min(inRow, count - i);
+                continue;
+            }
+        }
+        for (int j = 0; j < inRow && i < count; ++j, ++i) {
+            double cx;
+            if (ArrayShape == PANEL_NINI) {
+                switch (FreeArrayJustification) {
+                case PANEL_LEFT:
+                    cx = (j + 0.5) * cw;
+                    break;
+                case PANEL_RIGHT:
+                    cx = (j + 0.5 - inRow) * cw;
+                    break;
+                default:
+                    cx = (j + 0.5 - inRow / 2.0) * cw;
+                    break;
+                }
+            } else {
+                cx = (j + 0.5) * cw + r * s;
+            }
+            SampleModule(Cell(i), mapped, box, mode, cx, cy, hx, hy, prune);
+        }
+    }
+}
+
+int Tpanel::PassShadeToIV(TivShadeTarget& system, int32_t arrayIndex) const {
+    const int count = std::clamp(GetModuleCount(), 0, kMaxModules);
+    for (int i = 0; i < count; ++i) {
+        const Tmodule& cell = Cell(i);
+        if (system.IsValidIndex(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
+            system.SetModuleShade(cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                                  cell.Shaded, cell.ShadeRate, arrayIndex, i, cell.Row);
+        }
+    }
+    return GetModuleCount();
+}

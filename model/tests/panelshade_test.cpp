@@ -1,0 +1,392 @@
+#include "model/panel.h"
+#include "model/tests/panel_testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace panel_test;
+
+namespace {
+
+// A shadow piece on plate `on` of the array with the given world points.
+Tplate ShadowOn(const Tplate& on, const std::vector<TPoint3>& points) {
+    Tplate shadow(static_cast<int32_t>(points.size()));
+    shadow.SetPointCount(static_cast<int32_t>(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        shadow.SetPoint(static_cast<int32_t>(k), points[k]);
+    }
+    shadow.kind = 1;
+    shadow.inShadow = true;
+    shadow.objectIndex = on.objectIndex;
+    shadow.serial = on.serial;
+    return shadow;
+}
+
+// A flat, untilted array: array coordinates (x, y) are the world (x, -y).
+Tplate FlatShadow(const Tpanel& p, double x0, double y0, double x1, double y1) {
+    return ShadowOn(p.Plates[0], {{x0, -y0, 0.0}, {x1, -y0, 0.0}, {x1, -y1, 0.0}, {x0, -y1, 0.0}});
+}
+
+int Marked(const Tmodule& cell) {
+    int n = 0;
+    if (cell.SampleGrid) {
+        for (int k = 0; k < ModuleSampleCellCount; ++k) {
+            n += cell.SampleGrid[k];
+        }
+    }
+    return n;
+}
+
+struct TFakeSystem : TivShadeTarget {
+    struct TEntry {
+        bool shaded = false;
+        double rate = -1.0;
+        int32_t array = -1, cell = -1, row = -1;
+    };
+    std::vector<TEntry> entries = std::vector<TEntry>(3);
+
+    bool IsValidIndex(int inverter, int string, int module) const override {
+        return inverter == 0 && string == 0 && module >= 0 && module < 3;
+    }
+    void SetModuleShade(int, int, int module, bool shaded, double rate, int32_t array, int32_t cell,
+                        int32_t row) override {
+        entries[static_cast<std::size_t>(module)] = {shaded, rate, array, cell, row};
+    }
+};
+
+} // namespace
+
+TEST(PanelShade, FullCoverMarksEveryCell) {
+    Tpanel p;
+    MakeRectangle(p, 3, 2);
+    p.MakePlates(2, nullptr);
+    const Tplate shadow = FlatShadow(p, -1.0, -1.0, 10.0, 10.0);
+
+    p.ApplyShadowPlate(shadow, 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(p.Cell(i).Shaded) << i;
+        EXPECT_EQ(p.Cell(i).ShadeRate, 1.0) << i;
+        EXPECT_FALSE(p.Cell(i).SampleGrid) << i;
+    }
+    EXPECT_FALSE(p.Cell(6).Shaded);
+
+    p.ClearShade();
+    EXPECT_FALSE(p.Cell(0).Shaded);
+    p.ApplyShadowPlate(shadow, 1);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Marked(p.Cell(i)), ModuleSampleCellCount) << i;
+        EXPECT_TRUE(p.Cell(i).Shaded) << i;
+        EXPECT_EQ(p.Cell(i).ShadeRate, 0.0) << i; // the document derives the rate
+    }
+    p.ClearShade();
+    ASSERT_TRUE(p.Cell(0).SampleGrid); // grids stay, zeroed
+    EXPECT_EQ(Marked(p.Cell(0)), 0);
+}
+
+TEST(PanelShade, HalfCoverMarksTheLeftFiveColumns) {
+    Tpanel p;
+    MakeRectangle(p, 3, 2);
+    p.MakePlates(0, nullptr);
+    // Module 0 is centred at x = 0.51 in its cell; its row ends at y = 1.62.
+    p.ApplyShadowPlate(FlatShadow(p, -0.5, -0.5, 0.51, 1.62), 3);
+    ASSERT_TRUE(p.Cell(0).SampleGrid);
+    EXPECT_EQ(Marked(p.Cell(0)), 50);
+    for (int k = 0; k < ModuleSampleGridWidth; ++k) {
+        for (int c = 0; c < ModuleSampleGridWidth; ++c) {
+            EXPECT_EQ(p.Cell(0).SampleGrid[c + ModuleSampleGridWidth * k], c < 5 ? 1 : 0);
+        }
+    }
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(Marked(p.Cell(i)), 0) << i;
+        EXPECT_FALSE(p.Cell(i).Shaded) << i;
+    }
+}
+
+TEST(PanelShade, WhatMarksNothing) {
+    Tpanel p;
+    MakeRectangle(p, 3, 2);
+    p.MakePlates(0, nullptr);
+
+    // A strip within the pitch gap between the first two modules.
+    p.ApplyShadowPlate(FlatShadow(p, 0.98, -1.0, 1.06, 5.0), 1);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Marked(p.Cell(i)), 0) << i;
+        EXPECT_FALSE(p.Cell(i).Shaded) << i;
+    }
+
+    // A piece of another plate.
+    Tplate other = FlatShadow(p, -1.0, -1.0, 10.0, 10.0);
+    other.serial += 1;
+    p.ApplyShadowPlate(other, 0);
+    other.serial -= 1;
+    other.objectIndex += 1;
+    p.ApplyShadowPlate(other, 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(p.Cell(i).Shaded) << i;
+    }
+
+    // An unknown mode: no marks and no grids.
+    Tpanel q;
+    MakeRectangle(q, 3, 2);
+    q.MakePlates(0, nullptr);
+    q.ApplyShadowPlate(FlatShadow(q, -1.0, -1.0, 10.0, 10.0), 2);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(q.Cell(i).Shaded);
+        EXPECT_FALSE(q.Cell(i).SampleGrid);
+    }
+}
+
+TEST(PanelShade, TheOutlineItselfCoversEveryModuleWhereverTheArrayStands) {
+    struct TCase {
+        const char* what;
+        void (*setUp)(Tpanel&);
+    };
+    const TCase cases[] = {
+        {"tilted and turned",
+         [](Tpanel& p) {
+             p.SetTilt(35.0);
+             p.SetDirection(-40.0);
+         }},
+        {"facing the other way", [](Tpanel& p) { p.SetTilt(210.0); }},
+        {"basic pivot at the top left",
+         [](Tpanel& p) {
+             p.SetTilt(20.0);
+             p.TrackingType = PANEL_TUIBI_BOTH;
+             p.TrackingSetting = tsBasic;
+             p.TrackingBasicPos = tpLeftTop;
+         }},
+        {"metre pivot",
+         [](Tpanel& p) {
+             p.SetTilt(20.0);
+             p.TrackingType = PANEL_TUIBI_KSYA;
+             p.TrackingSetting = tsMeter;
+             p.TrackingDetailPosX = 0.7;
+             p.TrackingDetailPosY = 1.1;
+         }},
+        {"old pivot",
+         [](Tpanel& p) {
+             p.SetTilt(20.0);
+             p.TrackingType = PANEL_TUIBI_HOI;
+             p.TrackingSetting = tsLegacy;
+         }},
+        {"tilt extension",
+         [](Tpanel& p) {
+             p.SetTilt(20.0);
+             p.SetDirection(30.0);
+             p.TiltExtension = true;
+             p.RelativeTilt = 15.0;
+             p.RelativeDirection = 50.0;
+         }},
+        {"right-aligned free rows",
+         [](Tpanel& p) {
+             p.SetTilt(25.0);
+             p.ArrayShape = PANEL_NINI;
+             p.FreeArrayJustification = PANEL_RIGHT;
+             p.FreeRowModules[0] = 2;
+             p.FreeRowModules[1] = 4;
+             p.FreeRowModules[2] = 3;
+             p.FreeRowCount = 3;
+             p.TrackingType = PANEL_TUIBI_BOTH;
+             p.TrackingSetting = tsLegacy;
+         }},
+        {"centred free rows",
+         [](Tpanel& p) {
+             p.ArrayShape = PANEL_NINI;
+             p.FreeArrayJustification = PANEL_CENTER;
+             p.FreeRowModules[0] = 1;
+             p.FreeRowModules[1] = 3;
+             p.FreeRowCount = 2;
+             p.TrackingType = PANEL_TUIBI_BOTH;
+             p.TrackingBasicPos = tpRightCenter;
+         }},
+        {"left rhombus",
+         [](Tpanel& p) {
+             p.SetTilt(15.0);
+             p.ArrayShape = PANEL_HISI;
+             p.RhombusDirection = rdLeft;
+             p.RhombusDifference = 3;
+             p.TrackingType = PANEL_TUIBI_BOTH;
+             p.TrackingBasicPos = tpCenterTop;
+         }},
+    };
+    for (const TCase& c : cases) {
+        Tpanel p;
+        MakeRectangle(p, 3, 2);
+        p.SetPosition(TPoint3(4.0, -7.0, 2.5));
+        c.setUp(p);
+        p.MakePlates(1, nullptr);
+        ASSERT_EQ(p.PlateCount, 1) << c.what;
+        const Tplate& outline = p.Plates[0];
+        std::vector<TPoint3> points(outline.points.begin(),
+                                    outline.points.begin() + outline.GetPointCount());
+        p.ApplyShadowPlate(ShadowOn(outline, points), 1);
+        const int count = p.GetModuleCount();
+        ASSERT_GT(count, 0) << c.what;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(Marked(p.Cell(i)), ModuleSampleCellCount) << c.what << " cell " << i;
+        }
+    }
+}
+
+TEST(PanelShade, ModulePlatesAreSampledInTheirOwnPlane) {
+    for (const bool arch : {false, true}) {
+        Tpanel p;
+        MakeRectangle(p, 3, 2);
+        p.SetTilt(25.0);
+        p.SetDirection(60.0);
+        p.RoofMaterialChecked = !arch;
+        p.RoofMaterialInterval = 2.0;
+        p.RoofMaterialTilt = 5.0;
+        p.ArchChecked = arch;
+        p.ArchTiltStart = 20.0;
+        p.ArchTiltEnd = 80.0;
+        ASSERT_EQ(p.MakePlates(0, nullptr), 6);
+        const Tplate& module = p.Plates[4];
+        std::vector<TPoint3> points(module.points.begin(), module.points.begin() + 4);
+        p.ApplyShadowPlate(ShadowOn(module, points), 1);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(Marked(p.Cell(i)), i == 4 ? ModuleSampleCellCount : 0) << arch << i;
+        }
+        p.ClearShade();
+        p.ApplyShadowPlate(ShadowOn(module, points), 0);
+        EXPECT_EQ(p.Cell(4).ShadeRate, 1.0);
+        EXPECT_FALSE(p.Cell(3).Shaded);
+    }
+}
+
+TEST(PanelShade, PassedOnlyToModulesOfTheSystem) {
+    Tpanel p;
+    MakeRectangle(p, 2, 2);
+    p.AssignModuleGrid();
+    p.Cell(0).CircuitIndex = 0;
+    p.Cell(0).StringIndex = 0;
+    p.Cell(0).StringPosition = 2;
+    p.Cell(3).CircuitIndex = 0;
+    p.Cell(3).StringIndex = 0;
+    p.Cell(3).StringPosition = 1;
+    p.Cell(3).Shaded = true;
+    p.Cell(3).ShadeRate = 0.25;
+    p.Cell(1).CircuitIndex = 1; // no such inverter
+    p.Cell(1).StringIndex = 0;
+    p.Cell(1).StringPosition = 0;
+    TFakeSystem system;
+    EXPECT_EQ(p.PassShadeToIV(system, 5), 4);
+    EXPECT_EQ(system.entries[2].cell, 0);
+    EXPECT_FALSE(system.entries[2].shaded);
+    EXPECT_EQ(system.entries[1].cell, 3);
+    EXPECT_TRUE(system.entries[1].shaded);
+    EXPECT_EQ(system.entries[1].rate, 0.25);
+    EXPECT_EQ(system.entries[1].array, 5);
+    EXPECT_EQ(system.entries[1].row, 1);
+    EXPECT_EQ(system.entries[0].cell, -1);
+}
+
+TEST(PanelShade, PruningByTheShadowBoxChangesNoMark) {
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto pick = [&](double lo, double hi) { return lo + (hi - lo) * unit(random); };
+    TModuleShadeContext pruned;
+    TModuleShadeContext plain;
+    plain.pruneByBounds = false;
+    int marked = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        Tpanel p;
+        MakeRectangle(p, 1 + static_cast<int>(pick(0, 12)), 1 + static_cast<int>(pick(0, 8)));
+        p.SetPosition(TPoint3(pick(-20, 20), pick(-20, 20), pick(0, 5)));
+        p.SetTilt(pick(0, 360));
+        p.SetDirection(pick(-180, 180));
+        switch (trial % 6) {
+        case 1:
+            p.ArrayShape = PANEL_NINI;
+            p.FreeArrayJustification = static_cast<TFreeJustification>(trial / 6 % 3);
+            p.FreeRowCount = 1 + static_cast<int>(pick(0, 5));
+            for (int j = 0; j < p.FreeRowCount; ++j) {
+                p.FreeRowModules[static_cast<std::size_t>(j)] = 1 + static_cast<int>(pick(0, 9));
+            }
+            break;
+        case 2:
+            p.ArrayShape = PANEL_HISI;
+            p.RhombusDifference = static_cast<int>(pick(0, 2 * p.ModuleNumberHorizontal - 1));
+            p.RhombusDirection = trial % 4 < 2 ? rdLeft : rdRight;
+            break;
+        case 3:
+            p.TrackingType = static_cast<TTrackingType>(1 + trial / 6 % 3);
+            p.TrackingSetting = static_cast<TTrackingSetting>(trial / 18 % 3);
+            p.TrackingBasicPos = static_cast<TTrackingPosition>(trial % 9);
+            p.TrackingDetailPosX = pick(-1, 3);
+            p.TrackingDetailPosY = pick(-1, 3);
+            break;
+        case 4:
+            p.TiltExtension = true;
+            p.RelativeTilt = pick(0, 60);
+            p.RelativeDirection = pick(-180, 180);
+            break;
+        case 5:
+            p.RoofMaterialChecked = trial % 4 < 2;
+            p.ArchChecked = !p.RoofMaterialChecked;
+            p.ArchTiltStart = pick(0, 40);
+            p.ArchTiltEnd = pick(50, 150);
+            break;
+        default:
+            break;
+        }
+        p.MakePlates(trial, nullptr);
+        if (p.PlateCount == 0) {
+            continue;
+        }
+        Tpanel q = p;
+        // A random polygon about a random point of a random plate.
+        const Tplate& on = p.Plates[static_cast<std::size_t>(pick(0, p.PlateCount - 0.001))];
+        if (on.GetPointCount() == 0) {
+            continue;
+        }
+        const TPoint3 centre =
+            on.points[static_cast<std::size_t>(pick(0, on.GetPointCount() - 0.001))];
+        std::vector<TPoint3> polygon;
+        const int n = 3 + static_cast<int>(pick(0, 6));
+        const double radius = pick(0.2, 6.0);
+        for (int k = 0; k < n; ++k) {
+            const double a = 2.0 * 3.141592653589793 * (k + pick(0, 0.9)) / n;
+            const double r = radius * pick(0.3, 1.0);
+            polygon.push_back(centre + TPoint3(r * std::cos(a), r * std::sin(a), pick(-0.3, 0.3)));
+        }
+        const Tplate shadow = ShadowOn(on, polygon);
+        const int mode = trial % 2 == 0 ? 1 : (trial % 4 == 1 ? 0 : 3);
+        p.ApplyShadowPlate(shadow, mode, pruned);
+        q.ApplyShadowPlate(shadow, mode, plain);
+        for (int i = 0; i < Tpanel::kMaxModules; ++i) {
+            const Tmodule& a = p.Cell(i);
+            const Tmodule& b = q.Cell(i);
+            ASSERT_EQ(a.Shaded, b.Shaded) << trial << " cell " << i;
+            ASSERT_EQ(a.ShadeRate, b.ShadeRate) << trial << " cell " << i;
+            ASSERT_EQ(static_cast<bool>(a.SampleGrid), static_cast<bool>(b.SampleGrid)) << trial;
+            if (a.SampleGrid) {
+                for (int k = 0; k < ModuleSampleCellCount; ++k) {
+                    ASSERT_EQ(a.SampleGrid[k], b.SampleGrid[k]) << trial << " cell " << i;
+                }
+            }
+            marked += a.Shaded ? 1 : 0;
+        }
+    }
+    EXPECT_GT(marked, 100); // the trials do shade modules
+}
+
+TEST(PanelShade, ArraysOnARoofPlanAreSampledModuleByModule) {
+    // A rectangle on a house: its plates are the roof plan's module plates.
+    Tpanel p;
+    MakeRectangle(p, 2, 1);
+    p.HostKind = 4;
+    p.HostId = 3;
+    Tplate a;
+    a.SetPoints({{0.0, 0.0, 3.0}, {1.02, 0.0, 3.0}, {1.02, -1.62, 3.0}, {0.0, -1.62, 3.0}});
+    Tplate b;
+    b.SetPoints({{1.02, 0.0, 3.0}, {2.04, 0.0, 3.0}, {2.04, -1.62, 3.0}, {1.02, -1.62, 3.0}});
+    ASSERT_EQ(p.MakeRoofPlanPlates(0, nullptr, {&a, &b}, 1), 2);
+    std::vector<TPoint3> points(b.points.begin(), b.points.begin() + 4);
+    p.ApplyShadowPlate(ShadowOn(p.Plates[1], points), 1);
+    EXPECT_EQ(Marked(p.Cell(0)), 0);
+    EXPECT_EQ(Marked(p.Cell(1)), ModuleSampleCellCount);
+}
