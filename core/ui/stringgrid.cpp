@@ -1,0 +1,269 @@
+#include "core/ui/stringgrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// Draws each cell with the alignment its grid gives it.
+class TStringGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = grid_->CellAlignment(index.column(), index.row());
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+int StringGridFixedCount(const QTableWidget* grid, const char* name) {
+    const QVariant v = grid->property(name);
+    return v.isValid() ? std::max(v.toInt(), 0) : 0;
+}
+
+} // namespace
+
+// ---- TStringGrid ----------------------------------------------------------------
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setMinimumSectionSize(8);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TStringGridDelegate(this));
+    setTabKeyNavigation(true);
+    setColumnCount(5);
+    setRowCount(5);
+    StyleCells();
+    SetCol(fixedCols_);
+    SetRow(fixedRows_);
+}
+
+void TStringGrid::SetColCount(int count) {
+    setColumnCount(std::max(count, 0));
+    StyleCells();
+}
+
+void TStringGrid::SetRowCount(int count) {
+    setRowCount(std::max(count, 0));
+    StyleCells();
+}
+
+void TStringGrid::SetFixedCols(int count) {
+    fixedCols_ = std::max(count, 0);
+    StyleCells();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+    fixedRows_ = std::max(count, 0);
+    StyleCells();
+}
+
+QTableWidgetItem* TStringGrid::ItemAt(int col, int row) const {
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) {
+        return nullptr;
+    }
+    return item(row, col);
+}
+
+std::string TStringGrid::Cells(int col, int row) const {
+    const QTableWidgetItem* it = ItemAt(col, row);
+    return it ? it->text().toStdString() : std::string();
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) {
+        return;
+    }
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+        StyleCells();
+    }
+    it->setText(QString::fromStdString(text));
+}
+
+void TStringGrid::StyleCells() {
+    const QBrush fixedBrush = palette().brush(QPalette::Button);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(r, c, it);
+            }
+            if (IsFixedCell(c, r)) {
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setBackground(fixedBrush);
+            } else {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+                it->setBackground(QBrush());
+            }
+        }
+    }
+}
+
+void TStringGrid::SetCol(int col) {
+    const int row = std::max(currentRow(), fixedRows_);
+    if (col >= 0 && col < columnCount() && row < rowCount()) {
+        setCurrentCell(row, col);
+    }
+}
+
+void TStringGrid::SetRow(int row) {
+    const int col = std::max(currentColumn(), fixedCols_);
+    if (row >= 0 && row < rowCount() && col < columnCount()) {
+        setCurrentCell(row, col);
+    }
+}
+
+QRect TStringGrid::CellRect(int col, int row) const {
+    const QRect r = visualRect(model()->index(row, col));
+    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+Qt::Alignment TStringGrid::CellAlignment(int col, int row) const {
+    if (OnGetCellAlignment) {
+        return OnGetCellAlignment(col, row);
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        OnKeyDown(event->key(), event->modifiers());
+    }
+    const int col = currentColumn();
+    const int row = currentRow();
+    const bool dataCell = col >= fixedCols_ && row >= fixedRows_;
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool opens = typed || event->key() == Qt::Key_F2;
+    if (dataCell && opens) {
+        if (OnShowEditor) {
+            OnShowEditor(col, row);
+        } else {
+            editItem(item(row, col));
+        }
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableWidget::mouseDoubleClickEvent(event);
+    const int col = currentColumn();
+    const int row = currentRow();
+    if (col >= fixedCols_ && row >= fixedRows_ && col >= 0 && row >= 0) {
+        if (OnShowEditor) {
+            OnShowEditor(col, row);
+        } else {
+            editItem(item(row, col));
+        }
+    }
+}
+
+// ---- TTableCells ----------------------------------------------------------------
+
+int TTableCells::ColCount() const {
+    return grid_->columnCount();
+}
+
+int TTableCells::RowCount() const {
+    return grid_->rowCount();
+}
+
+int TTableCells::FixedCols() const {
+    return StringGridFixedCount(grid_, "FixedCols");
+}
+
+int TTableCells::FixedRows() const {
+    return StringGridFixedCount(grid_, "FixedRows");
+}
+
+std::string TTableCells::Cell(int col, int row) const {
+    const QTableWidgetItem* it = grid_->item(row, col);
+    return it ? it->text().toStdString() : std::string();
+}
+
+void TTableCells::SetCell(int col, int row, const std::string& text) {
+    if (auto* grid = qobject_cast<TStringGrid*>(grid_)) {
+        grid->SetCells(col, row, text);
+        return;
+    }
+    QTableWidgetItem* it = grid_->item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        grid_->setItem(row, col, it);
+    }
+    it->setText(QString::fromStdString(text));
+}
+
+// ---- Clipboard ------------------------------------------------------------------
+
+QRect GridSelection(const QTableWidget* grid) {
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    if (!ranges.isEmpty()) {
+        int left = ranges.front().leftColumn();
+        int top = ranges.front().topRow();
+        int right = ranges.front().rightColumn();
+        int bottom = ranges.front().bottomRow();
+        for (const QTableWidgetSelectionRange& r : ranges) {
+            left = std::min(left, r.leftColumn());
+            top = std::min(top, r.topRow());
+            right = std::max(right, r.rightColumn());
+            bottom = std::max(bottom, r.bottomRow());
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    if (grid->currentRow() >= 0 && grid->currentColumn() >= 0) {
+        return QRect(grid->currentColumn(), grid->currentRow(), 1, 1);
+    }
+    return QRect(StringGridFixedCount(grid, "FixedCols"), StringGridFixedCount(grid, "FixedRows"),
+                 1, 1);
+}
+
+void PasteGridFromClipboard(QTableWidget* grid) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!grid || !data || !data->hasText()) {
+        return;
+    }
+    const QRect selection = GridSelection(grid);
+    TTableCells cells(grid);
+    PasteGridText(cells, data->text().toStdString(), selection.left(), selection.top());
+}
+
+void CopyGridSelectionToClipboard(QTableWidget* grid) {
+    if (!grid) {
+        return;
+    }
+    const QRect s = GridSelection(grid);
+    const TTableCells cells(grid);
+    const std::string text = CopyGridText(cells, s.left(), s.top(), s.right(), s.bottom());
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(text));
+}
+
+void DeleteGridRow(QTableWidget* grid, int row) {
+    if (!grid) {
+        return;
+    }
+    TTableCells cells(grid);
+    DeleteGridRowCells(cells, row);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The string grid of the forms: a table whose fixed rows and columns are real
+// cells (addressed by index like any other, drawn like headers, never edited
+// or selected), with FixedCols and FixedRows as properties so that form
+// translation and the layout helpers find them. And the exchange of any string
+// grid (a QTableWidget, with or without those properties) with the clipboard:
+// one line per row, values separated by commas (core/gridtext.h).
+
+#include "core/gridtext.h"
+
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    void SetColCount(int count);
+    void SetRowCount(int count);
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int count);
+    void SetFixedRows(int count);
+
+    // The text of a cell; empty outside the grid. Writing outside does nothing.
+    std::string Cells(int col, int row) const;
+    void SetCells(int col, int row, const std::string& text);
+
+    // The current cell; -1 when there is none.
+    int Col() const { return currentColumn(); }
+    int Row() const { return currentRow(); }
+    void SetCol(int col);
+    void SetRow(int row);
+    // The pixel rectangle of a cell in the grid's own coordinates.
+    QRect CellRect(int col, int row) const;
+    int GridLineWidth() const { return 1; }
+
+    // The user typed a key in the grid (before the grid handles it): the Qt key
+    // code and the shift state.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    // The user starts editing a data cell (a typed character, F2 or a double
+    // click). Without a handler the grid edits the cell itself.
+    std::function<void(int col, int row)> OnShowEditor;
+    // The alignment of a cell's text; left and centred vertically by default.
+    std::function<Qt::Alignment(int col, int row)> OnGetCellAlignment;
+
+    Qt::Alignment CellAlignment(int col, int row) const;
+    bool IsFixedCell(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QTableWidgetItem* ItemAt(int col, int row) const;
+    void StyleCells();
+
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+};
+
+// The cells of a QTableWidget for the grid text operations: its items, with
+// the fixed counts of the FixedCols and FixedRows properties (0 when absent).
+class TTableCells : public IGridCells {
+public:
+    explicit TTableCells(QTableWidget* grid) : grid_(grid) {}
+    int ColCount() const override;
+    int RowCount() const override;
+    int FixedCols() const override;
+    int FixedRows() const override;
+    std::string Cell(int col, int row) const override;
+    void SetCell(int col, int row, const std::string& text) override;
+
+private:
+    QTableWidget* grid_;
+};
+
+// The selection rectangle of a grid (left, top, right, bottom): the selected
+// cells' bounds, or the current cell, or the first data cell.
+QRect GridSelection(const QTableWidget* grid);
+
+// Pastes the clipboard's text into the grid from the top-left cell of its
+// selection; values outside the grid are dropped. Nothing without text.
+void PasteGridFromClipboard(QTableWidget* grid);
+// The selected cells to the clipboard, each row a line ended by CR LF.
+void CopyGridSelectionToClipboard(QTableWidget* grid);
+// Moves the rows below up in every non-fixed column and empties the last row.
+void DeleteGridRow(QTableWidget* grid, int row);

@@ -1,0 +1,283 @@
+#include "core/ui/spingrid.h"
+#include "core/ui/stringgrid.h"
+#include "widgetdriver.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace TestDriver;
+
+namespace {
+
+std::string ClipboardText() {
+    return QApplication::clipboard()->text().toStdString();
+}
+
+void SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+TEST(StringGrid, FixedCellsAreRealCells) {
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    grid.SetCells(0, 0, "No.");
+    grid.SetCells(1, 0, "X");
+    grid.SetCells(2, 3, "7");
+    EXPECT_EQ(grid.Cells(0, 0), "No.");
+    EXPECT_EQ(grid.Cells(2, 3), "7");
+    EXPECT_EQ(grid.Cells(9, 9), "");
+    EXPECT_EQ(grid.property("FixedCols").toInt(), 1);
+    EXPECT_EQ(grid.property("FixedRows").toInt(), 1);
+    EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(grid.item(1, 1)->flags() & Qt::ItemIsSelectable);
+    grid.SetFixedCols(0);
+    EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+}
+
+TEST(StringGrid, PasteAtTheSelectedCellDropsWhatDoesNotFit) {
+    TStringGrid grid;
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    grid.SetColCount(5);
+    grid.SetRowCount(3);
+    grid.setCurrentCell(1, 2);
+    SetClipboardText("a,b,c,d\r\ne,f,g,h\r\ni,j,k,l\r\n");
+    PasteGridFromClipboard(&grid);
+    EXPECT_EQ(grid.Cells(2, 1), "a");
+    EXPECT_EQ(grid.Cells(4, 1), "c");
+    EXPECT_EQ(grid.Cells(2, 2), "e");
+    EXPECT_EQ(grid.Cells(4, 2), "g");
+    EXPECT_EQ(grid.Cells(1, 1), "");
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.ColCount(), 5);
+}
+
+TEST(StringGrid, PasteWithoutTextChangesNothing) {
+    TStringGrid grid;
+    grid.SetCells(1, 1, "keep");
+    grid.setCurrentCell(1, 1);
+    auto* data = new QMimeData;
+    data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(data);
+    PasteGridFromClipboard(&grid);
+    EXPECT_EQ(grid.Cells(1, 1), "keep");
+}
+
+TEST(StringGrid, CopyTheSelection) {
+    TStringGrid grid;
+    grid.SetCells(1, 1, "x y");
+    grid.SetCells(2, 1, "2");
+    grid.SetCells(3, 1, "a\"b");
+    grid.setRangeSelected(QTableWidgetSelectionRange(1, 1, 1, 3), true);
+    CopyGridSelectionToClipboard(&grid);
+    EXPECT_EQ(ClipboardText(), "\"x y\",2,\"a\"\"b\"\r\n");
+
+    grid.clearSelection();
+    grid.setCurrentCell(2, 2);
+    grid.clearSelection();
+    CopyGridSelectionToClipboard(&grid);
+    EXPECT_EQ(ClipboardText(), "\"\"\r\n");
+}
+
+TEST(StringGrid, DeleteRowKeepsTheFixedColumn) {
+    TStringGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(5);
+    for (int r = 0; r < 5; ++r) {
+        grid.SetCells(0, r, "h" + std::to_string(r));
+        grid.SetCells(1, r, "v" + std::to_string(r));
+    }
+    DeleteGridRow(&grid, 1);
+    EXPECT_EQ(grid.Cells(0, 1), "h1");
+    EXPECT_EQ(grid.Cells(1, 1), "v2");
+    EXPECT_EQ(grid.Cells(1, 3), "v4");
+    EXPECT_EQ(grid.Cells(1, 4), "");
+    EXPECT_EQ(grid.RowCount(), 5);
+}
+
+TEST(StringGrid, PlainTableWidgetWorksToo) {
+    QTableWidget table(2, 2);
+    table.setCurrentCell(0, 0);
+    SetClipboardText("1\t2\n3\t4");
+    PasteGridFromClipboard(&table);
+    ASSERT_NE(table.item(1, 1), nullptr);
+    EXPECT_EQ(table.item(1, 1)->text(), QStringLiteral("4"));
+}
+
+// ---- Spin grid ------------------------------------------------------------------
+
+class SpinGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Grid->SetColCount(3);
+        frame.Grid->SetRowCount(4);
+        frame.SetCellValue(1, 1, 1.5);
+        frame.SetCellValue(2, 1, 2);
+        frame.Grid->SetCells(1, 2, "---");
+        frame.RenumberRows();
+        Activate(&frame);
+    }
+
+    // Opens the editor on the cell by typing text in the grid.
+    void OpenWith(int col, int row, int key, const QString& text) {
+        frame.Grid->setFocus();
+        frame.Grid->setCurrentCell(row, col);
+        Key(frame.Grid, key, text);
+    }
+
+    TdkSpinGridFrame frame;
+};
+
+TEST_F(SpinGrid, CellValues) {
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "1.50");
+    EXPECT_DOUBLE_EQ(frame.GetCellValue(1, 1), 1.5);
+    EXPECT_TRUE(std::isnan(frame.GetCellValue(1, 2)));
+    frame.SetCellValue(2, 2, std::nan(""));
+    EXPECT_EQ(frame.Grid->Cells(2, 2), "---");
+    EXPECT_EQ(frame.Grid->Cells(0, 1), "1");
+    EXPECT_EQ(frame.Grid->Cells(0, 3), "3");
+    frame.SetCellValue(1, 3, 1.006);
+    EXPECT_EQ(frame.Grid->Cells(1, 3), "1.01"); // the editor's two decimals
+}
+
+TEST_F(SpinGrid, TypingADigitOpensTheEditorBeforeTheSeparator) {
+    OpenWith(1, 1, Qt::Key_5, QStringLiteral("5"));
+    ASSERT_TRUE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.EditedCol(), 1);
+    EXPECT_EQ(frame.EditedRow(), 1);
+    EXPECT_EQ(frame.Edit->Text(), "5.00");
+    EXPECT_EQ(frame.Edit->LineEdit()->cursorPosition(), 1);
+    EXPECT_FALSE(frame.Edit->LineEdit()->hasSelectedText());
+}
+
+TEST_F(SpinGrid, TypingMinusSelectsTheZero) {
+    OpenWith(2, 1, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(frame.Edit->Text(), "-0.00");
+    EXPECT_EQ(frame.Edit->LineEdit()->selectedText(), QStringLiteral("0"));
+}
+
+TEST_F(SpinGrid, TypingALetterSeedsFromTheCell) {
+    OpenWith(1, 1, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_EQ(frame.Edit->Text(), "1.50");
+    frame.EditExit(nullptr);
+    OpenWith(1, 2, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_EQ(frame.Edit->Text(), "");
+}
+
+TEST_F(SpinGrid, EnterCommitsAndFiresCellEdited) {
+    std::string edited;
+    frame.OnCellEdited = [&](QObject* sender, int col, int row, const std::string& text) {
+        EXPECT_EQ(sender, frame.Edit);
+        edited = std::to_string(col) + "," + std::to_string(row) + "=" + text;
+    };
+    OpenWith(2, 3, Qt::Key_4, QStringLiteral("4"));
+    Key(frame.Edit, Qt::Key_2, QStringLiteral("2"));
+    Key(frame.Edit, Qt::Key_Return);
+    EXPECT_FALSE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.Grid->Cells(2, 3), "42.00");
+    EXPECT_EQ(edited, "2,3=42.00");
+    EXPECT_EQ(frame.EditedCol(), -1);
+}
+
+TEST_F(SpinGrid, InvalidTextMarksOnlyANonNumericCell) {
+    bool fired = false;
+    frame.OnCellEdited = [&](QObject*, int, int, const std::string&) { fired = true; };
+    OpenWith(1, 1, Qt::Key_Q, QStringLiteral("q"));
+    frame.Edit->LineEdit()->setText(QStringLiteral("abc"));
+    frame.EditExit(nullptr);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "1.50");
+    frame.Grid->SetCells(2, 2, "old");
+    OpenWith(2, 2, Qt::Key_Q, QStringLiteral("q"));
+    frame.EditExit(nullptr);
+    EXPECT_EQ(frame.Grid->Cells(2, 2), "---");
+    EXPECT_FALSE(fired);
+}
+
+TEST_F(SpinGrid, EscapeLeavesTheCell) {
+    OpenWith(1, 1, Qt::Key_9, QStringLiteral("9"));
+    Key(frame.Edit, Qt::Key_Escape);
+    EXPECT_FALSE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "1.50");
+}
+
+TEST_F(SpinGrid, UpAndDownMoveAndCommit) {
+    OpenWith(1, 1, Qt::Key_7, QStringLiteral("7"));
+    Key(frame.Edit, Qt::Key_Up); // first data row: nothing
+    EXPECT_TRUE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.Grid->Row(), 1);
+    Key(frame.Edit, Qt::Key_Down);
+    EXPECT_EQ(frame.Grid->Row(), 2);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "7.00");
+    OpenWith(1, 3, Qt::Key_8, QStringLiteral("8"));
+    Key(frame.Edit, Qt::Key_Down); // last row: nothing
+    EXPECT_TRUE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.Grid->Row(), 3);
+}
+
+TEST_F(SpinGrid, TabCommitsAndMovesToTheNextCell) {
+    OpenWith(1, 3, Qt::Key_6, QStringLiteral("6"));
+    Key(frame.Edit, Qt::Key_Tab);
+    EXPECT_EQ(frame.Grid->Cells(1, 3), "6.00");
+    EXPECT_EQ(frame.Grid->Col(), 2);
+}
+
+TEST_F(SpinGrid, Alignment) {
+    EXPECT_EQ(frame.GridGetCellAlignment(0, 1), Qt::AlignCenter);
+    EXPECT_EQ(frame.GridGetCellAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(frame.GridGetCellAlignment(1, 2), Qt::AlignCenter);
+}
+
+TEST_F(SpinGrid, CopyThenPasteReproducesTheData) {
+    frame.ActionCopyExecute();
+    EXPECT_EQ(ClipboardText(), "1.50,2.00\r\n---,\r\n,\r\n");
+    frame.Grid->SetRowCount(11);
+    frame.ActionPasteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "1.50");
+    EXPECT_EQ(frame.Grid->Cells(2, 1), "2.00");
+    EXPECT_EQ(frame.Grid->Cells(1, 2), "---");
+    EXPECT_FALSE(frame.Gauge->isVisible());
+}
+
+TEST_F(SpinGrid, PasteSizesTheGridAndNumbersTheRows) {
+    frame.Grid->SetRowCount(11);
+    SetClipboardText("1,2\r\n3,4,5\r\n6\r\n");
+    frame.ActionPasteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
+    EXPECT_EQ(frame.Grid->Cells(0, 1), "1");
+    EXPECT_EQ(frame.Grid->Cells(0, 3), "3");
+    EXPECT_EQ(frame.Grid->Cells(2, 2), "4");
+    EXPECT_EQ(frame.Grid->Cells(1, 3), "6");
+
+    auto* data = new QMimeData;
+    data->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(data);
+    frame.ActionPasteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
+}
+
+TEST_F(SpinGrid, InsertAndDeleteRows) {
+    frame.Grid->setCurrentCell(2, 1);
+    frame.ActionInsertExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 5);
+    EXPECT_EQ(frame.Grid->Cells(1, 2), "");
+    EXPECT_EQ(frame.Grid->Cells(1, 3), "---");
+    EXPECT_EQ(frame.Grid->Cells(0, 4), "4");
+    frame.Grid->setCurrentCell(1, 1);
+    frame.ActionDeleteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "");
+    EXPECT_EQ(frame.Grid->Cells(0, 3), "3");
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Drives widgets in the tests: mouse and key events sent straight to a
+// widget, and a helper that acts on a modal dialog while it runs.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace TestDriver {
+
+inline void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void Press(QWidget* w, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    SendMouse(w, QEvent::MouseButtonPress, at, button, held);
+}
+inline void Release(QWidget* w, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    SendMouse(w, QEvent::MouseButtonRelease, at, button, held);
+}
+inline void Move(QWidget* w, QPoint at, Qt::MouseButtons held) {
+    SendMouse(w, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+inline void DoubleClick(QWidget* w, QPoint at, Qt::MouseButton button) {
+    SendMouse(w, QEvent::MouseButtonDblClick, at, button, button);
+}
+
+inline void Key(QWidget* w, int key, const QString& text = QString(),
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types the text into the widget that has the focus, one key per character.
+inline void Type(const QString& text) {
+    for (QChar c : text) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) {
+            return;
+        }
+        int key = c.toUpper().unicode();
+        Key(w, key, QString(c));
+    }
+}
+
+// Shows the window and makes it the active one, so that focus changes reach
+// its widgets.
+inline void Activate(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// Runs act on the first modal dialog that shows up (once it is active).
+class TModalDriver {
+public:
+    explicit TModalDriver(std::function<void(QWidget*)> act) : act_(std::move(act)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && !done_) {
+                done_ = true;
+                timer_.stop();
+                Activate(modal);
+                act_(modal);
+            }
+        });
+        timer_.start(5);
+    }
+    bool Done() const { return done_; }
+
+private:
+    std::function<void(QWidget*)> act_;
+    QTimer timer_;
+    bool done_ = false;
+};
+
+} // namespace TestDriver
