@@ -7,6 +7,7 @@
 #include "geometry/predicates.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/panel.h"
 #include "model/section.h"
 #include "platform/codec.h"
 
@@ -118,6 +119,15 @@ Tbuttai* FindSupportingObject(const std::vector<Tbuttai*>& objects, const Tbutta
         }
     }
     return support;
+}
+
+bool IsRoofPanel(const Tpanel* panel) {
+    return panel && panel->GetCadType() == CAD_PANEL && panel->HostId >= 0;
+}
+
+bool IsRoofPanelObject(const Tbuttai* object) {
+    return object && object->GetCadType() == CAD_PANEL &&
+           IsRoofPanel(static_cast<const Tpanel*>(object));
 }
 
 void DrawNameOnPlate(const TNameLabelView& view, Tplate label, const std::string& name) {

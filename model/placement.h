@@ -32,6 +32,11 @@ std::vector<Tbuttai*> CollectObjectsUnder(const std::vector<Tbuttai*>& objects,
 // on a tie. Null when none.
 Tbuttai* FindSupportingObject(const std::vector<Tbuttai*>& objects, const Tbuttai& object);
 
+// A PV array mounted on a host object (its HostId is set); the project
+// document does not let such arrays be selected on their own.
+bool IsRoofPanel(const Tpanel* panel);
+bool IsRoofPanelObject(const Tbuttai* object);
+
 // The object's name at the middle of the label plate's view extents, after
 // the view transform; nothing for a plate without points or while the
 // shadow-locus display is on.

@@ -4,6 +4,7 @@
 #include "core/recordingcanvas.h"
 #include "model/build.h"
 #include "model/fusezu.h"
+#include "model/panel.h"
 #include "model/section.h"
 #include "model/tower.h"
 #include "model/tree.h"
@@ -95,6 +96,20 @@ TEST(Placement, PlanCentreOverAnotherObjectUsesTheInternalFrame) {
     EXPECT_FALSE(IsPlanCentreOver(outside, b));
     EXPECT_TRUE(ObjectEnclosesPoint(5, -5, b));
     EXPECT_FALSE(ObjectEnclosesPoint(5, 5, b));
+}
+
+TEST(Placement, RoofPanelsAreArraysWithAHost) {
+    Tpanel free;
+    EXPECT_FALSE(IsRoofPanel(&free));
+    EXPECT_FALSE(IsRoofPanelObject(&free));
+    Tpanel mounted;
+    mounted.HostId = 0;
+    EXPECT_TRUE(IsRoofPanel(&mounted));
+    EXPECT_TRUE(IsRoofPanelObject(&mounted));
+    const Tbuild b;
+    EXPECT_FALSE(IsRoofPanelObject(&b));
+    EXPECT_FALSE(IsRoofPanelObject(nullptr));
+    EXPECT_FALSE(IsRoofPanel(nullptr));
 }
 
 TEST(Placement, SupportIsTheHighestTopNotAboveTheBase) {
