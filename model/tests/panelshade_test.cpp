@@ -1,3 +1,4 @@
+#include "geometry/clip.h"
 #include "model/panel.h"
 #include "model/tests/panel_testutil.h"
 
@@ -389,4 +390,39 @@ TEST(PanelShade, ArraysOnARoofPlanAreSampledModuleByModule) {
     p.ApplyShadowPlate(ShadowOn(p.Plates[1], points), 1);
     EXPECT_EQ(Marked(p.Cell(0)), 0);
     EXPECT_EQ(Marked(p.Cell(1)), ModuleSampleCellCount);
+}
+
+TEST(PanelShade, ShadowPiecesOfTheClipperMarkTheModulesUnderTheCaster) {
+    Tpanel p;
+    MakeRectangle(p, 3, 2);
+    p.MakePlates(0, nullptr);
+    // A roof 5 m above the left column, the sun overhead: the view of the
+    // light is the plan, view z the height.
+    Tplate caster;
+    caster.SetPoints({{1.02, 0.5, 5.0}, {-0.5, 0.5, 5.0}, {-0.5, -4.0, 5.0}, {1.02, -4.0, 5.0}});
+    caster.serial = 99;
+    const double azimuth = 0.0;
+    const double elevation = 3.141592653589793 / 2.0;
+    caster.RotateView(azimuth, elevation, 0.0, 0.0);
+    caster.UpdateEdgeEquations();
+    Tplate receiver = p.Plates[0];
+    receiver.RotateView(azimuth, elevation, 0.0, 0.0);
+    receiver.UpdateEdgeEquations();
+    ASSERT_TRUE(caster.IsClockwise(false));
+    ASSERT_TRUE(receiver.IsClockwise(false));
+
+    TClipContext context;
+    TClipPieces pieces;
+    ASSERT_EQ(ClipPlates(context, caster, receiver, pieces, false), kClipOverlap);
+    ASSERT_GT(pieces.shadowCount, 0);
+    for (int k = 0; k < pieces.shadowCount; ++k) {
+        // The pieces come in the light's view; the sampling takes world points.
+        Tplate& piece = *pieces.shadow[k];
+        piece.UnrotateView(azimuth, elevation);
+        EXPECT_EQ(piece.owner, &p);
+        p.ApplyShadowPlate(piece, 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Marked(p.Cell(i)), i % 3 == 0 ? ModuleSampleCellCount : 0) << i;
+    }
 }
