@@ -1,0 +1,41 @@
+#include "model/factory.h"
+
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/polyhedron.h"
+#include "model/section.h"
+#include "model/skyline.h"
+#include "model/sun.h"
+#include "model/tower.h"
+#include "model/tree.h"
+
+namespace Cad::Object {
+
+Tbuttai* CreateButtai(TCadType kind) {
+    return CreateButtai(static_cast<int>(kind.Id()));
+}
+
+Tbuttai* CreateButtai(int kind) {
+    switch (kind) {
+    case CAD_BUILDING:
+        return new Tbuild();
+    case CAD_PANEL:
+        return new Tpanel();
+    case CAD_TETTO:
+        return new Ttetto();
+    case CAD_POLYHEDRON:
+        return new Tpolyhedron();
+    case CAD_SUN:
+        return new Tsun();
+    case CAD_TREE:
+        return new TTree();
+    case CAD_SKYLINE:
+        return new TSkyline();
+    case CAD_SECTION:
+        return new Cad::TSection();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace Cad::Object
