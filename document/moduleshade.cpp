@@ -1,0 +1,113 @@
+#include "document/moduleshade.h"
+
+#include "geometry/plate.h"
+#include "model/sun.h"
+
+#include <algorithm>
+
+namespace ModuleShade {
+
+namespace {
+
+int UsedCells(const Tpanel& panel) {
+    return std::clamp(panel.GetModuleCount(), 0, Tpanel::kMaxModules);
+}
+
+void SetAll(Tpanel& panel, bool shaded, double factor) {
+    for (int i = 0; i < UsedCells(panel); ++i) {
+        panel.Cell(i).Shaded = shaded;
+        panel.Cell(i).ShadeRate = factor;
+    }
+}
+
+Tpanel* FindOwner(const std::vector<Tpanel*>& panels, const Tplate& piece) {
+    const auto it = std::find(panels.begin(), panels.end(), piece.owner);
+    return it == panels.end() ? nullptr : *it;
+}
+
+bool IsArrayPieceInShadow(const Tplate& piece) {
+    return piece.kind == Tplate::kKindModule && piece.inShadow;
+}
+
+} // namespace
+
+bool HasOwnModulePlates(const Tpanel& panel) {
+    return panel.ArchChecked || panel.RoofMaterialChecked || panel.ArrayShape == PANEL_BARA;
+}
+
+void PassToSystem(const std::vector<Tpanel*>& panels, TModuleShadeSystem& system) {
+    system.ResetModuleEntries();
+    for (std::size_t j = 0; j < panels.size(); ++j) {
+        panels[j]->PassShadeToIV(system, static_cast<int32_t>(j));
+    }
+}
+
+void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
+                     const std::vector<const Tplate*>& pieces, int shadeMode,
+                     const TShadeCurve& curve, TModuleShadeSystem& system) {
+    if (!sun.IsAboveHorizon(true)) {
+        for (Tpanel* p : panels) {
+            SetAll(*p, true, 1.0);
+        }
+        PassToSystem(panels, system);
+        return;
+    }
+    for (Tpanel* p : panels) {
+        p->ClearShade();
+    }
+    TModuleShadeContext context;
+    for (const Tplate* piece : pieces) {
+        if (piece && IsArrayPieceInShadow(*piece) && !piece->backFacing) {
+            if (Tpanel* owner = FindOwner(panels, *piece)) {
+                owner->ApplyShadowPlate(*piece, shadeMode, context);
+            }
+        }
+    }
+    if (shadeMode == 1 || shadeMode == 3) {
+        for (Tpanel* p : panels) {
+            for (int i = 0; i < UsedCells(*p); ++i) {
+                Tmodule& cell = p->Cell(i);
+                cell.Shaded = false;
+                cell.ShadeRate = 0.0;
+                double s = 0.0;
+                if (cell.SampleGrid) {
+                    for (int k = 0; k < ModuleSampleCellCount; ++k) {
+                        s += cell.SampleGrid[static_cast<std::size_t>(k)];
+                    }
+                }
+                if (s > 0) {
+                    cell.ShadeRate = ShadeToFactor(curve, s / ModuleSampleCellCount * 100);
+                    cell.Shaded = true;
+                }
+            }
+        }
+    }
+    for (const Tplate* piece : pieces) {
+        if (!piece || !IsArrayPieceInShadow(*piece) || !piece->backFacing) {
+            continue;
+        }
+        Tpanel* owner = FindOwner(panels, *piece);
+        if (!owner) {
+            continue;
+        }
+        if (HasOwnModulePlates(*owner)) {
+            // the piece lies on the module plate of the same index
+            if (piece->plateIndex >= 0 && piece->plateIndex < UsedCells(*owner)) {
+                owner->Cell(piece->plateIndex).Shaded = true;
+                owner->Cell(piece->plateIndex).ShadeRate = 0.0;
+            }
+        } else {
+            SetAll(*owner, true, 0.0);
+        }
+    }
+    PassToSystem(panels, system);
+}
+
+void ClearModuleShade(const std::vector<Tpanel*>& panels, TModuleShadeSystem& system) {
+    for (Tpanel* p : panels) {
+        p->ClearShade();
+    }
+    PassToSystem(panels, system);
+}
+
+} // namespace ModuleShade
