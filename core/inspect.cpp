@@ -246,39 +246,58 @@ TPropertyMatch CompareProperty(const std::vector<TInspectable*>& objects, const 
     return pmEqual;
 }
 
-std::vector<TPropertyRefusal> ApplyProperty(const std::vector<TInspectable*>& objects,
-                                            const std::string& name, const TPropertyValue& value) {
-    std::vector<TPropertyRefusal> refusals;
-    if (objects.empty()) {
-        return refusals;
-    }
-    auto write = [&](int position, const TPropertyValue& v) {
-        const TPublishedProperty* p =
-            objects[static_cast<std::size_t>(position)]->FindProperty(name);
-        try {
-            if (!p) {
-                throw std::runtime_error("no such property");
-            }
-            if (!p->HasWriter()) {
-                throw std::runtime_error("the property is read-only");
-            }
-            p->Set(v);
-            return true;
-        } catch (const std::bad_variant_access&) {
-            refusals.push_back({position, "the value is of another type"});
-        } catch (const std::exception& e) {
-            refusals.push_back({position, e.what()});
-        }
+bool WriteProperty(TInspectable& object, const std::string& name, const TPropertyValue& value,
+                   std::string& reason) {
+    const TPublishedProperty* p = object.FindProperty(name);
+    if (!p) {
+        reason = "no such property";
         return false;
-    };
-    if (!write(0, value)) {
+    }
+    if (!p->HasWriter()) {
+        reason = "the property is read-only";
+        return false;
+    }
+    try {
+        p->Set(value);
+        return true;
+    } catch (const std::bad_variant_access&) {
+        reason = "the value is of another type";
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    return false;
+}
+
+std::vector<TPropertyRefusal> CopyPropertyFromFirst(const std::vector<TInspectable*>& objects,
+                                                    const std::string& name) {
+    std::vector<TPropertyRefusal> refusals;
+    if (objects.size() < 2) {
         return refusals;
     }
-    const TPropertyValue written = objects.front()->FindProperty(name)->Get();
+    const TPublishedProperty* first = objects.front()->FindProperty(name);
+    if (!first) {
+        return refusals;
+    }
+    const TPropertyValue value = first->Get();
     for (std::size_t i = 1; i < objects.size(); ++i) {
-        write(static_cast<int>(i), written);
+        std::string reason;
+        if (!WriteProperty(*objects[i], name, value, reason)) {
+            refusals.push_back({static_cast<int>(i), reason});
+        }
     }
     return refusals;
+}
+
+std::vector<TPropertyRefusal> ApplyProperty(const std::vector<TInspectable*>& objects,
+                                            const std::string& name, const TPropertyValue& value) {
+    if (objects.empty()) {
+        return {};
+    }
+    std::string reason;
+    if (!WriteProperty(*objects.front(), name, value, reason)) {
+        return {{0, reason}};
+    }
+    return CopyPropertyFromFirst(objects, name);
 }
 
 // ---- Item texts -----------------------------------------------------------------

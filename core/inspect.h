@@ -135,6 +135,16 @@ struct TPropertyRefusal {
     std::string Reason;
 };
 
+// Copies the first object's value of the property (as its own type) into
+// every further object in list order. An object that refuses keeps its value
+// and the copy goes on with the next one. Returns the refusals.
+std::vector<TPropertyRefusal> CopyPropertyFromFirst(const std::vector<TInspectable*>& objects,
+                                                    const std::string& name);
+// Writes the value into one object; false (with the reason) when it refuses:
+// no such property, no writer, a value of another type, or its writer throws.
+bool WriteProperty(TInspectable& object, const std::string& name, const TPropertyValue& value,
+                   std::string& reason);
+
 // Writes the value into the first object, then copies the first object's value
 // of the property (as its own type, after its writer had its say) into every
 // further object in list order. An object that refuses keeps its value and the
