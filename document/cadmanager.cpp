@@ -1,0 +1,215 @@
+#include "document/cadmanager.h"
+
+#include "core/closure.h"
+#include "document/panellinks.h"
+#include "model/buttai.h"
+#include "model/makeplates.h"
+#include "model/placement.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int32_t kInitialModelSeconds = 32400; // 1970-01-01 09:00:00
+}
+
+TCadManager::TCadManager() : history_(new Dvk::Command::TComManager(0)) {
+    ConnectMembers();
+    view_.SetBounds(-30, -18.6, 30, 18.6);
+    view_.SetDirection(30);
+    view_.SetElevation(20);
+    SetAzimuth(0.0);
+    view_.GetTime().SetTotalSeconds(kInitialModelSeconds);
+}
+
+TCadManager::TCadManager(const TCadManager& source)
+    : TButtaiManagerFlex(), history_(new Dvk::Command::TComManager(0)) {
+    ConnectMembers();
+    CopyFrom(source);
+}
+
+TCadManager::~TCadManager() {
+    for (Tsikiti* site : sites_.Elements()) {
+        delete site;
+    }
+}
+
+void TCadManager::ConnectMembers() {
+    OnListChange = [this](Tbuttai* object, bool) { ObjectChanged(object); };
+    OnChange = [this](Tbuttai* object) { ObjectChanged(object); };
+    AzimuthOffsetCallback = [this] { return azimuth_; };
+    MonthCallback = [this] { return view_.GetTime().GetMonth(); };
+    sun_.OnChange = [this](void*) { Fire(OnSunChange); };
+    view_.GetTime().OnChange = nullptr; // the model time is announced by no callback
+    SetExecutor(history_);
+    sites_.SetExecutor(history_);
+    groups_.clear();
+}
+
+void TCadManager::ObjectChanged(const Tbuttai* object) {
+    if (object && object->Selected) {
+        NotifySelectionChange();
+    }
+    Fire(OnObjectsChange);
+}
+
+void TCadManager::SetComManager(const THistoryPtr& history) {
+    if (!history) {
+        return;
+    }
+    history_ = history;
+    SetExecutor(history_);
+    sites_.SetExecutor(history_);
+}
+
+template <class List> void TCadManager::EraseAll(List& list) {
+    const auto elements = list.Elements();
+    history_->BeginGroup();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto& now = list.Elements();
+        const auto found = std::find(now.begin(), now.end(), *it);
+        if (found != now.end()) {
+            list.Delete(static_cast<int>(found - now.begin()));
+        }
+    }
+    history_->EndGroup("");
+}
+
+void TCadManager::CopyFrom(const TCadManager& source) {
+    // Listeners are not copied: a preview copy must not notify the views that
+    // listen to the document.
+    EraseAll(static_cast<TButtaiManager&>(*this));
+    for (const Tbuttai* object : source.Elements()) {
+        if (Tbuttai* clone = CloneButtai(object)) {
+            Add(clone);
+        }
+    }
+    EraseAll(sites_);
+    for (const Tsikiti* site : source.sites_.Elements()) {
+        AddSite(new Tsikiti(*site));
+    }
+    AssignSun(source.sun_);
+    SetSetubi(source.setubi_);
+    SetAzimuth(source.azimuth_);
+    const auto timeHook = view_.GetTime().OnChange;
+    view_ = source.view_;
+    view_.OnChange = nullptr;
+    view_.GetTime().OnChange = timeHook;
+}
+
+void TCadManager::SetAzimuth(double degrees) {
+    history_->Execute(new Dvk::Command::TComSetVar<double>(&azimuth_, degrees));
+    Fire(OnSunChange);
+}
+
+void TCadManager::SetSetubi(const Tsetubi& setubi) {
+    setubi_ = setubi;
+    Fire(OnSunChange);
+}
+
+void TCadManager::AssignSun(const Tsun& sun) {
+    sun_.Assign(sun);
+    sun_.OnChange = [this](void*) { Fire(OnSunChange); };
+}
+
+void TCadManager::AddSite(Tsikiti* site) {
+    // Undo takes out the site itself, wherever the later edits left it.
+    history_->Execute(new Dvk::Command::TComAddClosure<Tsikiti>(
+        [this](Tsikiti* s) { sites_.PushBack(s); },
+        [this](Tsikiti* s) {
+            const auto& list = sites_.Elements();
+            const auto it = std::find(list.begin(), list.end(), s);
+            if (it != list.end()) {
+                sites_.Erase(static_cast<int>(it - list.begin()));
+            }
+        },
+        site));
+}
+
+void TCadManager::DeleteSite(int index) {
+    if (index < 0 || index >= sites_.Count()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    sites_.Delete(index);
+}
+
+void TCadManager::SelectObject(int index, bool selected) {
+    Tbuttai* object = At(index);
+    if (IsRoofPanelObject(object)) {
+        return;
+    }
+    object->Selected = selected;
+    NotifySelectionChange();
+}
+
+void TCadManager::SelectAll(bool selected) {
+    TNotify saved = std::move(OnSelectionChange);
+    OnSelectionChange = nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        SelectObject(i, selected);
+    }
+    OnSelectionChange = std::move(saved);
+    NotifySelectionChange();
+}
+
+void TCadManager::NotifySelectionChange() {
+    Fire(OnSelectionChange);
+    Fire(OnObjectsChange);
+}
+
+void TCadManager::SetGroups(const TGroups& groups) {
+    history_->Execute(new Dvk::Command::TComSetVar<TGroups>(&groups_, groups));
+}
+
+void TCadManager::GroupSelected() {
+    SetGroups(Groups::GroupSelected(groups_, Elements()));
+}
+
+void TCadManager::AddSelectedToGroup(int index) {
+    SetGroups(Groups::AddSelectedToGroup(groups_, index, Elements()));
+}
+
+void TCadManager::RemoveFromGroup(const Tbuttai* object) {
+    if (FindGroupOf(object) >= 0) {
+        SetGroups(Groups::RemoveFromGroup(groups_, object));
+    }
+}
+
+void TCadManager::ReleaseGroupOf(const Tbuttai* object) {
+    if (FindGroupOf(object) >= 0) {
+        SetGroups(Groups::ReleaseGroupOf(groups_, object));
+    }
+}
+
+void TCadManager::ReleaseSelectedGroups() {
+    const std::vector<Tbuttai*> objects = Elements();
+    for (const Tbuttai* object : objects) {
+        if (object->Selected) {
+            ReleaseGroupOf(object);
+        }
+    }
+}
+
+void TCadManager::DeleteGroup(int index) {
+    SetGroups(Groups::DeleteGroup(groups_, index));
+}
+
+void TCadManager::DeleteObject(int index) {
+    if (index < 0 || index >= Count()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    const Tbuttai* object = At(index);
+    history_->BeginGroup();
+    if (Groups::IsInAnyGroup(object, groups_)) {
+        SetGroups(Groups::RemoveFromAllGroups(groups_, object));
+    }
+    Delete(index);
+    history_->EndGroup("");
+}
+
+void TCadManager::CollectIntersections() {
+    intersections_ = Collisions::CollectIntersections(Elements());
+}
+
+const Tpanel* TCadManager::FindPanelById(int32_t id) const {
+    return PanelLinks::FindPanelById(Panels, id);
+}

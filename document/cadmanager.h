@@ -1,0 +1,151 @@
+#pragma once
+// The model part of the project document: every model object (through the
+// object container it is), the site outlines, the sun, the site and weather
+// settings, the site azimuth, the view record with the model date and time,
+// the undo history shared with its lists, the object groups and the lists of
+// detected collisions.
+//
+// Notifications fire synchronously inside the operation that causes them:
+// OnSelectionChange when the selection changes, OnObjectsChange when objects
+// are added, removed or changed or the selection changes, OnSunChange when the
+// sun, the site settings or the site azimuth change. A change of the model
+// time is announced by none of them.
+//
+// A new model records on a history that keeps nothing until the project
+// document installs its own (SetComManager). A copy (for a dialog's preview)
+// has copies of the objects and sites, the same sun, settings, azimuth, view
+// and time, no groups, no collision lists and none of the source's listeners.
+
+#include "core/command.h"
+#include "core/container.h"
+#include "core/sharedptr.h"
+#include "document/collisions.h"
+#include "document/group.h"
+#include "document/viewinfo.h"
+#include "model/buttaimanager.h"
+#include "model/setubi.h"
+#include "model/site.h"
+#include "model/sun.h"
+
+#include <functional>
+#include <vector>
+
+// The object container as the document model derives from it.
+class TButtaiManagerFlex : public TButtaiManager {
+public:
+    TButtaiManagerFlex() = default;
+    ~TButtaiManagerFlex() override = default;
+};
+
+class TCadManager : public TButtaiManagerFlex {
+public:
+    using TSites = Dvk::Container::managed_vector_flex<Tsikiti>;
+    using THistoryPtr = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>;
+    using TNotify = std::function<void(int)>;
+
+    TCadManager();
+    TCadManager(const TCadManager& source);
+    TCadManager& operator=(const TCadManager&) = delete;
+    // Deletes every site (the container deletes the objects); records nothing.
+    ~TCadManager() override;
+
+    // Replaces the history of the model and of its lists.
+    void SetComManager(const THistoryPtr& history);
+    const THistoryPtr& GetComManager() const { return history_; }
+
+    TButtaiManager& GetButtaiManager() { return *this; }
+    const TButtaiManager& GetButtaiManager() const { return *this; }
+    TSites& GetSites() { return sites_; }
+    const TSites& GetSites() const { return sites_; }
+    Tsun& GetSun() { return sun_; }
+    const Tsun& GetSun() const { return sun_; }
+    const Tsetubi& GetSetubi() const { return setubi_; }
+    TViewInfo& GetView() { return view_; }
+    const TViewInfo& GetView() const { return view_; }
+
+    Ttime& GetTime() { return view_.GetTime(); }
+    const Ttime& GetTime() const { return view_.GetTime(); }
+    // The whole value, its change callback included; fires nothing.
+    void SetTime(const Ttime& time) { view_.SetTime(time); }
+    double GetAzimuth() const { return azimuth_; }
+    // Undoable; then OnSunChange.
+    void SetAzimuth(double degrees);
+    // Then OnSunChange.
+    void SetSetubi(const Tsetubi& setubi);
+    // The sun's own change callback stays the model's.
+    void AssignSun(const Tsun& sun);
+
+    // ---- sites, undoable ----
+    // The list takes the site over.
+    void AddSite(Tsikiti* site);
+    void DeleteSite(int index);
+
+    // ---- selection ----
+    // Roof-mounted PV arrays are left alone and nothing fires.
+    void SelectObject(int index, bool selected);
+    // One selection notice at the end.
+    void SelectAll(bool selected);
+    void NotifySelectionChange();
+
+    // ---- groups; every change is one undoable step, no notice ----
+    const TGroups& GetGroups() const { return groups_; }
+    void SetGroups(const TGroups& groups);
+    int FindGroupOf(const Tbuttai* object) const { return Groups::FindGroupOf(groups_, object); }
+    static bool IsInAnyGroup(const Tbuttai* object, const TGroups& groups) {
+        return Groups::IsInAnyGroup(object, groups);
+    }
+    void GroupSelected();
+    std::string MakeGroupName() const { return Groups::MakeGroupName(groups_); }
+    void AddSelectedToGroup(int index);
+    void RemoveFromGroup(const Tbuttai* object);
+    void ReleaseGroupOf(const Tbuttai* object);
+    // Each release its own step (callers enclose the action in one group).
+    void ReleaseSelectedGroups();
+    void DeleteGroup(int index);
+    std::vector<std::string> GetGroupNames() const { return Groups::GetGroupNames(groups_); }
+    // One step: the object out of every group, then deleted from the list.
+    void DeleteObject(int index);
+
+    // ---- collisions and tracking ----
+    // Rebuilt by every scene build.
+    void CollectIntersections();
+    const TIntersectingPairs& GetIntersections() const { return intersections_; }
+    bool HasPanelIntersection() const { return Collisions::HasPanelIntersection(intersections_); }
+    bool HasBlockingIntersection() const {
+        return Collisions::HasBlockingIntersection(intersections_);
+    }
+    bool HasTreeIntersection() const { return Collisions::HasTreeIntersection(intersections_); }
+    bool HasFixedPanelIntersection() const {
+        return Collisions::HasFixedPanelIntersection(intersections_);
+    }
+    bool UpdateTrackingPanels() { return Collisions::UpdateTrackingPanels(Elements(), sun_); }
+
+    // ---- PV arrays ----
+    const Tpanel* FindPanelById(int32_t id) const;
+
+    TNotify OnSelectionChange;
+    TNotify OnObjectsChange;
+    TNotify OnSunChange;
+
+private:
+    // The hooks of the members; empties the groups.
+    void ConnectMembers();
+    void CopyFrom(const TCadManager& source);
+    void ObjectChanged(const Tbuttai* object);
+    // Undoably removes all elements of the list as one step.
+    template <class List> void EraseAll(List& list);
+    void Fire(const TNotify& notify) const {
+        if (notify) {
+            notify(0);
+        }
+    }
+
+    TSites sites_;
+    Tsun sun_;
+    Tsetubi setubi_;
+    double azimuth_ = 0.0;
+    TViewInfo view_;
+    THistoryPtr history_;
+    TIntersectingPairs intersections_;
+    TGroups groups_;
+};

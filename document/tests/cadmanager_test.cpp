@@ -1,0 +1,222 @@
+#include "document/cadmanager.h"
+
+#include "core/undoprefix.h"
+#include "model/build.h"
+#include "model/cadtype.h"
+#include "model/panel.h"
+#include "model/tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TCounts {
+    int selection = 0, objects = 0, sun = 0;
+    bool operator==(const TCounts&) const = default;
+};
+
+class CadManagerTest : public ::testing::Test {
+public:
+    CadManagerTest() : history(new Dvk::Command::TComManager()) {
+        model.SetComManager(history);
+        Listen(model);
+    }
+    void Listen(TCadManager& m) {
+        m.OnSelectionChange = [this](int arg) {
+            EXPECT_EQ(arg, 0);
+            ++counts.selection;
+        };
+        m.OnObjectsChange = [this](int) { ++counts.objects; };
+        m.OnSunChange = [this](int) { ++counts.sun; };
+    }
+    Tbuild* AddBuilding(bool selected = false) {
+        auto* b = new Tbuild;
+        b->Selected = selected;
+        model.Add(b);
+        return b;
+    }
+
+    TCadManager::THistoryPtr history;
+    TCadManager model;
+    TCounts counts;
+};
+
+TEST(CadManager, NewModelDefaults) {
+    const TCadManager m;
+    EXPECT_EQ(m.GetView().GetDirection(), 30);
+    EXPECT_EQ(m.GetView().GetElevation(), 20);
+    EXPECT_EQ(m.GetView().GetXMin(), -30);
+    EXPECT_EQ(m.GetView().GetYMin(), -18.6);
+    EXPECT_EQ(m.GetView().GetXMax(), 30);
+    EXPECT_EQ(m.GetView().GetYMax(), 18.6);
+    EXPECT_EQ(m.GetTime().GetTotalSeconds(), 32400);
+    EXPECT_EQ(m.GetTime().GetHour(), 9);
+    EXPECT_EQ(m.GetAzimuth(), 0.0);
+    EXPECT_TRUE(m.GetGroups().empty());
+    EXPECT_EQ(m.GetComManager()->GetUndoCount(), 0u);
+    EXPECT_EQ(m.Count(), 0);
+}
+
+TEST_F(CadManagerTest, NotificationCounts) {
+    const struct {
+        const char* what;
+        std::function<void(CadManagerTest&)> action;
+        TCounts expected;
+    } cases[] = {
+        {"add unselected", [](CadManagerTest& t) { t.AddBuilding(); }, {0, 1, 0}},
+        {"add selected", [](CadManagerTest& t) { t.AddBuilding(true); }, {1, 2, 0}},
+        {"remove selected",
+         [](CadManagerTest& t) {
+             t.model.At(1)->Selected = true;
+             t.model.DeleteObject(1);
+         },
+         {1, 2, 0}},
+        {"select one", [](CadManagerTest& t) { t.model.SelectObject(0, true); }, {1, 1, 0}},
+        {"select all of 3",
+         [](CadManagerTest& t) {
+             ASSERT_EQ(t.model.Count(), 3);
+             t.model.SelectAll(true);
+         },
+         {1, 4, 0}},
+        {"azimuth", [](CadManagerTest& t) { t.model.SetAzimuth(12); }, {0, 0, 1}},
+        {"settings", [](CadManagerTest& t) { t.model.SetSetubi(Tsetubi()); }, {0, 0, 1}},
+        {"groups", [](CadManagerTest& t) { t.model.SetGroups({TGroup()}); }, {0, 0, 0}},
+        {"time", [](CadManagerTest& t) { t.model.SetTime(Ttime(100)); }, {0, 0, 0}},
+        {"model time field", [](CadManagerTest& t) { t.model.GetTime().SetHour(15); }, {0, 0, 0}},
+    };
+    AddBuilding();
+    AddBuilding();
+    for (const auto& c : cases) {
+        counts = {};
+        c.action(*this);
+        EXPECT_EQ(counts.selection, c.expected.selection) << c.what;
+        EXPECT_EQ(counts.objects, c.expected.objects) << c.what;
+        EXPECT_EQ(counts.sun, c.expected.sun) << c.what;
+    }
+}
+
+TEST_F(CadManagerTest, RoofMountedArraysAreNotSelected) {
+    auto* roof = new Tpanel;
+    roof->HostId = 4;
+    roof->HostKind = 4;
+    model.Add(roof);
+    counts = {};
+    model.SelectObject(0, true);
+    EXPECT_FALSE(roof->Selected);
+    EXPECT_EQ(counts, TCounts{});
+}
+
+TEST_F(CadManagerTest, AzimuthAndGroupsAreUndoableWithoutNames) {
+    model.SetAzimuth(15);
+    EXPECT_EQ(model.GetAzimuth(), 15);
+    AddBuilding(true);
+    model.GroupSelected();
+    ASSERT_EQ(model.GetGroups().size(), 1u);
+    EXPECT_EQ(model.GetGroups()[0].Objects.size(), 1u);
+    history->Undo();
+    EXPECT_TRUE(model.GetGroups().empty());
+    history->Redo();
+    EXPECT_EQ(model.GetGroups().size(), 1u);
+    history->Undo(3);
+    EXPECT_EQ(model.GetAzimuth(), 0);
+    EXPECT_TRUE(history->GetUndoNames().empty());
+}
+
+TEST_F(CadManagerTest, PanelsFollowTheSiteAzimuth) {
+    auto* p = new Tpanel;
+    model.Add(p);
+    model.SetAzimuth(10);
+    EXPECT_EQ(p->GetAzimuthOffset(), 10);
+}
+
+TEST_F(CadManagerTest, DeletingAnObjectTakesItOutOfEveryGroup) {
+    Tbuild* a = AddBuilding(true);
+    AddBuilding();
+    model.GroupSelected();
+    model.GroupSelected();
+    model.AddSelectedToGroup(1);
+    model.DeleteObject(0);
+    ASSERT_EQ(model.GetGroups().size(), 2u);
+    EXPECT_TRUE(model.GetGroups()[0].Objects.empty());
+    EXPECT_TRUE(model.GetGroups()[1].Objects.empty());
+    history->Undo();
+    EXPECT_EQ(model.At(0), a);
+    EXPECT_EQ(model.GetGroups()[1].Objects.size(), 2u);
+}
+
+TEST_F(CadManagerTest, UndoOfASiteAdditionRemovesThatSite) {
+    auto* first = new Tsikiti;
+    auto* second = new Tsikiti;
+    model.AddSite(first);
+    model.AddSite(second);
+    const std::vector<std::string> names = history->GetUndoNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0],
+              Dvk::Command::UndoPrefix(Dvk::Command::TUndoPrefix::Add) + Tsikiti::GetDefaultName());
+    // the first addition undone while the second stands (redo list order aside)
+    model.DeleteSite(1);
+    history->Undo(); // the deletion
+    history->Undo(); // the second addition
+    ASSERT_EQ(model.GetSites().Count(), 1);
+    EXPECT_EQ(model.GetSites()[0], first);
+    history->Redo();
+    EXPECT_EQ(model.GetSites()[1], second);
+    model.DeleteSite(0);
+    EXPECT_EQ(model.GetSites()[0], second);
+    history->Undo();
+    EXPECT_EQ(model.GetSites()[0], first);
+    EXPECT_THROW(model.DeleteSite(2), std::out_of_range);
+}
+
+TEST_F(CadManagerTest, CopyHasTheContentsButNoListenersAndNoGroups) {
+    model.SetAzimuth(22);
+    AddBuilding(true);
+    model.Add(new TTree);
+    model.GroupSelected();
+    model.AddSite(new Tsikiti);
+    model.GetView().SetDirection(-60);
+    model.GetTime().SetHour(14);
+    int viewCalls = 0;
+    model.GetView().OnChange = [&](void*) { ++viewCalls; };
+    counts = {};
+
+    TCadManager copy(model);
+    EXPECT_EQ(copy.Count(), 2);
+    EXPECT_NE(copy.At(0), model.At(0));
+    EXPECT_EQ(copy.At(1)->GetCadType(), CAD_TREE);
+    EXPECT_EQ(copy.GetSites().Count(), 1);
+    EXPECT_NE(copy.GetSites()[0], model.GetSites()[0]);
+    EXPECT_EQ(copy.GetAzimuth(), 22);
+    EXPECT_EQ(copy.GetView().GetDirection(), -60);
+    EXPECT_EQ(copy.GetTime().GetHour(), 14);
+    EXPECT_TRUE(copy.GetGroups().empty());
+    EXPECT_EQ(copy.GetComManager()->GetUndoCount(), 0u);
+
+    copy.SelectAll(false);
+    copy.SetAzimuth(5);
+    copy.GetView().SetDirection(10);
+    EXPECT_EQ(counts, TCounts{});
+    EXPECT_EQ(viewCalls, 0);
+    EXPECT_EQ(model.GetAzimuth(), 22);
+}
+
+TEST_F(CadManagerTest, CollisionListAndPanelIds) {
+    Tbuild* a = AddBuilding();
+    Tbuild* b = AddBuilding();
+    a->SetDefaultShape();
+    b->SetDefaultShape();
+    a->MakePlates(0, nullptr);
+    b->MakePlates(1, nullptr);
+    model.CollectIntersections();
+    ASSERT_EQ(model.GetIntersections().size(), 1u);
+    EXPECT_TRUE(model.HasBlockingIntersection());
+    EXPECT_FALSE(model.HasPanelIntersection());
+
+    auto* p = new Tpanel;
+    model.Add(p);
+    model.RenumberPanelIds();
+    EXPECT_EQ(model.FindPanelById(p->Id), p);
+    EXPECT_EQ(model.FindPanelById(p->Id + 1), nullptr);
+}
+
+} // namespace
