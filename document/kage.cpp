@@ -1,0 +1,354 @@
+#include "document/kage.h"
+
+#include "core/closure.h"
+#include "model/build.h"
+#include "model/cadtype.h"
+#include "model/makeplates.h"
+#include "model/namemaker.h"
+#include "model/panel.h"
+#include "model/polyhedron.h"
+#include "model/skyline.h"
+#include "model/tower.h"
+#include "model/tree.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T> const T* Checked(const std::vector<const T*>& view, unsigned index) {
+    if (index >= view.size()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    return view[index];
+}
+
+bool ValidSlot(int i) {
+    return i >= 0 && i < Tkage::kViewPointCount;
+}
+
+} // namespace
+
+Tkage::Tkage()
+    : CadManager(std::make_unique<TCadManager>()), ComManager(new Dvk::Command::TComManager()) {
+    CadManager->SetComManager(ComManager);
+    SimStart = Ttime(GetTime().GetTotalSeconds());
+    SimEnd = Ttime(GetTime().GetTotalSeconds());
+    SimStart.SetHour(4);
+    SimStart.SetMinute(0);
+    SimEnd.SetHour(20);
+    SimEnd.SetMinute(0);
+}
+
+Tkage::~Tkage() = default;
+
+void Tkage::ResetLocusState() {
+    LociShown = false;
+    ReflectionLoci = false;
+    PeriodStarts.clear();
+    PeriodEnds.clear();
+    PeriodSteps.clear();
+    PeriodMode = 0;
+    PeriodAux = 0;
+}
+
+void Tkage::SetViewXMin(double v) {
+    TViewInfo& view = CadManager->GetView();
+    view.SetBounds(v, view.GetYMin(), view.GetXMax(), view.GetYMax());
+}
+void Tkage::SetViewYMin(double v) {
+    TViewInfo& view = CadManager->GetView();
+    view.SetBounds(view.GetXMin(), v, view.GetXMax(), view.GetYMax());
+}
+void Tkage::SetViewXMax(double v) {
+    TViewInfo& view = CadManager->GetView();
+    view.SetBounds(view.GetXMin(), view.GetYMin(), v, view.GetYMax());
+}
+void Tkage::SetViewYMax(double v) {
+    TViewInfo& view = CadManager->GetView();
+    view.SetBounds(view.GetXMin(), view.GetYMin(), view.GetXMax(), v);
+}
+
+// ---- objects ----
+
+void Tkage::AddObject(const Tbuttai* object) {
+    if (Tbuttai* clone = CloneButtai(object)) {
+        CadManager->Add(clone);
+    }
+}
+
+void Tkage::SetObject(int index, const Tbuttai* source) {
+    if (!source) {
+        return;
+    }
+    if (const Tbuttai* target =
+            GetObjectOfKind(static_cast<unsigned>(source->GetCadType()), index)) {
+        CadManager->Replace(target, source);
+    }
+}
+
+void Tkage::DeleteObject(int kind, int index) {
+    const Tbuttai* object = GetObjectOfKind(static_cast<unsigned>(kind), index);
+    const int position = object ? CadManager->IndexOf(object) : -1;
+    if (position >= 0) {
+        CadManager->DeleteObject(position);
+    }
+}
+
+std::vector<std::string> Tkage::GetObjectNames() const {
+    std::vector<std::string> names;
+    for (const Tbuttai* o : CadManager->Elements()) {
+        names.push_back(o->Name);
+    }
+    return names;
+}
+
+std::string Tkage::MakeObjectName(int kind) const {
+    return MakeUniqueObjectName(GetObjectNames(), GetCadTypeName(kind), 1);
+}
+
+void Tkage::Undo(unsigned count) {
+    ComManager->Undo(
+        static_cast<uint32_t>(std::min<std::size_t>(count, ComManager->GetUndoCount())));
+    DeselectAllObjects();
+}
+
+void Tkage::Redo(unsigned count) {
+    ComManager->Redo(static_cast<uint32_t>(count));
+    DeselectAllObjects();
+}
+
+// ---- view points ----
+
+void Tkage::StoreViewPoint(int i) {
+    if (!ValidSlot(i)) {
+        return;
+    }
+    TViewInfo& slot = ViewPoints[static_cast<std::size_t>(i)];
+    slot.SetDirection(View().GetDirection());
+    slot.SetElevation(View().GetElevation());
+    slot.SetBounds(View().GetXMin(), View().GetYMin(), View().GetXMax(), View().GetYMax());
+    slot.GetTime().SetTotalSeconds(GetTime().GetTotalSeconds());
+    NotifyViewPoint(i);
+}
+
+bool Tkage::HasViewPoint(int i) const {
+    return ValidSlot(i) && ViewPoints[static_cast<std::size_t>(i)].IsValid();
+}
+
+void Tkage::RecallViewPoint(int i) {
+    if (!HasViewPoint(i)) {
+        return;
+    }
+    if (i != 0) {
+        StoreViewPoint(0);
+    }
+    const TViewInfo slot = ViewPoints[static_cast<std::size_t>(i)];
+    SetViewAzimuth(slot.GetDirection());
+    SetViewElevation(slot.GetElevation());
+    CadManager->GetView().SetBounds(slot.GetXMin(), slot.GetYMin(), slot.GetXMax(), slot.GetYMax());
+    GetTime().SetTotalSeconds(slot.GetTime().GetTotalSeconds());
+}
+
+void Tkage::SetViewPoint(const TViewInfo& source, int i) {
+    if (ValidSlot(i)) {
+        ViewPoints[static_cast<std::size_t>(i)] = source;
+    }
+}
+
+void Tkage::GetViewPoint(TViewInfo& destination, int i) const {
+    if (ValidSlot(i)) {
+        destination = ViewPoints[static_cast<std::size_t>(i)];
+    }
+}
+
+TViewInfo Tkage::CopyViewPoint(int i) const {
+    if (!ValidSlot(i)) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    return ViewPoints[static_cast<std::size_t>(i)];
+}
+
+void Tkage::NotifyViewPoint(int i) {
+    if (ValidSlot(i) && OnViewPointStored) {
+        OnViewPointStored(ViewPoints[static_cast<std::size_t>(i)], i);
+    }
+}
+
+void Tkage::WriteViewPoints(HBINFILE file) const {
+    for (const TViewInfo& v : ViewPoints) {
+        v.Write(file);
+    }
+}
+
+void Tkage::ReadViewPoints(HBINFILE file) {
+    for (TViewInfo& v : ViewPoints) {
+        v.Read(file);
+    }
+}
+
+// ---- object access ----
+
+unsigned Tkage::GetObjectCount() const {
+    return static_cast<unsigned>(CadManager->Count());
+}
+
+Tbuttai* Tkage::GetObject(unsigned index) const {
+    if (index >= GetObjectCount()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    return CadManager->At(static_cast<int>(index));
+}
+
+const Tpanel* Tkage::GetPanel(unsigned i) const {
+    return Checked(CadManager->Panels, i);
+}
+unsigned Tkage::GetPanelCount() const {
+    return static_cast<unsigned>(CadManager->Panels.size());
+}
+const Tbuild* Tkage::GetBuilding(unsigned i) const {
+    return Checked(CadManager->Buildings, i);
+}
+unsigned Tkage::GetBuildingCount() const {
+    return static_cast<unsigned>(CadManager->Buildings.size());
+}
+const Ttetto* Tkage::GetTower(unsigned i) const {
+    return Checked(CadManager->Towers, i);
+}
+unsigned Tkage::GetTowerCount() const {
+    return static_cast<unsigned>(CadManager->Towers.size());
+}
+const Tpolyhedron* Tkage::GetPolyhedron(unsigned i) const {
+    return Checked(CadManager->Polyhedra, i);
+}
+unsigned Tkage::GetPolyhedronCount() const {
+    return static_cast<unsigned>(CadManager->Polyhedra.size());
+}
+const TTree* Tkage::GetTree(unsigned i) const {
+    return Checked(CadManager->Trees, i);
+}
+unsigned Tkage::GetTreeCount() const {
+    return static_cast<unsigned>(CadManager->Trees.size());
+}
+const TSkyline* Tkage::GetSkyline(unsigned i) const {
+    return Checked(CadManager->Skylines, i);
+}
+unsigned Tkage::GetSkylineCount() const {
+    return static_cast<unsigned>(CadManager->Skylines.size());
+}
+
+Tbuttai* Tkage::GetObjectOfKindInList(int kind, int index) const {
+    if (index < 0) {
+        return nullptr;
+    }
+    int n = 0;
+    for (Tbuttai* o : CadManager->Elements()) {
+        if (o->GetCadType() == kind && n++ == index) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+unsigned Tkage::CountOfKind(int kind) const {
+    const auto& list = CadManager->Elements();
+    return static_cast<unsigned>(std::count_if(
+        list.begin(), list.end(), [kind](const Tbuttai* o) { return o->GetCadType() == kind; }));
+}
+
+Tbuttai* Tkage::GetObjectOfKind(unsigned kind, int index) const {
+    switch (kind) {
+    case CAD_BUILDING:
+    case CAD_PANEL:
+    case CAD_HOUSE:
+    case CAD_FREE:
+    case CAD_TETTO:
+    case CAD_POLYHEDRON:
+    case CAD_TREE:
+    case CAD_SKYLINE:
+    case CAD_SECTION:
+        return GetObjectOfKindInList(static_cast<int>(kind), index);
+    default:
+        return nullptr;
+    }
+}
+
+int Tkage::GetIndexInKind(const Tbuttai* object) const {
+    if (!object) {
+        return -1;
+    }
+    const int kind = object->GetCadType();
+    if (!GetObjectOfKind(static_cast<unsigned>(kind), 0)) {
+        return -1; // no object of the kind, or a kind without a list
+    }
+    int n = 0;
+    for (const Tbuttai* o : CadManager->Elements()) {
+        if (o->GetCadType() == kind) {
+            if (o == object) {
+                return n;
+            }
+            ++n;
+        }
+    }
+    return -1;
+}
+
+bool Tkage::HasShadowObjects() const {
+    if (GetPanelCount() + CountOfKind(CAD_HOUSE) + GetBuildingCount() + GetTowerCount() +
+            GetPolyhedronCount() + GetTreeCount() >
+        0) {
+        return true;
+    }
+    for (const Tbuttai* o : CadManager->Elements()) {
+        if (o->GetCadType() == CAD_FREE && !(IsReflectionScreen && IsReflectionScreen(*o))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- capacity ----
+
+TPanels Tkage::PanelList() const {
+    return CadManager->Panels;
+}
+
+std::vector<Tpanel*> Tkage::WritablePanels() const {
+    std::vector<Tpanel*> panels;
+    for (Tbuttai* o : CadManager->Elements()) {
+        if (o->GetCadType() == CAD_PANEL) {
+            panels.push_back(static_cast<Tpanel*>(o));
+        }
+    }
+    return panels;
+}
+
+double Tkage::GetSystemCapacity() const {
+    return Capacity::GetSystemCapacity(PanelList(), RatedPower);
+}
+double Tkage::GetSystemCapacityOf(int inverter) const {
+    return Capacity::GetSystemCapacityOf(PanelList(), RatedPower, inverter);
+}
+int Tkage::GetPlacedModuleCount() const {
+    return Capacity::GetPlacedModuleCount(PanelList());
+}
+double Tkage::GetModuleArea() const {
+    return Capacity::GetModuleArea(PanelList());
+}
+
+// ---- shadow animation and module shade ----
+
+bool Tkage::RunShadowAnimation(const TShadowAnimationHooks& hooks) {
+    if (SimStep < 1) {
+        return true;
+    }
+    LociShown = false;
+    return ::RunShadowAnimation(GetTime(), SimStart, SimEnd, SimStep, hooks);
+}
+
+void Tkage::CalcModuleShade(TModuleShadeSystem& system, const std::vector<const Tplate*>& pieces) {
+    ModuleShade::CalcModuleShade(WritablePanels(), GetSun(), pieces, ShadeMode, ShadeCurve, system);
+}
+
+void Tkage::ClearModuleShade(TModuleShadeSystem& system) {
+    ModuleShade::ClearModuleShade(WritablePanels(), system);
+}

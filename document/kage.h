@@ -1,0 +1,196 @@
+#pragma once
+// The project document: the document model and what belongs to the project
+// around it (simulation period, shade settings and curve, stored view points,
+// display settings), and the one entry through which the rest of the program
+// reaches the model: typed object access, undoable object edits, the undo
+// history, the shadow animation and the module shade rates.
+//
+// Nothing here opens a window: the animation reports through its hooks, the
+// shade rates go to an I-V system given by the caller.
+
+#include "core/command.h"
+#include "document/cadmanager.h"
+#include "document/capacity.h"
+#include "document/moduleshade.h"
+#include "document/shadecurve.h"
+#include "document/shadowanimation.h"
+#include "document/viewinfo.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Tbuild;
+class Tpanel;
+class Tpolyhedron;
+class TSkyline;
+class Ttetto;
+class TTree;
+
+// Display settings of the CAD view.
+struct TViewSetting {
+    bool UseOverlayForm = true;
+    bool ObjectFocus = true;
+    bool SunVisible = false;
+    bool ModulesVisible = true;
+    int32_t ModuleColorMode = 0;
+    double SkyRadius = 200.0;
+    int32_t PlaceTimeMode = 0;
+    bool SiteCoordinatesVisible = true;
+
+    bool IsSiteCoordinatesVisible() const { return SiteCoordinatesVisible; }
+    void SetSiteCoordinatesVisible(bool visible) { SiteCoordinatesVisible = visible; }
+};
+
+class Tkage {
+public:
+    static constexpr int kViewPointCount = 10;
+
+    Tkage();
+    Tkage(const Tkage&) = delete;
+    Tkage& operator=(const Tkage&) = delete;
+    ~Tkage();
+
+    // Called after File New and File Open, before anything is read.
+    void ResetLocusState();
+
+    // ---- the model ----
+    TCadManager& GetCadManager() { return *CadManager; }
+    const TCadManager& GetCadManager() const { return *CadManager; }
+    Tsun& GetSun() { return CadManager->GetSun(); }
+    const Tsetubi& GetSetubi() const { return CadManager->GetSetubi(); }
+    void SetSetubi(const Tsetubi& setubi) { CadManager->SetSetubi(setubi); }
+    Ttime& GetTime() { return CadManager->GetTime(); }
+    const Ttime& GetTime() const { return CadManager->GetTime(); }
+    void SetTime(const Ttime& time) { CadManager->SetTime(time); }
+    double GetAzimuth() const { return CadManager->GetAzimuth(); }
+    void SetAzimuth(double degrees) { CadManager->SetAzimuth(degrees); }
+    int32_t GetNextObjectId() const { return CadManager->NextId; }
+    bool UpdateTrackingArrays() { return CadManager->UpdateTrackingPanels(); }
+
+    // ---- view window and angles ----
+    double GetViewXMin() const { return View().GetXMin(); }
+    double GetViewYMin() const { return View().GetYMin(); }
+    double GetViewXMax() const { return View().GetXMax(); }
+    double GetViewYMax() const { return View().GetYMax(); }
+    void SetViewXMin(double v);
+    void SetViewYMin(double v);
+    void SetViewXMax(double v);
+    void SetViewYMax(double v);
+    double GetViewAzimuth() const { return View().GetDirection(); }
+    double GetViewElevation() const { return View().GetElevation(); }
+    void SetViewAzimuth(double degrees) { CadManager->GetView().SetDirection(degrees); }
+    void SetViewElevation(double degrees) { CadManager->GetView().SetElevation(degrees); }
+    double GetViewWidth() const { return View().GetWidth(); }
+    void SetViewSize(double size) { CadManager->GetView().SetSize(size); }
+    TViewSetting& GetViewSetting() { return ViewSetting; }
+
+    // ---- objects, each edit one undoable step ----
+    // Adds a copy; the caller keeps its object.
+    void AddObject(const Tbuttai* object);
+    // The object of the source's kind at the index takes the source's contents.
+    void SetObject(int index, const Tbuttai* source);
+    // The object out of every group and deleted, as one step; nothing when
+    // there is no object of the kind at the index.
+    void DeleteObject(int kind, int index);
+    std::vector<std::string> GetObjectNames() const;
+    std::string MakeObjectName(int kind) const;
+
+    // ---- undo history ----
+    void Undo(unsigned count);
+    void Redo(unsigned count);
+    std::vector<std::string> GetUndoNames() const { return ComManager->GetUndoNames(); }
+    std::vector<std::string> GetRedoNames() const { return ComManager->GetRedoNames(); }
+    std::size_t GetUndoCount() const { return ComManager->GetUndoCount(); }
+    std::size_t GetRedoCount() const { return ComManager->GetRedoCount(); }
+    void BeginGroup() { ComManager->BeginGroup(); }
+    void EndGroup(const std::string& name) { ComManager->EndGroup(name); }
+    void CancelGroup() { ComManager->CancelGroup(); }
+    void DeselectAllObjects() { CadManager->SelectAll(false); }
+
+    // ---- view points 0..9; other indexes do nothing ----
+    void StoreViewPoint(int i);
+    bool HasViewPoint(int i) const;
+    // Slot 0 keeps the view before the jump (when i is not 0).
+    void RecallViewPoint(int i);
+    void SetViewPoint(const TViewInfo& source, int i);
+    void GetViewPoint(TViewInfo& destination, int i) const;
+    // Throws std::out_of_range outside 0..9.
+    TViewInfo CopyViewPoint(int i) const;
+    void NotifyViewPoint(int i);
+    void WriteViewPoints(HBINFILE file) const;
+    void ReadViewPoints(HBINFILE file);
+
+    // ---- object access; the typed getters throw std::out_of_range ----
+    unsigned GetObjectCount() const;
+    Tbuttai* GetObject(unsigned index) const;
+    const Tpanel* GetPanel(unsigned index) const;
+    unsigned GetPanelCount() const;
+    const Tbuild* GetBuilding(unsigned index) const;
+    unsigned GetBuildingCount() const;
+    const Ttetto* GetTower(unsigned index) const;
+    unsigned GetTowerCount() const;
+    const Tpolyhedron* GetPolyhedron(unsigned index) const;
+    unsigned GetPolyhedronCount() const;
+    const TTree* GetTree(unsigned index) const;
+    unsigned GetTreeCount() const;
+    const TSkyline* GetSkyline(unsigned index) const;
+    unsigned GetSkylineCount() const;
+    // Objects of a kind by position in container order (houses and free
+    // shapes, which have no typed view); null outside the list.
+    Tbuttai* GetObjectOfKindInList(int kind, int index) const;
+    unsigned CountOfKind(int kind) const;
+    // Null for a kind without a list or an index outside it.
+    Tbuttai* GetObjectOfKind(unsigned kind, int index) const;
+    // Position among the objects of its kind; -1 when absent or kindless.
+    int GetIndexInKind(const Tbuttai* object) const;
+    // Free shapes count unless they are reflection screens (IsReflectionScreen).
+    bool HasShadowObjects() const;
+
+    // ---- capacity ----
+    double GetSystemCapacity() const;
+    double GetSystemCapacityOf(int inverter) const;
+    int GetPlacedModuleCount() const;
+    double GetModuleArea() const;
+
+    // ---- shadow animation and module shade ----
+    // False when aborted; clears LociShown first.
+    bool RunShadowAnimation(const TShadowAnimationHooks& hooks);
+    void CalcModuleShade(TModuleShadeSystem& system, const std::vector<const Tplate*>& pieces);
+    void ClearModuleShade(TModuleShadeSystem& system);
+    double ShadeToFactor(double percent) const { return ::ShadeToFactor(ShadeCurve, percent); }
+
+    // ---- members ----
+    std::unique_ptr<TCadManager> CadManager;
+    TViewSetting ViewSetting;
+    TCadManager::THistoryPtr ComManager;
+    Ttime SimStart;
+    Ttime SimEnd;
+    int32_t SimStep = 30;
+    bool LociShown = false;
+    bool ReflectionLoci = false;
+    std::vector<Ttime> PeriodStarts;
+    std::vector<Ttime> PeriodEnds;
+    std::vector<int32_t> PeriodSteps;
+    int32_t PeriodMode = 0;
+    int32_t PeriodAux = 0;
+    int32_t ShadeMode = 1;
+    int32_t ShadeOption = 0;
+    int32_t ShadeCurveKind = 1;
+    TShadeCurve ShadeCurve = ShadeCurves::Default();
+    std::array<TShadeCurve, 2> ShadeCurvePresets = {ShadeCurves::FirstPreset(),
+                                                    ShadeCurves::SecondPreset()};
+    std::array<TViewInfo, kViewPointCount> ViewPoints;
+    std::function<void(const TViewInfo&, int)> OnViewPointStored;
+    // The rated maximum power (W) of an array's module, from the equipment data.
+    TRatedPower RatedPower;
+    // A free shape that is a reflection screen casts no shadow.
+    std::function<bool(const Tbuttai&)> IsReflectionScreen;
+
+private:
+    const TViewInfo& View() const { return CadManager->GetView(); }
+    std::vector<Tpanel*> WritablePanels() const;
+    TPanels PanelList() const;
+};
