@@ -32,12 +32,12 @@ TEST(CoordConverter, WorldToPixelTruncatesTowardZeroWithYDownwards) {
         double x, y;
         int px, py;
     } cases[] = {
-        {180, 45, 360, 90},  // centre
-        {0, 0, 0, 180},      // lower-left corner at the bottom row
-        {360, 90, 720, 0},   // upper-right corner at the top row
-        {5.45, 90, 10, 0},   // 10.9 pixels
-        {-0.25, 90, 0, 0},   // -0.5 pixels
-        {0, 89.8, 0, 0},     // 0.4 pixels down
+        {180, 45, 360, 90}, // centre
+        {0, 0, 0, 180},     // lower-left corner at the bottom row
+        {360, 90, 720, 0},  // upper-right corner at the top row
+        {5.45, 90, 10, 0},  // 10.9 pixels
+        {-0.25, 90, 0, 0},  // -0.5 pixels
+        {0, 89.8, 0, 0},    // 0.4 pixels down
     };
     for (const auto& k : cases) {
         const TPoint p = c.WorldToPixel({k.x, k.y});
