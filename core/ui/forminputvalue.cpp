@@ -37,8 +37,8 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
     connect(TextInput, &QLineEdit::textChanged, this, [this] { TextInputChange(); });
     // The box's label sits to its right: put it back there whenever the edit
     // has placed it.
-    auto* labelHook = new TSubClass(this);
-    labelHook->OnMessageAfter = [this](TSubClass*, QEvent* message) {
+    boxHook_ = new TSubClass(this);
+    boxHook_->OnMessageAfter = [this](TSubClass*, QEvent* message) {
         switch (message->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -53,7 +53,7 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
             break;
         }
     };
-    labelHook->SetTarget(TextInput);
+    boxHook_->SetTarget(TextInput);
     FilterEditKeys(TextInput, [this](char key) { return TextInputKeyPress(key); });
 
     connect(ButtonOk, &QPushButton::clicked, this, [this] {
@@ -67,6 +67,11 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
     ApplyUiFont(this);
     Translation::Translate("TdkFormInputValue", this);
     PlaceUnitLabel();
+}
+
+TdkFormInputValue::~TdkFormInputValue() {
+    // The box loses the focus while the form goes: nothing is judged then.
+    boxHook_->SetTarget(nullptr);
 }
 
 void TdkFormInputValue::SetUnitLabel(const std::string& caption) {

@@ -17,6 +17,7 @@ class TdkFormInputValue : public QDialog {
     Q_OBJECT
 public:
     explicit TdkFormInputValue(QWidget* owner = nullptr);
+    ~TdkFormInputValue() override;
 
     QLabel* LabelPrompt;
     QPushButton* ButtonOk;
@@ -39,6 +40,7 @@ private:
     void PlaceUnitLabel();
 
     double workValue_ = 0.0;
+    TSubClass* boxHook_ = nullptr;
 };
 
 // Asks for a length in metres. The box shows value (with `decimals` decimals in

@@ -417,6 +417,8 @@ TdkCustomListForm::TdkCustomListForm(QWidget* owner) : QMainWindow(owner, Qt::Wi
 }
 
 TdkCustomListForm::~TdkCustomListForm() {
+    // No selection notices while the views go.
+    changeDetached_ = true;
     ListView->setModel(nullptr);
     ListViewIcon->setModel(nullptr);
 }
