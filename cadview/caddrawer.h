@@ -1,0 +1,128 @@
+#pragma once
+// The drawer through which every CAD view of the model is painted and through
+// which mouse positions become model coordinates: a canvas (not owned), the
+// pixel rectangle painted into, a copy of the view record, the site azimuth and
+// the colour scheme, display settings and sun (none owned).
+//
+// Model points are metres, x east, y north, z up; plate world points store y
+// negated. The view plane is that of Tplate::RotateView about the window
+// centre. On the screen (y down) a view-plane point (x', y') lies at
+// (ox + sx x', oy + sy y') with sx = width / (Xmax - Xmin), sy = -sx and
+// (ox, oy) = (L - sx Xmin, T - sy Ymax): the top edge shows Ymax. Only the x
+// extent of the window sets the scale; the y extent follows the rectangle.
+//
+// The view operations return a new view record and leave the drawer alone; the
+// caller stores the result, normally in the document's view record.
+
+#include "core/point.h"
+#include "core/rect.h"
+#include "document/viewinfo.h"
+
+#include <vector>
+
+class TCanvas;
+class TColorSetting;
+class Tbuttai;
+class Tplate;
+class Tsun;
+struct TViewSetting;
+
+// Zoom limits on the window width or height, metres, tested before a step.
+constexpr double kMinViewSize = 0.1;
+constexpr double kMaxViewSize = 50000.0;
+
+struct TObjectHit {
+    bool hit = false;
+    double height = 0.0; // view-plane height of the frontmost plate there
+};
+
+class TCadDrawer {
+public:
+    TCadDrawer(TCanvas* canvas, const TRect& rect);
+    TCadDrawer(const TCadDrawer& other);
+    TCadDrawer& operator=(const TCadDrawer& other);
+    ~TCadDrawer() = default;
+
+    TCanvas* GetCanvas() const { return canvas_; }
+    void SetCanvas(TCanvas* canvas) { canvas_ = canvas; }
+    const TRect& GetRect() const { return rect_; }
+    // Stores the rectangle, then fits the window's y extent to it.
+    void SetRect(const TRect& rect);
+    void FitViewToRect();
+
+    const TColorSetting* GetColorSetting() const { return colors_; }
+    void SetColorSetting(const TColorSetting* colors) { colors_ = colors; }
+    const TViewSetting* GetViewSetting() const { return viewSetting_; }
+    void SetViewSetting(const TViewSetting* setting) { viewSetting_ = setting; }
+    // 0 plain, 1 by string, 2 by inverter; 0 without display settings.
+    int GetModuleColourMode() const;
+
+    const TViewInfo& GetView() const { return view_; }
+    void SetView(const TViewInfo& view) { view_ = view; }
+    // The document's site azimuth and view record, before every paint.
+    void LoadView(double siteAzimuth, const TViewInfo& view);
+    double GetSiteAzimuth() const { return siteAzimuth_; }
+    void SetSiteAzimuth(double degrees) { siteAzimuth_ = degrees; }
+
+    void SetSun(const Tsun* sun) { sun_ = sun; }
+    const Tsun* GetSun() const { return sun_; }
+    // Radians; 0 without a sun.
+    double GetSunAltitude() const;
+    double GetSunAzimuth() const;
+
+    TPoint2 GetViewMin() const { return {view_.GetXMin(), view_.GetYMin()}; }
+    TPoint2 GetViewMax() const { return {view_.GetXMax(), view_.GetYMax()}; }
+    // (direction, elevation) in degrees.
+    TPoint2 GetViewAngles() const { return {view_.GetDirection(), view_.GetElevation()}; }
+    TPoint2 GetViewCentre() const { return {view_.GetCenterX(), view_.GetCenterY()}; }
+    double GetViewWidth() const { return view_.GetXMax() - view_.GetXMin(); }
+    double GetViewHeight() const { return view_.GetYMax() - view_.GetYMin(); }
+
+    double GetScaleX() const;
+    double GetScaleY() const { return -GetScaleX(); }
+    TPoint2 GetOrigin() const;
+
+    // Whole pixels, halves rounded away from zero.
+    TPoint2 WorldToScreen(const TPoint3& model) const;
+    // The model point at the given height under the pixel; in the front view
+    // (elevation exactly 0) the pixel row gives the height instead. The inverse
+    // of WorldToScreen for rectangles whose top is 0.
+    TPoint3 ScreenToWorld(const TPoint2& screen, double height) const;
+
+    // The view zoomed by a wheel delta (positive zooms in; 120 gives 1.12)
+    // about the mouse point, which stays over the same model point. Unchanged
+    // when the scale is 0 or the window is already at a limit.
+    TViewInfo Zoom(int delta, const TPoint2& mouse) const;
+
+    TObjectHit HitTestObject(const TPoint2& mouse, Tbuttai& object) const;
+    bool IsObjectAt(const TPoint2& mouse, Tbuttai& object) const;
+
+private:
+    TCanvas* canvas_;
+    TRect rect_;
+    const TColorSetting* colors_ = nullptr;
+    const TViewSetting* viewSetting_ = nullptr;
+    TViewInfo view_;
+    double siteAzimuth_ = 0.0;
+    const Tsun* sun_ = nullptr;
+};
+
+TViewRect ToViewRect(const TRect& rect);
+
+// The window moved by a pixel offset along the screen axes as they lie in the
+// model; the result is fitted to the rectangle.
+TViewInfo PanView(const TViewInfo& view, const TRect& rect, double dx, double dy);
+
+// New (direction, elevation) after a left-button drag: a drag across the whole
+// rectangle turns by 180 degrees; rounded to 0.01, direction folded into
+// -180..180, elevation clamped into 0..90.
+TPoint2 RotateViewAnglesByDrag(const TRect& rect, const TPoint2& angles, double dx, double dy);
+
+// The window rule of FitViewToRect on two loose corners: x kept, y about its
+// centre matched to the rectangle's shape.
+void FitRangeToRect(TPoint2& minCorner, TPoint2& maxCorner, const TRect& rect);
+
+// Turns every plate into the view (edge equations computed, nothing removed)
+// and returns the painter's order of their indices, front first: painters walk
+// it from its last entry.
+std::vector<int> MakeDrawingOrder(std::vector<Tplate*>& plates, const TViewInfo& view);
