@@ -213,3 +213,40 @@ void TCadManager::CollectIntersections() {
 const Tpanel* TCadManager::FindPanelById(int32_t id) const {
     return PanelLinks::FindPanelById(Panels, id);
 }
+
+std::vector<Tplate*> TCadManager::MakePlates(const TColorSetting& colours,
+                                             const TCondition& condition,
+                                             const std::vector<Tbuttai*>* extra) {
+    std::vector<Tbuttai*> objects;
+    objects.reserve(Elements().size() + 1);
+    for (Tbuttai* o : Elements()) {
+        if (condition.Passes(o->GetCadType())) {
+            objects.push_back(o);
+        }
+    }
+    if (condition.Passes(CAD_SUN)) {
+        objects.push_back(&sun_);
+    }
+    if (extra) {
+        objects.insert(objects.end(), extra->begin(), extra->end());
+    }
+    std::vector<Tplate*> plates = MakeObjectPlates(objects, colours);
+    CollectIntersections();
+    return plates;
+}
+
+std::vector<Tplate*> TCadManager::MakeScenePlates(const TColorSetting& colours, bool withSun,
+                                                  const std::vector<Tbuttai*>* extra) {
+    Cad::Object::TTypeList ignored;
+    ignored.Add(CAD_SECTION);
+    if (!withSun) {
+        ignored.Add(CAD_SUN);
+    }
+    return MakePlates(colours, TIgnore(ignored), extra);
+}
+
+std::vector<Tplate*> TCadManager::MakeSectionPlates(const TColorSetting& colours) {
+    Cad::Object::TTypeList sections;
+    sections.Add(CAD_SECTION);
+    return MakePlates(colours, TTarget(sections));
+}

@@ -21,8 +21,10 @@
 #include "core/sharedptr.h"
 #include "document/collisions.h"
 #include "document/group.h"
+#include "document/panellinks.h"
 #include "document/viewinfo.h"
 #include "model/buttaimanager.h"
+#include "model/cadtype.h"
 #include "model/setubi.h"
 #include "model/site.h"
 #include "model/sun.h"
@@ -37,8 +39,32 @@ public:
     ~TButtaiManagerFlex() override = default;
 };
 
+class TColorSetting;
+class Tplate;
+
 class TCadManager : public TButtaiManagerFlex {
 public:
+    // Which object kinds take part in a scene.
+    class TCondition {
+    public:
+        explicit TCondition(Cad::Object::TTypeList kinds) : kinds_(std::move(kinds)) {}
+        virtual ~TCondition() = default;
+        virtual bool Passes(int kind) const = 0;
+
+    protected:
+        Cad::Object::TTypeList kinds_;
+    };
+    class TTarget : public TCondition {
+    public:
+        using TCondition::TCondition;
+        bool Passes(int kind) const override { return kinds_.Contains(kind); }
+    };
+    class TIgnore : public TCondition {
+    public:
+        using TCondition::TCondition;
+        bool Passes(int kind) const override { return !kinds_.Contains(kind); }
+    };
+
     using TSites = Dvk::Container::managed_vector_flex<Tsikiti>;
     using THistoryPtr = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>;
     using TNotify = std::function<void(int)>;
@@ -120,8 +146,22 @@ public:
     }
     bool UpdateTrackingPanels() { return Collisions::UpdateTrackingPanels(Elements(), sun_); }
 
+    // ---- scenes ----
+    // The plates of the objects whose kinds pass, in list order, then of the
+    // sun when kind 10 passes, then of the extra objects; rebuilds the
+    // collision list.
+    std::vector<Tplate*> MakePlates(const TColorSetting& colours, const TCondition& condition,
+                                    const std::vector<Tbuttai*>* extra = nullptr);
+    // All but sections (and the sun unless withSun).
+    std::vector<Tplate*> MakeScenePlates(const TColorSetting& colours, bool withSun,
+                                         const std::vector<Tbuttai*>* extra = nullptr);
+    std::vector<Tplate*> MakeSectionPlates(const TColorSetting& colours);
+
     // ---- PV arrays ----
     const Tpanel* FindPanelById(int32_t id) const;
+    void SyncRoofPanels(const TRoofPanelPlans& plans) {
+        PanelLinks::SyncRoofPanels(Elements(), plans);
+    }
 
     TNotify OnSelectionChange;
     TNotify OnObjectsChange;

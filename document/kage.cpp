@@ -186,6 +186,22 @@ void Tkage::ReadViewPoints(HBINFILE file) {
     }
 }
 
+// ---- groups ----
+
+void Tkage::WriteGroups(HBINFILE file) const {
+    Groups::WriteGroups(file, CadManager->GetGroups(),
+                        [this](const Tbuttai* o) { return GetIndexInKind(o); });
+}
+
+void Tkage::ReadGroups(HBINFILE file) {
+    TGroups groups;
+    if (Groups::ReadGroups(file, groups, [this](int kind, int index) {
+            return kind < 0 ? nullptr : GetObjectOfKind(static_cast<unsigned>(kind), index);
+        })) {
+        CadManager->SetGroups(groups);
+    }
+}
+
 // ---- object access ----
 
 unsigned Tkage::GetObjectCount() const {

@@ -123,6 +123,11 @@ public:
     void WriteViewPoints(HBINFILE file) const;
     void ReadViewPoints(HBINFILE file);
 
+    // ---- the group record: objects by kind and position in kind ----
+    void WriteGroups(HBINFILE file) const;
+    // One undoable step when the record holds the list.
+    void ReadGroups(HBINFILE file);
+
     // ---- object access; the typed getters throw std::out_of_range ----
     unsigned GetObjectCount() const;
     Tbuttai* GetObject(unsigned index) const;

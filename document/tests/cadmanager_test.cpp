@@ -1,6 +1,8 @@
 #include "document/cadmanager.h"
 
+#include "core/colorsetting.h"
 #include "core/undoprefix.h"
+#include "geometry/plate.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
@@ -217,6 +219,31 @@ TEST_F(CadManagerTest, CollisionListAndPanelIds) {
     model.RenumberPanelIds();
     EXPECT_EQ(model.FindPanelById(p->Id), p);
     EXPECT_EQ(model.FindPanelById(p->Id + 1), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CadManagerScene, ConditionsChooseTheKinds) {
+    TCadManager model;
+    auto* building = new Tbuild;
+    building->SetDefaultShape();
+    model.Add(building);
+    auto* other = new Tbuild;
+    other->SetDefaultShape();
+    model.Add(other);
+    const TColorSetting colours;
+    const std::vector<Tplate*> noSun = model.MakeScenePlates(colours, false);
+    ASSERT_FALSE(noSun.empty());
+    for (const Tplate* p : noSun) {
+        EXPECT_NE(p->owner, &model.GetSun());
+    }
+    // the two default buildings stand on one another
+    EXPECT_EQ(model.GetIntersections().size(), 1u);
+    const std::vector<Tplate*> withSun = model.MakeScenePlates(colours, true);
+    EXPECT_GE(withSun.size(), noSun.size());
+    EXPECT_TRUE(model.MakeSectionPlates(colours).empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/panel.h"
 #include "model/skyline.h"
 #include "model/tree.h"
+#include "platform/codec.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,43 @@ TEST(Kage, AnimationOverTheSimulationPeriod) {
     EXPECT_TRUE(doc.RunShadowAnimation(hooks));
     EXPECT_TRUE(doc.LociShown);
     EXPECT_EQ(steps, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Kage, GroupRecordMapsObjectsByKindAndPosition) {
+    // the default group text is Japanese: stored in the Japanese code page
+    struct TCodePageScope {
+        Platform::Codec::TCodePage saved = Platform::Codec::AnsiCodePage();
+        TCodePageScope() { Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932); }
+        ~TCodePageScope() { Platform::Codec::SetAnsiCodePage(saved); }
+    } codePage;
+    Tkage doc;
+    TTree tree;
+    Tbuild building;
+    doc.AddObject(&building);
+    doc.AddObject(&tree);
+    doc.AddObject(&tree);
+    doc.GetObject(2)->Selected = true;
+    doc.GetObject(0)->Selected = true;
+    doc.GetCadManager().GroupSelected();
+    TScratchFile file;
+    doc.WriteGroups(file);
+
+    Tkage read;
+    read.AddObject(&building);
+    read.AddObject(&tree);
+    read.AddObject(&tree);
+    file.Rewind();
+    const std::size_t before = read.GetUndoCount();
+    read.ReadGroups(file);
+    EXPECT_EQ(read.GetUndoCount(), before + 1);
+    ASSERT_EQ(read.GetCadManager().GetGroups().size(), 1u);
+    const TGroup& g = read.GetCadManager().GetGroups()[0];
+    EXPECT_EQ(g.Name, doc.GetCadManager().GetGroups()[0].Name);
+    EXPECT_EQ(g.Objects, (std::vector<Tbuttai*>{read.GetObject(0), read.GetObject(2)}));
 }
 
 } // namespace
