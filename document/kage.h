@@ -12,6 +12,7 @@
 #include "document/cadmanager.h"
 #include "document/capacity.h"
 #include "document/moduleshade.h"
+#include "document/orientation.h"
 #include "document/shadecurve.h"
 #include "document/shadowanimation.h"
 #include "document/viewinfo.h"
@@ -166,6 +167,10 @@ public:
     void CalcModuleShade(TModuleShadeSystem& system, const std::vector<const Tplate*>& pieces);
     void ClearModuleShade(TModuleShadeSystem& system);
     double ShadeToFactor(double percent) const { return ::ShadeToFactor(ShadeCurve, percent); }
+    // Replaces the result's contents.
+    void GetOrientationGroups(std::vector<TPV_dir_Tcf>& result) const {
+        result = Orientation::GetOrientationGroups(PanelList(), RatedPower, TemperatureCoefficient);
+    }
 
     // ---- members ----
     std::unique_ptr<TCadManager> CadManager;
@@ -191,6 +196,8 @@ public:
     std::function<void(const TViewInfo&, int)> OnViewPointStored;
     // The rated maximum power (W) of an array's module, from the equipment data.
     TRatedPower RatedPower;
+    // The temperature coefficient of an array's module; -0.45 without one.
+    TTemperatureCoefficient TemperatureCoefficient;
     // A free shape that is a reflection screen casts no shadow.
     std::function<bool(const Tbuttai&)> IsReflectionScreen;
 
