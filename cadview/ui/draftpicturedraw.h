@@ -1,0 +1,41 @@
+#pragma once
+// The pixels of picture underlays: decoding them for painting, loading a
+// picture from a file, from bytes or from the clipboard, and painting it with
+// its opacity on the parallelogram of its corners as the drawer maps them.
+
+#include "cadview/draftpicture.h"
+
+#include "core/ui/gdipbitmap.h"
+
+#include <string>
+#include <vector>
+
+class QClipboard;
+class TCadDrawer;
+class TCanvas;
+
+// Takes the decoded picture in its PNG form. False, with the picture
+// unchanged, when the bitmap is empty or cannot be encoded.
+bool SetDraftPictureBitmap(TDraftPicture& picture, const Dvk::Gdip::TdkGdipBitmap& bitmap);
+// False, with the picture unchanged, when the file or the clipboard holds no
+// picture that can be read.
+bool LoadDraftPictureFromFile(TDraftPicture& picture, const std::string& path);
+bool LoadDraftPictureFromClipboard(TDraftPicture& picture, const QClipboard* clipboard);
+
+// The decoded pixels of a picture, kept between paints: decoded again only
+// when the picture's bytes change.
+class TDraftPictureBitmap {
+public:
+    Dvk::Gdip::TdkGdipBitmap& Get(const TDraftPicture& picture);
+
+private:
+    Dvk::Gdip::TdkGdipBitmap bitmap_;
+    std::vector<char> source_;
+};
+
+// The picture's upper-left, upper-right and lower-left corners at height 0
+// through the drawer's mapping; the bitmap drawn with the picture's opacity on
+// the Qt surface of the canvas. Nothing when the picture is hidden or empty or
+// the canvas has no Qt surface.
+void DrawPictureOnDrawer(TCanvas& canvas, const TDraftPicture& picture, const TCadDrawer& drawer,
+                         TDraftPictureBitmap& pixels);
