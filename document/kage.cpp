@@ -1,6 +1,7 @@
 #include "document/kage.h"
 
 #include "core/closure.h"
+#include "core/sections.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/makeplates.h"
@@ -12,6 +13,8 @@
 #include "model/tree.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -184,6 +187,78 @@ void Tkage::ReadViewPoints(HBINFILE file) {
     for (TViewInfo& v : ViewPoints) {
         v.Read(file);
     }
+}
+
+// ---- fitting ----
+
+void Tkage::CalcBounds() {
+    constexpr double kBig = std::numeric_limits<double>::max();
+    TModelBounds b{-kBig, kBig, kBig, -kBig, -kBig};
+    for (const Tbuttai* o : CadManager->Elements()) {
+        const auto [lo, hi] = o->GetBoundingBox();
+        b.XMax = std::max(b.XMax, hi.x);
+        b.XMin = std::min(b.XMin, lo.x);
+        b.YMin = std::min(b.YMin, -hi.y);
+        b.YMax = std::max(b.YMax, -lo.y);
+        b.ZMax = std::max(b.ZMax, hi.z);
+    }
+    Bounds = b;
+}
+
+void Tkage::FitViewToModel(int key) {
+    if (CadManager->Count() == 0 || (key != 38 && key != 40)) {
+        return;
+    }
+    CalcBounds();
+    const double cy = (Bounds.YMax + Bounds.YMin) / 2;
+    const double h = std::fabs(Bounds.YMax - Bounds.YMin) / 2;
+    const double cx = (Bounds.XMax + Bounds.XMin) / 2;
+    const double w = std::fabs(Bounds.XMax - Bounds.XMin) / 2;
+    const TViewInfo& view = View();
+    const double t =
+        std::fabs((view.GetYMax() - view.GetYMin()) / (view.GetXMax() - view.GetXMin()));
+    StoreViewPoint(0);
+    SetViewAzimuth(0);
+    SetViewElevation(key == 38 ? 90 : 0);
+    const double height = key == 38 ? h : Bounds.ZMax;
+    // a model without width fits its height (the ratio is infinite)
+    const double half = height / (1.2 * w) > t ? 1.2 * height / t : 1.2 * w;
+    CadManager->GetView().SetBounds(cx - half, cy - 1.2 * h, cx + half, cy + 1.2 * h);
+}
+
+// ---- settings ----
+
+void Tkage::WriteSettings(HBINFILE file) const {
+    TWriteRecord record(file);
+    record.Begin(6);
+    BinWriteInt(file, LegacyBlock.First);
+    BinWriteDouble(file, LegacyBlock.Value);
+    record.Next(7);
+    BinWriteDouble(file, LegacyBlock.Point.x);
+    BinWriteDouble(file, LegacyBlock.Point.y);
+    BinWriteDouble(file, LegacyBlock.Point.z);
+    BinWriteInt(file, LegacyBlock.Second);
+    record.Next(8);
+    BinWriteInt(file, LegacyBlock.Flag ? 1 : 0);
+    record.End();
+}
+
+void Tkage::ReadSettings(HBINFILE file) {
+    TLegacyBlock block = LegacyBlock;
+    ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
+        if (tag == 6 && length >= 12) {
+            block.First = BinReadInt(f);
+            block.Value = BinReadDouble(f);
+        } else if (tag == 7 && length >= 28) {
+            block.Point.x = BinReadDouble(f);
+            block.Point.y = BinReadDouble(f);
+            block.Point.z = BinReadDouble(f);
+            block.Second = BinReadInt(f);
+        } else if (tag == 8 && length >= 4) {
+            block.Flag = BinReadInt(f) != 0;
+        }
+    });
+    LegacyBlock = block;
 }
 
 // ---- groups ----

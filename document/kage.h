@@ -30,6 +30,20 @@ class TSkyline;
 class Ttetto;
 class TTree;
 
+// The bounding box of all objects, y in display sign.
+struct TModelBounds {
+    double XMax = 0.0, XMin = 0.0, YMin = 0.0, YMax = 0.0, ZMax = 0.0;
+};
+
+// A block of the settings file that the document only stores and returns.
+struct TLegacyBlock {
+    int32_t First = 0;
+    double Value = 0.0;
+    TPoint3 Point;
+    int32_t Second = 0;
+    bool Flag = false;
+};
+
 // Display settings of the CAD view.
 struct TViewSetting {
     bool UseOverlayForm = true;
@@ -124,6 +138,16 @@ public:
     void WriteViewPoints(HBINFILE file) const;
     void ReadViewPoints(HBINFILE file);
 
+    // ---- fitting ----
+    void CalcBounds();
+    // Key 38 a plan view, 40 a front view of all objects; view point 0 keeps
+    // the previous view. Nothing without objects or for other keys.
+    void FitViewToModel(int key);
+
+    // ---- the document's block of the settings file ----
+    void WriteSettings(HBINFILE file) const;
+    void ReadSettings(HBINFILE file);
+
     // ---- the group record: objects by kind and position in kind ----
     void WriteGroups(HBINFILE file) const;
     // One undoable step when the record holds the list.
@@ -192,6 +216,8 @@ public:
     TShadeCurve ShadeCurve = ShadeCurves::Default();
     std::array<TShadeCurve, 2> ShadeCurvePresets = {ShadeCurves::FirstPreset(),
                                                     ShadeCurves::SecondPreset()};
+    TModelBounds Bounds;
+    TLegacyBlock LegacyBlock;
     std::array<TViewInfo, kViewPointCount> ViewPoints;
     std::function<void(const TViewInfo&, int)> OnViewPointStored;
     // The rated maximum power (W) of an array's module, from the equipment data.

@@ -234,3 +234,51 @@ TEST(Kage, GroupRecordMapsObjectsByKindAndPosition) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Kage, FitViewToModel) {
+    Tkage doc;
+    doc.SetViewAzimuth(45);
+    doc.FitViewToModel(38);
+    EXPECT_EQ(doc.GetViewAzimuth(), 45); // no objects
+    Tbuild building;
+    building.SetDefaultShape();
+    doc.AddObject(&building);
+    doc.GetObject(0)->MakePlates(0, nullptr);
+    doc.FitViewToModel(37);
+    EXPECT_EQ(doc.GetViewAzimuth(), 45);
+
+    doc.FitViewToModel(38);
+    EXPECT_EQ(doc.GetViewElevation(), 90);
+    EXPECT_EQ(doc.GetViewAzimuth(), 0);
+    EXPECT_EQ(doc.CopyViewPoint(0).GetDirection(), 45);
+    doc.CalcBounds();
+    const TModelBounds& b = doc.Bounds;
+    EXPECT_LT(b.XMin, b.XMax);
+    EXPECT_LT(b.YMin, b.YMax);
+    EXPECT_NEAR(doc.GetViewYMax() - doc.GetViewYMin(), 1.2 * (b.YMax - b.YMin), 1e-9);
+    EXPECT_LE(doc.GetViewXMin(), b.XMin);
+    EXPECT_GE(doc.GetViewXMax(), b.XMax);
+
+    doc.FitViewToModel(40);
+    EXPECT_EQ(doc.GetViewElevation(), 0);
+    EXPECT_EQ(doc.CopyViewPoint(0).GetElevation(), 90);
+}
+
+TEST(Kage, SettingsBlockRoundTrip) {
+    Tkage doc;
+    doc.LegacyBlock = {3, 2.5, {1, 2, 3}, 7, true};
+    TScratchFile file;
+    doc.WriteSettings(file);
+    file.Rewind();
+    Tkage read;
+    read.ReadSettings(file);
+    EXPECT_EQ(read.LegacyBlock.First, 3);
+    EXPECT_EQ(read.LegacyBlock.Value, 2.5);
+    EXPECT_EQ(read.LegacyBlock.Point.z, 3);
+    EXPECT_EQ(read.LegacyBlock.Second, 7);
+    EXPECT_TRUE(read.LegacyBlock.Flag);
+}
+
+} // namespace
