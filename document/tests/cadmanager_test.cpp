@@ -247,3 +247,32 @@ TEST(CadManagerScene, ConditionsChooseTheKinds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CadManagerSites, NamesAndAHistoryThatKeepsNothing) {
+    TCadManager model; // its own history keeps nothing
+    auto* site = new Tsikiti;
+    model.AddSite(site);
+    ASSERT_EQ(model.GetSites().Count(), 1);
+    EXPECT_EQ(model.GetSites()[0], site); // the added site stays
+    model.DeleteSite(0);                  // freed at once
+    EXPECT_EQ(model.GetSites().Count(), 0);
+
+    TCadManager::THistoryPtr history(new Dvk::Command::TComManager());
+    model.SetComManager(history);
+    model.AddSite(new Tsikiti);
+    model.DeleteSite(0);
+    const std::vector<std::string> names = history->GetUndoNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0],
+              Dvk::Command::UndoPrefix(Dvk::Command::TUndoPrefix::Del) + Tsikiti::GetDefaultName());
+    EXPECT_EQ(names[1],
+              Dvk::Command::UndoPrefix(Dvk::Command::TUndoPrefix::Add) + Tsikiti::GetDefaultName());
+    // an undone addition dies with the history
+    history->Undo(2);
+    history->Clear();
+    EXPECT_EQ(model.GetSites().Count(), 0);
+}
+
+} // namespace
