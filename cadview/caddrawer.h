@@ -14,13 +14,17 @@
 // The view operations return a new view record and leave the drawer alone; the
 // caller stores the result, normally in the document's view record.
 
+#include "cadview/drawflags.h"
+#include "core/color.h"
 #include "core/point.h"
 #include "core/rect.h"
 #include "document/viewinfo.h"
 
+#include <string>
 #include <vector>
 
 class TCanvas;
+class TCadManager;
 class TColorSetting;
 class Tbuttai;
 class Tplate;
@@ -96,6 +100,27 @@ public:
 
     TObjectHit HitTestObject(const TPoint2& mouse, Tbuttai& object) const;
     bool IsObjectAt(const TPoint2& mouse, Tbuttai& object) const;
+
+    // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
+
+    // The client rectangle filled solid inside a frame of width 1.
+    void FillClientRect(TColor penColor, TColor brushColor) const;
+    // Silver frame, the scheme's placing background inside.
+    void FillPlacementBackground() const;
+    // The box's visible edges as one polyline with the current pen; corners in
+    // plate coordinates (y negated). False when the box lies wholly outside the
+    // client rectangle and nothing was drawn.
+    bool DrawBoxOutline(const TPoint3& minCorner, const TPoint3& maxCorner) const;
+    // Green around an object of a group, red otherwise; the pen stays set.
+    void DrawSelectionBox(const Tbuttai& object, const TCadManager& model) const;
+    // The north arrow in the upper right corner, sized to the client width.
+    void DrawNorthMark(const TDrawFlags& flags) const;
+    void DrawNorthMarkAt(int x, int y, const TDrawFlags& flags) const;
+    // Caption font of the user-interface face: height -trunc(1.5 s) with
+    // s = max(client width div 55, 10).
+    int GetCaptionFontHeight() const;
+    void DrawCaptionText(const std::string& text, TPoint at, TColor textColor,
+                         TColor backColor) const;
 
 private:
     TCanvas* canvas_;

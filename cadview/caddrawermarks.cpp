@@ -1,0 +1,149 @@
+// The drawer's background, box outlines, north arrow and caption text.
+
+#include "cadview/caddrawer.h"
+
+#include "core/canvas.h"
+#include "core/colorsetting.h"
+#include "core/drawfunc.h"
+#include "core/line.h"
+#include "core/programstate.h"
+#include "document/cadmanager.h"
+#include "geometry/plate.h"
+#include "model/buttai.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr TColor kSilver = 0xC0C0C0;
+constexpr TColor kGroupedBox = 0x008000;
+constexpr TColor kSelectedBox = 0x0000FF;
+constexpr TColor kPrintBlue = 0xFF0000;
+constexpr TColor kWhite = 0xFFFFFF;
+
+int TruncPixel(double v) {
+    return static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9)));
+}
+
+} // namespace
+
+void TCadDrawer::FillClientRect(TColor penColor, TColor brushColor) const {
+    if (!canvas_) {
+        return;
+    }
+    FillRectWithFrame(*canvas_, penColor, 1, brushColor, bsSolid, rect_);
+}
+
+void TCadDrawer::FillPlacementBackground() const {
+    if (!colors_) {
+        return;
+    }
+    FillClientRect(kSilver, colors_->PlacingBack);
+}
+
+bool TCadDrawer::DrawBoxOutline(const TPoint3& minCorner, const TPoint3& maxCorner) const {
+    if (!canvas_) {
+        return false;
+    }
+    const TBox3 box(minCorner.x, minCorner.y, minCorner.z, maxCorner.x, maxCorner.y, maxCorner.z);
+    std::array<double, 8> xs{};
+    std::array<double, 8> ys{};
+    for (int i = 0; i < 8; ++i) {
+        TPoint3 c = box.Corner(i);
+        c.y = -c.y;
+        const TPoint2 s = WorldToScreen(c);
+        xs[static_cast<size_t>(i)] = s.x;
+        ys[static_cast<size_t>(i)] = s.y;
+    }
+    const auto [xMin, xMax] = std::minmax_element(xs.begin(), xs.end());
+    const auto [yMin, yMax] = std::minmax_element(ys.begin(), ys.end());
+    // Not-a-number (no view yet) fails every comparison: treated as outside.
+    if (!(*xMax >= rect_.left && *xMin <= rect_.right && *yMax >= rect_.top &&
+          *yMin <= rect_.bottom)) {
+        return false;
+    }
+    const std::array<int, 11> order = BoxOutlineOrder(view_.GetDirection());
+    canvas_->MoveTo(TruncPixel(xs[static_cast<size_t>(order[0])]),
+                    TruncPixel(ys[static_cast<size_t>(order[0])]));
+    for (size_t i = 1; i < order.size(); ++i) {
+        canvas_->LineTo(TruncPixel(xs[static_cast<size_t>(order[i])]),
+                        TruncPixel(ys[static_cast<size_t>(order[i])]));
+    }
+    return true;
+}
+
+void TCadDrawer::DrawSelectionBox(const Tbuttai& object, const TCadManager& model) const {
+    if (!canvas_) {
+        return;
+    }
+    const auto [lo, hi] = object.GetBoundingBox();
+    const TGroups groups = model.GetGroups();
+    canvas_->Pen.Color = TCadManager::IsInAnyGroup(&object, groups) ? kGroupedBox : kSelectedBox;
+    canvas_->Pen.Width = 1;
+    canvas_->Pen.Style = psSolid;
+    DrawBoxOutline(lo, hi);
+}
+
+void TCadDrawer::DrawNorthMark(const TDrawFlags& flags) const {
+    const double k = (rect_.right - rect_.left) * 0.0015625;
+    DrawNorthMarkAt(TruncPixel(rect_.right - 32 * k), TruncPixel(rect_.top + 32 * k), flags);
+}
+
+void TCadDrawer::DrawNorthMarkAt(int x, int y, const TDrawFlags& flags) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    const double k = (rect_.right - rect_.left) * 0.0015625;
+    // Arrow head, shaft and cross bar, one unit per 640 pixels of width.
+    static const double kShape[9][2] = {{0, 30}, {-5, 20}, {5, 20}, {0, 30}, {0, -30},
+                                        {0, 0},  {-15, 0}, {15, 0}, {0, 0}};
+    const double theta = siteAzimuth_ * std::numbers::pi / 180.0;
+    Tplate arrow(9);
+    arrow.SetPointCount(9);
+    for (int i = 0; i < 9; ++i) {
+        const double px = kShape[i][0] * k;
+        const double py = kShape[i][1] * k;
+        arrow.SetPoint(i, TPoint3(std::cos(theta) * px - std::sin(theta) * py,
+                                  std::sin(theta) * px + std::cos(theta) * py, 0.0));
+    }
+    const double a = view_.GetDirection() * std::numbers::pi / 180.0;
+    const double b = view_.GetElevation() * std::numbers::pi / 180.0;
+    arrow.RotateView(-a, b, 0.0, 0.0);
+    TColor color = colors_->DirectionMark;
+    if (flags.print) {
+        color = color == kWhite ? kPrintBlue : DarkenColor64(color);
+    }
+    canvas_->Pen.Color = color;
+    canvas_->Pen.Width = 1;
+    canvas_->Pen.Style = psSolid;
+    auto at = [&](int i) {
+        const TPoint3& p = arrow.GetViewPoint(i);
+        return TPoint{TruncPixel(p.x + x + 0.5), TruncPixel(p.y + y + 0.5)};
+    };
+    const TPoint first = at(0);
+    canvas_->MoveTo(first.x, first.y);
+    for (int i = 1; i < 9; ++i) {
+        const TPoint p = at(i);
+        canvas_->LineTo(p.x, p.y);
+    }
+    canvas_->LineTo(first.x, first.y);
+}
+
+int TCadDrawer::GetCaptionFontHeight() const {
+    const int s = std::max((rect_.right - rect_.left) / 55, 10);
+    return -static_cast<int>(1.5 * s);
+}
+
+void TCadDrawer::DrawCaptionText(const std::string& text, TPoint at, TColor textColor,
+                                 TColor backColor) const {
+    if (!canvas_) {
+        return;
+    }
+    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
+    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
+    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    TextOutFormatOnColor(*canvas_, at.x, at.y, textColor, backColor, "%s", text.c_str());
+}
