@@ -27,6 +27,7 @@ class TCanvas;
 class TCadManager;
 class TColorSetting;
 class Tbuttai;
+class Tpanel;
 class Tplate;
 class Tsun;
 struct TViewSetting;
@@ -100,6 +101,21 @@ public:
 
     TObjectHit HitTestObject(const TPoint2& mouse, Tbuttai& object) const;
     bool IsObjectAt(const TPoint2& mouse, Tbuttai& object) const;
+
+    // ---- scene plates (caddrawerscene.cpp); nothing without canvas or colours ----
+
+    // The object plates back to front in the drawing order (painters walk it
+    // from its last entry) with their ground shadows, face shadows, module
+    // shadows, wiring colours and outlines. With shadowsOnly only the shadow
+    // casters and their face shadows are painted. The face-shadow and
+    // module-shadow plates are matched to their faces by serial number.
+    void DrawScenePlates(std::vector<Tplate*>& objectPlates, std::vector<Tplate*>& faceShadows,
+                         std::vector<Tplate*>& moduleShadows, const std::vector<int>& order,
+                         bool shadowsOnly, const TDrawFlags& flags) const;
+    // The same in the order computed for the drawer's view.
+    void DrawSorted(std::vector<Tplate*>& objectPlates, std::vector<Tplate*>& faceShadows,
+                    std::vector<Tplate*>& moduleShadows, bool shadowsOnly,
+                    const TDrawFlags& flags) const;
 
     // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
 
