@@ -2,8 +2,11 @@
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/palette.h"
 #include "core/recordingcanvas.h"
+#include "document/kage.h"
 #include "geometry/plate.h"
+#include "model/panel.h"
 #include "model/sun.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,43 @@ TEST_F(DrawerScene, NothingWithoutPlates) {
     std::vector<Tplate*> none;
     drawer.DrawSorted(none, none, none, false, TDrawFlags{});
     EXPECT_TRUE(backend.calls.empty());
+}
+
+TEST_F(DrawerScene, ModulesOfAScatteredArrayTakeTheirWiringColours) {
+    Tpanel array;
+    array.ArrayShape = PANEL_BARA;
+    array.Cells()[0].CircuitIndex = 3;
+    array.Cells()[0].StringIndex = 5;
+    array.Cells()[1].CircuitIndex = -1;
+    array.Cells()[1].StringIndex = -1;
+    Tplate wired = Square(5, -10, 1, Tplate::kKindModule, 7);
+    wired.owner = &array;
+    wired.plateIndex = 0;
+    Tplate unwired = Square(20, -10, 1, Tplate::kKindModule, 8);
+    unwired.owner = &array;
+    unwired.plateIndex = 1;
+    TViewSetting setting;
+    drawer.SetViewSetting(&setting);
+    sun.SetAltitude(-0.2);
+    const struct {
+        int mode;
+        TColor wiredColour;
+    } cases[] = {{2, SeriesColorDark(3)}, {1, SeriesColorLight(5)}, {0, 0x336699}};
+    for (const auto& c : cases) {
+        setting.ModuleColorMode = c.mode;
+        backend.Clear();
+        std::vector<Tplate*> objects{&wired, &unwired};
+        std::vector<Tplate*> none;
+        drawer.DrawScenePlates(objects, none, none, {1, 0}, false, TDrawFlags{});
+        const auto polygons = backend.Of(TCanvasCall::Polygon);
+        ASSERT_EQ(polygons.size(), 2u) << c.mode;
+        // Walked from the last entry: the wired module first.
+        const TColor expectedFirst = c.mode == 0 ? wired.shadeColor : c.wiredColour;
+        const TColor expectedSecond = c.mode == 0 ? unwired.shadeColor : unwired.color;
+        EXPECT_EQ(polygons[0].brush.Color, expectedFirst) << c.mode;
+        EXPECT_EQ(polygons[1].brush.Color, expectedSecond) << c.mode; // unwired: its own
+        EXPECT_EQ(wired.color, 0x336699u) << c.mode;                  // put back
+    }
 }
 
 } // namespace
