@@ -129,6 +129,8 @@ public:
     bool DrawBoxOutline(const TPoint3& minCorner, const TPoint3& maxCorner) const;
     // Green around an object of a group, red otherwise; the pen stays set.
     void DrawSelectionBox(const Tbuttai& object, const TCadManager& model) const;
+    // The site-coordinate grid in the program's length units (scalegrid.h).
+    void DrawScaleGrid(int fontSize) const;
     // The north arrow in the upper right corner, sized to the client width.
     void DrawNorthMark(const TDrawFlags& flags) const;
     void DrawNorthMarkAt(int x, int y, const TDrawFlags& flags) const;

@@ -2,11 +2,14 @@
 
 #include "cadview/caddrawer.h"
 
+#include "cadview/scalegrid.h"
+
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/drawfunc.h"
 #include "core/line.h"
 #include "core/programstate.h"
+#include "core/unitconverter.h"
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
 #include "model/buttai.h"
@@ -85,6 +88,13 @@ void TCadDrawer::DrawSelectionBox(const Tbuttai& object, const TCadManager& mode
     canvas_->Pen.Width = 1;
     canvas_->Pen.Style = psSolid;
     DrawBoxOutline(lo, hi);
+}
+
+void TCadDrawer::DrawScaleGrid(int fontSize) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    DrawScaleGridOnCanvas(*canvas_, *this, *colors_, GlobalUnitConverter(), fontSize);
 }
 
 void TCadDrawer::DrawNorthMark(const TDrawFlags& flags) const {
