@@ -117,6 +117,13 @@ public:
                     std::vector<Tplate*>& moduleShadows, bool shadowsOnly,
                     const TDrawFlags& flags) const;
 
+    // The dashed blue outline of an object being placed or dragged, in
+    // not-xor mode so that drawing it twice removes it; its plates are rebuilt
+    // first. Leaves the pen solid in copy mode.
+    void DrawGhostOutline(Tbuttai& object) const;
+    // The object's name label; a marker size of the client width div 56.
+    void DrawObjectName(const Tbuttai& object, const TDrawFlags& flags) const;
+
     // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
 
     // The client rectangle filled solid inside a frame of width 1.

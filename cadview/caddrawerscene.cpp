@@ -9,6 +9,7 @@
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
+#include "model/buttai.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/sun.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr TColor kModuleShadowColor = 0x400040;
 constexpr int kKindSun = 10;
+constexpr TColor kGhostColour = 0xFF0000; // blue
 
 struct TSceneContext {
     TCanvas& canvas;
@@ -217,4 +219,46 @@ void TCadDrawer::DrawSorted(std::vector<Tplate*>& objectPlates, std::vector<Tpla
                             const TDrawFlags& flags) const {
     const std::vector<int> order = MakeDrawingOrder(objectPlates, view_);
     DrawScenePlates(objectPlates, faceShadows, moduleShadows, order, shadowsOnly, flags);
+}
+
+void TCadDrawer::DrawGhostOutline(Tbuttai& object) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    canvas_->Pen.Style = psDash;
+    canvas_->Pen.Mode = pmNotXor;
+    TColorSetting colours = *colors_;
+    object.MakePlates(0, &colours);
+    const TPoint2 o = GetOrigin();
+    const double a = Radians(view_.GetDirection());
+    const double b = Radians(view_.GetElevation());
+    for (int i = 0; i < object.PlateCount; ++i) {
+        Tplate& p = object.Plates[static_cast<size_t>(i)];
+        p.RotateView(a, b, view_.GetCenterX(), view_.GetCenterY());
+        p.DrawOutline(*canvas_, GetScaleX(), o.x, GetScaleY(), o.y, kGhostColour, 1, psDash,
+                      TPlateDrawModes{});
+    }
+    canvas_->Pen.Style = psSolid;
+    canvas_->Pen.Mode = pmCopy;
+}
+
+void TCadDrawer::DrawObjectName(const Tbuttai& object, const TDrawFlags& flags) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    const TPoint2 o = GetOrigin();
+    TNameLabelView label;
+    label.canvas = canvas_;
+    label.azimuth = Radians(view_.GetDirection());
+    label.tilt = Radians(view_.GetElevation());
+    label.centreX = view_.GetCenterX();
+    label.centreY = view_.GetCenterY();
+    label.scaleX = GetScaleX();
+    label.scaleY = GetScaleY();
+    label.offsetX = o.x;
+    label.offsetY = o.y;
+    label.fontHeight = static_cast<int>(std::trunc(GetViewWidth() * GetScaleX() / 56));
+    label.textColor = colors_->Memo;
+    label.shadowLocusMode = flags.shadedFaces;
+    object.DrawName(label);
 }

@@ -146,6 +146,22 @@ TEST_F(DrawerMarks, SelectionBoxIsGreenForGroupedObjects) {
     EXPECT_EQ(backend.calls[0].pen.Color, 0x008000u);
 }
 
+TEST_F(DrawerMarks, GhostOutlineIsDashedBlueInNotXorAndLeavesTheCopyPen) {
+    TBlock block;
+    block.SetPosition(TPoint3(20, 20, 0));
+    drawer.DrawGhostOutline(block); // rebuilds the plates itself
+    EXPECT_EQ(block.PlateCount, 2);
+    const auto lines = backend.Of(TCanvasCall::Line);
+    ASSERT_EQ(lines.size(), 8u);
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.pen.Color, 0xFF0000u);
+        EXPECT_EQ(l.pen.Style, psDash);
+        EXPECT_EQ(l.pen.Mode, pmNotXor);
+    }
+    EXPECT_EQ(canvas.Pen.Style, psSolid);
+    EXPECT_EQ(canvas.Pen.Mode, pmCopy);
+}
+
 TEST_F(DrawerMarks, PlacementBackgroundHasASilverFrame) {
     colors.PlacingBack = 0x00ffff;
     drawer.FillPlacementBackground();
