@@ -112,6 +112,8 @@ public:
     void DrawScenePlates(std::vector<Tplate*>& objectPlates, std::vector<Tplate*>& faceShadows,
                          std::vector<Tplate*>& moduleShadows, const std::vector<int>& order,
                          bool shadowsOnly, const TDrawFlags& flags) const;
+    // The section plates sorted for the view and painted without shadows.
+    void DrawGroundPlates(std::vector<Tplate*>& plates, const TDrawFlags& flags) const;
     // The same in the order computed for the drawer's view.
     void DrawSorted(std::vector<Tplate*>& objectPlates, std::vector<Tplate*>& faceShadows,
                     std::vector<Tplate*>& moduleShadows, bool shadowsOnly,

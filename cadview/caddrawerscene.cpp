@@ -214,6 +214,41 @@ void TCadDrawer::DrawScenePlates(std::vector<Tplate*>& objectPlates,
     }
 }
 
+void TCadDrawer::DrawGroundPlates(std::vector<Tplate*>& plates, const TDrawFlags& flags) const {
+    if (plates.empty() || !canvas_ || !colors_) {
+        return;
+    }
+    const TPoint2 o = GetOrigin();
+    const TSceneContext c{*canvas_,
+                          *colors_,
+                          GetScaleX(),
+                          o.x,
+                          GetScaleY(),
+                          o.y,
+                          GetModuleColourMode(),
+                          viewSetting_ ? viewSetting_->ModulesVisible : false};
+    const TPlateDrawModes modes = Modes(flags);
+    const std::vector<int> order = MakeDrawingOrder(plates, view_);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it < 0 || static_cast<size_t>(*it) >= plates.size()) {
+            continue;
+        }
+        Tplate& p = *plates[static_cast<size_t>(*it)];
+        const Tpanel* array = ArrayOf(p);
+        if (c.colourMode != 0 && array && array->ModuleCellsVisible) {
+            DrawWiringColours(c, p, *array, modes);
+            DrawArrayOutline(c, p, *array, modes);
+            continue;
+        }
+        DrawPlate(c, p, modes);
+        if (array) {
+            DrawArrayOutline(c, p, *array, modes);
+        } else {
+            p.DrawOutline(c.canvas, c.sx, c.ox, c.sy, c.oy, PaletteColor(8), 1, psSolid, modes);
+        }
+    }
+}
+
 void TCadDrawer::DrawSorted(std::vector<Tplate*>& objectPlates, std::vector<Tplate*>& faceShadows,
                             std::vector<Tplate*>& moduleShadows, bool shadowsOnly,
                             const TDrawFlags& flags) const {

@@ -100,6 +100,16 @@ TEST_F(DrawerScene, FacesAreOutlinedAndTheirShadeFlagCleared) {
     EXPECT_EQ(backend.Count(TCanvasCall::Line), 4u);
 }
 
+TEST_F(DrawerScene, GroundPlatesAreDrawnLitWithoutShadows) {
+    sun.SetAltitude(0.6);
+    std::vector<Tplate*> plates{&face};
+    drawer.DrawGroundPlates(plates, TDrawFlags{});
+    const auto polygons = backend.Of(TCanvasCall::Polygon);
+    ASSERT_EQ(polygons.size(), 1u); // no ground shadow
+    EXPECT_EQ(polygons[0].brush.Color, face.color);
+    EXPECT_EQ(backend.Count(TCanvasCall::Line), 4u);
+}
+
 TEST_F(DrawerScene, NothingWithoutPlates) {
     std::vector<Tplate*> none;
     drawer.DrawSorted(none, none, none, false, TDrawFlags{});
