@@ -1,5 +1,7 @@
 #include "core/sections.h"
 
+#include "core/tests/recordbytes.h"
+
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +36,8 @@ protected:
     std::string name_;
 };
 
-std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) {
-        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-    }
-    return s;
-}
-
-std::string Le16(int16_t v) {
-    std::string s(2, '\0');
-    s[0] = static_cast<char>(v & 0xFF);
-    s[1] = static_cast<char>((static_cast<uint16_t>(v) >> 8) & 0xFF);
-    return s;
-}
+using RecordBytes::Le16;
+using RecordBytes::Le32;
 
 }  // namespace
 

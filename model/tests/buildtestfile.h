@@ -3,6 +3,7 @@
 // trees, sites and sections.
 
 #include "core/binfile.h"
+#include "core/tests/recordbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,12 @@
 
 namespace BuildTest {
 
-inline std::string Le16(int16_t v) {
-    std::string s(2, '\0');
-    std::memcpy(s.data(), &v, 2);
-    return s;
-}
-inline std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-inline std::string Flt(float v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-inline std::string Dbl(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-}
-inline std::string Section(int32_t tag, const std::string& payload) {
-    return Le32(tag) + Le32(static_cast<int32_t>(payload.size())) + payload;
-}
-inline std::string End() {
-    return Section(1, "");
-}
+using RecordBytes::Le16;
+using RecordBytes::Le32;
+using RecordBytes::Section;
+inline std::string Flt(float v) { return RecordBytes::F32(v); }
+inline std::string Dbl(double v) { return RecordBytes::F64(v); }
+inline std::string End() { return RecordBytes::EndSection(); }
 
 // A file of the test's own name in the temporary folder, removed afterwards.
 class TRecordFile : public ::testing::Test {

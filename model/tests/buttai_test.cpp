@@ -1,3 +1,4 @@
+#include "core/tests/recordbytes.h"
 #include "model/buttai.h"
 
 #include "platform/files.h"
@@ -53,21 +54,9 @@ protected:
     std::string name_;
 };
 
-std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-
-std::string Dbl(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-}
-
-std::string Section(int32_t tag, const std::string& payload) {
-    return Le32(tag) + Le32(static_cast<int32_t>(payload.size())) + payload;
-}
+using RecordBytes::Le32;
+std::string Dbl(double v) { return RecordBytes::F64(v); }
+using RecordBytes::Section;
 
 } // namespace
 

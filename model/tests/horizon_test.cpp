@@ -1,3 +1,4 @@
+#include "core/tests/recordbytes.h"
 #include "model/horizon.h"
 
 #include "platform/files.h"
@@ -38,17 +39,9 @@ protected:
     std::string name_;
 };
 
-std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
+using RecordBytes::Le32;
+std::string Dbl(double v) { return RecordBytes::F64(v); }
 
-std::string Dbl(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-}
 
 std::vector<std::pair<double, double>> Points(const THorizon& h) {
     return {h.begin(), h.end()};

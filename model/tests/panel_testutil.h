@@ -2,6 +2,7 @@
 // Shared helpers of the PV array tests: a scratch file per test, little-endian
 // byte builders and a small module database.
 
+#include "core/tests/recordbytes.h"
 #include "model/panel.h"
 
 #include <gtest/gtest.h>
@@ -47,37 +48,13 @@ protected:
     std::string name_;
 };
 
-inline std::string Le16(int16_t v) {
-    std::string s(2, '\0');
-    std::memcpy(s.data(), &v, 2);
-    return s;
-}
-inline std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-inline std::string F32(float v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-inline std::string F64(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-}
-inline std::string Section(int32_t tag, const std::string& payload) {
-    return Le32(tag) + Le32(static_cast<int32_t>(payload.size())) + payload;
-}
-inline std::string EndSection() {
-    return Section(1, "");
-}
-inline std::string Fixed(const std::string& text, std::size_t n) {
-    std::string s = text.substr(0, n);
-    s.resize(n, '\0');
-    return s;
-}
+using RecordBytes::EndSection;
+using RecordBytes::F32;
+using RecordBytes::F64;
+using RecordBytes::Fixed;
+using RecordBytes::Le16;
+using RecordBytes::Le32;
+using RecordBytes::Section;
 
 inline Tpvmodule MakeModule(const std::string& maker, const std::string& model, double longSide,
                             double shortSide) {

@@ -1,3 +1,4 @@
+#include "core/tests/recordbytes.h"
 #include "model/polyhedron.h"
 
 #include "core/canvas.h"
@@ -32,29 +33,11 @@ protected:
     std::string name_;
 };
 
-std::string Le16(int16_t v) {
-    std::string s(2, '\0');
-    std::memcpy(s.data(), &v, 2);
-    return s;
-}
-std::string Le32(int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-std::string Flt(float v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-}
-std::string Dbl(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-}
-std::string Section(int32_t tag, const std::string& payload) {
-    return Le32(tag) + Le32(static_cast<int32_t>(payload.size())) + payload;
-}
+using RecordBytes::Le16;
+using RecordBytes::Le32;
+std::string Flt(float v) { return RecordBytes::F32(v); }
+std::string Dbl(double v) { return RecordBytes::F64(v); }
+using RecordBytes::Section;
 
 struct TShape {
     TPolyPattern pattern;
