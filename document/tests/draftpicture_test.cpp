@@ -1,4 +1,4 @@
-#include "cadview/draftpicture.h"
+#include "document/draftpicture.h"
 
 #include "core/sections.h"
 #include "core/tests/scratchfile.h"
