@@ -29,7 +29,9 @@ class TColorSetting;
 class Tbuttai;
 class Tpanel;
 class Tplate;
+class Tsikiti;
 class Tsun;
+class Ttime;
 struct TViewSetting;
 
 // Zoom limits on the window width or height, metres, tested before a step.
@@ -125,6 +127,10 @@ public:
     void DrawGhostOutline(Tbuttai& object) const;
     // The object's name label; a marker size of the client width div 56.
     void DrawObjectName(const Tbuttai& object, const TDrawFlags& flags) const;
+    // The site's outline, turned into the view and filled in the site colour.
+    void DrawSite(const Tsikiti& site, const TDrawFlags& flags) const;
+    // The site's name label when its name is shown, sized as the object names.
+    void DrawSiteName(const Tsikiti& site, const TDrawFlags& flags) const;
 
     // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
 
@@ -148,6 +154,14 @@ public:
     int GetCaptionFontHeight() const;
     void DrawCaptionText(const std::string& text, TPoint at, TColor textColor,
                          TColor backColor) const;
+    // The mouse position in the program's length units at (L + 20, T + 3).
+    void DrawCoordinateReadout(double x, double y) const;
+    // Month, day, hour and minute outlined below the place caption.
+    void DrawTimeCaption(const Ttime& time) const;
+    // The three help lines of the placing screen; pickMode < 0 while objects
+    // are being chosen. The first line is spaced by the font height left on the
+    // canvas, the others by the caption height.
+    void DrawPlacementHelp(bool placing, int pickMode) const;
 
 private:
     TCanvas* canvas_;

@@ -9,9 +9,12 @@
 #include "core/drawfunc.h"
 #include "core/line.h"
 #include "core/programstate.h"
+#include "core/ttime.h"
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/buttai.h"
 
 #include <algorithm>
@@ -156,4 +159,52 @@ void TCadDrawer::DrawCaptionText(const std::string& text, TPoint at, TColor text
     canvas_->Font.Log.lfFaceName = ProgramState().FontName;
     canvas_->Font.SetHeight(GetCaptionFontHeight());
     TextOutFormatOnColor(*canvas_, at.x, at.y, textColor, backColor, "%s", text.c_str());
+}
+
+void TCadDrawer::DrawCoordinateReadout(double x, double y) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    const UnitConverter::TUnitConverter& units = GlobalUnitConverter();
+    const std::string text =
+        "   " +
+        Localisation::FormatText(ini.Zuzi_Locate.Coordinate, units.LengthToString(x),
+                                 units.LengthToString(y)) +
+        "   ";
+    DrawCaptionText(text, {rect_.left + 20, rect_.top + 3}, colors_->Memo, colors_->CadBack);
+}
+
+void TCadDrawer::DrawTimeCaption(const Ttime& time) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
+    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
+    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    const double x = 3.0 * GetTextAveCharWidth(*canvas_) + rect_.left;
+    const double y = rect_.top + 2.5 * GetTextLineHeight(*canvas_);
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    TextOutOutlined(*canvas_, TruncPixel(x), TruncPixel(y), colors_->Memo,
+                    Localisation::FormatText(ini.Common.MonDayHourMin_d_d_d_d, time.GetMonth(),
+                                             time.GetDay(), time.GetHour(), time.GetMinute()));
+}
+
+void TCadDrawer::DrawPlacementHelp(bool placing, int pickMode) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    const auto& zuzi = Translation::TransString().GetVesmiraIni()->zuzi;
+    const std::string& second =
+        placing ? zuzi.LClickOk : (pickMode < 0 ? zuzi.LClickChoose : zuzi.LClickRelocate);
+    const std::string& third = placing ? zuzi.RClickCancel : zuzi.RClickFinish;
+    const std::string* lines[3] = {&zuzi.Message_Disp, &second, &third};
+    static const double kRows[3] = {2.0, 3.5, 4.5};
+    const int x = rect_.left + 20;
+    for (int i = 0; i < 3; ++i) {
+        // Each row is placed by the height on the canvas at that moment.
+        const int h = std::abs(canvas_->Font.Height());
+        const int y = rect_.top + 3 + static_cast<int>(std::trunc(kRows[i] * h));
+        DrawCaptionText(*lines[i], {x, y}, colors_->Memo, colors_->CadBack);
+    }
 }

@@ -12,6 +12,7 @@
 #include "model/buttai.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
+#include "model/site.h"
 #include "model/sun.h"
 
 #include <cmath>
@@ -128,6 +129,26 @@ void DrawArrayOutline(const TSceneContext& c, const Tplate& p, const Tpanel& arr
 
 const Tpanel* ArrayOf(const Tplate& p) {
     return p.kind == Tplate::kKindModule ? dynamic_cast<const Tpanel*>(p.owner) : nullptr;
+}
+
+// The name-label view of the drawer's window, colours and flags; a marker
+// size of the client width div 56.
+TNameLabelView MakeNameLabelView(const TCadDrawer& d, const TDrawFlags& flags) {
+    const TPoint2 o = d.GetOrigin();
+    TNameLabelView label;
+    label.canvas = d.GetCanvas();
+    label.azimuth = Radians(d.GetView().GetDirection());
+    label.tilt = Radians(d.GetView().GetElevation());
+    label.centreX = d.GetView().GetCenterX();
+    label.centreY = d.GetView().GetCenterY();
+    label.scaleX = d.GetScaleX();
+    label.scaleY = d.GetScaleY();
+    label.offsetX = o.x;
+    label.offsetY = o.y;
+    label.fontHeight = static_cast<int>(std::trunc(d.GetViewWidth() * d.GetScaleX() / 56));
+    label.textColor = d.GetColorSetting()->Memo;
+    label.shadowLocusMode = flags.shadedFaces;
+    return label;
 }
 
 } // namespace
@@ -281,19 +302,22 @@ void TCadDrawer::DrawObjectName(const Tbuttai& object, const TDrawFlags& flags) 
     if (!canvas_ || !colors_) {
         return;
     }
+    object.DrawName(MakeNameLabelView(*this, flags));
+}
+
+void TCadDrawer::DrawSite(const Tsikiti& site, const TDrawFlags& flags) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
     const TPoint2 o = GetOrigin();
-    TNameLabelView label;
-    label.canvas = canvas_;
-    label.azimuth = Radians(view_.GetDirection());
-    label.tilt = Radians(view_.GetElevation());
-    label.centreX = view_.GetCenterX();
-    label.centreY = view_.GetCenterY();
-    label.scaleX = GetScaleX();
-    label.scaleY = GetScaleY();
-    label.offsetX = o.x;
-    label.offsetY = o.y;
-    label.fontHeight = static_cast<int>(std::trunc(GetViewWidth() * GetScaleX() / 56));
-    label.textColor = colors_->Memo;
-    label.shadowLocusMode = flags.shadedFaces;
-    object.DrawName(label);
+    site.Draw(*canvas_, view_.GetDirection(), view_.GetElevation(), view_.GetXMin(),
+              view_.GetYMin(), view_.GetXMax(), view_.GetYMax(), GetScaleX(), GetScaleY(), o.x, o.y,
+              colors_, Modes(flags));
+}
+
+void TCadDrawer::DrawSiteName(const Tsikiti& site, const TDrawFlags& flags) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    site.DrawName(MakeNameLabelView(*this, flags));
 }
