@@ -21,6 +21,12 @@ double Radians(double degrees) {
     return degrees * (1.0 / 180.0) * kPi;
 }
 
+// The front view's vertical pan; nothing in the other views, whose window y
+// moves the picture itself.
+double FrontOffsetOf(const TViewInfo& view) {
+    return IsEqualFine(Radians(view.GetElevation()), 0.0) ? view.GetFrontOffset() : 0.0;
+}
+
 double RoundHalfAway(double v) {
     return std::trunc(v > 0 ? v + 0.5 : v - 0.5);
 }
@@ -92,7 +98,8 @@ double TCadDrawer::GetScaleX() const {
 TPoint2 TCadDrawer::GetOrigin() const {
     const double sx = GetScaleX();
     const double sy = -sx;
-    return {rect_.left - sx * view_.GetXMin(), rect_.top - sy * view_.GetYMax()};
+    return {rect_.left - sx * view_.GetXMin(),
+            rect_.top - sy * view_.GetYMax() + sx * FrontOffsetOf(view_)};
 }
 
 TPoint2 TCadDrawer::WorldToScreen(const TPoint3& model) const {
@@ -129,7 +136,8 @@ TPoint3 TCadDrawer::ScreenToWorld(const TPoint2& screen, double height) const {
     const double px = static_cast<double>((rect_.left + rect_.right) / 2);
     const double py = (top + bottom) * 0.5;
     const double Px = screen.x;
-    const double Py = rect_.bottom - screen.y;
+    // The row as it would lie without the front view's vertical pan.
+    const double Py = rect_.bottom - (screen.y - GetScaleX() * FrontOffsetOf(view_));
     double s = 0.0;
     double t = 0.0;
     const bool front = view_.GetElevation() == 0.0;
@@ -178,7 +186,7 @@ TViewInfo TCadDrawer::Zoom(int delta, const TPoint2& mouse) const {
     FitRangeToRect(lo, hi, rect_);
     const double s = (rect_.right - rect_.left) / (hi.x - lo.x);
     const double nox = rect_.left - s * lo.x;
-    const double noy = rect_.top + s * hi.y;
+    const double noy = rect_.top + s * hi.y + s * FrontOffsetOf(view_);
     const double X = s * u + nox;
     const double Y = -s * v + noy;
     TViewInfo zoomed = view_;
@@ -214,9 +222,11 @@ TViewInfo PanView(const TViewInfo& view, const TRect& rect, double dx, double dy
     double deltaY = 0.0;
     if (IsEqualFine(b, 0.0)) {
         // In the front view heights are drawn about the window centre, so the
-        // window's y cannot move the picture: only the horizontal part applies.
+        // window's y cannot move the picture: the vertical part moves the
+        // heights through the record's front offset instead.
         deltaX = std::cos(a) * p;
         deltaY = -std::sin(a) * p;
+        moved.SetFrontOffset(view.GetFrontOffset() + q);
     } else {
         deltaX = std::cos(a) * p - std::sin(a) * q / std::sin(b);
         deltaY = -(std::sin(a) * p + std::cos(a) * q / std::sin(b));

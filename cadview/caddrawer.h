@@ -10,6 +10,9 @@
 // (ox + sx x', oy + sy y') with sx = width / (Xmax - Xmin), sy = -sx and
 // (ox, oy) = (L - sx Xmin, T - sy Ymax): the top edge shows Ymax. Only the x
 // extent of the window sets the scale; the y extent follows the rectangle.
+// In the front view (elevation 0) the window's y cancels out of the picture,
+// so oy there also has sx times the view record's front offset added: the
+// vertical pan of that view.
 //
 // The view operations return a new view record and leave the drawer alone; the
 // caller stores the result, normally in the document's view record.
@@ -176,7 +179,8 @@ private:
 TViewRect ToViewRect(const TRect& rect);
 
 // The window moved by a pixel offset along the screen axes as they lie in the
-// model; the result is fitted to the rectangle.
+// model; the result is fitted to the rectangle. In the front view the
+// vertical part changes the front offset; the window's y stays.
 TViewInfo PanView(const TViewInfo& view, const TRect& rect, double dx, double dy);
 
 // New (direction, elevation) after a left-button drag: a drag across the whole

@@ -114,6 +114,11 @@ void TViewInfo::Write(HBINFILE file) const {
     BinWriteDouble(file, yMax_);
     record.Next(8);
     BinWriteInt(file, time_.GetTotalSeconds());
+    if (frontOffset_ != 0.0) {
+        // Only when set, so that records without it keep their former bytes.
+        record.Next(9);
+        BinWriteDouble(file, frontOffset_);
+    }
     record.End();
 }
 
@@ -138,6 +143,9 @@ void TViewInfo::Read(HBINFILE file) {
             break;
         case 7:
             target = &yMax_;
+            break;
+        case 9:
+            target = &frontOffset_;
             break;
         case 8:
             if (length >= 4) {

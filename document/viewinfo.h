@@ -44,6 +44,12 @@ public:
     double GetXMax() const { return xMax_; }
     double GetYMax() const { return yMax_; }
 
+    // The vertical pan of the front view (elevation 0), where the window's y
+    // does not move the picture: metres of view-plane height added to what the
+    // window's middle row shows. Other views ignore it.
+    double GetFrontOffset() const { return frontOffset_; }
+    void SetFrontOffset(double metres) { frontOffset_ = metres; }
+
     Ttime& GetTime() { return time_; }
     const Ttime& GetTime() const { return time_; }
     void SetTime(const Ttime& time) { time_ = time; }
@@ -68,5 +74,6 @@ private:
     double yMin_;
     double xMax_;
     double yMax_;
+    double frontOffset_ = 0.0;
     Ttime time_;
 };

@@ -173,9 +173,14 @@ TEST(CadDrawer, ZoomLimitsAreTestedBeforeTheStep) {
 }
 
 TEST(CadDrawer, ZoomKeepsThePointUnderTheMouse) {
-    const struct { double direction, elevation; } cases[] = {{0, 90}, {40, 90}, {-100, 60}};
+    const struct {
+        double direction, elevation, frontOffset;
+    } cases[] = {{0, 90, 0}, {40, 90, 0}, {-100, 60, 0}, {0, 0, 0}, {30, 0, 4}};
     for (const auto& c : cases) {
         TCadDrawer d = MakeDrawer(c.direction, c.elevation);
+        TViewInfo v = d.GetView();
+        v.SetFrontOffset(c.frontOffset);
+        d.SetView(v);
         const TPoint2 mouse(600, 150);
         const TPoint3 under = d.ScreenToWorld(mouse, 0.0);
         const TPoint2 centre = d.GetViewCentre();
@@ -213,11 +218,44 @@ TEST(CadDrawer, PanFollowsTheScreenAxesInTheModel) {
     EXPECT_NEAR(s.y, before.y - 25, 1.0);
 }
 
-TEST(CadDrawer, PanInTheFrontViewIgnoresTheVerticalOffset) {
-    const TCadDrawer d = MakeDrawer(0, 0);
-    const TViewInfo moved = PanView(d.GetView(), kRect, 0, 100);
-    EXPECT_DOUBLE_EQ(moved.GetYMin(), d.GetViewMin().y);
-    EXPECT_DOUBLE_EQ(moved.GetXMin(), d.GetViewMin().x);
+TEST(CadDrawer, PanInTheFrontViewMovesTheHeightsUpAndDown) {
+    for (double direction : {0.0, 90.0, -30.0}) {
+        const TCadDrawer d = MakeDrawer(direction, 0);
+        const TPoint3 p(10, 5, 8);
+        const TPoint2 before = d.WorldToScreen(p);
+        TCadDrawer after(d);
+        after.SetView(PanView(d.GetView(), kRect, 30, 100));
+        // The picture follows the drag in both axes.
+        const TPoint2 s = after.WorldToScreen(p);
+        EXPECT_NEAR(s.x, before.x - 30, 1.0) << direction;
+        EXPECT_NEAR(s.y, before.y - 100, 1.0) << direction;
+        // Mouse rows still give the heights they show.
+        EXPECT_NEAR(after.ScreenToWorld(s, 0.0).z, 8.0, 0.1) << direction;
+        // Panning back returns to the first picture.
+        TCadDrawer back(after);
+        back.SetView(PanView(after.GetView(), kRect, -30, -100));
+        EXPECT_NEAR(back.WorldToScreen(p).y, before.y, 1.0) << direction;
+        EXPECT_NEAR(back.GetView().GetFrontOffset(), 0.0, 1e-9) << direction;
+        // A vertical drag leaves the window where it is.
+        const TViewInfo up = PanView(d.GetView(), kRect, 0, 100);
+        EXPECT_DOUBLE_EQ(up.GetYMin(), d.GetViewMin().y) << direction;
+        EXPECT_DOUBLE_EQ(up.GetXMin(), d.GetViewMin().x) << direction;
+    }
+}
+
+TEST(CadDrawer, FrontOffsetLeavesTheOtherViewsAlone) {
+    for (double elevation : {90.0, 30.0}) {
+        const TCadDrawer d = MakeDrawer(20, elevation);
+        TCadDrawer offset(d);
+        TViewInfo v = d.GetView();
+        v.SetFrontOffset(12.0);
+        offset.SetView(v);
+        const TPoint3 p(10, 5, 8);
+        EXPECT_EQ(offset.WorldToScreen(p).y, d.WorldToScreen(p).y) << elevation;
+        EXPECT_EQ(offset.ScreenToWorld({300, 200}, 1.0).y, d.ScreenToWorld({300, 200}, 1.0).y)
+            << elevation;
+        EXPECT_EQ(PanView(v, kRect, 10, 10).GetFrontOffset(), 12.0) << elevation;
+    }
 }
 
 TEST(CadDrawer, RotateByDragTurnsHalfATurnPerRectangle) {

@@ -115,6 +115,27 @@ TEST(ViewInfo, RecordRoundTrip) {
     EXPECT_EQ(r.GetTime().GetHour(), 9);
 }
 
+TEST(ViewInfo, FrontOffsetIsStoredOnlyWhenSet) {
+    TViewInfo v;
+    v.SetDirection(10);
+    v.SetElevation(0);
+    v.SetBounds(-1, -2, 3, 4);
+    TScratchFile file;
+    v.Write(file); // without the offset, as older records are
+    const int32_t plain = BinTell(file);
+    v.SetFrontOffset(-2.5);
+    v.Write(file);
+    EXPECT_EQ(BinTell(file) - plain, plain + 8 + 8); // tag and length, then the value
+    file.Rewind();
+    TViewInfo r;
+    r.SetFrontOffset(7);
+    r.Read(file); // a record without it leaves the value alone
+    EXPECT_EQ(r.GetFrontOffset(), 7.0);
+    r.Read(file);
+    EXPECT_EQ(r.GetFrontOffset(), -2.5);
+    EXPECT_EQ(TViewInfo().GetFrontOffset(), 0.0);
+}
+
 TEST(ViewInfo, ReadStoresValuesUnfoldedAndLeavesAbsentTags) {
     TScratchFile file;
     TWriteRecord record(file);
