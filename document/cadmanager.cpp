@@ -28,6 +28,9 @@ TCadManager::TCadManager(const TCadManager& source)
 }
 
 TCadManager::~TCadManager() {
+    for (TDraftPicture* picture : pictures_.Elements()) {
+        delete picture;
+    }
     for (Tsikiti* site : sites_.Elements()) {
         delete site;
     }
@@ -41,6 +44,7 @@ void TCadManager::ConnectMembers() {
     sun_.OnChange = [this](void*) { Fire(OnSunChange); };
     view_.GetTime().OnChange = nullptr; // the model time is announced by no callback
     SetExecutor(history_);
+    pictures_.SetExecutor(history_);
     sites_.SetExecutor(history_);
     groups_.clear();
 }
@@ -58,6 +62,7 @@ void TCadManager::SetComManager(const THistoryPtr& history) {
     }
     history_ = history;
     SetExecutor(history_);
+    pictures_.SetExecutor(history_);
     sites_.SetExecutor(history_);
 }
 
@@ -82,6 +87,10 @@ void TCadManager::CopyFrom(const TCadManager& source) {
         if (Tbuttai* clone = CloneButtai(object)) {
             Add(clone);
         }
+    }
+    EraseAll(pictures_);
+    for (const TDraftPicture* picture : source.pictures_.Elements()) {
+        AddDraftPicture(*picture);
     }
     EraseAll(sites_);
     for (const Tsikiti* site : source.sites_.Elements()) {
@@ -111,18 +120,23 @@ void TCadManager::AssignSun(const Tsun& sun) {
     sun_.OnChange = [this](void*) { Fire(OnSunChange); };
 }
 
-void TCadManager::AddSite(Tsikiti* site) {
-    // Undo takes out the site itself, wherever the later edits left it.
-    history_->Execute(new Dvk::Command::TComAddClosure<Tsikiti>(
-        [this](Tsikiti* s) { sites_.PushBack(s); },
-        [this](Tsikiti* s) {
-            const auto& list = sites_.Elements();
-            const auto it = std::find(list.begin(), list.end(), s);
-            if (it != list.end()) {
-                sites_.Erase(static_cast<int>(it - list.begin()));
+template <class T>
+void TCadManager::AddElement(Dvk::Container::managed_vector_flex<T>& list, T* element) {
+    // Undo takes out the element itself, wherever the later edits left it.
+    history_->Execute(new Dvk::Command::TComAddClosure<T>(
+        [&list](T* e) { list.PushBack(e); },
+        [&list](T* e) {
+            const auto& now = list.Elements();
+            const auto it = std::find(now.begin(), now.end(), e);
+            if (it != now.end()) {
+                list.Erase(static_cast<int>(it - now.begin()));
             }
         },
-        site));
+        element));
+}
+
+void TCadManager::AddSite(Tsikiti* site) {
+    AddElement(sites_, site);
 }
 
 void TCadManager::DeleteSite(int index) {
@@ -130,6 +144,29 @@ void TCadManager::DeleteSite(int index) {
         Dvk::Command::ThrowVectorSubscript();
     }
     sites_.Delete(index);
+}
+
+void TCadManager::AddDraftPicture(const TDraftPicture& picture) {
+    AddElement(pictures_, new TDraftPicture(picture));
+}
+
+void TCadManager::DeleteDraftPicture(int index) {
+    if (index < 0 || index >= pictures_.Count()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    pictures_.Delete(index);
+}
+
+void TCadManager::SetDraftPicture(int index, const TDraftPicture& picture) {
+    if (index < 0 || index >= pictures_.Count()) {
+        Dvk::Command::ThrowVectorSubscript();
+    }
+    // Both states are whole copies (outline included) held by the command; it
+    // keeps only the index, not the element.
+    const auto assign = [this](int i, TDraftPicture* state) { pictures_.AssignAt(i, state); };
+    history_->Execute(new Dvk::Command::TComSetClosure<TDraftPicture>(
+        assign, assign, index, &picture, pictures_.At(index),
+        [](const TDraftPicture*) { return new TDraftPicture(); }));
 }
 
 void TCadManager::SelectObject(int index, bool selected) {

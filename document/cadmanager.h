@@ -1,9 +1,9 @@
 #pragma once
 // The model part of the project document: every model object (through the
-// object container it is), the site outlines, the sun, the site and weather
-// settings, the site azimuth, the view record with the model date and time,
-// the undo history shared with its lists, the object groups and the lists of
-// detected collisions.
+// object container it is), the site outlines, the picture underlays, the sun,
+// the site and weather settings, the site azimuth, the view record with the
+// model date and time, the undo history shared with its lists, the object
+// groups and the lists of detected collisions.
 //
 // Notifications fire synchronously inside the operation that causes them:
 // OnSelectionChange when the selection changes, OnObjectsChange when objects
@@ -13,13 +13,15 @@
 //
 // A new model records on a history that keeps nothing until the project
 // document installs its own (SetComManager). A copy (for a dialog's preview)
-// has copies of the objects and sites, the same sun, settings, azimuth, view
-// and time, no groups, no collision lists and none of the source's listeners.
+// has copies of the objects, sites and pictures, the same sun, settings,
+// azimuth, view and time, no groups, no collision lists and none of the
+// source's listeners.
 
 #include "core/command.h"
 #include "core/container.h"
 #include "core/sharedptr.h"
 #include "document/collisions.h"
+#include "document/draftpicture.h"
 #include "document/group.h"
 #include "document/panellinks.h"
 #include "document/viewinfo.h"
@@ -66,13 +68,15 @@ public:
     };
 
     using TSites = Dvk::Container::managed_vector_flex<Tsikiti>;
+    using TDraftPictures = Dvk::Container::managed_vector_flex<TDraftPicture>;
     using THistoryPtr = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>;
     using TNotify = std::function<void(int)>;
 
     TCadManager();
     TCadManager(const TCadManager& source);
     TCadManager& operator=(const TCadManager&) = delete;
-    // Deletes every site (the container deletes the objects); records nothing.
+    // Deletes every picture and site (the container deletes the objects);
+    // records nothing.
     ~TCadManager() override;
 
     // Replaces the history of the model and of its lists.
@@ -81,6 +85,8 @@ public:
 
     TButtaiManager& GetButtaiManager() { return *this; }
     const TButtaiManager& GetButtaiManager() const { return *this; }
+    TDraftPictures& GetDraftPictures() { return pictures_; }
+    const TDraftPictures& GetDraftPictures() const { return pictures_; }
     TSites& GetSites() { return sites_; }
     const TSites& GetSites() const { return sites_; }
     Tsun& GetSun() { return sun_; }
@@ -105,6 +111,14 @@ public:
     // The list takes the site over.
     void AddSite(Tsikiti* site);
     void DeleteSite(int index);
+
+    // ---- picture underlays, undoable ----
+    // Appends a copy (the copy's outline starts empty).
+    void AddDraftPicture(const TDraftPicture& picture);
+    void DeleteDraftPicture(int index);
+    // The picture at the index takes the content of the given one; the list's
+    // element object stays the same.
+    void SetDraftPicture(int index, const TDraftPicture& picture);
 
     // ---- selection ----
     // Roof-mounted PV arrays are left alone and nothing fires.
@@ -174,12 +188,15 @@ private:
     void ObjectChanged(const Tbuttai* object);
     // Undoably removes all elements of the list as one step.
     template <class List> void EraseAll(List& list);
+    // Undoably appends the element, which the list takes over.
+    template <class T> void AddElement(Dvk::Container::managed_vector_flex<T>& list, T* element);
     void Fire(const TNotify& notify) const {
         if (notify) {
             notify(0);
         }
     }
 
+    TDraftPictures pictures_;
     TSites sites_;
     Tsun sun_;
     Tsetubi setubi_;
