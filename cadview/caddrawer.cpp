@@ -39,7 +39,7 @@ TViewRect ToViewRect(const TRect& rect) {
 
 TCadDrawer::TCadDrawer(TCanvas* canvas, const TRect& rect) : canvas_(canvas), rect_(rect) {}
 
-TCadDrawer::TCadDrawer(const TCadDrawer& other) : canvas_(nullptr) {
+TCadDrawer::TCadDrawer(const TCadDrawer& other) : TDocumentDrawer(other), canvas_(nullptr) {
     *this = other;
 }
 

@@ -21,6 +21,7 @@
 #include "core/color.h"
 #include "core/point.h"
 #include "core/rect.h"
+#include "document/documentdrawer.h"
 #include "document/viewinfo.h"
 
 #include <string>
@@ -46,12 +47,12 @@ struct TObjectHit {
     double height = 0.0; // view-plane height of the frontmost plate there
 };
 
-class TCadDrawer {
+class TCadDrawer : public TDocumentDrawer {
 public:
     TCadDrawer(TCanvas* canvas, const TRect& rect);
     TCadDrawer(const TCadDrawer& other);
     TCadDrawer& operator=(const TCadDrawer& other);
-    ~TCadDrawer() = default;
+    ~TCadDrawer() override = default;
 
     TCanvas* GetCanvas() const { return canvas_; }
     void SetCanvas(TCanvas* canvas) { canvas_ = canvas; }
@@ -88,9 +89,9 @@ public:
     double GetViewWidth() const { return view_.GetXMax() - view_.GetXMin(); }
     double GetViewHeight() const { return view_.GetYMax() - view_.GetYMin(); }
 
-    double GetScaleX() const;
-    double GetScaleY() const { return -GetScaleX(); }
-    TPoint2 GetOrigin() const;
+    double GetScaleX() const override;
+    double GetScaleY() const override { return -GetScaleX(); }
+    TPoint2 GetOrigin() const override;
 
     // Whole pixels, halves rounded away from zero.
     TPoint2 WorldToScreen(const TPoint3& model) const;

@@ -2,6 +2,7 @@
 
 #include "core/closure.h"
 #include "core/sections.h"
+#include "geometry/plate.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/makeplates.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -130,6 +132,7 @@ void Tkage::StoreViewPoint(int i) {
     slot.SetDirection(View().GetDirection());
     slot.SetElevation(View().GetElevation());
     slot.SetBounds(View().GetXMin(), View().GetYMin(), View().GetXMax(), View().GetYMax());
+    slot.SetFrontOffset(View().GetFrontOffset());
     slot.GetTime().SetTotalSeconds(GetTime().GetTotalSeconds());
     NotifyViewPoint(i);
 }
@@ -149,6 +152,7 @@ void Tkage::RecallViewPoint(int i) {
     SetViewAzimuth(slot.GetDirection());
     SetViewElevation(slot.GetElevation());
     CadManager->GetView().SetBounds(slot.GetXMin(), slot.GetYMin(), slot.GetXMax(), slot.GetYMax());
+    CadManager->GetView().SetFrontOffset(slot.GetFrontOffset());
     GetTime().SetTotalSeconds(slot.GetTime().GetTotalSeconds());
 }
 
@@ -224,6 +228,55 @@ void Tkage::FitViewToModel(int key) {
     // a model without width fits its height (the ratio is infinite)
     const double half = height / (1.2 * w) > t ? 1.2 * height / t : 1.2 * w;
     CadManager->GetView().SetBounds(cx - half, cy - 1.2 * h, cx + half, cy + 1.2 * h);
+    CadManager->GetView().SetFrontOffset(0); // the heights about the middle again
+}
+
+// ---- projection ----
+
+TPoint2 Tkage::WorldToScreen(const TPoint3& point) const {
+    if (!Drawer) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan};
+    }
+    const TViewInfo& view = View();
+    const double a = view.GetDirection() * std::numbers::pi / 180.0;
+    const double e = view.GetElevation() * std::numbers::pi / 180.0;
+    const double cx = view.GetCenterX();
+    const double cy = view.GetCenterY();
+    const double px = point.x;
+    const double py = -point.y;
+    const double u = cx + std::cos(a) * (px - cx) - std::sin(a) * (py + cy);
+    const double m = std::sin(a) * (px - cx) + std::cos(a) * (py + cy);
+    const double v = std::cos(e) * point.z - std::sin(e) * m + cy;
+    const TPoint2 o = Drawer->GetOrigin();
+    return {Drawer->GetScaleX() * u + o.x, Drawer->GetScaleY() * v + o.y};
+}
+
+bool Tkage::HitDirectionMark(double x, double y, const TRect& rect) const {
+    // The arrow with its cross bar, one unit per 640 pixels of width.
+    static const double kShape[9][2] = {{0, 30}, {-5, 20}, {5, 20}, {0, 30}, {0, -30},
+                                        {0, 0},  {-15, 0}, {15, 0}, {0, 0}};
+    const double s = (rect.right - rect.left) * 0.0015625;
+    const double g = GetAzimuth() * std::numbers::pi / 180.0;
+    Tplate mark(9);
+    mark.SetPointCount(9);
+    for (int i = 0; i < 9; ++i) {
+        const double px = kShape[i][0] * s;
+        const double py = kShape[i][1] * s;
+        mark.SetPoint(i, TPoint3(px * std::cos(g) - py * std::sin(g),
+                                 px * std::sin(g) + py * std::cos(g), 0.0));
+    }
+    mark.RotateView(-GetViewAzimuth() * std::numbers::pi / 180.0,
+                    GetViewElevation() * std::numbers::pi / 180.0, 0.0, 0.0);
+    double dx = 10.0;
+    double dy = 10.0;
+    for (int i = 0; i < 9; ++i) {
+        dx = std::max(dx, mark.GetViewPoint(i).x);
+        dy = std::max(dy, mark.GetViewPoint(i).y);
+    }
+    const double centreX = rect.right - 32 * s;
+    const double centreY = rect.top + 32 * s;
+    return centreX - dx <= x && x <= centreX + dx && centreY - dy <= y && y < centreY + dy;
 }
 
 // ---- settings ----

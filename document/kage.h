@@ -9,8 +9,10 @@
 // shade rates go to an I-V system given by the caller.
 
 #include "core/command.h"
+#include "core/rect.h"
 #include "document/cadmanager.h"
 #include "document/capacity.h"
+#include "document/documentdrawer.h"
 #include "document/moduleshade.h"
 #include "document/orientation.h"
 #include "document/shadecurve.h"
@@ -138,6 +140,18 @@ public:
     void WriteViewPoints(HBINFILE file) const;
     void ReadViewPoints(HBINFILE file);
 
+    // ---- projection ----
+    // The drawer of the CAD view (not owned); null until a view attaches one.
+    void SetDrawer(const TDocumentDrawer* drawer) { Drawer = drawer; }
+    const TDocumentDrawer* GetDrawer() const { return Drawer; }
+    // The client position, not rounded, of a model point (y north) in the
+    // document's view through the drawer's scales and origin; not-a-number
+    // without a drawer.
+    TPoint2 WorldToScreen(const TPoint3& point) const;
+    // Whether the client point lies on the direction mark that the drawer puts
+    // in the upper right corner of the client rectangle.
+    bool HitDirectionMark(double x, double y, const TRect& rect) const;
+
     // ---- fitting ----
     void CalcBounds();
     // Key 38 a plan view, 40 a front view of all objects; view point 0 keeps
@@ -229,6 +243,7 @@ public:
 
 private:
     const TViewInfo& View() const { return CadManager->GetView(); }
+    const TDocumentDrawer* Drawer = nullptr;
     std::vector<Tpanel*> WritablePanels() const;
     TPanels PanelList() const;
 };

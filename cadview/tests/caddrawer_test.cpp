@@ -1,5 +1,6 @@
 #include "cadview/caddrawer.h"
 
+#include "document/kage.h"
 #include "geometry/plate.h"
 #include "model/buttai.h"
 
@@ -292,6 +293,32 @@ TEST(CadDrawer, HitTestFindsTheFrontmostPlate) {
     EXPECT_TRUE(hit.hit);
     EXPECT_NEAR(hit.height, 4.0, 1e-9);
     EXPECT_FALSE(d.IsObjectAt(d.WorldToScreen({15, 20, 0}), box));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CadDrawer, DocumentMapsThroughTheDrawerItHolds) {
+    const struct {
+        double direction, elevation, frontOffset;
+    } cases[] = {{0, 90, 0}, {35, 50, 0}, {-120, 0, 0}, {20, 0, 6}};
+    for (const auto& c : cases) {
+        Tkage doc;
+        doc.SetViewAzimuth(c.direction);
+        doc.SetViewElevation(c.elevation);
+        doc.GetCadManager().GetView().SetBounds(-20, -10, 60, 50);
+        doc.GetCadManager().GetView().SetFrontOffset(c.frontOffset);
+        TCadDrawer drawer(nullptr, kRect);
+        drawer.LoadView(doc.GetAzimuth(), doc.GetCadManager().GetView());
+        doc.SetDrawer(&drawer);
+        for (const TPoint3& p : {TPoint3(0, 0, 0), TPoint3(12, -7, 4), TPoint3(-15, 30, 9)}) {
+            const TPoint2 exact = doc.WorldToScreen(p);
+            const TPoint2 pixel = drawer.WorldToScreen(p);
+            EXPECT_LE(std::fabs(exact.x - pixel.x), 0.5) << c.direction << "/" << c.elevation;
+            EXPECT_LE(std::fabs(exact.y - pixel.y), 0.5) << c.direction << "/" << c.elevation;
+        }
+    }
 }
 
 } // namespace
