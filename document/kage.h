@@ -77,6 +77,15 @@ public:
     TCadManager& GetCadManager() { return *CadManager; }
     const TCadManager& GetCadManager() const { return *CadManager; }
     Tsun& GetSun() { return CadManager->GetSun(); }
+    // Picture underlays, kept by the model part; each edit is one undoable step.
+    void AddDraftPicture(const TDraftPicture& picture) { CadManager->AddDraftPicture(picture); }
+    void DeleteDraftPicture(int index) { CadManager->DeleteDraftPicture(index); }
+    void SetDraftPicture(int index, const TDraftPicture& picture) {
+        CadManager->SetDraftPicture(index, picture);
+    }
+    const std::vector<TDraftPicture*>& GetDraftPictureList() const {
+        return CadManager->GetDraftPictures().Elements();
+    }
     const Tsetubi& GetSetubi() const { return CadManager->GetSetubi(); }
     void SetSetubi(const Tsetubi& setubi) { CadManager->SetSetubi(setubi); }
     Ttime& GetTime() { return CadManager->GetTime(); }

@@ -1,4 +1,5 @@
 #include "document/cadmanager.h"
+#include "document/kage.h"
 
 #include "core/undoprefix.h"
 
@@ -166,3 +167,16 @@ TEST(CadManagerPictures, AHistoryThatKeepsNothing) {
 }
 
 } // namespace
+
+TEST(KagePictures, ProjectDocumentForwardsToItsModel) {
+    Tkage kage;
+    TDraftPicture picture;
+    kage.AddDraftPicture(picture);
+    ASSERT_EQ(kage.GetDraftPictureList().size(), 1u);
+    kage.Undo(1);
+    EXPECT_TRUE(kage.GetDraftPictureList().empty());
+    kage.Redo(1);
+    ASSERT_EQ(kage.GetDraftPictureList().size(), 1u);
+    kage.DeleteDraftPicture(0);
+    EXPECT_TRUE(kage.GetDraftPictureList().empty());
+}
