@@ -490,7 +490,8 @@ bool Tkage::RunShadowAnimation(const TShadowAnimationHooks& hooks) {
 }
 
 void Tkage::CalcModuleShade(TModuleShadeSystem& system, const std::vector<const Tplate*>& pieces) {
-    ModuleShade::CalcModuleShade(WritablePanels(), GetSun(), pieces, ShadeMode, ShadeCurve, system);
+    ModuleShade::CalcModuleShade(WritablePanels(), GetSun(), pieces, ShadeMode, ShadeCurve, system,
+                                 shadeContext_);
 }
 
 void Tkage::ClearModuleShade(TModuleShadeSystem& system) {

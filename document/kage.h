@@ -254,5 +254,7 @@ private:
     const TViewInfo& View() const { return CadManager->GetView(); }
     const TDocumentDrawer* Drawer = nullptr;
     std::vector<Tpanel*> WritablePanels() const;
+    // Sampling storage reused by every module-shade step of the document.
+    TModuleShadeContext shadeContext_;
     TPanels PanelList() const;
 };

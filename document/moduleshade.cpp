@@ -45,6 +45,14 @@ void PassToSystem(const std::vector<Tpanel*>& panels, TModuleShadeSystem& system
 void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
                      const std::vector<const Tplate*>& pieces, int shadeMode,
                      const TShadeCurve& curve, TModuleShadeSystem& system) {
+    TModuleShadeContext context;
+    CalcModuleShade(panels, sun, pieces, shadeMode, curve, system, context);
+}
+
+void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
+                     const std::vector<const Tplate*>& pieces, int shadeMode,
+                     const TShadeCurve& curve, TModuleShadeSystem& system,
+                     TModuleShadeContext& context) {
     if (!sun.IsAboveHorizon(true)) {
         for (Tpanel* p : panels) {
             SetAll(*p, true, 1.0);
@@ -55,7 +63,6 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
     for (Tpanel* p : panels) {
         p->ClearShade();
     }
-    TModuleShadeContext context;
     for (const Tplate* piece : pieces) {
         if (piece && IsArrayPieceInShadow(*piece) && !piece->backFacing) {
             if (Tpanel* owner = FindOwner(panels, *piece)) {

@@ -35,6 +35,13 @@ void PassToSystem(const std::vector<Tpanel*>& panels, TModuleShadeSystem& system
 // module's shaded share becomes its factor through the curve; back-facing
 // pieces shade their modules with factor 0. Pieces of arrays that are not in
 // the list are passed over.
+// The context holds the sampling storage; a time-step loop keeps one (one per
+// worker) so that no step allocates.
+void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
+                     const std::vector<const Tplate*>& pieces, int shadeMode,
+                     const TShadeCurve& curve, TModuleShadeSystem& system,
+                     TModuleShadeContext& context);
+// The same with a context of its own, for single calls.
 void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
                      const std::vector<const Tplate*>& pieces, int shadeMode,
                      const TShadeCurve& curve, TModuleShadeSystem& system);
