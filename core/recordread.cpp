@@ -11,3 +11,15 @@ bool ReadRecordChecked(HBINFILE file, const TSectionHandler& handler, bool* comp
     }
     return failedBefore || !BinFailed(file);
 }
+
+TReadResult ReadSoundRecord(HBINFILE file, const TSoundSectionHandler& handler) {
+    bool damaged = false;
+    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        damaged = !handler(in, tag, length) || damaged;
+    });
+    if (damaged || result == TReadResult::BadLength) {
+        BinSetError(file);
+        return TReadResult::BadLength;
+    }
+    return result;
+}

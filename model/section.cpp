@@ -1,5 +1,6 @@
 #include "model/section.h"
 
+#include "core/recordread.h"
 #include "core/colorsetting.h"
 #include "localisation/transstring.h"
 #include "model/placement.h"
@@ -151,13 +152,11 @@ bool TSection::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
 
 TReadResult TSection::Read(HBINFILE file) {
     TSection read(*this);
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
-        damaged = !read.ReadTag(in, tag, length) || damaged;
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        return read.ReadTag(in, tag, length);
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     CopyFrom(read);
     return result;

@@ -1,5 +1,6 @@
 #include "model/site.h"
 
+#include "core/recordread.h"
 #include "core/colorsetting.h"
 #include "localisation/transstring.h"
 #include "model/placement.h"
@@ -206,13 +207,11 @@ bool Tsikiti::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
 
 TReadResult Tsikiti::Read(HBINFILE file) {
     Tsikiti read(*this);
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
-        damaged = !read.ReadTag(in, tag, length) || damaged;
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        return read.ReadTag(in, tag, length);
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     *this = std::move(read);
     return result;

@@ -1,5 +1,6 @@
 #include "core/sections.h"
 
+#include "core/recordread.h"
 #include "core/tests/recordbytes.h"
 
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -201,4 +203,28 @@ TEST_F(SectionsTest, NestedSixteenBitBlockEndsAtItsOwnTag) {
     EXPECT_EQ(got, (std::map<int, int>{{40, 5}, {41, 6}}));
     EXPECT_EQ(BinTell(f), 20);
     BinClose(f);
+}
+
+TEST_F(SectionsTest, SoundRecordReportsADamagedSection) {
+    WriteRaw(Le32(2) + Le32(4) + Le32(7) + Le32(3) + Le32(4) + Le32(-5) + Le32(1) + Le32(0));
+    struct Case {
+        const char* what;
+        bool refuseNegative;
+        TReadResult result;
+    };
+    for (const Case& c : {Case{"sound", false, TReadResult::Ok},
+                          Case{"damaged", true, TReadResult::BadLength}}) {
+        HBINFILE f = BinOpen(name_, "rb");
+        std::vector<int32_t> values;
+        EXPECT_EQ(ReadSoundRecord(f,
+                                  [&](HBINFILE file, int32_t, int32_t) {
+                                      values.push_back(BinReadInt(file));
+                                      return !(c.refuseNegative && values.back() < 0);
+                                  }),
+                  c.result)
+            << c.what;
+        EXPECT_EQ(values, (std::vector<int32_t>{7, -5})) << c.what;
+        EXPECT_EQ(BinFailed(f), c.result == TReadResult::BadLength) << c.what;
+        BinClose(f);
+    }
 }
