@@ -28,6 +28,8 @@ Tsetubi::Tsetubi() {
     meteoDB = japan ? 12 : 5;
     siteLatitude = 35.01;
     siteLongitude = japan ? 135.73 : 135.44;
+    stationLatitude = siteLatitude;
+    stationLongitude = siteLongitude;
     albedo.SetAnnual(DefaultAlbedo);
 }
 

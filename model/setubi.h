@@ -28,8 +28,34 @@ public:
     // The project's time configuration, or a default one while none is set.
     const TTimeConfig& GetTimeConfig() const;
 
+    // METPV data: the folder of its files and the year series (0 average,
+    // 1 sunny, 2 cloudy).
+    class TMetpvInfo {
+    public:
+        std::string folder;
+        int32_t yearKind = 0;
+    };
+
+    int32_t GetMetpvYearKind() const { return metpvInfo.yearKind; }
+    void SetMetpvYearKind(int32_t kind) { metpvInfo.yearKind = kind; }
+    // The chosen station's name, shown by reports and titles.
+    const std::string& GetPlaceName() const { return placeName; }
+
+    TMetpvInfo metpvInfo;
+    std::string areaName;  // area of the chosen station
+    std::string placeName; // name of the chosen station
+    // Texts carried in the project document that nothing interprets.
+    std::string spareText1;
+    std::string spareText2;
+    // Where the map browser was when last closed.
+    std::string mapAddress;
+    std::string mapSearchText;
     double siteLatitude;  // degrees, north positive
     double siteLongitude; // degrees, east positive
+    // The point the nearest station is searched from.
+    double stationLatitude;
+    double stationLongitude;
+    std::string spareLongText; // at most 299 bytes in the document
     Meteo::EMeteoDB meteoDB;
     // The project's configuration, not owned; copies share it.
     TTimeConfig* timeConfig = nullptr;
