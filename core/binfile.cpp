@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@ struct TBinFile {
     bool canRead = false;
     bool canWrite = false;
     bool error = false;
+    int32_t readLimit = -1;  // reads end here while set (a section being read)
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
     std::string tempName;    // set for a file opened by BinCreateForSave
     std::string saveTarget;  // the file it replaces on commit
@@ -86,6 +88,18 @@ void PrepareWrite(HBINFILE f) {
     f->lastOp = TBinFile::TLastOp::Write;
 }
 
+// The bytes a read may take: n, or fewer before the read limit.
+std::size_t Readable(HBINFILE f, std::size_t n) {
+    if (f->readLimit < 0) {
+        return n;
+    }
+    const long pos = std::ftell(f->fp);
+    if (pos < 0 || pos >= f->readLimit) {
+        return 0;
+    }
+    return std::min(n, static_cast<std::size_t>(f->readLimit - pos));
+}
+
 // Reads exactly n bytes; a short read clears the rest and sets the error flag.
 bool ReadExact(HBINFILE f, void* buffer, std::size_t n) {
     if (!f || !f->canRead) {
@@ -96,7 +110,7 @@ bool ReadExact(HBINFILE f, void* buffer, std::size_t n) {
         return false;
     }
     PrepareRead(f);
-    const std::size_t got = std::fread(buffer, 1, n, f->fp);
+    const std::size_t got = std::fread(buffer, 1, Readable(f, n), f->fp);
     if (got != n) {
         std::memset(static_cast<char*>(buffer) + got, 0, n - got);
         f->error = true;
@@ -130,6 +144,9 @@ int ReadByte(HBINFILE f) {
         return -1;
     }
     PrepareRead(f);
+    if (Readable(f, 1) == 0) {
+        return -1;
+    }
     return std::fgetc(f->fp);
 }
 
@@ -325,8 +342,24 @@ int32_t BinSize(HBINFILE file) {
     if (fstat(fileno(file->fp), &st) != 0 || st.st_size > std::numeric_limits<int32_t>::max()) {
         return -1;
     }
-    return static_cast<int32_t>(st.st_size);
+    const auto size = static_cast<int32_t>(st.st_size);
+    return file->readLimit >= 0 ? std::min(size, file->readLimit) : size;
 }
+
+int32_t BinGetReadLimit(HBINFILE file) { return file ? file->readLimit : -1; }
+
+void BinSetReadLimit(HBINFILE file, int32_t end) {
+    if (file) {
+        file->readLimit = end < 0 ? -1 : end;
+    }
+}
+
+TBinReadLimit::TBinReadLimit(HBINFILE file, int32_t end)
+    : file_(file), previous_(BinGetReadLimit(file)) {
+    BinSetReadLimit(file, previous_ >= 0 ? std::min(previous_, end) : end);
+}
+
+TBinReadLimit::~TBinReadLimit() { BinSetReadLimit(file_, previous_); }
 
 bool BinEof(HBINFILE file) {
     const int32_t pos = BinTell(file);
@@ -401,7 +434,8 @@ int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n) {
         return 0;
     }
     PrepareRead(file);
-    const std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(n), file->fp);
+    const std::size_t got =
+        std::fread(buffer, 1, Readable(file, static_cast<std::size_t>(n)), file->fp);
     if (got != static_cast<std::size_t>(n)) {
         file->error = true;
     }

@@ -44,6 +44,25 @@ bool BinEof(HBINFILE file);
 // Bytes from the current position to the end (0 when at or past the end).
 int32_t BinRemaining(HBINFILE file);
 
+// Read limit: while set, the file ends there for every read, for BinSize,
+// BinEof and BinRemaining, so a reader given one section cannot run into the
+// next. Writing and seeking are not limited. -1: none.
+int32_t BinGetReadLimit(HBINFILE file);
+void BinSetReadLimit(HBINFILE file, int32_t end);
+
+// Limits reads to end (or to an outer limit before it) for the guard's scope.
+class TBinReadLimit {
+public:
+    TBinReadLimit(HBINFILE file, int32_t end);
+    ~TBinReadLimit();
+    TBinReadLimit(const TBinReadLimit&) = delete;
+    TBinReadLimit& operator=(const TBinReadLimit&) = delete;
+
+private:
+    HBINFILE file_;
+    int32_t previous_;
+};
+
 // Error flag: set by short reads and by lengths that do not fit the file.
 bool BinFailed(HBINFILE file);
 void BinClearError(HBINFILE file);

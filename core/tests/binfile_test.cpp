@@ -306,3 +306,35 @@ TEST_F(BinFileTest, SaveReplacesTheTargetOnlyOnCommit) {
     EXPECT_FALSE(BinCommit(f));
     EXPECT_EQ(ReadRaw(), std::string("new\0", 4));
 }
+
+TEST_F(BinFileTest, ReadLimitEndsTheFileForEveryRead) {
+    WriteRaw(std::string("\x01\x02\x03\x04\x05\x06\x07\x08" "abc\0tail", 16));
+    HBINFILE f = BinOpen(name_, "rb");
+    {
+        TBinReadLimit section(f, 6);
+        EXPECT_EQ(BinSize(f), 6);
+        EXPECT_EQ(BinReadInt(f), 0x04030201);
+        EXPECT_EQ(BinRemaining(f), 2);
+        EXPECT_FALSE(BinFailed(f));
+        EXPECT_EQ(BinReadInt(f), 0);  // two bytes left: a short read gives 0
+        EXPECT_TRUE(BinFailed(f));
+        EXPECT_TRUE(BinEof(f));
+        BinClearError(f);
+        {
+            TBinReadLimit wider(f, 12);  // an inner limit never widens the outer one
+            EXPECT_EQ(BinSize(f), 6);
+        }
+        BinSeek(f, 8, BIN_BEGIN);  // seeking is not limited
+        char raw[4] = {'x', 'x', 'x', 'x'};
+        EXPECT_EQ(BinReadRaw(f, raw, 4), 0);
+        EXPECT_EQ(BinReadZString(f), "");
+        EXPECT_TRUE(BinFailed(f));
+    }
+    BinClearError(f);
+    EXPECT_EQ(BinGetReadLimit(f), -1);
+    EXPECT_EQ(BinSize(f), 16);
+    BinSeek(f, 8, BIN_BEGIN);
+    EXPECT_EQ(BinReadZString(f), "abc");
+    EXPECT_FALSE(BinFailed(f));
+    BinClose(f);
+}
