@@ -1,0 +1,56 @@
+#include "cadview/intervalsnap.h"
+
+#include "core/recordread.h"
+
+namespace {
+constexpr int32_t kTagIntervalSnapEnabled = 2;
+constexpr int32_t kTagIntervalSnapBase = 3;
+constexpr int32_t kTagIntervalSnapInterval = 4;
+} // namespace
+
+void TIntervalSnapInfo::Write(HBINFILE file) const {
+    TWriteRecord record(file);
+    record.Begin(kTagIntervalSnapEnabled);
+    BinWriteInt(file, enabled_ ? 1 : 0);
+    record.Next(kTagIntervalSnapBase);
+    BinWriteDouble(file, base_.x);
+    BinWriteDouble(file, base_.y);
+    record.Next(kTagIntervalSnapInterval);
+    BinWriteDouble(file, interval_.x);
+    BinWriteDouble(file, interval_.y);
+    record.End();
+}
+
+bool TIntervalSnapInfo::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
+    switch (tag) {
+    case kTagIntervalSnapEnabled:
+        if (length < 4) {
+            return false;
+        }
+        enabled_ = BinReadInt(file) != 0;
+        return true;
+    case kTagIntervalSnapBase:
+    case kTagIntervalSnapInterval: {
+        if (length < 16) {
+            return false;
+        }
+        TPoint2& target = tag == kTagIntervalSnapBase ? base_ : interval_;
+        target.x = BinReadDouble(file);
+        target.y = BinReadDouble(file);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+TReadResult TIntervalSnapInfo::Read(HBINFILE file) {
+    TIntervalSnapInfo read(*this);
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        return read.ReadTag(in, tag, length);
+    });
+    if (result != TReadResult::BadLength) {
+        *this = read;
+    }
+    return result;
+}
