@@ -56,6 +56,8 @@ TCadDrawer& TCadDrawer::operator=(const TCadDrawer& other) {
     view_ = other.view_;
     siteAzimuth_ = other.siteAzimuth_;
     sun_ = other.sun_;
+    picturePainter_ = other.picturePainter_;
+    sceneShadows_ = other.sceneShadows_;
     return *this;
 }
 

@@ -18,6 +18,7 @@
 // caller stores the result, normally in the document's view record.
 
 #include "cadview/drawflags.h"
+#include "cadview/sceneshadows.h"
 #include "core/color.h"
 #include "core/point.h"
 #include "core/rect.h"
@@ -25,11 +26,17 @@
 #include "document/viewinfo.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TCanvas;
 class TCadManager;
 class TColorSetting;
+class TDemoCaption;
+class TDraftPicture;
+class TDraftPicturePainter;
+class Tkage;
+class Tsetubi;
 class Tbuttai;
 class Tpanel;
 class Tplate;
@@ -75,6 +82,15 @@ public:
     double GetSiteAzimuth() const { return siteAzimuth_; }
     void SetSiteAzimuth(double degrees) { siteAzimuth_ = degrees; }
 
+    // Paints the pixels of picture underlays (not owned); without one the
+    // pictures are left out.
+    TDraftPicturePainter* GetPicturePainter() const { return picturePainter_; }
+    void SetPicturePainter(TDraftPicturePainter* painter) { picturePainter_ = painter; }
+    // Computes the face and module shadows of whole-document drawings; empty
+    // until the program installs the shadow calculation.
+    const TSceneShadowMaker& GetSceneShadowMaker() const { return sceneShadows_; }
+    void SetSceneShadowMaker(TSceneShadowMaker maker) { sceneShadows_ = std::move(maker); }
+
     void SetSun(const Tsun* sun) { sun_ = sun; }
     const Tsun* GetSun() const { return sun_; }
     // Radians; 0 without a sun.
@@ -94,7 +110,7 @@ public:
     TPoint2 GetOrigin() const override;
 
     // Whole pixels, halves rounded away from zero.
-    TPoint2 WorldToScreen(const TPoint3& model) const;
+    TPoint2 WorldToScreen(const TPoint3& model) const override;
     // The model point at the given height under the pixel; in the front view
     // (elevation exactly 0) the pixel row gives the height instead. The inverse
     // of WorldToScreen for rectangles whose top is 0.
@@ -135,6 +151,16 @@ public:
     void DrawSite(const Tsikiti& site, const TDrawFlags& flags) const;
     // The site's name label when its name is shown, sized as the object names.
     void DrawSiteName(const Tsikiti& site, const TDrawFlags& flags) const;
+    // The picture underlay on its corners through this drawer's mapping, with
+    // the picture painter.
+    void DrawPicture(const TDraftPicture& picture) const;
+
+    // ---- whole documents (drawdocument.cpp) ----
+
+    // A copy of the document's model drawn through a copy of this drawer on
+    // the canvas and rectangle, for printing: the view fitted to the rectangle,
+    // no site coordinates, the sun placed for the model time.
+    void DrawDocumentView(const Tkage& document, TCanvas& canvas, const TRect& rect) const override;
 
     // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
 
@@ -160,6 +186,10 @@ public:
                          TColor backColor) const;
     // The mouse position in the program's length units at (L + 20, T + 3).
     void DrawCoordinateReadout(double x, double y) const;
+    // "region" and the place name of the site settings, outlined below the
+    // top edge; during a demonstration the player's caption below it.
+    void DrawPlaceCaption(const Tsetubi& settings, const TDemoCaption* director,
+                          const TDrawFlags& flags) const;
     // Month, day, hour and minute outlined below the place caption.
     void DrawTimeCaption(const Ttime& time) const;
     // The three help lines of the placing screen; pickMode < 0 while objects
@@ -175,6 +205,8 @@ private:
     TViewInfo view_;
     double siteAzimuth_ = 0.0;
     const Tsun* sun_ = nullptr;
+    TDraftPicturePainter* picturePainter_ = nullptr;
+    TSceneShadowMaker sceneShadows_;
 };
 
 TViewRect ToViewRect(const TRect& rect);

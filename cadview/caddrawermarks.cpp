@@ -2,6 +2,7 @@
 
 #include "cadview/caddrawer.h"
 
+#include "cadview/democaption.h"
 #include "cadview/scalegrid.h"
 
 #include "core/canvas.h"
@@ -12,10 +13,12 @@
 #include "core/ttime.h"
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
+#include "document/kage.h"
 #include "geometry/plate.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/buttai.h"
+#include "model/setubi.h"
 
 #include <algorithm>
 #include <array>
@@ -97,6 +100,10 @@ void TCadDrawer::DrawScaleGrid(int fontSize) const {
     if (!canvas_ || !colors_) {
         return;
     }
+    // Display settings that hide the site coordinates leave the grid out.
+    if (viewSetting_ && !viewSetting_->IsSiteCoordinatesVisible()) {
+        return;
+    }
     DrawScaleGridOnCanvas(*canvas_, *this, *colors_, GlobalUnitConverter(), fontSize);
 }
 
@@ -173,6 +180,29 @@ void TCadDrawer::DrawCoordinateReadout(double x, double y) const {
                                  units.LengthToString(y)) +
         "   ";
     DrawCaptionText(text, {rect_.left + 20, rect_.top + 3}, colors_->Memo, colors_->CadBack);
+}
+
+void TCadDrawer::DrawPlaceCaption(const Tsetubi& settings, const TDemoCaption* director,
+                                  const TDrawFlags& flags) const {
+    if (!canvas_ || !colors_) {
+        return;
+    }
+    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
+    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
+    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    const double x = 3.0 * GetTextAveCharWidth(*canvas_) + rect_.left;
+    const double y = GetTextLineHeight(*canvas_) + rect_.top;
+    // Hourly sources name the selected station; the station tables keep the
+    // chosen station's name in the same field.
+    const std::string& place = settings.GetPlaceName();
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    TextOutOutlined(*canvas_, TruncPixel(x), TruncPixel(y), colors_->Memo,
+                    Localisation::FormatText(ini.Common.Region_s, place));
+    if (flags.demonstration && director) {
+        const int x2 = TruncPixel(x + canvas_->TextWidth("12aa28aa"));
+        const int y2 = TruncPixel(y + 3.0 * GetTextLineHeight(*canvas_));
+        director->DrawCaption(*canvas_, x2, y2, rect_);
+    }
 }
 
 void TCadDrawer::DrawTimeCaption(const Ttime& time) const {

@@ -6,6 +6,7 @@
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/palette.h"
+#include "document/draftpicture.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
@@ -320,4 +321,11 @@ void TCadDrawer::DrawSiteName(const Tsikiti& site, const TDrawFlags& flags) cons
         return;
     }
     site.DrawName(MakeNameLabelView(*this, flags));
+}
+
+void TCadDrawer::DrawPicture(const TDraftPicture& picture) const {
+    if (!canvas_ || !picturePainter_) {
+        return;
+    }
+    picture.DrawOnDrawer(*canvas_, *picturePainter_, *this);
 }

@@ -1,10 +1,16 @@
 #pragma once
 // What the project document asks of the drawer the CAD view paints with: its
-// scales and origin, by which view-plane points become client positions. The
-// drawer belongs to the view layer above the document; the document keeps a
-// pointer to the CAD frame's drawer (not owned) and maps through it.
+// scales and origin, by which view-plane points become client positions, its
+// mapping of single model points, and the rendering of the document's view
+// into another canvas. The drawer belongs to the view layer above the
+// document; the document keeps a pointer to the CAD frame's drawer (not owned)
+// and maps and renders through it.
 
 #include "core/point.h"
+
+class TCanvas;
+class Tkage;
+struct TRect;
 
 class TDocumentDrawer {
 public:
@@ -14,6 +20,14 @@ public:
     virtual double GetScaleX() const = 0;
     virtual double GetScaleY() const = 0;
     virtual TPoint2 GetOrigin() const = 0;
+
+    // Whole client pixels of a model point (y north); not-a-number from a
+    // drawer that holds no view.
+    virtual TPoint2 WorldToScreen(const TPoint3& model) const;
+    // The document's current view of the whole model rendered into the canvas
+    // on the rectangle, as for printing; neither the document nor this drawer
+    // changes. Nothing from a drawer that cannot paint.
+    virtual void DrawDocumentView(const Tkage& document, TCanvas& canvas, const TRect& rect) const;
 
 protected:
     TDocumentDrawer() = default;

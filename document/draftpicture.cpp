@@ -1,7 +1,13 @@
 #include "document/draftpicture.h"
 
+#include "core/canvas.h"
 #include "core/sections.h"
+#include "document/documentdrawer.h"
+#include "document/drawinfo.h"
+#include "document/kage.h"
+#include "model/buttai.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -305,4 +311,79 @@ bool TDraftPicture::Read(HBINFILE file) {
     Assign(read);
     outline_ = outline;
     return true;
+}
+
+void TDraftPicture::PaintOn(TCanvas& canvas, TDraftPicturePainter& painter,
+                            const TPoint2& upperLeft, const TPoint2& upperRight,
+                            const TPoint2& lowerLeft) const {
+    if (IsEmpty()) {
+        return;
+    }
+    for (double v :
+         {upperLeft.x, upperLeft.y, upperRight.x, upperRight.y, lowerLeft.x, lowerLeft.y}) {
+        if (!std::isfinite(v) || std::fabs(v) > 1e9) {
+            return; // no view yet, or corners far beyond any surface
+        }
+    }
+    auto pixel = [](const TPoint2& p) {
+        return TPoint{static_cast<int32_t>(std::lround(p.x)),
+                      static_cast<int32_t>(std::lround(p.y))};
+    };
+    painter.Paint(canvas, *this, pixel(upperLeft), pixel(upperRight), pixel(lowerLeft), opacity_);
+}
+
+void TDraftPicture::DrawOnDocument(TCanvas& canvas, TDraftPicturePainter& painter,
+                                   const Tkage& document) const {
+    if (!visible_) {
+        return;
+    }
+    auto map = [&](const TPoint2& p) { return document.WorldToScreen({p.x, p.y, 0.0}); };
+    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
+}
+
+void TDraftPicture::DrawOnDrawer(TCanvas& canvas, TDraftPicturePainter& painter,
+                                 const TDocumentDrawer& drawer) const {
+    if (!visible_) {
+        return;
+    }
+    auto map = [&](const TPoint2& p) { return drawer.WorldToScreen({p.x, p.y, 0.0}); };
+    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
+}
+
+void TDraftPicture::DrawOnPlan(TCanvas& canvas, TDraftPicturePainter& painter,
+                               const TDrawInfo& plan) const {
+    if (!visible_) {
+        return;
+    }
+    auto map = [&](const TPoint2& p) {
+        const TPoint s = plan.ToScreen(p);
+        return TPoint2(s.x, s.y);
+    };
+    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
+}
+
+void TDraftPicture::DrawOnPlanOf(TCanvas& canvas, TDraftPicturePainter& painter,
+                                 const TDrawInfo& plan, const Tbuttai& object) const {
+    auto map = [&](const TPoint2& p) {
+        const TPoint s = plan.ToScreen(Tbuttai::WorldToLocal(object, p));
+        return TPoint2(s.x, s.y);
+    };
+    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
+}
+
+void TDraftPicture::DrawHandles(TCanvas& canvas, const TDrawInfo& plan) const {
+    if (!visible_) {
+        return;
+    }
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = psSolid;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+    const std::array<TPoint2, 4> corners{GetUpperLeft(), GetUpperRight(), GetOrigin(),
+                                         GetLowerRight()};
+    for (const TPoint2& corner : corners) {
+        const TPoint p = plan.ToScreen(corner);
+        canvas.Rectangle(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
+    }
 }

@@ -16,6 +16,24 @@
 #include <string>
 #include <vector>
 
+class TCanvas;
+class TDocumentDrawer;
+class TDraftPicture;
+class TDrawInfo;
+class Tbuttai;
+class Tkage;
+
+// Paints a picture's pixels onto the parallelogram of its upper-left,
+// upper-right and lower-left corners (client pixels of the canvas) with an
+// opacity of 0..1. The surface's part: the Qt painter draws on canvases with a
+// Qt surface and leaves others alone.
+class TDraftPicturePainter {
+public:
+    virtual ~TDraftPicturePainter() = default;
+    virtual void Paint(TCanvas& canvas, const TDraftPicture& picture, const TPoint& upperLeft,
+                       const TPoint& upperRight, const TPoint& lowerLeft, double opacity) = 0;
+};
+
 class TDraftPicture {
 public:
     enum TDrawOrder : int { kBackground = 0, kForeground = 1 };
@@ -79,6 +97,25 @@ public:
     // The point's pixel, truncated toward zero, lies inside the picture.
     bool Contains(const TPoint2& model) const;
 
+    // The picture on its corners at height 0 through a mapping, with its
+    // opacity. All but DrawOnPlanOf leave hidden pictures out; nothing is
+    // painted for an empty picture or corners that map to no finite pixel.
+    // Through the document's view (its client positions rounded).
+    void DrawOnDocument(TCanvas& canvas, TDraftPicturePainter& painter,
+                        const Tkage& document) const;
+    // Through a CAD view drawer's world-to-screen mapping.
+    void DrawOnDrawer(TCanvas& canvas, TDraftPicturePainter& painter,
+                      const TDocumentDrawer& drawer) const;
+    // Through a plan mapping.
+    void DrawOnPlan(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& plan) const;
+    // In the plan of an object: each corner first taken into the object's own
+    // frame (relative to its position, turned back by its direction).
+    void DrawOnPlanOf(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& plan,
+                      const Tbuttai& object) const;
+    // When visible, a square of 5 pixels either side of each corner (upper-left,
+    // upper-right, lower-left, lower-right) in a red pen of width 1 on white.
+    void DrawHandles(TCanvas& canvas, const TDrawInfo& plan) const;
+
     // Refilled with the corners upper-left, upper-right, lower-right, lower-left
     // at height 0.
     Tplate& GetOutline();
@@ -91,6 +128,9 @@ public:
     bool Read(HBINFILE file);
 
 private:
+    void PaintOn(TCanvas& canvas, TDraftPicturePainter& painter, const TPoint2& upperLeft,
+                 const TPoint2& upperRight, const TPoint2& lowerLeft) const;
+
     std::vector<char> png_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;

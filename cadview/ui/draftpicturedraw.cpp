@@ -4,8 +4,6 @@
 #include "core/canvas.h"
 #include "core/ui/qtcanvas.h"
 
-#include <cmath>
-
 using Dvk::Gdip::TdkGdipBitmap;
 
 bool SetDraftPictureBitmap(TDraftPicture& picture, const TdkGdipBitmap& bitmap) {
@@ -37,31 +35,61 @@ TdkGdipBitmap& TDraftPictureBitmap::Get(const TDraftPicture& picture) {
     return bitmap_;
 }
 
-void DrawPictureOnDrawer(TCanvas& canvas, const TDraftPicture& picture, const TCadDrawer& drawer,
-                         TDraftPictureBitmap& pixels) {
-    if (!picture.IsVisible() || picture.IsEmpty()) {
-        return;
-    }
+void PaintDraftPicture(TCanvas& canvas, TDraftPictureBitmap& pixels, const TDraftPicture& picture,
+                       const TPoint& upperLeft, const TPoint& upperRight, const TPoint& lowerLeft,
+                       double opacity) {
     auto* surface = dynamic_cast<TQtCanvasBackend*>(canvas.Handle());
     if (!surface || !surface->Painter()) {
         return;
     }
     TdkGdipBitmap& bitmap = pixels.Get(picture);
-    if (bitmap.IsEmpty()) {
-        return;
+    bitmap.DrawAlpha(surface->Painter(), upperLeft.x, upperLeft.y, upperRight.x, upperRight.y,
+                     lowerLeft.x, lowerLeft.y, opacity);
+}
+
+void TQtDraftPicturePainter::Paint(TCanvas& canvas, const TDraftPicture& picture,
+                                   const TPoint& upperLeft, const TPoint& upperRight,
+                                   const TPoint& lowerLeft, double opacity) {
+    if (!dynamic_cast<TQtCanvasBackend*>(canvas.Handle())) {
+        return; // nothing decoded for surfaces that cannot show it
     }
-    const TPoint2 ul = picture.GetUpperLeft();
-    const TPoint2 ur = picture.GetUpperRight();
-    const TPoint2 ll = picture.GetOrigin();
-    const TPoint2 a = drawer.WorldToScreen({ul.x, ul.y, 0.0});
-    const TPoint2 b = drawer.WorldToScreen({ur.x, ur.y, 0.0});
-    const TPoint2 c = drawer.WorldToScreen({ll.x, ll.y, 0.0});
-    for (double v : {a.x, a.y, b.x, b.y, c.x, c.y}) {
-        if (!std::isfinite(v) || std::fabs(v) > 1e9) {
-            return; // no view loaded yet, or corners far beyond any surface
+    TDraftPictureBitmap* pixels = nullptr;
+    for (TDraftPictureBitmap& entry : decoded_) {
+        if (entry.Holds(picture)) {
+            pixels = &entry;
+            break;
         }
     }
-    bitmap.DrawAlpha(surface->Painter(), static_cast<int>(a.x), static_cast<int>(a.y),
-                     static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(c.x),
-                     static_cast<int>(c.y), picture.GetOpacity());
+    if (!pixels) {
+        if (decoded_.size() < kKept) {
+            pixels = &decoded_.emplace_back();
+        } else {
+            pixels = &decoded_[next_];
+            next_ = (next_ + 1) % kKept;
+        }
+    }
+    PaintDraftPicture(canvas, *pixels, picture, upperLeft, upperRight, lowerLeft, opacity);
+}
+
+namespace {
+
+// One picture's pixels as a painter, for callers that keep them themselves.
+class TSinglePicturePainter : public TDraftPicturePainter {
+public:
+    explicit TSinglePicturePainter(TDraftPictureBitmap& pixels) : pixels_(pixels) {}
+    void Paint(TCanvas& canvas, const TDraftPicture& picture, const TPoint& upperLeft,
+               const TPoint& upperRight, const TPoint& lowerLeft, double opacity) override {
+        PaintDraftPicture(canvas, pixels_, picture, upperLeft, upperRight, lowerLeft, opacity);
+    }
+
+private:
+    TDraftPictureBitmap& pixels_;
+};
+
+} // namespace
+
+void DrawPictureOnDrawer(TCanvas& canvas, const TDraftPicture& picture, const TCadDrawer& drawer,
+                         TDraftPictureBitmap& pixels) {
+    TSinglePicturePainter painter(pixels);
+    picture.DrawOnDrawer(canvas, painter, drawer);
 }

@@ -7,6 +7,7 @@
 
 #include "core/ui/gdipbitmap.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,35 @@ bool LoadDraftPictureFromClipboard(TDraftPicture& picture, const QClipboard* cli
 class TDraftPictureBitmap {
 public:
     Dvk::Gdip::TdkGdipBitmap& Get(const TDraftPicture& picture);
+    // The pixels of these bytes are decoded here already.
+    bool Holds(const TDraftPicture& picture) const {
+        return !bitmap_.IsEmpty() && source_ == picture.GetPng();
+    }
 
 private:
     Dvk::Gdip::TdkGdipBitmap bitmap_;
     std::vector<char> source_;
 };
+
+// Paints pictures on canvases with a Qt surface (others are left alone),
+// keeping the decoded pixels of the last few pictures it painted; a picture is
+// decoded again only when its bytes change.
+class TQtDraftPicturePainter : public TDraftPicturePainter {
+public:
+    void Paint(TCanvas& canvas, const TDraftPicture& picture, const TPoint& upperLeft,
+               const TPoint& upperRight, const TPoint& lowerLeft, double opacity) override;
+
+private:
+    static constexpr size_t kKept = 8;
+    std::deque<TDraftPictureBitmap> decoded_; // bitmaps cannot move
+    size_t next_ = 0; // the entry a new picture replaces once all are in use
+};
+
+// The bitmap drawn with the opacity on the parallelogram of the three points
+// on the Qt surface of the canvas; nothing on other surfaces.
+void PaintDraftPicture(TCanvas& canvas, TDraftPictureBitmap& pixels, const TDraftPicture& picture,
+                       const TPoint& upperLeft, const TPoint& upperRight, const TPoint& lowerLeft,
+                       double opacity);
 
 // The picture's upper-left, upper-right and lower-left corners at height 0
 // through the drawer's mapping; the bitmap drawn with the picture's opacity on

@@ -1,0 +1,10 @@
+#include "document/documentdrawer.h"
+
+#include <limits>
+
+TPoint2 TDocumentDrawer::WorldToScreen(const TPoint3&) const {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan};
+}
+
+void TDocumentDrawer::DrawDocumentView(const Tkage&, TCanvas&, const TRect&) const {}
