@@ -39,7 +39,11 @@ template <class TEdit> double TLimitedEdit<TEdit>::GetValue() const {
 }
 
 template <class TEdit> void TLimitedEdit<TEdit>::SetValue(double metres) {
-    edit_->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(metres)));
+    // The same text is not written again: the edit keeps its cursor and selection.
+    const QString text = QString::fromStdString(GlobalUnitConverter().LengthToString(metres));
+    if (edit_->text() != text) {
+        edit_->setText(text);
+    }
     Commit();
 }
 
