@@ -3,6 +3,7 @@
 #include "core/closure.h"
 #include "core/sections.h"
 #include "geometry/plate.h"
+#include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/makeplates.h"
@@ -42,6 +43,11 @@ Tkage::Tkage()
     SimStart.SetMinute(0);
     SimEnd.SetHour(20);
     SimEnd.SetMinute(0);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->TotalPrint;
+    PrintTitle = texts.DefaultPrintTitle;
+    PrintAddress = texts.DefaultPrintAddr;
+    FreeTitle = texts.DefaultFreeTitle;
+    FreeWords = texts.DefaultFreeWords;
 }
 
 Tkage::~Tkage() = default;

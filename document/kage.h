@@ -13,11 +13,14 @@
 #include "document/cadmanager.h"
 #include "document/capacity.h"
 #include "document/documentdrawer.h"
+#include "document/locus.h"
 #include "document/moduleshade.h"
 #include "document/orientation.h"
 #include "document/shadecurve.h"
 #include "document/shadowanimation.h"
 #include "document/viewinfo.h"
+#include "model/panelcell.h"
+#include "model/pvmodule.h"
 
 #include <array>
 #include <functional>
@@ -26,7 +29,10 @@
 #include <vector>
 
 class Tbuild;
+class TColorSetting;
 class Tpanel;
+class Tpv;
+class Tpvmodule;
 class Tpolyhedron;
 class TSkyline;
 class Ttetto;
@@ -44,6 +50,13 @@ struct TLegacyBlock {
     TPoint3 Point;
     int32_t Second = 0;
     bool Flag = false;
+};
+
+// A section of the document kept as read: its kind is not built into this
+// program yet, so it is written back unchanged.
+struct TCarriedSection {
+    int32_t Tag = 0;
+    std::vector<char> Payload;
 };
 
 // Display settings of the CAD view.
@@ -149,6 +162,51 @@ public:
     void WriteViewPoints(HBINFILE file) const;
     void ReadViewPoints(HBINFILE file);
 
+    // ---- the document's section of the project file ----
+    // Writes the sub-sections at the file's position; returns the bytes written.
+    int32_t Write(HBINFILE file) const;
+    // Reads the sub-sections into this fresh document: PV arrays look their
+    // module up in modules; extraModules is refilled with the modules that
+    // arrays use and neither list holds. Every sub-section is read within its
+    // own length. False when a sub-section was damaged (a count or text beyond
+    // its limit, a record that did not fit); what could be read stays.
+    bool Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extraModules);
+    // The format version from the header record of a project file, read from
+    // its start; 0 when there is none.
+    static int ReadFileVersion(HBINFILE file);
+    // A file older than version 5 (16-bit records), from its start.
+    bool ReadOld(HBINFILE file, const Tpv& modules);
+    // Old houses and buildings carried attached shapes in their records: each
+    // becomes an object of its own.
+    void SplitOldAttachments();
+
+    // ---- the one-day loci and their companion file ----
+    // Every locus, one record after the other (a reader that takes only one
+    // record gets the first); nothing for an empty list. Returns the bytes.
+    int32_t WriteLocus(HBINFILE file) const;
+    // Replaces the list with the records from the file's position to its end
+    // (at least one locus, empty when the file holds nothing). False when a
+    // record was damaged.
+    bool ReadLocus(HBINFILE file);
+
+    // ---- edit operations ----
+    void SelectAllObjects() { CadManager->SelectAll(true); }
+    // Shows a dialog (showModal returns its modal result) as one undo step
+    // named name: OK (1) keeps what it executed and deselects all objects,
+    // any other result undoes it.
+    int RunObjectDialog(const std::function<int()>& showModal, const std::string& name);
+    // The module cells of every PV array, for a dialog that may be cancelled.
+    using TModuleCellSnapshot = std::vector<std::vector<Tmodule>>;
+    void SaveModuleCells(TModuleCellSnapshot& snapshot) const;
+    // Cells beyond the snapshot or the array's count are left alone.
+    void RestoreModuleCells(const TModuleCellSnapshot& snapshot);
+    void SetModuleDatabaseProvider(const TModuleDatabaseCallback& provider);
+    const TModuleDatabaseCallback& GetModuleDatabaseProvider() const {
+        return ModuleDatabaseProvider;
+    }
+    // Fired whenever the undo or redo list changes.
+    void SetHistoryChangeHandler(const std::function<void()>& handler);
+
     // ---- projection ----
     // The drawer of the CAD view (not owned); null until a view attaches one.
     void SetDrawer(const TDocumentDrawer* drawer) { Drawer = drawer; }
@@ -233,12 +291,31 @@ public:
     std::vector<int32_t> PeriodSteps;
     int32_t PeriodMode = 0;
     int32_t PeriodAux = 0;
+    bool PeriodFlag = false;
+    std::vector<Cad::Draw::Locus::TKiseki_1day> Loci;
     int32_t ShadeMode = 1;
     int32_t ShadeOption = 0;
     int32_t ShadeCurveKind = 1;
     TShadeCurve ShadeCurve = ShadeCurves::Default();
     std::array<TShadeCurve, 2> ShadeCurvePresets = {ShadeCurves::FirstPreset(),
                                                     ShadeCurves::SecondPreset()};
+    // The summary print's texts and the two report titles.
+    std::string PrintTitle;
+    std::string PrintAddress;
+    std::string FreeTitle;
+    std::string FreeWords;
+    std::string PowerReportTitle = "様邸の予測発電量";
+    std::string ReflectionReportTitle = "様邸の予測反射光";
+    // The CAD colour scheme (not owned); buildings read from a file and old
+    // PV arrays take their default colours from it. May be null.
+    const TColorSetting* ColorSetting = nullptr;
+    // Sections of houses (270), free shapes (271) and background data (287),
+    // which this program does not build yet, in the order read.
+    std::vector<TCarriedSection> CarriedSections;
+    // Records of such kinds in a layout older than the current one: they
+    // cannot be written back in the current format. The main window warns
+    // before it saves a document that holds any.
+    std::vector<TCarriedSection> UnconvertedRecords;
     TModelBounds Bounds;
     TLegacyBlock LegacyBlock;
     std::array<TViewInfo, kViewPointCount> ViewPoints;
@@ -251,6 +328,12 @@ public:
     std::function<bool(const Tbuttai&)> IsReflectionScreen;
 
 private:
+    TModuleDatabaseCallback ModuleDatabaseProvider;
+    // Empties the model before a read.
+    void ClearForRead();
+    // After every read: history cleared, ids renumbered, roof links synced.
+    void FinishRead();
+    void CollectExtraModules(const Tpv& modules, std::vector<Tpvmodule>& extraModules) const;
     const TViewInfo& View() const { return CadManager->GetView(); }
     const TDocumentDrawer* Drawer = nullptr;
     std::vector<Tpanel*> WritablePanels() const;

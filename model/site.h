@@ -76,6 +76,9 @@ public:
     // The program's text Items/Site.
     static std::string GetDefaultName();
 
+    // A usable outline: at least three points. A new site is not valid.
+    bool IsValid() const { return GetOutlinePoints().size() >= 3; }
+
     // The ground plate, of plate kind 3.
     Tplate GetPlate() const;
 

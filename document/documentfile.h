@@ -1,0 +1,48 @@
+#pragma once
+// The project document file (.vsm): a 6-byte header that reads as an old
+// 16-bit record (tag 0, length 2, the format version), then from version 5 on
+// top-level tagged sections ending with section 1; older files are one run of
+// 16-bit records. Section 2 is the document itself; the sections of the other
+// owners (calculators, reports, plots, wizard, facility record) are kept as
+// read and written back in their place until those owners read them.
+
+#include "document/kage.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace DocumentFile {
+
+constexpr int16_t kWrittenVersion = 10;
+enum : int32_t {
+    kTagDocument = 2,
+    kTagProgramVersion = 17,
+};
+
+// What a read found besides the document.
+struct TContents {
+    int Version = 0; // the header's format version; 0 when there was none
+    // The program version that wrote the file (section 17); zeros when absent.
+    std::array<int32_t, 4> WriterVersion{};
+    // The other owners' top-level sections, in file order.
+    std::vector<TCarriedSection> Others;
+    // False when a section was damaged or the file ended early.
+    bool Sound = true;
+};
+
+// The four numbers of this program's version ("4.4.0.0").
+std::array<int32_t, 4> ProgramVersionNumbers();
+
+// Writes the document and the given other sections into a temporary file
+// beside path and renames it over path: the previous file stays intact when
+// anything fails. Sets the process-wide format version to 10.
+bool Write(const std::string& path, const Tkage& document,
+           const std::vector<TCarriedSection>& others);
+
+// Reads the file into a fresh document. False, with the document left at its
+// defaults, when the file cannot be opened or has no header.
+bool Read(const std::string& path, Tkage& document, const Tpv& modules,
+          std::vector<Tpvmodule>& extraModules, TContents& contents);
+
+} // namespace DocumentFile
