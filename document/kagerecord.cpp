@@ -43,10 +43,11 @@ bool ReadCountedText(HBINFILE file, std::string& text) {
     return true;
 }
 
-// The fixed field of n bytes: at most n - 1 characters come back.
+// The fixed field of n bytes: its last byte counts as the terminator, so at
+// most n - 1 bytes of text come back (never half a character).
 std::string ReadFixedText(HBINFILE file, int32_t n) {
-    std::string text = BinReadFixedString(file, n);
-    return std::string(Platform::Codec::TruncateUtf8(text, text.size()));
+    return Platform::Codec::TruncateEncoded(BinReadFixedString(file, n),
+                                            static_cast<std::size_t>(n - 1));
 }
 
 bool WriteBool(HBINFILE file, bool value) {

@@ -1,0 +1,491 @@
+#include "document/documentfile.h"
+#include "document/kage.h"
+#include "document/kagerecordtags.h"
+
+#include "core/documentversion.h"
+#include "core/tests/recordbytes.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/polyhedron.h"
+#include "model/section.h"
+#include "model/site.h"
+#include "model/skyline.h"
+#include "model/tower.h"
+#include "model/tree.h"
+#include "platform/codec.h"
+#include "platform/locale.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace RecordBytes;
+
+// Files of one test in the temporary folder, removed afterwards. The tests
+// run as the Japanese edition, whose files hold Shift-JIS texts.
+class DocumentSection : public ::testing::Test {
+protected:
+    DocumentSection()
+        : locale_(Platform::ActiveLocale()), page_(Platform::Codec::AnsiCodePage()) {
+        Platform::SetActiveLocale("JPN");
+    }
+    ~DocumentSection() override {
+        Platform::SetActiveLocale(locale_);
+        Platform::Codec::SetAnsiCodePage(page_);
+    }
+    std::string Path(const std::string& name) {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("vsm_doc_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "_" + name))
+                                     .string();
+        paths_.push_back(path);
+        return path;
+    }
+    void TearDown() override {
+        for (const std::string& path : paths_) {
+            std::filesystem::remove(path);
+        }
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // A current file: header of the version, the document section, the end.
+    std::string DocumentFileWith(const std::string& documentPayload, int16_t version = 10) {
+        const std::string path = Path("fixture.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(version) + Section(2, documentPayload) + EndSection());
+        return path;
+    }
+    bool ReadInto(const std::string& path, Tkage& doc) {
+        DocumentFile::TContents contents;
+        const bool opened = DocumentFile::Read(path, doc, modules_, extra_, contents);
+        contents_ = contents;
+        return opened && contents.Sound;
+    }
+
+    Tpv modules_;
+    std::vector<Tpvmodule> extra_;
+    DocumentFile::TContents contents_;
+
+private:
+    std::string locale_;
+    Platform::Codec::TCodePage page_;
+    std::vector<std::string> paths_;
+};
+
+Tpvmodule Module(const std::string& maker, const std::string& model) {
+    Tpvmodule m;
+    m.Valid = true;
+    m.Maker = maker;
+    m.Model = model;
+    m.LongSide = 1600.0;
+    m.ShortSide = 1000.0;
+    return m;
+}
+
+// A document with one object of every kind built so far and every setting of
+// its section away from the defaults.
+void Populate(Tkage& doc, const Tpv& modules) {
+    TCadManager& model = doc.GetCadManager();
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    building->Name = "棟A";
+    building->SetPosition({4.0, -2.0, 0.0});
+    model.Add(building.release());
+
+    auto panel = std::make_unique<Tpanel>();
+    panel->SetDefaultShape();
+    panel->SetModuleNumberHorizontal(3);
+    panel->SetModuleNumberVertical(2);
+    panel->Module = modules.Modules.at(0);
+    panel->Name = "Array";
+    model.Add(panel.release());
+
+    auto tower = std::make_unique<Ttetto>();
+    tower->SetDefaultShape();
+    tower->SetHeight(12.5);
+    model.Add(tower.release());
+    auto tree = std::make_unique<TTree>();
+    tree->SetDefaultShape();
+    tree->SetTreeHeight(7.0);
+    model.Add(tree.release());
+    auto polyhedron = std::make_unique<Tpolyhedron>();
+    polyhedron->SetDefaultShape();
+    model.Add(polyhedron.release());
+    auto skyline = std::make_unique<TSkyline>();
+    skyline->SetDefaultShape();
+    model.Add(skyline.release());
+    auto section = std::make_unique<Cad::TSection>();
+    section->SetDefaultShape();
+    model.Add(section.release());
+
+    auto site = new Tsikiti();
+    for (const TPoint2& p : {TPoint2(0, 0), TPoint2(20, 0), TPoint2(20, 15), TPoint2(0, 15)}) {
+        site->AddPoint(p);
+    }
+    site->SetName("敷地");
+    model.AddSite(site);
+
+    TDraftPicture picture;
+    picture.SetPng({'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H',
+                    'D', 'R', 0, 0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0, 'x', 'y', 'z'});
+    picture.SetOrigin(3, 4);
+    picture.SetName("map");
+    doc.AddDraftPicture(picture);
+
+    TGroup group;
+    group.Name = "G1";
+    group.Objects = {model.Elements()[0], model.Elements()[2]};
+    model.SetGroups({group});
+
+    doc.SetViewAzimuth(-30);
+    doc.SetViewElevation(45);
+    doc.GetTime().SetTotalSeconds(1'000'000'000);
+    doc.SetAzimuth(12.5);
+    doc.SimStep = 15;
+    doc.SimStart.SetHour(6);
+    doc.SimEnd.SetHour(18);
+    doc.SimEnd.SetMinute(30);
+    doc.LociShown = true;
+    doc.ShadeMode = 2;
+    doc.ShadeOption = 1;
+    doc.PeriodMode = 1;
+    doc.PeriodAux = 7;
+    doc.ReflectionLoci = true;
+    Ttime start = doc.GetTime();
+    start.SetMonthDay(6, 21);
+    start.SetHour(5);
+    Ttime end = start;
+    end.SetHour(19);
+    doc.PeriodStarts = {start};
+    doc.PeriodEnds = {end};
+    doc.PeriodSteps = {20};
+    doc.ShadeCurveKind = 2;
+    doc.ShadeCurve[50] = 123;
+    doc.PrintTitle = "予測";
+    doc.FreeWords = "line one\nline two";
+    doc.StoreViewPoint(4);
+    Tsetubi setubi = doc.GetSetubi();
+    setubi.siteLatitude = 35.5;
+    setubi.siteLongitude = 139.25;
+    setubi.spareText1 = "first";
+    setubi.mapAddress = "東京都";
+    doc.SetSetubi(setubi);
+}
+
+TEST_F(DocumentSection, FullRoundTripIsByteIdentical) {
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    modules_.Makers = {"Acme"};
+    Tkage doc;
+    Populate(doc, modules_);
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+    EXPECT_EQ(DocumentFormatVersion(), 10);
+
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    EXPECT_EQ(contents_.Version, 10);
+    EXPECT_EQ(contents_.WriterVersion, DocumentFile::ProgramVersionNumbers());
+    EXPECT_TRUE(extra_.empty()); // the array's module is in the database
+    const TCadManager& model = back.GetCadManager();
+    ASSERT_EQ(model.Count(), 7);
+    EXPECT_EQ(model.Buildings.size(), 1u);
+    EXPECT_EQ(model.Buildings[0]->Name, "棟A");
+    EXPECT_EQ(model.Panels.size(), 1u);
+    EXPECT_EQ(model.Towers[0]->Height, 12.5);
+    EXPECT_EQ(model.Trees.size(), 1u);
+    EXPECT_EQ(model.Polyhedra.size(), 1u);
+    EXPECT_EQ(model.Skylines.size(), 1u);
+    EXPECT_EQ(model.Sections.size(), 1u);
+    ASSERT_EQ(model.GetSites().Count(), 1);
+    EXPECT_EQ(model.GetSites().Elements()[0]->GetName(), "敷地");
+    ASSERT_EQ(back.GetDraftPictureList().size(), 1u);
+    EXPECT_EQ(back.GetDraftPictureList()[0]->GetName(), "map");
+    ASSERT_EQ(model.GetGroups().size(), 1u);
+    EXPECT_EQ(model.GetGroups()[0].Objects.size(), 2u);
+    EXPECT_EQ(back.GetViewAzimuth(), -30);
+    EXPECT_EQ(back.GetViewElevation(), 45);
+    EXPECT_EQ(back.GetTime().GetTotalSeconds(), 1'000'000'000);
+    EXPECT_EQ(back.GetAzimuth(), 12.5);
+    EXPECT_EQ(back.SimStep, 15);
+    EXPECT_EQ(back.SimStart.GetHour(), 6);
+    EXPECT_EQ(back.SimEnd.GetMinute(), 30);
+    EXPECT_TRUE(back.LociShown);
+    EXPECT_EQ(back.ShadeMode, 2);
+    ASSERT_EQ(back.PeriodStarts.size(), 1u);
+    EXPECT_EQ(back.PeriodStarts[0].GetMonth(), 6);
+    EXPECT_EQ(back.PeriodStarts[0].GetDay(), 21);
+    EXPECT_EQ(back.PeriodEnds[0].GetHour(), 19);
+    EXPECT_EQ(back.PeriodSteps[0], 20);
+    EXPECT_EQ(back.ShadeCurve[50], 123);
+    EXPECT_EQ(back.FreeWords, "line one\nline two");
+    EXPECT_TRUE(back.HasViewPoint(4));
+    EXPECT_EQ(back.GetSetubi().siteLatitude, 35.5);
+    EXPECT_EQ(back.GetSetubi().mapAddress, "東京都");
+    // loading is not undoable
+    EXPECT_EQ(back.GetUndoCount(), 0u);
+
+    const std::string second = Path("second.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
+TEST_F(DocumentSection, ArraysWhoseModuleIsNotInTheDatabaseAreListedOnce) {
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    modules_.Makers = {"Acme"};
+    Tkage doc;
+    Populate(doc, modules_);
+    auto twin = std::make_unique<Tpanel>(*doc.GetCadManager().Panels[0]);
+    doc.GetCadManager().Add(twin.release());
+    const std::string path = Path("doc.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+
+    modules_.Modules.clear(); // the reading machine lacks the module
+    extra_.push_back(Module("stale", "entry"));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(path, back));
+    ASSERT_EQ(extra_.size(), 1u);
+    EXPECT_EQ(extra_[0].Maker, "Acme");
+    EXPECT_EQ(extra_[0].Model, "A-100");
+}
+
+TEST_F(DocumentSection, UnknownOverLongAndRefusedSectionsLeaveTheRestIntact) {
+    using namespace KageRecord;
+    std::string curve = Le32(3) + Le32(102);
+    for (int i = 0; i < 102; ++i) {
+        curve += Le32(77);
+    }
+    const std::string payload =
+        Section(999, "junk that nobody reads") +
+        Section(kShadeMode, Le32(3) + Le32(0x7fffffff)) +   // longer than its handler reads
+        Section(kView, F64(1) + F64(2)) +                    // too short: changes nothing
+        Section(kShadeCurve, curve) +                        // more than 101 points: refused
+        Section(kPrintTexts, Le32(2000) + std::string(2000, 'x')) + // text over 1,024 bytes
+        Section(kPeriod, Le32(500) + Le32(7) + Le32(15) + Le32(17) + Le32(45) + Le32(0) +
+                             Le32(1)) +
+        Section(kShadeOption, Le32(5)) + EndSection();
+    Tkage doc;
+    const double xmin = doc.GetViewXMin();
+    EXPECT_FALSE(ReadInto(DocumentFileWith(payload), doc));
+    EXPECT_EQ(doc.ShadeMode, 3);
+    EXPECT_EQ(doc.GetViewXMin(), xmin);
+    EXPECT_EQ(doc.ShadeCurveKind, 1);
+    EXPECT_EQ(doc.ShadeCurve, ShadeCurves::Default());
+    EXPECT_NE(doc.PrintTitle.size(), 2000u - 1);
+    EXPECT_EQ(doc.SimStep, 60); // a step outside 1..180
+    EXPECT_EQ(doc.SimStart.GetHour(), 7);
+    EXPECT_EQ(doc.SimEnd.GetMinute(), 45);
+    EXPECT_TRUE(doc.PeriodFlag);
+    EXPECT_EQ(doc.ShadeOption, 5);
+}
+
+TEST_F(DocumentSection, NoHandlerReadsPastItsSection) {
+    using namespace KageRecord;
+    // A site list that claims one site but holds only a fragment of one,
+    // followed by a sound section: the fragment must not eat the next one.
+    const std::string payload = Section(kSites, Le32(1) + Le32(2) + Le32(400)) +
+                                Section(kShadeMode, Le32(4)) + EndSection();
+    Tkage doc;
+    EXPECT_FALSE(ReadInto(DocumentFileWith(payload), doc));
+    EXPECT_EQ(doc.GetCadManager().GetSites().Count(), 0);
+    EXPECT_EQ(doc.ShadeMode, 4);
+}
+
+TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
+    using namespace KageRecord;
+    const std::string path = Path("cut.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(1000) +
+                  Section(kShadeMode, Le32(2)) + Le32(kShadeOption) + Le32(64) + Le32(9));
+    Tkage doc;
+    EXPECT_FALSE(ReadInto(path, doc));
+    EXPECT_EQ(doc.ShadeOption, 0);
+    // the document section itself claims more than the file holds: nothing is read
+    EXPECT_EQ(doc.ShadeMode, 1);
+
+    const std::string inner = Path("innercut.vsm");
+    const std::string body = Section(kShadeMode, Le32(2)) + Le32(kShadeOption) + Le32(64) + Le32(9);
+    Put(inner, Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(static_cast<int32_t>(body.size())) +
+                   body);
+    Tkage doc2;
+    EXPECT_FALSE(ReadInto(inner, doc2));
+    EXPECT_EQ(doc2.ShadeMode, 2);
+    EXPECT_EQ(doc2.ShadeOption, 0);
+}
+
+TEST_F(DocumentSection, ReadOnlySectionsOfOlderWriters) {
+    using namespace KageRecord;
+    const std::string payload =
+        Section(kReportTitles, Le32(4) + std::string("abc\0", 4) + Le32(3) + std::string("de\0", 3)) +
+        Section(kIgnored, F64(1) + Fixed("x", 21)) +
+        Section(kOldPrintTexts,
+                Fixed("title", 100) + Fixed("addr", 300) + Fixed("free", 100) + Fixed("words", 500)) +
+        Section(kLegacySite, "") + EndSection();
+    Tkage doc;
+    ReadInto(DocumentFileWith(payload), doc);
+    EXPECT_EQ(doc.PowerReportTitle, "abc");
+    EXPECT_EQ(doc.ReflectionReportTitle, "de");
+    EXPECT_EQ(doc.PrintTitle, "title");
+    EXPECT_EQ(doc.PrintAddress, "addr");
+    EXPECT_EQ(doc.FreeTitle, "free");
+    EXPECT_EQ(doc.FreeWords, "words");
+}
+
+TEST_F(DocumentSection, SettingsTextsAreCutToTheirFields) {
+    Tkage doc;
+    Tsetubi setubi = doc.GetSetubi();
+    setubi.spareText1 = std::string(150, 'a');
+    doc.SetSetubi(setubi);
+    const std::string path = Path("doc.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(path, back));
+    EXPECT_EQ(back.GetSetubi().spareText1, std::string(100, 'a'));
+}
+
+TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
+    using namespace KageRecord;
+    const std::string houses = Le32(1) + Le32(42) + "house record bytes";
+    const std::string free = Le32(0);
+    const std::string background = "background data record";
+    Tkage doc;
+    const std::string payload = Section(kHouses, houses) + Section(kFreeShapes, free) +
+                                Section(kBackground, background) + Section(kBackground, "second") +
+                                EndSection();
+    const std::string path = Path("carried.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "iv settings") +
+                  Section(24, "day plot") + EndSection());
+    ASSERT_TRUE(ReadInto(path, doc));
+    ASSERT_EQ(contents_.Others.size(), 2u);
+    EXPECT_EQ(contents_.Others[0].Tag, 3);
+
+    const std::string again = Path("again.vsm");
+    ASSERT_TRUE(DocumentFile::Write(again, doc, contents_.Others));
+    const std::string bytes = Bytes(again);
+    for (const std::string& kept :
+         {Section(kHouses, houses), Section(kBackground, background) + Section(kBackground, "second"),
+          Section(3, "iv settings")}) {
+        EXPECT_NE(bytes.find(kept), std::string::npos);
+    }
+    // the other owners' sections keep their places around the version section
+    EXPECT_LT(bytes.find(Section(3, "iv settings")), bytes.find(Le32(17) + Le32(16)));
+    EXPECT_GT(bytes.find(Section(24, "day plot")), bytes.find(Le32(17) + Le32(16)));
+}
+
+// ---- versions ----
+
+// One tower in the layout of version 8 and earlier.
+std::string OldTowerList(float x) {
+    return Le32(1) + Le16(2) + F32(x) + F32(1) + F32(0.5f) + F32(9) + F32(0) + Le16(1);
+}
+
+TEST_F(DocumentSection, VersionSelectsTheObjectReaders) {
+    using namespace KageRecord;
+    const std::string payload = Section(kTowers, OldTowerList(6.0f)) + EndSection();
+    Tkage eight;
+    EXPECT_TRUE(ReadInto(DocumentFileWith(payload, 8), eight));
+    EXPECT_EQ(contents_.Version, 8);
+    ASSERT_EQ(eight.GetCadManager().Towers.size(), 1u);
+    EXPECT_EQ(eight.GetCadManager().Towers[0]->Height, 9.0);
+
+    // version 9 reads the same bytes with the current reader, which refuses them
+    Tkage nine;
+    EXPECT_FALSE(ReadInto(DocumentFileWith(payload, 9), nine));
+    EXPECT_EQ(nine.GetCadManager().Towers.size(), 0u);
+
+    Ttetto tower;
+    tower.SetDefaultShape();
+    tower.SetHeight(4.0);
+    Tkage source;
+    source.GetCadManager().Add(new Ttetto(tower));
+    const std::string current = Path("nine.vsm");
+    ASSERT_TRUE(DocumentFile::Write(current, source, {}));
+    std::string bytes = Bytes(current);
+    bytes[4] = 9; // the header's version
+    Put(current, bytes);
+    Tkage back;
+    ASSERT_TRUE(ReadInto(current, back));
+    ASSERT_EQ(back.GetCadManager().Towers.size(), 1u);
+    EXPECT_EQ(back.GetCadManager().Towers[0]->Height, 4.0);
+}
+
+TEST_F(DocumentSection, OldFormatFileBelowVersionFive) {
+    std::string records = Le16(0) + Le16(2) + Le16(4);
+    auto record = [&](int16_t tag, const std::string& payload) {
+        records += Le16(tag) + Le16(static_cast<int16_t>(payload.size())) + payload;
+    };
+    record(257, F32(-10) + F32(-5) + F32(10) + F32(5));
+    record(258, F32(35) + F32(139) + F32(15) + F32(36) + F32(140));
+    record(262, Le16(90) + Le16(30));
+    record(269, Le16(0) + Le16(5) + Le16(10) + Le16(19) + Le16(20) + Le16(1) + Le16(0));
+    record(281, Le16(2));
+    record(279, Le16(1) + Le16(2) + F32(1) + F32(2) + F32(0.5f) + F32(8) + F32(0) + Le16(1));
+    // a record with the stored length 14470 stands for 80,006 bytes
+    records += Le16(515) + Le16(14470) + std::string(80006, '\x05');
+    record(286, Fixed("old title", 100) + Fixed("", 300) + Fixed("", 100) + Fixed("", 500));
+    record(1, "");
+    record(281, Le16(9)); // after the end: not read
+    const std::string path = Path("old.vsm");
+    Put(path, records);
+
+    Tkage doc;
+    ASSERT_TRUE(ReadInto(path, doc));
+    EXPECT_EQ(contents_.Version, 4);
+    EXPECT_EQ(doc.GetViewXMin(), -10);
+    EXPECT_EQ(doc.GetViewYMax(), 5);
+    EXPECT_EQ(doc.GetSetubi().siteLatitude, 35);
+    EXPECT_EQ(doc.GetSetubi().stationLatitude, 36);
+    EXPECT_EQ(doc.GetSetubi().stationLongitude, 140);
+    EXPECT_EQ(doc.GetAzimuth(), 15);
+    EXPECT_EQ(doc.GetViewAzimuth(), 90);
+    EXPECT_EQ(doc.GetViewElevation(), 30);
+    EXPECT_EQ(doc.SimStep, 60);
+    EXPECT_EQ(doc.SimStart.GetHour(), 5);
+    EXPECT_EQ(doc.SimEnd.GetMinute(), 20);
+    EXPECT_TRUE(doc.LociShown);
+    EXPECT_EQ(doc.ShadeMode, 2);
+    ASSERT_EQ(doc.GetCadManager().Towers.size(), 1u);
+    EXPECT_EQ(doc.GetCadManager().Towers[0]->Height, 8.0);
+    EXPECT_EQ(doc.PrintTitle, "old title");
+    EXPECT_EQ(doc.GetUndoCount(), 0u);
+}
+
+TEST_F(DocumentSection, FilesWithoutAHeaderAreRefused) {
+    const std::string path = Path("nothing.vsm");
+    Put(path, Le16(5) + Le16(2) + Le16(0));
+    Tkage doc;
+    DocumentFile::TContents contents;
+    EXPECT_FALSE(DocumentFile::Read(path, doc, modules_, extra_, contents));
+    EXPECT_EQ(contents.Version, 0);
+    EXPECT_FALSE(DocumentFile::Read(Path("missing.vsm"), doc, modules_, extra_, contents));
+}
+
+TEST_F(DocumentSection, AFailedSaveKeepsThePreviousFile) {
+    const std::string path = Path("keep.vsm");
+    Put(path, "previous contents");
+    Tkage doc;
+    // a folder in the way of the temporary file's rename
+    const std::string folder = Path("folder.vsm");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(folder + "/inner");
+    EXPECT_FALSE(DocumentFile::Write(folder, doc, {}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inner"));
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(DocumentFile::Write(Path("no/such/folder.vsm"), doc, {}));
+    EXPECT_EQ(Bytes(path), "previous contents");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+    EXPECT_EQ(Bytes(path).substr(0, 6), Le16(0) + Le16(2) + Le16(10));
+}
+
+} // namespace
