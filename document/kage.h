@@ -218,6 +218,15 @@ public:
     // Whether the client point lies on the direction mark that the drawer puts
     // in the upper right corner of the client rectangle.
     bool HitDirectionMark(double x, double y, const TRect& rect) const;
+    // The current view of the whole model rendered into the canvas on the
+    // rectangle, for the report and summary-print pictures, through the
+    // drawer; the document and its view stay as they are. Nothing without a
+    // drawer.
+    void DrawView(TCanvas& canvas, const TRect& rect) const {
+        if (Drawer) {
+            Drawer->DrawDocumentView(*this, canvas, rect);
+        }
+    }
 
     // ---- fitting ----
     void CalcBounds();

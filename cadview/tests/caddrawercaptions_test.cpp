@@ -1,4 +1,5 @@
 #include "cadview/caddrawer.h"
+#include "cadview/democaption.h"
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
@@ -6,6 +7,7 @@
 #include "core/ttime.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
+#include "model/setubi.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,39 @@ TEST_F(DrawerCaptions, TimeCaptionIsOutlinedBelowThePlaceCaption) {
     // Three average widths (8) in, two and a half lines (16) down.
     EXPECT_EQ(At(front[0]), Pixel(24, 40));
     EXPECT_EQ(front[0].font.Height(), -16);
+}
+
+// Records where the drawer asks for the demonstration caption.
+class TNotedCaption : public TDemoCaption {
+public:
+    void DrawCaption(TCanvas&, int x, int y, const TRect& clientRect) const override {
+        calls.push_back({x, y});
+        rect = clientRect;
+    }
+    mutable std::vector<Pixel> calls;
+    mutable TRect rect;
+};
+
+TEST_F(DrawerCaptions, PlaceCaptionNamesTheStationAndHandsTheDemonstrationItsPlace) {
+    Tsetubi settings;
+    settings.placeName = "Tokyo";
+    TNotedCaption director;
+    TDrawFlags flags;
+    drawer.DrawPlaceCaption(settings, &director, flags);
+    const auto front = TextsIn(colors.Memo);
+    ASSERT_EQ(front.size(), 1u);
+    EXPECT_EQ(front[0].text, "region Tokyo");
+    EXPECT_EQ(At(front[0]), Pixel(24, 16)); // three average widths in, one line down
+    EXPECT_EQ(front[0].font.Height(), -16);
+    EXPECT_TRUE(director.calls.empty()); // not a demonstration
+
+    flags.demonstration = true;
+    drawer.DrawPlaceCaption(settings, &director, flags);
+    ASSERT_EQ(director.calls.size(), 1u);
+    EXPECT_EQ(director.calls[0], Pixel(24 + canvas.TextWidth("12aa28aa"), 16 + 3 * 16));
+    EXPECT_EQ(director.rect.right, 640);
+    drawer.DrawPlaceCaption(settings, nullptr, flags); // no director: the caption only
+    EXPECT_EQ(TextsIn(colors.Memo).size(), 3u);
 }
 
 TEST_F(DrawerCaptions, PlacementHelpLinesFollowTheFlagAndPickMode) {
