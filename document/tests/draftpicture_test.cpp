@@ -1,10 +1,15 @@
 #include "document/draftpicture.h"
 
+#include "core/canvas.h"
+#include "core/recordingcanvas.h"
 #include "core/sections.h"
+#include "document/drawinfo.h"
+#include "model/tree.h"
 #include "core/tests/scratchfile.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -268,6 +273,80 @@ TEST(DraftPicture, BadSectionLengthChangesNothing) {
     EXPECT_FALSE(p.Read(file));
     EXPECT_EQ(p.GetOrigin().x, 10);
     EXPECT_EQ(p.GetOrigin().y, 5);
+}
+
+
+// Notes the corners and opacity of every picture it is asked to paint.
+class TCornerPainter : public TDraftPicturePainter {
+public:
+    void Paint(TCanvas&, const TDraftPicture&, const TPoint& upperLeft, const TPoint& upperRight,
+               const TPoint& lowerLeft, double opacity) override {
+        corners.push_back({upperLeft, upperRight, lowerLeft});
+        opacities.push_back(opacity);
+    }
+    std::vector<std::array<TPoint, 3>> corners;
+    std::vector<double> opacities;
+};
+
+bool Same(const TPoint& a, const TPoint& b) { return a.x == b.x && a.y == b.y; }
+
+TEST(DraftPicture, PlanDrawingsMapTheCornersAndSkipHiddenPictures) {
+    TDraftPicture p = Placed();
+    p.SetTransparency(0.75);
+    TRecordingCanvasBackend backend;
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    const TDrawInfo plan(-50, 0, 2, TRect(0, 0, 400, 300));
+    TCornerPainter painter;
+    p.DrawOnPlan(canvas, painter, plan);
+    ASSERT_EQ(painter.corners.size(), 1u);
+    EXPECT_TRUE(Same(painter.corners[0][0], plan.ToScreen(-40, 5)));
+    EXPECT_TRUE(Same(painter.corners[0][1], plan.ToScreen(-40, 105)));
+    EXPECT_TRUE(Same(painter.corners[0][2], plan.ToScreen(10, 5)));
+    EXPECT_EQ(painter.opacities[0], 0.25);
+
+    // In an object's plan: a tree at the picture's origin, turned by 90 degrees.
+    TTree tree;
+    tree.SetPosition({10, 5, 0});
+    tree.SetDirection(90);
+    p.SetVisible(false);
+    p.DrawOnPlan(canvas, painter, plan);
+    EXPECT_EQ(painter.corners.size(), 1u); // hidden: left out
+    p.DrawOnPlanOf(canvas, painter, plan, tree); // drawn all the same
+    ASSERT_EQ(painter.corners.size(), 2u);
+    EXPECT_TRUE(Same(painter.corners[1][0], plan.ToScreen(0, 50)));
+    EXPECT_TRUE(Same(painter.corners[1][2], plan.ToScreen(0, 0)));
+
+    // An empty picture paints nothing anywhere.
+    TDraftPicture empty;
+    empty.DrawOnPlan(canvas, painter, plan);
+    empty.DrawOnPlanOf(canvas, painter, plan, tree);
+    EXPECT_EQ(painter.corners.size(), 2u);
+}
+
+TEST(DraftPicture, HandlesAreRedSquaresOnTheFourCorners) {
+    TDraftPicture p = Placed();
+    TRecordingCanvasBackend backend;
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    const TDrawInfo plan(-50, 0, 2, TRect(0, 0, 400, 300));
+    p.DrawHandles(canvas, plan);
+    const auto squares = backend.Of(TCanvasCall::Rectangle);
+    ASSERT_EQ(squares.size(), 4u);
+    const TPoint2 corners[] = {p.GetUpperLeft(), p.GetUpperRight(), p.GetOrigin(),
+                               p.GetLowerRight()};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const TPoint c = plan.ToScreen(corners[i]);
+        EXPECT_EQ(squares[i].rect.left, c.x - 5) << i;
+        EXPECT_EQ(squares[i].rect.bottom, c.y + 5) << i;
+        EXPECT_EQ(squares[i].pen.Color, clRed);
+        EXPECT_EQ(squares[i].pen.Width, 1);
+        EXPECT_EQ(squares[i].brush.Color, clWhite);
+    }
+    p.SetVisible(false);
+    backend.Clear();
+    p.DrawHandles(canvas, plan);
+    EXPECT_TRUE(backend.calls.empty());
 }
 
 } // namespace
