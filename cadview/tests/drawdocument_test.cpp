@@ -33,8 +33,8 @@ private:
 
 TDraftPicture Picture(const std::string& name, TDraftPicture::TDrawOrder order) {
     TDraftPicture p;
-    p.SetPng({'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
-              0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0, 'x', 'y', 'z'});
+    p.SetPng({'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+              0,      0,   0,   4,   0,    0,    0,      2,    8, 6, 0, 0,  0,   'x', 'y', 'z'});
     p.SetName(name);
     p.SetDrawOrder(order);
     return p;

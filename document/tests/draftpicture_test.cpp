@@ -3,9 +3,9 @@
 #include "core/canvas.h"
 #include "core/recordingcanvas.h"
 #include "core/sections.h"
+#include "core/tests/scratchfile.h"
 #include "document/drawinfo.h"
 #include "model/tree.h"
-#include "core/tests/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +275,6 @@ TEST(DraftPicture, BadSectionLengthChangesNothing) {
     EXPECT_EQ(p.GetOrigin().y, 5);
 }
 
-
 // Notes the corners and opacity of every picture it is asked to paint.
 class TCornerPainter : public TDraftPicturePainter {
 public:
@@ -288,7 +287,9 @@ public:
     std::vector<double> opacities;
 };
 
-bool Same(const TPoint& a, const TPoint& b) { return a.x == b.x && a.y == b.y; }
+bool Same(const TPoint& a, const TPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 TEST(DraftPicture, PlanDrawingsMapTheCornersAndSkipHiddenPictures) {
     TDraftPicture p = Placed();
@@ -311,7 +312,7 @@ TEST(DraftPicture, PlanDrawingsMapTheCornersAndSkipHiddenPictures) {
     tree.SetDirection(90);
     p.SetVisible(false);
     p.DrawOnPlan(canvas, painter, plan);
-    EXPECT_EQ(painter.corners.size(), 1u); // hidden: left out
+    EXPECT_EQ(painter.corners.size(), 1u);       // hidden: left out
     p.DrawOnPlanOf(canvas, painter, plan, tree); // drawn all the same
     ASSERT_EQ(painter.corners.size(), 2u);
     EXPECT_TRUE(Same(painter.corners[1][0], plan.ToScreen(0, 50)));

@@ -31,8 +31,7 @@ using namespace RecordBytes;
 // run as the Japanese edition, whose files hold Shift-JIS texts.
 class DocumentSection : public ::testing::Test {
 protected:
-    DocumentSection()
-        : locale_(Platform::ActiveLocale()), page_(Platform::Codec::AnsiCodePage()) {
+    DocumentSection() : locale_(Platform::ActiveLocale()), page_(Platform::Codec::AnsiCodePage()) {
         Platform::SetActiveLocale("JPN");
     }
     ~DocumentSection() override {
@@ -40,11 +39,11 @@ protected:
         Platform::Codec::SetAnsiCodePage(page_);
     }
     std::string Path(const std::string& name) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("vsm_doc_" + std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                   "_" + name))
-                                     .string();
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("vsm_doc_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name))
+                .string();
         paths_.push_back(path);
         return path;
     }
@@ -139,8 +138,9 @@ void Populate(Tkage& doc, const Tpv& modules) {
     model.AddSite(site);
 
     TDraftPicture picture;
-    picture.SetPng({'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H',
-                    'D', 'R', 0, 0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0, 'x', 'y', 'z'});
+    picture.SetPng({'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0,   0,  0,
+                    13,     'I', 'H', 'D', 'R',  0,    0,      0,    4,   0,  0,
+                    0,      2,   8,   6,   0,    0,    0,      'x',  'y', 'z'});
     picture.SetOrigin(3, 4);
     picture.SetName("map");
     doc.AddDraftPicture(picture);
@@ -269,12 +269,11 @@ TEST_F(DocumentSection, UnknownOverLongAndRefusedSectionsLeaveTheRestIntact) {
     }
     const std::string payload =
         Section(999, "junk that nobody reads") +
-        Section(kShadeMode, Le32(3) + Le32(0x7fffffff)) +   // longer than its handler reads
-        Section(kView, F64(1) + F64(2)) +                    // too short: changes nothing
-        Section(kShadeCurve, curve) +                        // more than 101 points: refused
+        Section(kShadeMode, Le32(3) + Le32(0x7fffffff)) +           // longer than its handler reads
+        Section(kView, F64(1) + F64(2)) +                           // too short: changes nothing
+        Section(kShadeCurve, curve) +                               // more than 101 points: refused
         Section(kPrintTexts, Le32(2000) + std::string(2000, 'x')) + // text over 1,024 bytes
-        Section(kPeriod, Le32(500) + Le32(7) + Le32(15) + Le32(17) + Le32(45) + Le32(0) +
-                             Le32(1)) +
+        Section(kPeriod, Le32(500) + Le32(7) + Le32(15) + Le32(17) + Le32(45) + Le32(0) + Le32(1)) +
         Section(kShadeOption, Le32(5)) + EndSection();
     Tkage doc;
     const double xmin = doc.GetViewXMin();
@@ -306,8 +305,8 @@ TEST_F(DocumentSection, NoHandlerReadsPastItsSection) {
 TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
     using namespace KageRecord;
     const std::string path = Path("cut.vsm");
-    Put(path, Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(1000) +
-                  Section(kShadeMode, Le32(2)) + Le32(kShadeOption) + Le32(64) + Le32(9));
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(1000) + Section(kShadeMode, Le32(2)) +
+                  Le32(kShadeOption) + Le32(64) + Le32(9));
     Tkage doc;
     EXPECT_FALSE(ReadInto(path, doc));
     EXPECT_EQ(doc.ShadeOption, 0);
@@ -316,8 +315,8 @@ TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
 
     const std::string inner = Path("innercut.vsm");
     const std::string body = Section(kShadeMode, Le32(2)) + Le32(kShadeOption) + Le32(64) + Le32(9);
-    Put(inner, Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(static_cast<int32_t>(body.size())) +
-                   body);
+    Put(inner,
+        Le16(0) + Le16(2) + Le16(10) + Le32(2) + Le32(static_cast<int32_t>(body.size())) + body);
     Tkage doc2;
     EXPECT_FALSE(ReadInto(inner, doc2));
     EXPECT_EQ(doc2.ShadeMode, 2);
@@ -327,10 +326,11 @@ TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
 TEST_F(DocumentSection, ReadOnlySectionsOfOlderWriters) {
     using namespace KageRecord;
     const std::string payload =
-        Section(kReportTitles, Le32(4) + std::string("abc\0", 4) + Le32(3) + std::string("de\0", 3)) +
+        Section(kReportTitles,
+                Le32(4) + std::string("abc\0", 4) + Le32(3) + std::string("de\0", 3)) +
         Section(kIgnored, F64(1) + Fixed("x", 21)) +
-        Section(kOldPrintTexts,
-                Fixed("title", 100) + Fixed("addr", 300) + Fixed("free", 100) + Fixed("words", 500)) +
+        Section(kOldPrintTexts, Fixed("title", 100) + Fixed("addr", 300) + Fixed("free", 100) +
+                                    Fixed("words", 500)) +
         Section(kLegacySite, "") + EndSection();
     Tkage doc;
     ReadInto(DocumentFileWith(payload), doc);
@@ -374,7 +374,8 @@ TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     ASSERT_TRUE(DocumentFile::Write(again, doc, contents_.Others));
     const std::string bytes = Bytes(again);
     for (const std::string& kept :
-         {Section(kHouses, houses), Section(kBackground, background) + Section(kBackground, "second"),
+         {Section(kHouses, houses),
+          Section(kBackground, background) + Section(kBackground, "second"),
           Section(3, "iv settings")}) {
         EXPECT_NE(bytes.find(kept), std::string::npos);
     }

@@ -100,8 +100,8 @@ TEST(Locus, PartialRecordsReadWhatTheyHold) {
 TEST(Locus, DamagedSectionsAreReported) {
     for (const std::string& bytes :
          {Section(5, Le32(1000) + Le32(1)) + EndSection(), // more legend times than bytes
-          Le32(4) + Le32(5000) + std::string(28, '\0'),     // a length beyond the file
-          Section(2, Le32(1)) + EndSection()}) {            // a rectangle cut short
+          Le32(4) + Le32(5000) + std::string(28, '\0'),    // a length beyond the file
+          Section(2, Le32(1)) + EndSection()}) {           // a rectangle cut short
         TScratchFile file;
         Put(file, bytes);
         Tkage doc;

@@ -8,8 +8,13 @@
 #include "core/colorsetting.h"
 #include "core/ui/qtcanvas.h"
 #include "core/unitconverter.h"
+#include "document/kage.h"
 #include "geometry/plate.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/site.h"
 #include "model/sun.h"
+#include "model/tree.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -90,6 +95,75 @@ TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
     // The picture blended over the placing background.
     const TPoint2 inPicture = drawer.WorldToScreen({40, 8, 0});
     EXPECT_NE(image.pixelColor(inPicture.x, inPicture.y), QColor(Qt::black));
+}
+
+// A document with a site, a building, a tree, a PV array and a picture
+// underlay, rendered by the document into a picture as for a report.
+TEST(ScenePicture, DocumentViewThroughTheQtSurface) {
+    Tkage doc;
+    auto* site = new Tsikiti();
+    for (const TPoint2& p :
+         {TPoint2(-12, -4), TPoint2(12, -4), TPoint2(12, 12), TPoint2(-12, 12)}) {
+        site->AddPoint(p);
+    }
+    doc.GetCadManager().AddSite(site);
+    Tbuild building;
+    building.SetDefaultShape();
+    doc.AddObject(&building);
+    TTree tree;
+    tree.SetDefaultShape();
+    tree.SetPosition({-8, 6, 0});
+    doc.AddObject(&tree);
+    Tpanel panel;
+    panel.SetDefaultShape();
+    panel.ArrayShape = PANEL_KUKEI;
+    panel.ModuleNumberHorizontal = 5;
+    panel.ModuleNumberVertical = 2;
+    panel.ModuleWidth = 1.0;
+    panel.ModuleHeight = 1.6;
+    panel.PitchHorizontal = 0.02;
+    panel.PitchVertical = 0.02;
+    panel.SetPosition({-2, -8, 0});
+    doc.AddObject(&panel);
+    QImage photo(60, 40, QImage::Format_ARGB32);
+    photo.fill(QColor(90, 170, 90));
+    Dvk::Gdip::TdkGdipBitmap bitmap;
+    bitmap.SetImage(photo);
+    TDraftPicture picture;
+    ASSERT_TRUE(SetDraftPictureBitmap(picture, bitmap));
+    picture.SetScale(0.4);
+    picture.SetOrigin(-12, -14);
+    doc.AddDraftPicture(picture);
+    doc.GetTime().SetHour(10);
+    TColorSetting colors;
+    doc.GetCadManager().MakeScenePlates(colors, false, nullptr); // the fit reads the plates
+    doc.FitViewToModel(38);
+    doc.SetViewAzimuth(-30);
+    doc.SetViewElevation(35);
+    doc.ViewSetting.SunVisible = false;
+
+    TQtDraftPicturePainter pictures;
+    TCadDrawer drawer(nullptr, TRect(0, 0, 640, 480));
+    drawer.SetColorSetting(&colors);
+    drawer.SetPicturePainter(&pictures);
+    doc.SetDrawer(&drawer);
+
+    QImage image(640, 480, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQtCanvasBackend surface(&painter);
+    TCanvas canvas(&surface);
+    doc.DrawView(canvas, TRect(0, 0, 640, 480));
+    painter.end();
+    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("cadscene_document.png"));
+
+    int painted = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            painted += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(painted, 200); // the model fills a good part of the picture
 }
 
 } // namespace
