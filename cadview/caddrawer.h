@@ -198,6 +198,9 @@ public:
     void DrawPlacementHelp(bool placing, int pickMode) const;
 
 private:
+    // The program's UI face at the caption height on the canvas.
+    void UseCaptionFont() const;
+
     TCanvas* canvas_;
     TRect rect_;
     const TColorSetting* colors_ = nullptr;

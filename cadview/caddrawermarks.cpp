@@ -157,14 +157,18 @@ int TCadDrawer::GetCaptionFontHeight() const {
     return -static_cast<int>(1.5 * s);
 }
 
+void TCadDrawer::UseCaptionFont() const {
+    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
+    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
+    canvas_->Font.SetHeight(GetCaptionFontHeight());
+}
+
 void TCadDrawer::DrawCaptionText(const std::string& text, TPoint at, TColor textColor,
                                  TColor backColor) const {
     if (!canvas_) {
         return;
     }
-    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
-    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
-    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    UseCaptionFont();
     TextOutFormatOnColor(*canvas_, at.x, at.y, textColor, backColor, "%s", text.c_str());
 }
 
@@ -187,9 +191,7 @@ void TCadDrawer::DrawPlaceCaption(const Tsetubi& settings, const TDemoCaption* d
     if (!canvas_ || !colors_) {
         return;
     }
-    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
-    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
-    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    UseCaptionFont();
     const double x = 3.0 * GetTextAveCharWidth(*canvas_) + rect_.left;
     const double y = GetTextLineHeight(*canvas_) + rect_.top;
     // Hourly sources name the selected station; the station tables keep the
@@ -209,9 +211,7 @@ void TCadDrawer::DrawTimeCaption(const Ttime& time) const {
     if (!canvas_ || !colors_) {
         return;
     }
-    canvas_->Font.Log.lfCharSet = ProgramState().FontCharset;
-    canvas_->Font.Log.lfFaceName = ProgramState().FontName;
-    canvas_->Font.SetHeight(GetCaptionFontHeight());
+    UseCaptionFont();
     const double x = 3.0 * GetTextAveCharWidth(*canvas_) + rect_.left;
     const double y = rect_.top + 2.5 * GetTextLineHeight(*canvas_);
     const auto& ini = *Translation::TransString().GetVesmiraIni();
