@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,6 +241,34 @@ TEST_F(DocumentSection, FullRoundTripIsByteIdentical) {
     const std::string second = Path("second.vsm");
     ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
     EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
+TEST_F(DocumentSection, SubSectionsAreWrittenInTheirOrder) {
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    Tkage doc;
+    Populate(doc, modules_);
+    const std::string path = Path("order.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+    const std::string bytes = Bytes(path);
+    auto int32At = [&](std::size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    ASSERT_EQ(int32At(6), 2);
+    std::vector<int32_t> tags;
+    for (std::size_t at = 14; at + 8 <= bytes.size();) {
+        tags.push_back(int32At(at));
+        if (tags.back() == 1) {
+            break;
+        }
+        at += 8 + static_cast<std::size_t>(int32At(at + 4));
+    }
+    // no background data (287): the list is empty
+    const std::vector<int32_t> expected = {257, 258, 274, 307, 259, 263, 272, 304, 276, 270, 279,
+                                           271, 282, 299, 300, 305, 269, 281, 289, 288, 298, 303,
+                                           290, 291, 293, 294, 295, 296, 297, 301, 302, 306, 1};
+    EXPECT_EQ(tags, expected);
 }
 
 TEST_F(DocumentSection, ArraysWhoseModuleIsNotInTheDatabaseAreListedOnce) {
