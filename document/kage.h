@@ -96,6 +96,10 @@ public:
     void SetDraftPicture(int index, const TDraftPicture& picture) {
         CadManager->SetDraftPicture(index, picture);
     }
+    // The placement dialog on a copy of the picture at the index; on OK the
+    // edited copy replaces it as one undoable step. Throws std::out_of_range
+    // for an index outside the list, before any dialog.
+    void EditDraftPicture(unsigned index);
     const std::vector<TDraftPicture*>& GetDraftPictureList() const {
         return CadManager->GetDraftPictures().Elements();
     }
@@ -335,6 +339,10 @@ public:
     TTemperatureCoefficient TemperatureCoefficient;
     // A free shape that is a reflection screen casts no shadow.
     std::function<bool(const Tbuttai&)> IsReflectionScreen;
+    // The picture placement dialog, installed by the program: shows the
+    // working copy modally and returns the modal result. Without one a
+    // picture cannot be edited.
+    std::function<int(TDraftPicture& working)> PictureEditor;
 
 private:
     TModuleDatabaseCallback ModuleDatabaseProvider;

@@ -6,6 +6,8 @@
 
 #include "model/panel.h"
 
+#include <stdexcept>
+
 int Tkage::RunObjectDialog(const std::function<int()>& showModal, const std::string& name) {
     constexpr int kModalOk = 1;
     BeginGroup();
@@ -23,6 +25,20 @@ int Tkage::RunObjectDialog(const std::function<int()>& showModal, const std::str
         CancelGroup();
     }
     return result;
+}
+
+void Tkage::EditDraftPicture(unsigned index) {
+    const auto& pictures = GetDraftPictureList();
+    if (index >= pictures.size()) {
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+    if (!PictureEditor) {
+        return;
+    }
+    TDraftPicture working(*pictures[index]);
+    if (PictureEditor(working) == 1) {
+        SetDraftPicture(static_cast<int>(index), working);
+    }
 }
 
 void Tkage::SaveModuleCells(TModuleCellSnapshot& snapshot) const {

@@ -1,5 +1,6 @@
 #include "document/kage.h"
 
+#include "document/draftpicture.h"
 #include "model/panel.h"
 #include "model/tree.h"
 
@@ -119,6 +120,41 @@ TEST(KageEdits, ModuleDatabaseProviderReachesTheContainer) {
     Tpv db;
     doc.GetCadManager().ModuleDatabaseCallback(db);
     EXPECT_TRUE(asked);
+}
+
+TEST(KageEdits, EditingAPictureIsOneStepOnOkAndNoneOnCancel) {
+    Tkage doc;
+    TDraftPicture picture;
+    picture.SetName("plan");
+    picture.SetOrigin(1, 2);
+    doc.AddDraftPicture(picture);
+    const std::size_t before = doc.GetUndoCount();
+    EXPECT_THROW(doc.EditDraftPicture(1), std::out_of_range);
+
+    int shown = 0;
+    doc.PictureEditor = [&](TDraftPicture& working) {
+        ++shown;
+        EXPECT_EQ(working.GetName(), "plan");
+        working.SetOrigin(5, 6);
+        return kCancel;
+    };
+    doc.EditDraftPicture(0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(doc.GetUndoCount(), before);
+    EXPECT_EQ(doc.GetDraftPictureList()[0]->GetOrigin().x, 1);
+
+    doc.PictureEditor = [](TDraftPicture& working) {
+        working.SetOrigin(5, 6);
+        working.SetName("moved");
+        return kOk;
+    };
+    doc.EditDraftPicture(0);
+    EXPECT_EQ(doc.GetUndoCount(), before + 1);
+    EXPECT_EQ(doc.GetUndoNames().front(), "[変更]plan");
+    EXPECT_EQ(doc.GetDraftPictureList()[0]->GetOrigin().x, 5);
+    doc.Undo(1);
+    EXPECT_EQ(doc.GetDraftPictureList()[0]->GetOrigin().x, 1);
+    EXPECT_EQ(doc.GetDraftPictureList()[0]->GetName(), "plan");
 }
 
 } // namespace
