@@ -3,6 +3,7 @@
 #include "model/build.h"
 
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "localisation/transstring.h"
 
 #include <algorithm>
@@ -106,40 +107,28 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
     }
     read.Monitors.clear();
 
-    bool damaged = false;
-    // A count that its section cannot hold, or one beyond the vertex slots.
-    auto countFits = [&damaged](int32_t count, int32_t length, int32_t fixed, int32_t each) {
-        if (count < 0 || count > kMaxVertices ||
-            static_cast<int64_t>(fixed) + static_cast<int64_t>(count) * each > length) {
-            damaged = true;
-            return false;
-        }
-        return true;
+    // Not a count that its section cannot hold, nor one beyond the vertex slots.
+    auto countFits = [](int32_t count, int32_t length, int32_t fixed, int32_t each) {
+        return count >= 0 && count <= kMaxVertices &&
+               static_cast<int64_t>(fixed) + static_cast<int64_t>(count) * each <= length;
     };
-    auto fits = [&damaged](int32_t length, int32_t needed) {
-        if (length < needed) {
-            damaged = true;
-            return false;
-        }
-        return true;
-    };
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagReserved:
-            if (fits(length, 4)) {
-                read.Reserved = BinReadLong(in);
+            if (length < 4) {
+                return false;
             }
+            read.Reserved = BinReadLong(in);
             break;
         case kTagBase:
-            damaged = read.ReadBaseRecord(in) == TReadResult::BadLength || damaged;
-            break;
+            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagVertices: {
-            if (!fits(length, 4)) {
-                break;
+            if (length < 4) {
+                return false;
             }
             const int32_t n = BinReadLong(in);
             if (!countFits(n, length, 4, 16)) {
-                break;
+                return false;
             }
             for (int32_t i = 0; i < n; ++i) {
                 const double x = BinReadDouble(in);
@@ -149,24 +138,26 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
             read.VertexCount = n;
             break;
         }
-        case kTagBasePoint:
-            if (fits(length, 24)) {
-                const double x = BinReadDouble(in);
-                const double y = BinReadDouble(in);
-                read.BasePoint = TPoint2(x, y);
-                read.Height = BinReadDouble(in);
+        case kTagBasePoint: {
+            if (length < 24) {
+                return false;
             }
+            const double x = BinReadDouble(in);
+            const double y = BinReadDouble(in);
+            read.BasePoint = TPoint2(x, y);
+            read.Height = BinReadDouble(in);
             break;
+        }
         case kTagParapet: {
-            if (!fits(length, 20)) {
-                break;
+            if (length < 20) {
+                return false;
             }
             read.ParapetChecked = BinReadLong(in) != 0;
             read.ParapetHeight = BinReadDouble(in);
             read.ParapetPlateCount = BinReadLong(in);
             const int32_t k = BinReadLong(in);
             if (!countFits(k, length, 20, 4)) {
-                break;
+                return false;
             }
             for (int32_t i = 0; i < k; ++i) {
                 read.EdgeParapet[static_cast<std::size_t>(i)] = BinReadLong(in) != 0;
@@ -174,32 +165,32 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
             break;
         }
         case kTagIdPlan:
-            if (fits(length, 8)) {
-                read.Id = BinReadLong(in);
-                read.PlanChecked = BinReadLong(in) != 0;
+            if (length < 8) {
+                return false;
             }
+            read.Id = BinReadLong(in);
+            read.PlanChecked = BinReadLong(in) != 0;
             break;
         case kTagPlan:
-            damaged = read.Plan.Read(in) == TReadResult::BadLength || damaged;
-            break;
+            return read.Plan.Read(in) != TReadResult::BadLength;
         case kTagColors:
-            if (fits(length, 16)) {
-                read.ColorSub = static_cast<TColor>(BinReadLong(in));
-                read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
-                read.ColorMain = static_cast<TColor>(BinReadLong(in));
-                read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            if (length < 16) {
+                return false;
             }
+            read.ColorSub = static_cast<TColor>(BinReadLong(in));
+            read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
+            read.ColorMain = static_cast<TColor>(BinReadLong(in));
+            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
             break;
         case kTagMonitors:
-            damaged = ReadStoredMonitors(in, read.Monitors) == TReadResult::BadLength || damaged;
-            break;
+            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     Assign(read);
     Reserved = read.Reserved;

@@ -1,5 +1,7 @@
 #include "model/horizon.h"
 
+#include "core/recordread.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -93,29 +95,26 @@ void THorizon::Erase(const_iterator first, const_iterator last) {
 
 TReadResult THorizon::Read(HBINFILE file) {
     std::vector<std::pair<double, double>> read;
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
-        if (tag != kPointsTag || damaged) {
-            return;
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
+        if (tag != kPointsTag) {
+            return true;
         }
         if (length < 4) {
-            damaged = true;
-            return;
+            return false;
         }
         const int32_t n = BinReadLong(f);
         if (n < 0 || n > (length - 4) / 16) {
-            damaged = true;
-            return;
+            return false;
         }
         for (int32_t i = 0; i < n; ++i) {
             const double azimuth = BinReadDouble(f);
             const double elevation = BinReadDouble(f);
             read.emplace_back(azimuth, elevation);
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     for (const auto& [azimuth, elevation] : read) {
         InsertRadians(azimuth, elevation);

@@ -207,151 +207,147 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
     p.Module.Clear();
     // Documents from before the pivot settings use the old pivot.
     p.TrackingSetting = tsLegacy;
-    bool damaged = false;
     bool placed = false;
     double planAzimuth = 0.0;
-    bool complete = false;
-    const bool sound = ReadRecordChecked(
-        file,
-        [&](HBINFILE in, int32_t tag, int32_t) {
-            switch (tag) {
-            case kTagBase:
-                damaged = p.ReadBaseRecord(in) == TReadResult::BadLength || damaged;
-                break;
-            case kTagPlacement:
-                p.Position.x = BinReadDouble(in);
-                p.Position.y = BinReadDouble(in);
-                planAzimuth = BinReadDouble(in);
-                p.SetPlanAzimuth(planAzimuth);
-                p.Tilt = BinReadDouble(in);
-                placed = true;
-                break;
-            case kTagModuleType:
-                p.Module.Maker = BinReadFixedString(in, kTextField);
-                p.Module.Model = BinReadFixedString(in, kTextField);
-                p.ModuleWidth = BinReadDouble(in);
-                p.ModuleHeight = BinReadDouble(in);
-                p.ModuleOrientation = static_cast<TModuleOrientation>(BinReadLong(in));
-                break;
-            case kTagShape:
-                p.SetArrayShape(static_cast<TArrayShape>(BinReadLong(in)));
-                p.ArrayWidth = BinReadDouble(in);
-                p.ArrayDepth = BinReadDouble(in);
-                break;
-            case kTagCells: {
-                const int32_t n = BinReadLong(in);
-                if (n < 0 || n > kMaxModules) {
-                    damaged = true;
-                    break;
-                }
-                if (p.ArrayShape == PANEL_BARA) {
-                    p.ScatteredModuleCount = n;
-                }
-                for (int i = 0; i < n && !damaged; ++i) {
-                    p.Cell(i).Clear();
-                    damaged = p.Cell(i).Read(in) == TReadResult::BadLength;
-                }
-                break;
+    const bool failedBefore = BinFailed(file);
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
+        switch (tag) {
+        case kTagBase:
+            return p.ReadBaseRecord(in) != TReadResult::BadLength;
+        case kTagPlacement:
+            p.Position.x = BinReadDouble(in);
+            p.Position.y = BinReadDouble(in);
+            planAzimuth = BinReadDouble(in);
+            p.SetPlanAzimuth(planAzimuth);
+            p.Tilt = BinReadDouble(in);
+            placed = true;
+            break;
+        case kTagModuleType:
+            p.Module.Maker = BinReadFixedString(in, kTextField);
+            p.Module.Model = BinReadFixedString(in, kTextField);
+            p.ModuleWidth = BinReadDouble(in);
+            p.ModuleHeight = BinReadDouble(in);
+            p.ModuleOrientation = static_cast<TModuleOrientation>(BinReadLong(in));
+            break;
+        case kTagShape:
+            p.SetArrayShape(static_cast<TArrayShape>(BinReadLong(in)));
+            p.ArrayWidth = BinReadDouble(in);
+            p.ArrayDepth = BinReadDouble(in);
+            break;
+        case kTagCells: {
+            const int32_t n = BinReadLong(in);
+            if (n < 0 || n > kMaxModules) {
+                return false;
             }
-            case kTagCounts:
-                p.ModuleNumberHorizontal = BinReadLong(in);
-                p.ModuleNumberVertical = BinReadLong(in);
-                p.RhombusDirection = static_cast<TRhombusDirection>(BinReadLong(in));
-                BinReadDouble(in);
-                p.RhombusDifference = std::max(BinReadLong(in), 0);
-                break;
-            case kTagFreeRows: {
-                p.FreeArrayJustification = static_cast<TFreeJustification>(BinReadLong(in));
-                const int32_t rows = BinReadLong(in);
-                if (rows < 0 || rows > kMaxRows) {
-                    damaged = true;
-                    break;
-                }
-                p.FreeRowCount = rows;
-                for (int j = 0; j < rows; ++j) {
-                    p.FreeRowModules[static_cast<std::size_t>(j)] = BinReadLong(in);
-                }
-                break;
+            if (p.ArrayShape == PANEL_BARA) {
+                p.ScatteredModuleCount = n;
             }
-            case kTagTransmittance:
-                p.LightTransmittance = BinReadDouble(in);
-                break;
-            case kTagReflectedLight:
-                p.ReflectedLightVisible = BinReadLong(in) != 0;
-                break;
-            case kTagTracking:
-                p.TrackingType = static_cast<TTrackingType>(BinReadLong(in));
-                damaged = p.TrackingLimits.Read(in) == TReadResult::BadLength || damaged;
-                break;
-            case kTagArch:
-                p.ArchChecked = BinReadLong(in) != 0;
-                p.ArchRadius = BinReadDouble(in);
-                p.ArchTiltStart = BinReadDouble(in);
-                p.ArchTiltEnd = BinReadDouble(in);
-                break;
-            case kTagRoofMaterial:
-                p.RoofMaterialChecked = BinReadLong(in) != 0;
-                p.RoofMaterialTilt = BinReadDouble(in);
-                p.RoofMaterialInterval = BinReadDouble(in);
-                break;
-            case kTagColors:
-                p.ColorMain = static_cast<TColor>(BinReadLong(in));
-                p.ColorMainShade = static_cast<TColor>(BinReadLong(in));
-                p.ColorOfFrame = static_cast<TColor>(BinReadLong(in));
-                break;
-            case kTagOldHost:
-                p.HostId = BinReadLong(in);
-                p.HostItem = BinReadLong(in);
-                if (p.HostId >= 0) {
-                    p.HostKind = CAD_HOUSE;
+            for (int i = 0; i < n; ++i) {
+                p.Cell(i).Clear();
+                if (p.Cell(i).Read(in) == TReadResult::BadLength) {
+                    return false;
                 }
-                break;
-            case kTagPitches:
-                p.PitchHorizontal = BinReadDouble(in);
-                p.PitchVertical = BinReadDouble(in);
-                break;
-            case kTagModuleRecord:
-                damaged = p.Module.Read(in) == TReadResult::BadLength || damaged;
-                break;
-            case kTagHost:
-                p.HostKind = BinReadLong(in);
-                p.HostId = BinReadLong(in);
-                p.HostItem = BinReadLong(in);
-                break;
-            case kTagModuleOrder:
-                p.FreeArrayModuleOrder = static_cast<TModuleOrder>(BinReadLong(in));
-                break;
-            case kTagTrackingSetting:
-                p.TrackingSetting = static_cast<TTrackingSetting>(BinReadLong(in));
-                break;
-            case kTagTrackingPosX:
-                p.TrackingDetailPosX = BinReadDouble(in);
-                break;
-            case kTagTrackingPosY:
-                p.TrackingDetailPosY = BinReadDouble(in);
-                break;
-            case kTagTrackingBasicPos:
-                p.TrackingBasicPos = static_cast<TTrackingPosition>(BinReadLong(in));
-                break;
-            case kTagReflectedLightColor:
-                p.ColorReflectedLight = static_cast<TColor>(BinReadLong(in));
-                break;
-            case kTagTiltExtension:
-                p.TiltExtension = BinReadLong(in) != 0;
-                break;
-            case kTagRelativeDirection:
-                p.RelativeDirection = BinReadDouble(in);
-                break;
-            case kTagRelativeTilt:
-                p.RelativeTilt = BinReadDouble(in);
-                break;
-            default: // 25 (the free-row sum) and unknown tags
-                break;
             }
-        },
-        &complete);
+            break;
+        }
+        case kTagCounts:
+            p.ModuleNumberHorizontal = BinReadLong(in);
+            p.ModuleNumberVertical = BinReadLong(in);
+            p.RhombusDirection = static_cast<TRhombusDirection>(BinReadLong(in));
+            BinReadDouble(in);
+            p.RhombusDifference = std::max(BinReadLong(in), 0);
+            break;
+        case kTagFreeRows: {
+            p.FreeArrayJustification = static_cast<TFreeJustification>(BinReadLong(in));
+            const int32_t rows = BinReadLong(in);
+            if (rows < 0 || rows > kMaxRows) {
+                return false;
+            }
+            p.FreeRowCount = rows;
+            for (int j = 0; j < rows; ++j) {
+                p.FreeRowModules[static_cast<std::size_t>(j)] = BinReadLong(in);
+            }
+            break;
+        }
+        case kTagTransmittance:
+            p.LightTransmittance = BinReadDouble(in);
+            break;
+        case kTagReflectedLight:
+            p.ReflectedLightVisible = BinReadLong(in) != 0;
+            break;
+        case kTagTracking:
+            p.TrackingType = static_cast<TTrackingType>(BinReadLong(in));
+            return p.TrackingLimits.Read(in) != TReadResult::BadLength;
+        case kTagArch:
+            p.ArchChecked = BinReadLong(in) != 0;
+            p.ArchRadius = BinReadDouble(in);
+            p.ArchTiltStart = BinReadDouble(in);
+            p.ArchTiltEnd = BinReadDouble(in);
+            break;
+        case kTagRoofMaterial:
+            p.RoofMaterialChecked = BinReadLong(in) != 0;
+            p.RoofMaterialTilt = BinReadDouble(in);
+            p.RoofMaterialInterval = BinReadDouble(in);
+            break;
+        case kTagColors:
+            p.ColorMain = static_cast<TColor>(BinReadLong(in));
+            p.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            p.ColorOfFrame = static_cast<TColor>(BinReadLong(in));
+            break;
+        case kTagOldHost:
+            p.HostId = BinReadLong(in);
+            p.HostItem = BinReadLong(in);
+            if (p.HostId >= 0) {
+                p.HostKind = CAD_HOUSE;
+            }
+            break;
+        case kTagPitches:
+            p.PitchHorizontal = BinReadDouble(in);
+            p.PitchVertical = BinReadDouble(in);
+            break;
+        case kTagModuleRecord:
+            return p.Module.Read(in) != TReadResult::BadLength;
+        case kTagHost:
+            p.HostKind = BinReadLong(in);
+            p.HostId = BinReadLong(in);
+            p.HostItem = BinReadLong(in);
+            break;
+        case kTagModuleOrder:
+            p.FreeArrayModuleOrder = static_cast<TModuleOrder>(BinReadLong(in));
+            break;
+        case kTagTrackingSetting:
+            p.TrackingSetting = static_cast<TTrackingSetting>(BinReadLong(in));
+            break;
+        case kTagTrackingPosX:
+            p.TrackingDetailPosX = BinReadDouble(in);
+            break;
+        case kTagTrackingPosY:
+            p.TrackingDetailPosY = BinReadDouble(in);
+            break;
+        case kTagTrackingBasicPos:
+            p.TrackingBasicPos = static_cast<TTrackingPosition>(BinReadLong(in));
+            break;
+        case kTagReflectedLightColor:
+            p.ColorReflectedLight = static_cast<TColor>(BinReadLong(in));
+            break;
+        case kTagTiltExtension:
+            p.TiltExtension = BinReadLong(in) != 0;
+            break;
+        case kTagRelativeDirection:
+            p.RelativeDirection = BinReadDouble(in);
+            break;
+        case kTagRelativeTilt:
+            p.RelativeTilt = BinReadDouble(in);
+            break;
+        default: // 25 (the free-row sum) and unknown tags
+            break;
+        }
+        return true;
+    });
     ClearUnused(p);
-    if (!sound || damaged || !WithinLimits(p)) {
+    // Fields read beyond the end of the file damage the block too.
+    const bool ranOut = !failedBefore && BinFailed(file);
+    if (result == TReadResult::BadLength || ranOut || !WithinLimits(p)) {
         BinSetError(file);
         return TReadResult::BadLength;
     }
@@ -365,7 +361,7 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
         planAzimuthPending_ = true;
         storedPlanAzimuth_ = planAzimuth;
     }
-    return complete ? TReadResult::Ok : TReadResult::EndOfFile;
+    return result;
 }
 
 // ---- old form ----

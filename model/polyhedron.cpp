@@ -1,6 +1,7 @@
 #include "model/polyhedron.h"
 
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/namelabel.h"
 
@@ -469,12 +470,10 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
     read.BaseFixChecked = BaseFixChecked;
     read.ColorMain = ColorMain;
     read.ColorMainShade = ColorMainShade;
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case kTagBase:
-            damaged = read.ReadBaseRecord(in) == TReadResult::BadLength || damaged;
-            break;
+            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagRadius:
             read.Radius = BinReadDouble(in);
             break;
@@ -487,15 +486,14 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
             read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
             break;
         case kTagMonitors:
-            damaged = ReadStoredMonitors(in, read.Monitors) == TReadResult::BadLength || damaged;
-            break;
+            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     CopyBase(read);
     Radius = read.Radius;

@@ -1,6 +1,7 @@
 #include "model/skyline.h"
 
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "model/namelabel.h"
 
 #include <cmath>
@@ -100,8 +101,7 @@ TReadResult TSkyline::Read(HBINFILE file) {
     std::string name = Name;
     TColor color = ColorMain;
     THorizon horizon = Horizon;
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagPosition:
             if (length >= 24) {
@@ -121,15 +121,14 @@ TReadResult TSkyline::Read(HBINFILE file) {
             color = static_cast<TColor>(BinReadLong(in));
             break;
         case kTagHorizon:
-            damaged = horizon.Read(in) == TReadResult::BadLength || damaged;
-            break;
+            return horizon.Read(in) != TReadResult::BadLength;
         default:
             break;
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     X = x;
     Y = y;

@@ -1,5 +1,6 @@
 #include "model/sun.h"
 
+#include "core/recordread.h"
 #include "core/timeconfig.h"
 #include "core/tolerance.h"
 #include "core/unitconverter.h"
@@ -126,15 +127,11 @@ std::string Tsun::FormatRowSpacing(const Tsetubi& site, double slopeLength, doub
 
 TReadResult Tsun::ReadHorizonRecord(HBINFILE file) {
     THorizon read = Horizon;
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
-        if (tag == kTagHorizon && !damaged) {
-            damaged = read.Read(in) == TReadResult::BadLength;
-        }
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
+        return tag != kTagHorizon || read.Read(in) != TReadResult::BadLength;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     Horizon = std::move(read);
     return result;

@@ -1,6 +1,7 @@
 #include "model/tower.h"
 
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/namelabel.h"
 #include "platform/codec.h"
@@ -231,16 +232,13 @@ int32_t Ttetto::Write(HBINFILE file) const {
 TReadResult Ttetto::Read(HBINFILE file) {
     Ttetto read(*this);
     read.Monitors.clear();
-    bool damaged = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagBase:
-            damaged = read.ReadBaseRecord(in) == TReadResult::BadLength || damaged;
-            break;
+            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagSize:
             if (length < 24) {
-                damaged = true;
-                break;
+                return false;
             }
             read.Height = BinReadDouble(in);
             read.Radius = BinReadDouble(in);
@@ -248,30 +246,27 @@ TReadResult Ttetto::Read(HBINFILE file) {
             break;
         case kTagShape:
             if (length < 8) {
-                damaged = true;
-                break;
+                return false;
             }
             read.Kakusu = static_cast<uint32_t>(BinReadLong(in));
             read.TettoShape = static_cast<TTettoShape>(BinReadLong(in));
             break;
         case kTagColors:
             if (length < 8) {
-                damaged = true;
-                break;
+                return false;
             }
             read.ColorMain = static_cast<TColor>(BinReadLong(in));
             read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
             break;
         case kTagMonitors:
-            damaged = ReadStoredMonitors(in, read.Monitors) == TReadResult::BadLength || damaged;
-            break;
+            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     Assign(read);
     return result;

@@ -1,6 +1,7 @@
 #include "model/tree.h"
 
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/heightadjust.h"
 #include "model/namelabel.h"
@@ -310,33 +311,25 @@ int32_t TTree::Write(HBINFILE file) const {
 
 TReadResult TTree::Read(HBINFILE file) {
     TTree read(*this);
-    bool damaged = false;
-    auto fits = [&damaged](int32_t length, int32_t needed) {
-        if (length < needed) {
-            damaged = true;
-            return false;
-        }
-        return true;
-    };
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagGeometry:
-            if (fits(length, 40)) {
-                read.X = BinReadDouble(in);
-                read.Y = BinReadDouble(in);
-                read.SetBaseHeight(BinReadDouble(in));
-                read.TreeHeight = BinReadDouble(in);
-                read.TrunkRadius = BinReadDouble(in);
+            if (length < 40) {
+                return false;
             }
+            read.X = BinReadDouble(in);
+            read.Y = BinReadDouble(in);
+            read.SetBaseHeight(BinReadDouble(in));
+            read.TreeHeight = BinReadDouble(in);
+            read.TrunkRadius = BinReadDouble(in);
             break;
         case kTagProfile: {
-            if (!fits(length, 4)) {
-                break;
+            if (length < 4) {
+                return false;
             }
             const int32_t m = BinReadLong(in);
             if (m < 0 || static_cast<int64_t>(m) * 16 > length - 4) {
-                damaged = true;
-                break;
+                return false;
             }
             for (int32_t i = 0; i < m; ++i) {
                 const double x = BinReadDouble(in);
@@ -346,54 +339,61 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         }
         case kTagKakusu:
-            if (fits(length, 4)) {
-                read.Kakusu = static_cast<uint32_t>(BinReadLong(in));
+            if (length < 4) {
+                return false;
             }
+            read.Kakusu = static_cast<uint32_t>(BinReadLong(in));
             break;
         case kTagName:
-            if (fits(length, 5)) {
-                read.NameVisible = BinReadLong(in) != 0;
-                BinReadString(in, read.Name, kTreeNameField);
+            if (length < 5) {
+                return false;
             }
+            read.NameVisible = BinReadLong(in) != 0;
+            BinReadString(in, read.Name, kTreeNameField);
             break;
         case kTagShedMonths:
-            if (fits(length, 48)) {
-                for (int32_t& flag : read.ShedMonths) {
-                    flag = BinReadLong(in);
-                }
+            if (length < 48) {
+                return false;
+            }
+            for (int32_t& flag : read.ShedMonths) {
+                flag = BinReadLong(in);
             }
             break;
         case kTagShedRate:
-            if (fits(length, 4)) {
-                read.ShedRate = BinReadLong(in);
+            if (length < 4) {
+                return false;
             }
+            read.ShedRate = BinReadLong(in);
             break;
         case kTagColors:
-            if (fits(length, 20)) {
-                read.IsOwnColor = BinReadLong(in) != 0;
-                read.ColorMain = static_cast<TColor>(BinReadLong(in));
-                read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
-                read.ColorSub = static_cast<TColor>(BinReadLong(in));
-                read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
+            if (length < 20) {
+                return false;
             }
+            read.IsOwnColor = BinReadLong(in) != 0;
+            read.ColorMain = static_cast<TColor>(BinReadLong(in));
+            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            read.ColorSub = static_cast<TColor>(BinReadLong(in));
+            read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
             break;
         case kTagReflectionCheck:
-            if (fits(length, 4)) {
-                read.ReflectionCheckEnabled = BinReadLong(in) != 0;
+            if (length < 4) {
+                return false;
             }
+            read.ReflectionCheckEnabled = BinReadLong(in) != 0;
             break;
         case kTagGroup:
-            if (fits(length, 4)) {
-                read.GroupNo = BinReadLong(in);
+            if (length < 4) {
+                return false;
             }
+            read.GroupNo = BinReadLong(in);
             break;
         default:
             break;
         }
+        return true;
     });
-    if (damaged || result == TReadResult::BadLength) {
-        BinSetError(file);
-        return TReadResult::BadLength;
+    if (result == TReadResult::BadLength) {
+        return result;
     }
     Assign(read);
     return result;
