@@ -12,6 +12,7 @@
 #include "model/polyhedron.h"
 #include "model/site.h"
 #include "model/tower.h"
+#include "platform/codec.h"
 #include "platform/locale.h"
 
 #include <memory>
@@ -87,8 +88,10 @@ int32_t FixedLength(int16_t tag) {
     }
 }
 
+// The last byte of a fixed field counts as its terminator.
 std::string ReadFixed(HBINFILE file, int32_t n) {
-    return BinReadFixedString(file, n);
+    return Platform::Codec::TruncateEncoded(BinReadFixedString(file, n),
+                                            static_cast<std::size_t>(n - 1));
 }
 
 // An int16 count of records of at least one byte that fits what is left.

@@ -359,7 +359,7 @@ TEST_F(DocumentSection, ReadOnlySectionsOfOlderWriters) {
                 Le32(4) + std::string("abc\0", 4) + Le32(3) + std::string("de\0", 3)) +
         Section(kIgnored, F64(1) + Fixed("x", 21)) +
         Section(kOldPrintTexts, Fixed("title", 100) + Fixed("addr", 300) + Fixed("free", 100) +
-                                    Fixed("words", 500)) +
+                                    std::string(500, 'w')) +
         Section(kLegacySite, "") + EndSection();
     Tkage doc;
     ReadInto(DocumentFileWith(payload), doc);
@@ -368,7 +368,7 @@ TEST_F(DocumentSection, ReadOnlySectionsOfOlderWriters) {
     EXPECT_EQ(doc.PrintTitle, "title");
     EXPECT_EQ(doc.PrintAddress, "addr");
     EXPECT_EQ(doc.FreeTitle, "free");
-    EXPECT_EQ(doc.FreeWords, "words");
+    EXPECT_EQ(doc.FreeWords, std::string(499, 'w')); // the last byte ends the text
 }
 
 TEST_F(DocumentSection, SettingsTextsAreCutToTheirFields) {
