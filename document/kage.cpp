@@ -224,6 +224,9 @@ void Tkage::FitViewToModel(int key) {
     const double h = std::fabs(Bounds.YMax - Bounds.YMin) / 2;
     const double cx = (Bounds.XMax + Bounds.XMin) / 2;
     const double w = std::fabs(Bounds.XMax - Bounds.XMin) / 2;
+    if (!(w > 0) && !(h > 0)) {
+        return; // no plates made yet: nothing to fit to
+    }
     const TViewInfo& view = View();
     const double t =
         std::fabs((view.GetYMax() - view.GetYMin()) / (view.GetXMax() - view.GetXMin()));

@@ -245,6 +245,9 @@ TEST(Kage, FitViewToModel) {
     Tbuild building;
     building.SetDefaultShape();
     doc.AddObject(&building);
+    doc.FitViewToModel(38); // its plates are not made yet
+    EXPECT_EQ(doc.GetViewAzimuth(), 45);
+    EXPECT_FALSE(doc.HasViewPoint(0));
     doc.GetObject(0)->MakePlates(0, nullptr);
     doc.FitViewToModel(37);
     EXPECT_EQ(doc.GetViewAzimuth(), 45);
