@@ -384,8 +384,10 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 }
                 break;
             case kSettingsTexts:
-                ReadFixedText(file, 21); // area and place come from the station choice
-                ReadFixedText(file, 21);
+                // The station choice of the weather data names area and place
+                // again; until then they are kept as stored.
+                setubi.areaName = ReadFixedText(file, 21);
+                setubi.placeName = ReadFixedText(file, 21);
                 setubi.spareText1 = ReadFixedText(file, 101);
                 setubi.spareText2 = ReadFixedText(file, 101);
                 setubi.spareLongText = ReadFixedText(file, 300);

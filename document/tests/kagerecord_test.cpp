@@ -183,6 +183,8 @@ void Populate(Tkage& doc, const Tpv& modules) {
     setubi.siteLongitude = 139.25;
     setubi.spareText1 = "first";
     setubi.mapAddress = "東京都";
+    setubi.areaName = "関東";
+    setubi.placeName = "東京";
     doc.SetSetubi(setubi);
 }
 
@@ -235,6 +237,7 @@ TEST_F(DocumentSection, FullRoundTripIsByteIdentical) {
     EXPECT_TRUE(back.HasViewPoint(4));
     EXPECT_EQ(back.GetSetubi().siteLatitude, 35.5);
     EXPECT_EQ(back.GetSetubi().mapAddress, "東京都");
+    EXPECT_EQ(back.GetSetubi().placeName, "東京");
     // loading is not undoable
     EXPECT_EQ(back.GetUndoCount(), 0u);
 
