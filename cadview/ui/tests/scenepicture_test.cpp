@@ -14,6 +14,7 @@
 #include "model/panel.h"
 #include "model/site.h"
 #include "model/sun.h"
+#include "model/tests/panel_testutil.h"
 #include "model/tree.h"
 
 #include <QColor>
@@ -38,6 +39,15 @@ Tplate Face(double x, double y, double z, double size, TColor colour) {
     p.shadeColor = DarkenColor64(colour);
     p.serial = 1;
     return p;
+}
+
+// A picture underlay of one colour.
+bool FillPicture(TDraftPicture& picture, int width, int height, const QColor& colour) {
+    QImage photo(width, height, QImage::Format_ARGB32);
+    photo.fill(colour);
+    Dvk::Gdip::TdkGdipBitmap bitmap;
+    bitmap.SetImage(photo);
+    return SetDraftPictureBitmap(picture, bitmap);
 }
 
 TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
@@ -65,12 +75,8 @@ TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
     GlobalUnitConverter().SetMetric();
     drawer.DrawScaleGrid(12);
 
-    QImage photo(40, 20, QImage::Format_ARGB32);
-    photo.fill(QColor(200, 160, 60));
-    Dvk::Gdip::TdkGdipBitmap bitmap;
-    bitmap.SetImage(photo);
     TDraftPicture picture;
-    ASSERT_TRUE(SetDraftPictureBitmap(picture, bitmap));
+    ASSERT_TRUE(FillPicture(picture, 40, 20, QColor(200, 160, 60)));
     picture.SetScale(0.5);
     picture.SetOrigin(35, 5);
     picture.SetAzimuthDeg(20);
@@ -116,21 +122,11 @@ TEST(ScenePicture, DocumentViewThroughTheQtSurface) {
     doc.AddObject(&tree);
     Tpanel panel;
     panel.SetDefaultShape();
-    panel.ArrayShape = PANEL_KUKEI;
-    panel.ModuleNumberHorizontal = 5;
-    panel.ModuleNumberVertical = 2;
-    panel.ModuleWidth = 1.0;
-    panel.ModuleHeight = 1.6;
-    panel.PitchHorizontal = 0.02;
-    panel.PitchVertical = 0.02;
+    panel_test::MakeRectangle(panel, 5, 2);
     panel.SetPosition({-2, -8, 0});
     doc.AddObject(&panel);
-    QImage photo(60, 40, QImage::Format_ARGB32);
-    photo.fill(QColor(90, 170, 90));
-    Dvk::Gdip::TdkGdipBitmap bitmap;
-    bitmap.SetImage(photo);
     TDraftPicture picture;
-    ASSERT_TRUE(SetDraftPictureBitmap(picture, bitmap));
+    ASSERT_TRUE(FillPicture(picture, 60, 40, QColor(90, 170, 90)));
     picture.SetScale(0.4);
     picture.SetOrigin(-12, -14);
     doc.AddDraftPicture(picture);
