@@ -5,6 +5,7 @@
 #include "document/kage.h"
 #include "geometry/drawingorder.h"
 #include "geometry/plate.h"
+#include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/sun.h"
 
@@ -105,21 +106,13 @@ TPoint2 TCadDrawer::GetOrigin() const {
 }
 
 TPoint2 TCadDrawer::WorldToScreen(const TPoint3& model) const {
-    const double a = Radians(view_.GetDirection());
-    const double b = Radians(view_.GetElevation());
-    const double cx = view_.GetCenterX();
-    const double cy = view_.GetCenterY();
-    const double qx = model.x;
-    const double qy = -model.y;
-    const double dx = qx - cx;
-    const double dy = qy + cy;
-    const double vx = cx + std::cos(a) * dx - std::sin(a) * dy;
-    const double m = std::sin(a) * dx + std::cos(a) * dy;
-    const double vy = std::cos(b) * model.z - std::sin(b) * m + cy;
+    TPoint3 v;
+    ProjectPoint3({model.x, -model.y, model.z}, v, Radians(view_.GetDirection()),
+                  Radians(view_.GetElevation()), view_.GetCenterX(), view_.GetCenterY());
     const double sx = GetScaleX();
     const double sy = -sx;
     const TPoint2 o = GetOrigin();
-    return {RoundHalfAway(o.x + sx * vx), RoundHalfAway(o.y + sy * vy)};
+    return {RoundHalfAway(o.x + sx * v.x), RoundHalfAway(o.y + sy * v.y)};
 }
 
 TPoint3 TCadDrawer::ScreenToWorld(const TPoint2& screen, double height) const {

@@ -13,6 +13,7 @@
 #include "core/ttime.h"
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
+#include "document/directionmark.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "localisation/formattext.h"
@@ -117,21 +118,8 @@ void TCadDrawer::DrawNorthMarkAt(int x, int y, const TDrawFlags& flags) const {
         return;
     }
     const double k = (rect_.right - rect_.left) * 0.0015625;
-    // Arrow head, shaft and cross bar, one unit per 640 pixels of width.
-    static const double kShape[9][2] = {{0, 30}, {-5, 20}, {5, 20}, {0, 30}, {0, -30},
-                                        {0, 0},  {-15, 0}, {15, 0}, {0, 0}};
-    const double theta = siteAzimuth_ * std::numbers::pi / 180.0;
-    Tplate arrow(9);
-    arrow.SetPointCount(9);
-    for (int i = 0; i < 9; ++i) {
-        const double px = kShape[i][0] * k;
-        const double py = kShape[i][1] * k;
-        arrow.SetPoint(i, TPoint3(std::cos(theta) * px - std::sin(theta) * py,
-                                  std::sin(theta) * px + std::cos(theta) * py, 0.0));
-    }
-    const double a = view_.GetDirection() * std::numbers::pi / 180.0;
-    const double b = view_.GetElevation() * std::numbers::pi / 180.0;
-    arrow.RotateView(-a, b, 0.0, 0.0);
+    const Tplate arrow =
+        MakeDirectionMark(k, siteAzimuth_, view_.GetDirection(), view_.GetElevation());
     TColor color = colors_->DirectionMark;
     if (flags.print) {
         color = color == kWhite ? kPrintBlue : DarkenColor64(color);

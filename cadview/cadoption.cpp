@@ -45,11 +45,8 @@ bool TCadOption::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
         (tag == kTagVertexSnap ? VertexSnap : tag == kTagObjectDrag ? ObjectDrag : ShowHint) = on;
         return true;
     }
-    case kTagIntervalSnap: {
-        // The nested block may not run past its own section.
-        TBinReadLimit limit(file, BinTell(file) + length);
+    case kTagIntervalSnap:
         return IntervalSnap.Read(file) != TReadResult::BadLength;
-    }
     default:
         return true;
     }

@@ -21,10 +21,10 @@ struct TBinFile {
     bool canRead = false;
     bool canWrite = false;
     bool error = false;
-    int32_t readLimit = -1;  // reads end here while set (a section being read)
+    int32_t readLimit = -1; // reads end here while set (a section being read)
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
-    std::string tempName;    // set for a file opened by BinCreateForSave
-    std::string saveTarget;  // the file it replaces on commit
+    std::string tempName;   // set for a file opened by BinCreateForSave
+    std::string saveTarget; // the file it replaces on commit
 };
 
 namespace {
@@ -39,7 +39,7 @@ struct TModeInfo {
     bool write;
     bool create;
     bool toEnd;
-    bool sharedRead;  // other readers may open the file at the same time
+    bool sharedRead; // other readers may open the file at the same time
 };
 
 bool ModeInfo(std::string_view mode, TModeInfo& info) {
@@ -61,7 +61,9 @@ bool ModeInfo(std::string_view mode, TModeInfo& info) {
     return true;
 }
 
-bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+bool IsReadOnly(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
 // True when another open of the file holds a lock that excludes writing.
 bool IsInUse(const std::string& name) {
@@ -150,8 +152,7 @@ int ReadByte(HBINFILE f) {
     return std::fgetc(f->fp);
 }
 
-template <typename T>
-T ReadLittle(HBINFILE f) {
+template <typename T> T ReadLittle(HBINFILE f) {
     unsigned char b[sizeof(T)];
     if (!ReadExact(f, b, sizeof b)) {
         return T{};
@@ -163,8 +164,7 @@ T ReadLittle(HBINFILE f) {
     return static_cast<T>(v);
 }
 
-template <typename T>
-bool WriteLittle(HBINFILE f, T value) {
+template <typename T> bool WriteLittle(HBINFILE f, T value) {
     unsigned char b[sizeof(T)];
     auto v = static_cast<std::make_unsigned_t<T>>(value);
     for (std::size_t i = 0; i < sizeof(T); ++i) {
@@ -185,11 +185,12 @@ std::string EncodeCut(std::string_view text, std::size_t maxBytes) {
 // Text of raw bytes up to the first 0.
 std::string DecodeUpToZero(const char* data, std::size_t n) {
     const void* zero = std::memchr(data, 0, n);
-    const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - data) : n;
+    const std::size_t len =
+        zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - data) : n;
     return Codec::ToUtf8(std::string_view(data, len));
 }
 
-}  // namespace
+} // namespace
 
 HBINFILE BinOpen(const std::string& name, std::string_view mode) {
     TModeInfo info;
@@ -239,7 +240,8 @@ HBINFILE BinOpen(const std::string& name, std::string_view mode) {
     return f;
 }
 
-HBINFILE BinOpenInFolder(const std::string& folder, const std::string& name, std::string_view mode) {
+HBINFILE BinOpenInFolder(const std::string& folder, const std::string& name,
+                         std::string_view mode) {
     std::string path = folder;
     if (!path.empty() && path.back() != '/' && path.back() != '\\') {
         path += '/';
@@ -307,7 +309,9 @@ bool BinCommit(HBINFILE file) {
     return ok;
 }
 
-void BinDiscard(HBINFILE file) { BinClose(file); }
+void BinDiscard(HBINFILE file) {
+    BinClose(file);
+}
 
 int32_t BinSeek(HBINFILE file, int32_t offset, TBinOrigin origin) {
     if (!file) {
@@ -346,7 +350,9 @@ int32_t BinSize(HBINFILE file) {
     return file->readLimit >= 0 ? std::min(size, file->readLimit) : size;
 }
 
-int32_t BinGetReadLimit(HBINFILE file) { return file ? file->readLimit : -1; }
+int32_t BinGetReadLimit(HBINFILE file) {
+    return file ? file->readLimit : -1;
+}
 
 void BinSetReadLimit(HBINFILE file, int32_t end) {
     if (file) {
@@ -359,7 +365,9 @@ TBinReadLimit::TBinReadLimit(HBINFILE file, int32_t end)
     BinSetReadLimit(file, previous_ >= 0 ? std::min(previous_, end) : end);
 }
 
-TBinReadLimit::~TBinReadLimit() { BinSetReadLimit(file_, previous_); }
+TBinReadLimit::~TBinReadLimit() {
+    BinSetReadLimit(file_, previous_);
+}
 
 bool BinEof(HBINFILE file) {
     const int32_t pos = BinTell(file);
@@ -376,7 +384,9 @@ int32_t BinRemaining(HBINFILE file) {
     return size - pos;
 }
 
-bool BinFailed(HBINFILE file) { return !file || file->error; }
+bool BinFailed(HBINFILE file) {
+    return !file || file->error;
+}
 void BinClearError(HBINFILE file) {
     if (file) {
         file->error = false;
@@ -388,10 +398,18 @@ void BinSetError(HBINFILE file) {
     }
 }
 
-char BinReadChar(HBINFILE file) { return static_cast<char>(ReadLittle<uint8_t>(file)); }
-int16_t BinReadShort(HBINFILE file) { return ReadLittle<int16_t>(file); }
-int32_t BinReadInt(HBINFILE file) { return ReadLittle<int32_t>(file); }
-int32_t BinReadLong(HBINFILE file) { return ReadLittle<int32_t>(file); }
+char BinReadChar(HBINFILE file) {
+    return static_cast<char>(ReadLittle<uint8_t>(file));
+}
+int16_t BinReadShort(HBINFILE file) {
+    return ReadLittle<int16_t>(file);
+}
+int32_t BinReadInt(HBINFILE file) {
+    return ReadLittle<int32_t>(file);
+}
+int32_t BinReadLong(HBINFILE file) {
+    return ReadLittle<int32_t>(file);
+}
 
 float BinReadFloat(HBINFILE file) {
     const uint32_t bits = ReadLittle<uint32_t>(file);
@@ -407,10 +425,18 @@ double BinReadDouble(HBINFILE file) {
     return v;
 }
 
-bool BinWriteChar(HBINFILE file, char value) { return WriteLittle<uint8_t>(file, static_cast<uint8_t>(value)); }
-bool BinWriteShort(HBINFILE file, int16_t value) { return WriteLittle(file, value); }
-bool BinWriteInt(HBINFILE file, int32_t value) { return WriteLittle(file, value); }
-bool BinWriteLong(HBINFILE file, int32_t value) { return WriteLittle(file, value); }
+bool BinWriteChar(HBINFILE file, char value) {
+    return WriteLittle<uint8_t>(file, static_cast<uint8_t>(value));
+}
+bool BinWriteShort(HBINFILE file, int16_t value) {
+    return WriteLittle(file, value);
+}
+bool BinWriteInt(HBINFILE file, int32_t value) {
+    return WriteLittle(file, value);
+}
+bool BinWriteLong(HBINFILE file, int32_t value) {
+    return WriteLittle(file, value);
+}
 
 bool BinWriteFloat(HBINFILE file, double value) {
     const float f = static_cast<float>(value);
@@ -455,7 +481,7 @@ int32_t BinReadString(HBINFILE file, std::string& text, int32_t n) {
     for (int32_t stored = 0; stored < n; ++stored) {
         int c = ReadByte(file);
         if (c < 0) {
-            file->error = true;  // the file ended inside the text
+            file->error = true; // the file ended inside the text
             c = 0;
         }
         if (c == 0) {
@@ -464,7 +490,7 @@ int32_t BinReadString(HBINFILE file, std::string& text, int32_t n) {
         }
         bytes += static_cast<char>(c);
     }
-    bytes.pop_back();  // the last stored byte becomes the terminator
+    bytes.pop_back(); // the last stored byte becomes the terminator
     text = Codec::ToUtf8(bytes);
     return 0;
 }
@@ -502,6 +528,13 @@ std::string BinReadFixedString(HBINFILE file, int32_t n) {
     return DecodeUpToZero(buffer.data(), buffer.size());
 }
 
+std::string BinReadTerminatedString(HBINFILE file, int32_t n) {
+    if (n <= 0) {
+        return {};
+    }
+    return Codec::TruncateEncoded(BinReadFixedString(file, n), static_cast<std::size_t>(n - 1));
+}
+
 int32_t BinWriteFixedString(HBINFILE file, std::string_view text, int32_t n) {
     if (n <= 0) {
         return 0;
@@ -524,7 +557,7 @@ std::string BinReadZString(HBINFILE file) {
     for (;;) {
         const int c = ReadByte(file);
         if (c < 0) {
-            BinSetError(file);  // the file ended inside the text
+            BinSetError(file); // the file ended inside the text
             break;
         }
         if (c == 0) {
@@ -601,7 +634,9 @@ std::string BinReadTextLine(HBINFILE file) {
     return Codec::ToUtf8(bytes);
 }
 
-void BinRewindLine(HBINFILE file) { BinSeek(file, g_lastTextStart, BIN_BEGIN); }
+void BinRewindLine(HBINFILE file) {
+    BinSeek(file, g_lastTextStart, BIN_BEGIN);
+}
 
 int32_t BinPrintf(HBINFILE file, const char* format, ...) {
     va_list args;

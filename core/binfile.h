@@ -18,7 +18,7 @@
 #include <vector>
 
 struct TBinFile;
-using HBINFILE = TBinFile*;  // nullptr: not open
+using HBINFILE = TBinFile*; // nullptr: not open
 
 enum TBinOrigin { BIN_BEGIN = SEEK_SET, BIN_CURRENT = SEEK_CUR, BIN_END = SEEK_END };
 
@@ -80,7 +80,7 @@ bool BinWriteChar(HBINFILE file, char value);
 bool BinWriteShort(HBINFILE file, int16_t value);
 bool BinWriteInt(HBINFILE file, int32_t value);
 bool BinWriteLong(HBINFILE file, int32_t value);
-bool BinWriteFloat(HBINFILE file, double value);  // narrowed to single precision
+bool BinWriteFloat(HBINFILE file, double value); // narrowed to single precision
 bool BinWriteDouble(HBINFILE file, double value);
 
 // Raw bytes.
@@ -99,6 +99,9 @@ int32_t BinWriteString(HBINFILE file, std::string_view text, int32_t n);
 // at the first 0. Returns the bytes actually read.
 int32_t BinReadBytes(HBINFILE file, char* buffer, int32_t n);
 std::string BinReadFixedString(HBINFILE file, int32_t n);
+// A fixed field of n bytes whose last byte is its terminator: at most n - 1
+// bytes of text come back, cut without splitting a character.
+std::string BinReadTerminatedString(HBINFILE file, int32_t n);
 // The characters up to the text's end or n bytes, then 0 bytes up to n; returns n.
 int32_t BinWriteFixedString(HBINFILE file, std::string_view text, int32_t n);
 

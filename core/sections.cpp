@@ -4,7 +4,7 @@ namespace {
 
 constexpr int16_t kLongSectionTag = 515;
 constexpr int16_t kLongSectionStored = 14470;
-constexpr int32_t kLongSectionLength = 80006;  // 80006 - 65536 = 14470
+constexpr int32_t kLongSectionLength = 80006; // 80006 - 65536 = 14470
 
 // Moves to the next section; false (with the error flag set) when the length is
 // negative or the section would end beyond the file.
@@ -18,7 +18,7 @@ bool SkipTo(HBINFILE file, int32_t start, int32_t headerSize, int32_t length) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void BinBeginSection(HBINFILE file, int32_t tag, int32_t& position) {
     BinWriteLong(file, tag);
@@ -51,7 +51,9 @@ void BinWriteEndSection(HBINFILE file) {
     BinWriteLong(file, 0);
 }
 
-void TWriteRecord::Begin(int32_t tag) { BinBeginSection(file_, tag, position_); }
+void TWriteRecord::Begin(int32_t tag) {
+    BinBeginSection(file_, tag, position_);
+}
 
 void TWriteRecord::Next(int32_t tag) {
     BinEndSection(file_, position_);
@@ -85,6 +87,8 @@ TReadResult ReadRecord(HBINFILE file, const TSectionHandler& handler) {
             return TReadResult::Ok;
         }
         if (handler) {
+            // The file ends at the section's end for the handler.
+            TBinReadLimit section(file, BinTell(file) + length);
             handler(file, tag, length);
         }
         if (!SkipTo(file, start, 8, length)) {

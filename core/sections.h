@@ -33,18 +33,19 @@ private:
 };
 
 // Called with the file at the start of the section's payload; may read any
-// number of bytes: the reader moves to the next section by the length.
+// part of the payload: the reader moves to the next section by the length.
 using TSectionHandler = std::function<void(HBINFILE file, int32_t tag, int32_t length)>;
 
 enum class TReadResult {
-    Ok,          // the end section was passed
-    EndOfFile,   // the file ended before the end section
-    BadLength,   // a length was negative or pointed beyond the end of the file
+    Ok,        // the end section was passed
+    EndOfFile, // the file ended before the end section
+    BadLength, // a length was negative or pointed beyond the end of the file
 };
 
 // Reads one 32-bit block from the current position: calls the handler for every
-// section but the end section. A bad length stops the read (sections already
-// handled stay read) and sets the file's error flag.
+// section but the end section, with the file ending at that section's end for
+// every read, so no handler can run into the next section. A bad length stops the read (sections
+// already handled stay read) and sets the file's error flag.
 TReadResult ReadRecord(HBINFILE file, const TSectionHandler& handler);
 
 // The payload length of a 16-bit section header: the signed 16-bit length, with

@@ -30,17 +30,6 @@ std::array<int32_t, 4> ProgramVersionNumbers() {
     return numbers;
 }
 
-namespace {
-
-void WriteSection(HBINFILE file, int32_t tag, const std::vector<char>& payload) {
-    int32_t position = 0;
-    BinBeginSection(file, tag, position);
-    BinWriteRaw(file, payload.data(), static_cast<int32_t>(payload.size()));
-    BinEndSection(file, position);
-}
-
-} // namespace
-
 bool Write(const std::string& path, const Tkage& document,
            const std::vector<TCarriedSection>& others) {
     HBINFILE file = BinCreateForSave(path);
@@ -73,7 +62,7 @@ bool Write(const std::string& path, const Tkage& document,
             writeVersion();
             versionWritten = true;
         }
-        WriteSection(file, section.Tag, section.Payload);
+        WriteCarriedSection(file, section);
     }
     if (!versionWritten) {
         writeVersion();
@@ -106,37 +95,20 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
         return true;
     }
     BinSeek(file, 6, BIN_BEGIN);
-    bool ended = false;
-    while (BinRemaining(file) >= 8) {
-        const int32_t start = BinTell(file);
-        const int32_t tag = BinReadInt(file);
-        const int32_t length = BinReadInt(file);
-        if (tag == kEndSectionTag) {
-            ended = true;
-            break;
-        }
-        const int64_t next = int64_t{start} + 8 + length;
-        if (length < 0 || next > BinSize(file)) {
-            break;
-        }
-        {
-            TBinReadLimit section(file, static_cast<int32_t>(next));
-            if (tag == kTagDocument) {
-                contents.Sound = document.Read(file, modules, extraModules) && contents.Sound;
-            } else if (tag == kTagProgramVersion) {
-                for (int32_t& number : contents.WriterVersion) {
-                    number = BinReadInt(file);
-                }
-            } else if (tag != 0 && tag != 16) {
-                TCarriedSection kept{tag, std::vector<char>(static_cast<std::size_t>(length))};
-                BinReadRaw(file, kept.Payload.data(), length);
-                contents.Others.push_back(std::move(kept));
-            }
-        }
+    const TReadResult result = ReadRecord(file, [&](HBINFILE, int32_t tag, int32_t length) {
         BinClearError(file);
-        BinSeek(file, static_cast<int32_t>(next), BIN_BEGIN);
-    }
-    contents.Sound = contents.Sound && ended;
+        if (tag == kTagDocument) {
+            contents.Sound = document.Read(file, modules, extraModules) && contents.Sound;
+        } else if (tag == kTagProgramVersion) {
+            for (int32_t& number : contents.WriterVersion) {
+                number = BinReadInt(file);
+            }
+        } else if (tag != 0 && tag != 16) {
+            contents.Others.push_back(ReadCarriedSection(file, tag, length));
+        }
+    });
+    BinClearError(file);
+    contents.Sound = contents.Sound && result == TReadResult::Ok;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -313,62 +314,65 @@ bool TDraftPicture::Read(HBINFILE file) {
     return true;
 }
 
-void TDraftPicture::PaintOn(TCanvas& canvas, TDraftPicturePainter& painter,
-                            const TPoint2& upperLeft, const TPoint2& upperRight,
-                            const TPoint2& lowerLeft) const {
+void TDraftPicture::PaintMapped(TCanvas& canvas, TDraftPicturePainter& painter,
+                                const std::function<TPoint2(const TPoint2&)>& map) const {
     if (IsEmpty()) {
         return;
     }
-    for (double v :
-         {upperLeft.x, upperLeft.y, upperRight.x, upperRight.y, lowerLeft.x, lowerLeft.y}) {
-        if (!std::isfinite(v) || std::fabs(v) > 1e9) {
+    const std::array<TPoint2, 3> corners{map(GetUpperLeft()), map(GetUpperRight()),
+                                         map(GetOrigin())};
+    std::array<TPoint, 3> pixels;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const TPoint2& c = corners[i];
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || std::fabs(c.x) > 1e9 ||
+            std::fabs(c.y) > 1e9) {
             return; // no view yet, or corners far beyond any surface
         }
+        pixels[i] = {static_cast<int32_t>(std::lround(c.x)),
+                     static_cast<int32_t>(std::lround(c.y))};
     }
-    auto pixel = [](const TPoint2& p) {
-        return TPoint{static_cast<int32_t>(std::lround(p.x)),
-                      static_cast<int32_t>(std::lround(p.y))};
-    };
-    painter.Paint(canvas, *this, pixel(upperLeft), pixel(upperRight), pixel(lowerLeft), opacity_);
+    painter.Paint(canvas, *this, pixels[0], pixels[1], pixels[2], opacity_);
 }
 
 void TDraftPicture::DrawOnDocument(TCanvas& canvas, TDraftPicturePainter& painter,
                                    const Tkage& document) const {
-    if (!visible_) {
-        return;
+    if (visible_) {
+        PaintMapped(canvas, painter, [&](const TPoint2& p) {
+            return document.WorldToScreen({p.x, p.y, 0.0});
+        });
     }
-    auto map = [&](const TPoint2& p) { return document.WorldToScreen({p.x, p.y, 0.0}); };
-    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
 }
 
 void TDraftPicture::DrawOnDrawer(TCanvas& canvas, TDraftPicturePainter& painter,
                                  const TDocumentDrawer& drawer) const {
-    if (!visible_) {
-        return;
+    if (visible_) {
+        PaintMapped(canvas, painter, [&](const TPoint2& p) {
+            return drawer.WorldToScreen({p.x, p.y, 0.0});
+        });
     }
-    auto map = [&](const TPoint2& p) { return drawer.WorldToScreen({p.x, p.y, 0.0}); };
-    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
 }
+
+namespace {
+
+TPoint2 PlanPixel(const TDrawInfo& plan, const TPoint2& p) {
+    const TPoint s = plan.ToScreen(p);
+    return TPoint2(s.x, s.y);
+}
+
+} // namespace
 
 void TDraftPicture::DrawOnPlan(TCanvas& canvas, TDraftPicturePainter& painter,
                                const TDrawInfo& plan) const {
-    if (!visible_) {
-        return;
+    if (visible_) {
+        PaintMapped(canvas, painter, [&](const TPoint2& p) { return PlanPixel(plan, p); });
     }
-    auto map = [&](const TPoint2& p) {
-        const TPoint s = plan.ToScreen(p);
-        return TPoint2(s.x, s.y);
-    };
-    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
 }
 
 void TDraftPicture::DrawOnPlanOf(TCanvas& canvas, TDraftPicturePainter& painter,
                                  const TDrawInfo& plan, const Tbuttai& object) const {
-    auto map = [&](const TPoint2& p) {
-        const TPoint s = plan.ToScreen(Tbuttai::WorldToLocal(object, p));
-        return TPoint2(s.x, s.y);
-    };
-    PaintOn(canvas, painter, map(GetUpperLeft()), map(GetUpperRight()), map(GetOrigin()));
+    PaintMapped(canvas, painter, [&](const TPoint2& p) {
+        return PlanPixel(plan, Tbuttai::WorldToLocal(object, p));
+    });
 }
 
 void TDraftPicture::DrawHandles(TCanvas& canvas, const TDrawInfo& plan) const {

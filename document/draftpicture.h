@@ -13,6 +13,7 @@
 #include "core/point.h"
 #include "geometry/plate.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,10 @@ public:
     bool Read(HBINFILE file);
 
 private:
-    void PaintOn(TCanvas& canvas, TDraftPicturePainter& painter, const TPoint2& upperLeft,
-                 const TPoint2& upperRight, const TPoint2& lowerLeft) const;
+    // The corners upper-left, upper-right and lower-left through the mapping
+    // to client positions, rounded to pixels, to the painter.
+    void PaintMapped(TCanvas& canvas, TDraftPicturePainter& painter,
+                     const std::function<TPoint2(const TPoint2&)>& map) const;
 
     std::vector<char> png_;
     int pixelWidth_ = 0;

@@ -2,7 +2,9 @@
 
 #include "core/closure.h"
 #include "core/sections.h"
+#include "document/directionmark.h"
 #include "geometry/plate.h"
+#include "geometry/projection.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -248,35 +250,17 @@ TPoint2 Tkage::WorldToScreen(const TPoint3& point) const {
         return {nan, nan};
     }
     const TViewInfo& view = View();
-    const double a = view.GetDirection() * std::numbers::pi / 180.0;
-    const double e = view.GetElevation() * std::numbers::pi / 180.0;
-    const double cx = view.GetCenterX();
-    const double cy = view.GetCenterY();
-    const double px = point.x;
-    const double py = -point.y;
-    const double u = cx + std::cos(a) * (px - cx) - std::sin(a) * (py + cy);
-    const double m = std::sin(a) * (px - cx) + std::cos(a) * (py + cy);
-    const double v = std::cos(e) * point.z - std::sin(e) * m + cy;
+    TPoint3 p;
+    ProjectPoint3({point.x, -point.y, point.z}, p, view.GetDirection() * std::numbers::pi / 180.0,
+                  view.GetElevation() * std::numbers::pi / 180.0, view.GetCenterX(),
+                  view.GetCenterY());
     const TPoint2 o = Drawer->GetOrigin();
-    return {Drawer->GetScaleX() * u + o.x, Drawer->GetScaleY() * v + o.y};
+    return {Drawer->GetScaleX() * p.x + o.x, Drawer->GetScaleY() * p.y + o.y};
 }
 
 bool Tkage::HitDirectionMark(double x, double y, const TRect& rect) const {
-    // The arrow with its cross bar, one unit per 640 pixels of width.
-    static const double kShape[9][2] = {{0, 30}, {-5, 20}, {5, 20}, {0, 30}, {0, -30},
-                                        {0, 0},  {-15, 0}, {15, 0}, {0, 0}};
     const double s = (rect.right - rect.left) * 0.0015625;
-    const double g = GetAzimuth() * std::numbers::pi / 180.0;
-    Tplate mark(9);
-    mark.SetPointCount(9);
-    for (int i = 0; i < 9; ++i) {
-        const double px = kShape[i][0] * s;
-        const double py = kShape[i][1] * s;
-        mark.SetPoint(i, TPoint3(px * std::cos(g) - py * std::sin(g),
-                                 px * std::sin(g) + py * std::cos(g), 0.0));
-    }
-    mark.RotateView(-GetViewAzimuth() * std::numbers::pi / 180.0,
-                    GetViewElevation() * std::numbers::pi / 180.0, 0.0, 0.0);
+    const Tplate mark = MakeDirectionMark(s, GetAzimuth(), GetViewAzimuth(), GetViewElevation());
     double dx = 10.0;
     double dy = 10.0;
     for (int i = 0; i < 9; ++i) {

@@ -58,6 +58,10 @@ struct TCarriedSection {
     int32_t Tag = 0;
     std::vector<char> Payload;
 };
+// The length bytes at the file's position, as the payload of the tag.
+TCarriedSection ReadCarriedSection(HBINFILE file, int32_t tag, int32_t length);
+// The section as read: its tag, its length and the payload.
+void WriteCarriedSection(HBINFILE file, const TCarriedSection& section);
 
 // Display settings of the CAD view.
 struct TViewSetting {

@@ -12,7 +12,6 @@
 #include "model/polyhedron.h"
 #include "model/site.h"
 #include "model/tower.h"
-#include "platform/codec.h"
 #include "platform/locale.h"
 
 #include <memory>
@@ -88,12 +87,6 @@ int32_t FixedLength(int16_t tag) {
     }
 }
 
-// The last byte of a fixed field counts as its terminator.
-std::string ReadFixed(HBINFILE file, int32_t n) {
-    return Platform::Codec::TruncateEncoded(BinReadFixedString(file, n),
-                                            static_cast<std::size_t>(n - 1));
-}
-
 // An int16 count of records of at least one byte that fits what is left.
 int32_t ReadCount(HBINFILE file) {
     const int32_t count = BinReadShort(file);
@@ -141,9 +134,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     };
     // The records of a kind this program does not build yet, kept as they are.
     auto keep = [&](int16_t tag, int32_t length) {
-        TCarriedSection record{tag, std::vector<char>(static_cast<std::size_t>(length))};
-        BinReadRaw(file, record.Payload.data(), length);
-        UnconvertedRecords.push_back(std::move(record));
+        UnconvertedRecords.push_back(ReadCarriedSection(file, tag, length));
     };
     auto readSite = [&](bool oldest) {
         Tsikiti site;
@@ -281,12 +272,12 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
             case kOldSettingsShort:
             case kOldSettings: {
                 const int32_t n = tag == kOldSettingsShort ? 35 : 101;
-                ReadFixed(file, 21);
-                setubi.spareText1 = ReadFixed(file, n);
-                setubi.spareText2 = ReadFixed(file, n);
-                setubi.spareLongText = ReadFixed(file, 300);
+                BinReadTerminatedString(file, 21);
+                setubi.spareText1 = BinReadTerminatedString(file, n);
+                setubi.spareText2 = BinReadTerminatedString(file, n);
+                setubi.spareLongText = BinReadTerminatedString(file, 300);
                 setubi.meteoDB = BinReadShort(file);
-                ReadFixed(file, 21);
+                BinReadTerminatedString(file, 21);
                 break;
             }
             case kOldPanelCount: {
@@ -310,8 +301,8 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
             }
             case kOldStation:
                 BinReadShort(file);
-                setubi.placeName = ReadFixed(file, 21);
-                ReadFixed(file, 100);
+                setubi.placeName = BinReadTerminatedString(file, 21);
+                BinReadTerminatedString(file, 100);
                 break;
             case kOldAnnualAlbedo:
                 setubi.albedo.SetAnnual(BinReadDouble(file));
@@ -332,10 +323,10 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
                 metpvVersion = BinReadFloat(file);
                 break;
             case kOldPrintTexts:
-                PrintTitle = ReadFixed(file, 100);
-                PrintAddress = ReadFixed(file, 300);
-                FreeTitle = ReadFixed(file, 100);
-                FreeWords = ReadFixed(file, 500);
+                PrintTitle = BinReadTerminatedString(file, 100);
+                PrintAddress = BinReadTerminatedString(file, 300);
+                FreeTitle = BinReadTerminatedString(file, 100);
+                FreeWords = BinReadTerminatedString(file, 500);
                 break;
             default:
                 break;

@@ -6,6 +6,7 @@
 #include "document/kagerecordtags.h"
 
 #include "core/documentversion.h"
+#include "core/sections.h"
 #include "model/build.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
@@ -16,6 +17,7 @@
 #include "model/tree.h"
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace KageRecord;
@@ -41,13 +43,6 @@ bool ReadCountedText(HBINFILE file, std::string& text) {
     BinSeek(file, start, BIN_BEGIN);
     text = BinReadCountedString(file);
     return true;
-}
-
-// The fixed field of n bytes: its last byte counts as the terminator, so at
-// most n - 1 bytes of text come back (never half a character).
-std::string ReadFixedText(HBINFILE file, int32_t n) {
-    return Platform::Codec::TruncateEncoded(BinReadFixedString(file, n),
-                                            static_cast<std::size_t>(n - 1));
 }
 
 bool WriteBool(HBINFILE file, bool value) {
@@ -101,6 +96,19 @@ template <class T> void WriteList(HBINFILE file, const std::vector<const T*>& vi
 
 } // namespace
 
+TCarriedSection ReadCarriedSection(HBINFILE file, int32_t tag, int32_t length) {
+    TCarriedSection section{tag, std::vector<char>(static_cast<std::size_t>(std::max(length, 0)))};
+    BinReadRaw(file, section.Payload.data(), static_cast<int32_t>(section.Payload.size()));
+    return section;
+}
+
+void WriteCarriedSection(HBINFILE file, const TCarriedSection& section) {
+    int32_t position = 0;
+    BinBeginSection(file, section.Tag, position);
+    BinWriteRaw(file, section.Payload.data(), static_cast<int32_t>(section.Payload.size()));
+    BinEndSection(file, position);
+}
+
 // ---- writing ----
 
 int32_t Tkage::Write(HBINFILE file) const {
@@ -115,10 +123,7 @@ int32_t Tkage::Write(HBINFILE file) const {
         bool any = false;
         for (const TCarriedSection& section : CarriedSections) {
             if (section.Tag == tag) {
-                begin(tag);
-                BinWriteRaw(file, section.Payload.data(),
-                            static_cast<int32_t>(section.Payload.size()));
-                end();
+                WriteCarriedSection(file, section);
                 any = true;
             }
         }
@@ -349,23 +354,13 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
     const bool older = DocumentFormatVersion() < 9;
     bool sound = true;
 
-    while (BinRemaining(file) >= 8) {
-        const int32_t start = BinTell(file);
-        const int32_t tag = BinReadInt(file);
-        const int32_t length = BinReadInt(file);
-        if (tag == kEndSectionTag) {
-            break;
-        }
-        const int64_t next = int64_t{start} + 8 + length;
-        if (length < 0 || next > BinSize(file)) {
-            sound = false; // a length beyond the file: nothing after it can be trusted
-            break;
-        }
+    // Each sub-section is read within its own length; a length beyond the
+    // file ends the read, since nothing after it can be trusted.
+    const TReadResult result = ReadRecord(file, [&](HBINFILE, int32_t tag, int32_t length) {
         BinClearError(file);
         // A sub-section too short for its fixed fields changes nothing.
         bool ok = length >= FixedLength(tag);
         if (ok) {
-            TBinReadLimit section(file, static_cast<int32_t>(next));
             switch (tag) {
             case kView: {
                 double v[6];
@@ -386,16 +381,16 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
             case kSettingsTexts:
                 // The station choice of the weather data names area and place
                 // again; until then they are kept as stored.
-                setubi.areaName = ReadFixedText(file, 21);
-                setubi.placeName = ReadFixedText(file, 21);
-                setubi.spareText1 = ReadFixedText(file, 101);
-                setubi.spareText2 = ReadFixedText(file, 101);
-                setubi.spareLongText = ReadFixedText(file, 300);
+                setubi.areaName = BinReadTerminatedString(file, 21);
+                setubi.placeName = BinReadTerminatedString(file, 21);
+                setubi.spareText1 = BinReadTerminatedString(file, 101);
+                setubi.spareText2 = BinReadTerminatedString(file, 101);
+                setubi.spareLongText = BinReadTerminatedString(file, 300);
                 setubi.meteoDB = BinReadInt(file);
                 break;
             case kMapTexts:
-                setubi.mapAddress = ReadFixedText(file, 101);
-                setubi.mapSearchText = ReadFixedText(file, 101);
+                setubi.mapAddress = BinReadTerminatedString(file, 101);
+                setubi.mapSearchText = BinReadTerminatedString(file, 101);
                 break;
             case kTime:
                 GetTime().SetTotalSeconds(BinReadInt(file));
@@ -474,10 +469,8 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
             case kBackground: {
                 // Kinds not built yet: kept as they are. Free shapes before
                 // version 9 are in a layout the current format cannot hold.
-                TCarriedSection carried{tag, std::vector<char>(static_cast<std::size_t>(length))};
-                BinReadRaw(file, carried.Payload.data(), length);
                 (tag == kFreeShapes && older ? UnconvertedRecords : CarriedSections)
-                    .push_back(std::move(carried));
+                    .push_back(ReadCarriedSection(file, tag, length));
                 break;
             }
             case kPeriod: {
@@ -580,10 +573,10 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 setubi.albedo.SetAnnual(BinReadDouble(file));
                 break;
             case kOldPrintTexts:
-                PrintTitle = ReadFixedText(file, 100);
-                PrintAddress = ReadFixedText(file, 300);
-                FreeTitle = ReadFixedText(file, 100);
-                FreeWords = ReadFixedText(file, 500);
+                PrintTitle = BinReadTerminatedString(file, 100);
+                PrintAddress = BinReadTerminatedString(file, 300);
+                FreeTitle = BinReadTerminatedString(file, 100);
+                FreeWords = BinReadTerminatedString(file, 500);
                 break;
             case kReportTitles:
                 ok = ReadCountedText(file, PowerReportTitle) &&
@@ -595,8 +588,8 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
         }
         // A field that ran past the section's end reads as 0 and flags the file.
         sound = sound && ok && !BinFailed(file);
-        BinSeek(file, static_cast<int32_t>(next), BIN_BEGIN);
-    }
+    });
+    sound = sound && result != TReadResult::BadLength;
     BinClearError(file);
 
     FinishRead();

@@ -52,7 +52,6 @@ int32_t WriteLocusRecord(HBINFILE file, const TKiseki_1day& locus) {
 bool ReadLocusRecord(HBINFILE file, TKiseki_1day& locus) {
     bool sound = true;
     const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
-        TBinReadLimit section(f, BinTell(f) + length);
         switch (tag) {
         case kTagRect:
             if (length < 16) {

@@ -316,9 +316,7 @@ TReadResult Tbuttai::ReadBaseRecord(HBINFILE file) {
             break;
         case kTagName:
             f.nameVisible = BinReadLong(in) != 0;
-            // The field's last byte is its terminator.
-            f.name = Platform::Codec::TruncateEncoded(BinReadFixedString(in, kNameField),
-                                                      kNameField - 1);
+            f.name = BinReadTerminatedString(in, kNameField);
             break;
         case kTagReflectionCheck:
             f.reflectionCheck = BinReadLong(in) != 0;

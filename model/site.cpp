@@ -1,7 +1,7 @@
 #include "model/site.h"
 
-#include "core/recordread.h"
 #include "core/colorsetting.h"
+#include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/placement.h"
 #include "platform/codec.h"
@@ -177,10 +177,7 @@ bool Tsikiti::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
         if (m < 0 || static_cast<int64_t>(m) + 8 > length) {
             return false;
         }
-        // The last byte of the field is its terminator.
-        Name = m > 0 ? Platform::Codec::TruncateEncoded(BinReadFixedString(file, m),
-                                                        static_cast<std::size_t>(m - 1))
-                     : std::string();
+        Name = BinReadTerminatedString(file, m);
         NameVisible = BinReadLong(file) != 0;
         return true;
     }

@@ -1,6 +1,5 @@
 #include "cadview/ui/draftpicturedraw.h"
 
-#include "cadview/caddrawer.h"
 #include "core/canvas.h"
 #include "core/ui/qtcanvas.h"
 
@@ -35,22 +34,11 @@ TdkGdipBitmap& TDraftPictureBitmap::Get(const TDraftPicture& picture) {
     return bitmap_;
 }
 
-void PaintDraftPicture(TCanvas& canvas, TDraftPictureBitmap& pixels, const TDraftPicture& picture,
-                       const TPoint& upperLeft, const TPoint& upperRight, const TPoint& lowerLeft,
-                       double opacity) {
-    auto* surface = dynamic_cast<TQtCanvasBackend*>(canvas.Handle());
-    if (!surface || !surface->Painter()) {
-        return;
-    }
-    TdkGdipBitmap& bitmap = pixels.Get(picture);
-    bitmap.DrawAlpha(surface->Painter(), upperLeft.x, upperLeft.y, upperRight.x, upperRight.y,
-                     lowerLeft.x, lowerLeft.y, opacity);
-}
-
 void TQtDraftPicturePainter::Paint(TCanvas& canvas, const TDraftPicture& picture,
                                    const TPoint& upperLeft, const TPoint& upperRight,
                                    const TPoint& lowerLeft, double opacity) {
-    if (!dynamic_cast<TQtCanvasBackend*>(canvas.Handle())) {
+    auto* surface = dynamic_cast<TQtCanvasBackend*>(canvas.Handle());
+    if (!surface || !surface->Painter()) {
         return; // nothing decoded for surfaces that cannot show it
     }
     TDraftPictureBitmap* pixels = nullptr;
@@ -68,28 +56,6 @@ void TQtDraftPicturePainter::Paint(TCanvas& canvas, const TDraftPicture& picture
             next_ = (next_ + 1) % kKept;
         }
     }
-    PaintDraftPicture(canvas, *pixels, picture, upperLeft, upperRight, lowerLeft, opacity);
-}
-
-namespace {
-
-// One picture's pixels as a painter, for callers that keep them themselves.
-class TSinglePicturePainter : public TDraftPicturePainter {
-public:
-    explicit TSinglePicturePainter(TDraftPictureBitmap& pixels) : pixels_(pixels) {}
-    void Paint(TCanvas& canvas, const TDraftPicture& picture, const TPoint& upperLeft,
-               const TPoint& upperRight, const TPoint& lowerLeft, double opacity) override {
-        PaintDraftPicture(canvas, pixels_, picture, upperLeft, upperRight, lowerLeft, opacity);
-    }
-
-private:
-    TDraftPictureBitmap& pixels_;
-};
-
-} // namespace
-
-void DrawPictureOnDrawer(TCanvas& canvas, const TDraftPicture& picture, const TCadDrawer& drawer,
-                         TDraftPictureBitmap& pixels) {
-    TSinglePicturePainter painter(pixels);
-    picture.DrawOnDrawer(canvas, painter, drawer);
+    pixels->Get(picture).DrawAlpha(surface->Painter(), upperLeft.x, upperLeft.y, upperRight.x,
+                                   upperRight.y, lowerLeft.x, lowerLeft.y, opacity);
 }

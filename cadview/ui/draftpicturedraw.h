@@ -12,7 +12,6 @@
 #include <vector>
 
 class QClipboard;
-class TCadDrawer;
 class TCanvas;
 
 // Takes the decoded picture in its PNG form. False, with the picture
@@ -51,16 +50,3 @@ private:
     std::deque<TDraftPictureBitmap> decoded_; // bitmaps cannot move
     size_t next_ = 0; // the entry a new picture replaces once all are in use
 };
-
-// The bitmap drawn with the opacity on the parallelogram of the three points
-// on the Qt surface of the canvas; nothing on other surfaces.
-void PaintDraftPicture(TCanvas& canvas, TDraftPictureBitmap& pixels, const TDraftPicture& picture,
-                       const TPoint& upperLeft, const TPoint& upperRight, const TPoint& lowerLeft,
-                       double opacity);
-
-// The picture's upper-left, upper-right and lower-left corners at height 0
-// through the drawer's mapping; the bitmap drawn with the picture's opacity on
-// the Qt surface of the canvas. Nothing when the picture is hidden or empty or
-// the canvas has no Qt surface.
-void DrawPictureOnDrawer(TCanvas& canvas, const TDraftPicture& picture, const TCadDrawer& drawer,
-                         TDraftPictureBitmap& pixels);

@@ -50,8 +50,8 @@ QImage Paint(const TDraftPicture& picture, const TCadDrawer& drawer) {
     QPainter painter(&target);
     TQtCanvasBackend surface(&painter);
     TCanvas canvas(&surface);
-    TDraftPictureBitmap pixels;
-    DrawPictureOnDrawer(canvas, picture, drawer, pixels);
+    TQtDraftPicturePainter pixels;
+    picture.DrawOnDrawer(canvas, pixels, drawer);
     painter.end();
     return target;
 }

@@ -81,8 +81,8 @@ TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
     picture.SetOrigin(35, 5);
     picture.SetAzimuthDeg(20);
     picture.SetTransparency(0.4);
-    TDraftPictureBitmap pixels;
-    DrawPictureOnDrawer(canvas, picture, drawer, pixels);
+    TQtDraftPicturePainter pixels;
+    picture.DrawOnDrawer(canvas, pixels, drawer);
 
     Tplate roof = Face(20, 20, 6, 10, 0x3050C0);
     std::vector<Tplate*> objects{&roof};
