@@ -1,0 +1,131 @@
+#include "yield/channels.h"
+
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+
+#include <array>
+
+namespace {
+
+using TNameMember = std::string Dovuvaz_VesmiraIni::_ChName::*;
+using TUnitMember = std::string Dovuvaz_VesmiraIni::_ChUnit::*;
+using Names = Dovuvaz_VesmiraIni::_ChName;
+using Units = Dovuvaz_VesmiraIni::_ChUnit;
+
+// One row of the channel table. A channel with a key takes its name from
+// ChName and, where it has one, its unit key from ChUnit; the others have
+// fixed texts, which are not translated.
+struct TChannelRow {
+    const char* key;
+    TNameMember name;
+    TUnitMember ownUnit;   // ChUnit text under the channel's own key (table B)
+    TUnitMember tableUnit; // ChUnit text of the channel table's unit, or null
+    const char* fixedName;
+    const char* fixedUnit; // unit when tableUnit is null
+};
+
+constexpr std::array<TChannelRow, kChannelCount> kChannels = {{
+    {"cnisha", &Names::cnisha, &Units::cnisha, &Units::knisha, "", ""},
+    {"knisha", &Names::knisha, &Units::knisha, &Units::knisha, "", ""},
+    {"hnisha", &Names::hnisha, &Units::hnisha, &Units::knisha, "", ""},
+    {"snisha", &Names::snisha, &Units::snisha, &Units::knisha, "", ""},
+    {"jnisha", &Names::jnisha, &Units::jnisha, &Units::knisha, "", ""},
+    {"dcw", &Names::dcw, &Units::dcw, nullptr, "", "kWh"},
+    {"acw", &Names::acw, &Units::acw, nullptr, "", "kWh"},
+    {"dcv", &Names::dcv, &Units::dcv, nullptr, "", "V"},
+    {"dci", &Names::dci, &Units::dci, nullptr, "", "A"},
+    {"tpv", &Names::tpv, &Units::tpv, &Units::tpv, "", ""},
+    {"tair", &Names::tair, &Units::tair, &Units::tpv, "", ""},
+    {"koritu", &Names::koritu, &Units::koritu, nullptr, "", "%"},
+    {"dcwp", &Names::dcwp, &Units::dcwp, nullptr, "", "kWh/kWp"},
+    {"acwp", &Names::acwp, &Units::acwp, nullptr, "", "kWh/kWp"},
+    {"ncnisha", &Names::ncnisha, &Units::ncnisha, &Units::knisha, "", ""},
+    {"hsnisha", &Names::hsnisha, &Units::hsnisha, &Units::knisha, "", ""},
+    {"sysksu", &Names::sysksu, &Units::sysksu, nullptr, "", "%"},
+    {"", nullptr, nullptr, nullptr, "理想発電量", "kWh"},
+    {"", nullptr, nullptr, nullptr, "温度損失", "kWh"},
+    {"", nullptr, nullptr, nullptr, "汚れ等損失", "kWh"},
+    {"", nullptr, nullptr, nullptr, "DCケーブル損失", "kWh"},
+    {"", nullptr, nullptr, nullptr, "PCS損失", "kWh"},
+    {"", nullptr, nullptr, nullptr, "ACケーブル損失", "kWh"},
+    {"WindSpeed", &Names::WindSpeed, &Units::WindSpeed, nullptr, "", "m/s"},
+    {"", nullptr, nullptr, nullptr, "メイン電力量", "kWh"},
+    {"", nullptr, nullptr, nullptr, "比較電力量1", "kWh"},
+    {"", nullptr, nullptr, nullptr, "比較電力量2", "kWh"},
+    {"", nullptr, nullptr, nullptr, "比較電力量3", "kWh"},
+    {"", nullptr, nullptr, nullptr, "メイン価格比", "kWh/円"},
+    {"", nullptr, nullptr, nullptr, "比較価格比1", "kWh/円"},
+    {"", nullptr, nullptr, nullptr, "比較価格比2", "kWh/円"},
+    {"", nullptr, nullptr, nullptr, "比較価格比3", "kWh/円"},
+    {"", nullptr, nullptr, nullptr, "メイン面積比1", "kWh/㎡"},
+    {"", nullptr, nullptr, nullptr, "比較面積比1", "kWh/㎡"},
+    {"", nullptr, nullptr, nullptr, "比較面積比2", "kWh/㎡"},
+    {"", nullptr, nullptr, nullptr, "比較面積比3", "kWh/㎡"},
+    {"", nullptr, nullptr, nullptr, "負荷電力量", "kWh"},
+    {"", nullptr, nullptr, nullptr, "発電電力量(JIS)", "kWh"},
+    {"IrradiationCorrectionByYearlyVariation", &Names::IrradiationCorrectionByYearlyVariation,
+     &Units::IrradiationCorrectionByYearlyVariation,
+     &Units::IrradiationCorrectionByYearlyVariation, "", ""},
+    {"IrradiationCorrectionByOtherInclined", &Names::IrradiationCorrectionByOtherInclined,
+     &Units::IrradiationCorrectionByOtherInclined, &Units::IrradiationCorrectionByOtherInclined,
+     "", ""},
+    {"EnergyCorrectionByIrrEffect", &Names::EnergyCorrectionByIrrEffect,
+     &Units::EnergyCorrectionByIrrEffect, &Units::EnergyCorrectionByIrrEffect, "", ""},
+    {"EnergyCorrectionByOtherDc", &Names::EnergyCorrectionByOtherDc,
+     &Units::EnergyCorrectionByOtherDc, &Units::EnergyCorrectionByOtherDc, "", ""},
+    {"EnergyCorrectionByOtherAc", &Names::EnergyCorrectionByOtherAc,
+     &Units::EnergyCorrectionByOtherAc, &Units::EnergyCorrectionByOtherAc, "", ""},
+    {"", nullptr, nullptr, nullptr, "", ""},
+    {"PowerControlCutback", &Names::PowerControlCutback, &Units::PowerControlCutback,
+     &Units::PowerControlCutback, "", ""},
+    {"", nullptr, nullptr, nullptr, "", ""},
+}};
+
+const Dovuvaz_VesmiraIni& Texts() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+} // namespace
+
+const char* GetChannelKey(int32_t channel) {
+    return IsChannel(channel) ? kChannels[static_cast<std::size_t>(channel)].key : "";
+}
+
+std::string GetChannelName(int32_t channel) {
+    if (!IsChannel(channel)) {
+        return {};
+    }
+    const TChannelRow& row = kChannels[static_cast<std::size_t>(channel)];
+    return row.name ? Texts().ChName.*row.name : std::string(row.fixedName);
+}
+
+std::string GetChannelTableUnit(int32_t channel) {
+    if (!IsChannel(channel)) {
+        return {};
+    }
+    const TChannelRow& row = kChannels[static_cast<std::size_t>(channel)];
+    return FitUnitText(row.tableUnit ? Texts().ChUnit.*row.tableUnit : std::string(row.fixedUnit));
+}
+
+std::string GetChannelUnit(int32_t channel) {
+    // Table A covers the first 24 channels; the later ones start without a unit.
+    if (!IsChannel(channel) || channel > ChWindSpeed) {
+        return {};
+    }
+    return GetChannelTableUnit(channel);
+}
+
+std::string GetItemDataUnit(int32_t channel) {
+    if (!IsChannel(channel) || channel > ChWindSpeed) {
+        return {};
+    }
+    const TChannelRow& row = kChannels[static_cast<std::size_t>(channel)];
+    if (channel <= ChPerformanceRatio) {
+        return FitUnitText(Texts().ChUnit.*row.ownUnit);
+    }
+    return FitUnitText(row.fixedUnit);
+}
+
+std::string FitUnitText(const std::string& text) {
+    return Platform::Codec::TruncateEncoded(text, kUnitTextBytes);
+}

@@ -1,0 +1,188 @@
+#include "yield/timeseries.h"
+
+namespace {
+
+// How a channel is held (see TDataEachTime); index: channel.
+enum class THeld : uint8_t { None, Site, StoredTotal, Summed, NoTotal, Voltage, TotalIrr };
+
+constexpr std::array<THeld, kChannelCount> MakeClasses() {
+    std::array<THeld, kChannelCount> classes{};
+    for (int c : {2, 10, 14, 15, 23, 38}) {
+        classes[c] = THeld::Site;
+    }
+    for (int c : {0, 3, 4, 9, 11, 12, 13, 16, 39}) {
+        classes[c] = THeld::StoredTotal;
+    }
+    for (int c : {5, 6, 8, 37, 40, 41, 42, 44}) {
+        classes[c] = THeld::Summed;
+    }
+    classes[43] = THeld::NoTotal;
+    classes[7] = THeld::Voltage;
+    classes[1] = THeld::TotalIrr;
+    return classes;
+}
+constexpr std::array<THeld, kChannelCount> kHeld = MakeClasses();
+
+// Slot of a channel in its array, -1 when it has none there.
+constexpr std::array<int8_t, kChannelCount> MakeSlots(std::initializer_list<int> channels) {
+    std::array<int8_t, kChannelCount> slots{};
+    slots.fill(-1);
+    int8_t slot = 0;
+    for (int c : channels) {
+        slots[c] = slot++;
+    }
+    return slots;
+}
+constexpr std::array<int8_t, kChannelCount> kSiteSlot = MakeSlots({2, 10, 14, 15, 23, 38});
+constexpr std::array<int8_t, kChannelCount> kTotalSlot =
+    MakeSlots({0, 3, 4, 9, 11, 12, 13, 16, 39});
+constexpr std::array<int8_t, kChannelCount> kInverterSlot =
+    MakeSlots({0, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 16, 37, 39, 40, 41, 42, 43, 44});
+
+THeld HeldAs(int32_t channel) {
+    return IsChannel(channel) ? kHeld[static_cast<std::size_t>(channel)] : THeld::None;
+}
+
+} // namespace
+
+int TDataEachInverter::SlotOf(int32_t channel) {
+    return IsChannel(channel) ? kInverterSlot[static_cast<std::size_t>(channel)] : -1;
+}
+
+double TDataEachInverter::Get(int32_t channel) const {
+    const int slot = SlotOf(channel);
+    return slot < 0 ? 0.0 : values_[static_cast<std::size_t>(slot)];
+}
+
+void TDataEachInverter::Set(int32_t channel, double value) {
+    const int slot = SlotOf(channel);
+    if (slot >= 0) {
+        values_[static_cast<std::size_t>(slot)] = value;
+    }
+}
+
+double TDataEachInverter::GetTotalIrradiation() const {
+    return Get(ChDirectIrr) + Get(ChDiffuseIrr) + Get(ChReflectedIrr);
+}
+
+TDataEachTime::TDataEachTime(const TItemData& item) : TDataEachTime(item.data) {}
+
+void TDataEachTime::SetInverterCount(int n) {
+    inverters_.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+}
+
+double TDataEachTime::GetValue(int32_t channel, int inverter) const {
+    return inverter == -1 ? GetTotalValue(channel) : GetInverterValue(channel, inverter);
+}
+
+void TDataEachTime::SetValue(int32_t channel, double value, int inverter) {
+    if (inverter == -1) {
+        SetTotalValue(channel, value);
+    } else {
+        SetInverterValue(channel, value, inverter);
+    }
+}
+
+double TDataEachTime::GetTotalValue(int32_t channel) const {
+    switch (HeldAs(channel)) {
+    case THeld::Site:
+        return site_[static_cast<std::size_t>(kSiteSlot[static_cast<std::size_t>(channel)])];
+    case THeld::StoredTotal:
+        return totals_[static_cast<std::size_t>(kTotalSlot[static_cast<std::size_t>(channel)])];
+    case THeld::Summed: {
+        double sum = 0.0;
+        for (const TDataEachInverter& inverter : inverters_) {
+            sum += inverter.Get(channel);
+        }
+        return sum;
+    }
+    case THeld::Voltage: {
+        const double current = GetTotalValue(ChDcCurrent);
+        return current > 0.0 ? GetTotalValue(ChDcEnergy) * 1000.0 / current : 0.0;
+    }
+    case THeld::TotalIrr:
+        return GetTotalValue(ChDirectIrr) + GetTotalValue(ChDiffuseIrr) +
+               GetTotalValue(ChReflectedIrr);
+    case THeld::NoTotal:
+    case THeld::None:
+        break;
+    }
+    return 0.0;
+}
+
+double TDataEachTime::GetInverterValue(int32_t channel, int inverter) const {
+    const THeld held = HeldAs(channel);
+    if (held == THeld::Site) {
+        return site_[static_cast<std::size_t>(kSiteSlot[static_cast<std::size_t>(channel)])];
+    }
+    if (held == THeld::None || inverter < 0 || inverter >= InverterCount()) {
+        return 0.0;
+    }
+    const TDataEachInverter& record = inverters_[static_cast<std::size_t>(inverter)];
+    return held == THeld::TotalIrr ? record.GetTotalIrradiation() : record.Get(channel);
+}
+
+void TDataEachTime::SetTotalValue(int32_t channel, double value) {
+    switch (HeldAs(channel)) {
+    case THeld::Site:
+        site_[static_cast<std::size_t>(kSiteSlot[static_cast<std::size_t>(channel)])] = value;
+        break;
+    case THeld::StoredTotal:
+        totals_[static_cast<std::size_t>(kTotalSlot[static_cast<std::size_t>(channel)])] = value;
+        break;
+    default:
+        break;
+    }
+}
+
+void TDataEachTime::SetInverterValue(int32_t channel, double value, int inverter) {
+    const THeld held = HeldAs(channel);
+    if (held == THeld::Site) {
+        site_[static_cast<std::size_t>(kSiteSlot[static_cast<std::size_t>(channel)])] = value;
+        return;
+    }
+    if (held == THeld::None || held == THeld::TotalIrr || inverter < 0 ||
+        inverter >= InverterCount()) {
+        return;
+    }
+    inverters_[static_cast<std::size_t>(inverter)].Set(channel, value);
+}
+
+void TDataEachTime::ClearValues() {
+    site_.fill(0.0);
+    totals_.fill(0.0);
+    for (TDataEachInverter& inverter : inverters_) {
+        inverter = TDataEachInverter();
+    }
+}
+
+bool TDataEachTime::operator==(const TDataEachTime& other) const {
+    return chCount == other.chCount && time.GetTotalSeconds() == other.time.GetTotalSeconds() &&
+           missing == other.missing && site_ == other.site_ && totals_ == other.totals_ &&
+           inverters_ == other.inverters_;
+}
+
+TItemData::TItemData() {
+    for (int32_t c = 0; c < kChannelCount; ++c) {
+        units[static_cast<std::size_t>(c)] = GetItemDataUnit(c);
+    }
+}
+
+const TIndexChannelNameTable& GetInverterChannelTable() {
+    static const TIndexChannelNameTable table = {
+        ChDirectIrr,     ChTotalIrr,     ChDiffuseIrr,       ChReflectedIrr,
+        ChDcEnergy,      ChAcEnergy,     ChDcVoltage,        ChDcCurrent,
+        ChPvTemperature, ChPvEfficiency, ChSpecificDc,       ChSpecificAc,
+        ChPerformanceRatio, ChJisEnergy, ChOtherInclinedCorrection, ChIrrEffectCorrection,
+        ChOtherDcCorrection, ChOtherAcCorrection, ChAcBeforeControl, ChControlCutback};
+    return table;
+}
+
+const TIndexChannelNameTable& GetTotalChannelTable() {
+    static const TIndexChannelNameTable table = {
+        ChDirectIrr,        ChHorizontalIrr, ChDiffuseIrr,   ChReflectedIrr,
+        ChPvTemperature,    ChAirTemperature, ChPvEfficiency, ChSpecificDc,
+        ChSpecificAc,       ChNormalDirectIrr, ChDiffuseHorizontalIrr, ChPerformanceRatio,
+        ChWindSpeed,        ChYearlyVariationCorrection, ChOtherInclinedCorrection};
+    return table;
+}
