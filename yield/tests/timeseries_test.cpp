@@ -1,0 +1,150 @@
+#include "yield/timeseries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDataEachTime RecordWithInverters(int n) {
+    TDataEachTime record;
+    record.SetInverterCount(n);
+    return record;
+}
+
+TEST(TimeSeriesTest, NewRecordIsEmpty) {
+    const TDataEachTime record;
+    EXPECT_EQ(record.chCount, 0);
+    EXPECT_EQ(record.time.GetTotalSeconds(), 0);
+    EXPECT_FALSE(record.missing);
+    EXPECT_EQ(record.InverterCount(), 0);
+    for (int c = 0; c < kChannelCount; ++c) {
+        EXPECT_EQ(record.GetValue(c, -1), 0.0);
+    }
+}
+
+TEST(TimeSeriesTest, SiteValueIsSharedByEveryInverter) {
+    TDataEachTime record = RecordWithInverters(4);
+    for (int c : {2, 10, 14, 15, 23, 38}) {
+        record.SetValue(c, c + 0.5, 3);
+        for (int i = -1; i < 4; ++i) {
+            EXPECT_EQ(record.GetValue(c, i), c + 0.5) << c << " " << i;
+        }
+    }
+}
+
+TEST(TimeSeriesTest, ChannelClassesAsHeld) {
+    TDataEachTime record = RecordWithInverters(2);
+    for (int c = 0; c < kChannelCount; ++c) {
+        record.SetValue(c, 10.0 + c, 0);
+        record.SetValue(c, 20.0 + c, 1);
+        record.SetValue(c, 100.0 + c, -1);
+    }
+    // Stored totals: the total is its own value.
+    for (int c : {0, 3, 4, 9, 11, 12, 13, 16, 39}) {
+        EXPECT_EQ(record.GetValue(c, -1), 100.0 + c) << c;
+        EXPECT_EQ(record.GetValue(c, 1), 20.0 + c) << c;
+    }
+    // Summed totals.
+    for (int c : {5, 6, 8, 37, 40, 41, 42, 44}) {
+        EXPECT_EQ(record.GetValue(c, -1), 30.0 + 2 * c) << c;
+        EXPECT_EQ(record.GetValue(c, 0), 10.0 + c) << c;
+    }
+    // No total.
+    EXPECT_EQ(record.GetValue(43, -1), 0.0);
+    EXPECT_EQ(record.GetValue(43, 1), 63.0);
+    // Channel 1 is derived, and setting it changes nothing.
+    EXPECT_EQ(record.GetValue(1, -1), 100.0 + 103.0 + 104.0);
+    EXPECT_EQ(record.GetValue(1, 0), 10.0 + 13.0 + 14.0);
+    // Voltage of the system: DC energy x 1000 / DC current.
+    EXPECT_EQ(record.GetValue(7, 0), 17.0);
+    EXPECT_DOUBLE_EQ(record.GetValue(7, -1), (15.0 + 25.0) * 1000.0 / (18.0 + 28.0));
+    // Not held.
+    for (int c : {17, 18, 19, 20, 21, 22, 24, 30, 36, 45}) {
+        EXPECT_EQ(record.GetValue(c, -1), 0.0) << c;
+        EXPECT_EQ(record.GetValue(c, 1), 0.0) << c;
+    }
+    // Outside the channels or the inverters.
+    record.SetValue(46, 5.0, 0);
+    record.SetValue(-1, 5.0, -1);
+    record.SetValue(5, 5.0, 7);
+    EXPECT_EQ(record.GetValue(46, 0), 0.0);
+    EXPECT_EQ(record.GetValue(-1, -1), 0.0);
+    EXPECT_EQ(record.GetValue(5, 7), 0.0);
+    EXPECT_EQ(record.GetValue(5, -1), 40.0);
+}
+
+TEST(TimeSeriesTest, SystemVoltageNeedsAPositiveCurrent) {
+    for (double current : {0.0, -2.0}) {
+        TDataEachTime record = RecordWithInverters(1);
+        record.SetValue(5, 3.0, 0);
+        record.SetValue(8, current, 0);
+        record.SetValue(7, 400.0, 0);
+        EXPECT_EQ(record.GetValue(7, -1), 0.0) << current;
+        EXPECT_EQ(record.GetValue(7, 0), 400.0);
+    }
+}
+
+TEST(TimeSeriesTest, InverterTotalIrradiationSumsItsParts) {
+    TDataEachInverter inverter;
+    inverter.Set(0, 0.5);
+    inverter.Set(3, 0.25);
+    inverter.Set(4, 0.125);
+    inverter.Set(2, 9.0); // not a per-inverter channel
+    EXPECT_EQ(inverter.GetTotalIrradiation(), 0.875);
+    EXPECT_EQ(inverter.Get(2), 0.0);
+    EXPECT_EQ(TDataEachInverter::SlotOf(44), 18);
+    EXPECT_EQ(TDataEachInverter::SlotOf(1), -1);
+}
+
+TEST(TimeSeriesTest, SetInverterCountKeepsTheFirstAndAddsZeros) {
+    TDataEachTime record = RecordWithInverters(3);
+    for (int i = 0; i < 3; ++i) {
+        record.SetValue(6, i + 1.0, i);
+    }
+    record.SetInverterCount(1);
+    EXPECT_EQ(record.InverterCount(), 1);
+    EXPECT_EQ(record.GetValue(6, 0), 1.0);
+    record.SetInverterCount(3);
+    EXPECT_EQ(record.InverterCount(), 3);
+    EXPECT_EQ(record.GetValue(6, 0), 1.0);
+    EXPECT_EQ(record.GetValue(6, 1), 0.0);
+    EXPECT_EQ(record.GetValue(6, 2), 0.0);
+    EXPECT_EQ(record.GetValue(6, -1), 1.0);
+}
+
+TEST(TimeSeriesTest, RecordFromItemCopiesEverything) {
+    TItemData item;
+    item.data.chCount = 46;
+    item.data.time = Ttime(1970, 5, 6, 12, 0, 0);
+    item.data.missing = true;
+    item.data.SetInverterCount(2);
+    item.data.SetValue(6, 2.5, 1);
+    item.data.SetValue(2, 0.7, -1);
+    const TDataEachTime copy(item);
+    EXPECT_EQ(copy, item.data);
+    EXPECT_EQ(copy.GetValue(6, -1), 2.5);
+    TDataEachTime other = copy;
+    other.SetValue(6, 1.0, 0);
+    EXPECT_FALSE(other == copy);
+    other.ClearValues();
+    EXPECT_EQ(other.InverterCount(), 2);
+    EXPECT_EQ(other.GetValue(6, -1), 0.0);
+    EXPECT_EQ(other.GetValue(2, -1), 0.0);
+}
+
+TEST(TimeSeriesTest, StoredChannelTables) {
+    const TIndexChannelNameTable inverters = {ChDirectIrr, ChTotalIrr, ChDiffuseIrr, ChReflectedIrr,
+                                             ChDcEnergy, ChAcEnergy, ChDcVoltage, ChDcCurrent,
+                                             ChPvTemperature, ChPvEfficiency, ChSpecificDc,
+                                             ChSpecificAc, ChPerformanceRatio, ChJisEnergy,
+                                             ChOtherInclinedCorrection, ChIrrEffectCorrection,
+                                             ChOtherDcCorrection, ChOtherAcCorrection,
+                                             ChAcBeforeControl, ChControlCutback};
+    EXPECT_EQ(GetInverterChannelTable(), inverters);
+    const std::vector<int> totals = {0, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 23, 38, 39};
+    ASSERT_EQ(GetTotalChannelTable().size(), totals.size());
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        EXPECT_EQ(GetTotalChannelTable()[i], totals[i]);
+    }
+}
+
+} // namespace
