@@ -10,21 +10,21 @@
 #include <vector>
 
 enum TChannelName : int32_t {
-    ChDirectIrr = 0,        // cnisha
-    ChTotalIrr = 1,         // knisha, derived: 0 + 3 + 4
-    ChHorizontalIrr = 2,    // hnisha
-    ChDiffuseIrr = 3,       // snisha
-    ChReflectedIrr = 4,     // jnisha
-    ChDcEnergy = 5,         // dcw
-    ChAcEnergy = 6,         // acw
-    ChDcVoltage = 7,        // dcv
-    ChDcCurrent = 8,        // dci
-    ChPvTemperature = 9,    // tpv
-    ChAirTemperature = 10,  // tair
-    ChPvEfficiency = 11,    // koritu
-    ChSpecificDc = 12,      // dcwp
-    ChSpecificAc = 13,      // acwp
-    ChNormalDirectIrr = 14, // ncnisha
+    ChDirectIrr = 0,             // cnisha
+    ChTotalIrr = 1,              // knisha, derived: 0 + 3 + 4
+    ChHorizontalIrr = 2,         // hnisha
+    ChDiffuseIrr = 3,            // snisha
+    ChReflectedIrr = 4,          // jnisha
+    ChDcEnergy = 5,              // dcw
+    ChAcEnergy = 6,              // acw
+    ChDcVoltage = 7,             // dcv
+    ChDcCurrent = 8,             // dci
+    ChPvTemperature = 9,         // tpv
+    ChAirTemperature = 10,       // tair
+    ChPvEfficiency = 11,         // koritu
+    ChSpecificDc = 12,           // dcwp
+    ChSpecificAc = 13,           // acwp
+    ChNormalDirectIrr = 14,      // ncnisha
     ChDiffuseHorizontalIrr = 15, // hsnisha
     ChPerformanceRatio = 16,     // sysksu
     ChIdealEnergy = 17,
@@ -52,7 +52,9 @@ constexpr std::size_t kUnitTextBytes = 19;
 
 using TIndexChannelNameTable = std::vector<TChannelName>;
 
-inline bool IsChannel(int32_t channel) { return channel >= 0 && channel < kChannelCount; }
+inline bool IsChannel(int32_t channel) {
+    return channel >= 0 && channel < kChannelCount;
+}
 
 // The key of the channel in the ChName and ChUnit sections; empty for the
 // channels that have none (17 to 22, 24 to 37, 43, 45) and outside 0 to 45.

@@ -96,8 +96,7 @@ double TJisCalc::Calc(int, double ambientTemp, double irradiance, double windSpe
            ambientTemp - 2.0;
 }
 
-double TSandiaCalc::Calc(int, double ambientTemp, double irradiance, double windSpeed,
-                         bool) const {
+double TSandiaCalc::Calc(int, double ambientTemp, double irradiance, double windSpeed, bool) const {
     return std::exp(param_.a + param_.b * windSpeed) * (1000.0 * irradiance) + ambientTemp;
 }
 

@@ -11,9 +11,8 @@ namespace {
 // Reads a block into a working copy and keeps it only when the block was sound.
 template <typename T, typename Handler>
 bool ReadInto(T& target, T next, HBINFILE file, Handler handler) {
-    const bool sound = ReadRecordChecked(file, [&](HBINFILE f, int32_t tag, int32_t length) {
-        handler(next, f, tag, length);
-    });
+    const bool sound = ReadRecordChecked(
+        file, [&](HBINFILE f, int32_t tag, int32_t length) { handler(next, f, tag, length); });
     if (!sound) {
         return false;
     }
@@ -22,8 +21,7 @@ bool ReadInto(T& target, T next, HBINFILE file, Handler handler) {
 }
 
 // A nested block: its damage is the outer section's.
-template <typename T>
-void ReadNested(bool (*reader)(T&, HBINFILE), T& target, HBINFILE file) {
+template <typename T> void ReadNested(bool (*reader)(T&, HBINFILE), T& target, HBINFILE file) {
     if (!reader(target, file)) {
         BinSetError(file);
     }

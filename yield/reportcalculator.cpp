@@ -50,9 +50,8 @@ double ArrayAreaOf(int inverter, const TResultSource& source) {
     return source.totalArea;
 }
 
-void FinishPeriod(TPeriodRow& row, int kind, const Ttime& last, int periodSteps,
-                  int voltageSteps, int currentSteps, int inverter,
-                  const TResultSource& source) {
+void FinishPeriod(TPeriodRow& row, int kind, const Ttime& last, int periodSteps, int voltageSteps,
+                  int currentSteps, int inverter, const TResultSource& source) {
     auto& v = row.values;
     if (kind == PeriodRepresentativeMonth) {
         const double days = Ttime::DaysInMonth(last.GetYear(), last.GetMonth());

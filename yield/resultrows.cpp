@@ -1,13 +1,15 @@
 #include "yield/resultrows.h"
 
 const std::array<TChannelName, 21> kDisplayedChannels = {
-    ChDirectIrr,        ChTotalIrr,     ChHorizontalIrr, ChDiffuseIrr,      ChReflectedIrr,
-    ChDcEnergy,         ChAcEnergy,     ChDcVoltage,     ChDcCurrent,       ChPvTemperature,
-    ChAirTemperature,   ChPvEfficiency, ChSpecificDc,    ChSpecificAc,      ChNormalDirectIrr,
-    ChDiffuseHorizontalIrr, ChPerformanceRatio, ChWindSpeed, ChJisEnergy,
-    ChYearlyVariationCorrection, ChControlCutback};
+    ChDirectIrr,        ChTotalIrr,      ChHorizontalIrr,   ChDiffuseIrr,
+    ChReflectedIrr,     ChDcEnergy,      ChAcEnergy,        ChDcVoltage,
+    ChDcCurrent,        ChPvTemperature, ChAirTemperature,  ChPvEfficiency,
+    ChSpecificDc,       ChSpecificAc,    ChNormalDirectIrr, ChDiffuseHorizontalIrr,
+    ChPerformanceRatio, ChWindSpeed,     ChJisEnergy,       ChYearlyVariationCorrection,
+    ChControlCutback};
 
-void ExtractChDataRows(std::vector<Tch_data>& rows, std::vector<TDataEachTime>::const_iterator first,
+void ExtractChDataRows(std::vector<Tch_data>& rows,
+                       std::vector<TDataEachTime>::const_iterator first,
                        std::vector<TDataEachTime>::const_iterator last, int inverter) {
     if (first >= last) {
         return;

@@ -13,7 +13,8 @@
 extern const std::array<TChannelName, 21> kDisplayedChannels;
 
 // Appends one row per record of [first, last), in order.
-void ExtractChDataRows(std::vector<Tch_data>& rows, std::vector<TDataEachTime>::const_iterator first,
+void ExtractChDataRows(std::vector<Tch_data>& rows,
+                       std::vector<TDataEachTime>::const_iterator first,
                        std::vector<TDataEachTime>::const_iterator last, int inverter);
 
 // Names, units, count, time, flag and the displayed channels from the item;

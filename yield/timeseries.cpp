@@ -170,19 +170,31 @@ TItemData::TItemData() {
 
 const TIndexChannelNameTable& GetInverterChannelTable() {
     static const TIndexChannelNameTable table = {
-        ChDirectIrr,     ChTotalIrr,     ChDiffuseIrr,       ChReflectedIrr,
-        ChDcEnergy,      ChAcEnergy,     ChDcVoltage,        ChDcCurrent,
-        ChPvTemperature, ChPvEfficiency, ChSpecificDc,       ChSpecificAc,
-        ChPerformanceRatio, ChJisEnergy, ChOtherInclinedCorrection, ChIrrEffectCorrection,
-        ChOtherDcCorrection, ChOtherAcCorrection, ChAcBeforeControl, ChControlCutback};
+        ChDirectIrr,           ChTotalIrr,          ChDiffuseIrr,
+        ChReflectedIrr,        ChDcEnergy,          ChAcEnergy,
+        ChDcVoltage,           ChDcCurrent,         ChPvTemperature,
+        ChPvEfficiency,        ChSpecificDc,        ChSpecificAc,
+        ChPerformanceRatio,    ChJisEnergy,         ChOtherInclinedCorrection,
+        ChIrrEffectCorrection, ChOtherDcCorrection, ChOtherAcCorrection,
+        ChAcBeforeControl,     ChControlCutback};
     return table;
 }
 
 const TIndexChannelNameTable& GetTotalChannelTable() {
-    static const TIndexChannelNameTable table = {
-        ChDirectIrr,        ChHorizontalIrr, ChDiffuseIrr,   ChReflectedIrr,
-        ChPvTemperature,    ChAirTemperature, ChPvEfficiency, ChSpecificDc,
-        ChSpecificAc,       ChNormalDirectIrr, ChDiffuseHorizontalIrr, ChPerformanceRatio,
-        ChWindSpeed,        ChYearlyVariationCorrection, ChOtherInclinedCorrection};
+    static const TIndexChannelNameTable table = {ChDirectIrr,
+                                                 ChHorizontalIrr,
+                                                 ChDiffuseIrr,
+                                                 ChReflectedIrr,
+                                                 ChPvTemperature,
+                                                 ChAirTemperature,
+                                                 ChPvEfficiency,
+                                                 ChSpecificDc,
+                                                 ChSpecificAc,
+                                                 ChNormalDirectIrr,
+                                                 ChDiffuseHorizontalIrr,
+                                                 ChPerformanceRatio,
+                                                 ChWindSpeed,
+                                                 ChYearlyVariationCorrection,
+                                                 ChOtherInclinedCorrection};
     return table;
 }

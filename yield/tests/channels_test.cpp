@@ -25,10 +25,10 @@ TEST_F(ChannelTextsTest, NewRowHasTableAUnits) {
     EXPECT_FALSE(row.missing);
     const auto& units = Ini().ChUnit;
     const std::array<std::string, 24> expected = {
-        units.knisha, units.knisha, units.knisha, units.knisha, units.knisha, "kWh", "kWh",
-        "V",          "A",          units.tpv,    units.tpv,    "%",          "kWh/kWp",
-        "kWh/kWp",    units.knisha, units.knisha, "%",          "kWh",        "kWh",
-        "kWh",        "kWh",        "kWh",        "kWh",        "m/s"};
+        units.knisha, units.knisha, units.knisha, units.knisha, units.knisha, "kWh",
+        "kWh",        "V",          "A",          units.tpv,    units.tpv,    "%",
+        "kWh/kWp",    "kWh/kWp",    units.knisha, units.knisha, "%",          "kWh",
+        "kWh",        "kWh",        "kWh",        "kWh",        "kWh",        "m/s"};
     for (int c = 0; c < kChannelCount; ++c) {
         SCOPED_TRACE(c);
         EXPECT_TRUE(row.names[c].empty());

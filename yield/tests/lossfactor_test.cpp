@@ -1,8 +1,8 @@
 #include "yield/lossfactor.h"
 
+#include "bytesfile.h"
 #include "core/sections.h"
 #include "core/tests/recordbytes.h"
-#include "bytesfile.h"
 
 #include <gtest/gtest.h>
 

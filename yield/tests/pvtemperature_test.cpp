@@ -59,9 +59,9 @@ TEST(PvTemperatureTest, DefaultCoefficientsByForm) {
         TJisParam jis;
     };
     const Row rows[] = {
-        {Open, {1.0, 34.0, 0.0}, {46.0, 0.41}},      {Close, {1.0, 45.0, 0.0}, {46.0, 0.41}},
-        {TheOthers, {0.0, 0.0, 0.0}, {0.0, 0.0}},    {OnRoof, {1.0, 37.55, 0.0}, {50.0, 0.38}},
-        {BuiltIn, {1.0, 42.02, 0.0}, {57.0, 0.33}},  {InsulatedBack, {1.0, 34.0, 0.0}, {46.0, 0.41}},
+        {Open, {1.0, 34.0, 0.0}, {46.0, 0.41}},     {Close, {1.0, 45.0, 0.0}, {46.0, 0.41}},
+        {TheOthers, {0.0, 0.0, 0.0}, {0.0, 0.0}},   {OnRoof, {1.0, 37.55, 0.0}, {50.0, 0.38}},
+        {BuiltIn, {1.0, 42.02, 0.0}, {57.0, 0.33}}, {InsulatedBack, {1.0, 34.0, 0.0}, {46.0, 0.41}},
         {17, {1.0, 34.0, 0.0}, {46.0, 0.41}},
     };
     for (const Row& row : rows) {
@@ -167,9 +167,9 @@ TEST(PvTemperatureTest, NearlyEqualComparesMagnitudes) {
         bool equal;
     };
     const Case cases[] = {
-        {0.41, 0.415, 2, true},   {0.41, 0.42, 2, false},      {-46.0, 46.0, 2, true},
+        {0.41, 0.415, 2, true},       {0.41, 0.42, 2, false},       {-46.0, 46.0, 2, true},
         {-0.0594, -0.05945, 4, true}, {-0.0594, -0.0604, 4, false}, {1.0, 1.0089, 2, true},
-        {1.0, 1.0091, 2, false},  {0.0, 0.0, 0, true},         {3.0, 3.95, 0, false},
+        {1.0, 1.0091, 2, false},      {0.0, 0.0, 0, true},          {3.0, 3.95, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NearlyEqual(c.x, c.y, c.digits), c.equal) << c.x << " " << c.y << " " << c.digits;

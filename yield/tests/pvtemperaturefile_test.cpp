@@ -1,8 +1,8 @@
 #include "yield/pvtemperature.h"
 
+#include "bytesfile.h"
 #include "core/sections.h"
 #include "core/tests/recordbytes.h"
-#include "bytesfile.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +172,8 @@ TEST_F(PvTemperatureFileTest, DamagedBlocksChangeNothing) {
     }
     // Damage inside a nested block is the holder's damage.
     const std::pair<int32_t, std::string> nested[] = {
-        {Simple, Section(2, Section(3, Le32(3) + Le32(90) + F64(0.5)) + EndSection()) +
-                     EndSection()},
+        {Simple,
+         Section(2, Section(3, Le32(3) + Le32(90) + F64(0.5)) + EndSection()) + EndSection()},
         {Simple, Section(2, Section(4, Section(2, Le32(1))) + EndSection()) + EndSection()},
         {Jis, Section(2, Section(2, Le32(1)) + EndSection()) + EndSection()},
         {Sandia, Section(2, Section(3, Le32(1) + Le16(1)) + EndSection()) + EndSection()},

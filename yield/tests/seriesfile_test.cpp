@@ -1,7 +1,7 @@
 #include "yield/seriesfile.h"
 
-#include "core/tests/recordbytes.h"
 #include "bytesfile.h"
+#include "core/tests/recordbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +104,11 @@ TEST_F(SeriesFileTest, FixtureReadsByItsStoredTables) {
 TEST_F(SeriesFileTest, ReaderUsesTheTablesAsStored) {
     // One inverter stored by channels 6 and 99 (no such channel), the total by
     // channel 10 only; each record starts from zero.
-    const std::string header = Le32(2) + Le32(1) + Le32(2) + Le32(6) + Le32(99) + Le32(1) + Le32(10);
-    const std::string records = Le32(3600) + F64(2.0) + F64(7.0) + F64(21.0) + std::string(1, '\0') +
-                                Le32(7200) + F64(3.0) + F64(8.0) + F64(22.0) + std::string(1, '\2');
+    const std::string header =
+        Le32(2) + Le32(1) + Le32(2) + Le32(6) + Le32(99) + Le32(1) + Le32(10);
+    const std::string records = Le32(3600) + F64(2.0) + F64(7.0) + F64(21.0) +
+                                std::string(1, '\0') + Le32(7200) + F64(3.0) + F64(8.0) +
+                                F64(22.0) + std::string(1, '\2');
     Put(header + records);
     std::vector<TDataEachTime> series;
     ASSERT_EQ(ReadSeries(file_, series), NO_Error);
@@ -155,9 +157,7 @@ TEST_F(SeriesFileTest, DamagedBlocksAreRefusedAndTheSeriesKept) {
 
 TEST_F(SeriesFileTest, WriteErrorsAreReported) {
     const std::string name = testing::TempDir() + "vsm_series_readonly.bin";
-    {
-        std::ofstream(name) << "x";
-    }
+    { std::ofstream(name) << "x"; }
     HBINFILE readOnly = BinOpen(name, "rb");
     ASSERT_NE(readOnly, nullptr);
     EXPECT_FALSE(WriteSeries(readOnly, SampleSeries(2, 1)));

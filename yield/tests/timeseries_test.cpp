@@ -132,13 +132,14 @@ TEST(TimeSeriesTest, RecordFromItemCopiesEverything) {
 }
 
 TEST(TimeSeriesTest, StoredChannelTables) {
-    const TIndexChannelNameTable inverters = {ChDirectIrr, ChTotalIrr, ChDiffuseIrr, ChReflectedIrr,
-                                             ChDcEnergy, ChAcEnergy, ChDcVoltage, ChDcCurrent,
-                                             ChPvTemperature, ChPvEfficiency, ChSpecificDc,
-                                             ChSpecificAc, ChPerformanceRatio, ChJisEnergy,
-                                             ChOtherInclinedCorrection, ChIrrEffectCorrection,
-                                             ChOtherDcCorrection, ChOtherAcCorrection,
-                                             ChAcBeforeControl, ChControlCutback};
+    const TIndexChannelNameTable inverters = {
+        ChDirectIrr,           ChTotalIrr,          ChDiffuseIrr,
+        ChReflectedIrr,        ChDcEnergy,          ChAcEnergy,
+        ChDcVoltage,           ChDcCurrent,         ChPvTemperature,
+        ChPvEfficiency,        ChSpecificDc,        ChSpecificAc,
+        ChPerformanceRatio,    ChJisEnergy,         ChOtherInclinedCorrection,
+        ChIrrEffectCorrection, ChOtherDcCorrection, ChOtherAcCorrection,
+        ChAcBeforeControl,     ChControlCutback};
     EXPECT_EQ(GetInverterChannelTable(), inverters);
     const std::vector<int> totals = {0, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 23, 38, 39};
     ASSERT_EQ(GetTotalChannelTable().size(), totals.size());
