@@ -12,11 +12,21 @@
 
 namespace MissingValue {
 
-double Irradiance() { return -1.0; }
-double Temperature() { return DBL_MAX; }
-double WindSpeed() { return -1.0; }
-double WindDirection() { return -1.0; }
-double SnowDepth() { return -1.0; }
+double Irradiance() {
+    return -1.0;
+}
+double Temperature() {
+    return DBL_MAX;
+}
+double WindSpeed() {
+    return -1.0;
+}
+double WindDirection() {
+    return -1.0;
+}
+double SnowDepth() {
+    return -1.0;
+}
 
 } // namespace MissingValue
 
@@ -52,7 +62,9 @@ double TDayData::THourly::Get(int hour, int minute) const {
     return values[h - 1] + (v - values[h - 1]) * (minute + 30) * kPerMinute;
 }
 
-void TDayData::THourly::Clear() { values.assign(values.size(), missingValue); }
+void TDayData::THourly::Clear() {
+    values.assign(values.size(), missingValue);
+}
 
 TDayData::TDayData()
     : global(MissingValue::Irradiance()), direct(MissingValue::Irradiance()),
@@ -67,8 +79,8 @@ void TDayData::SetDirectWithAltitudes(int hour, double value, std::vector<double
 }
 
 void TDayData::Clear() {
-    for (THourly* e : {&global, &direct, &diffuse, &temperature, &windSpeed, &windDirection,
-                       &snowDepth}) {
+    for (THourly* e :
+         {&global, &direct, &diffuse, &temperature, &windSpeed, &windDirection, &snowDepth}) {
         e->Clear();
     }
 }

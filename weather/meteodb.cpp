@@ -15,7 +15,9 @@ namespace Meteo {
 
 namespace {
 
-bool IsJapaneseLocale() { return Platform::ActiveLocale() == "JPN"; }
+bool IsJapaneseLocale() {
+    return Platform::ActiveLocale() == "JPN";
+}
 
 // Eight names of the overseas lists: air temperature, irradiation, minimum and
 // maximum temperature, temperature regression, snow, anneal, spectrum.
@@ -53,34 +55,38 @@ const std::vector<std::string>& ListC() {
 // snow, anneal, spectrum, snow ratio, diffuse irradiation.
 const std::vector<std::string>& ListDJapanese() {
     static const std::vector<std::string> names = {
-        "Meteo_data\\気温.CSV",          "Meteo_data\\日射量.CSV",
-        "Meteo_data\\日射量MON11.CSV",   "Meteo_data\\METPV地点.CSV",
-        "Meteo_data\\最低気温.CSV",      "Meteo_data\\最高気温.CSV",
-        "Meteo_data\\温度回帰.CSV",      "Meteo_data\\積雪MON11.CSV",
-        "Meteo_data\\アニール.CSV",      "Meteo_data\\分光.CSV",
-        "Meteo_data\\積雪率MON11.CSV",   "Meteo_data\\散乱日射MON11.CSV",
+        "Meteo_data\\気温.CSV",      "Meteo_data\\日射量.CSV",      "Meteo_data\\日射量MON11.CSV",
+        "Meteo_data\\METPV地点.CSV", "Meteo_data\\最低気温.CSV",    "Meteo_data\\最高気温.CSV",
+        "Meteo_data\\温度回帰.CSV",  "Meteo_data\\積雪MON11.CSV",   "Meteo_data\\アニール.CSV",
+        "Meteo_data\\分光.CSV",      "Meteo_data\\積雪率MON11.CSV", "Meteo_data\\散乱日射MON11.CSV",
     };
     return names;
 }
 
 const std::vector<std::string>& ListDOther() {
     static const std::vector<std::string> names = {
-        "Meteo_data\\Kion.CSV",           "Meteo_data\\Nisharyo.CSV",
-        "Meteo_data\\NisshaMON11.CSV",    "Meteo_data\\METPVtiten.CSV",
-        "Meteo_data\\MinKion.CSV",        "Meteo_data\\MaxKion.CSV",
-        "Meteo_data\\OndoKaiki.CSV",      "Meteo_data\\SekisetsuMON11.CSV",
-        "Meteo_data\\Anneal.CSV",         "Meteo_data\\Bunko.CSV",
-        "Meteo_data\\SekisetsuRitsuMON11.CSV", "Meteo_data\\SanranNisshaMON11.CSV",
+        "Meteo_data\\Kion.CSV",
+        "Meteo_data\\Nisharyo.CSV",
+        "Meteo_data\\NisshaMON11.CSV",
+        "Meteo_data\\METPVtiten.CSV",
+        "Meteo_data\\MinKion.CSV",
+        "Meteo_data\\MaxKion.CSV",
+        "Meteo_data\\OndoKaiki.CSV",
+        "Meteo_data\\SekisetsuMON11.CSV",
+        "Meteo_data\\Anneal.CSV",
+        "Meteo_data\\Bunko.CSV",
+        "Meteo_data\\SekisetsuRitsuMON11.CSV",
+        "Meteo_data\\SanranNisshaMON11.CSV",
     };
     return names;
 }
 
 const std::vector<std::string>& DefaultList() {
     static const std::vector<std::string> names = {
-        "Meteo_data\\気温.CSV",     "Meteo_data\\日射量.CSV",   "Meteo_data\\日射量801.CSV",
+        "Meteo_data\\気温.CSV",      "Meteo_data\\日射量.CSV",   "Meteo_data\\日射量801.CSV",
         "Meteo_data\\METPV地点.CSV", "Meteo_data\\最低気温.CSV", "Meteo_data\\最高気温.CSV",
-        "Meteo_data\\温度回帰.CSV", "Meteo_data\\積雪.CSV",     "Meteo_data\\アニール.CSV",
-        "Meteo_data\\分光.CSV",     "Meteo_data\\積雪率.CSV",   "Meteo_data\\散乱日射.CSV",
+        "Meteo_data\\温度回帰.CSV",  "Meteo_data\\積雪.CSV",     "Meteo_data\\アニール.CSV",
+        "Meteo_data\\分光.CSV",      "Meteo_data\\積雪率.CSV",   "Meteo_data\\散乱日射.CSV",
     };
     return names;
 }
@@ -208,7 +214,9 @@ bool TMeteoDBIndexTable::AnyInCategory(int32_t category) const {
                        [category](EMeteoDB k) { return IsInCategory(k, category); });
 }
 
-bool TMeteoDBIndexTable::Contains(EMeteoDB kind) const { return Find(kind == 13 ? 8 : kind) >= 0; }
+bool TMeteoDBIndexTable::Contains(EMeteoDB kind) const {
+    return Find(kind == 13 ? 8 : kind) >= 0;
+}
 
 int TMeteoDBIndexTable::FillRadioItems(std::vector<std::string>& items) const {
     items.clear();
@@ -218,7 +226,9 @@ int TMeteoDBIndexTable::FillRadioItems(std::vector<std::string>& items) const {
     return static_cast<int>(items.size());
 }
 
-void SetWeatherImportLauncher(TProgramLauncher launcher) { Launcher() = std::move(launcher); }
+void SetWeatherImportLauncher(TProgramLauncher launcher) {
+    Launcher() = std::move(launcher);
+}
 
 bool StartWeatherImportProgram() {
     const std::string& folder = ProgramFolder();

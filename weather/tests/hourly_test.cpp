@@ -119,9 +119,8 @@ TEST(DayData, DirectNormalFromHorizontalValues) {
         double altitude;
         double normal;
     } cases[] = {
-        {-1.0, 30 * kDeg, 0.0}, {-1.0, -10 * kDeg, 0.0}, {0.2, -10 * kDeg, 0.0},
-        {0.2, 0.0, 0.0},        {0.0, 20 * kDeg, 0.0},
-        {0.05, 0.001, 1.4}, // a sun just above the horizon: capped
+        {-1.0, 30 * kDeg, 0.0}, {-1.0, -10 * kDeg, 0.0}, {0.2, -10 * kDeg, 0.0}, {0.2, 0.0, 0.0},
+        {0.0, 20 * kDeg, 0.0},  {0.05, 0.001, 1.4}, // a sun just above the horizon: capped
     };
     for (const auto& c : cases) {
         TDayData d;

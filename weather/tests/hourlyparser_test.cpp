@@ -32,9 +32,9 @@ TEST(HourlyParser, Tmy3FieldsAndUnits) {
     TTmy3 p;
     EXPECT_EQ(p.GetHeaderLineCount(), 2);
     TDayData d;
-    p.ParseLine(Tmy3Line({{4, "1013"}, {7, "845"}, {10, "102"}, {31, "-3.5"}, {43, "270"},
-                          {46, "4.1"}}),
-                13, d);
+    p.ParseLine(
+        Tmy3Line({{4, "1013"}, {7, "845"}, {10, "102"}, {31, "-3.5"}, {43, "270"}, {46, "4.1"}}),
+        13, d);
     EXPECT_DOUBLE_EQ(d.global.values[13], 1.013);
     EXPECT_DOUBLE_EQ(d.direct.values[13], 0.845);
     EXPECT_DOUBLE_EQ(d.diffuse.values[13], 0.102);
@@ -59,8 +59,8 @@ TEST(HourlyParser, UserHourlyFieldsAsTheyStand) {
         {"0.5,0.7,0.1,25.3,2.0,180", 0.5, 0.7, 0.1, 25.3, 2.0, 180},
         {"0.5,0.7,0.1,25.3,2.0,180,99", 0.5, 0.7, 0.1, 25.3, 2.0, 180}, // seventh ignored
         {"  12.5,\"0.4\",abc,1e1,-0,.5x", 12.5, 0.0, 0.0, 10.0, 0.0, 0.5},
-        {"0.5, 0.7 ,,-3,2,1", 0.5, 0.7, 0.0, -3, 2, 1}, // an empty field reads 0
-        {"1,2,3,4,5,", 1, 2, 3, 4, 5, -1.0},       // no field after a final comma
+        {"0.5, 0.7 ,,-3,2,1", 0.5, 0.7, 0.0, -3, 2, 1},   // an empty field reads 0
+        {"1,2,3,4,5,", 1, 2, 3, 4, 5, -1.0},              // no field after a final comma
         {"0.5,0.7", 0.5, 0.7, -1.0, DBL_MAX, -1.0, -1.0}, // a short line leaves the rest
         {"", -1.0, -1.0, -1.0, DBL_MAX, -1.0, -1.0},
     };

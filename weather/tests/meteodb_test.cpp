@@ -39,10 +39,10 @@ TEST_F(MeteoDBTest, DisplayNames) {
         int kind;
         const char* name;
     } cases[] = {
-        {0, "225 area"},  {1, "801 area"},          {2, "METPV-1"},     {3, "METPV-2"},
-        {4, "METPV-3"},   {5, "1600 Points"},       {6, "HASP"},        {7, "Additional Points"},
-        {8, "Import Data"}, {9, "TMY3"},            {10, "METPV-11"},   {11, "JWA"},
-        {12, "MONSOLA11"}, {13, "Import Data"},     {-1, "Not defined"}, {14, "Not defined"},
+        {0, "225 area"},    {1, "801 area"},     {2, "METPV-1"},      {3, "METPV-2"},
+        {4, "METPV-3"},     {5, "1600 Points"},  {6, "HASP"},         {7, "Additional Points"},
+        {8, "Import Data"}, {9, "TMY3"},         {10, "METPV-11"},    {11, "JWA"},
+        {12, "MONSOLA11"},  {13, "Import Data"}, {-1, "Not defined"}, {14, "Not defined"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Meteo::GetMeteoDBName(c.kind), c.name) << c.kind;
@@ -146,7 +146,7 @@ TEST_F(MeteoDBTest, IndexTablePerLocale) {
     std::vector<std::string> items = {"stale"};
     EXPECT_EQ(other.FillRadioItems(items), 5);
     EXPECT_EQ(items, (std::vector<std::string>{"1600 Points", "MONSOLA11", "METPV-11",
-                                                "Import Data", "TMY3"}));
+                                               "Import Data", "TMY3"}));
 
     Meteo::TMeteoDBIndexTable copy;
     copy = jp;
