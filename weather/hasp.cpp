@@ -1,6 +1,5 @@
 #include "weather/hasp.h"
 
-#include "core/floatarray.h"
 #include "core/gridtext.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
@@ -50,13 +49,6 @@ int32_t DateField(const char* p, int width) {
         ++i;
     }
     return v;
-}
-
-void FillSummary(std::array<float, METPV_Data::kSlots>& series) {
-    series[24] = FloatArrayMax(series.data(), 24);
-    series[25] = FloatArrayMin(series.data(), 24);
-    series[26] = FloatArraySum(series.data(), 24);
-    series[27] = FloatArrayMean(series.data(), 24);
 }
 
 bool SameDate(const Ttime& a, const Ttime& b) {
@@ -229,9 +221,7 @@ bool THASP::GetDayData(METPV_Data& out, const Ttime& date) const {
         v[METPV_Data::SnowDepth][h] = 0.0f;
         out.missing[h] = d.missing[h];
     }
-    for (auto& series : v) {
-        FillSummary(series);
-    }
+    FillDailySummary(out);
     return true;
 }
 

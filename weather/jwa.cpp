@@ -1,6 +1,5 @@
 #include "weather/jwa.h"
 
-#include "core/floatarray.h"
 #include "core/gridtext.h"
 #include "core/numformat.h"
 #include "model/sun.h"
@@ -49,13 +48,6 @@ double StrictFloat(const std::string& text) {
 
 std::string Part(const std::string& field, std::size_t from, std::size_t count) {
     return from < field.size() ? field.substr(from, count) : std::string();
-}
-
-void FillSummary(std::array<float, METPV_Data::kSlots>& series) {
-    series[24] = FloatArrayMax(series.data(), 24);
-    series[25] = FloatArrayMin(series.data(), 24);
-    series[26] = FloatArraySum(series.data(), 24);
-    series[27] = FloatArrayMean(series.data(), 24);
 }
 
 } // namespace
@@ -129,8 +121,6 @@ bool GetJwaDay(const JWAFileData& data, METPV_Data& out, const Ttime& date, cons
         v[METPV_Data::SnowDepth][h] = 0.0f;
         out.missing[h] = false;
     }
-    for (auto& series : v) {
-        FillSummary(series);
-    }
+    FillDailySummary(out);
     return true;
 }

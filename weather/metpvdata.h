@@ -31,3 +31,7 @@ public:
     // Per hour: true when the hour has no valid value.
     std::array<bool, 24> missing{};
 };
+
+// Slots 24..27 of every series: the maximum, minimum, sum and mean of its 24
+// hourly values, in single precision.
+void FillDailySummary(METPV_Data& record);
