@@ -1,0 +1,128 @@
+#include "weather/hourlydb.h"
+
+#include "platform/files.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace SimulationSetting::Meteo {
+
+namespace {
+
+constexpr std::size_t kMaxDays = 366;
+
+} // namespace
+
+THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(p)) {
+    days.reserve(kMaxDays);
+}
+
+bool THourlyDatabase::Load(const std::string& path) {
+    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
+    if (!file) {
+        return false;
+    }
+    const bool ok = ReadFile(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool THourlyDatabase::ReadFile(std::FILE* file) {
+    std::vector<TDayData> read;
+    read.reserve(kMaxDays);
+    std::vector<std::string> pending;
+    pending.reserve(24);
+    std::string line;
+    int lineNumber = 0;
+    const int headerLines = parser->GetHeaderLineCount();
+
+    auto takeLine = [&]() {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (lineNumber++ >= headerLines) {
+            pending.push_back(std::move(line));
+            if (pending.size() == 24) {
+                read.push_back(ParseDay(*parser, pending));
+                pending.clear();
+            }
+        }
+        line.clear();
+    };
+
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        const char* p = buffer;
+        const char* end = buffer + n;
+        while (p < end) {
+            const char* feed = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            line.append(p, feed ? feed : end);
+            if (!feed) {
+                break;
+            }
+            takeLine();
+            // More days than a year holds will not load: stop reading.
+            if (read.size() > kMaxDays) {
+                return false;
+            }
+            p = feed + 1;
+        }
+    }
+    if (std::ferror(file)) {
+        return false;
+    }
+    if (!line.empty()) {
+        takeLine();
+    }
+    if (read.size() != 365 && read.size() != 366) {
+        return false;
+    }
+    days = std::move(read);
+    return true;
+}
+
+TDayData THourlyDatabase::GetDay(int month, int day) const {
+    const int index = DayOfYear(month, day, days.size() == 366) - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= days.size()) {
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+    return days[static_cast<std::size_t>(index)];
+}
+
+int DayOfYear(int month, int day, bool leap) {
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int result = day;
+    for (int m = 1; m < month && m <= 12; ++m) {
+        result += (m == 2 && leap) ? 29 : kLengths[m - 1];
+    }
+    return result;
+}
+
+std::unique_ptr<THourlyDatabase> CreateHourlyDatabase(int kind) {
+    std::unique_ptr<TParser> parser = CreateParser(kind);
+    if (!parser) {
+        return nullptr;
+    }
+    return std::make_unique<THourlyDatabase>(std::move(parser));
+}
+
+TDayData TDatabaseSelector::GetDayData(const std::string& path, int kind, int month, int day) {
+    // A path whose read failed holds no database and is read again.
+    if (!database || path != fileName) {
+        fileName = path;
+        database.reset();
+        std::unique_ptr<THourlyDatabase> loaded = CreateHourlyDatabase(kind);
+        if (!loaded) {
+            throw std::runtime_error("invalid database type");
+        }
+        if (!loaded->Load(path)) {
+            throw std::runtime_error("fail to read");
+        }
+        database = std::move(loaded);
+    }
+    return database->GetDay(month, day);
+}
+
+} // namespace SimulationSetting::Meteo

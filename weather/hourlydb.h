@@ -1,0 +1,60 @@
+#pragma once
+// A year of hourly weather read from one TMY3 or user hourly file, and the
+// selector that keeps the year of the file asked for last.
+//
+// The file's data lines are grouped by 24 into days in file order (day 0 is
+// 1 January); a file loads when it holds exactly 365 or 366 days (lines left
+// over after the last whole day are ignored). The year of the simulation plays
+// no part: a 365-day year answers 29 February with 1 March.
+
+#include "weather/hourlyparser.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SimulationSetting::Meteo {
+
+class THourlyDatabase {
+public:
+    explicit THourlyDatabase(std::unique_ptr<TParser> parser);
+
+    // True when the file was read and holds 365 or 366 days; otherwise the
+    // days loaded before stay as they were.
+    bool Load(const std::string& path);
+    // Reads the whole stream (lines end with LF or CR LF; a last line without
+    // a line feed counts as a line).
+    bool ReadFile(std::FILE* file);
+    // A copy of the day; std::out_of_range for a date the year does not hold.
+    TDayData GetDay(int month, int day) const;
+    const std::vector<TDayData>& Days() const { return days; }
+
+private:
+    std::vector<TDayData> days;
+    std::unique_ptr<TParser> parser;
+};
+
+// Day of the year, 1 for 1 January; month and day are not range-tested.
+int DayOfYear(int month, int day, bool leap);
+// The database for the kind's format; none for a kind without a parser.
+std::unique_ptr<THourlyDatabase> CreateHourlyDatabase(int kind);
+
+class TDatabaseSelector {
+public:
+    TDatabaseSelector() = default;
+    TDatabaseSelector(const TDatabaseSelector&) = delete;
+    TDatabaseSelector& operator=(const TDatabaseSelector&) = delete;
+
+    // The day of the file at path. The file is read when the path differs from
+    // the last one asked for, or when that one failed to load. Throws
+    // std::runtime_error "invalid database type" for a kind without a parser
+    // and "fail to read" when the file cannot be read or holds no year.
+    TDayData GetDayData(const std::string& path, int kind, int month, int day);
+
+private:
+    std::unique_ptr<THourlyDatabase> database;
+    std::string fileName;
+};
+
+} // namespace SimulationSetting::Meteo

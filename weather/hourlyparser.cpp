@@ -1,0 +1,60 @@
+#include "weather/hourlyparser.h"
+
+#include "core/numformat.h"
+
+namespace SimulationSetting::Meteo {
+
+namespace {
+
+// Stores field `index` (scaled) through the setter when the line has it.
+template <typename Setter>
+void StoreField(const std::vector<std::string>& fields, std::size_t index, double scale,
+                Setter set) {
+    if (index < fields.size()) {
+        set(LeadingNumber(fields[index]) * scale);
+    }
+}
+
+} // namespace
+
+void TParser::ParseLine(const std::string& line, int hour, TDayData& day) const {
+    Parse(SplitText(line, ',', GetFieldCount()), hour, day);
+}
+
+void TTmy3::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {
+    StoreField(f, 4, 0.001, [&](double v) { d.SetGlobal(h, v); });
+    StoreField(f, 7, 0.001, [&](double v) { d.SetDirect(h, v); });
+    StoreField(f, 10, 0.001, [&](double v) { d.SetDiffuse(h, v); });
+    StoreField(f, 31, 1.0, [&](double v) { d.SetTemperature(h, v); });
+    StoreField(f, 46, 1.0, [&](double v) { d.SetWindSpeed(h, v); });
+    StoreField(f, 43, 1.0, [&](double v) { d.SetWindDirection(h, v); });
+}
+
+void TUserHourly::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {
+    StoreField(f, 0, 1.0, [&](double v) { d.SetGlobal(h, v); });
+    StoreField(f, 1, 1.0, [&](double v) { d.SetDirect(h, v); });
+    StoreField(f, 2, 1.0, [&](double v) { d.SetDiffuse(h, v); });
+    StoreField(f, 3, 1.0, [&](double v) { d.SetTemperature(h, v); });
+    StoreField(f, 4, 1.0, [&](double v) { d.SetWindSpeed(h, v); });
+    StoreField(f, 5, 1.0, [&](double v) { d.SetWindDirection(h, v); });
+}
+
+TDayData ParseDay(const TParser& parser, const std::vector<std::string>& lines) {
+    TDayData day;
+    for (int i = 0; i < 24 && static_cast<std::size_t>(i) < lines.size(); ++i) {
+        parser.ParseLine(lines[static_cast<std::size_t>(i)], i, day);
+    }
+    return day;
+}
+
+std::unique_ptr<TParser> CreateParser(int kind) {
+    if (kind == 9) {
+        return std::make_unique<TTmy3>();
+    }
+    if (kind == 13) {
+        return std::make_unique<TUserHourly>();
+    }
+    return nullptr;
+}
+
+} // namespace SimulationSetting::Meteo

@@ -1,0 +1,52 @@
+#pragma once
+// Line formats of hourly weather files: TMY3 CSV files (kind 9) and user
+// hourly CSV files (kind 13). A parser knows its header lines, the fields of a
+// data line and where each field goes in an hour of a TDayData.
+//
+// Lines are cut at every comma (quotes mean nothing; no field after a final
+// comma) and fields are read as strtod reads them in the C locale, 0.0 when
+// they do not start with a number. A line shorter than its format leaves the
+// hour's unread elements missing.
+
+#include "weather/hourly.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SimulationSetting::Meteo {
+
+class TParser {
+public:
+    virtual ~TParser() = default;
+    virtual int GetHeaderLineCount() const = 0;
+    virtual void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const = 0;
+    virtual int GetFieldCount() const = 0;
+
+    void ParseLine(const std::string& line, int hour, TDayData& day) const;
+};
+
+// Two header lines; Wh/m2 of fields 4, 7 and 10 become kWh/m2 global, direct
+// normal and diffuse; dry-bulb 31, wind speed 46 and direction 43 as written.
+class TTmy3 : public TParser {
+public:
+    int GetHeaderLineCount() const override { return 2; }
+    void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
+    int GetFieldCount() const override { return 68; }
+};
+
+// No header; global, direct normal, diffuse (kWh/m2), temperature, wind speed
+// and direction in the units of TDayData.
+class TUserHourly : public TParser {
+public:
+    int GetHeaderLineCount() const override { return 0; }
+    void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
+    int GetFieldCount() const override { return 6; }
+};
+
+// Lines 0..23 as hours 0..23 of a new day.
+TDayData ParseDay(const TParser& parser, const std::vector<std::string>& lines);
+// TTmy3 for kind 9, TUserHourly for kind 13, none otherwise.
+std::unique_ptr<TParser> CreateParser(int kind);
+
+} // namespace SimulationSetting::Meteo

@@ -1,0 +1,217 @@
+#include "weather/hourlydb.h"
+
+#include "platform/files.h"
+#include "weather/tests/scratchtext.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+using namespace SimulationSetting::Meteo;
+
+namespace {
+
+const std::string kTmy3Path = std::string(VSM_TEST_DATA_DIR) + "/723170TYA.CSV";
+
+// A user hourly file of n lines; line i has global i, so day d hour h reads
+// back as 24 d + h.
+std::string UserHourlyLines(int n, const char* eol = "\n") {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += std::to_string(i) + ",0.5,0.1,20,2,180" + eol;
+    }
+    return text;
+}
+
+std::string Tmy3File(const std::string& firstLine, int dataLines) {
+    std::string text = firstLine + "\nDate (MM/DD/YYYY),Time (HH:MM),ETR,ETRN,GHI\n";
+    for (int i = 0; i < dataLines; ++i) {
+        std::string line = "01/01/1988,01:00";
+        for (int f = 2; f < 71; ++f) {
+            line += "," + std::to_string(f == 4 ? i : f);
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::unique_ptr<THourlyDatabase> Loaded(int kind, const std::string& path) {
+    auto db = CreateHourlyDatabase(kind);
+    EXPECT_TRUE(db);
+    if (db && !db->Load(path)) {
+        return nullptr;
+    }
+    return db;
+}
+
+} // namespace
+
+TEST(HourlyDatabase, AYearIsExactly365Or366WholeDays) {
+    const struct {
+        int lines;
+        std::size_t days; // 0: fails
+    } cases[] = {{8760, 365}, {8784, 366}, {8770, 365}, {8736, 0}, {8808, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        TScratchText file(UserHourlyLines(c.lines));
+        const auto db = Loaded(13, file.path());
+        EXPECT_EQ(db ? db->Days().size() : 0u, c.days) << c.lines;
+    }
+    TScratchText tmy3(Tmy3File("723170,\"A\",NC,-5.0,36.1,-79.9,273", 8760));
+    const auto db = Loaded(9, tmy3.path());
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->Days().size(), 365u);
+    // The header lines are not data: the first data line is hour 0 of 1 January.
+    EXPECT_DOUBLE_EQ(db->GetDay(1, 1).global.values[0], 0.0);
+    EXPECT_DOUBLE_EQ(db->GetDay(12, 31).global.values[23], 8.759);
+}
+
+TEST(HourlyDatabase, DaysByMonthAndDay) {
+    EXPECT_EQ(DayOfYear(1, 1, false), 1);
+    EXPECT_EQ(DayOfYear(3, 1, false), 60);
+    EXPECT_EQ(DayOfYear(3, 1, true), 61);
+    EXPECT_EQ(DayOfYear(12, 31, true), 366);
+
+    TScratchText common(UserHourlyLines(8760));
+    const auto year = Loaded(13, common.path());
+    ASSERT_TRUE(year);
+    // 29 February of a 365-day year is 1 March (day 60).
+    EXPECT_EQ(year->GetDay(2, 29).global.values[0], 59 * 24);
+    EXPECT_EQ(year->GetDay(3, 1).global.values[0], 59 * 24);
+    EXPECT_EQ(year->GetDay(12, 31).global.values[23], 8759);
+    EXPECT_THROW(year->GetDay(12, 32), std::out_of_range);
+    EXPECT_THROW(year->GetDay(1, 0), std::out_of_range);
+
+    TScratchText leap(UserHourlyLines(8784));
+    const auto leapYear = Loaded(13, leap.path());
+    ASSERT_TRUE(leapYear);
+    EXPECT_EQ(leapYear->GetDay(2, 29).global.values[0], 59 * 24);
+    EXPECT_EQ(leapYear->GetDay(3, 1).global.values[0], 60 * 24);
+}
+
+TEST(HourlyDatabase, LineEndsAndLongLines) {
+    TScratchText plain(UserHourlyLines(8760));
+    const auto reference = Loaded(13, plain.path());
+    ASSERT_TRUE(reference);
+
+    // CR LF line ends and a last line without a line feed read the same.
+    std::string noFinalFeed = UserHourlyLines(8760, "\r\n");
+    noFinalFeed.resize(noFinalFeed.size() - 2);
+    TScratchText crlf(noFinalFeed);
+    const auto db = Loaded(13, crlf.path());
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetDay(12, 31).global.values, reference->GetDay(12, 31).global.values);
+    EXPECT_EQ(db->GetDay(12, 31).windDirection.values,
+              reference->GetDay(12, 31).windDirection.values);
+
+    // A first line far longer than any line buffer.
+    TScratchText longHeader(Tmy3File(std::string(5000, 'x'), 8760));
+    TScratchText shortHeader(Tmy3File("x", 8760));
+    const auto a = Loaded(9, longHeader.path());
+    const auto b = Loaded(9, shortHeader.path());
+    ASSERT_TRUE(a && b);
+    for (int month : {1, 6, 12}) {
+        EXPECT_EQ(a->GetDay(month, 15).global.values, b->GetDay(month, 15).global.values);
+    }
+}
+
+TEST(HourlyDatabase, DamagedFilesFailAndKeepTheLoadedYear) {
+    TScratchText good(UserHourlyLines(8760));
+    auto db = CreateHourlyDatabase(13);
+    ASSERT_TRUE(db->Load(good.path()));
+
+    std::mt19937 rng(7);
+    std::string noise(300000, '\0');
+    for (char& c : noise) {
+        c = static_cast<char>(rng());
+    }
+    std::string truncated;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(kTmy3Path, truncated));
+    truncated.resize(truncated.size() / 2);
+    const std::string damaged[] = {
+        noise,                      // random bytes, NULs included
+        std::string(2000000, '\n'), // far more lines than a year holds
+        std::string(100000, 'x'),   // one line, no line feed
+        truncated,                  // half a year
+        std::string("\0\0\0,\0\n", 6),
+    };
+    for (const std::string& bytes : damaged) {
+        TScratchText file(bytes);
+        EXPECT_FALSE(db->Load(file.path()));
+        ASSERT_EQ(db->Days().size(), 365u);
+        EXPECT_EQ(db->GetDay(7, 4).global.values[5], (DayOfYear(7, 4, false) - 1) * 24 + 5);
+    }
+    EXPECT_FALSE(db->Load("/nonexistent/folder/file.csv"));
+    EXPECT_EQ(db->Days().size(), 365u);
+}
+
+TEST(HourlyDatabase, TheSharedTmy3YearLoads) {
+    auto db = CreateHourlyDatabase(9);
+    ASSERT_TRUE(db->Load(kTmy3Path));
+    ASSERT_EQ(db->Days().size(), 365u);
+    double ghi = 0, dni = 0, dhi = 0, temperature = 0, wind = 0;
+    for (const TDayData& d : db->Days()) {
+        for (int h = 0; h < 24; ++h) {
+            ghi += d.global.values[h];
+            dni += d.direct.values[h];
+            dhi += d.diffuse.values[h];
+            temperature += d.temperature.values[h];
+            wind += d.windSpeed.values[h];
+            EXPECT_TRUE(d.snowDepth.IsMissing(h));
+        }
+    }
+    EXPECT_NEAR(ghi, 1566.2, 0.05);
+    EXPECT_NEAR(dni, 1476.5, 0.05);
+    EXPECT_NEAR(dhi, 682.2, 0.05);
+    EXPECT_NEAR(temperature / 8760, 14.42, 0.005);
+    EXPECT_NEAR(wind / 8760, 3.05, 0.005);
+    // 1 January 1988, 13:00 (hour-ending): GHI 155, DNI 0, DHI 155, 11.7 degC,
+    // wind 250 degrees at 5.2 m/s.
+    const TDayData jan1 = db->GetDay(1, 1);
+    EXPECT_DOUBLE_EQ(jan1.global.values[12], 0.155);
+    EXPECT_EQ(jan1.direct.values[12], 0.0);
+    EXPECT_DOUBLE_EQ(jan1.diffuse.values[12], 0.155);
+    EXPECT_EQ(jan1.temperature.values[12], 11.7);
+    EXPECT_EQ(jan1.windDirection.values[12], 250.0);
+    EXPECT_EQ(jan1.windSpeed.values[12], 5.2);
+
+    // Paths are written the stored way; opening finds the file whatever its case.
+    auto again = CreateHourlyDatabase(9);
+    EXPECT_TRUE(again->Load(std::string(VSM_TEST_DATA_DIR) + "\\723170tya.csv"));
+    EXPECT_EQ(again->GetDay(8, 1).global.values, db->GetDay(8, 1).global.values);
+}
+
+TEST(DatabaseSelector, RereadsOnANewPathOnly) {
+    TScratchText first(UserHourlyLines(8760));
+    TScratchText second(UserHourlyLines(8784));
+    TDatabaseSelector selector;
+    EXPECT_EQ(selector.GetDayData(first.path(), 13, 3, 1).global.values[0], 59 * 24);
+
+    // The same path is answered from memory, even after the file changed.
+    first.Write("broken");
+    EXPECT_EQ(selector.GetDayData(first.path(), 13, 3, 1).global.values[0], 59 * 24);
+    // Another path reads its file; coming back reads the first one afresh.
+    EXPECT_EQ(selector.GetDayData(second.path(), 13, 3, 1).global.values[0], 60 * 24);
+    EXPECT_THROW(
+        {
+            try {
+                selector.GetDayData(first.path(), 13, 3, 1);
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "fail to read");
+                throw;
+            }
+        },
+        std::runtime_error);
+    // A failed path is read again, never answered from a failed database.
+    EXPECT_THROW(selector.GetDayData(first.path(), 13, 3, 1), std::runtime_error);
+    first.Write(UserHourlyLines(8784));
+    EXPECT_EQ(selector.GetDayData(first.path(), 13, 3, 1).global.values[0], 60 * 24);
+
+    try {
+        selector.GetDayData(second.path(), 8, 1, 1);
+        ADD_FAILURE() << "kind 8 has no hourly parser";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "invalid database type");
+    }
+    EXPECT_THROW(selector.GetDayData("/nonexistent/x.CSV", 13, 1, 1), std::runtime_error);
+}
