@@ -4,10 +4,13 @@
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/recordread.h"
+#include "core/textutil.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -168,8 +171,8 @@ bool TAutoSave::Recover() {
     if (!Files::FileExists(logPath)) {
         return false;
     }
-    const std::string& asked =
-        Translation::TransString().GetVesmiraIni()->Message.RecoveryOK;
+    const std::string asked =
+        UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
     for (const std::string& backup : ReadLogLines(logPath)) {
         if (!Files::FileExists(backup)) {
             continue;
@@ -179,8 +182,8 @@ bool TAutoSave::Recover() {
         if (question.Show(asked + "\n" + document) == Message::mrYes) {
             if (CopyOver(backup, document)) {
                 RemoveQuietly(backup);
-                Message::TInfoDialog().Show(
-                    Translation::TransString().GetVesmiraIni()->Message.RecoveryEnd);
+                Message::TInfoDialog().Show(UnescapeNewlines(
+                    Translation::TransString().GetVesmiraIni()->Message.RecoveryEnd));
             }
         } else {
             RemoveQuietly(backup);

@@ -37,13 +37,18 @@ bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
         return false;
     }
     const std::string path = Absolute(requested);
+    // The settings file keeps the display settings of the document open so
+    // far and the new folder; the settings read after the document apply them.
+    const std::string previousFolder = ProgramValues().DocumentFolder;
+    ProgramValues().DocumentFolder = FolderOf(path);
     WriteSettingFile();
     // The open document, its path and DocumentFolder stay when the file
     // cannot be read.
     if (!ReadDocument(path)) {
+        ProgramValues().DocumentFolder = previousFolder;
+        WriteSettingFile();
         return false;
     }
-    ProgramValues().DocumentFolder = FolderOf(path);
     SetDocumentPath(path);
     documentOpen_ = true;
     newDocument_ = false;
