@@ -2,7 +2,6 @@
 
 #include "app/commandline.h"
 #include "core/folders.h"
-#include "core/programstate.h"
 #include "core/progress.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
 
 TApplicationCore::~TApplicationCore() {
     // The scratch file of the locus runs.
-    std::remove((ProgramFolder() + "/KISEKI.TMP").c_str());
+    std::remove((GetTempDir() + "/KISEKI.TMP").c_str());
     DeleteZuzi();
     // The backup goes while the document path is still known.
     autoSave_.reset();

@@ -16,7 +16,7 @@ namespace App {
 
 namespace {
 
-const Dovuvaz_VesmiraIni& Ini() {
+const Dovuvaz_VesmiraIni& CommandTexts() {
     return *Translation::TransString().GetVesmiraIni();
 }
 
@@ -72,12 +72,12 @@ void TApplicationCore::CloseDocument() {
 }
 
 void TApplicationCore::FileNew() {
-    if (documentOpen_ && !Confirm(Ini().Message.CheckNewFile)) {
+    if (documentOpen_ && !Confirm(CommandTexts().Message.CheckNewFile)) {
         return;
     }
     newDocument_ = true;
     const std::string& folder = ProgramValues().DocumentFolder;
-    const std::string& base = Ini().Common.new_file;
+    const std::string& base = CommandTexts().Common.new_file;
     std::string name;
     if (autoSave_->IsEnabled()) {
         autoSave_->DeleteBackup();
@@ -112,7 +112,7 @@ void TApplicationCore::FileOpen() {
 void TApplicationCore::FileClose() {
     if (documentOpen_) {
         const bool demo = IsDemoTimerRunning && IsDemoTimerRunning();
-        if (!demo && !Confirm(Ini().Message.BackFirst)) {
+        if (!demo && !Confirm(CommandTexts().Message.BackFirst)) {
             return;
         }
         CloseDocument();

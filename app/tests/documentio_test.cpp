@@ -1,5 +1,6 @@
 #include "app/tests/appfixture.h"
 
+#include "core/progress.h"
 #include "document/locus.h"
 
 #include <sys/stat.h>
@@ -247,6 +248,27 @@ TEST_F(DocumentFileOfCore, AFailedSaveKeepsTheFilesAndThePath) {
     fs::create_directory(Work("plan.wdt"));
     EXPECT_FALSE(core.SaveDocument());
     EXPECT_TRUE(fs::is_directory(Work("plan.wdt")));
+}
+
+TEST_F(DocumentFileOfCore, ReadingAndSavingReportTheirProgress) {
+    std::vector<int> maxima;
+    int steps = 0;
+    Progress::StepProgressHooks().SetMaximum = [&](int n) { maxima.push_back(n); };
+    Progress::StepProgressHooks().Step = [&] { ++steps; };
+    const std::string path = Work("progress.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + EndSection());
+    {
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_EQ(maxima, (std::vector<int>{0, 22, 0}));
+        EXPECT_GT(steps, 0);
+        EXPECT_LE(steps, 22);
+        maxima.clear();
+        EXPECT_TRUE(core.SaveDocument());
+        EXPECT_EQ(maxima, (std::vector<int>{0, 16, 0}));
+    }
+    Progress::StepProgressHooks() = Progress::TStepProgressHooks();
 }
 
 } // namespace
