@@ -111,6 +111,19 @@ void TApplicationCore::SetDocumentPath(const std::string& path) {
     }
 }
 
+void TApplicationCore::AutoSaveSettingChosen(const TAutoSave* chosen) {
+    if (chosen) {
+        autoSave_->Assign(*chosen);
+        if (autoSave_->IsEnabled()) {
+            autoSave_->Backup();
+            autoSave_->LogDocument();
+        } else {
+            autoSave_->DeleteBackup();
+        }
+    }
+    SaveSettings();
+}
+
 bool TApplicationCore::OpenCommandLineDocument() {
     for (const std::string& argument : options_.Arguments) {
         // A command file named like a document is the batch request's.

@@ -173,6 +173,11 @@ public:
     std::vector<Tpvmodule> ExtraModules;
 
     TAutoSave& GetAutoSave() { return *autoSave_; }
+    // The auto-save settings dialog closed: with its edited copy (OK) the
+    // service takes that setting, then a backup is written and logged when it
+    // is on or deleted when it is off; cancelled (null) nothing changes. The
+    // settings file is written either way.
+    void AutoSaveSettingChosen(const TAutoSave* chosen);
     const TInstanceLock& GetInstanceLock() const { return instanceLock_; }
 
 private:

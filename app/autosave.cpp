@@ -91,7 +91,7 @@ void TAutoSave::TimerChanged() const {
 
 void TAutoSave::Hold() {
     ++holdCount_;
-    DeleteBackup();
+    // Backup replaces the previous backup only once the new one is written.
     Backup();
 }
 

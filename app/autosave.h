@@ -22,7 +22,9 @@ public:
     static constexpr int32_t kDefaultIntervalMs = 300000;
 
     TAutoSave() = default;
-    // A copy of the other's callbacks and timer setting (the settings dialog).
+    // A copy of the other's callbacks and timer setting, for the settings
+    // dialog to edit. Its destructor deletes the backup like any service's:
+    // the dialog clears the copy's NameSource before it lets it go.
     explicit TAutoSave(const TAutoSave& other) { Assign(other); }
     TAutoSave& operator=(const TAutoSave&) = delete;
     // Deletes the backup: only a crash leaves one behind.

@@ -200,4 +200,50 @@ TEST_F(AutoSave, SettingsRecordRoundTripsAndDamagedRecordsChangeNothing) {
     EXPECT_EQ(dialog.GetHoldCount(), 0u);
 }
 
+TEST_F(AutoSave, AnyBytesInTheLogAreSurvived) {
+    EnsureTempDir();
+    std::string junk(70000, '\0');
+    for (std::size_t i = 0; i < junk.size(); ++i) {
+        junk[i] = static_cast<char>((i * 131) % 251);
+    }
+    Put(App::AutoSaveLogPath(), junk + "\r\n\r\n\n" + std::string(5000, 'x'));
+    App::TAutoSave service;
+    EXPECT_TRUE(service.Recover());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Bytes(App::AutoSaveLogPath()), "");
+}
+
+} // namespace
+
+namespace {
+
+using namespace AppTest;
+
+class AutoSaveSetting : public TAppFixture {};
+
+TEST_F(AutoSaveSetting, TheDialogsChoiceTakesEffectAndIsKept) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.FileNew();
+    const std::string backup = App::ReplaceExtension(core.GetDocumentPath(), ".vsm#");
+    EXPECT_FALSE(Exists(backup));
+
+    core.AutoSaveSettingChosen(nullptr); // cancelled: unchanged, settings still written
+    EXPECT_FALSE(core.GetAutoSave().IsEnabled());
+    EXPECT_TRUE(Exists(App::TApplicationCore::UserSettingPath()));
+
+    App::TAutoSave edited(core.GetAutoSave());
+    edited.SetEnabled(true);
+    edited.SetIntervalMinutes(1);
+    core.AutoSaveSettingChosen(&edited);
+    EXPECT_TRUE(core.GetAutoSave().IsEnabled());
+    EXPECT_TRUE(Exists(backup));
+    EXPECT_NE(Bytes(App::AutoSaveLogPath()).find(backup), std::string::npos);
+
+    edited.SetEnabled(false);
+    core.AutoSaveSettingChosen(&edited);
+    EXPECT_FALSE(Exists(backup));
+    edited.NameSource = nullptr;
+}
+
 } // namespace
