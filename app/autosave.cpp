@@ -145,7 +145,8 @@ bool TAutoSave::Backup() {
     if (folder.empty()) {
         folder = ".";
     }
-    const std::string temp = Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    const std::string temp =
+        Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
     if (temp.empty()) {
         return false;
     }

@@ -7,8 +7,8 @@
 #include "app/programvalues.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
-#include "core/progress.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "core/textutil.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
@@ -215,8 +215,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     const int previousVersion = DocumentFormatVersion();
     if (haveDocument) {
         try {
-            haveDocument = DocumentFile::Read(copies.CopyPath(0), *fresh, ModuleDatabase, extra,
-                                              contents);
+            haveDocument =
+                DocumentFile::Read(copies.CopyPath(0), *fresh, ModuleDatabase, extra, contents);
         } catch (const std::exception&) {
             haveDocument = false;
         }

@@ -22,7 +22,8 @@
 namespace {
 
 void PrintUsage() {
-    std::fprintf(stderr, "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n");
+    std::fprintf(stderr,
+                 "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n");
 }
 
 } // namespace

@@ -28,9 +28,8 @@ std::array<int32_t, 4> SplitVersionText(const std::string& text) {
             end = std::max(end, pos);
         }
         int32_t value = 0;
-        for (std::size_t i = pos; i < end && i < pos + 9 &&
-                                  std::isdigit(static_cast<unsigned char>(text[i]));
-             ++i) {
+        for (std::size_t i = pos;
+             i < end && i < pos + 9 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
             value = value * 10 + (text[i] - '0');
         }
         numbers[part] = value;

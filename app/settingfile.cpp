@@ -152,8 +152,9 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             flag(view.ObjectFocus);
             break;
         case 39:
-            BinWriteInt(file, static_cast<int32_t>(std::min<uint32_t>(
-                document.ComManager->GetMaxCount(), std::numeric_limits<int32_t>::max())));
+            BinWriteInt(file, static_cast<int32_t>(
+                                  std::min<uint32_t>(document.ComManager->GetMaxCount(),
+                                                     std::numeric_limits<int32_t>::max())));
             break;
         case 41:
             BinWriteDouble(file, view.SkyRadius);
@@ -286,8 +287,7 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
         auto tables = document.ShadeCurvePresets;
         for (int32_t r = 0; r < rows; ++r) {
             for (int32_t c = 0; c < columns; ++c) {
-                tables[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                    BinReadInt(file);
+                tables[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = BinReadInt(file);
             }
         }
         document.ShadeCurvePresets = tables;

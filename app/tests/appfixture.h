@@ -61,9 +61,7 @@ protected:
     }
 
     std::string Work(const std::string& name) const { return root_ + "/work/" + name; }
-    std::string ProgramFile(const std::string& name) const {
-        return root_ + "/program/" + name;
-    }
+    std::string ProgramFile(const std::string& name) const { return root_ + "/program/" + name; }
     static std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;

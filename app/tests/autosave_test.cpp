@@ -115,9 +115,7 @@ TEST_F(AutoSave, AnsweringNoDeletesTheBackupAndBatchModeNeverAsks) {
     Put(Work("plan.vsm#"), "as edited");
     EnsureTempDir();
     Put(App::AutoSaveLogPath(), Work("plan.vsm#") + "\r\n");
-    {
-        App::TApplicationCore batch(App::TApplicationCore::TOptions{{}, true});
-    }
+    { App::TApplicationCore batch(App::TApplicationCore::TOptions{{}, true}); }
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Exists(Work("plan.vsm#")));
 

@@ -77,7 +77,8 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithoutAnyEngine) {
 TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, "iv settings") +
-        Section(5, "economics") + Section(11, "") + Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
+        Section(5, "economics") + Section(11, "") +
+        Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
         Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, "facility") + Section(23, "report") +
         Section(24, "day plot") + Section(77, "later writer") + EndSection();

@@ -80,10 +80,10 @@ TEST_F(FileCommands, OpenOffersTheDocumentFolderAndTheCommandLineOpensTheFirstDo
         ASSERT_TRUE(writer.WriteDocument(Work("first.vsm")));
         ASSERT_TRUE(writer.WriteDocument(Work("second.VSM")));
     }
-    App::TApplicationCore core(App::TApplicationCore::TOptions{
-        {"vesmira", "notes.txt", "/bat=x.vsm", Work("missing.vsm"), Work("second.VSM"),
-         Work("first.vsm")},
-        false});
+    App::TApplicationCore core(
+        App::TApplicationCore::TOptions{{"vesmira", "notes.txt", "/bat=x.vsm", Work("missing.vsm"),
+                                         Work("second.VSM"), Work("first.vsm")},
+                                        false});
     core.FinishInitialising();
     EXPECT_TRUE(core.OpenCommandLineDocument());
     EXPECT_EQ(core.GetDocumentPath(), Work("second.VSM"));

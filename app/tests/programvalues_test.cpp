@@ -48,9 +48,11 @@ TEST(CommandLine, DocumentsByExtensionInAnyCase) {
 }
 
 TEST(CommandLine, BatchRequestsSplitAtTheFirstEqualsOnly) {
-    const std::vector<std::string> arguments = {
-        "vesmira", "/bat=run=1.txt", "/BAT=caps.txt", "/bat", "/bat=", "plan.vsm",
-        "/bat=second.txt", "--bat", "third.txt", "/batch=x"};
+    const std::vector<std::string> arguments = {"vesmira",         "/bat=run=1.txt",
+                                                "/BAT=caps.txt",   "/bat",
+                                                "/bat=",           "plan.vsm",
+                                                "/bat=second.txt", "--bat",
+                                                "third.txt",       "/batch=x"};
     EXPECT_EQ(App::BatchRequests(arguments),
               (std::vector<std::string>{"run=1.txt", "second.txt", "third.txt"}));
     EXPECT_TRUE(App::BatchRequests({"vesmira", "--bat"}).empty());

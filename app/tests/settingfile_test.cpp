@@ -77,8 +77,8 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0, 2, 3, 4, 6, 7, 8, 9, 10, 17, 18, 20, 30, 31, 34, 35, 36,
-                                    37, 39, 41, 42, 45, 46, 47, 49, 1}));
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 17, 18, 20, 30,
+                                    31, 34, 35, 36, 37, 39, 41, 42, 45, 46, 47, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
     App::InitProgramValues();
@@ -183,8 +183,8 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
 
 TEST_F(SettingFile, TheOldFormIsReadOnlyFromAnOldFile) {
     // An old file in the program folder: modules hidden, sun shown with radii.
-    const std::string old = Le16(0) + Le16(3) + Le16(17) + Le16(0) + Le16(99) + Le16(23) +
-                            Le16(1) + F64(300.0) + F64(12.0) + Le16(24) + Le16(1) + Le16(1);
+    const std::string old = Le16(0) + Le16(3) + Le16(17) + Le16(0) + Le16(99) + Le16(23) + Le16(1) +
+                            F64(300.0) + F64(12.0) + Le16(24) + Le16(1) + Le16(1);
     Put(ProgramFile("SETTING.SET"), old);
     // The user's copy ends without its end record.
     PutUser(Version() + Section(2, Le32(0)));
