@@ -39,6 +39,11 @@ void Inform(const std::string& text) {
     Message::TInfoDialog().Show(text);
 }
 
+// Not in the string table yet.
+constexpr const char* kLosesOldRecords =
+    "古い形式の家屋・自由形状・背景データは現在の形式で保存できないため、保存すると失われます。\n"
+    "保存しますか？";
+
 bool InRange(int32_t tag, int32_t first, int32_t last) {
     return first <= tag && tag <= last;
 }
@@ -163,6 +168,15 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         Progress::ResetStepProgress();
         return false;
     };
+    // Records of an older layout that the current format cannot hold would be
+    // lost without a word.
+    if (!document_->UnconvertedRecords.empty()) {
+        Message::TConfirmDialog question;
+        if (question.Show(kLosesOldRecords + ("\n" + path)) != Message::mrYes) {
+            Progress::ResetStepProgress();
+            return false;
+        }
+    }
     if (!WriteDocument(path)) {
         return fail();
     }

@@ -272,4 +272,24 @@ TEST_F(DocumentFileOfCore, ReadingAndSavingReportTheirProgress) {
     Progress::StepProgressHooks() = Progress::TStepProgressHooks();
 }
 
+TEST_F(DocumentFileOfCore, SavingADocumentWithOldRecordsThatCannotBeKeptAsksFirst) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.AskSavePath = [&](const std::string&) { return Work("old.vsm"); };
+    core.FileNew();
+    core.GetDocument()->UnconvertedRecords.push_back(TCarriedSection{271, {'x'}});
+    sink_.Answer(Message::mrNo);
+    core.FileSave();
+    EXPECT_FALSE(Exists(Work("old.vsm")));
+    EXPECT_TRUE(core.IsNewDocument());
+    EXPECT_FALSE(Showed("保存できませんでした"));
+    sink_.Answer(Message::mrYes);
+    core.FileSave();
+    EXPECT_TRUE(Exists(Work("old.vsm")));
+    // The backup writer does not ask.
+    const std::size_t shown = Messages().size();
+    EXPECT_TRUE(core.WriteDocument(Work("backup.vsm")));
+    EXPECT_EQ(Messages().size(), shown);
+}
+
 } // namespace
