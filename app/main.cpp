@@ -1,4 +1,7 @@
 // Entry point of Vesmira.
+#include "app/applicationcore.h"
+#include "app/programvalues.h"
+#include "app/ui/autosavetimer.h"
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
@@ -14,11 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 void PrintUsage() {
-    std::fprintf(stderr, "usage: vesmira [--bat COMMAND_FILE]\n");
+    std::fprintf(stderr,
+                 "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n");
 }
 
 } // namespace
@@ -33,15 +38,19 @@ int main(int argc, char** argv) {
     const Translation::TTransString& translation = Translation::StartTransString(folder);
 
     std::string batFile;
+    std::vector<std::string> arguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bat") == 0 && i + 1 < argc) {
             batFile = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
             return 0;
-        } else {
+        } else if (argv[i][0] == '-') {
             PrintUsage();
             return 2;
+        } else {
+            // Documents and "/bat=" requests; anything else is passed over.
+            arguments.push_back(argv[i]);
         }
     }
 
@@ -72,8 +81,17 @@ int main(int argc, char** argv) {
     // Message dialogs asked for by the model are shown as message boxes from now on.
     Message::InstallQtMessageSink();
 
-    std::printf("Vesmira %s: start-up done (program folder %s); the main window is not part of "
+    App::InitProgramValues();
+    App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
+    App::TAutoSaveTimer autoSaveTimer(core.GetAutoSave());
+    core.FinishInitialising();
+    core.OpenCommandLineDocument();
+    core.FirstIdle();
+
+    std::printf("%s: start-up done (program folder %s)%s%s; the main window is not part of "
                 "this build yet.\n",
-                VSM_VERSION, ProgramFolder().c_str());
+                App::ProgramValues().ProductCaption.c_str(), ProgramFolder().c_str(),
+                core.IsDocumentOpen() ? ", document " : "",
+                core.IsDocumentOpen() ? core.GetDocumentPath().c_str() : "");
     return 0;
 }

@@ -1,6 +1,8 @@
 # Build helpers shared by every subsystem folder.
 #
-#   vsm_library(<folder> [DEPS ...])     static library vsm_<folder> from <folder>/*.cpp
+#   vsm_library(<folder> [EXCLUDE file ...] [DEPS ...])
+#                                        static library vsm_<folder> from <folder>/*.cpp,
+#                                        without the files named (an entry point beside it)
 #   vsm_ui_library(<folder> [DEPS ...])  static library vsm_<folder>_ui from <folder>/ui/*.cpp (unity build)
 #   vsm_tests(<folder> [QT] [DEPS ...])  test executable vsm_<folder>_tests from <folder>/tests/*.cpp
 #   vsm_ui_tests(<folder> [DEPS ...])    test executable vsm_<folder>_ui_tests from <folder>/ui/tests/*.cpp,
@@ -12,8 +14,11 @@
 # re-runs the glob on every build.
 
 function(vsm_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(vsm_${folder} STATIC ${srcs} ${hdrs})
   target_include_directories(vsm_${folder} PUBLIC ${PROJECT_SOURCE_DIR})

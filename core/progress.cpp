@@ -66,6 +66,27 @@ void ProcessPendingEvents() {
     }
 }
 
+TStepProgressHooks& StepProgressHooks() {
+    static TStepProgressHooks hooks;
+    return hooks;
+}
+
+void ResetStepProgress() {
+    SetStepProgressMaximum(0);
+}
+
+void SetStepProgressMaximum(int steps) {
+    if (const auto& hook = StepProgressHooks().SetMaximum) {
+        hook(steps);
+    }
+}
+
+void StepProgress() {
+    if (const auto& hook = StepProgressHooks().Step) {
+        hook();
+    }
+}
+
 TStopDemoLink& StopDemoLink() {
     static TStopDemoLink link;
     return link;

@@ -54,6 +54,18 @@ public:
 void SetProcessEventsHook(std::function<void()> hook);
 void ProcessPendingEvents();
 
+// The status-bar progress of document reads and saves: the main window
+// installs the hooks; without them (batch mode, tests) nothing is shown.
+// SetMaximum(0) resets the bar, SetMaximum(n) gives it n steps, Step advances one.
+struct TStepProgressHooks {
+    std::function<void(int)> SetMaximum;
+    std::function<void()> Step;
+};
+TStepProgressHooks& StepProgressHooks();
+void ResetStepProgress();
+void SetStepProgressMaximum(int steps);
+void StepProgress();
+
 // The main window's Stop Demo command and the caption of its menu item. While
 // a demonstration plays, the progress window's Cancel button reads like that
 // item and runs the command as well.

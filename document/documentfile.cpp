@@ -92,23 +92,37 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
     if (contents.Version < 5) {
         extraModules.clear();
         contents.Sound = document.ReadOld(file, modules);
+        if (!contents.Sound) {
+            contents.DamagedSections.push_back(kTagDocument);
+        }
         return true;
     }
     BinSeek(file, 6, BIN_BEGIN);
+    int32_t next = 6;
     const TReadResult result = ReadRecord(file, [&](HBINFILE, int32_t tag, int32_t length) {
         BinClearError(file);
+        next = BinTell(file) + length;
+        bool sound = true;
         if (tag == kTagDocument) {
-            contents.Sound = document.Read(file, modules, extraModules) && contents.Sound;
+            sound = document.Read(file, modules, extraModules);
         } else if (tag == kTagProgramVersion) {
+            sound = length >= 16;
             for (int32_t& number : contents.WriterVersion) {
                 number = BinReadInt(file);
             }
         } else if (tag != 0 && tag != 16) {
             contents.Others.push_back(ReadCarriedSection(file, tag, length));
         }
+        if (!sound) {
+            contents.Sound = false;
+            contents.DamagedSections.push_back(tag);
+        }
     });
     BinClearError(file);
-    contents.Sound = contents.Sound && result == TReadResult::Ok;
+    if (result != TReadResult::Ok) {
+        contents.Sound = false;
+        contents.CutAt = next;
+    }
     return true;
 }
 

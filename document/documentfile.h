@@ -29,6 +29,12 @@ struct TContents {
     std::vector<TCarriedSection> Others;
     // False when a section was damaged or the file ended early.
     bool Sound = true;
+    // Tags of the sections whose contents were damaged: read in part or not
+    // at all (the document's old records count as section 2).
+    std::vector<int32_t> DamagedSections;
+    // The offset from which nothing could be read (a length beyond the file,
+    // or the file cut off before section 1); -1 when the sections ran to the end.
+    int32_t CutAt = -1;
 };
 
 // The four numbers of this program's version ("4.4.0.0").

@@ -1,0 +1,156 @@
+#include "app/applicationcore.h"
+
+#include "app/commandline.h"
+#include "core/folders.h"
+#include "core/progress.h"
+
+#include <cstdio>
+
+namespace App {
+
+const TCarriedSection* TSettingCarry::Find(int32_t tag) const {
+    for (const TCarriedSection& record : Records) {
+        if (record.Tag == tag) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+void TSettingCarry::Put(TCarriedSection record) {
+    for (TCarriedSection& kept : Records) {
+        if (kept.Tag == record.Tag) {
+            kept = std::move(record);
+            return;
+        }
+    }
+    Records.push_back(std::move(record));
+}
+
+TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(options)) {
+    SetDocumentPath("");
+    document_ = CreateZuzi();
+    // The I-V calculator, yield engine, design wizard, economics model, the
+    // document and default reports, the result plots and the graph controller
+    // are created here once they are built.
+    loadedVersion_ = {};
+    EnsureTempDir();
+    EnsureDocumentDir();
+
+    autoSave_ = std::make_unique<TAutoSave>();
+    autoSave_->DocumentWriter = [this](const std::string& path) { return WriteDocument(path); };
+    autoSave_->NameSource = [this] { return documentPath_; };
+    if (!options_.BatchMode && !instanceLock_.IsOtherInstanceRunning()) {
+        autoSave_->Recover();
+    }
+
+    // The user module database is loaded (and converted) here once the
+    // equipment databases are built.
+    PhotonData = false;
+    ExtraModules.clear();
+    Progress::ClearAbort();
+    documentOpen_ = false;
+    newDocument_ = false;
+
+    LoadSettings();
+    // The Photon data item's click handler saves the settings, which writes
+    // nothing yet.
+    SaveSettings();
+}
+
+TApplicationCore::~TApplicationCore() {
+    // The scratch file of the locus runs.
+    std::remove((GetTempDir() + "/KISEKI.TMP").c_str());
+    DeleteZuzi();
+    // The backup goes while the document path is still known.
+    autoSave_.reset();
+}
+
+std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
+    auto document = std::make_unique<Tkage>();
+    document->ColorSetting = &ColorSetting;
+    Tsetubi setubi = document->GetSetubi();
+    setubi.timeConfig = &TimeConfig;
+    document->SetSetubi(setubi);
+    document->SetModuleDatabaseProvider([this](Tpv& database) {
+        database = ModuleDatabase;
+        for (const Tpvmodule& module : ExtraModules) {
+            database.Modules.push_back(module);
+        }
+    });
+    document->SetHistoryChangeHandler([this] {
+        if (OnHistoryChange) {
+            OnHistoryChange();
+        }
+    });
+    return document;
+}
+
+void TApplicationCore::DeleteZuzi() {
+    if (document_) {
+        document_->DeselectAllObjects();
+        document_.reset();
+    }
+}
+
+void TApplicationCore::ReplaceWithFresh() {
+    DeleteZuzi();
+    // The calculation objects are replaced here as well once they are built.
+    document_ = CreateZuzi();
+    carry_ = TProjectCarry();
+    loadedVersion_ = {};
+}
+
+void TApplicationCore::SetDocumentPath(const std::string& path) {
+    if (autoSave_) {
+        autoSave_->DeleteBackup();
+    }
+    documentPath_ = path;
+    if (autoSave_ && !path.empty()) {
+        autoSave_->LogDocument();
+    }
+}
+
+void TApplicationCore::AutoSaveSettingChosen(const TAutoSave* chosen) {
+    if (chosen) {
+        autoSave_->Assign(*chosen);
+        if (autoSave_->IsEnabled()) {
+            autoSave_->Backup();
+            autoSave_->LogDocument();
+        } else {
+            autoSave_->DeleteBackup();
+        }
+    }
+    SaveSettings();
+}
+
+bool TApplicationCore::OpenCommandLineDocument() {
+    for (const std::string& argument : options_.Arguments) {
+        // A command file named like a document is the batch request's.
+        if (argument.rfind("/bat=", 0) == 0) {
+            continue;
+        }
+        if (IsDocumentPath(argument) && OpenDocumentFile(argument)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TApplicationCore::FirstIdle() {
+    if (firstIdleDone_) {
+        return;
+    }
+    firstIdleDone_ = true;
+    // The report library's callbacks are registered here once it is built.
+    for (const std::string& file : BatchRequests(options_.Arguments)) {
+        if (RunBatchFile) {
+            RunBatchFile(file);
+        } else {
+            std::fprintf(stderr, "vesmira: batch mode is not available in this build yet (%s)\n",
+                         file.c_str());
+        }
+    }
+}
+
+} // namespace App

@@ -1,0 +1,209 @@
+#pragma once
+// The headless owner of the open project: it creates, opens, saves and closes
+// the project document with its companion files, keeps the user's settings in
+// SETTING.SET between runs and keeps a hidden backup through the auto-save
+// service. The main window and batch mode drive it; it asks the user only
+// through message dialogs and the dialog hooks below, and reports progress
+// through core/progress.h.
+//
+// The calculation objects (I-V calculator, yield engine, economics, reports,
+// result plots, design wizard) join this class as they are built. Until then
+// their document sections, their result files and their records of the
+// settings file are kept as read and written back unchanged (TProjectCarry,
+// TSettingCarry), so a project and the user's settings lose nothing.
+
+#include "app/autosave.h"
+#include "app/instancelock.h"
+#include "cadview/cadoption.h"
+#include "core/colorsetting.h"
+#include "core/message.h"
+#include "core/timeconfig.h"
+#include "document/documentfile.h"
+#include "document/kage.h"
+#include "model/pvmodule.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The parts of a project whose owners are not built yet.
+struct TProjectCarry {
+    // Top-level document sections other than 2 and 17, in file order.
+    std::vector<TCarriedSection> Sections;
+    // The result files .idt (I-V), .wdt (yield), .edt (economy), as read.
+    std::optional<std::string> IvResults;
+    std::optional<std::string> YieldResults;
+    std::optional<std::string> EconomyResults;
+    // The loci trace (.trc) as read and the document it was read beside; the
+    // document holds the loci themselves.
+    std::optional<std::string> LociTrace;
+    std::string LociTraceSource;
+};
+
+// SETTING.SET records of owners not built yet, by tag, as read.
+struct TSettingCarry {
+    std::vector<TCarriedSection> Records;
+    const TCarriedSection* Find(int32_t tag) const;
+    void Put(TCarriedSection record);
+};
+
+class TApplicationCore {
+public:
+    struct TOptions {
+        // The command line, the program itself first.
+        std::vector<std::string> Arguments;
+        // Batch mode: backups are never recovered.
+        bool BatchMode = false;
+    };
+
+    // Builds the owned objects and the document, recovers backups when no
+    // other instance runs, reads the settings file. Writes nothing: the core
+    // stays initialising until FinishInitialising.
+    explicit TApplicationCore(TOptions options);
+    TApplicationCore() : TApplicationCore(TOptions()) {}
+    ~TApplicationCore();
+    TApplicationCore(const TApplicationCore&) = delete;
+    TApplicationCore& operator=(const TApplicationCore&) = delete;
+
+    // From now on the settings file is written.
+    void FinishInitialising() { initialising_ = false; }
+    bool IsInitialising() const { return initialising_; }
+
+    // ---- command line ----
+    // The first argument that names a document (".vsm" in any case) opens;
+    // the rest are passed over. False when none opened.
+    bool OpenCommandLineDocument();
+    // The batch requests of the command line, once: each command file is
+    // handed to RunBatchFile in argument order.
+    void FirstIdle();
+    // The batch interpreter; without one each request is reported on
+    // standard error and skipped.
+    std::function<bool(const std::string& commandFile)> RunBatchFile;
+
+    // ---- the document ----
+    Tkage* GetDocument() { return document_.get(); }
+    const Tkage* GetDocument() const { return document_.get(); }
+    bool IsDocumentOpen() const { return documentOpen_; }
+    bool IsNewDocument() const { return newDocument_; }
+    const std::string& GetDocumentPath() const { return documentPath_; }
+    // The backup of the previous path goes; the new path is logged.
+    void SetDocumentPath(const std::string& path);
+    // The program version stored in the open document; zeros without one.
+    const std::array<int32_t, 4>& GetLoadedVersion() const { return loadedVersion_; }
+    TProjectCarry& GetCarry() { return carry_; }
+    const TProjectCarry& GetCarry() const { return carry_; }
+
+    // ---- the document file ----
+    // Writes the document file (no companions) at the path; the previous file
+    // stays when anything fails. Also the auto-save service's writer.
+    bool WriteDocument(const std::string& path);
+    // The document and its companion files at the document path, with the
+    // messages of a save. False (after "CantSave") when the document or the
+    // yield results could not be written.
+    bool SaveDocument();
+    // Reads the document at the path with its companion files, through
+    // temporary copies, into fresh objects that replace the open ones only when
+    // the file could be read. Parts that were damaged are dropped and named in
+    // a message. False, with a message and nothing changed, when the file
+    // cannot be read.
+    bool ReadDocument(const std::string& path);
+
+    // ---- file commands ----
+    // Opens a document by path (File Open, command line, dropped files):
+    // false without a message when the path is no document; false with the
+    // reader's message when it could not be read.
+    bool OpenDocumentFile(const std::string& path);
+    // Back to no document: settings written, fresh objects.
+    void CloseDocument();
+    void FileNew();
+    void FileOpen();
+    void FileClose();
+    void FileSave();
+    void FileSaveAs();
+
+    // Dialogs of the user interface: each returns the chosen path, empty when
+    // cancelled. Without them a command that needs one does nothing.
+    std::function<std::string(const std::string& folder)> AskOpenPath;
+    std::function<std::string(const std::string& folder)> AskSavePath;
+    // The window's refreshes after a document was created, read or closed.
+    std::function<void()> OnShowDocument;
+    std::function<void()> OnCloseDocument;
+    // The document's notifications, rebound to every new document.
+    std::function<void()> OnHistoryChange;
+    // The demonstration timer runs (File Close asks nothing then).
+    std::function<bool()> IsDemoTimerRunning;
+
+    // ---- the settings file ----
+    enum TSettingResult : int {
+        kSettingsRead = 0,
+        kNoSettingFile = 6,
+        kSettingsCutShort = 7,
+        kSettingsTooOld = 8,
+    };
+    // GetSettingsDir()/SETTING.SET.
+    static std::string UserSettingPath();
+    // Writes the settings file (nothing while initialising or without a
+    // document) through a temporary file renamed over it.
+    bool WriteSettingFile();
+    void SaveSettings() { WriteSettingFile(); }
+    // The user's copy, else the program folder's.
+    int ReadSettingFile();
+    // ReadSettingFile, then the program folder's file in the old form when
+    // the first read was not complete and that file is one.
+    void LoadSettings();
+    // Reads the old 16-bit form from the file; false when it is not one.
+    bool ReadOldSettingFile(const std::string& path);
+
+    // ---- owned settings ----
+    TColorSetting ColorSetting;
+    TTimeConfig TimeConfig;
+    Cad::TCadOption CadOption;
+    TSettingCarry SettingCarry;
+    // A flag kept only in the settings file (record 10).
+    bool SettingsFlag = false;
+    bool PhotonData = false;
+    bool PeriodChoicePanelVisible = false;
+    // The user module database and the modules documents use beyond it.
+    Tpv ModuleDatabase;
+    std::vector<Tpvmodule> ExtraModules;
+
+    TAutoSave& GetAutoSave() { return *autoSave_; }
+    // The auto-save settings dialog closed: with its edited copy (OK) the
+    // service takes that setting, then a backup is written and logged when it
+    // is on or deleted when it is off; cancelled (null) nothing changes. The
+    // settings file is written either way.
+    void AutoSaveSettingChosen(const TAutoSave* chosen);
+    const TInstanceLock& GetInstanceLock() const { return instanceLock_; }
+
+private:
+    // A new document bound to the core's settings and notifications.
+    std::unique_ptr<Tkage> CreateZuzi();
+    void DeleteZuzi();
+    // Fresh document and calculation objects in place of the open ones.
+    void ReplaceWithFresh();
+    void ReadSettingRecord(HBINFILE file, int32_t tag, int32_t length, bool& refused);
+    void WriteSettingRecords(HBINFILE file) const;
+    // The document and its companions at the path, with the save's messages.
+    bool SaveDocumentTo(const std::string& path);
+    bool WriteCompanion(const std::optional<std::string>& bytes, const std::string& extension,
+                        const std::string& documentPath);
+
+    TOptions options_;
+    bool initialising_ = true;
+    bool documentOpen_ = false;
+    bool newDocument_ = false;
+    bool firstIdleDone_ = false;
+    std::string documentPath_;
+    std::array<int32_t, 4> loadedVersion_{};
+    std::unique_ptr<Tkage> document_;
+    TProjectCarry carry_;
+    TInstanceLock instanceLock_;
+    std::unique_ptr<TAutoSave> autoSave_;
+};
+
+} // namespace App

@@ -1,0 +1,255 @@
+#include "app/autosave.h"
+
+#include "app/programvalues.h"
+#include "core/folders.h"
+#include "core/message.h"
+#include "core/recordread.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+namespace Files = Platform::Files;
+
+namespace App {
+
+namespace {
+
+constexpr int32_t kTagEnabled = 2;
+constexpr int32_t kTagInterval = 3;
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+// Copies the file over the target through a temporary file beside it.
+bool CopyOver(const std::string& source, const std::string& target) {
+    std::string bytes;
+    return Files::ReadWholeFile(source, bytes) && Files::WriteFileAtomically(target, bytes);
+}
+
+std::vector<std::string> ReadLogLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string bytes;
+    if (!Files::ReadWholeFile(path, bytes)) {
+        return lines;
+    }
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        if (end > start) {
+            lines.push_back(Platform::Codec::ToUtf8(bytes.substr(start, end - start)));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+TAutoSave::~TAutoSave() {
+    DeleteBackup();
+}
+
+void TAutoSave::Assign(const TAutoSave& source) {
+    NameSource = source.NameSource;
+    DocumentWriter = source.DocumentWriter;
+    timerEnabled_ = source.timerEnabled_;
+    intervalMs_ = source.intervalMs_;
+    TimerChanged();
+}
+
+void TAutoSave::SetEnabled(bool enabled) {
+    timerEnabled_ = enabled;
+    TimerChanged();
+}
+
+void TAutoSave::SetIntervalMinutes(int32_t minutes) {
+    // Beyond this the milliseconds would not fit their 32-bit field.
+    constexpr int32_t kMaxMinutes = INT32_MAX / 60000;
+    intervalMs_ = std::clamp(minutes, 0, kMaxMinutes) * 60000;
+    TimerChanged();
+}
+
+void TAutoSave::TimerChanged() const {
+    if (OnTimerChanged) {
+        OnTimerChanged();
+    }
+}
+
+void TAutoSave::Hold() {
+    ++holdCount_;
+    // Backup replaces the previous backup only once the new one is written.
+    Backup();
+}
+
+void TAutoSave::Release() {
+    if (holdCount_ > 0) {
+        --holdCount_;
+    }
+}
+
+void TAutoSave::ClearHold() {
+    holdCount_ = 0;
+}
+
+void TAutoSave::OnTimer() {
+    if (holdCount_ == 0) {
+        Backup();
+    }
+}
+
+std::string TAutoSave::GetBackupName() const {
+    return ReplaceExtension(GetDocumentName(), ".vsm#");
+}
+
+bool TAutoSave::HasDocument() const {
+    return !ReplaceExtension(GetDocumentName(), "").empty();
+}
+
+bool TAutoSave::DeleteBackup() {
+    // Without a document the backup name would be a bare ".vsm#" in the
+    // current folder, which is no backup of ours.
+    if (HasDocument()) {
+        RemoveQuietly(GetBackupName());
+    }
+    return true;
+}
+
+bool TAutoSave::CopyDocument() {
+    if (!IsEnabled() || !HasDocument()) {
+        return false;
+    }
+    return CopyOver(GetDocumentName(), GetBackupName());
+}
+
+bool TAutoSave::Backup() {
+    if (!IsEnabled() || !HasDocument() || !DocumentWriter) {
+        return false;
+    }
+    const std::string backup = GetBackupName();
+    const fs::path target(backup);
+    std::string folder = target.parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const std::string temp =
+        Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    if (temp.empty()) {
+        return false;
+    }
+    if (!DocumentWriter(temp) || !Files::ReplaceFile(temp, backup)) {
+        RemoveQuietly(temp);
+        return false;
+    }
+    return true;
+}
+
+bool TAutoSave::LogDocument() {
+    if (!IsEnabled() || !HasDocument()) {
+        return false;
+    }
+    EnsureTempDir();
+    std::ofstream log(AutoSaveLogPath(), std::ios::binary | std::ios::app);
+    log << Platform::Codec::FromUtf8(GetBackupName()) << "\r\n";
+    return static_cast<bool>(log);
+}
+
+bool TAutoSave::Recover() {
+    const std::string logPath = AutoSaveLogPath();
+    if (!Files::FileExists(logPath)) {
+        return false;
+    }
+    const std::string asked =
+        UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
+    for (const std::string& backup : ReadLogLines(logPath)) {
+        if (!Files::FileExists(backup)) {
+            continue;
+        }
+        const std::string document = ReplaceExtension(backup, ".vsm");
+        Message::TConfirmDialog question;
+        if (question.Show(asked + "\n" + document) == Message::mrYes) {
+            if (CopyOver(backup, document)) {
+                RemoveQuietly(backup);
+                Message::TInfoDialog().Show(UnescapeNewlines(
+                    Translation::TransString().GetVesmiraIni()->Message.RecoveryEnd));
+            }
+        } else {
+            RemoveQuietly(backup);
+        }
+    }
+    std::ofstream(logPath, std::ios::binary | std::ios::trunc);
+    // Scratch files of earlier runs (document copies, half-written saves).
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GetTempDir(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && name.rfind("vsm", 0) == 0) {
+            RemoveQuietly(entry.path().string());
+        }
+    }
+    return true;
+}
+
+void TAutoSave::WriteSettings(HBINFILE file) const {
+    TWriteRecord record(file);
+    record.Begin(kTagEnabled);
+    BinWriteInt(file, timerEnabled_ ? 1 : 0);
+    record.Next(kTagInterval);
+    BinWriteInt(file, intervalMs_);
+    record.End();
+}
+
+bool TAutoSave::ReadSettings(HBINFILE file) {
+    bool enabled = timerEnabled_;
+    int32_t interval = intervalMs_;
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+        if (tag == kTagEnabled || tag == kTagInterval) {
+            if (length < 4) {
+                return false;
+            }
+            const int32_t value = BinReadInt(in);
+            if (tag == kTagEnabled) {
+                enabled = value != 0;
+            } else if (value < 0) {
+                return false;
+            } else {
+                interval = value;
+            }
+        }
+        return true;
+    });
+    if (result == TReadResult::BadLength) {
+        return false;
+    }
+    timerEnabled_ = enabled;
+    intervalMs_ = interval;
+    TimerChanged();
+    return true;
+}
+
+std::string AutoSaveLogPath() {
+    return GetTempDir() + "/AutoSaveLog.dat";
+}
+
+std::string MakeUntitledName(const std::string& folder, const std::string& base) {
+    for (int i = 1;; ++i) {
+        const std::string candidate = JoinPath(folder, base + std::to_string(i) + ".vsm#");
+        if (!Files::FileExists(candidate)) {
+            return ReplaceExtension(candidate, ".vsm");
+        }
+    }
+}
+
+} // namespace App

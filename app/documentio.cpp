@@ -1,0 +1,295 @@
+// The project document file with its companion files: .idt, .wdt and .edt
+// (results of the I-V calculator, the yield engine and the economics) and
+// .trc (the shadow loci of the demonstration).
+
+#include "app/applicationcore.h"
+
+#include "app/programvalues.h"
+#include "core/documentversion.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "core/progress.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+namespace Files = Platform::Files;
+
+namespace App {
+
+namespace {
+
+constexpr int kSaveSteps = 16;
+constexpr int kReadSteps = 22;
+
+const Dovuvaz_VesmiraIni& Ini() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+// A text of the string table, its line breaks expanded.
+std::string Text(const std::string& text) {
+    return UnescapeNewlines(text);
+}
+
+void Inform(const std::string& text) {
+    Message::TInfoDialog().Show(text);
+}
+
+// Not in the string table yet.
+constexpr const char* kLosesOldRecords =
+    "古い形式の家屋・自由形状・背景データは現在の形式で保存できないため、保存すると失われます。\n"
+    "保存しますか？";
+
+bool InRange(int32_t tag, int32_t first, int32_t last) {
+    return first <= tag && tag <= last;
+}
+
+// The other owners' sections in the order of the file: the calculators,
+// reports, plots and wizard (3 to 15), then after the program version the
+// currency and the three economy graph configurations (18 to 21), which are
+// always present (empty while their owners are not built), the facility
+// record, the integrated report and the second day plot (22 to 24), then any
+// section of a later writer in the order read.
+std::vector<TCarriedSection> OrderedSections(const std::vector<TCarriedSection>& carried) {
+    std::vector<TCarriedSection> ordered;
+    auto take = [&](int32_t tag) {
+        bool found = false;
+        for (const TCarriedSection& section : carried) {
+            if (section.Tag == tag) {
+                ordered.push_back(section);
+                found = true;
+            }
+        }
+        return found;
+    };
+    for (int32_t tag = 3; tag <= 15; ++tag) {
+        take(tag);
+    }
+    for (int32_t tag = 18; tag <= 21; ++tag) {
+        if (!take(tag)) {
+            ordered.push_back(TCarriedSection{tag, {}});
+        }
+    }
+    for (int32_t tag = 22; tag <= 24; ++tag) {
+        take(tag);
+    }
+    for (const TCarriedSection& section : carried) {
+        if (!InRange(section.Tag, 3, 15) && !InRange(section.Tag, 18, 24)) {
+            ordered.push_back(section);
+        }
+    }
+    return ordered;
+}
+
+std::string FileName(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+// Temporary copies of a document and its companions: read from there, so that
+// reading never touches the files beside the document; deleted afterwards.
+class TReadCopies {
+public:
+    static constexpr std::array<const char*, 5> kExtensions = {".vsm", ".idt", ".wdt", ".edt",
+                                                               ".trc"};
+
+    explicit TReadCopies(const std::string& document) {
+        const std::string base = MakeTempFileName();
+        std::error_code error;
+        fs::remove(base, error);
+        for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+            copies_[i] = base.empty() ? std::string() : base + kExtensions[i];
+            sources_[i] = i == 0 ? document : ReplaceExtension(document, kExtensions[i]);
+        }
+    }
+    ~TReadCopies() {
+        for (const std::string& copy : copies_) {
+            if (!copy.empty()) {
+                DeleteFileForced(copy);
+            }
+        }
+    }
+    TReadCopies(const TReadCopies&) = delete;
+    TReadCopies& operator=(const TReadCopies&) = delete;
+
+    // Copies the file when it exists; the copy is writable whatever the
+    // original's attributes. False when there is none.
+    bool Copy(std::size_t i) {
+        if (copies_[i].empty()) {
+            return false;
+        }
+        DeleteFileForced(copies_[i]);
+        std::string bytes;
+        if (!Files::FileExists(sources_[i]) || !Files::ReadWholeFile(sources_[i], bytes) ||
+            !Files::WriteFileAtomically(copies_[i], bytes)) {
+            return false;
+        }
+        bytes_[i] = std::move(bytes);
+        return true;
+    }
+    const std::string& CopyPath(std::size_t i) const { return copies_[i]; }
+    const std::string& SourcePath(std::size_t i) const { return sources_[i]; }
+    std::optional<std::string> TakeBytes(std::size_t i) { return std::move(bytes_[i]); }
+
+private:
+    std::array<std::string, 5> copies_;
+    std::array<std::string, 5> sources_;
+    std::array<std::optional<std::string>, 5> bytes_;
+};
+
+} // namespace
+
+bool TApplicationCore::WriteDocument(const std::string& path) {
+    if (!document_) {
+        return false;
+    }
+    try {
+        return DocumentFile::Write(path, *document_, OrderedSections(carry_.Sections));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TApplicationCore::WriteCompanion(const std::optional<std::string>& bytes,
+                                      const std::string& extension,
+                                      const std::string& documentPath) {
+    // Without results held the file beside the document stays as it is.
+    return !bytes || Files::WriteFileAtomically(ReplaceExtension(documentPath, extension), *bytes);
+}
+
+bool TApplicationCore::SaveDocumentTo(const std::string& path) {
+    Progress::ResetStepProgress();
+    Progress::SetStepProgressMaximum(kSaveSteps);
+    auto fail = [] {
+        Inform(Text(Ini().Message.CantSave));
+        Progress::ResetStepProgress();
+        return false;
+    };
+    // Records of an older layout that the current format cannot hold would be
+    // lost without a word.
+    if (!document_->UnconvertedRecords.empty()) {
+        Message::TConfirmDialog question;
+        if (question.Show(kLosesOldRecords + ("\n" + path)) != Message::mrYes) {
+            Progress::ResetStepProgress();
+            return false;
+        }
+    }
+    if (!WriteDocument(path)) {
+        return fail();
+    }
+    // The I-V and economy results fail silently, the yield results do not.
+    WriteCompanion(carry_.IvResults, ".idt", path);
+    Progress::StepProgress();
+    if (!WriteCompanion(carry_.YieldResults, ".wdt", path)) {
+        return fail();
+    }
+    Progress::StepProgress();
+    WriteCompanion(carry_.EconomyResults, ".edt", path);
+    // The trace is the demonstration's to write; only a document saved under a
+    // new name takes it along.
+    if (carry_.LociTrace && carry_.LociTraceSource != path) {
+        if (WriteCompanion(carry_.LociTrace, ".trc", path)) {
+            carry_.LociTraceSource = path;
+        }
+    }
+    if (!DemoPlaying) {
+        Inform(Text(Ini().Message.CompleteSave));
+    }
+    Progress::ResetStepProgress();
+    return true;
+}
+
+bool TApplicationCore::SaveDocument() {
+    if (!SaveDocumentTo(documentPath_)) {
+        return false;
+    }
+    autoSave_->CopyDocument();
+    return true;
+}
+
+bool TApplicationCore::ReadDocument(const std::string& path) {
+    Progress::ResetStepProgress();
+    Progress::SetStepProgressMaximum(kReadSteps);
+    Progress::StepProgress();
+
+    TReadCopies copies(path);
+    bool haveDocument = copies.Copy(0);
+    Progress::StepProgress();
+    for (std::size_t i = 1; i < TReadCopies::kExtensions.size(); ++i) {
+        copies.Copy(i);
+        Progress::StepProgress();
+    }
+
+    std::unique_ptr<Tkage> fresh = CreateZuzi();
+    std::vector<Tpvmodule> extra;
+    DocumentFile::TContents contents;
+    const int previousVersion = DocumentFormatVersion();
+    if (haveDocument) {
+        try {
+            haveDocument =
+                DocumentFile::Read(copies.CopyPath(0), *fresh, ModuleDatabase, extra, contents);
+        } catch (const std::exception&) {
+            haveDocument = false;
+        }
+    }
+    if (!haveDocument) {
+        SetDocumentFormatVersion(previousVersion);
+        Progress::ResetStepProgress();
+        Inform(Text(Ini().Message.FailureRead) + "\n" + path);
+        return false;
+    }
+
+    Message::TMessageList dropped;
+    const std::string name = FileName(path);
+    for (int32_t tag : contents.DamagedSections) {
+        dropped.Add(name + " (section " + std::to_string(tag) + ")");
+    }
+    if (contents.CutAt >= 0) {
+        dropped.Add(name + " (from byte " + std::to_string(contents.CutAt) + ")");
+    }
+
+    TProjectCarry carry;
+    carry.Sections = std::move(contents.Others);
+    // The result files are kept as read until their owners read them.
+    carry.IvResults = copies.TakeBytes(1);
+    carry.YieldResults = copies.TakeBytes(2);
+    carry.EconomyResults = copies.TakeBytes(3);
+    carry.LociTrace = copies.TakeBytes(4);
+    if (carry.LociTrace) {
+        carry.LociTraceSource = path;
+        bool sound = false;
+        if (HBINFILE file = BinOpen(copies.CopyPath(4), "rb")) {
+            TBinFileCloser closer(file);
+            sound = fresh->ReadLocus(file);
+        }
+        if (!sound) {
+            fresh->Loci.clear();
+            dropped.Add(FileName(copies.SourcePath(4)));
+        }
+    }
+    Progress::StepProgress();
+
+    // Older layouts: the albedo of documents before version 6 is one annual
+    // value. The economy graphs (below 5) and the I-V system (below 7) are
+    // upgraded here by their owners once they are built.
+    if (contents.Version < 6) {
+        Tsetubi setubi = fresh->GetSetubi();
+        setubi.albedo.SetAnnual(setubi.albedo.annualValue);
+        fresh->SetSetubi(setubi);
+    }
+
+    DeleteZuzi();
+    document_ = std::move(fresh);
+    carry_ = std::move(carry);
+    ExtraModules = std::move(extra);
+    loadedVersion_ = contents.WriterVersion;
+    Progress::ResetStepProgress();
+    Message::TInfoDialog report;
+    dropped.ShowIfAny(report, Text(Ini().Message.FailureRead));
+    return true;
+}
+
+} // namespace App

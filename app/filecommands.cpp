@@ -1,0 +1,155 @@
+// The File menu's commands and the one document opener.
+
+#include "app/applicationcore.h"
+
+#include "app/commandline.h"
+#include "app/programvalues.h"
+#include "core/documentversion.h"
+#include "core/programstate.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace App {
+
+namespace {
+
+const Dovuvaz_VesmiraIni& CommandTexts() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+bool Confirm(const std::string& tableText) {
+    return Message::TConfirmDialog().Show(UnescapeNewlines(tableText)) == Message::mrYes;
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+} // namespace
+
+bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
+    if (!IsDocumentPath(requested)) {
+        return false;
+    }
+    const std::string path = Absolute(requested);
+    // The settings file keeps the display settings of the document open so
+    // far and the new folder; the settings read after the document apply them.
+    const std::string previousFolder = ProgramValues().DocumentFolder;
+    ProgramValues().DocumentFolder = FolderOf(path);
+    WriteSettingFile();
+    // The open document, its path and DocumentFolder stay when the file
+    // cannot be read.
+    if (!ReadDocument(path)) {
+        ProgramValues().DocumentFolder = previousFolder;
+        WriteSettingFile();
+        return false;
+    }
+    SetDocumentPath(path);
+    documentOpen_ = true;
+    newDocument_ = false;
+    LoadSettings();
+    if (!DemoPlaying && OnShowDocument) {
+        OnShowDocument();
+    }
+    autoSave_->CopyDocument();
+    return true;
+}
+
+void TApplicationCore::CloseDocument() {
+    WriteSettingFile();
+    documentOpen_ = false;
+    ReplaceWithFresh();
+    LoadSettings();
+    SetDocumentPath("");
+    if (OnCloseDocument) {
+        OnCloseDocument();
+    }
+}
+
+void TApplicationCore::FileNew() {
+    if (documentOpen_ && !Confirm(CommandTexts().Message.CheckNewFile)) {
+        return;
+    }
+    newDocument_ = true;
+    const std::string& folder = ProgramValues().DocumentFolder;
+    const std::string& base = CommandTexts().Common.new_file;
+    std::string name;
+    if (autoSave_->IsEnabled()) {
+        autoSave_->DeleteBackup();
+        name = MakeUntitledName(folder, base);
+    } else {
+        name = JoinPath(folder, base + ".vsm");
+    }
+    SetDocumentPath(name);
+    ReplaceWithFresh();
+    documentOpen_ = true;
+    SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
+    LoadSettings();
+    // The document reports and result plots go back to their standard layout
+    // and the new objects take the defaults of the settings file here once
+    // they are built.
+    if (OnShowDocument) {
+        OnShowDocument();
+    }
+    autoSave_->Backup();
+}
+
+void TApplicationCore::FileOpen() {
+    if (!AskOpenPath) {
+        return;
+    }
+    const std::string path = AskOpenPath(ProgramValues().DocumentFolder);
+    if (!path.empty()) {
+        OpenDocumentFile(path);
+    }
+}
+
+void TApplicationCore::FileClose() {
+    if (documentOpen_) {
+        const bool demo = IsDemoTimerRunning && IsDemoTimerRunning();
+        if (!demo && !Confirm(CommandTexts().Message.BackFirst)) {
+            return;
+        }
+        CloseDocument();
+    }
+    newDocument_ = false;
+}
+
+void TApplicationCore::FileSave() {
+    if (!documentOpen_) {
+        return;
+    }
+    if (newDocument_) {
+        FileSaveAs();
+        return;
+    }
+    SaveDocument();
+}
+
+void TApplicationCore::FileSaveAs() {
+    if (!documentOpen_ || !AskSavePath) {
+        return;
+    }
+    const std::string chosen = AskSavePath(ProgramValues().DocumentFolder);
+    if (chosen.empty()) {
+        return;
+    }
+    const std::string path = Absolute(chosen);
+    // The path and DocumentFolder change only once the document is saved
+    // there, so a failed save leaves the document where it was.
+    if (!SaveDocumentTo(path)) {
+        return;
+    }
+    ProgramValues().DocumentFolder = FolderOf(path);
+    WriteSettingFile();
+    SetDocumentPath(path);
+    newDocument_ = false;
+    autoSave_->CopyDocument();
+}
+
+} // namespace App

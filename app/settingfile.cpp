@@ -1,0 +1,445 @@
+// SETTING.SET: the user's defaults and display preferences between runs, one
+// tagged record per owner in a fixed order, ending with record 1.
+
+#include "app/applicationcore.h"
+
+#include "app/programvalues.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "core/sections.h"
+#include "core/textutil.h"
+#include "core/unitconverter.h"
+#include "localisation/transstring.h"
+#include "platform/files.h"
+#include "platform/locale.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Files = Platform::Files;
+
+namespace App {
+
+namespace {
+
+constexpr int32_t kSettingVersion = 18;
+constexpr int32_t kShadeRows = 2;
+constexpr int32_t kShadeColumns = 101;
+constexpr int32_t kSummaryPrintFlags = 4;
+
+// Records whose owners are not built yet: kept as read and written back in
+// their place (16 only outside the Japanese edition, 28 after its count is
+// checked).
+constexpr std::array<int32_t, 16> kCarriedTags = {11, 12, 13, 14, 19, 21, 26, 27,
+                                                  29, 32, 33, 38, 40, 43, 44, 48};
+
+bool IsCarriedTag(int32_t tag) {
+    for (int32_t carried : kCarriedTags) {
+        if (carried == tag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The order in which the records are written.
+constexpr std::array<int32_t, 44> kWriteOrder = {
+    0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1};
+
+int32_t Truncated(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 2147483647.0) {
+        return 0;
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::string ShippedSettingPath() {
+    return ProgramFolder() + "/SETTING.SET";
+}
+
+} // namespace
+
+std::string TApplicationCore::UserSettingPath() {
+    return GetSettingsDir() + "SETTING.SET";
+}
+
+void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
+    Tkage& document = *document_;
+    const TViewSetting& view = document.ViewSetting;
+    const double sunRadius = document.GetSun().Radius;
+    const TProgramValues& values = ProgramValues();
+    auto flag = [&](bool value) { BinWriteInt(file, value ? 1 : 0); };
+    int32_t position = 0;
+    for (int32_t tag : kWriteOrder) {
+        if (tag == kEndSectionTag) {
+            BinWriteEndSection(file);
+            break;
+        }
+        if (tag == 16 && Platform::IsJapaneseEdition()) {
+            continue;
+        }
+        const TCarriedSection* carried = nullptr;
+        if (IsCarriedTag(tag) || tag == 16 || tag == 28) {
+            carried = SettingCarry.Find(tag);
+            if (carried) {
+                WriteCarriedSection(file, *carried);
+            }
+            continue;
+        }
+        BinBeginSection(file, tag, position);
+        switch (tag) {
+        case 0:
+            BinWriteInt(file, kSettingVersion);
+            break;
+        case 2:
+            flag(view.SiteCoordinatesVisible);
+            break;
+        case 3:
+            flag(view.ModulesVisible);
+            break;
+        case 4:
+            ColorSetting.WriteGraphColors(file);
+            break;
+        case 6:
+            ColorSetting.WriteCadColors(file);
+            break;
+        case 7:
+            flag(view.SunVisible);
+            break;
+        case 8:
+            BinWriteInt(file, Truncated(view.SkyRadius));
+            break;
+        case 9:
+            BinWriteInt(file, Truncated(sunRadius));
+            break;
+        case 10:
+            flag(SettingsFlag);
+            break;
+        case 17:
+            BinWriteInt(file, kShadeRows);
+            BinWriteInt(file, kShadeColumns);
+            for (const TShadeCurve& row : document.ShadeCurvePresets) {
+                for (int32_t value : row) {
+                    BinWriteInt(file, value);
+                }
+            }
+            break;
+        case 18:
+            BinWriteInt(file, view.ModuleColorMode);
+            break;
+        case 20:
+            flag(PhotonData);
+            break;
+        case 30:
+            BinWriteZString(file, values.DocumentFolder);
+            BinWriteZString(file, values.ExportFolder);
+            BinWriteZString(file, values.ModuleImportFolder);
+            break;
+        case 31:
+            document.WriteSettings(file);
+            break;
+        case 34:
+            autoSave_->WriteSettings(file);
+            break;
+        case 35:
+            TimeConfig.Write(file);
+            break;
+        case 36:
+            flag(view.UseOverlayForm);
+            break;
+        case 37:
+            flag(view.ObjectFocus);
+            break;
+        case 39:
+            BinWriteInt(file, static_cast<int32_t>(
+                                  std::min<uint32_t>(document.ComManager->GetMaxCount(),
+                                                     std::numeric_limits<int32_t>::max())));
+            break;
+        case 41:
+            BinWriteDouble(file, view.SkyRadius);
+            break;
+        case 42:
+            BinWriteDouble(file, sunRadius);
+            break;
+        case 45:
+            CadOption.Write(file);
+            break;
+        case 46:
+            BinWriteDouble(file, GlobalUnitConverter().IsMetric() ? 1.0 : 0.0);
+            break;
+        case 47:
+            BinWriteInt(file, view.PlaceTimeMode);
+            break;
+        case 49:
+            flag(PeriodChoicePanelVisible);
+            break;
+        default:
+            break;
+        }
+        BinEndSection(file, position);
+    }
+}
+
+bool TApplicationCore::WriteSettingFile() {
+    if (initialising_ || !document_) {
+        return false;
+    }
+    HBINFILE file = BinCreateForSave(UserSettingPath());
+    if (!file) {
+        return false;
+    }
+    WriteSettingRecords(file);
+    if (BinFailed(file)) {
+        BinDiscard(file);
+        return false;
+    }
+    return BinCommit(file);
+}
+
+void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t length,
+                                         bool& refused) {
+    Tkage& document = *document_;
+    TViewSetting& view = document.GetViewSetting();
+    // Each record applies whole or not at all.
+    auto readInt = [&](int32_t& value) {
+        if (length < 4) {
+            refused = true;
+            return false;
+        }
+        value = BinReadInt(file);
+        return true;
+    };
+    auto readFlag = [&](bool& target) {
+        int32_t value = 0;
+        if (readInt(value)) {
+            target = value != 0;
+        }
+    };
+    auto readDouble = [&](double& value) {
+        if (length < 8) {
+            refused = true;
+            return false;
+        }
+        value = BinReadDouble(file);
+        if (!std::isfinite(value)) {
+            refused = true;
+            return false;
+        }
+        return true;
+    };
+    int32_t number = 0;
+    double real = 0.0;
+    switch (tag) {
+    case 2:
+        readFlag(view.SiteCoordinatesVisible);
+        break;
+    case 3:
+        readFlag(view.ModulesVisible);
+        break;
+    case 4:
+        refused = !ColorSetting.ReadGraphColors(file) && BinFailed(file);
+        break;
+    case 5:
+        refused = !TimeConfig.ReadOld(file);
+        break;
+    case 6:
+        refused = !ColorSetting.ReadCadColors(file) && BinFailed(file);
+        break;
+    case 7:
+        readFlag(view.SunVisible);
+        break;
+    case 8:
+        if (readInt(number)) {
+            view.SkyRadius = number;
+        }
+        break;
+    case 9:
+        if (readInt(number)) {
+            document.GetSun().SetRadius(number);
+        }
+        break;
+    case 10:
+        readFlag(SettingsFlag);
+        break;
+    case 16:
+        if (!Platform::IsJapaneseEdition()) {
+            SettingCarry.Put(ReadCarriedSection(file, tag, length));
+        }
+        break;
+    case 17: {
+        int32_t rows = 0;
+        int32_t columns = 0;
+        if (length < 8) {
+            refused = true;
+            break;
+        }
+        rows = BinReadInt(file);
+        columns = BinReadInt(file);
+        if (rows <= 0 || columns <= 0) {
+            break;
+        }
+        if (rows > kShadeRows || columns > kShadeColumns ||
+            int64_t{rows} * columns * 4 > length - 8) {
+            refused = true;
+            break;
+        }
+        auto tables = document.ShadeCurvePresets;
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < columns; ++c) {
+                tables[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = BinReadInt(file);
+            }
+        }
+        document.ShadeCurvePresets = tables;
+        break;
+    }
+    case 18:
+        if (readInt(number)) {
+            view.ModuleColorMode = number;
+        }
+        break;
+    case 20:
+        readFlag(PhotonData);
+        break;
+    case 28:
+        if (!readInt(number)) {
+            break;
+        }
+        if (number < 0 || number > kSummaryPrintFlags || int64_t{number} * 4 > length - 4) {
+            refused = true;
+            break;
+        }
+        BinSeek(file, -4, BIN_CURRENT);
+        SettingCarry.Put(ReadCarriedSection(file, tag, length));
+        break;
+    case 30: {
+        TProgramValues& values = ProgramValues();
+        for (std::string* folder :
+             {&values.DocumentFolder, &values.ExportFolder, &values.ModuleImportFolder}) {
+            const std::string stored = BinReadZString(file);
+            *folder = !stored.empty() && Files::DirectoryExists(stored) ? stored : GetDocumentDir();
+        }
+        break;
+    }
+    case 31:
+        document.ReadSettings(file);
+        break;
+    case 34:
+        refused = !autoSave_->ReadSettings(file);
+        break;
+    case 35:
+        TimeConfig.Read(file);
+        break;
+    case 36:
+        readFlag(view.UseOverlayForm);
+        break;
+    case 37:
+        readFlag(view.ObjectFocus);
+        break;
+    case 39:
+        if (readInt(number)) {
+            if (number < 0) {
+                refused = true;
+            } else {
+                document.ComManager->SetMaxCount(static_cast<uint32_t>(number));
+            }
+        }
+        break;
+    case 41:
+        if (readDouble(real)) {
+            view.SkyRadius = real;
+        }
+        break;
+    case 42:
+        if (readDouble(real)) {
+            document.GetSun().SetRadius(real);
+        }
+        break;
+    case 45:
+        refused = CadOption.Read(file) == TReadResult::BadLength;
+        break;
+    case 46:
+        if (readDouble(real)) {
+            GlobalUnitConverter().SetMetricFlag(real != 0.0);
+        }
+        break;
+    case 47:
+        if (readInt(number)) {
+            view.PlaceTimeMode = number;
+        }
+        break;
+    case 49:
+        readFlag(PeriodChoicePanelVisible);
+        break;
+    default:
+        if (IsCarriedTag(tag)) {
+            SettingCarry.Put(ReadCarriedSection(file, tag, length));
+        }
+        // Older yield records (22, 24, 25) are their owner's to read once it is
+        // built; other tags are skipped.
+        break;
+    }
+}
+
+int TApplicationCore::ReadSettingFile() {
+    std::string path = UserSettingPath();
+    if (!Files::FileExists(path)) {
+        path = ShippedSettingPath();
+    }
+    HBINFILE file = Files::FileExists(path) ? BinOpen(path, "rb") : nullptr;
+    if (!file) {
+        return kNoSettingFile;
+    }
+    TBinFileCloser closer(file);
+    Message::TMessageList refused;
+    int result = kSettingsCutShort;
+    while (BinRemaining(file) > 0) {
+        const int32_t start = BinTell(file);
+        if (BinRemaining(file) < 8) {
+            refused.Add("SETTING.SET (from byte " + std::to_string(start) + ")");
+            break;
+        }
+        const int32_t tag = BinReadInt(file);
+        const int32_t length = BinReadInt(file);
+        if (length < 0 || length > BinRemaining(file)) {
+            refused.Add("SETTING.SET (from byte " + std::to_string(start) + ")");
+            break;
+        }
+        if (tag == kEndSectionTag) {
+            result = kSettingsRead;
+            break;
+        }
+        const int32_t end = start + 8 + length;
+        if (tag == 0) {
+            if (length >= 4 && BinReadInt(file) < kSettingVersion) {
+                result = kSettingsTooOld;
+                break;
+            }
+        } else {
+            TBinReadLimit limit(file, end);
+            BinClearError(file);
+            bool bad = false;
+            ReadSettingRecord(file, tag, length, bad);
+            if (bad) {
+                refused.Add("SETTING.SET (record " + std::to_string(tag) + ")");
+            }
+        }
+        BinClearError(file);
+        BinSeek(file, end, BIN_BEGIN);
+    }
+    if (!refused.Empty()) {
+        Message::TInfoDialog report;
+        refused.ShowIfAny(
+            report,
+            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.FailureRead));
+    }
+    return result;
+}
+
+void TApplicationCore::LoadSettings() {
+    if (ReadSettingFile() != kSettingsRead) {
+        ReadOldSettingFile(ShippedSettingPath());
+    }
+}
+
+} // namespace App

@@ -1,0 +1,101 @@
+#pragma once
+// A private world for one test of the application core: its own config,
+// documents and program folders under the temporary folder, the Japanese
+// edition, fresh process values, and a message sink that records and answers.
+
+#include "app/applicationcore.h"
+#include "app/programvalues.h"
+#include "core/documentversion.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "core/tests/recordbytes.h"
+#include "core/tests/recordingsink.h"
+#include "core/unitconverter.h"
+#include "platform/codec.h"
+#include "platform/locale.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace AppTest {
+
+namespace fs = std::filesystem;
+
+class TAppFixture : public ::testing::Test {
+protected:
+    TAppFixture()
+        : locale_(Platform::ActiveLocale()), page_(Platform::Codec::AnsiCodePage()),
+          programFolder_(ProgramFolder()) {
+        root_ = (fs::temp_directory_path() /
+                 ("vsm_app_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .string();
+        fs::remove_all(root_);
+        fs::create_directories(root_ + "/config");
+        fs::create_directories(root_ + "/documents");
+        fs::create_directories(root_ + "/program");
+        fs::create_directories(root_ + "/work");
+        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", (root_ + "/documents").c_str(), 1);
+        Platform::SetActiveLocale("JPN");
+        SetProgramFolder(root_ + "/program");
+        ResetGlobalUnitConverter();
+        App::ResetProgramValues();
+        App::InitProgramValues();
+    }
+    ~TAppFixture() override {
+        Platform::SetActiveLocale(locale_);
+        Platform::Codec::SetAnsiCodePage(page_);
+        SetProgramFolder(programFolder_);
+        ResetGlobalUnitConverter();
+        DemoPlaying = false;
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
+
+    std::string Work(const std::string& name) const { return root_ + "/work/" + name; }
+    std::string ProgramFile(const std::string& name) const { return root_ + "/program/" + name; }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static bool Exists(const std::string& path) { return fs::exists(path); }
+    // The texts of the messages shown so far.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : sink_.Shown()) {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+    bool Showed(const std::string& part) const {
+        for (const std::string& text : Messages()) {
+            if (text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TRecordingSink sink_;
+    std::string root_;
+
+private:
+    std::string locale_;
+    Platform::Codec::TCodePage page_;
+    std::string programFolder_;
+};
+
+} // namespace AppTest

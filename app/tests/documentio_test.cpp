@@ -1,0 +1,295 @@
+#include "app/tests/appfixture.h"
+
+#include "core/progress.h"
+#include "document/locus.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace AppTest;
+using namespace RecordBytes;
+
+// The top-level tags of a current document file, in order; empty when the
+// framing is broken.
+std::vector<int32_t> TopLevelTags(const std::string& bytes) {
+    std::vector<int32_t> tags;
+    std::size_t pos = 6;
+    while (pos + 8 <= bytes.size()) {
+        int32_t tag;
+        int32_t length;
+        std::memcpy(&tag, bytes.data() + pos, 4);
+        std::memcpy(&length, bytes.data() + pos + 4, 4);
+        tags.push_back(tag);
+        pos += 8 + static_cast<std::size_t>(length);
+        if (tag == 1) {
+            break;
+        }
+    }
+    return pos == bytes.size() ? tags : std::vector<int32_t>{};
+}
+
+std::string LocusTrace() {
+    Cad::Draw::Locus::TKiseki_1day locus;
+    locus.rect = {0, 0, 40, 30};
+    locus.stepCount = 2;
+    locus.points.push_back({3, 4, -1, 1, -1, -1, 0});
+    locus.times = {600, 720};
+    const std::string path = fs::temp_directory_path() / ("vsm_trace_" + std::to_string(getpid()));
+    HBINFILE file = BinOpen(path, "wb");
+    Cad::Draw::Locus::WriteLocusRecord(file, locus);
+    BinClose(file);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    fs::remove(path);
+    return s.str();
+}
+
+class DocumentFileOfCore : public TAppFixture {
+protected:
+    // The payload of section 2 of a fresh document.
+    std::string DocumentPayload() {
+        App::TApplicationCore core;
+        const std::string path = Work("payload.vsm");
+        EXPECT_TRUE(core.WriteDocument(path));
+        const std::string bytes = Bytes(path);
+        int32_t length;
+        std::memcpy(&length, bytes.data() + 10, 4);
+        return bytes.substr(14, static_cast<std::size_t>(length));
+    }
+};
+
+TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithoutAnyEngine) {
+    App::TApplicationCore core;
+    const std::string path = Work("plan.vsm");
+    ASSERT_TRUE(core.WriteDocument(path));
+    const std::string bytes = Bytes(path);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
+    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(DocumentFormatVersion(), 10);
+}
+
+// A project with a section of every owner not built yet and all four
+// companions: reading and saving, in place or under a new name, keeps every
+// byte.
+TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
+    const std::string document =
+        Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, "iv settings") +
+        Section(5, "economics") + Section(11, "") +
+        Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
+        Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
+        Section(21, "c3") + Section(22, "facility") + Section(23, "report") +
+        Section(24, "day plot") + Section(77, "later writer") + EndSection();
+    const std::string path = Work("project.vsm");
+    Put(path, document);
+    const std::string trace = LocusTrace();
+    Put(Work("project.idt"), "iv results");
+    Put(Work("project.wdt"), std::string("yield\0results", 13));
+    Put(Work("project.edt"), "economy results");
+    Put(Work("project.trc"), trace);
+
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{4, 4, 1, 9}));
+    EXPECT_EQ(core.GetDocument()->Loci.size(), 1u);
+    EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
+
+    core.FileSave();
+    EXPECT_TRUE(Showed("保存しました"));
+    // Section 17 now names this program; everything else is as it was.
+    const std::string saved = Bytes(path);
+    const std::size_t at17 = document.find(Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)));
+    ASSERT_NE(at17, std::string::npos);
+    EXPECT_EQ(saved.substr(0, at17), document.substr(0, at17));
+    EXPECT_EQ(saved.substr(at17 + 24), document.substr(at17 + 24));
+    EXPECT_EQ(Bytes(Work("project.wdt")), std::string("yield\0results", 13));
+
+    core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
+    core.FileSaveAs();
+    EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
+    EXPECT_EQ(Bytes(Work("copy.vsm")), saved);
+    EXPECT_EQ(Bytes(Work("copy.idt")), "iv results");
+    EXPECT_EQ(Bytes(Work("copy.wdt")), std::string("yield\0results", 13));
+    EXPECT_EQ(Bytes(Work("copy.edt")), "economy results");
+    EXPECT_EQ(Bytes(Work("copy.trc")), trace);
+    // Reading left the files beside the document as they were.
+    EXPECT_EQ(Bytes(Work("project.trc")), trace);
+}
+
+TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
+    const std::string payload = DocumentPayload();
+    // Section 17 too short for its four numbers, then a section that must
+    // still be read.
+    const std::string path = Work("short.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(17, Le32(4)) +
+                  Section(23, "report") + EndSection());
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
+    EXPECT_TRUE(Showed("short.vsm (section 17)"));
+
+    // A length beyond the file: what came before it is kept, the rest is named.
+    const std::string cut = Work("cut.vsm");
+    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "ok") + Le32(5) +
+                 Le32(5000) + "xyz");
+    ASSERT_TRUE(core.OpenDocumentFile(cut));
+    ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 3);
+    EXPECT_TRUE(Showed("cut.vsm (from byte " + std::to_string(6 + 8 + payload.size() + 10) + ")"));
+}
+
+TEST_F(DocumentFileOfCore, AnUnreadableFileChangesNothing) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    const std::string good = Work("good.vsm");
+    Put(good, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(5, "kept") +
+                  EndSection());
+    ASSERT_TRUE(core.OpenDocumentFile(good));
+    Tkage* before = core.GetDocument();
+
+    for (const std::string& bytes : {std::string(), std::string("\x05\x00\x02\x00", 4),
+                                     std::string("garbage that is no document")}) {
+        const std::string bad = ProgramFile("bad.vsm");
+        Put(bad, bytes);
+        EXPECT_FALSE(core.OpenDocumentFile(bad));
+        EXPECT_EQ(core.GetDocument(), before);
+        EXPECT_EQ(core.GetDocumentPath(), good);
+        EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
+        ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+        EXPECT_EQ(DocumentFormatVersion(), 10);
+    }
+    EXPECT_FALSE(core.OpenDocumentFile(Work("missing.vsm")));
+    EXPECT_TRUE(Showed("ファイルの読み込みに失敗しました\n" + Work("missing.vsm")));
+    // Not a document: refused without a message.
+    const std::size_t shown = Messages().size();
+    EXPECT_FALSE(core.OpenDocumentFile(good + ".txt"));
+    EXPECT_EQ(Messages().size(), shown);
+}
+
+TEST_F(DocumentFileOfCore, EveryTruncationOfAProjectOpensOrIsRefusedCleanly) {
+    const std::string document = Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) +
+                                 Section(3, "iv") + Section(17, std::string(16, '\x01')) +
+                                 EndSection();
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    const std::string path = Work("t.vsm");
+    for (std::size_t n = 0; n <= document.size(); n += 23) {
+        Put(path, document.substr(0, n));
+        core.OpenDocumentFile(path);
+        ASSERT_NE(core.GetDocument(), nullptr);
+    }
+    // A damaged trace drops the loci and says so.
+    Put(path, document);
+    Put(Work("t.trc"), LocusTrace().substr(0, 21));
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_TRUE(core.GetDocument()->Loci.empty());
+    EXPECT_TRUE(Showed("t.trc"));
+}
+
+TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) {
+    std::string records = Le16(0) + Le16(2) + Le16(4);
+    auto record = [&](int16_t tag, const std::string& payload) {
+        records += Le16(tag) + Le16(static_cast<int16_t>(payload.size())) + payload;
+    };
+    record(257, F32(-10) + F32(-5) + F32(10) + F32(5));
+    record(262, Le16(90) + Le16(30));
+    record(1, "");
+    const std::string path = Work("old.vsm");
+    Put(path, records);
+
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(DocumentFormatVersion(), 4);
+    EXPECT_EQ(core.GetDocument()->GetViewAzimuth(), 90);
+    EXPECT_EQ(core.GetDocument()->GetViewXMin(), -10);
+    EXPECT_TRUE(core.GetDocument()->GetSetubi().albedo.annual);
+    EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{}));
+    core.FileSave();
+    const std::string saved = Bytes(path);
+    EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
+    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+}
+
+TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {
+    const std::string path = Work("locked.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + EndSection());
+    ::chmod(path.c_str(), 0444);
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    EXPECT_TRUE(core.OpenDocumentFile(path));
+}
+
+TEST_F(DocumentFileOfCore, AFailedSaveKeepsTheFilesAndThePath) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.FileNew();
+    const std::string newName = core.GetDocumentPath();
+    const std::string folder = App::ProgramValues().DocumentFolder;
+    // A regular file stands where the folder should be: no one can write there.
+    Put(Work("plain"), "x");
+    core.AskSavePath = [&](const std::string&) { return Work("plain/plan.vsm"); };
+    core.FileSaveAs();
+    EXPECT_TRUE(Showed("保存できませんでした"));
+    EXPECT_EQ(core.GetDocumentPath(), newName);
+    EXPECT_EQ(App::ProgramValues().DocumentFolder, folder);
+    EXPECT_TRUE(core.IsNewDocument());
+
+    // A yield result that cannot be written fails the save; the document
+    // beside it was already replaced, the old results stay.
+    core.AskSavePath = [&](const std::string&) { return Work("plan.vsm"); };
+    core.FileSaveAs();
+    ASSERT_EQ(core.GetDocumentPath(), Work("plan.vsm"));
+    core.GetCarry().YieldResults = "new results";
+    fs::create_directory(Work("plan.wdt"));
+    EXPECT_FALSE(core.SaveDocument());
+    EXPECT_TRUE(fs::is_directory(Work("plan.wdt")));
+}
+
+TEST_F(DocumentFileOfCore, ReadingAndSavingReportTheirProgress) {
+    std::vector<int> maxima;
+    int steps = 0;
+    Progress::StepProgressHooks().SetMaximum = [&](int n) { maxima.push_back(n); };
+    Progress::StepProgressHooks().Step = [&] { ++steps; };
+    const std::string path = Work("progress.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + EndSection());
+    {
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_EQ(maxima, (std::vector<int>{0, 22, 0}));
+        EXPECT_GT(steps, 0);
+        EXPECT_LE(steps, 22);
+        maxima.clear();
+        EXPECT_TRUE(core.SaveDocument());
+        EXPECT_EQ(maxima, (std::vector<int>{0, 16, 0}));
+    }
+    Progress::StepProgressHooks() = Progress::TStepProgressHooks();
+}
+
+TEST_F(DocumentFileOfCore, SavingADocumentWithOldRecordsThatCannotBeKeptAsksFirst) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.AskSavePath = [&](const std::string&) { return Work("old.vsm"); };
+    core.FileNew();
+    core.GetDocument()->UnconvertedRecords.push_back(TCarriedSection{271, {'x'}});
+    sink_.Answer(Message::mrNo);
+    core.FileSave();
+    EXPECT_FALSE(Exists(Work("old.vsm")));
+    EXPECT_TRUE(core.IsNewDocument());
+    EXPECT_FALSE(Showed("保存できませんでした"));
+    sink_.Answer(Message::mrYes);
+    core.FileSave();
+    EXPECT_TRUE(Exists(Work("old.vsm")));
+    // The backup writer does not ask.
+    const std::size_t shown = Messages().size();
+    EXPECT_TRUE(core.WriteDocument(Work("backup.vsm")));
+    EXPECT_EQ(Messages().size(), shown);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "app/tests/appfixture.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace AppTest;
+using namespace RecordBytes;
+using App::TApplicationCore;
+
+std::vector<int32_t> RecordTags(const std::string& bytes) {
+    std::vector<int32_t> tags;
+    std::size_t pos = 0;
+    while (pos + 8 <= bytes.size()) {
+        int32_t tag;
+        int32_t length;
+        std::memcpy(&tag, bytes.data() + pos, 4);
+        std::memcpy(&length, bytes.data() + pos + 4, 4);
+        tags.push_back(tag);
+        pos += 8 + static_cast<std::size_t>(length);
+    }
+    return pos == bytes.size() ? tags : std::vector<int32_t>{};
+}
+
+std::string Values(int32_t first, int32_t count) {
+    std::string bytes;
+    for (int32_t i = 0; i < count; ++i) {
+        bytes += Le32(first + i);
+    }
+    return bytes;
+}
+
+class SettingFile : public TAppFixture {
+protected:
+    std::string UserFile() const { return TApplicationCore::UserSettingPath(); }
+    void PutUser(const std::string& bytes) { Put(UserFile(), bytes); }
+    static std::string Version(int32_t v = 18) { return Section(0, Le32(v)); }
+};
+
+TEST_F(SettingFile, NothingIsWrittenWhileInitialising) {
+    TApplicationCore core;
+    EXPECT_FALSE(Exists(UserFile()));
+    EXPECT_FALSE(core.WriteSettingFile());
+    core.FinishInitialising();
+    EXPECT_TRUE(core.WriteSettingFile());
+    EXPECT_TRUE(Exists(UserFile()));
+}
+
+TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
+    {
+        TApplicationCore core;
+        core.FinishInitialising();
+        Tkage& doc = *core.GetDocument();
+        TViewSetting& view = doc.ViewSetting;
+        view.SiteCoordinatesVisible = false;
+        view.ModulesVisible = false;
+        view.SunVisible = true;
+        view.SkyRadius = 150.75;
+        view.ModuleColorMode = 2;
+        view.UseOverlayForm = false;
+        view.ObjectFocus = false;
+        view.PlaceTimeMode = 3;
+        doc.GetSun().SetRadius(33.5);
+        doc.ShadeCurvePresets[1][5] = 77;
+        doc.LegacyBlock.First = 5;
+        doc.ComManager->SetMaxCount(50);
+        core.SettingsFlag = true;
+        core.PhotonData = true;
+        core.PeriodChoicePanelVisible = true;
+        core.TimeConfig.Longitude = 140.0f;
+        core.CadOption.SnapRange = 7;
+        core.GetAutoSave().SetEnabled(true);
+        core.GetAutoSave().SetIntervalMinutes(2);
+        GlobalUnitConverter().SetMetricFlag(false);
+        App::ProgramValues().DocumentFolder = root_ + "/work";
+        App::ProgramValues().ExportFolder = root_ + "/no such folder";
+        ASSERT_TRUE(core.WriteSettingFile());
+    }
+    EXPECT_EQ(RecordTags(Bytes(UserFile())),
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 17, 18, 20, 30,
+                                    31, 34, 35, 36, 37, 39, 41, 42, 45, 46, 47, 49, 1}));
+    ResetGlobalUnitConverter();
+    App::ResetProgramValues();
+    App::InitProgramValues();
+
+    TApplicationCore core;
+    const Tkage& doc = *core.GetDocument();
+    const TViewSetting& view = doc.ViewSetting;
+    EXPECT_FALSE(view.SiteCoordinatesVisible);
+    EXPECT_FALSE(view.ModulesVisible);
+    EXPECT_TRUE(view.SunVisible);
+    EXPECT_EQ(view.SkyRadius, 150.75);
+    EXPECT_EQ(view.ModuleColorMode, 2);
+    EXPECT_FALSE(view.UseOverlayForm);
+    EXPECT_FALSE(view.ObjectFocus);
+    EXPECT_EQ(view.PlaceTimeMode, 3);
+    EXPECT_EQ(core.GetDocument()->GetSun().Radius, 33.5);
+    EXPECT_EQ(doc.ShadeCurvePresets[1][5], 77);
+    EXPECT_EQ(doc.LegacyBlock.First, 5);
+    EXPECT_EQ(doc.ComManager->GetMaxCount(), 50u);
+    EXPECT_TRUE(core.SettingsFlag);
+    EXPECT_TRUE(core.PhotonData);
+    EXPECT_TRUE(core.PeriodChoicePanelVisible);
+    EXPECT_EQ(core.TimeConfig.Longitude, 140.0f);
+    EXPECT_EQ(core.CadOption.SnapRange, 7);
+    EXPECT_TRUE(core.GetAutoSave().IsEnabled());
+    EXPECT_EQ(core.GetAutoSave().GetIntervalMinutes(), 2);
+    EXPECT_FALSE(GlobalUnitConverter().IsMetric());
+    EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
+    // A remembered folder that no longer exists falls back to the user folder.
+    EXPECT_EQ(App::ProgramValues().ExportFolder, GetDocumentDir());
+}
+
+TEST_F(SettingFile, UnknownRecordsAreSkippedAndShortTablesKeepTheirStride) {
+    PutUser(Version() + Section(2, Le32(0)) + Section(999, "junk of a later writer") +
+            Section(17, Le32(2) + Le32(10) + Values(100, 10) + Values(200, 10)) +
+            Section(3, Le32(0)) + EndSection());
+    const TShadeCurve second = ShadeCurves::SecondPreset();
+    TApplicationCore core;
+    const Tkage& doc = *core.GetDocument();
+    EXPECT_FALSE(doc.ViewSetting.SiteCoordinatesVisible);
+    EXPECT_FALSE(doc.ViewSetting.ModulesVisible);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(doc.ShadeCurvePresets[0][i], 100 + static_cast<int32_t>(i));
+        EXPECT_EQ(doc.ShadeCurvePresets[1][i], 200 + static_cast<int32_t>(i));
+    }
+    EXPECT_EQ(doc.ShadeCurvePresets[0][10], ShadeCurves::FirstPreset()[10]);
+    EXPECT_EQ(doc.ShadeCurvePresets[1][100], second[100]);
+    EXPECT_EQ(core.ReadSettingFile(), TApplicationCore::kSettingsRead);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingFile, OversizedCountsAreRefused) {
+    const std::string refused[] = {
+        Section(17, Le32(3) + Le32(101) + Values(1, 303)),
+        Section(17, Le32(2) + Le32(102) + Values(1, 204)),
+        Section(17, Le32(2) + Le32(101) + Values(1, 201)), // one value short
+        Section(17, Le32(2)),
+        Section(28, Le32(5) + Values(1, 5)),
+        Section(28, Le32(4) + Values(1, 3)),
+        Section(39, Le32(-1)),
+        Section(41, F64(std::numeric_limits<double>::quiet_NaN())),
+    };
+    for (const std::string& record : refused) {
+        PutUser(Version() + record + Section(7, Le32(1)) + EndSection());
+        TApplicationCore core;
+        const Tkage& doc = *core.GetDocument();
+        EXPECT_EQ(doc.ShadeCurvePresets[0], ShadeCurves::FirstPreset());
+        EXPECT_EQ(doc.ShadeCurvePresets[1], ShadeCurves::SecondPreset());
+        EXPECT_EQ(doc.ComManager->GetMaxCount(), Dvk::Command::TComExecutor::kDefaultMaxCount);
+        EXPECT_EQ(doc.ViewSetting.SkyRadius, 200.0);
+        EXPECT_EQ(core.SettingCarry.Find(28), nullptr);
+        EXPECT_TRUE(doc.ViewSetting.SunVisible); // the records after it are read
+        EXPECT_TRUE(Showed("SETTING.SET (record ")) << record.size();
+    }
+}
+
+TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
+    const std::string economy = Section(11, Section(2, Le32(7)) + EndSection());
+    const std::string report = Section(13, "column settings");
+    const std::string summary = Section(28, Le32(4) + Values(0, 4));
+    const std::string currency = Section(48, Section(1066, "EUR") + EndSection());
+    // Written by another edition: the regional record is not read here.
+    const std::string regional = Section(16, "regional");
+    PutUser(Version() + currency + summary + regional + report + economy + EndSection());
+    TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.WriteSettingFile());
+    const std::string written = Bytes(UserFile());
+    const std::size_t at11 = written.find(economy);
+    const std::size_t at13 = written.find(report);
+    const std::size_t at28 = written.find(summary);
+    const std::size_t at48 = written.find(currency);
+    ASSERT_NE(at11, std::string::npos);
+    ASSERT_NE(at13, std::string::npos);
+    ASSERT_NE(at28, std::string::npos);
+    ASSERT_NE(at48, std::string::npos);
+    EXPECT_LT(at11, at13);
+    EXPECT_LT(at13, at28);
+    EXPECT_LT(at28, at48);
+    EXPECT_EQ(written.find(regional), std::string::npos);
+}
+
+TEST_F(SettingFile, TheOldFormIsReadOnlyFromAnOldFile) {
+    // An old file in the program folder: modules hidden, sun shown with radii.
+    const std::string old = Le16(0) + Le16(3) + Le16(17) + Le16(0) + Le16(99) + Le16(23) + Le16(1) +
+                            F64(300.0) + F64(12.0) + Le16(24) + Le16(1) + Le16(1);
+    Put(ProgramFile("SETTING.SET"), old);
+    // The user's copy ends without its end record.
+    PutUser(Version() + Section(2, Le32(0)));
+    {
+        TApplicationCore core;
+        const Tkage& doc = *core.GetDocument();
+        EXPECT_EQ(core.ReadSettingFile(), TApplicationCore::kSettingsCutShort);
+        EXPECT_FALSE(doc.ViewSetting.SiteCoordinatesVisible);
+        EXPECT_FALSE(doc.ViewSetting.ModulesVisible);
+        EXPECT_TRUE(doc.ViewSetting.SunVisible);
+        EXPECT_EQ(doc.ViewSetting.SkyRadius, 300.0);
+        EXPECT_EQ(core.GetDocument()->GetSun().Radius, 12.0);
+        EXPECT_TRUE(core.SettingsFlag);
+    }
+    // A file below version 18 is read the old way from the program folder.
+    PutUser(Version(17) + Section(3, Le32(1)) + EndSection());
+    {
+        TApplicationCore core;
+        EXPECT_EQ(core.ReadSettingFile(), TApplicationCore::kSettingsTooOld);
+        EXPECT_FALSE(core.GetDocument()->ViewSetting.ModulesVisible);
+    }
+    // A current file that ended early is no old file.
+    fs::remove(UserFile());
+    const std::string cut = Version() + Section(3, Le32(0)) + Section(24, Le32(1));
+    Put(ProgramFile("SETTING.SET"), cut);
+    TApplicationCore core;
+    EXPECT_FALSE(core.ReadOldSettingFile(ProgramFile("SETTING.SET")));
+    EXPECT_FALSE(core.GetDocument()->ViewSetting.ModulesVisible);
+    EXPECT_FALSE(core.SettingsFlag);
+    EXPECT_EQ(core.ReadSettingFile(), TApplicationCore::kSettingsCutShort);
+    fs::remove(ProgramFile("SETTING.SET"));
+    EXPECT_EQ(core.ReadSettingFile(), TApplicationCore::kNoSettingFile);
+}
+
+TEST_F(SettingFile, DamagedFilesOfEitherFormAreSurvived) {
+    {
+        TApplicationCore core;
+        core.FinishInitialising();
+        core.GetAutoSave().SetEnabled(true);
+        ASSERT_TRUE(core.WriteSettingFile());
+    }
+    const std::string good = Bytes(UserFile());
+    std::string old = Le16(0) + Le16(3) + Le16(19) + std::string(28, '\x11') + Le16(20) +
+                      std::string(28, '\x01') + Le16(22) + std::string(96, '\x22') + Le16(23) +
+                      Le16(1) + F64(1.0) + F64(2.0) + Le16(33) + std::string(1504, 'x') + Le16(1);
+    TApplicationCore core;
+    for (std::size_t n = 0; n < good.size(); n += 11) {
+        PutUser(good.substr(0, n));
+        core.LoadSettings();
+        std::string flipped = good;
+        flipped[n] = static_cast<char>(flipped[n] ^ 0xA5);
+        PutUser(flipped);
+        core.LoadSettings();
+    }
+    fs::remove(UserFile());
+    for (std::size_t n = 0; n < old.size(); n += 3) {
+        Put(ProgramFile("SETTING.SET"), old.substr(0, n));
+        core.LoadSettings();
+    }
+    EXPECT_TRUE(core.GetDocument() != nullptr);
+}
+
+} // namespace
