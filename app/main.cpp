@@ -8,6 +8,7 @@
 #include "core/ui/qtmessagesink.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/resourcestrings.h"
+#include "weather/ui/importlauncher.h"
 
 #include <QApplication>
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     InstallQtProcessEventsHook();
     // Message dialogs asked for by the model are shown as message boxes from now on.
     Message::InstallQtMessageSink();
+    // The weather import program is started as its own process.
+    InstallQtWeatherImportLauncher();
 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
