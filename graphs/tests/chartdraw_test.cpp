@@ -130,6 +130,26 @@ TEST(ChartDrawTest, TimeAxisLabelsTheFinestLevelWithRoom) {
     }
 }
 
+TEST(ChartDrawTest, ElapsedTimeCountsDaysAndSkipsMonths) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.elapsedMode = 1;
+    chart.elapsedEnd.SetTotalSeconds(30 * 86400);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    std::vector<std::string> labels = Labels(c);
+    ASSERT_GE(labels.size(), 4u);
+    labels.resize(4);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "2", "4", "6"}));
+    EXPECT_EQ(c.TextCalls("[Day]").size(), 1u);
+    EXPECT_TRUE(c.TextCalls("[Month]").empty());
+    EXPECT_EQ(chart.viewEnd.IsDuration, 1);
+    // An empty range is widened by a minute.
+    chart.elapsedEnd.SetTotalSeconds(0);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    EXPECT_EQ(chart.viewEnd.GetTotalSeconds(), 60);
+    EXPECT_DOUBLE_EQ(chart.xScale, 440.0 / 60.0);
+}
+
 TEST(ChartDrawTest, OneDayTicksAndLabelPlaces) {
     TChartTestCanvas c;
     Tgraph chart(nullptr, 1);
@@ -309,6 +329,31 @@ TEST(ChartDrawTest, SolidLinesWithShadowAndWidthCap) {
     EXPECT_EQ(lines[0].pen.Width, 11);
     EXPECT_EQ(lines[0].points[0].x, 59 + 81);
     EXPECT_EQ(lines[1].pen.Color, s.color);
+}
+
+TEST(ChartDrawTest, LogAxisValueZeroDrawsNothing) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.xMin = 0.0f;
+    chart.xMax = 10.0f;
+    UseSlot(chart, 0, 0, 1);
+    chart.axes[0].yLog = 1;
+    chart.axes[0].min = -1.0;
+    chart.axes[0].max = 3.0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    chart.PrepareBars();
+    c.backend.Clear();
+    for (double y : {10.0, 0.0}) {
+        EXPECT_EQ(chart.SetSeriesPoint(0, 0, 5.0, y), y > 0);
+        chart.DrawSeries(c.canvas, 0);
+    }
+    EXPECT_EQ(c.backend.Count(Kind::Line), 0u);
+    EXPECT_EQ(c.backend.Count(Kind::Pixel), 0u);
+    // The next positive value joins the last valid one.
+    EXPECT_TRUE(chart.SetSeriesPoint(0, 0, 8.0, 100.0));
+    chart.DrawSeries(c.canvas, 0);
+    EXPECT_EQ(c.backend.Count(Kind::Line), 2u);
 }
 
 TEST(ChartDrawTest, StackedBarsSitOnEachOther) {

@@ -2,6 +2,7 @@
 // chart, saved as PNG beside the test for a look, and a picture item loaded
 // through the Qt loader.
 
+#include "core/color.h"
 #include "core/dvkcanvas.h"
 #include "core/palette.h"
 #include "core/programstate.h"
@@ -199,6 +200,55 @@ TEST(ChartRenderTest, DayTimeChartWithBarsAndPicture) {
     const int itemY = static_cast<int>(20 * 500 / 399.0) + 5;
     EXPECT_EQ(image.pixel(itemX, itemY) & 0xFFFFFF, QColor(200, 0, 200).rgb() & 0xFFFFFF);
     image.save("chart_day.png");
+}
+
+TEST(ChartRenderTest, ThreeDimensionalBarRows) {
+    QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQtCanvasBackend backend(&painter);
+    TDvkCanvas canvas;
+    canvas.SetHandle(&backend);
+
+    Tgraph_plot plot(nullptr, 1);
+    for (auto& title : plot.titles) {
+        title->frameStyle = 0;
+    }
+    plot.is3D = 1;
+    plot.barLayout = 2;
+    plot.azimuth = 0.5f;
+    plot.elevation = 0.35f;
+    plot.timeStart = Ttime(2023, 1, 1, 0, 0, 0);
+    plot.timeEnd = Ttime(2024, 1, 1, 0, 0, 0);
+    plot.stepCount = 1;
+    plot.stepUnit = 4;
+    plot.plotColor = 0xE0E0E0;
+    plot.gridColor = 0x808080;
+    plot.axes[0].min = 0.0;
+    plot.axes[0].max = 600.0;
+    const TColor colours[2] = {0x3060FF, 0xC08020};
+    for (int j = 0; j < 2; ++j) {
+        TjikuSeries& s = plot.axes[0].series[static_cast<size_t>(j)];
+        s.channel = 5 + j;
+        s.kind = 1;
+        s.color = colours[j];
+    }
+    plot.Draw(canvas, 0, 0, 800, 500, false);
+    plot.PrepareBars();
+    std::vector<TChartRecord> rows;
+    for (int month = 1; month <= 12; ++month) {
+        TChartRecord r;
+        r.time = Ttime(2023, month, 1, 0, 0, 0);
+        r.values[5] = 250 + 200 * std::sin((month - 3) / 12.0 * 6.283);
+        r.values[6] = 0.6 * r.values[5];
+        rows.push_back(r);
+    }
+    plot.PlotRows(canvas, rows);
+    painter.end();
+    EXPECT_GT(CountColour(image, QRect(0, 0, 800, 500), colours[0]), 1000);
+    // The back row shows its tops and sides behind the front row.
+    EXPECT_GT(CountColour(image, QRect(0, 0, 800, 500), LightenColor64(colours[1])), 300);
+    image.save("chart_3d.png");
 }
 
 } // namespace
