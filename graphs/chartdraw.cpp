@@ -15,7 +15,7 @@
 
 namespace {
 
-int Trunc(double v) {
+int DrawTrunc(double v) {
     return static_cast<int>(v);
 }
 
@@ -66,8 +66,8 @@ TChartPoint Tgraph::Project(double x, double depth, double height) const {
 
 void Tgraph::DrawLine3D(TCanvas& canvas, double x1, double y1, double z1, double x2, double y2,
                         double z2) {
-    DrawLine3DPx(canvas, Trunc(x1 + 0.5), Trunc(y1 + 0.5), Trunc(z1 + 0.5), Trunc(x2 + 0.5),
-                 Trunc(y2 + 0.5), Trunc(z2 + 0.5));
+    DrawLine3DPx(canvas, DrawTrunc(x1 + 0.5), DrawTrunc(y1 + 0.5), DrawTrunc(z1 + 0.5),
+                 DrawTrunc(x2 + 0.5), DrawTrunc(y2 + 0.5), DrawTrunc(z2 + 0.5));
 }
 
 void Tgraph::DrawLine3DPx(TCanvas& canvas, int x1, int y1, int z1, int x2, int y2, int z2) {
@@ -93,16 +93,16 @@ void Tgraph::Draw(TCanvas& canvas, int x1, int y1, int x2, int y2, bool forPrint
     }
     left = 0;
     top = 0;
-    right = Trunc((x2 - x1) / sx);
-    bottom = Trunc((y2 - y1) / sy);
+    right = DrawTrunc((x2 - x1) / sx);
+    bottom = DrawTrunc((y2 - y1) / sy);
     if (forPrint) {
         canvas.Pen.Color = clBlack;
         canvas.Pen.Width = 3;
         canvas.Pen.Style = psSolid;
         canvas.Brush.Color = clWhite;
         canvas.Brush.Style = bsSolid;
-        canvas.Rectangle(Trunc(x1 + left * sx), Trunc(y1 + top * sy), Trunc(x1 + right * sx),
-                         Trunc(y1 + bottom * sy));
+        canvas.Rectangle(DrawTrunc(x1 + left * sx), DrawTrunc(y1 + top * sy),
+                         DrawTrunc(x1 + right * sx), DrawTrunc(y1 + bottom * sy));
     } else {
         DrawFrame(canvas, sx, sy, x1, y1);
     }
@@ -117,7 +117,7 @@ void Tgraph::Draw(TCanvas& canvas, int x1, int y1, int x2, int y2, bool forPrint
         float f = 1.0f;
         if (i == 0 && text.visible && text.direction == 0) {
             LOGFONT lf = text.baseFont;
-            lf.lfHeight = Trunc(lf.lfHeight * sy);
+            lf.lfHeight = DrawTrunc(lf.lfHeight * sy);
             lf.lfEscapement = 0;
             canvas.Font.Log = lf;
             const int w = canvas.TextWidth(text.labelText);
@@ -139,7 +139,7 @@ void Tgraph::DrawPlot(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     fontScale = (x2 + y2 - x1 - y1) / 1038.0;
     const TProgramState& state = ProgramState();
     axisFont = LOGFONT{};
-    axisFont.lfHeight = Trunc(fontScale * 14);
+    axisFont.lfHeight = DrawTrunc(fontScale * 14);
     axisFont.lfWeight = FW_BOLD;
     axisFont.lfCharSet = state.FontCharset;
     axisFont.lfPitchAndFamily = FF_ROMAN;
@@ -149,10 +149,10 @@ void Tgraph::DrawPlot(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     chartRectPx = {x1, y1, x2, y2};
     chartWidth = x2 - x1;
     chartHeight = y2 - y1;
-    plotRectPx = {x1 + Trunc(chartWidth * static_cast<double>(plotRect[0]) / 640),
-                  y1 + Trunc(chartHeight * static_cast<double>(plotRect[1]) / 400),
-                  x1 + Trunc(chartWidth * static_cast<double>(plotRect[2]) / 640),
-                  y1 + Trunc(chartHeight * static_cast<double>(plotRect[3]) / 400)};
+    plotRectPx = {x1 + DrawTrunc(chartWidth * static_cast<double>(plotRect[0]) / 640),
+                  y1 + DrawTrunc(chartHeight * static_cast<double>(plotRect[1]) / 400),
+                  x1 + DrawTrunc(chartWidth * static_cast<double>(plotRect[2]) / 640),
+                  y1 + DrawTrunc(chartHeight * static_cast<double>(plotRect[3]) / 400)};
     plotWidth = plotRectPx[2] - plotRectPx[0];
     plotHeight = plotRectPx[3] - plotRectPx[1];
 
@@ -172,7 +172,7 @@ void Tgraph::DrawPlot(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     }
     const int rows = (barLayout == 2 && barSeriesCount >= 1) ? barSeriesCount : 1;
     depthUnit = static_cast<float>(plotWidth) / static_cast<float>(std::max(rows, 10));
-    plotDepth = Trunc(rows * depthUnit);
+    plotDepth = DrawTrunc(rows * depthUnit);
 
     SetOrigin(canvas, 0, false);
     if (is3D) {
@@ -191,7 +191,8 @@ void Tgraph::DrawPlot(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.Pen.Style = psSolid;
     const TBrushStyle saved = canvas.Brush.Style;
     canvas.Brush.Style = bsClear;
-    DrawRectFrame(canvas, frameColor, 1, {plotRectPx[0], plotRectPx[1], plotRectPx[2], plotRectPx[3]});
+    DrawRectFrame(canvas, frameColor, 1,
+                  {plotRectPx[0], plotRectPx[1], plotRectPx[2], plotRectPx[3]});
     canvas.Brush.Style = saved;
 }
 
@@ -232,7 +233,7 @@ void Tgraph::DrawXAxis(TCanvas& canvas) {
                 DrawXLabel(canvas, x, labelColor, k, spacing, 0, "0");
                 start = xGridMode == 0 ? plotHeight - 6 : 0;
             }
-            DrawStyled(canvas, Trunc(x), start, Trunc(x), plotHeight);
+            DrawStyled(canvas, DrawTrunc(x), start, DrawTrunc(x), plotHeight);
         }
         x += spacing;
         t += step;
@@ -244,9 +245,9 @@ void Tgraph::DrawXLabel(TCanvas& canvas, double x, TColor color, int k, double s
                         int decimals, const std::string& formatted) {
     const std::string text = ChartLabelWithSeparators(formatted, decimals);
     const int length = static_cast<int>(text.size());
-    const int row = (spacing < length * kChartLabelCharWidth && k % 2 == 1) ? plotHeight + 24
-                                                                             : plotHeight + 10;
-    TextOutFormat(canvas, Trunc(x + 0.5 - length * kChartLabelCharWidth / 2), row, color, "%s",
+    const int row =
+        (spacing < length * kChartLabelCharWidth && k % 2 == 1) ? plotHeight + 24 : plotHeight + 10;
+    TextOutFormat(canvas, DrawTrunc(x + 0.5 - length * kChartLabelCharWidth / 2), row, color, "%s",
                   text.c_str());
 }
 
@@ -259,7 +260,7 @@ void Tgraph::DrawValueAxes(TCanvas& canvas) {
         if (axis.seriesCount == 0) {
             continue;
         }
-        const int tickLen = Trunc(GetTextAveCharWidth(canvas) * 0.75);
+        const int tickLen = DrawTrunc(GetTextAveCharWidth(canvas) * 0.75);
         const TColor axisColor = LightenColor64(frameColor);
         SetChartLine(0, 1, axisColor);
         const double u = chartWidth / 640.0;
@@ -333,7 +334,7 @@ void Tgraph::DrawValueAxes(TCanvas& canvas) {
             } else {
                 const double px = axis.position * u;
                 const double z = i >= 3 ? -plotDepth : 0.0;
-                const int xEnd = i >= 3 ? Trunc(px - tickLen) : Trunc(px + tickLen);
+                const int xEnd = i >= 3 ? DrawTrunc(px - tickLen) : DrawTrunc(px + tickLen);
                 SetChartLine(0, 1, axisColor);
                 DrawLine3D(canvas, px, y, z, xEnd, y, z);
                 SetChartLine(0, 1, clBlack);
@@ -364,7 +365,7 @@ void Tgraph::DrawValueLabel(TCanvas& canvas, double y, int i, int decimals,
     } else {
         x = base - c - length * c;
     }
-    int row = Trunc(y - GetTextLineHeight(canvas) / 2);
+    int row = DrawTrunc(y - GetTextLineHeight(canvas) / 2);
     if (is3D) {
         const TChartPoint pt = Project(x, depth, plotHeight - row);
         x = pt.sx;
@@ -392,7 +393,7 @@ void Tgraph::DrawExpMantissa(TCanvas& canvas, double y, int i, const std::string
     const std::string mantissa = text.substr(0, text.find('e'));
     const int c = GetTextAveCharWidth(canvas);
     const int x = MantissaX(axes[static_cast<size_t>(i)], i, chartWidth, c);
-    TextOutFormat(canvas, x, Trunc(y - GetTextLineHeight(canvas) * 0.5), labelColor, "%s",
+    TextOutFormat(canvas, x, DrawTrunc(y - GetTextLineHeight(canvas) * 0.5), labelColor, "%s",
                   mantissa.c_str());
 }
 
@@ -411,13 +412,14 @@ void Tgraph::DrawExponentCaption(TCanvas& canvas, int i, const std::string& text
     const int row = -(GetTextLineHeight(canvas) * 3 / 2);
     std::string digits;
     if (n > 1) {
-        digits = exponent.substr(exponent.empty() || (exponent[0] != '+' && exponent[0] != '-') ? 0 : 1);
+        digits =
+            exponent.substr(exponent.empty() || (exponent[0] != '+' && exponent[0] != '-') ? 0 : 1);
     } else if (n < 0) {
         digits = exponent[0] == '+' ? exponent.substr(1) : exponent;
     }
     const int w = n == 1 ? 0 : static_cast<int>(digits.size()) / 2 + 1;
     TextOutFormat(canvas, x, row, labelColor, "[x10 %*s]", w, "");
     if (n != 1) {
-        TextOutFormat(canvas, Trunc(c * 5.5 + x), row, labelColor, "%s", digits.c_str());
+        TextOutFormat(canvas, DrawTrunc(c * 5.5 + x), row, labelColor, "%s", digits.c_str());
     }
 }

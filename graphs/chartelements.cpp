@@ -14,12 +14,12 @@
 
 namespace {
 
-int Trunc(double v) {
+int ElementTrunc(double v) {
     return static_cast<int>(v);
 }
 
 TPoint ElementPx(double x, double y, float sx, float sy) {
-    return {Trunc(x * sx), Trunc(y * sy)};
+    return {ElementTrunc(x * sx), ElementTrunc(y * sy)};
 }
 
 // A rounded rectangle as a polygon: corner ellipses of the given size.
@@ -83,17 +83,19 @@ void Twindow::DrawFrameOf(TCanvas& canvas, const TElementRect& r, float sx, floa
         return;
     }
     if (frameStyle == 1 || frameStyle == 3) {
-        const int sh = Trunc(6 * sx);
+        const int sh = ElementTrunc(6 * sx);
         const bool rounded = frameStyle == 3;
-        FramedShape(canvas, rounded, Trunc(sx * r.left - 5 + sh + ox), Trunc(sy * r.top - 5 + sh + oy),
-                    Trunc(sx * r.right + 5 + sh + ox), Trunc(sy * r.bottom + 5 + sh + oy),
-                    shadowColor, shadowColor);
-        FramedShape(canvas, rounded, Trunc(sx * r.left - 5 + ox), Trunc(sy * r.top - 5 + oy),
-                    Trunc(sx * r.right + 5 + ox), Trunc(sy * r.bottom + 5 + oy), frameColor,
-                    fillColor);
+        FramedShape(canvas, rounded, ElementTrunc(sx * r.left - 5 + sh + ox),
+                    ElementTrunc(sy * r.top - 5 + sh + oy),
+                    ElementTrunc(sx * r.right + 5 + sh + ox),
+                    ElementTrunc(sy * r.bottom + 5 + sh + oy), shadowColor, shadowColor);
+        FramedShape(canvas, rounded, ElementTrunc(sx * r.left - 5 + ox),
+                    ElementTrunc(sy * r.top - 5 + oy), ElementTrunc(sx * r.right + 5 + ox),
+                    ElementTrunc(sy * r.bottom + 5 + oy), frameColor, fillColor);
     } else if (frameStyle == 2 && sx != 0.0f && sy != 0.0f) {
-        DrawBalloon(canvas, Trunc(r.left - 3 + ox / sx), Trunc(r.top - 3 + oy / sy),
-                    Trunc(r.right + 3 + ox / sx), Trunc(r.bottom + 3 + oy / sy), sx, sy);
+        DrawBalloon(canvas, ElementTrunc(r.left - 3 + ox / sx), ElementTrunc(r.top - 3 + oy / sy),
+                    ElementTrunc(r.right + 3 + ox / sx), ElementTrunc(r.bottom + 3 + oy / sy), sx,
+                    sy);
     }
 }
 
@@ -132,8 +134,8 @@ void Twindow::DrawBalloon(TCanvas& canvas, int L, int T, int R, int B, float sx,
     const double boy = T - d;
     const double cox = R + d;
     const double coy = B + d;
-    const double dx = Trunc((box + cox) * 0.5);
-    const double dy = Trunc((boy + coy) * 0.5);
+    const double dx = ElementTrunc((box + cox) * 0.5);
+    const double dy = ElementTrunc((boy + coy) * 0.5);
     double px[5];
     double py[5];
     double gx = 0;
@@ -189,9 +191,9 @@ void Twindow::DrawBalloon(TCanvas& canvas, int L, int T, int R, int B, float sx,
     TPoint shadow[5];
     for (int k = 0; k < 5; ++k) {
         p[k] = ElementPx(px[k] + gx, py[k] + gy, sx, sy);
-        o[k] = {p[k].x + Trunc(kOut[pointerDir][k][0] * sx),
-                p[k].y + Trunc(kOut[pointerDir][k][1] * sy)};
-        shadow[k] = {o[k].x + Trunc(6 * sx), o[k].y + Trunc(6 * sy)};
+        o[k] = {p[k].x + ElementTrunc(kOut[pointerDir][k][0] * sx),
+                p[k].y + ElementTrunc(kOut[pointerDir][k][1] * sy)};
+        shadow[k] = {o[k].x + ElementTrunc(6 * sx), o[k].y + ElementTrunc(6 * sy)};
     }
     FillPolygonNoFrame(canvas, 5, shadow, shadowColor);
     FillPolygonNoFrame(canvas, 5, p, fillColor);
@@ -290,11 +292,11 @@ TElementRect TText::FitToText(TCanvas& canvas, float sx, float sy) {
         return r;
     }
     if (DrawnDirection() == 0) {
-        r.right = Trunc((cw * maxLineLen + left * sx) / sx);
-        r.bottom = Trunc((lh * lineCount + top * sy) / sy);
+        r.right = ElementTrunc((cw * maxLineLen + left * sx) / sx);
+        r.bottom = ElementTrunc((lh * lineCount + top * sy) / sy);
     } else {
-        r.right = Trunc((lh * lineCount + left * sx) / sx);
-        r.bottom = Trunc((cw * maxLineLen + top * sy) / sy);
+        r.right = ElementTrunc((lh * lineCount + left * sx) / sx);
+        r.bottom = ElementTrunc((cw * maxLineLen + top * sy) / sy);
     }
     return r;
 }
@@ -304,7 +306,7 @@ void TText::Draw(TCanvas& canvas, float sx, float sy, int ox, int oy, bool withF
         return;
     }
     workFont = baseFont;
-    workFont.lfHeight = Trunc(baseFont.lfHeight * sy);
+    workFont.lfHeight = ElementTrunc(baseFont.lfHeight * sy);
     const int dir = DrawnDirection();
     workFont.lfEscapement = dir == 1 ? 900 : dir == 2 ? -900 : 0;
     canvas.Font.Log = workFont;
@@ -321,12 +323,12 @@ void TText::DrawLines(TCanvas& canvas, const TElementRect& r, float sx, float sy
     }
     const int lh = GetTextLineHeight(canvas);
     const int dir = DrawnDirection();
-    int x0 = Trunc(r.left + ox / sx);
-    int y0 = Trunc(r.top + oy / sy);
+    int x0 = ElementTrunc(r.left + ox / sx);
+    int y0 = ElementTrunc(r.top + oy / sy);
     if (dir == 1) {
-        y0 = Trunc(r.bottom + oy / sy);
+        y0 = ElementTrunc(r.bottom + oy / sy);
     } else if (dir == 2) {
-        x0 = Trunc(lh / sy + r.left + ox / sx);
+        x0 = ElementTrunc(lh / sy + r.left + ox / sx);
     }
     int i = 0;
     int k = 0;
@@ -335,25 +337,26 @@ void TText::DrawLines(TCanvas& canvas, const TElementRect& r, float sx, float sy
             continue;
         }
         if (dir == 0) {
-            TextOutFormat(canvas, Trunc(x0 * sx), Trunc(y0 * sy + i * lh), textColor, "%s",
-                          line.text.c_str());
+            TextOutFormat(canvas, ElementTrunc(x0 * sx), ElementTrunc(y0 * sy + i * lh), textColor,
+                          "%s", line.text.c_str());
         } else if (dir == 3) {
-            TextOutVertical(canvas, workFont, Trunc(x0 * sx + i * lh), Trunc(y0 * sy), textColor,
-                            "%s", line.text.c_str());
+            TextOutVertical(canvas, workFont, ElementTrunc(x0 * sx + i * lh), ElementTrunc(y0 * sy),
+                            textColor, "%s", line.text.c_str());
         } else {
-            TextOutFormat(canvas, Trunc(x0 * sx + i * lh), Trunc(y0 * sy), textColor, "%s",
-                          line.text.c_str());
+            TextOutFormat(canvas, ElementTrunc(x0 * sx + i * lh), ElementTrunc(y0 * sy), textColor,
+                          "%s", line.text.c_str());
         }
         ++i;
         if (k < kLabelSeparators && separator[k]) {
             if (dir == 0) {
-                DrawRaisedLineH(canvas, Trunc(sx * (r.left - 3) + ox), Trunc(sx * (r.right + 3) + ox),
-                                Trunc(y0 * sy + (i + 0.5) * lh), fillColor);
+                DrawRaisedLineH(canvas, ElementTrunc(sx * (r.left - 3) + ox),
+                                ElementTrunc(sx * (r.right + 3) + ox),
+                                ElementTrunc(y0 * sy + (i + 0.5) * lh), fillColor);
             } else {
-                const int x = dir == 2 ? Trunc(x0 * sx + (i - 0.5) * lh)
-                                       : Trunc(x0 * sx + (i + 0.5) * lh);
-                DrawRaisedLineV(canvas, x, Trunc(sy * (r.top - 3) + oy),
-                                Trunc(sy * (r.bottom + 3) + oy), fillColor);
+                const int x = dir == 2 ? ElementTrunc(x0 * sx + (i - 0.5) * lh)
+                                       : ElementTrunc(x0 * sx + (i + 0.5) * lh);
+                DrawRaisedLineV(canvas, x, ElementTrunc(sy * (r.top - 3) + oy),
+                                ElementTrunc(sy * (r.bottom + 3) + oy), fillColor);
             }
             ++i;
         }
@@ -442,10 +445,10 @@ void Titem::Draw(TCanvas& canvas, float sx, float sy, int ox, int oy) {
     if (!visible) {
         return;
     }
-    int x1 = Trunc(left * sx + ox);
-    int y1 = Trunc(top * sy + oy);
-    int x2 = Trunc(right * sx + ox);
-    int y2 = Trunc(bottom * sy + oy);
+    int x1 = ElementTrunc(left * sx + ox);
+    int y1 = ElementTrunc(top * sy + oy);
+    int x2 = ElementTrunc(right * sx + ox);
+    int y2 = ElementTrunc(bottom * sy + oy);
     const bool present = Platform::Files::FileExists(ResolveChartPicturePath(picturePath));
     const int w = present && picture ? picture->Width() : 0;
     const int h = present && picture ? picture->Height() : 0;
@@ -463,24 +466,24 @@ void Titem::Draw(TCanvas& canvas, float sx, float sy, int ox, int oy) {
         x2 = x1 + w;
         y2 = y1 + h;
         if (sx != 0.0f && sy != 0.0f) {
-            box.right = Trunc((x2 - ox) / sx);
-            box.bottom = Trunc((y2 - oy) / sy);
+            box.right = ElementTrunc((x2 - ox) / sx);
+            box.bottom = ElementTrunc((y2 - oy) / sy);
         }
         pl = pt = 0;
         pw = ph = 100;
     }
     DrawFrameOf(canvas, box, sx, sy, ox, oy);
-    const int lp = Trunc(x1 + (x2 - x1) * pl * 0.01);
-    const int tp = Trunc(y1 + (y2 - y1) * pt * 0.01);
-    const int rp = Trunc(lp + (x2 - x1) * pw * 0.01);
-    const int bp = keepAspect ? Trunc(tp + (x2 - x1) * pw * 0.01 * h / w)
-                              : Trunc(tp + (y2 - y1) * ph * 0.01);
+    const int lp = ElementTrunc(x1 + (x2 - x1) * pl * 0.01);
+    const int tp = ElementTrunc(y1 + (y2 - y1) * pt * 0.01);
+    const int rp = ElementTrunc(lp + (x2 - x1) * pw * 0.01);
+    const int bp = keepAspect ? ElementTrunc(tp + (x2 - x1) * pw * 0.01 * h / w)
+                              : ElementTrunc(tp + (y2 - y1) * ph * 0.01);
     picture->Draw(canvas, {lp, tp, rp, bp});
-    const int tx = Trunc(x1 + (x2 - x1) * captionX * 0.01);
-    const int ty = Trunc(y1 + (y2 - y1) * captionY * 0.01);
+    const int tx = ElementTrunc(x1 + (x2 - x1) * captionX * 0.01);
+    const int ty = ElementTrunc(y1 + (y2 - y1) * captionY * 0.01);
     if (showCaption) {
         workFont = baseFont;
-        workFont.lfHeight = Trunc(baseFont.lfHeight * sy);
+        workFont.lfHeight = ElementTrunc(baseFont.lfHeight * sy);
         canvas.Font.Log = workFont;
         DrawCaption(canvas, tx, ty);
     }

@@ -292,8 +292,8 @@ bool Tgraph::SetSeriesPoint(int slot, int axisIndex, double x, double y) {
 }
 
 void Tgraph::PrepareBars() {
-    stepSeconds = xSource == -3 ? static_cast<int32_t>(Ttime::UnitsToSeconds(stepCount, stepUnit))
-                                : 1;
+    stepSeconds =
+        xSource == -3 ? static_cast<int32_t>(Ttime::UnitsToSeconds(stepCount, stepUnit)) : 1;
     barWidth = static_cast<float>(stepSeconds * xScale);
     float n = 0.0f;
     for (Tjiku& axis : axes) {

@@ -89,8 +89,8 @@ struct TjikuSeries {
     bool Update(double xValue, const TChartRecord& record, double xScale, double yScale,
                 double xOffset, double yOffset, uint8_t xLog, uint8_t yLog);
     // Sets curX and curY; true when the point is invalid.
-    bool ToPixels(double x, double y, double xScale, double yScale, double xOffset,
-                  double yOffset, uint8_t xLog, uint8_t yLog);
+    bool ToPixels(double x, double y, double xScale, double yScale, double xOffset, double yOffset,
+                  uint8_t xLog, uint8_t yLog);
 };
 
 struct Tjiku {
@@ -134,8 +134,7 @@ struct TChartPoint {
 TChartPoint ProjectChartPoint(double x, double depth, double height, double azimuth,
                               double elevation, double centreX);
 // The unrounded projection with the new depth as z.
-TPoint3 ProjectChartPointExact(const TPoint3& p, double azimuth, double elevation,
-                               double centreX);
+TPoint3 ProjectChartPointExact(const TPoint3& p, double azimuth, double elevation, double centreX);
 
 class Tgraph : public Twindow {
 public:

@@ -14,7 +14,7 @@
 
 namespace {
 
-int Trunc(double v) {
+int SeriesTrunc(double v) {
     return static_cast<int>(v);
 }
 
@@ -61,8 +61,7 @@ void Tgraph::DrawLineSeries(TCanvas& canvas) {
     for (int a = 0; a < static_cast<int>(axes.size()); ++a) {
         for (int j = 0; j < kSlotsPerAxis; ++j) {
             const TjikuSeries& s = axes[static_cast<size_t>(a)].series[static_cast<size_t>(j)];
-            if (s.channel == -1 || s.curY == kNoPoint || s.prevY == kNoPoint ||
-                s.lineStyle == 12) {
+            if (s.channel == -1 || s.curY == kNoPoint || s.prevY == kNoPoint || s.lineStyle == 12) {
                 continue;
             }
             if (s.kind == 0 || s.kind == 2) {
@@ -75,8 +74,8 @@ void Tgraph::DrawLineSeries(TCanvas& canvas) {
 
 void Tgraph::DrawSegment(TCanvas& canvas, float lineScale, int a, int j) {
     TjikuSeries& s = axes[static_cast<size_t>(a)].series[static_cast<size_t>(j)];
-    TPoint cur{Trunc(s.curX), Trunc(s.curY)};
-    TPoint prev{Trunc(s.prevX), Trunc(s.prevY)};
+    TPoint cur{SeriesTrunc(s.curX), SeriesTrunc(s.curY)};
+    TPoint prev{SeriesTrunc(s.prevX), SeriesTrunc(s.prevY)};
     if (is3D) {
         const double depth = -depthUnit * s.depthIndex;
         const TChartPoint c = Project(s.curX, depth, plotHeight - s.curY);
@@ -89,7 +88,7 @@ void Tgraph::DrawSegment(TCanvas& canvas, float lineScale, int a, int j) {
     }
     const TPoint L = s.curX > s.prevX ? prev : cur;
     const TPoint R = s.curX > s.prevX ? cur : prev;
-    const int w = std::min(Trunc(lineScale * s.width), 11);
+    const int w = std::min(SeriesTrunc(lineScale * s.width), 11);
     if (s.lineStyle == 0) {
         canvas.Pen.Style = psSolid;
         canvas.Pen.Width = w;
@@ -111,10 +110,10 @@ void Tgraph::DrawSegment(TCanvas& canvas, float lineScale, int a, int j) {
     if (std::abs(R.y - L.y) < std::abs(R.x - L.x)) {
         const double slope = static_cast<double>(R.y - L.y) / (R.x - L.x);
         double c = L.y - L.x * slope;
-        c += L.y - Trunc(L.x * slope + c);
+        c += L.y - SeriesTrunc(L.x * slope + c);
         for (int X = L.x; X <= R.x; ++X) {
             if (pattern & 1u) {
-                const int Y = Trunc(X * slope + c);
+                const int Y = SeriesTrunc(X * slope + c);
                 if (s.kind == 2) {
                     for (int o = shadowFrom; o <= shadowTo; ++o) {
                         canvas.SetPixel(X + 1, Y + o, clBlack);
@@ -129,11 +128,11 @@ void Tgraph::DrawSegment(TCanvas& canvas, float lineScale, int a, int j) {
     } else {
         const double slope = static_cast<double>(R.x - L.x) / (R.y - L.y);
         double c = L.x - L.y * slope;
-        c += L.x - Trunc(L.y * slope + c);
+        c += L.x - SeriesTrunc(L.y * slope + c);
         const int step = R.y > L.y ? 1 : -1;
         for (int Y = L.y; Y != R.y; Y += step) {
             if (pattern & 1u) {
-                const int X = Trunc(Y * slope + c);
+                const int X = SeriesTrunc(Y * slope + c);
                 if (s.kind == 2) {
                     for (int o = shadowFrom; o <= shadowTo; ++o) {
                         canvas.SetPixel(X + o, Y + 1, clBlack);
@@ -199,11 +198,11 @@ void Tgraph::DrawBar(TCanvas& canvas, int a, int j) {
     canvas.Brush.Color = s.color;
     canvas.Brush.Style = HatchToBrushStyle(s.brushStyle);
     if (barLayout == 3) {
-        canvas.Rectangle(Trunc(l), Trunc(s.curY + stackBase), Trunc(r),
-                         Trunc(plotHeight + stackBase));
+        canvas.Rectangle(SeriesTrunc(l), SeriesTrunc(s.curY + stackBase), SeriesTrunc(r),
+                         SeriesTrunc(plotHeight + stackBase));
         stackBase += s.curY - plotHeight;
     } else {
-        canvas.Rectangle(Trunc(l), Trunc(s.curY), Trunc(r), plotHeight);
+        canvas.Rectangle(SeriesTrunc(l), SeriesTrunc(s.curY), SeriesTrunc(r), plotHeight);
     }
     canvas.Brush.Style = bsSolid;
 }
@@ -231,7 +230,8 @@ void Tgraph::DrawValueLabels(TCanvas& canvas) {
             }
             std::string text = FormatFixed(s.y, 1);
             text.erase(0, text.find_first_not_of(' '));
-            TextOutFormat(canvas, Trunc(s.curX), Trunc(s.curY - 20), s.color, "%s", text.c_str());
+            TextOutFormat(canvas, SeriesTrunc(s.curX), SeriesTrunc(s.curY - 20), s.color, "%s",
+                          text.c_str());
         }
     }
     SetOrigin(canvas, 0, false);
@@ -247,8 +247,10 @@ void Tgraph::DrawMarker(TCanvas& canvas, int a, double x, double y) {
     const double r = GetTextAveCharWidth(canvas) * fontScale * 0.8;
     const double cx = (x - xMin) * xScale;
     const double cy = std::fabs(axis.scale) * (axis.max - y);
-    DrawEllipse(canvas, {Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r)},
-                PaletteColor(1), true);
+    DrawEllipse(
+        canvas,
+        {SeriesTrunc(cx - r), SeriesTrunc(cy - r), SeriesTrunc(cx + r), SeriesTrunc(cy + r)},
+        PaletteColor(1), true);
     SetOrigin(canvas, 0, false);
 }
 

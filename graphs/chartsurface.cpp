@@ -155,7 +155,8 @@ void TChartSurface::Line(const TCanvasPen& pen, TPoint from, TPoint to) {
                             clip_.bottom - 1)) {
         return;
     }
-    target_->Line(pen, {static_cast<int32_t>(std::lround(x1)), static_cast<int32_t>(std::lround(y1))},
+    target_->Line(pen,
+                  {static_cast<int32_t>(std::lround(x1)), static_cast<int32_t>(std::lround(y1))},
                   {static_cast<int32_t>(std::lround(x2)), static_cast<int32_t>(std::lround(y2))});
 }
 
@@ -196,8 +197,8 @@ void TChartSurface::ClippedPolygon(const TCanvasPen& pen, const TCanvasBrush& br
     }
 }
 
-void TChartSurface::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush,
-                            const TPoint* points, int count) {
+void TChartSurface::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
+                            int count) {
     if (!target_ || count <= 0) {
         return;
     }
@@ -208,8 +209,7 @@ void TChartSurface::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush,
     ClippedPolygon(pen, brush, moved.data(), count);
 }
 
-void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush,
-                              const TRect& rect) {
+void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) {
     if (!target_) {
         return;
     }
@@ -221,10 +221,8 @@ void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush,
     if (Outside(r) || r.Width() <= 0 || r.Height() <= 0) {
         return;
     }
-    const TPoint corners[4] = {{r.left, r.top},
-                               {r.right - 1, r.top},
-                               {r.right - 1, r.bottom - 1},
-                               {r.left, r.bottom - 1}};
+    const TPoint corners[4] = {
+        {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
     if (brush.Style != bsClear) {
         const TRect fill{std::max(r.left, clip_.left), std::max(r.top, clip_.top),
                          std::min(r.right, clip_.right), std::min(r.bottom, clip_.bottom)};
@@ -289,8 +287,8 @@ void TChartSurface::SetPixel(TPoint at, TColor color) {
         return;
     }
     const TPoint p = Moved(at);
-    if (clipped_ && (p.x < clip_.left || p.x >= clip_.right || p.y < clip_.top ||
-                     p.y >= clip_.bottom)) {
+    if (clipped_ &&
+        (p.x < clip_.left || p.x >= clip_.right || p.y < clip_.top || p.y >= clip_.bottom)) {
         return;
     }
     target_->SetPixel(p, color);

@@ -15,7 +15,7 @@
 
 namespace {
 
-int Trunc(double v) {
+int TimeTrunc(double v) {
     return static_cast<int>(v);
 }
 
@@ -141,7 +141,8 @@ struct TTimeTick {
 Ttime TimeOf(int64_t seconds, bool duration) {
     Ttime t;
     t.IsDuration = duration ? 1 : 0;
-    t.SetTotalSeconds(static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, Ttime::kMaxTotalSeconds)));
+    t.SetTotalSeconds(
+        static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, Ttime::kMaxTotalSeconds)));
     return t;
 }
 
@@ -331,7 +332,7 @@ void Tgraph::DrawTimeTicks(TCanvas& canvas, bool labels) {
             }
             SetOrigin(canvas, 2, false);
             if (labelsOn) {
-                DrawTimeLabel(canvas, l.kind, x, row, Trunc(l.n * v), labelText, tick.value,
+                DrawTimeLabel(canvas, l.kind, x, row, TimeTrunc(l.n * v), labelText, tick.value,
                               elapsed);
             }
         }
@@ -383,7 +384,7 @@ void Tgraph::DrawTimeUnitRow(TCanvas& canvas, int grid, int& tickTop, int kind, 
         }
         TextOutFormat(canvas, x, y, labelColor, "[%s]", unitText.c_str());
     }
-    const int shortTop = Trunc(plotHeight - GetTextAveCharWidth(canvas) * 0.75);
+    const int shortTop = TimeTrunc(plotHeight - GetTextAveCharWidth(canvas) * 0.75);
     switch (grid) {
     case 0:
         SetChartLine(0, 1, gridColor);
@@ -403,7 +404,7 @@ void Tgraph::DrawTimeUnitRow(TCanvas& canvas, int grid, int& tickTop, int kind, 
         break;
     }
     if (kind != 0 && kind != 7) {
-        row = Trunc(h * 1.5 + row);
+        row = TimeTrunc(h * 1.5 + row);
     }
 }
 
@@ -463,5 +464,5 @@ void Tgraph::DrawTimeLabel(TCanvas& canvas, int kind, double x, int row, int spa
     default:
         return;
     }
-    TextOutFormat(canvas, Trunc(at), row, labelColor, "%s", text.c_str());
+    TextOutFormat(canvas, TimeTrunc(at), row, labelColor, "%s", text.c_str());
 }

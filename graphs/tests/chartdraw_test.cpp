@@ -88,7 +88,8 @@ TEST(ChartDrawTest, NumericXAxisLabelsAndGrid) {
     chart.xMax = 50.0f;
     chart.Draw(c.canvas, 0, 0, 639, 399, false);
     const std::vector<std::string> labels = Labels(c);
-    const std::vector<std::string> expected = {"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"};
+    const std::vector<std::string> expected = {"0",  "5",  "10", "15", "20", "25",
+                                               "30", "35", "40", "45", "50"};
     EXPECT_EQ(labels, expected);
     EXPECT_NEAR(chart.xOffset, 0.0, 1e-9);
     EXPECT_NEAR(chart.xScale * 50.0, 440.0, 1e-6);
@@ -108,12 +109,21 @@ struct TTimeAxisCase {
 
 TEST(ChartDrawTest, TimeAxisLabelsTheFinestLevelWithRoom) {
     const TTimeAxisCase cases[] = {
-        {"one day", Ttime(2024, 3, 5, 0, 0, 0), Ttime(2024, 3, 6, 0, 0, 0),
-         {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "0"}, "[Hour]"},
-        {"30 days", Ttime(2024, 4, 1, 0, 0, 0), Ttime(2024, 5, 1, 0, 0, 0),
-         {"3", "5", "7", "9", "11"}, "[Day]"},
-        {"months by three", Ttime(2020, 1, 1, 0, 0, 0), Ttime(2023, 8, 12, 0, 0, 0),
-         {"4", "7", "10", "1", "4"}, "[Month]"},
+        {"one day",
+         Ttime(2024, 3, 5, 0, 0, 0),
+         Ttime(2024, 3, 6, 0, 0, 0),
+         {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "0"},
+         "[Hour]"},
+        {"30 days",
+         Ttime(2024, 4, 1, 0, 0, 0),
+         Ttime(2024, 5, 1, 0, 0, 0),
+         {"3", "5", "7", "9", "11"},
+         "[Day]"},
+        {"months by three",
+         Ttime(2020, 1, 1, 0, 0, 0),
+         Ttime(2023, 8, 12, 0, 0, 0),
+         {"4", "7", "10", "1", "4"},
+         "[Month]"},
     };
     for (const TTimeAxisCase& tc : cases) {
         TChartTestCanvas c;

@@ -23,7 +23,8 @@ struct TFakePicture : IChartPicture {
     int w;
     int h;
     std::vector<TRect>* drawn;
-    TFakePicture(int width, int height, std::vector<TRect>* log) : w(width), h(height), drawn(log) {}
+    TFakePicture(int width, int height, std::vector<TRect>* log)
+        : w(width), h(height), drawn(log) {}
     int Width() const override { return w; }
     int Height() const override { return h; }
     void Draw(TCanvas& canvas, const TRect& dest) const override {
@@ -73,11 +74,7 @@ TEST(ChartTextTest, CountLines) {
         int longest;
     };
     const TCase cases[] = {
-        {"", 0, 0},
-        {"A\r\nB\n", 2, 1},
-        {"abc", 1, 3},
-        {"ab\n\ncdef", 3, 4},
-        {"日本\nx", 2, 4},
+        {"", 0, 0}, {"A\r\nB\n", 2, 1}, {"abc", 1, 3}, {"ab\n\ncdef", 3, 4}, {"日本\nx", 2, 4},
     };
     // Lengths are bytes of the ANSI code page: a Japanese character counts two.
     const auto page = Platform::Codec::AnsiCodePage();
@@ -408,8 +405,8 @@ TEST_F(MoneyUnitTest, TextsAndCurrencyDefault) {
     TGraphPlotEconomy plain(nullptr, 2, false, 6);
     EXPECT_EQ(plain.GetMoneyUnit(), 0);
     const std::pair<const char*, int> cases[] = {
-        {"1", 0}, {"1,000 ", 1}, {"千", 1}, {"10,000 ", 2}, {"万", 2}, {"1,000,000 ", 3},
-        {"百万", 3}, {"2", 0}, {"10,000", 0}, {"", 0},
+        {"1", 0},          {"1,000 ", 1}, {"千", 1}, {"10,000 ", 2}, {"万", 2},
+        {"1,000,000 ", 3}, {"百万", 3},   {"2", 0},  {"10,000", 0},  {"", 0},
     };
     for (const auto& [text, unit] : cases) {
         plot.SetMoneyUnit(3);
@@ -447,11 +444,11 @@ TEST_F(MoneyUnitTest, SectionRoundTripAndScanEnds) {
 
 TEST_F(MoneyUnitTest, BadLengthsEndTheScan) {
     const std::vector<std::vector<int32_t>> files = {
-        {5, 0, 327, 4, 2},          // length 0 would never move on
-        {5, -8, 327, 4, 2},         // a negative length would go back
-        {5, 1000, 327, 4, 2},       // past the end of the file
-        {327, 4, 9},                // a unit outside 0..3
-        {327, 2},                   // too short for a unit
+        {5, 0, 327, 4, 2},    // length 0 would never move on
+        {5, -8, 327, 4, 2},   // a negative length would go back
+        {5, 1000, 327, 4, 2}, // past the end of the file
+        {327, 4, 9},          // a unit outside 0..3
+        {327, 2},             // too short for a unit
     };
     for (size_t i = 0; i < files.size(); ++i) {
         Write(files[i]);
@@ -469,8 +466,9 @@ TEST_F(MoneyUnitTest, SurvivesAnyBytes) {
         std::vector<int32_t> words(static_cast<size_t>(rng() % 12));
         for (int32_t& w : words) {
             const uint32_t pick = rng() % 4;
-            w = pick == 0 ? 327 : pick == 1 ? static_cast<int32_t>(rng() % 16) - 4
-                                            : static_cast<int32_t>(rng());
+            w = pick == 0   ? 327
+                : pick == 1 ? static_cast<int32_t>(rng() % 16) - 4
+                            : static_cast<int32_t>(rng());
         }
         Write(words);
         HBINFILE f = BinOpen(name_, "rb");

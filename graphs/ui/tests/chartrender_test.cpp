@@ -106,9 +106,9 @@ TEST(ChartRenderTest, IvPlotChartOnAQImage) {
     plot.DrawMarker(canvas, 0, bestV, bestI);
     painter.end();
 
-    const QRect plotArea(plot.plotRectPx[0], plot.plotRectPx[1],
-                         plot.plotWidth, plot.plotHeight);
-    EXPECT_GT(CountColour(image, plotArea, plot.plotColor), plotArea.width() * plotArea.height() / 2);
+    const QRect plotArea(plot.plotRectPx[0], plot.plotRectPx[1], plot.plotWidth, plot.plotHeight);
+    EXPECT_GT(CountColour(image, plotArea, plot.plotColor),
+              plotArea.width() * plotArea.height() / 2);
     EXPECT_GT(CountColour(image, plotArea, current.color), 200);
     EXPECT_GT(CountColour(image, plotArea, power.color), 100);
     EXPECT_GT(CountColour(image, plotArea, PaletteColor(1)), 20);
