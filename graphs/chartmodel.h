@@ -204,7 +204,9 @@ public:
     void Draw(TCanvas& canvas, int left, int top, int right, int bottom, bool forPrint);
     void DrawPlot(TCanvas& canvas, int left, int top, int right, int bottom);
     // Area 0 the design rectangle, 1 chartRectPx, 2 plotRectPx: origin at its
-    // top-left corner, clipped to it when asked (on pixel surfaces only).
+    // top-left corner, clipped to it when asked (on pixel surfaces only). Acts
+    // on the chart surface of a drawing call (chartsurface.h); on a canvas
+    // without one it does nothing.
     void SetOrigin(TCanvas& canvas, int area, bool clip);
     void DrawXAxis(TCanvas& canvas);
     void DrawValueAxes(TCanvas& canvas);
