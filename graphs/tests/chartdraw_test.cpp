@@ -1,0 +1,499 @@
+#include "core/palette.h"
+#include "graphs/chartmodel.h"
+#include "graphs/tests/charttesthelp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+using Kind = TCanvasCall::TKind;
+
+// Labels of the drawing without the unit captions.
+std::vector<std::string> Labels(const TChartTestCanvas& c) {
+    std::vector<std::string> out;
+    for (const std::string& t : c.Texts()) {
+        if (!t.empty() && t[0] != '[') {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+TEST(ChartDrawTest, DesignSizePutsThePlotAtItsLayoutRectangle) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    EXPECT_EQ(chart.plotRectPx, (std::array<int32_t, 4>{59, 29, 499, 339}));
+    EXPECT_EQ(chart.plotWidth, 440);
+    EXPECT_EQ(chart.plotHeight, 310);
+    // The plot background, filled in the plot colour.
+    bool filled = false;
+    for (const TCanvasCall& r : c.backend.Of(Kind::Rectangle)) {
+        if (r.rect == TRect{59, 29, 499, 339} && r.brush.Color == chart.plotColor) {
+            filled = true;
+        }
+    }
+    EXPECT_TRUE(filled);
+    // Offset targets keep the same layout from their corner.
+    TChartTestCanvas d(800, 600);
+    chart.Draw(d.canvas, 100, 50, 739, 449, false);
+    EXPECT_EQ(chart.plotRectPx, (std::array<int32_t, 4>{159, 79, 599, 389}));
+}
+
+TEST(ChartDrawTest, EmptyValueRangeIsDrawnAsTen) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.axes[0].min = 0.0;
+    chart.axes[0].max = 0.0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    const std::vector<std::string> labels = Labels(c);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "10"), labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "12"), labels.end());
+    EXPECT_EQ(chart.axes[0].max, 0.0);
+    // The scale maps 10 to the top row.
+    EXPECT_NEAR(chart.axes[0].offset + chart.axes[0].scale * 10.0, 0.0, 1e-9);
+}
+
+TEST(ChartDrawTest, ExponentCaptionShowsTheDigitsOfTheFirstValuePastTheTicks) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.axes[0].min = 700.0;
+    chart.axes[0].max = 1500.0;
+    chart.axes[0].expLabels = 1;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    // "[x10 %*s]" with a gap of two for the two exponent digits.
+    ASSERT_EQ(c.TextCalls("[x10   ]").size(), 1u);
+    ASSERT_EQ(c.TextCalls("03").size(), 1u);
+    const TCanvasCall caption = c.TextCalls("[x10   ]")[0];
+    EXPECT_EQ(c.TextCalls("03")[0].points[0].y, caption.points[0].y);
+    EXPECT_LT(caption.points[0].y, chart.plotRectPx[1]);
+    EXPECT_EQ(c.TextCalls("+1.5").size(), 1u);
+}
+
+TEST(ChartDrawTest, NumericXAxisLabelsAndGrid) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.xMin = 0.0f;
+    chart.xMax = 50.0f;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    const std::vector<std::string> labels = Labels(c);
+    const std::vector<std::string> expected = {"0",  "5",  "10", "15", "20", "25",
+                                               "30", "35", "40", "45", "50"};
+    EXPECT_EQ(labels, expected);
+    EXPECT_NEAR(chart.xOffset, 0.0, 1e-9);
+    EXPECT_NEAR(chart.xScale * 50.0, 440.0, 1e-6);
+    // An empty X range is widened by one.
+    chart.xMin = chart.xMax = 3.0f;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    EXPECT_FLOAT_EQ(chart.xMax, 4.0f);
+}
+
+struct TTimeAxisCase {
+    const char* name;
+    Ttime start;
+    Ttime end;
+    std::vector<std::string> first;
+    const char* caption;
+};
+
+TEST(ChartDrawTest, TimeAxisLabelsTheFinestLevelWithRoom) {
+    const TTimeAxisCase cases[] = {
+        {"one day",
+         Ttime(2024, 3, 5, 0, 0, 0),
+         Ttime(2024, 3, 6, 0, 0, 0),
+         {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "0"},
+         "[Hour]"},
+        {"30 days",
+         Ttime(2024, 4, 1, 0, 0, 0),
+         Ttime(2024, 5, 1, 0, 0, 0),
+         {"3", "5", "7", "9", "11"},
+         "[Day]"},
+        {"months by three",
+         Ttime(2020, 1, 1, 0, 0, 0),
+         Ttime(2023, 8, 12, 0, 0, 0),
+         {"4", "7", "10", "1", "4"},
+         "[Month]"},
+    };
+    for (const TTimeAxisCase& tc : cases) {
+        TChartTestCanvas c;
+        Tgraph chart(nullptr, 1);
+        chart.timeStart = tc.start;
+        chart.timeEnd = tc.end;
+        chart.Draw(c.canvas, 0, 0, 639, 399, false);
+        std::vector<std::string> labels = Labels(c);
+        if (labels.size() > tc.first.size() && std::string(tc.name) != "one day") {
+            labels.resize(tc.first.size());
+        }
+        EXPECT_EQ(labels, tc.first) << tc.name;
+        EXPECT_EQ(c.TextCalls(tc.caption).size(), 1u) << tc.name;
+    }
+}
+
+TEST(ChartDrawTest, ElapsedTimeCountsDaysAndSkipsMonths) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.elapsedMode = 1;
+    chart.elapsedEnd.SetTotalSeconds(30 * 86400);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    std::vector<std::string> labels = Labels(c);
+    ASSERT_GE(labels.size(), 4u);
+    labels.resize(4);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "2", "4", "6"}));
+    EXPECT_EQ(c.TextCalls("[Day]").size(), 1u);
+    EXPECT_TRUE(c.TextCalls("[Month]").empty());
+    EXPECT_EQ(chart.viewEnd.IsDuration, 1);
+    // An empty range is widened by a minute.
+    chart.elapsedEnd.SetTotalSeconds(0);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    EXPECT_EQ(chart.viewEnd.GetTotalSeconds(), 60);
+    EXPECT_DOUBLE_EQ(chart.xScale, 440.0 / 60.0);
+}
+
+TEST(ChartDrawTest, OneDayTicksAndLabelPlaces) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.timeStart = Ttime(2024, 3, 5, 0, 0, 0);
+    chart.timeEnd = Ttime(2024, 3, 6, 0, 0, 0);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    // Labels centred on their ticks: "12" at midday, 16 pixels wide.
+    const auto twelve = c.TextCalls("12");
+    ASSERT_EQ(twelve.size(), 1u);
+    EXPECT_EQ(twelve[0].points[0].x, 59 + 220 - 8);
+    // Dotted hour lines run full height; solid minute ticks are short.
+    int fullHeight = 0;
+    int shortTicks = 0;
+    for (const TCanvasCall& l : c.backend.Of(Kind::Line)) {
+        const TPoint a = l.points[0];
+        const TPoint b = l.points[1];
+        // Ticks are cut at the plot's last row.
+        if (a.x != b.x || b.y != 338 || a.x <= 59 || a.x >= 499) {
+            continue;
+        }
+        if (a.y == 29 && l.pen.Style != psSolid) {
+            ++fullHeight;
+        } else if (a.y > 300 && l.pen.Style == psSolid) {
+            ++shortTicks;
+        }
+    }
+    EXPECT_EQ(fullHeight, 11);
+    EXPECT_EQ(shortTicks, 23);
+    EXPECT_DOUBLE_EQ(chart.xScale, 440.0 / 86400.0);
+}
+
+TEST(ChartDrawTest, TwoChartsOnTwoCanvasesKeepTheirOwnOrigins) {
+    TChartTestCanvas c1;
+    TChartTestCanvas c2(1000, 1000);
+    Tgraph a(nullptr, 1);
+    Tgraph b(nullptr, 1);
+    a.xSource = b.xSource = 0;
+    b.plotRect = {100, 100, 600, 300};
+    UseSlot(a, 0, 0, 1);
+    UseSlot(b, 0, 0, 1);
+    a.Draw(c1.canvas, 0, 0, 639, 399, false);
+    b.Draw(c2.canvas, 200, 300, 839, 699, false);
+    for (Tgraph* g : {&a, &b}) {
+        TjikuSeries& s = g->axes[0].series[0];
+        s.prevX = 10.0f;
+        s.prevY = 20.0f;
+        s.curX = 30.0f;
+        s.curY = 40.0f;
+    }
+    c1.backend.Clear();
+    c2.backend.Clear();
+    // Interleaved: the second canvas's drawing in between leaves the first's origin alone.
+    a.DrawSeries(c1.canvas, 0);
+    b.DrawSeries(c2.canvas, 0);
+    a.DrawSeries(c1.canvas, 0);
+    const auto l1 = c1.backend.Of(Kind::Line);
+    const auto l2 = c2.backend.Of(Kind::Line);
+    ASSERT_EQ(l1.size(), 4u);
+    ASSERT_EQ(l2.size(), 2u);
+    EXPECT_EQ(l1[3].points[0].x, 59 + 30);
+    EXPECT_EQ(l1[3].points[0].y, 29 + 40);
+    EXPECT_EQ(l2[1].points[0].x, b.plotRectPx[0] + 30);
+    EXPECT_EQ(l2[1].points[0].y, b.plotRectPx[1] + 40);
+    EXPECT_EQ(b.plotRectPx[0], 200 + 99);
+    // The canvases draw on their own surfaces again.
+    EXPECT_EQ(c1.canvas.Handle(), &c1.backend);
+}
+
+TEST(ChartDrawTest, LinesAreClippedToThePlotOnScreenButNotOnPages) {
+    for (int mode : {MM_TEXT, MM_LOMETRIC}) {
+        TChartTestCanvas c(639, 399, mode);
+        Tgraph chart(nullptr, 1);
+        chart.xSource = 0;
+        UseSlot(chart, 0, 0, 1);
+        chart.Draw(c.canvas, 0, 0, 639, 399, false);
+        TjikuSeries& s = chart.axes[0].series[0];
+        s.prevX = 100.0f;
+        s.prevY = 100.0f;
+        s.curX = 600.0f;
+        s.curY = 100.0f;
+        c.backend.Clear();
+        chart.DrawSeries(c.canvas, 0);
+        const auto lines = c.backend.Of(Kind::Line);
+        ASSERT_EQ(lines.size(), 2u) << mode;
+        const int right = std::max(lines[1].points[0].x, lines[1].points[1].x);
+        if (mode == MM_TEXT) {
+            EXPECT_EQ(right, 498);
+        } else {
+            EXPECT_EQ(right, 59 + 600);
+        }
+    }
+}
+
+TEST(ChartDrawTest, DashedLinesWalkTheirPatternAcrossSegments) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    TjikuSeries& s = chart.axes[0].series[0];
+    s.lineStyle = 3;
+    s.width = 3;
+    s.dashPattern = ChartDashPattern(3);
+    s.prevX = 10.0f;
+    s.prevY = 100.0f;
+    s.curX = 41.0f;
+    s.curY = 100.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 0);
+    std::map<int, std::set<int>> columns;
+    for (const TCanvasCall& p : c.backend.Of(Kind::Pixel)) {
+        columns[p.points[0].x - 59].insert(p.points[0].y - 29);
+    }
+    std::set<int> expected;
+    for (int x = 10; x <= 41; ++x) {
+        if ((x - 10) % 16 < 8) {
+            expected.insert(x);
+            EXPECT_EQ(columns[x], (std::set<int>{99, 100, 101})) << x;
+        }
+    }
+    std::set<int> drawn;
+    for (const auto& [x, ys] : columns) {
+        drawn.insert(x);
+    }
+    EXPECT_EQ(drawn, expected);
+    // 32 columns walked: the pattern is back where it started, and carries on.
+    EXPECT_EQ(static_cast<uint16_t>(s.dashPattern), 0x00FF);
+    s.prevX = 41.0f;
+    s.curX = 45.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 0);
+    EXPECT_EQ(c.backend.Count(Kind::Pixel), 5u * 3u);
+}
+
+TEST(ChartDrawTest, SteepDashedSegmentStopsBeforeItsEnd) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    TjikuSeries& s = chart.axes[0].series[0];
+    s.lineStyle = 1;
+    s.dashPattern = 0xFFFF;
+    s.prevX = 10.0f;
+    s.prevY = 100.0f;
+    s.curX = 12.0f;
+    s.curY = 90.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 0);
+    std::set<int> rows;
+    for (const TCanvasCall& p : c.backend.Of(Kind::Pixel)) {
+        rows.insert(p.points[0].y - 29);
+    }
+    EXPECT_EQ(rows.size(), 10u);
+    EXPECT_EQ(*rows.rbegin(), 100);
+    EXPECT_EQ(*rows.begin(), 91);
+}
+
+TEST(ChartDrawTest, SolidLinesWithShadowAndWidthCap) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    TjikuSeries& s = chart.axes[0].series[0];
+    s.width = 40;
+    s.prevX = s.curX = 50.0f;
+    s.prevY = s.curY = 60.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 0);
+    EXPECT_EQ(c.backend.Count(Kind::Line), 0u);
+    s.curX = 80.0f;
+    chart.DrawSeries(c.canvas, 0);
+    const auto lines = c.backend.Of(Kind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].pen.Color, clBlack);
+    EXPECT_EQ(lines[0].pen.Width, 11);
+    EXPECT_EQ(lines[0].points[0].x, 59 + 81);
+    EXPECT_EQ(lines[1].pen.Color, s.color);
+}
+
+TEST(ChartDrawTest, LogAxisValueZeroDrawsNothing) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.xMin = 0.0f;
+    chart.xMax = 10.0f;
+    UseSlot(chart, 0, 0, 1);
+    chart.axes[0].yLog = 1;
+    chart.axes[0].min = -1.0;
+    chart.axes[0].max = 3.0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    chart.PrepareBars();
+    c.backend.Clear();
+    for (double y : {10.0, 0.0}) {
+        EXPECT_EQ(chart.SetSeriesPoint(0, 0, 5.0, y), y > 0);
+        chart.DrawSeries(c.canvas, 0);
+    }
+    EXPECT_EQ(c.backend.Count(Kind::Line), 0u);
+    EXPECT_EQ(c.backend.Count(Kind::Pixel), 0u);
+    // The next positive value joins the last valid one.
+    EXPECT_TRUE(chart.SetSeriesPoint(0, 0, 8.0, 100.0));
+    chart.DrawSeries(c.canvas, 0);
+    EXPECT_EQ(c.backend.Count(Kind::Line), 2u);
+}
+
+TEST(ChartDrawTest, StackedBarsSitOnEachOther) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1, 1);
+    UseSlot(chart, 0, 1, 2, 1);
+    chart.barLayout = 3;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    const int h = chart.plotHeight;
+    for (int j = 0; j < 2; ++j) {
+        TjikuSeries& s = chart.axes[0].series[static_cast<size_t>(j)];
+        s.barWidth = 10.0f;
+        s.curX = 100.0f;
+        s.curY = static_cast<float>(h - (j == 0 ? 40 : 30));
+    }
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 1);
+    const auto bars = c.backend.Of(Kind::Rectangle);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].rect, (TRect{59 + 95, 29 + h - 40, 59 + 105, 29 + h}));
+    EXPECT_EQ(bars[1].rect, (TRect{59 + 95, 29 + h - 70, 59 + 105, 29 + h - 40}));
+    // Each slot's hatch; the canvas brush is solid again afterwards.
+    EXPECT_EQ(bars[0].brush.Style, bsSolid);
+    EXPECT_EQ(bars[1].brush.Style, HatchToBrushStyle(1));
+    EXPECT_EQ(c.canvas.Brush.Style, bsSolid);
+}
+
+TEST(ChartDrawTest, BarsClampAtTheLeftEdgeAndBackRowsComeFirst) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 2);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1, 1);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    TjikuSeries& s = chart.axes[0].series[0];
+    s.barWidth = 10.0f;
+    s.curX = 0.0f;
+    s.curY = 100.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 1);
+    ASSERT_EQ(c.backend.Count(Kind::Rectangle), 1u);
+    EXPECT_EQ(c.backend.Of(Kind::Rectangle)[0].rect.left, 59);
+    EXPECT_EQ(c.backend.Of(Kind::Rectangle)[0].rect.right, 59 + 5);
+
+    // 3D depth rows: the last slot of the last axis is drawn first.
+    chart.is3D = 1;
+    chart.barLayout = 2;
+    chart.azimuth = 0.0f;
+    chart.elevation = 0.0f;
+    UseSlot(chart, 1, 4, 2, 1);
+    chart.axes[0].series[0].color = 0x0000AA;
+    chart.axes[1].series[4].color = 0x00BB00;
+    for (TjikuSeries* bar : {&chart.axes[0].series[0], &chart.axes[1].series[4]}) {
+        bar->barWidth = 10.0f;
+        bar->curX = 50.0f;
+        bar->curY = 100.0f;
+        bar->y = 5.0;
+    }
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 1);
+    const auto faces = c.backend.Of(Kind::Polygon);
+    ASSERT_FALSE(faces.empty());
+    EXPECT_EQ(faces.front().brush.Color, DarkenColor64(0x00BB00));
+    EXPECT_EQ(faces.back().brush.Color, LightenColor64(0x0000AA));
+}
+
+TEST(ChartDrawTest, ValueTextsAndMarkers) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    UseSlot(chart, 0, 0, 1);
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    TjikuSeries& s = chart.axes[0].series[0];
+    s.showValue = 1;
+    s.y = 12.345;
+    s.curX = 40.0f;
+    s.curY = 70.0f;
+    c.backend.Clear();
+    chart.DrawSeries(c.canvas, 5);
+    const auto texts = c.TextCalls("12.3");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].points[0].x, 59 + 40);
+    EXPECT_EQ(texts[0].points[0].y, 29 + 50);
+    EXPECT_EQ(texts[0].font.Color, s.color);
+
+    c.backend.Clear();
+    const double midX = chart.xMin + 100.0 / chart.xScale;
+    const double midY = chart.axes[0].max - 80.0 / std::fabs(chart.axes[0].scale);
+    chart.DrawMarker(c.canvas, 0, midX, midY);
+    const auto marks = c.backend.Of(Kind::Ellipse);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].brush.Color, PaletteColor(1));
+    EXPECT_NEAR((marks[0].rect.left + marks[0].rect.right) / 2.0, 59 + 100, 1.0);
+    EXPECT_NEAR((marks[0].rect.top + marks[0].rect.bottom) / 2.0, 29 + 80, 1.0);
+    // A marker off the plot is cut away on screen.
+    c.backend.Clear();
+    chart.DrawMarker(c.canvas, 0, chart.xMin - 1000.0, chart.axes[0].max);
+    EXPECT_EQ(c.backend.Count(Kind::Ellipse) + c.backend.Count(Kind::Polygon), 0u);
+}
+
+TEST(ChartDrawTest, FrontEdgesOnlyIn3D) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    c.backend.Clear();
+    chart.DrawFrontEdges(c.canvas);
+    EXPECT_TRUE(c.backend.calls.empty());
+    chart.is3D = 1;
+    chart.Draw(c.canvas, 0, 0, 639, 399, false);
+    c.backend.Clear();
+    chart.DrawFrontEdges(c.canvas);
+    EXPECT_EQ(c.backend.Count(Kind::Line), 3u);
+}
+
+TEST(ChartDrawTest, PrintFrameAndDegenerateTargets) {
+    TChartTestCanvas c;
+    Tgraph chart(nullptr, 1);
+    chart.xSource = 0;
+    chart.Draw(c.canvas, 0, 0, 639, 399, true);
+    const auto rects = c.backend.Of(Kind::Rectangle);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects[0].pen.Width, 3);
+    EXPECT_EQ(rects[0].brush.Color, clWhite);
+    // A target without size draws without dividing by it.
+    TChartTestCanvas d;
+    chart.Draw(d.canvas, 10, 10, 10, 10, false);
+    EXPECT_EQ(chart.right, 0);
+    EXPECT_EQ(chart.plotWidth, 0);
+}
+
+} // namespace
