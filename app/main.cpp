@@ -7,6 +7,7 @@
 #include "core/ui/calabortfrm.h"
 #include "core/ui/qtmessagesink.h"
 #include "localisation/transstring.h"
+#include "graphs/ui/chartimageloader.h"
 #include "localisation/ui/resourcestrings.h"
 #include "weather/ui/importlauncher.h"
 
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     Message::InstallQtMessageSink();
     // The weather import program is started as its own process.
     InstallQtWeatherImportLauncher();
+    // Pictures placed on charts are decoded through Qt.
+    InstallQtChartImageLoader();
 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
