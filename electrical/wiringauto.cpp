@@ -145,8 +145,7 @@ bool TwiringControl::FindNextFreePosition(int& inverter, int& string, int& posit
     return false;
 }
 
-bool TwiringControl::PlaceModule(int panel, int module, int& inverter, int& string,
-                                 int& position) {
+bool TwiringControl::PlaceModule(int panel, int module, int& inverter, int& string, int& position) {
     if (!ValidModule(panel, module)) {
         return false;
     }

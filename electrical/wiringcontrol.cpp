@@ -263,7 +263,8 @@ bool TwiringControl::CompactString(int inverter, int string) {
         }
         s->Entries[k] = e;
         if (ValidModule(e.Panel, e.Module)) {
-            panels_[static_cast<std::size_t>(e.Panel)].Modules[static_cast<std::size_t>(e.Module)]
+            panels_[static_cast<std::size_t>(e.Panel)]
+                .Modules[static_cast<std::size_t>(e.Module)]
                 .Position = static_cast<int>(k);
         }
         ++k;
@@ -346,7 +347,9 @@ int TwiringControl::GetModuleColumn(int panel, int module) const {
     if (!ValidModule(panel, module)) {
         return -1;
     }
-    return panels_[static_cast<std::size_t>(panel)].Modules[static_cast<std::size_t>(module)].Column;
+    return panels_[static_cast<std::size_t>(panel)]
+        .Modules[static_cast<std::size_t>(module)]
+        .Column;
 }
 
 int TwiringControl::GetModuleDisplayRow(int panel, int module) const {
@@ -415,7 +418,8 @@ bool TwiringControl::GetModuleDummy(int panel, int module, bool& dummy) const {
     if (!ValidModule(panel, module)) {
         return false;
     }
-    dummy = panels_[static_cast<std::size_t>(panel)].Modules[static_cast<std::size_t>(module)].Dummy;
+    dummy =
+        panels_[static_cast<std::size_t>(panel)].Modules[static_cast<std::size_t>(module)].Dummy;
     return true;
 }
 

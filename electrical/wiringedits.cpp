@@ -41,8 +41,8 @@ bool TwiringControl::ClearString(int inverter, int string) {
     }
     for (const TwiringStrMdlIDs& e : s->Entries) {
         if (e.Panel >= 0 && ValidModule(e.Panel, e.Module)) {
-            TwiringModule& m =
-                panels_[static_cast<std::size_t>(e.Panel)].Modules[static_cast<std::size_t>(e.Module)];
+            TwiringModule& m = panels_[static_cast<std::size_t>(e.Panel)]
+                                   .Modules[static_cast<std::size_t>(e.Module)];
             m.Inverter = -1;
             m.String = -1;
             m.Position = -1;
@@ -111,7 +111,9 @@ bool TwiringControl::UnwirePanel(int panel) {
     CollectPanelStrings(panel, inverters, strings);
     const int count = static_cast<int>(panels_[static_cast<std::size_t>(panel)].Modules.size());
     for (int m = 0; m < count; ++m) {
-        if (panels_[static_cast<std::size_t>(panel)].Modules[static_cast<std::size_t>(m)].IsWired()) {
+        if (panels_[static_cast<std::size_t>(panel)]
+                .Modules[static_cast<std::size_t>(m)]
+                .IsWired()) {
             RemoveModule(panel, m);
         }
     }

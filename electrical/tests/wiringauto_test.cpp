@@ -92,10 +92,7 @@ TEST(WiringAuto, ALineThatPlacesNothingDoesNotTurnTheWalk) {
     TwiringControl u = LoadUnwired(columns, 1, 6, 1, 0);
     u.AutoWireAll();
     ExpectPlaces(u, 0,
-                 {{0, 0, {0, 0, 0}},
-                  {0, 2, {0, 0, 2}},
-                  {2, 2, {0, 0, 3}},
-                  {2, 0, {0, 0, 5}}});
+                 {{0, 0, {0, 0, 0}}, {0, 2, {0, 0, 2}}, {2, 2, {0, 0, 3}}, {2, 0, {0, 0, 5}}});
 }
 
 TEST(WiringAuto, QueueRunsInverterStringPositionOverTargetsOnly) {

@@ -72,8 +72,8 @@ TEST(WiringControl, SetSizeFallsBackAndFormsProductsIn64Bits) {
         {401, 10, 5, 1, 5, 10},
         {-7, -1, -1, 1, 0, 0},
         {400, 1000, 1000, 400, 0, 1000}, // no strings: the product is 0
-        {2, 1000, 200, 2, 200, 0},        // 400000 positions
-        {400, 1, 800, 400, 800, 1},       // exactly 320000
+        {2, 1000, 200, 2, 200, 0},       // 400000 positions
+        {400, 1, 800, 400, 800, 1},      // exactly 320000
         {400, 2, 800, 400, 800, 0},
         {1, 160000, 2, 1, 2, 160000},
         {1, 160000, 3, 1, 3, 0},
@@ -253,7 +253,8 @@ TEST(WiringControl, SaveRenumbersStringsToRanksOfNonEmptyStrings) {
     EXPECT_EQ(WiringOf(w, 0, 1), Place(0, 2, 0));
     EXPECT_EQ(CheckInvariants(w), "");
     ASSERT_TRUE(w.UnwireModule(0, 1));
-    EXPECT_EQ(StringContents(w, 0, 2), (std::vector<std::pair<int, int>>{{0, 2}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(StringContents(w, 0, 2),
+              (std::vector<std::pair<int, int>>{{0, 2}, {-1, -1}, {-1, -1}}));
     EXPECT_EQ(StringContents(w, 0, 0), (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(CheckInvariants(w), "");
 }
@@ -276,15 +277,17 @@ TEST(WiringControl, SaveWritesDummiesAndLeavesUnusedCells) {
     EXPECT_EQ(arrays[0].Cell(0).WiringAux, 7);
 
     // An array list shorter than the one loaded from is not written past its end.
-    Tpanel none[1] = {MakeArray(1, 1)};
-    TwiringControl second;
-    second.SetSize(1, 2, 1);
     Tpanel two[] = {MakeArray(1, 1), MakeArray(1, 1)};
     two[0].Module.Valid = false;
+    TwiringControl second;
+    second.SetSize(1, 2, 1);
     second.LoadFromPanels(two, 2);
     second.AutoWireAll();
-    second.SaveToPanels(none, 1);
-    EXPECT_EQ(CellWiring(none[0], 0), Place(-1, -1, -1));
+    ASSERT_EQ(WiringOf(second, 0, 0), Place(0, 0, 0));
+    second.SaveToPanels(two, 1);
+    EXPECT_EQ(CellWiring(two[1], 0), Place(-1, -1, -1));
+    second.SaveToPanels(two, 2);
+    EXPECT_EQ(CellWiring(two[1], 0), Place(0, 0, 0));
     second.SaveToPanels(nullptr, 0);
 }
 

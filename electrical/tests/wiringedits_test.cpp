@@ -59,7 +59,8 @@ TEST(WiringEdits, SetStringLength) {
         for (auto [inverter, string, length] :
              {std::tuple{0, 0, 6}, {0, 0, -1}, {1, 0, 3}, {0, 1, 3}, {-1, 0, 3}}) {
             w.SetStringLength(inverter, string, length);
-            EXPECT_EQ(StringContents(w, 0, 0), before) << inverter << "/" << string << " " << length;
+            EXPECT_EQ(StringContents(w, 0, 0), before)
+                << inverter << "/" << string << " " << length;
         }
         EXPECT_EQ(w.GetStringLength(0, 0), 5);
     }

@@ -263,9 +263,8 @@ TEST(WiringProperty, AutoWiringOfAFullGridIsASerpentine) {
         const int capacity = inverters * strings * length;
         for (int m = 0; m < columns * rows; ++m) {
             const int c = m % columns, r = m / columns;
-            const int rank = direction == 1
-                                 ? r * columns + (r % 2 == 0 ? c : columns - 1 - c)
-                                 : c * rows + (c % 2 == 0 ? r : rows - 1 - r);
+            const int rank = direction == 1 ? r * columns + (r % 2 == 0 ? c : columns - 1 - c)
+                                            : c * rows + (c % 2 == 0 ? r : rows - 1 - r);
             const Place want = rank < capacity ? Place{rank / (strings * length),
                                                        rank / length % strings, rank % length}
                                                : kUnwired;
@@ -280,8 +279,9 @@ TEST(WiringProperty, ArbitraryCellValuesLoadSafely) {
     Rng rng(7);
     const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -2, -1, 0, 1, 2, 399, 400, INT32_MAX};
     auto any = [&] {
-        return Chance(rng, 0.5) ? extremes[Uniform(rng, 0, 9)]
-                                : static_cast<int32_t>(std::uniform_int_distribution<uint32_t>()(rng));
+        return Chance(rng, 0.5)
+                   ? extremes[Uniform(rng, 0, 9)]
+                   : static_cast<int32_t>(std::uniform_int_distribution<uint32_t>()(rng));
     };
     for (int run = 0; run < 200; ++run) {
         SCOPED_TRACE(run);

@@ -17,8 +17,7 @@
 namespace wiring_test {
 
 // A rectangle of columns x rows unwired modules of a valid module type.
-inline Tpanel MakeArray(int columns, int rows, const std::string& name = "A",
-                        double pmax = 250.0) {
+inline Tpanel MakeArray(int columns, int rows, const std::string& name = "A", double pmax = 250.0) {
     Tpanel p;
     p.ArrayShape = PANEL_KUKEI;
     p.ModuleNumberHorizontal = columns;
@@ -58,7 +57,8 @@ inline std::vector<std::pair<int, int>> StringContents(const TwiringControl& w, 
                                                        int string) {
     std::vector<std::pair<int, int>> out;
     for (int k = 0; k < w.GetStringLength(inverter, string); ++k) {
-        out.emplace_back(w.GetEntryPanel(inverter, string, k), w.GetEntryModule(inverter, string, k));
+        out.emplace_back(w.GetEntryPanel(inverter, string, k),
+                         w.GetEntryModule(inverter, string, k));
     }
     return out;
 }
