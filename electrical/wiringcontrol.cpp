@@ -45,7 +45,7 @@ int TwiringString::GetState() const {
 // ---- TwiringPanel ----
 
 void TwiringPanel::Clear() {
-    ArrayIndex = -1;
+    arrayIndex = -1;
     Columns = 0;
     Rows = 0;
     Modules.clear();
@@ -112,7 +112,7 @@ void TwiringControl::LoadFromPanels(Tpanel* panels, int count) {
         }
         array.AssignModuleGrid();
         TwiringPanel panel;
-        panel.ArrayIndex = i;
+        panel.arrayIndex = i;
         panel.Name = array.Name;
         panel.ModulePower = array.Module.Pmax;
         panel.Columns = array.ModuleNumberHorizontal;
@@ -184,7 +184,7 @@ void TwiringControl::SaveToPanels(Tpanel* panels, int count) const {
         return;
     }
     auto arrayOf = [&](int panel) -> Tpanel* {
-        const int index = panels_[static_cast<std::size_t>(panel)].ArrayIndex;
+        const int index = panels_[static_cast<std::size_t>(panel)].arrayIndex;
         return index >= 0 && index < count ? &panels[index] : nullptr;
     };
     for (int p = 0; p < GetPanelCount(); ++p) {
@@ -276,12 +276,12 @@ bool TwiringControl::CompactString(int inverter, int string) {
 
 // ---- panel queries ----
 
-int TwiringControl::FindPanelByArrayIndex(int arrayIndex) const {
-    if (arrayIndex < 0) {
+int TwiringControl::FindPanelByArrayIndex(int index) const {
+    if (index < 0) {
         return -1;
     }
     for (int p = 0; p < GetPanelCount(); ++p) {
-        if (panels_[static_cast<std::size_t>(p)].ArrayIndex == arrayIndex) {
+        if (panels_[static_cast<std::size_t>(p)].arrayIndex == index) {
             return p;
         }
     }
@@ -292,7 +292,7 @@ int TwiringControl::GetPanelArrayIndex(int panel) const {
     if (panel < 0 || panel >= GetPanelCount()) {
         return -1;
     }
-    return panels_[static_cast<std::size_t>(panel)].ArrayIndex;
+    return panels_[static_cast<std::size_t>(panel)].arrayIndex;
 }
 
 std::string TwiringControl::GetPanelName(int panel) const {

@@ -70,7 +70,7 @@ struct TwiringPanel {
     // Every module unwired and no longer a dummy.
     void ClearWiring();
 
-    int ArrayIndex = -1; // index in the array list given to LoadFromPanels
+    int arrayIndex = -1; // index in the array list given to LoadFromPanels
     int Columns = 0;
     int Rows = 0;
     std::vector<TwiringModule> Modules; // one per module cell, in cell order

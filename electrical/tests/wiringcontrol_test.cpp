@@ -16,7 +16,7 @@ TEST(WiringControl, ConstructionValues) {
     EXPECT_EQ(w.GetInverterStringCount(0), 0);
 
     const TwiringPanel p;
-    EXPECT_EQ(p.ArrayIndex, -1);
+    EXPECT_EQ(p.arrayIndex, -1);
     EXPECT_EQ(p.Columns, 0);
     EXPECT_EQ(p.Rows, 0);
     EXPECT_TRUE(p.Modules.empty());
