@@ -123,6 +123,17 @@ public:
     // The first valid record with the same maker and model texts (byte for
     // byte) is copied over the record; false when there is none.
     bool FindModule(Tpvmodule& record) const;
+    // Marks the entries of the record's maker and model invalid and appends
+    // the record as the valid one; a new maker joins Makers.
+    void AddModule(const Tpvmodule& record);
+    // Marks every entry of the record's maker and model invalid.
+    void InvalidateModule(const Tpvmodule& record);
+    // Rebuilds this list from first (all its entries) and the entries of
+    // second whose maker and model are not listed yet; either may be null.
+    // Makers: first's list, then the makers of second's valid entries.
+    void Merge(const Tpv* first, const Tpv* second);
+    // Makers from the valid entries, each once, in order.
+    void RebuildMakers();
 };
 
 // Fills the given (empty) database with the module database.
