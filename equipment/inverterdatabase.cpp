@@ -225,18 +225,6 @@ bool Tinv_DataBase::ReadPhoton(HBINFILE file, std::vector<Tinv>& records) {
     return true;
 }
 
-void Tinv_DataBase::WritePhoton(HBINFILE file, const std::vector<Tinv>& records) {
-    TWriteRecord record(file);
-    record.Begin(kPhotonHeaderTag);
-    BinWriteLong(file, 0);
-    record.Next(kPhotonRecordsTag);
-    BinWriteLong(file, static_cast<int32_t>(records.size()));
-    for (const Tinv& v : records) {
-        v.Write(file);
-    }
-    record.End();
-}
-
 bool Tinv_DataBase::LoadPhoton(const TEquipmentFolders& folders) {
     HBINFILE file = BinOpen(EquipmentFilePath(folders.Program, kPhotonFileName), "rb");
     if (!file) {

@@ -37,7 +37,6 @@ public:
     // The records of an .invp file from its start; false for a damaged file
     // (records left as they were).
     static bool ReadPhoton(HBINFILE file, std::vector<Tinv>& records);
-    static void WritePhoton(HBINFILE file, const std::vector<Tinv>& records);
     // Appends the records of other whose maker and model the table lacks.
     void AppendMissing(const Tinv_DataBase& other);
 

@@ -23,22 +23,29 @@ std::string TRecordPayload::Text(int at, int n) const {
 }
 
 bool ReadRecords16(HBINFILE file,
-                   const std::function<void(int16_t tag, int length, const TRecordPayload&)>& handle) {
+                   const std::function<void(int16_t tag, int length, const TRecordPayload& payload)>& handle) {
+    // The rest of the file at once: these files are small, and a walk in
+    // memory needs no file calls per record.
+    std::string bytes(static_cast<std::size_t>(BinRemaining(file)), '\0');
+    bytes.resize(static_cast<std::size_t>(
+        std::max<int32_t>(0, BinReadRaw(file, bytes.data(), static_cast<int32_t>(bytes.size())))));
     TRecordPayload payload;
-    while (BinRemaining(file) > 0) {
-        const int32_t start = BinTell(file);
-        if (BinRemaining(file) < 4) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 4) {
             return false;
         }
-        const int16_t tag = BinReadShort(file);
-        const int16_t length = BinReadShort(file);
-        if (length < 0 || length > BinRemaining(file)) {
+        int16_t tag = 0;
+        int16_t length = 0;
+        std::memcpy(&tag, bytes.data() + at, 2);
+        std::memcpy(&length, bytes.data() + at + 2, 2);
+        at += 4;
+        if (length < 0 || static_cast<std::size_t>(length) > bytes.size() - at) {
             return false;
         }
-        payload.Assign("", 0);
-        BinReadRaw(file, payload.Buffer(), std::min<int32_t>(length, TRecordPayload::kCapacity));
+        payload.Assign(bytes.data() + at, length);
         handle(tag, length, payload);
-        BinSeek(file, start + 4 + length, BIN_BEGIN);
+        at += static_cast<std::size_t>(length);
     }
     return true;
 }

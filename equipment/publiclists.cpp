@@ -35,14 +35,26 @@ std::vector<std::vector<std::string>> Rows(const std::string& csv) {
     return rows;
 }
 
-std::map<std::string, std::size_t> Columns(const std::string& csv) {
-    std::map<std::string, std::size_t> columns;
+// Index of each column name of the first header line; a missing name gives
+// an index past every row, so that no row is read.
+class TColumns {
+public:
+    explicit TColumns(const std::string& csv);
+    std::size_t operator()(const char* name) const {
+        const auto found = columns_.find(name);
+        return found == columns_.end() ? static_cast<std::size_t>(-1) - 1 : found->second;
+    }
+
+private:
+    std::map<std::string, std::size_t> columns_;
+};
+
+TColumns::TColumns(const std::string& csv) {
     std::vector<std::string> names;
     SplitCsvLine(csv.substr(0, csv.find_first_of("\r\n")), names);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        columns[names[i]] = i;
+        columns_[names[i]] = i;
     }
-    return columns;
 }
 
 std::string Trim(const std::string& text) {
@@ -118,8 +130,7 @@ double Given(double v) {
 namespace PublicLists {
 
 Tpv ModulesFromSandiaList(const std::string& csv) {
-    const auto columns = Columns(csv);
-    auto column = [&columns](const char* name) { return columns.at(name); };
+    const TColumns column(csv);
     const std::size_t name = column("Name");
     const std::size_t area = column("Area");
     const std::size_t material = column("Material");
@@ -170,8 +181,7 @@ Tpv ModulesFromSandiaList(const std::string& csv) {
 }
 
 Tinv_DataBase InvertersFromCecList(const std::string& csv) {
-    const auto columns = Columns(csv);
-    auto column = [&columns](const char* name) { return columns.at(name); };
+    const TColumns column(csv);
     const std::size_t name = column("Name");
     const std::size_t vac = column("Vac");
     const std::size_t paco = column("Paco");
