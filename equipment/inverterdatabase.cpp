@@ -25,27 +25,48 @@ constexpr int32_t kSmallestRecord = 8; // an end section alone
 // The number field of a file column (not the text columns or the input type).
 double* NumberField(Tinv& v, int column) {
     switch (column) {
-    case 2: return &v.Price;
-    case 3: return &v.NominalDcVoltage;
-    case 4: return &v.DcVoltageMin;
-    case 5: return &v.DcVoltageMax;
-    case 6: return &v.NominalAcPower;
-    case 7: return &v.NominalAcVoltage;
-    case 8: return &v.AcVoltageMin;
-    case 9: return &v.AcVoltageMax;
-    case 11: return &v.Efficiency;
-    case 12: return &v.Width;
-    case 13: return &v.Height;
-    case 14: return &v.Length;
-    case 33: return &v.StageEfficiency[9];
-    case 34: return &v.MaxAcPower;
-    case 35: return &v.StartVoltage;
-    case 36: return &v.StartCurrent;
-    case 37: return &v.StopVoltage;
-    case 38: return &v.StopCurrent;
-    case 39: return &v.MaxDcCurrent;
-    case 40: return &v.MpptVoltageMin;
-    case 41: return &v.MpptVoltageMax;
+    case 2:
+        return &v.Price;
+    case 3:
+        return &v.NominalDcVoltage;
+    case 4:
+        return &v.DcVoltageMin;
+    case 5:
+        return &v.DcVoltageMax;
+    case 6:
+        return &v.NominalAcPower;
+    case 7:
+        return &v.NominalAcVoltage;
+    case 8:
+        return &v.AcVoltageMin;
+    case 9:
+        return &v.AcVoltageMax;
+    case 11:
+        return &v.Efficiency;
+    case 12:
+        return &v.Width;
+    case 13:
+        return &v.Height;
+    case 14:
+        return &v.Length;
+    case 33:
+        return &v.StageEfficiency[9];
+    case 34:
+        return &v.MaxAcPower;
+    case 35:
+        return &v.StartVoltage;
+    case 36:
+        return &v.StartCurrent;
+    case 37:
+        return &v.StopVoltage;
+    case 38:
+        return &v.StopCurrent;
+    case 39:
+        return &v.MaxDcCurrent;
+    case 40:
+        return &v.MpptVoltageMin;
+    case 41:
+        return &v.MpptVoltageMax;
     default:
         if (column >= 15 && column <= 32) {
             const auto k = static_cast<std::size_t>((column - 15) / 2);
@@ -69,16 +90,49 @@ void ShowError(const std::string& text) {
 
 std::vector<std::string> Tinv_DataBase::Titles() {
     const auto& t = Translation::TransString().GetVesmiraIni()->InverterDB;
-    return {t.Manufacturer, t.Model, t.Price, t.Nominal_DC_voltage, t.MPP_range_DC_min,
-            t.MPP_range_DC_max, t.Nominal_AC_power, t.Nominal_AC_voltage, t.Voltage_range_AC_min,
-            t.Voltage_range_AC_max, t.Frequency, t.max_efficiency, t.Width_mm, t.Height_mm,
-            t.Length_mm, t.Stage_value_of_KW1, t.Efficiency1, t.Stage_value_of_KW2, t.Efficiency2,
-            t.Stage_value_of_KW3, t.Efficiency3, t.Stage_value_of_KW4, t.Efficiency4,
-            t.Stage_value_of_KW5, t.Efficiency5, t.Stage_value_of_KW6, t.Efficiency6,
-            t.Stage_value_of_KW7, t.Efficiency7, t.Stage_value_of_KW8, t.Efficiency8,
-            t.Stage_value_of_KW9, t.Efficiency9, t.Efficiency10, t.Maximum_AC_power,
-            t.Start_DC_Voltage, t.Start_DC_Current, t.Stop_DC_Voltage, t.Stop_DC_Current,
-            t.MaxDcCurrent, t.MinDcMppt, t.MaxDcMppt, t.InputType};
+    return {t.Manufacturer,
+            t.Model,
+            t.Price,
+            t.Nominal_DC_voltage,
+            t.MPP_range_DC_min,
+            t.MPP_range_DC_max,
+            t.Nominal_AC_power,
+            t.Nominal_AC_voltage,
+            t.Voltage_range_AC_min,
+            t.Voltage_range_AC_max,
+            t.Frequency,
+            t.max_efficiency,
+            t.Width_mm,
+            t.Height_mm,
+            t.Length_mm,
+            t.Stage_value_of_KW1,
+            t.Efficiency1,
+            t.Stage_value_of_KW2,
+            t.Efficiency2,
+            t.Stage_value_of_KW3,
+            t.Efficiency3,
+            t.Stage_value_of_KW4,
+            t.Efficiency4,
+            t.Stage_value_of_KW5,
+            t.Efficiency5,
+            t.Stage_value_of_KW6,
+            t.Efficiency6,
+            t.Stage_value_of_KW7,
+            t.Efficiency7,
+            t.Stage_value_of_KW8,
+            t.Efficiency8,
+            t.Stage_value_of_KW9,
+            t.Efficiency9,
+            t.Efficiency10,
+            t.Maximum_AC_power,
+            t.Start_DC_Voltage,
+            t.Start_DC_Current,
+            t.Stop_DC_Voltage,
+            t.Stop_DC_Current,
+            t.MaxDcCurrent,
+            t.MinDcMppt,
+            t.MaxDcMppt,
+            t.InputType};
 }
 
 Tinv Tinv_DataBase::ParseLine(const std::string& line) {
@@ -139,7 +193,8 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
     while (at != std::string::npos && at + 1 < bytes.size()) {
         const std::size_t start = at + 1;
         at = bytes.find('\n', start);
-        std::string line = bytes.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        std::string line =
+            bytes.substr(start, at == std::string::npos ? std::string::npos : at - start);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -240,9 +295,8 @@ bool Tinv_DataBase::LoadPhoton(const TEquipmentFolders& folders) {
 
 void Tinv_DataBase::AppendMissing(const Tinv_DataBase& other) {
     for (const Tinv& v : other.Inverters) {
-        if (std::none_of(Inverters.begin(), Inverters.end(), [&](const Tinv& w) {
-                return w.Maker == v.Maker && w.Model == v.Model;
-            })) {
+        if (std::none_of(Inverters.begin(), Inverters.end(),
+                         [&](const Tinv& w) { return w.Maker == v.Maker && w.Model == v.Model; })) {
             Inverters.push_back(v);
         }
     }

@@ -139,7 +139,8 @@ bool Acceptable(const Tpvmodule& m) {
     if (m.Maker.empty() || m.Model.empty()) {
         return false;
     }
-    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm, m.CellCount, m.LongSide, m.ShortSide, m.Dn}) {
+    for (double v :
+         {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm, m.CellCount, m.LongSide, m.ShortSide, m.Dn}) {
         if (v < 0.0) {
             return false;
         }
@@ -189,8 +190,8 @@ bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
     }
     m.Model = Platform::Codec::ToUtf8(model);
     double dropped = 0.0;
-    double* const targets[] = {&m.Pmax, &m.Voc, &m.Isc, &m.Vpm, &m.Ipm, &dropped, &dropped,
-                               &dropped, &dropped, &dropped, &m.CellCount, &m.LongSide};
+    double* const targets[] = {&m.Pmax,  &m.Voc,   &m.Isc,   &m.Vpm,   &m.Ipm,       &dropped,
+                               &dropped, &dropped, &dropped, &dropped, &m.CellCount, &m.LongSide};
     static constexpr std::size_t kWidths[] = {6, 6, 6, 6, 6, 7, 9, 9, 6, 8, 4, 4};
     for (std::size_t i = 0; i < std::size(targets); ++i) {
         if (!ScanNumber(line, at, kWidths[i], *targets[i])) {
@@ -357,9 +358,8 @@ bool WriteMD0(const std::string& folder, const Tpvmodule& module) {
 
 TExportCount ExportModuleMD0(const Tpv& database, const std::string& folder,
                              const std::string& maker, const std::string& model) {
-    return ExportWhere(database, folder, [&](const Tpvmodule& m) {
-        return m.Maker == maker && m.Model == model;
-    });
+    return ExportWhere(database, folder,
+                       [&](const Tpvmodule& m) { return m.Maker == maker && m.Model == model; });
 }
 
 TExportCount ExportMakerMD0(const Tpv& database, const std::string& folder,

@@ -22,8 +22,9 @@ std::string TRecordPayload::Text(int at, int n) const {
         Platform::Codec::ToUtf8(std::string_view(start, length)), static_cast<std::size_t>(n - 1));
 }
 
-bool ReadRecords16(HBINFILE file,
-                   const std::function<void(int16_t tag, int length, const TRecordPayload& payload)>& handle) {
+bool ReadRecords16(
+    HBINFILE file,
+    const std::function<void(int16_t tag, int length, const TRecordPayload& payload)>& handle) {
     // The rest of the file at once: these files are small, and a walk in
     // memory needs no file calls per record.
     std::string bytes(static_cast<std::size_t>(BinRemaining(file)), '\0');
@@ -56,6 +57,6 @@ void WriteRecordHeader16(HBINFILE file, int16_t tag, int16_t length) {
 }
 
 void WriteTextField(HBINFILE file, const std::string& text, int n) {
-    BinWriteFixedString(file, Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(n - 1)),
-                        n);
+    BinWriteFixedString(file,
+                        Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(n - 1)), n);
 }

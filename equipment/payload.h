@@ -39,13 +39,13 @@ private:
     std::array<char, kCapacity> bytes_{};
 };
 
-
 // Walks the records (16-bit tag, 16-bit length, payload) from the current
 // position to the end of the file, handing each to handle. False, with the
 // walk stopped, at a length that is negative or runs past the end of the file
 // or a header cut off by it.
-bool ReadRecords16(HBINFILE file,
-                   const std::function<void(int16_t tag, int length, const TRecordPayload&)>& handle);
+bool ReadRecords16(
+    HBINFILE file,
+    const std::function<void(int16_t tag, int length, const TRecordPayload&)>& handle);
 
 // Writers of the same fields.
 void WriteRecordHeader16(HBINFILE file, int16_t tag, int16_t length);

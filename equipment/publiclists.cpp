@@ -82,8 +82,8 @@ void SplitModuleName(const std::string& name, std::string& maker, std::string& m
         model = words[0];
         return;
     }
-    static const std::set<std::string> kMakerWords = {"Solar",         "Baer",  "Fabrik", "Frontier",
-                                                      "Semiconductor", "World"};
+    static const std::set<std::string> kMakerWords = {"Solar",    "Baer",          "Fabrik",
+                                                      "Frontier", "Semiconductor", "World"};
     std::size_t makerWords = 1;
     if (words.size() > 2 && kMakerWords.count(words[1]) != 0) {
         makerWords = 2;
@@ -98,7 +98,7 @@ void SplitModuleName(const std::string& name, std::string& maker, std::string& m
 
 int32_t CellTypeOf(const std::string& material) {
     static const std::map<std::string, int32_t> kTypes = {
-        {"c-Si", 1},   {"mc-Si", 2},         {"EFG mc-Si", 2}, {"a-Si", 3}, {"2-a-Si", 3},
+        {"c-Si", 1},   {"mc-Si", 2},          {"EFG mc-Si", 2}, {"a-Si", 3}, {"2-a-Si", 3},
         {"3-a-Si", 3}, {"a-Si / mono-Si", 4}, {"Si-Film", 5},   {"CdTe", 5}, {"HIT-Si", 6},
         {"CIS", 7},    {"CIGS", 8},
     };
@@ -142,7 +142,8 @@ Tpv ModulesFromSandiaList(const std::string& csv) {
     const std::size_t aimp = column("Aimp");
     const std::size_t bvmpo = column("Bvmpo");
     const std::size_t n = column("N");
-    const std::size_t last = std::max({name, area, material, cells, isc, voc, imp, vmp, aimp, bvmpo, n});
+    const std::size_t last =
+        std::max({name, area, material, cells, isc, voc, imp, vmp, aimp, bvmpo, n});
 
     Tpv db;
     std::set<std::pair<std::string, std::string>> seen;
@@ -165,9 +166,9 @@ Tpv ModulesFromSandiaList(const std::string& csv) {
         m.Dn = StrToDouble(row[n]);
         m.CellType = CellTypeOf(row[material]);
         m.HasTempCoef = true;
-        m.TempCoef =
-            std::round(100.0 * (StrToDouble(row[bvmpo]) / m.Vpm + StrToDouble(row[aimp])) * 1000.0) /
-            1000.0;
+        m.TempCoef = std::round(100.0 * (StrToDouble(row[bvmpo]) / m.Vpm + StrToDouble(row[aimp])) *
+                                1000.0) /
+                     1000.0;
         const double squareMillimetres = StrToDouble(row[area]) * 1e6;
         m.LongSide = std::round(std::sqrt(squareMillimetres * 5.0 / 3.0));
         m.ShortSide = std::round(squareMillimetres / std::sqrt(squareMillimetres * 5.0 / 3.0));
@@ -191,7 +192,8 @@ Tinv_DataBase InvertersFromCecList(const std::string& csv) {
     const std::size_t idcmax = column("Idcmax");
     const std::size_t mpptLow = column("Mppt_low");
     const std::size_t mpptHigh = column("Mppt_high");
-    const std::size_t last = std::max({name, vac, paco, pdco, vdco, vdcmax, idcmax, mpptLow, mpptHigh});
+    const std::size_t last =
+        std::max({name, vac, paco, pdco, vdco, vdcmax, idcmax, mpptLow, mpptHigh});
 
     std::vector<Tinv> distinct;
     std::set<std::pair<std::string, std::string>> seen;
@@ -236,8 +238,8 @@ Tinv_DataBase InvertersFromCecList(const std::string& csv) {
         return table;
     }
     for (int i = 0; i < kInverterCount; ++i) {
-        const std::size_t at = static_cast<std::size_t>(
-            std::llround(static_cast<double>(i) * static_cast<double>(count - 1) / (kInverterCount - 1)));
+        const std::size_t at = static_cast<std::size_t>(std::llround(
+            static_cast<double>(i) * static_cast<double>(count - 1) / (kInverterCount - 1)));
         table.Inverters.push_back(distinct[at]);
     }
     return table;

@@ -141,9 +141,11 @@ TEST_F(DamagedEquipmentFiles, InverterTablesAndRecords) {
 
 TEST_F(DamagedEquipmentFiles, PublicLists) {
     const std::string sandia =
-        Bytes(std::string(VSM_EQUIPMENT_SOURCES_DIR) + "/sandia-modules-2015-6-30.csv").substr(0, 6000);
+        Bytes(std::string(VSM_EQUIPMENT_SOURCES_DIR) + "/sandia-modules-2015-6-30.csv")
+            .substr(0, 6000);
     const std::string cec =
-        Bytes(std::string(VSM_EQUIPMENT_SOURCES_DIR) + "/cec-inverters-2019-03-05.csv").substr(0, 6000);
+        Bytes(std::string(VSM_EQUIPMENT_SOURCES_DIR) + "/cec-inverters-2019-03-05.csv")
+            .substr(0, 6000);
     for (const std::string& bytes : Variants(sandia, 60, 6)) {
         for (const Tpvmodule& m : PublicLists::ModulesFromSandiaList(bytes).Modules) {
             Tpvmodule copy = m;

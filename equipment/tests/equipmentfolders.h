@@ -21,8 +21,8 @@ protected:
         Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
-                ("vsm_equipment_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-                 info->name());
+                ("vsm_equipment_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                 "_" + info->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "user");
         std::filesystem::create_directories(root_ / "program");
@@ -38,8 +38,8 @@ protected:
     }
     // Copies a fixture into the program or the user folder (under another name when given).
     std::string Install(const std::string& name, bool program, std::string as = {}) const {
-        const auto target =
-            std::filesystem::path(program ? folders_.Program : folders_.User) / (as.empty() ? name : as);
+        const auto target = std::filesystem::path(program ? folders_.Program : folders_.User) /
+                            (as.empty() ? name : as);
         std::filesystem::copy_file(Fixture(name), target,
                                    std::filesystem::copy_options::overwrite_existing);
         return target.string();

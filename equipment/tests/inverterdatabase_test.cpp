@@ -94,7 +94,8 @@ TEST_F(InverterTable, LinesOfAnyLength) {
         EXPECT_EQ(Tinv_DataBase::ParseLine(line).InputType, type[0] == 'm' ? 1 : 0) << type;
     }
     // Junk survives: rows that do not validate are dropped.
-    Put(Path("junk.inv"), std::string("\xff\xfe\0,,\n\n,,,\n\"unclosed,x\n", 22) + std::string(5000, ','));
+    Put(Path("junk.inv"),
+        std::string("\xff\xfe\0,,\n\n,,,\n\"unclosed,x\n", 22) + std::string(5000, ','));
     Tinv_DataBase table;
     EXPECT_TRUE(table.LoadFile(Path("junk.inv")));
     EXPECT_TRUE(table.Inverters.empty());
@@ -145,7 +146,6 @@ TEST_F(InverterTable, PhotonTableAndTheMergedTable) {
     EXPECT_EQ(merged.Inverters[1].Efficiency, 0.96); // the Photon record of Acme wins
     EXPECT_EQ(merged.Inverters[1].Price, -1.0);
     EXPECT_EQ(merged.Inverters[2].Maker, "Calm Power");
-
 }
 
 TEST_F(InverterTable, DamagedPhotonTableAddsNothing) {

@@ -65,7 +65,8 @@ TEST(ModuleCorrections, OutdatedDiodeFactors) {
     // The rows as the data sheet lists them, byte for byte.
     const auto& rows = ModuleCorrections::kOutdatedDiodeFactors;
     EXPECT_STREQ(rows[0].maker, "CSI(カナディアンソーラー)");
-    EXPECT_STREQ(rows[3].maker, "シャープ(\xEF\xBD\x9E" "2006)"); // full-width tilde
+    EXPECT_STREQ(rows[3].maker, "シャープ(\xEF\xBD\x9E"
+                                "2006)"); // full-width tilde
     EXPECT_STREQ(rows[33].model, "SD46X-QPS-B");
     EXPECT_EQ(rows[1].dn, 2.50772);
     EXPECT_EQ(rows[12].dn, 0.317243);

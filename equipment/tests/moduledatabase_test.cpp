@@ -48,7 +48,8 @@ TEST_F(ModuleDatabaseFile, LoadsEveryRecordKindOfTheUserFile) {
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
     // The Photon entry (index 5) is left out; the duplicate is kept.
     ASSERT_EQ(db.Modules.size(), 5u);
-    EXPECT_EQ(db.Makers, (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
+    EXPECT_EQ(db.Makers,
+              (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
     EXPECT_EQ(Find(db, "Kestrel Solar", "KS-P"), nullptr);
 
     Tpvmodule probe;
@@ -126,7 +127,8 @@ TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {
     db.Modules[1].Valid = false;
     db.Modules[1].Maker = "Only invalid";
     ASSERT_TRUE(ModuleDatabase::SaveToFile(db, folders_));
-    EXPECT_EQ(db.Makers, (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
+    EXPECT_EQ(db.Makers,
+              (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
     const std::string bytes = Bytes(folders_.User + "/MODULE.MDL");
     ASSERT_EQ(bytes.size(), 4u * kModuleBytes);
     for (int i = 0; i < 4; ++i) {
@@ -154,10 +156,10 @@ TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {
 TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
     const std::string good = Bytes(Fixture("MODULE.MDL"));
     const std::string cases[] = {
-        good + Le16(300) + Le16(-4) + "abcd",    // a negative length
-        good + Le16(259) + Le16(202) + "short",  // a record running past the end
-        good.substr(0, 700),                     // cut inside a record
-        good + Le16(258),                        // a header cut in two
+        good + Le16(300) + Le16(-4) + "abcd",   // a negative length
+        good + Le16(259) + Le16(202) + "short", // a record running past the end
+        good.substr(0, 700),                    // cut inside a record
+        good + Le16(258),                       // a header cut in two
     };
     for (const std::string& bytes : cases) {
         Put(folders_.User + "/MODULE.MDL", bytes);

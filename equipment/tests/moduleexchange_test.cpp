@@ -74,8 +74,8 @@ TEST(ModuleTextLines, MakerAndModuleLines) {
     ASSERT_TRUE(ModuleExchange::ParseMakerLine("ABCDEFGHIJKLMNOPQRSTUV.MDL", maker, file));
     EXPECT_EQ(maker, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(file, "UV.MDL");
-    for (const char* line : {"Evil ../x.MDL", "Evil a/b.MDL", "Evil a\\b.MDL", "Evil ..", "Lonely",
-                             ""}) {
+    for (const char* line :
+         {"Evil ../x.MDL", "Evil a/b.MDL", "Evil a\\b.MDL", "Evil ..", "Lonely", ""}) {
         EXPECT_FALSE(ModuleExchange::ParseMakerLine(line, maker, file)) << line;
     }
 
@@ -102,7 +102,8 @@ TEST(ModuleTextLines, MakerAndModuleLines) {
 
 TEST_F(ModuleExchangeFiles, Md0ImportReplacesTheModule) {
     Tpv db;
-    db.Modules = {Named("Kestrel Solar", "KS-36"), Named("Other", "O"), Named("Kestrel Solar", "KS-36")};
+    db.Modules = {Named("Kestrel Solar", "KS-36"), Named("Other", "O"),
+                  Named("Kestrel Solar", "KS-36")};
     db.Makers = {"Kestrel Solar", "Other"};
     Tpvmodule record;
     ASSERT_EQ(ModuleExchange::ImportMD0(db, Fixture("good.MD0"), record),
@@ -181,7 +182,8 @@ TEST_F(ModuleExchangeFiles, ExportWritesOneFilePerModuleInItsMakersFolder) {
     db.Modules[2].Valid = false;
     const std::string folder = Path("export");
     std::filesystem::create_directory(folder);
-    const ModuleExchange::TExportCount count = ModuleExchange::ExportMakerMD0(db, folder, "Kestrel Solar");
+    const ModuleExchange::TExportCount count =
+        ModuleExchange::ExportMakerMD0(db, folder, "Kestrel Solar");
     EXPECT_EQ(count.written, 1);
     EXPECT_EQ(count.failed, 0);
     std::vector<std::string> written;

@@ -24,7 +24,8 @@ TEST_F(BundledEquipment, ConverterReproducesTheBundledFiles) {
         << error;
     EXPECT_EQ(Bytes(Path("MODULE.MDL")), Bytes(Bundled("MODULE.MDL")));
     EXPECT_EQ(Bytes(Path("inverters.inv")), Bytes(Bundled("inverters.inv")));
-    EXPECT_FALSE(PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(), error));
+    EXPECT_FALSE(
+        PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(), error));
     EXPECT_FALSE(error.empty());
 }
 
