@@ -19,20 +19,20 @@ public:
     static constexpr double kThreshold = 0.0004;
     // The stored record's sections (tag 1 ends it).
     enum : int32_t {
-        kTagNames = 2,         // maker, model
-        kTagPrice = 3,         //
-        kTagDcVoltages = 4,    // nominal, min, max
-        kTagAcPowers = 5,      // nominal, max
-        kTagAcVoltages = 6,    // nominal, min, max
-        kTagFrequency = 7,     //
-        kTagDimensions = 8,    // width, height, length
-        kTagEfficiency = 9,    //
-        kTagStagePower = 10,   // count, values
+        kTagNames = 2, // maker, model
+        kTagPrice = 3,
+        kTagDcVoltages = 4, // nominal, min, max
+        kTagAcPowers = 5,   // nominal, max
+        kTagAcVoltages = 6, // nominal, min, max
+        kTagFrequency = 7,
+        kTagDimensions = 8, // width, height, length
+        kTagEfficiency = 9,
+        kTagStagePower = 10,      // count, values
         kTagStageEfficiency = 11, // count, values
-        kTagStartStop = 12,    // start voltage, current, stop voltage, current
-        kTagMaxDcCurrent = 13, //
-        kTagMppt = 14,         // min, max
-        kTagInputType = 15,    //
+        kTagStartStop = 12,       // start voltage, current, stop voltage, current
+        kTagMaxDcCurrent = 13,
+        kTagMppt = 14, // min, max
+        kTagInputType = 15,
     };
 
     Tinv() { Init(0.945, 200.0); }

@@ -6,6 +6,7 @@
 #include "core/recordread.h"
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -269,6 +270,69 @@ bool Tpv::FindModule(Tpvmodule& record) const {
         }
     }
     return false;
+}
+
+namespace {
+
+bool SameModule(const Tpvmodule& a, const Tpvmodule& b) {
+    return a.Maker == b.Maker && a.Model == b.Model;
+}
+
+void AddMaker(std::vector<std::string>& makers, const std::string& maker) {
+    if (std::find(makers.begin(), makers.end(), maker) == makers.end()) {
+        makers.push_back(maker);
+    }
+}
+
+} // namespace
+
+void Tpv::AddModule(const Tpvmodule& record) {
+    InvalidateModule(record);
+    Modules.push_back(record);
+    Modules.back().Valid = true;
+    AddMaker(Makers, record.Maker);
+}
+
+void Tpv::InvalidateModule(const Tpvmodule& record) {
+    for (Tpvmodule& module : Modules) {
+        if (module.Valid && SameModule(module, record)) {
+            module.Valid = false;
+        }
+    }
+}
+
+void Tpv::Merge(const Tpv* first, const Tpv* second) {
+    // Built aside: either source may be this list itself.
+    std::vector<Tpvmodule> modules;
+    std::vector<std::string> makers;
+    if (first) {
+        modules = first->Modules;
+        makers = first->Makers;
+    }
+    if (second) {
+        for (const Tpvmodule& module : second->Modules) {
+            if (std::none_of(modules.begin(), modules.end(),
+                             [&](const Tpvmodule& m) { return SameModule(m, module); })) {
+                modules.push_back(module);
+            }
+        }
+        for (const Tpvmodule& module : second->Modules) {
+            if (module.Valid) {
+                AddMaker(makers, module.Maker);
+            }
+        }
+    }
+    Modules = std::move(modules);
+    Makers = std::move(makers);
+}
+
+void Tpv::RebuildMakers() {
+    Makers.clear();
+    for (const Tpvmodule& module : Modules) {
+        if (module.Valid) {
+            AddMaker(Makers, module.Maker);
+        }
+    }
 }
 
 std::string TOldPvHash::MakerName(int index) {

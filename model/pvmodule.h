@@ -24,24 +24,22 @@ public:
     static constexpr int32_t kTextField = 200;
     // The stored record's sections (tag 1 ends it).
     enum : int32_t {
-        kTagNames = 2,           // maker, model
-        kTagSheet = 3,           // Pmax, Voc, Isc, Vpm, Ipm
-        kTagSizes = 4,           // cell count, long side, short side
-        kTagCellType = 5,        //
-        kTagTempCoef = 6,        // flag, coefficient
-        kTagExpectedYield = 7,   // flag, yield
-        kTagUsedValues = 8,      // UsedVoc, UsedIsc
-        kTagDn = 9,              //
-        kTagAdjusted = 10,       // flag, RpDumpA, RpDumpB
-        kTagDiode = 11,          // Df, Dfs, Dfb, Io, Ios, Iob, Il, Rp, Rs
-        kTagHasCellCount = 12,   //
-        kTagLowLight = 13,       // flag, IscCorrection
-        kTagPhotonIndex = 14,    //
+        kTagNames = 2, // maker, model
+        kTagSheet = 3, // Pmax, Voc, Isc, Vpm, Ipm
+        kTagSizes = 4, // cell count, long side, short side
+        kTagCellType = 5,
+        kTagTempCoef = 6,      // flag, coefficient
+        kTagExpectedYield = 7, // flag, yield
+        kTagUsedValues = 8,    // UsedVoc, UsedIsc
+        kTagDn = 9,
+        kTagAdjusted = 10, // flag, RpDumpA, RpDumpB
+        kTagDiode = 11,    // Df, Dfs, Dfb, Io, Ios, Iob, Il, Rp, Rs
+        kTagHasCellCount = 12,
+        kTagLowLight = 13, // flag, IscCorrection
+        kTagPhotonIndex = 14,
     };
     // Values below this count as not given.
     static constexpr double kThreshold = 0.0004;
-    // The cell-type indices (names in the string table, section ModuleDB).
-    enum : int32_t { kCellTypeCount = 9 };
 
     Tpvmodule() { Clear(); }
 
@@ -85,25 +83,25 @@ public:
     double CellCount = 0.0; // cells in series
     double LongSide = 0.0;  // mm; lies along the row in landscape orientation
     double ShortSide = 0.0; // mm
-    double Df = 0.0;  // Dn x CellCount
-    double Dfs = 0.0; // 1/V, bypass diode exponent factor
-    double Dfb = 0.0; // 1/V, blocking diode exponent factor
-    double Io = 0.0;  // A, diode saturation current
-    double Ios = 0.0; // A, bypass diode
-    double Iob = 0.0; // A, blocking diode
-    double Il = 0.0;  // A, photocurrent at the reference conditions
-    double Rp = 0.0;  // ohm, shunt (may be negative)
-    double Rs = 0.0;  // ohm, series
+    double Df = 0.0;        // Dn x CellCount
+    double Dfs = 0.0;       // 1/V, bypass diode exponent factor
+    double Dfb = 0.0;       // 1/V, blocking diode exponent factor
+    double Io = 0.0;        // A, diode saturation current
+    double Ios = 0.0;       // A, bypass diode
+    double Iob = 0.0;       // A, blocking diode
+    double Il = 0.0;        // A, photocurrent at the reference conditions
+    double Rp = 0.0;        // ohm, shunt (may be negative)
+    double Rs = 0.0;        // ohm, series
     int32_t CellType = 0;
     bool HasTempCoef = false;
     double TempCoef = -0.45; // % per degC, of Pmax
     bool HasExpectedYield = false;
     double ExpectedYield = 980.0; // kWh per kWp and year
-    double UsedVoc = -1.0; // V, the fit's open-circuit voltage
-    double UsedIsc = -1.0; // A, the fit's short-circuit current
-    bool Adjusted = false; // set by the optimiser
-    double RpDumpA = 0.0;  // irradiance dependence of the shunt conductance, quadratic
-    double RpDumpB = 0.0;  // and linear term
+    double UsedVoc = -1.0;        // V, the fit's open-circuit voltage
+    double UsedIsc = -1.0;        // A, the fit's short-circuit current
+    bool Adjusted = false;        // set by the optimiser
+    double RpDumpA = 0.0;         // irradiance dependence of the shunt conductance, quadratic
+    double RpDumpB = 0.0;         // and linear term
     bool RpNegativeAtLowLight = false;
     double IscCorrection = 0.87;
     int32_t PhotonIndex = -1; // entry of the outside publisher's data; -1 for the user's
@@ -123,6 +121,17 @@ public:
     // The first valid record with the same maker and model texts (byte for
     // byte) is copied over the record; false when there is none.
     bool FindModule(Tpvmodule& record) const;
+    // Marks the entries of the record's maker and model invalid and appends
+    // the record as the valid one; a new maker joins Makers.
+    void AddModule(const Tpvmodule& record);
+    // Marks every entry of the record's maker and model invalid.
+    void InvalidateModule(const Tpvmodule& record);
+    // Rebuilds this list from first (all its entries) and the entries of
+    // second whose maker and model are not listed yet; either may be null.
+    // Makers: first's list, then the makers of second's valid entries.
+    void Merge(const Tpv* first, const Tpv* second);
+    // Makers from the valid entries, each once, in order.
+    void RebuildMakers();
 };
 
 // Fills the given (empty) database with the module database.

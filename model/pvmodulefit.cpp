@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr double kCharge = 1.602176565e-19;     // C
-constexpr double kBoltzmann = 1.3806503e-23;    // J/K
+constexpr double kCharge = 1.602176565e-19;  // C
+constexpr double kBoltzmann = 1.3806503e-23; // J/K
 constexpr double kReferenceKelvin = 273.15 + 25.0;
-constexpr double kExponentLimit = 200.0;        // largest beta Vpm; half width of the window
-constexpr double kExponentShift = 100.0;        // exp(x) as exp(x - 100) exp(100)
-constexpr double kStartFactor = 0.001;          // start Rp and Rs
-constexpr double kStartIo = 1e-10;              // A
+constexpr double kExponentLimit = 200.0; // largest beta Vpm; half width of the window
+constexpr double kExponentShift = 100.0; // exp(x) as exp(x - 100) exp(100)
+constexpr double kStartFactor = 0.001;   // start Rp and Rs
+constexpr double kStartIo = 1e-10;       // A
 constexpr int kScanLimit = 1000;
 constexpr int kRootLimit = 10000;
 constexpr int kOuterLimit = 10000;

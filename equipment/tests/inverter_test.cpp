@@ -53,16 +53,16 @@ void ExpectSameRecord(const Tinv& a, const Tinv& b) {
     EXPECT_EQ(a.Maker, b.Maker);
     EXPECT_EQ(a.Model, b.Model);
     EXPECT_EQ(a.Frequency, b.Frequency);
-    const double av[] = {a.Price, a.NominalDcVoltage, a.DcVoltageMin, a.DcVoltageMax,
-                         a.NominalAcPower, a.MaxAcPower, a.MaxDcCurrent, a.MpptVoltageMin,
-                         a.MpptVoltageMax, a.NominalAcVoltage, a.AcVoltageMin, a.AcVoltageMax,
-                         a.Efficiency, a.Width, a.Height, a.Length, a.StartVoltage,
-                         a.StartCurrent, a.StopVoltage, a.StopCurrent};
-    const double bv[] = {b.Price, b.NominalDcVoltage, b.DcVoltageMin, b.DcVoltageMax,
-                         b.NominalAcPower, b.MaxAcPower, b.MaxDcCurrent, b.MpptVoltageMin,
-                         b.MpptVoltageMax, b.NominalAcVoltage, b.AcVoltageMin, b.AcVoltageMax,
-                         b.Efficiency, b.Width, b.Height, b.Length, b.StartVoltage,
-                         b.StartCurrent, b.StopVoltage, b.StopCurrent};
+    const double av[] = {
+        a.Price,        a.NominalDcVoltage, a.DcVoltageMin,   a.DcVoltageMax,   a.NominalAcPower,
+        a.MaxAcPower,   a.MaxDcCurrent,     a.MpptVoltageMin, a.MpptVoltageMax, a.NominalAcVoltage,
+        a.AcVoltageMin, a.AcVoltageMax,     a.Efficiency,     a.Width,          a.Height,
+        a.Length,       a.StartVoltage,     a.StartCurrent,   a.StopVoltage,    a.StopCurrent};
+    const double bv[] = {
+        b.Price,        b.NominalDcVoltage, b.DcVoltageMin,   b.DcVoltageMax,   b.NominalAcPower,
+        b.MaxAcPower,   b.MaxDcCurrent,     b.MpptVoltageMin, b.MpptVoltageMax, b.NominalAcVoltage,
+        b.AcVoltageMin, b.AcVoltageMax,     b.Efficiency,     b.Width,          b.Height,
+        b.Length,       b.StartVoltage,     b.StartCurrent,   b.StopVoltage,    b.StopCurrent};
     for (std::size_t i = 0; i < std::size(av); ++i) {
         EXPECT_EQ(av[i], bv[i]) << "value " << i;
     }

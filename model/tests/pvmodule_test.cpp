@@ -67,14 +67,16 @@ std::string FullModuleBytes() {
 void ExpectSameStoredFields(const Tpvmodule& a, const Tpvmodule& b) {
     EXPECT_EQ(a.Maker, b.Maker);
     EXPECT_EQ(a.Model, b.Model);
-    const double av[] = {a.Pmax, a.Voc, a.Isc, a.Vpm, a.Ipm, a.Dn, a.CellCount, a.LongSide,
-                         a.ShortSide, a.Df, a.Dfs, a.Dfb, a.Io, a.Ios, a.Iob, a.Il, a.Rp, a.Rs,
-                         a.TempCoef, a.ExpectedYield, a.UsedVoc, a.UsedIsc, a.RpDumpA, a.RpDumpB,
-                         a.IscCorrection};
-    const double bv[] = {b.Pmax, b.Voc, b.Isc, b.Vpm, b.Ipm, b.Dn, b.CellCount, b.LongSide,
-                         b.ShortSide, b.Df, b.Dfs, b.Dfb, b.Io, b.Ios, b.Iob, b.Il, b.Rp, b.Rs,
-                         b.TempCoef, b.ExpectedYield, b.UsedVoc, b.UsedIsc, b.RpDumpA, b.RpDumpB,
-                         b.IscCorrection};
+    const double av[] = {a.Pmax,    a.Voc,       a.Isc,      a.Vpm,       a.Ipm,
+                         a.Dn,      a.CellCount, a.LongSide, a.ShortSide, a.Df,
+                         a.Dfs,     a.Dfb,       a.Io,       a.Ios,       a.Iob,
+                         a.Il,      a.Rp,        a.Rs,       a.TempCoef,  a.ExpectedYield,
+                         a.UsedVoc, a.UsedIsc,   a.RpDumpA,  a.RpDumpB,   a.IscCorrection};
+    const double bv[] = {b.Pmax,    b.Voc,       b.Isc,      b.Vpm,       b.Ipm,
+                         b.Dn,      b.CellCount, b.LongSide, b.ShortSide, b.Df,
+                         b.Dfs,     b.Dfb,       b.Io,       b.Ios,       b.Iob,
+                         b.Il,      b.Rp,        b.Rs,       b.TempCoef,  b.ExpectedYield,
+                         b.UsedVoc, b.UsedIsc,   b.RpDumpA,  b.RpDumpB,   b.IscCorrection};
     for (std::size_t i = 0; i < std::size(av); ++i) {
         EXPECT_EQ(av[i], bv[i]) << "value " << i;
     }
@@ -188,8 +190,8 @@ TEST_F(ModuleRecord, SkipsUnlistedSectionsAndKeepsFieldsWithoutOne) {
     Tpvmodule m;
     m.Dn = 1.3; // no section 9 below: kept
     EXPECT_EQ(Read(m, Section(2, Fixed("Acme", 200) + Fixed("A-1", 200)) + Section(30, "skipped!") +
-                          Section(0, "zero") + Section(3, F64(200) + F64(30) + F64(8) + F64(25) +
-                                                              F64(7.5) + "more") +
+                          Section(0, "zero") +
+                          Section(3, F64(200) + F64(30) + F64(8) + F64(25) + F64(7.5) + "more") +
                           EndSection() + "after the record"),
               TReadResult::Ok);
     EXPECT_TRUE(m.Valid);
@@ -244,7 +246,8 @@ TEST(ModuleCsv, LineColumnsAndFormats) {
     bare.CellType = 12;
     line.clear();
     bare.WriteCsvLine(line, 0, names);
-    EXPECT_EQ(line, "Acme Solar,AS-250,---,250.50,37.60,8.900,30.10,8.320,---,1650,990,Others,---\n");
+    EXPECT_EQ(line,
+              "Acme Solar,AS-250,---,250.50,37.60,8.900,30.10,8.320,---,1650,990,Others,---\n");
 
     // Texts that would break the columns are quoted.
     Tpvmodule quoted = bare;

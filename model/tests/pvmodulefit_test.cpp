@@ -154,8 +154,9 @@ TEST(DiodeFit, FittedCurvePassesThroughTheDataSheetPoints) {
         EXPECT_NEAR(ModelCurrent(m, vpm), ipm, 1e-4 * isc);
         const double h = 1e-3 * vpm;
         const double p0 = vpm * ModelCurrent(m, vpm);
-        const double slope = ((vpm + h) * ModelCurrent(m, vpm + h) -
-                              (vpm - h) * ModelCurrent(m, vpm - h)) / (2.0 * h);
+        const double slope =
+            ((vpm + h) * ModelCurrent(m, vpm + h) - (vpm - h) * ModelCurrent(m, vpm - h)) /
+            (2.0 * h);
         EXPECT_NEAR(slope, 0.0, 1e-3 * isc);
         EXPECT_LE((vpm + 20 * h) * ModelCurrent(m, vpm + 20 * h), p0);
         EXPECT_LE((vpm - 20 * h) * ModelCurrent(m, vpm - 20 * h), p0);

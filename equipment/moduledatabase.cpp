@@ -1,0 +1,299 @@
+#include "equipment/moduledatabase.h"
+
+#include "core/folders.h"
+#include "core/message.h"
+#include "core/programstate.h"
+#include "core/textutil.h"
+#include "equipment/moduleexchange.h"
+#include "equipment/payload.h"
+#include "localisation/transstring.h"
+#include "platform/files.h"
+
+#include <utility>
+
+namespace {
+
+enum : int16_t {
+    kRecMaker = 258, // starts a module
+    kRecModel = 259,
+    kRecSheet = 260,
+    kRecDn = 261,
+    kRecOldCellCount = 262,
+    kRecSizes = 263,
+    kRecOldTypeAndCoefficients = 265,
+    kRecCellType = 266,
+    kRecTempCoef = 267,
+    kRecExpectedYield = 268,
+    kRecUsedValues = 269,
+    kRecAdjusted = 270,
+    kRecOldKind = 272,
+    kRecCellCount = 273,
+    kRecLowLight = 275,
+    kRecPhotonIndex = 277,
+    kRecPrice = 279,
+};
+
+constexpr int kText = Tpvmodule::kTextField;
+constexpr int16_t kSizesLength = 10; // longer: with AuxValue
+
+void ReadModuleRecord(Tpvmodule& m, int16_t tag, int length, const TRecordPayload& p) {
+    switch (tag) {
+    case kRecModel:
+        m.Model = p.Text(2, kText);
+        break;
+    case kRecSheet:
+        m.Pmax = p.Float(2);
+        m.Voc = p.Float(6);
+        m.Isc = p.Float(10);
+        m.Vpm = p.Float(14);
+        m.Ipm = p.Float(18);
+        break;
+    case kRecDn:
+        m.Dn = p.Float(2);
+        break;
+    case kRecOldCellCount:
+        m.CellCount = p.Float(2);
+        break;
+    case kRecSizes:
+        m.LongSide = p.Float(2);
+        m.ShortSide = p.Float(6);
+        if (length > kSizesLength) {
+            m.AuxValue = p.Double(10);
+        }
+        break;
+    case kRecOldTypeAndCoefficients:
+        m.CellType = p.Short(2);
+        m.TempCoef = p.Double(4);
+        m.ExpectedYield = p.Double(12);
+        break;
+    case kRecCellType:
+        m.CellType = p.Long(0);
+        break;
+    case kRecTempCoef:
+        m.HasTempCoef = p.Flag32(0);
+        m.TempCoef = p.Double(4);
+        break;
+    case kRecExpectedYield:
+        m.HasExpectedYield = p.Flag32(0);
+        m.ExpectedYield = p.Double(4);
+        break;
+    case kRecUsedValues:
+        m.UsedVoc = p.Double(0);
+        m.UsedIsc = p.Double(8);
+        break;
+    case kRecAdjusted:
+        m.Adjusted = p.Flag32(0);
+        m.RpDumpA = p.Double(4);
+        m.RpDumpB = p.Double(12);
+        break;
+    case kRecOldKind: {
+        // Old kinds 0..3: amorphous, hybrid, other thin film, polycrystalline.
+        static constexpr int32_t kKinds[] = {3, 4, 5, 2};
+        const int16_t kind = p.Short(8);
+        m.CellType = kind >= 0 && kind < 4 ? kKinds[kind] : 0;
+        break;
+    }
+    case kRecCellCount:
+        m.HasCellCount = p.Flag16(0);
+        m.CellCount = p.Float(2);
+        break;
+    case kRecLowLight:
+        m.RpNegativeAtLowLight = p.Flag32(0);
+        m.IscCorrection = p.Double(4);
+        break;
+    case kRecPhotonIndex:
+        m.PhotonIndex = p.Long(0);
+        break;
+    case kRecPrice:
+        m.Price = p.Double(0);
+        break;
+    default: // 264, 271, 274, 276, 278 and unknown tags
+        break;
+    }
+}
+
+void WriteIndexed(HBINFILE file, int16_t tag, int16_t length, int16_t index) {
+    WriteRecordHeader16(file, tag, length);
+    BinWriteShort(file, index);
+}
+
+void WriteModuleRecords(HBINFILE file, const Tpvmodule& m, int16_t index) {
+    WriteIndexed(file, kRecMaker, 2 + kText, index);
+    WriteTextField(file, m.Maker, kText);
+    WriteIndexed(file, kRecModel, 2 + kText, index);
+    WriteTextField(file, m.Model, kText);
+    WriteIndexed(file, kRecSheet, 22, index);
+    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm}) {
+        BinWriteFloat(file, v);
+    }
+    WriteIndexed(file, kRecDn, 6, index);
+    BinWriteFloat(file, m.Dn);
+    WriteRecordHeader16(file, kRecCellCount, 6);
+    BinWriteShort(file, m.HasCellCount ? 1 : 0);
+    BinWriteFloat(file, m.CellCount);
+    WriteIndexed(file, kRecSizes, kSizesLength, index);
+    BinWriteFloat(file, m.LongSide);
+    BinWriteFloat(file, m.ShortSide);
+    WriteRecordHeader16(file, kRecCellType, 4);
+    BinWriteLong(file, m.CellType);
+    WriteRecordHeader16(file, kRecTempCoef, 12);
+    BinWriteLong(file, m.HasTempCoef ? 1 : 0);
+    BinWriteDouble(file, m.TempCoef);
+    WriteRecordHeader16(file, kRecExpectedYield, 12);
+    BinWriteLong(file, m.HasExpectedYield ? 1 : 0);
+    BinWriteDouble(file, m.ExpectedYield);
+    WriteRecordHeader16(file, kRecUsedValues, 16);
+    BinWriteDouble(file, m.UsedVoc);
+    BinWriteDouble(file, m.UsedIsc);
+    WriteRecordHeader16(file, kRecAdjusted, 20);
+    BinWriteLong(file, m.Adjusted ? 1 : 0);
+    BinWriteDouble(file, m.RpDumpA);
+    BinWriteDouble(file, m.RpDumpB);
+    WriteRecordHeader16(file, kRecLowLight, 12);
+    BinWriteLong(file, m.RpNegativeAtLowLight ? 1 : 0);
+    BinWriteDouble(file, m.IscCorrection);
+    WriteRecordHeader16(file, kRecPhotonIndex, 4);
+    BinWriteLong(file, m.PhotonIndex);
+    WriteRecordHeader16(file, kRecPrice, 8);
+    BinWriteDouble(file, m.Price);
+}
+
+void ShowMessage(const std::string& text) {
+    Message::TErrorDialog().Show(UnescapeNewlines(text));
+}
+
+} // namespace
+
+TEquipmentFolders DefaultEquipmentFolders() {
+    return {GetSettingsDir(), ProgramFolder()};
+}
+
+std::string EquipmentFilePath(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') {
+        path += '/';
+    }
+    return Platform::Files::NativePath(path + name);
+}
+
+namespace ModuleDatabase {
+
+bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
+    std::vector<Tpvmodule> read;
+    Tpvmodule working;
+    bool started = false;
+    auto commit = [&]() {
+        if ((working.PhotonIndex >= 0) == photon) {
+            read.push_back(working);
+        }
+    };
+    const bool sound = ReadRecords16(file, [&](int16_t tag, int length, const TRecordPayload& p) {
+        if (tag == kRecMaker) {
+            if (started) {
+                commit();
+                working.Clear();
+            }
+            started = true;
+            working.Maker = p.Text(2, kText);
+            working.Valid = true;
+            return;
+        }
+        ReadModuleRecord(working, tag, length, p);
+    });
+    if (!sound) {
+        return false;
+    }
+    if (started) {
+        commit();
+    }
+    modules = std::move(read);
+    return true;
+}
+
+bool WriteModules(HBINFILE file, const std::vector<Tpvmodule>& modules) {
+    int16_t index = 0;
+    for (const Tpvmodule& m : modules) {
+        if (m.Valid) {
+            WriteModuleRecords(file, m, index++);
+        }
+    }
+    return !BinFailed(file);
+}
+
+void RepairEntry(Tpvmodule& m) {
+    if (m.UsedVoc < Tpvmodule::kThreshold) {
+        m.UsedVoc = m.Voc;
+    }
+    if (m.UsedIsc < Tpvmodule::kThreshold) {
+        m.UsedIsc = m.Isc;
+    }
+    if (m.LongSide < m.ShortSide) {
+        std::swap(m.LongSide, m.ShortSide);
+    }
+}
+
+bool LoadFile(const std::string& path, bool photon, Tpv& database) {
+    HBINFILE file = BinOpen(path, "rb");
+    if (!file) {
+        return false;
+    }
+    TBinFileCloser closer(file);
+    std::vector<Tpvmodule> modules;
+    if (!ReadModules(file, photon, modules)) {
+        return false;
+    }
+    for (Tpvmodule& m : modules) {
+        RepairEntry(m);
+    }
+    database.Modules = std::move(modules);
+    database.RebuildMakers();
+    return true;
+}
+
+bool LoadFromFile(Tpv& database, bool photon, const TEquipmentFolders& folders) {
+    std::string path;
+    if (photon) {
+        path = EquipmentFilePath(folders.Program, kPhotonFileName);
+    } else {
+        path = EquipmentFilePath(folders.User, kFileName);
+        if (!Platform::Files::FileExists(path)) {
+            path = EquipmentFilePath(folders.Program, kFileName);
+        }
+    }
+    if (!Platform::Files::FileExists(path)) {
+        if (photon) {
+            database.Modules.clear();
+            database.Makers.clear();
+            return true;
+        }
+        return ModuleExchange::ImportMakerList(database, folders);
+    }
+    if (!LoadFile(path, photon, database)) {
+        ShowMessage(Translation::TransString().GetVesmiraIni()->Message.FailureRead);
+        return false;
+    }
+    return true;
+}
+
+bool SaveFile(const std::string& path, const Tpv& database) {
+    HBINFILE file = BinCreateForSave(path);
+    if (!file) {
+        return false;
+    }
+    if (!WriteModules(file, database.Modules)) {
+        BinDiscard(file);
+        return false;
+    }
+    return BinCommit(file);
+}
+
+bool SaveToFile(Tpv& database, const TEquipmentFolders& folders) {
+    const bool saved = SaveFile(EquipmentFilePath(folders.User, kFileName), database);
+    database.RebuildMakers();
+    if (!saved) {
+        ShowMessage(Translation::TransString().GetVesmiraIni()->Message.CantSave);
+    }
+    return saved;
+}
+
+} // namespace ModuleDatabase

@@ -1,0 +1,376 @@
+#include "equipment/moduleexchange.h"
+
+#include "core/binfile.h"
+#include "equipment/payload.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+namespace {
+
+enum : int16_t {
+    kMd0Maker = 257,
+    kMd0Model = 258,
+    kMd0Sheet = 259,
+    kMd0CellsAndDn = 260,
+    kMd0Sizes = 261,
+    kMd0CellType = 262,
+    kMd0TempCoef = 263,
+    kMd0ExpectedYield = 264,
+    kMd0UsedValues = 265,
+    kMd0Adjusted = 266,
+    kMd0HasCellCount = 267,
+    kMd0Aux = 268,
+    kMd0LowLight = 269,
+    kMd0PhotonIndex = 270,
+    kMd0Price = 279,
+};
+
+constexpr int kText = Tpvmodule::kTextField;
+constexpr int32_t kMakerLineLimit = 120;
+constexpr int32_t kModuleLineLimit = 200;
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// scanf's "%Ns": blanks skipped, then at most width characters up to a blank.
+bool ScanWord(const std::string& text, std::size_t& at, std::size_t width, std::string& word) {
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    const std::size_t start = at;
+    while (at < text.size() && at - start < width && !IsBlank(text[at])) {
+        ++at;
+    }
+    word = text.substr(start, at - start);
+    return !word.empty();
+}
+
+// scanf's "%Nf": blanks skipped, then the number in at most width characters.
+bool ScanNumber(const std::string& text, std::size_t& at, std::size_t width, double& value) {
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    const std::string field = text.substr(at, width);
+    char* end = nullptr;
+    const double v = std::strtod(field.c_str(), &end);
+    if (end == field.c_str()) {
+        return false;
+    }
+    value = v;
+    at += static_cast<std::size_t>(end - field.c_str());
+    return true;
+}
+
+void ReadMd0Record(Tpvmodule& m, int16_t tag, const TRecordPayload& p) {
+    switch (tag) {
+    case kMd0Maker:
+        m.Maker = p.Text(0, kText);
+        break;
+    case kMd0Model:
+        m.Model = p.Text(0, kText);
+        break;
+    case kMd0Sheet:
+        m.Pmax = p.Float(0);
+        m.Voc = p.Float(4);
+        m.Isc = p.Float(8);
+        m.Vpm = p.Float(12);
+        m.Ipm = p.Float(16);
+        break;
+    case kMd0CellsAndDn:
+        m.CellCount = p.Float(0);
+        m.Dn = p.Float(4);
+        break;
+    case kMd0Sizes:
+        m.LongSide = p.Float(0);
+        m.ShortSide = p.Float(4);
+        break;
+    case kMd0CellType:
+        m.CellType = p.Long(0);
+        break;
+    case kMd0TempCoef:
+        m.HasTempCoef = p.Flag32(0);
+        m.TempCoef = p.Double(4);
+        break;
+    case kMd0ExpectedYield:
+        m.HasExpectedYield = p.Flag32(0);
+        m.ExpectedYield = p.Double(4);
+        break;
+    case kMd0UsedValues:
+        m.UsedVoc = p.Double(0);
+        m.UsedIsc = p.Double(8);
+        break;
+    case kMd0Adjusted:
+        m.Adjusted = p.Flag32(0);
+        m.RpDumpA = p.Double(4);
+        m.RpDumpB = p.Double(12);
+        break;
+    case kMd0HasCellCount:
+        m.HasCellCount = p.Flag32(0);
+        break;
+    case kMd0Aux:
+        m.AuxValue = p.Double(0);
+        for (int i = 0; i < 3; ++i) {
+            m.AuxData[static_cast<std::size_t>(i)] = p.Double(8 + 8 * i);
+        }
+        break;
+    case kMd0LowLight:
+        m.RpNegativeAtLowLight = p.Flag32(0);
+        m.IscCorrection = p.Double(4);
+        break;
+    case kMd0PhotonIndex:
+        m.PhotonIndex = p.Long(0);
+        break;
+    case kMd0Price:
+        m.Price = p.Double(0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Acceptable(const Tpvmodule& m) {
+    if (m.Maker.empty() || m.Model.empty()) {
+        return false;
+    }
+    for (double v :
+         {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm, m.CellCount, m.LongSide, m.ShortSide, m.Dn}) {
+        if (v < 0.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Select>
+ModuleExchange::TExportCount ExportWhere(const Tpv& database, const std::string& folder,
+                                         Select select) {
+    ModuleExchange::TExportCount count;
+    for (const Tpvmodule& m : database.Modules) {
+        if (m.Valid && select(m)) {
+            ++(ModuleExchange::WriteMD0(folder, m) ? count.written : count.failed);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+namespace ModuleExchange {
+
+bool ParseMakerLine(const std::string& line, std::string& maker, std::string& fileName) {
+    std::size_t at = 0;
+    std::string makerBytes;
+    std::string nameBytes;
+    if (!ScanWord(line, at, 20, makerBytes) || !ScanWord(line, at, 100, nameBytes)) {
+        return false;
+    }
+    const std::size_t dot = nameBytes.find('.');
+    if (dot != std::string::npos) {
+        nameBytes = nameBytes.substr(0, dot + 4);
+    }
+    maker = Platform::Codec::ToUtf8(makerBytes);
+    fileName = Platform::Codec::ToUtf8(nameBytes);
+    // The name comes from a text file: it may only name a file of the folder.
+    return fileName.find_first_of("/\\") == std::string::npos && fileName != "." &&
+           fileName != "..";
+}
+
+bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
+    std::size_t at = 0;
+    std::string model;
+    if (!ScanWord(line, at, 20, model)) {
+        return false;
+    }
+    m.Model = Platform::Codec::ToUtf8(model);
+    double dropped = 0.0;
+    double* const targets[] = {&m.Pmax,  &m.Voc,   &m.Isc,   &m.Vpm,   &m.Ipm,       &dropped,
+                               &dropped, &dropped, &dropped, &dropped, &m.CellCount, &m.LongSide};
+    static constexpr std::size_t kWidths[] = {6, 6, 6, 6, 6, 7, 9, 9, 6, 8, 4, 4};
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+        if (!ScanNumber(line, at, kWidths[i], *targets[i])) {
+            return true;
+        }
+    }
+    if (at >= line.size() || line[at] != 'x') {
+        return true;
+    }
+    ++at;
+    if (ScanNumber(line, at, 4, m.ShortSide)) {
+        ScanNumber(line, at, 4, m.Dn);
+    }
+    return true;
+}
+
+bool ImportMakerList(Tpv& database, const TEquipmentFolders& folders) {
+    database.Modules.clear();
+    database.Makers.clear();
+    HBINFILE list = BinOpen(EquipmentFilePath(folders.Program, kMakerListName), "rb");
+    if (!list) {
+        return true;
+    }
+    TBinFileCloser listCloser(list);
+    std::string line;
+    BinReadLine(list, line, kMakerLineLimit); // heading
+    while (BinReadLine(list, line, kMakerLineLimit)) {
+        std::string maker;
+        std::string fileName;
+        if (!ParseMakerLine(line, maker, fileName)) {
+            continue;
+        }
+        HBINFILE makerFile = BinOpen(EquipmentFilePath(folders.Program, fileName), "rb");
+        if (!makerFile) {
+            continue;
+        }
+        TBinFileCloser makerCloser(makerFile);
+        BinReadLine(makerFile, line, kModuleLineLimit); // heading
+        while (BinReadLine(makerFile, line, kModuleLineLimit)) {
+            Tpvmodule m;
+            if (!ParseModuleLine(line, m)) {
+                continue;
+            }
+            m.Valid = true;
+            m.Maker = maker;
+            database.Modules.push_back(std::move(m));
+        }
+    }
+    for (Tpvmodule& m : database.Modules) {
+        m.UsedVoc = m.Voc;
+        m.UsedIsc = m.Isc;
+        if (m.LongSide < m.ShortSide) {
+            std::swap(m.LongSide, m.ShortSide);
+        }
+    }
+    return ModuleDatabase::SaveToFile(database, folders);
+}
+
+bool ReadMD0(HBINFILE file, Tpvmodule& module) {
+    Tpvmodule read = module;
+    if (!ReadRecords16(file, [&read](int16_t tag, int, const TRecordPayload& p) {
+            ReadMd0Record(read, tag, p);
+        })) {
+        return false;
+    }
+    module = std::move(read);
+    return true;
+}
+
+TMd0Result ImportMD0(Tpv& database, const std::string& path, Tpvmodule& module) {
+    module.Clear();
+    HBINFILE file = BinOpen(path, "rb");
+    if (!file) {
+        return TMd0Result::Unreadable;
+    }
+    TBinFileCloser closer(file);
+    Tpvmodule read;
+    if (!ReadMD0(file, read)) {
+        return TMd0Result::Damaged;
+    }
+    if (!Acceptable(read)) {
+        return TMd0Result::Rejected;
+    }
+    ModuleDatabase::RepairEntry(read);
+    if (read.Price < 0.0) {
+        read.Price = -1.0;
+    }
+    module = read;
+    database.AddModule(module);
+    module.Valid = true;
+    return TMd0Result::Imported;
+}
+
+void WriteMD0Records(HBINFILE file, const Tpvmodule& m) {
+    WriteRecordHeader16(file, kMd0Maker, kText);
+    WriteTextField(file, m.Maker, kText);
+    WriteRecordHeader16(file, kMd0Model, kText);
+    WriteTextField(file, m.Model, kText);
+    WriteRecordHeader16(file, kMd0Sheet, 20);
+    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm}) {
+        BinWriteFloat(file, v);
+    }
+    WriteRecordHeader16(file, kMd0CellsAndDn, 8);
+    BinWriteFloat(file, m.CellCount);
+    BinWriteFloat(file, m.Dn);
+    WriteRecordHeader16(file, kMd0Sizes, 8);
+    BinWriteFloat(file, m.LongSide);
+    BinWriteFloat(file, m.ShortSide);
+    WriteRecordHeader16(file, kMd0CellType, 4);
+    BinWriteLong(file, m.CellType);
+    WriteRecordHeader16(file, kMd0TempCoef, 12);
+    BinWriteLong(file, m.HasTempCoef ? 1 : 0);
+    BinWriteDouble(file, m.TempCoef);
+    WriteRecordHeader16(file, kMd0ExpectedYield, 12);
+    BinWriteLong(file, m.HasExpectedYield ? 1 : 0);
+    BinWriteDouble(file, m.ExpectedYield);
+    WriteRecordHeader16(file, kMd0UsedValues, 16);
+    BinWriteDouble(file, m.UsedVoc);
+    BinWriteDouble(file, m.UsedIsc);
+    WriteRecordHeader16(file, kMd0Adjusted, 20);
+    BinWriteLong(file, m.Adjusted ? 1 : 0);
+    BinWriteDouble(file, m.RpDumpA);
+    BinWriteDouble(file, m.RpDumpB);
+    WriteRecordHeader16(file, kMd0HasCellCount, 4);
+    BinWriteLong(file, m.HasCellCount ? 1 : 0);
+    WriteRecordHeader16(file, kMd0LowLight, 12);
+    BinWriteLong(file, m.RpNegativeAtLowLight ? 1 : 0);
+    BinWriteDouble(file, m.IscCorrection);
+    WriteRecordHeader16(file, kMd0PhotonIndex, 4);
+    BinWriteLong(file, m.PhotonIndex);
+    WriteRecordHeader16(file, kMd0Price, 8);
+    BinWriteDouble(file, m.Price);
+}
+
+std::string SafeFileName(const std::string& text) {
+    const bool onlyDots = text.find_first_not_of('.') == std::string::npos;
+    std::string out;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == '%' || u < 0x20 || u == 0x7F || (onlyDots && c == '.')) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", u);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool WriteMD0(const std::string& folder, const Tpvmodule& module) {
+    const std::filesystem::path makerFolder =
+        std::filesystem::path(folder) / SafeFileName(module.Maker);
+    std::error_code error;
+    std::filesystem::create_directory(makerFolder, error);
+    HBINFILE file =
+        BinCreateForSave((makerFolder / (SafeFileName(module.Model) + kExtension)).string());
+    if (!file) {
+        return false;
+    }
+    WriteMD0Records(file, module);
+    return BinCommit(file);
+}
+
+TExportCount ExportModuleMD0(const Tpv& database, const std::string& folder,
+                             const std::string& maker, const std::string& model) {
+    return ExportWhere(database, folder,
+                       [&](const Tpvmodule& m) { return m.Maker == maker && m.Model == model; });
+}
+
+TExportCount ExportMakerMD0(const Tpv& database, const std::string& folder,
+                            const std::string& maker) {
+    return ExportWhere(database, folder,
+                       [&](const Tpvmodule& m) { return m.Maker == maker && !m.Model.empty(); });
+}
+
+TExportCount ExportAllMD0(const Tpv& database, const std::string& folder) {
+    return ExportWhere(database, folder,
+                       [](const Tpvmodule& m) { return !m.Maker.empty() && !m.Model.empty(); });
+}
+
+} // namespace ModuleExchange

@@ -1,0 +1,263 @@
+#include "equipment/moduledatabase.h"
+#include "equipment/tests/equipmentfolders.h"
+
+#include "core/tests/recordbytes.h"
+#include "core/tests/recordingsink.h"
+#include "localisation/transstring.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using RecordBytes::Le16;
+
+constexpr int kModuleBytes = 592;
+
+double F(double v) {
+    return static_cast<float>(v);
+}
+
+const Tpvmodule* Find(const Tpv& db, const std::string& maker, const std::string& model) {
+    for (const Tpvmodule& m : db.Modules) {
+        if (m.Maker == maker && m.Model == model) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+// A database that a failed load must leave alone.
+Tpv Preloaded() {
+    Tpv db;
+    Tpvmodule m;
+    m.Valid = true;
+    m.Maker = "Kept";
+    m.Model = "K-1";
+    db.Modules.push_back(m);
+    db.Makers = {"Kept"};
+    return db;
+}
+
+class ModuleDatabaseFile : public EquipmentFiles {};
+
+TEST_F(ModuleDatabaseFile, LoadsEveryRecordKindOfTheUserFile) {
+    Install("MODULE.MDL", false);
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    // The Photon entry (index 5) is left out; the duplicate is kept.
+    ASSERT_EQ(db.Modules.size(), 5u);
+    EXPECT_EQ(db.Makers,
+              (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
+    EXPECT_EQ(Find(db, "Kestrel Solar", "KS-P"), nullptr);
+
+    Tpvmodule probe;
+    probe.Maker = "Kestrel Solar";
+    probe.Model = "KS-36";
+    ASSERT_TRUE(db.FindModule(probe));
+    EXPECT_EQ(probe.Pmax, F(99.76)); // the first of the two
+    EXPECT_EQ(db.Modules[4].Pmax, 120.0);
+    EXPECT_TRUE(probe.Valid);
+    EXPECT_EQ(probe.Voc, F(21.6));
+    EXPECT_EQ(probe.UsedVoc, F(21.6)); // -1 in the file: repaired
+    EXPECT_EQ(probe.UsedIsc, F(6.5));
+    EXPECT_EQ(probe.LongSide, 1580.0); // 808 x 1580 swapped
+    EXPECT_EQ(probe.ShortSide, 808.0);
+    EXPECT_EQ(probe.CellType, 1);
+    EXPECT_EQ(probe.CellCount, 36.0);
+    EXPECT_TRUE(probe.HasCellCount);
+    EXPECT_EQ(probe.Dn, 1.5);
+    EXPECT_EQ(probe.Price, 12000.0);
+    EXPECT_EQ(probe.AuxValue, 0.0);
+
+    const Tpvmodule& ks60 = *Find(db, "Kestrel Solar", "KS-60");
+    EXPECT_EQ(ks60.AuxValue, 12.5); // size record of 18 bytes
+    EXPECT_EQ(ks60.UsedVoc, 36.5);
+    EXPECT_EQ(ks60.UsedIsc, 8.4);
+    EXPECT_TRUE(ks60.HasTempCoef);
+    EXPECT_EQ(ks60.TempCoef, -0.41);
+    EXPECT_EQ(ks60.CellType, 2);
+
+    EXPECT_EQ(Find(db, "Lumen Thin Films", "LT-90")->CellType, 4); // old kind 1
+    const Tpvmodule& canon = *Find(db, "キャノン", "BS-40K");
+    EXPECT_EQ(canon.CellType, 0); // old kind 7, after the type 3 of record 265
+    EXPECT_EQ(canon.TempCoef, -0.2);
+    EXPECT_EQ(canon.ExpectedYield, 1050.0);
+    EXPECT_FALSE(canon.HasTempCoef); // record 265 leaves the flags
+    EXPECT_EQ(canon.CellCount, 18.0);
+    // The fitted values are not stored.
+    EXPECT_EQ(canon.Rs, 0.0);
+}
+
+TEST_F(ModuleDatabaseFile, PhotonFlagTakesOnlyThePublishersEntries) {
+    Tpv photon;
+    ASSERT_TRUE(ModuleDatabase::LoadFile(Fixture("MODULE.MDL"), true, photon));
+    ASSERT_EQ(photon.Modules.size(), 1u);
+    EXPECT_EQ(photon.Modules[0].Model, "KS-P");
+    EXPECT_EQ(photon.Modules[0].PhotonIndex, 5);
+
+    Install("MODULE.MDLP", true);
+    Tpv db = Preloaded();
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, true, folders_));
+    ASSERT_EQ(db.Modules.size(), 2u);
+    EXPECT_EQ(db.Modules[0].Model, "PH-1");
+    EXPECT_EQ(db.Modules[1].Model, "KS-60");
+    // Without the file the Photon database is empty.
+    std::filesystem::remove(std::filesystem::path(folders_.Program) / "MODULE.MDLP");
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, true, folders_));
+    EXPECT_TRUE(db.Modules.empty());
+}
+
+TEST_F(ModuleDatabaseFile, UserFileBeforeTheProgramFolders) {
+    Install("MODULE.MDLP", true, "module.mdl"); // found whatever its case
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    ASSERT_EQ(db.Modules.size(), 1u);
+    EXPECT_EQ(db.Modules[0].Model, "PH-user");
+    Install("MODULE.MDL", false);
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    EXPECT_EQ(db.Modules.size(), 5u);
+}
+
+TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {
+    Install("MODULE.MDL", false);
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    db.Modules[1].Valid = false;
+    db.Modules[1].Maker = "Only invalid";
+    ASSERT_TRUE(ModuleDatabase::SaveToFile(db, folders_));
+    EXPECT_EQ(db.Makers,
+              (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
+    const std::string bytes = Bytes(folders_.User + "/MODULE.MDL");
+    ASSERT_EQ(bytes.size(), 4u * kModuleBytes);
+    for (int i = 0; i < 4; ++i) {
+        const std::string record = bytes.substr(static_cast<std::size_t>(i * kModuleBytes), 6);
+        EXPECT_EQ(record, Le16(258) + Le16(202) + Le16(static_cast<int16_t>(i))) << i;
+    }
+    Tpv back;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
+    ASSERT_EQ(back.Modules.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Tpvmodule& a = db.Modules[i < 1 ? i : i + 1];
+        const Tpvmodule& b = back.Modules[i];
+        EXPECT_EQ(a.Maker, b.Maker);
+        EXPECT_EQ(a.Model, b.Model);
+        EXPECT_EQ(a.Pmax, b.Pmax);
+        EXPECT_EQ(a.LongSide, b.LongSide);
+        EXPECT_EQ(a.CellType, b.CellType);
+        EXPECT_EQ(a.TempCoef, b.TempCoef);
+        EXPECT_EQ(a.UsedVoc, b.UsedVoc);
+        EXPECT_EQ(a.Price, b.Price);
+        EXPECT_EQ(a.PhotonIndex, b.PhotonIndex);
+    }
+}
+
+TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
+    const std::string good = Bytes(Fixture("MODULE.MDL"));
+    const std::string cases[] = {
+        good + Le16(300) + Le16(-4) + "abcd",   // a negative length
+        good + Le16(259) + Le16(202) + "short", // a record running past the end
+        good.substr(0, 700),                    // cut inside a record
+        good + Le16(258),                       // a header cut in two
+    };
+    for (const std::string& bytes : cases) {
+        Put(folders_.User + "/MODULE.MDL", bytes);
+        Tpv db = Preloaded();
+        TRecordingSink sink;
+        EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        ASSERT_EQ(db.Modules.size(), 1u);
+        EXPECT_EQ(db.Modules[0].Maker, "Kept");
+        EXPECT_EQ(db.Makers, std::vector<std::string>{"Kept"});
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text,
+                  Translation::TransString().GetVesmiraIni()->Message.FailureRead);
+    }
+    // The same for the Photon file.
+    Put(folders_.Program + "/MODULE.MDLP", good.substr(0, 100));
+    Tpv photon = Preloaded();
+    TRecordingSink sink;
+    EXPECT_FALSE(ModuleDatabase::LoadFromFile(photon, true, folders_));
+    EXPECT_EQ(photon.Modules.size(), 1u);
+    EXPECT_EQ(sink.Shown().size(), 1u);
+}
+
+TEST_F(ModuleDatabaseFile, FailedSaveShowsCantSaveAndKeepsThePreviousFile) {
+    Install("MODULE.MDL", false);
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    const std::string before = Bytes(folders_.User + "/MODULE.MDL");
+    TEquipmentFolders gone = folders_;
+    gone.User = Path("no such folder");
+    TRecordingSink sink;
+    EXPECT_FALSE(ModuleDatabase::SaveToFile(db, gone));
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].text, Translation::TransString().GetVesmiraIni()->Message.CantSave);
+    // A target that cannot be replaced.
+    std::filesystem::create_directory(Path("blocked"));
+    std::filesystem::create_directory(Path("blocked") + "/MODULE.MDL");
+    gone.User = Path("blocked");
+    EXPECT_FALSE(ModuleDatabase::SaveToFile(db, gone));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("blocked") + "/MODULE.MDL"));
+    EXPECT_EQ(Bytes(folders_.User + "/MODULE.MDL"), before);
+}
+
+Tpvmodule Named(const std::string& maker, const std::string& model, bool valid = true) {
+    Tpvmodule m;
+    m.Maker = maker;
+    m.Model = model;
+    m.Valid = valid;
+    return m;
+}
+
+TEST(ModuleList, MergeKeepsTheFirstListsEntries) {
+    Tpv a;
+    a.Modules = {Named("P", "1"), Named("P", "2", false)};
+    a.Makers = {"P"};
+    Tpv b;
+    Tpvmodule same = Named("P", "1");
+    same.Pmax = 99.0;
+    b.Modules = {same, Named("U", "1"), Named("Q", "9", false), Named("U", "1")};
+    Tpv merged;
+    merged.Merge(&a, &b);
+    ASSERT_EQ(merged.Modules.size(), 4u);
+    EXPECT_EQ(merged.Modules[0].Pmax, 0.0); // A's entry wins
+    EXPECT_FALSE(merged.Modules[1].Valid);  // A's entries, valid or not
+    EXPECT_EQ(merged.Modules[2].Maker, "U");
+    EXPECT_EQ(merged.Modules[3].Maker, "Q");
+    // A maker that only an invalid entry of B uses is not listed.
+    EXPECT_EQ(merged.Makers, (std::vector<std::string>{"P", "U"}));
+
+    Tpv alone;
+    alone.Merge(&b, nullptr);
+    EXPECT_EQ(alone.Modules.size(), 4u);
+    alone.Merge(nullptr, &a);
+    EXPECT_EQ(alone.Modules.size(), 2u);
+    EXPECT_EQ(alone.Makers, std::vector<std::string>{"P"});
+    // Merging a list with itself as a source.
+    alone.Merge(&alone, &b);
+    EXPECT_EQ(alone.Modules.size(), 4u);
+}
+
+TEST(ModuleList, AddModuleReplacesEveryOlderEntry) {
+    Tpv db;
+    db.Modules = {Named("M", "X"), Named("M", "Y"), Named("M", "X")};
+    db.Makers = {"M"};
+    Tpvmodule added = Named("M", "X", false);
+    added.Pmax = 321.0;
+    db.AddModule(added);
+    ASSERT_EQ(db.Modules.size(), 4u);
+    EXPECT_FALSE(db.Modules[0].Valid);
+    EXPECT_TRUE(db.Modules[1].Valid);
+    EXPECT_FALSE(db.Modules[2].Valid);
+    EXPECT_TRUE(db.Modules[3].Valid);
+    Tpvmodule probe = Named("M", "X");
+    ASSERT_TRUE(db.FindModule(probe));
+    EXPECT_EQ(probe.Pmax, 321.0);
+    db.AddModule(Named("N", "1"));
+    EXPECT_EQ(db.Makers, (std::vector<std::string>{"M", "N"}));
+    db.InvalidateModule(Named("N", "1"));
+    EXPECT_FALSE(db.Modules.back().Valid);
+}
+
+} // namespace

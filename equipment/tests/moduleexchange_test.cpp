@@ -1,0 +1,243 @@
+#include "equipment/moduleexchange.h"
+#include "equipment/tests/equipmentfolders.h"
+
+#include "core/tests/recordbytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RecordBytes::Le16;
+
+double F(double v) {
+    return static_cast<float>(v);
+}
+
+Tpvmodule Named(const std::string& maker, const std::string& model) {
+    Tpvmodule m;
+    m.Valid = true;
+    m.Maker = maker;
+    m.Model = model;
+    return m;
+}
+
+class ModuleExchangeFiles : public EquipmentFiles {};
+
+TEST_F(ModuleExchangeFiles, MakerListImportWithoutAnyModuleDatabase) {
+    Install("MAKER.MDL", true);
+    Install("SUNRISE.MDL", true); // named SUNRISE.MDLX in the list
+    Install("DAYBRK.MDL", true);
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    ASSERT_EQ(db.Modules.size(), 3u);
+    EXPECT_EQ(db.Makers, (std::vector<std::string>{"Sunrise", "Daybreak"}));
+    const Tpvmodule& sr = db.Modules[0];
+    EXPECT_EQ(sr.Maker, "Sunrise");
+    EXPECT_EQ(sr.Model, "SR-100");
+    EXPECT_EQ(sr.Pmax, 100.0);
+    EXPECT_EQ(sr.Voc, 21.5);
+    EXPECT_EQ(sr.Ipm, 5.75);
+    EXPECT_EQ(sr.CellCount, 36.0);
+    EXPECT_EQ(sr.LongSide, 1580.0);
+    EXPECT_EQ(sr.ShortSide, 808.0);
+    EXPECT_EQ(sr.Dn, 1.3);
+    EXPECT_EQ(sr.UsedVoc, 21.5);
+    EXPECT_EQ(sr.UsedIsc, 6.3);
+    const Tpvmodule& db200 = db.Modules[2];
+    EXPECT_EQ(db200.LongSide, 1650.0); // 990x1650 swapped
+    EXPECT_EQ(db200.ShortSide, 990.0);
+    EXPECT_EQ(db200.Dn, 1.2);
+    // Saved as the user's database, which is read from then on.
+    ASSERT_TRUE(std::filesystem::exists(folders_.User + "/MODULE.MDL"));
+    Tpv back;
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
+    ASSERT_EQ(back.Modules.size(), 3u);
+    EXPECT_EQ(back.Modules[1].Model, "SR-50");
+
+    // Without MAKER.MDL the database stays empty and nothing is written.
+    std::filesystem::remove(folders_.User + "/MODULE.MDL");
+    std::filesystem::remove(folders_.Program + "/MAKER.MDL");
+    ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
+    EXPECT_TRUE(back.Modules.empty());
+    EXPECT_FALSE(std::filesystem::exists(folders_.User + "/MODULE.MDL"));
+}
+
+TEST(ModuleTextLines, MakerAndModuleLines) {
+    std::string maker;
+    std::string file;
+    ASSERT_TRUE(ModuleExchange::ParseMakerLine("Sharp SHARP.MDLX", maker, file));
+    EXPECT_EQ(maker, "Sharp");
+    EXPECT_EQ(file, "SHARP.MDL");
+    ASSERT_TRUE(ModuleExchange::ParseMakerLine("  AP\tAP  \r", maker, file));
+    EXPECT_EQ(file, "AP"); // no dot: unchanged
+    // At most 20 characters of maker; the rest starts the file name.
+    ASSERT_TRUE(ModuleExchange::ParseMakerLine("ABCDEFGHIJKLMNOPQRSTUV.MDL", maker, file));
+    EXPECT_EQ(maker, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(file, "UV.MDL");
+    for (const char* line :
+         {"Evil ../x.MDL", "Evil a/b.MDL", "Evil a\\b.MDL", "Evil ..", "Lonely", ""}) {
+        EXPECT_FALSE(ModuleExchange::ParseMakerLine(line, maker, file)) << line;
+    }
+
+    Tpvmodule m;
+    ASSERT_TRUE(ModuleExchange::ParseModuleLine(
+        "SR-100 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 1.3", m));
+    EXPECT_EQ(m.Model, "SR-100");
+    EXPECT_EQ(m.Isc, 6.3);
+    EXPECT_EQ(m.ShortSide, 808.0);
+    // Field widths: "123456789" in a 6-wide field reads 123456, the rest goes on.
+    Tpvmodule w;
+    ASSERT_TRUE(ModuleExchange::ParseModuleLine("W 123456789", w));
+    EXPECT_EQ(w.Pmax, 123456.0);
+    EXPECT_EQ(w.Voc, 789.0);
+    // A line that ends early keeps the cleared values.
+    Tpvmodule part;
+    ASSERT_TRUE(ModuleExchange::ParseModuleLine("P 50 20", part));
+    EXPECT_EQ(part.Voc, 20.0);
+    EXPECT_EQ(part.Isc, 0.0);
+    EXPECT_EQ(part.Dn, 1.5);
+    Tpvmodule none;
+    EXPECT_FALSE(ModuleExchange::ParseModuleLine("   \r", none));
+}
+
+TEST_F(ModuleExchangeFiles, Md0ImportReplacesTheModule) {
+    Tpv db;
+    db.Modules = {Named("Kestrel Solar", "KS-36"), Named("Other", "O"),
+                  Named("Kestrel Solar", "KS-36")};
+    db.Makers = {"Kestrel Solar", "Other"};
+    Tpvmodule record;
+    ASSERT_EQ(ModuleExchange::ImportMD0(db, Fixture("good.MD0"), record),
+              ModuleExchange::TMd0Result::Imported);
+    ASSERT_EQ(db.Modules.size(), 4u);
+    EXPECT_FALSE(db.Modules[0].Valid);
+    EXPECT_FALSE(db.Modules[2].Valid);
+    const Tpvmodule& m = db.Modules[3];
+    EXPECT_TRUE(m.Valid);
+    EXPECT_EQ(m.Pmax, 101.0);
+    EXPECT_EQ(m.Ipm, F(5.84));
+    EXPECT_EQ(m.CellCount, 36.0);
+    EXPECT_EQ(m.Dn, F(1.4));
+    EXPECT_EQ(m.LongSide, 1580.0); // 808 x 1580 swapped
+    EXPECT_EQ(m.UsedVoc, F(21.7)); // -1: from Voc
+    EXPECT_EQ(m.UsedIsc, F(6.6));  // 0: from Isc
+    EXPECT_EQ(m.Price, -1.0);      // -5 in the file
+    EXPECT_EQ(m.CellType, 6);
+    EXPECT_TRUE(m.HasTempCoef);
+    EXPECT_EQ(m.TempCoef, -0.3);
+    EXPECT_TRUE(m.Adjusted);
+    EXPECT_EQ(m.RpDumpB, 0.2);
+    EXPECT_EQ(m.AuxValue, 7.0);
+    EXPECT_EQ(m.AuxData, (std::array<double, 3>{1.0, 2.0, 3.0}));
+    EXPECT_EQ(record.Model, "KS-36");
+
+    // The size record last, no type record: the cleared type.
+    ASSERT_EQ(ModuleExchange::ImportMD0(db, Fixture("sizes_last.MD0"), record),
+              ModuleExchange::TMd0Result::Imported);
+    EXPECT_EQ(db.Modules.back().Maker, "キャノン");
+    EXPECT_EQ(db.Modules.back().CellType, 0);
+    EXPECT_EQ(db.Modules.back().LongSide, 1000.0);
+    EXPECT_EQ(db.Makers, (std::vector<std::string>{"Kestrel Solar", "Other", "キャノン"}));
+}
+
+TEST_F(ModuleExchangeFiles, Md0ThatCannotBeImportedChangesNothing) {
+    const std::string good = Bytes(Fixture("good.MD0"));
+    Put(Path("negative.MD0"), good + Le16(280) + Le16(-2));
+    Put(Path("past.MD0"), good.substr(0, 300));
+    Put(Path("nomodel.MD0"), good.substr(0, 204));
+    const struct {
+        std::string path;
+        ModuleExchange::TMd0Result result;
+    } cases[] = {
+        {Fixture("bad_ipm.MD0"), ModuleExchange::TMd0Result::Rejected},
+        {Path("nomodel.MD0"), ModuleExchange::TMd0Result::Rejected},
+        {Path("negative.MD0"), ModuleExchange::TMd0Result::Damaged},
+        {Path("past.MD0"), ModuleExchange::TMd0Result::Damaged},
+        {Path("missing.MD0"), ModuleExchange::TMd0Result::Unreadable},
+    };
+    for (const auto& c : cases) {
+        Tpv db;
+        db.Modules = {Named("Kestrel Solar", "KS-99")};
+        db.Makers = {"Kestrel Solar"};
+        Tpvmodule record = Named("Left", "over");
+        EXPECT_EQ(ModuleExchange::ImportMD0(db, c.path, record), c.result) << c.path;
+        EXPECT_TRUE(record.Maker.empty());
+        EXPECT_FALSE(record.Valid);
+        ASSERT_EQ(db.Modules.size(), 1u);
+        EXPECT_TRUE(db.Modules[0].Valid);
+    }
+}
+
+TEST_F(ModuleExchangeFiles, ExportWritesOneFilePerModuleInItsMakersFolder) {
+    Tpv db;
+    Tpvmodule a = Named("Kestrel Solar", "KS-36");
+    a.Pmax = 99.76;
+    a.Voc = 21.6;
+    a.CellCount = 36;
+    a.LongSide = 1580;
+    a.ShortSide = 808;
+    a.AuxValue = 5.0;
+    a.Price = 100.0;
+    db.Modules = {a, Named("Kestrel Solar", ""), Named("Kestrel Solar", "KS-60"),
+                  Named("Other", "O-1")};
+    db.Modules[2].Valid = false;
+    const std::string folder = Path("export");
+    std::filesystem::create_directory(folder);
+    const ModuleExchange::TExportCount count =
+        ModuleExchange::ExportMakerMD0(db, folder, "Kestrel Solar");
+    EXPECT_EQ(count.written, 1);
+    EXPECT_EQ(count.failed, 0);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            written.push_back(std::filesystem::relative(entry.path(), folder).string());
+        }
+    }
+    EXPECT_EQ(written, std::vector<std::string>{"Kestrel Solar/KS-36.MD0"});
+
+    Tpv back;
+    Tpvmodule record;
+    ASSERT_EQ(ModuleExchange::ImportMD0(back, folder + "/Kestrel Solar/KS-36.MD0", record),
+              ModuleExchange::TMd0Result::Imported);
+    EXPECT_EQ(record.Pmax, F(99.76));
+    EXPECT_EQ(record.Voc, F(21.6));
+    EXPECT_EQ(record.LongSide, 1580.0);
+    EXPECT_EQ(record.Price, 100.0);
+    EXPECT_EQ(record.AuxValue, 0.0); // not written
+    EXPECT_EQ(record.AuxData[0], -9999.0);
+
+    EXPECT_EQ(ModuleExchange::ExportAllMD0(db, folder).written, 2);
+    EXPECT_EQ(ModuleExchange::ExportModuleMD0(db, folder, "Other", "O-1").written, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Other/O-1.MD0"));
+}
+
+TEST_F(ModuleExchangeFiles, NamesNeverLeaveTheExportFolder) {
+    EXPECT_EQ(ModuleExchange::SafeFileName("KS-36"), "KS-36");
+    EXPECT_EQ(ModuleExchange::SafeFileName("a/b\\c%d"), "a%2Fb%5Cc%25d");
+    EXPECT_EQ(ModuleExchange::SafeFileName(".."), "%2E%2E");
+    EXPECT_EQ(ModuleExchange::SafeFileName("v1.0"), "v1.0");
+    EXPECT_EQ(ModuleExchange::SafeFileName("キャノン"), "キャノン");
+
+    Tpv db;
+    db.Modules = {Named("..", "../../escaped"), Named("a/../..", "x")};
+    const std::string folder = Path("export");
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(ModuleExchange::ExportAllMD0(db, folder).written, 2);
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
+        if (entry.is_regular_file()) {
+            ++files;
+            EXPECT_EQ(entry.path().string().rfind(folder + "/", 0), 0u) << entry.path();
+        }
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/%2E%2E/..%2F..%2Fescaped.MD0"));
+    // A file that cannot be created is counted and the export goes on.
+    std::filesystem::create_directory(folder + "/Blocked");
+    std::filesystem::create_directory(folder + "/Blocked/B.MD0");
+    db.Modules = {Named("Blocked", "B"), Named("Blocked", "C")};
+    const ModuleExchange::TExportCount count = ModuleExchange::ExportAllMD0(db, folder);
+    EXPECT_EQ(count.failed, 1);
+    EXPECT_EQ(count.written, 1);
+}
+
+} // namespace

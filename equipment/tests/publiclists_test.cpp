@@ -1,0 +1,89 @@
+#include "equipment/publiclists.h"
+#include "equipment/tests/equipmentfolders.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+std::string Source(const char* name) {
+    return std::string(VSM_EQUIPMENT_SOURCES_DIR) + "/" + name;
+}
+std::string Bundled(const char* name) {
+    return std::string(VSM_SHARED_DATA_DIR) + "/" + name;
+}
+
+class BundledEquipment : public EquipmentFiles {};
+
+TEST_F(BundledEquipment, ConverterReproducesTheBundledFiles) {
+    std::string error;
+    ASSERT_TRUE(PublicLists::Convert(Source("sandia-modules-2015-6-30.csv"),
+                                     Source("cec-inverters-2019-03-05.csv"), root_.string(), error))
+        << error;
+    EXPECT_EQ(Bytes(Path("MODULE.MDL")), Bytes(Bundled("MODULE.MDL")));
+    EXPECT_EQ(Bytes(Path("inverters.inv")), Bytes(Bundled("inverters.inv")));
+    EXPECT_FALSE(
+        PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(), error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(BundledEquipment, ModulesLoadAndEveryOneFits) {
+    Tpv db;
+    ASSERT_TRUE(ModuleDatabase::LoadFile(Bundled("MODULE.MDL"), false, db));
+    ASSERT_GE(db.Modules.size(), 300u);
+    EXPECT_GE(db.Makers.size(), 20u);
+    double smallest = 1e9;
+    double largest = 0.0;
+    for (Tpvmodule m : db.Modules) {
+        SCOPED_TRACE(m.Maker + " " + m.Model);
+        EXPECT_TRUE(m.FitDiodeParameters(true));
+        EXPECT_GT(m.Isc, m.Ipm);
+        EXPECT_GT(m.Voc, m.Vpm);
+        EXPECT_GE(m.LongSide, m.ShortSide);
+        EXPECT_EQ(m.UsedVoc, m.Voc);
+        EXPECT_EQ(m.Price, -1.0);
+        smallest = std::min(smallest, m.Pmax);
+        largest = std::max(largest, m.Pmax);
+    }
+    EXPECT_LT(smallest, 10.0);
+    EXPECT_GT(largest, 400.0);
+
+    // The first entry of the list, by the stated rules.
+    const Tpvmodule& first = db.Modules.front();
+    EXPECT_EQ(first.Maker, "Advent Solar");
+    EXPECT_EQ(first.Model, "AS160");
+    EXPECT_EQ(first.Pmax, static_cast<float>(5.028 * 32.41));
+    EXPECT_EQ(first.CellCount, 72.0);
+    EXPECT_EQ(first.Dn, static_cast<float>(1.174));
+    EXPECT_EQ(first.CellType, 2); // mc-Si
+    EXPECT_EQ(first.LongSide, 1479.0);
+    EXPECT_EQ(first.ShortSide, 887.0);
+    EXPECT_TRUE(first.HasTempCoef);
+    EXPECT_EQ(first.TempCoef, std::round(100.0 * (-0.1731 / 32.41 - 0.000491) * 1000.0) / 1000.0);
+}
+
+TEST_F(BundledEquipment, InvertersLoadWithASpreadOfSizes) {
+    std::filesystem::copy_file(Bundled("inverters.inv"), folders_.Program + "/inverters.inv",
+                               std::filesystem::copy_options::overwrite_existing);
+    Tinv_DataBase table;
+    table.Load(folders_);
+    ASSERT_EQ(table.Inverters.size(), static_cast<std::size_t>(PublicLists::kInverterCount));
+    std::set<std::string> models;
+    for (std::size_t i = 0; i < table.Inverters.size(); ++i) {
+        const Tinv& v = table.Inverters[i];
+        SCOPED_TRACE(v.Maker + " " + v.Model);
+        EXPECT_GT(v.Efficiency, 0.8);
+        EXPECT_LT(v.Efficiency, 1.0);
+        EXPECT_GT(v.NominalAcPower, 0.0);
+        if (i > 0) {
+            EXPECT_GE(v.NominalAcPower, table.Inverters[i - 1].NominalAcPower);
+        }
+        EXPECT_TRUE(models.insert(v.Maker + "\n" + v.Model).second); // one entry per model
+    }
+    EXPECT_LT(table.Inverters.front().NominalAcPower, 0.3);
+    EXPECT_GT(table.Inverters.back().NominalAcPower, 1000.0);
+}
+
+} // namespace
