@@ -26,6 +26,8 @@ void Read(std::string_view data) {
     for (int part = 0; part < 2; ++part) {
         const std::string before = Stored(colours);
         const bool failedBefore = BinFailed(file);
+        const int32_t start = BinTell(file);
+        const TColorSetting previous = colours;
         bool read = false;
         if (part == 0) {
             read = old ? colours.ReadGraphColorsOld(file) : colours.ReadGraphColors(file);
@@ -38,6 +40,17 @@ void Read(std::string_view data) {
         }
         if (old && !read) {
             VSM_FUZZ_CHECK(Stored(colours) == before);
+        }
+        // The CAD section reads as it would at the start of a fresh file: an
+        // earlier damaged section does not change how it is judged.
+        if (part == 1 && !old) {
+            Fuzz::TInputFile again(data, ".again");
+            HBINFILE fresh = again.Open();
+            BinSeek(fresh, start, BIN_BEGIN);
+            TColorSetting expected = previous;
+            const bool freshRead = expected.ReadCadColors(fresh);
+            VSM_FUZZ_CHECK(freshRead == read);
+            VSM_FUZZ_CHECK(Stored(expected) == Stored(colours));
         }
     }
     EditionCode = 0;
