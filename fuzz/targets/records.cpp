@@ -7,6 +7,7 @@
 #include "core/colorsetting.h"
 #include "core/monthly.h"
 #include "core/timeconfig.h"
+#include "geometry/plate.h"
 #include "model/build.h"
 #include "model/horizon.h"
 #include "model/panel.h"
@@ -70,6 +71,7 @@ enum TKind {
     kMonthly,
     kTimeConfig,
     kTimeConfigOld,
+    kPlate,
     kKindCount
 };
 
@@ -186,6 +188,11 @@ void Read(std::string_view data) {
         VSM_FUZZ_CHECK(std::isfinite(config.Longitude) && std::isfinite(config.TimeOffset));
         break;
     }
+    case kPlate: {
+        Tplate plate;
+        Checked(plate, [&](Tplate& p) { return p.Read(file); });
+        break;
+    }
     default: {
         TTimeConfig config;
         Checked(config, [&](TTimeConfig& c) { return c.ReadOld(file, selector & 0x80 ? 4 : 10); });
@@ -266,6 +273,34 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteShort(f, 1);
     });
     emit("tower-oldest", Kind(kTowerOldest) + oldTower);
+    Tplate plate;
+    plate.SetPoints({{0, 0, 0}, {2, 0, 0}, {2, 1, 1}, {0, 1, 1}});
+    emit("plate", Kind(kPlate) + Record(plate));
+    const std::string oldPanel = Fuzz::WrittenBytes([](HBINFILE f) {
+        for (float v : {3.2f, 2.0f, 4.0f, -6.0f, 0.0f, 0.0f, 30.0f}) {
+            BinWriteFloat(f, v);
+        }
+        BinWriteShort(f, 3); // counts
+        BinWriteShort(f, 2);
+        BinWriteShort(f, 2);
+        BinWriteShort(f, 13); // module size
+        BinWriteFloat(f, 1.6);
+        BinWriteFloat(f, 1.0);
+        BinWriteShort(f, 11); // wiring
+        BinWriteShort(f, 1);
+        BinWriteShort(f, 1);
+        BinWriteShort(f, 0);
+        BinWriteShort(f, 1); // end
+    });
+    emit("panel-old", Kind(kPanelOld) + oldPanel);
+    const std::string oldBuilding = Fuzz::WrittenBytes([](HBINFILE f) {
+        BinWriteShort(f, 2);
+        for (float v : {1.0f, 2.0f, 5.0f, 2.0f, 5.0f, -3.0f, 1.0f, -3.0f, 6.5f}) {
+            BinWriteFloat(f, v);
+        }
+        BinWriteShort(f, 1);
+    });
+    emit("building-old", Kind(kBuildingOld) + oldBuilding);
 }
 
 } // namespace FuzzRecords
