@@ -202,8 +202,8 @@ bool TTimeConfig::ReadOld(HBINFILE file, int formatVersion) {
         BinSetError(file);
         return false;
     }
-    if (formatVersion <= 4 &&
-        (next.Mode == kLocalTime || std::fabs(static_cast<double>(next.Longitude) - 135.0) < 0.0004)) {
+    if (formatVersion <= 4 && (next.Mode == kLocalTime ||
+                               std::fabs(static_cast<double>(next.Longitude) - 135.0) < 0.0004)) {
         next.Mode = kAutomatic;
     }
     *this = next;

@@ -89,19 +89,19 @@ inline unsigned char Selector(std::string_view& data) {
 #define VSM_FUZZ_CHECK(cond) ((cond) ? (void)0 : ::Fuzz::Fail(#cond, __FILE__, __LINE__))
 
 #ifdef VSM_FUZZ_LIBFUZZER
-#define VSM_FUZZ_ENTRY_POINT(entry)                                                            \
-    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                       \
-        ::Fuzz::Initialize();                                                                  \
-        return 0;                                                                              \
-    }                                                                                          \
-    extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {       \
-        entry(std::string_view(reinterpret_cast<const char*>(data), size));                    \
-        return 0;                                                                              \
+#define VSM_FUZZ_ENTRY_POINT(entry)                                                                \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                           \
+        ::Fuzz::Initialize();                                                                      \
+        return 0;                                                                                  \
+    }                                                                                              \
+    extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {           \
+        entry(std::string_view(reinterpret_cast<const char*>(data), size));                        \
+        return 0;                                                                                  \
     }
 #else
 #define VSM_FUZZ_ENTRY_POINT(entry)
 #endif
 
-#define VSM_FUZZ_TARGET(name, entry, seeds)                                                    \
-    static const bool vsmFuzzRegistered_##name = ::Fuzz::Register(#name, entry, seeds);        \
+#define VSM_FUZZ_TARGET(name, entry, seeds)                                                        \
+    static const bool vsmFuzzRegistered_##name = ::Fuzz::Register(#name, entry, seeds);            \
     VSM_FUZZ_ENTRY_POINT(entry)

@@ -18,8 +18,8 @@ constexpr double kDegree = kPi / 180.0;
 // A module count of counts that the limits have not refused yet: products and
 // sums are formed wide and held at the int range.
 int SaturatedCount(long long n) {
-    return static_cast<int>(std::clamp<long long>(n, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double Round01(double v) {

@@ -55,7 +55,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     const std::string written = Fuzz::FileBytes(path);
     std::remove(path.c_str());
     emit("quoted-table", '\2' + written);
-    emit("plain-with-comment", std::string(1, '\1') + "# head\r\na,b,\r\nc,,d\r\n\r\nafter,gap\r\n");
+    emit("plain-with-comment",
+         std::string(1, '\1') + "# head\r\na,b,\r\nc,,d\r\n\r\nafter,gap\r\n");
 }
 
 } // namespace FuzzCsv

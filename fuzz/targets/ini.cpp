@@ -43,11 +43,12 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     profile.Set("Language", "File", "\"default.ini\"");
     profile.Set("Localization", "Locale", "JPN");
     emit("setting", profile.Serialize());
-    emit("comments-and-blanks", "; comment\r\n[ Form ]\r\n  Caption = \" text \" \r\nx\r\n[Form]\r\n"
-                                "caption=again\r\n");
-    emit("bom-and-shift-jis", "\xEF\xBB\xBF[Items]\nSite=\xE6\x95\xB7\xE5\x9C\xB0\n" +
-                                  Platform::Codec::FromUtf8("[JP]\nKey=敷地\n",
-                                                            Platform::Codec::TCodePage::Cp932));
+    emit("comments-and-blanks",
+         "; comment\r\n[ Form ]\r\n  Caption = \" text \" \r\nx\r\n[Form]\r\n"
+         "caption=again\r\n");
+    emit("bom-and-shift-jis",
+         "\xEF\xBB\xBF[Items]\nSite=\xE6\x95\xB7\xE5\x9C\xB0\n" +
+             Platform::Codec::FromUtf8("[JP]\nKey=敷地\n", Platform::Codec::TCodePage::Cp932));
 }
 
 } // namespace FuzzIni

@@ -197,7 +197,8 @@ void Read(std::string_view data) {
         TTimeConfig config;
         Checked(config, [&](TTimeConfig& c) { return c.ReadOld(file, selector & 0x80 ? 4 : 10); });
         // What the record's writer and the sun position take.
-        VSM_FUZZ_CHECK(std::fabs(config.TimeOffset) < 24.0f && std::fabs(config.Longitude) < 360.0f);
+        VSM_FUZZ_CHECK(std::fabs(config.TimeOffset) < 24.0f &&
+                       std::fabs(config.Longitude) < 360.0f);
         break;
     }
     }

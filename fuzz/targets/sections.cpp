@@ -63,7 +63,8 @@ void Read(std::string_view data) {
             if (i % 2 == 0) {
                 ReadRecordChecked(file, handler);
             } else {
-                ReadSoundRecord(file, [](HBINFILE f, int32_t, int32_t) { return BinReadInt(f) >= 0; });
+                ReadSoundRecord(file,
+                                [](HBINFILE f, int32_t, int32_t) { return BinReadInt(f) >= 0; });
             }
             if (BinTell(file) == before) {
                 break;
