@@ -37,6 +37,18 @@ void SetLimit(Ttime& limit, const Ttime& time) {
     limit.SetTotalSeconds(copy.GetTotalSeconds());
 }
 
+// A stored meridian or shift that is not a number is damage; otherwise both
+// are folded as their setters fold them (fmod: a huge value has no int count
+// of turns), so no later conversion to int leaves its range.
+bool TakeStoredAngles(TTimeConfig& config, double longitude, double offset) {
+    if (!std::isfinite(longitude) || !std::isfinite(offset)) {
+        return false;
+    }
+    config.Longitude = static_cast<float>(std::fmod(longitude, 360.0));
+    config.SetTimeOffset(std::fmod(offset, 24.0));
+    return true;
+}
+
 } // namespace
 
 TTimeConfig::TTimeConfig() : SummerStart(SummerLimit(4)), SummerEnd(SummerLimit(11)) {
@@ -134,17 +146,18 @@ int32_t TTimeConfig::Write(HBINFILE file) const {
 
 bool TTimeConfig::Read(HBINFILE file) {
     TTimeConfig next = *this;
+    double longitude = Longitude;
     bool complete = false;
     const bool sound = ReadRecordChecked(
         file,
-        [&next](HBINFILE f, int32_t tag, int32_t) {
+        [&next, &longitude](HBINFILE f, int32_t tag, int32_t) {
             switch (tag) {
             case 2:
                 next.Mode = BinReadInt(f);
                 break;
             case 3:
                 next.ByLongitude = BinReadInt(f) != 0;
-                next.Longitude = static_cast<float>(BinReadDouble(f));
+                longitude = BinReadDouble(f);
                 break;
             case 4:
                 next.UseSummerTime = BinReadInt(f) != 0;
@@ -163,6 +176,10 @@ bool TTimeConfig::Read(HBINFILE file) {
     if (!sound) {
         return false;
     }
+    if (!TakeStoredAngles(next, longitude, next.TimeOffset)) {
+        BinSetError(file);
+        return false;
+    }
     *this = next;
     return complete;
 }
@@ -173,16 +190,22 @@ bool TTimeConfig::ReadOld(HBINFILE file, int formatVersion) {
         BinSetError(file);
         return false;
     }
-    Mode = BinReadInt(file);
-    ByLongitude = BinReadInt(file) != 0;
-    Longitude = static_cast<float>(BinReadFloat(file));
-    UseSummerTime = BinReadInt(file) != 0;
-    SummerStart.SetTotalSeconds(BinReadInt(file));
-    SummerEnd.SetTotalSeconds(BinReadInt(file));
-    TimeOffset = static_cast<float>(BinReadFloat(file));
-    if (formatVersion <= 4 &&
-        (Mode == kLocalTime || std::fabs(static_cast<double>(Longitude) - 135.0) < 0.0004)) {
-        Mode = kAutomatic;
+    TTimeConfig next = *this;
+    next.Mode = BinReadInt(file);
+    next.ByLongitude = BinReadInt(file) != 0;
+    const double longitude = BinReadFloat(file);
+    next.UseSummerTime = BinReadInt(file) != 0;
+    next.SummerStart.SetTotalSeconds(BinReadInt(file));
+    next.SummerEnd.SetTotalSeconds(BinReadInt(file));
+    const double offset = BinReadFloat(file);
+    if (!TakeStoredAngles(next, longitude, offset)) {
+        BinSetError(file);
+        return false;
     }
+    if (formatVersion <= 4 && (next.Mode == kLocalTime ||
+                               std::fabs(static_cast<double>(next.Longitude) - 135.0) < 0.0004)) {
+        next.Mode = kAutomatic;
+    }
+    *this = next;
     return true;
 }

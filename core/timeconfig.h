@@ -61,9 +61,12 @@ public:
     int32_t Write(HBINFILE file) const;
     // True when the record was read to its end section. A damaged record changes
     // nothing; a file that ends before the end section keeps what was read.
+    // A meridian that is not a number is damage; the meridian and the shift
+    // read are folded as their setters fold them.
     bool Read(HBINFILE file);
     // The untagged 28-byte form of old documents and settings files. Records of
     // format version 4 or lower get the automatic mode where they had local time
-    // or the meridian 135. False, and nothing changed, when the file is too short.
+    // or the meridian 135. False, and nothing changed, when the file is too short
+    // or the meridian or the shift is not a number; both are folded as above.
     bool ReadOld(HBINFILE file, int formatVersion = DocumentFormatVersion());
 };

@@ -176,11 +176,20 @@ template <class T> void AppendPrintf(std::string& out, const std::string& spec, 
 std::string FormatSignature(std::string_view text) {
     std::map<int, std::string> used; // argument index -> classes seen
     int next = 0;
+    bool beyond = false;
     Scan(
         text, [](std::string_view) {},
         [&](const TSpec& spec) {
             if (spec.index >= 0) {
+                // A text of n bytes has fewer than n placeholders: a larger
+                // index would only spell a signature of that many '?'.
+                if (static_cast<std::size_t>(spec.index) >= text.size()) {
+                    beyond = true;
+                }
                 next = spec.index;
+            }
+            if (beyond) {
+                return;
             }
             if (spec.widthStar) {
                 used[next++] += 'd';
@@ -190,6 +199,9 @@ std::string FormatSignature(std::string_view text) {
             }
             used[next++] += ClassOf(spec.conversion);
         });
+    if (beyond) {
+        return kBeyondIndexSignature;
+    }
     if (used.empty()) {
         return {};
     }

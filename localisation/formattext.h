@@ -29,8 +29,11 @@ namespace Localisation {
 // The argument types that the text's placeholders take, in argument order:
 // 'd' a whole number, 'f' a floating-point number, 's' a text, '?' an argument
 // that no placeholder takes or that two placeholders take as different types.
-// Empty when the text has no placeholder.
+// Empty when the text has no placeholder. A placeholder index as large as the
+// text's length (no text of that length takes so many arguments) gives
+// kBeyondIndexSignature, which matches no text's signature.
 std::string FormatSignature(std::string_view text);
+inline constexpr const char* kBeyondIndexSignature = "!";
 
 class TFormatArg {
 public:

@@ -7,12 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
+
+// A module count of counts that the limits have not refused yet: products and
+// sums are formed wide and held at the int range.
+int SaturatedCount(long long n) {
+    return static_cast<int>(
+        std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 double Round01(double v) {
     return std::floor(v * 100.0 + 0.5) * 0.01;
@@ -526,7 +534,8 @@ int Tpanel::GetModuleCount() const {
     switch (ArrayShape) {
     case PANEL_KUKEI:
     case PANEL_HISI:
-        return ModuleNumberHorizontal * ModuleNumberVertical;
+        return SaturatedCount(static_cast<long long>(ModuleNumberHorizontal) *
+                              ModuleNumberVertical);
     case PANEL_NINI:
         return GetFreeModuleCount();
     case PANEL_BARA:
@@ -537,11 +546,11 @@ int Tpanel::GetModuleCount() const {
 }
 
 int Tpanel::GetFreeModuleCount() const {
-    int sum = 0;
+    long long sum = 0;
     for (int32_t n : FreeRowModules) {
         sum += n;
     }
-    return sum;
+    return SaturatedCount(sum);
 }
 
 double Tpanel::GetAzimuthOffset() const {

@@ -344,13 +344,14 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
         }
         return true;
     });
-    ClearUnused(p);
-    // Fields read beyond the end of the file damage the block too.
+    // Fields read beyond the end of the file damage the block too. The counts
+    // are checked before anything multiplies them.
     const bool ranOut = !failedBefore && BinFailed(file);
     if (result == TReadResult::BadLength || ranOut || !WithinLimits(p)) {
         BinSetError(file);
         return TReadResult::BadLength;
     }
+    ClearUnused(p);
     if (!p.Module.Valid) {
         p.SetModule(database); // by the names of the module-type section
     }
@@ -640,11 +641,11 @@ bool Tpanel::ReadOldRecord(HBINFILE file, const Tpv& database,
         p.RhombusDifference = std::max(p.RhombusDifference, 0);
     }
 
-    ClearUnused(p);
     if (damaged || !WithinLimits(p)) {
         BinSetError(file);
         return false;
     }
+    ClearUnused(p);
     p.SetModule(database);
     if (!currentWiring) {
         p.ImportWiring(*old);

@@ -214,3 +214,25 @@ TEST_F(ColorFileTest, OldUntaggedForms) {
 }
 
 } // namespace
+
+namespace {
+
+// Settings files hold the graph and the CAD colours one after the other: a
+// damaged second section is refused too, not read as black.
+TEST_F(ColorFileTest, SecondDamagedSectionIsRefusedToo) {
+    for (int block = 0; block < 2; ++block) {
+        BinWriteInt(file_, 2);
+        BinWriteInt(file_, 2); // a colour field of 4 bytes in a section of 2
+        BinWriteShort(file_, 0x0102);
+        BinWriteInt(file_, 1);
+        BinWriteInt(file_, 0);
+    }
+    file_.Rewind();
+    TColorSetting read;
+    EXPECT_FALSE(read.ReadGraphColors(file_));
+    EXPECT_FALSE(read.ReadCadColors(file_));
+    EXPECT_EQ(read.GraphAuxLine, TColorSetting().GraphAuxLine);
+    EXPECT_EQ(read.CadBack, TColorSetting().CadBack);
+}
+
+} // namespace

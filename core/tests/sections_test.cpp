@@ -228,3 +228,25 @@ TEST_F(SectionsTest, SoundRecordReportsADamagedSection) {
         BinClose(f);
     }
 }
+
+// Blocks read one after another from one file: each is judged by its own
+// reads, whatever an earlier block left in the file's error flag.
+TEST_F(SectionsTest, CheckedRecordJudgesEachBlockByItsOwnReads) {
+    const std::string damaged = Le32(2) + Le32(4) + Le32(-1) + Le32(1) + Le32(0);
+    const std::string sound = Le32(2) + Le32(4) + Le32(5) + Le32(1) + Le32(0);
+    WriteRaw(damaged + damaged + sound);
+    HBINFILE f = BinOpen(name_, "rb");
+    // The handler flags a negative value as damage, as a count check does.
+    const auto handler = [](HBINFILE file, int32_t, int32_t) {
+        if (BinReadInt(file) < 0) {
+            BinSetError(file);
+        }
+    };
+    bool complete = false;
+    EXPECT_FALSE(ReadRecordChecked(f, handler, &complete));
+    EXPECT_TRUE(complete);
+    EXPECT_FALSE(ReadRecordChecked(f, handler, &complete)) << "a second damaged block";
+    EXPECT_TRUE(ReadRecordChecked(f, handler, &complete));
+    EXPECT_TRUE(BinFailed(f)) << "the flag stays for the file's reader";
+    BinClose(f);
+}

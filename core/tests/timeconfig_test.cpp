@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -257,6 +258,81 @@ TEST_F(TimeConfigFileTest, OldRecordTooShortChangesNothing) {
     EXPECT_EQ(config.Mode, 2);
     EXPECT_TRUE(config.ByLongitude);
     EXPECT_EQ(BinTell(file_), 0);
+}
+
+// The old form stores raw floats: a shift or meridian out of range is folded
+// as the setters fold it; one that is not a number is damage.
+TEST_F(TimeConfigFileTest, OldRecordFoldsItsFloatsAndRefusesNonNumbers) {
+    struct TCase {
+        const char* what;
+        float longitude;
+        float offset;
+        bool sound;
+        float expectedLongitude;
+        float expectedOffset;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const TCase cases[] = {
+        {"offset of a day and a half", 120.0f, 25.5f, true, 120.0f, 1.5f},
+        {"meridian beyond a turn", 400.0f, 0.0f, true, 40.0f, 0.0f},
+        {"offset 1e38", 120.0f, 1e38f, true, 120.0f, std::fmod(1e38f, 24.0f)},
+        {"meridian -1e38", -1e38f, 1.0f, true, std::fmod(-1e38f, 360.0f), 1.0f},
+        {"offset NaN", 120.0f, nan, false, 0, 0},
+        {"meridian NaN", nan, 1.0f, false, 0, 0},
+        {"offset infinite", 120.0f, -inf, false, 0, 0},
+    };
+    HBINFILE file = file_;
+    for (const TCase& c : cases) {
+        BinClearError(file);
+        file_.Rewind();
+        BinWriteInt(file, 0);
+        BinWriteInt(file, 1);
+        BinWriteFloat(file, c.longitude);
+        BinWriteInt(file, 1);
+        BinWriteInt(file, At(5, 1, 0, 0, 2000).GetTotalSeconds());
+        BinWriteInt(file, At(9, 1, 0, 0, 2000).GetTotalSeconds());
+        BinWriteFloat(file, c.offset);
+        file_.Rewind();
+        TTimeConfig config;
+        config.Mode = 3;
+        EXPECT_EQ(config.ReadOld(file, 10), c.sound) << c.what;
+        EXPECT_EQ(BinFailed(file), !c.sound) << c.what;
+        if (!c.sound) {
+            EXPECT_EQ(config.Mode, 3) << c.what;
+            EXPECT_EQ(config.Longitude, 135.0f) << c.what;
+            EXPECT_EQ(config.TimeOffset, 0.0f) << c.what;
+            EXPECT_EQ(config.SummerEnd.GetMonth(), 11) << c.what;
+            continue;
+        }
+        EXPECT_EQ(config.Mode, 0) << c.what;
+        EXPECT_FLOAT_EQ(config.Longitude, c.expectedLongitude) << c.what;
+        EXPECT_FLOAT_EQ(config.TimeOffset, c.expectedOffset) << c.what;
+        EXPECT_LT(std::fabs(config.TimeOffset), 24.0f) << c.what;
+        EXPECT_LT(std::fabs(config.Longitude), 360.0f) << c.what;
+        // The whole hours written stay the shift's.
+        config.Write(file);
+        BinSeek(file, 28, BIN_BEGIN);
+        TTimeConfig back;
+        EXPECT_TRUE(back.Read(file)) << c.what;
+        EXPECT_EQ(back.TimeOffset, std::trunc(config.TimeOffset)) << c.what;
+    }
+}
+
+TEST_F(TimeConfigFileTest, TaggedMeridianThatIsNoNumberIsDamage) {
+    TWriteRecord record(file_);
+    record.Begin(2);
+    BinWriteInt(file_, 0);
+    record.Next(3);
+    BinWriteInt(file_, 1);
+    BinWriteDouble(file_, std::numeric_limits<double>::quiet_NaN());
+    record.End();
+    file_.Rewind();
+    TTimeConfig config;
+    EXPECT_FALSE(config.Read(file_));
+    EXPECT_TRUE(BinFailed(file_));
+    EXPECT_EQ(config.Mode, 2);
+    EXPECT_EQ(config.Longitude, 135.0f);
 }
 
 } // namespace

@@ -48,6 +48,12 @@ TEST(FormatSignature, ListsArgumentTypesInOrder) {
         {"%1:s only", "?s"},
         {"%0:s %0:d", "?"},
         {"%0:s %0:s", "s"},
+        // An index a text of its length cannot need matches no signature,
+        // without a signature of that many '?' being spelt out.
+        {"%3:s", "???s"},
+        {"%4:s", "!"},
+        {"%999999999:d", "!"},
+        {"%0:s %999999999:s %s", "!"},
     };
     for (const TSignatureCase& c : cases) {
         EXPECT_EQ(FormatSignature(c.text), c.signature) << c.text;

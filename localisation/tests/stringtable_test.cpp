@@ -226,6 +226,18 @@ TEST(ProgramStringTable, FormatTextWithOtherPlaceholdersKeepsItsText) {
     EXPECT_NE(reports.messages[4].find("MonDay_d_d"), std::string::npos);
 }
 
+TEST(ProgramStringTable, PlaceholderIndexBeyondItsTextKeepsTheBuiltInText) {
+    TReports reports;
+    TScratchFolder dir;
+    const std::string file = dir.File("lang.ini");
+    WriteBytes(file, "[Common]\nRegion_s=%999999999:d\nDelete_s=%0:s, %0:s\n");
+    Dovuvaz_VesmiraIni t(file);
+    EXPECT_EQ(t.Common.Region_s, "region %s");
+    EXPECT_EQ(t.Common.Delete_s, "%0:s, %0:s");
+    ASSERT_EQ(reports.messages.size(), 1u);
+    EXPECT_NE(reports.messages[0].find("Region_s"), std::string::npos);
+}
+
 TEST(ProgramStringTable, JapaneseFileInTheAnsiCodePage) {
     TCodePageScope cp932(TCodePage::Cp932);
     TScratchFolder dir;

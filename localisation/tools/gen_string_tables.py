@@ -61,6 +61,8 @@ def signature_of(text):
             continue
         if m.group('index') is not None:
             nxt = int(m.group('index'))
+            if nxt >= n:
+                return '!'  # no text of n characters takes that many arguments
         for part in (m.group('width'), m.group('prec')):
             if part == '*':
                 args.setdefault(nxt, set()).add('d')

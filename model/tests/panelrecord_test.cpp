@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -307,6 +308,16 @@ TEST_F(PanelRecord, CountsBeyondTheLimitsAreRefused) {
              std::string& counts = PayloadOf(s, 7);
              counts = Le32(1) + Le32(41) + counts.substr(8);
          }},
+        {"65536 x 65536 rectangle, a product beyond the int range",
+         [](std::vector<TRawSection>& s) {
+             std::string& counts = PayloadOf(s, 7);
+             counts = Le32(65536) + Le32(65536) + counts.substr(8);
+         }},
+        {"free rows summing beyond the int range",
+         [](std::vector<TRawSection>& s) {
+             PayloadOf(s, 5).replace(0, 4, Le32(PANEL_NINI));
+             PayloadOf(s, 8) = Le32(1) + Le32(2) + Le32(0x7FFFFFFF) + Le32(0x7FFFFFFF);
+         }},
         {"length beyond the file",
          [](std::vector<TRawSection>& s) { s.back().payload += std::string(4, '\0'); }},
     };
@@ -330,6 +341,20 @@ TEST_F(PanelRecord, CountsBeyondTheLimitsAreRefused) {
         EXPECT_EQ(read.Name, "untouched") << c.what;
         EXPECT_EQ(read.ModuleNumberHorizontal, 0) << c.what;
     }
+}
+
+TEST(PanelModuleCount, CountsBeyondTheIntRangeAreHeldAtItsEnd) {
+    Tpanel p;
+    p.SetArrayShape(PANEL_KUKEI);
+    p.ModuleNumberHorizontal = 65536;
+    p.ModuleNumberVertical = 65536;
+    EXPECT_EQ(p.GetModuleCount(), std::numeric_limits<int>::max());
+    p.ModuleNumberVertical = -65536;
+    EXPECT_EQ(p.GetModuleCount(), std::numeric_limits<int>::min());
+    p.SetArrayShape(PANEL_NINI);
+    p.FreeRowModules[0] = std::numeric_limits<int32_t>::max();
+    p.FreeRowModules[1] = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(p.GetModuleCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(PanelRecord, ModuleTypeFromTheDatabaseWhenTheRecordHasNone) {

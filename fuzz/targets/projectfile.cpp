@@ -1,0 +1,110 @@
+// Whole project files: the header, the current tagged form with the other
+// owners' sections, and the 16-bit records of files before version 5.
+
+#include "fuzz/fuzztarget.h"
+
+#include "core/timeconfig.h"
+#include "document/documentfile.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/polyhedron.h"
+#include "model/tower.h"
+#include "model/tree.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace FuzzProjectFile {
+
+void Read(std::string_view data) {
+    Fuzz::TInputFile input(data, ".vsm");
+    SetDocumentFormatVersion(0);
+    Tkage document;
+    TTimeConfig config;
+    Tsetubi setubi = document.GetSetubi();
+    setubi.timeConfig = &config;
+    document.SetSetubi(setubi);
+    const Tpv modules;
+    std::vector<Tpvmodule> extra;
+    DocumentFile::TContents contents;
+    if (!DocumentFile::Read(input.Path(), document, modules, extra, contents)) {
+        return;
+    }
+    // The reference time the sun position and the writers get.
+    VSM_FUZZ_CHECK(std::fabs(config.TimeOffset) < 24.0f && std::fabs(config.Longitude) < 360.0f);
+    // What was opened can be saved.
+    const std::string saved = Fuzz::ScratchPath(".saved.vsm");
+    VSM_FUZZ_CHECK(DocumentFile::Write(saved, document, contents.Others));
+    std::remove(saved.c_str());
+    SetDocumentFormatVersion(0);
+}
+
+std::string Le16(int16_t v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+std::string Le32(int32_t v) {
+    return Le16(static_cast<int16_t>(v & 0xFFFF)) + Le16(static_cast<int16_t>(v >> 16));
+}
+std::string F32(float v) {
+    return Fuzz::WrittenBytes([v](HBINFILE f) { BinWriteFloat(f, v); });
+}
+std::string Fixed(const std::string& text, std::size_t n) {
+    std::string s = text.substr(0, n);
+    s.resize(n, '\0');
+    return s;
+}
+
+// A file before version 5: the header record, then 16-bit records.
+std::string OldFile(int16_t version) {
+    std::string records = Le16(0) + Le16(2) + Le16(version);
+    auto record = [&](int16_t tag, const std::string& payload) {
+        records += Le16(tag) + Le16(static_cast<int16_t>(payload.size())) + payload;
+    };
+    record(257, F32(-10) + F32(-5) + F32(10) + F32(5));
+    record(258, F32(35) + F32(139) + F32(15) + F32(36) + F32(140));
+    record(262, Le16(90) + Le16(30));
+    record(269, Le16(0) + Le16(5) + Le16(10) + Le16(19) + Le16(20) + Le16(1) + Le16(0));
+    record(281, Le16(2));
+    record(279, Le16(1) + Le16(2) + F32(1) + F32(2) + F32(0.5f) + F32(8) + F32(0) + Le16(1));
+    record(283, Le32(0) + Le32(1) + F32(135) + Le32(1) + Le32(0) + Le32(0) + F32(1));
+    record(286, Fixed("old title", 100) + Fixed("", 300) + Fixed("", 100) + Fixed("", 500));
+    record(1, "");
+    return records;
+}
+
+void Seeds(const Fuzz::TSeedSink& emit) {
+    Tkage document;
+    TCadManager& model = document.GetCadManager();
+    Ttetto tower;
+    tower.SetDefaultShape();
+    model.Add(new Ttetto(tower));
+    Tbuild building;
+    building.SetDefaultShape();
+    model.Add(new Tbuild(building));
+    Tpolyhedron polyhedron;
+    polyhedron.SetDefaultShape();
+    model.Add(new Tpolyhedron(polyhedron));
+    TTree tree;
+    tree.SetDefaultShape();
+    model.Add(new TTree(tree));
+    Tpanel panel;
+    panel.SetArrayShape(PANEL_KUKEI);
+    panel.SetModuleNumberHorizontal(3);
+    panel.SetModuleNumberVertical(2);
+    model.Add(new Tpanel(panel));
+    const std::string path = Fuzz::ScratchPath(".seed.vsm");
+    DocumentFile::Write(path, document, {{3, std::vector<char>{'i', 'v'}}});
+    const std::string current = Fuzz::FileBytes(path);
+    std::remove(path.c_str());
+    SetDocumentFormatVersion(0);
+    emit("current", current);
+    // Version 8 and earlier read their object lists with the older readers.
+    std::string eight = current;
+    eight[4] = 8;
+    emit("version-8", eight);
+    emit("version-4", OldFile(4));
+}
+
+} // namespace FuzzProjectFile
+
+VSM_FUZZ_TARGET(projectfile, FuzzProjectFile::Read, FuzzProjectFile::Seeds)
