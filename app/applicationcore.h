@@ -82,8 +82,8 @@ public:
     // handed to RunBatchFile in argument order, up to the first that fails.
     // False when one failed or no interpreter was there to run it.
     bool FirstIdle();
-    // The batch interpreter: false when the run failed. Without one each
-    // request is reported on standard error and skipped.
+    // The batch interpreter: false when the run failed. Without one the
+    // first request is reported on standard error and fails.
     std::function<bool(const std::string& commandFile)> RunBatchFile;
 
     // ---- the document ----

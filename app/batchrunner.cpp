@@ -69,8 +69,8 @@ std::string TBatchRunner::FailureText(const std::string& cause) const {
 
 void TBatchRunner::RunNested(const std::string& path) {
     if (frames_.size() >= static_cast<std::size_t>(kMaxDepth)) {
-        throw TBatchFailure("command files run each other more than " +
-                            std::to_string(kMaxDepth) + " deep");
+        throw TBatchFailure("command files run each other more than " + std::to_string(kMaxDepth) +
+                            " deep");
     }
     const std::string identity = FileIdentity(path);
     for (const TFrame& frame : frames_) {
@@ -126,7 +126,9 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         OpenVsm(path(1));
     } else if (name == "SaveVsm") {
         if (!core_.SaveDocument()) {
-            throw TBatchFailure("the document could not be saved to " + core_.GetDocumentPath());
+            const std::string& saved = core_.GetDocumentPath();
+            throw TBatchFailure(saved.empty() ? "there is no document to save"
+                                              : "the document could not be saved to " + saved);
         }
     } else if (name == "SetJWACSV") {
         const std::string file = DemoPath(path(1));
@@ -150,7 +152,7 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         BatchText::DeleteSomeLines(range, path(2));
     } else if (name == "CatText") {
         const std::string& output = path(1);
-        path(2);
+        path(2); // one input at least
         std::vector<std::string> inputs;
         for (std::size_t i = 2; i < words.size(); ++i) {
             inputs.push_back(path(i));

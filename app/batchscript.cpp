@@ -98,8 +98,8 @@ int ParseBatchInteger(const std::string& text) {
 double ParseBatchNumber(const std::string& text) {
     const std::string_view view = WithoutPlus(text);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value,
-                                              std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(view.data(), view.data() + view.size(), value, std::chars_format::general);
     if (view.empty() || error != std::errc() || end != view.data() + view.size() ||
         !std::isfinite(value)) {
         throw TBatchFailure("'" + text + "' is not a valid number");

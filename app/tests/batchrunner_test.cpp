@@ -63,12 +63,13 @@ TEST_F(BatchRunner, AnIndexOutsideTheDocumentFailsAndChangesNoArray) {
     AddArrays(5);
     EXPECT_FALSE(Run("SetArrayTilt 0 7\nSetArrayTilt 3-5 30\nSetArrayTilt ALL 8\n"));
     EXPECT_EQ(Tilts(), (std::vector<double>{7, 1, 1, 1, 1}));
-    EXPECT_EQ(Error(), "Command file " + Work("run.txt") +
-                           ", line 2: there is no PV array 5 (the document has 5, numbered from 0)");
+    EXPECT_EQ(Error(),
+              "Command file " + Work("run.txt") +
+                  ", line 2: there is no PV array 5 (the document has 5, numbered from 0)");
 
     const std::string lines[] = {"SetArrayTilt 5 30", "SetArrayAzimuth -1-2 30",
                                  "SetArrayTilt x 30", "SetArrayTilt 1 3O",
-                                 "SetArrayTilt ALL", "SetArrayAzimuth"};
+                                 "SetArrayTilt ALL",  "SetArrayAzimuth"};
     for (const std::string& line : lines) {
         EXPECT_FALSE(Run(line + "\n")) << line;
     }
@@ -201,8 +202,8 @@ TEST_F(BatchRunner, YieldAndReportCommandsFailUntilTheirSubsystemsAreWiredIn) {
     };
     EXPECT_FALSE(Run("CalcSpecificDay 20130621\nCalculation\nSetJWACSV w.csv\nOutPowerCSV "
                      "p.csv\nOutPowerHourlyCSV h.csv\nCalculation\n"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"2013/6/21", "calculation", "w.csv", "p.csv",
-                                               "h.csv"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"2013/6/21", "calculation", "w.csv", "p.csv", "h.csv"}));
     EXPECT_NE(Messages().back().find("line 5: the hourly results are empty"), std::string::npos);
 
     for (const std::string date : {"2013062", "201306210", "20131321", "20130229", "2013o621"}) {
@@ -241,9 +242,8 @@ TEST_F(BatchRunner, PostProcessingCommandsEditTheFilesTheyName) {
     Put(Work("A.csv"), "a1\na2\na3\n");
     Put(Work("B.csv"), "b1\n");
     EXPECT_TRUE(Run("DeleteTopLine " + Work("A.csv") + "\nCatText " + Work("C.csv") + " " +
-                    Work("A.csv") + " " + Work("B.csv") + "\nDeleteSomeLines 2-2 " +
-                    Work("C.csv") + "\nMoveFile " + Work("C.csv") + " \"" + Work("D E.csv") +
-                    "\"\n"));
+                    Work("A.csv") + " " + Work("B.csv") + "\nDeleteSomeLines 2-2 " + Work("C.csv") +
+                    "\nMoveFile " + Work("C.csv") + " \"" + Work("D E.csv") + "\"\n"));
     EXPECT_EQ(Bytes(Work("D E.csv")), "a2\r\nb1\r\n");
     EXPECT_FALSE(Exists(Work("A.csv")));
     EXPECT_FALSE(Exists(Work("C.csv")));
@@ -268,8 +268,12 @@ TEST_F(BatchRunner, DamagedCommandFilesEndWithOneClearMessage) {
             c = static_cast<char>(byte(random));
         }
         // Some rounds start with commands, so damaged arguments are reached too.
-        const char* starts[] = {"", "SetArrayTilt ", "ReadBat ", "DeleteSomeLines ",
-                                "CalcSpecificDay ", "SetArrayAzimuth ALL "};
+        const char* starts[] = {"",
+                                "SetArrayTilt ",
+                                "ReadBat ",
+                                "DeleteSomeLines ",
+                                "CalcSpecificDay ",
+                                "SetArrayAzimuth ALL "};
         bytes.insert(0, starts[round % 6]);
         const std::size_t before = Messages().size();
         if (!Run(bytes)) {

@@ -41,12 +41,8 @@ TEST(BatchScript, LinesEndWithLfOrCrLfAndAreDecodedFromTheCodePage) {
         std::string bytes;
         Words lines;
     } cases[] = {
-        {"a\r\nb\nc", {"a", "b", "c"}},
-        {"a\r\n", {"a"}},
-        {"a\n\nb\n", {"a", "", "b"}},
-        {"a\rb\r", {"a\rb\r"}},
-        {"\n", {""}},
-        {"", {}},
+        {"a\r\nb\nc", {"a", "b", "c"}}, {"a\r\n", {"a"}}, {"a\n\nb\n", {"a", "", "b"}},
+        {"a\rb\r", {"a\rb\r"}},         {"\n", {""}},     {"", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(App::SplitRawLines(c.bytes), c.lines);

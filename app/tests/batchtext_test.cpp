@@ -10,8 +10,7 @@ namespace Text = App::BatchText;
 class BatchText : public TAppFixture {
 protected:
     // The cause of the failure the call ends with; empty when it succeeds.
-    template <typename F>
-    static std::string Failure(F&& call) {
+    template <typename F> static std::string Failure(F&& call) {
         try {
             call();
         } catch (const App::TBatchFailure& failure) {
