@@ -56,8 +56,6 @@ public:
     // Runs the file to its end; false, after the error message, when the run
     // failed. Reentrant through ReadBat only.
     bool RunFile(const std::string& path);
-    // Runs one line as the line of a file (used by RunFile).
-    void ExecuteLine(const std::string& line);
 
     // TerminateVsx was read: the program ends once the run is over.
     bool IsTerminateRequested() const { return terminateRequested_; }
@@ -78,6 +76,8 @@ private:
         int Line = 0;
     };
     void RunNested(const std::string& path);
+    // One line of the file on top of the stack; a failure throws.
+    void ExecuteLine(const std::string& line);
     // The file argument as used: in the demo folder while a demonstration plays.
     std::string DemoPath(const std::string& argument) const;
     void OpenVsm(const std::string& argument);
