@@ -54,7 +54,8 @@ public:
     explicit TBatchRunner(TApplicationCore& core) : core_(core) {}
 
     // Runs the file to its end; false, after the error message, when the run
-    // failed. Reentrant through ReadBat only.
+    // failed. Called while a run is active (by a wired-in command), the file
+    // becomes part of that run and a failure in it ends that run.
     bool RunFile(const std::string& path);
 
     // TerminateVsx was read: the program ends once the run is over.
