@@ -125,8 +125,14 @@ void TApplicationCore::AutoSaveSettingChosen(const TAutoSave* chosen) {
 }
 
 bool TApplicationCore::OpenCommandLineDocument() {
-    for (const std::string& argument : options_.Arguments) {
+    const std::vector<std::string>& arguments = options_.Arguments;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         // A command file named like a document is the batch request's.
+        if (argument == "--bat") {
+            ++i;
+            continue;
+        }
         if (argument.rfind("/bat=", 0) == 0) {
             continue;
         }
@@ -137,20 +143,23 @@ bool TApplicationCore::OpenCommandLineDocument() {
     return false;
 }
 
-void TApplicationCore::FirstIdle() {
+bool TApplicationCore::FirstIdle() {
     if (firstIdleDone_) {
-        return;
+        return true;
     }
     firstIdleDone_ = true;
     // The report library's callbacks are registered here once it is built.
     for (const std::string& file : BatchRequests(options_.Arguments)) {
-        if (RunBatchFile) {
-            RunBatchFile(file);
-        } else {
-            std::fprintf(stderr, "vesmira: batch mode is not available in this build yet (%s)\n",
-                         file.c_str());
+        if (!RunBatchFile) {
+            std::fprintf(stderr, "vesmira: batch mode is not available here (%s)\n", file.c_str());
+            return false;
+        }
+        // A later command file may build on what an earlier one wrote.
+        if (!RunBatchFile(file)) {
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace App

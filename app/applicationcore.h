@@ -79,10 +79,11 @@ public:
     // the rest are passed over. False when none opened.
     bool OpenCommandLineDocument();
     // The batch requests of the command line, once: each command file is
-    // handed to RunBatchFile in argument order.
-    void FirstIdle();
-    // The batch interpreter; without one each request is reported on
-    // standard error and skipped.
+    // handed to RunBatchFile in argument order, up to the first that fails.
+    // False when one failed or no interpreter was there to run it.
+    bool FirstIdle();
+    // The batch interpreter: false when the run failed. Without one the
+    // first request is reported on standard error and fails.
     std::function<bool(const std::string& commandFile)> RunBatchFile;
 
     // ---- the document ----
@@ -120,6 +121,11 @@ public:
     bool OpenDocumentFile(const std::string& path);
     // Back to no document: settings written, fresh objects.
     void CloseDocument();
+    // A demonstration's document: an open document of another path closes;
+    // then, unless the step closes the document, the document at the path is
+    // read and becomes the open one (the document folder stays). False, with
+    // no document open, when it could not be read.
+    bool OpenDemoDocument(const std::string& path, bool stepClosesDocument);
     void FileNew();
     void FileOpen();
     void FileClose();

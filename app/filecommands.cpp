@@ -60,6 +60,29 @@ bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
     return true;
 }
 
+bool TApplicationCore::OpenDemoDocument(const std::string& path, bool stepClosesDocument) {
+    if (documentOpen_ && documentPath_ != path) {
+        CloseDocument();
+    }
+    if (documentOpen_ || stepClosesDocument) {
+        return true;
+    }
+    SetDocumentPath(path);
+    if (!ReadDocument(path)) {
+        // No document stands under the demonstration's path: a save would
+        // write the fresh empty one over it.
+        SetDocumentPath("");
+        return false;
+    }
+    LoadSettings();
+    documentOpen_ = true;
+    newDocument_ = false;
+    if (OnShowDocument) {
+        OnShowDocument();
+    }
+    return true;
+}
+
 void TApplicationCore::CloseDocument() {
     WriteSettingFile();
     documentOpen_ = false;

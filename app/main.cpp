@@ -1,5 +1,7 @@
 // Entry point of Vesmira.
 #include "app/applicationcore.h"
+#include "app/batchrunner.h"
+#include "app/commandline.h"
 #include "app/programvalues.h"
 #include "app/ui/autosavetimer.h"
 #include "core/folders.h"
@@ -18,14 +20,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 void PrintUsage() {
     std::fprintf(stderr,
-                 "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n");
+                 "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n"
+                 "A command file runs without a window; the exit status is 0 when every\n"
+                 "command file ran to its end, 1 when one failed.\n");
+}
+
+// Paths of the command line are meant from the folder the program was started
+// in, which it leaves for the program folder.
+std::string FromStartFolder(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error || path.empty() ? path : absolute.lexically_normal().string();
+}
+
+// Batch mode: a headless core runs the command files (no window, no backups
+// recovered) and the program ends after them.
+int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) {
+    App::InitProgramValues();
+    App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, true});
+    core.FinishInitialising();
+    App::TBatchRunner runner(core);
+    core.RunBatchFile = [&runner](const std::string& file) { return runner.RunFile(file); };
+    // A study on a document that did not open would run on an empty one.
+    if (!core.OpenCommandLineDocument() && documentNamed) {
+        std::fprintf(stderr, "vesmira: no document of the command line could be opened\n");
+        return 1;
+    }
+    return core.FirstIdle() ? 0 : 1;
 }
 
 } // namespace
@@ -39,20 +69,27 @@ int main(int argc, char** argv) {
     const std::string folder = FindProgramFolder();
     const Translation::TTransString& translation = Translation::StartTransString(folder);
 
-    std::string batFile;
     std::vector<std::string> arguments{argv[0]};
+    bool documentNamed = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--bat") == 0 && i + 1 < argc) {
-            batFile = argv[++i];
+        const std::string argument = argv[i];
+        if (argument == "--bat" && i + 1 < argc) {
+            arguments.push_back(argument);
+            arguments.push_back(FromStartFolder(argv[++i]));
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
             return 0;
         } else if (argv[i][0] == '-') {
             PrintUsage();
             return 2;
+        } else if (argument.rfind("/bat=", 0) == 0) {
+            arguments.push_back("/bat=" + FromStartFolder(argument.substr(5)));
+        } else if (App::IsDocumentPath(argument)) {
+            documentNamed = true;
+            arguments.push_back(FromStartFolder(argument));
         } else {
-            // Documents and "/bat=" requests; anything else is passed over.
-            arguments.push_back(argv[i]);
+            // Passed over.
+            arguments.push_back(argument);
         }
     }
 
@@ -65,9 +102,8 @@ int main(int argc, char** argv) {
     SetProgramFolder(folder);
     SetUiFontForLocale(translation.Locale);
 
-    if (!batFile.empty()) {
-        std::fprintf(stderr, "vesmira: batch mode is not available in this build yet\n");
-        return 2;
+    if (!App::BatchRequests(arguments).empty()) {
+        return RunBatchMode(arguments, documentNamed);
     }
 
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&

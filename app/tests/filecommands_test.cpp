@@ -107,9 +107,30 @@ TEST_F(FileCommands, BatchRequestsRunOnceAtTheFirstIdleMoment) {
         ran.push_back(file);
         return true;
     };
-    core.FirstIdle();
-    core.FirstIdle();
+    EXPECT_TRUE(core.FirstIdle());
+    EXPECT_TRUE(core.FirstIdle());
     EXPECT_EQ(ran, (std::vector<std::string>{"a.txt", "b=c.txt"}));
+}
+
+TEST_F(FileCommands, AFailedBatchRequestEndsTheRequestsAndIsNoDocument) {
+    {
+        App::TApplicationCore writer;
+        ASSERT_TRUE(writer.WriteDocument(Work("study.vsm")));
+    }
+    App::TApplicationCore core(App::TApplicationCore::TOptions{
+        {"vesmira", "--bat", Work("study.vsm"), "/bat=b.txt", "/bat=c.txt"}, true});
+    // The command file named like a document is no document to open.
+    EXPECT_FALSE(core.OpenCommandLineDocument());
+    std::vector<std::string> ran;
+    core.RunBatchFile = [&](const std::string& file) {
+        ran.push_back(file);
+        return file != "b.txt";
+    };
+    EXPECT_FALSE(core.FirstIdle());
+    EXPECT_EQ(ran, (std::vector<std::string>{Work("study.vsm"), "b.txt"}));
+
+    App::TApplicationCore without(App::TApplicationCore::TOptions{{"vesmira", "/bat=a.txt"}, true});
+    EXPECT_FALSE(without.FirstIdle());
 }
 
 } // namespace

@@ -1,0 +1,252 @@
+#include "app/batchrunner.h"
+
+#include "app/applicationcore.h"
+#include "app/batchtext.h"
+#include "app/commandline.h"
+#include "core/message.h"
+#include "core/programstate.h"
+#include "core/ttime.h"
+#include "model/panel.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace App {
+
+namespace {
+
+// The same file however it is named, for finding a file that runs itself.
+std::string FileIdentity(const std::string& path) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : canonical.string();
+}
+
+Tpanel& MutablePanel(Tkage& document, unsigned index) {
+    const Tpanel* panel = document.GetPanel(index);
+    const int object = document.GetCadManager().IndexOf(panel);
+    return dynamic_cast<Tpanel&>(*document.GetObject(static_cast<unsigned>(object)));
+}
+
+std::string NotAvailable(const std::string& command) {
+    return "the command " + command + " is not available in this build yet";
+}
+
+} // namespace
+
+bool TBatchRunner::RunFile(const std::string& path) {
+    if (!frames_.empty()) {
+        // A run already active (a hook that runs a file): part of that run.
+        RunNested(path);
+        return true;
+    }
+    try {
+        RunNested(path);
+        return true;
+    } catch (const std::exception& failure) {
+        // A failure is a TBatchFailure; anything else thrown by the operations
+        // called ends the run the same way.
+        std::string text = frames_.empty() ? "Command file " + path + ": " + failure.what()
+                                           : FailureText(failure.what());
+        frames_.clear();
+        Message::TErrorDialog().Show(text);
+        return false;
+    }
+}
+
+std::string TBatchRunner::FailureText(const std::string& cause) const {
+    std::string text = "Command file " + frames_.back().Path + ", line " +
+                       std::to_string(frames_.back().Line) + ": " + cause;
+    for (auto caller = frames_.rbegin() + 1; caller != frames_.rend(); ++caller) {
+        text += "\n(run from " + caller->Path + ", line " + std::to_string(caller->Line) + ")";
+    }
+    return text;
+}
+
+void TBatchRunner::RunNested(const std::string& path) {
+    if (frames_.size() >= static_cast<std::size_t>(kMaxDepth)) {
+        throw TBatchFailure("command files run each other more than " + std::to_string(kMaxDepth) +
+                            " deep");
+    }
+    const std::string identity = FileIdentity(path);
+    for (const TFrame& frame : frames_) {
+        if (frame.Identity == identity) {
+            throw TBatchFailure("the command file " + path + " runs itself");
+        }
+    }
+    std::vector<std::string> lines = BatchText::LoadLines(path);
+    // Frames stay on the stack when a line fails, for the message.
+    frames_.push_back({path, identity, 0});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        frames_.back().Line = static_cast<int>(i) + 1;
+        ExecuteLine(Platform::Codec::ToUtf8(lines[i]));
+    }
+    frames_.pop_back();
+}
+
+void TBatchRunner::ExecuteLine(const std::string& line) {
+    const std::vector<std::string> words = SplitBatchWords(line);
+    if (words.empty()) {
+        throw TBatchFailure("the line is empty");
+    }
+    const std::string& name = words[0];
+    auto argument = [&](std::size_t i) -> const std::string& {
+        if (i >= words.size()) {
+            throw TBatchFailure(name + " needs more arguments");
+        }
+        return words[i];
+    };
+    // A NUL would cut the name short where the system takes it.
+    auto path = [&](std::size_t i) -> const std::string& {
+        const std::string& text = argument(i);
+        if (text.find('\0') != std::string::npos) {
+            throw TBatchFailure("argument " + std::to_string(i) + " of " + name +
+                                " is no file name");
+        }
+        return text;
+    };
+    auto yield = [&](const auto& command) -> const auto& {
+        if (!command) {
+            throw TBatchFailure(NotAvailable(name));
+        }
+        return command;
+    };
+
+    if (name == "ReadBat") {
+        RunNested(path(1));
+    } else if (name == "Minimize") {
+        if (OnMinimize) {
+            OnMinimize();
+        }
+    } else if (name == "OpenVsm") {
+        OpenVsm(path(1));
+    } else if (name == "SaveVsm") {
+        if (!core_.SaveDocument()) {
+            const std::string& saved = core_.GetDocumentPath();
+            throw TBatchFailure(saved.empty() ? "there is no document to save"
+                                              : "the document could not be saved to " + saved);
+        }
+    } else if (name == "SetJWACSV") {
+        const std::string file = DemoPath(path(1));
+        yield(YieldCommands.SetJwaCsv)(file);
+    } else if (name == "CalcSpecificDay") {
+        CalcSpecificDay(argument(1));
+    } else if (name == "Calculation") {
+        yield(YieldCommands.Calculation)();
+    } else if (name == "OutPowerCSV") {
+        const std::string& file = path(1);
+        yield(YieldCommands.OutPowerCsv)(file);
+    } else if (name == "OutPowerHourlyCSV") {
+        const std::string file = DemoPath(path(1));
+        yield(YieldCommands.OutPowerHourlyCsv)(file);
+    } else if (name == "SetArrayTilt" || name == "SetArrayAzimuth") {
+        SetArrayAngle(words, name == "SetArrayTilt");
+    } else if (name == "DeleteTopLine") {
+        BatchText::DeleteTopLine(path(1));
+    } else if (name == "DeleteSomeLines") {
+        const TBatchRange range = ParseBatchRange(argument(1));
+        BatchText::DeleteSomeLines(range, path(2));
+    } else if (name == "CatText") {
+        const std::string& output = path(1);
+        path(2); // one input at least
+        std::vector<std::string> inputs;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            inputs.push_back(path(i));
+        }
+        BatchText::CatText(output, inputs);
+    } else if (name == "MoveFile") {
+        BatchText::MoveFile(path(1), path(2));
+    } else if (name == "CreateTable") {
+        BatchText::CreateTable(path(1), path(2));
+    } else if (name == "TerminateVsx") {
+        // The end comes once control is back in the event loop: the rest of
+        // the run still runs.
+        terminateRequested_ = true;
+        if (OnTerminate) {
+            OnTerminate();
+        }
+    }
+}
+
+std::string TBatchRunner::DemoPath(const std::string& argument) const {
+    if (!DemoPlaying) {
+        return argument;
+    }
+    return Platform::Files::NativePath(ProgramFolder() + "/demo/" + argument);
+}
+
+void TBatchRunner::OpenVsm(const std::string& argument) {
+    if (!DemoPlaying) {
+        // Only documents: any other file is passed over without a word.
+        if (IsDocumentPath(argument) && !core_.OpenDocumentFile(argument)) {
+            throw TBatchFailure("the document " + argument + " could not be opened");
+        }
+        return;
+    }
+    const std::string file = DemoPath(argument);
+    const bool closing = IsDemoStepClosingDocument && IsDemoStepClosingDocument();
+    if (!core_.OpenDemoDocument(file, closing)) {
+        throw TBatchFailure("the document " + file + " could not be opened");
+    }
+}
+
+void TBatchRunner::SetArrayAngle(const std::vector<std::string>& words, bool tilt) {
+    if (words.size() < 3) {
+        throw TBatchFailure(words[0] + " needs more arguments");
+    }
+    const std::string& selector = words[1];
+    Tkage& document = *core_.GetDocument();
+    const unsigned count = document.GetPanelCount();
+    if (count == 0) {
+        return;
+    }
+    TBatchRange range;
+    if (selector == "ALL") {
+        range = {0, static_cast<int>(count) - 1};
+    } else if (selector.find('-') != std::string::npos) {
+        range = ParseBatchRange(selector);
+    } else {
+        range.First = range.Last = ParseBatchInteger(selector);
+    }
+    if (range.Last < range.First) {
+        return;
+    }
+    // The whole selection is checked first: a bad index changes no array.
+    if (range.First < 0 || static_cast<unsigned>(range.Last) >= count) {
+        const int bad = range.First < 0 ? range.First : range.Last;
+        throw TBatchFailure("there is no PV array " + std::to_string(bad) + " (the document has " +
+                            std::to_string(count) + ", numbered from 0)");
+    }
+    const double degrees = ParseBatchNumber(words[2]);
+    // Stored as given, not folded; nothing is rebuilt until the next
+    // calculation reads the angles.
+    for (int i = range.First; i <= range.Last; ++i) {
+        Tpanel& panel = MutablePanel(document, static_cast<unsigned>(i));
+        if (tilt) {
+            panel.Tilt = degrees;
+        } else {
+            panel.GetDirection() = degrees;
+        }
+    }
+}
+
+void TBatchRunner::CalcSpecificDay(const std::string& date) {
+    const bool digits =
+        date.size() == 8 && date.find_first_not_of("0123456789") == std::string::npos;
+    const int year = digits ? ParseBatchInteger(date.substr(0, 4)) : 0;
+    const int month = digits ? ParseBatchInteger(date.substr(4, 2)) : 0;
+    const int day = digits ? ParseBatchInteger(date.substr(6, 2)) : 0;
+    if (!digits || month < 1 || month > 12 || day < 1 || day > Ttime::DaysInMonth(year, month)) {
+        throw TBatchFailure("'" + date + "' is no date written yyyymmdd");
+    }
+    if (!YieldCommands.CalcSpecificDay) {
+        throw TBatchFailure(NotAvailable("CalcSpecificDay"));
+    }
+    YieldCommands.CalcSpecificDay(year, month, day);
+}
+
+} // namespace App

@@ -1,0 +1,58 @@
+#pragma once
+// The text of batch command files: lines, words and numbers. Command files
+// are outside input; nothing here fails on any bytes, and every malformed
+// value is a TBatchFailure with a cause the user can act on.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+// Ends a batch run: the interpreter reports the cause with the file and line
+// and no further line runs, in that file or in any file that called it. The
+// commands wired in from other subsystems end a run the same way.
+class TBatchFailure : public std::runtime_error {
+public:
+    explicit TBatchFailure(const std::string& cause) : std::runtime_error(cause) {}
+};
+
+// The lines of a file's bytes: the bytes are decoded from the ANSI code page;
+// lines end with LF or CR LF, and a line end at the very end opens no further
+// line. An empty file has no lines.
+std::vector<std::string> SplitBatchLines(std::string_view bytes);
+
+// The same split on bytes that stay in their code page (the text files that
+// the post-processing commands edit are rewritten byte for byte).
+std::vector<std::string> SplitRawLines(std::string_view bytes);
+
+// The words of one command line: every single blank (code 32) ends a word, so
+// two blanks in a row give an empty word and a trailing blank an empty last
+// word; tabs are part of words. A word that starts with a double quote runs
+// to the closing quote, blanks included, and loses its quotes (two quotes in
+// it stand for one; without a closing quote it runs to the end of the line);
+// what follows a closing quote up to the next blank is a word of its own. An
+// empty line has no words.
+std::vector<std::string> SplitBatchWords(std::string_view line);
+
+// A decimal whole number in the C locale, an optional sign and digits only,
+// within int32_t; anything else is a TBatchFailure naming the text.
+int ParseBatchInteger(const std::string& text);
+// A decimal number in the C locale ("30", "-45", "12.5", "1e2"); infinities,
+// NaN, hexadecimal and trailing characters are a TBatchFailure.
+double ParseBatchNumber(const std::string& text);
+
+// An inclusive range "first-last" of whole numbers, split at the first "-"
+// (so "-1-2" has an empty first part and fails).
+struct TBatchRange {
+    int First = 0;
+    int Last = 0;
+};
+TBatchRange ParseBatchRange(const std::string& text);
+
+// Every line of the file as words, as the interpreter reads it (the fuzz
+// entry of the reader).
+std::vector<std::vector<std::string>> ParseBatchScript(std::string_view bytes);
+
+} // namespace App

@@ -1,0 +1,151 @@
+#include "app/batchtext.h"
+
+#include "core/csv.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace App::BatchText {
+
+namespace {
+
+// Both paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+void DeleteFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+} // namespace
+
+std::vector<std::string> LoadLines(const std::string& path) {
+    std::error_code error;
+    // Only regular files: a folder reads as empty and a device may never end.
+    std::string bytes;
+    if (!fs::is_regular_file(path, error) || !Platform::Files::ReadWholeFile(path, bytes)) {
+        throw TBatchFailure("cannot read the file " + path);
+    }
+    return SplitRawLines(bytes);
+}
+
+void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    if (path.empty() || !Platform::Files::WriteFileAtomically(path, bytes)) {
+        throw TBatchFailure("cannot write the file " + path);
+    }
+}
+
+void DeleteTopLine(const std::string& path) {
+    std::vector<std::string> lines = LoadLines(path);
+    if (lines.empty()) {
+        throw TBatchFailure("the file " + path + " has no line to delete");
+    }
+    lines.erase(lines.begin());
+    SaveLines(path, lines);
+}
+
+void DeleteSomeLines(const TBatchRange& range, const std::string& path) {
+    std::vector<std::string> lines = LoadLines(path);
+    if (range.First <= range.Last) {
+        if (range.First < 1 || static_cast<std::size_t>(range.Last) > lines.size()) {
+            throw TBatchFailure("lines " + std::to_string(range.First) + "-" +
+                                std::to_string(range.Last) + " are not in the " +
+                                std::to_string(lines.size()) + " lines of " + path);
+        }
+        lines.erase(lines.begin() + (range.First - 1), lines.begin() + range.Last);
+    }
+    SaveLines(path, lines);
+}
+
+void CatText(const std::string& output, const std::vector<std::string>& inputs) {
+    std::vector<std::string> lines;
+    for (const std::string& input : inputs) {
+        std::vector<std::string> more = LoadLines(input);
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    SaveLines(output, lines);
+    for (const std::string& input : inputs) {
+        if (!SameFile(input, output)) {
+            DeleteFile(input);
+        }
+    }
+}
+
+void MoveFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (from.empty() || to.empty() || fs::exists(fs::symlink_status(to, error))) {
+        return;
+    }
+    fs::rename(from, to, error);
+    if (error == std::errc::cross_device_link && fs::is_regular_file(from, error)) {
+        // Another file system: a copy that replaces nothing, then the original goes.
+        if (fs::copy_file(from, to, fs::copy_options::none, error)) {
+            DeleteFile(from);
+        }
+    }
+}
+
+std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& input) {
+    if (input.size() < static_cast<std::size_t>(kTableInputLines)) {
+        throw TBatchFailure("the table needs " + std::to_string(kTableInputLines) +
+                            " lines and the file has " + std::to_string(input.size()));
+    }
+    std::vector<std::vector<std::string>> fields(kTableInputLines);
+    auto field = [&](int line, int column) -> const std::string& {
+        std::vector<std::string>& cells = fields[static_cast<std::size_t>(line)];
+        if (cells.empty()) {
+            TCsv::SplitQuotedLine(input[static_cast<std::size_t>(line)], true, cells);
+        }
+        if (static_cast<std::size_t>(column) >= cells.size()) {
+            throw TBatchFailure("line " + std::to_string(line + 1) + " has no field " +
+                                std::to_string(column + 1));
+        }
+        return cells[static_cast<std::size_t>(column)];
+    };
+    std::vector<std::string> table;
+    table.push_back(field(1, 0) + "," + field(1, 1));
+    table.push_back(field(2, 0) + "," + field(2, 1));
+    table.push_back(field(3, 1) + "," + field(4, 1));
+    table.push_back(field(3, 2) + "," + field(4, 2));
+    table.push_back(Platform::Codec::FromUtf8("方位角/傾斜角,5,10,15,20,25"));
+    constexpr int kRows = 24;
+    constexpr int kBlock = 30;
+    constexpr int kSegment = 6;
+    for (int r = 0; r < kRows; ++r) {
+        const int k = 4 + kBlock * r;
+        std::string row = field(k, 4);
+        for (int column = 0; column < 5; ++column) {
+            row += "," + field(k + 1 + kSegment * column, 1);
+        }
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+void CreateTable(const std::string& output, const std::string& input) {
+    const std::vector<std::string> lines = LoadLines(input);
+    std::vector<std::string> table;
+    try {
+        table = BuildOrientationTable(lines);
+    } catch (const TBatchFailure& failure) {
+        throw TBatchFailure(std::string(failure.what()) + " (" + input + ")");
+    }
+    SaveLines(output, table);
+    if (!SameFile(input, output)) {
+        DeleteFile(input);
+    }
+}
+
+} // namespace App::BatchText

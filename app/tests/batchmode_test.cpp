@@ -1,0 +1,110 @@
+// The program itself in batch mode: no window, the exit status tells the run.
+#include "app/tests/appfixture.h"
+#include "model/panel.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace AppTest;
+
+class BatchMode : public TAppFixture {
+protected:
+    BatchMode() {
+        // The child's program folder is the test's; without a display it
+        // must not need one.
+        setenv("VESMIRA_DATA_DIR", (root_ + "/program").c_str(), 1);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const char* value = std::getenv(name)) {
+                display_.emplace_back(name, value);
+            }
+            unsetenv(name);
+        }
+        App::TApplicationCore writer;
+        for (int i = 0; i < 3; ++i) {
+            Tpanel panel;
+            panel.SetDefaultShape();
+            panel.Tilt = 5;
+            writer.GetDocument()->AddObject(&panel);
+        }
+        EXPECT_TRUE(writer.WriteDocument(Work("roof.vsm")));
+    }
+    ~BatchMode() override {
+        unsetenv("VESMIRA_DATA_DIR");
+        for (const auto& [name, value] : display_) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+    // Runs the program with the arguments in the work folder; the exit status,
+    // standard error in stderr_.
+    int Vesmira(const std::vector<std::string>& arguments) {
+        std::vector<char*> argv{const_cast<char*>(VSM_VESMIRA_PATH)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        const std::string errors = root_ + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addchdir_np(&actions, (root_ + "/work").c_str());
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        stderr_ = Bytes(errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::vector<double> SavedTilts() {
+        App::TApplicationCore reader;
+        EXPECT_TRUE(reader.OpenDocumentFile(Work("roof.vsm")));
+        std::vector<double> tilts;
+        for (unsigned i = 0; i < reader.GetDocument()->GetPanelCount(); ++i) {
+            tilts.push_back(reader.GetDocument()->GetPanel(i)->Tilt);
+        }
+        return tilts;
+    }
+
+    std::string stderr_;
+    std::vector<std::pair<std::string, std::string>> display_;
+};
+
+TEST_F(BatchMode, ACommandFileRunsToItsEndAndTheProgramExitsWithZero) {
+    // Relative paths on the command line are meant from where it was started.
+    Put(Work("study.txt"),
+        "OpenVsm " + Work("roof.vsm") + "\nSetArrayTilt 1-2 30\nSaveVsm\nTerminateVsx\n");
+    EXPECT_EQ(Vesmira({"--bat", "study.txt"}), 0) << stderr_;
+    EXPECT_EQ(SavedTilts(), (std::vector<double>{5, 30, 30}));
+
+    // The document of the command line opens first; "/bat=" is the same request.
+    Put(Work("turn.txt"), "SetArrayTilt 0 12\nSaveVsm\n");
+    EXPECT_EQ(Vesmira({"roof.vsm", "/bat=turn.txt"}), 0) << stderr_;
+    EXPECT_EQ(SavedTilts(), (std::vector<double>{12, 30, 30}));
+}
+
+TEST_F(BatchMode, AFailingRunExitsNonZeroWithTheMessageOnStandardError) {
+    Put(Work("bad.txt"), "OpenVsm " + Work("roof.vsm") + "\nSetArrayTilt 3 30\nSaveVsm\n");
+    EXPECT_EQ(Vesmira({"--bat", Work("bad.txt")}), 1);
+    EXPECT_NE(stderr_.find("Command file " + Work("bad.txt") + ", line 2: there is no PV array 3"),
+              std::string::npos)
+        << stderr_;
+    EXPECT_EQ(SavedTilts(), (std::vector<double>{5, 5, 5}));
+
+    // A later request does not run after a failed one; an unreadable document
+    // of the command line runs nothing.
+    Put(Work("turn.txt"), "OpenVsm " + Work("roof.vsm") + "\nSetArrayTilt 0 12\nSaveVsm\n");
+    EXPECT_EQ(Vesmira({"--bat", "bad.txt", "--bat", "turn.txt"}), 1);
+    EXPECT_EQ(Vesmira({"missing.vsm", "--bat", "turn.txt"}), 1);
+    EXPECT_EQ(SavedTilts(), (std::vector<double>{5, 5, 5}));
+    EXPECT_EQ(Vesmira({"--bat"}), 2);
+}
+
+} // namespace
