@@ -313,12 +313,14 @@ TEST_F(DocumentSection, UnknownOverLongAndRefusedSectionsLeaveTheRestIntact) {
         Section(kShadeOption, Le32(5)) + EndSection();
     Tkage doc;
     const double xmin = doc.GetViewXMin();
+    const std::string title = doc.PrintTitle;
+    ASSERT_FALSE(title.empty());
     EXPECT_FALSE(ReadInto(DocumentFileWith(payload), doc));
     EXPECT_EQ(doc.ShadeMode, 3);
     EXPECT_EQ(doc.GetViewXMin(), xmin);
     EXPECT_EQ(doc.ShadeCurveKind, 1);
     EXPECT_EQ(doc.ShadeCurve, ShadeCurves::Default());
-    EXPECT_NE(doc.PrintTitle.size(), 2000u - 1);
+    EXPECT_EQ(doc.PrintTitle, title); // the over-long text is refused
     EXPECT_EQ(doc.SimStep, 60); // a step outside 1..180
     EXPECT_EQ(doc.SimStart.GetHour(), 7);
     EXPECT_EQ(doc.SimEnd.GetMinute(), 45);
