@@ -572,6 +572,49 @@ TEST_F(DocumentSection, AFailedSaveKeepsThePreviousFile) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(DocumentSection, RooftopBlocksOfOldDocumentsAreBuildingsThatSurviveASave) {
+    // An old document's building with one rooftop block: the conversion makes
+    // the block a building on the roof, which a save and a read keep as it is
+    // and do not make again.
+    Tkage doc;
+    auto host = std::make_unique<Tbuild>();
+    host->SetDefaultShape();
+    host->Height = 10.0;
+    host->Vertices[0] = TPoint2(2.0, 3.0);
+    host->LegacyBlockCount = 1;
+    TLegacyRoofBlock& block = host->LegacyBlocks[0];
+    block.name = "塔屋";
+    block.nameVisible = true;
+    block.xs = {0.0, 2.0, 2.0, 0.0};
+    block.ys = {0.0, 0.0, 1.5, 1.5};
+    block.height = 3.0f;
+    doc.GetCadManager().Add(host.release());
+    doc.SplitOldAttachments();
+    ASSERT_EQ(doc.GetBuildingCount(), 2u);
+    EXPECT_EQ(doc.GetBuilding(0)->LegacyBlockCount, 0);
+    const auto expectBlock = [](const Tbuild& b) {
+        EXPECT_EQ(b.Name, "塔屋");
+        EXPECT_TRUE(b.NameVisible);
+        EXPECT_EQ(b.VertexCount, 4);
+        EXPECT_TRUE(b.Vertices[0] == TPoint2(2.0, 3.0));
+        EXPECT_TRUE(b.Vertices[2] == TPoint2(4.0, 4.5));
+        EXPECT_EQ(b.Height, 3.0);
+        EXPECT_EQ(b.Z, 10.0); // on the host's roof
+    };
+    expectBlock(*doc.GetBuilding(1));
+
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetBuildingCount(), 2u);
+    expectBlock(*back.GetBuilding(1));
+    EXPECT_EQ(back.GetBuilding(0)->Height, 10.0);
+    const std::string second = Path("second.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
 // ---- objects carried as sections ----
 
 // A house record as the house list stores it: format word, base record with
