@@ -463,7 +463,13 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         if (IsOnSegment(q2p, p1, p2)) {
             return 8;
         }
-        return 0;
+        // The clip edge covers the whole window edge. The meeting at the
+        // window edge's start is its predecessor's (code 4); the one at its
+        // end is a departure when both run the same way (as 7) and an arrival
+        // when they run against each other (as 8). Without it, boundaries on
+        // a common grid line lose one half of the pair and do not balance.
+        const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
+        return along > 0.0 ? 7 : 8;
     }
     if (IsAtSegmentStart(x, q1, q2) && !IsOnSegment(q2p, p1, p2)) {
         meet = q1;
@@ -887,6 +893,7 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
             context.fault = TClipFault::None;
             context.resolvedByLibrary = true;
         } else {
+            context.traceFault = context.fault;
             context.fault = TClipFault::LibraryFailed;
         }
     }

@@ -190,7 +190,8 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip);
 // the clip edge's interior; 5 the window edge ends where the clip edge starts;
 // 6 both end at one point; 7 and 8 overlap on one line, the window edge ending
 // inside the clip edge, with the clip edge's start (7) or only its end (8) on
-// the window edge.
+// the window edge; a clip edge that covers the whole window edge gives 7 when
+// both run the same way and 8 when they run against each other.
 int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
                         TPoint2& meet);
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,

@@ -486,6 +486,8 @@ TEST(ClipClassify, SegmentRelations) {
         {{0, 0}, {1, 0}, {1, 1}, {1, 0}, 6, {1, 0}},      // both end together
         {{0, 0}, {2, 0}, {1, 0}, {3, 0}, 7, {2, 0}},      // overlap, clip start on the window edge
         {{0, 0}, {2, 0}, {3, 0}, {1, 0}, 8, {2, 0}},      // overlap, only the clip end on it
+        {{0, 0}, {2, 0}, {-1, 0}, {3, 0}, 7, {2, 0}},     // the clip edge covers it, same way
+        {{0, 0}, {2, 0}, {3, 0}, {-1, 0}, 8, {2, 0}},     // and against it
         {{0, 0}, {2, 0}, {2, 0}, {3, 0}, 5, {2, 0}},      // on one line, meeting end to start
         {{0, 0}, {2, 0}, {3, 0}, {2, 0}, 6, {2, 0}},      // on one line, meeting end to end
         {{0, 0}, {1, 0}, {0, 0}, {0, 1}, 0, {0, 0}},      // a meeting at the window start
@@ -604,10 +606,10 @@ TEST(ClipCap, PiecesBeyondTheCapAreCountedAsDropped) {
 
 // ---- faults ----
 
-TEST(ClipFaults, UnbalancedCrossingsAreAnsweredByThePolygonLibrary) {
+TEST(ClipFaults, BoundariesRunningAlongOneLineBalance) {
     // The clip boundary runs along the window edge x = 1 from (1, 1) to (1, 3)
-    // and leaves it there along a parallel edge, which no crossing type
-    // records: the entries and exits do not balance although the plates overlap.
+    // and on beyond it: the departure at (1, 3) pairs with the arrival at
+    // (1, 1), and the tracing answers the pair itself.
     TClipContext context;
     TClipPieces pieces;
     Tplate window = MakeViewPlate({{1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}});
@@ -617,28 +619,27 @@ TEST(ClipFaults, UnbalancedCrossingsAreAnsweredByThePolygonLibrary) {
     clip.owner = OwnerA();
     EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), 1);
     EXPECT_EQ(context.GetFault(), TClipFault::None);
-    EXPECT_EQ(context.GetTraceFault(), TClipFault::UnbalancedCrossings);
-    EXPECT_TRUE(context.WasResolvedByLibrary());
+    EXPECT_EQ(context.GetTraceFault(), TClipFault::None);
+    EXPECT_FALSE(context.WasResolvedByLibrary());
     // Lit: the two corners of the triangle left of the window's slanted edges,
     // 3/7 m2 each, by integrating the gap between the edges.
     EXPECT_NEAR(TotalArea(pieces.sun, pieces.sunCount), 6.0 / 7.0, 1e-9);
     EXPECT_NEAR(TotalArea(pieces.shadow, pieces.shadowCount), 6.0 - 6.0 / 7.0, 1e-9);
     for (int k = 0; k < pieces.shadowCount; ++k) {
         ExpectTracedAttributes(*pieces.shadow[k], clip);
-        EXPECT_TRUE(pieces.shadow[k]->IsClockwise(false));
     }
-    // The next call starts clean.
-    Tplate a = Rect(1, 1, 3, 3, 1);
-    Tplate b = Rect(0, 0, 2, 2, 0);
-    a.serial = 1;
-    EXPECT_EQ(ClipPlates(context, a, b, pieces, false), 1);
-    EXPECT_FALSE(context.WasResolvedByLibrary());
-    EXPECT_EQ(context.GetTraceFault(), TClipFault::None);
+    // The same pair with the clip boundary running the other way along x = 1.
+    Tplate flipped = MakeViewPlate({{1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}});
+    Tplate around = MakeViewPlate({{1, 0}, {-2, 2}, {1, 4}});
+    flipped.serial = 1;
+    EXPECT_EQ(ClipPlates(context, flipped, around, pieces, false), 0);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_EQ(pieces.shadowCount, 0);
 }
 
-TEST(ClipFaults, PiecesThatDoNotAddUpAreAnsweredByThePolygonLibrary) {
+TEST(ClipFaults, GridAlignedEdgesGiveBalancedPieces) {
     // Edges on the 0.25 m grid running along each other: the traced pieces
-    // came out as 10.58 m2 lit on an 8 m2 face; the true overlap is 0.26 m2.
+    // once came out as 10.58 m2 lit on an 8 m2 face; the true overlap is 0.26 m2.
     TClipContext context;
     TClipPieces pieces;
     Tplate window = ViewPlate({{0.25, -1, 1},

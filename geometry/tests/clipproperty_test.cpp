@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -164,6 +165,74 @@ void RunPairs(std::mt19937& rng, bool concave, bool snapped, int pairs, TPropert
             }
         }
     }
+}
+
+TRing Ring(std::initializer_list<TPoint2> points) {
+    return TRing(points);
+}
+
+TEST(ClipProperty, PairsTheTracingCannotDecideAreAnsweredByThePolygonLibrary) {
+    // Found among grid-snapped pairs: runs of three collinear window vertices
+    // on clip edges leave pieces that do not add up to the face.
+    const TRing wr = Ring({{1.5, 0}, {1, 0}, {1, 0.5}, {0.5, 0.5}, {0, 0.5}, {0.5, 1}});
+    const TRing cr = Ring({{1.5, 1},
+                           {1.5, 0.5},
+                           {1, 0.5},
+                           {0.5, 0.5},
+                           {0.5, 1},
+                           {0, 1},
+                           {0.5, 1.5},
+                           {1, 2},
+                           {1.5, 1.5},
+                           {2, 1.5}});
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = PlateOfRing(wr, 1.0);
+    Tplate clip = PlateOfRing(cr, 0.0);
+    window.serial = 1;
+    clip.serial = 2;
+    clip.kind = 4;
+    TOracleMulti common;
+    bg::intersection(OracleOf(cr), OracleOf(wr), common);
+    EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), kClipOverlap);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_TRUE(context.WasResolvedByLibrary());
+    EXPECT_EQ(context.GetTraceFault(), TClipFault::AreaImbalance);
+    const double shade = PiecesArea(pieces.shadow, pieces.shadowCount);
+    const double lit = PiecesArea(pieces.sun, pieces.sunCount);
+    EXPECT_NEAR(shade, bg::area(common), 1e-9);
+    EXPECT_NEAR(lit + shade, bg::area(OracleOf(cr)), 1e-9);
+    for (int k = 0; k < pieces.sunCount; ++k) {
+        EXPECT_EQ(pieces.sun[k]->serial, 2);
+        EXPECT_EQ(pieces.sun[k]->kind, 4);
+        EXPECT_TRUE(pieces.sun[k]->IsClockwise(false));
+    }
+    // With the clip plate in front the answer is a plate change, the plates
+    // exchanged when allowed.
+    Tplate high = PlateOfRing(cr, 2.0);
+    Tplate low = PlateOfRing(wr, 1.0);
+    low.serial = 1;
+    high.serial = 2;
+    EXPECT_EQ(ClipPlates(context, low, high, pieces, true), kClipPlateChange);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_EQ(low.serial, 2);
+    EXPECT_EQ(high.serial, 1);
+}
+
+TEST(ClipProperty, AnOutlineTheLibraryRefusesLeavesTheFaultStanding) {
+    // A window that crosses itself: its traced pieces do not add up, and the
+    // library takes no self-crossing outline.
+    const TRing wr = Ring({{0.5, 0.25}, {0.5, 0.5}, {-0.25, 3.25}, {0.25, 1.75}});
+    const TRing cr = Ring({{-0.25, 0.5}, {2, 0.75}, {2.25, -0.25}});
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = PlateOfRing(wr, 1.0);
+    Tplate clip = PlateOfRing(cr, 0.0);
+    window.serial = 1;
+    ClipPlates(context, window, clip, pieces, false);
+    EXPECT_EQ(context.GetFault(), TClipFault::LibraryFailed);
+    EXPECT_NE(context.GetTraceFault(), TClipFault::None);
+    EXPECT_FALSE(context.WasResolvedByLibrary());
 }
 
 TEST(ClipProperty, RandomSimplePairsAgreeWithAPolygonLibrary) {
