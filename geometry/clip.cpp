@@ -352,7 +352,13 @@ bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
     };
     store(outside, context.sunWork, sunPieces, sunCount);
     store(inside, context.shadowWork, shadowPieces, shadowCount);
-    result = shadowCount > 0 ? kClipOverlap : kClipNoOverlap;
+    if (shadowCount == 0) {
+        // The overlap was only slivers that no piece keeps: no overlap.
+        sunCount = 0;
+        result = kClipNoOverlap;
+        return true;
+    }
+    result = kClipOverlap;
     return true;
 }
 
