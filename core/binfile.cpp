@@ -21,6 +21,9 @@ struct TBinFile {
     bool canRead = false;
     bool canWrite = false;
     bool error = false;
+    // Set with error by every failure but a read cut short by the read limit:
+    // a section shorter than its reader reads is no damage of the file.
+    bool hardError = false;
     int32_t readLimit = -1; // reads end here while set (a section being read)
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
     std::string tempName;   // set for a file opened by BinCreateForSave
@@ -102,20 +105,31 @@ std::size_t Readable(HBINFILE f, std::size_t n) {
     return std::min(n, static_cast<std::size_t>(f->readLimit - pos));
 }
 
+// A read that got fewer bytes than asked: cut by the read limit when it got
+// all the limit allowed, else the file itself ended or failed.
+void MarkShortRead(HBINFILE f, std::size_t got, std::size_t allowed, std::size_t n) {
+    f->error = true;
+    if (!(f->readLimit >= 0 && allowed < n && got == allowed)) {
+        f->hardError = true;
+    }
+}
+
 // Reads exactly n bytes; a short read clears the rest and sets the error flag.
 bool ReadExact(HBINFILE f, void* buffer, std::size_t n) {
     if (!f || !f->canRead) {
         if (f) {
             f->error = true;
+            f->hardError = true;
         }
         std::memset(buffer, 0, n);
         return false;
     }
     PrepareRead(f);
-    const std::size_t got = std::fread(buffer, 1, Readable(f, n), f->fp);
+    const std::size_t allowed = Readable(f, n);
+    const std::size_t got = std::fread(buffer, 1, allowed, f->fp);
     if (got != n) {
         std::memset(static_cast<char*>(buffer) + got, 0, n - got);
-        f->error = true;
+        MarkShortRead(f, got, allowed, n);
         return false;
     }
     return true;
@@ -125,6 +139,7 @@ bool WriteBytes(HBINFILE f, const void* data, std::size_t n) {
     if (!f || !f->canWrite) {
         if (f) {
             f->error = true;
+            f->hardError = true;
         }
         return false;
     }
@@ -134,6 +149,7 @@ bool WriteBytes(HBINFILE f, const void* data, std::size_t n) {
     }
     if (std::fwrite(data, 1, n, f->fp) != n) {
         f->error = true;
+        f->hardError = true;
         return false;
     }
     return true;
@@ -387,14 +403,19 @@ int32_t BinRemaining(HBINFILE file) {
 bool BinFailed(HBINFILE file) {
     return !file || file->error;
 }
+bool BinFailedBeyondSection(HBINFILE file) {
+    return !file || file->hardError;
+}
 void BinClearError(HBINFILE file) {
     if (file) {
         file->error = false;
+        file->hardError = false;
     }
 }
 void BinSetError(HBINFILE file) {
     if (file) {
         file->error = true;
+        file->hardError = true;
     }
 }
 
@@ -457,13 +478,14 @@ int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n) {
     }
     if (!file->canRead) {
         file->error = true;
+        file->hardError = true;
         return 0;
     }
     PrepareRead(file);
-    const std::size_t got =
-        std::fread(buffer, 1, Readable(file, static_cast<std::size_t>(n)), file->fp);
+    const std::size_t allowed = Readable(file, static_cast<std::size_t>(n));
+    const std::size_t got = std::fread(buffer, 1, allowed, file->fp);
     if (got != static_cast<std::size_t>(n)) {
-        file->error = true;
+        MarkShortRead(file, got, allowed, static_cast<std::size_t>(n));
     }
     return static_cast<int32_t>(got);
 }
@@ -481,7 +503,8 @@ int32_t BinReadString(HBINFILE file, std::string& text, int32_t n) {
     for (int32_t stored = 0; stored < n; ++stored) {
         int c = ReadByte(file);
         if (c < 0) {
-            file->error = true; // the file ended inside the text
+            // the file, or the section being read, ended inside the text
+            MarkShortRead(file, 0, Readable(file, 1), 1);
             c = 0;
         }
         if (c == 0) {

@@ -65,6 +65,9 @@ private:
 
 // Error flag: set by short reads and by lengths that do not fit the file.
 bool BinFailed(HBINFILE file);
+// The error flag was set by something other than reads cut short at the read
+// limit (the end of the section being read) since it was last cleared.
+bool BinFailedBeyondSection(HBINFILE file);
 void BinClearError(HBINFILE file);
 void BinSetError(HBINFILE file);
 

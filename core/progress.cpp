@@ -11,6 +11,11 @@ int& OpenWindows() {
     return count;
 }
 
+int& RunningWindows() {
+    static int count = 0;
+    return count;
+}
+
 std::function<void()>& ProcessEventsHook() {
     static std::function<void()> hook;
     return hook;
@@ -35,25 +40,42 @@ void ClearAbort() {
     ProgramState().Abort = false;
 }
 
-TProgressScope::TProgressScope() {
-    if (OpenWindows() == 0) {
+TProgressScope::TProgressScope(bool shown) : shown_(shown) {
+    if (RunningWindows() == 0) {
         ClearAbort();
     }
     ++OpenWindows();
+    if (shown_) {
+        ++RunningWindows();
+    }
 }
 
 TProgressScope::~TProgressScope() {
     --OpenWindows();
+    if (shown_) {
+        --RunningWindows();
+    }
+}
+
+void TProgressScope::SetShown(bool shown) {
+    if (shown != shown_) {
+        RunningWindows() += shown ? 1 : -1;
+        shown_ = shown;
+    }
 }
 
 void TProgressScope::Restart() {
-    if (OpenWindows() == 1) {
+    if (RunningWindows() - (shown_ ? 1 : 0) == 0) {
         ClearAbort();
     }
 }
 
 int TProgressScope::OpenCount() {
     return OpenWindows();
+}
+
+int TProgressScope::RunningCount() {
+    return RunningWindows();
 }
 
 void SetProcessEventsHook(std::function<void()> hook) {

@@ -15,9 +15,10 @@
 // progress window, by the Escape key and the Stop Demo command of the main
 // window and by the wizard's abort button (RequestAbort). It is cleared when a
 // progress window opens or shows compact, unless another progress window is
-// open: a cancel given to an outer run must still reach that run's loop. The
-// main window clears it when its construction ends (ClearAbort). A cancelled
-// run leaves it set until then.
+// running (shown, or a run without a window): a cancel given to an outer run
+// must still reach that run's loop, while a hidden window that was never
+// freed runs nothing and keeps no cancel alive. The main window clears it when
+// its construction ends (ClearAbort). A cancelled run leaves it set until then.
 
 #include <functional>
 #include <string>
@@ -34,19 +35,27 @@ public:
 void RequestAbort();
 void ClearAbort();
 
-// Held by each progress window while it exists.
+// Held by each progress window while it exists. A scope counts as running
+// while it is shown; a run without a window is shown from the start.
 class TProgressScope {
 public:
-    // Clears the flag when no other progress window is open.
-    TProgressScope();
+    // Clears the flag when no other progress window is running.
+    explicit TProgressScope(bool shown = true);
     ~TProgressScope();
     TProgressScope(const TProgressScope&) = delete;
     TProgressScope& operator=(const TProgressScope&) = delete;
 
-    // The compact show: clears the flag when this is the only progress window.
+    // The window was shown or hidden.
+    void SetShown(bool shown);
+    // The compact show: clears the flag when no other progress window runs.
     void Restart();
 
+    // Scopes that exist, and those of them that run.
     static int OpenCount();
+    static int RunningCount();
+
+private:
+    bool shown_;
 };
 
 // "Process pending events": the program installs the event loop's; without a

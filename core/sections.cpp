@@ -87,9 +87,15 @@ TReadResult ReadRecord(HBINFILE file, const TSectionHandler& handler) {
             return TReadResult::Ok;
         }
         if (handler) {
-            // The file ends at the section's end for the handler.
+            // The file ends at the section's end for the handler. A section
+            // shorter than the handler reads is no damage: the fields beyond
+            // its end read as zero and the record stands.
+            const bool failedBefore = BinFailed(file);
             TBinReadLimit section(file, BinTell(file) + length);
             handler(file, tag, length);
+            if (!failedBefore && BinFailed(file) && !BinFailedBeyondSection(file)) {
+                BinClearError(file);
+            }
         }
         if (!SkipTo(file, start, 8, length)) {
             return TReadResult::BadLength;
@@ -114,16 +120,23 @@ bool FindSection16(HBINFILE file, int16_t tag, int32_t* length) {
             return false;
         }
         const int16_t t = BinReadShort(file);
-        const int32_t l = SectionLength16(t, BinReadShort(file));
+        const int16_t stored = BinReadShort(file);
+        const int32_t l = SectionLength16(t, stored);
+        // The tag first: the wanted block is found even when its length field
+        // cannot hold its size (32 KB or more); its length is then what the
+        // stored low 16 bits give, or the rest of the file.
+        if (t == tag) {
+            if (length) {
+                const int32_t low = static_cast<uint16_t>(stored);
+                *length = l >= 0 && l <= BinRemaining(file)
+                              ? l
+                              : (low <= BinRemaining(file) ? low : BinRemaining(file));
+            }
+            return true;
+        }
         if (l < 0 || l > BinRemaining(file)) {
             BinSetError(file);
             return false;
-        }
-        if (t == tag) {
-            if (length) {
-                *length = l;
-            }
-            return true;
         }
         if (!SkipTo(file, start, 4, l)) {
             return false;

@@ -54,7 +54,9 @@ int32_t SectionLength16(int16_t tag, int16_t length);
 
 // Searches a 16-bit file from the current position for the section of the
 // given tag, skipping others by their length. On success the file is at the
-// start of its payload and length holds the payload length.
+// start of its payload and length holds the payload length (for a block of
+// 32 KB or more, whose stored length reads negative, the low 16 bits taken
+// unsigned, or the rest of the file when that does not fit).
 bool FindSection16(HBINFILE file, int16_t tag, int32_t* length = nullptr);
 
 // Reads nested 16-bit sections until the format's end tag (the handler is not

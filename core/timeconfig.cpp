@@ -156,8 +156,13 @@ bool TTimeConfig::Read(HBINFILE file) {
                 next.Mode = BinReadInt(f);
                 break;
             case 3:
-                next.ByLongitude = BinReadInt(f) != 0;
-                longitude = BinReadDouble(f);
+                // Fields beyond a short section's end keep their values.
+                if (BinRemaining(f) >= 4) {
+                    next.ByLongitude = BinReadInt(f) != 0;
+                }
+                if (BinRemaining(f) >= 8) {
+                    longitude = BinReadDouble(f);
+                }
                 break;
             case 4:
                 next.UseSummerTime = BinReadInt(f) != 0;

@@ -1,12 +1,14 @@
 #include "document/cadmanager.h"
 
 #include "core/closure.h"
+#include "document/documentdrawer.h"
 #include "document/panellinks.h"
 #include "model/buttai.h"
 #include "model/makeplates.h"
 #include "model/placement.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 constexpr int32_t kInitialModelSeconds = 32400; // 1970-01-01 09:00:00
@@ -286,4 +288,37 @@ std::vector<Tplate*> TCadManager::MakeSectionPlates(const TColorSetting& colours
     Cad::Object::TTypeList sections;
     sections.Add(CAD_SECTION);
     return MakePlates(colours, TTarget(sections));
+}
+
+int TCadManager::MakeObjectPlatesAt(int index, const TColorSetting* colours) {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("TCadManager::MakeObjectPlatesAt");
+    }
+    return Elements()[static_cast<std::size_t>(index)]->MakePlates(index, colours);
+}
+
+int TCadManager::MakeObjectPlatesOf(const Tbuttai* object, const TColorSetting* colours) {
+    const int index = IndexOf(object);
+    return index < 0 ? index : MakeObjectPlatesAt(index, colours);
+}
+
+int TCadManager::FindSiteAt(const TPoint2& screen, const TDocumentDrawer& drawer) const {
+    constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+    const TPoint2 origin = drawer.GetOrigin();
+    const double x = (screen.x - origin.x) / drawer.GetScaleX();
+    const double y = (screen.y - origin.y) / drawer.GetScaleY();
+    const std::vector<Tsikiti*>& sites = sites_.Elements();
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        Tplate plate = sites[i]->GetPlate();
+        if (plate.GetPointCount() < 3) {
+            continue;
+        }
+        plate.RotateView(view_.GetDirection() * kDegToRad, view_.GetElevation() * kDegToRad,
+                         view_.GetCenterX(), view_.GetCenterY());
+        plate.CalcEdgeEquations(false);
+        if (plate.Contains(x, y)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }

@@ -32,6 +32,7 @@
 #include "model/sun.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The object container as the document model derives from it.
@@ -42,6 +43,7 @@ public:
 };
 
 class TColorSetting;
+class TDocumentDrawer;
 class Tplate;
 
 class TCadManager : public TButtaiManagerFlex {
@@ -126,6 +128,12 @@ public:
     // One selection notice at the end.
     void SelectAll(bool selected);
     void NotifySelectionChange();
+    // The object's plate maker with the index and the colours; the plate
+    // maker's answer. Of: the object's index first, returned as it is
+    // (negative) when the object is not listed. Throws std::out_of_range for
+    // an index outside the list.
+    int MakeObjectPlatesAt(int index, const TColorSetting* colours);
+    int MakeObjectPlatesOf(const Tbuttai* object, const TColorSetting* colours);
 
     // ---- groups; every change is one undoable step, no notice ----
     const TGroups& GetGroups() const { return groups_; }
@@ -173,6 +181,16 @@ public:
 
     // ---- PV arrays ----
     const Tpanel* FindPanelById(int32_t id) const;
+
+    // ---- sites and the view record ----
+    // The first site whose outline, turned into the drawer's view of this
+    // model, contains the client point; -1 when none. Sites of fewer than 3
+    // points are passed over.
+    int FindSiteAt(const TPoint2& screen, const TDocumentDrawer& drawer) const;
+    const std::function<void(void*)>& GetViewChangeHandler() const { return view_.OnChange; }
+    void SetViewChangeHandler(std::function<void(void*)> handler) {
+        view_.OnChange = std::move(handler);
+    }
     void SyncRoofPanels(const TRoofPanelPlans& plans) {
         PanelLinks::SyncRoofPanels(Elements(), plans);
     }

@@ -58,7 +58,9 @@ Tkage::~Tkage() = default;
 
 void Tkage::ResetLocusState() {
     LociShown = false;
+    Loci.clear();
     ReflectionLoci = false;
+    CommandFlags = {false, false};
     PeriodStarts.clear();
     PeriodEnds.clear();
     PeriodSteps.clear();

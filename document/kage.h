@@ -87,7 +87,9 @@ public:
     Tkage& operator=(const Tkage&) = delete;
     ~Tkage();
 
-    // Called after File New and File Open, before anything is read.
+    // Called after File New and File Open, before anything is read: clears
+    // the loci, their flags and the period lists; keeps the simulation period,
+    // the step, the shade settings, the texts, the view points and the model.
     void ResetLocusState();
 
     // ---- the model ----
@@ -133,6 +135,16 @@ public:
     double GetViewWidth() const { return View().GetWidth(); }
     void SetViewSize(double size) { CadManager->GetView().SetSize(size); }
     TViewSetting& GetViewSetting() { return ViewSetting; }
+
+    // ---- display settings ----
+    bool IsSunVisible() const { return ViewSetting.SunVisible; }
+    void SetSunVisible(bool visible) { ViewSetting.SunVisible = visible; }
+    bool IsModuleVisible() const { return ViewSetting.ModulesVisible; }
+    void SetModuleVisible(bool visible) { ViewSetting.ModulesVisible = visible; }
+    int32_t GetModuleColorMode() const { return ViewSetting.ModuleColorMode; }
+    void SetModuleColorMode(int32_t mode) { ViewSetting.ModuleColorMode = mode; }
+    double GetSkyRadius() const { return ViewSetting.SkyRadius; }
+    void SetSkyRadius(double radius) { ViewSetting.SkyRadius = radius; }
 
     // ---- objects, each edit one undoable step ----
     // Adds a copy; the caller keeps its object.
@@ -303,6 +315,9 @@ public:
     int32_t SimStep = 30;
     bool LociShown = false;
     bool ReflectionLoci = false;
+    // Set and cleared by the main window around its reflected-light and locus
+    // commands.
+    std::array<bool, 2> CommandFlags = {false, false};
     std::vector<Ttime> PeriodStarts;
     std::vector<Ttime> PeriodEnds;
     std::vector<int32_t> PeriodSteps;
@@ -323,6 +338,9 @@ public:
     std::string FreeWords;
     std::string PowerReportTitle = "様邸の予測発電量";
     std::string ReflectionReportTitle = "様邸の予測反射光";
+    // What the summary print shows: installed capacity, circuit
+    // configuration, PV modules used, module model.
+    std::array<bool, 4> SummaryFlags = {true, true, true, true};
     // The CAD colour scheme (not owned); buildings read from a file and old
     // PV arrays take their default colours from it. May be null.
     const TColorSetting* ColorSetting = nullptr;

@@ -3,6 +3,7 @@
 // every read does afterwards.
 
 #include "document/kage.h"
+#include "document/carriedids.h"
 #include "document/kagerecordtags.h"
 
 #include "core/documentversion.h"
@@ -293,12 +294,18 @@ void Tkage::ClearForRead() {
     }
     ComManager->EndGroup("");
     model.ResetIdCounter();
+    model.SetReservedIds({});
     CarriedSections.clear();
     UnconvertedRecords.clear();
 }
 
 void Tkage::FinishRead() {
     ComManager->Clear();
+    std::vector<int32_t> carriedIds;
+    for (const TCarriedSection& section : CarriedSections) {
+        CollectCarriedIds(section, carriedIds);
+    }
+    CadManager->SetReservedIds(std::move(carriedIds));
     CadManager->RenumberIds();
     CadManager->SyncRoofPanels({});
 }

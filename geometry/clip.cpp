@@ -1,6 +1,7 @@
 #include "geometry/clip.h"
 
 #include "core/tolerance.h"
+#include "geometry/clipfallback.h"
 #include "geometry/platespan.h"
 #include "geometry/predicates.h"
 
@@ -260,6 +261,107 @@ void TakeClipAttributes(Tplate& piece, const Tplate& clip) {
     piece.shadeColor = clip.shadeColor;
 }
 
+
+double RingArea2D(const Tplate& plate) {
+    double sum = 0.0;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    for (int i = 0; i < n; ++i) {
+        const TPoint3& p = v[i];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        sum += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(sum) * 0.5;
+}
+
+double Perimeter2D(const Tplate& plate) {
+    double sum = 0.0;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    for (int i = 0; i < n; ++i) {
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        sum += std::hypot(q.x - v[i].x, q.y - v[i].y);
+    }
+    return sum;
+}
+
+double PiecesArea2D(Tplate* const* pieces, int count) {
+    double sum = 0.0;
+    for (int k = 0; k < count; ++k) {
+        sum += RingArea2D(*pieces[k]);
+    }
+    return sum;
+}
+
+// Sun and shadow pieces of a traced answer make up the clip face, and the
+// shadow is no larger than the window. Pieces drop vertices closer than the
+// coarse tolerance, so slivers of that width along the outlines may go.
+bool AreasBalance(const Tplate& window, const Tplate& clip, Tplate* const* sunPieces,
+                  Tplate* const* shadowPieces, int sunCount, int shadowCount) {
+    const double slack =
+        1e-9 + 2.0 * kCoarseTolerance * (Perimeter2D(clip) + Perimeter2D(window));
+    const double shade = PiecesArea2D(shadowPieces, shadowCount);
+    const double lit = PiecesArea2D(sunPieces, sunCount);
+    return std::fabs(lit + shade - RingArea2D(clip)) <= slack &&
+           shade <= RingArea2D(window) + slack;
+}
+
+// The tracing could not decide the pair: the polygon library's overlap and
+// remainder become the shadow and sun pieces, and the depth at a point inside
+// the overlap tells which plate is in front. False leaves the answer as it was.
+bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
+                      Tplate* const* sunPieces, Tplate* const* shadowPieces, int& sunCount,
+                      int& shadowCount, bool swapAllowed, int& result) {
+    std::vector<TClipRing> inside;
+    std::vector<TClipRing> outside;
+    TPoint2 probe;
+    if (!ClipRingsByLibrary(window, clip, inside, outside, probe)) {
+        return false;
+    }
+    sunCount = 0;
+    shadowCount = 0;
+    context.storing = true;
+    context.droppedPieces = 0;
+    context.truncated = false;
+    if (inside.empty()) {
+        result = kClipNoOverlap;
+        return true;
+    }
+    if (clip.GetZAt(probe.x, probe.y) - kDepthSlack > window.GetZAt(probe.x, probe.y)) {
+        result = ExchangePlates(context, window, clip, swapAllowed);
+        return true;
+    }
+    const auto store = [&](const std::vector<TClipRing>& rings, Tplate& work,
+                           Tplate* const* pieces, int& count) {
+        for (const TClipRing& ring : rings) {
+            if (count >= kMaxClipPieces) {
+                context.truncated = true;
+                return;
+            }
+            PreparePiece(work);
+            work.Reserve(static_cast<int32_t>(ring.size()) + 10);
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const TPoint2& p = ring[k];
+                work.SetViewPoint(static_cast<int32_t>(k),
+                                  TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+            }
+            work.SetPointCount(static_cast<int32_t>(ring.size()));
+            TakeClipAttributes(work, clip);
+            AddClipPiece(context, work, pieces, count);
+        }
+    };
+    store(outside, context.sunWork, sunPieces, sunCount);
+    store(inside, context.shadowWork, shadowPieces, shadowCount);
+    if (shadowCount == 0) {
+        // The overlap was only slivers that no piece keeps: no overlap.
+        sunCount = 0;
+        result = kClipNoOverlap;
+        return true;
+    }
+    result = kClipOverlap;
+    return true;
+}
+
 } // namespace
 
 // ---- storage ----
@@ -367,7 +469,13 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         if (IsOnSegment(q2p, p1, p2)) {
             return 8;
         }
-        return 0;
+        // The clip edge covers the whole window edge. The meeting at the
+        // window edge's start is its predecessor's (code 4); the one at its
+        // end is a departure when both run the same way (as 7) and an arrival
+        // when they run against each other (as 8). Without it, boundaries on
+        // a common grid line lose one half of the pair and do not balance.
+        const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
+        return along > 0.0 ? 7 : 8;
     }
     if (IsAtSegmentStart(x, q1, q2) && !IsOnSegment(q2p, p1, p2)) {
         meet = q1;
@@ -717,9 +825,11 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
         int& count = sunTrace ? sunCount : shadowCount;
         AddClipPiece(context, work, sunTrace ? sunPieces : shadowPieces, count);
         if (count >= kMaxClipPieces) {
+            // A full array ends the tracing: what is stored stays the answer.
             count = kMaxClipPieces;
-            // The rest is traced only to count what is dropped.
             context.storing = false;
+            context.truncated = true;
+            break;
         }
     }
 
@@ -738,6 +848,9 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
 int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
                Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed) {
     context.fault = TClipFault::None;
+    context.traceFault = TClipFault::None;
+    context.resolvedByLibrary = false;
+    context.truncated = false;
     context.droppedPieces = 0;
     context.storing = true;
     context.unbalanced = false;
@@ -772,6 +885,23 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
         BuildClipLists(context, window, clip);
         result = TraceClipPieces(context, window, clip, sunPieces, shadowPieces, sunCount,
                                  shadowCount, swapAllowed);
+        if (result == kClipOverlap && context.fault == TClipFault::None && !context.truncated &&
+            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount)) {
+            context.fault = TClipFault::AreaImbalance;
+        }
+    }
+    if (context.fault == TClipFault::UnbalancedCrossings ||
+        context.fault == TClipFault::MissingPartner || context.fault == TClipFault::StepLimit ||
+        context.fault == TClipFault::AreaImbalance) {
+        if (ResolveByLibrary(context, window, clip, sunPieces, shadowPieces, sunCount,
+                             shadowCount, swapAllowed, result)) {
+            context.traceFault = context.fault;
+            context.fault = TClipFault::None;
+            context.resolvedByLibrary = true;
+        } else {
+            context.traceFault = context.fault;
+            context.fault = TClipFault::LibraryFailed;
+        }
     }
     for (int k = 0; k < shadowCount; ++k) {
         shadowPieces[k]->owner = clip.owner;

@@ -66,6 +66,12 @@ enum class TClipFault {
     SplitFailed,
     // The window collapsed below three points when its vertices were snapped.
     WindowCollapsed,
+    // The traced pieces did not add up: sun and shadow pieces together differ
+    // from the clip face, or the shadow exceeds the window.
+    AreaImbalance,
+    // The polygon library could not take the outlines either (a plate that
+    // crosses itself): the answer is the tracing's and is not to be trusted.
+    LibraryFailed,
 };
 
 class TClipPieces;
@@ -80,10 +86,19 @@ public:
     TClipContext(const TClipContext&) = delete;
     TClipContext& operator=(const TClipContext&) = delete;
 
-    // Outcome of the last ClipPlates call.
+    // Outcome of the last ClipPlates call: None when the answer can be used,
+    // also when the polygon library gave it.
     TClipFault GetFault() const { return fault; }
+    // The tracing could not decide the last pair (see GetTraceFault) and the
+    // answer is the polygon library's.
+    bool WasResolvedByLibrary() const { return resolvedByLibrary; }
+    // What the tracing reported before the library answered; None otherwise.
+    TClipFault GetTraceFault() const { return traceFault; }
     // Pieces that were traced but not stored because an output array was full.
     int GetDroppedPieces() const { return droppedPieces; }
+    // An output array filled up and tracing stopped there: the pieces are a
+    // part of the answer only.
+    bool IsTruncated() const { return truncated; }
 
     // Crossing pool and vertex lists with their counts in use.
     std::vector<Tkoten> crossings;
@@ -94,6 +109,9 @@ public:
     int32_t clipCount = 0;
 
     TClipFault fault = TClipFault::None;
+    TClipFault traceFault = TClipFault::None;
+    bool resolvedByLibrary = false;
+    bool truncated = false;
     int droppedPieces = 0;
     // Set by FindCrossings: entries and exits were found but did not balance.
     bool unbalanced = false;
@@ -145,7 +163,9 @@ private:
 // pieces, the halves of the clip plate cut across the window, to be clipped
 // again, or, when no cut is found, the one shadow piece and the fault
 // SplitFailed). Every shadow piece takes the clip plate's owner. With swapAllowed the
-// window's vertices may be snapped onto the clip plate's.
+// window's vertices may be snapped onto the clip plate's. A traced answer whose
+// pieces do not add up to the clip face, and a pair whose crossings do not
+// balance, are answered by a polygon library instead (WasResolvedByLibrary).
 int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
                Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed);
 inline int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, TClipPieces& pieces,
@@ -170,7 +190,8 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip);
 // the clip edge's interior; 5 the window edge ends where the clip edge starts;
 // 6 both end at one point; 7 and 8 overlap on one line, the window edge ending
 // inside the clip edge, with the clip edge's start (7) or only its end (8) on
-// the window edge.
+// the window edge; a clip edge that covers the whole window edge gives 7 when
+// both run the same way and 8 when they run against each other.
 int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
                         TPoint2& meet);
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,

@@ -53,7 +53,10 @@ bool PlatesOverlapInPlane(const Tplate& a, const Tplate& b, double angle1, doubl
     // those of the new view, not the copied ones.
     window.UpdateEdgeEquations();
     clip.UpdateEdgeEquations();
-    return TestClipPlates(context, window, clip) != kClipNoOverlap;
+    const int result = TestClipPlates(context, window, clip);
+    // An answer the clipper could not settle counts as an overlap: a collision
+    // shown wrongly is checked by the user, one missed is never seen.
+    return result != kClipNoOverlap || context.GetFault() == TClipFault::LibraryFailed;
 }
 
 bool Tplate::LiesInPlaneOf(const Tplate& other) const {

@@ -56,7 +56,8 @@ TButtaiManager::TButtaiManager() {
 }
 
 TButtaiManager::TButtaiManager(const TButtaiManager& other)
-    : TBase(), NextId(other.NextId), ModuleDatabaseCallback(other.ModuleDatabaseCallback),
+    : TBase(), NextId(other.NextId), ReservedIds(other.ReservedIds),
+      ModuleDatabaseCallback(other.ModuleDatabaseCallback),
       OnListChange(other.OnListChange), AzimuthOffsetCallback(other.AzimuthOffsetCallback),
       MonthCallback(other.MonthCallback) {
     OnChange = other.OnChange;
@@ -212,6 +213,9 @@ void TButtaiManager::RenumberIds() {
     for (const Tbuttai* object : elements_) {
         next = std::max(next, object->Id + 1);
     }
+    for (int32_t id : ReservedIds) {
+        next = std::max(next, id + 1);
+    }
     NextId = next;
     for (Tbuttai* object : elements_) {
         if (object->Id < 0) {
@@ -227,6 +231,9 @@ void TButtaiManager::RenumberPanelIds() {
     int32_t greatest = elements_.front()->Id;
     for (const Tbuttai* object : elements_) {
         greatest = std::max(greatest, object->Id);
+    }
+    for (int32_t id : ReservedIds) {
+        greatest = std::max(greatest, id);
     }
     int32_t next = greatest + 1;
     for (Tbuttai* object : elements_) {
@@ -388,7 +395,8 @@ void TButtaiManager::HandOverPanelClosures(Tpanel& panel) const {
 
 bool TButtaiManager::IsIdInUse(int32_t id) const {
     return std::any_of(elements_.begin(), elements_.end(),
-                       [id](const Tbuttai* object) { return object->Id == id; });
+                       [id](const Tbuttai* object) { return object->Id == id; }) ||
+           std::find(ReservedIds.begin(), ReservedIds.end(), id) != ReservedIds.end();
 }
 
 void TButtaiManager::OnArrayRemoved(Tbuttai* object) {

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class Tbuild;
@@ -90,9 +91,14 @@ public:
     void Replace(const Tbuttai* old, const Tbuttai* source);
 
     // ---- ids and bookkeeping, not undoable ----
-    // NextId = greatest id + 1 (0 for none); then every object with a negative
-    // id, in list order, gets the next one.
+    // NextId = greatest id + 1 (0 for none), the reserved ids counted; then
+    // every object with a negative id, in list order, gets the next one.
     void RenumberIds();
+    // Ids of objects that the document carries as stored sections (kinds not
+    // built yet): no new object takes one, and PV arrays on those objects keep
+    // pointing at them.
+    void SetReservedIds(std::vector<int32_t> ids) { ReservedIds = std::move(ids); }
+    const std::vector<int32_t>& GetReservedIds() const { return ReservedIds; }
     // NextId = -1: Add leaves ids alone (while a document is read).
     void ResetIdCounter() { NextId = -1; }
     bool HasIdCounter() const { return NextId >= 0; }
@@ -178,6 +184,7 @@ public:
 
     // ---- fields, in declaration order ----
     int32_t NextId = -1;
+    std::vector<int32_t> ReservedIds;
     std::set<const Tpanel*> RelaidArrays;
     std::vector<const Tpanel*> Panels;
     std::vector<const Tbuild*> Buildings;

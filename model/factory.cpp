@@ -38,4 +38,20 @@ Tbuttai* CreateButtai(int kind) {
     }
 }
 
+bool IsBuiltKind(int kind) {
+    switch (kind) {
+    case CAD_BUILDING:
+    case CAD_PANEL:
+    case CAD_TETTO:
+    case CAD_POLYHEDRON:
+    case CAD_SUN:
+    case CAD_TREE:
+    case CAD_SKYLINE:
+    case CAD_SECTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Cad::Object

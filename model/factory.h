@@ -18,5 +18,8 @@ namespace Cad::Object {
 // A new object made by its kind's default constructor, owned by the caller.
 Tbuttai* CreateButtai(TCadType kind);
 Tbuttai* CreateButtai(int kind);
+// Whether CreateButtai makes the kind. Documents carry the sections of kinds
+// it does not make (houses, free shapes) as stored bytes.
+bool IsBuiltKind(int kind);
 
 } // namespace Cad::Object

@@ -223,8 +223,9 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             placed = true;
             break;
         case kTagModuleType:
-            p.Module.Maker = BinReadFixedString(in, kTextField);
-            p.Module.Model = BinReadFixedString(in, kTextField);
+            // The last byte of each field is its terminator, as the writer keeps it.
+            p.Module.Maker = BinReadTerminatedString(in, kTextField);
+            p.Module.Model = BinReadTerminatedString(in, kTextField);
             p.ModuleWidth = BinReadDouble(in);
             p.ModuleHeight = BinReadDouble(in);
             p.ModuleOrientation = static_cast<TModuleOrientation>(BinReadLong(in));

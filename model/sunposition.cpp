@@ -4,6 +4,7 @@
 #include "core/tolerance.h"
 #include "model/setubi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Solar {
@@ -63,16 +64,26 @@ double HourAngle(const THourAngleInput& in) {
     return HourAngleDegrees(in) * kPi / 180.0;
 }
 
+namespace {
+
+// Rounding can carry a sine just past 1 with the sun overhead: no input is
+// refused, so the arcsine takes the nearest sine there is.
+double ClampedAsin(double s) {
+    return std::asin(std::clamp(s, -1.0, 1.0));
+}
+
+} // namespace
+
 double Altitude(double latitude, double declination, double hourAngle) {
-    return std::asin(std::cos(latitude) * std::cos(declination) * std::cos(hourAngle) +
-                     std::sin(latitude) * std::sin(declination));
+    return ClampedAsin(std::cos(latitude) * std::cos(declination) * std::cos(hourAngle) +
+                       std::sin(latitude) * std::sin(declination));
 }
 
 double Azimuth(double latitude, double declination, double hourAngle, double altitude) {
     const double cosH = std::cos(altitude);
     double a = 0.0;
     if (!IsEqualFine(cosH, 0.0)) {
-        a = std::asin(std::cos(declination) * std::sin(hourAngle) / cosH);
+        a = ClampedAsin(std::cos(declination) * std::sin(hourAngle) / cosH);
         // North of the east-west line the arcsine gives the mirrored angle.
         if (std::cos(declination) * std::cos(hourAngle) * std::sin(latitude) -
                 std::sin(declination) * std::cos(latitude) <

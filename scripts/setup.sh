@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   libtinyxml2-dev libxlsxwriter-dev zlib1g-dev libjpeg62-turbo-dev
+  libboost-dev
   fonts-dejavu-core fonts-ipafont poppler-utils
 )
 

@@ -318,6 +318,7 @@ TEST_F(BinFileTest, ReadLimitEndsTheFileForEveryRead) {
         EXPECT_FALSE(BinFailed(f));
         EXPECT_EQ(BinReadInt(f), 0);  // two bytes left: a short read gives 0
         EXPECT_TRUE(BinFailed(f));
+        EXPECT_FALSE(BinFailedBeyondSection(f));  // cut by the limit only
         EXPECT_TRUE(BinEof(f));
         BinClearError(f);
         {

@@ -42,6 +42,20 @@ TEST_F(AbortProtocol, WhoSetsAndWhoClears) {
     }
     EXPECT_EQ(TProgressScope::OpenCount(), 0);
     EXPECT_TRUE(Aborted()); // stays set after the run
+    {
+        TProgressScope hidden(false); // a window not shown runs nothing
+        EXPECT_FALSE(Aborted());
+        Progress::RequestAbort();
+        TProgressScope next;
+        EXPECT_FALSE(Aborted()); // and keeps no cancel alive
+        EXPECT_EQ(TProgressScope::OpenCount(), 2);
+        EXPECT_EQ(TProgressScope::RunningCount(), 1);
+        Progress::RequestAbort();
+        hidden.SetShown(true);
+        hidden.Restart(); // another one runs: the cancel stays
+        EXPECT_TRUE(Aborted());
+    }
+    EXPECT_EQ(TProgressScope::RunningCount(), 0);
     Progress::ClearAbort(); // the main window's construction ends
     EXPECT_FALSE(Aborted());
 }

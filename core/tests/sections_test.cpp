@@ -120,6 +120,50 @@ TEST_F(SectionsTest, ReaderSkipsUnknownLongerAndShorterSections) {
     BinClose(f);
 }
 
+TEST_F(SectionsTest, ASectionShorterThanItsReaderIsNoDamage) {
+    // Section 2 holds 4 bytes, its reader reads 8; the checked reader keeps the
+    // record. A length beyond the file still refuses it.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"short", Le32(2) + Le32(4) + Le32(7) + Le32(3) + Le32(4) + Le32(8) + Le32(1) + Le32(0),
+         true},
+        {"beyond the file", Le32(2) + Le32(4) + Le32(7) + Le32(3) + Le32(400) + Le32(8), false},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(c.bytes);
+        HBINFILE f = BinOpen(name_, "rb");
+        std::map<int32_t, int32_t> values;
+        const bool sound = ReadRecordChecked(f, [&](HBINFILE file, int32_t tag, int32_t) {
+            values[tag] = BinReadInt(file);
+            if (tag == 2) {
+                values[20] = BinReadInt(file); // beyond the section: zero
+            }
+        });
+        EXPECT_EQ(sound, c.sound) << c.what;
+        EXPECT_EQ(BinFailed(f), !c.sound) << c.what;
+        EXPECT_EQ(values[2], 7) << c.what;
+        EXPECT_EQ(values[20], 0) << c.what;
+        if (c.sound) {
+            EXPECT_EQ(values[3], 8) << c.what;
+            EXPECT_EQ(BinTell(f), 32) << c.what;
+        }
+        BinClose(f);
+    }
+    // A handler that flags damage itself is still heard.
+    WriteRaw(Le32(2) + Le32(4) + Le32(7) + Le32(1) + Le32(0));
+    HBINFILE f = BinOpen(name_, "rb");
+    EXPECT_FALSE(ReadRecordChecked(f, [](HBINFILE file, int32_t, int32_t) {
+        BinReadInt(file);
+        BinReadInt(file);
+        BinSetError(file);
+    }));
+    BinClose(f);
+}
+
 TEST_F(SectionsTest, CorruptLengthEndsTheBlockKeepingWhatWasRead) {
     struct Case {
         const char* what;
@@ -187,6 +231,27 @@ TEST_F(SectionsTest, SixteenBitSectionsAndTheLongSectionRule) {
     WriteRaw(Le16(30) + Le16(static_cast<int16_t>(-32768)) + Le16(20) + Le16(0));
     f = BinOpen(name_, "rb");
     EXPECT_FALSE(FindSection16(f, 20));
+    EXPECT_TRUE(BinFailed(f));
+    BinClose(f);
+}
+
+TEST_F(SectionsTest, AWantedSixteenBitBlockOf32KBOrMoreIsFound) {
+    // 40,000 bytes store a length field that reads -25536; the search skips a
+    // small block before it and stops at the tag.
+    const std::string block = Le16(40) + Le16(2) + Le16(5) + std::string(40000 - 6, 'b');
+    WriteRaw(Le16(7) + Le16(2) + Le16(1) + Le16(12) + Le16(static_cast<int16_t>(40000 - 65536)) +
+             block + Le16(13) + Le16(0));
+    HBINFILE f = BinOpen(name_, "rb");
+    int32_t length = 0;
+    ASSERT_TRUE(FindSection16(f, 12, &length));
+    EXPECT_EQ(length, 40000);
+    EXPECT_EQ(BinTell(f), 10);
+    EXPECT_FALSE(BinFailed(f));
+    EXPECT_EQ(BinReadShort(f), 40);
+    BinClose(f);
+    // Looking past it for another tag still stops at its length.
+    f = BinOpen(name_, "rb");
+    EXPECT_FALSE(FindSection16(f, 13));
     EXPECT_TRUE(BinFailed(f));
     BinClose(f);
 }

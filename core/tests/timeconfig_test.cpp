@@ -193,6 +193,30 @@ TEST_F(TimeConfigFileTest, DamagedRecordChangesNothing) {
     EXPECT_TRUE(BinFailed(file_));
 }
 
+TEST_F(TimeConfigFileTest, AShortSectionIsNoDamage) {
+    // A sound tag 2, then a tag 3 of 4 bytes where its reader reads 12: the
+    // record stands; the field beyond the section's end keeps its value.
+    TWriteRecord record(file_);
+    record.Begin(2);
+    BinWriteInt(file_, 3);
+    record.Next(3);
+    BinWriteInt(file_, 1);
+    record.Next(5);
+    BinWriteInt(file_, 9);
+    const int32_t end = record.End();
+
+    file_.Rewind();
+    TTimeConfig read;
+    read.Longitude = 127.5f;
+    EXPECT_TRUE(read.Read(file_));
+    EXPECT_FALSE(BinFailed(file_));
+    EXPECT_EQ(BinTell(file_), end);
+    EXPECT_EQ(read.Mode, 3);
+    EXPECT_TRUE(read.ByLongitude);
+    EXPECT_EQ(read.Longitude, 127.5f);
+    EXPECT_EQ(read.ExtraSetting, 9); // the next section in its place
+}
+
 TEST_F(TimeConfigFileTest, RecordCutOffBeforeItsEndKeepsWhatWasRead) {
     BinWriteInt(file_, 2);
     BinWriteInt(file_, 4);

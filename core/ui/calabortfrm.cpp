@@ -7,6 +7,8 @@
 #include "localisation/ui/uifont.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +27,8 @@ QRect CalAbortOwnerRect(const QWidget* owner) {
 } // namespace
 
 TCalAbort_frm::TCalAbort_frm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scope_(false),
+      owner_(owner) {
     setObjectName(QStringLiteral("CalAbort_frm"));
     setWindowTitle(QStringLiteral("電力計算"));
     resize(171, 86);
@@ -126,6 +129,16 @@ void TCalAbort_frm::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void TCalAbort_frm::showEvent(QShowEvent* event) {
+    scope_.SetShown(true);
+    QDialog::showEvent(event);
+}
+
+void TCalAbort_frm::hideEvent(QHideEvent* event) {
+    scope_.SetShown(false);
+    QDialog::hideEvent(event);
 }
 
 void TCalAbort_frm::resizeEvent(QResizeEvent* event) {

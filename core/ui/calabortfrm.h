@@ -28,13 +28,14 @@ class TRadioGroup;
 class TCalAbort_frm : public QDialog {
     Q_OBJECT
 public:
-    // Opening clears the abort flag unless another progress window is open.
+    // Opening clears the abort flag unless another progress window is shown
+    // (a hidden one that was never freed does not count).
     explicit TCalAbort_frm(QWidget* owner);
 
     // Sets the abort flag; while a demonstration plays, also stops it.
     void cancel_btn_clkExecute();
     // A slim bar on the owner's lower edge, shown non-modally; clears the
-    // abort flag unless another progress window is open.
+    // abort flag unless another progress window is shown.
     void ShowCompact();
 
     // The design's translucency (230 of 255) on or off.
@@ -51,6 +52,8 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Cancel();

@@ -171,21 +171,26 @@ TPrinterSetting TPrinter::GetPrinterSetting() const {
 bool AskPaperOrientation(bool& landscape) {
     // These texts belong to this dialog alone, in every language.
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("用紙方向"),
-                    QString::fromUtf8("用紙方向を選択してください"),
-                    QMessageBox::Yes | QMessageBox::No);
+                    QString::fromUtf8("用紙方向を選択してください"), QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("PaperOrientationBox"));
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("縦方向"));
-    box.button(QMessageBox::No)->setText(QString::fromUtf8("横方向"));
-    switch (box.exec()) {
-    case QMessageBox::Yes:
+    QPushButton* portrait = box.addButton(QString::fromUtf8("縦方向"), QMessageBox::AcceptRole);
+    QPushButton* wide = box.addButton(QString::fromUtf8("横方向"), QMessageBox::AcceptRole);
+    // Escape and closing the window cancel: an escape button of their own,
+    // never shown, so that neither counts as one of the two answers.
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(portrait);
+    box.exec();
+    if (box.clickedButton() == portrait) {
         landscape = false;
         return true;
-    case QMessageBox::No:
+    }
+    if (box.clickedButton() == wide) {
         landscape = true;
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 void ShowPrintedNotice() {

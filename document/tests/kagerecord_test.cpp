@@ -3,8 +3,10 @@
 #include "document/kagerecordtags.h"
 
 #include "core/documentversion.h"
+#include "core/colorsetting.h"
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
+#include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -17,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -365,12 +369,14 @@ TEST_F(DocumentSection, UnknownOverLongAndRefusedSectionsLeaveTheRestIntact) {
         Section(kShadeOption, Le32(5)) + EndSection();
     Tkage doc;
     const double xmin = doc.GetViewXMin();
+    const std::string title = doc.PrintTitle;
+    ASSERT_FALSE(title.empty());
     EXPECT_FALSE(ReadInto(DocumentFileWith(payload), doc));
     EXPECT_EQ(doc.ShadeMode, 3);
     EXPECT_EQ(doc.GetViewXMin(), xmin);
     EXPECT_EQ(doc.ShadeCurveKind, 1);
     EXPECT_EQ(doc.ShadeCurve, ShadeCurves::Default());
-    EXPECT_NE(doc.PrintTitle.size(), 2000u - 1);
+    EXPECT_EQ(doc.PrintTitle, title); // the over-long text is refused
     EXPECT_EQ(doc.SimStep, 60); // a step outside 1..180
     EXPECT_EQ(doc.SimStart.GetHour(), 7);
     EXPECT_EQ(doc.SimEnd.GetMinute(), 45);
@@ -560,21 +566,186 @@ TEST_F(DocumentSection, FilesWithoutAHeaderAreRefused) {
     EXPECT_FALSE(DocumentFile::Read(Path("missing.vsm"), doc, modules_, extra_, contents));
 }
 
+// The file size limit of the process, lowered for one scope: writes beyond it
+// fail (with SIGXFSZ ignored), whoever the user is.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 TEST_F(DocumentSection, AFailedSaveKeepsThePreviousFile) {
-    const std::string path = Path("keep.vsm");
-    Put(path, "previous contents");
     Tkage doc;
-    // a folder in the way of the temporary file's rename
-    const std::string folder = Path("folder.vsm");
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    Populate(doc, modules_);
+    // The previous file in a folder that cannot be written: the temporary file
+    // cannot be made there. A superuser passes the folder's permissions, so the
+    // write is also refused by the file size limit.
+    const std::string folder = Path("locked");
     std::filesystem::create_directory(folder);
-    std::filesystem::create_directory(folder + "/inner");
-    EXPECT_FALSE(DocumentFile::Write(folder, doc, {}));
-    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inner"));
-    std::filesystem::remove_all(folder);
-    EXPECT_FALSE(DocumentFile::Write(Path("no/such/folder.vsm"), doc, {}));
+    const std::string path = folder + "/keep.vsm";
+    Put(path, "previous contents");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    {
+        TFileSizeLimit limit(8);
+        EXPECT_FALSE(DocumentFile::Write(path, doc, {}));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(Bytes(path), "previous contents");
+    // no temporary file is left behind
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    // a folder in the way of the rename, and a folder that does not exist
+    const std::string inTheWay = Path("folder.vsm");
+    std::filesystem::create_directory(inTheWay);
+    std::filesystem::create_directory(inTheWay + "/inner");
+    EXPECT_FALSE(DocumentFile::Write(inTheWay, doc, {}));
+    EXPECT_TRUE(std::filesystem::is_directory(inTheWay + "/inner"));
+    std::filesystem::remove_all(inTheWay);
+    EXPECT_FALSE(DocumentFile::Write(Path("no/such/folder.vsm"), doc, {}));
+    // once the folder can be written the save goes through
     ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
     EXPECT_EQ(Bytes(path).substr(0, 6), Le16(0) + Le16(2) + Le16(10));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DocumentSection, RooftopBlocksOfOldDocumentsAreBuildingsThatSurviveASave) {
+    // An old document's building with one rooftop block: the conversion makes
+    // the block a building on the roof, which a save and a read keep as it is
+    // and do not make again.
+    Tkage doc;
+    auto host = std::make_unique<Tbuild>();
+    host->SetDefaultShape();
+    host->Height = 10.0;
+    host->Vertices[0] = TPoint2(2.0, 3.0);
+    host->LegacyBlockCount = 1;
+    TLegacyRoofBlock& block = host->LegacyBlocks[0];
+    block.name = "塔屋";
+    block.nameVisible = true;
+    block.xs = {0.0, 2.0, 2.0, 0.0};
+    block.ys = {0.0, 0.0, 1.5, 1.5};
+    block.height = 3.0f;
+    doc.GetCadManager().Add(host.release());
+    doc.SplitOldAttachments();
+    ASSERT_EQ(doc.GetBuildingCount(), 2u);
+    EXPECT_EQ(doc.GetBuilding(0)->LegacyBlockCount, 0);
+    const auto expectBlock = [](const Tbuild& b) {
+        EXPECT_EQ(b.Name, "塔屋");
+        EXPECT_TRUE(b.NameVisible);
+        EXPECT_EQ(b.VertexCount, 4);
+        EXPECT_TRUE(b.Vertices[0] == TPoint2(2.0, 3.0));
+        EXPECT_TRUE(b.Vertices[2] == TPoint2(4.0, 4.5));
+        EXPECT_EQ(b.Height, 3.0);
+        EXPECT_EQ(b.Z, 10.0); // on the host's roof
+    };
+    expectBlock(*doc.GetBuilding(1));
+
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetBuildingCount(), 2u);
+    expectBlock(*back.GetBuilding(1));
+    EXPECT_EQ(back.GetBuilding(0)->Height, 10.0);
+    const std::string second = Path("second.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
+// ---- objects carried as sections ----
+
+// A house record as the house list stores it: format word, base record with
+// the id, the id section, end.
+std::string CarriedHouseRecord(int32_t id) {
+    return Section(0, Le32(0)) + Section(2, Section(8, Le32(id)) + EndSection()) +
+           Section(4, Le32(id) + Le32(1)) + EndSection();
+}
+
+TEST_F(DocumentSection, ArraysOnCarriedHousesKeepTheirModulesAndHouseIdsStayTaken) {
+    using namespace KageRecord;
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    Tkage doc;
+    TCadManager& model = doc.GetCadManager();
+    // The array is object 0; the house on which it lies has id 1.
+    auto panel = std::make_unique<Tpanel>();
+    panel->SetDefaultShape();
+    panel->Module = modules_.Modules.at(0);
+    panel->ArrayShape = PANEL_BARA;
+    panel->HostKind = CAD_HOUSE;
+    panel->HostId = 1;
+    panel->HostItem = 0;
+    panel->ScatteredModuleCount = 3;
+    for (int k = 0; k < 3; ++k) {
+        panel->Cell(k).CircuitIndex = 0;
+        panel->Cell(k).StringIndex = 1;
+        panel->Cell(k).StringPosition = k;
+    }
+    model.Add(panel.release());
+    doc.CarriedSections.push_back(
+        {kHouses, [] {
+             const std::string bytes = Le32(1) + Le32(2) + CarriedHouseRecord(1);
+             return std::vector<char>(bytes.begin(), bytes.end());
+         }()});
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+
+    const auto expectArray = [](const Tkage& d) {
+        ASSERT_EQ(d.GetPanelCount(), 1u);
+        const Tpanel& array = *d.GetPanel(0);
+        EXPECT_EQ(array.ScatteredModuleCount, 3);
+        EXPECT_EQ(array.HostId, 1);
+        EXPECT_EQ(array.CountWiredModules(), 3);
+        EXPECT_EQ(array.Cell(2).StringPosition, 2);
+    };
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    expectArray(back);
+    // a scene build, then a save and a read
+    const TColorSetting colours;
+    back.GetCadManager().MakeScenePlates(colours, false);
+    expectArray(back);
+    const std::string second = Path("second.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    Tkage again;
+    ASSERT_TRUE(ReadInto(second, again));
+    expectArray(again);
+    EXPECT_EQ(Bytes(first), Bytes(second));
+
+    // A building added afterwards does not take the house's id.
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    again.AddObject(building.get());
+    ASSERT_EQ(again.GetBuildingCount(), 1u);
+    const int32_t id = again.GetBuilding(0)->Id;
+    EXPECT_NE(id, 1);
+    EXPECT_NE(id, again.GetPanel(0)->Id);
+    EXPECT_TRUE(again.GetCadManager().GetPanelsOnHost(id).empty());
+    // nor does a copy of an object that claims it
+    auto claimant = std::make_unique<Tbuild>();
+    claimant->SetDefaultShape();
+    claimant->Id = 1;
+    again.AddObject(claimant.get());
+    ASSERT_EQ(again.GetBuildingCount(), 2u);
+    EXPECT_NE(again.GetBuilding(1)->Id, 1);
 }
 
 } // namespace

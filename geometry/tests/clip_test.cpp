@@ -486,6 +486,8 @@ TEST(ClipClassify, SegmentRelations) {
         {{0, 0}, {1, 0}, {1, 1}, {1, 0}, 6, {1, 0}},      // both end together
         {{0, 0}, {2, 0}, {1, 0}, {3, 0}, 7, {2, 0}},      // overlap, clip start on the window edge
         {{0, 0}, {2, 0}, {3, 0}, {1, 0}, 8, {2, 0}},      // overlap, only the clip end on it
+        {{0, 0}, {2, 0}, {-1, 0}, {3, 0}, 7, {2, 0}},     // the clip edge covers it, same way
+        {{0, 0}, {2, 0}, {3, 0}, {-1, 0}, 8, {2, 0}},     // and against it
         {{0, 0}, {2, 0}, {2, 0}, {3, 0}, 5, {2, 0}},      // on one line, meeting end to start
         {{0, 0}, {2, 0}, {3, 0}, {2, 0}, 6, {2, 0}},      // on one line, meeting end to end
         {{0, 0}, {1, 0}, {0, 0}, {0, 1}, 0, {0, 0}},      // a meeting at the window start
@@ -576,15 +578,18 @@ TEST(ClipCap, PiecesBeyondTheCapAreCountedAsDropped) {
         EXPECT_EQ(pieces.shadowCount, 10);
         EXPECT_EQ(pieces.sunCount, 11);
         EXPECT_EQ(context.GetDroppedPieces(), 0);
+        EXPECT_FALSE(context.IsTruncated());
     }
     const int n = 600;
     Tplate comb = Comb(n);
     Tplate strip = Rect(-1, 1, 2.0 * n, 2, 0);
     comb.serial = 1;
     ASSERT_EQ(ClipPlates(context, comb, strip, pieces, false), 1);
+    // Tracing stops once an array is full; the stored pieces stay the answer.
     EXPECT_EQ(std::max(pieces.sunCount, pieces.shadowCount), kMaxClipPieces);
-    EXPECT_EQ(pieces.sunCount + pieces.shadowCount + context.GetDroppedPieces(), 2 * n + 1);
-    EXPECT_GT(context.GetDroppedPieces(), 0);
+    EXPECT_LT(pieces.sunCount + pieces.shadowCount, 2 * n + 1);
+    EXPECT_TRUE(context.IsTruncated());
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
     for (int k = 0; k < pieces.shadowCount; ++k) {
         ASSERT_NEAR(Area2D(*pieces.shadow[k]), 1.0, 1e-9);
     }
@@ -596,22 +601,68 @@ TEST(ClipCap, PiecesBeyondTheCapAreCountedAsDropped) {
     EXPECT_EQ(pieces.sunCount, 1);
     EXPECT_EQ(pieces.shadowCount, 1);
     EXPECT_EQ(context.GetDroppedPieces(), 0);
+    EXPECT_FALSE(context.IsTruncated());
 }
 
 // ---- faults ----
 
-TEST(ClipFaults, UnbalancedCrossingsAreReported) {
+TEST(ClipFaults, BoundariesRunningAlongOneLineBalance) {
     // The clip boundary runs along the window edge x = 1 from (1, 1) to (1, 3)
-    // and leaves it there along a parallel edge, which no crossing type
-    // records: the entries and exits do not balance although the plates overlap.
+    // and on beyond it: the departure at (1, 3) pairs with the arrival at
+    // (1, 1), and the tracing answers the pair itself.
     TClipContext context;
     TClipPieces pieces;
     Tplate window = MakeViewPlate({{1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}});
     Tplate clip = MakeViewPlate({{1, 4}, {4, 2}, {1, 0}});
     window.serial = 1;
-    EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), 0);
-    EXPECT_EQ(context.GetFault(), TClipFault::UnbalancedCrossings);
+    window.owner = OwnerB();
+    clip.owner = OwnerA();
+    EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), 1);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_EQ(context.GetTraceFault(), TClipFault::None);
+    EXPECT_FALSE(context.WasResolvedByLibrary());
+    // Lit: the two corners of the triangle left of the window's slanted edges,
+    // 3/7 m2 each, by integrating the gap between the edges.
+    EXPECT_NEAR(TotalArea(pieces.sun, pieces.sunCount), 6.0 / 7.0, 1e-9);
+    EXPECT_NEAR(TotalArea(pieces.shadow, pieces.shadowCount), 6.0 - 6.0 / 7.0, 1e-9);
+    for (int k = 0; k < pieces.shadowCount; ++k) {
+        ExpectTracedAttributes(*pieces.shadow[k], clip);
+    }
+    // The same pair with the clip boundary running the other way along x = 1.
+    Tplate flipped = MakeViewPlate({{1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}});
+    Tplate around = MakeViewPlate({{1, 0}, {-2, 2}, {1, 4}});
+    flipped.serial = 1;
+    EXPECT_EQ(ClipPlates(context, flipped, around, pieces, false), 0);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
     EXPECT_EQ(pieces.shadowCount, 0);
+}
+
+TEST(ClipFaults, GridAlignedEdgesGiveBalancedPieces) {
+    // Edges on the 0.25 m grid running along each other: the traced pieces
+    // once came out as 10.58 m2 lit on an 8 m2 face; the true overlap is 0.26 m2.
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = ViewPlate({{0.25, -1, 1},
+                               {0, -2, 1},
+                               {0, -3.25, 1},
+                               {-0.5, -3, 1},
+                               {-0.75, -1.25, 1},
+                               {-2.75, -0.75, 1},
+                               {-1.5, -0.5, 1},
+                               {-0.5, -0.5, 1},
+                               {-0.5, 0, 1},
+                               {0, -0.25, 1},
+                               {0.25, 0, 1}});
+    Tplate clip = ViewPlate(
+        {{0.25, -0.5, 0}, {-3, -0.5, 0}, {-2.75, 2.75, 0}, {-1.25, 1.75, 0}, {-0.5, 3, 0}});
+    window.serial = 1;
+    const int r = ClipPlates(context, window, clip, pieces, false);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    const double lit = TotalArea(pieces.sun, pieces.sunCount);
+    const double shade = TotalArea(pieces.shadow, pieces.shadowCount);
+    EXPECT_NEAR(lit + shade, Area2D(clip), 1e-9);
+    EXPECT_NEAR(shade, 0.26, 5e-3);
 }
 
 TEST(ClipFaults, ATraceWithoutItsPartnerFailsVisibly) {

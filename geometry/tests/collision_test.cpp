@@ -126,4 +126,22 @@ TEST(PlateCollision, InPlaneOverlapUsesTheGivenView) {
     EXPECT_EQ(a.Intersects(b, context), a.Intersects(b));
 }
 
+TEST(PlateCollision, AnUnsettledClipCountsAsAnOverlap) {
+    // A face whose outline doubles back on itself: the tracing finds entries
+    // and exits that do not balance and answers 0, and the polygon library
+    // takes no such outline. The faces do overlap; the collision test reads
+    // the fault and reports the overlap rather than missing it.
+    TClipContext context;
+    // Points in the order that runs clockwise in the plane's own view.
+    const Tplate spiked = Face({{1.5, -1, 0}, {0.5, -1, 0}, {0.5, -2.5, 0}, {0.5, -2, 0}});
+    const Tplate other = Face({{0.5, 0.5, 0}, {0.5, -2.5, 0}, {1.5, -1.5, 0}});
+    double azimuth = 0.0;
+    double elevation = 0.0;
+    other.GetPlaneAngles(azimuth, elevation);
+    const bool overlap = PlatesOverlapInPlane(spiked, other, azimuth, elevation, context);
+    ASSERT_EQ(context.GetFault(), TClipFault::LibraryFailed);
+    ASSERT_EQ(context.GetTraceFault(), TClipFault::UnbalancedCrossings);
+    EXPECT_TRUE(overlap);
+}
+
 } // namespace

@@ -178,5 +178,15 @@ void TFormSettingLang::WriteIniClick() {
     const std::string target = WriteIniTarget();
     if (!t.GetVesmiraIni()->Save(target)) {
         ShowWriteError(target.empty() ? t.GetVesmiraIni()->FileName : target);
+        return;
+    }
+    const std::string chosen = Platform::Files::NativePath(t.GetRelativeFilePath());
+    if (target != chosen) {
+        // The user asked for another file: say where the texts went and why.
+        // This text belongs to this dialog alone, in every language.
+        Message::TInfoDialog dialog;
+        dialog.Show("選択された言語ファイル " + chosen +
+                    " は別の言語のファイルなので、使用中の言語ファイル " + target +
+                    " に書き出しました。");
     }
 }

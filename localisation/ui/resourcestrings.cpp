@@ -23,6 +23,11 @@ struct TQtText {
 };
 
 std::vector<TQtText> QtTexts(const Dovuvaz_resourcestringIni::_Consts& c) {
+    // Menus build their shortcut texts from the built-in key names, whatever a
+    // string file gives for them.
+    Dovuvaz_resourcestringIni builtIn;
+    builtIn.SetDefaults();
+    const Dovuvaz_resourcestringIni::_Consts& k = builtIn.Consts;
     return {
         // Standard buttons of message boxes, button boxes and the input dialog.
         {"QPlatformTheme", "OK", c.SMsgDlgOK},
@@ -43,26 +48,26 @@ std::vector<TQtText> QtTexts(const Dovuvaz_resourcestringIni::_Consts& c) {
         {"QGnomeTheme", "&Yes", c.SMsgDlgYes},
         {"QGnomeTheme", "&No", c.SMsgDlgNo},
         {"QGnomeTheme", "&Close", c.SCloseButton},
-        // Key names of shortcut texts.
-        {"QShortcut", "Ctrl", ModifierName(c.SmkcCtrl)},
-        {"QShortcut", "Shift", ModifierName(c.SmkcShift)},
-        {"QShortcut", "Alt", ModifierName(c.SmkcAlt)},
-        {"QShortcut", "Backspace", c.SmkcBkSp},
-        {"QShortcut", "Tab", c.SmkcTab},
-        {"QShortcut", "Esc", c.SmkcEsc},
-        {"QShortcut", "Return", c.SmkcEnter},
-        {"QShortcut", "Enter", c.SmkcEnter},
-        {"QShortcut", "Space", c.SmkcSpace},
-        {"QShortcut", "PgUp", c.SmkcPgUp},
-        {"QShortcut", "PgDown", c.SmkcPgDn},
-        {"QShortcut", "End", c.SmkcEnd},
-        {"QShortcut", "Home", c.SmkcHome},
-        {"QShortcut", "Left", c.SmkcLeft},
-        {"QShortcut", "Up", c.SmkcUp},
-        {"QShortcut", "Right", c.SmkcRight},
-        {"QShortcut", "Down", c.SmkcDown},
-        {"QShortcut", "Ins", c.SmkcIns},
-        {"QShortcut", "Del", c.SmkcDel},
+        // Key names of shortcut texts: the built-in ones.
+        {"QShortcut", "Ctrl", ModifierName(k.SmkcCtrl)},
+        {"QShortcut", "Shift", ModifierName(k.SmkcShift)},
+        {"QShortcut", "Alt", ModifierName(k.SmkcAlt)},
+        {"QShortcut", "Backspace", k.SmkcBkSp},
+        {"QShortcut", "Tab", k.SmkcTab},
+        {"QShortcut", "Esc", k.SmkcEsc},
+        {"QShortcut", "Return", k.SmkcEnter},
+        {"QShortcut", "Enter", k.SmkcEnter},
+        {"QShortcut", "Space", k.SmkcSpace},
+        {"QShortcut", "PgUp", k.SmkcPgUp},
+        {"QShortcut", "PgDown", k.SmkcPgDn},
+        {"QShortcut", "End", k.SmkcEnd},
+        {"QShortcut", "Home", k.SmkcHome},
+        {"QShortcut", "Left", k.SmkcLeft},
+        {"QShortcut", "Up", k.SmkcUp},
+        {"QShortcut", "Right", k.SmkcRight},
+        {"QShortcut", "Down", k.SmkcDown},
+        {"QShortcut", "Ins", k.SmkcIns},
+        {"QShortcut", "Del", k.SmkcDel},
         // File dialog and colour dialog.
         {"QFileDialog", "Open", c.SOpenFileTitle},
         {"QFileDialog", "Find Directory", c.SSelectDirCap},

@@ -137,6 +137,24 @@ TEST(MakeObjectPlates, RoofArrayWithoutItsHouseOrPlanArrayGetsNoPlates) {
     }
 }
 
+TEST(MakeObjectPlates, RoofArrayOfACarriedHouseKeepsItsStoredModules) {
+    // No house is listed: houses are carried as stored sections until their
+    // kind is built, so the array's stored count stays.
+    std::unique_ptr<Tpanel> roofArray(NewPanel(2, 2, 0));
+    roofArray->ArrayShape = PANEL_BARA;
+    roofArray->HostKind = CAD_HOUSE;
+    roofArray->HostId = 7;
+    roofArray->HostItem = 0;
+    roofArray->ScatteredModuleCount = 5;
+    roofArray->SetPlateCount(2); // from an earlier assembly
+    std::unique_ptr<Tbuild> building(NewBuilding(30, 0, 6));
+    const std::vector<Tplate*> plates =
+        MakeObjectPlates({roofArray.get(), building.get()}, TColorSetting());
+    EXPECT_EQ(roofArray->ScatteredModuleCount, 5);
+    EXPECT_EQ(roofArray->PlateCount, 0);
+    EXPECT_EQ(plates.size(), static_cast<std::size_t>(building->PlateCount));
+}
+
 TEST(MakeObjectPlates, HeightLinesOfSelectedObjectsReachTheirSupport) {
     const struct {
         double treeZ;

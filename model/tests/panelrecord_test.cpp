@@ -245,6 +245,29 @@ TEST_F(PanelRecord, PlanAzimuthDoesNotDriftThroughSaveAndRead) {
     EXPECT_EQ(edited.Direction, 40.0);
 }
 
+TEST_F(PanelRecord, FullModuleTextFieldsEndAtTheirLastByte) {
+    // Maker and model texts that fill all 200 bytes of their fields, with no
+    // terminator: the last byte is dropped, and the text then round-trips.
+    Tpanel source;
+    FillEveryField(source);
+    std::vector<TRawSection> sections = SplitRecord(Write(source));
+    // Without the module's own record, which would name the module instead.
+    std::erase_if(sections, [](const TRawSection& s) { return s.tag == Tpanel::kTagModuleRecord; });
+    std::string& type = PayloadOf(sections, Tpanel::kTagModuleType);
+    type.replace(0, 200, std::string(200, 'M'));
+    type.replace(200, 200, std::string(199, 'N') + "X");
+    Tpanel read;
+    ASSERT_EQ(Read(read, JoinRecord(sections)), TReadResult::Ok);
+    EXPECT_EQ(read.Module.Maker, std::string(199, 'M'));
+    EXPECT_EQ(read.Module.Model, std::string(199, 'N'));
+    const std::string written = Write(read);
+    Tpanel again;
+    ASSERT_EQ(Read(again, written), TReadResult::Ok);
+    EXPECT_EQ(again.Module.Maker, read.Module.Maker);
+    EXPECT_EQ(again.Module.Model, read.Module.Model);
+    EXPECT_EQ(Write(again), written);
+}
+
 TEST_F(PanelRecord, OlderRecordsKeepTheNewArraysValues) {
     Tpanel source;
     FillEveryField(source);

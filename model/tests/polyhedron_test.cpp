@@ -292,6 +292,36 @@ TEST_F(PolyFile, ReadSkipsUnknownAndMonitorSections) {
     EXPECT_TRUE(p.BaseFixChecked);
 }
 
+TEST_F(PolyFile, ReflectionMonitorsSurviveASave) {
+    // The document stores a polyhedron's monitors only in its record.
+    const auto monitor = [](int32_t marker) {
+        return Section(2, Le32(marker) + Dbl(1.5)) + Section(1, "");
+    };
+    WriteRaw(Section(3, Dbl(2.0)) + Section(6, Le32(2) + monitor(5) + monitor(6)) +
+             Section(1, ""));
+    Tpolyhedron a;
+    HBINFILE f = BinOpen(name_, "rb");
+    ASSERT_EQ(a.Read(f), TReadResult::Ok);
+    BinClose(f);
+    ASSERT_EQ(a.Monitors.size(), 2u);
+
+    f = BinOpen(name_, "wb");
+    a.Write(f);
+    BinClose(f);
+    Tpolyhedron b;
+    f = BinOpen(name_, "rb");
+    ASSERT_EQ(b.Read(f), TReadResult::Ok);
+    BinClose(f);
+    ASSERT_EQ(b.Monitors.size(), 2u);
+    EXPECT_TRUE(b.Monitors == a.Monitors);
+    const std::vector<char>& second = b.Monitors[1].Bytes();
+    EXPECT_EQ(std::string(second.begin(), second.end()), monitor(6));
+    EXPECT_EQ(b.Radius, 2.0);
+    // A copy keeps them, and writes the same record.
+    Tpolyhedron c(b);
+    EXPECT_TRUE(c.Monitors == a.Monitors);
+}
+
 TEST_F(PolyFile, DamagedRecordChangesNothing) {
     WriteRaw(Section(3, Dbl(7.0)) + Le32(5) + Le32(100));
     Tpolyhedron p;

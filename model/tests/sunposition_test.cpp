@@ -164,6 +164,24 @@ TEST(SunPosition, AzimuthAtTheZenithIsZero) {
     EXPECT_TRUE(std::signbit(a));
 }
 
+TEST(SunPosition, TheSunOverheadHasAnAltitudeOfARightAngle) {
+    // The latitude equals the declination of 31 January; at apparent solar
+    // noon the cosine of the zenith angle rounds above 1.
+    Solar::THourAngleInput in;
+    in.mode = 3;
+    const Solar::TPosition p = Solar::Position(-17.694821, At(2023, 1, 31, 12, 0), in);
+    ASSERT_FALSE(std::isnan(p.altitude));
+    // The arcsine of the last double below 1 lies 1.5e-8 below a right angle.
+    EXPECT_NEAR(p.altitude, Solar::kPi / 2, 2e-8);
+    EXPECT_FALSE(std::isnan(p.azimuth));
+    // Every input gives an answer: a sine rounded past 1 is taken as 1 (at
+    // latitude and declination -88.2 degrees cos^2 + sin^2 rounds above 1).
+    const double phi = -88.2 * Solar::kPi / 180.0;
+    EXPECT_DOUBLE_EQ(Solar::Altitude(phi, phi, 0.0), Solar::kPi / 2);
+    EXPECT_EQ(Solar::Azimuth(phi, phi, 0.0, Solar::Altitude(phi, phi, 0.0)), 0.0);
+    EXPECT_FALSE(std::isnan(Solar::Azimuth(0.0, 0.0, Solar::kPi / 2, 1e-9)));
+}
+
 TEST(SunPosition, AboveTheHorizonFromOneHundredthOfADegree) {
     EXPECT_FALSE(Solar::IsAboveHorizon(0.005 * kDeg));
     EXPECT_TRUE(Solar::IsAboveHorizon(0.01 * 0.017453292519943295));

@@ -70,6 +70,30 @@ TEST_F(CalAbort, DesignAndTheFlagsProtocol) {
     EXPECT_FALSE(Aborted());
 }
 
+TEST_F(CalAbort, AHiddenUnfreedWindowKeepsNoCancelAlive) {
+    // A run that ended without freeing its window: hidden, cancelled.
+    auto stale = std::make_unique<TCalAbort_frm>(nullptr);
+    stale->show();
+    stale->CancelBtn->click();
+    stale->hide();
+    ASSERT_TRUE(Aborted());
+    EXPECT_EQ(Progress::TProgressScope::RunningCount(), 0);
+    {
+        TCalAbort_frm next(nullptr);
+        EXPECT_FALSE(Aborted()); // the next run starts clean
+        next.show();
+        Progress::RequestAbort();
+        next.hide();
+        next.ShowCompact(); // shown again: nothing else runs, so it clears
+        EXPECT_FALSE(Aborted());
+    }
+    // Shown again, the old window keeps a new window from clearing its cancel.
+    stale->show();
+    Progress::RequestAbort();
+    TCalAbort_frm nested(nullptr);
+    EXPECT_TRUE(Aborted());
+}
+
 TEST_F(CalAbort, ALoopThatProcessesEventsCanBeCancelled) {
     InstallQtProcessEventsHook();
     TCalAbort_frm progress(nullptr);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -353,6 +354,41 @@ TEST(FrameInspector, Grab) {
     const QImage picture = frame.grab().toImage();
     const QString path = QDir::current().filePath(QStringLiteral("inspector.png"));
     ASSERT_TRUE(picture.save(path));
+
+    // What the picture shows of the rows: the value cell of each, in the
+    // frame's pixels.
+    TInspectorView* view = frame.Inspector;
+    const auto valueCell = [&](const char* name) {
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            if (view->topLevelItem(i)->text(0) == QLatin1String(name)) {
+                row = view->topLevelItem(i);
+            }
+        }
+        EXPECT_NE(row, nullptr) << name;
+        const QRect cell = row ? view->visualItemRect(row) : QRect();
+        const QPoint topLeft = view->viewport()->mapTo(&frame, cell.topLeft());
+        return QRect(topLeft.x() + view->header()->sectionSize(0) + 1, topLeft.y() + 1,
+                     cell.width() - view->header()->sectionSize(0) - 2, cell.height() - 2);
+    };
+    const auto count = [&](const QRect& r, const std::function<bool(QColor)>& test) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                n += test(picture.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const QColor base = view->BackgroundColor();
+    // Both walls have the colour: its cell is filled with it.
+    const QRect colour = valueCell("Color");
+    ASSERT_FALSE(colour.isEmpty());
+    EXPECT_GT(count(colour, [](QColor c) { return c == QColor(255, 128, 0); }),
+              colour.width() * colour.height() / 2);
+    // The heights differ: the cell is blank; the shared name is written.
+    EXPECT_EQ(count(valueCell("Height"), [&](QColor c) { return c != base; }), 0);
+    EXPECT_GT(count(valueCell("Name"), [&](QColor c) { return c != base; }), 10);
 }
 
 } // namespace

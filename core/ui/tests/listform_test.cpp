@@ -335,8 +335,28 @@ TEST_F(ListForm, Grab) {
     form.SelectPosition(2, true);
     form.Items[1]->Checked = true;
     QApplication::processEvents();
+    const QImage picture = form.grab().toImage();
     const QString path = QDir::current().filePath(QStringLiteral("listform.png"));
-    ASSERT_TRUE(form.grab().save(path));
+    ASSERT_TRUE(picture.save(path));
+
+    // The picture shows the rows as drawn: the selected row in the highlight
+    // colour, the rows below it in the odd rows' tint and in white, at a place
+    // of the last column where no text is (row 0 holds the current item).
+    const int rowHeight = form.ListView->sizeHintForRow(0);
+    QHeaderView* header = form.ListView->header();
+    const int last = header->logicalIndex(2);
+    const int x = header->sectionViewportPosition(last) + header->sectionSize(last) - 3;
+    const auto at = [&](int row) {
+        return picture.pixelColor(
+            form.ListView->viewport()->mapTo(&form, QPoint(x, row * rowHeight + rowHeight / 2)));
+    };
+    const QPalette& palette = form.ListView->palette();
+    const QColor selected = at(2);
+    EXPECT_TRUE(selected == palette.color(QPalette::Active, QPalette::Highlight) ||
+                selected == palette.color(QPalette::Inactive, QPalette::Highlight))
+        << selected.name().toStdString();
+    EXPECT_EQ(at(3), QColor(230, 240, 255));
+    EXPECT_EQ(at(4), QColor(Qt::white));
 }
 
 } // namespace

@@ -81,18 +81,22 @@ TEST_F(MenuShortcuts, SubmenuItemsAndUnreadableValues) {
     EXPECT_TRUE(erase->shortcut().isEmpty());            // no such key: no shortcut
 }
 
-TEST_F(MenuShortcuts, KeyNamesInForceAndQtsOwn) {
+TEST_F(MenuShortcuts, BuiltInKeyNamesWhateverTheLanguageFileGives) {
+    // A language file that names the keys otherwise leaves the menus with
+    // the built-in names, in the shortcut texts and in ShortCut.ini.
     Dovuvaz_resourcestringIni table("");
     table.Consts.SmkcCtrl = "Strg+";
     table.Consts.SmkcDel = "Entf";
     TResourceStringTranslator translator(table);
     QCoreApplication::installTranslator(&translator);
-    ShortCuts("[FszForm]\nUndoItem=Strg+Z\nDeleteItem=Ctrl+Del\nCopyItem=Strg+Entf\n");
+    ShortCuts("[FszForm]\nUndoItem=Ctrl+Z\nDeleteItem=Ctrl+Del\nCopyItem=Strg+Entf\n");
     LoadMenuShortcuts("FszForm", &bar);
     EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(erase->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    EXPECT_EQ(undo->shortcut().toString(QKeySequence::NativeText), "Strg+Z");
+    EXPECT_NE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    EXPECT_EQ(undo->shortcut().toString(QKeySequence::NativeText), "Ctrl+Z");
+    EXPECT_EQ(erase->shortcut().toString(QKeySequence::NativeText), "Ctrl+Del");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 } // namespace

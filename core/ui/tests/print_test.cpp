@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -291,6 +292,24 @@ TEST_F(PrintTest, PaperOrientationQuestion) {
     };
     EXPECT_EQ(answer("横方向"), std::make_pair(true, true));
     EXPECT_EQ(answer("縦方向"), std::make_pair(true, false));
+    // Escape and closing the window cancel, whatever was asked before.
+    const auto dismiss = [](bool byEscape) {
+        QTimer::singleShot(0, [byEscape] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (byEscape) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &press);
+            } else {
+                box->close();
+            }
+        });
+        bool landscape = true;
+        const bool asked = AskPaperOrientation(landscape);
+        return std::make_pair(asked, landscape);
+    };
+    EXPECT_EQ(dismiss(true), std::make_pair(false, true));
+    EXPECT_EQ(dismiss(false), std::make_pair(false, true));
 }
 
 class PreviewTest : public PrintTest {

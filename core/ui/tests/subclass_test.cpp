@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -159,8 +160,9 @@ TEST(SubClass, HookOnItsOwnTargetGoesWithIt) {
     auto* w = new TProbeWidget;
     TSubClass* hook = LoggingHook(w, log, "hook");
     hook->setParent(w);
+    const QPointer<TSubClass> alive(hook);
     delete w; // no crash, no leak
-    SUCCEED();
+    EXPECT_TRUE(alive.isNull()); // the hook went with its target
 }
 
 TEST(IgnoreEraseBkGnd, AutoFillOffWhileItLives) {

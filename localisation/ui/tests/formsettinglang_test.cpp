@@ -166,7 +166,9 @@ TEST_F(LanguageDialog, WriteIniWritesTheLanguageFileInEffect) {
     LanguageFile("default.ini", "[Undo]\nAdd=[Added]\n[TFormSettingLang]\nWriteIni=Write\n");
     Translation::TTransString& t = Start();
     TFormSettingLang form;
+    TShownMessages shown;
     form.WriteIni->click();
+    EXPECT_TRUE(shown.texts.empty()); // written where asked: nothing to say
     const std::string text = ReadBytes(dir.File("Lang/default.ini"));
     EXPECT_NE(text.find("[TFormSettingLang]"), std::string::npos); // other sections kept
     EXPECT_NE(text.find("Add=[Added]"), std::string::npos);
@@ -198,7 +200,14 @@ TEST_F(LanguageDialog, WriteIniNeverOverwritesAnotherLanguagesFile) {
     form.ComboBoxLang->setCurrentIndex(1);
     form.ButtonApply->click();
     EXPECT_EQ(form.WriteIniTarget(), dir.File("Lang/default.ini"));
+    TShownMessages shown;
     form.WriteIni->click();
+    // The user is told where the texts went instead.
+    ASSERT_EQ(shown.texts.size(), 1u);
+    EXPECT_EQ(shown.types[0], Message::mtInformation);
+    EXPECT_NE(shown.texts[0].find(dir.File("Lang/default.ini")), std::string::npos)
+        << shown.texts[0];
+    EXPECT_NE(shown.texts[0].find("english.ini"), std::string::npos) << shown.texts[0];
     EXPECT_EQ(ReadBytes(dir.File("Lang/english.ini")), english);
     const std::string text = ReadBytes(dir.File("Lang/default.ini"));
     EXPECT_NE(text.find("[ErrorCode]"), std::string::npos);

@@ -1,0 +1,266 @@
+// Random simple polygon pairs, free and snapped to the 0.25 m grid that
+// buildings, roofs and module rows sit on, clipped and compared with
+// Boost.Geometry's intersection area.
+
+#include "geometry/clip.h"
+#include "platemaker.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+namespace bg = boost::geometry;
+using TOraclePoint = bg::model::d2::point_xy<double>;
+using TOraclePolygon = bg::model::polygon<TOraclePoint, true, true>;
+using TOracleMulti = bg::model::multi_polygon<TOraclePolygon>;
+
+using TRing = std::vector<TPoint2>;
+
+TOraclePolygon OracleOf(const TRing& ring) {
+    TOraclePolygon polygon;
+    for (const TPoint2& p : ring) {
+        polygon.outer().emplace_back(p.x, p.y);
+    }
+    polygon.outer().emplace_back(ring.front().x, ring.front().y);
+    return polygon;
+}
+
+// A star-shaped ring around a centre: convex with one radius, concave with
+// random radii; clockwise (decreasing angles). Snapped rings drop repeated
+// points; a ring that snapping made invalid is not used.
+bool RandomRing(std::mt19937& rng, bool concave, bool snapped, TRing& ring) {
+    std::uniform_real_distribution<double> centre(-1.5, 1.5);
+    std::uniform_real_distribution<double> radius(0.6, 3.0);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * std::numbers::pi);
+    std::uniform_int_distribution<int> count(3, concave ? 12 : 8);
+    const double cx = centre(rng);
+    const double cy = centre(rng);
+    const double rx = radius(rng);
+    const double ry = radius(rng);
+    std::vector<double> angles(static_cast<std::size_t>(count(rng)));
+    for (double& a : angles) {
+        a = angle(rng);
+    }
+    std::sort(angles.begin(), angles.end(), std::greater<>());
+    std::uniform_real_distribution<double> depth(0.25, 1.0);
+    ring.clear();
+    for (double a : angles) {
+        const double s = concave ? depth(rng) : 1.0;
+        TPoint2 p(cx + s * rx * std::cos(a), cy + s * ry * std::sin(a));
+        if (snapped) {
+            p = TPoint2(std::round(p.x * 4.0) / 4.0, std::round(p.y * 4.0) / 4.0);
+        }
+        if (ring.empty() || p.x != ring.back().x || p.y != ring.back().y) {
+            ring.push_back(p);
+        }
+    }
+    while (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) {
+        ring.pop_back();
+    }
+    if (ring.size() < 3) {
+        return false;
+    }
+    const TOraclePolygon polygon = OracleOf(ring);
+    return bg::is_valid(polygon) && bg::area(polygon) > 0.05;
+}
+
+Tplate PlateOfRing(const TRing& ring, double z) {
+    std::vector<TPoint3> pts;
+    for (const TPoint2& p : ring) {
+        pts.emplace_back(p.x, p.y, z);
+    }
+    return MakeWorldPlate(pts);
+}
+
+double RingArea(const Tplate& plate) {
+    double sum = 0.0;
+    const int n = plate.GetPointCount();
+    for (int i = 0; i < n; ++i) {
+        const TPoint3& p = plate.GetViewPoint(i);
+        const TPoint3& q = plate.GetViewPoint((i + 1) % n);
+        sum += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(sum) / 2.0;
+}
+
+double PiecesArea(Tplate* const* pieces, int count) {
+    double sum = 0.0;
+    for (int k = 0; k < count; ++k) {
+        sum += RingArea(*pieces[k]);
+    }
+    return sum;
+}
+
+struct TPropertyTally {
+    int pairs = 0;
+    int overlapping = 0;
+    int wrong = 0;      // a wrong answer that no fault announced
+    int unresolved = 0; // a fault that the clipper left standing
+    int resolved = 0;   // pairs the polygon library answered
+};
+
+void RunPairs(std::mt19937& rng, bool concave, bool snapped, int pairs, TPropertyTally& tally) {
+    constexpr double tol = 2e-3;
+    TClipContext context;
+    TClipPieces pieces;
+    TRing wr;
+    TRing cr;
+    while (tally.pairs < pairs) {
+        if (!RandomRing(rng, concave, snapped, wr) || !RandomRing(rng, concave, snapped, cr)) {
+            continue;
+        }
+        ++tally.pairs;
+        Tplate window = PlateOfRing(wr, 1.0);
+        Tplate clip = PlateOfRing(cr, 0.0);
+        window.serial = 1;
+        const TOraclePolygon wp = OracleOf(wr);
+        const TOraclePolygon cp = OracleOf(cr);
+        TOracleMulti common;
+        bg::intersection(cp, wp, common);
+        const double overlap = bg::area(common);
+        const double face = bg::area(cp);
+        const int r = ClipPlates(context, window, clip, pieces, false);
+        if (context.GetFault() != TClipFault::None) {
+            ++tally.unresolved;
+            continue;
+        }
+        if (context.WasResolvedByLibrary()) {
+            ++tally.resolved;
+        }
+        const double lit = PiecesArea(pieces.sun, pieces.sunCount);
+        const double shade = PiecesArea(pieces.shadow, pieces.shadowCount);
+        bool right = false;
+        switch (r) {
+        case kClipOverlap:
+            ++tally.overlapping;
+            right = std::fabs(shade - overlap) < tol && std::fabs(lit + shade - face) < tol;
+            break;
+        case kClipWindowInside:
+            ++tally.overlapping;
+            right = std::fabs(shade - overlap) < tol && std::fabs(overlap - bg::area(wp)) < tol;
+            break;
+        case kClipNoOverlap:
+            right = overlap < tol;
+            break;
+        default:
+            break;
+        }
+        if (!right) {
+            ++tally.wrong;
+            if (tally.wrong <= 3) {
+                ADD_FAILURE() << "result " << r << " lit " << lit << " shade " << shade
+                              << " face " << face << " overlap " << overlap << "\nwindow "
+                              << bg::wkt(wp) << "\nclip " << bg::wkt(cp);
+            }
+        }
+    }
+}
+
+TRing Ring(std::initializer_list<TPoint2> points) {
+    return TRing(points);
+}
+
+TEST(ClipProperty, PairsTheTracingCannotDecideAreAnsweredByThePolygonLibrary) {
+    // Found among grid-snapped pairs: runs of three collinear window vertices
+    // on clip edges leave pieces that do not add up to the face.
+    const TRing wr = Ring({{1.5, 0}, {1, 0}, {1, 0.5}, {0.5, 0.5}, {0, 0.5}, {0.5, 1}});
+    const TRing cr = Ring({{1.5, 1},
+                           {1.5, 0.5},
+                           {1, 0.5},
+                           {0.5, 0.5},
+                           {0.5, 1},
+                           {0, 1},
+                           {0.5, 1.5},
+                           {1, 2},
+                           {1.5, 1.5},
+                           {2, 1.5}});
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = PlateOfRing(wr, 1.0);
+    Tplate clip = PlateOfRing(cr, 0.0);
+    window.serial = 1;
+    clip.serial = 2;
+    clip.kind = 4;
+    TOracleMulti common;
+    bg::intersection(OracleOf(cr), OracleOf(wr), common);
+    EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), kClipOverlap);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_TRUE(context.WasResolvedByLibrary());
+    EXPECT_EQ(context.GetTraceFault(), TClipFault::AreaImbalance);
+    const double shade = PiecesArea(pieces.shadow, pieces.shadowCount);
+    const double lit = PiecesArea(pieces.sun, pieces.sunCount);
+    EXPECT_NEAR(shade, bg::area(common), 1e-9);
+    EXPECT_NEAR(lit + shade, bg::area(OracleOf(cr)), 1e-9);
+    for (int k = 0; k < pieces.sunCount; ++k) {
+        EXPECT_EQ(pieces.sun[k]->serial, 2);
+        EXPECT_EQ(pieces.sun[k]->kind, 4);
+        EXPECT_TRUE(pieces.sun[k]->IsClockwise(false));
+    }
+    // With the clip plate in front the answer is a plate change, the plates
+    // exchanged when allowed.
+    Tplate high = PlateOfRing(cr, 2.0);
+    Tplate low = PlateOfRing(wr, 1.0);
+    low.serial = 1;
+    high.serial = 2;
+    EXPECT_EQ(ClipPlates(context, low, high, pieces, true), kClipPlateChange);
+    EXPECT_EQ(context.GetFault(), TClipFault::None);
+    EXPECT_EQ(low.serial, 2);
+    EXPECT_EQ(high.serial, 1);
+}
+
+TEST(ClipProperty, AnOutlineTheLibraryRefusesLeavesTheFaultStanding) {
+    // A window that crosses itself: its traced pieces do not add up, and the
+    // library takes no self-crossing outline.
+    const TRing wr = Ring({{0.5, 0.25}, {0.5, 0.5}, {-0.25, 3.25}, {0.25, 1.75}});
+    const TRing cr = Ring({{-0.25, 0.5}, {2, 0.75}, {2.25, -0.25}});
+    TClipContext context;
+    TClipPieces pieces;
+    Tplate window = PlateOfRing(wr, 1.0);
+    Tplate clip = PlateOfRing(cr, 0.0);
+    window.serial = 1;
+    ClipPlates(context, window, clip, pieces, false);
+    EXPECT_EQ(context.GetFault(), TClipFault::LibraryFailed);
+    EXPECT_NE(context.GetTraceFault(), TClipFault::None);
+    EXPECT_FALSE(context.WasResolvedByLibrary());
+}
+
+TEST(ClipProperty, RandomSimplePairsAgreeWithAPolygonLibrary) {
+    std::mt19937 rng(20261217);
+    struct TKind {
+        bool concave;
+        bool snapped;
+        int pairs;
+    };
+    // The grid-snapped concave pairs are where edges run along each other.
+    const TKind kinds[] = {
+        {false, false, 20000}, {true, false, 20000}, {false, true, 20000}, {true, true, 40000}};
+    int overlapping = 0;
+    for (const TKind& kind : kinds) {
+        TPropertyTally tally;
+        RunPairs(rng, kind.concave, kind.snapped, kind.pairs, tally);
+        SCOPED_TRACE(testing::Message() << "concave " << kind.concave << " snapped "
+                                        << kind.snapped);
+        EXPECT_EQ(tally.wrong, 0);
+        EXPECT_EQ(tally.unresolved, 0);
+        // The library answers only the few pairs that tracing cannot decide.
+        EXPECT_LT(tally.resolved, tally.pairs / 100);
+        RecordProperty(std::string(kind.concave ? "concave" : "convex") +
+                           (kind.snapped ? "_snapped" : "_free") + "_resolved",
+                       tally.resolved);
+        overlapping += tally.overlapping;
+    }
+    EXPECT_GT(overlapping, 30000);
+}
+
+} // namespace
