@@ -50,6 +50,8 @@ Tkage::Tkage()
     PrintAddress = texts.DefaultPrintAddr;
     FreeTitle = texts.DefaultFreeTitle;
     FreeWords = texts.DefaultFreeWords;
+    RatedPower = [](const Tpanel& panel) { return panel.Module.Pmax; };
+    TemperatureCoefficient = [](const Tpanel& panel) { return panel.Module.TempCoef; };
 }
 
 Tkage::~Tkage() = default;

@@ -337,9 +337,11 @@ public:
     TLegacyBlock LegacyBlock;
     std::array<TViewInfo, kViewPointCount> ViewPoints;
     std::function<void(const TViewInfo&, int)> OnViewPointStored;
-    // The rated maximum power (W) of an array's module, from the equipment data.
+    // The rated maximum power (W) of an array's module: its record's Pmax
+    // unless replaced.
     TRatedPower RatedPower;
-    // The temperature coefficient of an array's module; -0.45 without one.
+    // The temperature coefficient of an array's module: its record's TempCoef
+    // (-0.45 in a cleared record) unless replaced.
     TTemperatureCoefficient TemperatureCoefficient;
     // A free shape that is a reflection screen casts no shadow.
     std::function<bool(const Tbuttai&)> IsReflectionScreen;

@@ -1,20 +1,18 @@
 #pragma once
-// The PV module type as the model sees it, the module database the PV arrays
-// look their module up in, and the old maker table of early documents.
-//
-// Tpvmodule holds here what the model objects use of a module record: its
-// names, whether it came from a database and its size. The equipment
-// databases complete it with the data sheet and the diode model; until then
-// the record sections this type does not hold are kept as read and written
-// back unchanged, so a document keeps its module data through a save.
+// The PV module type: the record that describes a module everywhere (data
+// sheet, single-diode parameters, optimiser results and the work values of
+// the I-V calculation), the module database the PV arrays look their module
+// up in, and the old maker table of early documents.
 //
 // The model opens no database files: the PV arrays get a filled Tpv through a
 // closure that the document installs (TModuleDatabaseCallback), and the old
-// maker list files through a reader that the document passes in.
+// maker list files through a reader that the document passes in. The database
+// files are read and written in equipment/.
 
 #include "core/binfile.h"
 #include "core/sections.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,37 +20,97 @@
 
 class Tpvmodule {
 public:
-    // Width of the name fields of the stored record.
+    // Width of the text fields of the stored record; the last byte ends the text.
     static constexpr int32_t kTextField = 200;
+    // The stored record's sections (tag 1 ends it).
     enum : int32_t {
-        kTagNames = 2,
-        kTagSizes = 4, // cell count, long side, short side
-        kLastKnownTag = 14,
+        kTagNames = 2,           // maker, model
+        kTagSheet = 3,           // Pmax, Voc, Isc, Vpm, Ipm
+        kTagSizes = 4,           // cell count, long side, short side
+        kTagCellType = 5,        //
+        kTagTempCoef = 6,        // flag, coefficient
+        kTagExpectedYield = 7,   // flag, yield
+        kTagUsedValues = 8,      // UsedVoc, UsedIsc
+        kTagDn = 9,              //
+        kTagAdjusted = 10,       // flag, RpDumpA, RpDumpB
+        kTagDiode = 11,          // Df, Dfs, Dfb, Io, Ios, Iob, Il, Rp, Rs
+        kTagHasCellCount = 12,   //
+        kTagLowLight = 13,       // flag, IscCorrection
+        kTagPhotonIndex = 14,    //
     };
+    // Values below this count as not given.
+    static constexpr double kThreshold = 0.0004;
+    // The cell-type indices (names in the string table, section ModuleDB).
+    enum : int32_t { kCellTypeCount = 9 };
 
     Tpvmodule() { Clear(); }
 
-    // Empty texts, not valid, no size; the kept record sections are dropped.
+    // Every stored and database field to its default; CalcWork keeps its values.
     void Clear();
 
-    // The record nested in the PV array record; Write returns the bytes written.
+    // The record nested in the PV array record, written whole; returns the
+    // bytes written.
     int32_t Write(HBINFILE file) const;
-    // Fields without a section keep their values; the record is valid afterwards.
+    // Reads the record from the current position. Fields without a section
+    // keep their values (callers clear first); afterwards the record is valid.
+    // A damaged record (a bad length, a section too short for its fields)
+    // gives BadLength with the file's error flag set and changes nothing.
     TReadResult Read(HBINFILE file);
 
-    bool Valid = false; // set for database records
+    // Appends one line of the database editor's CSV export: maker, model,
+    // price (priceDecimals places, "---" without one), the data sheet, cell
+    // count, sizes, the cell-type name from cellTypeNames, the temperature
+    // coefficient; "\n" ends it. Texts with a comma or a quote are quoted.
+    void WriteCsvLine(std::string& out, int priceDecimals,
+                      const std::vector<std::string>& cellTypeNames) const;
+
+    // Derives Df, Il, Io, Rs, Rp and the bypass and blocking diode values from
+    // CellCount, Dn, UsedVoc, UsedIsc, Vpm and Ipm. False (with an error
+    // message unless quiet) when an input is missing or the fit does not
+    // converge; Df is stored once the inputs pass, the others only on success.
+    // Allocates nothing.
+    bool FitDiodeParameters(bool quiet);
+
+    double Price = -1.0; // below 0: no price
+    bool Valid = false;  // database records that are not valid are skipped and not saved
     std::string Maker;
     std::string Model;
+    double Pmax = 0.0; // W, at 1 kW/m2, 25 degC, AM 1.5
+    double Voc = 0.0;  // V
+    double Isc = 0.0;  // A
+    double Vpm = 0.0;  // V
+    double Ipm = 0.0;  // A
+    double Dn = 1.5;   // diode ideality factor of one cell
+    bool HasCellCount = true;
+    double CellCount = 0.0; // cells in series
     double LongSide = 0.0;  // mm; lies along the row in landscape orientation
     double ShortSide = 0.0; // mm
-
-private:
-    struct TKeptSection {
-        int32_t tag = 0;
-        std::vector<char> payload;
-    };
-    // Sections 3 to 14 as read (4 only for its cell count).
-    std::vector<TKeptSection> kept_;
+    double Df = 0.0;  // Dn x CellCount
+    double Dfs = 0.0; // 1/V, bypass diode exponent factor
+    double Dfb = 0.0; // 1/V, blocking diode exponent factor
+    double Io = 0.0;  // A, diode saturation current
+    double Ios = 0.0; // A, bypass diode
+    double Iob = 0.0; // A, blocking diode
+    double Il = 0.0;  // A, photocurrent at the reference conditions
+    double Rp = 0.0;  // ohm, shunt (may be negative)
+    double Rs = 0.0;  // ohm, series
+    int32_t CellType = 0;
+    bool HasTempCoef = false;
+    double TempCoef = -0.45; // % per degC, of Pmax
+    bool HasExpectedYield = false;
+    double ExpectedYield = 980.0; // kWh per kWp and year
+    double UsedVoc = -1.0; // V, the fit's open-circuit voltage
+    double UsedIsc = -1.0; // A, the fit's short-circuit current
+    bool Adjusted = false; // set by the optimiser
+    double RpDumpA = 0.0;  // irradiance dependence of the shunt conductance, quadratic
+    double RpDumpB = 0.0;  // and linear term
+    bool RpNegativeAtLowLight = false;
+    double IscCorrection = 0.87;
+    int32_t PhotonIndex = -1; // entry of the outside publisher's data; -1 for the user's
+    double AuxValue = 0.0;    // carried by the database files only
+    std::array<double, 3> AuxData{-9999.0, -9999.0, -9999.0}; // -9999: not given
+    // Work values of the I-V calculation for the current operating point; never stored.
+    std::array<double, 9> CalcWork{};
 };
 
 // The PV module database: its records and its maker names.

@@ -169,7 +169,16 @@ TEST(Kage, CapacityUsesTheRatedPowerOfTheModule) {
         p.Cell(i).StringPosition = i;
         p.Cell(i).CircuitIndex = 1;
     }
+    p.Module.Pmax = 200.0;
+    p.Module.TempCoef = -0.3;
     doc.AddObject(&p);
+    // By default the array's module record gives its power and coefficient.
+    EXPECT_DOUBLE_EQ(doc.GetSystemCapacity(), 4.0);
+    std::vector<TPV_dir_Tcf> groups;
+    doc.GetOrientationGroups(groups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].TemperatureCoefficient, -0.3);
+    EXPECT_DOUBLE_EQ(groups[0].Capacity, 4.0);
     doc.RatedPower = [](const Tpanel&) { return 250.0; };
     EXPECT_DOUBLE_EQ(doc.GetSystemCapacity(), 5.0);
     EXPECT_DOUBLE_EQ(doc.GetSystemCapacityOf(1), 5.0);

@@ -246,6 +246,62 @@ TEST_F(DocumentSection, FullRoundTripIsByteIdentical) {
     EXPECT_EQ(Bytes(first), Bytes(second));
 }
 
+TEST_F(DocumentSection, ArrayModuleRecordRoundTripsWhole) {
+    // The document's copy of the module is kept as written, even where the
+    // database holds other values for the same maker and model.
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    modules_.Makers = {"Acme"};
+    Tpvmodule full = Module("Acme", "A-100");
+    full.Pmax = 251.5;
+    full.Voc = 37.7;
+    full.Isc = 8.95;
+    full.Vpm = 30.2;
+    full.Ipm = 8.33;
+    full.Dn = 1.17;
+    full.HasCellCount = false;
+    full.CellCount = 60.0;
+    full.Df = 70.2;
+    full.Dfs = full.Dfb = 4.5;
+    full.Io = 2.5e-7;
+    full.Ios = full.Iob = 2.5e-6;
+    full.Il = 8.96;
+    full.Rp = -250.5;
+    full.Rs = 0.27;
+    full.CellType = 6;
+    full.HasTempCoef = true;
+    full.TempCoef = -0.29;
+    full.HasExpectedYield = true;
+    full.ExpectedYield = 1050.0;
+    full.UsedVoc = 37.5;
+    full.UsedIsc = 8.9;
+    full.Adjusted = true;
+    full.RpDumpA = 0.3;
+    full.RpDumpB = -0.4;
+    full.RpNegativeAtLowLight = true;
+    full.IscCorrection = 0.9;
+    full.PhotonIndex = 3;
+    Tpv withFull;
+    withFull.Modules.push_back(full);
+    Tkage doc;
+    Populate(doc, withFull);
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetCadManager().Panels.size(), 1u);
+    const Tpvmodule& read = back.GetCadManager().Panels[0]->Module;
+    EXPECT_TRUE(read.Valid);
+    EXPECT_EQ(read.Pmax, 251.5);
+    EXPECT_EQ(read.Rp, -250.5);
+    EXPECT_EQ(read.TempCoef, -0.29);
+    EXPECT_EQ(read.PhotonIndex, 3);
+    EXPECT_FALSE(read.HasCellCount);
+    const std::string second = Path("second.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
 TEST_F(DocumentSection, SubSectionsAreWrittenInTheirOrder) {
     modules_.Modules.push_back(Module("Acme", "A-100"));
     Tkage doc;

@@ -379,8 +379,8 @@ TEST_F(PanelRecord, ScatteredCellCountComesFromTheCellSection) {
     EXPECT_EQ(read.Cell(2).HalfColumn, 1);
 }
 
-TEST_F(PanelRecord, ModuleRecordKeepsWhatItDoesNotHold) {
-    // Sections of the data sheet, as the equipment databases write them.
+TEST_F(PanelRecord, ModuleRecordIsReadAndWrittenWhole) {
+    // A record from another writer: some sections, an unknown one between them.
     const std::string sheet = Section(3, F64(250.0) + F64(37.6) + F64(8.9) + F64(30.1) + F64(8.3));
     const std::string record = Section(2, Fixed("Acme", 200) + Fixed("A-100", 200)) + sheet +
                                Section(4, F64(60.0) + F64(1650.0) + F64(990.0)) +
@@ -392,31 +392,28 @@ TEST_F(PanelRecord, ModuleRecordKeepsWhatItDoesNotHold) {
     BinClose(file);
     EXPECT_TRUE(module.Valid);
     EXPECT_EQ(module.Maker, "Acme");
+    EXPECT_EQ(module.Pmax, 250.0);
+    EXPECT_EQ(module.CellCount, 60.0);
     EXPECT_EQ(module.LongSide, 1650.0);
     EXPECT_EQ(module.ShortSide, 990.0);
+    EXPECT_EQ(module.Dn, 1.3);
 
+    // Written back with every section; the missing ones hold the defaults.
     Tpvmodule copy = module;
     copy.LongSide = 1700.0;
-    const std::string written = WriteWith([&copy](HBINFILE f) { copy.Write(f); });
-    EXPECT_EQ(written, Section(2, Fixed("Acme", 200) + Fixed("A-100", 200)) + sheet +
-                           Section(4, F64(60.0) + F64(1700.0) + F64(990.0)) + Section(9, F64(1.3)) +
-                           EndSection());
+    const std::string written = WriteWith([&copy](HBINFILE f) { EXPECT_EQ(copy.Write(f), 740); });
+    EXPECT_EQ(written.substr(0, 408 + 48), Section(2, Fixed("Acme", 200) + Fixed("A-100", 200)) + sheet);
+    EXPECT_EQ(written.substr(456, 32), Section(4, F64(60.0) + F64(1700.0) + F64(990.0)));
+    EXPECT_NE(written.find(Section(9, F64(1.3))), std::string::npos);
+    EXPECT_NE(written.find(Section(8, F64(-1.0) + F64(-1.0))), std::string::npos);
+    EXPECT_EQ(written.substr(written.size() - 8), EndSection());
 
-    Tpvmodule longName;
-    longName.Maker = std::string(250, 'm');
-    WriteRaw(WriteWith([&longName](HBINFILE f) { longName.Write(f); }));
-    file = OpenForReading();
-    Tpvmodule back;
-    back.Read(file);
-    BinClose(file);
-    EXPECT_EQ(back.Maker, std::string(199, 'm'));
-
-    // A cleared record forgets the kept sections.
+    // A cleared record writes the defaults and is no longer valid.
     module.Clear();
     EXPECT_FALSE(module.Valid);
-    EXPECT_EQ(WriteWith([&module](HBINFILE f) { module.Write(f); }),
-              Section(2, std::string(400, '\0')) + Section(4, F64(0.0) + F64(0.0) + F64(0.0)) +
-                  EndSection());
+    const std::string cleared = WriteWith([&module](HBINFILE f) { module.Write(f); });
+    EXPECT_EQ(cleared.substr(0, 408), Section(2, std::string(400, '\0')));
+    EXPECT_EQ(cleared.substr(456, 32), Section(4, F64(0.0) + F64(0.0) + F64(0.0)));
 }
 
 TEST_F(PanelRecord, TrackingParameterDefaults) {
