@@ -7,6 +7,8 @@
 #include "core/sections.h"
 #include "localisation/transstring.h"
 
+#include <algorithm>
+
 using namespace PvTemprature;
 
 int Twatt::PvTempSlot(bool standard, bool withWind) {
@@ -254,18 +256,45 @@ bool Twatt::ReadSpareIntList(HBINFILE file) {
     return true;
 }
 
+namespace {
+
+// A record of the file lies in [start, end).
+bool HoldsRecordIn(const TMeasuredMeteo& meteo, const Ttime& start, const Ttime& end) {
+    const auto& records = meteo.GetRecords();
+    TMeasuredMeteo::TRecord key;
+    key.time = start;
+    const auto it = std::lower_bound(records.begin(), records.end(), key, TMeasuredMeteo::TimeLess);
+    return it != records.end() && it->time < end;
+}
+
+bool HoldsDay(const TMeasuredMeteo& meteo, int year, int month, int day) {
+    const Ttime start(year, month, day, 0, 0, 0);
+    Ttime end = start;
+    end.SetDay(day + 1);
+    return HoldsRecordIn(meteo, start, end);
+}
+
+bool HoldsMonth(const TMeasuredMeteo& meteo, int year, int month) {
+    const Ttime start(year, month, 1, 0, 0, 0);
+    Ttime end = start;
+    end.SetMonth(month + 1);
+    return HoldsRecordIn(meteo, start, end);
+}
+
+} // namespace
+
 int Twatt::CheckMeasuredCoverage() const {
     constexpr int kNotCovered = 3;
     switch (calcMode) {
     case 0:
-        return measuredMeteo.CoversDay(calcYear, calcMonth, calcDay) ? 0 : kNotCovered;
+        return HoldsDay(measuredMeteo, calcYear, calcMonth, calcDay) ? 0 : kNotCovered;
     case 1:
-        return measuredMeteo.CoversMonth(calcYear, calcMonth) ? 0 : kNotCovered;
+        return HoldsMonth(measuredMeteo, calcYear, calcMonth) ? 0 : kNotCovered;
     case 2:
     case 3:
         for (int month = 1; month <= 12; ++month) {
             if (monthSelected[static_cast<std::size_t>(month - 1)] &&
-                !measuredMeteo.CoversMonth(calcYear, month)) {
+                !HoldsMonth(measuredMeteo, calcYear, month)) {
                 return kNotCovered;
             }
         }
