@@ -90,3 +90,31 @@ void Twatt::SnapshotReportSelection() {
 void Twatt::SnapshotPageSelection() {
     SnapshotSelection(pageSelection, *this);
 }
+
+void CopyYieldDialogMembers(const Twatt& from, Twatt& to, bool standards) {
+    to.shadowLinked = from.shadowLinked;
+    to.displayMode = from.displayMode;
+    to.intervalMinutes = from.intervalMinutes;
+    to.stdShadowLinked = from.stdShadowLinked;
+    to.stdDisplayMode = from.stdDisplayMode;
+    to.stdIntervalMinutes = from.stdIntervalMinutes;
+    to.userFileText = from.userFileText;
+    to.useMeasuredFile = from.useMeasuredFile;
+    to.useHaspFile = from.useHaspFile;
+    to.useJwaFile = from.useJwaFile;
+    to.jisCoefficients = from.jisCoefficients;
+    to.stdJisCoefficients = from.stdJisCoefficients;
+    to.lossFactors = from.lossFactors;
+    const std::size_t slots = standards ? 3 : 1;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        to.pvTempSelection[slot] = from.pvTempSelection[slot];
+        Twatt::CopyPvTempCalc(from.pvTempCalc[slot], to.pvTempCalc[slot]);
+    }
+}
+
+void CopyCircuitDialogMembers(const Twatt& from, Twatt& to) {
+    to.useInverterModels = from.useInverterModels;
+    to.fixedInverterEfficiency = from.fixedInverterEfficiency;
+    to.defaultInverterRating = from.defaultInverterRating;
+    to.inverters = from.inverters;
+}

@@ -147,6 +147,9 @@ public:
     bool UsesWindFormula() const;
     static bool IsSimpleInstallMode(int32_t installMode);
     void ResetPvTempToSimple();
+    // Gives to a calculator of the same formula and parameters as from.
+    static void CopyPvTempCalc(const PvTemprature::TCalcPvTemprature& from,
+                               PvTemprature::TCalcPvTemprature& to);
     // Three values b1, b2, b3 over the default simple parameters.
     void SetLegacySimpleCoefficients(const std::vector<Tmonthly_val>& coefficients, bool standard,
                                      bool withWind);
@@ -204,6 +207,14 @@ public:
 private:
     void NameItems();
 };
+
+// Editing copies. The yield-settings dialog's members: run display, step,
+// their standards, the user weather file and its flags, both JIS sets, both
+// loss-factor sets and the PV temperature calculators with their selections
+// (the project's; with standards also the two user standards).
+void CopyYieldDialogMembers(const Twatt& from, Twatt& to, bool standards);
+// The circuit-configuration dialog's members: the inverters and their efficiency.
+void CopyCircuitDialogMembers(const Twatt& from, Twatt& to);
 
 // Shows the error of a measured-data check: 1 cannot open, 2 not numeric,
 // 3 the period is not covered; any other code shows nothing.

@@ -112,6 +112,16 @@ void Twatt::EnsureStdPvTempCalc(int i) {
     }
 }
 
+void Twatt::CopyPvTempCalc(const TCalcPvTemprature& from, TCalcPvTemprature& to) {
+    if (from.IsKind(Simple)) {
+        to.SetSimpleCalc(from.GetSimpleParam());
+    } else if (from.IsKind(Jis)) {
+        to.SetJisCalc(from.GetJisParam());
+    } else if (from.IsKind(Sandia)) {
+        to.SetSandiaCalc(from.GetSandiaParam());
+    }
+}
+
 int32_t Twatt::WritePvTemp(HBINFILE file, bool standards) {
     const int32_t begin = BinTell(file);
     if (!standards) {
@@ -127,21 +137,6 @@ int32_t Twatt::WritePvTemp(HBINFILE file, bool standards) {
     }
     return BinTell(file) - begin;
 }
-
-namespace {
-
-// Moves the calculator read into a working holder over to its slot.
-void InstallReadCalc(TCalcPvTemprature& slot, const TCalcPvTemprature& read) {
-    if (read.IsKind(Simple)) {
-        slot.SetSimpleCalc(read.GetSimpleParam());
-    } else if (read.IsKind(Jis)) {
-        slot.SetJisCalc(read.GetJisParam());
-    } else if (read.IsKind(Sandia)) {
-        slot.SetSandiaCalc(read.GetSandiaParam());
-    }
-}
-
-} // namespace
 
 bool Twatt::ReadPvTemp(HBINFILE file, bool standards) {
     // Every block is read before anything changes.
@@ -164,7 +159,7 @@ bool Twatt::ReadPvTemp(HBINFILE file, bool standards) {
         if (standards) {
             EnsureStdPvTempCalc(i);
         }
-        InstallReadCalc(pvTempCalc[slot], calcs[static_cast<std::size_t>(i)]);
+        CopyPvTempCalc(calcs[static_cast<std::size_t>(i)], pvTempCalc[slot]);
     }
     return true;
 }

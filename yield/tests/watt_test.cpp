@@ -260,3 +260,44 @@ TEST(WattTest, SpareListRefusesAnOverCount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WattTest, EditingCopiesTakeTheirMembersOnly) {
+    Twatt document;
+    document.intervalMinutes = 30;
+    document.stdDisplayMode = 2;
+    document.useJwaFile = true;
+    document.userFileText = "jwa.csv";
+    document.lossFactors[1].OtherDc.SetAnnual(0.5);
+    document.SetPvTempSelection(Jis, Open, GCG, false, false);
+    document.SetJisPvTempCalc(TJisParam{41.0, 0.2}, false, false);
+    document.SetSandiaPvTempCalc(TSandiaParam{-3.0, -0.1}, true, true);
+    document.calcMode = 0;
+    document.inverters.assign(3, Tinv(0.9, 100.0));
+    document.useInverterModels = true;
+
+    Twatt project;
+    CopyYieldDialogMembers(document, project, false);
+    EXPECT_EQ(project.intervalMinutes, 30);
+    EXPECT_EQ(project.stdDisplayMode, 2);
+    EXPECT_TRUE(project.useJwaFile);
+    EXPECT_EQ(project.userFileText, "jwa.csv");
+    EXPECT_EQ(project.lossFactors[1], document.lossFactors[1]);
+    EXPECT_EQ(project.GetJisParam(false, false), (TJisParam{41.0, 0.2}));
+    EXPECT_TRUE(project.pvTempCalc[2].IsKind(Simple));
+    EXPECT_EQ(project.calcMode, 2);
+    EXPECT_EQ(project.inverters.size(), 1u);
+
+    Twatt standards;
+    CopyYieldDialogMembers(document, standards, true);
+    EXPECT_EQ(standards.GetSandiaParam(true, true), (TSandiaParam{-3.0, -0.1}));
+
+    Twatt circuit;
+    CopyCircuitDialogMembers(document, circuit);
+    EXPECT_EQ(circuit.inverters.size(), 3u);
+    EXPECT_TRUE(circuit.useInverterModels);
+    EXPECT_EQ(circuit.intervalMinutes, 10);
+}
+
+} // namespace
