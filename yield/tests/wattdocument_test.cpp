@@ -219,3 +219,31 @@ TEST(WattDocumentTest, UserFileTextKeepsAtMost499Bytes) {
 }
 
 } // namespace
+
+namespace {
+
+// Every cut and a flipped byte at many places: each read either succeeds or
+// leaves the object as constructed.
+TEST(WattDocumentTest, AnyCutOrFlipIsReadOrRefusedCleanly) {
+    Twatt full;
+    FillEveryTag(full);
+    const std::string sound = DocumentBytes(full);
+    const std::string fresh = DocumentBytes(Twatt());
+    auto check = [&](const std::string& bytes, const std::string& what) {
+        Twatt read;
+        TYieldScratch file(bytes);
+        if (!read.ReadDocument(file, 0.0, false)) {
+            EXPECT_TRUE(DocumentBytes(read) == fresh) << what;
+        }
+    };
+    for (std::size_t n = 0; n < sound.size(); n += 13) {
+        check(sound.substr(0, n), "cut at " + std::to_string(n));
+    }
+    for (std::size_t at = 0; at < sound.size(); at += 17) {
+        std::string flipped = sound;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0xA5);
+        check(flipped, "flip at " + std::to_string(at));
+    }
+}
+
+} // namespace
