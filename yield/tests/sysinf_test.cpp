@@ -1,0 +1,155 @@
+#include "yield/sysinf.h"
+
+#include "bytesfile.h"
+#include "core/sections.h"
+#include "core/tests/recordbytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RecordBytes;
+
+std::string Written(const TSysInf& info) {
+    return BytesWritten([&](HBINFILE f) { info.Write(f); });
+}
+
+TEST(SysInfTest, FreshRecordReadsBackTheSame) {
+    const TSysInf fresh;
+    TSysInf read;
+    read.facilities.meteoDB = 4;
+    read.param.calcMode = 0;
+    read.param.inverterEfficiency = 0.5;
+    read.param.tempCharacteristic = false;
+    read.nedoData = true;
+    TYieldScratch file(Written(fresh));
+    ASSERT_TRUE(read.Read(file));
+    EXPECT_EQ(read.facilities.meteoDB, -1);
+    EXPECT_EQ(read.facilities.metpvYearKind, -1);
+    EXPECT_EQ(read.param.inverterEfficiency, 0.945);
+    EXPECT_TRUE(read.param.tempCharacteristic);
+    EXPECT_EQ(read.param.calcMode, 2);
+    EXPECT_TRUE(read.param.calcModeStored);
+    EXPECT_TRUE(read.nedoData); // never stored
+    EXPECT_EQ(Written(read), Written(fresh));
+}
+
+TEST(SysInfTest, ParamBlockWithoutCalcModeLeavesItUnstored) {
+    TSysInf::TParam param;
+    param.calcMode = 3;
+    param.calcModeStored = true;
+    TYieldScratch file(Section(4, Le32(1)) + EndSection());
+    ASSERT_TRUE(param.Read(file));
+    EXPECT_EQ(param.shadowLinked, 1);
+    EXPECT_EQ(param.calcMode, 3);
+    EXPECT_FALSE(param.calcModeStored);
+}
+
+TEST(SysInfTest, TextIsCountedWithItsTerminator) {
+    TSysInf::TPanelInfo panel;
+    panel.name = "abc";
+    const std::string bytes = BytesWritten([&](HBINFILE f) { panel.Write(f); });
+    EXPECT_EQ(bytes.substr(0, 8 + 8), Le32(2) + Le32(8) + std::string("\x04\0\0\0abc\0", 8));
+    // A missing text is a count of 1 and one zero byte.
+    EXPECT_EQ(bytes.substr(16, 8 + 10), Le32(3) + Le32(10) + std::string("\x01\0\0\0\0\x01\0\0\0\0", 10));
+}
+
+TEST(SysInfTest, ArraysAndInverterMapsRoundTrip) {
+    TSysInf info;
+    info.meteoName = "METPV-11(average)";
+    for (int i = 0; i < 3; ++i) {
+        TSysInf::TPanelInfo panel;
+        panel.name = "Array" + std::to_string(i);
+        panel.makerModel = {"Maker", "Model" + std::to_string(i)};
+        panel.tilt = 10.0 * i;
+        panel.azimuth = -5.0 * i;
+        panel.shape = i;
+        panel.moduleCount = 4 + i;
+        info.panelInfos.push_back(panel);
+    }
+    // 4 + 5 + 6 modules wired to two inverters.
+    info.inverterArrayModules = {{{0, 4}, {1, 2}}, {{1, 3}, {2, 6}}};
+    info.inverterModuleAreas = {1.5, 2.5};
+    info.spec.inverterSeriesCounts = {3, 4};
+    info.spec.inverterParallelCounts = {2, 2};
+    info.param.inverterEfficiencies = {0.95, 0.96};
+    info.facilities.placeName = "Tokyo";
+    const std::string bytes = Written(info);
+
+    TSysInf read;
+    TYieldScratch file(bytes);
+    ASSERT_TRUE(read.Read(file));
+    ASSERT_EQ(read.panelInfos.size(), 3u);
+    EXPECT_EQ(read.panelInfos[2].makerModel.second, "Model2");
+    EXPECT_EQ(read.panelInfos[1].tilt, 10.0);
+    EXPECT_EQ(read.inverterArrayModules, info.inverterArrayModules);
+    int modules = 0;
+    for (const auto& map : read.inverterArrayModules) {
+        for (const auto& [array, count] : map) {
+            modules += count;
+        }
+    }
+    EXPECT_EQ(modules, 15);
+    EXPECT_EQ(read.meteoName, info.meteoName);
+    EXPECT_EQ(read.facilities.placeName, "Tokyo");
+    EXPECT_EQ(read.spec.inverterSeriesCounts, info.spec.inverterSeriesCounts);
+    EXPECT_EQ(Written(read), bytes);
+
+    // An empty map is an entry count of 0.
+    TSysInf empty;
+    empty.inverterArrayModules = {{}};
+    const std::string e = Written(empty);
+    EXPECT_NE(e.find(Le32(18) + Le32(8) + Le32(1) + Le32(0)), std::string::npos);
+}
+
+TEST(SysInfTest, RepeatedArrayIndexKeepsItsFirstCount) {
+    TSysInf read;
+    TYieldScratch file(Section(18, Le32(1) + Le32(2) + Le32(0) + Le32(5) + Le32(0) + Le32(9)) +
+                       EndSection());
+    ASSERT_TRUE(read.Read(file));
+    ASSERT_EQ(read.inverterArrayModules.size(), 1u);
+    EXPECT_EQ(read.inverterArrayModules[0].at(0), 5);
+}
+
+TEST(SysInfTest, DamagedBlocksChangeNothing) {
+    TSysInf full;
+    full.meteoName = "kept";
+    full.panelInfos.resize(2);
+    const std::string sound = Written(full);
+    const std::vector<std::string> damaged = {
+        Section(2, Le32(5)) + EndSection(),                         // text beyond its section
+        Section(6, Le32(1000000)) + EndSection(),                   // panels over-counted
+        Section(8, Le32(3) + F64(1.0)) + EndSection(),              // list over-counted
+        Section(18, Le32(1) + Le32(7) + Le32(0)) + EndSection(),    // map over-counted
+        Section(4, Section(8, Le32(-1)) + EndSection()) + EndSection(), // nested damage
+        sound.substr(0, sound.size() / 2),                          // cut inside a section
+        Le32(2) + Le32(-20),                                        // negative length
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        TSysInf read;
+        read.meteoName = "before";
+        TYieldScratch file(damaged[i]);
+        EXPECT_FALSE(read.Read(file)) << i;
+        EXPECT_TRUE(BinFailed(file)) << i;
+        EXPECT_EQ(Written(read), Written([] {
+                      TSysInf s;
+                      s.meteoName = "before";
+                      return s;
+                  }())) << i;
+    }
+}
+
+TEST(SysInfTest, HourlyDataFollowsTheKind) {
+    TSysInf info;
+    EXPECT_FALSE(info.HasHourlyData());
+    for (int kind : {2, 3, 4, 6, 9, 10, 11, 13}) {
+        info.facilities.meteoDB = kind;
+        EXPECT_TRUE(info.HasHourlyData()) << kind;
+    }
+    for (int kind : {0, 1, 5, 7, 8, 12, 14}) {
+        info.facilities.meteoDB = kind;
+        EXPECT_FALSE(info.HasHourlyData()) << kind;
+    }
+}
+
+} // namespace

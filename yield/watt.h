@@ -1,0 +1,230 @@
+#pragma once
+// The yield engine of one project document: every setting of the yield
+// calculation, the user standards the program settings file keeps, the stored
+// results of the last calculation with their conditions, and the view
+// selections of the result page and the power report.
+//
+// The document section (current 32-bit form and the 16-bit form of documents
+// of version 7 and earlier) is in wattdocument.cpp and wattlegacy.cpp, the
+// result file (.wdt) in wattresults.cpp, the accessors in wattaccess.cpp and
+// the pieces of the settings file in wattstandards.cpp.
+
+#include "core/binfile.h"
+#include "core/monthly.h"
+#include "core/ttime.h"
+#include "equipment/inverter.h"
+#include "weather/measuredmeteo.h"
+#include "yield/lossfactor.h"
+#include "yield/pvtemperature.h"
+#include "yield/sysinf.h"
+#include "yield/timeseries.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// JIS C 8907 coefficients of the estimate of item 37.
+struct TJisCoefficients {
+    double annualIrradiationVariation = 0.97;
+    double ageing = 0.95;
+    double arrayCircuit = 0.97;
+    double arrayLoadMatching = 0.94;
+
+    // The block: 2 = variation, ageing; 3 = circuit, load matching; end.
+    // Returns the bytes written.
+    int32_t Write(HBINFILE file) const;
+    // A missing section keeps its two values; a damaged block changes nothing
+    // and returns false.
+    bool Read(HBINFILE file);
+    bool operator==(const TJisCoefficients&) const = default;
+};
+
+// What the result page or the power report shows.
+struct TResultViewSelection {
+    int32_t periodKind = 0; // as calcMode
+    int32_t inverter = -1;
+    int32_t year = 1970;
+    int32_t month = 1;
+    int32_t day = 1;
+    int32_t dayKind = 0; // 0 the chosen day, 1 the day of maximum, 2 of minimum
+    bool valid = false;  // read from the document: used unchanged
+    bool operator==(const TResultViewSelection&) const = default;
+};
+
+// The output-power control block of the yield settings, kept as the bytes of
+// its 32-bit block until its model reads it; a new project holds an empty block.
+struct TOutputControlBlock {
+    std::string bytes = std::string("\x01\0\0\0\0\0\0\0", 8);
+};
+
+class Twatt {
+public:
+    static constexpr int32_t kUserFileTextBytes = 500;
+
+    Twatt();
+    ~Twatt() = default;
+    // Editing dialogs build their own Twatt and copy the members they edit.
+    Twatt(const Twatt&) = delete;
+    Twatt& operator=(const Twatt&) = delete;
+
+    int32_t selectedInverter = -1; // -1: the whole system
+    std::array<bool, 3> graphAutoRange{true, true, true};
+    bool graphControlRateReference = false;
+    TMeasuredMeteo measuredMeteo;
+    bool resultConditionsLoaded = false;
+    TSysInf resultConditions;
+    // [0] the project's (the one a calculation uses), [1] the user standard for
+    // weather data without wind, [2] with wind.
+    std::array<PvTemprature::TCalcPvTemprature, 3> pvTempCalc;
+    std::array<PvTemprature::TPvTempSelection, 3> pvTempSelection{};
+    std::array<TLossFactor, 2> lossFactors; // [0] project, [1] user standard
+    TOutputControlBlock outputControl;
+    std::vector<TDataEachTime> results;
+    TItemData items;
+    double totalModuleArea = 0.0; // m²
+    std::vector<double> inverterModuleAreas;
+    Ttime resultStart;
+    Ttime resultEnd;
+    int32_t stepCount = 0;
+    std::vector<Tinv> inverters;
+    bool useInverterModels = false;
+    double fixedInverterEfficiency = 0.945;
+    bool showCadWindow = true;
+    int32_t shadowLinked = 1;
+    int32_t stdShadowLinked = 1;
+    int32_t displayMode = 0; // 0 continuous, 1 none, 2 step by step
+    int32_t stdDisplayMode = 0;
+    int32_t intervalMinutes = 10;
+    int32_t stdIntervalMinutes = 10;
+    std::vector<int32_t> spareIntList;
+    TJisCoefficients jisCoefficients;
+    TJisCoefficients stdJisCoefficients;
+    bool useMeasuredFile = false;
+    std::string userFileText; // at most 499 bytes stored
+    bool measuredResultsLoaded = false;
+    int32_t calcYear = 1970;
+    int32_t calcMonth = 1;
+    int32_t calcDay = 15;
+    int32_t dialogYear = 1970;
+    int32_t dialogMonth = 1;
+    int32_t dialogDay = 15;
+    std::array<bool, 12> monthSelected{};
+    int32_t calcMode = 2; // 0 one day, 1 one month, 2 twelve representative days, 3 selected months
+    double defaultInverterRating = -1.0;
+    int32_t averageDayPattern = 0;
+    bool useHaspFile = false;
+    bool useJwaFile = false;
+    bool printing = false;
+    bool resultsFromMonthlyMeanData = false;
+    TResultViewSelection reportSelection;
+    TResultViewSelection pageSelection;
+
+    // Result conditions and view selections.
+    const TSysInf& GetSysInf() const { return resultConditions; }
+    int32_t GetResultCalcMode() const { return resultConditions.param.calcMode; }
+    bool UsesMeasuredMeteo() const { return resultConditions.param.useMeasuredFile; }
+    bool UsesHaspFile() const { return resultConditions.param.useHaspFile; }
+    bool UsesJwaFile() const { return resultConditions.param.useJwaFile; }
+    void CopyModuleAreasToConditions();
+    void RecordFileConditions();
+    void SnapshotReportSelection();
+    void SnapshotPageSelection();
+    bool HasLoadedResultConditions() const { return resultConditionsLoaded; }
+
+    // PV temperature. (standard, withWind) chooses the slot: standard false
+    // → [0] whatever withWind says; true → [1] without wind, [2] with wind.
+    static int PvTempSlot(bool standard, bool withWind);
+    PvTemprature::TSimpleParam GetSimpleParam(bool standard, bool withWind) const;
+    PvTemprature::TJisParam GetJisParam(bool standard, bool withWind) const;
+    PvTemprature::TSandiaParam GetSandiaParam(bool standard, bool withWind) const;
+    void SetSimplePvTempCalc(const PvTemprature::TSimpleParam& param, bool standard, bool withWind);
+    void SetJisPvTempCalc(const PvTemprature::TJisParam& param, bool standard, bool withWind);
+    void SetSandiaPvTempCalc(const PvTemprature::TSandiaParam& param, bool standard, bool withWind);
+    PvTemprature::TPvTempSelection GetPvTempSelection(bool standard, bool withWind) const;
+    void SetPvTempSelection(int32_t formulaKind, int32_t installMode, int32_t moduleType,
+                            bool standard, bool withWind);
+    bool UsesWindFormula() const;
+    static bool IsSimpleInstallMode(int32_t installMode);
+    void ResetPvTempToSimple();
+    // Gives to a calculator of the same formula and parameters as from.
+    static void CopyPvTempCalc(const PvTemprature::TCalcPvTemprature& from,
+                               PvTemprature::TCalcPvTemprature& to);
+    // Three values b1, b2, b3 over the default simple parameters.
+    void SetLegacySimpleCoefficients(const std::vector<Tmonthly_val>& coefficients, bool standard,
+                                     bool withWind);
+    // i = 0 or 1 for slot [1] or [2].
+    void EnsureStdPvTempCalc(int i);
+    // standards false: slot [0]; true: slots [1] then [2]. Read returns false
+    // for a damaged block; what was read before it stays.
+    int32_t WritePvTemp(HBINFILE file, bool standards);
+    bool ReadPvTemp(HBINFILE file, bool standards);
+    double CalcPvTemperature(int month, double ambientTemperature, double irradiance,
+                             double windSpeed, bool hourlyData, bool meanDay) const;
+
+    // Loss and correction factors: [0] (standard false) or [1].
+    std::vector<Tmonthly_val> GetLossFactors(bool standard) const;
+    void SetLossFactors(const std::vector<Tmonthly_val>& factors, bool standard);
+    bool ReadLossFactors(HBINFILE file, bool standard);
+    int32_t WriteLossFactors(HBINFILE file, bool standard) const;
+    void ResetLossFactors(bool standard);
+
+    void WriteSpareIntList(HBINFILE file) const;
+    // False, the list unchanged, for a count beyond what the file holds.
+    bool ReadSpareIntList(HBINFILE file);
+
+    // Measured data.
+    int GetMeasuredMode() const { return measuredMeteo.GetKind(); }
+    void SetMeasuredMode(int mode) { measuredMeteo.SetKind(mode); }
+    // 0 the measured file covers the calculation period, 3 it does not.
+    int CheckMeasuredCoverage() const;
+
+    // The yield-settings section of the project document (current form).
+    // documentModuleArea is the document's area of wired module cells;
+    // forceInverterModels is the I-V calculator's legacy-inverter flag.
+    int32_t WriteDocument(HBINFILE file) const;
+    // False for a damaged section: then nothing has changed and the file's
+    // error flag is set.
+    bool ReadDocument(HBINFILE file, double documentModuleArea, bool forceInverterModels);
+    // The 16-bit form of documents of version 7 and earlier: from the file
+    // position to the end of the file or the read limit (version 4 and
+    // earlier: the whole file from offset 0).
+    bool ReadLegacyDocument(HBINFILE file, int32_t version, double documentModuleArea,
+                            bool forceInverterModels);
+    // The nested legacy block: read and discarded.
+    static void ReadLegacyExtras(HBINFILE file);
+    void WriteResultConditions(HBINFILE file) const;
+    bool ReadResultConditions(HBINFILE file);
+
+    // The result file (.wdt), from its first byte. WriteResults returns false
+    // when the file could not be written; ReadResults false for a damaged file,
+    // which loads nothing and changes nothing.
+    bool WriteResults(HBINFILE file) const;
+    bool ReadResults(HBINFILE file, int32_t version);
+    // Writes the result file beside a temporary file and renames it over path.
+    bool SaveResults(const std::string& path) const;
+
+private:
+    void NameItems();
+};
+
+// Editing copies. The yield-settings dialog's members: run display, step,
+// their standards, the user weather file and its flags, both JIS sets, both
+// loss-factor sets and the PV temperature calculators with their selections
+// (the project's; with standards also the two user standards).
+void CopyYieldDialogMembers(const Twatt& from, Twatt& to, bool standards);
+// The circuit-configuration dialog's members: the inverters and their efficiency.
+void CopyCircuitDialogMembers(const Twatt& from, Twatt& to);
+
+// Shows the error of a measured-data check: 1 cannot open, 2 not numeric,
+// 3 the period is not covered; any other code shows nothing.
+void ShowMeasuredDataError(int code);
+
+// The user standards of the yield settings in the program settings file: the
+// payload of one settings-file section (26, 27, 32, 33, 43, 44; older files
+// also 22, 24, 25, which are read only). Section 32 holds the CAD-window flag
+// followed by a flag of the I-V calculator, which is the caller's. Write
+// returns false for a section it does not write; Read returns false for a
+// section it does not know or a damaged payload, which changes nothing.
+bool WriteWattStandard(Twatt& watt, int32_t section, HBINFILE file);
+bool ReadWattStandard(Twatt& watt, int32_t section, HBINFILE file);
