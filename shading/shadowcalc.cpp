@@ -21,6 +21,9 @@ constexpr double kSliverArea = 0.0001;
 // little while the pairs are walked; while none has moved by more than this,
 // the grid holds every pair that the box test can pass.
 constexpr double kGridSlack = 0.005;
+// Outlines this far apart along some axis are apart for the clipper, whose
+// tolerances are 0.0004 at most.
+constexpr double kClearGap = 0.002;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -95,6 +98,7 @@ void TShadowCalculator::Calculate(std::vector<Tplate*>& plates) {
     if (Buffer.GetCount() < 5 * n) {
         Buffer.Resize(10 * n);
     }
+    CheckInputs(plates);
     const double a = SiteAzimuth * kDegree + Azimuth;
     const double b = GetAltitude();
     ProjectShadows(plates, a, b, ViewAzimuth * kDegree, ViewElevation * kDegree);
@@ -116,9 +120,12 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
                                        double d) {
     lit_.clear();
     shade_.clear();
-    for (Tplate* p : plates) {
+    source_.clear();
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        Tplate* p = plates[k];
         p->RotateView(a, b, 0.0, 0.0);
         p->CalcEdgeEquations(false);
+        classifying_ = static_cast<int>(k);
         ClassifyPlate(*p);
     }
     for (Tplate* p : lit_) {
@@ -130,8 +137,10 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
             p->RotateView(a, b, 0.0, 0.0);
         }
     }
-    for (Tplate* p : lit_) {
-        p->CalcEdgeEquations(true);
+    for (std::size_t k = 0; k < lit_.size(); ++k) {
+        if (lit_[k]->CalcEdgeEquations(true) != 0) {
+            source_[k] = -1;
+        }
     }
     ClipShadows();
     for (Tplate* p : lit_) {
@@ -149,10 +158,12 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         return;
     }
     Tplate* copy = copies_.TakeCopy(plate);
-    if (copy->RemoveSamePoints() == -1) {
+    const int removed = copy->RemoveSamePoints();
+    if (removed == -1) {
         copies_.ReturnLast();
         return;
     }
+    const int source = removed == 0 ? classifying_ : -1;
     const bool panel = copy->kind == Tplate::kKindModule;
     if (copy->IsDegenerate()) {
         // Seen edge-on from the sun: no light reaches the module side.
@@ -166,6 +177,7 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     }
     if (copy->IsClockwise(false)) {
         lit_.push_back(copy);
+        source_.push_back(source);
         return;
     }
     if (panel) {
@@ -174,11 +186,13 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         reversed->Reverse();
         reversed->backFacing = true;
         lit_.push_back(reversed);
+        source_.push_back(-1);
         copy->backFacing = true;
         shade_.push_back(copy);
     } else if (IsFreeOrBackground(*copy)) {
         copy->Reverse();
         lit_.push_back(copy);
+        source_.push_back(-1);
     } else {
         // The body's sunward faces cast the same shadow.
         copies_.ReturnLast();
@@ -200,10 +214,13 @@ void TShadowCalculator::SortByDepth() {
         return dp > dq || (!(dq > dp) && p < q);
     });
     sorted_.resize(n);
+    sortedSource_.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         sorted_[k] = lit_[static_cast<std::size_t>(order_[k])];
+        sortedSource_[k] = source_[static_cast<std::size_t>(order_[k])];
     }
     lit_.swap(sorted_);
+    source_.swap(sortedSource_);
 }
 
 int TShadowCalculator::NumberGroups() {
@@ -277,7 +294,11 @@ void TShadowCalculator::ClipShadows() {
             // Faces that meet or cut each other do not shade each other; PV
             // arrays are always tried.
             if (pi.kind != Tplate::kKindModule && pj.kind != Tplate::kKindModule &&
-                pi.Intersects(pj, context_)) {
+                FacesIntersect(i, j)) {
+                continue;
+            }
+            // The clipper would find no overlap in either order.
+            if (!referenceScan_ && ClearlyApart(i, j)) {
                 continue;
             }
             int f = i;
@@ -458,7 +479,7 @@ void TShadowCalculator::CollectCandidates() {
     candidates_.clear();
     boxesDrifted_ = false;
     const int n = static_cast<int>(lit_.size());
-    if (exhaustivePairs_ || n < 2) {
+    if (referenceScan_ || n < 2) {
         return;
     }
     // The widened boxes and their extent.
@@ -566,4 +587,96 @@ void TShadowCalculator::CollectCandidates() {
         std::sort(candidates_.begin() + first_[static_cast<std::size_t>(i)], candidates_.end());
     }
     first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
+}
+
+bool TShadowCalculator::ClearlyApart(int i, int j) const {
+    // Separated along an edge normal of either face: no overlap, whatever the
+    // shapes. The outlines as they are now: casting may have moved vertices.
+    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
+    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
+    const auto extent = [](const Tplate& f, double ux, double uy, double& lo, double& hi) {
+        for (int v = 0; v < f.GetPointCount(); ++v) {
+            const double d = ux * f.GetViewPoint(v).x + uy * f.GetViewPoint(v).y;
+            lo = v == 0 ? d : std::min(lo, d);
+            hi = v == 0 ? d : std::max(hi, d);
+        }
+    };
+    for (const Tplate* own : {&p, &q}) {
+        const int n = own->GetPointCount();
+        for (int e = 0; e < n; ++e) {
+            const TPoint3& a = own->GetViewPoint(e);
+            const TPoint3& b = own->GetViewPoint(e + 1 < n ? e + 1 : 0);
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (!(length > 1e-6)) {
+                continue;
+            }
+            double plo = 0.0;
+            double phi = 0.0;
+            double qlo = 0.0;
+            double qhi = 0.0;
+            extent(p, -dy / length, dx / length, plo, phi);
+            extent(q, -dy / length, dx / length, qlo, qhi);
+            if (qlo > phi + kClearGap || qhi < plo - kClearGap) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
+    // The kept answers hold while every input plate other than a PV array's
+    // is what it was (PV pairs are always clipped, so their faces may move).
+    bool same = plates.size() == inputPlates_.size();
+    for (std::size_t k = 0; same && k < plates.size(); ++k) {
+        const Tplate& p = *plates[k];
+        const int32_t* fields = &inputFields_[5 * k];
+        same = inputPlates_[k] == &p && fields[0] == p.kind && fields[1] == p.GetPointCount() &&
+               fields[2] == p.linkRole && fields[3] == p.linkKey1 && fields[4] == p.linkKey2;
+        if (same && p.kind != Tplate::kKindModule) {
+            const TPoint3* kept = &inputPoints_[static_cast<std::size_t>(inputStart_[k])];
+            for (int v = 0; same && v < p.GetPointCount(); ++v) {
+                const TPoint3& q = p.points[static_cast<std::size_t>(v)];
+                same = q.x == kept[v].x && q.y == kept[v].y && q.z == kept[v].z;
+            }
+        }
+    }
+    if (same) {
+        return;
+    }
+    intersections_.clear();
+    inputPlates_.assign(plates.begin(), plates.end());
+    inputStart_.clear();
+    inputFields_.clear();
+    inputPoints_.clear();
+    for (const Tplate* p : plates) {
+        inputStart_.push_back(static_cast<int>(inputPoints_.size()));
+        inputFields_.insert(inputFields_.end(),
+                            {p->kind, p->GetPointCount(), p->linkRole, p->linkKey1, p->linkKey2});
+        inputPoints_.insert(inputPoints_.end(), p->points.begin(),
+                            p->points.begin() + p->GetPointCount());
+    }
+}
+
+bool TShadowCalculator::FacesIntersect(int i, int j) {
+    const Tplate& pi = *lit_[static_cast<std::size_t>(i)];
+    const Tplate& pj = *lit_[static_cast<std::size_t>(j)];
+    const int si = source_[static_cast<std::size_t>(i)];
+    const int sj = source_[static_cast<std::size_t>(j)];
+    if (referenceScan_ || si < 0 || sj < 0) {
+        return pi.Intersects(pj, context_) != 0;
+    }
+    // The copies are the input plates as they were: the answer of an earlier
+    // calculation holds.
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(si)) << 32 |
+                         static_cast<uint32_t>(sj);
+    const auto it = intersections_.find(key);
+    if (it != intersections_.end()) {
+        return it->second;
+    }
+    const bool cut = pi.Intersects(pj, context_) != 0;
+    intersections_.emplace(key, cut);
+    return cut;
 }

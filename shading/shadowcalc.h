@@ -19,7 +19,9 @@
 #include "shading/reflection.h"
 #include "shading/slottable.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,9 +68,10 @@ public:
     // The ordering of the depth sort: p lies nearer the sun.
     static bool IsNearerToSun(const Tplate& p, const Tplate& q);
 
-    // Candidate pairs from all pairs instead of the grid over the boxes; the
-    // results are the same (the tests compare them).
-    void SetExhaustivePairs(bool on) { exhaustivePairs_ = on; }
+    // Every pair scanned and tested in full, without the candidate grid, the
+    // separation pre-test and the kept intersection answers; the results are
+    // the same (the tests compare them).
+    void SetReferenceScan(bool on) { referenceScan_ = on; }
 
     double SiteAzimuth = 0.0;   // degrees
     double ViewAzimuth = 0.0;   // degrees
@@ -95,6 +98,13 @@ private:
     void CollectCandidates();
     void CheckDrift(int f);
     bool BoxesInteract(int i, int j) const;
+    // The two faces' view outlines lie clearly apart: the clipper finds no
+    // overlap either way.
+    bool ClearlyApart(int i, int j) const;
+    // Tplate::Intersects of faces i and j, kept between calculations for
+    // faces that are unchanged copies of unchanged input plates.
+    bool FacesIntersect(int i, int j);
+    void CheckInputs(const std::vector<Tplate*>& plates);
 
     std::vector<Tplate*> LitPlates;
     std::vector<Tplate*> PanelShadePlates;
@@ -106,6 +116,16 @@ private:
     // calculation.
     std::vector<Tplate*> lit_;
     std::vector<Tplate*> shade_;
+    // Per face of lit_: the input plate it is an unchanged copy of, or -1.
+    std::vector<int> source_;
+    std::vector<int> sortedSource_;
+    int classifying_ = -1;
+    // The kept intersection answers and what they were computed from.
+    std::unordered_map<uint64_t, bool> intersections_;
+    std::vector<const Tplate*> inputPlates_;
+    std::vector<int> inputStart_;
+    std::vector<int32_t> inputFields_;
+    std::vector<TPoint3> inputPoints_;
     Calc::Shadow::Result result_;
     std::vector<int> slivers_;
     std::vector<int> cellFill_;
@@ -130,7 +150,7 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cellItems_;
     std::vector<double> boxes_;
-    bool exhaustivePairs_ = false;
+    bool referenceScan_ = false;
     // The boxes moved beyond the grid's margin: every pair is tried.
     bool boxesDrifted_ = false;
 };

@@ -253,7 +253,7 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
         std::vector<Tplate*> copyList = Pointers(copy);
         TShadowCalculator grid;
         TShadowCalculator pairs;
-        pairs.SetExhaustivePairs(true);
+        pairs.SetReferenceScan(true);
         const double altitude = 10 + unit(random) * 70;
         const double angle = unit(random) * 360;
         PlaceSun(grid, altitude, angle);
