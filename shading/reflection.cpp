@@ -266,12 +266,13 @@ void TReflectionCalc::ProjectPiece(const Tpanel* panel, Tplate& mirror,
     }
 }
 
-bool TReflectionCalc::HideFailed(const Tplate& piece, int nLit, int nShade) const {
+bool TReflectionCalc::HideFailed(const Tplate& piece, int nLit, int nShade) {
+    contain_.Set(piece);
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip_.sun[k] : *clip_.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
-            if (piece.ContainsWithMargin(p.x, p.y) < 0) {
+            if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
                 return true;
             }
         }

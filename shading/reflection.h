@@ -9,6 +9,7 @@
 // hears of every patch on an object under check.
 
 #include "geometry/clip.h"
+#include "geometry/pointinplate.h"
 #include "shading/platepool.h"
 #include "shading/slottable.h"
 
@@ -71,7 +72,7 @@ private:
     // The candidates of one mirror piece into the slots, nearer ones hiding
     // farther ones.
     void HidePatches();
-    bool HideFailed(const Tplate& piece, int nLit, int nShade) const;
+    bool HideFailed(const Tplate& piece, int nLit, int nShade);
     int TakeFreeSlot(int after);
     void EnsureSlotPlates(int count);
     void TurnIntoView(Tplate& plate, double a, double e) const;
@@ -103,6 +104,7 @@ private:
     std::vector<int> collected_;
     Tplate kept_;
     Tplate swap_;
+    TPointInPlate contain_;
 };
 
 namespace Reflect {

@@ -344,11 +344,12 @@ void TShadowCalculator::ClipShadows() {
 
 bool TShadowCalculator::ClipFailed(const Tplate& piece, int nLit, int nShade) {
     TClipPieces& clip = Buffer.GetClip();
+    contain_.Set(piece);
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
-            if (piece.ContainsWithMargin(p.x, p.y) < 0) {
+            if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
                 return true;
             }
         }

@@ -13,6 +13,7 @@
 // no new plates.
 
 #include "geometry/clip.h"
+#include "geometry/pointinplate.h"
 #include "model/sun.h"
 #include "shading/platebuffer.h"
 #include "shading/platepool.h"
@@ -143,6 +144,7 @@ private:
     std::vector<Tplate*> sorted_;
     Tplate kept_;
     Tplate swap_;
+    TPointInPlate contain_;
     // Candidate pairs: for plate i, candidates_[first_[i]] .. first_[i + 1].
     std::vector<int> first_;
     std::vector<int> candidates_;
