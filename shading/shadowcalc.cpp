@@ -23,7 +23,7 @@ constexpr double kSliverArea = 0.0001;
 constexpr double kGridSlack = 0.005;
 // Outlines this far apart along some axis are apart for the clipper, whose
 // tolerances are 0.0004 at most.
-constexpr double kClearGap = 0.002;
+constexpr double kClearGap = 0.001;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -111,9 +111,8 @@ void TShadowCalculator::Calculate(std::vector<Tplate*>& plates) {
         result_.first.swap(lit_);
         result_.second.swap(shade_);
     }
-    // The vectors trade places, so each keeps the room it had.
-    LitPlates.swap(lit_);
-    PanelShadePlates.swap(shade_);
+    LitPlates.assign(lit_.begin(), lit_.end());
+    PanelShadePlates.assign(shade_.begin(), shade_.end());
 }
 
 void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, double b, double c,
