@@ -125,6 +125,23 @@ TEST(ShadowCalculator, IntersectingFacesShadeEachOtherOnlyWithAnArray) {
     }
 }
 
+TEST(ShadowCalculator, FaceMovedOffAnotherShadesItAtTheNextCalculation) {
+    // The same calculator before and after the wall is lifted 0.2 m, clear of
+    // the roof: it then shades the roof from y = 0 to 0.4.
+    std::vector<Tplate> faces = {Flat(0, 0, 0, 0, 4, 4, 1.0),
+                                 WallFacingPlusY(0, 1, 0.5, 1.0, 3.0, 0.9, 3.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 45.0);
+    calc.Calculate(list);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), 16.0, 1e-9);
+    for (TPoint3& p : faces[1].points) {
+        p.z += 0.2;
+    }
+    calc.Calculate(list);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), 16.0 - 0.8, 1e-9);
+}
+
 TEST(ShadowCalculator, BoxesOverlappingByLessThanTheToleranceDoNotInteract) {
     // The sun overhead: a roof at height 1 over an array whose x range meets
     // it by the overlap.
@@ -234,7 +251,7 @@ void ExpectSamePieces(const std::vector<Tplate*>& a, const std::vector<Tplate*>&
 TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int trial = 0; trial < 20; ++trial) {
+    for (int trial = 0; trial < 12; ++trial) {
         std::vector<Tplate> faces;
         int serial = 0;
         for (int k = 0; k < 60; ++k) {
@@ -242,29 +259,48 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
             const double y = unit(random) * 20;
             const double z = unit(random) * 3;
             const double w = 0.3 + unit(random) * 2;
-            const int kind = k % 3 == 0 ? 1 : 0;
+            const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
             faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
             if (k % 4 == 0) {
                 faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
             }
         }
-        std::vector<Tplate> copy = faces;
         std::vector<Tplate*> list = Pointers(faces);
-        std::vector<Tplate*> copyList = Pointers(copy);
+        // One calculator through several suns keeps its intersection answers;
+        // each is compared with a full scan of its own.
         TShadowCalculator grid;
+        for (int step = 0; step < 3; ++step) {
+            std::vector<Tplate> copy = faces;
+            std::vector<Tplate*> copyList = Pointers(copy);
+            TShadowCalculator pairs;
+            pairs.SetReferenceScan(true);
+            const double altitude = 10 + unit(random) * 70;
+            const double angle = unit(random) * 360;
+            PlaceSun(grid, altitude, angle);
+            PlaceSun(pairs, altitude, angle);
+            grid.Calculate(list);
+            pairs.Calculate(copyList);
+            ExpectSamePieces(grid.GetLitPlates(), pairs.GetLitPlates());
+            ExpectSamePieces(grid.GetPanelShadePlates(), pairs.GetPanelShadePlates());
+        }
+        // A moved face is not answered from the kept intersections.
+        for (Tplate& f : faces) {
+            if (f.kind == 0) {
+                for (TPoint3& p : f.points) {
+                    p.z += 0.5;
+                }
+            }
+        }
+        std::vector<Tplate> copy = faces;
+        std::vector<Tplate*> copyList = Pointers(copy);
         TShadowCalculator pairs;
         pairs.SetReferenceScan(true);
-        const double altitude = 10 + unit(random) * 70;
-        const double angle = unit(random) * 360;
-        PlaceSun(grid, altitude, angle);
-        PlaceSun(pairs, altitude, angle);
+        PlaceSun(grid, 40.0, 30.0);
+        PlaceSun(pairs, 40.0, 30.0);
         grid.Calculate(list);
         pairs.Calculate(copyList);
         ExpectSamePieces(grid.GetLitPlates(), pairs.GetLitPlates());
         ExpectSamePieces(grid.GetPanelShadePlates(), pairs.GetPanelShadePlates());
-        // A second run repeats the first exactly.
-        grid.Calculate(list);
-        ExpectSamePieces(grid.GetLitPlates(), pairs.GetLitPlates());
     }
 }
 
