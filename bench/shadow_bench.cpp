@@ -118,9 +118,11 @@ public:
     std::vector<Tpanel*> panels;
 };
 
-void RunYear(benchmark::State& state, TScene& scene) {
+// reference: every pair scanned and tested in full, for comparison.
+void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     const std::vector<Ttime> steps = scene.DaylightSteps();
     TSceneShadowService service(scene.model, scene.colours);
+    service.GetCalculator().SetReferenceScan(reference);
     TModuleShadeContext context;
     TNoSystem system;
     const TShadeCurve curve = ShadeCurves::Default();
@@ -150,17 +152,26 @@ void RunYear(benchmark::State& state, TScene& scene) {
 void BM_HouseYearStep(benchmark::State& state) {
     TScene scene;
     scene.MakeHouse();
-    RunYear(state, scene);
+    RunYear(state, scene, state.range(0) != 0);
 }
-BENCHMARK(BM_HouseYearStep)->Unit(benchmark::kMicrosecond);
+// Argument 1: the full scan, for comparison.
+BENCHMARK(BM_HouseYearStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldYearStep(benchmark::State& state) {
     TScene scene;
     scene.MakeField(static_cast<int>(state.range(0)));
-    RunYear(state, scene);
+    RunYear(state, scene, state.range(1) != 0);
 }
 // 10 rows: the 3,000-module field; fewer rows show the growth with the plates.
-BENCHMARK(BM_FieldYearStep)->Arg(10)->Arg(5)->Arg(2)->Unit(benchmark::kMillisecond);
+// Second argument 1: the full scan, for comparison.
+BENCHMARK(BM_FieldYearStep)
+    ->Args({10, 0})
+    ->Args({5, 0})
+    ->Args({2, 0})
+    ->Args({10, 1})
+    ->Args({5, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void RunPainted(benchmark::State& state, TScene& scene) {
     TSceneShadowService service(scene.model, scene.colours);
