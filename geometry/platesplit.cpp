@@ -231,8 +231,11 @@ bool Tplate::SplitAtTouchingVertex(Tplate& first, Tplate& second) const {
 }
 
 bool Tplate::SplitByScanLines(Tplate& first, Tplate& second, double xLow, double xHigh) const {
-    std::vector<double> values;
-    std::vector<int> edges;
+    // Kept per thread: the shading steps split pieces at every step.
+    thread_local std::vector<double> values;
+    thread_local std::vector<int> edges;
+    values.clear();
+    edges.clear();
     values.reserve(count_);
     edges.reserve(count_);
 

@@ -92,6 +92,9 @@ public:
     virtual bool GetReflectionCheckEnabled() const;
     // The base ignores it; kinds that can reflect store the flag.
     virtual void SetReflectionCheckEnabled(bool enabled);
+    // A free shape marked as reflection screen: it blocks and receives
+    // reflected light but takes no part in shadows. False for every kind here.
+    virtual bool IsReflectionScreen() const { return false; }
 
     // ---- non-virtual members ----
     void Reset();

@@ -16,6 +16,7 @@
 
 #include "core/color.h"
 #include "core/point.h"
+#include "geometry/pointinplate.h"
 #include "model/buttai.h"
 #include "model/panelcell.h"
 #include "model/pvmodule.h"
@@ -106,6 +107,9 @@ struct TModuleShadeContext {
     Tplate mapped;   // its view points in array coordinates
     Tplate module;   // a module plate in its own plane
     Tplate sampling; // the shadow piece in the module's plane
+    // Sample points against the shadow piece, with the angle sum only near
+    // its edges.
+    TPointInPlate containment;
     // Skips sample points outside the shadow piece's bounding box before the
     // containment test (which would refuse them first thing). Off only to
     // compare with the unpruned sampling.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class TPointInPlate;
 class Tplate;
 
 // Sample points per side of a module and per module.
@@ -43,9 +44,11 @@ public:
 
     // Sets the shade marks for the shadow plate on this cell's module plate
     // (mode 0 the centre, 1 and 3 the sample grid). The scratch plates hold the
-    // working copies; the shadow plate itself is not changed.
+    // working copies and the containment test its edges; the shadow plate
+    // itself is not changed.
     void SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode, double width,
-                      double height, Tplate& moduleWork, Tplate& shadowWork, bool pruneByBounds);
+                      double height, Tplate& moduleWork, Tplate& shadowWork,
+                      TPointInPlate& containment, bool pruneByBounds);
 
     // A zeroed grid when the cell has none.
     int32_t* EnsureSampleGrid();

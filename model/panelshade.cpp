@@ -37,7 +37,8 @@ struct TShadowBox {
 };
 
 // Marks one module centred at (cx, cy) by the shadow's view polygon.
-void SampleModule(Tmodule& cell, const Tplate& shadow, const TShadowBox& box, int mode, double cx,
+void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& box, int mode,
+                  double cx,
                   double cy, double hx, double hy, bool prune) {
     if (mode == 0) {
         if ((!prune || (!box.OutsideX(cx, cx) && !box.OutsideY(cy, cy))) &&
@@ -86,7 +87,7 @@ bool LiesOn(const Tplate& shadow, const Tplate& plate) {
 
 void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode,
                            double width, double height, Tplate& moduleWork, Tplate& shadowWork,
-                           bool pruneByBounds) {
+                           TPointInPlate& containment, bool pruneByBounds) {
     if (mode != 0 && mode != 1 && mode != 3) {
         return;
     }
@@ -99,7 +100,8 @@ void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate,
     shadowWork.RotateView(azimuth + kPi, elevation, 0.0, 0.0);
     const double cx = (moduleWork.GetMinX() + moduleWork.GetMaxX()) / 2.0;
     const double cy = (moduleWork.GetMinY() + moduleWork.GetMaxY()) / 2.0;
-    SampleModule(*this, shadowWork, TShadowBox(shadowWork), mode, cx, cy, width / (2.0 * kG),
+    containment.Set(shadowWork);
+    SampleModule(*this, containment, TShadowBox(shadowWork), mode, cx, cy, width / (2.0 * kG),
                  height / (2.0 * kG), pruneByBounds);
 }
 
@@ -133,7 +135,7 @@ void Tpanel::ApplyShadowToModulePlates(const Tplate& shadow, int mode,
         const Tplate& plate = Plates[static_cast<std::size_t>(i)];
         if (LiesOn(shadow, plate)) {
             Cell(i).SampleShadow(plate, shadow, mode, ModuleWidth, ModuleHeight, context.module,
-                                 context.sampling, context.pruneByBounds);
+                                 context.sampling, context.containment, context.pruneByBounds);
         }
     }
 }
@@ -197,6 +199,7 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
     const double hy = ModuleHeight / (2.0 * kG);
     const bool prune = context.pruneByBounds;
     const TShadowBox box(mapped);
+    context.containment.Set(mapped);
     // Rows (from the bottom) and their modules, cell by cell in cell order.
     int rows = 0;
     int perRow = ModuleNumberHorizontal;
@@ -245,7 +248,7 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
             } else {
                 cx = (j + 0.5) * cw + r * s;
             }
-            SampleModule(Cell(i), mapped, box, mode, cx, cy, hx, hy, prune);
+            SampleModule(Cell(i), context.containment, box, mode, cx, cy, hx, hy, prune);
         }
     }
 }

@@ -1,0 +1,203 @@
+// The shaded yield's hot path: one time step of the scene-shadow service
+// (shadows of every face for the sun of the step) and the module shade rates
+// from its panel shade list, stepped through a year of 10-minute daylight
+// steps (about 26,000 in Tokyo), for
+// - a house: an 8 m building 6 m high with a 30-module array on its roof and
+//   a tree beside it;
+// - a field: 3,000 modules in 100 arrays of 30, each module its own plate, in
+//   ten rows with trees along two sides;
+// reflected light off, as the yield runs. Also one painted step of each with
+// reflected light on, and the field's step at growing sizes, whose times show
+// how the cost grows with the number of plates.
+//
+// Each iteration is the next daylight step of the year; the counter "year_s"
+// is the time per step times the number of daylight steps.
+
+#include "core/colorsetting.h"
+#include "document/cadmanager.h"
+#include "document/moduleshade.h"
+#include "document/shadecurve.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/sun.h"
+#include "model/tree.h"
+#include "shading/sceneshadowservice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct TNoSystem : TModuleShadeSystem {
+    bool IsValidIndex(int, int, int) const override { return false; }
+    void SetModuleShade(int, int, int, bool, double, int32_t, int32_t, int32_t) override {}
+    void ResetModuleEntries() override {}
+};
+
+Tpanel* AddArray(TCadManager& model, int h, int v, double tilt, TPoint3 at, bool modulePlates) {
+    auto* p = new Tpanel;
+    p->ArrayShape = PANEL_KUKEI;
+    p->ModuleNumberHorizontal = h;
+    p->ModuleNumberVertical = v;
+    p->ModuleWidth = 1.0;
+    p->ModuleHeight = 1.65;
+    p->PitchHorizontal = 0.02;
+    p->PitchVertical = 0.02;
+    p->RoofMaterialChecked = modulePlates;
+    p->SetTilt(tilt);
+    p->SetPosition(at);
+    p->ReflectedLightVisible = true;
+    model.Add(p);
+    return p;
+}
+
+void AddTree(TCadManager& model, TPoint3 at) {
+    auto* tree = new TTree;
+    tree->SetDefaultShape();
+    tree->SetPosition(at);
+    model.Add(tree);
+}
+
+class TScene {
+public:
+    TScene() {
+        Tsetubi site = model.GetSetubi();
+        site.siteLatitude = 35.7;
+        site.siteLongitude = 139.7;
+        model.SetSetubi(site);
+    }
+
+    void MakeHouse() {
+        auto* building = new Tbuild;
+        building->SetDefaultShape();
+        building->Height = 6.0;
+        model.Add(building);
+        panels.push_back(AddArray(model, 6, 5, 30.0, {1.0, 1.0, 6.05}, false));
+        AddTree(model, {-6.0, -4.0, 0.0});
+    }
+
+    void MakeField(int rows) {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                panels.push_back(
+                    AddArray(model, 10, 3, 20.0, {c * 11.0, r * 6.0, 0.5}, true));
+            }
+        }
+        for (int k = 0; k < rows; ++k) {
+            AddTree(model, {-8.0, k * 6.0, 0.0});
+        }
+        for (int k = 0; k < 10; ++k) {
+            AddTree(model, {k * 11.0 + 5.0, -9.0, 0.0});
+        }
+    }
+
+    // The daylight steps of a year at 10 minutes.
+    std::vector<Ttime> DaylightSteps() const {
+        std::vector<Ttime> steps;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                const Ttime date(2023, month, day, 0, 0, 0);
+                if (date.GetMonth() != month) {
+                    continue;
+                }
+                for (int m = 0; m < 24 * 60; m += 10) {
+                    const Ttime t(2023, month, day, m / 60, m % 60, 0);
+                    if (Tsun::CalcAltitudeAt(model.GetSetubi(), t) > 0.01 * 3.14159265 / 180) {
+                        steps.push_back(t);
+                    }
+                }
+            }
+        }
+        return steps;
+    }
+
+    TCadManager model;
+    TColorSetting colours;
+    std::vector<Tpanel*> panels;
+};
+
+// reference: every pair scanned and tested in full, for comparison.
+void RunYear(benchmark::State& state, TScene& scene, bool reference) {
+    const std::vector<Ttime> steps = scene.DaylightSteps();
+    TSceneShadowService service(scene.model, scene.colours);
+    service.GetCalculator().SetReferenceScan(reference);
+    TModuleShadeContext context;
+    TNoSystem system;
+    const TShadeCurve curve = ShadeCurves::Default();
+    // Warm: the pools grow to what the year's steps need.
+    for (std::size_t w = 0; w < steps.size(); w += 97) {
+        service.Calculate(steps[w]);
+    }
+    std::size_t k = 0;
+    std::size_t plates = 0;
+    for (auto _ : state) {
+        service.Calculate(steps[k]);
+        ModuleShade::CalcModuleShade(scene.panels, service.GetSun(),
+                                     service.GetPanelShadePieces(), 1, curve, system, context);
+        benchmark::DoNotOptimize(service.GetPanelShadePieces().data());
+        plates = service.GetScenePlates().size();
+        k = (k + 1) % steps.size();
+    }
+    state.counters["steps"] = static_cast<double>(steps.size());
+    state.counters["plates"] = static_cast<double>(plates);
+    // Seconds per step times the steps of the year.
+    state.counters["year_s"] =
+        benchmark::Counter(1.0 / static_cast<double>(steps.size()),
+                           benchmark::Counter::kIsIterationInvariantRate |
+                               benchmark::Counter::kInvert);
+}
+
+void BM_HouseYearStep(benchmark::State& state) {
+    TScene scene;
+    scene.MakeHouse();
+    RunYear(state, scene, state.range(0) != 0);
+}
+// Argument 1: the full scan, for comparison.
+BENCHMARK(BM_HouseYearStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldYearStep(benchmark::State& state) {
+    TScene scene;
+    scene.MakeField(static_cast<int>(state.range(0)));
+    RunYear(state, scene, state.range(1) != 0);
+}
+// 10 rows: the 3,000-module field; fewer rows show the growth with the plates.
+// Second argument 1: the full scan, for comparison.
+BENCHMARK(BM_FieldYearStep)
+    ->Args({10, 0})
+    ->Args({5, 0})
+    ->Args({2, 0})
+    ->Args({10, 1})
+    ->Args({5, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void RunPainted(benchmark::State& state, TScene& scene) {
+    TSceneShadowService service(scene.model, scene.colours);
+    scene.model.GetTime().SetTotalSeconds(Ttime(2023, 12, 21, 9, 0, 0).GetTotalSeconds());
+    scene.model.GetSun().CalcPosition(scene.model.GetSetubi(), scene.model.GetTime());
+    std::vector<Tplate*> plates = scene.model.MakeScenePlates(scene.colours, false);
+    service.CalculateView(scene.model, plates, scene.colours);
+    for (auto _ : state) {
+        service.CalculateView(scene.model, plates, scene.colours);
+        benchmark::DoNotOptimize(service.GetLitPlates().data());
+    }
+    state.counters["lit"] = static_cast<double>(service.GetLitPlates().size());
+}
+
+void BM_HousePaintedStep(benchmark::State& state) {
+    TScene scene;
+    scene.MakeHouse();
+    RunPainted(state, scene);
+}
+BENCHMARK(BM_HousePaintedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldPaintedStep(benchmark::State& state) {
+    TScene scene;
+    scene.MakeField(10);
+    RunPainted(state, scene);
+}
+BENCHMARK(BM_FieldPaintedStep)->Unit(benchmark::kMillisecond);
+
+} // namespace

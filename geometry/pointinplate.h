@@ -1,0 +1,37 @@
+#pragma once
+// Many points against one plate's view polygon, with the answers of
+// Tplate::Contains and Tplate::ContainsWithMargin. Those sum the angles that
+// the edges subtend (an acos per vertex); here a point clear of every edge is
+// decided by its winding number, which for such a point is what the angle sum
+// counts, and only a point within the band along an edge is handed to the
+// plate's own test. Set copies the edges; the plate must not change while the
+// answers are used.
+
+#include <vector>
+
+class Tplate;
+
+class TPointInPlate {
+public:
+    // Points nearer an edge than this take the angle sum.
+    static constexpr double kBand = 0.001;
+
+    void Set(const Tplate& plate);
+    bool Contains(double x, double y) const;
+    int ContainsWithMargin(double x, double y) const;
+
+private:
+    // The winding number of a point clear of every edge; false when the point
+    // lies within the band of one.
+    bool Winding(double x, double y, int& winding) const;
+
+    const Tplate* plate_ = nullptr;
+    int count_ = 0;
+    double minX_ = 0.0;
+    double maxX_ = 0.0;
+    double minY_ = 0.0;
+    double maxY_ = 0.0;
+    // Per edge: start x, y, direction x, y, and 1 / squared length (0 for a
+    // zero edge).
+    std::vector<double> edges_;
+};

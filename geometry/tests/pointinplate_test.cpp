@@ -1,0 +1,88 @@
+#include "geometry/pointinplate.h"
+
+#include "geometry/plate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace {
+
+// A random polygon in the view: star-shaped about the origin, or with its
+// vertices in random order (self-crossing), some vertices repeated.
+Tplate RandomPolygon(std::mt19937& random, bool crossing) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int n = 3 + static_cast<int>(unit(random) * 9);
+    Tplate p;
+    p.SetPointCount(n);
+    for (int k = 0; k < n; ++k) {
+        const double a = crossing ? unit(random) * 2 * std::numbers::pi
+                                  : 2 * std::numbers::pi * (k + 0.8 * unit(random)) / n;
+        const double r = 0.2 + unit(random) * 3;
+        p.SetViewPoint(k, {r * std::cos(a), r * std::sin(a), 0.0});
+    }
+    if (n > 4 && unit(random) < 0.2) {
+        p.SetViewPoint(2, p.GetViewPoint(1));
+    }
+    return p;
+}
+
+// Points anywhere, on and near the vertices and edges, and on edge lines
+// beyond the edges.
+std::vector<TPoint2> ProbePoints(std::mt19937& random, const Tplate& p) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<TPoint2> points;
+    for (int k = 0; k < 40; ++k) {
+        points.emplace_back(unit(random) * 8 - 4, unit(random) * 8 - 4);
+    }
+    const int n = p.GetPointCount();
+    for (int e = 0; e < n; ++e) {
+        const TPoint3& a = p.GetViewPoint(e);
+        const TPoint3& b = p.GetViewPoint((e + 1) % n);
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        points.emplace_back(a.x, a.y);
+        for (const double t : {0.5, unit(random), -0.3, 1.4}) {
+            for (const double off : {0.0, 1e-9, 3e-4, -3e-4, 9e-4, 1.1e-3, -2e-3}) {
+                const double nx = length > 0 ? -dy / length : 0.0;
+                const double ny = length > 0 ? dx / length : 0.0;
+                points.emplace_back(a.x + t * dx + off * nx, a.y + t * dy + off * ny);
+            }
+        }
+    }
+    return points;
+}
+
+TEST(PointInPlate, AnswersAsTheAngleSumDoes) {
+    std::mt19937 random(17);
+    int inside = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        Tplate plate = RandomPolygon(random, trial % 3 == 0);
+        TPointInPlate test;
+        test.Set(plate);
+        for (const TPoint2& q : ProbePoints(random, plate)) {
+            const bool contains = plate.Contains(q.x, q.y);
+            ASSERT_EQ(test.Contains(q.x, q.y), contains) << trial << " " << q.x << " " << q.y;
+            ASSERT_EQ(test.ContainsWithMargin(q.x, q.y), plate.ContainsWithMargin(q.x, q.y))
+                << trial << " " << q.x << " " << q.y;
+            inside += contains ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+}
+
+TEST(PointInPlate, PlatesWithoutAreaContainNothing) {
+    Tplate two;
+    two.SetPointCount(2);
+    two.SetViewPoint(0, {0.0, 0.0, 0.0});
+    two.SetViewPoint(1, {1.0, 1.0, 0.0});
+    TPointInPlate test;
+    test.Set(two);
+    EXPECT_FALSE(test.Contains(0.5, 0.5));
+    EXPECT_EQ(test.ContainsWithMargin(0.5, 0.5), two.ContainsWithMargin(0.5, 0.5));
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The plate pool of the shadow clipping: the work plates that hold the lit
+// pieces while a calculation cuts them, and the two output arrays of the
+// clipping operation. A calculator reuses it for every calculation.
+
+#include "geometry/clip.h"
+#include "geometry/plate.h"
+
+#include <memory>
+#include <vector>
+
+namespace Calc::Shadow {
+
+class TPlateBuffer {
+public:
+    static constexpr int kInitialCount = 2000;
+
+    explicit TPlateBuffer(int count = kInitialCount);
+    TPlateBuffer(const TPlateBuffer&) = delete;
+    TPlateBuffer& operator=(const TPlateBuffer&) = delete;
+
+    // New work plates, count of them; the old ones and their pieces are gone.
+    void Resize(int count);
+    // More work plates beside the ones there, whose pieces stay.
+    void Grow(int count);
+    int GetCount() const { return static_cast<int>(work_.size()); }
+    Tplate& GetWork(int slot) { return *work_[static_cast<std::size_t>(slot)]; }
+
+    // First output array (what stays lit) and second (what lies in shade).
+    TClipPieces& GetClip() { return *clip_; }
+
+private:
+    std::vector<std::unique_ptr<Tplate>> work_;
+    std::unique_ptr<TClipPieces> clip_;
+};
+
+} // namespace Calc::Shadow

@@ -1,0 +1,82 @@
+#include "shading/sceneshadowservice.h"
+
+#include "document/cadmanager.h"
+#include "document/collisions.h"
+#include "model/cadtype.h"
+#include "model/makeplates.h"
+
+#include <algorithm>
+
+TSceneShadowService::TSceneShadowService(TCadManager& model, const TColorSetting& colours)
+    : model_(model), colours_(colours) {}
+
+std::vector<Tplate*>& TSceneShadowService::GetScenePlates() {
+    const int month = model_.GetTime().GetMonth();
+    if (platesValid_ && month != builtMonth_) {
+        const auto& elements = model_.Elements();
+        if (std::any_of(elements.begin(), elements.end(),
+                        [](const Tbuttai* o) { return o->GetCadType() == CAD_TREE; })) {
+            platesValid_ = false;
+        }
+    }
+    if (!platesValid_) {
+        Rebuild();
+    }
+    return plates_;
+}
+
+void TSceneShadowService::Rebuild() {
+    // The document's scene without the sun and the sections. The collision
+    // list is left alone: a yield step has no use for it.
+    objects_.clear();
+    for (Tbuttai* o : model_.Elements()) {
+        if (o->GetCadType() != CAD_SECTION && o->GetCadType() != CAD_SUN) {
+            objects_.push_back(o);
+        }
+    }
+    plates_ = MakeObjectPlates(objects_, colours_);
+    builtMonth_ = model_.GetTime().GetMonth();
+    platesValid_ = true;
+    ++rebuilds_;
+}
+
+void TSceneShadowService::Calculate(const Ttime& time) {
+    if (frozen_) {
+        return;
+    }
+    model_.GetTime().SetTotalSeconds(time.GetTotalSeconds());
+    calculator_.SetFromDocument(model_);
+    calculator_.CalcPosition(model_.GetSetubi(), model_.GetTime());
+    // Arrays that follow the sun have new plates at every position.
+    if (Collisions::UpdateTrackingPanels(model_.Elements(), calculator_)) {
+        platesValid_ = false;
+    }
+    std::vector<Tplate*>& plates = GetScenePlates();
+    calculator_.ReflectionEnabled = false;
+    calculator_.Calculate(plates);
+    CollectPanelShade();
+}
+
+void TSceneShadowService::CalculateShadows() {
+    frozen_ = false;
+    const Ttime now = model_.GetTime();
+    Calculate(now);
+    frozen_ = true;
+}
+
+void TSceneShadowService::CalculateView(const TCadManager& model, std::vector<Tplate*>& plates,
+                                        const TColorSetting& colours) {
+    if (frozen_) {
+        return;
+    }
+    calculator_.SetFromDocument(model);
+    calculator_.ReflectionEnabled = viewReflection_;
+    calculator_.Calculate(plates);
+    calculator_.AssignReflectionColors(colours);
+    CollectPanelShade();
+}
+
+void TSceneShadowService::CollectPanelShade() {
+    const std::vector<Tplate*>& pieces = calculator_.GetPanelShadePlates();
+    panelShade_.assign(pieces.begin(), pieces.end());
+}

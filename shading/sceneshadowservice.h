@@ -1,0 +1,80 @@
+#pragma once
+// Shadows of a document's scene, shared by the CAD view and the yield run.
+// The service keeps the document's scene plates (no sun, no sections) and
+// rebuilds them only when the objects change, when tracking arrays turn with
+// the sun, or when the model month changes the trees' foliage; it places its
+// own copy of the sun for each time step and runs its one shadow calculator,
+// with its one clip context. One service per worker thread, each on its own
+// copy of the model; the CAD view gives it its own plates to draw.
+//
+// The yield run calculates without reflected light (it reads only the panel
+// shade list, which CalcModuleShade takes); painted views keep it.
+// CalculateShadows freezes the results, so that a repaint shows what a yield
+// step used, until ReleaseShadows.
+
+#include "core/ttime.h"
+#include "shading/shadowcalc.h"
+
+#include <vector>
+
+class TCadManager;
+class TColorSetting;
+class Tplate;
+
+class TSceneShadowService {
+public:
+    TSceneShadowService(TCadManager& model, const TColorSetting& colours);
+    TSceneShadowService(const TSceneShadowService&) = delete;
+    TSceneShadowService& operator=(const TSceneShadowService&) = delete;
+
+    // Objects were added, removed or changed, or something else rebuilt
+    // their plates: the scene is rebuilt at its next use.
+    void InvalidatePlates() { platesValid_ = false; }
+    // The scene plates, rebuilt when invalid or when the month of the model
+    // time is not the month they were built for and there are trees.
+    std::vector<Tplate*>& GetScenePlates();
+    // Number of scene rebuilds so far.
+    int GetRebuildCount() const { return rebuilds_; }
+
+    // One yield step: the model time becomes the time, the sun is placed for
+    // it, tracking arrays are aimed, and the scene's shadows are calculated
+    // without reflected light. Nothing happens while frozen.
+    void Calculate(const Ttime& time);
+    // The shadows of the current model time, frozen until ReleaseShadows.
+    void CalculateShadows();
+    void ReleaseShadows() { frozen_ = false; }
+    bool IsFrozen() const { return frozen_; }
+
+    // A painted view: the caller's plates under the sun, site azimuth and
+    // view of the given model (the document or a copy of it), with reflected
+    // light unless switched off. Nothing happens while frozen.
+    void CalculateView(const TCadManager& model, std::vector<Tplate*>& plates,
+                       const TColorSetting& colours);
+    void SetViewReflection(bool on) { viewReflection_ = on; }
+
+    // The pieces of PV-array faces in shade, for CalcModuleShade.
+    const std::vector<const Tplate*>& GetPanelShadePieces() const { return panelShade_; }
+    const std::vector<Tplate*>& GetLitPlates() const { return calculator_.GetLitPlates(); }
+    const std::vector<Tplate*>& GetPanelShadePlates() const {
+        return calculator_.GetPanelShadePlates();
+    }
+    // The sun of the last calculation.
+    const Tsun& GetSun() const { return calculator_; }
+    TShadowCalculator& GetCalculator() { return calculator_; }
+
+private:
+    void Rebuild();
+    void CollectPanelShade();
+
+    TCadManager& model_;
+    const TColorSetting& colours_;
+    TShadowCalculator calculator_;
+    std::vector<Tbuttai*> objects_;
+    std::vector<Tplate*> plates_;
+    std::vector<const Tplate*> panelShade_;
+    bool platesValid_ = false;
+    int builtMonth_ = 0;
+    int rebuilds_ = 0;
+    bool frozen_ = false;
+    bool viewReflection_ = true;
+};

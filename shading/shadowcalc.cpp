@@ -1,0 +1,682 @@
+#include "shading/shadowcalc.h"
+
+#include "document/cadmanager.h"
+#include "geometry/plate.h"
+#include "model/buttai.h"
+#include "model/cadtype.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+// Sun-view boxes must overlap by this much in x and in y to interact.
+constexpr double kBoxOverlap = 0.0004;
+// A lit piece of smaller view area is shade.
+constexpr double kSliverArea = 0.0001;
+// The candidate grid widens every box by this much. Casting snaps window
+// vertices onto the receiver's (by up to 0.0004 each time), so boxes move a
+// little while the pairs are walked; while none has moved by more than this,
+// the grid holds every pair that the box test can pass.
+constexpr double kGridSlack = 0.005;
+// Outlines this far apart along some axis are apart for the clipper, whose
+// tolerances are 0.0004 at most.
+constexpr double kClearGap = 0.001;
+
+bool IsFreeOrBackground(const Tplate& p) {
+    return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
+}
+
+// An unset view record holds not-a-number angles.
+double OrZero(double v) {
+    return std::isnan(v) ? 0.0 : v;
+}
+
+void CopyPieceAttributes(Tplate& out, const Tplate& piece) {
+    out.color = piece.color;
+    out.shadeColor = piece.shadeColor;
+    out.backFacing = piece.backFacing;
+    out.objectIndex = piece.objectIndex;
+    out.plateIndex = piece.plateIndex;
+}
+
+bool IsPanelShadePiece(const Tplate& p) {
+    return p.kind == Tplate::kKindModule && !p.backFacing;
+}
+
+} // namespace
+
+TShadowCalculator::TShadowCalculator(::Shadow::TReflectionRecorder* recorder)
+    : Buffer(Calc::Shadow::TPlateBuffer::kInitialCount),
+      Reflection(std::make_unique<TReflectionCalc>(this, 0.0, recorder)) {}
+
+TShadowCalculator::~TShadowCalculator() {
+    Clear();
+}
+
+void TShadowCalculator::SetFromDocument(const TCadManager& model) {
+    Tsun::operator=(model.GetSun());
+    SiteAzimuth = model.GetAzimuth();
+    ViewAzimuth = OrZero(model.GetView().GetDirection());
+    ViewElevation = OrZero(model.GetView().GetElevation());
+}
+
+bool TShadowCalculator::IsShadowParticipant(const Tplate& plate) {
+    if (plate.kind == CAD_FREE && plate.owner && plate.owner->IsReflectionScreen()) {
+        return false;
+    }
+    return TCadType(plate.kind).CastsShadow();
+}
+
+bool TShadowCalculator::IsNearerToSun(const Tplate& p, const Tplate& q) {
+    return p.GetMeanZ() > q.GetMeanZ();
+}
+
+void TShadowCalculator::Clear() {
+    LitPlates.clear();
+    PanelShadePlates.clear();
+    copies_.Reset();
+    shadePieces_.Reset();
+    litPieces_.Reset();
+    if (Reflection) {
+        Reflection->ClearTables();
+    }
+}
+
+void TShadowCalculator::AssignReflectionColors(const TColorSetting& colors) {
+    Reflection->AssignColors(colors);
+}
+
+void TShadowCalculator::Calculate(std::vector<Tplate*>& plates) {
+    Clear();
+    if (plates.empty() || !IsAboveHorizon(true)) {
+        return;
+    }
+    const int n = static_cast<int>(plates.size());
+    if (Buffer.GetCount() < 5 * n) {
+        Buffer.Resize(10 * n);
+    }
+    CheckInputs(plates);
+    const double a = SiteAzimuth * kDegree + Azimuth;
+    const double b = GetAltitude();
+    ProjectShadows(plates, a, b, ViewAzimuth * kDegree, ViewElevation * kDegree);
+    if (ReflectionEnabled) {
+        Reflection->SetSun(this);
+        Reflection->SetSiteAzimuth(SiteAzimuth);
+        result_.first.swap(lit_);
+        result_.second.swap(shade_);
+        Reflection->Calculate(plates, result_);
+        result_.first.swap(lit_);
+        result_.second.swap(shade_);
+    }
+    LitPlates.assign(lit_.begin(), lit_.end());
+    PanelShadePlates.assign(shade_.begin(), shade_.end());
+}
+
+void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, double b, double c,
+                                       double d) {
+    lit_.clear();
+    shade_.clear();
+    source_.clear();
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        Tplate* p = plates[k];
+        p->RotateView(a, b, 0.0, 0.0);
+        p->CalcEdgeEquations(false);
+        classifying_ = static_cast<int>(k);
+        ClassifyPlate(*p);
+    }
+    for (Tplate* p : lit_) {
+        if (IsFreeOrBackground(*p)) {
+            // Lit on whichever side faces the sun: shown only when that side
+            // faces the viewer.
+            p->RotateView(c, d, 0.0, 0.0);
+            p->backFacing = !p->IsClockwise(true);
+            p->RotateView(a, b, 0.0, 0.0);
+        }
+    }
+    for (std::size_t k = 0; k < lit_.size(); ++k) {
+        if (lit_[k]->CalcEdgeEquations(true) != 0) {
+            source_[k] = -1;
+        }
+    }
+    ClipShadows();
+    for (Tplate* p : lit_) {
+        p->inShadow = false;
+        p->UnrotateView(a, b);
+    }
+    for (Tplate* p : shade_) {
+        p->inShadow = true;
+        p->UnrotateView(a, b);
+    }
+}
+
+void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
+    if (!IsShadowParticipant(plate)) {
+        return;
+    }
+    Tplate* copy = copies_.TakeCopy(plate);
+    const int removed = copy->RemoveSamePoints();
+    if (removed == -1) {
+        copies_.ReturnLast();
+        return;
+    }
+    const int source = removed == 0 ? classifying_ : -1;
+    const bool panel = copy->kind == Tplate::kKindModule;
+    if (copy->IsDegenerate()) {
+        // Seen edge-on from the sun: no light reaches the module side.
+        if (panel) {
+            copy->backFacing = true;
+            shade_.push_back(copy);
+        } else {
+            copies_.ReturnLast();
+        }
+        return;
+    }
+    if (copy->IsClockwise(false)) {
+        lit_.push_back(copy);
+        source_.push_back(source);
+        return;
+    }
+    if (panel) {
+        // The module side lies in shade, but the array still casts.
+        Tplate* reversed = copies_.TakeCopy(*copy);
+        reversed->Reverse();
+        reversed->backFacing = true;
+        lit_.push_back(reversed);
+        source_.push_back(-1);
+        copy->backFacing = true;
+        shade_.push_back(copy);
+    } else if (IsFreeOrBackground(*copy)) {
+        copy->Reverse();
+        lit_.push_back(copy);
+        source_.push_back(-1);
+    } else {
+        // The body's sunward faces cast the same shadow.
+        copies_.ReturnLast();
+    }
+}
+
+void TShadowCalculator::SortByDepth() {
+    const std::size_t n = lit_.size();
+    depth_.resize(n);
+    order_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        depth_[k] = lit_[k]->GetMeanZ();
+        order_[k] = static_cast<int>(k);
+    }
+    // Equal depths keep their input order, so a calculation repeats exactly.
+    std::sort(order_.begin(), order_.end(), [this](int p, int q) {
+        const double dp = depth_[static_cast<std::size_t>(p)];
+        const double dq = depth_[static_cast<std::size_t>(q)];
+        return dp > dq || (!(dq > dp) && p < q);
+    });
+    sorted_.resize(n);
+    sortedSource_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        sorted_[k] = lit_[static_cast<std::size_t>(order_[k])];
+        sortedSource_[k] = source_[static_cast<std::size_t>(order_[k])];
+    }
+    lit_.swap(sorted_);
+    source_.swap(sortedSource_);
+}
+
+int TShadowCalculator::NumberGroups() {
+    const std::size_t n = lit_.size();
+    order_.resize(n);
+    group_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        order_[k] = static_cast<int>(k);
+    }
+    std::sort(order_.begin(), order_.end(), [this](int p, int q) {
+        const int sp = lit_[static_cast<std::size_t>(p)]->serial;
+        const int sq = lit_[static_cast<std::size_t>(q)]->serial;
+        return sp < sq || (sp == sq && p < q);
+    });
+    int groups = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto at = static_cast<std::size_t>(order_[k]);
+        if (k > 0 && lit_[at]->serial != lit_[static_cast<std::size_t>(order_[k - 1])]->serial) {
+            ++groups;
+        }
+        group_[at] = groups;
+    }
+    return n == 0 ? 0 : groups + 1;
+}
+
+bool TShadowCalculator::BoxesInteract(int i, int j) const {
+    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
+    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
+    return !(p.GetMaxX() < q.GetMinX() + kBoxOverlap || p.GetMinX() > q.GetMaxX() - kBoxOverlap ||
+             p.GetMaxY() < q.GetMinY() + kBoxOverlap || p.GetMinY() > q.GetMaxY() - kBoxOverlap);
+}
+
+void TShadowCalculator::ClipShadows() {
+    const int n = static_cast<int>(lit_.size());
+    SortByDepth();
+    const int groups = NumberGroups();
+    if (Buffer.GetCount() < n) {
+        Buffer.Grow(n);
+    }
+    slots_.Start(Buffer.GetCount(), groups);
+    for (int k = 0; k < n; ++k) {
+        Buffer.GetWork(k).CopyFrom(*lit_[static_cast<std::size_t>(k)]);
+        slots_.Use(k, group_[static_cast<std::size_t>(k)]);
+    }
+    active_.assign(static_cast<std::size_t>(n), 1);
+    CollectCandidates();
+
+    for (int i = 0; i + 1 < n; ++i) {
+        int next = first_.empty() ? 0 : first_[static_cast<std::size_t>(i)];
+        int j = i;
+        while (active_[static_cast<std::size_t>(i)]) {
+            // The next partner: from the grid, or every later plate once the
+            // boxes have moved too far for it.
+            if (boxesDrifted_ || first_.empty()) {
+                if (++j >= n) {
+                    break;
+                }
+            } else {
+                if (next >= first_[static_cast<std::size_t>(i) + 1]) {
+                    break;
+                }
+                j = candidates_[static_cast<std::size_t>(next++)];
+            }
+            Tplate& pi = *lit_[static_cast<std::size_t>(i)];
+            Tplate& pj = *lit_[static_cast<std::size_t>(j)];
+            if (!active_[static_cast<std::size_t>(j)] ||
+                (pi.linkRole == Tplate::kLinkAttached && pj.linkRole == Tplate::kLinkAttached) ||
+                !BoxesInteract(i, j)) {
+                continue;
+            }
+            // Faces that meet or cut each other do not shade each other; PV
+            // arrays are always tried.
+            if (pi.kind != Tplate::kKindModule && pj.kind != Tplate::kKindModule &&
+                FacesIntersect(i, j)) {
+                continue;
+            }
+            // The clipper would find no overlap in either order.
+            if (!referenceScan_ && ClearlyApart(i, j)) {
+                continue;
+            }
+            int f = i;
+            int g = j;
+            int r = TestClipPlates(context_, pi, pj);
+            if (r == kClipPlateChange) {
+                r = TestClipPlates(context_, pj, pi);
+                f = j;
+                g = i;
+            }
+            const Tplate& caster = *lit_[static_cast<std::size_t>(f)];
+            const Tplate& receiver = *lit_[static_cast<std::size_t>(g)];
+            if (r == kClipNoOverlap || r == kClipPlateChange ||
+                caster.linkRole == Tplate::kLinkAttached ||
+                (receiver.linkRole == Tplate::kLinkAttached &&
+                 receiver.linkKey1 == caster.linkKey1 && receiver.linkKey2 == caster.linkKey2)) {
+                continue;
+            }
+            ClipReceiver(f, g);
+            if (slots_.IsGroupEmpty(group_[static_cast<std::size_t>(g)])) {
+                // Wholly in shade: whatever lies behind it lies behind its
+                // caster too.
+                active_[static_cast<std::size_t>(g)] = 0;
+            }
+            CheckDrift(f);
+        }
+    }
+
+    // The lit pieces, in slot order; pieces whose lit side is not shown stay
+    // out.
+    lit_.clear();
+    int left = slots_.GetUsedCount();
+    for (int s = 0; s < slots_.GetCount() && left > 0; ++s) {
+        if (slots_.IsUsed(s)) {
+            --left;
+            const Tplate& piece = Buffer.GetWork(s);
+            if (!piece.backFacing) {
+                lit_.push_back(litPieces_.TakeCopy(piece));
+            }
+        }
+    }
+}
+
+bool TShadowCalculator::ClipFailed(const Tplate& piece, int nLit, int nShade) {
+    TClipPieces& clip = Buffer.GetClip();
+    contain_.Set(piece);
+    for (int k = 0; k < nLit + nShade; ++k) {
+        const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
+        for (int v = 0; v < out.GetPointCount(); ++v) {
+            const TPoint3& p = out.GetViewPoint(v);
+            if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int TShadowCalculator::TakeFreeSlot(int after) {
+    int slot = after < 0 ? slots_.FindFree() : slots_.FindFreeAfter(after);
+    if (slot < 0) {
+        // No piece is lost for lack of room: the pool grows.
+        slot = slots_.GetCount();
+        const int count = std::max(2 * slots_.GetCount(), slot + 1);
+        Buffer.Grow(count);
+        slots_.Grow(count);
+    }
+    return slot;
+}
+
+void TShadowCalculator::ClipReceiver(int f, int g) {
+    Tplate& caster = *lit_[static_cast<std::size_t>(f)];
+    TClipPieces& clip = Buffer.GetClip();
+    slots_.CollectGroup(group_[static_cast<std::size_t>(g)], collected_);
+    for (std::size_t c = 0; c < collected_.size(); ++c) {
+        const int s = collected_[c];
+        Tplate& piece = Buffer.GetWork(s);
+        kept_.CopyFrom(piece);
+        const int group = slots_.GetGroup(s);
+        slots_.Free(s);
+        const int casterSerial = caster.serial;
+        int nLit = 0;
+        int nShade = 0;
+        int r2 = ClipPlates(context_, caster, piece, clip.sun, clip.shadow, nLit, nShade, true);
+        // A trace the clipper could not finish, or pieces it could not store,
+        // leave the piece as it was for this caster.
+        const bool clipperFault =
+            context_.GetFault() != TClipFault::None || context_.GetDroppedPieces() > 0;
+        if (r2 == kClipPlateChange) {
+            nLit = 0;
+            nShade = 0;
+        }
+        for (int k = 0; k < nLit; ++k) {
+            CopyPieceAttributes(*clip.sun[k], piece);
+        }
+        for (int k = 0; k < nShade; ++k) {
+            CopyPieceAttributes(*clip.shadow[k], piece);
+        }
+        bool failed;
+        if (caster.serial != casterSerial) {
+            // The clipper exchanged the two plates: the piece lies in front.
+            swap_.CopyFrom(caster);
+            caster.CopyFrom(piece);
+            piece.CopyFrom(swap_);
+            failed = true;
+        } else {
+            failed = clipperFault || ClipFailed(piece, nLit, nShade);
+        }
+        if (r2 == kClipWindowInside && !failed) {
+            // The piece was cut in two across the caster: the halves are
+            // clipped again by the same caster.
+            int last = s;
+            for (int k = 0; k < nLit; ++k) {
+                const int t = TakeFreeSlot(last);
+                Buffer.GetWork(t).CopyFrom(*clip.sun[k]);
+                slots_.Use(t, group);
+                collected_.push_back(t);
+                last = t;
+            }
+            continue;
+        }
+        // Lit slivers count as shade.
+        slivers_.clear();
+        for (int k = 0; k < nLit; ++k) {
+            Tplate& out = *clip.sun[k];
+            if (out.GetPointCount() >= 3 && std::fabs(out.GetViewArea()) < kSliverArea) {
+                slivers_.push_back(k);
+                r2 = kClipOverlap;
+            }
+        }
+        if (r2 == kClipNoOverlap || r2 == kClipPlateChange || r2 == kClipWindowInside || failed) {
+            piece.CopyFrom(kept_);
+            slots_.Use(s, group);
+            continue;
+        }
+        std::size_t nextSliver = 0;
+        for (int k = 0; k < nLit; ++k) {
+            const Tplate& out = *clip.sun[k];
+            if (nextSliver < slivers_.size() && slivers_[nextSliver] == k) {
+                ++nextSliver;
+                continue;
+            }
+            if (out.GetPointCount() == 0) {
+                continue;
+            }
+            const int t = TakeFreeSlot(-1);
+            Buffer.GetWork(t).CopyFrom(out);
+            slots_.Use(t, group);
+        }
+        for (int k = 0; k < nShade; ++k) {
+            if (IsPanelShadePiece(*clip.shadow[k])) {
+                shade_.push_back(shadePieces_.TakeCopy(*clip.shadow[k]));
+            }
+        }
+        for (const int k : slivers_) {
+            if (IsPanelShadePiece(*clip.sun[k])) {
+                shade_.push_back(shadePieces_.TakeCopy(*clip.sun[k]));
+            }
+        }
+    }
+}
+
+void TShadowCalculator::CheckDrift(int f) {
+    if (first_.empty() || boxesDrifted_) {
+        return;
+    }
+    const Tplate& p = *lit_[static_cast<std::size_t>(f)];
+    const double* box = &boxes_[4 * static_cast<std::size_t>(f)];
+    if (p.GetPointCount() == 0 || std::fabs(p.GetMinX() - box[0]) > kGridSlack ||
+        std::fabs(p.GetMaxX() - box[1]) > kGridSlack ||
+        std::fabs(p.GetMinY() - box[2]) > kGridSlack ||
+        std::fabs(p.GetMaxY() - box[3]) > kGridSlack) {
+        boxesDrifted_ = true;
+    }
+}
+
+void TShadowCalculator::CollectCandidates() {
+    first_.clear();
+    candidates_.clear();
+    boxesDrifted_ = false;
+    const int n = static_cast<int>(lit_.size());
+    if (referenceScan_ || n < 2) {
+        return;
+    }
+    // The widened boxes and their extent.
+    boxes_.resize(4 * static_cast<std::size_t>(n));
+    double x0 = 0.0;
+    double x1 = 0.0;
+    double y0 = 0.0;
+    double y1 = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const Tplate& p = *lit_[static_cast<std::size_t>(k)];
+        double* box = &boxes_[4 * static_cast<std::size_t>(k)];
+        box[0] = p.GetMinX();
+        box[1] = p.GetMaxX();
+        box[2] = p.GetMinY();
+        box[3] = p.GetMaxY();
+        if (!(std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
+              std::isfinite(box[3]))) {
+            first_.clear();
+            return; // no grid over boxes that are not finite
+        }
+        if (k == 0) {
+            x0 = box[0];
+            x1 = box[1];
+            y0 = box[2];
+            y1 = box[3];
+        } else {
+            x0 = std::min(x0, box[0]);
+            x1 = std::max(x1, box[1]);
+            y0 = std::min(y0, box[2]);
+            y1 = std::max(y1, box[3]);
+        }
+    }
+    x0 -= kGridSlack;
+    y0 -= kGridSlack;
+    x1 += kGridSlack;
+    y1 += kGridSlack;
+    // About one cell per plate.
+    const double w = x1 - x0;
+    const double h = y1 - y0;
+    const double cell = std::max(std::sqrt(w * h / n), std::max(w, h) / n);
+    const int nx = std::clamp(static_cast<int>(w / cell) + 1, 1, 4 * n);
+    const int ny = std::clamp(static_cast<int>(h / cell) + 1, 1, 4 * n);
+    const auto cellX = [&](double x) {
+        return std::clamp(static_cast<int>((x - x0) / w * nx), 0, nx - 1);
+    };
+    const auto cellY = [&](double y) {
+        return std::clamp(static_cast<int>((y - y0) / h * ny), 0, ny - 1);
+    };
+    // Plates by cell, each cell's list in ascending plate order.
+    cellStart_.assign(static_cast<std::size_t>(nx) * ny + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < n; ++k) {
+            const double* box = &boxes_[4 * static_cast<std::size_t>(k)];
+            const int cx0 = cellX(box[0] - kGridSlack);
+            const int cx1 = cellX(box[1] + kGridSlack);
+            const int cy0 = cellY(box[2] - kGridSlack);
+            const int cy1 = cellY(box[3] + kGridSlack);
+            for (int cy = cy0; cy <= cy1; ++cy) {
+                for (int cx = cx0; cx <= cx1; ++cx) {
+                    const auto at = static_cast<std::size_t>(cy) * nx + cx;
+                    if (pass == 0) {
+                        ++cellStart_[at + 1];
+                    } else {
+                        cellItems_[static_cast<std::size_t>(cellFill_[at]++)] = k;
+                    }
+                }
+            }
+        }
+        if (pass == 0) {
+            for (std::size_t c = 1; c < cellStart_.size(); ++c) {
+                cellStart_[c] += cellStart_[c - 1];
+            }
+            cellItems_.resize(static_cast<std::size_t>(cellStart_.back()));
+            cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+        }
+    }
+    // Every later plate whose widened box meets the plate's, ascending.
+    seen_.assign(static_cast<std::size_t>(n), -1);
+    first_.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i < n; ++i) {
+        first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
+        const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
+        const int cx0 = cellX(bi[0] - kGridSlack);
+        const int cx1 = cellX(bi[1] + kGridSlack);
+        const int cy0 = cellY(bi[2] - kGridSlack);
+        const int cy1 = cellY(bi[3] + kGridSlack);
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const auto at = static_cast<std::size_t>(cy) * nx + cx;
+                for (int e = cellStart_[at]; e < cellStart_[at + 1]; ++e) {
+                    const int j = cellItems_[static_cast<std::size_t>(e)];
+                    if (j <= i || seen_[static_cast<std::size_t>(j)] == i) {
+                        continue;
+                    }
+                    seen_[static_cast<std::size_t>(j)] = i;
+                    const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
+                    if (bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
+                        bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]) {
+                        continue;
+                    }
+                    candidates_.push_back(j);
+                }
+            }
+        }
+        std::sort(candidates_.begin() + first_[static_cast<std::size_t>(i)], candidates_.end());
+    }
+    first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
+}
+
+bool TShadowCalculator::ClearlyApart(int i, int j) const {
+    // Separated along an edge normal of either face: no overlap, whatever the
+    // shapes. The outlines as they are now: casting may have moved vertices.
+    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
+    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
+    const auto extent = [](const Tplate& f, double ux, double uy, double& lo, double& hi) {
+        for (int v = 0; v < f.GetPointCount(); ++v) {
+            const double d = ux * f.GetViewPoint(v).x + uy * f.GetViewPoint(v).y;
+            lo = v == 0 ? d : std::min(lo, d);
+            hi = v == 0 ? d : std::max(hi, d);
+        }
+    };
+    for (const Tplate* own : {&p, &q}) {
+        const int n = own->GetPointCount();
+        for (int e = 0; e < n; ++e) {
+            const TPoint3& a = own->GetViewPoint(e);
+            const TPoint3& b = own->GetViewPoint(e + 1 < n ? e + 1 : 0);
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (!(length > 1e-6)) {
+                continue;
+            }
+            double plo = 0.0;
+            double phi = 0.0;
+            double qlo = 0.0;
+            double qhi = 0.0;
+            extent(p, -dy / length, dx / length, plo, phi);
+            extent(q, -dy / length, dx / length, qlo, qhi);
+            if (qlo > phi + kClearGap || qhi < plo - kClearGap) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
+    // The kept answers hold while every input plate other than a PV array's
+    // is what it was (PV pairs are always clipped, so their faces may move).
+    bool same = plates.size() == inputPlates_.size();
+    for (std::size_t k = 0; same && k < plates.size(); ++k) {
+        const Tplate& p = *plates[k];
+        const int32_t* fields = &inputFields_[5 * k];
+        same = inputPlates_[k] == &p && fields[0] == p.kind && fields[1] == p.GetPointCount() &&
+               fields[2] == p.linkRole && fields[3] == p.linkKey1 && fields[4] == p.linkKey2;
+        if (same && p.kind != Tplate::kKindModule) {
+            const TPoint3* kept = &inputPoints_[static_cast<std::size_t>(inputStart_[k])];
+            for (int v = 0; same && v < p.GetPointCount(); ++v) {
+                const TPoint3& q = p.points[static_cast<std::size_t>(v)];
+                same = q.x == kept[v].x && q.y == kept[v].y && q.z == kept[v].z;
+            }
+        }
+    }
+    if (same) {
+        return;
+    }
+    intersections_.clear();
+    inputPlates_.assign(plates.begin(), plates.end());
+    inputStart_.clear();
+    inputFields_.clear();
+    inputPoints_.clear();
+    for (const Tplate* p : plates) {
+        inputStart_.push_back(static_cast<int>(inputPoints_.size()));
+        inputFields_.insert(inputFields_.end(),
+                            {p->kind, p->GetPointCount(), p->linkRole, p->linkKey1, p->linkKey2});
+        inputPoints_.insert(inputPoints_.end(), p->points.begin(),
+                            p->points.begin() + p->GetPointCount());
+    }
+}
+
+bool TShadowCalculator::FacesIntersect(int i, int j) {
+    const Tplate& pi = *lit_[static_cast<std::size_t>(i)];
+    const Tplate& pj = *lit_[static_cast<std::size_t>(j)];
+    const int si = source_[static_cast<std::size_t>(i)];
+    const int sj = source_[static_cast<std::size_t>(j)];
+    if (referenceScan_ || si < 0 || sj < 0) {
+        return pi.Intersects(pj, context_) != 0;
+    }
+    // The copies are the input plates as they were: the answer of an earlier
+    // calculation holds.
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(si)) << 32 |
+                         static_cast<uint32_t>(sj);
+    const auto it = intersections_.find(key);
+    if (it != intersections_.end()) {
+        return it->second;
+    }
+    const bool cut = pi.Intersects(pj, context_) != 0;
+    intersections_.emplace(key, cut);
+    return cut;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The shadow calculation of one sun position. The object plates are turned
+// into the sun's view (view z towards the sun) and every plate is clipped by
+// the shadow of each plate nearer the sun; what remains lit of each face
+// becomes the lit list, the pieces of PV-array faces in shade the panel shade
+// list. Then, when enabled, the reflected-light step lays the light that the
+// sunlit arrays reflect onto the scene and appends its patches to the lit
+// list.
+//
+// The calculator is a sun (its Tsun part is a copy of the document's) and
+// owns its clip context and plate pools: one calculator per thread. Results
+// stay valid until the next Calculate or Clear; once warm a calculation makes
+// no new plates.
+
+#include "geometry/clip.h"
+#include "geometry/pointinplate.h"
+#include "model/sun.h"
+#include "shading/platebuffer.h"
+#include "shading/platepool.h"
+#include "shading/reflection.h"
+#include "shading/slottable.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class TCadManager;
+class TColorSetting;
+class Tplate;
+
+namespace Shadow {
+class TReflectionRecorder;
+}
+
+namespace Calc::Shadow {
+// The lit pieces, then the panel shade pieces.
+using Result = std::pair<std::vector<Tplate*>, std::vector<Tplate*>>;
+} // namespace Calc::Shadow
+
+class TShadowCalculator : public Tsun {
+public:
+    explicit TShadowCalculator(::Shadow::TReflectionRecorder* recorder = nullptr);
+    ~TShadowCalculator() override;
+    TShadowCalculator(const TShadowCalculator&) = delete;
+    TShadowCalculator& operator=(const TShadowCalculator&) = delete;
+
+    // The document's sun, site azimuth and view direction and elevation.
+    void SetFromDocument(const TCadManager& model);
+
+    // Both lists for the plates. The plates stay the caller's, but their view
+    // points and edge equations are overwritten (sun view, then the views of
+    // the reflected light): the caller projects them again before drawing.
+    void Calculate(std::vector<Tplate*>& plates);
+    void AssignReflectionColors(const TColorSetting& colors);
+    void Clear();
+
+    const std::vector<Tplate*>& GetLitPlates() const { return LitPlates; }
+    const std::vector<Tplate*>& GetPanelShadePlates() const { return PanelShadePlates; }
+    const TRefTable& GetRefTable() const { return Reflection->GetRefTable(); }
+    const TRefListTable& GetRefListTable() const { return Reflection->GetRefListTable(); }
+    Calc::Shadow::TPlateBuffer& GetBuffer() { return Buffer; }
+    TClipContext& GetClipContext() { return context_; }
+
+    // Takes part in shadows: not a reflection screen, and of a kind that
+    // casts shadows.
+    static bool IsShadowParticipant(const Tplate& plate);
+    // The ordering of the depth sort: p lies nearer the sun.
+    static bool IsNearerToSun(const Tplate& p, const Tplate& q);
+
+    // Every pair scanned and tested in full, without the candidate grid, the
+    // separation pre-test and the kept intersection answers; the results are
+    // the same (the tests compare them).
+    void SetReferenceScan(bool on) { referenceScan_ = on; }
+
+    double SiteAzimuth = 0.0;   // degrees
+    double ViewAzimuth = 0.0;   // degrees
+    double ViewElevation = 0.0; // degrees
+    bool ReflectionEnabled = true;
+    // The CAD view shows a locus picture: patches take kind 2 and keep the
+    // colours of the face they lie on.
+    bool LocusOverlay = false;
+
+private:
+    void ProjectShadows(std::vector<Tplate*>& plates, double a, double b, double c, double d);
+    void ClassifyPlate(const Tplate& plate);
+    void ClipShadows();
+    void SortByDepth();
+    // Numbers the serials of the faces; returns how many there are.
+    int NumberGroups();
+    // Clips every lit piece of face g by face f.
+    void ClipReceiver(int f, int g);
+    // An output piece in the clip arrays has a vertex outside the piece.
+    bool ClipFailed(const Tplate& piece, int nLit, int nShade);
+    // The lowest free slot (after the given one unless it is -1); the pool
+    // grows when there is none.
+    int TakeFreeSlot(int after);
+    void CollectCandidates();
+    void CheckDrift(int f);
+    bool BoxesInteract(int i, int j) const;
+    // The two faces' view outlines lie clearly apart: the clipper finds no
+    // overlap either way.
+    bool ClearlyApart(int i, int j) const;
+    // Tplate::Intersects of faces i and j, kept between calculations for
+    // faces that are unchanged copies of unchanged input plates.
+    bool FacesIntersect(int i, int j);
+    void CheckInputs(const std::vector<Tplate*>& plates);
+
+    std::vector<Tplate*> LitPlates;
+    std::vector<Tplate*> PanelShadePlates;
+    Calc::Shadow::TPlateBuffer Buffer;
+    std::unique_ptr<TReflectionCalc> Reflection;
+
+    TClipContext context_;
+    // A (the faces that take part) and B (panel shade) of the running
+    // calculation.
+    std::vector<Tplate*> lit_;
+    std::vector<Tplate*> shade_;
+    // Per face of lit_: the input plate it is an unchanged copy of, or -1.
+    std::vector<int> source_;
+    std::vector<int> sortedSource_;
+    int classifying_ = -1;
+    // The kept intersection answers and what they were computed from.
+    std::unordered_map<uint64_t, bool> intersections_;
+    std::vector<const Tplate*> inputPlates_;
+    std::vector<int> inputStart_;
+    std::vector<int32_t> inputFields_;
+    std::vector<TPoint3> inputPoints_;
+    Calc::Shadow::Result result_;
+    std::vector<int> slivers_;
+    std::vector<int> cellFill_;
+    // Copies of the input plates; the pieces added to the panel shade list;
+    // the lit pieces handed out.
+    Calc::Shadow::TPlatePool copies_;
+    Calc::Shadow::TPlatePool shadePieces_;
+    Calc::Shadow::TPlatePool litPieces_;
+    Calc::Shadow::TSlotTable slots_;
+    std::vector<int> group_;
+    std::vector<char> active_;
+    std::vector<int> collected_;
+    std::vector<int> order_;
+    std::vector<double> depth_;
+    std::vector<Tplate*> sorted_;
+    Tplate kept_;
+    Tplate swap_;
+    TPointInPlate contain_;
+    // Candidate pairs: for plate i, candidates_[first_[i]] .. first_[i + 1].
+    std::vector<int> first_;
+    std::vector<int> candidates_;
+    std::vector<int> seen_;
+    std::vector<int> cellStart_;
+    std::vector<int> cellItems_;
+    std::vector<double> boxes_;
+    bool referenceScan_ = false;
+    // The boxes moved beyond the grid's margin: every pair is tried.
+    bool boxesDrifted_ = false;
+};

@@ -1,0 +1,307 @@
+#include "shading/shadowcalc.h"
+
+#include "shading/tests/shading_testutil.h"
+
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#pragma GCC diagnostic pop
+
+#include <random>
+
+namespace {
+
+using namespace shading_test;
+
+// Sun towards +y (direction angle 0) at the altitude in degrees.
+void PlaceSun(TShadowCalculator& calc, double altitudeDeg, double angleDeg = 0.0) {
+    calc.SetAltitude(altitudeDeg * kDeg);
+    calc.Azimuth = angleDeg * kDeg;
+    calc.SiteAzimuth = 0.0;
+}
+
+TEST(ShadowCalculator, PoolServesFourHundredPlatesAndGrowsBeyond) {
+    for (const auto& [plates, pool] : {std::pair{400, 2000}, std::pair{401, 4010}}) {
+        std::vector<Tplate> faces;
+        for (int k = 0; k < plates; ++k) {
+            faces.push_back(Flat(0, k, 3.0 * k, 0.0, 3.0 * k + 1.0, 1.0, 0.0));
+        }
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator calc;
+        PlaceSun(calc, 60.0);
+        EXPECT_EQ(calc.GetBuffer().GetCount(), 2000);
+        calc.Calculate(list);
+        EXPECT_EQ(calc.GetBuffer().GetCount(), pool) << plates;
+        EXPECT_EQ(calc.GetLitPlates().size(), static_cast<std::size_t>(plates));
+    }
+}
+
+TEST(ShadowCalculator, SunBelowTheHorizonOrItsProfileGivesNothing) {
+    std::vector<Tplate> faces = {Flat(1, 0, 0, 0, 2, 2, 0.0),
+                                 WallFacingPlusY(0, 1, 3.0, 0.0, 2.0, 0.0, 2.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 0.009);
+    calc.Calculate(list);
+    EXPECT_TRUE(calc.GetLitPlates().empty());
+    EXPECT_TRUE(calc.GetPanelShadePlates().empty());
+    EXPECT_TRUE(calc.GetRefTable().empty());
+    EXPECT_TRUE(calc.GetRefListTable().empty());
+
+    PlaceSun(calc, 0.011);
+    calc.Calculate(list);
+    EXPECT_FALSE(calc.GetLitPlates().empty());
+
+    // A profile of 10 degrees all round hides a sun at 5 degrees.
+    for (int az = 0; az < 360; az += 90) {
+        calc.Horizon.Insert(Angle::TDegree(az), Angle::TDegree(10));
+    }
+    PlaceSun(calc, 5.0);
+    calc.Calculate(list);
+    EXPECT_TRUE(calc.GetLitPlates().empty());
+    EXPECT_TRUE(calc.GetPanelShadePlates().empty());
+
+    std::vector<Tplate*> none;
+    PlaceSun(calc, 45.0);
+    calc.Calculate(none);
+    EXPECT_TRUE(calc.GetLitPlates().empty());
+}
+
+TEST(ShadowCalculator, WallBesideAFlatArrayCastsTheAnalyticShade) {
+    // Sun at 45 degrees from +y: the 2 m wall at y = 3 shades y from 1 to 3.
+    std::vector<Tplate> faces = {Flat(1, 0, 0, 0, 2, 2, 0.0),
+                                 WallFacingPlusY(0, 1, 3.0, 0.0, 2.0, 0.0, 2.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 45.0);
+    calc.Calculate(list);
+    EXPECT_NEAR(AreaOf(calc.GetPanelShadePlates(), 0), 2.0, 1e-9);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), 2.0, 1e-9);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 1), 4.0, 1e-9);
+    for (const Tplate* p : calc.GetPanelShadePlates()) {
+        EXPECT_TRUE(p->inShadow);
+        EXPECT_FALSE(p->backFacing);
+        EXPECT_EQ(p->kind, Tplate::kKindModule);
+        for (int v = 0; v < p->GetPointCount(); ++v) {
+            EXPECT_NEAR(p->points[static_cast<std::size_t>(v)].z, 0.0, 1e-9);
+        }
+    }
+    for (const Tplate* p : calc.GetLitPlates()) {
+        EXPECT_FALSE(p->inShadow);
+    }
+}
+
+TEST(ShadowCalculator, ArrayTurnedAwayLiesWholeInShadeAndStillCasts) {
+    // The array faces down 1 m above a roof, the sun high above.
+    std::vector<Tplate> faces = {FlatDown(1, 0, 0, 0, 1, 1, 1.0), Flat(0, 1, -2, -2, 3, 3, 0.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 90.0);
+    calc.Calculate(list);
+    ASSERT_EQ(calc.GetPanelShadePlates().size(), 1u);
+    const Tplate& shade = *calc.GetPanelShadePlates()[0];
+    EXPECT_TRUE(shade.backFacing);
+    EXPECT_NEAR(shade.GetArea(), 1.0, 1e-12);
+    EXPECT_EQ(CountOf(calc.GetLitPlates(), 0), 0);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 1), 25.0 - 1.0, 1e-9);
+}
+
+TEST(ShadowCalculator, IntersectingFacesShadeEachOtherOnlyWithAnArray) {
+    // A wall at y = 0.5, 2 m wide, cuts 0.1 m into a roof at height 1; under
+    // a sun at 45 degrees from +y it would shade the roof from y = 0 to 0.6.
+    for (const int wallKind : {0, 1}) {
+        std::vector<Tplate> faces = {Flat(0, 0, 0, 0, 4, 4, 1.0),
+                                     WallFacingPlusY(wallKind, 1, 0.5, 1.0, 3.0, 0.9, 3.0)};
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator calc;
+        PlaceSun(calc, 45.0);
+        calc.Calculate(list);
+        EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), wallKind == 0 ? 16.0 : 16.0 - 1.2, 1e-9)
+            << wallKind;
+    }
+}
+
+TEST(ShadowCalculator, FaceMovedOffAnotherShadesItAtTheNextCalculation) {
+    // The same calculator before and after the wall is lifted 0.2 m, clear of
+    // the roof: it then shades the roof from y = 0 to 0.4.
+    std::vector<Tplate> faces = {Flat(0, 0, 0, 0, 4, 4, 1.0),
+                                 WallFacingPlusY(0, 1, 0.5, 1.0, 3.0, 0.9, 3.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 45.0);
+    calc.Calculate(list);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), 16.0, 1e-9);
+    for (TPoint3& p : faces[1].points) {
+        p.z += 0.2;
+    }
+    calc.Calculate(list);
+    EXPECT_NEAR(AreaOf(calc.GetLitPlates(), 0), 16.0 - 0.8, 1e-9);
+}
+
+TEST(ShadowCalculator, BoxesOverlappingByLessThanTheToleranceDoNotInteract) {
+    // The sun overhead: a roof at height 1 over an array whose x range meets
+    // it by the overlap.
+    for (const auto& [overlap, shaded] : {std::pair{0.0003, 0.0}, std::pair{0.01, 0.01}}) {
+        std::vector<Tplate> faces = {Flat(0, 0, 0, 0, 1, 1, 1.0),
+                                     Flat(1, 1, 1 - overlap, 0, 2, 1, 0.0)};
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator calc;
+        PlaceSun(calc, 90.0);
+        calc.Calculate(list);
+        EXPECT_NEAR(AreaOf(calc.GetPanelShadePlates(), 1), shaded, 1e-9) << overlap;
+    }
+}
+
+TEST(ShadowCalculator, LitSliversCountAsShade) {
+    // A roof leaves a strip of 0.04 by 0.002 m (0.00008 m2) of the array lit.
+    std::vector<Tplate> faces = {Flat(0, 0, -1, 0.002, 2, 2, 1.0),
+                                 Flat(1, 1, 0, 0, 0.04, 1, 0.0)};
+    std::vector<Tplate*> list = Pointers(faces);
+    TShadowCalculator calc;
+    PlaceSun(calc, 90.0);
+    calc.Calculate(list);
+    EXPECT_EQ(CountOf(calc.GetLitPlates(), 1), 0);
+    EXPECT_NEAR(AreaOf(calc.GetPanelShadePlates(), 1), 0.04, 1e-9);
+}
+
+namespace bg = boost::geometry;
+using TBgPoint = bg::model::d2::point_xy<double>;
+using TBgPolygon = bg::model::polygon<TBgPoint>;
+
+// A random convex polygon about the centre: the hull of random points.
+TBgPolygon RandomConvex(std::mt19937& random, double cx, double cy, double size) {
+    std::uniform_real_distribution<double> d(-size, size);
+    bg::model::multi_point<TBgPoint> points;
+    for (int k = 0; k < 6; ++k) {
+        bg::append(points, TBgPoint(cx + d(random), cy + d(random)));
+    }
+    TBgPolygon hull;
+    bg::convex_hull(points, hull);
+    return hull;
+}
+
+// The polygon at height z, facing up (the hull runs clockwise).
+Tplate FaceOf(const TBgPolygon& polygon, int kind, int serial, double z) {
+    const auto& ring = polygon.outer();
+    Tplate p;
+    p.SetPointCount(static_cast<int32_t>(ring.size()) - 1);
+    for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+        const TBgPoint& q = ring[ring.size() - 2 - k];
+        p.SetPoint(static_cast<int32_t>(k), {q.x(), q.y(), z});
+    }
+    p.kind = kind;
+    p.objectKind = kind;
+    p.serial = serial;
+    return p;
+}
+
+TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 200; ++trial) {
+        const TBgPolygon array = RandomConvex(random, 0.0, 0.0, 2.0);
+        const TBgPolygon roof = RandomConvex(random, unit(random) * 2 - 1, unit(random) * 2 - 1,
+                                             1.5);
+        const double height = 0.5 + unit(random) * 2;
+        const double altitude = 20 + unit(random) * 70;
+        const double angle = unit(random) * 360;
+        // The roof's shadow on the ground.
+        const double reach = height / std::tan(altitude * kDeg);
+        TBgPolygon shadow;
+        bg::transform(roof, shadow,
+                      bg::strategy::transform::translate_transformer<double, 2, 2>(
+                          -reach * std::sin(angle * kDeg), -reach * std::cos(angle * kDeg)));
+        std::vector<TBgPolygon> overlap;
+        bg::intersection(array, shadow, overlap);
+        double expected = 0.0;
+        for (const TBgPolygon& o : overlap) {
+            expected += bg::area(o);
+        }
+        std::vector<Tplate> faces = {FaceOf(array, 1, 0, 0.0), FaceOf(roof, 0, 1, height)};
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator calc;
+        PlaceSun(calc, altitude, angle);
+        calc.Calculate(list);
+        const double shaded = AreaOf(calc.GetPanelShadePlates(), 0);
+        EXPECT_NEAR(shaded, expected, 1e-6) << trial;
+        EXPECT_NEAR(shaded + AreaOf(calc.GetLitPlates(), 0), bg::area(array), 1e-6) << trial;
+    }
+}
+
+// Every piece alike: the same faces, in the same order, with the same points.
+void ExpectSamePieces(const std::vector<Tplate*>& a, const std::vector<Tplate*>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a[k]->serial, b[k]->serial);
+        ASSERT_EQ(a[k]->GetPointCount(), b[k]->GetPointCount());
+        EXPECT_EQ(a[k]->backFacing, b[k]->backFacing);
+        for (int v = 0; v < a[k]->GetPointCount(); ++v) {
+            const auto i = static_cast<std::size_t>(v);
+            EXPECT_EQ(a[k]->points[i].x, b[k]->points[i].x);
+            EXPECT_EQ(a[k]->points[i].y, b[k]->points[i].y);
+            EXPECT_EQ(a[k]->points[i].z, b[k]->points[i].z);
+        }
+    }
+}
+
+TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 12; ++trial) {
+        std::vector<Tplate> faces;
+        int serial = 0;
+        for (int k = 0; k < 60; ++k) {
+            const double x = unit(random) * 20;
+            const double y = unit(random) * 20;
+            const double z = unit(random) * 3;
+            const double w = 0.3 + unit(random) * 2;
+            const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
+            faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
+            if (k % 4 == 0) {
+                faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
+            }
+        }
+        std::vector<Tplate*> list = Pointers(faces);
+        // One calculator through several suns keeps its intersection answers;
+        // each is compared with a full scan of its own.
+        TShadowCalculator grid;
+        for (int step = 0; step < 3; ++step) {
+            std::vector<Tplate> copy = faces;
+            std::vector<Tplate*> copyList = Pointers(copy);
+            TShadowCalculator pairs;
+            pairs.SetReferenceScan(true);
+            const double altitude = 10 + unit(random) * 70;
+            const double angle = unit(random) * 360;
+            PlaceSun(grid, altitude, angle);
+            PlaceSun(pairs, altitude, angle);
+            grid.Calculate(list);
+            pairs.Calculate(copyList);
+            ExpectSamePieces(grid.GetLitPlates(), pairs.GetLitPlates());
+            ExpectSamePieces(grid.GetPanelShadePlates(), pairs.GetPanelShadePlates());
+        }
+        // A moved face is not answered from the kept intersections.
+        for (Tplate& f : faces) {
+            if (f.kind == 0) {
+                for (TPoint3& p : f.points) {
+                    p.z += 0.5;
+                }
+            }
+        }
+        std::vector<Tplate> copy = faces;
+        std::vector<Tplate*> copyList = Pointers(copy);
+        TShadowCalculator pairs;
+        pairs.SetReferenceScan(true);
+        PlaceSun(grid, 40.0, 30.0);
+        PlaceSun(pairs, 40.0, 30.0);
+        grid.Calculate(list);
+        pairs.Calculate(copyList);
+        ExpectSamePieces(grid.GetLitPlates(), pairs.GetLitPlates());
+        ExpectSamePieces(grid.GetPanelShadePlates(), pairs.GetPanelShadePlates());
+    }
+}
+
+} // namespace
