@@ -31,7 +31,13 @@ void TQtLocusSurface::StretchTo(TCanvas& target, const TRect& rect) const {
     if (!surface || !surface->Painter() || rect.Width() <= 0 || rect.Height() <= 0) {
         return;
     }
-    surface->Painter()->drawImage(QRect(rect.left, rect.top, rect.Width(), rect.Height()), image_);
+    // Shown pictures are blended when scaled, so that one-pixel lines do not
+    // break up; the traced pictures themselves are never scaled.
+    QPainter* painter = surface->Painter();
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawImage(QRect(rect.left, rect.top, rect.Width(), rect.Height()), image_);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void InstallQtLocusSurfaces() {
