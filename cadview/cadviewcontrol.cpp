@@ -27,8 +27,8 @@ bool Below(double size) {
 } // namespace
 
 TCadViewControl::TCadViewControl(TCanvas* canvas, const TRect& rect)
-    : drawer_(canvas, rect), surfaceCanvas_(canvas), clientRect_(rect), plateSource_([this] { return BuildScenePlates(); }),
-      cache_(&plateSource_) {
+    : drawer_(canvas, rect), surfaceCanvas_(canvas), clientRect_(rect),
+      plateSource_([this] { return BuildScenePlates(); }), cache_(&plateSource_) {
     PaintHandler = [this] { PaintView(surfaceCanvas_, clientRect_); };
 }
 
@@ -149,8 +149,7 @@ void TCadViewControl::InvalidatePlates() {
 }
 
 void TCadViewControl::PlaceSun(TCadManager& model) const {
-    model.GetSun().PlaceSunModel(viewSetting_ ? viewSetting_->SkyRadius : 0.0,
-                                 model.GetAzimuth());
+    model.GetSun().PlaceSunModel(viewSetting_ ? viewSetting_->SkyRadius : 0.0, model.GetAzimuth());
 }
 
 void TCadViewControl::ComputeShadows(TCadManager& model, std::vector<Tplate*>& objectPlates) {
@@ -290,8 +289,8 @@ void TCadViewControl::PanByDrag(int dx, int dy) {
     Repaint();
 }
 
-void TCadViewControl::Scroll(TScrollState& state, TScrollCode code, int& position, int min,
-                             int max, int barPosition, bool horizontal) {
+void TCadViewControl::Scroll(TScrollState& state, TScrollCode code, int& position, int min, int max,
+                             int barPosition, bool horizontal) {
     if (!state.seen) {
         state.position = barPosition;
         state.seen = true;

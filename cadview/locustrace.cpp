@@ -72,7 +72,8 @@ void TLocusRaster::StampEdges(const TLocusPixels& picture, int step) {
                     int count = 0;
                     for (int k = 0; k < 8; ++k) {
                         on[static_cast<std::size_t>(k)] =
-                            mask_[static_cast<std::size_t>(p + ring[static_cast<std::size_t>(k)])] == 1;
+                            mask_[static_cast<std::size_t>(p +
+                                                           ring[static_cast<std::size_t>(k)])] == 1;
                         count += on[static_cast<std::size_t>(k)] ? 1 : 0;
                     }
                     if (count < 1 || count > 7) {
@@ -126,8 +127,8 @@ void DrawLocusLines(const TRect& source, const TRect& destination, TCanvas& canv
         canvas.MoveTo(from.x, from.y);
         canvas.LineTo(from.x, from.y);
         const int32_t links[4] = {p.linkUpRight, p.linkRight, p.linkDownRight, p.linkDown};
-        const TPoint ends[4] = {{p.x + 1, p.y - 1}, {p.x + 1, p.y}, {p.x + 1, p.y + 1},
-                                {p.x, p.y + 1}};
+        const TPoint ends[4] = {
+            {p.x + 1, p.y - 1}, {p.x + 1, p.y}, {p.x + 1, p.y + 1}, {p.x, p.y + 1}};
         for (int d = 0; d < 4; ++d) {
             if (links[d] < 0) {
                 continue;
@@ -140,8 +141,8 @@ void DrawLocusLines(const TRect& source, const TRect& destination, TCanvas& canv
     }
 }
 
-std::vector<int32_t> CalcLocusTimes(const Tsetubi& site, const Ttime& modelTime,
-                                    const Ttime& start, const Ttime& end, int step) {
+std::vector<int32_t> CalcLocusTimes(const Tsetubi& site, const Ttime& modelTime, const Ttime& start,
+                                    const Ttime& end, int step) {
     std::vector<int32_t> times;
     if (step < 1) {
         return times; // a step of 0 would never reach the end

@@ -66,7 +66,7 @@ void DrawLocusLines(const TRect& source, const TRect& destination, TCanvas& canv
 // The minutes of the day, from start to end (hours and minutes, on the model
 // time's date, the end included) by the step, at which a sun without horizon
 // profile stands above the horizon. None for a step below 1.
-std::vector<int32_t> CalcLocusTimes(const Tsetubi& site, const Ttime& modelTime,
-                                    const Ttime& start, const Ttime& end, int step);
+std::vector<int32_t> CalcLocusTimes(const Tsetubi& site, const Ttime& modelTime, const Ttime& start,
+                                    const Ttime& end, int step);
 
 } // namespace Cad::Draw::Locus

@@ -83,7 +83,8 @@ void Tkage::DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bot
         return;
     }
     const Cad::Draw::Locus::TKiseki_1day& locus = Loci[static_cast<std::size_t>(index)];
-    const TLocusPageLayout layout = MakeLocusPageLayout(TRect(left, top, right, bottom), locus.rect);
+    const TLocusPageLayout layout =
+        MakeLocusPageLayout(TRect(left, top, right, bottom), locus.rect);
     const int h = layout.textHeight;
     const int l = layout.lineHeight;
     const TRect& picture = layout.picture;
@@ -124,10 +125,9 @@ void Tkage::DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bot
                                              FormatUpToTwoDecimals(GetViewAzimuth()),
                                              FormatUpToTwoDecimals(GetViewElevation())));
     const Ttime& date = GetTime();
-    lines.push_back(Localisation::FormatText(ini.Zuzi_Print.Zuzi_Kiseki, date.GetMonth(),
-                                             date.GetDay(), SimStart.GetHour(),
-                                             SimStart.GetMinute(), SimEnd.GetHour(),
-                                             SimEnd.GetMinute(), SimStep));
+    lines.push_back(Localisation::FormatText(
+        ini.Zuzi_Print.Zuzi_Kiseki, date.GetMonth(), date.GetDay(), SimStart.GetHour(),
+        SimStart.GetMinute(), SimEnd.GetHour(), SimEnd.GetMinute(), SimStep));
     canvas.Font.Color = clBlack;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         canvas.TextOut(left + 2 * h, top + static_cast<int>(i + 1) * l, lines[i]);

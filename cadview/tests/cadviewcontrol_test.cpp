@@ -104,9 +104,7 @@ TEST(PlateCache, AsksItsSourceOnlyWhenDirty) {
 }
 
 TEST_F(ViewControl, HandlersChainAndAreRestoredOnDestroyAndRebind) {
-    {
-        TCadViewControl unbound(&canvas, TRect(0, 0, 10, 10));
-    }
+    { TCadViewControl unbound(&canvas, TRect(0, 0, 10, 10)); }
     model().OnObjectsChange(0);
     EXPECT_EQ(objectsBefore, 1); // an unbound control touched nothing
 
@@ -282,7 +280,7 @@ TEST_F(ViewControl, WheelZoomsAndShowsTheSizeMessages) {
 TEST_F(ViewControl, RightDragAndScrollBarsPan) {
     Bind();
     model().GetView().SetDirection(0);
-    model().GetView().SetElevation(90); // the plan
+    model().GetView().SetElevation(90);                // the plan
     model().GetView().SetBounds(-200, -150, 200, 150); // 1 m per pixel
     control->GetDrawer().SetRect(TRect(0, 0, 400, 300));
     control->PanByDrag(10, 5);
@@ -302,7 +300,7 @@ TEST_F(ViewControl, RightDragAndScrollBarsPan) {
         const double before = model().GetView().GetXMin();
         int p = c.position;
         control->ScrollHorizontal(c.code, p, 0, 100, 51);
-        EXPECT_EQ(p, 50); // back in the middle
+        EXPECT_EQ(p, 50);                               // back in the middle
         EXPECT_EQ(model().GetView().GetXMin(), before); // never pans
     }
     // thumb tracked from the middle by 5 positions: 5 x 400 / 100 pixels
@@ -343,7 +341,8 @@ TEST_F(ViewControl, FrozenShadowsSurviveTimeChanges) {
         EXPECT_EQ(made, 2);
         ASSERT_EQ(drawn.size(), frozen.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_TRUE(SamePoints(drawn[i].points, frozen[i].points)) << hour << ":00 polygon " << i;
+            EXPECT_TRUE(SamePoints(drawn[i].points, frozen[i].points))
+                << hour << ":00 polygon " << i;
         }
     }
     control->ReleaseShadows();

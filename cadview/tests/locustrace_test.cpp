@@ -69,12 +69,12 @@ TEST(LocusTrace, WorkingDataIsFramedAndCellRounded) {
 }
 
 TEST(LocusTrace, LonePixelsFramesAndFilledHolesGiveNoOutline) {
-    const std::vector<std::string> lone{"........", "........", "...#....", "........",
-                                        "........", "........"};
+    const std::vector<std::string> lone{"........", "........", "...#....",
+                                        "........", "........", "........"};
     EXPECT_TRUE(Trace({lone}).empty());
     // Black only in the outermost rows and columns: never read.
-    const std::vector<std::string> frame{"########", "#......#", "#......#", "#......#",
-                                         "#......#", "########"};
+    const std::vector<std::string> frame{"########", "#......#", "#......#",
+                                         "#......#", "#......#", "########"};
     EXPECT_TRUE(Trace({frame}).empty());
     // A 5 x 5 block with a one-pixel hole: only its outer ring is an outline.
     const std::vector<std::string> holed{".........", ".#####...", ".#####...", ".##.##...",
@@ -176,10 +176,20 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     const uint8_t* ScanLine(int) const override { return row_.data(); }
+    ~TBlankSurface() override {
+        lastWidth = width_;
+        lastHeight = height_;
+        const auto lines = backend.Of(TCanvasCall::Line);
+        lastLinePen = lines.empty() ? -1 : lines.back().pen.Width;
+        const auto fills = backend.Of(TCanvasCall::FillRect);
+        firstFill = fills.empty() ? clNoColor : fills.front().brush.Color;
+    }
     TCanvas& Canvas() override { return canvas_; }
     void StretchTo(TCanvas&, const TRect&) const override { ++stretches; }
     TRecordingCanvasBackend backend;
     static inline int stretches = 0;
+    static inline int lastWidth = 0, lastHeight = 0, lastLinePen = -1;
+    static inline TColor firstFill = 0;
 
 private:
     int width_;
@@ -227,8 +237,8 @@ TEST_F(OneDayLocus, StepsFromStartToEndInclusive) {
     EXPECT_EQ(locus.times, (std::vector<int32_t>{540, 570, 600}));
     EXPECT_EQ(locus.rect.right, 120);
     EXPECT_EQ(locus.rect.bottom, 80);
-    EXPECT_EQ(labels, (std::vector<std::string>{" 6/21 09:00...", " 6/21 09:30...",
-                                                " 6/21 10:00..."}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{" 6/21 09:00...", " 6/21 09:30...", " 6/21 10:00..."}));
     EXPECT_EQ(TBlankSurface::stretches, 3); // the view shows every step
     EXPECT_EQ(doc.GetTime().GetHour(), 10); // left at the last step
     EXPECT_EQ(drawer.GetCanvas(), &canvas); // the drawer gets its own back
@@ -278,6 +288,47 @@ TEST_F(OneDayLocus, LegendListsTheStepsTracedUnderAHorizonProfile) {
             ++j;
         }
         EXPECT_LT(j, bare.size()) << t;
+    }
+}
+
+TEST_F(OneDayLocus, PrintFormTakesTheLocusSizeAndWiderLines) {
+    static TBlankSurface* made = nullptr;
+    InstallLocusSurfaceFactory([](int w, int h) -> std::unique_ptr<TLocusSurface> {
+        auto surface = std::make_unique<TBlankSurface>(w, h);
+        made = surface.get();
+        return surface;
+    });
+    TKiseki_1day locus;
+    locus.rect = TRect(0, 0, 2560, 1600);
+    TKiseki_p p;
+    p.x = 100;
+    p.y = 100;
+    p.step = 0;
+    p.linkRight = 0;
+    locus.points = {p};
+    struct TCase {
+        bool print;
+        int width, height, pen;
+        TColor background;
+    };
+    for (const TCase& c :
+         {TCase{true, 2560, 1600, 2, clWhite}, TCase{false, 60, 40, 0, colours.CadBack}}) {
+        SCOPED_TRACE(c.print);
+        TDrawFlags flags;
+        flags.print = c.print;
+        backend.Clear();
+        DrawLocusPicture(drawer, doc.GetCadManager(), locus, flags);
+        ASSERT_NE(made, nullptr);
+        // made is gone with the picture; its size went to the surface.
+        EXPECT_EQ(TBlankSurface::lastWidth, c.width);
+        EXPECT_EQ(TBlankSurface::lastHeight, c.height);
+        EXPECT_EQ(TBlankSurface::lastLinePen, c.pen);
+        EXPECT_EQ(TBlankSurface::firstFill, c.background);
+        // the drawer's own canvas: silver under the copied picture
+        const auto fills = backend.Of(TCanvasCall::FillRect);
+        ASSERT_FALSE(fills.empty());
+        EXPECT_EQ(fills.back().brush.Color, 0xC0C0C0u);
+        EXPECT_EQ(drawer.GetCanvas(), &canvas);
     }
 }
 

@@ -68,11 +68,12 @@ void TFrameCadView::AttachScrollBars(QScrollBar* horizontal, QScrollBar* vertica
             continue;
         }
         const bool isHorizontal = bar == horizontal;
-        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, isHorizontal](int action) {
-            if (action != QAbstractSlider::SliderNoAction) {
-                Scroll(bar, ScrollCodeOf(action), isHorizontal);
-            }
-        });
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, bar, isHorizontal](int action) {
+                    if (action != QAbstractSlider::SliderNoAction) {
+                        Scroll(bar, ScrollCodeOf(action), isHorizontal);
+                    }
+                });
         connect(bar, &QAbstractSlider::sliderReleased, this,
                 [this, bar, isHorizontal] { Scroll(bar, scEndScroll, isHorizontal); });
     }

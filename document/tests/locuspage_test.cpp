@@ -102,7 +102,8 @@ TEST_F(LocusPageDrawing, PlaceLineOnlyInItsModesAndNothingBeyondTheList) {
 }
 
 TEST(LocusPageLayout, TallPictureIsScaledByTheHeight) {
-    const TLocusPageLayout layout = MakeLocusPageLayout(TRect(0, 0, 1200, 800), TRect(0, 0, 100, 200));
+    const TLocusPageLayout layout =
+        MakeLocusPageLayout(TRect(0, 0, 1200, 800), TRect(0, 0, 100, 200));
     EXPECT_EQ(layout.legendX, 1200 - 120);
     EXPECT_EQ(layout.picture.top, 6 * 24);
     EXPECT_EQ(layout.picture.bottom, 800);

@@ -176,9 +176,8 @@ TEST_F(FrameCadView, TracesAndDrawsTheMorningLocus) {
             progress.Progress().ShowLabel(text);
             frame->update();
         };
-        EXPECT_EQ(doc.AddOneDayLocus(*frame->GetDrawCanvas(), TRect(0, 0, 400, 300), shown,
-                                     nullptr),
-                  1);
+        EXPECT_EQ(
+            doc.AddOneDayLocus(*frame->GetDrawCanvas(), TRect(0, 0, 400, 300), shown, nullptr), 1);
         EXPECT_EQ(labels.size(), 5u);
     }
     // During the computation the view showed the shadow scene in locus form.
