@@ -57,7 +57,8 @@ public:
 
     // ---- binding ----
     // Binds to the document the source yields, or unbinds for an empty
-    // source. A document bound before gets its own callbacks back first.
+    // source. A document bound before gets its own callbacks back first. The
+    // owner unbinds before it destroys the bound document.
     void SetCadManagerSource(TManagerSource source);
     TCadManager* GetCadManager() const { return source_ ? source_() : nullptr; }
     void SetColorSetting(const TColorSetting* colours) { drawer_.SetColorSetting(colours); }
