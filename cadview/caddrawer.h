@@ -161,6 +161,13 @@ public:
     // the canvas and rectangle, for printing: the view fitted to the rectangle,
     // no site coordinates, the sun placed for the model time.
     void DrawDocumentView(const Tkage& document, TCanvas& canvas, const TRect& rect) const override;
+    // The document's loci through a copy of this drawer (drawdocumentlocus.cpp).
+    bool CalcDocumentLocus(Tkage& document, TCanvas& canvas, const TRect& rect,
+                           const Cad::Draw::Locus::TLocusProgress& progress,
+                           Shadow::TReflectionRecorder* recorder,
+                           Cad::Draw::Locus::TKiseki_1day& locus) const override;
+    void DrawDocumentLocus(const Tkage& document, TCanvas& canvas, const TRect& rect,
+                           const Cad::Draw::Locus::TKiseki_1day& locus, bool print) const override;
 
     // ---- marks and captions (caddrawermarks.cpp); nothing without a canvas ----
 

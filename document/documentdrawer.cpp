@@ -8,3 +8,13 @@ TPoint2 TDocumentDrawer::WorldToScreen(const TPoint3&) const {
 }
 
 void TDocumentDrawer::DrawDocumentView(const Tkage&, TCanvas&, const TRect&) const {}
+
+bool TDocumentDrawer::CalcDocumentLocus(Tkage&, TCanvas&, const TRect&,
+                                        const Cad::Draw::Locus::TLocusProgress&,
+                                        Shadow::TReflectionRecorder*,
+                                        Cad::Draw::Locus::TKiseki_1day&) const {
+    return false;
+}
+
+void TDocumentDrawer::DrawDocumentLocus(const Tkage&, TCanvas&, const TRect&,
+                                        const Cad::Draw::Locus::TKiseki_1day&, bool) const {}

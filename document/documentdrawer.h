@@ -12,6 +12,14 @@ class TCanvas;
 class Tkage;
 struct TRect;
 
+namespace Cad::Draw::Locus {
+struct TKiseki_1day;
+struct TLocusProgress;
+} // namespace Cad::Draw::Locus
+namespace Shadow {
+class TReflectionRecorder;
+}
+
 class TDocumentDrawer {
 public:
     virtual ~TDocumentDrawer() = default;
@@ -28,6 +36,17 @@ public:
     // on the rectangle, as for printing; neither the document nor this drawer
     // changes. Nothing from a drawer that cannot paint.
     virtual void DrawDocumentView(const Tkage& document, TCanvas& canvas, const TRect& rect) const;
+    // A one-day locus of the document's locus period and kind, traced through
+    // a copy of this drawer on the canvas and rectangle; the model time is
+    // left at the last step. False from a drawer that cannot trace.
+    virtual bool CalcDocumentLocus(Tkage& document, TCanvas& canvas, const TRect& rect,
+                                   const Cad::Draw::Locus::TLocusProgress& progress,
+                                   Shadow::TReflectionRecorder* recorder,
+                                   Cad::Draw::Locus::TKiseki_1day& locus) const;
+    // The locus over a fresh view of the document, through a copy of this
+    // drawer on the canvas and rectangle, for print in its print form.
+    virtual void DrawDocumentLocus(const Tkage& document, TCanvas& canvas, const TRect& rect,
+                                   const Cad::Draw::Locus::TKiseki_1day& locus, bool print) const;
 
 protected:
     TDocumentDrawer() = default;

@@ -14,6 +14,7 @@
 #include "document/capacity.h"
 #include "document/documentdrawer.h"
 #include "document/locus.h"
+#include "document/locusprogress.h"
 #include "document/moduleshade.h"
 #include "document/orientation.h"
 #include "document/shadecurve.h"
@@ -208,6 +209,19 @@ public:
     // (at least one locus, empty when the file holds nothing). False when a
     // record was damaged.
     bool ReadLocus(HBINFILE file);
+    // A locus of SimStart..SimEnd by SimStep (ReflectionLoci: reflected
+    // light) traced through the drawer on the canvas and rectangle, appended
+    // to the list; the list is not cleared. Returns 1 (kagelocus.cpp).
+    int AddOneDayLocus(TCanvas& canvas, const TRect& rect,
+                       const Cad::Draw::Locus::TLocusProgress& progress,
+                       Shadow::TReflectionRecorder* recorder);
+    // The locus at the index over a fresh view of the model, through the
+    // drawer; nothing for an index outside the list or without a drawer.
+    void DrawLocus(TCanvas& canvas, const TRect& rect, int index, bool print = false) const;
+    // One page of the locus print: the picture, its time legend and the four
+    // header lines; nothing for an index outside the list (locuspage.cpp).
+    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom,
+                       int index) const;
 
     // ---- edit operations ----
     void SelectAllObjects() { CadManager->SelectAll(true); }
