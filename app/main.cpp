@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/programvalues.h"
 #include "app/ui/autosavetimer.h"
+#include "cadview/ui/locussurface.h"
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     InstallQtWeatherImportLauncher();
     // Pictures placed on charts are decoded through Qt.
     InstallQtChartImageLoader();
+    // One-day loci are traced into Qt images.
+    InstallQtLocusSurfaces();
 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
