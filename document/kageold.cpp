@@ -348,7 +348,8 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     if (DocumentFormatVersion() <= 3 && !Platform::IsJapaneseEdition() && setubi.meteoDB == 0) {
         setubi.meteoDB = 5;
     }
-    if (Meteo::IsNotInCategory(setubi.meteoDB, 6)) {
+    // HASP needs its file, which a document does not carry.
+    if (Meteo::IsNotInCategory(setubi.meteoDB, 6) || setubi.meteoDB == 6) {
         setubi.meteoDB = 12;
     }
     SetSetubi(setubi);

@@ -386,6 +386,20 @@ TEST_F(DocumentSection, SettingsTextsAreCutToTheirFields) {
     EXPECT_EQ(back.GetSetubi().spareText1, std::string(100, 'a'));
 }
 
+TEST_F(DocumentSection, HaspAndInvalidKindsComeBackAsMonsola) {
+    for (const int kind : {6, 14, -1, 9}) {
+        Tkage doc;
+        Tsetubi setubi = doc.GetSetubi();
+        setubi.meteoDB = kind;
+        doc.SetSetubi(setubi);
+        const std::string path = Path("kind.vsm");
+        ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+        Tkage back;
+        ASSERT_TRUE(ReadInto(path, back));
+        EXPECT_EQ(back.GetSetubi().meteoDB, kind == 9 ? 9 : 12) << kind;
+    }
+}
+
 TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     using namespace KageRecord;
     const std::string houses = Le32(1) + Le32(42) + "house record bytes";
