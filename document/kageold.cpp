@@ -352,6 +352,9 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     if (Meteo::IsNotInCategory(setubi.meteoDB, 6) || setubi.meteoDB == 6) {
         setubi.meteoDB = 12;
     }
+    // The station is chosen again from the stored search point.
+    setubi.SelectNearestStation();
+    setubi.RefreshMonthlyMeteo();
     SetSetubi(setubi);
     if (!sound) {
         BinSetError(file);

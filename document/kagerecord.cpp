@@ -598,8 +598,9 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
     if (Meteo::IsNotInCategory(setubi.meteoDB, 6) || setubi.meteoDB == 6) {
         setubi.meteoDB = 12;
     }
-    // The station is chosen again from the search point by the weather data,
-    // which installs its own step here.
+    // The station is chosen again from the stored search point.
+    setubi.SelectNearestStation();
+    setubi.RefreshMonthlyMeteo();
     SetSetubi(setubi);
     NotifyViewPoint(0);
     if (!sound) {

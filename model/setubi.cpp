@@ -12,8 +12,9 @@ int LeadingFields(bool japanese, int element) {
         if (element == 0 || element == 4 || element == 5) {
             return 4;
         }
+        // The irradiation files are station tables: months after the elevation.
         if (element == 1 || element == 2) {
-            return 6;
+            return 7;
         }
         return 0;
     }

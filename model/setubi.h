@@ -87,6 +87,32 @@ public:
     void LoadTmy3StationTable(Meteo::EMeteoDB kind);
     void LoadUserStationTable();
 
+    // The station of the current kind's table nearest the search point
+    // (stationLatitude, stationLongitude), which then moves onto it; with an
+    // empty table only the region index is put back in its range.
+    void SelectNearestStation();
+    // The first row named placeName: its hourly number, elevation and position.
+    void RestoreStationByPlaceName();
+    // Applies the first row of the loaded table named placeName.
+    void SelectStationByPlaceName();
+    // Takes the row's position and elevation (and hourly number for hourly
+    // kinds); the user kinds 8 and 13 follow the row's hourly number.
+    void SetStation(const Ttiten_data& row);
+    bool HasStation() const;
+    bool IsMetpvDB() const;
+    bool IsHourlyDB() const;
+    bool HasHourlyData() const { return IsHourlyDB(); }
+    void SetPlaceName(const std::string& name) { placeName = name; }
+
+    // The chosen station's lines of the kind's monthly-mean files.
+    void LoadMonthlyMeteo();
+    // LoadMonthlyMeteo for kinds without hourly data; nothing otherwise.
+    void RefreshMonthlyMeteo();
+    // Key of the point of element 0's file nearest the station, or "0".
+    std::string FindNearestDataKey() const;
+    // The station's line of element e's file into monthlyMeteoLines[e].
+    bool LoadMonthlyMeteoLine(int element, const std::string& nearestKey);
+
     std::unique_ptr<THASP> hasp;
     std::vector<std::vector<Ttiten_data>> stationTables; // one per slot
     std::deque<bool> stationTableLoaded;                 // one per slot

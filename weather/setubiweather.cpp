@@ -15,8 +15,12 @@ Tsetubi::Tsetubi() {
     for (std::string& line : monthlyMeteoLines) {
         line.clear();
     }
-    // No station is chosen yet: the names stay empty and the site stays on
-    // the search point until a station is selected.
+    // Without a readable station table no station is chosen: the names stay
+    // empty and the site stays on the search point.
+    SelectNearestStation();
+    siteLatitude = stationLatitude;
+    siteLongitude = stationLongitude;
+    LoadMonthlyMeteo();
     dayData.Clear();
     defaultAlbedo.SetAnnual(DefaultAlbedo);
     albedo = defaultAlbedo;

@@ -5,6 +5,8 @@
 #include "weather/stationrow.h"
 #include "weather/tmymeta.h"
 
+#include "weather/tests/settingsfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,48 +18,6 @@
 #include <random>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Locale, program folder and user documents folder of one test.
-class StationTables : public ::testing::Test {
-protected:
-    void SetUp() override {
-        savedLocale_ = Platform::ActiveLocale();
-        savedFolder_ = ProgramFolder();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("vsm_stations_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        setenv("XDG_DOCUMENTS_DIR", (root_ / "docs").c_str(), 1);
-    }
-    void TearDown() override {
-        Platform::SetActiveLocale(savedLocale_);
-        SetProgramFolder(savedFolder_);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        fs::remove_all(root_);
-    }
-    // A settings object of the locale reading the program data of the folder.
-    static Tsetubi Settings(const std::string& locale, const std::string& folder) {
-        Platform::SetActiveLocale(locale);
-        SetProgramFolder(folder);
-        return Tsetubi();
-    }
-    static std::string Data(const std::string& name) {
-        return std::string(VSM_TEST_DATA_DIR) + "/" + name;
-    }
-    std::string savedLocale_;
-    std::string savedFolder_;
-    fs::path root_;
-};
-
-} // namespace
 
 TEST_F(StationTables, NewSettingsFollowTheLocaleWithoutInventingAStation) {
     const struct {
@@ -76,7 +36,10 @@ TEST_F(StationTables, NewSettingsFollowTheLocaleWithoutInventingAStation) {
         EXPECT_EQ(s.siteLongitude, s.stationLongitude);
         EXPECT_EQ(s.meteoDBIndexTable.Count(), c.kinds);
         EXPECT_EQ(s.stationTables.size(), static_cast<std::size_t>(c.kinds));
-        EXPECT_EQ(s.stationTableLoaded, std::deque<bool>(static_cast<std::size_t>(c.kinds), false));
+        // Only the default kind's table has been looked at (and found missing).
+        std::deque<bool> loaded(static_cast<std::size_t>(c.kinds), false);
+        loaded[static_cast<std::size_t>(s.GetMeteoDBSlot())] = true;
+        EXPECT_EQ(s.stationTableLoaded, loaded);
         EXPECT_TRUE(s.placeName.empty() && s.areaName.empty());
         EXPECT_EQ(s.selectedStation.hourlyNo, -1);
         EXPECT_EQ(s.selectedStation.elevation, 0.0);
