@@ -9,6 +9,7 @@
 
 #include "core/monthly.h"
 #include "core/timeconfig.h"
+#include "core/ttime.h"
 #include "model/meteokind.h"
 #include "weather/hasp.h"
 #include "weather/hourly.h"
@@ -112,6 +113,18 @@ public:
     std::string FindNearestDataKey() const;
     // The station's line of element e's file into monthlyMeteoLines[e].
     bool LoadMonthlyMeteoLine(int element, const std::string& nearestKey);
+
+    // Irradiance on the plane (tilt and azimuth in degrees, azimuth 0 south,
+    // positive west) at the step time from the loaded day, for a solar
+    // altitude in radians: the beam, sky-diffuse and ground-reflected parts
+    // (kW/m2) and their sum. Allocates nothing.
+    double CalcPlaneIrradiance(double& beam, double& diffuse, double& reflected,
+                               const Ttime& time, double tiltDeg, double azimuthDeg,
+                               double altitude, const TTimeConfig& config) const;
+    double GetHourlyAirTemperature(const Ttime& time) const;
+    double GetHourlyWindSpeed(const Ttime& time) const;
+    // An hourly source whose day has no value at all in the hour.
+    bool IsMissingHour(int hour) const;
 
     std::unique_ptr<THASP> hasp;
     std::vector<std::vector<Ttiten_data>> stationTables; // one per slot
