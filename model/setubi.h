@@ -14,6 +14,7 @@
 #include "weather/hasp.h"
 #include "weather/hourly.h"
 #include "weather/hourlydb.h"
+#include "weather/jwa.h"
 #include "weather/meteodb.h"
 #include "weather/stationrow.h"
 
@@ -125,6 +126,20 @@ public:
     double GetHourlyWindSpeed(const Ttime& time) const;
     // An hourly source whose day has no value at all in the hour.
     bool IsMissingHour(int hour) const;
+
+    // Day loaders of a run: each fills dayData and returns whether the day
+    // loaded. The METPV and TMY3 loaders show their message on failure, and
+    // the METPV, TMY3 and user hourly loaders request the run's abort.
+    bool LoadHourlyDay(int month, int day);
+    bool LoadMetpvDay(int month, int day);
+    bool LoadTmy3Day(int month, int day);
+    bool LoadUserHourlyDay(int month, int day);
+    // dayData as it was when the file cannot be read.
+    bool LoadDatabaseDay(const std::string& fileName, int month, int day);
+    bool OpenHaspFile(const std::string& fileName);
+    bool HaspCoversPeriod(int year, int month, int day) const;
+    bool LoadHaspDay(int year, int month, int day);
+    bool LoadJwaDay(int year, int month, int day, const JWAFileData& data);
 
     std::unique_ptr<THASP> hasp;
     std::vector<std::vector<Ttiten_data>> stationTables; // one per slot
