@@ -97,7 +97,8 @@ TEST_F(DayLoading, MetpvFoldersSeriesAndRecords) {
         int dayNumber;
     } cases[] = {
         {2, 0, 690, 3, 1, "mean1/MEANHOR.690", 60},
-        {2, 0, 691, 3, 1, "MEAN/MEANHOR.691", 60}, // no mean2 file
+        {2, 0, 691, 3, 1, "mean2/MEANHOR.691", 60},
+        {2, 0, 691, 3, 1, "MEAN/MEANHOR.691", 60}, // the mean2 file is gone
         {3, 1, kStation, 6, 15, "SMAX/SMAXHOR.123", 46},
         {4, 2, kStation, 1, 10, "wmin/wmn00123.txt", 71},
         {3, 1, kStation, 4, 20, "MEAN/MEANHOR.123", 110},
