@@ -79,7 +79,8 @@ public:
     // Reads the kind's station table unless its slot is loaded; force reads it
     // again. The prefecture table is read for Japanese kinds only.
     void LoadStationTable(Meteo::EMeteoDB kind, bool force);
-    // The station table of the kind's slot; empty when the slot is missing.
+    // The station table of the kind's slot; empty for a kind the locale does
+    // not offer, which has no table to read.
     const std::vector<Ttiten_data>& GetStationTable(Meteo::EMeteoDB kind) const;
     bool IsStationTableLoaded(Meteo::EMeteoDB kind) const;
 

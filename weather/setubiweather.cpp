@@ -75,7 +75,12 @@ void Tsetubi::CopyFrom(const Tsetubi& o) {
 
 int Tsetubi::SlotOf(Meteo::EMeteoDB kind) const {
     const int slot = meteoDBIndexTable.IndexOf(kind);
-    return slot >= 0 && static_cast<std::size_t>(slot) < stationTables.size() &&
+    // A kind the locale does not offer (HASP, JWA, METPV outside Japan) has no
+    // table of its own; it must not fill the default kind's slot with its rows.
+    if (slot < 0 || meteoDBIndexTable.KindAt(slot) != (kind == 13 ? 8 : kind)) {
+        return -1;
+    }
+    return static_cast<std::size_t>(slot) < stationTables.size() &&
                    static_cast<std::size_t>(slot) < stationTableLoaded.size()
                ? slot
                : -1;
@@ -98,7 +103,7 @@ void Tsetubi::InvalidateStationTable(Meteo::EMeteoDB kind) {
 
 bool Tsetubi::IsStationTableLoaded(Meteo::EMeteoDB kind) const {
     const int slot = SlotOf(kind);
-    return slot >= 0 && stationTableLoaded[static_cast<std::size_t>(slot)];
+    return slot < 0 || stationTableLoaded[static_cast<std::size_t>(slot)]; // no slot: nothing to read
 }
 
 const std::vector<Ttiten_data>& Tsetubi::GetStationTable(Meteo::EMeteoDB kind) const {

@@ -182,6 +182,22 @@ TEST_F(StationTables, SouthAndWestFlagsOnlyForTheTextOne) {
     EXPECT_EQ(d[3].elevation, 0.0);
 }
 
+TEST_F(StationTables, KindsWithoutASlotLeaveTheDefaultTableAlone) {
+    Tsetubi s = Settings("USA", Data("stations/other"));
+    s.LoadStationTable(5, false);
+    ASSERT_EQ(s.GetStationTable(5).size(), 4u);
+    for (const int kind : {2, 6, 11, 0}) { // not offered outside Japan
+        s.LoadStationTable(kind, true);
+        EXPECT_TRUE(s.GetStationTable(kind).empty()) << kind;
+        EXPECT_TRUE(s.IsStationTableLoaded(kind));
+    }
+    EXPECT_EQ(s.GetStationTable(5).size(), 4u);
+    s.meteoDB = 6;
+    s.placeName = "kept";
+    s.SelectNearestStation();
+    EXPECT_EQ(s.placeName, "kept"); // an empty table chooses nothing
+}
+
 TEST_F(StationTables, ATableIsReadOnceUntilForcedAndCopiesReadNothing) {
     const fs::path file = root_ / "Meteo_data" / "titen.CSV";
     WriteFile(file, ",1,One,A,1,0,10,0,0,20,0,5\r\n");
