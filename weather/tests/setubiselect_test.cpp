@@ -231,3 +231,24 @@ TEST_F(SiteSelection, SourceTestsAndStationRows) {
     s.SelectStationByPlaceName();
     EXPECT_EQ(s.stationLatitude, 2.0);
 }
+
+TEST_F(SiteSelection, MonthlyFilesSurviveAnyBytes) {
+    std::mt19937 rng(212);
+    const std::string alphabet = std::string("0123456789,.-\"#\r\n ab") + '\0' + "\x82\xff";
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes;
+        const int n = static_cast<int>(rng() % 2000);
+        for (int i = 0; i < n; ++i) {
+            bytes += round % 2 ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng());
+        }
+        WriteFile(root_ / "Meteo_data" / "Temperature.CSV", bytes);
+        WriteFile(root_ / "Meteo_data" / "Nissha.CSV", bytes);
+        Tsetubi s = Settings("USA", root_.string());
+        s.placeName = "ab";
+        s.LoadMonthlyMeteo();
+        for (int m = 1; m <= 12; ++m) {
+            const double v = s.GetMonthlyMeteo(m, 1);
+            EXPECT_FALSE(std::isnan(v));
+        }
+    }
+}
