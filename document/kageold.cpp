@@ -348,9 +348,13 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     if (DocumentFormatVersion() <= 3 && !Platform::IsJapaneseEdition() && setubi.meteoDB == 0) {
         setubi.meteoDB = 5;
     }
-    if (Meteo::IsNotInCategory(setubi.meteoDB, 6)) {
+    // HASP needs its file, which a document does not carry.
+    if (Meteo::IsNotInCategory(setubi.meteoDB, 6) || setubi.meteoDB == 6) {
         setubi.meteoDB = 12;
     }
+    // The station is chosen again from the stored search point.
+    setubi.SelectNearestStation();
+    setubi.RefreshMonthlyMeteo();
     SetSetubi(setubi);
     if (!sound) {
         BinSetError(file);

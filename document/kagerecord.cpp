@@ -601,11 +601,13 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
 
     FinishRead();
     CollectExtraModules(modules, extraModules);
-    if (Meteo::IsNotInCategory(setubi.meteoDB, 6)) {
+    // HASP needs its file, which a document does not carry.
+    if (Meteo::IsNotInCategory(setubi.meteoDB, 6) || setubi.meteoDB == 6) {
         setubi.meteoDB = 12;
     }
-    // The station is chosen again from the search point by the weather data,
-    // which installs its own step here.
+    // The station is chosen again from the stored search point.
+    setubi.SelectNearestStation();
+    setubi.RefreshMonthlyMeteo();
     SetSetubi(setubi);
     NotifyViewPoint(0);
     if (!sound) {

@@ -1,7 +1,6 @@
 #include "model/setubi.h"
 
 #include "core/numformat.h"
-#include "platform/locale.h"
 
 namespace {
 
@@ -13,8 +12,9 @@ int LeadingFields(bool japanese, int element) {
         if (element == 0 || element == 4 || element == 5) {
             return 4;
         }
+        // The irradiation files are station tables: months after the elevation.
         if (element == 1 || element == 2) {
-            return 6;
+            return 7;
         }
         return 0;
     }
@@ -22,16 +22,6 @@ int LeadingFields(bool japanese, int element) {
 }
 
 } // namespace
-
-Tsetubi::Tsetubi() {
-    const bool japan = Platform::IsJapaneseEdition();
-    meteoDB = japan ? 12 : 5;
-    siteLatitude = 35.01;
-    siteLongitude = japan ? 135.73 : 135.44;
-    stationLatitude = siteLatitude;
-    stationLongitude = siteLongitude;
-    albedo.SetAnnual(DefaultAlbedo);
-}
 
 double Tsetubi::GetMonthlyMeteo(int month, int element) const {
     if (month < 1 || month > 12 || element < 0 ||

@@ -4,6 +4,7 @@
 
 #include "core/documentversion.h"
 #include "core/colorsetting.h"
+#include "core/programstate.h"
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -446,6 +447,46 @@ TEST_F(DocumentSection, SettingsTextsAreCutToTheirFields) {
     Tkage back;
     ASSERT_TRUE(ReadInto(path, back));
     EXPECT_EQ(back.GetSetubi().spareText1, std::string(100, 'a'));
+}
+
+TEST_F(DocumentSection, HaspAndInvalidKindsComeBackAsMonsola) {
+    for (const int kind : {6, 14, -1, 9}) {
+        Tkage doc;
+        Tsetubi setubi = doc.GetSetubi();
+        setubi.meteoDB = kind;
+        doc.SetSetubi(setubi);
+        const std::string path = Path("kind.vsm");
+        ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+        Tkage back;
+        ASSERT_TRUE(ReadInto(path, back));
+        EXPECT_EQ(back.GetSetubi().meteoDB, kind == 9 ? 9 : 12) << kind;
+    }
+}
+
+TEST_F(DocumentSection, ReadingChoosesTheStationAgain) {
+    const std::string savedLocale = Platform::ActiveLocale();
+    const std::string savedFolder = ProgramFolder();
+    Platform::SetActiveLocale("JPN");
+    // The weather tests' station fixtures (the source root is three levels up).
+    SetProgramFolder((std::filesystem::path(VSM_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+                      "weather/tests/data/stations/jpn")
+                         .string());
+    Tkage doc;
+    Tsetubi setubi = doc.GetSetubi();
+    ASSERT_EQ(setubi.placeName, "京都"); // the fixture's station nearest the default point
+    setubi.stationLatitude = 35.6;
+    setubi.stationLongitude = 139.7;
+    setubi.placeName = "stale";
+    doc.SetSetubi(setubi);
+    const std::string path = Path("station.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(path, back));
+    EXPECT_EQ(back.GetSetubi().placeName, "東京");
+    EXPECT_EQ(back.GetSetubi().areaName, "東京都");
+    EXPECT_DOUBLE_EQ(back.GetSetubi().stationLatitude, 35 + 41.0 / 60);
+    Platform::SetActiveLocale(savedLocale);
+    SetProgramFolder(savedFolder);
 }
 
 TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {

@@ -51,7 +51,9 @@ TEST(Setubi, MonthlyValuesComeFromTheStationsLines) {
     Tsetubi s;
     s.meteoDB = 1; // a Japanese kind
     s.monthlyMeteoLines[0] = "k1,35,1,135,44,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5";
-    s.monthlyMeteoLines[1] = "k,Kyoto,a,b,c,d,e,3.1,3.2,3.3,3.4,3.5,3.6,3.7,3.8,3.9,4.0,4.1,4.2";
+    // The irradiation files are station tables: code, name, four coordinate
+    // fields and the elevation before January.
+    s.monthlyMeteoLines[1] = ",26,Kyoto,35,1,135,44,41,3.1,3.2,3.3,3.4,3.5,3.6,3.7,3.8,3.9,4.0,4.1,4.2";
     s.monthlyMeteoLines[10] = "Kyoto,0.1,0.2";
     EXPECT_EQ(s.GetMonthlyMeteo(1, 0), 1.5);
     EXPECT_EQ(s.GetMonthlyMeteo(12, 0), 12.5);

@@ -1,0 +1,86 @@
+// The weather of a time step from the loaded day of Tsetubi.
+
+#include "model/setubi.h"
+
+#include "model/sun.h"
+#include "weather/planeirradiance.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+
+// Hour and minute of the step, kept inside the day record.
+void StepClock(const Ttime& time, int& hour, int& minute) {
+    hour = std::clamp<int>(time.GetHour(), 0, 23);
+    minute = std::clamp<int>(time.GetMinute(), 0, 59);
+}
+
+int DayOfYear(const Ttime& time) {
+    int n = time.GetDay();
+    for (int m = 1; m < time.GetMonth() && m <= 12; ++m) {
+        n += Ttime::DaysInMonth(time.GetYear(), m);
+    }
+    return n;
+}
+
+} // namespace
+
+double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& reflected,
+                                    const Ttime& time, double tiltDeg, double azimuthDeg,
+                                    double altitude, const TTimeConfig& config) const {
+    beam = diffuse = reflected = 0;
+    if (!(altitude > 0)) {
+        return 0;
+    }
+    int hour, minute;
+    StepClock(time, hour, minute);
+    // A missing irradiance would enter the sky model as its marker.
+    if (dayData.global.IsMissing(hour) || dayData.direct.IsMissing(hour) ||
+        dayData.diffuse.IsMissing(hour)) {
+        return 0;
+    }
+    const auto m = dayData.GetMinuteData(hour, minute);
+    Meteo::TSkyInput in;
+    in.global = m.global;
+    in.directNormal = m.directNormal;
+    in.diffuse = m.diffuse;
+    if (IsMetpvDB() && useSnowData) {
+        in.albedo = m.snowDepth >= 0.1 ? 0.7 : 0.2;
+    } else {
+        in.albedo = albedo.Get(time.GetMonth());
+    }
+    in.latitude = siteLatitude * kDegree;
+    in.tilt = tiltDeg * kDegree;
+    in.azimuth = azimuthDeg * kDegree;
+    double equationOfTime = 0;
+    Tsun::CalcDeclinationAndEquationOfTime(time, in.declination, equationOfTime);
+    in.hourAngle = Tsun::CalcHourAngle(*this, config, time, equationOfTime);
+    in.altitude = altitude;
+    in.dayOfYear = DayOfYear(time);
+    // No elevation given (-9999) counts as sea level.
+    const double elevation = selectedStation.elevation;
+    in.elevation = IsMetpvDB() || elevation == -9999.0 ? 0.0 : elevation;
+    const Meteo::TPlaneIrradiance r = Meteo::CalcPerezPlaneIrradiance(in);
+    beam = r.beam;
+    diffuse = r.diffuse;
+    reflected = r.reflected;
+    return r.total;
+}
+
+double Tsetubi::GetHourlyAirTemperature(const Ttime& time) const {
+    int hour, minute;
+    StepClock(time, hour, minute);
+    return dayData.temperature.Get(hour, minute);
+}
+
+double Tsetubi::GetHourlyWindSpeed(const Ttime& time) const {
+    int hour, minute;
+    StepClock(time, hour, minute);
+    return dayData.windSpeed.Get(hour, minute);
+}
+
+bool Tsetubi::IsMissingHour(int hour) const {
+    return IsHourlyDB() && hour >= 0 && hour <= 23 && dayData.IsHourMissing(hour);
+}
