@@ -268,9 +268,13 @@ bool TIV::Read(HBINFILE file) {
                 const int n = std::min<int>(work.InverterCount,
                                             static_cast<int>(work.Syst.Inverters.size()));
                 for (int i = 0; i < n; ++i) {
-                    work.Syst.Inverters[static_cast<std::size_t>(i)].MpptKind = kind;
-                    work.Syst.Inverters[static_cast<std::size_t>(i)].BoostFactor =
-                        work.LegacyBoostFactor;
+                    TivInv& inv = work.Syst.Inverters[static_cast<std::size_t>(i)];
+                    inv.MpptKind = kind;
+                    // A negative factor means none was given, as in the tree's
+                    // older sub-sections: the inverter keeps its own.
+                    if (work.LegacyBoostFactor >= 0.0) {
+                        inv.BoostFactor = work.LegacyBoostFactor;
+                    }
                 }
                 work.Kind3Legacy = work.Kind3Legacy || kind == kKindWithBooster3;
             }

@@ -125,6 +125,14 @@ TEST_F(IvSectionTest, LegacyKindAfterTheTreeGoesToEveryInverter) {
     }
     EXPECT_TRUE(iv.Kind3Legacy);
     EXPECT_EQ(iv.Syst.At(1, 0, 0).ArrayIndex, 1);
+
+    // No factor given: the inverters keep theirs.
+    TIV none;
+    ASSERT_TRUE(none.Read(WriteRaw(OldTree(TIV::kTreeNoKind, 1, 1, 1) + LegacyKind(1, -1.0) +
+                                   EndSection())));
+    EXPECT_EQ(none.Syst.Inverters.at(0).MpptKind, 0);
+    EXPECT_EQ(none.Syst.Inverters.at(0).BoostFactor, 0.97);
+    EXPECT_FALSE(none.Kind3Legacy);
 }
 
 TEST_F(IvSectionTest, LegacyKindBeforeTheTreeComesThroughTheOlderSubSections) {
