@@ -110,6 +110,20 @@ bool TIV::CheckConditions(const std::vector<const Tpanel*>& panels) const {
     return false;
 }
 
+void TIV::MapPanelCells(const std::vector<const Tpanel*>& panels) {
+    Syst.SetSize(InverterCount, StringCount, SeriesCount);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const int cells = std::clamp(panels[i]->GetModuleCount(), 0, Tpanel::kMaxModules);
+        for (int j = 0; j < cells; ++j) {
+            const Tmodule& cell = panels[i]->Cell(j);
+            if (Syst.IsValidIndex(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
+                Syst.At(cell.CircuitIndex, cell.StringIndex, cell.StringPosition) =
+                    Tivmodule(false, 0.0, static_cast<int32_t>(i), j, cell.Row);
+            }
+        }
+    }
+}
+
 double TIV::MaxAnswerVoc() const {
     return MaxOver(Answers, [](const TivAns& a) { return a.Voc; });
 }

@@ -37,6 +37,9 @@ public:
     using TWatt_IV_data = ::TWatt_IV_data;
 
     static constexpr int kMaxPicks = 4;
+    // The tracking kind (one tracker per string) whose conversion from an old
+    // document sets Kind3Legacy.
+    static constexpr int32_t kStringMpptKind = 3;
     // Section 3's tags.
     enum : int32_t {
         kTagSystem = 2,
@@ -73,6 +76,11 @@ public:
     // wiring, PV arrays present, each array's module parameters.
     bool CheckConditions(const Tkage& document) const;
     bool CheckConditions(const std::vector<const Tpanel*>& panels) const;
+
+    // Sizes the tree by InverterCount, StringCount and SeriesCount and maps
+    // every module cell whose wiring names a position of it there, unshaded
+    // (the circuit configuration's OK and the design wizard's end).
+    void MapPanelCells(const std::vector<const Tpanel*>& panels);
 
     void SetAutoRange() { AutoRange = true; }
     void ClearAutoRange() { AutoRange = false; }
@@ -121,7 +129,7 @@ public:
     bool ReadOld(HBINFILE file);
 
     // ---- members, initial values as set by the constructor and Reset ----
-    bool UseCadIrradiance = false; // irradiance from the 3D model on a clear day
+    bool UseCadIrradiance = false;              // irradiance from the 3D model on a clear day
     double VoltMin = 0.0, VoltMax = 10.0;       // V, graph ranges
     double CurrentMin = 0.0, CurrentMax = 10.0; // A
     double PowerMin = 0.0, PowerMax = 10.0;     // W

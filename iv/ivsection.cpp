@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kKindWithBooster3 = 3;
 // No configuration holds more strings than the wiring model (inverters x
 // strings per inverter); strings of no positions take no bytes in the file.
 constexpr int64_t kMaxStrings = 320000;
@@ -122,7 +121,7 @@ bool TIV::ReadSystem(HBINFILE file) {
                 if (LegacyBoostFactor >= 0.0) {
                     inv.BoostFactor = LegacyBoostFactor;
                 }
-                kind3 = kind3 || kind == kKindWithBooster3;
+                kind3 = kind3 || kind == TIV::kStringMpptKind;
             }
             for (int j = 0; j < s; ++j) {
                 for (int k = 0; k < m; ++k) {
@@ -245,129 +244,129 @@ int32_t TIV::Write(HBINFILE file) const {
 bool TIV::Read(HBINFILE file) {
     TIV work = *this;
     work.TreeLoaded = false;
-    const TReadResult result = ReadSoundRecord(file, [&work](HBINFILE in, int32_t tag,
-                                                             int32_t length) {
-        auto needs = [length](int32_t bytes) { return length >= bytes; };
-        switch (tag) {
-        case kTagSystem:
-            return work.ReadSystem(in);
-        case kTagWiringDirection:
-            if (!needs(4)) {
-                return false;
-            }
-            work.WiringDirection = ReadFlag(in);
-            return true;
-        case kTagLegacyKind: {
-            if (!needs(12)) {
-                return false;
-            }
-            work.LegacyMpptKind = BinReadLong(in);
-            work.LegacyBoostFactor = BinReadDouble(in);
-            if (work.TreeLoaded) {
-                const int32_t kind = work.ConvertLegacyKind(work.LegacyMpptKind);
-                const int n = std::min<int>(work.InverterCount,
-                                            static_cast<int>(work.Syst.Inverters.size()));
-                for (int i = 0; i < n; ++i) {
-                    TivInv& inv = work.Syst.Inverters[static_cast<std::size_t>(i)];
-                    inv.MpptKind = kind;
-                    // A negative factor means none was given, as in the tree's
-                    // older sub-sections: the inverter keeps its own.
-                    if (work.LegacyBoostFactor >= 0.0) {
-                        inv.BoostFactor = work.LegacyBoostFactor;
-                    }
+    const TReadResult result =
+        ReadSoundRecord(file, [&work](HBINFILE in, int32_t tag, int32_t length) {
+            auto needs = [length](int32_t bytes) { return length >= bytes; };
+            switch (tag) {
+            case kTagSystem:
+                return work.ReadSystem(in);
+            case kTagWiringDirection:
+                if (!needs(4)) {
+                    return false;
                 }
-                work.Kind3Legacy = work.Kind3Legacy || kind == kKindWithBooster3;
+                work.WiringDirection = ReadFlag(in);
+                return true;
+            case kTagLegacyKind: {
+                if (!needs(12)) {
+                    return false;
+                }
+                work.LegacyMpptKind = BinReadLong(in);
+                work.LegacyBoostFactor = BinReadDouble(in);
+                if (work.TreeLoaded) {
+                    const int32_t kind = work.ConvertLegacyKind(work.LegacyMpptKind);
+                    const int n = std::min<int>(work.InverterCount,
+                                                static_cast<int>(work.Syst.Inverters.size()));
+                    for (int i = 0; i < n; ++i) {
+                        TivInv& inv = work.Syst.Inverters[static_cast<std::size_t>(i)];
+                        inv.MpptKind = kind;
+                        // A negative factor means none was given, as in the tree's
+                        // older sub-sections: the inverter keeps its own.
+                        if (work.LegacyBoostFactor >= 0.0) {
+                            inv.BoostFactor = work.LegacyBoostFactor;
+                        }
+                    }
+                    work.Kind3Legacy = work.Kind3Legacy || kind == TIV::kStringMpptKind;
+                }
+                return true;
             }
-            return true;
-        }
-        case kTagShadeDensity:
-            if (!needs(4)) {
-                return false;
+            case kTagShadeDensity:
+                if (!needs(4)) {
+                    return false;
+                }
+                work.ShadeDensity = BinReadLong(in);
+                return true;
+            case kTagDiodes:
+                if (!needs(12)) {
+                    return false;
+                }
+                work.UseTemperature = BinReadLong(in);
+                work.UseBypassDiode = BinReadLong(in);
+                work.UseBlockingDiode = BinReadLong(in);
+                return true;
+            case kTagFitFlag:
+                // Restored, unlike the documents of old: it changes yield results.
+                if (!needs(4)) {
+                    return false;
+                }
+                work.FitFlag = BinReadLong(in);
+                return true;
+            case kTagIrradiance:
+                if (!needs(24)) {
+                    return false;
+                }
+                work.Irradiance = BinReadDouble(in);
+                work.Temperature = BinReadDouble(in);
+                work.AuxValue = BinReadDouble(in);
+                return true;
+            case kTagRanges:
+                if (!needs(4 + 6 * 8)) {
+                    return false;
+                }
+                work.AutoRange = ReadFlag(in);
+                for (double* v : {&work.VoltMin, &work.VoltMax, &work.CurrentMin, &work.CurrentMax,
+                                  &work.PowerMin, &work.PowerMax}) {
+                    *v = BinReadDouble(in);
+                }
+                return true;
+            case kTagShow:
+                if (!needs(12)) {
+                    return false;
+                }
+                work.ShowIv = ReadFlag(in);
+                work.ShowPv = ReadFlag(in);
+                work.ShowMaxPowerPoint = BinReadLong(in);
+                return true;
+            case kTagPicks: {
+                if (!needs(8)) {
+                    return false;
+                }
+                work.ShowPickCurves = BinReadLong(in);
+                const int32_t n = BinReadLong(in);
+                if (!CountFits(in, std::min<int32_t>(n, kMaxPicks), 12) || n < 0) {
+                    return false;
+                }
+                // More than four picks: the rest is passed over.
+                work.PickCount = std::min<int32_t>(n, kMaxPicks);
+                for (int p = 0; p < work.PickCount; ++p) {
+                    work.PickInverter[static_cast<std::size_t>(p)] = BinReadLong(in);
+                    work.PickString[static_cast<std::size_t>(p)] = BinReadLong(in);
+                    work.PickModule[static_cast<std::size_t>(p)] = BinReadLong(in);
+                }
+                return true;
             }
-            work.ShadeDensity = BinReadLong(in);
-            return true;
-        case kTagDiodes:
-            if (!needs(12)) {
-                return false;
+            case kTagDirectRatio:
+                if (!needs(8)) {
+                    return false;
+                }
+                work.DirectRatio = BinReadDouble(in);
+                return true;
+            case kTagSysInf:
+                return work.ReadSysInfRecord(in);
+            case kTagThreshold:
+                return work.ReadThresholdRecord(in);
+            case kTagCurveOption:
+                if (!needs(4 + 3 * 8)) {
+                    return false;
+                }
+                work.DocCurveOption = ReadFlag(in);
+                for (double& v : work.CurveOptionValues) {
+                    v = BinReadDouble(in);
+                }
+                return true;
+            default:
+                return true; // 8 and unknown tags
             }
-            work.UseTemperature = BinReadLong(in);
-            work.UseBypassDiode = BinReadLong(in);
-            work.UseBlockingDiode = BinReadLong(in);
-            return true;
-        case kTagFitFlag:
-            // Restored, unlike the documents of old: it changes yield results.
-            if (!needs(4)) {
-                return false;
-            }
-            work.FitFlag = BinReadLong(in);
-            return true;
-        case kTagIrradiance:
-            if (!needs(24)) {
-                return false;
-            }
-            work.Irradiance = BinReadDouble(in);
-            work.Temperature = BinReadDouble(in);
-            work.AuxValue = BinReadDouble(in);
-            return true;
-        case kTagRanges:
-            if (!needs(4 + 6 * 8)) {
-                return false;
-            }
-            work.AutoRange = ReadFlag(in);
-            for (double* v : {&work.VoltMin, &work.VoltMax, &work.CurrentMin, &work.CurrentMax,
-                              &work.PowerMin, &work.PowerMax}) {
-                *v = BinReadDouble(in);
-            }
-            return true;
-        case kTagShow:
-            if (!needs(12)) {
-                return false;
-            }
-            work.ShowIv = ReadFlag(in);
-            work.ShowPv = ReadFlag(in);
-            work.ShowMaxPowerPoint = BinReadLong(in);
-            return true;
-        case kTagPicks: {
-            if (!needs(8)) {
-                return false;
-            }
-            work.ShowPickCurves = BinReadLong(in);
-            const int32_t n = BinReadLong(in);
-            if (!CountFits(in, std::min<int32_t>(n, kMaxPicks), 12) || n < 0) {
-                return false;
-            }
-            // More than four picks: the rest is passed over.
-            work.PickCount = std::min<int32_t>(n, kMaxPicks);
-            for (int p = 0; p < work.PickCount; ++p) {
-                work.PickInverter[static_cast<std::size_t>(p)] = BinReadLong(in);
-                work.PickString[static_cast<std::size_t>(p)] = BinReadLong(in);
-                work.PickModule[static_cast<std::size_t>(p)] = BinReadLong(in);
-            }
-            return true;
-        }
-        case kTagDirectRatio:
-            if (!needs(8)) {
-                return false;
-            }
-            work.DirectRatio = BinReadDouble(in);
-            return true;
-        case kTagSysInf:
-            return work.ReadSysInfRecord(in);
-        case kTagThreshold:
-            return work.ReadThresholdRecord(in);
-        case kTagCurveOption:
-            if (!needs(4 + 3 * 8)) {
-                return false;
-            }
-            work.DocCurveOption = ReadFlag(in);
-            for (double& v : work.CurveOptionValues) {
-                v = BinReadDouble(in);
-            }
-            return true;
-        default:
-            return true; // 8 and unknown tags
-        }
-    });
+        });
     if (result == TReadResult::BadLength) {
         return false;
     }

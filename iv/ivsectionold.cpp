@@ -26,7 +26,6 @@ constexpr int16_t kHighestOldTag = 4096;
 constexpr int32_t kOldInverterSlots = 10;
 constexpr int32_t kFirstRatesMax = 8000; // record 545 holds at most this many
 constexpr int64_t kMaxOldPositions = 320000;
-constexpr int32_t kKindWithBooster3 = 3;
 
 // What one read of the old records keeps between records.
 struct TOldState {
@@ -78,7 +77,7 @@ bool ReadSizes(TIV& iv, TOldState& state, HBINFILE in, int32_t length) {
         iv.WiringDirection = BinReadShort(in) != 0;
         kind = iv.ConvertLegacyKind(iv.LegacyMpptKind);
         boost = iv.LegacyBoostFactor;
-        iv.Kind3Legacy = iv.Kind3Legacy || kind == kKindWithBooster3;
+        iv.Kind3Legacy = iv.Kind3Legacy || kind == TIV::kStringMpptKind;
     }
     int32_t inverters = 1;
     std::array<std::pair<int32_t, int32_t>, kOldInverterSlots> counts{};
@@ -209,8 +208,8 @@ bool ReadGraph(TIV& iv, const TOldState& state, HBINFILE in, int32_t length) {
     if (length < 6 * 4 + 4 * 2 + TIV::kMaxPicks * perPick) {
         return false;
     }
-    for (double* v : {&iv.VoltMin, &iv.VoltMax, &iv.CurrentMin, &iv.CurrentMax, &iv.PowerMin,
-                      &iv.PowerMax}) {
+    for (double* v :
+         {&iv.VoltMin, &iv.VoltMax, &iv.CurrentMin, &iv.CurrentMax, &iv.PowerMin, &iv.PowerMax}) {
         *v = BinReadFloat(in);
     }
     iv.ShowIv = BinReadShort(in) != 0;

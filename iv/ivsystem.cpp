@@ -29,7 +29,8 @@ bool TivSyst::IsValidIndex(int inverter, int string, int module) const {
     if (static_cast<std::size_t>(string) >= inv.Strings.size()) {
         return false;
     }
-    return static_cast<std::size_t>(module) < inv.Strings[static_cast<std::size_t>(string)].Modules.size();
+    return static_cast<std::size_t>(module) <
+           inv.Strings[static_cast<std::size_t>(string)].Modules.size();
 }
 
 int TivSyst::GetArrayIndex(int inverter, int string, int module) const {

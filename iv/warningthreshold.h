@@ -9,7 +9,12 @@
 
 class TWarningThreshold {
 public:
-    enum : int32_t { kTagCapacity = 2, kTagWorkVoltage = 3, kTagMpptVoltage = 4, kTagDcCurrent = 5 };
+    enum : int32_t {
+        kTagCapacity = 2,
+        kTagWorkVoltage = 3,
+        kTagMpptVoltage = 4,
+        kTagDcCurrent = 5
+    };
     static constexpr double kHighest = 10000.0; // the dialog accepts 0 to this
 
     TWarningThreshold() { SetDefault(); }

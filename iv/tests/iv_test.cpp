@@ -82,8 +82,7 @@ TEST(IvTest, ChecksComeInOrderAndStopAtTheFirstFailure) {
              iv.UseCadIrradiance = true;
          },
          nullptr},
-        {"inverter without strings",
-         [](TIV& iv, Tpanel&) { iv.Syst.Inverters[0].StringCount = 0; },
+        {"inverter without strings", [](TIV& iv, Tpanel&) { iv.Syst.Inverters[0].StringCount = 0; },
          "モジュールの結線が不完全です。"},
         {"saturation current 0", [](TIV&, Tpanel& p) { p.Module.Io = 0.0; },
          "ダイオードパラメータが設定されていません"},
@@ -183,4 +182,36 @@ TEST(IvTest, SystemInformationNamesEveryArraysModule) {
     EXPECT_EQ(iv.SysInf.PanelInfos[0].Maker, "maker");
     EXPECT_EQ(iv.SysInf.PanelInfos[0].Model, "model");
     EXPECT_EQ(iv.SysInf.PanelInfos[1].Maker, "");
+}
+
+TEST(IvTest, DocumentCellsAreMappedIntoTheSizedTree) {
+    Tpanel a;
+    a.ArrayShape = PANEL_KUKEI;
+    a.ModuleNumberHorizontal = 3;
+    a.ModuleNumberVertical = 1;
+    for (int j = 0; j < 3; ++j) {
+        a.Cell(j).CircuitIndex = 0;
+        a.Cell(j).StringIndex = 0;
+        a.Cell(j).StringPosition = j;
+        a.Cell(j).Row = 0;
+        a.Cell(j).Shaded = true;
+    }
+    a.Cell(2).StringPosition = 5; // beyond the string: not mapped
+    Tpanel b = a;
+    b.Cell(0).StringIndex = 1;
+    b.Cell(0).Row = 4;
+    b.Cell(1).CircuitIndex = -1; // unwired
+    TIV iv;
+    iv.StringCount = 2;
+    iv.SeriesCount = 2;
+    iv.MapPanelCells({&a, &b});
+    ASSERT_EQ(iv.Syst.Inverters.size(), 1u);
+    EXPECT_EQ(iv.Syst.Inverters[0].StringCount, 0);
+    const Tivmodule& m = iv.Syst.At(0, 0, 1);
+    EXPECT_EQ(m.ArrayIndex, 0);
+    EXPECT_EQ(m.CellIndex, 1);
+    EXPECT_FALSE(m.Shaded);
+    EXPECT_EQ(iv.Syst.At(0, 1, 0).ArrayIndex, 1);
+    EXPECT_EQ(iv.Syst.At(0, 1, 0).Row, 4);
+    EXPECT_EQ(iv.Syst.At(0, 1, 1).ArrayIndex, -1);
 }

@@ -29,8 +29,8 @@ TEST_F(IvRecordsTest, SystemInformationWithNoArraysReadsBackEmpty) {
 TEST_F(IvRecordsTest, MakerOfTwentyCharactersIsCountedAsTwentyOne) {
     TIvSysInf info;
     info.PanelInfos = {{"ABCDEFGHIJKLMNOPQRST", ""}};
-    const std::string names = Le32(21) + "ABCDEFGHIJKLMNOPQRST" + std::string(1, '\0') + Le32(1) +
-                              std::string(1, '\0');
+    const std::string names =
+        Le32(21) + "ABCDEFGHIJKLMNOPQRST" + std::string(1, '\0') + Le32(1) + std::string(1, '\0');
     EXPECT_EQ(Bytes([&](HBINFILE f) { info.Write(f); }),
               Section(2, Le32(1) + Section(2, names) + EndSection()) + EndSection());
     TIvSysInf read;
@@ -48,8 +48,9 @@ TEST_F(IvRecordsTest, DamagedSystemInformationChangesNothing) {
          Section(2, Le32(1) + Section(2, Le32(99) + "x") + EndSection()) + EndSection()},
         {"negative text count",
          Section(2, Le32(1) + Section(2, Le32(-3)) + EndSection()) + EndSection()},
-        {"record without its end", Section(2, Le32(1) + Section(2, Le32(1) + std::string(1, '\0') +
-                                                                  Le32(1) + std::string(1, '\0')))},
+        {"record without its end",
+         Section(2, Le32(1) + Section(2, Le32(1) + std::string(1, '\0') + Le32(1) +
+                                             std::string(1, '\0')))},
     };
     for (const auto& [what, bytes] : cases) {
         TIvSysInf info;
@@ -78,9 +79,8 @@ TEST_F(IvRecordsTest, ThresholdReadKeepsWhatIsMissingOrOutOfRange) {
     TWarningThreshold t;
     t.MpptVoltageUpper = 111.0;
     t.MpptVoltageLower = 77.0;
-    const std::string bytes = Pair(2, 150.0, 10001.0) + Section(9, "xyz") +
-                              Pair(3, -1.0, 10000.0) + Pair(5, 0.0, 95.5) + EndSection() +
-                              Pair(4, 1.0, 1.0);
+    const std::string bytes = Pair(2, 150.0, 10001.0) + Section(9, "xyz") + Pair(3, -1.0, 10000.0) +
+                              Pair(5, 0.0, 95.5) + EndSection() + Pair(4, 1.0, 1.0);
     ASSERT_EQ(t.Read(WriteRaw(bytes)), TReadResult::Ok);
     EXPECT_EQ(t.CapacityUpper, 150.0);
     EXPECT_EQ(t.CapacityLower, 80.0);
@@ -95,9 +95,8 @@ TEST_F(IvRecordsTest, ThresholdReadKeepsWhatIsMissingOrOutOfRange) {
 }
 
 TEST_F(IvRecordsTest, DamagedThresholdRecordChangesNothing) {
-    for (const std::string& bytes :
-         {Pair(2, 1.0, 2.0) + Section(3, F64(5.0)) + EndSection(),
-          Pair(2, 1.0, 2.0) + Le32(4) + Le32(100) + F64(1.0)}) {
+    for (const std::string& bytes : {Pair(2, 1.0, 2.0) + Section(3, F64(5.0)) + EndSection(),
+                                     Pair(2, 1.0, 2.0) + Le32(4) + Le32(100) + F64(1.0)}) {
         TWarningThreshold t;
         EXPECT_EQ(t.Read(WriteRaw(bytes)), TReadResult::BadLength);
         EXPECT_TRUE(BinFailed(file_));

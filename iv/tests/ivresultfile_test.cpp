@@ -102,9 +102,10 @@ TEST_F(IvResultFileTest, ResultFileRoundTripsByteForByteThroughATemporaryFile) {
     EXPECT_EQ(ReadRaw(), bytes);
     // No leftovers of the temporary file beside it.
     std::size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(
-             std::filesystem::path(name_).parent_path())) {
-        files += e.path().filename().string().rfind(std::filesystem::path(name_).filename().string(), 0) == 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(name_).parent_path())) {
+        files += e.path().filename().string().rfind(
+                     std::filesystem::path(name_).filename().string(), 0) == 0;
     }
     EXPECT_EQ(files, 1u);
 

@@ -84,9 +84,8 @@ TEST_F(IvSectionTest, FullSectionRoundTripsByteForByteFitFlagIncluded) {
 
     // The tags in the order written.
     std::vector<int32_t> tags;
-    ASSERT_TRUE(ReadRecordChecked(OpenRead(), [&](HBINFILE, int32_t tag, int32_t) {
-        tags.push_back(tag);
-    }));
+    ASSERT_TRUE(ReadRecordChecked(OpenRead(),
+                                  [&](HBINFILE, int32_t tag, int32_t) { tags.push_back(tag); }));
     EXPECT_EQ(tags, (std::vector<int32_t>{2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 65280}));
 }
 
@@ -116,8 +115,8 @@ TEST_F(IvSectionTest, EmptyTreeWithCountsWritesInitialPositions) {
 
 TEST_F(IvSectionTest, LegacyKindAfterTheTreeGoesToEveryInverter) {
     TIV iv;
-    ASSERT_TRUE(iv.Read(WriteRaw(OldTree(TIV::kTreeNoKind, 2, 1, 1) + LegacyKind(2, 0.9) +
-                                 EndSection())));
+    ASSERT_TRUE(
+        iv.Read(WriteRaw(OldTree(TIV::kTreeNoKind, 2, 1, 1) + LegacyKind(2, 0.9) + EndSection())));
     ASSERT_EQ(iv.Syst.Inverters.size(), 2u);
     for (const TivInv& inv : iv.Syst.Inverters) {
         EXPECT_EQ(inv.MpptKind, 3);
@@ -128,8 +127,8 @@ TEST_F(IvSectionTest, LegacyKindAfterTheTreeGoesToEveryInverter) {
 
     // No factor given: the inverters keep theirs.
     TIV none;
-    ASSERT_TRUE(none.Read(WriteRaw(OldTree(TIV::kTreeNoKind, 1, 1, 1) + LegacyKind(1, -1.0) +
-                                   EndSection())));
+    ASSERT_TRUE(none.Read(
+        WriteRaw(OldTree(TIV::kTreeNoKind, 1, 1, 1) + LegacyKind(1, -1.0) + EndSection())));
     EXPECT_EQ(none.Syst.Inverters.at(0).MpptKind, 0);
     EXPECT_EQ(none.Syst.Inverters.at(0).BoostFactor, 0.97);
     EXPECT_FALSE(none.Kind3Legacy);
@@ -138,8 +137,7 @@ TEST_F(IvSectionTest, LegacyKindAfterTheTreeGoesToEveryInverter) {
 TEST_F(IvSectionTest, LegacyKindBeforeTheTreeComesThroughTheOlderSubSections) {
     for (int32_t kind : {TIV::kTreeShadeOnly, TIV::kTreeNoKind}) {
         TIV iv;
-        ASSERT_TRUE(
-            iv.Read(WriteRaw(LegacyKind(0, 0.8) + OldTree(kind, 2, 1, 2) + EndSection())));
+        ASSERT_TRUE(iv.Read(WriteRaw(LegacyKind(0, 0.8) + OldTree(kind, 2, 1, 2) + EndSection())));
         for (const TivInv& inv : iv.Syst.Inverters) {
             EXPECT_EQ(inv.MpptKind, 1) << kind;
             EXPECT_EQ(inv.BoostFactor, 0.8) << kind;
@@ -154,8 +152,8 @@ TEST_F(IvSectionTest, LegacyKindBeforeTheTreeComesThroughTheOlderSubSections) {
     // Without a boost factor given the default stays; an unknown code gives the default kind.
     TIV iv;
     iv.DefaultMpptKind = 2;
-    ASSERT_TRUE(iv.Read(WriteRaw(LegacyKind(7, -1.0) + OldTree(TIV::kTreeShadeOnly, 1, 1, 1) +
-                                 EndSection())));
+    ASSERT_TRUE(iv.Read(
+        WriteRaw(LegacyKind(7, -1.0) + OldTree(TIV::kTreeShadeOnly, 1, 1, 1) + EndSection())));
     EXPECT_EQ(iv.Syst.Inverters.at(0).MpptKind, 2);
     EXPECT_EQ(iv.Syst.Inverters.at(0).BoostFactor, 0.97);
 }
@@ -207,8 +205,8 @@ TEST_F(IvSectionTest, DamagedSectionsChangeNothing) {
                      EndSection()) +
              tail},
         {"short threshold",
-         Section(TIV::kTagThreshold, Section(2, Section(3, F64(1.0)) + EndSection()) +
-                                         EndSection()) +
+         Section(TIV::kTagThreshold,
+                 Section(2, Section(3, F64(1.0)) + EndSection()) + EndSection()) +
              tail},
         {"length beyond the file", Section(TIV::kTagShadeDensity, Le32(5)) + Le32(9) + Le32(99)},
     };

@@ -58,8 +58,8 @@ TEST_F(IvSectionOldTest, SingleInverterDocumentWithTheLongShadeRecord) {
     cells[199 * 400 + 399] = 2;
     flags += cells;
     ASSERT_EQ(flags.size(), 80006u);
-    const std::string bytes = Header() + SingleSizes(400, 200, 2, 0.9) + Le16(515) +
-                              Le16(14470) + flags + Old(535, Shorts({0, 0})) +
+    const std::string bytes = Header() + SingleSizes(400, 200, 2, 0.9) + Le16(515) + Le16(14470) +
+                              flags + Old(535, Shorts({0, 0})) +
                               Old(514, Floats({1, 42, 3, 4, 5, 6, 7, 8, 9, 10})) + Old(1, "");
     TIV iv;
     iv.Answers.resize(2);
@@ -133,7 +133,8 @@ TEST_F(IvSectionOldTest, MultiInverterDocumentWithShadeRatesInTwoRecords) {
     const std::string bytes =
         Header() + MultiSizes(2, 1, 4001, {{1, 4001}, {1, 3000}}) + Old(515, flags) +
         Old(545, first) + Old(546, Shorts({1, 0, 3999}) + Floats({0.5f, 0.75f})) +
-        Old(520, Floats({0, 1, 0, 1, 0, 1}) + Shorts({1, 1, 0, 1, 7, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        Old(520,
+            Floats({0, 1, 0, 1, 0, 1}) + Shorts({1, 1, 0, 1, 7, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     TIV iv;
     iv.DefaultMpptKind = 2;
     ASSERT_TRUE(iv.ReadOld(WriteRaw(bytes)));
@@ -157,18 +158,17 @@ TEST_F(IvSectionOldTest, DamagedOldRecordsChangeNothing) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"length beyond the file", Header() + Le16(514) + Le16(400) + Floats({1, 2})},
         {"sizes between the two layouts", Header() + Old(513, std::string(12, '\0'))},
-        {"tree beyond any configuration",
-         Header() + MultiSizes(400, 1000, 1000, {}) + Old(1, "")},
+        {"tree beyond any configuration", Header() + MultiSizes(400, 1000, 1000, {}) + Old(1, "")},
         {"negative counts", Header() + SingleSizes(-2, 2, 0, 0.9)},
         {"flag grid beyond its record", Header() + sizes + Old(515, Shorts({50, 100, 100}))},
-        {"rates beyond their record", Header() + sizes + Old(515, Shorts({50, 4, 2}) +
-                                                              std::string(8, '\0')) +
+        {"rates beyond their record", Header() + sizes +
+                                          Old(515, Shorts({50, 4, 2}) + std::string(8, '\0')) +
                                           Old(545, Floats({0.5f}))},
         {"rest of the rates from outside the tree",
          Header() + MultiSizes(2, 1, 1, {{1, 1}, {1, 1}}) + Old(546, Shorts({5, 0, 0}))},
         {"negative pick count",
-         Header() + sizes + Old(520, Floats({0, 1, 0, 1, 0, 1}) + Shorts({1, 1, 0, -1}) +
-                                         std::string(16, '\0'))},
+         Header() + sizes +
+             Old(520, Floats({0, 1, 0, 1, 0, 1}) + Shorts({1, 1, 0, -1}) + std::string(16, '\0'))},
         {"short answer", Header() + Old(529, Floats({1, 2}))},
     };
     for (const auto& [what, bytes] : cases) {
