@@ -4,9 +4,14 @@
 
 void TivSyst::SetSize(int inverters, int strings, int modules) {
     TivStr s;
-    s.Modules.assign(static_cast<std::size_t>(std::max(modules, 0)), Tivmodule());
+    // Without inverters or strings there are no positions to make.
+    if (inverters > 0 && strings > 0) {
+        s.Modules.assign(static_cast<std::size_t>(std::max(modules, 0)), Tivmodule());
+    }
     TivInv inv;
-    inv.AssignStrings(std::max(strings, 0), s);
+    if (inverters > 0) {
+        inv.AssignStrings(std::max(strings, 0), s);
+    }
     Inverters.clear();
     AssignInverters(std::max(inverters, 0), inv);
 }

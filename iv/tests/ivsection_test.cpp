@@ -113,6 +113,22 @@ TEST_F(IvSectionTest, EmptyTreeWithCountsWritesInitialPositions) {
     }
 }
 
+TEST_F(IvSectionTest, HugeCountsBelowAnEmptyLevelReadAsTheyStand) {
+    TIV iv;
+    ASSERT_TRUE(iv.ReadSystem(
+        WriteRaw(Section(TIV::kTree, Le32(0) + Le32(1 << 30) + Le32(1 << 30)) + EndSection())));
+    EXPECT_TRUE(iv.Syst.Inverters.empty());
+    EXPECT_EQ(iv.StringCount, 1 << 30);
+    ASSERT_TRUE(iv.ReadSystem(
+        WriteRaw(Section(TIV::kTree, Le32(1) + Le32(0) + Le32(1 << 30) + std::string(20, '\0')) +
+                 EndSection())));
+    ASSERT_EQ(iv.Syst.Inverters.size(), 1u);
+    EXPECT_TRUE(iv.Syst.Inverters[0].Strings.empty());
+    // Written back as read.
+    const std::string bytes = ReadRaw();
+    EXPECT_EQ(Bytes([&](HBINFILE f) { iv.WriteSystem(f); }), bytes);
+}
+
 TEST_F(IvSectionTest, LegacyKindAfterTheTreeGoesToEveryInverter) {
     TIV iv;
     ASSERT_TRUE(

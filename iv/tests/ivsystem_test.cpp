@@ -31,6 +31,14 @@ TEST(IvSystemTest, SizedTreeKnowsItsPositionsAndLeavesTheCountsToTheCaller) {
     empty.SetSize(0, 3, 4);
     EXPECT_TRUE(empty.Inverters.empty());
     EXPECT_EQ(empty.ClearModules(), 0);
+
+    // Counts below an empty level make nothing: a file's counts cannot
+    // allocate strings or positions that no inverter or string holds.
+    empty.SetSize(0, 1 << 30, 1 << 30);
+    EXPECT_TRUE(empty.Inverters.empty());
+    empty.SetSize(2, 0, 1 << 30);
+    ASSERT_EQ(empty.Inverters.size(), 2u);
+    EXPECT_TRUE(empty.Inverters[1].Strings.empty());
 }
 
 TEST(IvSystemTest, ClearModulesResetsShadeAndMappingButKeepsTheRest) {
