@@ -21,6 +21,7 @@
 #include <vector>
 
 class Tpanel;
+class TivSyst;
 
 // One position of a string: an index into the model's panel list (not the
 // array index) and one into that panel's module list; -1 when empty.
@@ -132,6 +133,10 @@ public:
     // modules, and the dummy flags. Arrays whose index is not below count are
     // passed over; the model itself is not changed.
     void SaveToPanels(Tpanel* panels, int count) const;
+    // Every inverter of the I-V system: its parallel count (strings holding at
+    // least one module) and series count (the most modules in one string),
+    // both 0 for an inverter the model does not have.
+    void UpdateSystemCounts(TivSyst& system) const;
 
     // ---- panel queries ----
     int GetPanelCount() const { return static_cast<int>(panels_.size()); }
