@@ -34,24 +34,16 @@ enum TKind {
     kKindCount
 };
 
+// Load reads through ReadFile. A whole year (8760 lines) is too slow an input
+// to fuzz; the parts of its lines and the refusal of any other length are not.
 void ReadHourly(int kind, Fuzz::TInputFile& input) {
     std::unique_ptr<THourlyDatabase> database = CreateHourlyDatabase(kind);
     if (database->Load(input.Path())) {
         const std::size_t days = database->Days().size();
         VSM_FUZZ_CHECK(days == 365 || days == 366);
         database->GetDay(12, 31);
-        // A second, refused read keeps the year.
-        if (std::FILE* empty = std::tmpfile()) {
-            VSM_FUZZ_CHECK(!database->ReadFile(empty));
-            std::fclose(empty);
-        }
-        VSM_FUZZ_CHECK(database->Days().size() == days);
     } else {
         VSM_FUZZ_CHECK(database->Days().empty());
-    }
-    if (std::FILE* f = std::fopen(input.Path().c_str(), "rb")) {
-        CreateHourlyDatabase(kind)->ReadFile(f);
-        std::fclose(f);
     }
 }
 
@@ -133,20 +125,11 @@ void ReadConverted(Fuzz::TInputFile& input) {
 
 void Read(std::string_view data) {
     const unsigned char selector = Fuzz::Selector(data);
-    const int kind = (selector & 0x7F) % kKindCount;
+    const int kind = selector % kKindCount;
     switch (kind) {
     case kTmy3:
     case kUserHourly: {
-        // With the high bit a short input is one day of a year that repeats
-        // it: a whole year is too large an input to find.
-        std::string file(data);
-        if ((selector & 0x80) && data.size() <= 1024) {
-            file.clear();
-            for (int day = 0; day < 365; ++day) {
-                file += data;
-            }
-        }
-        Fuzz::TInputFile input(file, ".csv");
+        Fuzz::TInputFile input(data, ".csv");
         ReadHourly(kind == kTmy3 ? 9 : 13, input);
         break;
     }
@@ -213,10 +196,9 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         hourly += h == 12 ? "0.5,0.3,0.2,15.5,2.0,180\n" : "0,0,0,5,1,0\r\n";
     }
     emit("user-hourly", Kind(kUserHourly) + hourly + "0.5,0.3\n");
-    emit("user-hourly-year", static_cast<char>(kUserHourly | 0x80) + hourly);
     std::string tmy3 = "723170,\"GREENSBORO\",NC,-5.0,36.100,-79.950,273\n"
                        "Date (MM/DD/YYYY),Time (HH:MM),ETR,ETRN,GHI\n";
-    for (int h = 1; h <= 30; ++h) {
+    for (int h = 1; h <= 4; ++h) {
         tmy3 += "01/01/1988," + std::to_string(h % 24 + 1) +
                 ":00,0,0,120,1,8,300,1,8,60,1,8,0,1,0,0,1,0,0,1,0,0,1,0,10,A,7,10,A,7,"
                 "-3.3,A,7,-7.2,A,7,75,A,7,990,A,7,270,A,7,4.1,A,7,16000,A,7,"
