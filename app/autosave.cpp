@@ -10,9 +10,11 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -55,6 +57,16 @@ std::vector<std::string> ReadLogLines(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+// The service logs only names of backups (".vsm#", any case).
+bool IsBackupName(const std::string& path) {
+    static constexpr std::string_view kExtension = ".vsm#";
+    if (path.size() < kExtension.size()) {
+        return false;
+    }
+    return std::equal(kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 } // namespace
@@ -175,7 +187,8 @@ bool TAutoSave::Recover() {
     const std::string asked =
         UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
     for (const std::string& backup : ReadLogLines(logPath)) {
-        if (!Files::FileExists(backup)) {
+        // Another file a damaged log names is not a backup to restore or delete.
+        if (!IsBackupName(backup) || !Files::FileExists(backup)) {
             continue;
         }
         const std::string document = ReplaceExtension(backup, ".vsm");

@@ -63,7 +63,8 @@ int32_t TLossFactor::Write(HBINFILE file) const {
 bool TLossFactor::Read(HBINFILE file) {
     TLossFactor next = *this;
     const TReadResult result = ReadSoundRecord(file, [&next](HBINFILE f, int32_t tag, int32_t) {
-        Tmonthly_val* factor = next.Factor(tag - 1);
+        // Tags 2 to 6; any other tag (INT32_MIN too) is skipped.
+        Tmonthly_val* factor = tag >= 2 && tag <= 6 ? next.Factor(tag - 1) : nullptr;
         if (!factor) {
             return true;
         }

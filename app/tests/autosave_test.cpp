@@ -198,6 +198,23 @@ TEST_F(AutoSave, SettingsRecordRoundTripsAndDamagedRecordsChangeNothing) {
     EXPECT_EQ(dialog.GetHoldCount(), 0u);
 }
 
+TEST_F(AutoSave, ALogLineNamingAnotherFileTouchesNothing) {
+    // A damaged log names a user's file: neither answer may replace or delete it.
+    Put(Work("report.txt"), "the user's");
+    Put(Work("report.vsm"), "a project");
+    EnsureTempDir();
+    for (int answer : {Message::mrYes, Message::mrNo}) {
+        Put(App::AutoSaveLogPath(), Work("report.txt") + "\r\n");
+        sink_.Answer(answer);
+        App::TAutoSave service;
+        EXPECT_TRUE(service.Recover());
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Bytes(Work("report.txt")), "the user's");
+        EXPECT_EQ(Bytes(Work("report.vsm")), "a project");
+        EXPECT_EQ(Bytes(App::AutoSaveLogPath()), "");
+    }
+}
+
 TEST_F(AutoSave, AnyBytesInTheLogAreSurvived) {
     EnsureTempDir();
     std::string junk(70000, '\0');

@@ -89,6 +89,20 @@ TEST_F(LossFactorTest, UnknownTagsSkippedMissingFactorsKept) {
     EXPECT_EQ(read, expected);
 }
 
+// The lowest tag has no position before it (the undefined-behaviour
+// sanitizer stops the old reader here).
+TEST_F(LossFactorTest, LowestTagIsSkippedLikeAnyUnknownTag) {
+    Tmonthly_val dc;
+    dc.SetAnnual(0.8);
+    const std::string payload = BytesWritten([&dc](HBINFILE f) { dc.Write(f); });
+    Put(Section(INT32_MIN, "abcd") + Section(5, payload) + EndSection());
+    TLossFactor read = Changed();
+    EXPECT_TRUE(read.Read(file_));
+    TLossFactor expected = Changed();
+    expected.OtherDc = dc;
+    EXPECT_EQ(read, expected);
+}
+
 TEST_F(LossFactorTest, DamagedRecordChangesNothing) {
     const std::string good = BytesWritten([](HBINFILE f) { TLossFactor().Write(f); });
     const std::vector<std::pair<const char*, std::string>> cases = {
