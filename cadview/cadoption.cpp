@@ -35,7 +35,9 @@ bool TCadOption::ReadTag(HBINFILE file, int32_t tag, int32_t) {
     case kTagVertexSnap:
     case kTagObjectDrag:
     case kTagShowHint: {
-        bool& flag = tag == kTagVertexSnap ? VertexSnap : tag == kTagObjectDrag ? ObjectDrag : ShowHint;
+        bool& flag = tag == kTagVertexSnap   ? VertexSnap
+                     : tag == kTagObjectDrag ? ObjectDrag
+                                             : ShowHint;
         flag = BinReadIntOr(file, flag) != 0;
         return true;
     }

@@ -165,10 +165,14 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
         case kTagPlan:
             return read.Plan.Read(in) != TReadResult::BadLength;
         case kTagColors:
-            read.ColorSub = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
-            read.ColorSubShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
-            read.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            read.ColorSub =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
+            read.ColorSubShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

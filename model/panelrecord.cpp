@@ -228,7 +228,8 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             p.Module.Model = BinReadTerminatedStringOr(in, kTextField, p.Module.Model);
             p.ModuleWidth = BinReadDoubleOr(in, p.ModuleWidth);
             p.ModuleHeight = BinReadDoubleOr(in, p.ModuleHeight);
-            p.ModuleOrientation = static_cast<TModuleOrientation>(BinReadIntOr(in, static_cast<int32_t>(p.ModuleOrientation)));
+            p.ModuleOrientation = static_cast<TModuleOrientation>(
+                BinReadIntOr(in, static_cast<int32_t>(p.ModuleOrientation)));
             break;
         case kTagShape:
             p.SetArrayShape(static_cast<TArrayShape>(BinReadIntOr(in, p.ArrayShape)));
@@ -254,12 +255,14 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
         case kTagCounts:
             p.ModuleNumberHorizontal = BinReadIntOr(in, p.ModuleNumberHorizontal);
             p.ModuleNumberVertical = BinReadIntOr(in, p.ModuleNumberVertical);
-            p.RhombusDirection = static_cast<TRhombusDirection>(BinReadIntOr(in, static_cast<int32_t>(p.RhombusDirection)));
+            p.RhombusDirection = static_cast<TRhombusDirection>(
+                BinReadIntOr(in, static_cast<int32_t>(p.RhombusDirection)));
             BinReadDouble(in);
             p.RhombusDifference = std::max(BinReadIntOr(in, p.RhombusDifference), 0);
             break;
         case kTagFreeRows: {
-            p.FreeArrayJustification = static_cast<TFreeJustification>(BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayJustification)));
+            p.FreeArrayJustification = static_cast<TFreeJustification>(
+                BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayJustification)));
             const int32_t rows = BinReadLong(in);
             if (rows < 0 || rows > kMaxRows) {
                 return false;
@@ -278,7 +281,8 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             p.ReflectedLightVisible = BinReadIntOr(in, p.ReflectedLightVisible) != 0;
             break;
         case kTagTracking:
-            p.TrackingType = static_cast<TTrackingType>(BinReadIntOr(in, static_cast<int32_t>(p.TrackingType)));
+            p.TrackingType =
+                static_cast<TTrackingType>(BinReadIntOr(in, static_cast<int32_t>(p.TrackingType)));
             return p.TrackingLimits.Read(in) != TReadResult::BadLength;
         case kTagArch:
             p.ArchChecked = BinReadIntOr(in, p.ArchChecked) != 0;
@@ -293,8 +297,10 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             break;
         case kTagColors:
             p.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorMain)));
-            p.ColorMainShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorMainShade)));
-            p.ColorOfFrame = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorOfFrame)));
+            p.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorMainShade)));
+            p.ColorOfFrame =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorOfFrame)));
             break;
         case kTagOldHost:
             p.HostId = BinReadIntOr(in, p.HostId);
@@ -315,10 +321,12 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             p.HostItem = BinReadIntOr(in, p.HostItem);
             break;
         case kTagModuleOrder:
-            p.FreeArrayModuleOrder = static_cast<TModuleOrder>(BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayModuleOrder)));
+            p.FreeArrayModuleOrder = static_cast<TModuleOrder>(
+                BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayModuleOrder)));
             break;
         case kTagTrackingSetting:
-            p.TrackingSetting = static_cast<TTrackingSetting>(BinReadIntOr(in, static_cast<int32_t>(p.TrackingSetting)));
+            p.TrackingSetting = static_cast<TTrackingSetting>(
+                BinReadIntOr(in, static_cast<int32_t>(p.TrackingSetting)));
             break;
         case kTagTrackingPosX:
             p.TrackingDetailPosX = BinReadDoubleOr(in, p.TrackingDetailPosX);
@@ -327,10 +335,12 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             p.TrackingDetailPosY = BinReadDoubleOr(in, p.TrackingDetailPosY);
             break;
         case kTagTrackingBasicPos:
-            p.TrackingBasicPos = static_cast<TTrackingPosition>(BinReadIntOr(in, static_cast<int32_t>(p.TrackingBasicPos)));
+            p.TrackingBasicPos = static_cast<TTrackingPosition>(
+                BinReadIntOr(in, static_cast<int32_t>(p.TrackingBasicPos)));
             break;
         case kTagReflectedLightColor:
-            p.ColorReflectedLight = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorReflectedLight)));
+            p.ColorReflectedLight =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorReflectedLight)));
             break;
         case kTagTiltExtension:
             p.TiltExtension = BinReadIntOr(in, p.TiltExtension) != 0;

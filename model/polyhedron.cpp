@@ -478,12 +478,15 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
             read.Radius = BinReadDoubleOr(in, read.Radius);
             break;
         case kTagPattern:
-            read.PolyPattern = static_cast<TPolyPattern>(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
+            read.PolyPattern =
+                static_cast<TPolyPattern>(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
             read.BaseFixChecked = BinReadIntOr(in, read.BaseFixChecked) != 0;
             break;
         case kTagColors:
-            read.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

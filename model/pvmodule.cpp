@@ -186,10 +186,9 @@ int32_t Tpvmodule::Write(HBINFILE file) const {
 TReadResult Tpvmodule::Read(HBINFILE file) {
     // Read into a copy: a damaged record changes nothing.
     Tpvmodule read = *this;
-    const TReadResult result =
-        ReadSoundRecord(file, [&read](HBINFILE in, int32_t tag, int32_t) {
-            return ReadModuleSection(read, in, tag);
-        });
+    const TReadResult result = ReadSoundRecord(file, [&read](HBINFILE in, int32_t tag, int32_t) {
+        return ReadModuleSection(read, in, tag);
+    });
     if (result == TReadResult::BadLength) {
         return result;
     }

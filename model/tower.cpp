@@ -242,12 +242,16 @@ TReadResult Ttetto::Read(HBINFILE file) {
             read.UpperRadius = BinReadDoubleOr(in, read.UpperRadius);
             break;
         case kTagShape:
-            read.Kakusu = static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
-            read.TettoShape = static_cast<TTettoShape>(BinReadIntOr(in, static_cast<int32_t>(read.TettoShape)));
+            read.Kakusu =
+                static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
+            read.TettoShape =
+                static_cast<TTettoShape>(BinReadIntOr(in, static_cast<int32_t>(read.TettoShape)));
             break;
         case kTagColors:
-            read.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

@@ -336,7 +336,8 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         }
         case kTagKakusu:
-            read.Kakusu = static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
+            read.Kakusu =
+                static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
             break;
         case kTagName:
             read.NameVisible = BinReadIntOr(in, read.NameVisible) != 0;
@@ -352,10 +353,14 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         case kTagColors:
             read.IsOwnColor = BinReadIntOr(in, read.IsOwnColor) != 0;
-            read.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
-            read.ColorSub = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
-            read.ColorSubShade = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            read.ColorSub =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
+            read.ColorSubShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
             break;
         case kTagReflectionCheck:
             read.ReflectionCheckEnabled = BinReadIntOr(in, read.ReflectionCheckEnabled) != 0;

@@ -309,15 +309,18 @@ TEST_F(BinFileTest, SaveReplacesTheTargetOnlyOnCommit) {
 
 TEST_F(BinFileTest, SectionFieldsTheLimitCutsKeepTheirValues) {
     // 10 bytes of a section: an int, a short, then a double cut after 4 bytes.
-    WriteRaw(std::string("\x01\x02\x03\x04\x05\x06" "ab\0d" "tail", 14));
+    WriteRaw(std::string("\x01\x02\x03\x04\x05\x06"
+                         "ab\0d"
+                         "tail",
+                         14));
     HBINFILE f = BinOpen(name_, "rb");
     {
         TBinReadLimit section(f, 10);
         EXPECT_EQ(BinReadIntOr(f, 7), 0x04030201);
         EXPECT_EQ(BinReadShortOr(f, 7), 0x0605);
-        EXPECT_EQ(BinReadDoubleOr(f, 2.5), 2.5);  // cut inside
-        EXPECT_EQ(BinTell(f), 10);                 // at the section's end
-        EXPECT_EQ(BinReadShortOr(f, 8), 8);        // every later field is kept
+        EXPECT_EQ(BinReadDoubleOr(f, 2.5), 2.5); // cut inside
+        EXPECT_EQ(BinTell(f), 10);               // at the section's end
+        EXPECT_EQ(BinReadShortOr(f, 8), 8);      // every later field is kept
         EXPECT_EQ(BinReadFloatOr(f, 0.1), 0.1);
         EXPECT_FALSE(BinFailed(f));
     }

@@ -299,8 +299,7 @@ TEST_F(InverterRecord, TablesTakeAtMostTheirSizeAndUnknownTagsAreSkipped) {
 
 TEST_F(InverterRecord, FieldsPastAShortSectionsEndKeepTheirValues) {
     Tinv v = FullInverter();
-    EXPECT_EQ(Read(v, Section(4, F64(1.0)) + Section(7, "short") + EndSection()),
-              TReadResult::Ok);
+    EXPECT_EQ(Read(v, Section(4, F64(1.0)) + Section(7, "short") + EndSection()), TReadResult::Ok);
     EXPECT_FALSE(failed_);
     EXPECT_EQ(v.NominalDcVoltage, 1.0);
     EXPECT_EQ(v.DcVoltageMin, FullInverter().DcVoltageMin);
