@@ -27,22 +27,18 @@ void TCadOption::Write(HBINFILE file) const {
     record.End();
 }
 
-bool TCadOption::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
+bool TCadOption::ReadTag(HBINFILE file, int32_t tag, int32_t) {
     switch (tag) {
     case kTagSnapRange:
-        if (length < 4) {
-            return false;
-        }
-        SnapRange = BinReadInt(file);
+        SnapRange = BinReadIntOr(file, SnapRange);
         return true;
     case kTagVertexSnap:
     case kTagObjectDrag:
     case kTagShowHint: {
-        if (length < 4) {
-            return false;
-        }
-        const bool on = BinReadInt(file) != 0;
-        (tag == kTagVertexSnap ? VertexSnap : tag == kTagObjectDrag ? ObjectDrag : ShowHint) = on;
+        bool& flag = tag == kTagVertexSnap   ? VertexSnap
+                     : tag == kTagObjectDrag ? ObjectDrag
+                                             : ShowHint;
+        flag = BinReadIntOr(file, flag) != 0;
         return true;
     }
     case kTagIntervalSnap:

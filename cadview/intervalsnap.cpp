@@ -21,22 +21,16 @@ void TIntervalSnapInfo::Write(HBINFILE file) const {
     record.End();
 }
 
-bool TIntervalSnapInfo::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
+bool TIntervalSnapInfo::ReadTag(HBINFILE file, int32_t tag, int32_t) {
     switch (tag) {
     case kTagIntervalSnapEnabled:
-        if (length < 4) {
-            return false;
-        }
-        enabled_ = BinReadInt(file) != 0;
+        enabled_ = BinReadIntOr(file, enabled_) != 0;
         return true;
     case kTagIntervalSnapBase:
     case kTagIntervalSnapInterval: {
-        if (length < 16) {
-            return false;
-        }
         TPoint2& target = tag == kTagIntervalSnapBase ? base_ : interval_;
-        target.x = BinReadDouble(file);
-        target.y = BinReadDouble(file);
+        target.x = BinReadDoubleOr(file, target.x);
+        target.y = BinReadDoubleOr(file, target.y);
         return true;
     }
     default:

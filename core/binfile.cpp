@@ -472,6 +472,61 @@ bool BinWriteDouble(HBINFILE file, double value) {
     return WriteLittle(file, bits);
 }
 
+namespace {
+
+// True when the read limit ends the file before n more bytes; the position
+// then moves to the limit.
+bool CutBySection(HBINFILE file, int32_t n) {
+    if (!file || file->readLimit < 0 || BinRemaining(file) >= n) {
+        return false;
+    }
+    BinSeek(file, BinRemaining(file), BIN_CURRENT);
+    return true;
+}
+
+} // namespace
+
+int16_t BinReadShortOr(HBINFILE file, int16_t current) {
+    return CutBySection(file, 2) ? current : BinReadShort(file);
+}
+int32_t BinReadIntOr(HBINFILE file, int32_t current) {
+    return CutBySection(file, 4) ? current : BinReadInt(file);
+}
+double BinReadFloatOr(HBINFILE file, double current) {
+    return CutBySection(file, 4) ? current : BinReadFloat(file);
+}
+double BinReadDoubleOr(HBINFILE file, double current) {
+    return CutBySection(file, 8) ? current : BinReadDouble(file);
+}
+
+int32_t BinReadStringOr(HBINFILE file, std::string& text, int32_t n) {
+    if (!file || file->readLimit < 0) {
+        return BinReadString(file, text, n);
+    }
+    if (CutBySection(file, 1)) {
+        return 0;
+    }
+    // Judged by this read alone, the flags of earlier reads set aside.
+    const bool error = file->error;
+    const bool hardError = file->hardError;
+    file->error = false;
+    file->hardError = false;
+    std::string read;
+    const int32_t stored = BinReadString(file, read, n);
+    const bool cut = file->error && !file->hardError; // the section ended inside the text
+    file->error = error || (file->error && !cut);
+    file->hardError = hardError || file->hardError;
+    if (cut) {
+        return 0;
+    }
+    text = std::move(read);
+    return stored;
+}
+
+std::string BinReadTerminatedStringOr(HBINFILE file, int32_t n, const std::string& current) {
+    return CutBySection(file, n) ? current : BinReadTerminatedString(file, n);
+}
+
 int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n) {
     if (!file || n <= 0) {
         return 0;

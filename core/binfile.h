@@ -86,6 +86,19 @@ bool BinWriteLong(HBINFILE file, int32_t value);
 bool BinWriteFloat(HBINFILE file, double value); // narrowed to single precision
 bool BinWriteDouble(HBINFILE file, double value);
 
+// Fields of a section. A field that the read limit (the end of the section
+// being read) comes before, or cuts, keeps its value: the value given comes
+// back, nothing is flagged and the position moves to the limit, so every later
+// field keeps its value too. Without a limit they read as the reads above.
+int16_t BinReadShortOr(HBINFILE file, int16_t current);
+int32_t BinReadIntOr(HBINFILE file, int32_t current);
+double BinReadFloatOr(HBINFILE file, double current);
+double BinReadDoubleOr(HBINFILE file, double current);
+// BinReadString and BinReadTerminatedString for such fields: the text stays as
+// it was when the section ends before the text's end.
+int32_t BinReadStringOr(HBINFILE file, std::string& text, int32_t n);
+std::string BinReadTerminatedStringOr(HBINFILE file, int32_t n, const std::string& current);
+
 // Raw bytes.
 int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n);
 bool BinWriteRaw(HBINFILE file, const void* buffer, int32_t n);

@@ -142,7 +142,8 @@ bool TColorSetting::ReadColorSection(HBINFILE file, TColorSetting& target,
         [&next, records, count](HBINFILE f, int32_t tag, int32_t) {
             for (std::size_t i = 0; i < count; ++i) {
                 if (records[i].tag == tag) {
-                    next.*records[i].member = static_cast<TColor>(BinReadLong(f));
+                    TColor& color = next.*records[i].member;
+                    color = static_cast<TColor>(BinReadIntOr(f, static_cast<int32_t>(color)));
                     return;
                 }
             }

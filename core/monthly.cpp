@@ -36,14 +36,14 @@ bool Tmonthly_val::Read(HBINFILE file) {
         [&next](HBINFILE f, int32_t tag, int32_t) {
             switch (tag) {
             case 2:
-                next.annual = BinReadInt(f) != 0;
+                next.annual = BinReadIntOr(f, next.annual) != 0;
                 break;
             case 3:
-                next.annualValue = BinReadDouble(f);
+                next.annualValue = BinReadDoubleOr(f, next.annualValue);
                 break;
             case 4:
                 for (double& value : next.monthly) {
-                    value = BinReadDouble(f);
+                    value = BinReadDoubleOr(f, value);
                 }
                 break;
             default:

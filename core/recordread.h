@@ -12,7 +12,7 @@
 bool ReadRecordChecked(HBINFILE file, const TSectionHandler& handler, bool* complete = nullptr);
 
 // A handler that says whether its section was sound (false: a count out of
-// range, a section too short for its fields).
+// range, a stored length beyond its section).
 using TSoundSectionHandler = std::function<bool(HBINFILE file, int32_t tag, int32_t length)>;
 
 // Reads one 32-bit block as ReadRecord does. A bad length or a section its

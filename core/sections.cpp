@@ -88,8 +88,8 @@ TReadResult ReadRecord(HBINFILE file, const TSectionHandler& handler) {
         }
         if (handler) {
             // The file ends at the section's end for the handler. A section
-            // shorter than the handler reads is no damage: the fields beyond
-            // its end read as zero and the record stands.
+            // shorter than the handler reads is no damage: the record stands,
+            // and fields read with the section field reads keep their values.
             const bool failedBefore = BinFailed(file);
             TBinReadLimit section(file, BinTell(file) + length);
             handler(file, tag, length);

@@ -153,25 +153,24 @@ bool TTimeConfig::Read(HBINFILE file) {
         [&next, &longitude](HBINFILE f, int32_t tag, int32_t) {
             switch (tag) {
             case 2:
-                next.Mode = BinReadInt(f);
+                next.Mode = BinReadIntOr(f, next.Mode);
                 break;
             case 3:
-                // Fields beyond a short section's end keep their values.
-                if (BinRemaining(f) >= 4) {
-                    next.ByLongitude = BinReadInt(f) != 0;
-                }
-                if (BinRemaining(f) >= 8) {
-                    longitude = BinReadDouble(f);
-                }
+                next.ByLongitude = BinReadIntOr(f, next.ByLongitude) != 0;
+                longitude = BinReadDoubleOr(f, longitude);
                 break;
             case 4:
-                next.UseSummerTime = BinReadInt(f) != 0;
-                next.SummerStart.SetTotalSeconds(BinReadInt(f));
-                next.SummerEnd.SetTotalSeconds(BinReadInt(f));
-                next.TimeOffset = static_cast<float>(BinReadInt(f));
+                next.UseSummerTime = BinReadIntOr(f, next.UseSummerTime) != 0;
+                next.SummerStart.SetTotalSeconds(
+                    BinReadIntOr(f, next.SummerStart.GetTotalSeconds()));
+                next.SummerEnd.SetTotalSeconds(BinReadIntOr(f, next.SummerEnd.GetTotalSeconds()));
+                // Stored in whole hours: a kept offset keeps its fraction.
+                if (BinRemaining(f) >= 4) {
+                    next.TimeOffset = static_cast<float>(BinReadInt(f));
+                }
                 break;
             case 5:
-                next.ExtraSetting = BinReadInt(f);
+                next.ExtraSetting = BinReadIntOr(f, next.ExtraSetting);
                 break;
             default:
                 break;

@@ -334,7 +334,7 @@ namespace {
 // cannot fit the section or a damaged record (the list ends there).
 template <class T, class ReadOne>
 bool ReadObjectList(HBINFILE file, TCadManager& model, ReadOne readOne) {
-    const int32_t count = BinReadInt(file);
+    const int32_t count = BinReadIntOr(file, 0); // no count: nothing is added
     if (!CountFits(file, count, 8)) {
         return false;
     }
@@ -416,13 +416,12 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                     model.AddSite(new Tsikiti(site));
                 }
                 if (ok) {
-                    const double azimuth = BinReadDouble(file);
-                    model.SetAzimuth(azimuth);
+                    model.SetAzimuth(BinReadDoubleOr(file, model.GetAzimuth()));
                 }
                 break;
             }
             case kSites: {
-                const int32_t count = BinReadInt(file);
+                const int32_t count = BinReadIntOr(file, 0); // no count: nothing is added
                 ok = CountFits(file, count, 8);
                 for (int32_t i = 0; ok && i < count; ++i) {
                     auto site = std::make_unique<Tsikiti>();
@@ -502,7 +501,11 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 }
                 break;
             case kPeriodList: {
-                const int32_t mode = BinReadInt(file);
+                const int32_t mode = BinReadIntOr(file, PeriodMode);
+                if (BinRemaining(file) < 4) {
+                    PeriodMode = mode; // no count: the periods stay
+                    break;
+                }
                 const int32_t count = BinReadInt(file);
                 ok = CountFits(file, count, 7 * 4);
                 if (!ok) {
@@ -534,7 +537,11 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 PeriodAux = BinReadInt(file);
                 break;
             case kShadeCurve: {
-                const int32_t kind = BinReadInt(file);
+                const int32_t kind = BinReadIntOr(file, ShadeCurveKind);
+                if (BinRemaining(file) < 4) {
+                    ShadeCurveKind = kind; // no count: the curve stays
+                    break;
+                }
                 const int32_t count = BinReadInt(file);
                 ok = count >= 0 && count <= kShadeCurvePoints && CountFits(file, count, 4);
                 if (ok) {

@@ -9,41 +9,14 @@ namespace {
 
 constexpr int32_t kTextField = Tinv::kTextField;
 
-// The bytes a section must hold for its fields (the tables: their count
-// only); 0 for a tag the record does not list.
-int32_t InverterSectionSize(int32_t tag) {
-    switch (tag) {
-    case Tinv::kTagNames:
-        return 2 * kTextField;
-    case Tinv::kTagPrice:
-    case Tinv::kTagEfficiency:
-    case Tinv::kTagMaxDcCurrent:
-        return 8;
-    case Tinv::kTagDcVoltages:
-    case Tinv::kTagAcVoltages:
-    case Tinv::kTagDimensions:
-        return 3 * 8;
-    case Tinv::kTagAcPowers:
-    case Tinv::kTagMppt:
-        return 2 * 8;
-    case Tinv::kTagFrequency:
-        return kTextField;
-    case Tinv::kTagStagePower:
-    case Tinv::kTagStageEfficiency:
-    case Tinv::kTagInputType:
-        return 4;
-    case Tinv::kTagStartStop:
-        return 4 * 8;
-    default:
-        return 0;
-    }
-}
-
 void WriteText(HBINFILE file, const std::string& text) {
     BinWriteFixedString(file, Platform::Codec::TruncateEncoded(text, kTextField - 1), kTextField);
 }
 
 template <std::size_t N> bool ReadTable(HBINFILE in, int32_t length, std::array<double, N>& table) {
+    if (length < 4) {
+        return true; // no count: the table stays
+    }
     const int32_t count = BinReadLong(in);
     if (count < 0) {
         return false;
@@ -59,68 +32,61 @@ template <std::size_t N> bool ReadTable(HBINFILE in, int32_t length, std::array<
 }
 
 bool ReadInverterSection(Tinv& v, HBINFILE in, int32_t tag, int32_t length) {
-    const int32_t size = InverterSectionSize(tag);
-    if (size == 0) {
-        return true; // tags the record does not list are skipped
-    }
-    if (length < size) {
-        return false;
-    }
     switch (tag) {
     case Tinv::kTagNames:
-        v.Maker = BinReadTerminatedString(in, kTextField);
-        v.Model = BinReadTerminatedString(in, kTextField);
+        v.Maker = BinReadTerminatedStringOr(in, kTextField, v.Maker);
+        v.Model = BinReadTerminatedStringOr(in, kTextField, v.Model);
         break;
     case Tinv::kTagPrice:
-        v.Price = BinReadDouble(in);
+        v.Price = BinReadDoubleOr(in, v.Price);
         break;
     case Tinv::kTagDcVoltages:
-        v.NominalDcVoltage = BinReadDouble(in);
-        v.DcVoltageMin = BinReadDouble(in);
-        v.DcVoltageMax = BinReadDouble(in);
+        v.NominalDcVoltage = BinReadDoubleOr(in, v.NominalDcVoltage);
+        v.DcVoltageMin = BinReadDoubleOr(in, v.DcVoltageMin);
+        v.DcVoltageMax = BinReadDoubleOr(in, v.DcVoltageMax);
         break;
     case Tinv::kTagAcPowers:
-        v.NominalAcPower = BinReadDouble(in);
-        v.MaxAcPower = BinReadDouble(in);
+        v.NominalAcPower = BinReadDoubleOr(in, v.NominalAcPower);
+        v.MaxAcPower = BinReadDoubleOr(in, v.MaxAcPower);
         break;
     case Tinv::kTagAcVoltages:
-        v.NominalAcVoltage = BinReadDouble(in);
-        v.AcVoltageMin = BinReadDouble(in);
-        v.AcVoltageMax = BinReadDouble(in);
+        v.NominalAcVoltage = BinReadDoubleOr(in, v.NominalAcVoltage);
+        v.AcVoltageMin = BinReadDoubleOr(in, v.AcVoltageMin);
+        v.AcVoltageMax = BinReadDoubleOr(in, v.AcVoltageMax);
         break;
     case Tinv::kTagFrequency:
-        v.Frequency = BinReadTerminatedString(in, kTextField);
+        v.Frequency = BinReadTerminatedStringOr(in, kTextField, v.Frequency);
         break;
     case Tinv::kTagDimensions:
-        v.Width = BinReadDouble(in);
-        v.Height = BinReadDouble(in);
-        v.Length = BinReadDouble(in);
+        v.Width = BinReadDoubleOr(in, v.Width);
+        v.Height = BinReadDoubleOr(in, v.Height);
+        v.Length = BinReadDoubleOr(in, v.Length);
         break;
     case Tinv::kTagEfficiency:
-        v.Efficiency = BinReadDouble(in);
+        v.Efficiency = BinReadDoubleOr(in, v.Efficiency);
         break;
     case Tinv::kTagStagePower:
         return ReadTable(in, length, v.StagePower);
     case Tinv::kTagStageEfficiency:
         return ReadTable(in, length, v.StageEfficiency);
     case Tinv::kTagStartStop:
-        v.StartVoltage = BinReadDouble(in);
-        v.StartCurrent = BinReadDouble(in);
-        v.StopVoltage = BinReadDouble(in);
-        v.StopCurrent = BinReadDouble(in);
+        v.StartVoltage = BinReadDoubleOr(in, v.StartVoltage);
+        v.StartCurrent = BinReadDoubleOr(in, v.StartCurrent);
+        v.StopVoltage = BinReadDoubleOr(in, v.StopVoltage);
+        v.StopCurrent = BinReadDoubleOr(in, v.StopCurrent);
         break;
     case Tinv::kTagMaxDcCurrent:
-        v.MaxDcCurrent = BinReadDouble(in);
+        v.MaxDcCurrent = BinReadDoubleOr(in, v.MaxDcCurrent);
         break;
     case Tinv::kTagMppt:
-        v.MpptVoltageMin = BinReadDouble(in);
-        v.MpptVoltageMax = BinReadDouble(in);
+        v.MpptVoltageMin = BinReadDoubleOr(in, v.MpptVoltageMin);
+        v.MpptVoltageMax = BinReadDoubleOr(in, v.MpptVoltageMax);
         break;
     case Tinv::kTagInputType:
-        v.InputType = BinReadLong(in);
+        v.InputType = BinReadIntOr(in, v.InputType);
         break;
     default:
-        break;
+        break; // tags the record does not list are skipped
     }
     return true;
 }

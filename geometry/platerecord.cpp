@@ -27,9 +27,6 @@ enum : int32_t {
     kTagPlateIndex = 11,
 };
 
-constexpr int32_t kPointPayload = 12; // three 32-bit floats
-constexpr int32_t kIntPayload = 4;
-
 } // namespace
 
 void Tplate::Write(HBINFILE file) const {
@@ -72,18 +69,13 @@ bool Tplate::Read(HBINFILE file) {
                          plateIndex};
     bool damaged = false;
 
-    const bool sound = ReadRecordChecked(file, [&](HBINFILE f, int32_t tag, int32_t length) {
+    const bool sound = ReadRecordChecked(file, [&](HBINFILE f, int32_t tag, int32_t) {
         if (damaged) {
-            return;
-        }
-        const int32_t needed = tag == kTagPoint ? kPointPayload : kIntPayload;
-        if (tag >= kTagCapacity && tag <= kTagPlateIndex && length < needed) {
-            damaged = true;
             return;
         }
         switch (tag) {
         case kTagCapacity: {
-            const int32_t c = BinReadLong(f);
+            const int32_t c = BinReadIntOr(f, 0); // 0: the arrays stay
             if (c < 0 || c > kMaxStoredCapacity) {
                 damaged = true;
             } else if (c != 0) {
@@ -95,20 +87,23 @@ bool Tplate::Read(HBINFILE file) {
             break;
         }
         case kTagCount:
-            count = BinReadLong(f);
+            count = BinReadIntOr(f, count);
             if (count < 0 || count > kMaxStoredCapacity) {
                 damaged = true;
             }
             break;
         case kTagPoint:
             if (pointsRead < capacity) {
-                world[static_cast<std::size_t>(pointsRead)].Read(f);
+                TPoint3& p = world[static_cast<std::size_t>(pointsRead)];
+                p.x = BinReadFloatOr(f, p.x);
+                p.y = BinReadFloatOr(f, p.y);
+                p.z = BinReadFloatOr(f, p.z);
                 ++pointsRead;
             }
             break;
         default:
             if (tag >= kTagKind && tag <= kTagPlateIndex) {
-                values[tag - kTagKind] = BinReadLong(f);
+                values[tag - kTagKind] = BinReadIntOr(f, values[tag - kTagKind]);
             }
             break;
         }

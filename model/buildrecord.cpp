@@ -115,16 +115,13 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
     const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagReserved:
-            if (length < 4) {
-                return false;
-            }
-            read.Reserved = BinReadLong(in);
+            read.Reserved = BinReadIntOr(in, read.Reserved);
             break;
         case kTagBase:
             return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagVertices: {
             if (length < 4) {
-                return false;
+                break; // no count: the outline stays
             }
             const int32_t n = BinReadLong(in);
             if (!countFits(n, length, 4, 16)) {
@@ -139,22 +136,19 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
             break;
         }
         case kTagBasePoint: {
-            if (length < 24) {
-                return false;
-            }
-            const double x = BinReadDouble(in);
-            const double y = BinReadDouble(in);
+            const double x = BinReadDoubleOr(in, read.BasePoint.x);
+            const double y = BinReadDoubleOr(in, read.BasePoint.y);
             read.BasePoint = TPoint2(x, y);
-            read.Height = BinReadDouble(in);
+            read.Height = BinReadDoubleOr(in, read.Height);
             break;
         }
         case kTagParapet: {
+            read.ParapetChecked = BinReadIntOr(in, read.ParapetChecked) != 0;
+            read.ParapetHeight = BinReadDoubleOr(in, read.ParapetHeight);
+            read.ParapetPlateCount = BinReadIntOr(in, read.ParapetPlateCount);
             if (length < 20) {
-                return false;
+                break; // no count: the edge flags stay
             }
-            read.ParapetChecked = BinReadLong(in) != 0;
-            read.ParapetHeight = BinReadDouble(in);
-            read.ParapetPlateCount = BinReadLong(in);
             const int32_t k = BinReadLong(in);
             if (!countFits(k, length, 20, 4)) {
                 return false;
@@ -165,22 +159,20 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
             break;
         }
         case kTagIdPlan:
-            if (length < 8) {
-                return false;
-            }
-            read.Id = BinReadLong(in);
-            read.PlanChecked = BinReadLong(in) != 0;
+            read.Id = BinReadIntOr(in, read.Id);
+            read.PlanChecked = BinReadIntOr(in, read.PlanChecked) != 0;
             break;
         case kTagPlan:
             return read.Plan.Read(in) != TReadResult::BadLength;
         case kTagColors:
-            if (length < 16) {
-                return false;
-            }
-            read.ColorSub = static_cast<TColor>(BinReadLong(in));
-            read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
-            read.ColorMain = static_cast<TColor>(BinReadLong(in));
-            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            read.ColorSub =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
+            read.ColorSubShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

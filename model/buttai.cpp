@@ -294,35 +294,33 @@ TPoint2 Tbuttai::LocalToWorld(const Tbuttai& object, const TPoint2& p) {
 TReadResult Tbuttai::ReadBaseRecord(HBINFILE file) {
     TBaseFields f{
         X, Y, Z, Direction, Name, NameVisible, GroupNo, IsOwnColor, ReflectionCheckEnabled, Id};
-    const TReadResult result = ReadRecord(file, [&f](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadRecord(file, [&f](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case kTagPosition:
-            if (length >= 32) {
-                f.x = BinReadDouble(in);
-                f.y = BinReadDouble(in);
-                f.z = BinReadDouble(in);
-                f.direction = BinReadDouble(in);
-            }
+            f.x = BinReadDoubleOr(in, f.x);
+            f.y = BinReadDoubleOr(in, f.y);
+            f.z = BinReadDoubleOr(in, f.z);
+            f.direction = BinReadDoubleOr(in, f.direction);
             break;
         case kTagOldName:
-            f.nameVisible = BinReadLong(in) != 0;
-            BinReadString(in, f.name, kOldNameField);
+            f.nameVisible = BinReadIntOr(in, f.nameVisible) != 0;
+            BinReadStringOr(in, f.name, kOldNameField);
             break;
         case kTagGroup:
-            f.groupNo = BinReadLong(in);
+            f.groupNo = BinReadIntOr(in, f.groupNo);
             break;
         case kTagOwnColor:
-            f.isOwnColor = BinReadLong(in) != 0;
+            f.isOwnColor = BinReadIntOr(in, f.isOwnColor) != 0;
             break;
         case kTagName:
-            f.nameVisible = BinReadLong(in) != 0;
-            f.name = BinReadTerminatedString(in, kNameField);
+            f.nameVisible = BinReadIntOr(in, f.nameVisible) != 0;
+            f.name = BinReadTerminatedStringOr(in, kNameField, f.name);
             break;
         case kTagReflectionCheck:
-            f.reflectionCheck = BinReadLong(in) != 0;
+            f.reflectionCheck = BinReadIntOr(in, f.reflectionCheck) != 0;
             break;
         case kTagId:
-            f.id = BinReadLong(in);
+            f.id = BinReadIntOr(in, f.id);
             break;
         default:
             break;

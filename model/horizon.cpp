@@ -100,7 +100,7 @@ TReadResult THorizon::Read(HBINFILE file) {
             return true;
         }
         if (length < 4) {
-            return false;
+            return true; // no count: the profile stays
         }
         const int32_t n = BinReadLong(f);
         if (n < 0 || n > (length - 4) / 16) {

@@ -87,18 +87,18 @@ TReadResult TTrackingLimits::Read(HBINFILE file) {
     return ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case kLimitsFirst:
-            First = BinReadLong(in);
+            First = BinReadIntOr(in, First);
             break;
         case kLimitsSecond:
-            Second = BinReadDouble(in);
+            Second = BinReadDoubleOr(in, Second);
             break;
         case kLimitsThirdFourth:
-            Third = BinReadDouble(in);
-            Fourth = BinReadDouble(in);
+            Third = BinReadDoubleOr(in, Third);
+            Fourth = BinReadDoubleOr(in, Fourth);
             break;
         case kLimitsFifthSixth:
-            Fifth = BinReadDouble(in);
-            Sixth = BinReadDouble(in);
+            Fifth = BinReadDoubleOr(in, Fifth);
+            Sixth = BinReadDoubleOr(in, Sixth);
             break;
         default:
             break;
@@ -215,25 +215,26 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
         case kTagBase:
             return p.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagPlacement:
-            p.Position.x = BinReadDouble(in);
-            p.Position.y = BinReadDouble(in);
-            planAzimuth = BinReadDouble(in);
+            p.Position.x = BinReadDoubleOr(in, p.Position.x);
+            p.Position.y = BinReadDoubleOr(in, p.Position.y);
+            planAzimuth = BinReadDoubleOr(in, p.GetPlanAzimuth());
             p.SetPlanAzimuth(planAzimuth);
-            p.Tilt = BinReadDouble(in);
+            p.Tilt = BinReadDoubleOr(in, p.Tilt);
             placed = true;
             break;
         case kTagModuleType:
             // The last byte of each field is its terminator, as the writer keeps it.
-            p.Module.Maker = BinReadTerminatedString(in, kTextField);
-            p.Module.Model = BinReadTerminatedString(in, kTextField);
-            p.ModuleWidth = BinReadDouble(in);
-            p.ModuleHeight = BinReadDouble(in);
-            p.ModuleOrientation = static_cast<TModuleOrientation>(BinReadLong(in));
+            p.Module.Maker = BinReadTerminatedStringOr(in, kTextField, p.Module.Maker);
+            p.Module.Model = BinReadTerminatedStringOr(in, kTextField, p.Module.Model);
+            p.ModuleWidth = BinReadDoubleOr(in, p.ModuleWidth);
+            p.ModuleHeight = BinReadDoubleOr(in, p.ModuleHeight);
+            p.ModuleOrientation = static_cast<TModuleOrientation>(
+                BinReadIntOr(in, static_cast<int32_t>(p.ModuleOrientation)));
             break;
         case kTagShape:
-            p.SetArrayShape(static_cast<TArrayShape>(BinReadLong(in)));
-            p.ArrayWidth = BinReadDouble(in);
-            p.ArrayDepth = BinReadDouble(in);
+            p.SetArrayShape(static_cast<TArrayShape>(BinReadIntOr(in, p.ArrayShape)));
+            p.ArrayWidth = BinReadDoubleOr(in, p.ArrayWidth);
+            p.ArrayDepth = BinReadDoubleOr(in, p.ArrayDepth);
             break;
         case kTagCells: {
             const int32_t n = BinReadLong(in);
@@ -252,93 +253,103 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             break;
         }
         case kTagCounts:
-            p.ModuleNumberHorizontal = BinReadLong(in);
-            p.ModuleNumberVertical = BinReadLong(in);
-            p.RhombusDirection = static_cast<TRhombusDirection>(BinReadLong(in));
+            p.ModuleNumberHorizontal = BinReadIntOr(in, p.ModuleNumberHorizontal);
+            p.ModuleNumberVertical = BinReadIntOr(in, p.ModuleNumberVertical);
+            p.RhombusDirection = static_cast<TRhombusDirection>(
+                BinReadIntOr(in, static_cast<int32_t>(p.RhombusDirection)));
             BinReadDouble(in);
-            p.RhombusDifference = std::max(BinReadLong(in), 0);
+            p.RhombusDifference = std::max(BinReadIntOr(in, p.RhombusDifference), 0);
             break;
         case kTagFreeRows: {
-            p.FreeArrayJustification = static_cast<TFreeJustification>(BinReadLong(in));
+            p.FreeArrayJustification = static_cast<TFreeJustification>(
+                BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayJustification)));
             const int32_t rows = BinReadLong(in);
             if (rows < 0 || rows > kMaxRows) {
                 return false;
             }
             p.FreeRowCount = rows;
             for (int j = 0; j < rows; ++j) {
-                p.FreeRowModules[static_cast<std::size_t>(j)] = BinReadLong(in);
+                int32_t& modules = p.FreeRowModules[static_cast<std::size_t>(j)];
+                modules = BinReadIntOr(in, modules);
             }
             break;
         }
         case kTagTransmittance:
-            p.LightTransmittance = BinReadDouble(in);
+            p.LightTransmittance = BinReadDoubleOr(in, p.LightTransmittance);
             break;
         case kTagReflectedLight:
-            p.ReflectedLightVisible = BinReadLong(in) != 0;
+            p.ReflectedLightVisible = BinReadIntOr(in, p.ReflectedLightVisible) != 0;
             break;
         case kTagTracking:
-            p.TrackingType = static_cast<TTrackingType>(BinReadLong(in));
+            p.TrackingType =
+                static_cast<TTrackingType>(BinReadIntOr(in, static_cast<int32_t>(p.TrackingType)));
             return p.TrackingLimits.Read(in) != TReadResult::BadLength;
         case kTagArch:
-            p.ArchChecked = BinReadLong(in) != 0;
-            p.ArchRadius = BinReadDouble(in);
-            p.ArchTiltStart = BinReadDouble(in);
-            p.ArchTiltEnd = BinReadDouble(in);
+            p.ArchChecked = BinReadIntOr(in, p.ArchChecked) != 0;
+            p.ArchRadius = BinReadDoubleOr(in, p.ArchRadius);
+            p.ArchTiltStart = BinReadDoubleOr(in, p.ArchTiltStart);
+            p.ArchTiltEnd = BinReadDoubleOr(in, p.ArchTiltEnd);
             break;
         case kTagRoofMaterial:
-            p.RoofMaterialChecked = BinReadLong(in) != 0;
-            p.RoofMaterialTilt = BinReadDouble(in);
-            p.RoofMaterialInterval = BinReadDouble(in);
+            p.RoofMaterialChecked = BinReadIntOr(in, p.RoofMaterialChecked) != 0;
+            p.RoofMaterialTilt = BinReadDoubleOr(in, p.RoofMaterialTilt);
+            p.RoofMaterialInterval = BinReadDoubleOr(in, p.RoofMaterialInterval);
             break;
         case kTagColors:
-            p.ColorMain = static_cast<TColor>(BinReadLong(in));
-            p.ColorMainShade = static_cast<TColor>(BinReadLong(in));
-            p.ColorOfFrame = static_cast<TColor>(BinReadLong(in));
+            p.ColorMain = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorMain)));
+            p.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorMainShade)));
+            p.ColorOfFrame =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorOfFrame)));
             break;
         case kTagOldHost:
-            p.HostId = BinReadLong(in);
-            p.HostItem = BinReadLong(in);
+            p.HostId = BinReadIntOr(in, p.HostId);
+            p.HostItem = BinReadIntOr(in, p.HostItem);
             if (p.HostId >= 0) {
                 p.HostKind = CAD_HOUSE;
             }
             break;
         case kTagPitches:
-            p.PitchHorizontal = BinReadDouble(in);
-            p.PitchVertical = BinReadDouble(in);
+            p.PitchHorizontal = BinReadDoubleOr(in, p.PitchHorizontal);
+            p.PitchVertical = BinReadDoubleOr(in, p.PitchVertical);
             break;
         case kTagModuleRecord:
             return p.Module.Read(in) != TReadResult::BadLength;
         case kTagHost:
-            p.HostKind = BinReadLong(in);
-            p.HostId = BinReadLong(in);
-            p.HostItem = BinReadLong(in);
+            p.HostKind = BinReadIntOr(in, p.HostKind);
+            p.HostId = BinReadIntOr(in, p.HostId);
+            p.HostItem = BinReadIntOr(in, p.HostItem);
             break;
         case kTagModuleOrder:
-            p.FreeArrayModuleOrder = static_cast<TModuleOrder>(BinReadLong(in));
+            p.FreeArrayModuleOrder = static_cast<TModuleOrder>(
+                BinReadIntOr(in, static_cast<int32_t>(p.FreeArrayModuleOrder)));
             break;
         case kTagTrackingSetting:
-            p.TrackingSetting = static_cast<TTrackingSetting>(BinReadLong(in));
+            p.TrackingSetting = static_cast<TTrackingSetting>(
+                BinReadIntOr(in, static_cast<int32_t>(p.TrackingSetting)));
             break;
         case kTagTrackingPosX:
-            p.TrackingDetailPosX = BinReadDouble(in);
+            p.TrackingDetailPosX = BinReadDoubleOr(in, p.TrackingDetailPosX);
             break;
         case kTagTrackingPosY:
-            p.TrackingDetailPosY = BinReadDouble(in);
+            p.TrackingDetailPosY = BinReadDoubleOr(in, p.TrackingDetailPosY);
             break;
         case kTagTrackingBasicPos:
-            p.TrackingBasicPos = static_cast<TTrackingPosition>(BinReadLong(in));
+            p.TrackingBasicPos = static_cast<TTrackingPosition>(
+                BinReadIntOr(in, static_cast<int32_t>(p.TrackingBasicPos)));
             break;
         case kTagReflectedLightColor:
-            p.ColorReflectedLight = static_cast<TColor>(BinReadLong(in));
+            p.ColorReflectedLight =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(p.ColorReflectedLight)));
             break;
         case kTagTiltExtension:
-            p.TiltExtension = BinReadLong(in) != 0;
+            p.TiltExtension = BinReadIntOr(in, p.TiltExtension) != 0;
             break;
         case kTagRelativeDirection:
-            p.RelativeDirection = BinReadDouble(in);
+            p.RelativeDirection = BinReadDoubleOr(in, p.RelativeDirection);
             break;
         case kTagRelativeTilt:
-            p.RelativeTilt = BinReadDouble(in);
+            p.RelativeTilt = BinReadDoubleOr(in, p.RelativeTilt);
             break;
         default: // 25 (the free-row sum) and unknown tags
             break;

@@ -475,15 +475,18 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
         case kTagBase:
             return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagRadius:
-            read.Radius = BinReadDouble(in);
+            read.Radius = BinReadDoubleOr(in, read.Radius);
             break;
         case kTagPattern:
-            read.PolyPattern = static_cast<TPolyPattern>(BinReadLong(in));
-            read.BaseFixChecked = BinReadLong(in) != 0;
+            read.PolyPattern =
+                static_cast<TPolyPattern>(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
+            read.BaseFixChecked = BinReadIntOr(in, read.BaseFixChecked) != 0;
             break;
         case kTagColors:
-            read.ColorMain = static_cast<TColor>(BinReadLong(in));
-            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

@@ -33,37 +33,6 @@ constexpr std::array<TOldMaker, TOldPvHash::kCount> kOldMakers{{
 
 constexpr int32_t kTextField = Tpvmodule::kTextField;
 
-// The bytes a section must hold for its fields; 0 for a tag the record does
-// not list.
-int32_t ModuleSectionSize(int32_t tag) {
-    switch (tag) {
-    case Tpvmodule::kTagNames:
-        return 2 * kTextField;
-    case Tpvmodule::kTagSheet:
-        return 5 * 8;
-    case Tpvmodule::kTagSizes:
-        return 3 * 8;
-    case Tpvmodule::kTagCellType:
-    case Tpvmodule::kTagHasCellCount:
-    case Tpvmodule::kTagPhotonIndex:
-        return 4;
-    case Tpvmodule::kTagTempCoef:
-    case Tpvmodule::kTagExpectedYield:
-    case Tpvmodule::kTagLowLight:
-        return 4 + 8;
-    case Tpvmodule::kTagUsedValues:
-        return 2 * 8;
-    case Tpvmodule::kTagDn:
-        return 8;
-    case Tpvmodule::kTagAdjusted:
-        return 4 + 2 * 8;
-    case Tpvmodule::kTagDiode:
-        return 9 * 8;
-    default:
-        return 0;
-    }
-}
-
 void WriteText(HBINFILE file, const std::string& text) {
     BinWriteFixedString(file, Platform::Codec::TruncateEncoded(text, kTextField - 1), kTextField);
 }
@@ -72,82 +41,71 @@ void WriteFlag(HBINFILE file, bool flag) {
     BinWriteLong(file, flag ? 1 : 0);
 }
 
-bool ReadFlag(HBINFILE file) {
-    return BinReadLong(file) != 0;
-}
-
-// Takes the fields of one section; false when the section is too short for them.
-bool ReadModuleSection(Tpvmodule& m, HBINFILE in, int32_t tag, int32_t length) {
-    const int32_t size = ModuleSectionSize(tag);
-    if (size == 0) {
-        return true; // tag 0 and tags the record does not list are skipped
-    }
-    if (length < size) {
-        return false;
-    }
+// Takes the fields of one section; those its section ends before keep their values.
+bool ReadModuleSection(Tpvmodule& m, HBINFILE in, int32_t tag) {
     switch (tag) {
     case Tpvmodule::kTagNames:
-        m.Maker = BinReadTerminatedString(in, kTextField);
-        m.Model = BinReadTerminatedString(in, kTextField);
+        m.Maker = BinReadTerminatedStringOr(in, kTextField, m.Maker);
+        m.Model = BinReadTerminatedStringOr(in, kTextField, m.Model);
         break;
     case Tpvmodule::kTagSheet:
-        m.Pmax = BinReadDouble(in);
-        m.Voc = BinReadDouble(in);
-        m.Isc = BinReadDouble(in);
-        m.Vpm = BinReadDouble(in);
-        m.Ipm = BinReadDouble(in);
+        m.Pmax = BinReadDoubleOr(in, m.Pmax);
+        m.Voc = BinReadDoubleOr(in, m.Voc);
+        m.Isc = BinReadDoubleOr(in, m.Isc);
+        m.Vpm = BinReadDoubleOr(in, m.Vpm);
+        m.Ipm = BinReadDoubleOr(in, m.Ipm);
         break;
     case Tpvmodule::kTagSizes:
-        m.CellCount = BinReadDouble(in);
-        m.LongSide = BinReadDouble(in);
-        m.ShortSide = BinReadDouble(in);
+        m.CellCount = BinReadDoubleOr(in, m.CellCount);
+        m.LongSide = BinReadDoubleOr(in, m.LongSide);
+        m.ShortSide = BinReadDoubleOr(in, m.ShortSide);
         break;
     case Tpvmodule::kTagCellType:
-        m.CellType = BinReadLong(in);
+        m.CellType = BinReadIntOr(in, m.CellType);
         break;
     case Tpvmodule::kTagTempCoef:
-        m.HasTempCoef = ReadFlag(in);
-        m.TempCoef = BinReadDouble(in);
+        m.HasTempCoef = BinReadIntOr(in, m.HasTempCoef) != 0;
+        m.TempCoef = BinReadDoubleOr(in, m.TempCoef);
         break;
     case Tpvmodule::kTagExpectedYield:
-        m.HasExpectedYield = ReadFlag(in);
-        m.ExpectedYield = BinReadDouble(in);
+        m.HasExpectedYield = BinReadIntOr(in, m.HasExpectedYield) != 0;
+        m.ExpectedYield = BinReadDoubleOr(in, m.ExpectedYield);
         break;
     case Tpvmodule::kTagUsedValues:
-        m.UsedVoc = BinReadDouble(in);
-        m.UsedIsc = BinReadDouble(in);
+        m.UsedVoc = BinReadDoubleOr(in, m.UsedVoc);
+        m.UsedIsc = BinReadDoubleOr(in, m.UsedIsc);
         break;
     case Tpvmodule::kTagDn:
-        m.Dn = BinReadDouble(in);
+        m.Dn = BinReadDoubleOr(in, m.Dn);
         break;
     case Tpvmodule::kTagAdjusted:
-        m.Adjusted = ReadFlag(in);
-        m.RpDumpA = BinReadDouble(in);
-        m.RpDumpB = BinReadDouble(in);
+        m.Adjusted = BinReadIntOr(in, m.Adjusted) != 0;
+        m.RpDumpA = BinReadDoubleOr(in, m.RpDumpA);
+        m.RpDumpB = BinReadDoubleOr(in, m.RpDumpB);
         break;
     case Tpvmodule::kTagDiode:
-        m.Df = BinReadDouble(in);
-        m.Dfs = BinReadDouble(in);
-        m.Dfb = BinReadDouble(in);
-        m.Io = BinReadDouble(in);
-        m.Ios = BinReadDouble(in);
-        m.Iob = BinReadDouble(in);
-        m.Il = BinReadDouble(in);
-        m.Rp = BinReadDouble(in);
-        m.Rs = BinReadDouble(in);
+        m.Df = BinReadDoubleOr(in, m.Df);
+        m.Dfs = BinReadDoubleOr(in, m.Dfs);
+        m.Dfb = BinReadDoubleOr(in, m.Dfb);
+        m.Io = BinReadDoubleOr(in, m.Io);
+        m.Ios = BinReadDoubleOr(in, m.Ios);
+        m.Iob = BinReadDoubleOr(in, m.Iob);
+        m.Il = BinReadDoubleOr(in, m.Il);
+        m.Rp = BinReadDoubleOr(in, m.Rp);
+        m.Rs = BinReadDoubleOr(in, m.Rs);
         break;
     case Tpvmodule::kTagHasCellCount:
-        m.HasCellCount = ReadFlag(in);
+        m.HasCellCount = BinReadIntOr(in, m.HasCellCount) != 0;
         break;
     case Tpvmodule::kTagLowLight:
-        m.RpNegativeAtLowLight = ReadFlag(in);
-        m.IscCorrection = BinReadDouble(in);
+        m.RpNegativeAtLowLight = BinReadIntOr(in, m.RpNegativeAtLowLight) != 0;
+        m.IscCorrection = BinReadDoubleOr(in, m.IscCorrection);
         break;
     case Tpvmodule::kTagPhotonIndex:
-        m.PhotonIndex = BinReadLong(in);
+        m.PhotonIndex = BinReadIntOr(in, m.PhotonIndex);
         break;
     default:
-        break;
+        break; // tag 0 and tags the record does not list are skipped
     }
     return true;
 }
@@ -228,10 +186,9 @@ int32_t Tpvmodule::Write(HBINFILE file) const {
 TReadResult Tpvmodule::Read(HBINFILE file) {
     // Read into a copy: a damaged record changes nothing.
     Tpvmodule read = *this;
-    const TReadResult result =
-        ReadSoundRecord(file, [&read](HBINFILE in, int32_t tag, int32_t length) {
-            return ReadModuleSection(read, in, tag, length);
-        });
+    const TReadResult result = ReadSoundRecord(file, [&read](HBINFILE in, int32_t tag, int32_t) {
+        return ReadModuleSection(read, in, tag);
+    });
     if (result == TReadResult::BadLength) {
         return result;
     }

@@ -117,7 +117,7 @@ bool TSection::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
         return ReadBaseRecord(file) != TReadResult::BadLength;
     case kTagOutline: {
         if (length < 4) {
-            return false;
+            return true; // no count: the outline stays
         }
         const int32_t n = BinReadLong(file);
         if (n < 0 || static_cast<int64_t>(n) * 16 > length - 4) {
@@ -132,16 +132,10 @@ bool TSection::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
         return true;
     }
     case kTagColor:
-        if (length < 4) {
-            return false;
-        }
-        ColorMain = static_cast<TColor>(BinReadLong(file));
+        ColorMain = static_cast<TColor>(BinReadIntOr(file, static_cast<int32_t>(ColorMain)));
         return true;
     case kTagPlanInput:
-        if (length < 4) {
-            return false;
-        }
-        PlanInput = BinReadLong(file) != 0;
+        PlanInput = BinReadIntOr(file, PlanInput) != 0;
         return true;
     case kTagPlan:
         return Plan.Read(file) != TReadResult::BadLength;

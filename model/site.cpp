@@ -138,7 +138,7 @@ bool Tsikiti::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
     switch (tag) {
     case kTagOutline: {
         if (length < 4) {
-            return false;
+            return true; // no count: the outline stays
         }
         const int32_t n = BinReadLong(file);
         if (n < 0 || static_cast<int64_t>(n) * 16 > length - 4) {
@@ -155,45 +155,33 @@ bool Tsikiti::ReadTag(HBINFILE file, int32_t tag, int32_t length) {
         return true;
     }
     case kTagCount:
-        return length >= 4;
+        return true;
     case kTagOrigin:
-        if (length < 16) {
-            return false;
-        }
-        X = BinReadDouble(file);
-        Y = BinReadDouble(file);
+        X = BinReadDoubleOr(file, X);
+        Y = BinReadDoubleOr(file, Y);
         return true;
     case kTagAngle:
-        if (length < 8) {
-            return false;
-        }
-        Angle = BinReadDouble(file);
+        Angle = BinReadDoubleOr(file, Angle);
         return true;
     case kTagName: {
         if (length < 4) {
-            return false;
+            return true;
         }
         const int32_t m = BinReadLong(file);
-        if (m < 0 || static_cast<int64_t>(m) + 8 > length) {
+        if (m < 0 || static_cast<int64_t>(m) + 4 > length) {
             return false;
         }
-        Name = BinReadTerminatedString(file, m);
-        NameVisible = BinReadLong(file) != 0;
+        Name = BinReadTerminatedStringOr(file, m, Name);
+        NameVisible = BinReadIntOr(file, NameVisible) != 0;
         return true;
     }
     case kTagColor:
-        if (length < 8) {
-            return false;
-        }
-        Color = static_cast<TColor>(BinReadLong(file));
-        IsOwnColor = BinReadLong(file) != 0;
+        Color = static_cast<TColor>(BinReadIntOr(file, static_cast<int32_t>(Color)));
+        IsOwnColor = BinReadIntOr(file, IsOwnColor) != 0;
         return true;
     case kTagFlags:
-        if (length < 8) {
-            return false;
-        }
-        IsPlanInput = BinReadLong(file) != 0;
-        IsWizardSite = BinReadLong(file) != 0;
+        IsPlanInput = BinReadIntOr(file, IsPlanInput) != 0;
+        IsWizardSite = BinReadIntOr(file, IsWizardSite) != 0;
         return true;
     case kTagPlan:
         return Plan.Read(file) != TReadResult::BadLength;

@@ -101,24 +101,21 @@ TReadResult TSkyline::Read(HBINFILE file) {
     std::string name = Name;
     TColor color = ColorMain;
     THorizon horizon = Horizon;
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case kTagPosition:
-            if (length >= 24) {
-                x = BinReadDouble(in);
-                y = BinReadDouble(in);
-                const double base = BinReadDouble(in);
-                if (base >= 0.0) {
-                    z = base;
-                }
+            x = BinReadDoubleOr(in, x);
+            y = BinReadDoubleOr(in, y);
+            if (const double base = BinReadDoubleOr(in, z); base >= 0.0) {
+                z = base;
             }
             break;
         case kTagName:
-            nameVisible = BinReadLong(in) != 0;
-            BinReadString(in, name, kSkylineNameField);
+            nameVisible = BinReadIntOr(in, nameVisible) != 0;
+            BinReadStringOr(in, name, kSkylineNameField);
             break;
         case kTagColor:
-            color = static_cast<TColor>(BinReadLong(in));
+            color = static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(color)));
             break;
         case kTagHorizon:
             return horizon.Read(in) != TReadResult::BadLength;

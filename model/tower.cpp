@@ -232,31 +232,26 @@ int32_t Ttetto::Write(HBINFILE file) const {
 TReadResult Ttetto::Read(HBINFILE file) {
     Ttetto read(*this);
     read.Monitors.clear();
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case kTagBase:
             return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagSize:
-            if (length < 24) {
-                return false;
-            }
-            read.Height = BinReadDouble(in);
-            read.Radius = BinReadDouble(in);
-            read.UpperRadius = BinReadDouble(in);
+            read.Height = BinReadDoubleOr(in, read.Height);
+            read.Radius = BinReadDoubleOr(in, read.Radius);
+            read.UpperRadius = BinReadDoubleOr(in, read.UpperRadius);
             break;
         case kTagShape:
-            if (length < 8) {
-                return false;
-            }
-            read.Kakusu = static_cast<uint32_t>(BinReadLong(in));
-            read.TettoShape = static_cast<TTettoShape>(BinReadLong(in));
+            read.Kakusu =
+                static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
+            read.TettoShape =
+                static_cast<TTettoShape>(BinReadIntOr(in, static_cast<int32_t>(read.TettoShape)));
             break;
         case kTagColors:
-            if (length < 8) {
-                return false;
-            }
-            read.ColorMain = static_cast<TColor>(BinReadLong(in));
-            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
             return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;

@@ -314,18 +314,15 @@ TReadResult TTree::Read(HBINFILE file) {
     const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagGeometry:
-            if (length < 40) {
-                return false;
-            }
-            read.X = BinReadDouble(in);
-            read.Y = BinReadDouble(in);
-            read.SetBaseHeight(BinReadDouble(in));
-            read.TreeHeight = BinReadDouble(in);
-            read.TrunkRadius = BinReadDouble(in);
+            read.X = BinReadDoubleOr(in, read.X);
+            read.Y = BinReadDoubleOr(in, read.Y);
+            read.SetBaseHeight(BinReadDoubleOr(in, read.GetBaseHeight()));
+            read.TreeHeight = BinReadDoubleOr(in, read.TreeHeight);
+            read.TrunkRadius = BinReadDoubleOr(in, read.TrunkRadius);
             break;
         case kTagProfile: {
             if (length < 4) {
-                return false;
+                break; // no count: the profile stays
             }
             const int32_t m = BinReadLong(in);
             if (m < 0 || static_cast<int64_t>(m) * 16 > length - 4) {
@@ -339,53 +336,37 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         }
         case kTagKakusu:
-            if (length < 4) {
-                return false;
-            }
-            read.Kakusu = static_cast<uint32_t>(BinReadLong(in));
+            read.Kakusu =
+                static_cast<uint32_t>(BinReadIntOr(in, static_cast<int32_t>(read.Kakusu)));
             break;
         case kTagName:
-            if (length < 5) {
-                return false;
-            }
-            read.NameVisible = BinReadLong(in) != 0;
-            BinReadString(in, read.Name, kTreeNameField);
+            read.NameVisible = BinReadIntOr(in, read.NameVisible) != 0;
+            BinReadStringOr(in, read.Name, kTreeNameField);
             break;
         case kTagShedMonths:
-            if (length < 48) {
-                return false;
-            }
             for (int32_t& flag : read.ShedMonths) {
-                flag = BinReadLong(in);
+                flag = BinReadIntOr(in, flag);
             }
             break;
         case kTagShedRate:
-            if (length < 4) {
-                return false;
-            }
-            read.ShedRate = BinReadLong(in);
+            read.ShedRate = BinReadIntOr(in, read.ShedRate);
             break;
         case kTagColors:
-            if (length < 20) {
-                return false;
-            }
-            read.IsOwnColor = BinReadLong(in) != 0;
-            read.ColorMain = static_cast<TColor>(BinReadLong(in));
-            read.ColorMainShade = static_cast<TColor>(BinReadLong(in));
-            read.ColorSub = static_cast<TColor>(BinReadLong(in));
-            read.ColorSubShade = static_cast<TColor>(BinReadLong(in));
+            read.IsOwnColor = BinReadIntOr(in, read.IsOwnColor) != 0;
+            read.ColorMain =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
+            read.ColorMainShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            read.ColorSub =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
+            read.ColorSubShade =
+                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
             break;
         case kTagReflectionCheck:
-            if (length < 4) {
-                return false;
-            }
-            read.ReflectionCheckEnabled = BinReadLong(in) != 0;
+            read.ReflectionCheckEnabled = BinReadIntOr(in, read.ReflectionCheckEnabled) != 0;
             break;
         case kTagGroup:
-            if (length < 4) {
-                return false;
-            }
-            read.GroupNo = BinReadLong(in);
+            read.GroupNo = BinReadIntOr(in, read.GroupNo);
             break;
         default:
             break;

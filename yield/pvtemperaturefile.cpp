@@ -62,13 +62,13 @@ bool ReadPvTempSelection(TPvTempSelection& selection, HBINFILE file) {
                     [](TPvTempSelection& next, HBINFILE f, int32_t tag, int32_t) {
                         switch (tag) {
                         case 2:
-                            next.formulaKind = BinReadInt(f);
+                            next.formulaKind = BinReadIntOr(f, next.formulaKind);
                             break;
                         case 3:
-                            next.installMode = BinReadInt(f);
+                            next.installMode = BinReadIntOr(f, next.installMode);
                             break;
                         case 4:
-                            next.moduleType = BinReadInt(f);
+                            next.moduleType = BinReadIntOr(f, next.moduleType);
                             break;
                         default:
                             break;
@@ -85,13 +85,13 @@ bool ReadSimpleCoeff(TSimpleCoeff& coeff, HBINFILE file) {
                     [](TSimpleCoeff& next, HBINFILE f, int32_t tag, int32_t) {
                         switch (tag) {
                         case 2:
-                            next.b1 = BinReadDouble(f);
+                            next.b1 = BinReadDoubleOr(f, next.b1);
                             break;
                         case 3:
-                            next.b2 = BinReadDouble(f);
+                            next.b2 = BinReadDoubleOr(f, next.b2);
                             break;
                         case 4:
-                            next.b3 = BinReadDouble(f);
+                            next.b3 = BinReadDoubleOr(f, next.b3);
                             break;
                         default:
                             break;
@@ -117,7 +117,7 @@ bool ReadSimpleParam(TSimpleParam& param, HBINFILE file) {
     return ReadInto(param, param, file, [](TSimpleParam& next, HBINFILE f, int32_t tag, int32_t) {
         switch (tag) {
         case 2:
-            next.annual = BinReadInt(f) != 0;
+            next.annual = BinReadIntOr(f, next.annual) != 0;
             break;
         case 3:
             ReadNested(ReadSimpleCoeff, next.annualCoeff, f);
@@ -145,9 +145,9 @@ int32_t WriteJisParam(const TJisParam& param, HBINFILE file) {
 bool ReadJisParam(TJisParam& param, HBINFILE file) {
     return ReadInto(param, param, file, [](TJisParam& next, HBINFILE f, int32_t tag, int32_t) {
         if (tag == 2) {
-            next.A = BinReadDouble(f);
+            next.A = BinReadDoubleOr(f, next.A);
         } else if (tag == 3) {
-            next.B = BinReadDouble(f);
+            next.B = BinReadDoubleOr(f, next.B);
         }
     });
 }
@@ -159,9 +159,9 @@ int32_t WriteSandiaParam(const TSandiaParam& param, HBINFILE file) {
 bool ReadSandiaParam(TSandiaParam& param, HBINFILE file) {
     return ReadInto(param, param, file, [](TSandiaParam& next, HBINFILE f, int32_t tag, int32_t) {
         if (tag == 2) {
-            next.a = BinReadDouble(f);
+            next.a = BinReadDoubleOr(f, next.a);
         } else if (tag == 3) {
-            next.b = BinReadDouble(f);
+            next.b = BinReadDoubleOr(f, next.b);
         }
     });
 }

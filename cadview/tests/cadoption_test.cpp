@@ -139,10 +139,7 @@ TEST(CadOption, DamagedRecordChangesNothing) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"snap range too short", Section(3, Le32(0)) + Section(2, "ab") + EndSection()},
         {"length past the end", Section(3, Le32(0)) + Le32(2) + Le32(400) + Le32(5)},
-        {"base too short",
-         Section(3, Le32(0)) + Section(6, Section(3, F64(5.0)) + EndSection()) + EndSection()},
         {"nested length past its section",
          Section(3, Le32(0)) + Section(6, Le32(4) + Le32(16) + F64(1.0)) + EndSection()},
     };
@@ -155,6 +152,21 @@ TEST(CadOption, DamagedRecordChangesNothing) {
         EXPECT_TRUE(r.VertexSnap) << c.what;
         EXPECT_EQ(r.IntervalSnap.GetBase().x, 0.0) << c.what;
     }
+}
+
+TEST(CadOption, FieldsPastAShortSectionsEndKeepTheirValues) {
+    TScratchFile file;
+    Fill(file, Section(3, Le32(0)) + Section(2, "ab") +
+                   Section(6, Section(3, F64(5.0)) + EndSection()) + EndSection());
+    Cad::TCadOption r;
+    r.SnapRange = 7;
+    r.IntervalSnap.SetBase(TPoint2(1.0, 2.0));
+    EXPECT_EQ(r.Read(file), TReadResult::Ok);
+    EXPECT_FALSE(BinFailed(file));
+    EXPECT_FALSE(r.VertexSnap);
+    EXPECT_EQ(r.SnapRange, 7);
+    EXPECT_EQ(r.IntervalSnap.GetBase().x, 5.0);
+    EXPECT_EQ(r.IntervalSnap.GetBase().y, 2.0);
 }
 
 TEST(IntervalSnapInfo, ReadsItsBlockOnItsOwn) {

@@ -307,6 +307,48 @@ TEST_F(BinFileTest, SaveReplacesTheTargetOnlyOnCommit) {
     EXPECT_EQ(ReadRaw(), std::string("new\0", 4));
 }
 
+TEST_F(BinFileTest, SectionFieldsTheLimitCutsKeepTheirValues) {
+    // 10 bytes of a section: an int, a short, then a double cut after 4 bytes.
+    WriteRaw(std::string("\x01\x02\x03\x04\x05\x06"
+                         "ab\0d"
+                         "tail",
+                         14));
+    HBINFILE f = BinOpen(name_, "rb");
+    {
+        TBinReadLimit section(f, 10);
+        EXPECT_EQ(BinReadIntOr(f, 7), 0x04030201);
+        EXPECT_EQ(BinReadShortOr(f, 7), 0x0605);
+        EXPECT_EQ(BinReadDoubleOr(f, 2.5), 2.5); // cut inside
+        EXPECT_EQ(BinTell(f), 10);               // at the section's end
+        EXPECT_EQ(BinReadShortOr(f, 8), 8);      // every later field is kept
+        EXPECT_EQ(BinReadFloatOr(f, 0.1), 0.1);
+        EXPECT_FALSE(BinFailed(f));
+    }
+    std::string text = "kept";
+    BinSeek(f, 6, BIN_BEGIN);
+    {
+        // A text the section ends inside stays as it was.
+        TBinReadLimit section(f, 8);
+        EXPECT_EQ(BinReadStringOr(f, text, 10), 0);
+        EXPECT_EQ(text, "kept");
+        EXPECT_EQ(BinTell(f), 8);
+        EXPECT_FALSE(BinFailed(f));
+    }
+    BinSeek(f, 6, BIN_BEGIN);
+    {
+        TBinReadLimit section(f, 10);
+        EXPECT_EQ(BinReadStringOr(f, text, 10), 3);
+        EXPECT_EQ(text, "ab");
+        EXPECT_EQ(BinReadTerminatedStringOr(f, 4, "kept"), "kept");
+        EXPECT_FALSE(BinFailed(f));
+    }
+    // Without a limit the end of the file is damage, as for the plain reads.
+    BinSeek(f, 12, BIN_BEGIN);
+    EXPECT_EQ(BinReadIntOr(f, 7), 0);
+    EXPECT_TRUE(BinFailedBeyondSection(f));
+    BinClose(f);
+}
+
 TEST_F(BinFileTest, ReadLimitEndsTheFileForEveryRead) {
     WriteRaw(std::string("\x01\x02\x03\x04\x05\x06\x07\x08" "abc\0tail", 16));
     HBINFILE f = BinOpen(name_, "rb");

@@ -222,10 +222,7 @@ namespace {
 TEST_F(ColorFileTest, SecondDamagedSectionIsRefusedToo) {
     for (int block = 0; block < 2; ++block) {
         BinWriteInt(file_, 2);
-        BinWriteInt(file_, 2); // a colour field of 4 bytes in a section of 2
-        BinWriteShort(file_, 0x0102);
-        BinWriteInt(file_, 1);
-        BinWriteInt(file_, 0);
+        BinWriteInt(file_, -4); // a negative length: the next block starts after it
     }
     file_.Rewind();
     TColorSetting read;

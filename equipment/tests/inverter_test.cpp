@@ -297,14 +297,22 @@ TEST_F(InverterRecord, TablesTakeAtMostTheirSizeAndUnknownTagsAreSkipped) {
     EXPECT_EQ(v.Efficiency, 0.945); // no section: kept
 }
 
+TEST_F(InverterRecord, FieldsPastAShortSectionsEndKeepTheirValues) {
+    Tinv v = FullInverter();
+    EXPECT_EQ(Read(v, Section(4, F64(1.0)) + Section(7, "short") + EndSection()), TReadResult::Ok);
+    EXPECT_FALSE(failed_);
+    EXPECT_EQ(v.NominalDcVoltage, 1.0);
+    EXPECT_EQ(v.DcVoltageMin, FullInverter().DcVoltageMin);
+    EXPECT_EQ(v.DcVoltageMax, FullInverter().DcVoltageMax);
+    EXPECT_EQ(v.Frequency, FullInverter().Frequency);
+}
+
 TEST_F(InverterRecord, DamagedRecordChangesNothing) {
     const std::string names = Section(2, Fixed("New", 200) + Fixed("N", 200));
     const std::string cases[] = {
         names + Le32(3) + Le32(4000) + F64(1.0),
-        names + Section(4, F64(1.0)) + EndSection(),
         names + Section(10, Le32(5) + F64(1.0)) + EndSection(),
         names + Section(11, Le32(-1)) + EndSection(),
-        names + Section(7, "short") + EndSection(),
         names + Le32(1),
     };
     for (const std::string& bytes : cases) {

@@ -189,7 +189,7 @@ TEST(PlateRecord, BadCapacitiesAndCountsAreReadErrors) {
         EXPECT_EQ(plate.kind, 4);
         EXPECT_EQ(plate.points[0].x, 1.5);
     }
-    // A section too short for its value.
+    // A section too short for its value is no damage: the value stays.
     TScratchFile file;
     BinWriteLong(file, 5);
     BinWriteLong(file, 2);
@@ -197,8 +197,10 @@ TEST(PlateRecord, BadCapacitiesAndCountsAreReadErrors) {
     BinWriteEndSection(file);
     file.Rewind();
     Tplate plate;
-    EXPECT_FALSE(plate.Read(file));
-    EXPECT_EQ(plate.kind, 0);
+    plate.kind = 6;
+    EXPECT_TRUE(plate.Read(file));
+    EXPECT_FALSE(BinFailed(file));
+    EXPECT_EQ(plate.kind, 6);
 }
 
 } // namespace

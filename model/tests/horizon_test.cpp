@@ -220,6 +220,17 @@ TEST_F(HorizonFile, EmptyRecordReadsAsEmptyProfile) {
     EXPECT_EQ(h.Count(), 0u);
 }
 
+TEST_F(HorizonFile, APointsSectionWithoutItsCountLeavesTheProfile) {
+    WriteRaw(Le32(2) + Le32(2) + RecordBytes::Le16(7) + Le32(1) + Le32(0));
+    THorizon h;
+    h.Insert(Angle::TDegree(90), Angle::TDegree(5));
+    HBINFILE f = BinOpen(name_, "rb");
+    EXPECT_EQ(h.Read(f), TReadResult::Ok);
+    EXPECT_FALSE(BinFailed(f));
+    BinClose(f);
+    EXPECT_EQ(h.Count(), 1u);
+}
+
 TEST_F(HorizonFile, DamagedRecordLeavesTheProfileAsItWas) {
     const std::string bad[] = {
         // count larger than the section holds

@@ -215,9 +215,6 @@ TEST_F(ModuleRecord, DamagedRecordChangesNothing) {
         names + Le32(3) + Le32(4000) + F64(1.0),
         // a negative length
         names + Le32(9) + Le32(-8) + F64(1.0) + EndSection(),
-        // a section too short for its fields
-        names + Section(11, F64(1.0) + F64(2.0)) + EndSection(),
-        names + Section(2, "short") + EndSection(),
         // a header cut in two
         names + Le32(3),
     };

@@ -139,7 +139,6 @@ TEST_F(SiteRecord, DamagedRecordChangesNothing) {
     const std::string cases[] = {
         Section(2, Le32(4) + Dbl(1) + Dbl(1)) + End(),  // points beyond the section
         Section(6, Le32(50) + "abc" + Le32(0)) + End(), // a name beyond the section
-        Section(4, Dbl(1)) + End(),                     // origin cut short
         Le32(5) + Le32(100),                            // a section beyond the file
     };
     for (const std::string& bytes : cases) {

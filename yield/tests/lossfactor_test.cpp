@@ -111,7 +111,6 @@ TEST_F(LossFactorTest, DamagedRecordChangesNothing) {
         {"header cut", good.substr(0, 4)},
         {"factor's section length beyond its section",
          Section(2, Le32(3) + Le32(100) + F64(0.5)) + EndSection()},
-        {"factor field cut", Section(2, Section(3, Le32(7)) + EndSection()) + EndSection()},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -121,6 +120,14 @@ TEST_F(LossFactorTest, DamagedRecordChangesNothing) {
         EXPECT_TRUE(BinFailed(file));
         EXPECT_EQ(read, Changed());
     }
+}
+
+TEST_F(LossFactorTest, AFactorFieldPastItsSectionsEndKeepsItsValue) {
+    TYieldScratch file(Section(2, Section(3, Le32(7)) + EndSection()) + EndSection());
+    TLossFactor read = Changed();
+    EXPECT_TRUE(read.Read(file));
+    EXPECT_FALSE(BinFailed(file));
+    EXPECT_EQ(read, Changed());
 }
 
 TEST_F(LossFactorTest, FileEndingBeforeTheEndSectionKeepsWhatWasRead) {

@@ -132,13 +132,20 @@ TEST_F(PvTemperatureFileTest, SimpleParamMonthsCutShortKeepTheirTriples) {
     EXPECT_EQ(param.annualCoeff, MonthlyParam().annualCoeff);
 }
 
+TEST_F(PvTemperatureFileTest, AFieldPastItsSectionsEndKeepsItsValue) {
+    TYieldScratch file(Section(2, Le16(5)) + Section(3, F64(0.7)) + EndSection());
+    TJisParam jis{1.0, 2.0};
+    EXPECT_TRUE(ReadJisParam(jis, file));
+    EXPECT_FALSE(BinFailed(file));
+    EXPECT_EQ(jis, (TJisParam{1.0, 0.7}));
+}
+
 TEST_F(PvTemperatureFileTest, DamagedBlocksChangeNothing) {
     // Damaged for every reader.
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"length beyond the file", Le32(2) + Le32(64) + F64(1.0)},
         {"negative length", Le32(2) + Le32(-8) + F64(1.0) + EndSection()},
         {"header cut", Le32(2) + Le16(0)},
-        {"field cut", Section(2, Le16(5)) + EndSection()},
     };
     const auto fileOf = [](const std::string& bytes) {
         return std::make_unique<TYieldScratch>(bytes);
@@ -174,9 +181,7 @@ TEST_F(PvTemperatureFileTest, DamagedBlocksChangeNothing) {
     const std::pair<int32_t, std::string> nested[] = {
         {Simple,
          Section(2, Section(3, Le32(3) + Le32(90) + F64(0.5)) + EndSection()) + EndSection()},
-        {Simple, Section(2, Section(4, Section(2, Le32(1))) + EndSection()) + EndSection()},
-        {Jis, Section(2, Section(2, Le32(1)) + EndSection()) + EndSection()},
-        {Sandia, Section(2, Section(3, Le32(1) + Le16(1)) + EndSection()) + EndSection()},
+        {Jis, Section(2, Le32(2) + Le32(90) + F64(0.5)) + EndSection()},
     };
     for (const auto& [kind, bytes] : nested) {
         SCOPED_TRACE(kind);
