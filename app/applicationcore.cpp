@@ -30,7 +30,8 @@ void TSettingCarry::Put(TCarriedSection record) {
 TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(options)) {
     SetDocumentPath("");
     document_ = CreateZuzi();
-    // The I-V calculator, yield engine, design wizard, economics model, the
+    iv_ = CreateIV();
+    // The yield engine, design wizard, economics model, the
     // document and default reports, the result plots and the graph controller
     // are created here once they are built.
     loadedVersion_ = {};
@@ -53,6 +54,8 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     newDocument_ = false;
 
     LoadSettings();
+    // Again, with the curve option the settings file holds.
+    iv_ = CreateIV();
     // The Photon data item's click handler saves the settings, which writes
     // nothing yet.
     SaveSettings();
@@ -86,6 +89,17 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
     return document;
 }
 
+std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
+    auto iv = std::make_unique<TIV>();
+    iv->Reset();
+    // Record 32 of the settings file: the CAD-window flag, then the curve option.
+    if (const TCarriedSection* record = SettingCarry.Find(32); record && record->Payload.size() >= 8) {
+        const char* flag = record->Payload.data() + 4;
+        iv->GlobalCurveOption = (flag[0] | flag[1] | flag[2] | flag[3]) != 0;
+    }
+    return iv;
+}
+
 void TApplicationCore::DeleteZuzi() {
     if (document_) {
         document_->DeselectAllObjects();
@@ -97,6 +111,7 @@ void TApplicationCore::ReplaceWithFresh() {
     DeleteZuzi();
     // The calculation objects are replaced here as well once they are built.
     document_ = CreateZuzi();
+    iv_ = CreateIV();
     carry_ = TProjectCarry();
     loadedVersion_ = {};
 }

@@ -20,6 +20,7 @@
 #include "core/timeconfig.h"
 #include "document/documentfile.h"
 #include "document/kage.h"
+#include "iv/iv.h"
 #include "model/pvmodule.h"
 
 #include <array>
@@ -35,8 +36,7 @@ namespace App {
 struct TProjectCarry {
     // Top-level document sections other than 2 and 17, in file order.
     std::vector<TCarriedSection> Sections;
-    // The result files .idt (I-V), .wdt (yield), .edt (economy), as read.
-    std::optional<std::string> IvResults;
+    // The result files .wdt (yield), .edt (economy), as read.
     std::optional<std::string> YieldResults;
     std::optional<std::string> EconomyResults;
     // The loci trace (.trc) as read and the document it was read beside; the
@@ -96,6 +96,9 @@ public:
     void SetDocumentPath(const std::string& path);
     // The program version stored in the open document; zeros without one.
     const std::array<int32_t, 4>& GetLoadedVersion() const { return loadedVersion_; }
+    // The document's I-V calculator (section 3, .idt).
+    TIV& GetIV() { return *iv_; }
+    const TIV& GetIV() const { return *iv_; }
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 
@@ -189,6 +192,11 @@ public:
 private:
     // A new document bound to the core's settings and notifications.
     std::unique_ptr<Tkage> CreateZuzi();
+    // A new I-V calculator at its initial values with the settings file's
+    // curve option.
+    std::unique_ptr<TIV> CreateIV() const;
+    // The carried sections with the owned ones written in their place.
+    std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
     // Fresh document and calculation objects in place of the open ones.
     void ReplaceWithFresh();
@@ -207,6 +215,7 @@ private:
     std::string documentPath_;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
+    std::unique_ptr<TIV> iv_;
     TProjectCarry carry_;
     TInstanceLock instanceLock_;
     std::unique_ptr<TAutoSave> autoSave_;

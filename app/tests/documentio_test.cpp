@@ -48,6 +48,33 @@ std::string LocusTrace() {
 
 class DocumentFileOfCore : public TAppFixture {
 protected:
+    // What the writer puts into a file, as bytes.
+    std::string Written(const std::function<void(HBINFILE file)>& write) {
+        const std::string path = Work("written.bin");
+        HBINFILE file = BinOpen(path, "wb");
+        write(file);
+        BinClose(file);
+        const std::string bytes = Bytes(path);
+        fs::remove(path);
+        return bytes;
+    }
+    // An I-V calculator whose settings differ from a fresh one's.
+    static TIV EditedIv() {
+        TIV iv;
+        iv.Reset();
+        iv.Irradiance = 0.8;
+        iv.Temperature = 45.0;
+        iv.FitFlag = 1;
+        iv.ShadeDensity = 60;
+        return iv;
+    }
+    std::string IvResults(const TIV& iv) {
+        const std::string path = Work("results.idt");
+        EXPECT_TRUE(iv.SaveResultFile(path));
+        const std::string bytes = Bytes(path);
+        fs::remove(path);
+        return bytes;
+    }
     // The payload of section 2 of a fresh document.
     std::string DocumentPayload() {
         App::TApplicationCore core;
@@ -60,23 +87,26 @@ protected:
     }
 };
 
-TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithoutAnyEngine) {
+TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections) {
     App::TApplicationCore core;
     const std::string path = Work("plan.vsm");
     ASSERT_TRUE(core.WriteDocument(path));
     const std::string bytes = Bytes(path);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
-    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 3, 17, 18, 19, 20, 21, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
-// A project with a section of every owner not built yet and all four
-// companions: reading and saving, in place or under a new name, keeps every
-// byte.
+// A project with the owned sections, a section of every owner not built yet
+// and all four companions: reading and saving, in place or under a new name,
+// keeps every byte.
 TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
+    const TIV edited = EditedIv();
+    const std::string ivSection = Written([&](HBINFILE file) { edited.Write(file); });
+    const std::string ivResults = IvResults(edited);
     const std::string document =
-        Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, "iv settings") +
+        Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(5, "economics") + Section(11, "") +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
         Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
@@ -85,7 +115,7 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string path = Work("project.vsm");
     Put(path, document);
     const std::string trace = LocusTrace();
-    Put(Work("project.idt"), "iv results");
+    Put(Work("project.idt"), ivResults);
     Put(Work("project.wdt"), std::string("yield\0results", 13));
     Put(Work("project.edt"), "economy results");
     Put(Work("project.trc"), trace);
@@ -96,6 +126,9 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{4, 4, 1, 9}));
     EXPECT_EQ(core.GetDocument()->Loci.size(), 1u);
     EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
+    EXPECT_EQ(core.GetIV().Irradiance, 0.8);
+    EXPECT_EQ(core.GetIV().FitFlag, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     core.FileSave();
     EXPECT_TRUE(Showed("保存しました"));
@@ -105,13 +138,14 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     ASSERT_NE(at17, std::string::npos);
     EXPECT_EQ(saved.substr(0, at17), document.substr(0, at17));
     EXPECT_EQ(saved.substr(at17 + 24), document.substr(at17 + 24));
+    EXPECT_EQ(Bytes(Work("project.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("project.wdt")), std::string("yield\0results", 13));
 
     core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
     core.FileSaveAs();
     EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
     EXPECT_EQ(Bytes(Work("copy.vsm")), saved);
-    EXPECT_EQ(Bytes(Work("copy.idt")), "iv results");
+    EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("copy.wdt")), std::string("yield\0results", 13));
     EXPECT_EQ(Bytes(Work("copy.edt")), "economy results");
     EXPECT_EQ(Bytes(Work("copy.trc")), trace);
@@ -135,12 +169,50 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
 
     // A length beyond the file: what came before it is kept, the rest is named.
     const std::string cut = Work("cut.vsm");
-    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "ok") + Le32(5) +
+    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(6, "ok") + Le32(5) +
                  Le32(5000) + "xyz");
     ASSERT_TRUE(core.OpenDocumentFile(cut));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
-    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 3);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 6);
     EXPECT_TRUE(Showed("cut.vsm (from byte " + std::to_string(6 + 8 + payload.size() + 10) + ")"));
+}
+
+// A damaged I-V section or result file: the document opens with the rest,
+// the calculator at its initial values, and the message names what was lost.
+TEST_F(DocumentFileOfCore, ADamagedIvSectionOrResultFileIsDroppedAndNamed) {
+    const std::string payload = DocumentPayload();
+    const TIV edited = EditedIv();
+    const std::string goodIv = Written([&](HBINFILE file) { edited.Write(file); });
+    struct TCase {
+        const char* name;
+        std::string section;
+        std::string results;
+        const char* dropped;
+    };
+    // The irradiance record is too short for its three values; the result
+    // file's first section claims more bytes than it holds.
+    const std::vector<TCase> cases = {
+        {"section", Section(9, Le32(0)) + EndSection(), IvResults(edited), "iv.vsm (section 3)"},
+        {"results", goodIv, Le32(2) + Le32(500) + "x", "iv.idt"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Work("iv.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, c.section) +
+                      Section(23, "report") + EndSection());
+        Put(Work("iv.idt"), c.results);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_TRUE(Showed(c.dropped));
+        ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+        EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
+        if (c.section == goodIv) {
+            EXPECT_EQ(core.GetIV().Irradiance, 0.8);
+        } else {
+            EXPECT_EQ(core.GetIV().Irradiance, TIV().Irradiance);
+        }
+    }
 }
 
 TEST_F(DocumentFileOfCore, AnUnreadableFileChangesNothing) {
@@ -213,7 +285,7 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
-    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 17, 18, 19, 20, 21, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {
