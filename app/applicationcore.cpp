@@ -31,7 +31,8 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     SetDocumentPath("");
     document_ = CreateZuzi();
     iv_ = CreateIV();
-    // The yield engine, design wizard, economics model, the
+    watt_ = CreateWatt();
+    // The design wizard, economics model, the
     // document and default reports, the result plots and the graph controller
     // are created here once they are built.
     loadedVersion_ = {};
@@ -100,6 +101,24 @@ std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
     return iv;
 }
 
+std::unique_ptr<Twatt> TApplicationCore::CreateWatt() const {
+    auto watt = std::make_unique<Twatt>();
+    if (watt_) {
+        const Twatt& from = *watt_;
+        watt->stdIntervalMinutes = from.stdIntervalMinutes;
+        watt->stdShadowLinked = from.stdShadowLinked;
+        watt->stdDisplayMode = from.stdDisplayMode;
+        watt->showCadWindow = from.showCadWindow;
+        watt->stdJisCoefficients = from.stdJisCoefficients;
+        for (std::size_t slot = 1; slot < from.pvTempCalc.size(); ++slot) {
+            Twatt::CopyPvTempCalc(from.pvTempCalc[slot], watt->pvTempCalc[slot]);
+            watt->pvTempSelection[slot] = from.pvTempSelection[slot];
+        }
+        watt->lossFactors[1] = from.lossFactors[1];
+    }
+    return watt;
+}
+
 void TApplicationCore::DeleteZuzi() {
     if (document_) {
         document_->DeselectAllObjects();
@@ -112,6 +131,7 @@ void TApplicationCore::ReplaceWithFresh() {
     // The calculation objects are replaced here as well once they are built.
     document_ = CreateZuzi();
     iv_ = CreateIV();
+    watt_ = CreateWatt();
     carry_ = TProjectCarry();
     loadedVersion_ = {};
 }

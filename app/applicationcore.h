@@ -21,6 +21,7 @@
 #include "document/documentfile.h"
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "yield/watt.h"
 #include "model/pvmodule.h"
 
 #include <array>
@@ -36,8 +37,7 @@ namespace App {
 struct TProjectCarry {
     // Top-level document sections other than 2 and 17, in file order.
     std::vector<TCarriedSection> Sections;
-    // The result files .wdt (yield), .edt (economy), as read.
-    std::optional<std::string> YieldResults;
+    // The economy results (.edt) as read.
     std::optional<std::string> EconomyResults;
     // The loci trace (.trc) as read and the document it was read beside; the
     // document holds the loci themselves.
@@ -99,6 +99,9 @@ public:
     // The document's I-V calculator (section 3, .idt).
     TIV& GetIV() { return *iv_; }
     const TIV& GetIV() const { return *iv_; }
+    // The document's yield engine (section 4, .wdt).
+    Twatt& GetWatt() { return *watt_; }
+    const Twatt& GetWatt() const { return *watt_; }
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 
@@ -195,6 +198,9 @@ private:
     // A new I-V calculator at its initial values with the settings file's
     // curve option.
     std::unique_ptr<TIV> CreateIV() const;
+    // A new yield engine with the user standards of the current one, which
+    // the settings file keeps.
+    std::unique_ptr<Twatt> CreateWatt() const;
     // The carried sections with the owned ones written in their place.
     std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
@@ -216,6 +222,7 @@ private:
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;
+    std::unique_ptr<Twatt> watt_;
     TProjectCarry carry_;
     TInstanceLock instanceLock_;
     std::unique_ptr<TAutoSave> autoSave_;

@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/textutil.h"
 #include "localisation/transstring.h"
+#include "model/meteokind.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -201,18 +202,23 @@ const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections,
 }
 
 constexpr int32_t kTagIv = 3;
+constexpr int32_t kTagYield = 4;
 
 } // namespace
 
 std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     std::vector<TCarriedSection> sections = carry_.Sections;
     DropSections(sections, kTagIv);
+    DropSections(sections, kTagYield);
     std::optional<TCarriedSection> iv =
         WrittenSection(kTagIv, [this](HBINFILE file) { iv_->Write(file); });
-    if (!iv) {
-        throw std::runtime_error("the I-V section could not be written");
+    std::optional<TCarriedSection> yield =
+        WrittenSection(kTagYield, [this](HBINFILE file) { watt_->WriteDocument(file); });
+    if (!iv || !yield) {
+        throw std::runtime_error("a calculator's section could not be written");
     }
     sections.push_back(std::move(*iv));
+    sections.push_back(std::move(*yield));
     return sections;
 }
 
@@ -257,7 +263,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     // The I-V and economy results fail silently, the yield results do not.
     iv_->SaveResultFile(ReplaceExtension(path, ".idt"));
     Progress::StepProgress();
-    if (!WriteCompanion(carry_.YieldResults, ".wdt", path)) {
+    if (!watt_->SaveResults(ReplaceExtension(path, ".wdt"))) {
         return fail();
     }
     Progress::StepProgress();
@@ -299,6 +305,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     std::unique_ptr<Tkage> fresh = CreateZuzi();
     std::unique_ptr<TIV> iv = CreateIV();
+    std::unique_ptr<Twatt> watt = CreateWatt();
     std::vector<Tpvmodule> extra;
     DocumentFile::TContents contents;
     const int previousVersion = DocumentFormatVersion();
@@ -353,8 +360,51 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         iv->RebuildPickCurves();
     }
 
+    // The yield engine: section 4, its 16-bit form up to version 7, the whole
+    // file up to version 4.
+    const double moduleArea = fresh->GetModuleArea();
+    bool wattSound = true;
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry.Sections, kTagYield)) {
+            wattSound = ReadSectionPayload(*section, [&](HBINFILE file) {
+                return contents.Version >= 8
+                           ? watt->ReadDocument(file, moduleArea, false)
+                           : watt->ReadLegacyDocument(file, contents.Version, moduleArea, false);
+            });
+        }
+    } else if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+        TBinFileCloser closer(file);
+        wattSound = watt->ReadLegacyDocument(file, contents.Version, moduleArea, false);
+    } else {
+        wattSound = false;
+    }
+    DropSections(carry.Sections, kTagYield);
+    if (!wattSound) {
+        dropped.Add(name + " (section " + std::to_string(kTagYield) + ")");
+    }
+    // Without a result file the stored view selections are of no results.
+    bool haveResults = false;
+    if (copies.TakeBytes(2)) {
+        HBINFILE file = BinOpen(copies.CopyPath(2), "rb");
+        haveResults = file != nullptr;
+        TBinFileCloser closer(file);
+        if (!file || !watt->ReadResults(file, contents.Version)) {
+            dropped.Add(FileName(copies.SourcePath(2)));
+        }
+    }
+    watt->resultsFromMonthlyMeanData =
+        Meteo::IsInCategory(watt->resultConditions.facilities.meteoDB, 0);
+    // The stored view selections, else the settings' own.
+    if (haveResults && watt->reportSelection.valid) {
+        watt->selectedInverter = watt->reportSelection.inverter;
+    } else {
+        watt->SnapshotReportSelection();
+    }
+    if (!haveResults || !watt->pageSelection.valid) {
+        watt->SnapshotPageSelection();
+    }
+
     // The result files are kept as read until their owners read them.
-    carry.YieldResults = copies.TakeBytes(2);
     carry.EconomyResults = copies.TakeBytes(3);
     carry.LociTrace = copies.TakeBytes(4);
     if (carry.LociTrace) {
@@ -383,6 +433,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     DeleteZuzi();
     document_ = std::move(fresh);
     iv_ = std::move(iv);
+    watt_ = std::move(watt);
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     loadedVersion_ = contents.WriterVersion;
