@@ -55,8 +55,6 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     newDocument_ = false;
 
     LoadSettings();
-    // Again, with the curve option the settings file holds.
-    iv_ = CreateIV();
     // The Photon data item's click handler saves the settings, which writes
     // nothing yet.
     SaveSettings();
@@ -93,10 +91,9 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
     auto iv = std::make_unique<TIV>();
     iv->Reset();
-    // Record 32 of the settings file: the CAD-window flag, then the curve option.
-    if (const TCarriedSection* record = SettingCarry.Find(32); record && record->Payload.size() >= 8) {
-        const char* flag = record->Payload.data() + 4;
-        iv->GlobalCurveOption = (flag[0] | flag[1] | flag[2] | flag[3]) != 0;
+    // The settings file's option, which the calculator being replaced holds.
+    if (iv_) {
+        iv->GlobalCurveOption = iv_->GlobalCurveOption;
     }
     return iv;
 }

@@ -6,8 +6,9 @@
 // through message dialogs and the dialog hooks below, and reports progress
 // through core/progress.h.
 //
-// The calculation objects (I-V calculator, yield engine, economics, reports,
-// result plots, design wizard) join this class as they are built. Until then
+// The calculation objects join this class as they are built: the I-V
+// calculator and the yield engine are here; economics, reports, result plots
+// and the design wizard are not yet. Until then
 // their document sections, their result files and their records of the
 // settings file are kept as read and written back unchanged (TProjectCarry,
 // TSettingCarry), so a project and the user's settings lose nothing.
