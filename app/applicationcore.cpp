@@ -73,6 +73,14 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
     document->ColorSetting = &ColorSetting;
     Tsetubi setubi = document->GetSetubi();
     setubi.timeConfig = &TimeConfig;
+    // The site defaults of the settings file, which the open document holds.
+    if (document_) {
+        const Tsetubi& current = document_->GetSetubi();
+        setubi.SetMetpvFolder(current.GetMetpvFolder());
+        setubi.tmy3Folder = current.tmy3Folder;
+        setubi.defaultAlbedo = current.defaultAlbedo;
+        setubi.defaultUseSnowData = current.defaultUseSnowData;
+    }
     document->SetSetubi(setubi);
     document->SetModuleDatabaseProvider([this](Tpv& database) {
         database = ModuleDatabase;
@@ -124,9 +132,10 @@ void TApplicationCore::DeleteZuzi() {
 }
 
 void TApplicationCore::ReplaceWithFresh() {
+    // Built before the old ones go: they take over the settings file's values.
+    std::unique_ptr<Tkage> document = CreateZuzi();
     DeleteZuzi();
-    // The calculation objects are replaced here as well once they are built.
-    document_ = CreateZuzi();
+    document_ = std::move(document);
     iv_ = CreateIV();
     watt_ = CreateWatt();
     carry_ = TProjectCarry();

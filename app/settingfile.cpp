@@ -12,6 +12,7 @@
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "weather/setubisettings.h"
 
 #include <cmath>
 #include <limits>
@@ -30,7 +31,7 @@ constexpr int32_t kSummaryPrintFlags = 4;
 // Records whose owners are not built yet: kept as read and written back in
 // their place (16 only outside the Japanese edition, 28 after its count is
 // checked).
-constexpr std::array<int32_t, 10> kCarriedTags = {11, 12, 13, 14, 19, 21, 29, 38, 40, 48};
+constexpr std::array<int32_t, 6> kCarriedTags = {11, 13, 14, 38, 40, 48};
 
 // The yield engine's user standards; older files also hold 22, 24 and 25,
 // which are read only.
@@ -142,6 +143,18 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             break;
         case 20:
             flag(PhotonData);
+            break;
+        case SetubiSettings::kMetpvFolderTag:
+            SetubiSettings::WriteMetpvFolder(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kTmy3FolderTag:
+            SetubiSettings::WriteTmy3Folder(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kDefaultAlbedoTag:
+            SetubiSettings::WriteDefaultAlbedo(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kDefaultSnowTag:
+            SetubiSettings::WriteDefaultUseSnowData(file, document.GetSetubi());
             break;
         case 30:
             BinWriteZString(file, values.DocumentFolder);
@@ -383,6 +396,24 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
     case 49:
         readFlag(PeriodChoicePanelVisible);
         break;
+    case SetubiSettings::kMetpvFolderTag:
+    case SetubiSettings::kTmy3FolderTag:
+    case SetubiSettings::kDefaultAlbedoTag:
+    case SetubiSettings::kDefaultSnowTag: {
+        Tsetubi setubi = document.GetSetubi();
+        const bool sound =
+            tag == SetubiSettings::kMetpvFolderTag  ? SetubiSettings::ReadMetpvFolder(file, setubi)
+            : tag == SetubiSettings::kTmy3FolderTag ? SetubiSettings::ReadTmy3Folder(file, setubi)
+            : tag == SetubiSettings::kDefaultAlbedoTag
+                ? SetubiSettings::ReadDefaultAlbedo(file, setubi)
+                : SetubiSettings::ReadDefaultUseSnowData(file, setubi);
+        if (sound) {
+            document.SetSetubi(setubi);
+        } else {
+            refused = true;
+        }
+        break;
+    }
     case 22:
     case 24:
     case 25:

@@ -79,15 +79,21 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         watt.stdJisCoefficients.ageing = 0.9;
         watt.lossFactors[1].IrrEffect.SetAnnual(0.85);
         core.GetIV().GlobalCurveOption = true;
+        Tsetubi setubi = doc.GetSetubi();
+        setubi.SetMetpvFolder("/data/metpv");
+        setubi.tmy3Folder = "/data/tmy3";
+        setubi.defaultAlbedo.SetAnnual(0.3);
+        setubi.defaultUseSnowData = !setubi.defaultUseSnowData;
+        doc.SetSetubi(setubi);
         GlobalUnitConverter().SetMetricFlag(false);
         App::ProgramValues().DocumentFolder = root_ + "/work";
         App::ProgramValues().ExportFolder = root_ + "/no such folder";
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 17, 18,
-                                    20, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37,
-                                    39, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 12, 17, 18,
+                                    19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35,
+                                    36, 37, 39, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
     App::InitProgramValues();
@@ -123,8 +129,17 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
     EXPECT_EQ(watt.stdJisCoefficients.ageing, 0.9);
     EXPECT_EQ(watt.lossFactors[1].IrrEffect.annualValue, 0.85);
     EXPECT_TRUE(core.GetIV().GlobalCurveOption);
-    // The user standards and the curve option outlive a new document.
+    const bool snow = !Tsetubi().defaultUseSnowData;
+    auto expectSiteDefaults = [&](const Tsetubi& setubi) {
+        EXPECT_EQ(setubi.GetMetpvFolder(), "/data/metpv");
+        EXPECT_EQ(setubi.tmy3Folder, "/data/tmy3");
+        EXPECT_EQ(setubi.defaultAlbedo.annualValue, 0.3);
+        EXPECT_EQ(setubi.defaultUseSnowData, snow);
+    };
+    expectSiteDefaults(doc.GetSetubi());
+    // The settings outlive a new document.
     core.FileNew();
+    expectSiteDefaults(core.GetDocument()->GetSetubi());
     EXPECT_EQ(core.GetWatt().stdIntervalMinutes, 30);
     EXPECT_EQ(core.GetWatt().lossFactors[1].IrrEffect.annualValue, 0.85);
     EXPECT_TRUE(core.GetIV().GlobalCurveOption);
