@@ -318,6 +318,8 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     EXPECT_EQ(core.GetDocument()->GetViewXMin(), -10);
     EXPECT_TRUE(core.GetDocument()->GetSetubi().albedo.annual);
     EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{}));
+    // The calculators read the old file without finding anything damaged.
+    EXPECT_FALSE(Showed("old.vsm"));
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
