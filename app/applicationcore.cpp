@@ -30,7 +30,9 @@ void TSettingCarry::Put(TCarriedSection record) {
 TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(options)) {
     SetDocumentPath("");
     document_ = CreateZuzi();
-    // The I-V calculator, yield engine, design wizard, economics model, the
+    iv_ = CreateIV();
+    watt_ = CreateWatt();
+    // The design wizard, economics model, the
     // document and default reports, the result plots and the graph controller
     // are created here once they are built.
     loadedVersion_ = {};
@@ -71,6 +73,14 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
     document->ColorSetting = &ColorSetting;
     Tsetubi setubi = document->GetSetubi();
     setubi.timeConfig = &TimeConfig;
+    // The site defaults of the settings file, which the open document holds.
+    if (document_) {
+        const Tsetubi& current = document_->GetSetubi();
+        setubi.SetMetpvFolder(current.GetMetpvFolder());
+        setubi.tmy3Folder = current.tmy3Folder;
+        setubi.defaultAlbedo = current.defaultAlbedo;
+        setubi.defaultUseSnowData = current.defaultUseSnowData;
+    }
     document->SetSetubi(setubi);
     document->SetModuleDatabaseProvider([this](Tpv& database) {
         database = ModuleDatabase;
@@ -86,6 +96,34 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
     return document;
 }
 
+std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
+    auto iv = std::make_unique<TIV>();
+    iv->Reset();
+    // The settings file's option, which the calculator being replaced holds.
+    if (iv_) {
+        iv->GlobalCurveOption = iv_->GlobalCurveOption;
+    }
+    return iv;
+}
+
+std::unique_ptr<Twatt> TApplicationCore::CreateWatt() const {
+    auto watt = std::make_unique<Twatt>();
+    if (watt_) {
+        const Twatt& from = *watt_;
+        watt->stdIntervalMinutes = from.stdIntervalMinutes;
+        watt->stdShadowLinked = from.stdShadowLinked;
+        watt->stdDisplayMode = from.stdDisplayMode;
+        watt->showCadWindow = from.showCadWindow;
+        watt->stdJisCoefficients = from.stdJisCoefficients;
+        for (std::size_t slot = 1; slot < from.pvTempCalc.size(); ++slot) {
+            Twatt::CopyPvTempCalc(from.pvTempCalc[slot], watt->pvTempCalc[slot]);
+            watt->pvTempSelection[slot] = from.pvTempSelection[slot];
+        }
+        watt->lossFactors[1] = from.lossFactors[1];
+    }
+    return watt;
+}
+
 void TApplicationCore::DeleteZuzi() {
     if (document_) {
         document_->DeselectAllObjects();
@@ -94,9 +132,12 @@ void TApplicationCore::DeleteZuzi() {
 }
 
 void TApplicationCore::ReplaceWithFresh() {
+    // Built before the old ones go: they take over the settings file's values.
+    std::unique_ptr<Tkage> document = CreateZuzi();
     DeleteZuzi();
-    // The calculation objects are replaced here as well once they are built.
-    document_ = CreateZuzi();
+    document_ = std::move(document);
+    iv_ = CreateIV();
+    watt_ = CreateWatt();
     carry_ = TProjectCarry();
     loadedVersion_ = {};
 }

@@ -6,8 +6,9 @@
 // through message dialogs and the dialog hooks below, and reports progress
 // through core/progress.h.
 //
-// The calculation objects (I-V calculator, yield engine, economics, reports,
-// result plots, design wizard) join this class as they are built. Until then
+// The calculation objects join this class as they are built: the I-V
+// calculator and the yield engine are here; economics, reports, result plots
+// and the design wizard are not yet. Until then
 // their document sections, their result files and their records of the
 // settings file are kept as read and written back unchanged (TProjectCarry,
 // TSettingCarry), so a project and the user's settings lose nothing.
@@ -20,6 +21,8 @@
 #include "core/timeconfig.h"
 #include "document/documentfile.h"
 #include "document/kage.h"
+#include "iv/iv.h"
+#include "yield/watt.h"
 #include "model/pvmodule.h"
 
 #include <array>
@@ -35,9 +38,7 @@ namespace App {
 struct TProjectCarry {
     // Top-level document sections other than 2 and 17, in file order.
     std::vector<TCarriedSection> Sections;
-    // The result files .idt (I-V), .wdt (yield), .edt (economy), as read.
-    std::optional<std::string> IvResults;
-    std::optional<std::string> YieldResults;
+    // The economy results (.edt) as read.
     std::optional<std::string> EconomyResults;
     // The loci trace (.trc) as read and the document it was read beside; the
     // document holds the loci themselves.
@@ -96,6 +97,12 @@ public:
     void SetDocumentPath(const std::string& path);
     // The program version stored in the open document; zeros without one.
     const std::array<int32_t, 4>& GetLoadedVersion() const { return loadedVersion_; }
+    // The document's I-V calculator (section 3, .idt).
+    TIV& GetIV() { return *iv_; }
+    const TIV& GetIV() const { return *iv_; }
+    // The document's yield engine (section 4, .wdt).
+    Twatt& GetWatt() { return *watt_; }
+    const Twatt& GetWatt() const { return *watt_; }
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 
@@ -189,6 +196,14 @@ public:
 private:
     // A new document bound to the core's settings and notifications.
     std::unique_ptr<Tkage> CreateZuzi();
+    // A new I-V calculator at its initial values with the settings file's
+    // curve option.
+    std::unique_ptr<TIV> CreateIV() const;
+    // A new yield engine with the user standards of the current one, which
+    // the settings file keeps.
+    std::unique_ptr<Twatt> CreateWatt() const;
+    // The carried sections with the owned ones written in their place.
+    std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
     // Fresh document and calculation objects in place of the open ones.
     void ReplaceWithFresh();
@@ -207,6 +222,8 @@ private:
     std::string documentPath_;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
+    std::unique_ptr<TIV> iv_;
+    std::unique_ptr<Twatt> watt_;
     TProjectCarry carry_;
     TInstanceLock instanceLock_;
     std::unique_ptr<TAutoSave> autoSave_;

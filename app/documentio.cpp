@@ -11,9 +11,13 @@
 #include "core/progress.h"
 #include "core/textutil.h"
 #include "localisation/transstring.h"
+#include "model/meteokind.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -140,14 +144,90 @@ private:
     std::array<std::optional<std::string>, 5> bytes_;
 };
 
+// Reads a section's payload through a temporary file: the owners' readers
+// take a file. False when the reader refused it or the file failed.
+bool ReadSectionPayload(const TCarriedSection& section,
+                        const std::function<bool(HBINFILE file)>& read) {
+    const std::string path = MakeTempFileName();
+    if (path.empty()) {
+        return false;
+    }
+    bool sound = Files::WriteFileAtomically(
+        path, std::string_view(section.Payload.data(), section.Payload.size()));
+    if (sound) {
+        HBINFILE file = BinOpen(path, "rb");
+        sound = file != nullptr;
+        if (file) {
+            TBinFileCloser closer(file);
+            sound = read(file);
+        }
+    }
+    DeleteFileForced(path);
+    return sound;
+}
+
+// An owner's section as its writer writes the payload; nullopt when the
+// writer failed.
+std::optional<TCarriedSection> WrittenSection(int32_t tag,
+                                              const std::function<void(HBINFILE file)>& write) {
+    const std::string path = MakeTempFileName();
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::optional<TCarriedSection> section;
+    if (HBINFILE file = BinOpen(path, "wb")) {
+        write(file);
+        const bool failed = BinFailed(file);
+        std::string bytes;
+        if (BinClose(file) && !failed && Files::ReadWholeFile(path, bytes)) {
+            section = TCarriedSection{tag, std::vector<char>(bytes.begin(), bytes.end())};
+        }
+    }
+    DeleteFileForced(path);
+    return section;
+}
+
+// The carried sections without those of the tag.
+void DropSections(std::vector<TCarriedSection>& sections, int32_t tag) {
+    std::erase_if(sections, [tag](const TCarriedSection& section) { return section.Tag == tag; });
+}
+
+const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections, int32_t tag) {
+    for (const TCarriedSection& section : sections) {
+        if (section.Tag == tag) {
+            return &section;
+        }
+    }
+    return nullptr;
+}
+
+constexpr int32_t kTagIv = 3;
+constexpr int32_t kTagYield = 4;
+
 } // namespace
+
+std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
+    std::vector<TCarriedSection> sections = carry_.Sections;
+    DropSections(sections, kTagIv);
+    DropSections(sections, kTagYield);
+    std::optional<TCarriedSection> iv =
+        WrittenSection(kTagIv, [this](HBINFILE file) { iv_->Write(file); });
+    std::optional<TCarriedSection> yield =
+        WrittenSection(kTagYield, [this](HBINFILE file) { watt_->WriteDocument(file); });
+    if (!iv || !yield) {
+        throw std::runtime_error("a calculator's section could not be written");
+    }
+    sections.push_back(std::move(*iv));
+    sections.push_back(std::move(*yield));
+    return sections;
+}
 
 bool TApplicationCore::WriteDocument(const std::string& path) {
     if (!document_) {
         return false;
     }
     try {
-        return DocumentFile::Write(path, *document_, OrderedSections(carry_.Sections));
+        return DocumentFile::Write(path, *document_, OrderedSections(SectionsToWrite()));
     } catch (const std::exception&) {
         return false;
     }
@@ -181,9 +261,9 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         return fail();
     }
     // The I-V and economy results fail silently, the yield results do not.
-    WriteCompanion(carry_.IvResults, ".idt", path);
+    iv_->SaveResultFile(ReplaceExtension(path, ".idt"));
     Progress::StepProgress();
-    if (!WriteCompanion(carry_.YieldResults, ".wdt", path)) {
+    if (!watt_->SaveResults(ReplaceExtension(path, ".wdt"))) {
         return fail();
     }
     Progress::StepProgress();
@@ -224,6 +304,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     }
 
     std::unique_ptr<Tkage> fresh = CreateZuzi();
+    std::unique_ptr<TIV> iv = CreateIV();
+    std::unique_ptr<Twatt> watt = CreateWatt();
     std::vector<Tpvmodule> extra;
     DocumentFile::TContents contents;
     const int previousVersion = DocumentFormatVersion();
@@ -253,9 +335,76 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     TProjectCarry carry;
     carry.Sections = std::move(contents.Others);
+
+    // The I-V calculator: section 3, the whole file in the old layout.
+    bool ivSound = true;
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry.Sections, kTagIv)) {
+            ivSound = ReadSectionPayload(*section, [&iv](HBINFILE file) { return iv->Read(file); });
+        }
+    } else if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+        TBinFileCloser closer(file);
+        ivSound = iv->ReadOld(file);
+    } else {
+        ivSound = false;
+    }
+    DropSections(carry.Sections, kTagIv);
+    if (!ivSound) {
+        dropped.Add(name + " (section " + std::to_string(kTagIv) + ")");
+    }
+    if (!iv->LoadResultFile(copies.CopyPath(1), contents.Version)) {
+        dropped.Add(FileName(copies.SourcePath(1)));
+    }
+    // Documents before version 7 kept every module's values in the results.
+    if (contents.Version < 7) {
+        iv->RebuildPickCurves();
+    }
+
+    // The yield engine: section 4, its 16-bit form up to version 7, the whole
+    // file up to version 4.
+    const double moduleArea = fresh->GetModuleArea();
+    bool wattSound = true;
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry.Sections, kTagYield)) {
+            wattSound = ReadSectionPayload(*section, [&](HBINFILE file) {
+                return contents.Version >= 8
+                           ? watt->ReadDocument(file, moduleArea, false)
+                           : watt->ReadLegacyDocument(file, contents.Version, moduleArea, false);
+            });
+        }
+    } else if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+        TBinFileCloser closer(file);
+        wattSound = watt->ReadLegacyDocument(file, contents.Version, moduleArea, false);
+    } else {
+        wattSound = false;
+    }
+    DropSections(carry.Sections, kTagYield);
+    if (!wattSound) {
+        dropped.Add(name + " (section " + std::to_string(kTagYield) + ")");
+    }
+    // Without a result file the stored view selections are of no results.
+    bool haveResults = false;
+    if (copies.TakeBytes(2)) {
+        HBINFILE file = BinOpen(copies.CopyPath(2), "rb");
+        haveResults = file != nullptr;
+        TBinFileCloser closer(file);
+        if (!file || !watt->ReadResults(file, contents.Version)) {
+            dropped.Add(FileName(copies.SourcePath(2)));
+        }
+    }
+    watt->resultsFromMonthlyMeanData =
+        Meteo::IsInCategory(watt->resultConditions.facilities.meteoDB, 0);
+    // The stored view selections, else the settings' own.
+    if (haveResults && watt->reportSelection.valid) {
+        watt->selectedInverter = watt->reportSelection.inverter;
+    } else {
+        watt->SnapshotReportSelection();
+    }
+    if (!haveResults || !watt->pageSelection.valid) {
+        watt->SnapshotPageSelection();
+    }
+
     // The result files are kept as read until their owners read them.
-    carry.IvResults = copies.TakeBytes(1);
-    carry.YieldResults = copies.TakeBytes(2);
     carry.EconomyResults = copies.TakeBytes(3);
     carry.LociTrace = copies.TakeBytes(4);
     if (carry.LociTrace) {
@@ -273,8 +422,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     Progress::StepProgress();
 
     // Older layouts: the albedo of documents before version 6 is one annual
-    // value. The economy graphs (below 5) and the I-V system (below 7) are
-    // upgraded here by their owners once they are built.
+    // value. The economy graphs (below 5) are upgraded here by their owner
+    // once it is built.
     if (contents.Version < 6) {
         Tsetubi setubi = fresh->GetSetubi();
         setubi.albedo.SetAnnual(setubi.albedo.annualValue);
@@ -283,6 +432,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     DeleteZuzi();
     document_ = std::move(fresh);
+    iv_ = std::move(iv);
+    watt_ = std::move(watt);
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     loadedVersion_ = contents.WriterVersion;

@@ -12,6 +12,7 @@
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "weather/setubisettings.h"
 
 #include <cmath>
 #include <limits>
@@ -30,8 +31,13 @@ constexpr int32_t kSummaryPrintFlags = 4;
 // Records whose owners are not built yet: kept as read and written back in
 // their place (16 only outside the Japanese edition, 28 after its count is
 // checked).
-constexpr std::array<int32_t, 16> kCarriedTags = {11, 12, 13, 14, 19, 21, 26, 27,
-                                                  29, 32, 33, 38, 40, 43, 44, 48};
+constexpr std::array<int32_t, 6> kCarriedTags = {11, 13, 14, 38, 40, 48};
+
+// The yield engine's user standards; older files also hold 22, 24 and 25,
+// which are read only.
+bool IsWattStandardTag(int32_t tag) {
+    return tag == 26 || tag == 27 || tag == 32 || tag == 33 || tag == 43 || tag == 44;
+}
 
 bool IsCarriedTag(int32_t tag) {
     for (int32_t carried : kCarriedTags) {
@@ -88,6 +94,13 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             continue;
         }
         BinBeginSection(file, tag, position);
+        if (IsWattStandardTag(tag)) {
+            WriteWattStandard(*watt_, tag, file);
+            // Record 32 ends with the I-V calculator's curve option.
+            if (tag == 32) {
+                flag(iv_->GlobalCurveOption);
+            }
+        }
         switch (tag) {
         case 0:
             BinWriteInt(file, kSettingVersion);
@@ -130,6 +143,18 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             break;
         case 20:
             flag(PhotonData);
+            break;
+        case SetubiSettings::kMetpvFolderTag:
+            SetubiSettings::WriteMetpvFolder(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kTmy3FolderTag:
+            SetubiSettings::WriteTmy3Folder(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kDefaultAlbedoTag:
+            SetubiSettings::WriteDefaultAlbedo(file, document.GetSetubi());
+            break;
+        case SetubiSettings::kDefaultSnowTag:
+            SetubiSettings::WriteDefaultUseSnowData(file, document.GetSetubi());
             break;
         case 30:
             BinWriteZString(file, values.DocumentFolder);
@@ -371,12 +396,48 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
     case 49:
         readFlag(PeriodChoicePanelVisible);
         break;
+    case SetubiSettings::kMetpvFolderTag:
+    case SetubiSettings::kTmy3FolderTag:
+    case SetubiSettings::kDefaultAlbedoTag:
+    case SetubiSettings::kDefaultSnowTag: {
+        Tsetubi setubi = document.GetSetubi();
+        const bool sound =
+            tag == SetubiSettings::kMetpvFolderTag  ? SetubiSettings::ReadMetpvFolder(file, setubi)
+            : tag == SetubiSettings::kTmy3FolderTag ? SetubiSettings::ReadTmy3Folder(file, setubi)
+            : tag == SetubiSettings::kDefaultAlbedoTag
+                ? SetubiSettings::ReadDefaultAlbedo(file, setubi)
+                : SetubiSettings::ReadDefaultUseSnowData(file, setubi);
+        if (sound) {
+            document.SetSetubi(setubi);
+        } else {
+            refused = true;
+        }
+        break;
+    }
+    case 22:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 33:
+    case 43:
+    case 44:
+        if (!ReadWattStandard(*watt_, tag, file)) {
+            refused = true;
+        }
+        break;
+    case 32:
+        if (!ReadWattStandard(*watt_, tag, file)) {
+            refused = true;
+        } else if (length >= 8) {
+            iv_->GlobalCurveOption = BinReadInt(file) != 0;
+        }
+        break;
     default:
         if (IsCarriedTag(tag)) {
             SettingCarry.Put(ReadCarriedSection(file, tag, length));
         }
-        // Older yield records (22, 24, 25) are their owner's to read once it is
-        // built; other tags are skipped.
+        // Other tags are skipped.
         break;
     }
 }

@@ -48,6 +48,51 @@ std::string LocusTrace() {
 
 class DocumentFileOfCore : public TAppFixture {
 protected:
+    // What the writer puts into a file, as bytes.
+    std::string Written(const std::function<void(HBINFILE file)>& write) {
+        const std::string path = Work("written.bin");
+        HBINFILE file = BinOpen(path, "wb");
+        write(file);
+        BinClose(file);
+        const std::string bytes = Bytes(path);
+        fs::remove(path);
+        return bytes;
+    }
+    // An I-V calculator whose settings differ from a fresh one's.
+    static TIV EditedIv() {
+        TIV iv;
+        iv.Reset();
+        iv.Irradiance = 0.8;
+        iv.Temperature = 45.0;
+        iv.FitFlag = 1;
+        iv.ShadeDensity = 60;
+        return iv;
+    }
+    // A yield engine's section and result file, as a save writes them.
+    struct TYieldBytes {
+        std::string section;
+        std::string results;
+    };
+    TYieldBytes EditedYield() {
+        Twatt watt;
+        watt.calcMode = 3;
+        watt.monthSelected[4] = true;
+        watt.intervalMinutes = 30;
+        TYieldBytes bytes;
+        bytes.section = Written([&](HBINFILE file) { watt.WriteDocument(file); });
+        const std::string path = Work("results.wdt");
+        EXPECT_TRUE(watt.SaveResults(path));
+        bytes.results = Bytes(path);
+        fs::remove(path);
+        return bytes;
+    }
+    std::string IvResults(const TIV& iv) {
+        const std::string path = Work("results.idt");
+        EXPECT_TRUE(iv.SaveResultFile(path));
+        const std::string bytes = Bytes(path);
+        fs::remove(path);
+        return bytes;
+    }
     // The payload of section 2 of a fresh document.
     std::string DocumentPayload() {
         App::TApplicationCore core;
@@ -60,23 +105,28 @@ protected:
     }
 };
 
-TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithoutAnyEngine) {
+TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections) {
     App::TApplicationCore core;
     const std::string path = Work("plan.vsm");
     ASSERT_TRUE(core.WriteDocument(path));
     const std::string bytes = Bytes(path);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
-    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
-// A project with a section of every owner not built yet and all four
-// companions: reading and saving, in place or under a new name, keeps every
-// byte.
+// A project with the owned sections, a section of every owner not built yet
+// and all four companions: reading and saving, in place or under a new name,
+// keeps every byte.
 TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
+    const TIV edited = EditedIv();
+    const std::string ivSection = Written([&](HBINFILE file) { edited.Write(file); });
+    const std::string ivResults = IvResults(edited);
+    const TYieldBytes yield = EditedYield();
     const std::string document =
-        Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, "iv settings") +
+        Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
+        Section(4, yield.section) +
         Section(5, "economics") + Section(11, "") +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
         Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
@@ -85,8 +135,8 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string path = Work("project.vsm");
     Put(path, document);
     const std::string trace = LocusTrace();
-    Put(Work("project.idt"), "iv results");
-    Put(Work("project.wdt"), std::string("yield\0results", 13));
+    Put(Work("project.idt"), ivResults);
+    Put(Work("project.wdt"), yield.results);
     Put(Work("project.edt"), "economy results");
     Put(Work("project.trc"), trace);
 
@@ -96,6 +146,11 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{4, 4, 1, 9}));
     EXPECT_EQ(core.GetDocument()->Loci.size(), 1u);
     EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
+    EXPECT_EQ(core.GetIV().Irradiance, 0.8);
+    EXPECT_EQ(core.GetIV().FitFlag, 1);
+    EXPECT_EQ(core.GetWatt().calcMode, 3);
+    EXPECT_EQ(core.GetWatt().intervalMinutes, 30);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     core.FileSave();
     EXPECT_TRUE(Showed("保存しました"));
@@ -105,14 +160,15 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     ASSERT_NE(at17, std::string::npos);
     EXPECT_EQ(saved.substr(0, at17), document.substr(0, at17));
     EXPECT_EQ(saved.substr(at17 + 24), document.substr(at17 + 24));
-    EXPECT_EQ(Bytes(Work("project.wdt")), std::string("yield\0results", 13));
+    EXPECT_EQ(Bytes(Work("project.idt")), ivResults);
+    EXPECT_EQ(Bytes(Work("project.wdt")), yield.results);
 
     core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
     core.FileSaveAs();
     EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
     EXPECT_EQ(Bytes(Work("copy.vsm")), saved);
-    EXPECT_EQ(Bytes(Work("copy.idt")), "iv results");
-    EXPECT_EQ(Bytes(Work("copy.wdt")), std::string("yield\0results", 13));
+    EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
+    EXPECT_EQ(Bytes(Work("copy.wdt")), yield.results);
     EXPECT_EQ(Bytes(Work("copy.edt")), "economy results");
     EXPECT_EQ(Bytes(Work("copy.trc")), trace);
     // Reading left the files beside the document as they were.
@@ -135,12 +191,64 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
 
     // A length beyond the file: what came before it is kept, the rest is named.
     const std::string cut = Work("cut.vsm");
-    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "ok") + Le32(5) +
+    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(6, "ok") + Le32(5) +
                  Le32(5000) + "xyz");
     ASSERT_TRUE(core.OpenDocumentFile(cut));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
-    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 3);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 6);
     EXPECT_TRUE(Showed("cut.vsm (from byte " + std::to_string(6 + 8 + payload.size() + 10) + ")"));
+}
+
+// A damaged calculator section or result file: the document opens with the
+// rest, the calculator at its initial values, and the message names what was
+// lost.
+TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndNamed) {
+    const std::string payload = DocumentPayload();
+    const TIV edited = EditedIv();
+    const std::string goodIv = Written([&](HBINFILE file) { edited.Write(file); });
+    const TYieldBytes yield = EditedYield();
+    struct TCase {
+        const char* name;
+        std::string iv;
+        std::string ivResults;
+        std::string yield;
+        std::string yieldResults;
+        const char* dropped;
+    };
+    // The irradiance record is too short for its three values; the I-V
+    // result file's first section claims more bytes than it holds; the yield
+    // section's first record runs past its end; the yield result file's first
+    // record claims more than the file holds.
+    const std::string ivResults = IvResults(edited);
+    const std::vector<TCase> cases = {
+        {"iv", Section(9, Le32(0)) + EndSection(), ivResults, yield.section, yield.results,
+         "calc.vsm (section 3)"},
+        {"idt", goodIv, Le32(2) + Le32(500) + "x", yield.section, yield.results, "calc.idt"},
+        {"yield", goodIv, ivResults, Le32(3) + Le32(400) + "x", yield.results,
+         "calc.vsm (section 4)"},
+        {"wdt", goodIv, ivResults, yield.section, Le16(0) + Le16(300) + "x", "calc.wdt"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Work("calc.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, c.iv) +
+                      Section(4, c.yield) + Section(23, "report") + EndSection());
+        Put(Work("calc.idt"), c.ivResults);
+        Put(Work("calc.wdt"), c.yieldResults);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        const std::size_t shown = Messages().size();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_TRUE(Showed(c.dropped));
+        // One message, naming only the damaged part.
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back().find(".vsm (section 4)") != std::string::npos,
+                  std::string(c.name) == "yield");
+        ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+        EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
+        EXPECT_EQ(core.GetIV().Irradiance, c.iv == goodIv ? 0.8 : TIV().Irradiance);
+        EXPECT_EQ(core.GetWatt().calcMode, c.yield == yield.section ? 3 : Twatt().calcMode);
+    }
 }
 
 TEST_F(DocumentFileOfCore, AnUnreadableFileChangesNothing) {
@@ -210,10 +318,12 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     EXPECT_EQ(core.GetDocument()->GetViewXMin(), -10);
     EXPECT_TRUE(core.GetDocument()->GetSetubi().albedo.annual);
     EXPECT_EQ(core.GetLoadedVersion(), (std::array<int32_t, 4>{}));
+    // The calculators read the old file without finding anything damaged.
+    EXPECT_FALSE(Showed("old.vsm"));
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
-    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {
@@ -245,7 +355,7 @@ TEST_F(DocumentFileOfCore, AFailedSaveKeepsTheFilesAndThePath) {
     core.AskSavePath = [&](const std::string&) { return Work("plan.vsm"); };
     core.FileSaveAs();
     ASSERT_EQ(core.GetDocumentPath(), Work("plan.vsm"));
-    core.GetCarry().YieldResults = "new results";
+    fs::remove(Work("plan.wdt"));
     fs::create_directory(Work("plan.wdt"));
     EXPECT_FALSE(core.SaveDocument());
     EXPECT_TRUE(fs::is_directory(Work("plan.wdt")));

@@ -71,14 +71,29 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         core.CadOption.SnapRange = 7;
         core.GetAutoSave().SetEnabled(true);
         core.GetAutoSave().SetIntervalMinutes(2);
+        Twatt& watt = core.GetWatt();
+        watt.stdIntervalMinutes = 30;
+        watt.stdShadowLinked = 0;
+        watt.stdDisplayMode = 2;
+        watt.showCadWindow = false;
+        watt.stdJisCoefficients.ageing = 0.9;
+        watt.lossFactors[1].IrrEffect.SetAnnual(0.85);
+        core.GetIV().GlobalCurveOption = true;
+        Tsetubi setubi = doc.GetSetubi();
+        setubi.SetMetpvFolder("/data/metpv");
+        setubi.tmy3Folder = "/data/tmy3";
+        setubi.defaultAlbedo.SetAnnual(0.3);
+        setubi.defaultUseSnowData = !setubi.defaultUseSnowData;
+        doc.SetSetubi(setubi);
         GlobalUnitConverter().SetMetricFlag(false);
         App::ProgramValues().DocumentFolder = root_ + "/work";
         App::ProgramValues().ExportFolder = root_ + "/no such folder";
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 17, 18, 20, 30,
-                                    31, 34, 35, 36, 37, 39, 41, 42, 45, 46, 47, 49, 1}));
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 12, 17, 18,
+                                    19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35,
+                                    36, 37, 39, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
     App::InitProgramValues();
@@ -106,6 +121,28 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
     EXPECT_TRUE(core.GetAutoSave().IsEnabled());
     EXPECT_EQ(core.GetAutoSave().GetIntervalMinutes(), 2);
     EXPECT_FALSE(GlobalUnitConverter().IsMetric());
+    const Twatt& watt = core.GetWatt();
+    EXPECT_EQ(watt.stdIntervalMinutes, 30);
+    EXPECT_EQ(watt.stdShadowLinked, 0);
+    EXPECT_EQ(watt.stdDisplayMode, 2);
+    EXPECT_FALSE(watt.showCadWindow);
+    EXPECT_EQ(watt.stdJisCoefficients.ageing, 0.9);
+    EXPECT_EQ(watt.lossFactors[1].IrrEffect.annualValue, 0.85);
+    EXPECT_TRUE(core.GetIV().GlobalCurveOption);
+    const bool snow = !Tsetubi().defaultUseSnowData;
+    auto expectSiteDefaults = [&](const Tsetubi& setubi) {
+        EXPECT_EQ(setubi.GetMetpvFolder(), "/data/metpv");
+        EXPECT_EQ(setubi.tmy3Folder, "/data/tmy3");
+        EXPECT_EQ(setubi.defaultAlbedo.annualValue, 0.3);
+        EXPECT_EQ(setubi.defaultUseSnowData, snow);
+    };
+    expectSiteDefaults(doc.GetSetubi());
+    // The settings outlive a new document.
+    core.FileNew();
+    expectSiteDefaults(core.GetDocument()->GetSetubi());
+    EXPECT_EQ(core.GetWatt().stdIntervalMinutes, 30);
+    EXPECT_EQ(core.GetWatt().lossFactors[1].IrrEffect.annualValue, 0.85);
+    EXPECT_TRUE(core.GetIV().GlobalCurveOption);
     EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
     // A remembered folder that no longer exists falls back to the user folder.
     EXPECT_EQ(App::ProgramValues().ExportFolder, GetDocumentDir());
@@ -179,6 +216,27 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
     EXPECT_LT(at13, at28);
     EXPECT_LT(at28, at48);
     EXPECT_EQ(written.find(regional), std::string::npos);
+}
+
+// The yield standards of older files (24) are read and not written again; a
+// record too short for its fields (27) is refused whole and named; record 32
+// of an older writer, without the curve option, gives only the CAD flag.
+TEST_F(SettingFile, YieldStandardRecordsOfOlderFilesAndDamagedOnes) {
+    PutUser(Version() + Section(24, F64(0.9)) + Section(27, Le32(0)) + Section(32, Le32(0)) +
+            EndSection());
+    TApplicationCore core;
+    const Twatt& watt = core.GetWatt();
+    EXPECT_EQ(watt.lossFactors[1].AnnualIrrVar.annualValue, 0.9);
+    EXPECT_EQ(watt.stdShadowLinked, Twatt().stdShadowLinked);
+    EXPECT_FALSE(watt.showCadWindow);
+    EXPECT_FALSE(core.GetIV().GlobalCurveOption);
+    EXPECT_TRUE(Showed("SETTING.SET (record 27)"));
+    EXPECT_FALSE(Showed("SETTING.SET (record 32)"));
+    core.FinishInitialising();
+    ASSERT_TRUE(core.WriteSettingFile());
+    const std::vector<int32_t> tags = RecordTags(Bytes(UserFile()));
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), 24), 0);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), 27), 1);
 }
 
 TEST_F(SettingFile, TheOldFormIsReadOnlyFromAnOldFile) {
