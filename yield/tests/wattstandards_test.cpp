@@ -83,7 +83,8 @@ TEST(WattStandardsTest, DamagedPayloadsChangeNothing) {
     } cases[] = {
         {26, Le16(1)},
         {27, Le32(0)},
-        {33, Section(2, F64(1.0)) + EndSection()},
+        // A short section is no damage, a length past the end of the file is.
+        {33, Le32(2) + Le32(100) + F64(1.0)},
         {43, pvTemp.substr(0, pvTemp.size() - 10)},
         {44, Section(2, Le32(2)) + Le32(3) + Le32(-40)},
         {22, Le32(TheOthers) + Le32(5)},
