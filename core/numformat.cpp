@@ -205,6 +205,19 @@ std::string FormatNumber(double value, int decimals) {
     return FormatFixed(value, decimals, GetThousandSeparatorChar());
 }
 
+std::string FormatUpToDecimals(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
 std::string FormatNumberPlain(double value, int decimals) {
     return WithoutChar(FormatNumber(value, decimals), GetThousandSeparatorChar());
 }

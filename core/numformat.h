@@ -30,6 +30,10 @@ double LeadingNumber(std::string_view text);
 // A value that rounds to zero has no minus sign.
 std::string FormatFixed(double value, int decimals, char thousandsSeparator = 0);
 
+// The number format "0.##" (with decimals '#'): at least one integer digit, at
+// most decimals places, no trailing zeros and no bare point.
+std::string FormatUpToDecimals(double value, int decimals);
+
 // The value with the user's thousands separators and exactly decimals places.
 std::string FormatNumber(double value, int decimals);
 // FormatNumber without its thousands separators.

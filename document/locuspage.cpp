@@ -18,16 +18,7 @@ constexpr TColor kFrameBlue = 0xFF0000;
 
 // "0.##": at most two decimals, no trailing zeros.
 std::string FormatUpToTwoDecimals(double value) {
-    std::string text = FormatFixed(value, 2);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text;
+    return FormatUpToDecimals(value, 2);
 }
 
 int Trunc(double value) {

@@ -17,16 +17,7 @@ std::string ValueText(double low, double high = -1) {
 } // namespace
 
 std::string FormatAlbedo(double value) {
-    std::string text = FormatFixed(value, 2);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text;
+    return FormatUpToDecimals(value, 2);
 }
 
 std::vector<TAlbedoReference> AlbedoReferenceTable() {
