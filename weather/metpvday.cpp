@@ -4,8 +4,10 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -165,7 +167,13 @@ TRecordResult ReadDayRecord(HBINFILE file, METPV_Data& out) {
             if (i < 24 && field.size() == 5 && field[4] == '1') {
                 return TRecordResult::Rejected;
             }
-            series[i] = static_cast<float>(LeadingNumber(field.substr(0, 4)) * line.scale);
+            // Four characters can spell "9e99": a value beyond single
+            // precision is no reading, and converting it would be undefined.
+            const double value = LeadingNumber(field.substr(0, 4)) * line.scale;
+            if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+                return TRecordResult::Rejected;
+            }
+            series[i] = static_cast<float>(value);
         }
     }
     day.missing.fill(false);

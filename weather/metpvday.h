@@ -33,8 +33,8 @@ std::string SeriesFileIn(const std::string& seriesFolder, int yearKind, int stat
 
 enum class TRecordResult { Read, Rejected, Short };
 // Reads the day record at the file's position into the six series, scaled:
-// Rejected when a field of hours 0..23 carries the flag "1", Short when the
-// file ends inside the record. The record is filled only on Read.
+// Rejected when a field of hours 0..23 carries the flag "1" or a field's value
+// is beyond single precision, Short when the file ends inside the record. The record is filled only on Read.
 TRecordResult ReadDayRecord(HBINFILE file, METPV_Data& out);
 
 } // namespace Meteo::Metpv

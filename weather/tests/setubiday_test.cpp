@@ -271,3 +271,27 @@ TEST(MetpvDay, RecordReaderSurvivesAnyBytes) {
         fs::remove(path);
     }
 }
+
+TEST(MetpvDay, FieldBeyondSinglePrecisionRejectsTheRecord) {
+    // Line 3 (diffuse) holds "1e44" in its second field: 2.8e39 kWh/m2 once scaled.
+    std::string record;
+    for (int line = 0; line < 9; ++line) {
+        std::string text(15, ' ');
+        for (int i = 0; i < 28; ++i) {
+            text += line == 2 && i == 1 ? "1e440" : "01000";
+        }
+        record += text + "\r\n";
+    }
+    record.resize(Meteo::Metpv::kRecordLength, ' ');
+    const auto path =
+        fs::temp_directory_path() / ("vsm_metpv_huge_" + std::to_string(::getpid()) + ".txt");
+    WriteFile(path, record);
+    HBINFILE file = BinOpen(path.string(), "r");
+    ASSERT_NE(file, nullptr);
+    METPV_Data day;
+    day.values[2][1] = 42;
+    EXPECT_EQ(Meteo::Metpv::ReadDayRecord(file, day), Meteo::Metpv::TRecordResult::Rejected);
+    EXPECT_EQ(day.values[2][1], 42.0f);
+    BinClose(file);
+    fs::remove(path);
+}
