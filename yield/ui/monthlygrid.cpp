@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -164,10 +165,9 @@ TMonthlyGridBinding::TMonthlyGridBinding(QWidget* owner, int cancelLeft, bool fr
     InsertItem = item("InsertItem", "1行挿入(&I)", false);
     DeleteItem = item("DeleteItem", "1行削除(&D)", false);
     connect(PasteItem, &QAction::triggered, this, &TMonthlyGridBinding::PasteItemClick);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        PopupMenu->popup(StringGrid1->viewport()->mapToGlobal(pos));
-    });
+    // A right click opens the menu without moving the selection.
+    StringGrid1->setContextMenuPolicy(Qt::NoContextMenu);
+    StringGrid1->viewport()->installEventFilter(this);
 
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { CellChanged(col, row); });
@@ -277,6 +277,14 @@ void TMonthlyGridBinding::MarkEmptyCells() {
 }
 
 bool TMonthlyGridBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            PopupMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

@@ -19,11 +19,11 @@ class TMonthlyGridDelegate;
 class TMonthlyGridBinding : public QObject {
     Q_OBJECT
 public:
-    // Builds the components on the owner. cancelLeft is the cancel button's
-    // design position; marking paints empty cells yellow once switched on
-    // (the frame); without it selected cells keep the selection colour (the
-    // dialog). commitTwice: a cell change commits the old cell onto itself
-    // before moving (the frame), else it commits once to the new cell.
+    // Builds the components on the owner; cancelLeft is the cancel button's
+    // design position. With frameRules (the frame) a cell change commits the
+    // old cell onto itself before moving, selected cells look like the others
+    // and marked empty cells are yellow; without (the dialog) a cell change
+    // commits once to the new cell and selected cells keep their colour.
     TMonthlyGridBinding(QWidget* owner, int cancelLeft, bool frameRules);
 
     TMonthlyInput& Model() { return model_; }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -107,7 +108,17 @@ TEST(FrameMonthlyInput, PasteFromTheMenu) {
     frame.show();
     frame.StringGrid1->setCurrentCell(11, 2);
     QApplication::clipboard()->setText("1\t2\n3\t4\n5\t6\n");
+    // A right click opens the menu and leaves the selection where it was.
+    QWidget* port = frame.StringGrid1->viewport();
+    const QPoint at = frame.StringGrid1->visualItemRect(frame.StringGrid1->item(3, 1)).center();
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), QPointF(port->mapToGlobal(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &right);
+    EXPECT_TRUE(frame.PopupMenu->isVisible());
+    EXPECT_EQ(frame.StringGrid1->Col(), 2);
+    EXPECT_EQ(frame.StringGrid1->Row(), 11);
     frame.PasteItem->trigger();
+    frame.PopupMenu->hide();
     EXPECT_EQ(frame.StringGrid1->Cells(2, 11), "1.0");
     EXPECT_EQ(frame.StringGrid1->Cells(2, 12), "3.0");
     EXPECT_EQ(frame.StringGrid1->Cells(1, 11), "0.0");
