@@ -173,3 +173,23 @@ TEST(MonthlyInputFrm, OKWritesCancelDoesNot) {
     Grab(dialog, "monthly_input_frm.png", image);
     EXPECT_FALSE(image.isNull());
 }
+
+TEST(MonthlyInputFrm, EnterClosesTheEditorThenPressesOK) {
+    std::array<double, 12> a{}, d{};
+    a.fill(0.5);
+    TMonthlyInput_frm dialog(nullptr, {a.data()}, {d.data()}, {0}, {1}, {"A"}, {2}, 2);
+    dialog.show();
+    TypeInto(dialog.StringGrid1, 1, 2, "0.25", 0);
+    auto* editor = dialog.StringGrid1->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter); // the grid closes its editor later
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog.StringGrid1->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(dialog.StringGrid1->Cells(1, 2), "0.25");
+    EXPECT_DOUBLE_EQ(a[1], 0.5);
+    QApplication::sendEvent(dialog.StringGrid1, &enter); // the default button
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(a[1], 0.25);
+}
