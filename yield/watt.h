@@ -15,6 +15,7 @@
 #include "equipment/inverter.h"
 #include "weather/measuredmeteo.h"
 #include "yield/lossfactor.h"
+#include "yield/outputpowercontrol.h"
 #include "yield/pvtemperature.h"
 #include "yield/sysinf.h"
 #include "yield/timeseries.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // JIS C 8907 coefficients of the estimate of item 37.
@@ -52,12 +54,6 @@ struct TResultViewSelection {
     bool operator==(const TResultViewSelection&) const = default;
 };
 
-// The output-power control block of the yield settings, kept as the bytes of
-// its 32-bit block until its model reads it; a new project holds an empty block.
-struct TOutputControlBlock {
-    std::string bytes = std::string("\x01\0\0\0\0\0\0\0", 8);
-};
-
 class Twatt {
 public:
     static constexpr int32_t kUserFileTextBytes = 500;
@@ -79,7 +75,7 @@ public:
     std::array<PvTemprature::TCalcPvTemprature, 3> pvTempCalc;
     std::array<PvTemprature::TPvTempSelection, 3> pvTempSelection{};
     std::array<TLossFactor, 2> lossFactors; // [0] project, [1] user standard
-    TOutputControlBlock outputControl;
+    PowerControl::TOutputPowerControl outputControl;
     std::vector<TDataEachTime> results;
     TItemData items;
     double totalModuleArea = 0.0; // m²
@@ -203,6 +199,62 @@ public:
     bool ReadResults(HBINFILE file, int32_t version);
     // Writes the result file beside a temporary file and renames it over path.
     bool SaveResults(const std::string& path) const;
+
+    // ---- Result periods (resultperiods.cpp) ----
+    using TResultRange = std::pair<std::vector<TDataEachTime>::const_iterator,
+                                   std::vector<TDataEachTime>::const_iterator>;
+    // The results [first, last) of one day (kind 0), one month (1) or the
+    // year of the first result (2, 3); the year of month and day is the first
+    // result's. An empty list gives both at its end.
+    static TResultRange FindResultRange(const std::vector<TDataEachTime>& results,
+                                        int32_t periodKind, int32_t month, int32_t day);
+    TResultRange GetReportPeriodRange() const;
+    TResultRange GetGraphPeriodRange() const;
+    // The days of the largest and the smallest AC energy (channel 6) among
+    // the selected months, for an inverter (-1: the whole system); the
+    // earliest of equal days. False, the outputs unchanged, when no day of
+    // the results lies in a selected month.
+    bool FindMaxMinDays(int32_t& maxMonth, int32_t& maxDay, int32_t& minMonth, int32_t& minDay,
+                        int inverter) const;
+
+    // ---- Output-power control (outputcontrol.cpp) ----
+    PowerControl::TOutputPowerControl& GetOutputPowerControl() { return outputControl; }
+    const PowerControl::TOutputPowerControl& GetOutputPowerControl() const { return outputControl; }
+    void SetOutputPowerControl(const PowerControl::TOutputPowerControl& control);
+    bool IsOutputControlEnabled() const { return outputControl.Enabled; }
+    bool IsOutputControlApplied() const { return outputControl.AppliedEnabled; }
+    bool IsOutputControlInEffect() const { return outputControl.IsApplied(); }
+    // Makes the edited settings the applied ones; before every run.
+    void CommitOutputControl() { outputControl.Apply(); }
+    // The capacities from the inverters and the document's PV capacity per
+    // inverter; the inverter ratings count only with the inverter models.
+    void UpdateControlCapacities(const PowerControl::TPvCapacityOf& pvCapacityOf);
+    // An inverter's AC output of one step (kW) limited by the control.
+    double ControlOutputPower(double value, const Ttime& time, int inverter) const {
+        return outputControl.LimitPower(value, time, inverter);
+    }
+    // kW of the applied target (-1: the whole system); 0 while not applied.
+    double GetControlledCapacity(int inverter) const;
+    double GetPvCapacity(int inverter) const { return outputControl.GetPvCapacity(inverter); }
+    bool IsControlCapacityPlausible() const { return outputControl.IsRatioAcceptable(); }
+    // True unless control is on and its target lacks its capacities; then
+    // false after the error box.
+    bool CheckOutputControlTargets() const;
+    // Per cent: the highest applied rate from 04:00 to 20:00 of the result
+    // page's day.
+    double GetMaxControlRateOfGraphDay() const;
+    // The output-control record inside the yield settings.
+    int32_t WriteOutputControl(HBINFILE file) const { return outputControl.Write(file, false); }
+    bool ReadOutputControl(HBINFILE file) { return outputControl.Read(file); }
+    // Applies the control and the AC-side correction again to the stored
+    // results, from the output before both (channel 43).
+    void ApplyOutputControl();
+    bool HasNoResults() const { return results.empty(); }
+    std::string GetOutputControlStateText() const;
+    std::string GetOutputControlOnOffText() const;
+    // "#0.00" of the controlled capacity while applied, else the text of an
+    // invalid capacity.
+    std::string FormatControlledCapacity(int inverter) const;
 
 private:
     void NameItems();

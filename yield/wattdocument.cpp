@@ -201,12 +201,8 @@ bool ReadWattSection(Twatt& watt, HBINFILE f, int32_t tag, int32_t length,
     case kTagPageSelection:
         ReadSelection(f, watt.pageSelection);
         return true;
-    case kTagOutputControl: {
-        std::string bytes(static_cast<std::size_t>(length), '\0');
-        BinReadRaw(f, bytes.data(), length);
-        watt.outputControl.bytes = std::move(bytes);
-        return true;
-    }
+    case kTagOutputControl:
+        return watt.ReadOutputControl(f);
     case kTagGraph:
         for (bool& automatic : watt.graphAutoRange) {
             automatic = ReadWattFlag(f);
@@ -305,7 +301,7 @@ int32_t Twatt::WriteDocument(HBINFILE file) const {
     record.Next(kTagPageSelection);
     WriteSelection(file, pageSelection);
     record.Next(kTagOutputControl);
-    BinWriteRaw(file, outputControl.bytes.data(), static_cast<int32_t>(outputControl.bytes.size()));
+    WriteOutputControl(file);
     record.Next(kTagGraph);
     for (bool automatic : graphAutoRange) {
         WriteWattFlag(file, automatic);

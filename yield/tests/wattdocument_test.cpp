@@ -50,7 +50,11 @@ void FillEveryTag(Twatt& w) {
     w.spareIntList = {1, -2, 3};
     w.reportSelection = {3, 1, 2018, 6, 7, 1, true};
     w.pageSelection = {1, 0, 2018, 5, 2, 2, true};
-    w.outputControl.bytes = Section(2, Le32(77)) + EndSection();
+    w.outputControl.ReferenceYear = 2031;
+    w.outputControl.Enabled = true;
+    w.outputControl.SetTarget(PowerControl::TargetPv);
+    w.outputControl.SetPatternIdOfDay(Ttime(2030, 5, 3, 0, 0, 0), 7);
+    w.CommitOutputControl(); // a stored applied model reads back as valid
     w.graphAutoRange = {false, true, false};
     w.graphControlRateReference = true;
     w.useJwaFile = true;
@@ -83,7 +87,7 @@ TEST(WattDocumentTest, EveryTagRoundTripsByteForByte) {
     ASSERT_EQ(read.inverters.size(), 2u);
     EXPECT_TRUE(read.inverters[1].FromDatabase);
     EXPECT_EQ(read.inverters[1].Maker, "Maker");
-    EXPECT_EQ(read.outputControl.bytes, original.outputControl.bytes);
+    EXPECT_TRUE(read.outputControl == original.outputControl);
     EXPECT_TRUE(read.HasLoadedResultConditions());
     EXPECT_EQ(read.totalModuleArea, 12.5);
     EXPECT_EQ(read.resultConditions.moduleArea, 0.0); // the stored block wins
