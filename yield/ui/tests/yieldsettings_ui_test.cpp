@@ -4,6 +4,7 @@
 #include "yield/ui/wattsetteifrm.h"
 #include "yield/ui/windusepvtempfrm.h"
 
+#include "core/programstate.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/ui/stdcontrols.h"
 #include "platform/locale.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -392,4 +394,28 @@ TEST(WattSetteiForm, StandardModeAndCancel) {
     EXPECT_TRUE(handed);
     EXPECT_EQ(watt.stdIntervalMinutes, 20);
     EXPECT_EQ(watt.intervalMinutes, 10);
+}
+
+TEST(FormulaForms, PicturesComeFromTheProgramFolder) {
+    const std::string saved = ProgramFolder();
+    bool recommended = true;
+    TJisParam jis = RecommendedJisParam(Open);
+    SetProgramFolder(VSM_SHARED_DATA_DIR);
+    {
+        TWindUsePvTempfrm form(nullptr, recommended, Open, jis);
+        const QPixmap picture = form.FormulaImage->pixmap();
+        EXPECT_EQ(picture.size(), QSize(310, 105));
+        Grab(form, "formula_jis_picture.png");
+    }
+    // A missing picture leaves the control empty.
+    SetProgramFolder("/nonexistent");
+    {
+        TWindUsePvTempfrm form(nullptr, recommended, Open, jis);
+        EXPECT_TRUE(form.FormulaImage->pixmap().isNull());
+        TSimpleParam param;
+        bool annual = true;
+        TSimplePvTempfrm simple(nullptr, annual, recommended, Open, param);
+        EXPECT_TRUE(simple.FormulaImage->pixmap().isNull());
+    }
+    SetProgramFolder(saved);
 }
