@@ -10,6 +10,7 @@
 #include "platform/locale.h"
 #include "yield/pvtempchoice.h"
 #include "yield/ui/framemonthlyinput.h"
+#include "yield/ui/monthlyinputfrm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -418,4 +419,53 @@ TEST(FormulaForms, PicturesComeFromTheProgramFolder) {
         EXPECT_TRUE(simple.FormulaImage->pixmap().isNull());
     }
     SetProgramFolder(saved);
+}
+
+TEST(WattSetteiForm, CorrectionFactorsAndMonthlyAlbedoGoThroughTheWorkingCopy) {
+    Locale locale("USA");
+    Twatt watt;
+    Tsetubi setubi;
+    setubi.meteoDB = kMonthlyTable;
+    for (bool ok : {false, true}) {
+        TWatt_Settei_frm form(nullptr, false, setubi, watt);
+        ShowActive(form);
+        QTimer::singleShot(0, [] {
+            auto* dialog =
+                qobject_cast<TFormCorrectionFactorSetting*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ShowActive(*dialog);
+            TypeAndLeave(dialog->Edits[3], "0.5", dialog->Edits[4]);
+            dialog->ButtonOK->click();
+        });
+        form.ButtonCorrectionDetailSetting->click();
+        EXPECT_EQ(form.Rules().Working().lossFactors[0].OtherDc.annualValue, 0.5);
+        EXPECT_EQ(watt.lossFactors[0].OtherDc.annualValue, 1.0);
+
+        form.RBtn_Albedo_mnt->click();
+        ASSERT_TRUE(form.Btn_Albedo_set->isEnabled());
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TMonthlyInput_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle().toStdString(), "地面反射係数(Albedo)");
+            ShowActive(*dialog);
+            TStringGrid* grid = dialog->StringGrid1;
+            grid->setCurrentCell(7, 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            grid->editItem(grid->item(7, 1));
+            auto* editor = grid->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            editor->del();
+            KeyClicks(editor, "0.55");
+            dialog->OKBtnClick();
+        });
+        form.Btn_Albedo_set->click();
+        EXPECT_EQ(form.Rules().Albedo().monthly[6], 0.55);
+        (ok ? form.OKBtn : form.CancelBtn)->click();
+        EXPECT_EQ(watt.lossFactors[0].OtherDc.annualValue, ok ? 0.5 : 1.0);
+        if (ok) {
+            EXPECT_FALSE(form.StoredSetubi().albedo.annual);
+            EXPECT_EQ(form.StoredSetubi().albedo.monthly[6], 0.55);
+        }
+    }
 }
