@@ -13,9 +13,13 @@
 
 namespace {
 
-const Dovuvaz_VesmiraIni& Texts() { return *Translation::TransString().GetVesmiraIni(); }
+const Dovuvaz_VesmiraIni& Texts() {
+    return *Translation::TransString().GetVesmiraIni();
+}
 
-std::string IntText(int value) { return std::to_string(value); }
+std::string IntText(int value) {
+    return std::to_string(value);
+}
 
 } // namespace
 
@@ -147,9 +151,13 @@ void TCalcPeriod::UpdateControls() {
     }
 }
 
-int TCalcPeriod::DayLimit() const { return Ttime::DaysInMonth(year_, month_); }
+int TCalcPeriod::DayLimit() const {
+    return Ttime::DaysInMonth(year_, month_);
+}
 
-void TCalcPeriod::UpdateDayLimit() { day_ = std::min(day_, DayLimit()); }
+void TCalcPeriod::UpdateDayLimit() {
+    day_ = std::min(day_, DayLimit());
+}
 
 void TCalcPeriod::SetMonthChecked(int index, bool checked) {
     if (index >= 0 && index < 12) {
@@ -157,7 +165,9 @@ void TCalcPeriod::SetMonthChecked(int index, bool checked) {
     }
 }
 
-void TCalcPeriod::SetAllMonths(bool checked) { months_.fill(checked); }
+void TCalcPeriod::SetAllMonths(bool checked) {
+    months_.fill(checked);
+}
 
 int TCalcPeriod::UncheckedMonths() const {
     return static_cast<int>(std::count(months_.begin(), months_.end(), false));
@@ -280,7 +290,7 @@ bool TCalcPeriod::StorePeriod(const std::string& yearText, const std::string& mo
     int value = 0;
     year_ = yearText.empty() ? watt_.dialogYear
             : YieldSettingsInput::ReadInteger(yearText, value) && value >= kFirstYear &&
-                      value <= kLastYear
+                    value <= kLastYear
                 ? value
                 : year_;
     year_ = std::clamp(year_, kFirstYear, kLastYear);
@@ -291,7 +301,7 @@ bool TCalcPeriod::StorePeriod(const std::string& yearText, const std::string& mo
                      : month_;
     }
     month_ = std::clamp(month_, 1, 12);
-    day_ = dayText.empty() ? watt_.dialogDay
+    day_ = dayText.empty()                                                 ? watt_.dialogDay
            : YieldSettingsInput::ReadInteger(dayText, value) && value >= 1 ? value
                                                                            : day_;
     day_ = std::max(day_, 1);

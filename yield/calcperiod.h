@@ -86,8 +86,7 @@ public:
 
     // OK: the two confirmations, then StorePeriod; false keeps the dialog
     // open. The texts are the fields' texts (an empty one takes the engine's).
-    bool OK(const std::string& yearText, const std::string& monthText,
-            const std::string& dayText);
+    bool OK(const std::string& yearText, const std::string& monthText, const std::string& dayText);
     bool ConfirmMonthlyDatabase() const;
     bool ConfirmCapacityGap() const;
     bool StorePeriod(const std::string& yearText, const std::string& monthText,

@@ -97,7 +97,9 @@ void TPowerSettings::ResetHolderFlags() {
 
 // ---- run, step and JIS coefficients ----
 
-std::string TPowerSettings::IntervalText() const { return std::to_string(work_->intervalMinutes); }
+std::string TPowerSettings::IntervalText() const {
+    return std::to_string(work_->intervalMinutes);
+}
 
 bool TPowerSettings::IntervalTyping(const std::string& text) {
     return CheckInputValue(text, 60.0, 0.0, InputRangeOpenLow, InputKindNumber);
@@ -117,7 +119,9 @@ std::string TPowerSettings::JisText(int i) const {
     return FormatFixed(JisValue(work_->jisCoefficients, i), 3);
 }
 
-bool TPowerSettings::JisTyping(const std::string& text) { return Input::InRange(text, 0.0, 3.0); }
+bool TPowerSettings::JisTyping(const std::string& text) {
+    return Input::InRange(text, 0.0, 3.0);
+}
 
 std::string TPowerSettings::JisExit(int i, const std::string& text) {
     double v = 0;
@@ -129,7 +133,9 @@ std::string TPowerSettings::JisExit(int i, const std::string& text) {
 
 // ---- albedo and snow ----
 
-std::string TPowerSettings::AlbedoText() const { return FormatFixed(albedo_.annualValue, 2); }
+std::string TPowerSettings::AlbedoText() const {
+    return FormatFixed(albedo_.annualValue, 2);
+}
 
 bool TPowerSettings::AlbedoTyping(const std::string& text) {
     return Input::InRange(text, 0.0, 1.0);
@@ -164,7 +170,9 @@ bool TPowerSettings::AlbedoSetEnabled() const {
 
 // ---- PV temperature ----
 
-int TPowerSettings::EditedSlot() const { return Twatt::PvTempSlot(standard_, windHolder_); }
+int TPowerSettings::EditedSlot() const {
+    return Twatt::PvTempSlot(standard_, windHolder_);
+}
 
 bool TPowerSettings::WithWind() const {
     return standard_ ? windHolder_ : setubi_.HasHourlyData();
@@ -237,7 +245,8 @@ bool TPowerSettings::FormulaChanged(int item) {
     TPvTempSelection& s = EditedSelection();
     const int32_t formula = FormulaKindFromIndex(item, japanese_);
     const int oldItem = InstallModeIndex(s.formulaKind, s.installMode);
-    s.installMode = InstallModeFromIndex(formula, oldItem, s.installMode, previousFormulaItem_ != 0);
+    s.installMode =
+        InstallModeFromIndex(formula, oldItem, s.installMode, previousFormulaItem_ != 0);
     s.formulaKind = formula;
     s.moduleType = ModuleKindFromIndex(s.installMode, ModuleKindIndex(s.installMode, s.moduleType));
     previousFormulaItem_ = item;

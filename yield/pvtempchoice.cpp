@@ -155,9 +155,13 @@ int32_t ModuleKindFromIndex(int32_t installMode, int index) {
     return installMode == InsulatedBack ? GCP : GCG;
 }
 
-TSimpleParam RecommendedSimpleParam(int32_t installMode) { return TSimpleParam(installMode); }
+TSimpleParam RecommendedSimpleParam(int32_t installMode) {
+    return TSimpleParam(installMode);
+}
 
-TJisParam RecommendedJisParam(int32_t installMode) { return GetDefaultJisParam(installMode); }
+TJisParam RecommendedJisParam(int32_t installMode) {
+    return GetDefaultJisParam(installMode);
+}
 
 TSandiaParam RecommendedSandiaParam(int32_t installMode, int32_t moduleType) {
     return GetDefaultSandiaParam(installMode, moduleType);
@@ -177,8 +181,9 @@ bool IsUserCoefficients(const TCalcPvTemprature& calc, const TPvTempSelection& s
     case Jis:
         return !SameJisParam(calc.GetJisParam(), RecommendedJisParam(selection.installMode));
     case Sandia:
-        return !SameSandiaParam(calc.GetSandiaParam(),
-                                RecommendedSandiaParam(selection.installMode, selection.moduleType));
+        return !SameSandiaParam(
+            calc.GetSandiaParam(),
+            RecommendedSandiaParam(selection.installMode, selection.moduleType));
     default:
         return false;
     }

@@ -10,13 +10,15 @@ namespace Input = YieldSettingsInput;
 
 namespace {
 
-double Coeff(const TSimpleCoeff& c, int i) { return i == 0 ? c.b1 : i == 1 ? c.b2 : c.b3; }
+double Coeff(const TSimpleCoeff& c, int i) {
+    return i == 0 ? c.b1 : i == 1 ? c.b2 : c.b3;
+}
 
 } // namespace
 
 TWindFormulaEdit::TWindFormulaEdit(bool& recommended, int32_t installMode, TJisParam& param)
-    : variant_(JisVariant), recommended_(recommended), installMode_(installMode),
-      first_(&param.A), second_(&param.B) {
+    : variant_(JisVariant), recommended_(recommended), installMode_(installMode), first_(&param.A),
+      second_(&param.B) {
     const TJisParam r = RecommendedJisParam(installMode);
     recommendedValues_ = {r.A, r.B};
     Init();
@@ -78,8 +80,7 @@ bool TWindFormulaEdit::OK(const std::array<std::string, 2>& texts, std::array<bo
 
 TSimpleFormulaEdit::TSimpleFormulaEdit(bool& annualFlag, bool& recommended, int32_t installMode,
                                        TSimpleParam& param)
-    : annualFlag_(annualFlag), recommended_(recommended), installMode_(installMode),
-      param_(param) {
+    : annualFlag_(annualFlag), recommended_(recommended), installMode_(installMode), param_(param) {
     values_ = SimpleParamToMonthly(param);
     for (Tmonthly_val& v : values_) {
         v.annual = param.annual;

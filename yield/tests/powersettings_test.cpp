@@ -292,14 +292,22 @@ TEST(PvTempChoice, InstallModeTables) {
         bool previousNotSimple;
         int32_t mode;
     } cases[] = {
-        {Simple, 1, Close, true, Open},        {Simple, 1, OnRoof, true, OnRoof},
-        {Simple, 2, InsulatedBack, true, Open}, {Simple, 2, BuiltIn, true, BuiltIn},
-        {Simple, 3, TheOthers, true, TheOthers}, {Simple, 3, TheOthers, false, Close},
-        {Simple, 4, Open, false, TheOthers},   {Simple, 5, Open, false, Open},
-        {Jis, 3, Close, false, Open},          {Jis, 3, TheOthers, false, TheOthers},
-        {Jis, 4, TheOthers, false, TheOthers}, {Jis, 4, Close, false, Open},
-        {Sandia, 1, OnRoof, false, Open},      {Sandia, 1, Close, false, Close},
-        {Sandia, 2, BuiltIn, false, Open},     {Sandia, 2, InsulatedBack, false, InsulatedBack},
+        {Simple, 1, Close, true, Open},
+        {Simple, 1, OnRoof, true, OnRoof},
+        {Simple, 2, InsulatedBack, true, Open},
+        {Simple, 2, BuiltIn, true, BuiltIn},
+        {Simple, 3, TheOthers, true, TheOthers},
+        {Simple, 3, TheOthers, false, Close},
+        {Simple, 4, Open, false, TheOthers},
+        {Simple, 5, Open, false, Open},
+        {Jis, 3, Close, false, Open},
+        {Jis, 3, TheOthers, false, TheOthers},
+        {Jis, 4, TheOthers, false, TheOthers},
+        {Jis, 4, Close, false, Open},
+        {Sandia, 1, OnRoof, false, Open},
+        {Sandia, 1, Close, false, Close},
+        {Sandia, 2, BuiltIn, false, Open},
+        {Sandia, 2, InsulatedBack, false, InsulatedBack},
         {Sandia, 3, Close, false, Open},
     };
     for (const Case& c : cases) {

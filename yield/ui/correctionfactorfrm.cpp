@@ -43,12 +43,11 @@ constexpr TFactorNames kNames[5] = {
      "EditOtherInclinedIrr", "RadioButtonOtherInclinedIrrAnnual",
      "RadioButtonOtherInclinedIrrMonthly", "ButtonOtherInclinedIrr", "傾斜面日射補正係数"},
     {"PanelIrrEffect", "LabelIrrEffect", "ImageHintIrrEffect", "EditIrrEffect",
-     "RadioButtonIrrEffectAnnual", "RadioButtonIrrEffectMonthly", "ButtonIrrEffect",
-     "光照射効果"},
-    {"PanelOtherDc", "LabelOtherDc", "ImageHintOtherDc", "EditOtherDc",
-     "RadioButtonOtherDcAnnual", "RadioButtonOtherDcMonthly", "ButtonOtherDc", "直流補正係数"},
-    {"PanelOtherAc", "LabelOtherAc", "ImageHintOtherAc", "EditOtherAc",
-     "RadioButtonOtherAcAnnual", "RadioButtonOtherAcMonthly", "ButtonOtherAc", "交流補正係数"},
+     "RadioButtonIrrEffectAnnual", "RadioButtonIrrEffectMonthly", "ButtonIrrEffect", "光照射効果"},
+    {"PanelOtherDc", "LabelOtherDc", "ImageHintOtherDc", "EditOtherDc", "RadioButtonOtherDcAnnual",
+     "RadioButtonOtherDcMonthly", "ButtonOtherDc", "直流補正係数"},
+    {"PanelOtherAc", "LabelOtherAc", "ImageHintOtherAc", "EditOtherAc", "RadioButtonOtherAcAnnual",
+     "RadioButtonOtherAcMonthly", "ButtonOtherAc", "交流補正係数"},
 };
 
 QString HintText(int index) {
@@ -160,8 +159,8 @@ TFormCorrectionFactorSetting::TFormCorrectionFactorSetting(QWidget* owner, bool 
     ButtonUserSetting = NewButton(this, "ButtonUserSetting", QString::fromUtf8("ユーザー設定"),
                                   kPanelLeft + 94, buttonsTop, 90);
     ButtonOK = NewButton(this, "ButtonOK", "OK", 5, buttonsTop, 75);
-    ButtonCancel = NewButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 84,
-                             buttonsTop, 75);
+    ButtonCancel =
+        NewButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 84, buttonsTop, 75);
     ButtonOK->move(kPanelLeft + kPanelWidth - 154, buttonsTop + 34);
     ButtonCancel->move(kPanelLeft + kPanelWidth - 75, buttonsTop + 34);
     ButtonOK->setDefault(true);

@@ -36,8 +36,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int 
     return label;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width, int height) {
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(left, top, width, height);
@@ -45,8 +45,8 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
-QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width) {
+QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width) {
     auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(name);
     radio->setGeometry(left, top, width, 19);
@@ -60,7 +60,9 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int wid
     return edit;
 }
 
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
 
 void SetText(QLineEdit* edit, const std::string& text) {
     if (edit->text().toStdString() != text) {
@@ -102,7 +104,9 @@ void RunEditExit(QLineEdit* edit) {
     }
 }
 
-void FilterNumericChar(char& key) { FilterNumericKey(key); }
+void FilterNumericChar(char& key) {
+    FilterNumericKey(key);
+}
 
 QPixmap HintIcon(int size, char mark) {
     QPixmap picture(size, size);

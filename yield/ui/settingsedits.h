@@ -19,18 +19,17 @@ class QWidget;
 namespace YieldSettingsUi {
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width = 75, int height = 25);
-QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width);
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width = 75, int height = 25);
+QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width);
 QLineEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width);
 
 // Binds a right-aligned edit: after each change it is white when typing(text)
 // holds, else yellow; when it loses the focus its text becomes exit(text) and
 // it turns white; only the characters the filter lets through are typed.
 void BindValueEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
-                   std::function<std::string(const std::string&)> exit,
-                   void (*filter)(char&));
+                   std::function<std::string(const std::string&)> exit, void (*filter)(char&));
 // Runs the edit's exit handling now (OK by keyboard keeps the focus there).
 void RunEditExit(QLineEdit* edit);
 std::string Text(const QLineEdit* edit);

@@ -20,7 +20,6 @@ using namespace YieldSettingsUi;
 
 namespace {
 
-
 constexpr int kSimpleWidth = 377;
 
 } // namespace
@@ -71,8 +70,8 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
     // b1 and b2 take decimal keys, b3 (an offset that may be negative) numeric keys.
     FrameMonthlyInput->Setup(rules_.GridTargets(), rules_.GridDefaults(),
                              {kCoeffLow, kCoeffLow, kCoeffLow},
-                             {kCoeffHigh, kCoeffHigh, kCoeffHigh}, {"b1", "b2", "b3"}, {2, 2, 0},
-                             2, rules_.BlankStart());
+                             {kCoeffHigh, kCoeffHigh, kCoeffHigh}, {"b1", "b2", "b3"}, {2, 2, 0}, 2,
+                             rules_.BlankStart());
     FrameMonthlyInput->OKBtn->hide();
     FrameMonthlyInput->CancelBtn->hide();
     FrameMonthlyInput->StringGrid1->OnGetCellAlignment = [](int col, int row) {
@@ -86,9 +85,10 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
         Label_DefaultNum[i]->setText(QString::fromStdString(rules_.RecommendedText(i)));
         Label_DefaultNum[i]->adjustSize();
         SetText(Edits[i], rules_.Text(i));
-        BindValueEdit(Edits[i], &TSimpleFormulaEdit::Typing,
-                      [this, i](const std::string& text) { return rules_.Exit(i, text); },
-                      i < 2 ? FilterDecimalKey : FilterNumericChar);
+        BindValueEdit(
+            Edits[i], &TSimpleFormulaEdit::Typing,
+            [this, i](const std::string& text) { return rules_.Exit(i, text); },
+            i < 2 ? FilterDecimalKey : FilterNumericChar);
     }
     RBtn_TPV_year->setChecked(rules_.Annual());
     RBtn_TPV_mnt->setChecked(!rules_.Annual());

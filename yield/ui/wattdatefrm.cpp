@@ -42,7 +42,9 @@ void SetSpin(QSpinBox* spin, int value) {
     spin->setValue(value);
 }
 
-std::string SpinText(const QSpinBox* spin) { return spin->cleanText().toStdString(); }
+std::string SpinText(const QSpinBox* spin) {
+    return spin->cleanText().toStdString();
+}
 
 // Shows the rules' answer when it differs from what the box holds.
 void SetSpinText(QSpinBox* spin, const std::string& text) {
@@ -73,15 +75,14 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
                                   "Watt_Date_4_rbtn"};
     auto* choices = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        Watt_Date_rbtn[i] = NewRadio(this, choiceNames[i],
-                                     QString::fromStdString(rules_.ChoiceCaptions()[i]), 12,
-                                     12 + i * 24, 180);
+        Watt_Date_rbtn[i] =
+            NewRadio(this, choiceNames[i], QString::fromStdString(rules_.ChoiceCaptions()[i]), 12,
+                     12 + i * 24, 180);
         choices->addButton(Watt_Date_rbtn[i]);
         connect(Watt_Date_rbtn[i], &QRadioButton::clicked, this, [this, i] { ChoiceClick(i); });
     }
-    Watt_Date_year_csedt =
-        NewSpin(this, "Watt_Date_year_csedt", 200, 12, 70, TCalcPeriod::kFirstYear,
-                TCalcPeriod::kLastYear);
+    Watt_Date_year_csedt = NewSpin(this, "Watt_Date_year_csedt", 200, 12, 70,
+                                   TCalcPeriod::kFirstYear, TCalcPeriod::kLastYear);
     Label3 = NewLabel(this, "Label3", QString::fromUtf8("年"), 276, 15);
     Watt_Date_mon_csedt = NewSpin(this, "Watt_Date_mon_csedt", 200, 40, 55, 1, 12);
     CB_Watt_Date_mon = new QComboBox(this);
@@ -93,7 +94,8 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
 
     Select365_rg = new TRadioGroup(this);
     Select365_rg->setObjectName("Select365_rg");
-    Select365_rg->SetItems({QString::fromUtf8("月平均の簡易計算"), QString::fromUtf8("365日全計算")});
+    Select365_rg->SetItems(
+        {QString::fromUtf8("月平均の簡易計算"), QString::fromUtf8("365日全計算")});
     Select365_rg->SetColumns(2);
     Select365_rg->setGeometry(12, 112, kDateWidth - 24, 44);
     Select365_rg->SetItemIndex(0);
@@ -135,10 +137,10 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
     Dummy_May_cb->setObjectName("Dummy_May_cb");
     Dummy_May_cb->setGeometry(85, 42, 70, 19);
     Dummy_May_cb->hide();
-    AllSetBtn = NewButton(SelectMon_pnl, "AllSetBtn", QString::fromUtf8("全選択"), kDateWidth - 24 - 150,
-                          97, 73);
-    AllOffBtn = NewButton(SelectMon_pnl, "AllOffBtn", QString::fromUtf8("全解除"), kDateWidth - 24 - 73,
-                          97, 73);
+    AllSetBtn = NewButton(SelectMon_pnl, "AllSetBtn", QString::fromUtf8("全選択"),
+                          kDateWidth - 24 - 150, 97, 73);
+    AllOffBtn = NewButton(SelectMon_pnl, "AllOffBtn", QString::fromUtf8("全解除"),
+                          kDateWidth - 24 - 73, 97, 73);
     connect(AllSetBtn, &QPushButton::clicked, this, &TWatt_Date_frm::AllSetBtnClick);
     connect(AllOffBtn, &QPushButton::clicked, this, &TWatt_Date_frm::AllOffBtnClick);
 
@@ -272,8 +274,8 @@ void TWatt_Date_frm::ShowView() {
     SelectMon_pnl->setVisible(v.monthPanelVisible);
     // The panels that are shown stack below the choices.
     int top = 112;
-    for (QWidget* panel : {static_cast<QWidget*>(Select365_rg), METPV_data_select_pnl,
-                           SelectMon_pnl}) {
+    for (QWidget* panel :
+         {static_cast<QWidget*>(Select365_rg), METPV_data_select_pnl, SelectMon_pnl}) {
         if (panel->isVisibleTo(this)) {
             panel->move(12, top);
             top += panel->height() + 6;

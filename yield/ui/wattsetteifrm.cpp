@@ -63,10 +63,10 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     // Calculation and display.
     GBox_Watt_Cal_Type = new QGroupBox(QString::fromUtf8("【計算・表示方法】"), this);
     GBox_Watt_Cal_Type->setObjectName("GBox_Watt_Cal_Type");
-    RBtn_rendo = NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo", QString::fromUtf8("影連動あり"), 12,
-                          24, 110);
-    RBtn_rendo_off = NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo_off",
-                              QString::fromUtf8("影連動なし"), 12, 50, 110);
+    RBtn_rendo =
+        NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo", QString::fromUtf8("影連動あり"), 12, 24, 110);
+    RBtn_rendo_off = NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo_off", QString::fromUtf8("影連動なし"),
+                              12, 50, 110);
     auto* rendo = new QButtonGroup(this);
     rendo->addButton(RBtn_rendo);
     rendo->addButton(RBtn_rendo_off);
@@ -88,13 +88,13 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     GBox_Coefficients->setObjectName("GBox_Coefficients");
     Albedo_lbl = NewLabel(GBox_Coefficients, "Albedo_lbl",
                           QString::fromUtf8("【地面反射係数(Albedo)】"), 12, 24);
-    Albedo_btn = NewButton(GBox_Coefficients, "Albedo_btn", QString::fromUtf8("係数参考値"), 330,
-                           20, 100);
-    RBtn_Albedo_year = NewRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"),
-                                24, 50, 60);
+    Albedo_btn =
+        NewButton(GBox_Coefficients, "Albedo_btn", QString::fromUtf8("係数参考値"), 330, 20, 100);
+    RBtn_Albedo_year =
+        NewRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"), 24, 50, 60);
     Albedo_edt = NewEdit(GBox_Coefficients, "Albedo_edt", 86, 49, 60);
-    RBtn_Albedo_mnt = NewRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"),
-                               170, 50, 60);
+    RBtn_Albedo_mnt =
+        NewRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"), 170, 50, 60);
     auto* albedo = new QButtonGroup(this);
     albedo->addButton(RBtn_Albedo_year);
     albedo->addButton(RBtn_Albedo_mnt);
@@ -104,28 +104,28 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     Snow_CB->setObjectName("Snow_CB");
     Snow_CB->setGeometry(24, 78, 200, 19);
     Snow_CB->hide();
-    Lbl_Teigen = NewLabel(GBox_Coefficients, "Lbl_Teigen", QString::fromUtf8("【補正係数】"), 12,
-                          110);
+    Lbl_Teigen =
+        NewLabel(GBox_Coefficients, "Lbl_Teigen", QString::fromUtf8("【補正係数】"), 12, 110);
     ButtonCorrectionDetailSetting = NewButton(GBox_Coefficients, "ButtonCorrectionDetailSetting",
                                               QString::fromUtf8("設定"), 130, 106);
 
     Panel_TPV = new QWidget(GBox_Coefficients);
     Panel_TPV->setObjectName("Panel_TPV");
-    Label_TPV_Title = NewLabel(Panel_TPV, "Label_TPV_Title",
-                               QString::fromUtf8("【PV温度計算式】"), 6, 4);
-    RBtn_NoWindUseUserSet = NewRadio(Panel_TPV, "RBtn_NoWindUseUserSet",
-                                     QString::fromUtf8("風速データなし気象データ選択時"), 20, 26,
-                                     200);
-    RBtn_WindUseUserSet = NewRadio(Panel_TPV, "RBtn_WindUseUserSet",
-                                   QString::fromUtf8("風速データあり気象データ選択時"), 222, 26,
-                                   200);
+    Label_TPV_Title =
+        NewLabel(Panel_TPV, "Label_TPV_Title", QString::fromUtf8("【PV温度計算式】"), 6, 4);
+    RBtn_NoWindUseUserSet =
+        NewRadio(Panel_TPV, "RBtn_NoWindUseUserSet",
+                 QString::fromUtf8("風速データなし気象データ選択時"), 20, 26, 200);
+    RBtn_WindUseUserSet =
+        NewRadio(Panel_TPV, "RBtn_WindUseUserSet",
+                 QString::fromUtf8("風速データあり気象データ選択時"), 222, 26, 200);
     auto* wind = new QButtonGroup(this);
     wind->addButton(RBtn_NoWindUseUserSet);
     wind->addButton(RBtn_WindUseUserSet);
     RBtn_NoWindUseUserSet->hide();
     RBtn_WindUseUserSet->hide();
-    Label_SelectFormula = NewLabel(Panel_TPV, "Label_SelectFormula",
-                                   QString::fromUtf8("使用計算式"), 20, 0);
+    Label_SelectFormula =
+        NewLabel(Panel_TPV, "Label_SelectFormula", QString::fromUtf8("使用計算式"), 20, 0);
     ComboBox_FormulaType = new QComboBox(Panel_TPV);
     ComboBox_FormulaType->setObjectName("ComboBox_FormulaType");
     Label_TPV = NewLabel(Panel_TPV, "Label_TPV", QString::fromUtf8("PV設置形態"), 20, 0);
@@ -133,16 +133,16 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     ComboBox_InstallMode->setObjectName("ComboBox_InstallMode");
     InstallMode_HintImage = new QLabel(Panel_TPV);
     InstallMode_HintImage->setObjectName("InstallMode_HintImage");
-    Label_ModuleType = NewLabel(Panel_TPV, "Label_ModuleType",
-                                QString::fromUtf8("モジュールタイプ"), 20, 0);
+    Label_ModuleType =
+        NewLabel(Panel_TPV, "Label_ModuleType", QString::fromUtf8("モジュールタイプ"), 20, 0);
     ComboBox_ModuleType = new QComboBox(Panel_TPV);
     ComboBox_ModuleType->setObjectName("ComboBox_ModuleType");
     ModuleType_HintImage = new QLabel(Panel_TPV);
     ModuleType_HintImage->setObjectName("ModuleType_HintImage");
     ModuleType_HintImage->hide();
-    IsUserCoeff_Label = NewLabel(Panel_TPV, "IsUserCoeff_Label",
-                                 QString::fromUtf8("ユーザが指定した係数が設定されています"), 20,
-                                 0);
+    IsUserCoeff_Label =
+        NewLabel(Panel_TPV, "IsUserCoeff_Label",
+                 QString::fromUtf8("ユーザが指定した係数が設定されています"), 20, 0);
     IsUserCoeff_Label->setStyleSheet("color: #c00000;");
     Btn_TPV_set = NewButton(Panel_TPV, "Btn_TPV_set", QString::fromUtf8("詳細設定"), 330, 0, 90);
     const QPixmap hint = HintIcon(20, '?');
@@ -168,9 +168,10 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
                                 QString::fromUtf8(jisCaptions[i]), left, top + 3);
         JisEdits[i] = NewEdit(GroupBox_JIS, jisNames[i], left + 130, top, 60);
         JisEdits[i]->setProperty("tag", 4 + i);
-        BindValueEdit(JisEdits[i], &TPowerSettings::JisTyping,
-                      [this, i](const std::string& text) { return rules_.JisExit(i, text); },
-                      FilterDecimalKey);
+        BindValueEdit(
+            JisEdits[i], &TPowerSettings::JisTyping,
+            [this, i](const std::string& text) { return rules_.JisExit(i, text); },
+            FilterDecimalKey);
     }
     Panel_JIS->hide();
 
@@ -181,15 +182,14 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     Standard_Btn = NewButton(OK_pnl, "Standard_Btn", "Standard", 0, 6, kButtonWidth);
     OKBtn = NewButton(OK_pnl, "OKBtn", "OK", 0, 6, kButtonWidth);
     OKBtn->setDefault(true);
-    CancelBtn = NewButton(OK_pnl, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 6,
-                          kButtonWidth);
+    CancelBtn = NewButton(OK_pnl, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 6, kButtonWidth);
 
-    BindValueEdit(Watt_Set_Min_edt, &TPowerSettings::IntervalTyping,
-                  [this](const std::string& text) { return rules_.IntervalExit(text); },
-                  FilterDigitKey);
-    BindValueEdit(Albedo_edt, &TPowerSettings::AlbedoTyping,
-                  [this](const std::string& text) { return rules_.AlbedoExit(text); },
-                  FilterDecimalKey);
+    BindValueEdit(
+        Watt_Set_Min_edt, &TPowerSettings::IntervalTyping,
+        [this](const std::string& text) { return rules_.IntervalExit(text); }, FilterDigitKey);
+    BindValueEdit(
+        Albedo_edt, &TPowerSettings::AlbedoTyping,
+        [this](const std::string& text) { return rules_.AlbedoExit(text); }, FilterDecimalKey);
 
     connect(RBtn_rendo, &QRadioButton::toggled, this, [this] {
         rules_.SetShadowLinked(RBtn_rendo->isChecked());
@@ -215,8 +215,7 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
             &TWatt_Settei_frm::ComboBox_InstallModeChange);
     connect(ComboBox_ModuleType, &QComboBox::activated, this,
             &TWatt_Settei_frm::ComboBox_ModuleTypeChange);
-    connect(RBtn_NoWindUseUserSet, &QRadioButton::clicked, this,
-            &TWatt_Settei_frm::WindRadioClick);
+    connect(RBtn_NoWindUseUserSet, &QRadioButton::clicked, this, &TWatt_Settei_frm::WindRadioClick);
     connect(RBtn_WindUseUserSet, &QRadioButton::clicked, this, &TWatt_Settei_frm::WindRadioClick);
     connect(Default_Btn, &QPushButton::clicked, this, &TWatt_Settei_frm::Default_BtnClick);
     connect(Standard_Btn, &QPushButton::clicked, this, &TWatt_Settei_frm::Standard_BtnClick);
@@ -367,8 +366,7 @@ void TWatt_Settei_frm::UpdateHints() {
     default:
         break;
     }
-    InstallMode_HintImage->setToolTip(
-        Hint(InstallModeText(rules_.Selection().installMode), lines));
+    InstallMode_HintImage->setToolTip(Hint(InstallModeText(rules_.Selection().installMode), lines));
     const int32_t type = rules_.Selection().moduleType;
     const std::string* module = type == GCP ? &t.mtGCP : type == PTS ? &t.mtPTS : &t.mtGCG;
     ModuleType_HintImage->setToolTip(Hint(ModuleTypeText(type), {module}));
@@ -462,7 +460,9 @@ void TWatt_Settei_frm::Btn_Albedo_setClick() {
     input.exec();
 }
 
-void TWatt_Settei_frm::Albedo_btnClick() { AlbedoData->ShowBeside(this); }
+void TWatt_Settei_frm::Albedo_btnClick() {
+    AlbedoData->ShowBeside(this);
+}
 
 void TWatt_Settei_frm::ButtonCorrectionDetailSettingClick() {
     TLossFactor document = rules_.LossFactors(0);

@@ -21,8 +21,7 @@ TWindUsePvTempfrm::TWindUsePvTempfrm(QWidget* owner, bool& recommended, int32_t 
 }
 
 TWindUsePvTempfrm::TWindUsePvTempfrm(QWidget* owner, bool& recommended, int32_t,
-                                     int32_t installMode, int32_t moduleType,
-                                     TSandiaParam& param)
+                                     int32_t installMode, int32_t moduleType, TSandiaParam& param)
     : QDialog(owner), rules_(recommended, installMode, moduleType, param) {
     Build();
 }
@@ -41,8 +40,8 @@ void TWindUsePvTempfrm::Build() {
     FormulaImage->setGeometry(5, 5, 310, sandia ? 135 : 105);
     FormulaImage->setPixmap(
         ProgramPicture(sandia ? "PVTempSandiaFormula.bmp" : "PVTempJISFormula.bmp"));
-    Default_Label =
-        NewLabel(this, "Default_Label", QString::fromUtf8("JIS推奨値:"), sandia ? 94 : 113, 115 + dy);
+    Default_Label = NewLabel(this, "Default_Label", QString::fromUtf8("JIS推奨値:"),
+                             sandia ? 94 : 113, 115 + dy);
     Label_DefaultNum_A = NewLabel(this, "Label_DefaultNum_A", "", sandia ? 196 : 194, 115 + dy);
     Label_DefaultNum_B = NewLabel(this, "Label_DefaultNum_B", "", sandia ? 267 : 277, 115 + dy);
     A_lbl = NewLabel(this, "A_lbl", sandia ? "a:" : "A:", 14, 142 + dy);
@@ -69,9 +68,9 @@ void TWindUsePvTempfrm::Build() {
     std::array<QLineEdit*, 2> edits{A_edt, B_edt};
     for (int i = 0; i < 2; ++i) {
         SetText(edits[i], rules_.Text(i));
-        BindValueEdit(edits[i], &TWindFormulaEdit::Typing,
-                      [this, i](const std::string& text) { return rules_.Exit(i, text); },
-                      FilterNumericChar);
+        BindValueEdit(
+            edits[i], &TWindFormulaEdit::Typing,
+            [this, i](const std::string& text) { return rules_.Exit(i, text); }, FilterNumericChar);
     }
     setFixedSize(320, 210 + dy);
 }
