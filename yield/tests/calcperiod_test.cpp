@@ -1,4 +1,5 @@
 #include "yield/calcperiod.h"
+#include "yield/settingsdialogs.h"
 
 #include "core/tests/recordingsink.h"
 #include "model/setubi.h"
@@ -228,4 +229,18 @@ TEST(CalcPeriod, ReadDataVariant) {
     EXPECT_FALSE(p.View().select365Visible);
     // A measured file on a monthly table: the year is asked for.
     EXPECT_TRUE(p.View().yearVisible);
+}
+
+TEST(YieldSettingsDialogs, WithoutInstalledDialogsNothingChanges) {
+    Fixture f(kMonthlyTable);
+    f.watt.calcMode = 1;
+    YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+    YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
+    EXPECT_EQ(YieldSettingsDialogs::ShowCalcPeriod(f.setubi, f.watt), Message::mrCancel);
+    bool handed = false;
+    EXPECT_EQ(YieldSettingsDialogs::ShowPowerSettings(false, f.setubi, f.watt,
+                                                      [&](const Tsetubi&) { handed = true; }),
+              Message::mrCancel);
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(f.watt.calcMode, 1);
 }

@@ -9,8 +9,10 @@
 #include "localisation/ui/stdcontrols.h"
 #include "platform/locale.h"
 #include "yield/pvtempchoice.h"
+#include "yield/settingsdialogs.h"
 #include "yield/ui/framemonthlyinput.h"
 #include "yield/ui/monthlyinputfrm.h"
+#include "yield/ui/settingsdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -468,4 +470,33 @@ TEST(WattSetteiForm, CorrectionFactorsAndMonthlyAlbedoGoThroughTheWorkingCopy) {
             EXPECT_EQ(form.StoredSetubi().albedo.monthly[6], 0.55);
         }
     }
+}
+
+TEST(YieldSettingsDialogs, InstalledDialogsOpenThroughTheEntryPoints) {
+    Locale locale("JPN");
+    InstallQtYieldSettingsDialogs();
+    Twatt watt;
+    Tsetubi setubi;
+    setubi.meteoDB = kMonthlyTable;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TWatt_Date_frm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Watt_Date_rbtn[1]->click();
+        dialog->OKBtn->click();
+    });
+    EXPECT_EQ(YieldSettingsDialogs::ShowCalcPeriod(setubi, watt), 1);
+    EXPECT_EQ(watt.calcMode, 0);
+    EXPECT_EQ(watt.averageDayPattern, 1);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TWatt_Settei_frm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CancelBtn->click();
+    });
+    bool handed = false;
+    EXPECT_EQ(YieldSettingsDialogs::ShowPowerSettings(false, setubi, watt,
+                                                      [&](const Tsetubi&) { handed = true; }),
+              2);
+    EXPECT_FALSE(handed);
+    YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+    YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
 }
