@@ -184,7 +184,7 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
             DrawShadeEffectGraph(canvas, box, edit_, look);
         });
     const int extra = japanese ? 0 : fontMetrics().height();
-    PaintBox_s_efct->setGeometry(2 * gridColumnWidth_ + 130, 150 - (japanese ? 0 : 8), 200,
+    PaintBox_s_efct->setGeometry(2 * gridColumnWidth_ + 130, 184 - (japanese ? 0 : 8), 200,
                                  200 + extra);
 
     GroupBox_nodo = new QGroupBox(QString::fromUtf8("【影濃度】"), this);
