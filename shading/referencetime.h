@@ -32,11 +32,11 @@ public:
     std::string endDay;
     std::string difference;
 
-    bool choiceEnabled = false;       // both radio buttons and the summer-time box
+    bool choiceEnabled = false; // both radio buttons and the summer-time box
     bool summerGroupEnabled = false;
     bool longitudeEnabled = false;
     bool utcEnabled = false;
-    bool periodEnabled = false;       // months, days and the difference
+    bool periodEnabled = false; // months, days and the difference
 
     // ---- The user's actions ----
     void UpdateControls();

@@ -108,7 +108,8 @@ const std::string& TShadeJudgementEdit::Cell(int col, int row) const {
 }
 
 const TShadeCurve& TShadeJudgementEdit::WorkingTable(int pattern) const {
-    return tables_[static_cast<std::size_t>(std::clamp(pattern, 0, ShadeCurves::kPatternCount - 1))];
+    return tables_[static_cast<std::size_t>(
+        std::clamp(pattern, 0, ShadeCurves::kPatternCount - 1))];
 }
 
 void TShadeJudgementEdit::SetCentreChecked(bool centre) {
@@ -348,7 +349,8 @@ void DrawShadeEffectGraph(TCanvas& canvas, const TRect& box, const TShadeJudgeme
     for (int row = 2; row < edit.RowCount(); ++row) {
         int share = 0;
         int value = 0;
-        if (ReadWholeNumber(edit.Cell(0, row), share) && ReadWholeNumber(edit.Cell(1, row), value)) {
+        if (ReadWholeNumber(edit.Cell(0, row), share) &&
+            ReadWholeNumber(edit.Cell(1, row), value)) {
             points.emplace_back(share, value);
         }
     }

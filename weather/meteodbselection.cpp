@@ -277,8 +277,9 @@ void TMeteoDBSelection::SelectPrefecture(int index) {
 void TMeteoDBSelection::FillStations() {
     stationItems.clear();
     stationRows_.clear();
-    const std::string prefecture =
-        prefectureIndex < 0 ? std::string() : prefectureItems[static_cast<std::size_t>(prefectureIndex)];
+    const std::string prefecture = prefectureIndex < 0
+                                       ? std::string()
+                                       : prefectureItems[static_cast<std::size_t>(prefectureIndex)];
     const auto& table = Table();
     for (std::size_t r = 0; r < table.size(); ++r) {
         if (table[r].areaName == prefecture) {

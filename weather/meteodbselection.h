@@ -81,8 +81,8 @@ public:
     bool measuredChecked = false;
     bool measuredCheckEnabled = true;
     std::string measuredText;
-    bool measuredInputsEnabled = false;  // file edit and its browse button
-    bool measuredKindEnabled = false;    // the irradiance-kind radio group
+    bool measuredInputsEnabled = false; // file edit and its browse button
+    bool measuredKindEnabled = false;   // the irradiance-kind radio group
     int measuredKindIndex = 0;
     int fileFilterIndex = 1;
 
@@ -130,8 +130,7 @@ public:
     // The region map of the site tools: shows the map for the settings and the
     // map settings, returns false when no map window could be made. Without
     // one a highlighted region label opens nothing.
-    std::function<bool(Tsetubi& setubi, const std::vector<std::string>& mapSettings)>
-        OpenRegionMap;
+    std::function<bool(Tsetubi& setubi, const std::vector<std::string>& mapSettings)> OpenRegionMap;
 
     // The limit of the degree edit: 90 (180), or 89 (179) with minutes above 0.
     static int DegreeLimit(TCoordinate c, double minutes);

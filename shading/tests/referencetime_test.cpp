@@ -106,9 +106,9 @@ TEST_F(ReferenceTime, DifferenceIsReducedByWholeDays) {
     };
     TReferenceTimeEdit edit(StandardTime());
     EXPECT_EQ(edit.difference, "0.00");
-    for (const Case& c : {Case{"25.5", 1.5f, "1.50"}, Case{"-1", -1.0f, "-1.00"},
-                          Case{"48", 0.0f, "0.00"}, Case{"-30", -6.0f, "-6.00"},
-                          Case{"1,5", -6.0f, "-6.00"}}) {
+    for (const Case& c :
+         {Case{"25.5", 1.5f, "1.50"}, Case{"-1", -1.0f, "-1.00"}, Case{"48", 0.0f, "0.00"},
+          Case{"-30", -6.0f, "-6.00"}, Case{"1,5", -6.0f, "-6.00"}}) {
         edit.difference = c.typed;
         edit.TimeDifferenceExit();
         EXPECT_FLOAT_EQ(edit.working.TimeOffset, c.stored) << c.typed;

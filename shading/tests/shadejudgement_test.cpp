@@ -61,10 +61,10 @@ TEST(ShadePatterns, PointsAndFactors) {
         double share;
         double factor;
     };
-    for (const Case& c : {Case{0, 37.0, 0.37}, Case{1, 0.5, 0.5}, Case{1, 0.0, 0.0},
-                          Case{1, 30.0, 1.0}, Case{2, 50.0, 0.0}, Case{2, 50.5, 0.5},
-                          Case{2, -5.0, 0.0}, Case{2, 150.0, 1.0}, Case{3, 25.0, 0.5},
-                          Case{4, 50.0, 0.67}, Case{5, 12.5, 0.25}, Case{6, 90.0, 1.0}}) {
+    for (const Case& c :
+         {Case{0, 37.0, 0.37}, Case{1, 0.5, 0.5}, Case{1, 0.0, 0.0}, Case{1, 30.0, 1.0},
+          Case{2, 50.0, 0.0}, Case{2, 50.5, 0.5}, Case{2, -5.0, 0.0}, Case{2, 150.0, 1.0},
+          Case{3, 25.0, 0.5}, Case{4, 50.0, 0.67}, Case{5, 12.5, 0.25}, Case{6, 90.0, 1.0}}) {
         EXPECT_NEAR(ShadeToFactor(ShadeCurves::Pattern(c.pattern), c.share), c.factor, 1e-12)
             << c.pattern << " " << c.share;
     }
@@ -187,12 +187,11 @@ TEST(ShadeJudgement, DensityEdit) {
         TShadeJudgementEdit::TDensityKey key;
         const char* result;
     };
-    for (const Case& c : {Case{"98", TShadeJudgementEdit::PageUp, "100"},
-                          Case{"3", TShadeJudgementEdit::PageDown, "0"},
-                          Case{"40", TShadeJudgementEdit::Up, "41"},
-                          Case{"40", TShadeJudgementEdit::Down, "39"},
-                          Case{"150", TShadeJudgementEdit::Up, "61"},
-                          Case{"", TShadeJudgementEdit::Up, ""}}) {
+    for (const Case& c :
+         {Case{"98", TShadeJudgementEdit::PageUp, "100"},
+          Case{"3", TShadeJudgementEdit::PageDown, "0"}, Case{"40", TShadeJudgementEdit::Up, "41"},
+          Case{"40", TShadeJudgementEdit::Down, "39"}, Case{"150", TShadeJudgementEdit::Up, "61"},
+          Case{"", TShadeJudgementEdit::Up, ""}}) {
         edit.SetDensityText(c.text);
         edit.DensityKey(c.key);
         EXPECT_EQ(edit.densityText, c.result) << c.text;
@@ -242,12 +241,16 @@ TEST(ShadeJudgement, Pattern3GraphAndCentreBarsOnTheRecordingCanvas) {
     }
     EXPECT_TRUE(axis);
     // Origin (50, 30), 100 pixels per axis: (1, 50), (50, 50), (51, 100), (100, 100).
-    const std::vector<std::pair<XY, XY>> expectedBlue = {
-        {{50, 130}, {51, 80}}, {{51, 80}, {100, 80}}, {{100, 80}, {101, 30}}, {{101, 30}, {150, 30}}};
+    const std::vector<std::pair<XY, XY>> expectedBlue = {{{50, 130}, {51, 80}},
+                                                         {{51, 80}, {100, 80}},
+                                                         {{100, 80}, {101, 30}},
+                                                         {{101, 30}, {150, 30}}};
     EXPECT_EQ(blue, expectedBlue);
     // Density 40: effect 50 removes 20, effect 100 removes 40.
-    const std::vector<std::pair<XY, XY>> expectedRed = {
-        {{50, 30}, {51, 50}}, {{51, 50}, {100, 50}}, {{100, 50}, {101, 70}}, {{101, 70}, {150, 70}}};
+    const std::vector<std::pair<XY, XY>> expectedRed = {{{50, 30}, {51, 50}},
+                                                        {{51, 50}, {100, 50}},
+                                                        {{100, 50}, {101, 70}},
+                                                        {{101, 70}, {150, 70}}};
     EXPECT_EQ(red, expectedRed);
     EXPECT_EQ(backend.Count(TCanvasCall::Ellipse), 10u);
     bool caption = false;

@@ -128,8 +128,10 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
     RadioButton_Area->setObjectName("RadioButton_Area");
     RadioButton_Area->setGeometry(12, 160, 140, 20);
 
-    CenterPoint_Img = HandanImage(GroupBox_Cnd, "CenterPoint_Img", "Center.bmp", QRect(20, 44, 60, 60));
-    CenterPoint_Img2 = HandanImage(GroupBox_Cnd, "CenterPoint_Img2", "Center2.bmp", QRect(90, 44, 60, 60));
+    CenterPoint_Img =
+        HandanImage(GroupBox_Cnd, "CenterPoint_Img", "Center.bmp", QRect(20, 44, 60, 60));
+    CenterPoint_Img2 =
+        HandanImage(GroupBox_Cnd, "CenterPoint_Img2", "Center2.bmp", QRect(90, 44, 60, 60));
     Label_C_in = HandanLabel(GroupBox_Cnd, "Label_C_in", "中心が影外", 20, 108);
     Label_C_out = HandanLabel(GroupBox_Cnd, "Label_C_out", "中心が影内", 90, 108);
     Label_Center1 = HandanLabel(GroupBox_Cnd, "Label_Center1", "日射低減[%]", 170, 18);
@@ -248,13 +250,14 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
         edit_.SetCellText(item->row(), item->text().toStdString());
         RepaintGraphs();
     });
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (filling_ || row < 0 || col < 0) {
-            return;
-        }
-        edit_.SelectCell(col, row);
-        FillGrid();
-    });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) {
+                if (filling_ || row < 0 || col < 0) {
+                    return;
+                }
+                edit_.SelectCell(col, row);
+                FillGrid();
+            });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inside = [](QWidget* w, QWidget* control) {
             return w && (w == control || control->isAncestorOf(w));
@@ -283,15 +286,16 @@ void TZuzi_Zuzi_Handan_Frm::ControlsChanged() {
     StringGrid1->setEnabled(edit_.gridEnabled);
     CheckBox_all->setEnabled(edit_.showAllEnabled);
     QPalette p = StringGrid1->palette();
-    p.setColor(QPalette::Base, palette().color(edit_.gridReadOnlyLook ? QPalette::Button
-                                                                      : QPalette::Base));
+    p.setColor(QPalette::Base,
+               palette().color(edit_.gridReadOnlyLook ? QPalette::Button : QPalette::Base));
     StringGrid1->setPalette(p);
     FillGrid();
     const int rows = edit_.RowCount();
     const int width = 2 * gridColumnWidth_ + 4;
     if (rows > 10) {
         StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        StringGrid1->setGeometry(90, 212, width + StringGrid1->verticalScrollBar()->sizeHint().width(), 254);
+        StringGrid1->setGeometry(90, 212,
+                                 width + StringGrid1->verticalScrollBar()->sizeHint().width(), 254);
     } else {
         StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StringGrid1->setGeometry(90, 212, width, 25 * rows + 4);
@@ -311,8 +315,8 @@ void TZuzi_Zuzi_Handan_Frm::FillGrid() {
             }
         }
     }
-    if (edit_.RowCount() > 1 && (StringGrid1->Col() != edit_.CurrentCol() ||
-                                 StringGrid1->Row() != edit_.CurrentRow())) {
+    if (edit_.RowCount() > 1 &&
+        (StringGrid1->Col() != edit_.CurrentCol() || StringGrid1->Row() != edit_.CurrentRow())) {
         StringGrid1->setCurrentCell(edit_.CurrentRow(), edit_.CurrentCol());
     }
     filling_ = false;
@@ -358,8 +362,15 @@ bool TZuzi_Zuzi_Handan_Frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TZuzi_Zuzi_Handan_Frm::OKBtnClick() {
-    // The leave rules of the grid and the density edit run first.
+    // The leave rules of the grid and the density edit run first. They change
+    // nothing for a control that was left already, so both run whether or not
+    // the focus change reached them.
+    if (auto* editor = StringGrid1->findChild<QLineEdit*>(); editor && editor->isVisible()) {
+        edit_.SetCellText(edit_.CurrentRow(), editor->text().toStdString());
+    }
     OKBtn->setFocus();
+    edit_.GridExit();
+    edit_.DensityExit();
     edit_.OK(document_, density_);
     accept();
 }

@@ -6,6 +6,7 @@
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,7 +84,8 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
     QLabel* hour = SonotaLabel(GroupBox, "LblUTCHour", "時間", 308, 51);
     EdtUTCMin = SonotaEdit(GroupBox, "EdtUTCMin", 340, 48, 40);
     QLabel* utcMin = SonotaLabel(GroupBox, "LblUTCMin", "分", 384, 51);
-    SonotaLabel(GroupBox, "LblKijun1", "基準となる地点の経度を入力するか、世界標準時からの", 12, 80);
+    SonotaLabel(GroupBox, "LblKijun1", "基準となる地点の経度を入力するか、世界標準時からの", 12,
+                80);
     SonotaLabel(GroupBox, "LblKijun2", "時差を入力します。", 12, 100);
 
     CheckBoxSummerTime = new QCheckBox(QString::fromUtf8("サマータイムを使用する"), this);
@@ -118,8 +120,17 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
 
     longitudeInputs_ = {CbxKeido, EdtKeidoDeg, EdtKeidoMin, deg, min};
     utcInputs_ = {CbxJisa, EdtUTCHour, EdtUTCMin, hour, utcMin};
-    periodInputs_ = {start, CbxStartSummer, EdtSummerTimeStartDay, startDay, end, CbxEndSummer,
-                     EdtSummerTimeEndDay, endDay, diff, EdtTimeDifference, diffUnit};
+    periodInputs_ = {start,
+                     CbxStartSummer,
+                     EdtSummerTimeStartDay,
+                     startDay,
+                     end,
+                     CbxEndSummer,
+                     EdtSummerTimeEndDay,
+                     endDay,
+                     diff,
+                     EdtTimeDifference,
+                     diffUnit};
     resize(448, 390);
     setFixedSize(size());
 
@@ -168,6 +179,7 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
             (edit_.*exit)();
             Refresh();
         };
+        exits_[control] = exit;
         if (auto* line = qobject_cast<QLineEdit*>(control)) {
             connect(line, &QLineEdit::editingFinished, this, run);
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -239,9 +251,15 @@ void TZuzi_Sonota_frm::Refresh() {
 }
 
 void TZuzi_Sonota_frm::OKBtnClick() {
-    // The leave rules of the input that had the focus run first.
+    // The leave rule of the input that had the focus runs first (again, when
+    // the focus change ran it already: the rules give the same result twice).
+    QWidget* focused = focusWidget();
     OKBtn->setFocus();
-    ReadTexts();
+    if (const auto it = exits_.find(focused); it != exits_.end()) {
+        ReadTexts();
+        (edit_.*(it->second))();
+        Refresh();
+    }
     edit_.OK(config_);
     accept();
 }

@@ -8,6 +8,9 @@
 
 #include <QDialog>
 
+#include <map>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -55,5 +58,7 @@ private:
     std::vector<QWidget*> longitudeInputs_;
     std::vector<QWidget*> utcInputs_;
     std::vector<QWidget*> periodInputs_;
+    // The leave rule of each input.
+    std::map<QWidget*, void (TReferenceTimeEdit::*)()> exits_;
     bool refreshing_ = false;
 };

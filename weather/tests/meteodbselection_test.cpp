@@ -256,7 +256,8 @@ TEST_F(DbSelection, RefillsKeepTheTypedSite) {
     EXPECT_EQ(sel.setubi.siteLatitude, lat);
 
     // The nearest station to the typed point; the site stays as typed.
-    SetTable(sel.setubi, 12, {Row(6, "京都府", "京都", 35.0, 135.7), Row(0, "北海道", "札幌", 43, 141.3)});
+    SetTable(sel.setubi, 12,
+             {Row(6, "京都府", "京都", 35.0, 135.7), Row(0, "北海道", "札幌", 43, 141.3)});
     sel.SelectDatabase(Item(sel, 12));
     sel.SetDegreesText(kLat, "42");
     sel.DegreeExit(kLat);
@@ -289,7 +290,8 @@ TEST_F(DbSelection, MeasuredFileRules) {
     sel.SetMeasuredChecked(true);
     EXPECT_EQ(sel.measuredText, csv);
 
-    for (const std::string& bad : {(root_ / "missing.csv").string(), (root_ / "meas.txt").string()}) {
+    for (const std::string& bad :
+         {(root_ / "missing.csv").string(), (root_ / "meas.txt").string()}) {
         sel.SetMeasuredText(bad);
         sel.CheckMeasuredFile();
         EXPECT_EQ(sel.measuredText, csv);

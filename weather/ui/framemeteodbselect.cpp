@@ -50,12 +50,6 @@ QString QtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-void SetText(QLineEdit* edit, const std::string& text) {
-    if (edit->text() != Q(text)) {
-        edit->setText(Q(text));
-    }
-}
-
 void SetItems(QComboBox* list, const std::vector<std::string>& items, int index) {
     QStringList texts;
     for (const std::string& item : items) {
@@ -70,6 +64,12 @@ void SetItems(QComboBox* list, const std::vector<std::string>& items, int index)
         list->addItems(texts);
     }
     list->setCurrentIndex(index);
+}
+
+void SetText(QLineEdit* edit, const std::string& text) {
+    if (edit->text() != Q(text)) {
+        edit->setText(Q(text));
+    }
 }
 
 QComboBox* FrameList(QWidget* parent, const char* name, const QRect& geometry) {
@@ -193,8 +193,8 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
         model_.SelectStation(index);
         Refresh();
     });
-    const std::array<std::pair<QLineEdit*, QLineEdit*>, 2> edits = {
-        std::pair{Ido1_edt, Ido2_edt}, std::pair{Kdo1_edt, Kdo2_edt}};
+    const std::array<std::pair<QLineEdit*, QLineEdit*>, 2> edits = {std::pair{Ido1_edt, Ido2_edt},
+                                                                    std::pair{Kdo1_edt, Kdo2_edt}};
     for (int c = 0; c < 2; ++c) {
         const auto coord = static_cast<Meteo::TMeteoDBSelection::TCoordinate>(c);
         QLineEdit* degrees = edits[static_cast<std::size_t>(c)].first;
@@ -228,14 +228,19 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     });
     connect(See_ref_Btn, &QPushButton::clicked, this, [this] {
         const auto& t = *Translation::TransString().GetVesmiraIni();
-        const QString folder = QFileDialog::getExistingDirectory(
-            this, Q(t.Common.SelectDirectory), QStringLiteral("/"));
+        const QString folder = QFileDialog::getExistingDirectory(this, Q(t.Common.SelectDirectory),
+                                                                 QStringLiteral("/"));
         if (!folder.isEmpty()) {
             model_.SetFolderText(folder.toStdString());
             model_.ApplyDataFolder();
             Refresh();
         }
     });
+    // The rules hold the typed texts too, so that a refill shows them again.
+    connect(Metpv_edt, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.SetFolderText(text.toStdString()); });
+    connect(Watt_Set_Jissoku_FileName_edt, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.SetMeasuredText(text.toStdString()); });
     connect(Metpv_edt, &QLineEdit::editingFinished, this, [this] {
         if (!refreshing_) {
             model_.SetFolderText(Metpv_edt->text().toStdString());
@@ -418,6 +423,14 @@ bool TMeteoDBSelectFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMeteoDBSelectFrame::LeaveInput(QWidget* input) {
+    if (auto* line = qobject_cast<QLineEdit*>(input);
+        line && (line == Ido1_edt || line == Ido2_edt || line == Kdo1_edt || line == Kdo2_edt ||
+                 line == Metpv_edt || line == Watt_Set_Jissoku_FileName_edt)) {
+        emit line->editingFinished();
+    }
 }
 
 void TMeteoDBSelectFrame::OKBtnClick() {

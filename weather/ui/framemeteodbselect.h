@@ -30,6 +30,9 @@ public:
 
     // Validates and commits; `accepted` becomes 1 on success.
     void OKBtnClick();
+    // Runs the leave rule of the frame's input (the host calls it for the
+    // input that had the focus before OK); nothing for other widgets.
+    void LeaveInput(QWidget* input);
     bool Validate() const { return model_.Validate(); }
     int Accepted() const { return model_.accepted; }
     const Tsetubi& Setubi() const { return model_.setubi; }

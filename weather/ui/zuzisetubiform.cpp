@@ -6,6 +6,7 @@
 #include "model/setubi.h"
 #include "weather/ui/framemeteodbselect.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,8 +38,11 @@ TZuzi_Setubi_Form::TZuzi_Setubi_Form(QWidget* owner, Twatt& watt, const Tsetubi&
 }
 
 void TZuzi_Setubi_Form::OKBtnClick() {
-    // The leave rules of the input that had the focus run first.
+    // The leave rule of the input that had the focus runs first (again, when
+    // the focus change ran it already: the rules give the same result twice).
+    QWidget* focused = focusWidget();
     OKBtn->setFocus();
+    Frame->LeaveInput(focused);
     Frame->OKBtnClick();
     if (Frame->Accepted() == 1) {
         accept();

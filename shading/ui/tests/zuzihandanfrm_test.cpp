@@ -90,11 +90,24 @@ TEST_F(HandanForm, OpensAsAreaForCellModeAndStoresOnOk) {
     EXPECT_EQ(form.StringGrid1->RowCount(), 102);
     EXPECT_GT(form.StringGrid1->height(), 250);
     GrabHandan(form, "zuzi_handan_frm_user2_all.png");
+    // A value typed into the share 20 row and OK pressed with the editor open.
+    form.StringGrid1->setCurrentCell(21, 1);
+    form.StringGrid1->editItem(form.StringGrid1->item(21, 1));
+    auto* editor = form.StringGrid1->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    for (QChar ch : QStringLiteral("4x0")) {
+        Key(editor, 0, QString(ch));
+    }
+    EXPECT_EQ(editor->text(), "40");
     form.OKBtnClick();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(doc.ShadeMode, 1);
     EXPECT_EQ(doc.ShadeCurveKind, 6);
-    EXPECT_EQ(doc.ShadeCurve, ShadeCurves::SecondPreset());
+    TShadeCurve expected = ShadeCurves::SecondPreset();
+    expected[20] = 40;
+    EXPECT_EQ(doc.ShadeCurve, expected);
+    EXPECT_EQ(doc.ShadeCurvePresets[1], expected);
+    EXPECT_EQ(density, 100);
 }
 
 TEST_F(HandanForm, CancelStoresNothingAndAMissingDensityIsDisabled) {

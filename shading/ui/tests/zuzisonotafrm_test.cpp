@@ -37,8 +37,9 @@ TEST(SonotaForm, StandardTimeInputsAndOk) {
     config.Mode = TTimeConfig::kStandardTime;
     TZuzi_Sonota_frm form(nullptr, config);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("基準時間選択"));
-    EXPECT_EQ(form.Sonota_kijun_time_rdg->Items(),
-              (QStringList{"Base Time", QString::fromUtf8("地方時"), QString::fromUtf8("自動設定")}));
+    EXPECT_EQ(
+        form.Sonota_kijun_time_rdg->Items(),
+        (QStringList{"Base Time", QString::fromUtf8("地方時"), QString::fromUtf8("自動設定")}));
     EXPECT_EQ(form.CbxKeido->currentText(), "E.L.");
     EXPECT_EQ(form.EdtKeidoDeg->text(), "135");
     EXPECT_EQ(form.CbxJisa->currentText(), "+");
@@ -59,6 +60,8 @@ TEST(SonotaForm, StandardTimeInputsAndOk) {
     Leave(form.EdtUTCMin, "30");
     Leave(form.EdtTimeDifference, "25.5");
     EXPECT_EQ(form.EdtTimeDifference->text(), "1.50");
+    Leave(form.EdtSummerTimeStartDay, "31"); // April has 30 days
+    EXPECT_EQ(form.EdtSummerTimeStartDay->text(), "1");
     form.CheckBoxSummerTime->click();
     EXPECT_FALSE(form.EdtSummerTimeStartDay->isEnabled());
     EXPECT_EQ(form.CbxKeido->currentText(), "W.L.");
@@ -72,6 +75,19 @@ TEST(SonotaForm, StandardTimeInputsAndOk) {
     EXPECT_FALSE(config.ByLongitude);
     EXPECT_FALSE(config.UseSummerTime);
     Platform::SetActiveLocale(locale);
+}
+
+TEST(SonotaForm, OkRunsTheLeaveRuleOfTheFocusedInput) {
+    TTimeConfig config;
+    config.Mode = TTimeConfig::kStandardTime;
+    TZuzi_Sonota_frm form(nullptr, config);
+    form.show();
+    form.activateWindow();
+    form.EdtTimeDifference->setFocus();
+    form.EdtTimeDifference->setText("-1");
+    form.OKBtnClick();
+    EXPECT_FLOAT_EQ(config.TimeOffset, -1.0f);
+    EXPECT_EQ(form.EdtTimeDifference->text(), "-1.00");
 }
 
 TEST(SonotaForm, AutomaticDisablesAndCancelKeepsTheConfiguration) {

@@ -107,12 +107,21 @@ TEST_F(SetubiForm, JapaneseDialogCommitsOnlyOnOk) {
         EXPECT_EQ(watt.calcMode, 0);
     }
     f.Metpv_edt->setText("/data/metpv");
+    emit f.Metpv_edt->textEdited(f.Metpv_edt->text());
+    // A degree typed out of range and OK pressed at once: the leave rule
+    // brings the degrees back before anything is stored.
+    form.activateWindow();
+    f.Kdo1_edt->setFocus();
+    f.Kdo1_edt->setText("190");
+    emit f.Kdo1_edt->textEdited(f.Kdo1_edt->text());
     form.OKBtnClick();
+    EXPECT_EQ(f.Kdo1_edt->text(), "135");
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(watt.calcMode, 3);
     EXPECT_EQ(watt.averageDayPattern, 1);
     EXPECT_NEAR(f.Setubi().siteLatitude, 40 + 1.0 / 60, 1e-12);
     EXPECT_EQ(f.Setubi().meteoDB, 2);
+    EXPECT_NEAR(f.Setubi().siteLongitude, 135 + 44.0 / 60, 1e-12);
     EXPECT_EQ(setubi.meteoDB, 12); // the opener copies back
 }
 
