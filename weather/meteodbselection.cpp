@@ -1,5 +1,6 @@
 #include "weather/meteodbselection.h"
 
+#include "core/binfile.h"
 #include "core/gridtext.h"
 #include "core/message.h"
 #include "core/numformat.h"
@@ -7,7 +8,6 @@
 #include "core/textutil.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
-#include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
 
@@ -512,11 +512,9 @@ void TMeteoDBSelection::CheckMeasuredFile() {
         ok = false;
     }
     if (ok) {
-        std::FILE* file = std::fopen(Platform::Files::NativePath(measuredText).c_str(), "rb");
+        HBINFILE file = BinOpen(measuredText, "rb");
         ok = file != nullptr;
-        if (file) {
-            std::fclose(file);
-        }
+        BinClose(file);
     }
     if (!ok) {
         measuredText = measuredFile_;
