@@ -4,7 +4,6 @@
 #include "core/programstate.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
-#include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
@@ -54,9 +53,13 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(10, 48, 163, 122);
 
-    Lbl_Version = new TLabeledEdit(this);
+    Lbl_Version = new QLineEdit(this);
     Lbl_Version->setObjectName(QStringLiteral("Lbl_Version"));
     Lbl_Version->setGeometry(256, 58, 121, 20);
+    Lbl_Version_Label = new QLabel(QStringLiteral("Version"), this);
+    Lbl_Version_Label->setObjectName(QStringLiteral("Lbl_Version_Label"));
+    Lbl_Version_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_Version_Label->setGeometry(256 - 9 - 60, 58, 60, 20);
     SetButtonFaceBackground(Lbl_Version);
     QFont bold = Lbl_Version->font();
     bold.setBold(true);
@@ -102,11 +105,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     referenceFont.setPixelSize(11);
     Lbl_Reference->setFont(referenceFont);
     Translation::Translate("TAboutBox", this);
-    Lbl_Version->SetLabelCaption(QStringLiteral("Version"));
-    Lbl_Version->SetLabelSpacing(9);
 
     const auto& texts = *Translation::TransString().GetVesmiraIni();
     HP_edt->setText(QString::fromStdString(texts.Common.HP));
+    HP_edt->setCursorPosition(0);
     const std::string& version = ProgramValues().VersionText;
     const std::string& locale = Platform::ActiveLocale();
     Lbl_Version->setText(QString::fromStdString(

@@ -11,7 +11,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TLabeledEdit;
 
 namespace App {
 
@@ -30,7 +29,10 @@ public:
 
     QLabel* Product_name_Lbl;
     QLabel* ProgramIcon;
-    TLabeledEdit* Lbl_Version;
+    // The version field with its caption on the left (the labelled edit of
+    // the design, whose caption key is Lbl_Version_Label).
+    QLineEdit* Lbl_Version;
+    QLabel* Lbl_Version_Label;
     QLabel* Notice_Lbl;
     QLineEdit* HP_edt;
     QLabel* Lbl_Reference;

@@ -502,7 +502,6 @@ void TMainForm::BuildStatusBar() {
 }
 
 void TMainForm::LoadCoverPicture() {
-    cover_illustration->setFixedHeight(kCoverHeight);
     // Without the picture the window starts all the same, showing the empty cover.
     const std::string path = Platform::Files::NativePath(ProgramFolder() + "/Images/splash.bmp");
     QPixmap picture;

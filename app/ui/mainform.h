@@ -46,9 +46,8 @@ class TMainForm : public QMainWindow {
 public:
     // Page indexes of Vsmr_Page.
     enum TPage : int { kCadPage = 0, kIvPage = 1, kPowerPage = 2, kEconomyPage = 3 };
-    // Cover picture and window size of the design.
+    // The window's size of the design, which fits the 800 x 600 cover picture.
     static constexpr int kCoverWidth = 800;
-    static constexpr int kCoverHeight = 600;
     static constexpr int kWindowHeight = 698;
 
     // The core must outlive the window; the window takes over its dialog and

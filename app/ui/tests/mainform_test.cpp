@@ -359,6 +359,10 @@ TEST_F(MainForm, TheWheelZoomsOnlyTheCadPageOfANamedDocument) {
     EXPECT_NE(width(), before);
 
     const double zoomed = width();
+    window->SetActivePage(App::TMainForm::kIvPage);
+    wheel();
+    EXPECT_EQ(width(), zoomed);
+    window->SetActivePage(App::TMainForm::kCadPage);
     core.SetDocumentPath("");
     wheel();
     EXPECT_EQ(width(), zoomed);
@@ -410,13 +414,17 @@ TEST_F(MainForm, AutoSaveSettingsTakeEffectOnOkAndAreWrittenEitherWay) {
 
 TEST_F(MainForm, StartsWithOrWithoutTheCoverPicture) {
     EXPECT_TRUE(window->cover_illustration->pixmap().isNull());
-    EXPECT_EQ(window->cover_illustration->height(), App::TMainForm::kCoverHeight);
     fs::create_directories(ProgramFile("images"));
     QImage picture(80, 60, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("images/SPLASH.bmp")), "BMP"));
     App::TMainForm second(core);
     EXPECT_FALSE(second.cover_illustration->pixmap().isNull());
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        second.show();
+        QApplication::processEvents();
+        second.grab().save(QString::fromUtf8(folder) + QStringLiteral("/cover.png"));
+    }
 }
 
 TEST_F(MainForm, AboutBoxShowsTheEditionSuffixAndHeight) {
@@ -450,6 +458,11 @@ TEST_F(MainForm, AboutBoxShowsTheEditionSuffixAndHeight) {
     ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("Images/version.bmp")), "BMP"));
     App::TAboutBox box(window.get());
     EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        box.grab().save(QString::fromUtf8(folder) + QStringLiteral("/aboutbox.png"));
+        App::TAutoSaveSetting_frm settings(window.get(), core.GetAutoSave());
+        settings.grab().save(QString::fromUtf8(folder) + QStringLiteral("/autosave.png"));
+    }
     const QString opened = WithModal([&] { Trigger("VersionInfoItem"); },
                                      [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     EXPECT_EQ(opened, QStringLiteral("AboutBox"));
