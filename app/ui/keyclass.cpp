@@ -1,5 +1,6 @@
 #include "app/ui/keyclass.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace App {
@@ -45,6 +46,14 @@ int VirtualKeyOf(const QKeyEvent& event) {
         Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum, Qt::Key_Ampersand,
         Qt::Key_Asterisk,   Qt::Key_ParenLeft};
     const int key = event.key();
+    // On X11 the digit row has the key codes 10 ("1") to 19 ("0") whatever
+    // the layout puts on it with Shift.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const quint32 code = event.nativeScanCode();
+        if (code >= 10 && code <= 19) {
+            return Qt::Key_0 + static_cast<int>((code - 9) % 10);
+        }
+    }
     if (event.modifiers().testFlag(Qt::ShiftModifier)) {
         for (int d = 0; d < 10; ++d) {
             if (key == kShiftedDigits[d]) {

@@ -34,8 +34,9 @@ enum TKeyClass : int {
 
 int ClassifyKey(int key, Qt::KeyboardModifiers modifiers);
 
-// The key as the keyboard's key rather than the character it typed: the
-// shifted digits of a US layout ("!" for Shift+1, ...) give their digit.
+// The key as the keyboard's key rather than the character it typed: the keys
+// of the digit row give their digit with Shift too (on X11 by the key's code,
+// elsewhere by the shifted symbols of a US layout, "!" for Shift+1, ...).
 int VirtualKeyOf(const QKeyEvent& event);
 
 } // namespace App

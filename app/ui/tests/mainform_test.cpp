@@ -183,6 +183,23 @@ TEST_F(MainForm, UndoKeysActOnlyOnTheCadPageWithoutTheLock) {
     EXPECT_EQ(ObjectCount(), 0u);
 }
 
+TEST_F(MainForm, ViewKeysStoreAndApplyViewPoints) {
+    Trigger("FileNewItem");
+    Tkage& document = *core.GetDocument();
+    document.SetViewElevation(30);
+    ASSERT_FALSE(document.HasViewPoint(1));
+    QTest::keyClick(window.get(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(document.HasViewPoint(1));
+    QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(document.GetViewElevation(), 90);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(document.GetViewElevation(), 30);
+    // Slot 0 kept the view before the jump, and Ctrl+Shift+0 applies it.
+    document.SetViewElevation(45);
+    QTest::keyClick(window.get(), Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document.GetViewElevation(), 90);
+}
+
 TEST_F(MainForm, EscapeSetsTheAbortFlag) {
     ProgramState().Abort = false;
     QTest::keyClick(window.get(), Qt::Key_Escape);

@@ -1,6 +1,8 @@
 #include "app/ui/keyclass.h"
 #include "app/ui/menustate.h"
 
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -109,6 +111,17 @@ TEST(ClassifyKey, TheFirstMatchingRowWins) {
         EXPECT_EQ(App::ClassifyKey(c.key, c.modifiers), c.keyClass)
             << "key " << c.key << " modifiers " << c.modifiers.toInt();
     }
+}
+
+TEST(ClassifyKey, ShiftedDigitsCountAsTheirDigit) {
+    const QKeyEvent store(QEvent::KeyPress, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(App::VirtualKeyOf(store), Qt::Key_1);
+    const QKeyEvent zero(QEvent::KeyPress, Qt::Key_ParenRight,
+                         Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(App::ClassifyKey(App::VirtualKeyOf(zero), zero.modifiers()), 6);
+    // Without Shift the symbol is itself.
+    const QKeyEvent plain(QEvent::KeyPress, Qt::Key_Exclam, Qt::ControlModifier);
+    EXPECT_EQ(App::VirtualKeyOf(plain), int(Qt::Key_Exclam));
 }
 
 } // namespace
