@@ -13,6 +13,8 @@
 #include "platform/locale.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -410,6 +412,32 @@ void TMainForm::BuildPages() {
     Watt_sht = MakePage(Vsmr_Page, "Watt_sht", "発電量グラフ");
     Eco_sht = MakePage(Vsmr_Page, "Eco_sht", "経済性グラフ");
     AddPaintBox(IV_sht, "IV_Pb");
+    // The result selectors above the I-V graph.
+    auto* selectors = new QWidget(IV_sht);
+    selectors->setObjectName(QStringLiteral("IV_selector_pnl"));
+    auto* selectorRow = new QHBoxLayout(selectors);
+    selectorRow->setContentsMargins(4, 2, 4, 2);
+    Cal_kekka_lbl = new QLabel(QStringLiteral("計算結果　上段：　　下段："), selectors);
+    Cal_kekka_lbl->setObjectName(QStringLiteral("Cal_kekka_lbl"));
+    Cal_kekka_u_CB = new QComboBox(selectors);
+    Cal_kekka_u_CB->setObjectName(QStringLiteral("Cal_kekka_u_CB"));
+    Cal_kekka_d_CB = new QComboBox(selectors);
+    Cal_kekka_d_CB->setObjectName(QStringLiteral("Cal_kekka_d_CB"));
+    for (QComboBox* box : {Cal_kekka_u_CB, Cal_kekka_d_CB}) {
+        box->addItems({QStringLiteral("INV1"), QStringLiteral("INV2")});
+        box->setMinimumContentsLength(6);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { IV_sht->update(); });
+    }
+    selectorRow->addWidget(Cal_kekka_lbl);
+    selectorRow->addWidget(Cal_kekka_u_CB);
+    selectorRow->addWidget(Cal_kekka_d_CB);
+    selectorRow->addStretch(1);
+    static_cast<QVBoxLayout*>(IV_sht->layout())->insertWidget(0, selectors);
+    for (QWidget* control : {static_cast<QWidget*>(Cal_kekka_lbl),
+                             static_cast<QWidget*>(Cal_kekka_u_CB),
+                             static_cast<QWidget*>(Cal_kekka_d_CB)}) {
+        control->hide();
+    }
     AddPaintBox(Watt_sht, "WattGraph_Pb");
     auto* ecoLayout = new QVBoxLayout(Eco_sht);
     ecoLayout->setContentsMargins(0, 0, 0, 0);
@@ -706,8 +734,31 @@ void TMainForm::SetupPageControls(int mode) {
     ShowButton("ToolButton2", IsButtonShown(QStringLiteral("TBtnUndo")) ||
                                   IsButtonShown(QStringLiteral("TBtnRedo")));
     if (mode == kIvPage) {
-        // The result selectors are filled by the I-V page once it is built.
+        FillResultSelectors();
     }
+}
+
+void TMainForm::FillResultSelectors() {
+    const int results = static_cast<int>(core_.GetIV().Answers.size());
+    const int upper = Cal_kekka_u_CB->currentIndex();
+    const int lower = Cal_kekka_d_CB->currentIndex();
+    const QString pcs = QString::fromStdString(Translation::TransString().GetVesmiraIni()->Common.Pcs);
+    for (QComboBox* box : {Cal_kekka_u_CB, Cal_kekka_d_CB}) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (int i = 1; i <= results; ++i) {
+            box->addItem(pcs + QString::number(i));
+        }
+    }
+    const bool keep = upper >= 0 && upper < results && lower >= 0 && lower < results;
+    const int newUpper = results == 0 ? -1 : results >= 3 && keep ? upper : 0;
+    const int newLower = results < 2 ? -1 : results >= 3 && keep ? lower : 1;
+    Cal_kekka_u_CB->setCurrentIndex(newUpper);
+    Cal_kekka_d_CB->setCurrentIndex(newLower);
+    const bool shown = results >= 3;
+    Cal_kekka_lbl->setVisible(shown);
+    Cal_kekka_u_CB->setVisible(shown);
+    Cal_kekka_d_CB->setVisible(shown);
 }
 
 void TMainForm::ShowDocument() {

@@ -23,6 +23,7 @@
 #include <string>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -163,6 +164,9 @@ public:
     QWidget* TimeTrackBar_pnl = nullptr;
     QSlider* TimeTrackBar_hm = nullptr;
     QSlider* TimeTrackBar_md = nullptr;
+    QLabel* Cal_kekka_lbl = nullptr;
+    QComboBox* Cal_kekka_u_CB = nullptr;
+    QComboBox* Cal_kekka_d_CB = nullptr;
     QLabel* cover_illustration = nullptr;
     TStatusBar* StatusBar = nullptr;
     QProgressBar* ProgressBar = nullptr;
@@ -184,6 +188,8 @@ private:
     void BuildToolBar();
     void BuildPages();
     void BuildStatusBar();
+    // The I-V page's choice of the two inverter results it draws.
+    void FillResultSelectors();
     void LoadCoverPicture();
     void BindCore();
     void BindFrame();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -154,6 +155,38 @@ TEST_F(MainForm, PagesShowTheirOwnToolButtons) {
     window->SetActivePage(App::TMainForm::kCadPage);
     EXPECT_TRUE(window->IsButtonShown(QStringLiteral("TBtnKiseki")));
     EXPECT_TRUE(window->IsButtonShown(QStringLiteral("ToolButton2")));
+}
+
+TEST_F(MainForm, TheIvPageOffersItsInverterResults) {
+    Trigger("FileNewItem");
+    std::vector<TivAns>& answers = core.GetIV().Answers;
+    const struct {
+        int results;
+        int upperBefore, lowerBefore;
+        int upper, lower;
+        bool shown;
+    } cases[] = {
+        {0, 0, 0, -1, -1, false}, {1, 0, 0, 0, -1, false}, {2, 1, 0, 0, 1, false},
+        {3, 2, 0, 2, 0, true},    {3, 3, 0, 0, 1, true},   {4, 3, 2, 3, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.results);
+        // The earlier choice among four results.
+        answers.assign(4, TivAns());
+        window->SetActivePage(App::TMainForm::kCadPage);
+        window->SetActivePage(App::TMainForm::kIvPage);
+        window->Cal_kekka_u_CB->setCurrentIndex(c.upperBefore);
+        window->Cal_kekka_d_CB->setCurrentIndex(c.lowerBefore);
+        answers.assign(static_cast<std::size_t>(c.results), TivAns());
+        window->SetActivePage(App::TMainForm::kCadPage);
+        window->SetActivePage(App::TMainForm::kIvPage);
+        EXPECT_EQ(window->Cal_kekka_u_CB->count(), c.results);
+        EXPECT_EQ(window->Cal_kekka_u_CB->currentIndex(), c.upper);
+        EXPECT_EQ(window->Cal_kekka_d_CB->currentIndex(), c.lower);
+        EXPECT_EQ(window->Cal_kekka_lbl->isVisible(), c.shown);
+        EXPECT_EQ(window->Cal_kekka_d_CB->isVisible(), c.shown);
+    }
+    EXPECT_EQ(window->Cal_kekka_u_CB->itemText(3), QStringLiteral("PCS4"));
 }
 
 TEST_F(MainForm, UndoKeysActOnlyOnTheCadPageWithoutTheLock) {
