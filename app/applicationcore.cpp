@@ -127,6 +127,9 @@ std::unique_ptr<Twatt> TApplicationCore::CreateWatt() const {
 void TApplicationCore::DeleteZuzi() {
     if (document_) {
         document_->DeselectAllObjects();
+        if (OnDocumentDeleting) {
+            OnDocumentDeleting();
+        }
         document_.reset();
     }
 }
@@ -140,6 +143,9 @@ void TApplicationCore::ReplaceWithFresh() {
     watt_ = CreateWatt();
     carry_ = TProjectCarry();
     loadedVersion_ = {};
+    if (OnDocumentReplaced) {
+        OnDocumentReplaced();
+    }
 }
 
 void TApplicationCore::SetDocumentPath(const std::string& path) {

@@ -148,6 +148,10 @@ public:
     std::function<void()> OnCloseDocument;
     // The document's notifications, rebound to every new document.
     std::function<void()> OnHistoryChange;
+    // The open document is about to be deleted (views bound to it let go), and
+    // a new one has taken its place.
+    std::function<void()> OnDocumentDeleting;
+    std::function<void()> OnDocumentReplaced;
     // The demonstration timer runs (File Close asks nothing then).
     std::function<bool()> IsDemoTimerRunning;
 

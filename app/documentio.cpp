@@ -437,6 +437,9 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     loadedVersion_ = contents.WriterVersion;
+    if (OnDocumentReplaced) {
+        OnDocumentReplaced();
+    }
     Progress::ResetStepProgress();
     Message::TInfoDialog report;
     dropped.ShowIfAny(report, Text(Ini().Message.FailureRead));

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/programvalues.h"
 #include "app/ui/autosavetimer.h"
+#include "app/ui/mainform.h"
 #include "cadview/ui/locussurface.h"
 #include "core/folders.h"
 #include "core/programstate.h"
@@ -129,14 +130,10 @@ int main(int argc, char** argv) {
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
     App::TAutoSaveTimer autoSaveTimer(core.GetAutoSave());
+    App::TMainForm window(core);
     core.FinishInitialising();
-    core.OpenCommandLineDocument();
-    core.FirstIdle();
-
-    std::printf("%s: start-up done (program folder %s)%s%s; the main window is not part of "
-                "this build yet.\n",
-                App::ProgramValues().ProductCaption.c_str(), ProgramFolder().c_str(),
-                core.IsDocumentOpen() ? ", document " : "",
-                core.IsDocumentOpen() ? core.GetDocumentPath().c_str() : "");
-    return 0;
+    window.show();
+    // The document of the command line, then the first idle moment.
+    window.FormCreate();
+    return app.exec();
 }

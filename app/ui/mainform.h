@@ -1,0 +1,235 @@
+#pragma once
+// The program's main window over the application core: the menus, the tool
+// bar, the page control with the 3D CAD page and the result pages, the status
+// bar with its progress bar, the cover picture shown until a document is open,
+// the time bars and scroll bars of the 3D page, the file commands, dropped
+// files and the window-level keys.
+//
+// Every menu item, action, tool button, page and control carries the object
+// name of the form's design, so that form translation (section "TMainForm")
+// and tests find it. A command whose subsystem is not built yet stays
+// disabled: UpdateMenuStates never enables it.
+
+#include "app/ui/menustate.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTimer;
+class QWidget;
+class TFrameCadView;
+class TStatusBar;
+class Tkage;
+
+namespace App {
+
+class TApplicationCore;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Page indexes of Vsmr_Page.
+    enum TPage : int { kCadPage = 0, kIvPage = 1, kPowerPage = 2, kEconomyPage = 3 };
+    // The window's size of the design, which fits the 800 x 600 cover picture.
+    static constexpr int kCoverWidth = 800;
+    static constexpr int kWindowHeight = 698;
+
+    // The core must outlive the window; the window takes over its dialog and
+    // refresh hooks and gives them back at destruction.
+    explicit TMainForm(TApplicationCore& core, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TApplicationCore& Core() { return core_; }
+
+    // ---- start-up ----
+    // The document of the command line, then the first idle moment (the
+    // batch requests of the command line) once the event loop runs.
+    void FormCreate();
+    void FirstIdle();
+
+    // ---- lookups by design name ----
+    QAction* Item(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    QToolButton* Button(const QString& name) const;
+    // Whether the tool button is shown on the tool bar.
+    bool IsButtonShown(const QString& name) const;
+    // Whether the item runs a command of this build.
+    bool IsBuilt(const QString& name) const;
+    // The design names of the items whose command is not built, in menu order.
+    QStringList UnbuiltItems() const;
+
+    // ---- window refreshes ----
+    void UpdateMenuStates();
+    void UpdateUndoButtons();
+    void ShowDocument();
+    // Back to the cover picture after the document was closed.
+    void ShowCover();
+    // Mode 0..3: the tool buttons of that page; any other value disables the
+    // document buttons.
+    void SetupPageControls(int mode);
+    void RepaintActivePage();
+    int ActivePage() const;
+    void SetActivePage(int page);
+
+    // ---- state the window reads ----
+    bool HasPrinter() const { return hasPrinter_; }
+    void SetHasPrinter(bool hasPrinter) { hasPrinter_ = hasPrinter; }
+    // The document's editing lock: while set the model may not be edited
+    // through the menus or the keys.
+    bool IsEditingLocked() const { return editingLock_; }
+    void SetEditingLock(bool locked) { editingLock_ = locked; }
+    bool IsLocusDisplay() const { return locusDisplay_; }
+    TMenuDocumentState MenuDocumentState() const;
+
+    // ---- commands ----
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileCloseItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void ApplicationExitItemClick();
+    void TimeBarItemClick();
+    void SettingForAutoSaveItemClick();
+    void ItemLangSettingClick();
+    void ItemOmbrixClick();
+    void HelpIndexItemClick();
+    void VersionInfoItemClick();
+    void TBtnUndoClick();
+    void TBtnRedoClick();
+    bool ConfirmExit();
+
+    // ---- events ----
+    // The one document opener: false, doing nothing, unless the extension
+    // upper-cased is ".VSM".
+    bool OpenDocumentFile(const QString& path);
+    // Dropped files: the first document opens here, each further one in a new
+    // instance of the program, one after the other with the pause the first
+    // opening took; other files are ignored.
+    void DropFiles(const QStringList& paths);
+    // Starts a new instance on a document; QProcess::startDetached unless
+    // replaced (tests).
+    std::function<void(const QString& document)> StartInstance;
+    // The status-bar progress: (0, 0) resets, (0, n) announces n steps,
+    // (1, 0) advances one, (k, n) sets position k of n. False once the bar
+    // reached its end and was hidden.
+    bool UpdateProgress(int step, int maximum);
+    bool IsProgressShown() const;
+    int ProgressPosition() const { return progressPosition_; }
+    int ProgressMaximum() const { return progressMaximum_; }
+    void TimeTrackBar_hmChange(int position);
+    void TimeTrackBar_mdChange(int position);
+    void SetTimeTrackBars();
+    // The window-level key handling (the window sees the keys of all its
+    // controls first). True when the key was used.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The help file of the installation, if there is one.
+    static std::string HelpFilePath();
+    // The open or save dialog of documents in the folder; empty when cancelled.
+    static std::string AskDocumentPath(QWidget* owner, const std::string& folder, bool save);
+    // Ends the program; QApplication::quit unless replaced (tests).
+    std::function<void()> Terminate;
+
+    // ---- controls of the design ----
+    QToolBar* ToolBar = nullptr;
+    QTabWidget* Vsmr_Page = nullptr;
+    QWidget* Zuzi_sht = nullptr;
+    QWidget* IV_sht = nullptr;
+    QWidget* Watt_sht = nullptr;
+    QWidget* Eco_sht = nullptr;
+    QTabWidget* EconomicsChart_PC = nullptr;
+    QWidget* Sht_YearlyGraph = nullptr;
+    QWidget* Sht_RecovGraph = nullptr;
+    QWidget* Sht_ChargeGraph = nullptr;
+    QWidget* Zuzi_pnl = nullptr;
+    TFrameCadView* Frame3dCad = nullptr;
+    QScrollBar* CAD_x_sclb = nullptr;
+    QScrollBar* CAD_y_sclb = nullptr;
+    QWidget* TimeTrackBar_pnl = nullptr;
+    QSlider* TimeTrackBar_hm = nullptr;
+    QSlider* TimeTrackBar_md = nullptr;
+    QLabel* Cal_kekka_lbl = nullptr;
+    QComboBox* Cal_kekka_u_CB = nullptr;
+    QComboBox* Cal_kekka_d_CB = nullptr;
+    QLabel* cover_illustration = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct TButton {
+        QToolButton* button = nullptr;
+        QAction* place = nullptr; // its place on the tool bar (visibility)
+    };
+
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildPages();
+    void BuildStatusBar();
+    // The I-V page's choice of the two inverter results it draws.
+    void FillResultSelectors();
+    void LoadCoverPicture();
+    void BindCore();
+    void BindFrame();
+    void UnbindFrame();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                     std::function<void()> command = {});
+    QMenu* AddMenu(QMenu* parent, const char* name, const char* caption);
+    void AddButton(const char* name, const char* caption, std::function<void()> command = {});
+    void ShowButton(const char* name, bool shown);
+    // Enabled only when the button's command is built.
+    void EnableButton(const char* name, bool enabled);
+    // The caption after a save: product, then the document path.
+    void ShowSavedCaption();
+    void EnableBuilt(QAction* action, bool enabled);
+    void PlaceProgressBar();
+    void StatusBarResize();
+    void ApplyLocaleItems();
+    void StartNextInstance();
+    Tkage* Document() const;
+    bool IsCadPageReady() const;
+
+    TApplicationCore& core_;
+    std::map<QString, QAction*> items_;
+    std::map<QString, QMenu*> menus_;
+    std::map<QString, TButton> buttons_;
+    std::set<QString> built_;
+    QStringList itemOrder_;
+    bool hasPrinter_ = false;
+    bool editingLock_ = false;
+    bool locusDisplay_ = false;
+    bool timeBarShown_ = false;
+    int progressPosition_ = 0;
+    int progressMaximum_ = 0;
+    int lastMinutePosition_ = 0;
+    int lastDayPosition_ = 0;
+    // Documents of a drop waiting for their own instance, and the pause
+    // between their starts.
+    QStringList pendingInstances_;
+    int instancePauseMs_ = 0;
+    QTimer* instanceTimer_ = nullptr;
+};
+
+} // namespace App

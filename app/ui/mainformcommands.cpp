@@ -1,0 +1,211 @@
+// The main window's commands: the File menu, the time bar, the settings
+// dialogs of the "その他" menu and the Help menu.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/autosavesettingfrm.h"
+#include "core/message.h"
+#include "core/programstate.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formsettinglang.h"
+#include "localisation/ui/formtranslation.h"
+#include "weather/meteodb.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSlider>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace App {
+
+namespace {
+
+const Dovuvaz_VesmiraIni& WindowTexts() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+// "Text|*.a;*.b|..." as Qt name filters "Text (*.a *.b)".
+QStringList QtFiltersOf(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString& text = parts[i];
+        filters.push_back(text.contains(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))
+                              ? text
+                              : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
+    }
+    return filters;
+}
+
+} // namespace
+
+std::string TMainForm::AskDocumentPath(QWidget* owner, const std::string& folder, bool save) {
+    QFileDialog dialog(owner);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtFiltersOf(WindowTexts().FileType.VSM));
+    dialog.setDirectory(QString::fromStdString(folder));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("vsm"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().front();
+        // A read-only file is not written over; the dialog asks again.
+        if (save && QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+            continue;
+        }
+        return chosen.toStdString();
+    }
+    return std::string();
+}
+
+// ---- File ----
+
+void TMainForm::FileNewItemClick() {
+    const bool wasOpen = core_.IsDocumentOpen();
+    const Tkage* before = Document();
+    core_.FileNew();
+    if (wasOpen && Document() == before) {
+        return; // answered No
+    }
+    if (timeBarShown_) {
+        timeBarShown_ = false;
+        Item(QStringLiteral("TimeBarItem"))->setChecked(false);
+        TimeTrackBar_pnl->hide();
+    }
+    UpdateMenuStates();
+}
+
+void TMainForm::FileOpenItemClick() {
+    core_.FileOpen();
+    activateWindow();
+}
+
+void TMainForm::FileCloseItemClick() {
+    core_.FileClose();
+    if (!core_.IsDocumentOpen()) {
+        SetupPageControls(-1);
+    }
+}
+
+void TMainForm::FileSaveItemClick() {
+    core_.FileSave();
+    ShowSavedCaption();
+    RepaintActivePage();
+}
+
+void TMainForm::FileSaveAsItemClick() {
+    core_.FileSaveAs();
+    ShowSavedCaption();
+    RepaintActivePage();
+}
+
+bool TMainForm::ConfirmExit() {
+    Message::TConfirmDialog dialog;
+    return dialog.Show(UnescapeNewlines(WindowTexts().Message.FinishOk)) == Message::mrYes;
+}
+
+void TMainForm::ApplicationExitItemClick() {
+    // This way out writes no settings file.
+    if (!core_.IsDocumentOpen() || ConfirmExit()) {
+        Terminate();
+    }
+}
+
+// ---- the 3D page's time bar ----
+
+void TMainForm::TimeBarItemClick() {
+    if (Tkage* document = Document()) {
+        const int year = document->GetTime().GetYear();
+        int days = 0;
+        for (int month = 1; month <= 12; ++month) {
+            days += Ttime::DaysInMonth(year, month);
+        }
+        // Positions 0 .. maximum are January 1 to December 31.
+        const QSignalBlocker blocker(TimeTrackBar_md);
+        TimeTrackBar_md->setMaximum(days - 1);
+    }
+    timeBarShown_ = !timeBarShown_;
+    Item(QStringLiteral("TimeBarItem"))->setChecked(timeBarShown_);
+    TimeTrackBar_pnl->setVisible(timeBarShown_);
+    Frame3dCad->update();
+}
+
+// ---- その他 ----
+
+void TMainForm::SettingForAutoSaveItemClick() {
+    TAutoSaveSetting_frm dialog(this, core_.GetAutoSave());
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    core_.AutoSaveSettingChosen(ok ? &dialog.GetAutoSave() : nullptr);
+    RepaintActivePage();
+}
+
+void TMainForm::ItemLangSettingClick() {
+    TFormSettingLang dialog(this);
+    if (dialog.exec() == QDialog::Accepted) {
+        Translation::Translate("TMainForm", this);
+    }
+}
+
+void TMainForm::ItemOmbrixClick() {
+    if (Tkage* document = Document(); document && core_.IsDocumentOpen()) {
+        // The user's station table is read again once the import has run.
+        Tsetubi setubi = document->GetSetubi();
+        setubi.InvalidateStationTable(8);
+        document->SetSetubi(setubi);
+    }
+    Meteo::StartWeatherImportProgram();
+}
+
+// ---- Help ----
+
+std::string TMainForm::HelpFilePath() {
+    return ProgramFolder() + "/Vesmira.chm";
+}
+
+void TMainForm::HelpIndexItemClick() {
+    const std::string path = HelpFilePath();
+    if (std::filesystem::exists(path) &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+        return;
+    }
+    Message::TInfoDialog dialog;
+    dialog.Show("ヘルプファイルがインストールされていません。\n" + path);
+}
+
+void TMainForm::VersionInfoItemClick() {
+    TAboutBox box(this);
+    box.exec();
+}
+
+// ---- undo ----
+
+void TMainForm::TBtnUndoClick() {
+    if (Tkage* document = Document()) {
+        document->Undo(1);
+        Frame3dCad->update();
+    }
+}
+
+void TMainForm::TBtnRedoClick() {
+    if (Tkage* document = Document()) {
+        document->Redo(1);
+        Frame3dCad->update();
+    }
+}
+
+} // namespace App

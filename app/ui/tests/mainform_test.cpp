@@ -1,0 +1,526 @@
+#include "app/tests/appfixture.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/autosavesettingfrm.h"
+#include "app/ui/mainform.h"
+#include "cadview/ui/framecadview.h"
+#include "localisation/ui/stdcontrols.h"
+#include "model/build.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace AppTest;
+
+class MainForm : public TAppFixture {
+protected:
+    MainForm() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
+        core.FinishInitialising();
+        window = std::make_unique<App::TMainForm>(core);
+        window->Terminate = [this] { ++terminated; };
+        window->StartInstance = [this](const QString& document) {
+            started.push_back(document);
+        };
+        window->show();
+        QApplication::processEvents();
+    }
+    ~MainForm() override { window.reset(); }
+
+    QAction* Item(const char* name) const { return window->Item(QString::fromLatin1(name)); }
+    void Trigger(const char* name) const { Item(name)->trigger(); }
+    // A document with one building, written at the path.
+    void WriteDocument(const std::string& path) {
+        App::TApplicationCore writer;
+        writer.FinishInitialising();
+        writer.FileNew();
+        Tbuild building;
+        building.SetDefaultShape();
+        writer.GetDocument()->AddObject(&building);
+        ASSERT_TRUE(writer.WriteDocument(path));
+    }
+    // Runs the action while the next modal dialog opening is answered by
+    // the function; returns the dialog's object name.
+    QString WithModal(const std::function<void()>& action,
+                      const std::function<void(QWidget*)>& answer) {
+        QString seen;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll.stop();
+                seen = modal->objectName();
+                answer(modal);
+            }
+        });
+        poll.start();
+        action();
+        return seen;
+    }
+    std::size_t ObjectCount() const { return core.GetDocument()->GetObjectNames().size(); }
+
+    App::TApplicationCore core;
+    std::unique_ptr<App::TMainForm> window;
+    int terminated = 0;
+    QStringList started;
+};
+
+TEST_F(MainForm, CarriesTheDesignNames) {
+    for (const char* name : {"Vsmr_Page", "Zuzi_sht", "IV_sht", "Watt_sht", "Eco_sht",
+                             "EconomicsChart_PC", "Sht_YearlyGraph", "Sht_RecovGraph",
+                             "Sht_ChargeGraph", "Frame3dCad", "Zuzi_pnl", "TimeTrackBar_hm",
+                             "TimeTrackBar_md", "TimeTrackBar_pnl", "CAD_x_sclb", "CAD_y_sclb",
+                             "StatusBar", "cover_illustration", "IV_Pb", "WattGraph_Pb",
+                             "YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"}) {
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    for (const char* name : {"TBtnNew", "TBtnFileOpen", "TBtnFileClose", "TBtnFileSave",
+                             "TBtnPrint", "TBtnUndo", "TBtnRedo", "TBtnBig", "TBtnKiseki",
+                             "TBtnIVCal", "TBtnPowerCal", "TBtnCostConfig", "TBtnEcoCal"}) {
+        EXPECT_NE(window->findChild<QToolButton*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    App::ForEachMenuStateItem([&](std::string_view item) {
+        const QString name = QString::fromLatin1(item.data(), static_cast<int>(item.size()));
+        EXPECT_NE(window->Item(name), nullptr) << item;
+    });
+}
+
+TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
+    // No document: only File New, File Open, Exit, the settings and help items.
+    EXPECT_TRUE(Item("FileNewItem")->isEnabled());
+    EXPECT_TRUE(Item("FileOpenItem")->isEnabled());
+    EXPECT_TRUE(Item("ApplicationExitItem")->isEnabled());
+    EXPECT_TRUE(Item("SettingForAutoSaveItem")->isEnabled());
+    EXPECT_TRUE(Item("VersionInfoItem")->isEnabled());
+    EXPECT_FALSE(Item("FileSaveItem")->isEnabled());
+    EXPECT_FALSE(Item("TimeBarItem")->isEnabled());
+    EXPECT_FALSE(Item("PowerCalcItem")->isEnabled());
+    EXPECT_FALSE(window->IsButtonShown(QStringLiteral("TBtnUndo")));
+    EXPECT_FALSE(window->Button(QStringLiteral("TBtnFileSave"))->isEnabled());
+
+    Trigger("FileNewItem");
+    ASSERT_TRUE(core.IsDocumentOpen());
+    EXPECT_TRUE(Item("FileSaveItem")->isEnabled());
+    EXPECT_TRUE(Item("FileCloseItem")->isEnabled());
+    EXPECT_TRUE(Item("TimeBarItem")->isEnabled());
+    EXPECT_TRUE(window->Button(QStringLiteral("TBtnFileSave"))->isEnabled());
+    EXPECT_TRUE(window->IsButtonShown(QStringLiteral("TBtnUndo")));
+    EXPECT_FALSE(window->IsButtonShown(QStringLiteral("TBtnIVCal")));
+    // Commands of subsystems this build lacks stay off in every state.
+    for (const QString& name : window->UnbuiltItems()) {
+        if (QAction* action = window->Item(name)) {
+            EXPECT_FALSE(action->isEnabled()) << name.toStdString();
+        } else {
+            EXPECT_FALSE(window->Button(name)->isEnabled()) << name.toStdString();
+        }
+    }
+    EXPECT_FALSE(Item("PowerCalcItem")->isEnabled());
+    EXPECT_FALSE(Item("PrintLocusItem")->isEnabled());
+    EXPECT_FALSE(Item("HanshaItem")->isVisible());
+    EXPECT_FALSE(Item("StartDemoItem")->isVisible());
+
+    window->SetEditingLock(true);
+    window->UpdateMenuStates();
+    EXPECT_FALSE(Item("FileNewItem")->isEnabled());
+    EXPECT_FALSE(Item("TimeBarItem")->isEnabled());
+    EXPECT_TRUE(Item("SettingForAutoSaveItem")->isEnabled());
+}
+
+TEST_F(MainForm, PagesShowTheirOwnToolButtons) {
+    Trigger("FileNewItem");
+    window->SetActivePage(App::TMainForm::kIvPage);
+    EXPECT_TRUE(window->IsButtonShown(QStringLiteral("TBtnIVCal")));
+    EXPECT_FALSE(window->IsButtonShown(QStringLiteral("TBtnUndo")));
+    EXPECT_FALSE(window->IsButtonShown(QStringLiteral("ToolButton2")));
+    window->SetActivePage(App::TMainForm::kEconomyPage);
+    EXPECT_TRUE(window->IsButtonShown(QStringLiteral("TBtnCostConfig")));
+    EXPECT_FALSE(window->IsButtonShown(QStringLiteral("TBtnEcoCal")));
+    window->SetActivePage(App::TMainForm::kCadPage);
+    EXPECT_TRUE(window->IsButtonShown(QStringLiteral("TBtnKiseki")));
+    EXPECT_TRUE(window->IsButtonShown(QStringLiteral("ToolButton2")));
+}
+
+TEST_F(MainForm, TheIvPageOffersItsInverterResults) {
+    Trigger("FileNewItem");
+    std::vector<TivAns>& answers = core.GetIV().Answers;
+    const struct {
+        int results;
+        int upperBefore, lowerBefore;
+        int upper, lower;
+        bool shown;
+    } cases[] = {
+        {0, 0, 0, -1, -1, false}, {1, 0, 0, 0, -1, false}, {2, 1, 0, 0, 1, false},
+        {3, 2, 0, 2, 0, true},    {3, 3, 0, 0, 1, true},   {4, 3, 2, 3, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.results);
+        // The earlier choice among four results.
+        answers.assign(4, TivAns());
+        window->SetActivePage(App::TMainForm::kCadPage);
+        window->SetActivePage(App::TMainForm::kIvPage);
+        window->Cal_kekka_u_CB->setCurrentIndex(c.upperBefore);
+        window->Cal_kekka_d_CB->setCurrentIndex(c.lowerBefore);
+        answers.assign(static_cast<std::size_t>(c.results), TivAns());
+        window->SetActivePage(App::TMainForm::kCadPage);
+        window->SetActivePage(App::TMainForm::kIvPage);
+        EXPECT_EQ(window->Cal_kekka_u_CB->count(), c.results);
+        EXPECT_EQ(window->Cal_kekka_u_CB->currentIndex(), c.upper);
+        EXPECT_EQ(window->Cal_kekka_d_CB->currentIndex(), c.lower);
+        EXPECT_EQ(window->Cal_kekka_lbl->isVisible(), c.shown);
+        EXPECT_EQ(window->Cal_kekka_d_CB->isVisible(), c.shown);
+    }
+    EXPECT_EQ(window->Cal_kekka_u_CB->itemText(3), QStringLiteral("PCS4"));
+}
+
+TEST_F(MainForm, UndoKeysActOnlyOnTheCadPageWithoutTheLock) {
+    Trigger("FileNewItem");
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building);
+    ASSERT_EQ(ObjectCount(), 1u);
+    EXPECT_TRUE(window->Button(QStringLiteral("TBtnUndo"))->isEnabled());
+
+    window->SetActivePage(App::TMainForm::kIvPage);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectCount(), 1u);
+
+    window->SetActivePage(App::TMainForm::kCadPage);
+    window->SetEditingLock(true);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectCount(), 1u);
+
+    window->SetEditingLock(false);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectCount(), 0u);
+    EXPECT_FALSE(window->Button(QStringLiteral("TBtnUndo"))->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ObjectCount(), 1u);
+    window->Button(QStringLiteral("TBtnUndo"))->click();
+    EXPECT_EQ(ObjectCount(), 0u);
+}
+
+TEST_F(MainForm, ViewKeysStoreAndApplyViewPoints) {
+    Trigger("FileNewItem");
+    Tkage& document = *core.GetDocument();
+    document.SetViewElevation(30);
+    ASSERT_FALSE(document.HasViewPoint(1));
+    QTest::keyClick(window.get(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(document.HasViewPoint(1));
+    QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(document.GetViewElevation(), 90);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(document.GetViewElevation(), 30);
+    // Slot 0 kept the view before the jump, and Ctrl+Shift+0 applies it.
+    document.SetViewElevation(45);
+    QTest::keyClick(window.get(), Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document.GetViewElevation(), 90);
+}
+
+TEST_F(MainForm, EscapeSetsTheAbortFlag) {
+    ProgramState().Abort = false;
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ProgramState().Abort);
+    ProgramState().Abort = false;
+}
+
+TEST_F(MainForm, TimeBarsSetTheModelTime) {
+    Trigger("FileNewItem");
+    Tkage& document = *core.GetDocument();
+    const struct {
+        int year;
+        int month, day;
+    } cases[] = {{2024, 2, 29}, {2023, 3, 1}};
+    for (const auto& c : cases) {
+        document.SetTime(Ttime(c.year, 6, 1, 9, 0, 0));
+        window->SetTimeTrackBars();
+        EXPECT_EQ(window->TimeTrackBar_md->value(), 151 + (c.year % 4 == 0));
+        Trigger("TimeBarItem");
+        EXPECT_TRUE(window->TimeTrackBar_pnl->isVisible());
+        window->TimeTrackBar_md->setValue(59);
+        EXPECT_EQ(document.GetTime().GetMonth(), c.month) << c.year;
+        EXPECT_EQ(document.GetTime().GetDay(), c.day) << c.year;
+        Trigger("TimeBarItem");
+        EXPECT_FALSE(window->TimeTrackBar_pnl->isVisible());
+    }
+    window->TimeTrackBar_hm->setValue(765);
+    EXPECT_EQ(document.GetTime().GetHour(), 12);
+    EXPECT_EQ(document.GetTime().GetMinute(), 45);
+    // The last day of the year is in reach.
+    document.SetTime(Ttime(2024, 1, 1, 9, 0, 0));
+    window->SetTimeTrackBars();
+    Trigger("TimeBarItem");
+    window->TimeTrackBar_md->setValue(window->TimeTrackBar_md->maximum());
+    EXPECT_EQ(document.GetTime().GetMonth(), 12);
+    EXPECT_EQ(document.GetTime().GetDay(), 31);
+}
+
+TEST_F(MainForm, StatusBarProgressFollowsItsMessages) {
+    EXPECT_TRUE(window->UpdateProgress(0, 10));
+    EXPECT_TRUE(window->IsProgressShown());
+    EXPECT_EQ(window->ProgressMaximum(), 10);
+    EXPECT_EQ(window->StatusBar->PanelText(0), QStringLiteral("Processing..."));
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_TRUE(window->UpdateProgress(1, 0)) << i;
+    }
+    EXPECT_FALSE(window->UpdateProgress(1, 0));
+    EXPECT_FALSE(window->IsProgressShown());
+    EXPECT_EQ(window->ProgressPosition(), 0);
+    EXPECT_TRUE(window->StatusBar->PanelText(0).isEmpty());
+    // An absolute position, then the reset.
+    EXPECT_TRUE(window->UpdateProgress(3, 4));
+    EXPECT_EQ(window->ProgressPosition(), 3);
+    EXPECT_FALSE(window->UpdateProgress(0, 0));
+    EXPECT_FALSE(window->IsProgressShown());
+}
+
+TEST_F(MainForm, ClosingAsksWithADocumentAndYesWritesTheSettings) {
+    const std::string settings = App::TApplicationCore::UserSettingPath();
+    // Without a document the window closes without a question.
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Exists(settings));
+
+    window->show();
+    Trigger("FileNewItem");
+    fs::remove(settings);
+    sink_.Answer(Message::mrNo);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Showed("終了してもよいですか？"));
+    EXPECT_FALSE(Exists(settings));
+
+    // Exit through the menu writes no settings file.
+    sink_.Answer(Message::mrYes);
+    Trigger("ApplicationExitItem");
+    EXPECT_EQ(terminated, 1);
+    EXPECT_FALSE(Exists(settings));
+
+    sink_.Answer(Message::mrYes);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(Exists(settings));
+}
+
+TEST_F(MainForm, OpensDocumentsByTheirExtensionInAnyCase) {
+    WriteDocument(Work("plan.vsm"));
+    Put(Work("notes.txt"), "text");
+    EXPECT_FALSE(window->OpenDocumentFile(QString::fromStdString(Work("notes.txt"))));
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_TRUE(Messages().empty());
+
+    EXPECT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("plan.vsm"))));
+    EXPECT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(ObjectCount(), 1u);
+    EXPECT_TRUE(window->Vsmr_Page->isVisible());
+    EXPECT_FALSE(window->cover_illustration->isVisible());
+    EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(Work("plan.vsm"))));
+    EXPECT_TRUE(Item("FileSaveItem")->isEnabled());
+
+    fs::rename(Work("plan.vsm"), Work("upper.VSM"));
+    EXPECT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("upper.VSM"))));
+}
+
+TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
+    WriteDocument(Work("a.vsm"));
+    WriteDocument(Work("b.vsm"));
+    WriteDocument(Work("c.vsm"));
+    Put(Work("notes.txt"), "text");
+    window->DropFiles({QString::fromStdString(Work("notes.txt")),
+                       QString::fromStdString(Work("a.vsm"))});
+    EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
+    EXPECT_TRUE(started.isEmpty());
+
+    window->DropFiles({QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
+                       QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
+    EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
+    // The next starts wait on a timer, the window keeps running.
+    EXPECT_EQ(started, QStringList{QString::fromStdString(Work("c.vsm"))});
+    QTRY_COMPARE(started.size(), 2);
+    EXPECT_EQ(started.back(), QString::fromStdString(Work("a.vsm")));
+}
+
+TEST_F(MainForm, FileNewThenSaveAsksForAName) {
+    Trigger("FileNewItem");
+    ASSERT_TRUE(core.IsNewDocument());
+    const QString dialog = WithModal([&] { Trigger("FileSaveItem"); },
+                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialog, QStringLiteral("SaveDialog"));
+    EXPECT_TRUE(core.IsNewDocument());
+
+    const std::string target = Work("named.vsm");
+    WithModal([&] { Trigger("FileSaveItem"); },
+              [&](QWidget* modal) {
+                  auto* files = static_cast<QFileDialog*>(modal);
+                  files->selectFile(QString::fromStdString(target));
+                  static_cast<QDialog*>(files)->accept();
+              });
+    EXPECT_TRUE(Exists(target));
+    EXPECT_FALSE(core.IsNewDocument());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("named.vsm")));
+}
+
+TEST_F(MainForm, FileCloseReturnsToTheCover) {
+    Trigger("FileNewItem");
+    sink_.Answer(Message::mrNo);
+    Trigger("FileCloseItem");
+    EXPECT_TRUE(core.IsDocumentOpen());
+    sink_.Answer(Message::mrYes);
+    Trigger("FileCloseItem");
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_TRUE(window->cover_illustration->isVisible());
+    EXPECT_FALSE(window->Vsmr_Page->isVisible());
+    EXPECT_FALSE(Item("FileSaveItem")->isEnabled());
+    EXPECT_FALSE(window->Button(QStringLiteral("TBtnFileSave"))->isEnabled());
+}
+
+TEST_F(MainForm, TheWheelZoomsOnlyTheCadPageOfANamedDocument) {
+    Trigger("FileNewItem");
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building);
+    window->resize(800, 698);
+    QApplication::processEvents();
+    const auto width = [&] { return core.GetDocument()->GetViewWidth(); };
+    const auto wheel = [&] {
+        const QPointF centre(window->Frame3dCad->width() / 2.0, window->Frame3dCad->height() / 2.0);
+        QWheelEvent event(centre, window->Frame3dCad->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->Frame3dCad, &event);
+    };
+    window->Frame3dCad->grab(); // the first paint fits the view
+    const double before = width();
+    wheel();
+    EXPECT_NE(width(), before);
+
+    const double zoomed = width();
+    window->SetActivePage(App::TMainForm::kIvPage);
+    wheel();
+    EXPECT_EQ(width(), zoomed);
+    window->SetActivePage(App::TMainForm::kCadPage);
+    core.SetDocumentPath("");
+    wheel();
+    EXPECT_EQ(width(), zoomed);
+}
+
+TEST_F(MainForm, TheCadPageShowsTheOpenDocument) {
+    WriteDocument(Work("plan.vsm"));
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("plan.vsm"))));
+    window->resize(800, 698);
+    QApplication::processEvents();
+    const QImage frame = window->Frame3dCad->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < frame.height(); y += 4) {
+        for (int x = 0; x < frame.width(); x += 4) {
+            colours.insert(frame.pixel(x, y));
+        }
+    }
+    // More than the background: the model is drawn.
+    EXPECT_GT(colours.size(), 3u);
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        window->grab().save(QString::fromUtf8(folder) + QStringLiteral("/mainform.png"));
+    }
+}
+
+TEST_F(MainForm, AutoSaveSettingsTakeEffectOnOkAndAreWrittenEitherWay) {
+    const std::string settings = App::TApplicationCore::UserSettingPath();
+    Trigger("FileNewItem");
+    fs::remove(settings);
+    WithModal([&] { Trigger("SettingForAutoSaveItem"); },
+              [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(core.GetAutoSave().IsEnabled());
+    EXPECT_TRUE(Exists(settings));
+
+    const QString dialog = WithModal([&] { Trigger("SettingForAutoSaveItem"); },
+                                     [](QWidget* modal) {
+                                         auto* form = static_cast<App::TAutoSaveSetting_frm*>(modal);
+                                         EXPECT_FALSE(form->Interval_edt->isEnabled());
+                                         form->Valid_chk->click();
+                                         EXPECT_TRUE(form->Interval_edt->isEnabled());
+                                         form->Interval_edt->setValue(3);
+                                         form->OK_btn->click();
+                                     });
+    EXPECT_EQ(dialog, QStringLiteral("AutoSaveSetting_frm"));
+    EXPECT_TRUE(core.GetAutoSave().IsEnabled());
+    EXPECT_EQ(core.GetAutoSave().GetIntervalMinutes(), 3);
+    // The backup of the open document was written at once.
+    EXPECT_TRUE(Exists(core.GetAutoSave().GetBackupName()));
+}
+
+TEST_F(MainForm, StartsWithOrWithoutTheCoverPicture) {
+    EXPECT_TRUE(window->cover_illustration->pixmap().isNull());
+    fs::create_directories(ProgramFile("images"));
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("images/SPLASH.bmp")), "BMP"));
+    App::TMainForm second(core);
+    EXPECT_FALSE(second.cover_illustration->pixmap().isNull());
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        second.show();
+        QApplication::processEvents();
+        second.grab().save(QString::fromUtf8(folder) + QStringLiteral("/cover.png"));
+    }
+}
+
+TEST_F(MainForm, AboutBoxShowsTheEditionSuffixAndHeight) {
+    App::ProgramValues().VersionText = "4.4.0.1";
+    const struct {
+        const char* locale;
+        const char* version;
+        int height;
+    } cases[] = {{"JPN", "4.4.0.1", 270},
+                 {"KOR", "4.4.0.1 KOR", 290},
+                 {"ENG", "4.4.0.1 ENG", 290},
+                 {"TWN", "4.4.0.1 TWN", 290},
+                 {"USA", "4.4.0.1", 290}};
+    for (const auto& c : cases) {
+        Platform::SetActiveLocale(c.locale);
+        App::TAboutBox box(window.get());
+        EXPECT_EQ(box.Lbl_Version->text(), QString::fromLatin1(c.version)) << c.locale;
+        EXPECT_EQ(box.height(), c.height) << c.locale;
+        EXPECT_TRUE(box.ProgramIcon->pixmap().isNull());
+    }
+    Platform::SetActiveLocale("JPN");
+    App::ProgramValues().VersionText.clear();
+    {
+        App::TAboutBox box(window.get());
+        EXPECT_EQ(box.Lbl_Version->text(), QStringLiteral("バージョン情報なし"));
+    }
+    // The picture is found whatever the case of its folder.
+    fs::create_directories(ProgramFile("Images"));
+    QImage picture(163, 122, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("Images/version.bmp")), "BMP"));
+    App::TAboutBox box(window.get());
+    EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        box.grab().save(QString::fromUtf8(folder) + QStringLiteral("/aboutbox.png"));
+        App::TAutoSaveSetting_frm settings(window.get(), core.GetAutoSave());
+        settings.grab().save(QString::fromUtf8(folder) + QStringLiteral("/autosave.png"));
+    }
+    const QString opened = WithModal([&] { Trigger("VersionInfoItem"); },
+                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    EXPECT_EQ(opened, QStringLiteral("AboutBox"));
+}
+
+TEST_F(MainForm, HelpSaysWhenNoHelpFileIsInstalled) {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_TRUE(Showed(App::TMainForm::HelpFilePath()));
+}
+
+} // namespace
