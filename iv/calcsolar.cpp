@@ -43,8 +43,8 @@ TCalcSolar::TCalcSolar(const TButtaiManager& objects, Tsun& sun, const Ttime& ti
 }
 
 TCalcSolar::TCalcSolar(Tkage& document)
-    : TCalcSolar(document.GetCadManager().GetButtaiManager(), document.GetSun(),
-                 document.GetTime(), document.GetSetubi()) {}
+    : TCalcSolar(document.GetCadManager().GetButtaiManager(), document.GetSun(), document.GetTime(),
+                 document.GetSetubi()) {}
 
 Tpanel* TCalcSolar::FindArray(const Tbuttai* object) const {
     if (!object || object->GetCadType() != CAD_PANEL) {
@@ -190,8 +190,8 @@ void TCalcSolar::CalcArrayScaled(const Tbuttai* object, double factor) {
     panel->PlaneDiffuse *= factor;
     panel->PlaneReflected *= factor;
     if (rows) {
-        for (std::vector<double>* v : {&panel->RowGlobal, &panel->RowDirect, &panel->RowDiffuse,
-                                       &panel->RowReflected}) {
+        for (std::vector<double>* v :
+             {&panel->RowGlobal, &panel->RowDirect, &panel->RowDiffuse, &panel->RowReflected}) {
             for (double& x : *v) {
                 x *= factor;
             }

@@ -26,8 +26,13 @@ namespace IV {
 class TCalcSolar {
 public:
     // Step-record channels read and written by CalcArrayMeasured.
-    enum : int { kChannelDirect = 0, kChannelTotal = 1, kChannelHorizontal = 2,
-                 kChannelDiffuse = 3, kChannelReflected = 4 };
+    enum : int {
+        kChannelDirect = 0,
+        kChannelTotal = 1,
+        kChannelHorizontal = 2,
+        kChannelDiffuse = 3,
+        kChannelReflected = 4
+    };
 
     TCalcSolar(const TButtaiManager& objects, Tsun& sun, const Ttime& time, const Tsetubi& site);
     explicit TCalcSolar(Tkage& document);
@@ -69,7 +74,8 @@ public:
     }
     // The hourly database's plane values when the site's source is hourly
     // (negative parts of arch rows, and a negative plane global, become 0),
-    // else the model; every written value times factor.
+    // else the model; every written value times factor. The hourly values
+    // take the sun's current altitude: its position must be that of the time.
     void CalcArrayScaled(const Tbuttai* object, double factor);
 
 private:

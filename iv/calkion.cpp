@@ -65,8 +65,8 @@ void TCalkion::SetDay(double mean, double minimum, double maximum, const Ttime& 
     const int32_t midnight =
         Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0).GetTotalSeconds();
     const int m = static_cast<int>(std::floor(MaxTime * 60.0 + 0.001));
-    const int32_t peak = Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0)
-                             .GetTotalSeconds();
+    const int32_t peak =
+        Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0).GetTotalSeconds();
     const int32_t noon = peak - 2 * kHour;
 
     DayKind = kNormalDay;

@@ -41,11 +41,13 @@ void PrepareIvSystem(TIV& iv, const Tkage& document, TPrepareNotices* notices) {
     }
     wiring.LoadFromPanels(copies.data(), static_cast<int>(panelCount));
 
-    const int inverters = std::min<int>(iv.InverterCount, static_cast<int>(iv.Syst.Inverters.size()));
+    const int inverters =
+        std::min<int>(iv.InverterCount, static_cast<int>(iv.Syst.Inverters.size()));
     std::vector<double> voltages;
     for (int e = 0; e < inverters; ++e) {
         TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(e)];
-        const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+        const int strings =
+            std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
         voltages.assign(static_cast<std::size_t>(strings), 0.0);
         double vMax = 0.0;
         for (int s = 0; s < strings; ++s) {

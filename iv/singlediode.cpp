@@ -41,7 +41,8 @@ int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, dou
         if (++count > Diode::kMaxNewtonSteps) {
             return 1;
         }
-        if (std::fabs(dvj) <= Diode::kNewtonTolerance && std::fabs(dvt) <= Diode::kNewtonTolerance) {
+        if (std::fabs(dvj) <= Diode::kNewtonTolerance &&
+            std::fabs(dvt) <= Diode::kNewtonTolerance) {
             return 0;
         }
     }

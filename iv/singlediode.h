@@ -57,10 +57,10 @@ inline double ShuntConductance(const Tpvmodule& m, double g) {
 
 // The model's values at (g, t), the fold applied when asked and due.
 struct TModuleState {
-    double io = 0.0;    // A, I0(T)
-    double beta = 0.0;  // 1/V
-    double gsh = 0.0;   // 1/ohm
-    double iph = 0.0;   // A; replaced by the fold, else the caller's value
+    double io = 0.0;   // A, I0(T)
+    double beta = 0.0; // 1/V
+    double gsh = 0.0;  // 1/ohm
+    double iph = 0.0;  // A; replaced by the fold, else the caller's value
     bool folded = false;
 };
 TModuleState ModuleState(const Tpvmodule& m, double iph, double g, double t, bool fold, double c);

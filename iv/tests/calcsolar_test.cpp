@@ -147,10 +147,9 @@ TEST_F(CalcSolarTest, MissingMeasuredTotalZeroesTheStepsParts) {
     calc.CalcArrayMeasured(plain, measured, true);
     Tsun copy = sun;
     copy.ClearIrradianceCache();
-    EXPECT_DOUBLE_EQ(plain->PlaneGlobal,
-                     copy.GetIrradiance(time, plain->GetSurfaceTilt(), plain->GetAzimuth(), site,
-                                        0.6)
-                         .total);
+    EXPECT_DOUBLE_EQ(
+        plain->PlaneGlobal,
+        copy.GetIrradiance(time, plain->GetSurfaceTilt(), plain->GetAzimuth(), site, 0.6).total);
 }
 
 TEST_F(CalcSolarTest, ScaledValuesFromTheModelOrTheHourlyDatabase) {
@@ -185,9 +184,9 @@ TEST_F(CalcSolarTest, ScaledValuesFromTheModelOrTheHourlyDatabase) {
     EXPECT_DOUBLE_EQ(plain->PlaneDiffuse, 2.0 * diffuse);
     ASSERT_EQ(arch->RowGlobal.size(), 4u);
     const double azimuth = arch->GetDirection() + arch->GetAzimuthOffset();
-    const double rowTotal = hourly.CalcPlaneIrradiance(beam, diffuse, reflected, time, 90.0 + 22.5,
-                                                       azimuth, sun.GetAltitude(),
-                                                       hourly.GetTimeConfig());
+    const double rowTotal =
+        hourly.CalcPlaneIrradiance(beam, diffuse, reflected, time, 90.0 + 22.5, azimuth,
+                                   sun.GetAltitude(), hourly.GetTimeConfig());
     EXPECT_DOUBLE_EQ(arch->RowGlobal[0], 2.0 * rowTotal);
 }
 

@@ -133,8 +133,8 @@ TEST_F(CalkionSite, SunriseAndSunsetToTheMinute) {
     EXPECT_EQ(c.MeanTemperature, 22.0);
     const int32_t midnight = day.GetTotalSeconds();
     const auto altitude = [&](double hours) {
-        return Tsun::CalcAltitudeAt(site, Ttime(midnight + static_cast<int32_t>(
-                                                               std::lround(hours * 3600.0))));
+        return Tsun::CalcAltitudeAt(
+            site, Ttime(midnight + static_cast<int32_t>(std::lround(hours * 3600.0))));
     };
     EXPECT_LE(altitude(c.Sunrise), 0.0);
     EXPECT_GT(altitude(c.Sunrise + 1.0 / 60.0), 0.0);

@@ -94,8 +94,7 @@ inline std::vector<const Tpanel*> PanelsOf(const Tkage& document) {
 
 // The calculator sized and mapped onto the document's cells; every inverter
 // uses all its strings.
-inline void SizeCalculator(TIV& iv, const Tkage& document, int inverters, int strings,
-                           int series) {
+inline void SizeCalculator(TIV& iv, const Tkage& document, int inverters, int strings, int series) {
     iv.InverterCount = inverters;
     iv.StringCount = strings;
     iv.SeriesCount = series;
