@@ -243,3 +243,27 @@ TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
     EXPECT_NEAR(ctx.Strings[0].MaxPower, 4.0 * module.Pmax, 0.02 * 4.0 * module.Pmax);
     EXPECT_GT(ctx.Strings[0].MaxPowerVoltage, 0.0);
 }
+
+TEST(ArrayPointTest, OneMakersModulesUseTheReducedLaws) {
+    Tkage document; // given, not used for the light
+    for (const char* maker : {"キャノン", "キャノン ", "maker"}) {
+        Tpvmodule m = FittedModule();
+        m.Maker = maker;
+        TIV iv = StringsOf({2}, m);
+        iv.Temperature = 45.0;
+        iv.Irradiance = 0.6;
+        iv.ShuntFactor = 0.5;
+        TSweepContext ctx;
+        ctx.SweepResistance = 2.0;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, &document, 0), 0) << maker;
+        const bool reduced = std::string(maker) == "キャノン";
+        const double e = 20.0 * 0.09672;
+        const TStringSweep& w = ctx.Strings[0];
+        EXPECT_DOUBLE_EQ(w.SaturationCurrentT, m.Io * std::exp(reduced ? 0.7 * e : e)) << maker;
+        EXPECT_DOUBLE_EQ(ctx.StringPhotoCurrents[0][0],
+                         m.Il * (1.0 + 20.0 * 0.00051029 * (reduced ? 0.6 : 1.0)) * 0.6)
+            << maker;
+        const double gsh = reduced ? (1.0 - 0.4 * 0.5) / m.Rp : Diode::ShuntConductance(m, 0.6);
+        EXPECT_DOUBLE_EQ(w.ShuntConductance[0], gsh) << maker;
+    }
+}
