@@ -10,7 +10,8 @@
 // answers in the .idt file beside the document.
 //
 // Files: iv.cpp (members, checks), ivresultfile.cpp (the .idt file),
-// ivsection.cpp (section 3), ivsectionold.cpp (the old flat layout).
+// ivsection.cpp (section 3), ivsectionold.cpp (the old flat layout),
+// ivcalculation.cpp (the calculation command and its ranges).
 //
 // Every reader reads into a working copy: a damaged record or file changes
 // nothing, returns false and sets the file's error flag.
@@ -81,6 +82,17 @@ public:
     // every module cell whose wiring names a position of it there, unshaded
     // (the circuit configuration's OK and the design wizard's end).
     void MapPanelCells(const std::vector<const Tpanel*>& panels);
+
+    // The I-V calculation command (ivcalculation.cpp): every array's module
+    // afresh from the database and refitted, the conditions checked (nothing
+    // more when they fail), the calculation run, the ranges fitted when
+    // automatic and the module information recorded.
+    void Calculate(Tkage& document, const Tpv& database);
+    // The graph ranges from 0: the answers' largest values where they exceed
+    // 0.5, else the module data of the strings' arrays (currents and powers
+    // times Irradiance), each maximum at least 0.1.
+    void FitRanges(const Tkage& document);
+    void FitRanges(const std::vector<const Tpanel*>& panels);
 
     void SetAutoRange() { AutoRange = true; }
     void ClearAutoRange() { AutoRange = false; }

@@ -17,6 +17,14 @@
 #include <cstdint>
 #include <vector>
 
+// The tracking and booster kind of one inverter.
+enum TMpptBooster : int32_t {
+    PcsMpptBooster = 0, // one tracker; lower strings boosted to the highest
+    PcsMppt = 1,        // one tracker
+    ModuleMppt = 2,     // one tracker per module
+    StringMppt = 3,     // one tracker per string
+};
+
 struct Tivmodule {
     Tivmodule() = default;
     Tivmodule(bool shaded, double shadeRate, int32_t arrayIndex, int32_t cellIndex, int32_t row)

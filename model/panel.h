@@ -401,6 +401,25 @@ public:
     int32_t HostItem = -1;
     bool ModuleCellsVisible = true;
 
+    // ---- working values of the electrical calculation ----
+    // Written by every calculation that needs them (the plane-of-array
+    // irradiance of the moment, the module temperatures) and read by the
+    // operating-point solvers. Never stored and not copied by Assign.
+    // Irradiance as a ratio of 1 kW/m2, temperatures in degC.
+    // Arched arrays get their irradiance row by row.
+    bool PerRowIrradiance() const { return ArchChecked; }
+    double PlaneGlobal = 0.0;
+    double PlaneDirect = 0.0;
+    double PlaneDiffuse = 0.0;
+    double PlaneReflected = 0.0;
+    // One entry per arch row.
+    std::vector<double> RowGlobal;
+    std::vector<double> RowDirect;
+    std::vector<double> RowDiffuse;
+    std::vector<double> RowReflected;
+    double ModuleTemperature = 25.0;
+    std::vector<double> RowTemperatures;
+
 private:
     // Layout quantities of the geometry and the shade mapping.
     double CellWidth() const { return ModuleWidth + PitchHorizontal; }

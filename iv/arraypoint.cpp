@@ -1,0 +1,450 @@
+#include "iv/arraypoint.h"
+
+#include "core/message.h"
+#include "core/progress.h"
+#include "document/kage.h"
+#include "iv/iv.h"
+#include "iv/singlediode.h"
+#include "localisation/transstring.h"
+#include "model/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Diode::kThreshold;
+
+constexpr double kShift = 100.0;      // exp(x) as exp(x - 100) e^100
+constexpr double kShiftGuard = 600.0; // largest shifted exponent
+constexpr double kConvergence = 1e-5; // relative step
+constexpr int kMaxSteps = 5000;
+// The reduced temperature laws of kReducedLawMaker's modules.
+constexpr double kReducedSaturationLaw = 0.7;
+constexpr double kReducedPhotocurrentLaw = 0.6;
+
+const double kE100 = std::exp(kShift);
+
+bool IsReducedLawMaker(const Tpvmodule& m) {
+    return m.Maker == kReducedLawMaker;
+}
+
+// exp(beta x) and exp(-beta x), shifted against overflow.
+double ForwardExp(double beta, double x) {
+    return std::exp(beta * x - kShift) * kE100;
+}
+double ReverseExp(double beta, double x) {
+    return std::exp(-beta * x + kShift) / kE100;
+}
+
+// Module irradiance, beam reduced by the shade, and temperature of a
+// position; false for a position that gives neither.
+struct TModuleLight {
+    double beam = 0.0;
+    double diffuse = 0.0;
+    double temperature = 0.0;
+};
+
+bool LightOf(const TIV& iv, bool useCad, const Tkage* document, int inverter, int s, int m,
+             TModuleLight& light) {
+    light.beam = iv.Irradiance * iv.DirectRatio;
+    light.diffuse = iv.Irradiance - light.beam;
+    light.temperature = iv.Temperature;
+    if (!useCad) {
+        return true;
+    }
+    const int a = iv.Syst.GetArrayIndex(inverter, s, m);
+    if (a < 0 || static_cast<unsigned>(a) >= document->GetPanelCount()) {
+        return false;
+    }
+    const Tpanel& p = *document->GetPanel(static_cast<unsigned>(a));
+    light.beam = p.PlaneDirect;
+    light.diffuse = p.PlaneDiffuse + p.PlaneReflected;
+    light.temperature = p.ModuleTemperature;
+    const int row = iv.Syst.At(inverter, s, m).Row;
+    if (p.PerRowIrradiance() && row >= 0 && static_cast<std::size_t>(row) < p.RowGlobal.size()) {
+        const auto r = static_cast<std::size_t>(row);
+        light.beam = r < p.RowDirect.size() ? p.RowDirect[r] : 0.0;
+        light.diffuse = (r < p.RowDiffuse.size() ? p.RowDiffuse[r] : 0.0) +
+                        (r < p.RowReflected.size() ? p.RowReflected[r] : 0.0);
+        if (r < p.RowTemperatures.size()) {
+            light.temperature = p.RowTemperatures[r];
+        }
+    }
+    return true;
+}
+
+// The first call's preparation of one string; false when its temperature
+// exponent is out of range.
+bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                   int inverter, int s) {
+    const TivStr& str =
+        iv.Syst.Inverters[static_cast<std::size_t>(inverter)].Strings[static_cast<std::size_t>(s)];
+    const auto i = static_cast<std::size_t>(s);
+    TStringSweep& w = ctx.Strings[i];
+    // The derived values start afresh; the search values belong to the caller.
+    TStringSweep fresh;
+    fresh.RecentPowers = w.RecentPowers;
+    fresh.MaxPower = w.MaxPower;
+    fresh.MaxPowerVoltage = w.MaxPowerVoltage;
+    w = fresh;
+    ctx.StringJunctionVoltages[i] = {0.0, 0.0};
+    ctx.StringPhotoCurrents[i] = {0.0, 0.0};
+    const int n = str.ModuleCount;
+    // A string without modules carries no current.
+    if (n <= 0) {
+        return true;
+    }
+    const Tpvmodule& m = str.Module;
+    const bool reduced = IsReducedLawMaker(m);
+    const bool bypass = iv.UseBypassDiode != 0;
+
+    std::vector<double>& list = ctx.ModuleIrradiances;
+    list.clear();
+    double temperatureSum = 0.0;
+    int temperatures = 0;
+    for (int k = 0; k < n; ++k) {
+        TModuleLight light;
+        if (!LightOf(iv, useCad, document, inverter, s, k, light)) {
+            continue;
+        }
+        const double rate =
+            iv.Syst.IsValidIndex(inverter, s, k) ? iv.Syst.At(inverter, s, k).ShadeRate : 0.0;
+        // Shade takes beam light only.
+        list.push_back((100.0 - iv.ShadeDensity * rate) * light.beam * 0.01 + light.diffuse);
+        temperatureSum += light.temperature;
+        ++temperatures;
+    }
+    // The mean of the positions that gave a temperature.
+    const double t = temperatures > 0 ? temperatureSum / temperatures : iv.Temperature;
+    const THighGroup group = ReduceToTwoLevels(list, n);
+    const std::array<double, 2> g{group.high, group.low};
+
+    double ft = 1.0;
+    if (iv.UseTemperature != 0) {
+        const double e = (t - Diode::kReferenceTemperature) * Diode::SaturationTempFactor;
+        if (e > 300.0) {
+            return false;
+        }
+        ft = std::exp(reduced ? kReducedSaturationLaw * e : e);
+    }
+    w.Active = true;
+    w.ModuleCount = n;
+    w.HighCount = group.k;
+    w.Uniform = group.k == n;
+    w.Rs = m.Rs;
+    w.SaturationCurrentT = m.Io * ft;
+    w.BypassSaturationCurrentT = m.Ios * ft;
+    w.SeriesConductance = 1.0 / (n * m.Rs);
+    w.PhotoCurrentBase = {m.Il, m.Il};
+    for (std::size_t j = 0; j < 2; ++j) {
+        double gsh = 0.0;
+        if (!document) {
+            gsh = 1.0 / m.Rp;
+        } else if (reduced) {
+            gsh = (1.0 - (1.0 - g[j]) * iv.ShuntFactor) / m.Rp;
+        } else {
+            gsh = Diode::ShuntConductance(m, g[j]);
+            if (gsh < 0.0 && g[j] > kThreshold) {
+                w.PhotoCurrentBase[j] = m.Il - gsh * m.Vpm / g[j] * m.IscCorrection;
+                gsh = 0.0;
+            }
+        }
+        w.ShuntConductance[j] = gsh;
+    }
+    double p = 1.0;
+    w.StringTemperature = Diode::kReferenceTemperature;
+    if (iv.UseTemperature != 0) {
+        w.StringTemperature = t;
+        p = 1.0 + (t - Diode::kReferenceTemperature) * Diode::PhotocurrentTempCoefficient *
+                      (reduced ? kReducedPhotocurrentLaw : 1.0);
+    }
+    for (std::size_t j = 0; j < 2; ++j) {
+        ctx.StringPhotoCurrents[i][j] = w.PhotoCurrentBase[j] * p * g[j];
+    }
+    w.DiodeSlope = Diode::Beta(m.Df, w.StringTemperature);
+    if (bypass) {
+        w.BypassSlope = Diode::Beta(m.Dfs, w.StringTemperature);
+    }
+
+    const int k = group.k;
+    const double u = bypass
+                         ? std::log(group.high / w.BypassSaturationCurrentT + 1.0) / w.BypassSlope
+                         : std::log(group.high / w.SaturationCurrentT + 1.0) / w.DiodeSlope;
+    std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+    if (k == n) {
+        x = {ctx.StringPhotoCurrents[i][0] * m.Rs, ctx.StringPhotoCurrents[i][1] * m.Rs};
+    } else if (!bypass) {
+        x = {u, -u * k / (n - k)};
+    } else {
+        x = {(ctx.StringPhotoCurrents[i][0] * m.Rs * n + (n - k) * u) / k, -u};
+    }
+    return true;
+}
+
+// The current of one module of a group at junction voltage x.
+double GroupCurrent(const TStringSweep& w, double iph, double gsh, double x, bool bypass) {
+    double i = iph - w.SaturationCurrentT * (std::exp(w.DiodeSlope * x) - 1.0) - gsh * x;
+    if (bypass && x < 0.0) {
+        i += w.BypassSaturationCurrentT * (std::exp(-w.BypassSlope * x) - 1.0);
+    }
+    return i;
+}
+
+// The string maxima of one tracker per string after a solved point.
+void UpdateStringMaxima(const TIV& iv, TSweepContext& ctx, int inverter) {
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
+    const bool bypass = iv.UseBypassDiode != 0;
+    ctx.StringPowerSum = 0.0;
+    for (int s = 0; s < ctx.StringCount(); ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        TStringSweep& w = ctx.Strings[i];
+        if (!w.Active) {
+            continue;
+        }
+        const TivStr& str = inv.Strings[i];
+        double vStr = 0.0;
+        double current = 0.0;
+        const int n = std::min<int>(w.ModuleCount, static_cast<int>(str.Modules.size()));
+        for (int m = 0; m < n; ++m) {
+            const std::size_t g = str.Modules[static_cast<std::size_t>(m)].Shaded ? 1 : 0;
+            const double x = ctx.StringJunctionVoltages[i][g];
+            current =
+                GroupCurrent(w, ctx.StringPhotoCurrents[i][g], w.ShuntConductance[g], x, bypass);
+            vStr += x - current * w.Rs;
+        }
+        const double p = vStr * current;
+        w.RecentPowers = {w.RecentPowers.y, w.RecentPowers.z, p};
+        if (p > w.MaxPower) {
+            w.MaxPower = p;
+            w.MaxPowerVoltage = vStr;
+        }
+        ctx.StringPowerSum += p;
+    }
+}
+
+void ReportSingularBlock(TSweepContext& ctx) {
+    Progress::RequestAbort();
+    if (!ctx.SingularBlockReported) {
+        ctx.SingularBlockReported = true;
+        Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->IV.ErrMsg0);
+    }
+}
+
+} // namespace
+
+void TSweepContext::Resize(int strings) {
+    const auto n = static_cast<std::size_t>(std::max(strings, 0));
+    StringPhotoCurrents.assign(n, {0.0, 0.0});
+    StringJunctionVoltages.assign(n, {0.0, 0.0});
+    StringResiduals.assign(n, {0.0, 0.0});
+    StringSteps.assign(n, {0.0, 0.0});
+    StringBlocks.assign(n, TBlock2x2{});
+    Strings.assign(n, TStringSweep());
+}
+
+void TSweepContext::ClearSearch() {
+    StringPowerSum = 0.0;
+    for (TStringSweep& w : Strings) {
+        w.RecentPowers = {0.0, 0.0, 0.0};
+        w.MaxPower = 0.0;
+        w.MaxPowerVoltage = 0.0;
+    }
+}
+
+THighGroup ReduceToTwoLevels(std::vector<double>& v, int n) {
+    std::sort(v.begin(), v.end(), std::greater<double>());
+    THighGroup r;
+    r.k = n;
+    if (v.size() < 2) {
+        r.high = r.low = v.empty() ? 0.0 : v[0];
+        return r;
+    }
+    const std::size_t last = v.size() - 1;
+    r.low = r.high = v[last];
+    if (v[0] > r.low + kThreshold) {
+        double best = 0.0;
+        for (std::size_t i = 0; i < last && v[i] > r.low + kThreshold; ++i) {
+            const double product = static_cast<double>(i + 1) * v[i];
+            if (product > best) {
+                best = product;
+                r.high = v[i];
+                r.k = static_cast<int>(i + 1);
+            }
+        }
+    }
+    return r;
+}
+
+bool InvertBlock2x2(TBlock2x2& m) {
+    double s = 0.0;
+    for (const auto& row : m) {
+        for (const double x : row) {
+            if (std::fabs(x) > 1e150) {
+                s = std::max(s, std::fabs(x));
+            }
+        }
+    }
+    TBlock2x2 b = m;
+    double det = 0.0;
+    if (s > 0.0) {
+        for (auto& row : b) {
+            for (double& x : row) {
+                x /= s;
+            }
+        }
+        det = s * (b[0][0] * b[1][1] - b[1][0] * b[0][1]);
+    } else {
+        det = b[0][0] * b[1][1] - b[1][0] * b[0][1];
+    }
+    if (det == 0.0) {
+        return false;
+    }
+    m = {{{b[1][1] / det, -b[0][1] / det}, {-b[1][0] / det, b[0][0] / det}}};
+    return true;
+}
+
+int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
+                    const Tkage* document, int inverter) {
+    if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
+        return 0;
+    }
+    if (useCad && (!document || document->GetPanelCount() == 0)) {
+        return 1;
+    }
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
+    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+    if (ctx.StringCount() != strings) {
+        ctx.Resize(strings);
+    }
+    const bool bypass = iv.UseBypassDiode != 0;
+    const bool blocking = iv.UseBlockingDiode != 0;
+    if (first) {
+        for (int s = 0; s < strings; ++s) {
+            if (!PrepareString(iv, ctx, useCad, document, inverter, s)) {
+                return 1;
+            }
+        }
+        ctx.SweepVoltage = 0.0;
+    }
+
+    const double r = ctx.SweepResistance;
+    double v = ctx.SweepVoltage;
+    bool converged = false;
+    int count = 0;
+    for (;;) {
+        for (int s = 0; s < strings; ++s) {
+            const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
+            if (!w.Active) {
+                continue;
+            }
+            for (const double xj : ctx.StringJunctionVoltages[static_cast<std::size_t>(s)]) {
+                if (w.DiodeSlope * xj - kShift > kShiftGuard ||
+                    (bypass && -w.BypassSlope * xj + kShift > kShiftGuard)) {
+                    ctx.SweepVoltage = v;
+                    return 1;
+                }
+            }
+        }
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        double e = -1.0 / r;
+        for (int s = 0; s < strings; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            const TStringSweep& w = ctx.Strings[i];
+            if (!w.Active) {
+                continue;
+            }
+            const int n = w.ModuleCount;
+            const int k = w.HighCount;
+            const double gs = w.SeriesConductance;
+            const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            const double vs = k * x[0] + (n - k) * x[1];
+            const double is = (vs - v) * gs;
+            if (!blocking || is > 0.0) {
+                load += is;
+            }
+            std::array<double, 2>& f = ctx.StringResiduals[i];
+            std::array<double, 2> diag{};
+            const std::array<double, 2> counts{static_cast<double>(k), static_cast<double>(n - k)};
+            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
+                const double e1 = ForwardExp(w.DiodeSlope, x[j]);
+                f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
+                       w.ShuntConductance[j] * x[j] - is;
+                diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
+                          counts[j] * gs;
+                if (bypass && x[j] < 0.0) {
+                    const double e2 = ReverseExp(w.BypassSlope, x[j]);
+                    f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
+                    diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
+                }
+            }
+            TBlock2x2& m = ctx.StringBlocks[i];
+            if (w.Uniform) {
+                f[1] = 0.0;
+                m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
+            } else {
+                m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
+            }
+            if (!InvertBlock2x2(m)) {
+                ReportSingularBlock(ctx);
+                ctx.SweepVoltage = v;
+                return 1;
+            }
+            const double w0 = gs * (k * m[0][0] + (n - k) * m[1][0]);
+            const double w1 = gs * (k * m[0][1] + (n - k) * m[1][1]);
+            if (w.Uniform) {
+                a += w0 * f[0];
+                c += w0 * gs;
+            } else {
+                a += w0 * f[0] + w1 * f[1];
+                c += (w0 + w1) * gs;
+            }
+            e -= gs;
+        }
+        ctx.LoadResidual = load - v / r;
+        const double dv = (a - ctx.LoadResidual) / (e - c);
+        ctx.VoltageStep = dv;
+        converged = true;
+        for (int s = 0; s < strings; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            const TStringSweep& w = ctx.Strings[i];
+            if (!w.Active) {
+                continue;
+            }
+            const TBlock2x2& m = ctx.StringBlocks[i];
+            const std::array<double, 2>& f = ctx.StringResiduals[i];
+            const double gs = w.SeriesConductance;
+            const double r0 = -f[0] - gs * dv;
+            const double r1 = -f[1] - gs * dv;
+            std::array<double, 2>& dx = ctx.StringSteps[i];
+            dx[0] = m[0][0] * r0 + m[0][1] * r1;
+            dx[1] = w.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            for (std::size_t j = 0; j < 2; ++j) {
+                x[j] += dx[j];
+                if (x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
+                    converged = false;
+                }
+            }
+        }
+        v += dv;
+        if (v > kThreshold && std::fabs(dv / v) > kConvergence) {
+            converged = false;
+        }
+        ++count;
+        if (converged || count > kMaxSteps) {
+            break;
+        }
+    }
+    ctx.SweepVoltage = v;
+    if (!converged || count > kMaxSteps || !(v > 0.0)) {
+        return 1;
+    }
+    if (inv.MpptKind == StringMppt) {
+        UpdateStringMaxima(iv, ctx, inverter);
+    }
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The operating point of one inverter's PV array for a load resistance: all
+// strings in parallel on one pair of terminals, each a series chain of
+// modules with optional bypass diodes and blocking diode.
+//
+// Each string is reduced to two groups of identical modules, k at the "high"
+// irradiance and n - k at its lowest one, with one junction voltage each;
+// the bypass diode lets the low group go into reverse. Newton runs on all
+// strings together: each string's 2 x 2 block is eliminated, leaving one
+// scalar equation for the terminal voltage V, so a step is linear in the
+// number of strings.
+//
+// A sweep is a run of calls for one inverter with growing resistance: the
+// first call prepares the strings from the irradiance and temperature of the
+// moment and starts from V = 0, every later call starts from what the
+// previous one left. The working values live in a TSweepContext owned by the
+// caller (one per worker thread); the calculator and the document are only
+// read. Nothing allocates once the context has held as many strings.
+
+#include "core/point.h"
+
+#include <array>
+#include <vector>
+
+class TIV;
+class Tkage;
+class Tpvmodule;
+
+// The maker whose modules use reduced temperature laws and a shunt that
+// scales with ShuntFactor (compared byte for byte).
+inline constexpr char kReducedLawMaker[] = "キャノン";
+
+using TBlock2x2 = std::array<std::array<double, 2>, 2>;
+
+// Values of one string for the whole sweep, set by the first call. Group 0
+// is the high group, group 1 the low group.
+struct TStringSweep {
+    bool Active = false;                      // modules are wired into the string
+    bool Uniform = true;                      // k = n: the low group follows the high one
+    int ModuleCount = 0;                      // n
+    int HighCount = 0;                        // k
+    double StringTemperature = 25.0;          // degC
+    std::array<double, 2> ShuntConductance{}; // 1/ohm
+    double SeriesConductance = 0.0;           // 1 / (n Rs)
+    double DiodeSlope = 0.0;                  // 1/V
+    double BypassSlope = 0.0;                 // 1/V; 0 without bypass diodes
+    double SaturationCurrentT = 0.0;          // A
+    double BypassSaturationCurrentT = 0.0;    // A
+    std::array<double, 2> PhotoCurrentBase{}; // A, at G = 1 before the temperature factor
+    double Rs = 0.0;                          // ohm, of one module
+    // The per-string search of the maximum power (one tracker per string).
+    TPoint3 RecentPowers{0.0, 0.0, 0.0}; // W, the last three, newest in z
+    double MaxPower = 0.0;               // W
+    double MaxPowerVoltage = 0.0;        // V
+};
+
+class TSweepContext {
+public:
+    // Room for a sweep of n strings; the per-string values become their
+    // initial ones. Allocates only beyond the largest n so far.
+    void Resize(int strings);
+    int StringCount() const { return static_cast<int>(Strings.size()); }
+    // The per-string search values back to 0.
+    void ClearSearch();
+
+    double SweepResistance = 0.0; // ohm, the load of the next call
+    double SweepVoltage = 0.0;    // V, the terminal voltage reached
+    double StringPowerSum = 0.0;  // W, of the per-string maxima
+    double LoadResidual = 0.0;    // A
+    double VoltageStep = 0.0;     // V
+    // A singular block is reported once for the life of the context.
+    bool SingularBlockReported = false;
+
+    // One entry per string of the inverter, [0] the high and [1] the low group.
+    std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
+    std::vector<std::array<double, 2>> StringJunctionVoltages; // V, the unknowns
+    std::vector<std::array<double, 2>> StringResiduals;        // A
+    std::vector<std::array<double, 2>> StringSteps;            // V
+    std::vector<TBlock2x2> StringBlocks;                       // the Newton block, then its inverse
+    std::vector<TStringSweep> Strings;
+    // Scratch of the first call: one string's module irradiances.
+    std::vector<double> ModuleIrradiances;
+};
+
+// The operating point of the inverter's array at ctx.SweepResistance into
+// ctx.SweepVoltage. 0 solved (converged within 5000 steps with V > 0), 1
+// failed; the values reached stay for the next call either way. useCad takes
+// module irradiance and temperature from the document's arrays: 1 at once
+// without a document or without arrays. An inverter outside the tree gives 0
+// and does nothing. A singular block fails the point, raises the calculation
+// abort flag and shows "計算エラー" once per context.
+int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
+                    const Tkage* document, int inverter);
+
+// The inverse in place; false (nothing changed) for a singular matrix.
+// Entries above 1e150 are scaled first.
+bool InvertBlock2x2(TBlock2x2& m);
+
+// (k, high irradiance) of the two-level reduction of a string's module
+// irradiances, sorted descending in place: the k brightest modules at the
+// k-th highest irradiance, k maximising k x G_hi (ties the smaller k); k = n
+// when all lie within 0.0004 of the lowest or fewer than two are given.
+struct THighGroup {
+    int k = 0;
+    double high = 0.0;
+    double low = 0.0;
+};
+THighGroup ReduceToTwoLevels(std::vector<double>& irradiances, int n);

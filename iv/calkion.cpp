@@ -1,0 +1,136 @@
+#include "iv/calkion.h"
+
+#include "core/timeconfig.h"
+#include "model/meteokind.h"
+#include "model/setubi.h"
+#include "model/sun.h"
+#include "model/sunposition.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMaxSolarHour = 14.0; // solar noon + 2 h
+constexpr int32_t kHour = 3600;
+constexpr int kSearchMinutes = 720;
+
+double AltitudeAt(const Tsetubi& site, int32_t seconds) {
+    return Tsun::CalcAltitudeAt(site, Ttime(seconds));
+}
+
+} // namespace
+
+double TCalkion::MaxTemperatureClockHour(const Ttime& day, const Tsetubi& site) {
+    const TTimeConfig& config = site.GetTimeConfig();
+    const double e = Solar::DeclinationAndEquationOfTime(day).equationOfTime;
+    double t = kMaxSolarHour;
+    switch (config.Mode) {
+    case TTimeConfig::kStandardTime: {
+        t = kMaxSolarHour - ((site.siteLongitude - config.GetLongitude()) / 15.0 + e);
+        // Whether summer time is in force is judged at the day's noon.
+        Ttime noon(day.GetYear(), day.GetMonth(), day.GetDay(), 12, 0, 0);
+        if (config.IsSummerTime(noon)) {
+            t -= config.GetTimeOffset();
+        }
+        break;
+    }
+    case TTimeConfig::kLocalTime:
+        t = kMaxSolarHour - e;
+        break;
+    case TTimeConfig::kAutomatic:
+        t = Meteo::IsInCategory(site.meteoDB, 3)
+                ? kMaxSolarHour - ((site.siteLongitude - 135.0) / 15.0 + e)
+                : kMaxSolarHour - e;
+        break;
+    default:
+        break;
+    }
+    while (t < 0.0) {
+        t += 24.0;
+    }
+    while (t >= 24.0) {
+        t -= 24.0;
+    }
+    return t;
+}
+
+void TCalkion::SetDay(double mean, double minimum, double maximum, const Ttime& day,
+                      const Tsetubi& site) {
+    MeanTemperature = mean;
+    MinTemperature = minimum;
+    MaxTemperature = maximum;
+    MaxTime = MaxTemperatureClockHour(day, site);
+
+    const int32_t midnight =
+        Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0).GetTotalSeconds();
+    const int m = static_cast<int>(std::floor(MaxTime * 60.0 + 0.001));
+    const int32_t peak =
+        Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0).GetTotalSeconds();
+    const int32_t noon = peak - 2 * kHour;
+
+    DayKind = kNormalDay;
+    if (AltitudeAt(site, noon) <= 0.0) {
+        DayKind = kPolarNight;
+    }
+    if (AltitudeAt(site, noon + 12 * kHour) >= 0.0) {
+        DayKind = kMidnightSun;
+    }
+    int32_t rise = noon - 12 * kHour;
+    int32_t set = noon + 12 * kHour;
+    if (DayKind == kNormalDay) {
+        for (int i = 1; i <= kSearchMinutes; ++i) {
+            rise = noon - i * 60;
+            if (AltitudeAt(site, rise) <= 0.0) {
+                break;
+            }
+        }
+        for (int j = 1; j <= kSearchMinutes; ++j) {
+            set = noon + j * 60;
+            if (AltitudeAt(site, set) <= 0.0) {
+                break;
+            }
+        }
+    }
+    Sunrise = static_cast<double>(rise - midnight) / kHour;
+    Sunset = static_cast<double>(set - midnight) / kHour;
+    PlateauHalfWidth = (Sunset - Sunrise) / 12.0 * 1.0;
+}
+
+double TCalkion::GetTemperature(const Ttime& time) const {
+    double t = time.GetHour() + time.GetMinute() / 60.0 + time.GetSecond() / 3600.0;
+    while (t < Sunrise) {
+        t += 24.0;
+    }
+    while (t >= Sunrise + 24.0) {
+        t -= 24.0;
+    }
+    if (DayKind == kPolarNight) {
+        return MeanTemperature;
+    }
+    const double s = Sunrise;
+    const double sz = Sunset;
+    const double a = MaxTime - PlateauHalfWidth;
+    const double b = MaxTime + PlateauHalfWidth;
+    const double e = s + 24.0;
+    const double tn = MinTemperature;
+    const double tx = MaxTemperature;
+    // A plateau that starts at (or before) sunrise has no rise: the maximum
+    // holds from sunrise on and then falls in one line to the next sunrise.
+    const bool noRise = !(a > s);
+    if (!noRise && t < a) {
+        return tn + (tx - tn) / (a - s) * (t - s);
+    }
+    if (t < b) {
+        return tx;
+    }
+    if (noRise || b > sz || e <= sz || DayKind == kMidnightSun) {
+        return tx + (tn - tx) * (t - b) / (e - b);
+    }
+    const double k = (tx - tn) / (a - s);
+    const double ts = tx - k * std::max(sz - b, 0.0);
+    if (t < sz) {
+        return tx + (ts - tx) * (t - b) / (sz - b);
+    }
+    return ts + (tn - ts) * (t - sz) / (e - sz);
+}

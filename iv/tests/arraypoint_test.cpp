@@ -1,0 +1,269 @@
+#include "iv/arraypoint.h"
+
+#include "core/programstate.h"
+#include "core/progress.h"
+#include "iv/singlediode.h"
+#include "iv/tests/ivdocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace IvTest;
+
+namespace {
+
+// One inverter without a document: strings of the given lengths of one
+// module, all wired, unshaded.
+TIV StringsOf(const std::vector<int>& lengths, const Tpvmodule& m) {
+    TIV iv;
+    const int longest = *std::max_element(lengths.begin(), lengths.end());
+    const int strings = static_cast<int>(lengths.size());
+    iv.InverterCount = 1;
+    iv.StringCount = strings;
+    iv.SeriesCount = longest;
+    iv.Syst.SetSize(1, strings, longest);
+    TivInv& inv = iv.Syst.Inverters[0];
+    inv.StringCount = strings;
+    inv.SeriesCount = longest;
+    for (int s = 0; s < strings; ++s) {
+        inv.Strings[s].ModuleCount = lengths[s];
+        inv.Strings[s].Module = m;
+    }
+    return iv;
+}
+
+double StringCurrent(const TSweepContext& ctx, int s) {
+    const TStringSweep& w = ctx.Strings[s];
+    const auto& x = ctx.StringJunctionVoltages[s];
+    const double vs = w.HighCount * x[0] + (w.ModuleCount - w.HighCount) * x[1];
+    return (vs - ctx.SweepVoltage) * w.SeriesConductance;
+}
+
+} // namespace
+
+TEST(ArrayPointTest, TwoLevelReduction) {
+    struct Case {
+        std::vector<double> g;
+        int n;
+        int k;
+        double high;
+        double low;
+    };
+    const std::vector<Case> cases = {
+        {{1.0, 0.2, 1.0, 1.0}, 4, 3, 1.0, 0.2},
+        {{0.3, 1.0, 0.3, 0.3}, 4, 1, 1.0, 0.3},
+        {{0.5, 0.5003, 0.5001}, 3, 3, 0.5, 0.5}, // within 0.0004: uniform
+        {{0.9, 0.6, 0.6}, 3, 1, 0.9, 0.6},
+        {{1.0, 0.7, 0.6, 0.1}, 4, 3, 0.6, 0.1}, // 3 x 0.6 beats 2 x 0.7
+        {{1.0, 0.5, 0.1}, 3, 1, 1.0, 0.1},      // a tie keeps the smaller k
+        {{0.8}, 1, 1, 0.8, 0.8},
+        {{}, 5, 5, 0.0, 0.0},
+    };
+    for (Case c : cases) {
+        const THighGroup r = ReduceToTwoLevels(c.g, c.n);
+        EXPECT_EQ(r.k, c.k) << c.n << " " << c.high;
+        EXPECT_EQ(r.high, c.high);
+        EXPECT_EQ(r.low, c.low);
+    }
+}
+
+TEST(ArrayPointTest, UniformStringIsNTimesTheModule) {
+    for (const int n : {1, 4, 12}) {
+        const Tpvmodule m = FittedModule();
+        TIV iv = StringsOf({n}, m);
+        iv.Temperature = 40.0;
+        iv.Irradiance = 0.8;
+        TivAns module;
+        ComputeModuleCurve(module, m, 0.8, 40.0, false, 1.0);
+        TSweepContext ctx;
+        bool first = true;
+        int solved = 0;
+        for (const TivDataSeries& p : module.Curve) {
+            ctx.SweepResistance = n * p.LoadResistance;
+            if (SolveArrayPoint(iv, ctx, first, false, nullptr, 0) != 0) {
+                continue;
+            }
+            first = false;
+            ++solved;
+            EXPECT_EQ(ctx.Strings[0].HighCount, n);
+            EXPECT_NEAR(ctx.SweepVoltage, n * p.Voltage, 2e-4 * n) << n << " at " << p.Voltage;
+        }
+        EXPECT_GE(solved, static_cast<int>(module.Curve.size()) - 1) << n;
+    }
+}
+
+TEST(ArrayPointTest, StringWithoutModulesCarriesNothing) {
+    const Tpvmodule m = FittedModule();
+    TIV alone = StringsOf({6}, m);
+    TIV withEmpty = StringsOf({6, 0}, m);
+    TSweepContext a;
+    TSweepContext b;
+    for (const double r : {0.5, 2.0, 4.0, 20.0}) {
+        a.SweepResistance = b.SweepResistance = r;
+        ASSERT_EQ(SolveArrayPoint(alone, a, r == 0.5, false, nullptr, 0), 0);
+        ASSERT_EQ(SolveArrayPoint(withEmpty, b, r == 0.5, false, nullptr, 0), 0);
+        EXPECT_NEAR(a.SweepVoltage, b.SweepVoltage, 1e-9);
+        EXPECT_FALSE(b.Strings[1].Active);
+    }
+}
+
+TEST(ArrayPointTest, ShadeTakesBeamOnlyAndTemperatureCanBeIgnored) {
+    const Tpvmodule m = FittedModule();
+    struct Case {
+        int density;
+        double g;
+    };
+    for (const Case c : {Case{100, 0.3}, Case{50, 0.65}, Case{0, 1.0}}) {
+        TIV iv = StringsOf({1}, m);
+        iv.ShadeDensity = c.density;
+        iv.DirectRatio = 0.7;
+        iv.UseTemperature = 0;
+        iv.Temperature = 60.0;
+        iv.Syst.At(0, 0, 0).ShadeRate = 1.0;
+        TSweepContext ctx;
+        ctx.SweepResistance = 1.0;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 0);
+        EXPECT_NEAR(ctx.StringPhotoCurrents[0][0], m.Il * c.g, 1e-12) << c.density;
+        EXPECT_EQ(ctx.Strings[0].StringTemperature, 25.0);
+        EXPECT_EQ(ctx.Strings[0].SaturationCurrentT, m.Io);
+    }
+}
+
+TEST(ArrayPointTest, TemperatureExponentIsTestedOnlyWhenUsed) {
+    TIV iv = StringsOf({3}, FittedModule());
+    iv.Temperature = 25.0 + 301.0 / 0.09672;
+    TSweepContext ctx;
+    ctx.SweepResistance = 1.0;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 1);
+    EXPECT_FALSE(ctx.Strings[0].Active);
+    iv.UseTemperature = 0;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 0);
+    EXPECT_EQ(ctx.Strings[0].StringTemperature, 25.0);
+}
+
+TEST(ArrayPointTest, BlockingDiodeStopsTheReverseCurrentOfALowerString) {
+    const Tpvmodule m = FittedModule();
+    const double r = 1000.0; // near open circuit
+    double voltage[2] = {};
+    for (const int blocking : {0, 1}) {
+        TIV iv = StringsOf({10, 5}, m);
+        iv.UseBlockingDiode = blocking;
+        TSweepContext ctx;
+        ctx.SweepResistance = r;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 0) << blocking;
+        voltage[blocking] = ctx.SweepVoltage;
+        const double high = StringCurrent(ctx, 0);
+        const double low = StringCurrent(ctx, 1);
+        EXPECT_LT(low, 0.0) << blocking; // the lower string would take current
+        const double load = blocking ? high : high + low;
+        // The blocked string stays in the Newton derivatives, so that point
+        // converges slowly and stops near, not at, the load equation.
+        EXPECT_NEAR(load, ctx.SweepVoltage / r, blocking ? 0.02 * load : 1e-6) << blocking;
+    }
+    EXPECT_GT(voltage[1], voltage[0] + 1.0);
+}
+
+TEST(ArrayPointTest, InverterOutsideTheTreeAndMissingDocument) {
+    TIV iv = StringsOf({3}, FittedModule());
+    TSweepContext ctx;
+    ctx.SweepResistance = 1.0;
+    ctx.SweepVoltage = 7.0;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 1), 0);
+    EXPECT_EQ(ctx.SweepVoltage, 7.0);
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, true, nullptr, 0), 1);
+    Tkage empty;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, true, &empty, 0), 1);
+    EXPECT_EQ(ctx.SweepVoltage, 7.0);
+}
+
+TEST(ArrayPointTest, InvertBlockWithScalingAndSingular) {
+    TBlock2x2 m = {{{4.0, 7.0}, {2.0, 6.0}}};
+    ASSERT_TRUE(InvertBlock2x2(m));
+    EXPECT_NEAR(m[0][0], 0.6, 1e-15);
+    EXPECT_NEAR(m[0][1], -0.7, 1e-15);
+    EXPECT_NEAR(m[1][0], -0.2, 1e-15);
+    EXPECT_NEAR(m[1][1], 0.4, 1e-15);
+    // Entries beyond 1e150 whose plain determinant would overflow.
+    TBlock2x2 big = {{{3e200, 1e200}, {1e200, 2e200}}};
+    ASSERT_TRUE(InvertBlock2x2(big));
+    EXPECT_NEAR(big[0][0] * 3e200 + big[0][1] * 1e200, 1.0, 1e-12);
+    EXPECT_NEAR(big[1][0] * 3e200 + big[1][1] * 1e200, 0.0, 1e-12);
+    TBlock2x2 singular = {{{1.0, 2.0}, {2.0, 4.0}}};
+    const TBlock2x2 before = singular;
+    EXPECT_FALSE(InvertBlock2x2(singular));
+    EXPECT_EQ(singular, before);
+}
+
+TEST(ArrayPointTest, SingularBlockFailsThePointAndIsReportedOnce) {
+    Tpvmodule m = FittedModule();
+    // No series or shunt conductance, and a low group whose diode current
+    // underflows to 0: the shaded string's block has determinant 0.
+    m.Io = 1e-200;
+    m.Rs = std::numeric_limits<double>::infinity();
+    m.Rp = std::numeric_limits<double>::infinity();
+    TIV iv = StringsOf({4}, m);
+    iv.UseBypassDiode = 0;
+    iv.Syst.At(0, 0, 3).ShadeRate = 1.0;
+    TRecordingSink sink;
+    Progress::ClearAbort();
+    TSweepContext ctx;
+    ctx.SweepResistance = 1.0;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 1);
+    EXPECT_TRUE(ProgramState().Abort);
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, false, false, nullptr, 0), 1);
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0], "計算エラー");
+    Progress::ClearAbort();
+}
+
+TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
+    const Tpvmodule m = FittedModule();
+    TIV iv = StringsOf({4, 4}, m);
+    iv.Syst.Inverters[0].MpptKind = StringMppt;
+    TSweepContext ctx;
+    double previous = 0.0;
+    bool first = true;
+    for (double r = 0.5; r < 40.0; r *= 1.05) {
+        ctx.SweepResistance = r;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, first, false, nullptr, 0), 0);
+        first = false;
+        const TStringSweep& w = ctx.Strings[0];
+        EXPECT_EQ(w.RecentPowers.y, previous);
+        previous = w.RecentPowers.z;
+        // Unshaded strings: each module at the string current.
+        const double i = StringCurrent(ctx, 0);
+        EXPECT_NEAR(w.RecentPowers.z, i * (ctx.SweepVoltage),
+                    1e-3 * std::max(1.0, w.RecentPowers.z));
+        EXPECT_NEAR(ctx.StringPowerSum, 2.0 * w.RecentPowers.z, 1e-9 * std::max(1.0, previous));
+    }
+    TivAns module;
+    ComputeModuleCurve(module, m, 1.0, 25.0, false, 1.0);
+    EXPECT_NEAR(ctx.Strings[0].MaxPower, 4.0 * module.Pmax, 0.02 * 4.0 * module.Pmax);
+    EXPECT_GT(ctx.Strings[0].MaxPowerVoltage, 0.0);
+}
+
+TEST(ArrayPointTest, OneMakersModulesUseTheReducedLaws) {
+    Tkage document; // given, not used for the light
+    for (const char* maker : {"キャノン", "キャノン ", "maker"}) {
+        Tpvmodule m = FittedModule();
+        m.Maker = maker;
+        TIV iv = StringsOf({2}, m);
+        iv.Temperature = 45.0;
+        iv.Irradiance = 0.6;
+        iv.ShuntFactor = 0.5;
+        TSweepContext ctx;
+        ctx.SweepResistance = 2.0;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, &document, 0), 0) << maker;
+        const bool reduced = std::string(maker) == "キャノン";
+        const double e = 20.0 * 0.09672;
+        const TStringSweep& w = ctx.Strings[0];
+        EXPECT_DOUBLE_EQ(w.SaturationCurrentT, m.Io * std::exp(reduced ? 0.7 * e : e)) << maker;
+        EXPECT_DOUBLE_EQ(ctx.StringPhotoCurrents[0][0],
+                         m.Il * (1.0 + 20.0 * 0.00051029 * (reduced ? 0.6 : 1.0)) * 0.6)
+            << maker;
+        const double gsh = reduced ? (1.0 - 0.4 * 0.5) / m.Rp : Diode::ShuntConductance(m, 0.6);
+        EXPECT_DOUBLE_EQ(w.ShuntConductance[0], gsh) << maker;
+    }
+}
