@@ -87,36 +87,42 @@ void TCadObjectButtai::SetIsOwnColor(bool own) {
 }
 
 void TCadObjectButtai::PublishCommon(int rows) {
-    PublishString("Name", [this] { return GetName(); },
-                  [this](const std::string& v) { SetName(v); });
-    PublishFloat("X", [this] { return GetX(); }, [this](double v) { SetX(v); });
-    PublishFloat("Y", [this] { return GetY(); }, [this](double v) { SetY(v); });
+    PublishString(
+        "Name", [this] { return GetName(); }, [this](const std::string& v) { SetName(v); });
+    PublishFloat(
+        "X", [this] { return GetX(); }, [this](double v) { SetX(v); });
+    PublishFloat(
+        "Y", [this] { return GetY(); }, [this](double v) { SetY(v); });
     if (rows & kRowZ) {
-        PublishFloat("Z", [this] { return GetZ(); }, [this](double v) { SetZ(v); });
+        PublishFloat(
+            "Z", [this] { return GetZ(); }, [this](double v) { SetZ(v); });
     }
-    PublishBool("NameVisible", [this] { return GetNameVisible(); },
-                [this](bool v) { SetNameVisible(v); });
-    PublishBool("IsOwnColor", [this] { return GetIsOwnColor(); },
-                [this](bool v) { SetIsOwnColor(v); });
+    PublishBool(
+        "NameVisible", [this] { return GetNameVisible(); }, [this](bool v) { SetNameVisible(v); });
+    PublishBool(
+        "IsOwnColor", [this] { return GetIsOwnColor(); }, [this](bool v) { SetIsOwnColor(v); });
     if (rows & kRowReflection) {
-        PublishBool("ReflectionCheckEnabled", [this] { return GetReflectionCheckEnabled(); },
-                    [this](bool v) { SetReflectionCheckEnabled(v); });
+        PublishBool(
+            "ReflectionCheckEnabled", [this] { return GetReflectionCheckEnabled(); },
+            [this](bool v) { SetReflectionCheckEnabled(v); });
     }
 }
 
 void TCadObjectButtai::PublishOwnColor(const std::string& name, TColor& colour) {
-    PublishColor(name, [&colour] { return colour; },
-                 [this, &colour](TColor v) {
-                     colour = v;
-                     copy_->IsOwnColor = true;
-                 });
+    PublishColor(
+        name, [&colour] { return colour; },
+        [this, &colour](TColor v) {
+            colour = v;
+            copy_->IsOwnColor = true;
+        });
 }
 
 void TCadObjectButtai::PublishDirection(bool negated) {
     const double sign = negated ? -1.0 : 1.0;
     // + 0.0: a stored 0 is shown as 0, not as -0.
-    PublishFloat("Direction", [this, sign] { return sign * copy_->GetDirection() + 0.0; },
-                 [this, sign](double v) { copy_->SetDirection(sign * v); });
+    PublishFloat(
+        "Direction", [this, sign] { return sign * copy_->GetDirection() + 0.0; },
+        [this, sign](double v) { copy_->SetDirection(sign * v); });
 }
 
 } // namespace CadInspector

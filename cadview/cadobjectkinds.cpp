@@ -32,11 +32,14 @@ TCadObjectBuild::TCadObjectBuild(const Tbuild& object, int index)
     auto& b = static_cast<Tbuild&>(*GetButtai());
     PublishCommon(kAllCommonRows);
     PublishDirection(true);
-    PublishFloat("Height", [&b] { return b.Height; }, [&b](double v) { b.SetHeight(v); });
-    PublishBool("ParapetChecked", [&b] { return b.ParapetChecked; },
-                [&b](bool v) { b.ParapetChecked = v; });
-    PublishFloat("ParapetHeight", [&b] { return b.ParapetHeight; },
-                 [&b](double v) { b.SetParapetHeight(v); });
+    PublishFloat(
+        "Height", [&b] { return b.Height; }, [&b](double v) { b.SetHeight(v); });
+    PublishBool(
+        "ParapetChecked", [&b] { return b.ParapetChecked; },
+        [&b](bool v) { b.ParapetChecked = v; });
+    PublishFloat(
+        "ParapetHeight", [&b] { return b.ParapetHeight; },
+        [&b](double v) { b.SetParapetHeight(v); });
     PublishOwnColor("ColorMain", b.ColorMain);
     PublishOwnColor("ColorMainShade", b.ColorMainShade);
     PublishOwnColor("ColorSub", b.ColorSub);
@@ -47,24 +50,28 @@ TCadObjectPoly::TCadObjectPoly(const Tpolyhedron& object, int index)
     : TCadObjectButtai(std::make_unique<Tpolyhedron>(object), index) {
     auto& p = static_cast<Tpolyhedron&>(*GetButtai());
     PublishCommon(kAllCommonRows);
-    PublishFloat("CenterHeight", [&p] { return p.GetCenterHeight(); },
-                 [&p](double v) {
-                     if (!p.BaseFixChecked) {
-                         p.SetCenterHeight(v);
-                     }
-                 });
-    PublishBool("BaseFixChecked", [&p] { return p.BaseFixChecked; },
-                [&p](bool v) { p.BaseFixChecked = v; });
+    PublishFloat(
+        "CenterHeight", [&p] { return p.GetCenterHeight(); },
+        [&p](double v) {
+            if (!p.BaseFixChecked) {
+                p.SetCenterHeight(v);
+            }
+        });
+    PublishBool(
+        "BaseFixChecked", [&p] { return p.BaseFixChecked; },
+        [&p](bool v) { p.BaseFixChecked = v; });
     PublishDirection(false);
-    PublishFloat("Radius", [&p] { return p.Radius; }, [&p](double v) { p.SetRadius(v); });
-    PublishEnum("PolyPattern", "TPolyPattern",
-                {"PTN_4", "PTN_6", "PTN_8", "PTN_12", "PTN_20", "PTN_SOCCER", "PTN_GLOBE"},
-                [&p] { return static_cast<int64_t>(p.PolyPattern); },
-                [&p](int64_t v) {
-                    if (v >= PTN_4 && v <= PTN_GLOBE) {
-                        p.PolyPattern = static_cast<TPolyPattern>(v);
-                    }
-                });
+    PublishFloat(
+        "Radius", [&p] { return p.Radius; }, [&p](double v) { p.SetRadius(v); });
+    PublishEnum(
+        "PolyPattern", "TPolyPattern",
+        {"PTN_4", "PTN_6", "PTN_8", "PTN_12", "PTN_20", "PTN_SOCCER", "PTN_GLOBE"},
+        [&p] { return static_cast<int64_t>(p.PolyPattern); },
+        [&p](int64_t v) {
+            if (v >= PTN_4 && v <= PTN_GLOBE) {
+                p.PolyPattern = static_cast<TPolyPattern>(v);
+            }
+        });
     PublishOwnColor("ColorMain", p.ColorMain);
     PublishOwnColor("ColorMainShade", p.ColorMainShade);
 }
@@ -91,19 +98,23 @@ TCadObjectTetto::TCadObjectTetto(const Ttetto& object, int index)
     auto& t = static_cast<Ttetto&>(*GetButtai());
     PublishCommon(kAllCommonRows);
     PublishDirection(true);
-    PublishInteger("Kakusu", [&t] { return static_cast<int64_t>(t.Kakusu); },
-                   [&t](int64_t v) { t.SetKakusu(KindCount(v)); });
-    PublishEnum("TettoShape", "TTettoShape", {"tsSUI", "tsCHU", "tsDAI"},
-                [&t] { return static_cast<int64_t>(t.TettoShape); },
-                [&t](int64_t v) {
-                    if (v >= tsSUI && v <= tsDAI) {
-                        t.TettoShape = static_cast<TTettoShape>(v);
-                    }
-                });
-    PublishFloat("Height", [&t] { return t.Height; }, [&t](double v) { t.SetHeight(v); });
-    PublishFloat("Radius", [&t] { return t.Radius; }, [&t](double v) { t.SetRadius(v); });
-    PublishFloat("UpperRadius", [&t] { return t.UpperRadius; },
-                 [&t](double v) { t.SetUpperRadius(v); });
+    PublishInteger(
+        "Kakusu", [&t] { return static_cast<int64_t>(t.Kakusu); },
+        [&t](int64_t v) { t.SetKakusu(KindCount(v)); });
+    PublishEnum(
+        "TettoShape", "TTettoShape", {"tsSUI", "tsCHU", "tsDAI"},
+        [&t] { return static_cast<int64_t>(t.TettoShape); },
+        [&t](int64_t v) {
+            if (v >= tsSUI && v <= tsDAI) {
+                t.TettoShape = static_cast<TTettoShape>(v);
+            }
+        });
+    PublishFloat(
+        "Height", [&t] { return t.Height; }, [&t](double v) { t.SetHeight(v); });
+    PublishFloat(
+        "Radius", [&t] { return t.Radius; }, [&t](double v) { t.SetRadius(v); });
+    PublishFloat(
+        "UpperRadius", [&t] { return t.UpperRadius; }, [&t](double v) { t.SetUpperRadius(v); });
     PublishOwnColor("ColorMain", t.ColorMain);
     PublishOwnColor("ColorMainShade", t.ColorMainShade);
 }
@@ -112,18 +123,20 @@ TCadObjectTree::TCadObjectTree(const TTree& object, int index)
     : TCadObjectButtai(std::make_unique<TTree>(object), index) {
     auto& t = static_cast<TTree&>(*GetButtai());
     PublishCommon(kAllCommonRows);
-    PublishFloat("TreeHeight", [&t] { return t.TreeHeight; },
-                 [&t](double v) { t.SetTreeHeight(v); });
-    PublishFloat("TrunkRadius", [&t] { return t.TrunkRadius; },
-                 [&t](double v) { t.SetTrunkRadius(v); });
-    PublishInteger("Kakusu", [&t] { return static_cast<int64_t>(t.Kakusu); },
-                   [&t](int64_t v) { t.SetKakusu(KindCount(v)); });
-    PublishInteger("ShedRate", [&t] { return static_cast<int64_t>(t.ShedRate); },
-                   [&t](int64_t v) {
-                       if (v >= 0 && v <= 100) {
-                           t.SetShedRate(static_cast<int32_t>(v));
-                       }
-                   });
+    PublishFloat(
+        "TreeHeight", [&t] { return t.TreeHeight; }, [&t](double v) { t.SetTreeHeight(v); });
+    PublishFloat(
+        "TrunkRadius", [&t] { return t.TrunkRadius; }, [&t](double v) { t.SetTrunkRadius(v); });
+    PublishInteger(
+        "Kakusu", [&t] { return static_cast<int64_t>(t.Kakusu); },
+        [&t](int64_t v) { t.SetKakusu(KindCount(v)); });
+    PublishInteger(
+        "ShedRate", [&t] { return static_cast<int64_t>(t.ShedRate); },
+        [&t](int64_t v) {
+            if (v >= 0 && v <= 100) {
+                t.SetShedRate(static_cast<int32_t>(v));
+            }
+        });
     PublishOwnColor("ColorMain", t.ColorMain);
     PublishOwnColor("ColorMainShade", t.ColorMainShade);
     PublishOwnColor("ColorSub", t.ColorSub);

@@ -25,9 +25,8 @@ bool IsUsableInterval(double interval) {
 
 std::pair<TPoint2, TPoint2> GetVisibleWorldRect(const TCadDrawer& drawer) {
     const TRect& r = drawer.GetRect();
-    const TPoint2 corners[4] = {
-        TPoint2(r.left, r.top), TPoint2(r.left, r.bottom), TPoint2(r.right, r.top),
-        TPoint2(r.right, r.bottom)};
+    const TPoint2 corners[4] = {TPoint2(r.left, r.top), TPoint2(r.left, r.bottom),
+                                TPoint2(r.right, r.top), TPoint2(r.right, r.bottom)};
     TPoint2 lowest(0.0, 0.0);
     TPoint2 highest(0.0, 0.0);
     for (int i = 0; i < 4; ++i) {
@@ -96,10 +95,9 @@ void DrawSnapPoints(const std::vector<double>& xs, const std::vector<double>& ys
     for (std::size_t i = 0; i < xs.size(); i += static_cast<std::size_t>(stepX)) {
         for (std::size_t j = 0; j < ys.size(); j += static_cast<std::size_t>(stepY)) {
             const TPoint2 p = drawer.WorldToScreen(TPoint3(xs[i], ys[j], 0.0));
-            canvas->Ellipse(static_cast<int>(p.x - kSnapPointRadius),
-                            static_cast<int>(p.y - kSnapPointRadius),
-                            static_cast<int>(p.x + kSnapPointRadius),
-                            static_cast<int>(p.y + kSnapPointRadius));
+            canvas->Ellipse(
+                static_cast<int>(p.x - kSnapPointRadius), static_cast<int>(p.y - kSnapPointRadius),
+                static_cast<int>(p.x + kSnapPointRadius), static_cast<int>(p.y + kSnapPointRadius));
         }
     }
 }

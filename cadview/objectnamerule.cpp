@@ -1,11 +1,11 @@
 #include "cadview/objectnamerule.h"
 
-TObjectNameRule::TObjectNameRule(const std::string& currentName, int start,
-                                 const std::string& base, const std::vector<std::string>& names)
+TObjectNameRule::TObjectNameRule(const std::string& currentName, int start, const std::string& base,
+                                 const std::vector<std::string>& names)
     : maker_(std::in_place, names, base, start), entryName_(currentName) {}
 
-TObjectNameRule::TObjectNameRule(const std::string& currentName, int start,
-                                 const std::string& base, const std::vector<Tbuttai*>& objects)
+TObjectNameRule::TObjectNameRule(const std::string& currentName, int start, const std::string& base,
+                                 const std::vector<Tbuttai*>& objects)
     : maker_(std::in_place, objects, base, start), entryName_(currentName) {}
 
 std::string TObjectNameRule::GetInitialText() const {

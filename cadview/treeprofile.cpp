@@ -42,8 +42,7 @@ TPoint TTreeProfile::ModelToPixel(float offset, float height) {
     FixSpans();
     const float scaleX =
         static_cast<float>((client_.right - client_.left - Margin) / HorizontalSpan);
-    const float scaleY =
-        static_cast<float>((client_.bottom - client_.top - Margin) / VerticalSpan);
+    const float scaleY = static_cast<float>((client_.bottom - client_.top - Margin) / VerticalSpan);
     const float x = static_cast<float>(CentreX()) + scaleX * offset;
     const float y = static_cast<float>(BottomY()) - scaleY * height;
     return TPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)};

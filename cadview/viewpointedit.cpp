@@ -61,9 +61,8 @@ TViewpointEdit::TViewpointEdit(Tkage& document) : document_(document) {
 
     const auto& items = Translation::TransString().GetVesmiraIni()->Items;
     const TKindEntry candidates[] = {
-        {CAD_PANEL, items.Array},     {CAD_HOUSE, items.House},
-        {CAD_BUILDING, items.Building}, {CAD_TETTO, items.Tetto},
-        {CAD_FREE, items.Free},       {CAD_POLYHEDRON, items.Poly},
+        {CAD_PANEL, items.Array}, {CAD_HOUSE, items.House}, {CAD_BUILDING, items.Building},
+        {CAD_TETTO, items.Tetto}, {CAD_FREE, items.Free},   {CAD_POLYHEDRON, items.Poly},
         {CAD_TREE, items.Tree},
     };
     for (const TKindEntry& entry : candidates) {

@@ -198,8 +198,9 @@ int Tkage::EditSite(int index) {
         return Unavailable();
     }
     TSiteDialogArgs args{*this, index};
-    return RunObjectDialog([&] { return Dialogs.SiteDialog(args); },
-                           MakeEditStepName(Translation::TransString().GetVesmiraIni()->Items.Site));
+    return RunObjectDialog(
+        [&] { return Dialogs.SiteDialog(args); },
+        MakeEditStepName(Translation::TransString().GetVesmiraIni()->Items.Site));
 }
 
 int Tkage::EditAzimuth() {

@@ -72,9 +72,9 @@ TEST_F(CadObjects, FactoryPicksTheAdapterOfTheKind) {
     const struct {
         const Tbuttai* object;
         const char* className;
-    } cases[] = {{&panel, "TCadObjectPanel"},   {&build, "TCadObjectBuild"},
-                 {&tower, "TCadObjectTetto"},   {&poly, "TCadObjectPoly"},
-                 {&tree, "TCadObjectTree"},     {&skyline, "TCadObjectSkyline"},
+    } cases[] = {{&panel, "TCadObjectPanel"},    {&build, "TCadObjectBuild"},
+                 {&tower, "TCadObjectTetto"},    {&poly, "TCadObjectPoly"},
+                 {&tree, "TCadObjectTree"},      {&skyline, "TCadObjectSkyline"},
                  {&section, "TCadObjectSection"}};
     for (const auto& c : cases) {
         const auto adapter = CreateCadObject(c.object, 7);
@@ -97,8 +97,8 @@ TEST_F(CadObjects, RowsInDeclarationOrderCommonFirst) {
                                         "ParapetChecked", "ParapetHeight", "ColorMain",
                                         "ColorMainShade", "ColorSub", "ColorSubShade"}));
     EXPECT_EQ(RowNames(*CreateCadObject(&section, 0)),
-              (std::vector<std::string>{"Name", "X", "Y", "NameVisible", "IsOwnColor",
-                                        "ColorMain", "Direction"}));
+              (std::vector<std::string>{"Name", "X", "Y", "NameVisible", "IsOwnColor", "ColorMain",
+                                        "Direction"}));
     EXPECT_EQ(RowNames(*CreateCadObject(&skyline, 0)),
               (std::vector<std::string>{"Name", "X", "Y", "Z", "NameVisible", "IsOwnColor",
                                         "ColorMain"}));
@@ -148,74 +148,106 @@ TEST_F(CadObjects, EditsReachTheCopyAsTheObjectDialogWould) {
         return static_cast<const Tpanel&>(b);
     };
     const std::vector<TEditCase> cases = {
-        {"25 ASCII letters keep 20", Make<Ttetto>(), {{"Name", Repeat("a", 25)}},
+        {"25 ASCII letters keep 20",
+         Make<Ttetto>(),
+         {{"Name", Repeat("a", 25)}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Name, Repeat("a", 20)); }},
-        {"12 double-byte keep 10", Make<Ttetto>(), {{"Name", Repeat("木", 12)}},
+        {"12 double-byte keep 10",
+         Make<Ttetto>(),
+         {{"Name", Repeat("木", 12)}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Name, Repeat("木", 10)); }},
-        {"a straddling character is dropped whole", Make<Ttetto>(),
+        {"a straddling character is dropped whole",
+         Make<Ttetto>(),
          {{"Name", Repeat("a", 19) + "木"}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Name, Repeat("a", 19)); }},
-        {"tree Z -3 stores 0", Make<TTree>(), {{"Z", -3.0}},
+        {"tree Z -3 stores 0",
+         Make<TTree>(),
+         {{"Z", -3.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Z, 0.0); }},
-        {"Y is shown and taken plain", Make<TTree>(), {{"X", 2.0}, {"Y", 5.0}},
+        {"Y is shown and taken plain",
+         Make<TTree>(),
+         {{"X", 2.0}, {"Y", 5.0}},
          [](const Tbuttai& b, const TCadObjectButtai& a) {
              EXPECT_EQ(b.X, 2.0);
              EXPECT_EQ(b.Y, -5.0);
              EXPECT_EQ(std::get<double>(Read(a, "Y")), 5.0);
          }},
-        {"building Direction 30 stores -30", Make<Tbuild>(), {{"Direction", 30.0}},
+        {"building Direction 30 stores -30",
+         Make<Tbuild>(),
+         {{"Direction", 30.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Direction, -30.0); }},
-        {"building Direction 1500 ignored", Make<Tbuild>(), {{"Direction", 30.0}, {"Direction", 1500.0}},
+        {"building Direction 1500 ignored",
+         Make<Tbuild>(),
+         {{"Direction", 30.0}, {"Direction", 1500.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Direction, -30.0); }},
-        {"building Direction 400 stores -40", Make<Tbuild>(), {{"Direction", 400.0}},
+        {"building Direction 400 stores -40",
+         Make<Tbuild>(),
+         {{"Direction", 400.0}},
          [](const Tbuttai& b, const TCadObjectButtai& a) {
              EXPECT_EQ(b.Direction, -40.0);
              EXPECT_EQ(std::get<double>(Read(a, "Direction")), 40.0);
          }},
-        {"section and tower directions are negated", Make<Cad::TSection>(), {{"Direction", 15.0}},
+        {"section and tower directions are negated",
+         Make<Cad::TSection>(),
+         {{"Direction", 15.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Direction, -15.0); }},
-        {"polyhedron direction as stored", Make<Tpolyhedron>(), {{"Direction", 15.0}},
+        {"polyhedron direction as stored",
+         Make<Tpolyhedron>(),
+         {{"Direction", 15.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Direction, 15.0); }},
-        {"PV array direction as stored", Make<Tpanel>(), {{"Direction", -25.0}},
+        {"PV array direction as stored",
+         Make<Tpanel>(),
+         {{"Direction", -25.0}},
          [](const Tbuttai& b, const TCadObjectButtai&) { EXPECT_EQ(b.Direction, -25.0); }},
-        {"colour setters set the own-colour flag", Make<Tbuild>(), {{"ColorSub", int64_t{0x123456}}},
+        {"colour setters set the own-colour flag",
+         Make<Tbuild>(),
+         {{"ColorSub", int64_t{0x123456}}},
          [](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(static_cast<const Tbuild&>(b).ColorSub, 0x123456u);
              EXPECT_TRUE(b.IsOwnColor);
          }},
-        {"30 per row with 20 rows leave 13", Make<Tpanel>(RectanglePanel),
+        {"30 per row with 20 rows leave 13",
+         Make<Tpanel>(RectanglePanel),
          {{"ModuleNumberHorizontal", int64_t{30}}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(panelOf(b).ModuleNumberHorizontal, 30);
              EXPECT_EQ(panelOf(b).ModuleNumberVertical, 13);
          }},
-        {"counts of 0 or less and above 400 ignored", Make<Tpanel>(RectanglePanel),
-         {{"ModuleNumberHorizontal", int64_t{0}}, {"ModuleNumberHorizontal", int64_t{401}},
+        {"counts of 0 or less and above 400 ignored",
+         Make<Tpanel>(RectanglePanel),
+         {{"ModuleNumberHorizontal", int64_t{0}},
+          {"ModuleNumberHorizontal", int64_t{401}},
           {"ModuleNumberVertical", int64_t{-2}}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(panelOf(b).ModuleNumberHorizontal, 4);
              EXPECT_EQ(panelOf(b).ModuleNumberVertical, 20);
          }},
-        {"free rows refused, rhombus limits rows to 40", Make<Tpanel>(RectanglePanel),
-         {{"ModuleNumberHorizontal", int64_t{2}}, {"ModuleNumberVertical", int64_t{100}},
-          {"ArrayShape", int64_t{PANEL_NINI}}, {"ArrayShape", int64_t{PANEL_HISI}}},
+        {"free rows refused, rhombus limits rows to 40",
+         Make<Tpanel>(RectanglePanel),
+         {{"ModuleNumberHorizontal", int64_t{2}},
+          {"ModuleNumberVertical", int64_t{100}},
+          {"ArrayShape", int64_t{PANEL_NINI}},
+          {"ArrayShape", int64_t{PANEL_HISI}}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(panelOf(b).ArrayShape, PANEL_HISI);
              EXPECT_EQ(panelOf(b).ModuleNumberVertical, 40);
          }},
-        {"RhombusDifference 1.3 gives 3 half-steps", Make<Tpanel>(RectanglePanel),
+        {"RhombusDifference 1.3 gives 3 half-steps",
+         Make<Tpanel>(RectanglePanel),
          {{"RhombusDifference", 1.3}},
          [&](const Tbuttai& b, const TCadObjectButtai& a) {
              EXPECT_EQ(panelOf(b).RhombusDifference, 3);
              EXPECT_EQ(std::get<double>(Read(a, "RhombusDifference")), 1.5);
          }},
-        {"PitchHorizontal in mm, 0 to 10 m taken", Make<Tpanel>(RectanglePanel),
+        {"PitchHorizontal in mm, 0 to 10 m taken",
+         Make<Tpanel>(RectanglePanel),
          {{"PitchHorizontal", 20.0}, {"PitchHorizontal", 12000.0}},
          [&](const Tbuttai& b, const TCadObjectButtai& a) {
              EXPECT_DOUBLE_EQ(panelOf(b).PitchHorizontal, 0.02);
              EXPECT_DOUBLE_EQ(std::get<double>(Read(a, "PitchHorizontal")), 20.0);
          }},
-        {"the arch blocks tracking", Make<Tpanel>(RectanglePanel),
+        {"the arch blocks tracking",
+         Make<Tpanel>(RectanglePanel),
          {{"ArchChecked", true}, {"TrackingType", int64_t{PANEL_TUIBI_BOTH}}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_TRUE(panelOf(b).ArchChecked);
@@ -223,28 +255,35 @@ TEST_F(CadObjects, EditsReachTheCopyAsTheObjectDialogWould) {
          }},
         {"the arch can be switched off again, then tracking is open",
          Make<Tpanel>(RectanglePanel),
-         {{"ArchChecked", true}, {"ArchChecked", false}, {"TrackingType", int64_t{PANEL_TUIBI_BOTH}}},
+         {{"ArchChecked", true},
+          {"ArchChecked", false},
+          {"TrackingType", int64_t{PANEL_TUIBI_BOTH}}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(panelOf(b).TrackingType, PANEL_TUIBI_BOTH);
              // Turning about its middle needs half the depth of 20 rows below it.
              EXPECT_NEAR(b.Z, 8.0, 1e-9);
          }},
-        {"relative angles only with the tilt extension", Make<Tpanel>(RectanglePanel),
+        {"relative angles only with the tilt extension",
+         Make<Tpanel>(RectanglePanel),
          {{"RelativeTilt", 10.0}, {"TiltExtension", true}, {"RelativeDirection", 20.0}},
          [&](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(panelOf(b).RelativeTilt, 0.0);
              EXPECT_EQ(panelOf(b).RelativeDirection, 20.0);
          }},
-        {"tower Kakusu 2 and 11 ignored", Make<Ttetto>([](Ttetto& t) { t.Kakusu = 5; }),
+        {"tower Kakusu 2 and 11 ignored",
+         Make<Ttetto>([](Ttetto& t) { t.Kakusu = 5; }),
          {{"Kakusu", int64_t{2}}, {"Kakusu", int64_t{11}}, {"Kakusu", int64_t{-1}}},
          [](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(static_cast<const Ttetto&>(b).Kakusu, 5u);
          }},
-        {"tree ShedRate 101 ignored", Make<TTree>(), {{"ShedRate", int64_t{40}}, {"ShedRate", int64_t{101}}},
+        {"tree ShedRate 101 ignored",
+         Make<TTree>(),
+         {{"ShedRate", int64_t{40}}, {"ShedRate", int64_t{101}}},
          [](const Tbuttai& b, const TCadObjectButtai&) {
              EXPECT_EQ(static_cast<const TTree&>(b).ShedRate, 40);
          }},
-        {"polyhedron centre height is fixed with the base", Make<Tpolyhedron>([](Tpolyhedron& p) {
+        {"polyhedron centre height is fixed with the base",
+         Make<Tpolyhedron>([](Tpolyhedron& p) {
              p.Radius = 2.0;
              p.BaseFixChecked = true;
          }),

@@ -60,7 +60,8 @@ TEST_F(IntervalSnapDrawing, DefaultsDrawTheVisibleGridWithTheBaseLinesTwice) {
         xs.insert(p.first);
         ys.insert(p.second);
         // A point on a base line is in both lists of that axis.
-        EXPECT_EQ(count, (p.first == 0 ? 2 : 1) * (p.second == 0 ? 2 : 1)) << p.first << "," << p.second;
+        EXPECT_EQ(count, (p.first == 0 ? 2 : 1) * (p.second == 0 ? 2 : 1))
+            << p.first << "," << p.second;
     }
     EXPECT_EQ(xs, (std::set<long>{-40, -20, 0, 20, 40}));
     EXPECT_EQ(ys, (std::set<long>{-20, 0, 20}));
@@ -155,8 +156,8 @@ TEST(IntervalSnapRecord, OnlyTheFlagSwitchesOffAndKeepsTheRest) {
 }
 
 TEST(IntervalSnapRecord, AnIntervalThatIsNotPositiveIsRefused) {
-    for (const auto& [x, y] : {std::pair{0.0, 20.0}, std::pair{20.0, -1.0},
-                              std::pair{std::nan(""), 5.0}}) {
+    for (const auto& [x, y] :
+         {std::pair{0.0, 20.0}, std::pair{20.0, -1.0}, std::pair{std::nan(""), 5.0}}) {
         TScratchFile file;
         Fill(file, Section(3, F64(1.0) + F64(2.0)) + Section(4, F64(x) + F64(y)) + EndSection());
         TIntervalSnapInfo s;

@@ -75,9 +75,9 @@ TEST_F(ObjectNameRule, AcceptsWhatTheDialogLetsThrough) {
     } cases[] = {
         {&plain, "", true},
         {&plain, Repeat("x", 40), true},
-        {&own, "Oak", true},        // the caller's own name
-        {&own, "Tree-001", false},  // someone else's
-        {&own, "oak", true},        // case counts
+        {&own, "Oak", true},       // the caller's own name
+        {&own, "Tree-001", false}, // someone else's
+        {&own, "oak", true},       // case counts
         {&fresh, "Oak", false},
         {&fresh, "Tree-002", true}, // the proposal
         {&fresh, "   ", false},

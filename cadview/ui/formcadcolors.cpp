@@ -143,8 +143,7 @@ void TColor_Select_CAD_frm::FormShow() {
 
 void TColor_Select_CAD_frm::ShowSwatches() {
     for (int i = 0; i < kRows; ++i) {
-        SetEditColor(Swatches[static_cast<std::size_t>(i)],
-                     Cad::Colors::GetRowColor(working_, i));
+        SetEditColor(Swatches[static_cast<std::size_t>(i)], Cad::Colors::GetRowColor(working_, i));
     }
 }
 

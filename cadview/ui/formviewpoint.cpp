@@ -157,8 +157,8 @@ TZuzi_Siten_frm::TZuzi_Siten_frm(QWidget* owner, Tkage& document) : QDialog(owne
 
     edit_ = std::make_unique<TViewpointEdit>(document);
 
-    const QPixmap picture(QString::fromStdString(
-        Platform::Files::NativePath(ProgramFolder() + "\\Images\\cad.bmp")));
+    const QPixmap picture(
+        QString::fromStdString(Platform::Files::NativePath(ProgramFolder() + "\\Images\\cad.bmp")));
     if (!picture.isNull()) {
         View_Img->setPixmap(picture.scaled(View_Img->size(), Qt::KeepAspectRatio));
     }
@@ -237,8 +237,7 @@ void TZuzi_Siten_frm::LEdt_XChange(TLabeledEdit* edit) {
 }
 
 void TZuzi_Siten_frm::Edt_ScaleChange() {
-    SetEditValidColor(Edt_Scale,
-                      TViewpointEdit::IsValidScaleText(Edt_Scale->text().toStdString()));
+    SetEditValidColor(Edt_Scale, TViewpointEdit::IsValidScaleText(Edt_Scale->text().toStdString()));
 }
 
 void TZuzi_Siten_frm::Obj_type_CBChange() {
@@ -256,8 +255,8 @@ void TZuzi_Siten_frm::Button1Click() {
     std::string x;
     std::string y;
     if (edit_->CentreOnObject(Obj_type_CB->currentIndex(), Obj_name_CB->currentText().toStdString(),
-                              Siten_x_edt->text().toStdString(),
-                              Siten_z_edt->text().toStdString(), x, y)) {
+                              Siten_x_edt->text().toStdString(), Siten_z_edt->text().toStdString(),
+                              x, y)) {
         LEdt_X->setText(ViewpointText(x));
         LEdt_Y->setText(ViewpointText(y));
     }

@@ -90,7 +90,9 @@ TEST(KageDialogs, HouseCancelRestoresTheCellsOfEveryArray) {
     Tkage doc;
     AddPanel(doc, 2, 2);
     AddPanel(doc, 1, 3);
-    doc.Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) { return std::string("House-001"); };
+    doc.Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) {
+        return std::string("House-001");
+    };
     doc.Dialogs.HouseDialog = [](TObjectDialogArgs& args) {
         for (unsigned i = 0; i < 2; ++i) {
             Tpanel& p = PanelOf(args.Document, i);
