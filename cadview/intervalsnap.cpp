@@ -27,10 +27,16 @@ bool TIntervalSnapInfo::ReadTag(HBINFILE file, int32_t tag, int32_t) {
         enabled_ = BinReadIntOr(file, enabled_) != 0;
         return true;
     case kTagIntervalSnapBase:
+        base_.x = BinReadDoubleOr(file, base_.x);
+        base_.y = BinReadDoubleOr(file, base_.y);
+        return true;
     case kTagIntervalSnapInterval: {
-        TPoint2& target = tag == kTagIntervalSnapBase ? base_ : interval_;
-        target.x = BinReadDoubleOr(file, target.x);
-        target.y = BinReadDoubleOr(file, target.y);
+        const double x = BinReadDoubleOr(file, interval_.x);
+        const double y = BinReadDoubleOr(file, interval_.y);
+        // The grid walks by the interval: one that is not positive is refused.
+        if (x > 0.0 && y > 0.0) {
+            interval_ = TPoint2(x, y);
+        }
         return true;
     }
     default:

@@ -19,7 +19,8 @@ public:
     // Sections 2 (int32 enabled), 3 (base x, y), 4 (interval x, y) and the end section.
     void Write(HBINFILE file) const;
     // Reads the block at the current position; missing tags keep their values,
-    // unknown ones are skipped. A damaged block (a bad length, a section too
+    // unknown ones are skipped, and an interval that is not positive in both
+    // directions is refused (the current one stays). A damaged block (a bad length, a section too
     // short for its fields) changes nothing and gives BadLength.
     TReadResult Read(HBINFILE file);
 

@@ -30,6 +30,18 @@ bool TGroup::Contains(const Tbuttai* object) const {
     return std::find(Objects.begin(), Objects.end(), object) != Objects.end();
 }
 
+int TGroup::IndexOf(const Tbuttai* object) const {
+    const auto it = std::find(Objects.begin(), Objects.end(), object);
+    return it == Objects.end() ? -1 : static_cast<int>(it - Objects.begin());
+}
+
+void TGroup::RemoveAt(int position) {
+    if (position < 0 || position >= GetCount()) {
+        throw std::out_of_range("group member position");
+    }
+    Objects.erase(Objects.begin() + position);
+}
+
 void TGroup::Write(HBINFILE file, const TIndexOf& indexOf) const {
     TWriteRecord record(file);
     record.Begin(2);

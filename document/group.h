@@ -22,6 +22,13 @@ public:
     using TObjectAt = std::function<Tbuttai*(int kind, int index)>;
 
     bool Contains(const Tbuttai* object) const;
+    std::vector<Tbuttai*> GetMembers() const { return Objects; }
+    int GetCount() const { return static_cast<int>(Objects.size()); }
+    // Position of the object's first occurrence; -1 when it is not a member.
+    int IndexOf(const Tbuttai* object) const;
+    // Later members move up by one; a position outside the list throws
+    // std::out_of_range.
+    void RemoveAt(int position);
     void Write(HBINFILE file, const TIndexOf& indexOf) const;
     // Pairs that name no object are skipped; a missing name leaves the name.
     void Read(HBINFILE file, const TObjectAt& objectAt);

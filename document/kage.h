@@ -12,6 +12,7 @@
 #include "core/rect.h"
 #include "document/cadmanager.h"
 #include "document/capacity.h"
+#include "document/documentdialogs.h"
 #include "document/documentdrawer.h"
 #include "document/locus.h"
 #include "document/locusprogress.h"
@@ -241,6 +242,43 @@ public:
     // Fired whenever the undo or redo list changes.
     void SetHistoryChangeHandler(const std::function<void()>& handler);
 
+    // ---- dialog entry points (kagedialogs.cpp) ----
+    // Each opens its dialog from Dialogs and returns its modal result, 2 when
+    // it was not shown. The object dialogs run as one undo step named
+    // MakeEditStepName of the kind's text; the kind's edited-object index is
+    // set first; a kind without objects asks for the new object's name, and
+    // an empty name ends the entry with 2. The PV array, house and building
+    // dialogs (and the wizard) give every array its module cells back on
+    // Cancel.
+    int EditPanel(int index, const TColorSetting* colors, const Tpv* modules);
+    int EditHouse(int index, const TColorSetting* colors, const Tpv* modules);
+    int EditBuilding(int index, const TColorSetting* colors, const Tpv* modules);
+    int EditTower(int index, const TColorSetting* colors);
+    int EditFreeShape(int index, const TColorSetting* colors);
+    int EditPolyhedron(int index, const TColorSetting* colors);
+    int EditTree(int index, const TColorSetting* colors);
+    int EditSkyline(int index, const TColorSetting* colors);
+    int EditSection(int index, const Tpv* modules, const TRect& mainWindowBounds);
+    int EditSite(int index);
+    // The azimuth is set after the dialog closed with OK, as one undo step.
+    int EditAzimuth();
+    // The group is opened before the wizard is shown.
+    int RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag);
+    int EditIVParameters(const Tpv* modules);
+    // Every array's module grid is assigned first; OK copies all 400 cells of
+    // every array back from the dialog; nothing is recorded for undo.
+    int EditCircuitConfiguration(int flag);
+    // OK makes the dialog's copy the document's settings, outside the history.
+    int EditSiteAndWeather(int mode);
+    int EditPowerSettings(int mode);
+    // Undo/Edit followed directly by the kind text.
+    static std::string MakeEditStepName(const std::string& kindText);
+    // The index the kind's dialog opened with last; 0 before any.
+    int GetEditedIndex(TObjectDialogKind kind) const;
+    // Tpanel::AssignModuleGrid on the array at the index; nothing
+    // outside the list.
+    void AssignModuleGrid(int index);
+
     // ---- projection ----
     // The drawer of the CAD view (not owned); null until a view attaches one.
     void SetDrawer(const TDocumentDrawer* drawer) { Drawer = drawer; }
@@ -381,8 +419,13 @@ public:
     // working copy modally and returns the modal result. Without one a
     // picture cannot be edited.
     std::function<int(TDraftPicture& working)> PictureEditor;
+    // The model-editing dialogs, installed by the program.
+    TDocumentDialogs Dialogs;
 
 private:
+    int RunKindDialog(TObjectDialogKind kind, int index, const TColorSetting* colors,
+                      const Tpv* modules);
+    std::array<int, kObjectDialogKinds> editedIndex_{};
     TModuleDatabaseCallback ModuleDatabaseProvider;
     // Empties the model before a read.
     void ClearForRead();

@@ -184,3 +184,28 @@ TEST(Group, NameStopsAtALineBreak) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GroupsTest, MemberAccessFindsFirstOccurrencesAndRemovesByPosition) {
+    TGroup g = Named("g", {at(0), at(1), at(0), at(2)});
+    EXPECT_EQ(g.GetCount(), 4);
+    EXPECT_EQ(g.GetMembers(), (std::vector<Tbuttai*>{at(0), at(1), at(0), at(2)}));
+    EXPECT_EQ(g.IndexOf(at(0)), 0);
+    EXPECT_EQ(g.IndexOf(at(2)), 3);
+    EXPECT_EQ(g.IndexOf(at(3)), -1);
+    EXPECT_FALSE(g.Contains(at(3)));
+
+    g.RemoveAt(0);
+    EXPECT_EQ(g.GetMembers(), (std::vector<Tbuttai*>{at(1), at(0), at(2)}));
+    EXPECT_EQ(g.IndexOf(at(0)), 1);
+    EXPECT_THROW(g.RemoveAt(3), std::out_of_range);
+    EXPECT_THROW(g.RemoveAt(-1), std::out_of_range);
+    EXPECT_EQ(g.GetCount(), 3);
+    // The copy handed out is the caller's own.
+    std::vector<Tbuttai*> members = g.GetMembers();
+    members.clear();
+    EXPECT_EQ(g.GetCount(), 3);
+}
+
+} // namespace

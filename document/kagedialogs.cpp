@@ -1,0 +1,314 @@
+// The dialog entry points of the document: each opens one dialog of another
+// part of the program on the document's data and decides what its OK and
+// Cancel mean for the model and the undo history.
+
+#include "document/kage.h"
+
+#include "core/message.h"
+#include "localisation/transstring.h"
+#include "model/cadtype.h"
+#include "model/panel.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+static_assert(std::is_same_v<Tpanel::TCells, std::array<Tmodule, 400>>,
+              "the circuit dialog carries whole cell arrays");
+
+namespace {
+
+constexpr int kDialogOk = 1;
+constexpr int kDialogCancel = 2;
+
+struct TKindInfo {
+    int CadType;
+    bool KeepsCells; // the dialog may change module cells of every array
+};
+
+TKindInfo InfoOf(TObjectDialogKind kind) {
+    switch (kind) {
+    case TObjectDialogKind::Panel:
+        return {CAD_PANEL, true};
+    case TObjectDialogKind::House:
+        return {CAD_HOUSE, true};
+    case TObjectDialogKind::Building:
+        return {CAD_BUILDING, true};
+    case TObjectDialogKind::Tower:
+        return {CAD_TETTO, false};
+    case TObjectDialogKind::FreeShape:
+        return {CAD_FREE, false};
+    case TObjectDialogKind::Polyhedron:
+        return {CAD_POLYHEDRON, false};
+    case TObjectDialogKind::Tree:
+        return {CAD_TREE, false};
+    case TObjectDialogKind::Skyline:
+        return {CAD_SKYLINE, false};
+    }
+    throw std::invalid_argument("object dialog kind");
+}
+
+std::string KindText(TObjectDialogKind kind) {
+    const auto& items = Translation::TransString().GetVesmiraIni()->Items;
+    switch (kind) {
+    case TObjectDialogKind::Panel:
+        return items.Array;
+    case TObjectDialogKind::House:
+        return items.House;
+    case TObjectDialogKind::Building:
+        return items.Building;
+    case TObjectDialogKind::Tower:
+        return items.Tetto;
+    case TObjectDialogKind::FreeShape:
+        return items.Free;
+    case TObjectDialogKind::Polyhedron:
+        return items.Poly;
+    case TObjectDialogKind::Tree:
+        return items.Tree;
+    case TObjectDialogKind::Skyline:
+        return Cad::Object::GetTypeName(TCadType(CAD_SKYLINE));
+    }
+    return {};
+}
+
+// Says that the dialog is not part of this program yet; the entry then
+// returns Cancel without having changed anything.
+int Unavailable() {
+    Message::TInfoDialog().Show(DialogUnavailableText());
+    return kDialogCancel;
+}
+
+} // namespace
+
+std::string DialogUnavailableText() {
+    return "This dialog is not available in this version of the program.";
+}
+
+const std::function<int(TObjectDialogArgs&)>&
+TDocumentDialogs::ObjectDialog(TObjectDialogKind kind) const {
+    switch (kind) {
+    case TObjectDialogKind::Panel:
+        return PanelDialog;
+    case TObjectDialogKind::House:
+        return HouseDialog;
+    case TObjectDialogKind::Building:
+        return BuildingDialog;
+    case TObjectDialogKind::Tower:
+        return TowerDialog;
+    case TObjectDialogKind::FreeShape:
+        return FreeShapeDialog;
+    case TObjectDialogKind::Polyhedron:
+        return PolyhedronDialog;
+    case TObjectDialogKind::Tree:
+        return TreeDialog;
+    case TObjectDialogKind::Skyline:
+        return SkylineDialog;
+    }
+    throw std::invalid_argument("object dialog kind");
+}
+
+std::string Tkage::MakeEditStepName(const std::string& kindText) {
+    return Translation::TransString().GetVesmiraIni()->Undo.Edit + kindText;
+}
+
+int Tkage::GetEditedIndex(TObjectDialogKind kind) const {
+    return editedIndex_.at(static_cast<std::size_t>(kind));
+}
+
+void Tkage::AssignModuleGrid(int index) {
+    const std::vector<Tpanel*> panels = WritablePanels();
+    if (index >= 0 && index < static_cast<int>(panels.size())) {
+        panels[static_cast<std::size_t>(index)]->AssignModuleGrid();
+    }
+}
+
+int Tkage::RunKindDialog(TObjectDialogKind kind, int index, const TColorSetting* colors,
+                         const Tpv* modules) {
+    const auto& dialog = Dialogs.ObjectDialog(kind);
+    if (!dialog) {
+        return Unavailable();
+    }
+    const TKindInfo info = InfoOf(kind);
+    if (kind != TObjectDialogKind::Skyline) {
+        editedIndex_[static_cast<std::size_t>(kind)] = index;
+    }
+    TObjectDialogArgs args{*this, kind, index, {}, colors, modules};
+    if (index < 0 || static_cast<unsigned>(index) >= CountOfKind(info.CadType)) {
+        // In practice: the kind has no object yet, and the dialog makes one.
+        args.NewName = Dialogs.NamePrompt ? Dialogs.NamePrompt(kind, *this) : std::string();
+        if (args.NewName.empty()) {
+            return kDialogCancel;
+        }
+    }
+    TModuleCellSnapshot cells;
+    if (info.KeepsCells) {
+        SaveModuleCells(cells);
+    }
+    const int result =
+        RunObjectDialog([&] { return dialog(args); }, MakeEditStepName(KindText(kind)));
+    // Every result but OK has undone the dialog's commands: the cells follow.
+    if (info.KeepsCells && result != kDialogOk) {
+        RestoreModuleCells(cells);
+    }
+    return result;
+}
+
+int Tkage::EditPanel(int index, const TColorSetting* colors, const Tpv* modules) {
+    return RunKindDialog(TObjectDialogKind::Panel, index, colors, modules);
+}
+
+int Tkage::EditHouse(int index, const TColorSetting* colors, const Tpv* modules) {
+    return RunKindDialog(TObjectDialogKind::House, index, colors, modules);
+}
+
+int Tkage::EditBuilding(int index, const TColorSetting* colors, const Tpv* modules) {
+    return RunKindDialog(TObjectDialogKind::Building, index, colors, modules);
+}
+
+int Tkage::EditTower(int index, const TColorSetting* colors) {
+    return RunKindDialog(TObjectDialogKind::Tower, index, colors, nullptr);
+}
+
+int Tkage::EditFreeShape(int index, const TColorSetting* colors) {
+    return RunKindDialog(TObjectDialogKind::FreeShape, index, colors, nullptr);
+}
+
+int Tkage::EditPolyhedron(int index, const TColorSetting* colors) {
+    return RunKindDialog(TObjectDialogKind::Polyhedron, index, colors, nullptr);
+}
+
+int Tkage::EditTree(int index, const TColorSetting* colors) {
+    return RunKindDialog(TObjectDialogKind::Tree, index, colors, nullptr);
+}
+
+int Tkage::EditSkyline(int index, const TColorSetting* colors) {
+    return RunKindDialog(TObjectDialogKind::Skyline, index, colors, nullptr);
+}
+
+int Tkage::EditSection(int index, const Tpv* modules, const TRect& mainWindowBounds) {
+    if (!Dialogs.SectionDialog) {
+        return Unavailable();
+    }
+    TSectionDialogArgs args{*this, index, modules, mainWindowBounds};
+    return RunObjectDialog([&] { return Dialogs.SectionDialog(args); },
+                           MakeEditStepName(Cad::Object::GetTypeName(TCadType(CAD_SECTION))));
+}
+
+int Tkage::EditSite(int index) {
+    if (!Dialogs.SiteDialog) {
+        return Unavailable();
+    }
+    TSiteDialogArgs args{*this, index};
+    return RunObjectDialog(
+        [&] { return Dialogs.SiteDialog(args); },
+        MakeEditStepName(Translation::TransString().GetVesmiraIni()->Items.Site));
+}
+
+int Tkage::EditAzimuth() {
+    if (!Dialogs.AzimuthDialog) {
+        return Unavailable();
+    }
+    TAzimuthDialogArgs args{GetAzimuth(), {}};
+    const int result = Dialogs.AzimuthDialog(args);
+    if (result == kDialogOk) {
+        BeginGroup();
+        SetAzimuth(args.Azimuth);
+        EndGroup(MakeEditStepName(args.Caption));
+        DeselectAllObjects();
+    }
+    return result;
+}
+
+int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag) {
+    if (!Dialogs.WizardDialog) {
+        return Unavailable();
+    }
+    BeginGroup();
+    TModuleCellSnapshot cells;
+    SaveModuleCells(cells);
+    TWizardDialogArgs args{*this, colors, modules, flag};
+    int result = 0;
+    try {
+        result = Dialogs.WizardDialog(args);
+    } catch (...) {
+        CancelGroup();
+        RestoreModuleCells(cells);
+        throw;
+    }
+    if (result == kDialogOk) {
+        EndGroup(Translation::TransString().GetVesmiraIni()->Undo.Wizard);
+        DeselectAllObjects();
+    } else {
+        CancelGroup();
+        RestoreModuleCells(cells);
+    }
+    return result;
+}
+
+int Tkage::EditIVParameters(const Tpv* modules) {
+    if (!Dialogs.IVParameterDialog) {
+        return Unavailable();
+    }
+    TIVParameterDialogArgs args{*this, modules, {}};
+    BeginGroup();
+    int result = 0;
+    try {
+        result = Dialogs.IVParameterDialog(args);
+    } catch (...) {
+        CancelGroup();
+        throw;
+    }
+    if (result == kDialogOk) {
+        // The step is named by the dialog's caption, known once it closed.
+        EndGroup("[" + args.Caption + "]");
+        DeselectAllObjects();
+    } else {
+        CancelGroup();
+    }
+    return result;
+}
+
+int Tkage::EditCircuitConfiguration(int flag) {
+    if (!Dialogs.CircuitDialog) {
+        return Unavailable();
+    }
+    const std::vector<Tpanel*> panels = WritablePanels();
+    for (Tpanel* panel : panels) {
+        panel->AssignModuleGrid();
+    }
+    TCircuitDialogArgs args{*this, flag, {}};
+    args.ArrayCells.reserve(panels.size());
+    for (const Tpanel* panel : panels) {
+        args.ArrayCells.push_back(panel->Cells());
+    }
+    const int result = Dialogs.CircuitDialog(args);
+    if (result == kDialogOk) {
+        for (std::size_t i = 0; i < panels.size() && i < args.ArrayCells.size(); ++i) {
+            panels[i]->Cells() = args.ArrayCells[i];
+        }
+    }
+    return result;
+}
+
+int Tkage::EditSiteAndWeather(int mode) {
+    if (!Dialogs.SiteAndWeatherDialog) {
+        return Unavailable();
+    }
+    TSetubiDialogArgs args{*this, mode, GetSetubi()};
+    const int result = Dialogs.SiteAndWeatherDialog(args);
+    if (result == kDialogOk) {
+        SetSetubi(args.Setubi);
+    }
+    return result;
+}
+
+int Tkage::EditPowerSettings(int mode) {
+    if (!Dialogs.PowerSettingsDialog) {
+        return Unavailable();
+    }
+    TSetubiDialogArgs args{*this, mode, GetSetubi()};
+    const int result = Dialogs.PowerSettingsDialog(args);
+    if (result == kDialogOk) {
+        SetSetubi(args.Setubi);
+    }
+    return result;
+}
