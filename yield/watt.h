@@ -233,8 +233,8 @@ public:
     // The stored results were made with a measured, HASP or JWA file.
     bool UsesUserWeatherFile() const;
     // Raises (lowers) the row's values to the largest (smallest) of the
-    // range: per record for period code 0 (records without weather data
-    // left out), per period row for the other codes.
+    // range: per record for period code 0, per period row for the other
+    // codes; records and periods without weather data are left out.
     void FindChannelMaximaInRange(Tch& row, int periodCode,
                                   std::vector<TDataEachTime>::const_iterator first,
                                   std::vector<TDataEachTime>::const_iterator last,

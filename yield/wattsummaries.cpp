@@ -49,6 +49,9 @@ void Twatt::FindChannelExtremes(Tch& row, int periodCode,
     std::vector<Tch> rows;
     Reportcalculator::AggregatePeriods(chosen, rows, first, last, periodCode, source);
     for (const Tch& period : rows) {
+        if (period.missing) {
+            continue;
+        }
         for (int c = 0; c < kChannelCount; ++c) {
             take(c, period.values[static_cast<std::size_t>(c)]);
         }
