@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kStepCancelLeft = 90; // beside Next
 
 QString StepText(const std::string& format, const Ttime& time) {
     return QString::fromStdString(Localisation::FormatText(
@@ -63,7 +66,7 @@ void TQtYieldRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime&)
     progress_->SetAlphaBlend(false);
     const bool stepMode = settings.shadowLinked && settings.displayMode == 2;
     if (stepMode) {
-        progress_->CancelBtn->move(90, progress_->CancelBtn->y());
+        progress_->CancelBtn->move(kStepCancelLeft, progress_->CancelBtn->y());
         progress_->OkBtn->show();
     }
     if (mainWindow_) {
@@ -106,7 +109,13 @@ void TQtYieldRunDisplay::Pause(const Ttime& time) {
         time));
     progress_->Cal_lbl->adjustSize();
     progress_->Cal_lbl->setGeometry(0, 8, progress_->width(), progress_->Cal_lbl->height());
-    // Next closes it; Cancel requests the abort as well.
+    // Showing lays the Cancel button out centred again: it moves beside
+    // Next once the window is up. Next closes the window; Cancel requests the
+    // abort as well.
+    TCalAbort_frm* window = progress_;
+    QTimer::singleShot(0, window, [window] {
+        window->CancelBtn->move(kStepCancelLeft, window->CancelBtn->y());
+    });
     progress_->exec();
 }
 

@@ -80,14 +80,17 @@ TEST(QtRunDisplay, StepModeWaitsForNext) {
     EXPECT_FALSE(window->isVisible()); // shown only by the pause
     EXPECT_EQ(window->CancelBtn->x(), 90);
     QString shown;
-    QTimer::singleShot(0, [&] {
+    int cancelLeft = 0;
+    QTimer::singleShot(20, [&] {
         shown = window->Cal_lbl->text();
+        cancelLeft = window->CancelBtn->x();
         Grab(*window, "yieldrun_step.png");
         window->OkBtn->click();
     });
     display.Pause(Ttime(1970, 6, 21, 12, 0, 0));
     EXPECT_TRUE(shown.startsWith(QStringLiteral(" 6/21 12:00...\r\n"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("Continue?")));
+    EXPECT_EQ(cancelLeft, 90);
     EXPECT_FALSE(ProgramState().Abort);
     QTimer::singleShot(0, [&] { window->CancelBtn->click(); });
     display.Pause(Ttime(1970, 6, 21, 12, 10, 0));
