@@ -24,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -249,6 +250,40 @@ TEST_F(YieldRun, SelectedMonthsAndTwelveDays) {
         }
     }
     EXPECT_EQ(marches, 1);
+    // The station has no monthly irradiation: the sun's table holds missing
+    // months, not almost-zero ones.
+    for (const TPoint2& month : document_.GetSun().GetIrradianceTable().monthlyIrradiation) {
+        EXPECT_EQ(month.x, -1.0);
+        EXPECT_EQ(month.y, -1.0);
+    }
+}
+
+TEST_F(YieldRun, MeasuredTwelveDaysAreTheRepresentativeDays) {
+    watt_.useMeasuredFile = true;
+    watt_.calcMode = 2;
+    watt_.monthSelected.fill(false);
+    watt_.monthSelected[0] = watt_.monthSelected[1] = true;
+    const int jan = Ttime(2013, 1, 1, 0, 0, 0).GetRepresentativeDay();
+    const int feb = Ttime(2013, 2, 1, 0, 0, 0).GetRepresentativeDay();
+    std::string rows;
+    for (const auto& [month, day] : {std::pair{1, jan}, {1, jan + 1}, {2, feb}, {2, feb + 1}}) {
+        for (int h = 11; h <= 13; ++h) {
+            rows += "2013," + std::to_string(month) + "," + std::to_string(day) + "," +
+                    std::to_string(h) + ",0,0.5,12\n";
+        }
+    }
+    watt_.userFileText = WriteFile("measured.csv", rows);
+    ASSERT_TRUE(Run());
+    // January's and February's days (not the days after them), then one zero
+    // record for each month left out, up to the end of the year.
+    ASSERT_EQ(watt_.results.size(), 3u + 3u + 10u);
+    EXPECT_EQ(watt_.results[0].time.GetDay(), jan);
+    EXPECT_EQ(watt_.results[2].time.GetDay(), jan);
+    EXPECT_EQ(watt_.results[3].time.GetMonth(), 2);
+    EXPECT_EQ(watt_.results[3].time.GetDay(), feb);
+    EXPECT_EQ(watt_.results[6].time.GetMonth(), 3);
+    EXPECT_EQ(watt_.results.back().time.GetMonth(), 12);
+    EXPECT_EQ(watt_.results.back().time.GetYear(), 2013);
 }
 
 TEST_F(YieldRun, CancelKeepsTheStepsDone) {
