@@ -332,9 +332,20 @@ TEST_F(YieldRun, ChecksRefuseWithTheirMessages) {
     EXPECT_FALSE(Run());
     ASSERT_EQ(sink_.Shown().size(), 4u);
     EXPECT_EQ(sink_.Shown().back().text, Ini().Watt_Date_frm.CantOpen);
+
+    // A HASP file that cannot be read: the kind and the year come back.
+    watt_.useMeasuredFile = false;
+    watt_.useHaspFile = true;
+    watt_.userFileText = (root_ / "none.has").string();
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(sink_.Shown().size(), 5u);
+    EXPECT_EQ(sink_.Shown().back().text, Ini().Message.FailureRead);
+    EXPECT_EQ(Site().meteoDB, 5);
+    EXPECT_EQ(watt_.calcYear, 2013);
+
     EXPECT_EQ(step_.steps, 0);
-    EXPECT_EQ(display_.busyOn, 5);
-    EXPECT_EQ(display_.busyOff, 5);
+    EXPECT_EQ(display_.busyOn, 6);
+    EXPECT_EQ(display_.busyOff, 6);
     EXPECT_EQ(step_.begun, step_.ended);
 }
 
