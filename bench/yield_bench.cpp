@@ -12,7 +12,9 @@
 // BM_YieldYear times whole runs (one iteration is one year). BM_YieldYearSplit
 // steps through the same year's daylight steps as the run does and times the
 // three parts of a step on their own; its counters shadow_s, sampling_s and
-// weather_s are seconds per year.
+// weather_s are seconds per year. Its third argument takes every k-th day of
+// the year only and scales the sums by k (the plant's full year takes many
+// minutes).
 
 #include "core/colorsetting.h"
 #include "core/progress.h"
@@ -168,6 +170,7 @@ BENCHMARK(BM_YieldYear)
 
 void BM_YieldYearSplit(benchmark::State& state) {
     TYearRun run(state.range(0) != 0, state.range(1) != 0);
+    const int stride = static_cast<int>(state.range(2));
     Tkage& document = run.document;
     Tsetubi& site = document.GetCadManager().GetRunSetubi();
     Tsun& sun = document.GetSun();
@@ -190,8 +193,12 @@ void BM_YieldYearSplit(benchmark::State& state) {
     for (auto _ : state) {
         shadow = sampling = weather = 0.0;
         daySteps = 0;
+        int dayOfYear = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= Ttime::DaysInMonth(1970, month); ++day) {
+                if (dayOfYear++ % stride != 0) {
+                    continue;
+                }
                 const TClock::time_point load = TClock::now();
                 if (hourly) {
                     site.LoadHourlyDay(month, day);
@@ -236,16 +243,17 @@ void BM_YieldYearSplit(benchmark::State& state) {
             }
         }
     }
-    state.counters["daysteps"] = static_cast<double>(daySteps);
-    state.counters["shadow_s"] = shadow;
-    state.counters["sampling_s"] = sampling;
-    state.counters["weather_s"] = weather;
+    state.counters["daysteps"] = static_cast<double>(daySteps * stride);
+    state.counters["shadow_s"] = shadow * stride;
+    state.counters["sampling_s"] = sampling * stride;
+    state.counters["weather_s"] = weather * stride;
 }
+// Arguments: plant, hourly, day stride.
 BENCHMARK(BM_YieldYearSplit)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 15})
+    ->Args({1, 1, 15})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
