@@ -108,6 +108,7 @@ std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
 
 std::unique_ptr<Twatt> TApplicationCore::CreateWatt() const {
     auto watt = std::make_unique<Twatt>();
+    watt->SetSystemStep(systemStep_);
     if (watt_) {
         const Twatt& from = *watt_;
         watt->stdIntervalMinutes = from.stdIntervalMinutes;

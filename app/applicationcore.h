@@ -22,6 +22,8 @@
 #include "document/documentfile.h"
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "yield/rundisplay.h"
+#include "yield/systemstep.h"
 #include "yield/watt.h"
 #include "model/pvmodule.h"
 
@@ -105,6 +107,18 @@ public:
     const Twatt& GetWatt() const { return *watt_; }
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
+
+    // ---- the yield calculation ----
+    // The electrical half of the yield step, not owned; every yield engine
+    // of the core gets it. Without one a calculation refuses to run.
+    void SetSystemStep(TSystemStepCalculator* step);
+    // The yield run of the document with the engine's settings and the
+    // module database (with the documents' extra modules); on success the
+    // result conditions record the run's weather files. False when the run
+    // did not take place (its message was shown).
+    bool CalculateYield(TYieldRunDisplay* display);
+    // The one-day run of the date (mode 0).
+    bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);
 
     // ---- the document file ----
     // Writes the document file (no companions) at the path; the previous file
@@ -228,6 +242,7 @@ private:
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
+    TSystemStepCalculator* systemStep_ = nullptr;
     TProjectCarry carry_;
     TInstanceLock instanceLock_;
     std::unique_ptr<TAutoSave> autoSave_;

@@ -3,6 +3,7 @@
 #include "app/batchrunner.h"
 #include "app/commandline.h"
 #include "app/programvalues.h"
+#include "app/yieldcommands.h"
 #include "app/ui/autosavetimer.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/locussurface.h"
@@ -14,6 +15,7 @@
 #include "graphs/ui/chartimageloader.h"
 #include "localisation/ui/resourcestrings.h"
 #include "weather/ui/importlauncher.h"
+#include "yield/headlessrundisplay.h"
 
 #include <QApplication>
 
@@ -51,6 +53,8 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, true});
     core.FinishInitialising();
     App::TBatchRunner runner(core);
+    THeadlessRunDisplay display;
+    App::WireYieldCommands(runner, core, display);
     core.RunBatchFile = [&runner](const std::string& file) { return runner.RunFile(file); };
     // A study on a document that did not open would run on an empty one.
     if (!core.OpenCommandLineDocument() && documentNamed) {

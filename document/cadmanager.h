@@ -94,6 +94,9 @@ public:
     Tsun& GetSun() { return sun_; }
     const Tsun& GetSun() const { return sun_; }
     const Tsetubi& GetSetubi() const { return setubi_; }
+    // For a yield run, which loads its days' weather into the settings and
+    // switches their weather kind for the run: nothing is notified.
+    Tsetubi& GetRunSetubi() { return setubi_; }
     TViewInfo& GetView() { return view_; }
     const TViewInfo& GetView() const { return view_; }
 

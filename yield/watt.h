@@ -14,9 +14,11 @@
 #include "core/ttime.h"
 #include "equipment/inverter.h"
 #include "weather/measuredmeteo.h"
+#include "yield/calkion.h"
 #include "yield/lossfactor.h"
 #include "yield/outputpowercontrol.h"
 #include "yield/pvtemperature.h"
+#include "yield/resultrow.h"
 #include "yield/sysinf.h"
 #include "yield/timeseries.h"
 
@@ -25,6 +27,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class Tkage;
+class Tpanel;
+class Tpv;
+class TSystemStepCalculator;
+class TYieldRunDisplay;
 
 // JIS C 8907 coefficients of the estimate of item 37.
 struct TJisCoefficients {
@@ -256,8 +264,52 @@ public:
     // invalid capacity.
     std::string FormatControlledCapacity(int inverter) const;
 
+    // ---- the yield run (yieldrun.cpp, yieldstep.cpp) ----
+    // The day's air-temperature curve of the run.
+    TCalkion airTemperature;
+    // The electrical half of the step, not owned; none: Calculate refuses.
+    void SetSystemStep(TSystemStepCalculator* step) { systemStep_ = step; }
+    TSystemStepCalculator* GetSystemStep() const { return systemStep_; }
+    // The run over the period of calcMode and the dates: true when it took
+    // place (also when stopped by Cancel), false when a check or a day's
+    // weather failed (after its message). display may be null (nothing shown).
+    bool Calculate(Tkage* document, const Tpv* moduleDatabase, TYieldRunDisplay* display);
+    // Builds the step's system from the document and fills areas with the
+    // module area (m2) of each inverter's counted modules: wired, not
+    // excluded, of an array in the document. Returns the inverter count.
+    int ComputeInverterModuleAreas(Tkage& document, std::vector<double>& areas) const;
+    // Module length times width of the array's module, m2.
+    static double GetModuleArea(const Tpanel& panel);
+
+    // ---- summaries of the stored results (wattsummaries.cpp) ----
+    // The stored results were made with a measured, HASP or JWA file.
+    bool UsesUserWeatherFile() const;
+    // Raises (lowers) the row's values to the largest (smallest) of the
+    // range: per record for period code 0, per period row for the other
+    // codes; records and periods without weather data are left out.
+    void FindChannelMaximaInRange(Tch& row, int periodCode,
+                                  std::vector<TDataEachTime>::const_iterator first,
+                                  std::vector<TDataEachTime>::const_iterator last,
+                                  int inverter) const;
+    void FindChannelMinimaInRange(Tch& row, int periodCode,
+                                  std::vector<TDataEachTime>::const_iterator first,
+                                  std::vector<TDataEachTime>::const_iterator last,
+                                  int inverter) const;
+    void FindChannelMaxima(Tch& row, int periodCode, const std::vector<TDataEachTime>& series,
+                           int inverter) const;
+    void FindChannelMinima(Tch& row, int periodCode, const std::vector<TDataEachTime>& series,
+                           int inverter) const;
+    // kWh of AC energy of a twelve-day or selected-months run; 0 otherwise.
+    double GetAnnualAcEnergy() const;
+
 private:
     void NameItems();
+    void FindChannelExtremes(Tch& row, int periodCode,
+                             std::vector<TDataEachTime>::const_iterator first,
+                             std::vector<TDataEachTime>::const_iterator last, int inverter,
+                             bool maxima) const;
+
+    TSystemStepCalculator* systemStep_ = nullptr;
 };
 
 // Editing copies. The yield-settings dialog's members: run display, step,
@@ -280,3 +332,8 @@ void ShowMeasuredDataError(int code);
 // section it does not know or a damaged payload, which changes nothing.
 bool WriteWattStandard(Twatt& watt, int32_t section, HBINFILE file);
 bool ReadWattStandard(Twatt& watt, int32_t section, HBINFILE file);
+
+// Channel names and units of per-step tables, where a step's energy reads as
+// a power; empty for channels without one. The item is not read.
+std::string GetInstantaneousChannelName(const TItemData& item, int channel);
+std::string GetInstantaneousChannelUnit(const TItemData& item, int channel);

@@ -1,7 +1,16 @@
 // The per-step calls of a yield run allocate nothing: the program's
 // allocation functions are replaced by counting ones here.
+#include "core/progress.h"
+#include "document/cadmanager.h"
+#include "document/kage.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/pvmodule.h"
+#include "model/setubi.h"
+#include "teststep.h"
 #include "yield/pvtemperature.h"
 #include "yield/timeseries.h"
+#include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +74,67 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
     TCalcPvTemprature replaced;
     replaced.SetJisCalc({});
     EXPECT_GT(allocations.load(), before);
+}
+
+// A run's steps allocate only the records they append: twice the steps
+// cost one allocation per further record (its inverter list), and a few
+// where the shadow pools still grow at sun positions not seen before; one
+// allocation more per daytime step would be some 90 more.
+TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
+    Tkage document;
+    Tsetubi site = document.GetSetubi();
+    site.siteLatitude = 35.7;
+    site.siteLongitude = 139.7;
+    site.meteoDB = 5;
+    site.placeName = "Tokyo";
+    document.SetSetubi(site);
+    auto* building = new Tbuild;
+    building->SetDefaultShape();
+    building->Height = 5.0;
+    building->SetPosition({0.0, -8.0, 0.0});
+    document.GetCadManager().Add(building);
+    auto* panel = new Tpanel;
+    panel->ArrayShape = PANEL_KUKEI;
+    panel->ModuleNumberHorizontal = 3;
+    panel->ModuleNumberVertical = 2;
+    panel->ModuleWidth = 1.0;
+    panel->ModuleHeight = 1.5;
+    panel->SetTilt(30.0);
+    panel->Module.Maker = "Maker";
+    panel->Module.Model = "M-1";
+    for (int i = 0; i < 6; ++i) {
+        panel->Cell(i).CircuitIndex = 0;
+        panel->Cell(i).StringIndex = 0;
+        panel->Cell(i).StringPosition = i;
+    }
+    document.GetCadManager().Add(panel);
+    Tpv modules;
+    Tpvmodule module;
+    module.Valid = true;
+    module.Maker = "Maker";
+    module.Model = "M-1";
+    modules.Modules.push_back(module);
+    Twatt watt;
+    TTestSystemStep step;
+    watt.SetSystemStep(&step);
+    watt.calcMode = 0;
+    watt.calcMonth = 6;
+    watt.calcDay = 21;
+    watt.shadowLinked = 1;
+    watt.displayMode = 1;
+    auto allocationsOfRun = [&](int interval) {
+        watt.intervalMinutes = interval;
+        Progress::ClearAbort();
+        const long before = allocations.load();
+        EXPECT_TRUE(watt.Calculate(&document, &modules, nullptr));
+        return allocations.load() - before;
+    };
+    allocationsOfRun(10); // the document's own caches fill once
+    const long coarse = allocationsOfRun(10);
+    const long fine = allocationsOfRun(5);
+    EXPECT_EQ(watt.results.size(), 288u);
+    EXPECT_GT(step.steps, 200);
+    EXPECT_LE(fine - coarse, 144 + 16);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "iv/calkion.h"
+#include "yield/calkion.h"
 
 #include "core/timeconfig.h"
 #include "model/meteokind.h"

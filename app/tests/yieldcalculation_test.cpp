@@ -1,0 +1,142 @@
+#include "app/batchrunner.h"
+#include "app/yieldcommands.h"
+
+#include "app/tests/appfixture.h"
+#include "document/cadmanager.h"
+#include "model/build.h"
+#include "model/panel.h"
+#include "model/pvmodule.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/tests/teststep.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace AppTest;
+
+class YieldCalculation : public TAppFixture {
+protected:
+    YieldCalculation() {
+        core_.FinishInitialising();
+        App::WireYieldCommands(runner_, core_, display_);
+    }
+
+    // A house-sized document: a building with a 3 x 2 array beside it, five
+    // modules wired, a station of the monthly tables near Tokyo.
+    void MakeDocument() {
+        Tkage& document = *core_.GetDocument();
+        Tsetubi site = document.GetSetubi();
+        site.siteLatitude = 35.7;
+        site.siteLongitude = 139.7;
+        site.meteoDB = 5;
+        site.placeName = "Tokyo";
+        document.SetSetubi(site);
+        auto* building = new Tbuild;
+        building->SetDefaultShape();
+        building->Height = 5.0;
+        building->SetPosition({0.0, -8.0, 0.0});
+        document.GetCadManager().Add(building);
+        auto* panel = new Tpanel;
+        panel->ArrayShape = PANEL_KUKEI;
+        panel->ModuleNumberHorizontal = 3;
+        panel->ModuleNumberVertical = 2;
+        panel->ModuleWidth = 1.0;
+        panel->ModuleHeight = 1.5;
+        panel->SetTilt(30.0);
+        panel->Module.Maker = "Maker";
+        panel->Module.Model = "M-1";
+        for (int i = 0; i < 5; ++i) {
+            panel->Cell(i).CircuitIndex = 0;
+            panel->Cell(i).StringIndex = 0;
+            panel->Cell(i).StringPosition = i;
+        }
+        document.GetCadManager().Add(panel);
+        Tpvmodule module;
+        module.Valid = true;
+        module.Maker = "Maker";
+        module.Model = "M-1";
+        core_.ExtraModules.push_back(module);
+    }
+
+    bool Run(const std::string& script) {
+        Put(Work("run.txt"), script);
+        return runner_.RunFile(Work("run.txt"));
+    }
+
+    // The one error message of a failed run.
+    std::string Error() const {
+        const std::vector<std::string> shown = Messages();
+        return shown.size() == 1 ? shown[0] : "(" + std::to_string(shown.size()) + " messages)";
+    }
+
+    App::TApplicationCore core_;
+    App::TBatchRunner runner_{core_};
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+    TTestSystemStep step_;
+
+    std::string Progress() {
+        std::fflush(progress_);
+        std::rewind(progress_);
+        std::string text;
+        char buffer[512];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, progress_)) > 0) {
+            text.append(buffer, n);
+        }
+        return text;
+    }
+
+public:
+    ~YieldCalculation() override { std::fclose(progress_); }
+};
+
+TEST_F(YieldCalculation, WithoutTheElectricalStepTheCommandsFail) {
+    MakeDocument();
+    EXPECT_FALSE(Run("CalcSpecificDay 20130621\n"));
+    const std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), 2u); // the engine's refusal, then the run's failure
+    EXPECT_NE(shown[1].find("yield calculation did not run"), std::string::npos);
+    EXPECT_TRUE(core_.GetWatt().results.empty());
+}
+
+TEST_F(YieldCalculation, TwoDaysOfASmallDocumentHeadless) {
+    MakeDocument();
+    const std::string path = Work("house.vsm");
+    core_.SetDocumentPath(path);
+    ASSERT_TRUE(core_.SaveDocument());
+    const std::size_t saveMessages = Messages().size();
+    core_.SetSystemStep(&step_);
+    ASSERT_TRUE(Run("OpenVsm " + path + "\nCalcSpecificDay 20130621\n")) << Error();
+    // The engine that the document brought keeps the electrical step.
+    const Twatt& watt = core_.GetWatt();
+    ASSERT_EQ(watt.results.size(), 144u);
+    double june = 0.0;
+    for (const TDataEachTime& r : watt.results) {
+        EXPECT_EQ(r.time.GetYear(), 1970);
+        EXPECT_EQ(r.time.GetMonth(), 6);
+        june += r.GetValue(6, -1);
+    }
+    EXPECT_GT(june, 0.0);
+    EXPECT_EQ(watt.calcMode, 0);
+    EXPECT_EQ(watt.calcYear, 2013);
+    EXPECT_DOUBLE_EQ(watt.GetSysInf().moduleArea, 7.5);
+
+    ASSERT_TRUE(Run("CalcSpecificDay 20131221\n")) << Error();
+    ASSERT_EQ(watt.results.size(), 144u);
+    double december = 0.0;
+    for (const TDataEachTime& r : watt.results) {
+        EXPECT_EQ(r.time.GetMonth(), 12);
+        EXPECT_EQ(r.time.GetDay(), 21);
+        december += r.GetValue(6, -1);
+    }
+    EXPECT_GT(december, 0.0);
+    EXPECT_LT(december, june);
+    EXPECT_EQ(Messages().size(), saveMessages);
+    EXPECT_EQ(Progress(), "PV-Power Calculation\n 6/21 00:00...\n"
+                          "PV-Power Calculation\n12/21 00:00...\n");
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The electrical half of a yield time step, as the run sees it: the I-V
+// calculator with its system tree, which computes the plane irradiance,
+// temperatures, operating points, losses and output control of a daytime
+// step and writes them into the step's record. The application core sets the
+// implementation on the engine (Twatt::SetSystemStep); the run refuses to
+// start without one.
+
+#include "document/orientation.h"
+
+#include <cstdint>
+#include <vector>
+
+class TCalkion;
+class TDataEachTime;
+class Tkage;
+class TModuleShadeSystem;
+class Twatt;
+
+// A module position of the system: the PV array (document order) and its
+// module cell.
+struct TSystemModuleRef {
+    int32_t arrayIndex = -1;
+    int32_t cellIndex = -1;
+};
+
+// What one daytime step hands to the calculation besides the record.
+struct TSystemStepInput {
+    Tkage* document = nullptr;
+    const Twatt* engine = nullptr;
+    // The day's weather comes from the station's monthly means.
+    bool monthlyPattern = false;
+    double monthMeanTemperature = 25.0; // degC
+    const TCalkion* airTemperature = nullptr;
+    double totalModuleArea = 0.0; // m2
+    const std::vector<double>* inverterModuleAreas = nullptr;
+    const std::vector<TPV_dir_Tcf>* arrayDirections = nullptr;
+};
+
+class TSystemStepCalculator {
+public:
+    virtual ~TSystemStepCalculator() = default;
+
+    // After the array's module was refreshed from the module database.
+    virtual void PrepareModuleModel(Tkage& document, int arrayIndex) = 0;
+    // The system configuration against the document; false after the
+    // calculator's own message.
+    virtual bool CheckSystem(Tkage& document) = 0;
+    virtual int InverterCount() const = 0;
+
+    // Around a run: BeginRun keeps the system tree and allocates the work
+    // buffers; EndRun frees them and puts the kept tree back.
+    virtual void BeginRun() = 0;
+    virtual void EndRun() = 0;
+    // Builds the system tree from the document's wiring.
+    virtual void PrepareSystem(Tkage& document) = 0;
+    // The module positions that the module shade fills.
+    virtual TModuleShadeSystem& ShadeSystem() = 0;
+    // The module positions wired to an inverter, strings in order.
+    virtual int ModuleRefCount(int inverter) const = 0;
+    virtual TSystemModuleRef ModuleRef(int inverter, int k) const = 0;
+
+    // One daytime step at the document's time and sun: writes the record's
+    // channels. Allocates nothing.
+    virtual void CalcStep(const TSystemStepInput& input, TDataEachTime& record) = 0;
+};
