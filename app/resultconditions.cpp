@@ -64,7 +64,8 @@ int32_t TDocumentConditionSource::TreeStringCount(int inverter) const {
 }
 
 int32_t TDocumentConditionSource::TreeStringSize(int inverter) const {
-    return static_cast<int32_t>(iv_.Syst.Inverters[static_cast<std::size_t>(inverter)].Strings.size());
+    return static_cast<int32_t>(
+        iv_.Syst.Inverters[static_cast<std::size_t>(inverter)].Strings.size());
 }
 
 int32_t TDocumentConditionSource::TreeModuleCount(int inverter, int string) const {

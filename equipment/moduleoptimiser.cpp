@@ -199,8 +199,7 @@ bool TPVmdl_SetParameters::AdjustIsc(Tpvmodule& module) {
     return std::abs(remembered - module.UsedIsc) > kChangeTolerance;
 }
 
-bool TPVmdl_SetParameters::MatchTempCoefficient(Tpvmodule& module, double target,
-                                                bool& settled) {
+bool TPVmdl_SetParameters::MatchTempCoefficient(Tpvmodule& module, double target, bool& settled) {
     settled = true;
     const double d0 = module.Dn;
     double xPrev = d0;
@@ -251,8 +250,7 @@ void TPVmdl_SetParameters::RetryDnRange(Tpvmodule& module, double target) {
         module.Dn = d0;
         const double fb = CalcTempCoefficient(module);
         const double x = SecantEstimate(xa, fa, d0, fb, target);
-        const bool outside =
-            x < 0.95 * dnLow + 0.05 * dnHigh || x > 0.05 * dnLow + 0.95 * dnHigh;
+        const bool outside = x < 0.95 * dnLow + 0.05 * dnHigh || x > 0.05 * dnLow + 0.95 * dnHigh;
         if (!outside || failed) {
             return;
         }
@@ -398,8 +396,7 @@ bool TPVmdl_SetParameters::SearchOptimum(Tpvmodule module, Tpvmodule* result, bo
     work.Adjusted = true;
     work.TempCoef = t;
 
-    const double e1 =
-        CalcAnnualYield(work, true, false, 0.87) / (input.Vpm * input.Ipm * 0.001);
+    const double e1 = CalcAnnualYield(work, true, false, 0.87) / (input.Vpm * input.Ipm * 0.001);
     const double pstc = Pmax(work, 1.0, 25.0);
     const double e2 = CalcAnnualYield(work, true, true, 1.0) / (pstc * 0.001);
     const double e3 = CalcAnnualYield(work, true, true, 0.8) / (pstc * 0.001);
@@ -412,8 +409,7 @@ bool TPVmdl_SetParameters::SearchOptimum(Tpvmodule module, Tpvmodule* result, bo
         work.IscCorrection = ((e2 - e1) * 0.8 + (e1 - e3) * 1.0) / (e2 - e3);
     }
     work.ExpectedYield =
-        CalcAnnualYield(work, true, work.RpNegativeAtLowLight, work.IscCorrection) /
-        (pstc * 0.001);
+        CalcAnnualYield(work, true, work.RpNegativeAtLowLight, work.IscCorrection) / (pstc * 0.001);
     *result = work;
     return true;
 }

@@ -19,7 +19,8 @@ void TArbitraryDateSetting::CollectDays() {
     int32_t lastDay = 0;
     for (const TDataEachTime& step : Engine->results) {
         const int32_t month = step.time.GetMonth();
-        if (month < 1 || month > 12 || !Engine->monthSelected[static_cast<std::size_t>(month - 1)]) {
+        if (month < 1 || month > 12 ||
+            !Engine->monthSelected[static_cast<std::size_t>(month - 1)]) {
             continue;
         }
         if (month != lastMonth) {

@@ -51,8 +51,7 @@ constexpr const char* kNedoSourceText = "NEDOデータ使用";
 } // namespace
 
 void Twatt::RecordSystemInformation(TResultConditionSource& source,
-                                    const std::vector<const Tpanel*>& arrays,
-                                    bool withHourlyFlag) {
+                                    const std::vector<const Tpanel*>& arrays, bool withHourlyFlag) {
     TSysInf& info = resultConditions;
     const Tsetubi& setubi = source.GetSetubi();
 
@@ -147,8 +146,8 @@ void Twatt::RecordInverterEfficiencies(const TResultConditionSource& source) {
         // Only the inverter records that exist.
         param.inverterEfficiency =
             inverters.empty() ? fixedInverterEfficiency : inverters.front().Efficiency;
-        const std::size_t n = std::min(static_cast<std::size_t>(std::max(inverterCount, 0)),
-                                       inverters.size());
+        const std::size_t n =
+            std::min(static_cast<std::size_t>(std::max(inverterCount, 0)), inverters.size());
         for (std::size_t i = 0; i < n; ++i) {
             param.inverterEfficiencies.push_back(inverters[i].Efficiency);
         }
@@ -164,8 +163,7 @@ void Twatt::CheckUniformEfficiency(const TResultConditionSource& source) {
     bool uniform = true;
     const int32_t inverterCount = source.InverterCount();
     if (useInverterModels && inverterCount >= 2) {
-        const std::size_t n =
-            std::min(static_cast<std::size_t>(inverterCount), inverters.size());
+        const std::size_t n = std::min(static_cast<std::size_t>(inverterCount), inverters.size());
         for (std::size_t i = 1; i < n; ++i) {
             if (inverters[i].Efficiency != inverters[i - 1].Efficiency) {
                 uniform = false;

@@ -36,9 +36,8 @@ TEST(ResultConditions, WiringOfTheDocumentPerInverter) {
     EXPECT_EQ(info.spec.inverterCount, 2);
     EXPECT_EQ(info.spec.inverterSeriesCounts, (std::vector<int32_t>{3, 3}));
     EXPECT_EQ(info.spec.moduleCount, document.GetPlacedModuleCount());
-    EXPECT_EQ(info.spec.inverterCapacities,
-              (std::vector<double>{document.GetSystemCapacityOf(0),
-                                   document.GetSystemCapacityOf(1)}));
+    EXPECT_EQ(info.spec.inverterCapacities, (std::vector<double>{document.GetSystemCapacityOf(0),
+                                                                 document.GetSystemCapacityOf(1)}));
     EXPECT_TRUE(info.annealEffect);
 }
 

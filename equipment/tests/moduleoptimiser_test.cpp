@@ -62,9 +62,8 @@ TEST(ModuleOptimiser, SecantEstimate) {
 
 TEST(ModuleOptimiser, AnnualYieldOverTheReferenceDistribution) {
     // A model of constant power P gives 0.8464 P / 1000 x 8594 / 60 x 30.4167 kWh.
-    TPVmdl_SetParameters optimiser([](const Tpvmodule&, double, double, bool, double) {
-        return 100.0;
-    });
+    TPVmdl_SetParameters optimiser(
+        [](const Tpvmodule&, double, double, bool, double) { return 100.0; });
     EXPECT_NEAR(optimiser.CalcAnnualYield(Tpvmodule(), true, false, 1.0),
                 0.8464 * 0.1 * 8594.0 / 60.0 * 30.416666666666668, 1e-9);
     int calls = 0;
@@ -142,8 +141,8 @@ TEST(ModuleOptimiser, NoDnBracketFailsAtOnceWithTheMessageOnlyWhenAsked) {
         EXPECT_EQ(result.Dn, module.Dn);
         ASSERT_EQ(sink.Shown().size(), show ? 1u : 0u);
         if (show) {
-            EXPECT_EQ(sink.Shown()[0].text, "Maker : " + module.Maker + "  Model : " +
-                                                module.Model + " \n変換失敗");
+            EXPECT_EQ(sink.Shown()[0].text,
+                      "Maker : " + module.Maker + "  Model : " + module.Model + " \n変換失敗");
             EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
         }
     }
@@ -223,6 +222,48 @@ TEST(ModuleOptimiser, ASecondRunOnTheSameObjectIsRefused) {
     EXPECT_FALSE(optimiser.IsRunning());
 }
 
+TEST(ModuleOptimiser, SecantSearchThatNeverSettlesIsBounded) {
+    // A model whose temperature coefficient steers every secant step onto a
+    // cycle of three diode factors inside the bracket: the search would never
+    // settle. After its step limit it counts as not settled and the fallback
+    // runs, which fails at once here (no Voc step stays above Vpm).
+    const double target = -0.45;
+    const std::array<double, 3> cycle{1.2, 1.3, 1.45};
+    struct {
+        bool first = true;
+        double x = 0.0;
+        double f = 0.0;
+        std::size_t k = 0;
+        int calls = 0;
+    } s;
+    TPVmdl_SetParameters optimiser([&](const Tpvmodule& m, double, double t, bool, double) {
+        if (t < 30.0) {
+            return 100.0;
+        }
+        ++s.calls;
+        double f = target + 1.0;
+        if (!s.first) {
+            const double next = cycle[s.k++ % cycle.size()];
+            f = s.f + (m.Dn - s.x) * (target - s.f) / (next - s.x);
+        }
+        s.first = false;
+        s.x = m.Dn;
+        s.f = f;
+        return 100.0 * (1.0 + f / 4.0); // a coefficient of f %/degC
+    });
+    Tpvmodule module = BundledModule(0);
+    module.Dn = 1.5;
+    optimiser.input = module;
+    optimiser.input.Vpm = 2.0 * module.Voc;
+    optimiser.dnLow = 1.0;
+    optimiser.dnHigh = 2.0;
+    bool settled = true;
+    EXPECT_TRUE(optimiser.MatchTempCoefficient(module, target, settled));
+    EXPECT_FALSE(settled);
+    EXPECT_TRUE(optimiser.failed);
+    EXPECT_EQ(s.calls, 1 + TPVmdl_SetParameters::kMaxSecantSteps);
+}
+
 class ModuleDatabasePass : public EquipmentFiles {};
 
 TEST_F(ModuleDatabasePass, TunesValidEntriesNotYetAdjustedAndSaves) {
@@ -240,9 +281,8 @@ TEST_F(ModuleDatabasePass, TunesValidEntriesNotYetAdjustedAndSaves) {
     int opened = 0;
     int closed = 0;
     TRecordingSink sink;
-    EXPECT_EQ(OptimiseModuleDatabase(db, optimiser, {[&] { ++opened; }, [&] { ++closed; }},
-                                     folders_),
-              1);
+    EXPECT_EQ(
+        OptimiseModuleDatabase(db, optimiser, {[&] { ++opened; }, [&] { ++closed; }}, folders_), 1);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(db.Modules[0].Adjusted);
@@ -254,8 +294,7 @@ TEST_F(ModuleDatabasePass, TunesValidEntriesNotYetAdjustedAndSaves) {
 
     Tpv saved;
     ASSERT_TRUE(ModuleDatabase::LoadFile(
-        (std::filesystem::path(folders_.User) / ModuleDatabase::kFileName).string(), false,
-        saved));
+        (std::filesystem::path(folders_.User) / ModuleDatabase::kFileName).string(), false, saved));
     ASSERT_FALSE(saved.Modules.empty());
     EXPECT_TRUE(saved.Modules[0].Adjusted);
     EXPECT_EQ(saved.Modules[0].Dn, static_cast<float>(db.Modules[0].Dn)); // stored as float
@@ -267,8 +306,31 @@ TEST_F(ModuleDatabasePass, NothingTunedSavesNothing) {
     db.Modules.back().Adjusted = true;
     TPVmdl_SetParameters optimiser(ModelPmax);
     EXPECT_EQ(OptimiseModuleDatabase(db, optimiser, {}, folders_), 0);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folders_.User) /
-                                         ModuleDatabase::kFileName));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(folders_.User) / ModuleDatabase::kFileName));
+}
+
+TEST_F(ModuleDatabasePass, CancelEndsThePassAndKeepsTheEntries) {
+    Tpv db;
+    for (const std::size_t i : {0u, 1u}) {
+        db.Modules.push_back(BundledModule(i));
+        db.Modules.back().Valid = true;
+        db.Modules.back().Adjusted = false;
+    }
+    int evaluations = 0;
+    TPVmdl_SetParameters optimiser([&](const Tpvmodule& m, double g, double t, bool f, double c) {
+        if (++evaluations == 3) {
+            Progress::RequestAbort();
+        }
+        return ModelPmax(m, g, t, f, c);
+    });
+    EXPECT_EQ(OptimiseModuleDatabase(db, optimiser, {}, folders_), 0);
+    Progress::ClearAbort();
+    EXPECT_FALSE(db.Modules[0].Adjusted);
+    EXPECT_FALSE(db.Modules[1].Adjusted);
+    EXPECT_LT(evaluations, 100); // the second entry never ran
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(folders_.User) / ModuleDatabase::kFileName));
 }
 
 } // namespace

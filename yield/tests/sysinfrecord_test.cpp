@@ -60,8 +60,10 @@ TEST(SysInfRecord, MetpvYearTextFollowsTheSourceName) {
     struct Case {
         int32_t yearKind;
         std::string expected;
-    } cases[] = {{1, "METPV-3(多照年データ)"}, {0, "METPV-3(平均年データ)"},
-                 {2, "METPV-3(寡照年データ)"}, {-1, "METPV-3"}};
+    } cases[] = {{1, "METPV-3(多照年データ)"},
+                 {0, "METPV-3(平均年データ)"},
+                 {2, "METPV-3(寡照年データ)"},
+                 {-1, "METPV-3"}};
     for (const Case& c : cases) {
         source.setubi.SetMetpvYearKind(c.yearKind);
         watt.RecordSystemInformation(source, {}, true);
@@ -196,7 +198,8 @@ TEST(SysInfRecord, ArraysEngineSwitchesAndModuleAreas) {
     const TSysInf& info = watt.GetSysInf();
     ASSERT_EQ(info.panelInfos.size(), 2u);
     EXPECT_EQ(info.panelInfos[1].name, "South");
-    EXPECT_EQ(info.panelInfos[1].makerModel, (std::pair<std::string, std::string>{"Maker A", "M-1"}));
+    EXPECT_EQ(info.panelInfos[1].makerModel,
+              (std::pair<std::string, std::string>{"Maker A", "M-1"}));
     EXPECT_EQ(info.panelInfos[1].moduleCount, panel.GetModuleCount());
     EXPECT_EQ(watt.GetResultCalcMode(), 1);
     EXPECT_EQ(watt.GetResultDayKind(), 1);
