@@ -62,6 +62,9 @@ struct TResultViewSelection {
     bool operator==(const TResultViewSelection&) const = default;
 };
 
+class TResultConditionSource;
+class Tpanel;
+
 class Twatt {
 public:
     static constexpr int32_t kUserFileTextBytes = 500;
@@ -301,6 +304,23 @@ public:
                            int inverter) const;
     // kWh of AC energy of a twelve-day or selected-months run; 0 otherwise.
     double GetAnnualAcEnergy() const;
+
+    // ---- Result system information (sysinfrecord.cpp) ----
+    // The results were made from loaded NEDO measured-output data.
+    bool useNedoData = false;
+    // The snapshot of the result's conditions into resultConditions, from the
+    // document and its I-V calculator (source; its system tree is refreshed)
+    // and the PV arrays in document order. withHourlyFlag also records whether
+    // the weather source is hourly (after a run and for a power report).
+    void RecordSystemInformation(TResultConditionSource& source,
+                                 const std::vector<const Tpanel*>& arrays, bool withHourlyFlag);
+    void RecordInverterEfficiencies(const TResultConditionSource& source);
+    void CheckUniformEfficiency(const TResultConditionSource& source);
+    int32_t GetResultDayKind() const { return resultConditions.param.averageDayPattern; }
+    bool UsesNedoData() const { return resultConditions.nedoData; }
+    int32_t GetResultMeteoDBKind() const { return resultConditions.facilities.meteoDB; }
+    bool ResultUsesMetpvDB() const;
+    bool ResultUsesHourlyDB() const;
 
 private:
     void NameItems();
