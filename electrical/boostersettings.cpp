@@ -224,7 +224,7 @@ std::vector<TStringVoltage> StringVoltages(const TwiringControl& w, int inverter
     return list;
 }
 
-TSize DiagramSize(int stringsPerPcs, int modulesPerString) {
+TDiagramSize DiagramSize(int stringsPerPcs, int modulesPerString) {
     return {kCellPitch * (stringsPerPcs + 1) + 30, kCellPitch * (modulesPerString + 1) + 30};
 }
 

@@ -115,11 +115,11 @@ std::vector<TStringVoltage> StringVoltages(const TwiringControl& wiring, int inv
 // The string diagram: pitch 20 pixels, module boxes of nine tenths of it.
 inline constexpr int kCellPitch = 20;
 inline constexpr int kModuleBoxSize = kCellPitch * 9 / 10;
-struct TSize {
+struct TDiagramSize {
     int Width = 0;
     int Height = 0;
 };
-TSize DiagramSize(int stringsPerPcs, int modulesPerString);
+TDiagramSize DiagramSize(int stringsPerPcs, int modulesPerString);
 // Centre of the box of string k, place j.
 void ModuleBoxCentre(int k, int j, int& x, int& y);
 // The place under (x, y) whose module box holds the point; false when none.

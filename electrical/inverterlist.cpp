@@ -65,7 +65,7 @@ TGridGrowth GridGrowth(int n, int columnWidth, int gridLineWidth, int scrollBarS
     return g;
 }
 
-TRect CheckBoxRect(int i) {
+TBoxRect CheckBoxRect(int i) {
     return {(i % kBoxesPerRow) * kBoxWidth + kBoxLeft, (i / kBoxesPerRow) * kBoxPitchY + kBoxTop,
             kBoxWidth, kBoxHeight};
 }
@@ -96,7 +96,7 @@ std::vector<int> BoxesInBand(int n, int x0, int y0, int x1, int y1) {
     const int top = std::min(y0, y1), bottom = std::max(y0, y1);
     std::vector<int> boxes;
     for (int i = 0; i < n; ++i) {
-        const TRect r = CheckBoxRect(i);
+        const TBoxRect r = CheckBoxRect(i);
         const int x = r.Left + 8, y = r.Top + 8;
         if (x >= left && x <= right && y >= top && y <= bottom) {
             boxes.push_back(i);

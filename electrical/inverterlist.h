@@ -43,7 +43,7 @@ struct TGridGrowth {
 };
 TGridGrowth GridGrowth(int inverters, int columnWidth, int gridLineWidth, int scrollBarSize);
 
-struct TRect {
+struct TBoxRect {
     int Left = 0;
     int Top = 0;
     int Width = 0;
@@ -53,7 +53,7 @@ struct TRect {
 };
 
 // Check box i: ten to a row.
-TRect CheckBoxRect(int index);
+TBoxRect CheckBoxRect(int index);
 
 // The check-box area for n inverters from the panel's design height: the
 // panel's size and the scroll box's width and height (the scroll box fits the

@@ -115,7 +115,7 @@ TEST(BoosterTable, ModeComboOnCheckedRows) {
 }
 
 TEST(BoosterViews, DiagramSizeAndHitTest) {
-    const TSize s = DiagramSize(8, 12);
+    const TDiagramSize s = DiagramSize(8, 12);
     EXPECT_EQ(s.Width, 210);
     EXPECT_EQ(s.Height, 290);
 }

@@ -183,7 +183,7 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
 
     boxes_.assign(static_cast<std::size_t>(n), nullptr);
     for (int i = 0; i < n; ++i) {
-        const TRect r = CheckBoxRect(i);
+        const TBoxRect r = CheckBoxRect(i);
         auto* box = new QCheckBox(QString::fromStdString(pcs + std::to_string(i + 1)), panel_);
         box->setGeometry(r.Left, r.Top, r.Width, r.Height);
         box->setProperty("tag", i);
