@@ -239,7 +239,7 @@ void TINVForm::BuildStageControls() {
     stageGroup_ = new QGroupBox(QString::fromUtf8("電力変換効率 (詳細)"), this);
     stageGroup_->setObjectName("GBox_Inv");
     stageGroup_->setGeometry(318, 8, 470, 36 + 24 * 10 + 6);
-    NewLabel(stageGroup_, "Lbl_PvPower", "PV 電力 (kW)", 150, 16);
+    NewLabel(stageGroup_, "Lbl_PvPower", "PV 電力 (kW)", 60, 16);
     NewLabel(stageGroup_, "Lbl_Efficiency", "PCS効率", 410, 16);
     auto* zero = NewLabel(stageGroup_, "Lbl_Zero", "0.00", 51, 36, kStageWidth);
     zero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
