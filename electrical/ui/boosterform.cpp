@@ -201,6 +201,9 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     for (int r = 1; r <= n; ++r) {
         grid_->SetCells(0, r, ini.Common.Pcs + std::to_string(r));
     }
+    grid_->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
+        return col == ColValue && row > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter;
+    };
     RefreshGrid();
     for (int m = PcsMpptBooster; m <= ModuleMppt; ++m) {
         combo_->addItem(Q(texts.Modes[m]));
@@ -228,11 +231,10 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     grid_->setColumnWidth(ColMppt, widestMode + 12);
     grid_->setColumnWidth(ColValue, widest(ColValue) + 12);
     grid_->setColumnWidth(ColCheck, 27);
-    int total = 2;
-    for (int c = 0; c < 6; ++c) total += grid_->columnWidth(c) + grid_->GridLineWidth();
+    int total = 2 * grid_->frameWidth();
+    for (int c = 0; c < 6; ++c) total += grid_->columnWidth(c);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int shownRows = std::min(n + 1, 9);
-    int height = 9 * 25 + 2;
+    int height = 9 * 24 + 2 * grid_->frameWidth();
     int width = total;
     const int maxWidth = 803 - 16 - 160;
     if (total > maxWidth + 10) {
@@ -240,7 +242,6 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
         height += bar;
     }
     if (n + 1 > 9) width += bar;
-    (void)shownRows;
     grid_->setGeometry(8, 8, width, height);
     checkAll_->move(8 + width + 12, 8);
     checkAll_->adjustSize();
@@ -260,9 +261,6 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
         return col == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
     };
     arrayGrid_->OnGetCellAlignment = [](int, int) -> Qt::Alignment { return Qt::AlignCenter; };
-    grid_->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
-        return col == ColValue && row > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter;
-    };
     ShowPcs(0);
     setMinimumSize(size());
 
@@ -405,18 +403,18 @@ void TFormBooster::ShowPcs(int p) {
 
 void TFormBooster::FitColumns(TStringGrid* grid, int visibleRows) {
     const QFontMetrics metrics(grid->font());
-    int total = 2;
+    int total = 2 * grid->frameWidth();
     for (int c = 0; c < grid->ColCount(); ++c) {
         int w = 0;
         for (int r = 0; r < grid->RowCount(); ++r) {
             w = std::max(w, metrics.horizontalAdvance(Q(grid->Cells(c, r))));
         }
         grid->setColumnWidth(c, w + 12);
-        total += w + 12 + grid->GridLineWidth();
+        total += w + 12;
     }
     if (grid->RowCount() > visibleRows) total += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize() + grid->GridLineWidth();
-    grid->resize(total, visibleRows * rowHeight + 2);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    grid->resize(total, visibleRows * rowHeight + 2 * grid->frameWidth());
 }
 
 void TFormBooster::SetHoverArrayRow(int row) {

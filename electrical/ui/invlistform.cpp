@@ -164,8 +164,8 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
     }
     const int col0 = std::max(kColumnWidth, widest + 12);
     const int line = grid_->GridLineWidth();
-    int gridWidth = col0 + 2 * kColumnWidth + 3 * line + 2;
-    int gridHeight = (kRowCount + 1) * (kRowHeight + line) + 2;
+    int gridWidth = col0 + 2 * kColumnWidth + 2 * grid_->frameWidth();
+    int gridHeight = (kRowCount + 1) * kRowHeight + 2 * grid_->frameWidth();
     grid_->SetColCount(n + 1);
     grid_->setColumnWidth(0, col0);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
