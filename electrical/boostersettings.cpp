@@ -162,8 +162,7 @@ double TBoosterTable::ValueNumber(int i) const {
     }
 }
 
-void TBoosterTable::Result(std::vector<TMpptBooster>& boosters,
-                           std::vector<double>& values) const {
+void TBoosterTable::Result(std::vector<TMpptBooster>& boosters, std::vector<double>& values) const {
     if (rows_.empty()) {
         return;
     }

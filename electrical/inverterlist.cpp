@@ -31,24 +31,42 @@ TListTexts ProgramListTexts() {
 
 std::string CellText(const Tinv& r, int row, const TListTexts& texts) {
     switch (row) {
-    case 1: return Text(r.Maker);
-    case 2: return Text(r.Model);
-    case 3: return Value(r.NominalAcVoltage, 2);
-    case 4: return Value(r.DcVoltageMin, 2);
-    case 5: return Value(r.DcVoltageMax, 2);
-    case 6: return Value(r.NominalAcPower, 2);
-    case 7: return Value(r.MaxAcPower, 2);
-    case 8: return Value(r.MaxDcCurrent, 2);
-    case 9: return Value(r.MpptVoltageMin, 2);
-    case 10: return Value(r.MpptVoltageMax, 2);
-    case 11: return r.InputType == 0 ? texts.Single : texts.Multi;
-    case 12: return Value(r.StartVoltage, 2);
-    case 13: return Value(r.StartCurrent, 2);
-    case 14: return Value(r.StopVoltage, 2);
-    case 15: return Value(r.StopCurrent, 2);
-    case 16: return Value(r.Efficiency, 3);
-    case 17: return r.StagePower[0] >= 0.0 ? texts.Yes : texts.No;
-    default: return "---";
+    case 1:
+        return Text(r.Maker);
+    case 2:
+        return Text(r.Model);
+    case 3:
+        return Value(r.NominalAcVoltage, 2);
+    case 4:
+        return Value(r.DcVoltageMin, 2);
+    case 5:
+        return Value(r.DcVoltageMax, 2);
+    case 6:
+        return Value(r.NominalAcPower, 2);
+    case 7:
+        return Value(r.MaxAcPower, 2);
+    case 8:
+        return Value(r.MaxDcCurrent, 2);
+    case 9:
+        return Value(r.MpptVoltageMin, 2);
+    case 10:
+        return Value(r.MpptVoltageMax, 2);
+    case 11:
+        return r.InputType == 0 ? texts.Single : texts.Multi;
+    case 12:
+        return Value(r.StartVoltage, 2);
+    case 13:
+        return Value(r.StartCurrent, 2);
+    case 14:
+        return Value(r.StopVoltage, 2);
+    case 15:
+        return Value(r.StopCurrent, 2);
+    case 16:
+        return Value(r.Efficiency, 3);
+    case 17:
+        return r.StagePower[0] >= 0.0 ? texts.Yes : texts.No;
+    default:
+        return "---";
     }
 }
 

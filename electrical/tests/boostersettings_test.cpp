@@ -138,7 +138,8 @@ TEST(BoosterViews, ArraysAndVoltagesThroughArrayIndex) {
     EXPECT_EQ(ArrayList(w, 0), (std::vector<std::string>{"East(East-model)"}));
     const std::vector<std::vector<int>> wired{{10, 2}};
     const auto voc = [&](int array, double& v) {
-        if (array < 0 || array >= static_cast<int>(arrays.size())) return false;
+        if (array < 0 || array >= static_cast<int>(arrays.size()))
+            return false;
         v = arrays[static_cast<std::size_t>(array)].Module.Voc;
         return true;
     };

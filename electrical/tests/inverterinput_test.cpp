@@ -15,15 +15,18 @@ Tinv Table(const std::vector<double>& bounds, const std::vector<double>& effs) {
     Tinv t;
     t.StagePower.fill(-1.0);
     t.StageEfficiency.fill(-1.0);
-    for (std::size_t i = 0; i < bounds.size(); ++i) t.StagePower[i] = bounds[i];
-    for (std::size_t i = 0; i < effs.size(); ++i) t.StageEfficiency[i] = effs[i];
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        t.StagePower[i] = bounds[i];
+    for (std::size_t i = 0; i < effs.size(); ++i)
+        t.StageEfficiency[i] = effs[i];
     return t;
 }
 
 std::vector<double> Bounds(const Tinv& t) {
     std::vector<double> v;
     for (double b : t.StagePower) {
-        if (b >= 0.0) v.push_back(b);
+        if (b >= 0.0)
+            v.push_back(b);
     }
     return v;
 }
@@ -70,16 +73,31 @@ TEST(NormalizeWork, EfficiencyTable) {
         std::vector<double> effs;
         double efficiency;
     } cases[] = {
-        {"a falling bound ends the table", Table({2, 4, 3}, {.90, .92, .95, .96, .97}), {2, 4},
-         {.90, .92, .95, u, u, u, u, u, u, u}, .95},
-        {"a larger bound moves up", Table({2, 4, 3, 6}, {.90, .92, .95, .96, .97}), {2, 4, 6},
-         {.90, .92, .95, .97, u, u, u, u, u, u}, .97},
-        {"an empty efficiency takes the row above", Table({2, 4}, {.90, u, .95}), {2, 4},
-         {.90, .90, .95, u, u, u, u, u, u, u}, .95},
-        {"no table shows the representative efficiency", Table({}, {}), {},
-         {.945, u, u, u, u, u, u, u, u, u}, .945},
-        {"an efficiency above 1 clears it and the rest", Table({2, 4}, {.90, 1.2, .95}), {2, 4},
-         {.90, .90, .90, u, u, u, u, u, u, u}, .90},
+        {"a falling bound ends the table",
+         Table({2, 4, 3}, {.90, .92, .95, .96, .97}),
+         {2, 4},
+         {.90, .92, .95, u, u, u, u, u, u, u},
+         .95},
+        {"a larger bound moves up",
+         Table({2, 4, 3, 6}, {.90, .92, .95, .96, .97}),
+         {2, 4, 6},
+         {.90, .92, .95, .97, u, u, u, u, u, u},
+         .97},
+        {"an empty efficiency takes the row above",
+         Table({2, 4}, {.90, u, .95}),
+         {2, 4},
+         {.90, .90, .95, u, u, u, u, u, u, u},
+         .95},
+        {"no table shows the representative efficiency",
+         Table({}, {}),
+         {},
+         {.945, u, u, u, u, u, u, u, u, u},
+         .945},
+        {"an efficiency above 1 clears it and the rest",
+         Table({2, 4}, {.90, 1.2, .95}),
+         {2, 4},
+         {.90, .90, .90, u, u, u, u, u, u, u},
+         .90},
     };
     for (Case& c : cases) {
         NormalizeWork(c.in);
@@ -112,9 +130,11 @@ TEST(FormatInputNumber, Cases) {
         int decimals;
         const char* expected;
     } cases[] = {
-        {"12.346", 1.0, 2, "12.35"}, {"abc", 7.0, 2, "7.00"},  {"abc", -1.0, 2, ""},
-        {"", 7.0, 2, ""},            {"2000000", 3.0, 2, "3.00"}, {"1000000", 3.0, 2, "1000000.00"},
-        {"-2", 3.0, 2, "3.00"},      {"0.9456", 0.0, 3, "0.946"}, {"5", -1.0, 3, "5.000"},
+        {"12.346", 1.0, 2, "12.35"}, {"abc", 7.0, 2, "7.00"},
+        {"abc", -1.0, 2, ""},        {"", 7.0, 2, ""},
+        {"2000000", 3.0, 2, "3.00"}, {"1000000", 3.0, 2, "1000000.00"},
+        {"-2", 3.0, 2, "3.00"},      {"0.9456", 0.0, 3, "0.946"},
+        {"5", -1.0, 3, "5.000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatInputNumber(c.text, c.fallback, c.decimals), c.expected) << c.text;

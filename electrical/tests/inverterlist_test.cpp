@@ -32,8 +32,8 @@ TEST(InverterList, GridGrowth) {
     struct Case {
         int n, width, height;
         bool bar;
-    } cases[] = {{2, 0, 0, false}, {5, 3 * 121, 0, false}, {8, 6 * 121, 0, false},
-                 {12, 6 * 121, 17, true}};
+    } cases[] = {
+        {2, 0, 0, false}, {5, 3 * 121, 0, false}, {8, 6 * 121, 0, false}, {12, 6 * 121, 17, true}};
     for (const Case& c : cases) {
         const TGridGrowth g = GridGrowth(c.n, 120, 1, 17);
         EXPECT_EQ(g.Width, c.width) << c.n;

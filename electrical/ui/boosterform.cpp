@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -66,6 +67,12 @@ public:
             return key != 0;
         });
         return edit;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = form_->Grid()->CellAlignment(index.column(), index.row());
     }
 
 private:
@@ -154,18 +161,18 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     auto* scroll = new QScrollArea(group);
     scroll->setObjectName("ScrollBox");
     scroll->setGeometry(12, 78, 400, 296);
-    paintBox_ = new TPaintBox(this,
-                              [this](QPoint at) {
-                                  int k = 0, j = 0;
-                                  const int p = tabs_->currentIndex();
-                                  if (!ModuleAt(wiring_, p, wiredCounts_, at.x(), at.y(), k, j)) {
-                                      return QString();
-                                  }
-                                  const int panel = wiring_.GetEntryPanel(p, k, j);
-                                  return Q(wiring_.GetPanelName(panel)) + "\n" +
-                                         Q(wiring_.GetPanelModuleModel(panel));
-                              },
-                              nullptr);
+    paintBox_ = new TPaintBox(
+        this,
+        [this](QPoint at) {
+            int k = 0, j = 0;
+            const int p = tabs_->currentIndex();
+            if (!ModuleAt(wiring_, p, wiredCounts_, at.x(), at.y(), k, j)) {
+                return QString();
+            }
+            const int panel = wiring_.GetEntryPanel(p, k, j);
+            return Q(wiring_.GetPanelName(panel)) + "\n" + Q(wiring_.GetPanelModuleModel(panel));
+        },
+        nullptr);
     arrayGrid_ = new TStringGrid(group);
     arrayGrid_->setObjectName("StringGridArray");
     arrayGrid_->SetColCount(1);
@@ -221,18 +228,21 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     // Columns fit their texts.
     const auto widest = [&](int col) {
         int w = 0;
-        for (int r = 0; r <= n; ++r) w = std::max(w, metrics.horizontalAdvance(Q(grid_->Cells(col, r))));
+        for (int r = 0; r <= n; ++r)
+            w = std::max(w, metrics.horizontalAdvance(Q(grid_->Cells(col, r))));
         return w;
     };
     grid_->setColumnWidth(0, metrics.horizontalAdvance(Q(grid_->Cells(0, n))) + 12);
     grid_->setColumnWidth(ColModel, std::max(64, widest(ColModel) + 12));
     grid_->setColumnWidth(ColInputType, std::max(metrics.horizontalAdvance(Q(texts.Single)),
-                                                 metrics.horizontalAdvance(Q(texts.Multi))) + 12);
+                                                 metrics.horizontalAdvance(Q(texts.Multi))) +
+                                            12);
     grid_->setColumnWidth(ColMppt, widestMode + 12);
     grid_->setColumnWidth(ColValue, widest(ColValue) + 12);
     grid_->setColumnWidth(ColCheck, 27);
     int total = 2 * grid_->frameWidth();
-    for (int c = 0; c < 6; ++c) total += grid_->columnWidth(c);
+    for (int c = 0; c < 6; ++c)
+        total += grid_->columnWidth(c);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int height = 9 * 24 + 2 * grid_->frameWidth();
     int width = total;
@@ -241,7 +251,8 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
         width = maxWidth;
         height += bar;
     }
-    if (n + 1 > 9) width += bar;
+    if (n + 1 > 9)
+        width += bar;
     grid_->setGeometry(8, 8, width, height);
     checkAll_->move(8 + width + 12, 8);
     checkAll_->adjustSize();
@@ -274,9 +285,8 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
         table_.ApplyMode(combo_->currentText().toStdString());
         RefreshGrid();
     });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (QApplication::mouseButtons() == Qt::NoButton) GridClick(col, row);
-    });
+    connect(grid_, &QTableWidget::cellClicked, this,
+            [this](int row, int col) { GridClick(col, row); });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { SelectCell(col, row); });
     grid_->OnShowEditor = [this](int col, int row) {
@@ -287,7 +297,8 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const QModelIndex index = grid_->indexAt(at);
-        if (!index.isValid() || index.row() < 1 || index.column() < 1) return;
+        if (!index.isValid() || index.row() < 1 || index.column() < 1)
+            return;
         grid_->setCurrentCell(index.row(), index.column());
         if (index.column() == ColValue && table_.IsBoosterRow(index.row() - 1)) {
             popup_->popup(QCursor::pos());
@@ -301,11 +312,21 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     arrayGrid_->viewport()->installEventFilter(this);
 }
 
+void TFormBooster::keyPressEvent(QKeyEvent* event) {
+    // Neither button is the cancel button: Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TFormBooster::eventFilter(QObject* watched, QEvent* event) {
     if (watched == arrayGrid_->viewport() && event->type() == QEvent::Leave) {
         const bool was = hoverArrayRow_ > 0;
         hoverArrayRow_ = -1;
-        if (was) paintBox_->update();
+        if (was)
+            paintBox_->update();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -333,14 +354,16 @@ void TFormBooster::GridClick(int col, int row) {
 }
 
 void TFormBooster::ValidateCell(int col, int row, double fallback) {
-    if (col != ColValue || row < 1 || row > table_.RowCount()) return;
+    if (col != ColValue || row < 1 || row > table_.RowCount())
+        return;
     table_.SetValueText(row - 1, grid_->Cells(col, row));
     table_.Validate(row - 1, fallback);
     RefreshGrid();
 }
 
 void TFormBooster::SelectCell(int col, int row) {
-    if (refreshing_) return;
+    if (refreshing_)
+        return;
     ValidateCell(editCol_, editRow_, editOldValue_);
     editCol_ = col;
     editRow_ = row;
@@ -369,7 +392,8 @@ void TFormBooster::OkClick() {
 }
 
 void TFormBooster::ShowPcs(int p) {
-    if (p < 0) return;
+    if (p < 0)
+        return;
     pcsModel_->setText(detailMode_ && p < static_cast<int>(inverters_.size()) &&
                                !inverters_[static_cast<std::size_t>(p)].Model.empty()
                            ? Q(inverters_[static_cast<std::size_t>(p)].Model)
@@ -380,7 +404,8 @@ void TFormBooster::ShowPcs(int p) {
         arrayGrid_->SetCells(0, static_cast<int>(r) + 1, arrays[r]);
     }
     const TArrayVoc voc = [this](int array, double& v) {
-        if (zuzi_ == nullptr || array < 0 || static_cast<unsigned>(array) >= zuzi_->GetPanelCount()) {
+        if (zuzi_ == nullptr || array < 0 ||
+            static_cast<unsigned>(array) >= zuzi_->GetPanelCount()) {
             return false;
         }
         v = zuzi_->GetPanel(static_cast<unsigned>(array))->Module.Voc;
@@ -412,13 +437,15 @@ void TFormBooster::FitColumns(TStringGrid* grid, int visibleRows) {
         grid->setColumnWidth(c, w + 12);
         total += w + 12;
     }
-    if (grid->RowCount() > visibleRows) total += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (grid->RowCount() > visibleRows)
+        total += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
     grid->resize(total, visibleRows * rowHeight + 2 * grid->frameWidth());
 }
 
 void TFormBooster::SetHoverArrayRow(int row) {
-    if ((hoverArrayRow_ == -1 && row == 0) || row == hoverArrayRow_) return;
+    if ((hoverArrayRow_ == -1 && row == 0) || row == hoverArrayRow_)
+        return;
     hoverArrayRow_ = row;
     paintBox_->update();
 }
@@ -426,7 +453,8 @@ void TFormBooster::SetHoverArrayRow(int row) {
 void TFormBooster::PaintDiagram(QWidget* target) {
     QPainter p(target);
     const int pitch = kCellPitch, boxSize = kModuleBoxSize;
-    if (stringsPerPcs_ < 1 || modulesPerString_ < 1) return;
+    if (stringsPerPcs_ < 1 || modulesPerString_ < 1)
+        return;
     const int pcs = tabs_->currentIndex();
     const int n = pcs >= 0 && static_cast<std::size_t>(pcs) < stringLengths_.size()
                       ? static_cast<int>(stringLengths_[static_cast<std::size_t>(pcs)].size())
@@ -460,8 +488,8 @@ void TFormBooster::PaintDiagram(QWidget* target) {
             const int panel = wiring_.GetEntryPanel(pcs, k, j);
             const int module = wiring_.GetEntryModule(pcs, k, j);
             const bool wired = wiring_.GetModuleWiringState(panel, module) == 2;
-            const bool hover = !hoverName.empty() && panel >= 0 &&
-                               wiring_.GetPanelName(panel) == hoverName;
+            const bool hover =
+                !hoverName.empty() && panel >= 0 && wiring_.GetPanelName(panel) == hoverName;
             p.setPen(QPen(frame, hover ? 3 : 1));
             p.setBrush(wired ? QBrush(fill) : QBrush(Qt::NoBrush));
             p.drawRect(cx - boxSize / 2, cy - boxSize / 2, boxSize, boxSize);

@@ -93,12 +93,15 @@ private:
 const std::vector<TINVForm::TField>& TINVForm::Fields() {
     static const std::vector<TField> fields = {
         {"Lbl_Inv_DC", "Edit_Inv_DC", "定格出力電圧(V)", &Tinv::NominalAcVoltage, 2},
-        {"Lbl_Inv_DCV_min", "Edit_Inv_DCV_min", "運転可能電圧範囲(最小)(V)", &Tinv::DcVoltageMin, 2},
-        {"Lbl_Inv_DCV_max", "Edit_Inv_DCV_max", "運転可能電圧範囲(最大)(V)", &Tinv::DcVoltageMax, 2},
+        {"Lbl_Inv_DCV_min", "Edit_Inv_DCV_min", "運転可能電圧範囲(最小)(V)", &Tinv::DcVoltageMin,
+         2},
+        {"Lbl_Inv_DCV_max", "Edit_Inv_DCV_max", "運転可能電圧範囲(最大)(V)", &Tinv::DcVoltageMax,
+         2},
         {"Lbl_Inv_KW", "Edit_Inv_KW", "定格容量(kW)", &Tinv::NominalAcPower, 2},
         {"Lbl_Inv_CE", "Edit_Inv_CE", "電力変換効率(代表値)", &Tinv::Efficiency, 3},
         {"Lbl_Inv_HL", "Edit_Inv_HL", "PCS動作容量最大値(kW)", &Tinv::MaxAcPower, 2},
-        {"LabelMaxDcCurrent", "EditMaxDcCurrent", "最大入力電流(PCS全体)(A)", &Tinv::MaxDcCurrent, 2},
+        {"LabelMaxDcCurrent", "EditMaxDcCurrent", "最大入力電流(PCS全体)(A)", &Tinv::MaxDcCurrent,
+         2},
         {"LabelMinDcMpptVoltage", "EditMinDcMpptVoltage", "MPPT動作電圧範囲(最小)(V)",
          &Tinv::MpptVoltageMin, 2},
         {"LabelMaxDcMpptVoltage", "EditMaxDcMpptVoltage", "MPPT動作電圧範囲(最大)(V)",
@@ -111,8 +114,7 @@ const std::vector<TINVForm::TField>& TINVForm::Fields() {
     return fields;
 }
 
-TINVForm::TINVForm(QWidget* owner, bool photonInUse, Tinv* target,
-                   const TEquipmentFolders& folders)
+TINVForm::TINVForm(QWidget* owner, bool photonInUse, Tinv* target, const TEquipmentFolders& folders)
     : QDialog(owner), target_(target), work_(target->Efficiency, target->NominalAcVoltage) {
     setObjectName("INVForm");
     setWindowTitle(QString::fromUtf8("パワーコンディショナー詳細設定"));
@@ -141,8 +143,8 @@ void TINVForm::BuildControls() {
     resize(800, 470);
     radioGroup_ = new TRadioGroup(this);
     radioGroup_->setObjectName("RadioGroup");
-    radioGroup_->SetItems({QString::fromUtf8("パワーコンディショナーを選択"),
-                           QString::fromUtf8("条件値を入力 ")});
+    radioGroup_->SetItems(
+        {QString::fromUtf8("パワーコンディショナーを選択"), QString::fromUtf8("条件値を入力 ")});
     radioGroup_->setGeometry(kLabelLeft, 8, 290, 64);
     radioGroup_->OnClick = [this] { RadioGroupClick(); };
 
@@ -161,10 +163,12 @@ void TINVForm::BuildControls() {
     modelCombo_->setGeometry(100, 108, 200, 22);
     new TCompletionSwitch(modelCombo_);
     connect(makerCombo_, &QComboBox::currentTextChanged, this, [this] {
-        if (!filling_) FillModels();
+        if (!filling_)
+            FillModels();
     });
     connect(modelCombo_, &QComboBox::currentTextChanged, this, [this] {
-        if (filling_) return;
+        if (filling_)
+            return;
         ApplySelectedModel();
         ShowValues();
         work_.Maker = makerCombo_->currentText().toStdString();
@@ -198,7 +202,8 @@ void TINVForm::BuildControls() {
     inputTypeCombo_->setObjectName("ComboBoxInputType");
     inputTypeCombo_->setGeometry(kEditLeft - 60, top, 140, 22);
     connect(inputTypeCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!filling_) work_.InputType = index == 1 ? 1 : 0;
+        if (!filling_)
+            work_.InputType = index == 1 ? 1 : 0;
     });
 
     auto* group = new QGroupBox(QString::fromUtf8("運転開始・停止条件"), this);
@@ -246,7 +251,8 @@ void TINVForm::BuildStageControls() {
     zero->resize(kStageWidth, kStageHeight);
     for (int k = 0; k < 10; ++k) {
         const std::string name = "Lbl_Range" + std::to_string(k);
-        NewLabel(stageGroup_, name.c_str(), k < 9 ? "≦ PV 電力 ＜" : "≦ PV 電力", 130, 36 + 24 * k + 2);
+        NewLabel(stageGroup_, name.c_str(), k < 9 ? "≦ PV 電力 ＜" : "≦ PV 電力", 130,
+                 36 + 24 * k + 2);
     }
     for (int i = 0; i < kBoundEdits; ++i) {
         auto* text = new QLabel(stageGroup_);
@@ -276,8 +282,10 @@ void TINVForm::BuildStageControls() {
         QWidget* pair[2] = {k < kBoundEdits ? static_cast<QWidget*>(BoundEdit(k)) : nullptr,
                             EfficiencyEdit(k)};
         for (QWidget* w : pair) {
-            if (w == nullptr) continue;
-            if (previous) setTabOrder(previous, w);
+            if (w == nullptr)
+                continue;
+            if (previous)
+                setTabOrder(previous, w);
             previous = w;
         }
     }
@@ -387,7 +395,8 @@ void TINVForm::ShowValues() {
     filling_ = true;
     const auto& fields = Fields();
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        SetTextIfChanged(fieldEdits_[f], FormatSetValue(work_.*(fields[f].field), fields[f].decimals));
+        SetTextIfChanged(fieldEdits_[f],
+                         FormatSetValue(work_.*(fields[f].field), fields[f].decimals));
     }
     for (int j = 0; j < kEfficiencyEdits; ++j) {
         SetTextIfChanged(EfficiencyEdit(j),

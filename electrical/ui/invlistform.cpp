@@ -27,12 +27,23 @@ using namespace InverterList;
 namespace {
 
 // Built-in row titles; a language file replaces them by the grid's keys.
-const char* const kRowTitles[kRowCount] = {
-    "メーカー名", "型番", "定格出力電圧(V)", "運転可能電圧範囲(最小)(V)",
-    "運転可能電圧範囲(最大)(V)", "定格容量(kW)", "PCS動作容量最大値(kW)",
-    "最大入力電流(PCS全体)(A)", "MPPT動作電圧範囲(最小)(V)", "MPPT動作電圧範囲(最大)(V)",
-    "入力方式", "起動電圧(V)", "起動電流(A)", "停止電圧(V)", "停止電流(A)",
-    "電力変換効率(代表値)", "電力変換効率(詳細)"};
+const char* const kRowTitles[kRowCount] = {"メーカー名",
+                                           "型番",
+                                           "定格出力電圧(V)",
+                                           "運転可能電圧範囲(最小)(V)",
+                                           "運転可能電圧範囲(最大)(V)",
+                                           "定格容量(kW)",
+                                           "PCS動作容量最大値(kW)",
+                                           "最大入力電流(PCS全体)(A)",
+                                           "MPPT動作電圧範囲(最小)(V)",
+                                           "MPPT動作電圧範囲(最大)(V)",
+                                           "入力方式",
+                                           "起動電圧(V)",
+                                           "起動電流(A)",
+                                           "停止電圧(V)",
+                                           "停止電流(A)",
+                                           "電力変換効率(代表値)",
+                                           "電力変換効率(詳細)"};
 
 constexpr int kDesignPanelHeight = 48;
 constexpr int kDesignScrollHeight = 125;
@@ -124,8 +135,10 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
         grid_->SetCells(0, r + 1, kRowTitles[r]);
     }
     grid_->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
-        if (col == 0 || row == 0) return Qt::AlignCenter;
-        if (row == 1 || row == 2) return Qt::AlignLeft | Qt::AlignVCenter;
+        if (col == 0 || row == 0)
+            return Qt::AlignCenter;
+        if (row == 1 || row == 2)
+            return Qt::AlignLeft | Qt::AlignVCenter;
         return Qt::AlignRight | Qt::AlignVCenter;
     };
 
@@ -160,7 +173,8 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
     const QFontMetrics metrics(grid_->font());
     int widest = 0;
     for (int r = 0; r <= kRowCount; ++r) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid_->Cells(0, r))));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid_->Cells(0, r))));
     }
     const int col0 = std::max(kColumnWidth, widest + 12);
     const int line = grid_->GridLineWidth();
@@ -213,11 +227,13 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
     setFixedSize(gridWidth + 16, buttonsTop + 36);
 
     connect(allOn_, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* b : boxes_) b->setChecked(true);
+        for (QCheckBox* b : boxes_)
+            b->setChecked(true);
         UpdateButtons();
     });
     connect(allOff_, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* b : boxes_) b->setChecked(false);
+        for (QCheckBox* b : boxes_)
+            b->setChecked(false);
         UpdateButtons();
     });
     connect(setButton_, &QPushButton::clicked, this, [this] { InvSetClick(); });
@@ -252,9 +268,11 @@ void TIV_inv_Kousei_frm::UpdateButtons() {
 
 void TIV_inv_Kousei_frm::InvSetClick() {
     std::vector<bool> checked;
-    for (const QCheckBox* b : boxes_) checked.push_back(b->isChecked());
+    for (const QCheckBox* b : boxes_)
+        checked.push_back(b->isChecked());
     const int first = FirstChecked(checked);
-    if (first >= static_cast<int>(inverters_.size()) || !EditRecord) return;
+    if (first >= static_cast<int>(inverters_.size()) || !EditRecord)
+        return;
     if (EditRecord(inverters_[static_cast<std::size_t>(first)])) {
         CopyToChecked(inverters_, checked);
         FillList();
@@ -293,7 +311,8 @@ void TIV_inv_Kousei_frm::ImageMouseDown(Qt::MouseButton button, QPoint at) {
 
 void TIV_inv_Kousei_frm::ImageMouseMove(Qt::MouseButtons buttons, QPoint at) {
     if (buttons & Qt::LeftButton) {
-        if (!timer_->isActive()) timer_->start();
+        if (!timer_->isActive())
+            timer_->start();
         lastMouse_ = at;
         bandEndX_ = at.x();
         bandEndY_ = ClampToVisible(at.y(), ScrollPosition(), VisibleHeight());

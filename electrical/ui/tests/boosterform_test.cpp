@@ -81,6 +81,22 @@ TEST(TFormBooster, DetailedRowsAndOk) {
     EXPECT_EQ(form.ArrayGrid()->Cells(0, 2), "West(West-model)");
     EXPECT_EQ(form.VoltageGrid()->Cells(1, 1), "12");
     EXPECT_EQ(form.VoltageGrid()->RowCount(), 9);
+    // Clicks on the check cells: the multi-string row takes no check.
+    const auto click = [&](int row) {
+        const QPoint at = grid->visualItemRect(grid->item(row, TFormBooster::ColCheck)).center();
+        TestDriver::Press(grid->viewport(), at, Qt::LeftButton, Qt::LeftButton);
+        TestDriver::Release(grid->viewport(), at, Qt::LeftButton, Qt::NoButton);
+    };
+    click(2);
+    EXPECT_FALSE(form.Table().Row(1).Checked);
+    EXPECT_FALSE(form.ModeCombo()->isEnabled());
+    click(1);
+    EXPECT_TRUE(form.Table().Row(0).Checked);
+    EXPECT_TRUE(form.ModeCombo()->isEnabled());
+    click(1);
+    EXPECT_FALSE(form.ModeCombo()->isEnabled());
+    TestDriver::Key(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
     form.SetHoverArrayRow(1);
     Grab(form, "booster.png");
     form.Tabs()->setCurrentIndex(1);
@@ -153,7 +169,8 @@ TEST(TFormBooster, VoltagesReadTheArrayOfEachPlace) {
     arrays[0].Module.Voc = 99.0;
     arrays[1].Module.Voc = 37.4;
     Tkage doc;
-    for (const Tpanel& a : arrays) doc.AddObject(&a);
+    for (const Tpanel& a : arrays)
+        doc.AddObject(&a);
     ASSERT_EQ(doc.GetPanelCount(), 2u);
     TwiringControl wiring;
     wiring.SetSize(2, 10, 1);
@@ -163,8 +180,8 @@ TEST(TFormBooster, VoltagesReadTheArrayOfEachPlace) {
     const std::vector<std::vector<int>> lengths{{10}, {10}}, wired{{10}, {0}};
     std::vector<TMpptBooster> modes;
     std::vector<double> values;
-    TFormBooster form(nullptr, Records({0, 0}), false, lengths, &doc, wiring, &modes, &values,
-                      0.97, wired);
+    TFormBooster form(nullptr, Records({0, 0}), false, lengths, &doc, wiring, &modes, &values, 0.97,
+                      wired);
     EXPECT_EQ(form.VoltageGrid()->Cells(1, 1), "10");
     EXPECT_EQ(form.VoltageGrid()->Cells(2, 1), "374.00");
     EXPECT_EQ(form.ArrayGrid()->Cells(0, 1), "Roof(Roof-model)");

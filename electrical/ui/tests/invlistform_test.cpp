@@ -121,9 +121,8 @@ TEST(InverterDetailList, CancelKeepsCallerRecords) {
     form.CheckBox(0)->click();
     form.CheckBox(2)->click();
     // The real settings dialog, confirmed by hand entry.
-    TestDriver::TModalDriver driver([](QWidget* modal) {
-        modal->findChild<QPushButton*>("OKBtn")->click();
-    });
+    TestDriver::TModalDriver driver(
+        [](QWidget* modal) { modal->findChild<QPushButton*>("OKBtn")->click(); });
     form.SetButton()->click();
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(form.Inverters()[2].Model, "");
