@@ -1,0 +1,18 @@
+#pragma once
+// The numeric edits of the inverter dialogs: right-aligned, yellow while the
+// text is not a number of their range, only decimal keys typed, and an exit
+// handler run when they lose the focus (or on demand, before OK).
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace ElectricalUi {
+
+QLineEdit* NewNumberEdit(QWidget* parent, const char* name, int left, int top, int width,
+                         int height, double lo, double hi, std::function<void()> onExit);
+// Runs the edit's exit handler now.
+void RunExit(QLineEdit* edit);
+
+} // namespace ElectricalUi
