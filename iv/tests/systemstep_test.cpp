@@ -350,3 +350,34 @@ TEST(SystemStepTest, NightStep) {
     EXPECT_EQ(house.iv.SweepVoltage, 0.0);
     EXPECT_EQ(house.iv.Temperature, 25.0);
 }
+
+TEST(SystemStepTest, OneContextForTheRunMatchesAFreshPreparationEveryStep) {
+    // Boosted strings of unequal length and a monthly irradiance-effect
+    // factor: the kept copies must give what preparing anew gives.
+    auto make = [](THouse& h) {
+        h.iv.Syst.Inverters[0].MpptKind = PcsMpptBooster;
+        h.Array().Cell(7).Excluded = true;
+        Tmonthly_val& f2 = h.watt.lossFactors[0].IrrEffect;
+        f2.annual = false;
+        f2.monthly.fill(1.0);
+        f2.monthly[5] = 0.9;
+        f2.monthly[6] = 0.95;
+        h.watt.lossFactors[0].OtherDc.SetAnnual(0.97);
+    };
+    THouse kept;
+    THouse fresh;
+    make(kept);
+    make(fresh);
+    const Ttime times[] = {Ttime(2001, 6, 15, 12, 0, 0), Ttime(2001, 6, 15, 14, 0, 0),
+                           Ttime(2001, 7, 15, 10, 0, 0), Ttime(2001, 8, 15, 12, 0, 0),
+                           Ttime(2001, 6, 16, 12, 0, 0)};
+    for (const Ttime& t : times) {
+        kept.document.GetTime().SetTotalSeconds(t.GetTotalSeconds());
+        fresh.document.GetTime().SetTotalSeconds(t.GetTotalSeconds());
+        kept.Run();
+        fresh.ctx.Reset();
+        fresh.Run();
+        EXPECT_GT(kept.Value(ChDcEnergy), 0.0);
+        EXPECT_TRUE(kept.step == fresh.step) << t.GetMonth() << " " << t.GetHour();
+    }
+}
