@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace IvTest;
 
@@ -379,5 +380,69 @@ TEST(SystemStepTest, OneContextForTheRunMatchesAFreshPreparationEveryStep) {
         fresh.Run();
         EXPECT_GT(kept.Value(ChDcEnergy), 0.0);
         EXPECT_TRUE(kept.step == fresh.step) << t.GetMonth() << " " << t.GetHour();
+    }
+}
+
+namespace {
+
+// The largest power (W) of s parallel strings of n equal modules without
+// diodes at light g and temperature t, straight from the single-diode
+// equation: the current is explicit in the junction voltage, which a
+// golden-section search runs over.
+double OraclePower(const Tpvmodule& m, double g, double t, int n, int s) {
+    const double ft = std::exp((t - 25.0) * Diode::SaturationTempFactor);
+    const double io = m.Io * ft;
+    const double beta = Diode::Beta(m.Df, t);
+    double gsh = Diode::ShuntConductance(m, g);
+    double il = m.Il;
+    if (gsh < 0.0) {
+        il = m.Il - gsh * m.Vpm / g * m.IscCorrection;
+        gsh = 0.0;
+    }
+    const double iph = il * (1.0 + (t - 25.0) * Diode::PhotocurrentTempCoefficient) * g;
+    auto power = [&](double vj) {
+        const double i = iph - io * (std::exp(beta * vj) - 1.0) - gsh * vj;
+        return i > 0.0 ? (vj - i * m.Rs) * i : 0.0;
+    };
+    double a = 0.0;
+    double b = std::log(iph / io + 1.0) / beta;
+    const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
+    for (int k = 0; k < 200; ++k) {
+        const double c = b - phi * (b - a);
+        const double d = a + phi * (b - a);
+        if (power(c) > power(d)) {
+            b = d;
+        } else {
+            a = c;
+        }
+    }
+    return n * s * power(0.5 * (a + b));
+}
+
+} // namespace
+
+TEST(InverterMppTest, SweepAgreesWithTheDiodeEquationOverRandomCases) {
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> light(0.1, 1.0);
+    std::uniform_real_distribution<double> temperature(0.0, 60.0);
+    std::uniform_int_distribution<int> series(1, 8);
+    std::uniform_int_distribution<int> parallel(1, 3);
+    for (int k = 0; k < 40; ++k) {
+        const double g = light(random);
+        const double t = temperature(random);
+        const int n = series(random);
+        const int s = parallel(random);
+        TLitInverter inv(std::vector<int>(static_cast<std::size_t>(s), n));
+        inv.iv.UseBypassDiode = 0;
+        inv.iv.UseBlockingDiode = 0;
+        Tpanel& a = *const_cast<Tpanel*>(inv.document.GetPanel(0));
+        a.PlaneGlobal = g;
+        a.PlaneDirect = 0.8 * g;
+        a.PlaneDiffuse = 0.2 * g;
+        a.ModuleTemperature = t;
+        const double expected = OraclePower(inv.module, g, t, n, s) * 0.001;
+        const TInverterPoint p = inv.Sweep(0.0);
+        EXPECT_NEAR(p.Power, expected, 0.003 * expected)
+            << "g " << g << " t " << t << " n " << n << " s " << s;
     }
 }
