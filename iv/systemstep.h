@@ -16,11 +16,11 @@
 // module records must not change during the run; a new run takes a new
 // context (or Reset).
 
+#include "document/orientation.h"
 #include "iv/calcsolar.h"
 #include "iv/invertermpp.h"
 #include "iv/ivprepare.h"
 #include "model/pvmodule.h"
-#include "document/orientation.h"
 
 #include <optional>
 #include <vector>
@@ -48,7 +48,7 @@ public:
     int InverterCount = 0;
     // The strings' module copies as prepared, inverter by inverter.
     std::vector<Tpvmodule> BaseModules;
-    // The irradiance-effect factor the strings' copies are scaled by; NaN none.
+    // The irradiance-effect factor the strings' copies are scaled by, once Scaled.
     double ScaledFactor = 0.0;
     bool Scaled = false;
     std::vector<double> ArrayPlacedArea;     // m2
