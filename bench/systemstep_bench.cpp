@@ -125,8 +125,8 @@ struct TSystem {
             const long before = allocations.load(std::memory_order_relaxed);
             for (int k = 0; k < 144; ++k) {
                 document.GetTime().SetTotalSeconds(day.GetTotalSeconds() + k * kStepSeconds);
-                CalcSystemStep(ctx, iv, document, watt, step, false, 15.0, air, watt.totalModuleArea,
-                               watt.inverterModuleAreas);
+                CalcSystemStep(ctx, iv, document, watt, step, false, 15.0, air,
+                               watt.totalModuleArea, watt.inverterModuleAreas);
                 energy += step.GetValue(ChAcEnergy, -1);
             }
             if (d > 0 || counted > 0) {

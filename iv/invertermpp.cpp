@@ -23,8 +23,7 @@ const Tpanel* ArrayAt(const Tkage& document, int a) {
 }
 
 // The light and temperature of one module position from its array.
-void PositionConditions(const Tpanel& array, int row, double& direct, double& diffuse,
-                        double& t) {
+void PositionConditions(const Tpanel& array, int row, double& direct, double& diffuse, double& t) {
     const auto r = static_cast<std::size_t>(row);
     if (array.PerRowIrradiance() && row >= 0 && r < array.RowDirect.size() &&
         r < array.RowDiffuse.size() && r < array.RowReflected.size() &&

@@ -101,9 +101,8 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
         ctx.InverterCapacity[At(i)] = document.GetSystemCapacityOf(i);
     }
     document.GetOrientationGroups(ctx.EstimateSets);
-    for (auto* v : {&ctx.Direct, &ctx.Diffuse, &ctx.Reflected, &ctx.TemperatureSum,
-                    &ctx.Correction, &ctx.DcPower, &ctx.MppVoltage, &ctx.DcCurrent,
-                    &ctx.EndVoltage}) {
+    for (auto* v : {&ctx.Direct, &ctx.Diffuse, &ctx.Reflected, &ctx.TemperatureSum, &ctx.Correction,
+                    &ctx.DcPower, &ctx.MppVoltage, &ctx.DcCurrent, &ctx.EndVoltage}) {
         v->assign(At(ctx.InverterCount), 0.0);
     }
     ctx.Prepared = true;
@@ -171,7 +170,8 @@ void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& no
 
 int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
                    TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
-                   const TCalkion& airCurve, double& totalArea, std::vector<double>& inverterAreas) {
+                   const TCalkion& airCurve, double& totalArea,
+                   std::vector<double>& inverterAreas) {
     if (!ctx.Prepared) {
         Prepare(ctx, iv, document);
     }
@@ -258,8 +258,8 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
             const int rows = TemperatureRowCount(*array);
             array->RowTemperatures.resize(At(rows));
             for (int r = 0; r < rows; ++r) {
-                const double g = At(r) < array->RowGlobal.size() ? array->RowGlobal[At(r)]
-                                                                  : array->PlaneGlobal;
+                const double g =
+                    At(r) < array->RowGlobal.size() ? array->RowGlobal[At(r)] : array->PlaneGlobal;
                 array->RowTemperatures[At(r)] = pvTemperature(g);
             }
         }
@@ -308,10 +308,10 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
                 const bool ownRow = array.PerRowIrradiance() && pos.Row >= 0 &&
                                     r < array.RowGlobal.size() && r < array.RowTemperatures.size();
                 // The same temperature law on the same light as the array's own.
-                ctx.TemperatureSum[At(i)] +=
-                    m * (ownRow ? array.RowTemperatures[r]
-                                : (light.global == array.PlaneGlobal ? array.ModuleTemperature
-                                                                     : pvTemperature(light.global)));
+                ctx.TemperatureSum[At(i)] += m * (ownRow ? array.RowTemperatures[r]
+                                                         : (light.global == array.PlaneGlobal
+                                                                ? array.ModuleTemperature
+                                                                : pvTemperature(light.global)));
             }
         }
     }
@@ -327,7 +327,8 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
     iv.StandardEstimate.assign(At(n), 0.0);
     if (Platform::IsJapaneseEdition() && f0 >= kZeroVoltage) {
         const TJisCoefficients& k = watt.jisCoefficients;
-        iv.StandardTempRise = watt.pvTempCalc[0].GetMeanTemperatureRise(month, watt.pvTempSelection[0]);
+        iv.StandardTempRise =
+            watt.pvTempCalc[0].GetMeanTemperatureRise(month, watt.pvTempSelection[0]);
         const double t = air + iv.StandardTempRise;
         for (const TPV_dir_Tcf& set : ctx.EstimateSets) {
             if (set.Inverter < 0 || set.Inverter >= n || set.Array < 0 ||
@@ -366,8 +367,8 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
             }
         }
         if (rows) {
-            for (auto* v : {&array->RowGlobal, &array->RowDiffuse, &array->RowDirect,
-                            &array->RowReflected}) {
+            for (auto* v :
+                 {&array->RowGlobal, &array->RowDiffuse, &array->RowDirect, &array->RowReflected}) {
                 for (double& x : *v) {
                     x *= f;
                 }
@@ -397,8 +398,8 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
 }
 
 int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
-                       TDataEachTime& step, double totalArea, double gmax,
-                       double savedTemperature, const std::vector<double>& inverterAreas) {
+                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
+                       const std::vector<double>& inverterAreas) {
     if (!ctx.Prepared) {
         Prepare(ctx, iv, document);
     }
@@ -478,8 +479,8 @@ int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt&
     specific(ChSpecificDc, ChDcEnergy);
     specific(ChSpecificAc, ChAcEnergy);
     for (int i = -1; i < n; ++i) {
-        const double a = i < 0 ? totalArea
-                               : (At(i) < inverterAreas.size() ? inverterAreas[At(i)] : 0.0);
+        const double a =
+            i < 0 ? totalArea : (At(i) < inverterAreas.size() ? inverterAreas[At(i)] : 0.0);
         const double g = step.GetValue(ChTotalIrr, i);
         if (std::fabs(g) > kThreshold && std::fabs(a * 1000.0) > kThreshold) {
             step.SetValue(ChPvEfficiency, step.GetValue(ChDcEnergy, i) / (g * a) * 100.0, i);

@@ -85,8 +85,8 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
 // placed modules (at most 0.0001: night). Restores iv.Temperature to
 // savedTemperature. Returns 1.
 int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
-                       TDataEachTime& step, double totalArea, double gmax,
-                       double savedTemperature, const std::vector<double>& inverterAreas);
+                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
+                       const std::vector<double>& inverterAreas);
 
 // The inverters' DC power (kW) of ctx.DcPower into AC in place, with their
 // run state, output control and the AC loss factor f4: channels 43, 42, 44

@@ -83,8 +83,7 @@ struct TLitInverter {
     TInverterPoint Sweep(double windowMin, double windowMax = 0.0) {
         TInverterPoint p;
         const double vBase = iv.Syst.Inverters[0].SeriesCount * module.Voc;
-        SweepInverterMpp(iv, ctx, &document, 0, p, windowMax, windowMin, vBase / module.Isc,
-                         vBase);
+        SweepInverterMpp(iv, ctx, &document, 0, p, windowMax, windowMin, vBase / module.Isc, vBase);
         return p;
     }
 
@@ -164,9 +163,9 @@ TEST(InverterMppTest, PerModuleTrackerTracesEqualModulesOnce) {
     EXPECT_DOUBLE_EQ(voltage, (3.0 * a.Power * a.Voltage + b.Power * b.Voltage) / power);
 
     // No document, or an inverter outside the tree.
-    EXPECT_EQ(ComputeModuleLevelPower(inv.iv, true, nullptr, 0, power, voltage, end,
-                                      inv.ctx.ModuleCache),
-              1);
+    EXPECT_EQ(
+        ComputeModuleLevelPower(inv.iv, true, nullptr, 0, power, voltage, end, inv.ctx.ModuleCache),
+        1);
     EXPECT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 1, power, voltage, end,
                                       inv.ctx.ModuleCache),
               1);
