@@ -6,6 +6,7 @@
 #include "document/kage.h"
 #include "iv/arraypoint.h"
 #include "iv/calcsolar.h"
+#include "iv/invertermpp.h"
 #include "iv/iv.h"
 #include "iv/ivprepare.h"
 #include "iv/paneloperation.h"
@@ -194,6 +195,7 @@ void ComputeInverterCurves(TIV& iv, const Tkage& document) {
     TPrepareNotices notices;
     PrepareIvSystem(iv, document, &notices);
     TSweepContext ctx;
+    std::vector<TModulePowerEntry> moduleCache;
     const int inverters =
         std::min<int>(iv.InverterCount, static_cast<int>(iv.Syst.Inverters.size()));
     for (int e = 0; e < inverters; ++e) {
@@ -213,8 +215,15 @@ void ComputeInverterCurves(TIV& iv, const Tkage& document) {
         TivAns& ans = iv.Answers[static_cast<std::size_t>(e)];
         ctx.ClearSearch();
         if (inv.MpptKind == ModuleMppt) {
-            // One tracker per module has no array curve; its power comes from
-            // the per-module calculation, which is not part of this run yet.
+            // One tracker per module has no array curve, only the modules' sum.
+            double p = 0.0, vm = 0.0, end = 0.0;
+            if (ComputeModuleLevelPower(iv, iv.UseCadIrradiance, &document, e, p, vm, end,
+                                        moduleCache) == 0 &&
+                vm > 0.0) {
+                ans.Pmax = p;
+                ans.Vpm = vm;
+                ans.Ipm = p / vm;
+            }
         } else {
             SweepInverter(iv, ctx, document, e, vMax, rScale);
         }

@@ -314,3 +314,21 @@ TEST(IvCalculationTest, CalculateRefitsFromTheDatabaseAndStopsOnFailedChecks) {
     EXPECT_EQ(unready.Answers[0].Pmax, -1.0);
     EXPECT_FALSE(unready.IsSysInfValid());
 }
+
+TEST(IvCalculationTest, PerModuleTrackerAnswersTheSumOfItsModules) {
+    TShadedString run;
+    run.iv.Syst.Inverters[0].MpptKind = ModuleMppt;
+    ComputeInverterCurves(run.iv, run.document);
+    Progress::ClearAbort();
+    const TivAns& ans = run.Answer();
+    const Tpvmodule& m = run.iv.Syst.Inverters[0].Strings[0].Module;
+    const double bright =
+        ComputeModuleMaxPower(m, 1.0, 25.0, m.RpNegativeAtLowLight, m.IscCorrection);
+    const double dark =
+        ComputeModuleMaxPower(m, 0.2, 25.0, m.RpNegativeAtLowLight, m.IscCorrection);
+    EXPECT_DOUBLE_EQ(ans.Pmax, 3.0 * bright + dark);
+    EXPECT_GT(ans.Vpm, 0.8 * m.Vpm);
+    EXPECT_LT(ans.Vpm, 1.2 * m.Vpm);
+    EXPECT_DOUBLE_EQ(ans.Ipm, ans.Pmax / ans.Vpm);
+    EXPECT_TRUE(ans.Curve.empty());
+}

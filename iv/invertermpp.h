@@ -1,0 +1,71 @@
+#pragma once
+// The operating point of one inverter in a yield step: the DC power its
+// maximum-power tracking draws from its modules at the irradiance and module
+// temperature the document's arrays hold, with the DC voltage at that point.
+//
+// Trackers per module add up the modules' own maxima; every other inverter
+// sweeps the load resistance of its whole array (SolveArrayPoint) inside its
+// operating voltage window and refines the best point by a parabola through
+// the last three. Nothing allocates once the context has held the largest
+// inverter.
+
+#include "iv/arraypoint.h"
+
+#include <vector>
+
+class TIV;
+class Tkage;
+class Tpvmodule;
+
+// One traced module of a per-module tracker: the string whose module record
+// it is (for the maker and model texts) and its values.
+struct TModulePowerEntry {
+    int String = 0;
+    double Irradiance = 0.0;  // ratio of 1 kW/m2
+    double Temperature = 0.0; // degC
+    double Power = 0.0;       // W
+    double Voltage = 0.0;     // V at the maximum
+    double EndVoltage = 0.0;  // V, the highest of the trace
+};
+
+// What one worker keeps between inverters and steps.
+struct TInverterMppContext {
+    TSweepContext Sweep;
+    // The per-module tracker's traces of one inverter.
+    std::vector<TModulePowerEntry> ModuleCache;
+};
+
+// The three values of an inverter's point; all 0 when it has none.
+struct TInverterPoint {
+    double Power = 0.0;      // kW
+    double Voltage = 0.0;    // V at the maximum
+    double EndVoltage = 0.0; // V of the sweep's last point (near open circuit)
+};
+
+// The summed maximum power (W) of the inverter's modules, each at its own
+// irradiance and temperature (from the document's arrays with useDocument,
+// else the calculator's conditions), the power-weighted mean of their
+// maximum-power voltages and the highest module end voltage. Equal modules
+// within 0.0004 of each other's irradiance and temperature are traced once.
+// 1 (all 0) for an inverter outside the tree, or with useDocument and no
+// document or no PV array; else 0.
+int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* document, int inverter,
+                            double& power, double& voltage, double& endVoltage,
+                            std::vector<TModulePowerEntry>& cache);
+
+// The load sweep of the inverter's array from 0.0001 rScale to 10000 rScale.
+// Raises point.Power (kW, the caller zeroes it) with point.Voltage when a
+// better point lies in the window [windowMin, windowMax] (an end of 0 or
+// less is open); point.EndVoltage follows every solved point. The calculator's
+// live curve data of the inverter are filled when a curve option is set, and
+// the tree's strings get the per-string search values.
+void SweepInverterMpp(TIV& iv, TInverterMppContext& ctx, const Tkage* document, int inverter,
+                      TInverterPoint& point, double windowMax, double windowMin, double rScale,
+                      double vBase);
+
+// The point of inverter i for the step: per module, or the sweep with vBase
+// the highest string voltage of the arrays' Voc, rScale vBase over the
+// strings' summed Isc (10 ohm without), the window minimum from the inverter
+// record (windowMin; 0 none). An inverter outside the tree keeps all 0.
+TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const Tkage& document,
+                                      int inverter, double windowMin);

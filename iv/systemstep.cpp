@@ -1,0 +1,540 @@
+#include "iv/systemstep.h"
+
+#include "document/capacity.h"
+#include "document/kage.h"
+#include "yield/calkion.h"
+#include "iv/iv.h"
+#include "model/buttaimanager.h"
+#include "model/panel.h"
+#include "model/setubi.h"
+#include "model/sun.h"
+#include "platform/locale.h"
+#include "yield/timeseries.h"
+#include "yield/watt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kThreshold = 0.0004;
+constexpr double kNightIrradiance = 0.0001;
+constexpr double kZeroVoltage = 4e-9;
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+double CellArea(const Tpanel& array) {
+    return array.ModuleWidth * array.ModuleHeight;
+}
+
+// Rows that get a module temperature of their own.
+int TemperatureRowCount(const Tpanel& array) {
+    switch (array.ArrayShape) {
+    case PANEL_KUKEI:
+    case PANEL_HISI:
+        return std::max(array.ModuleNumberVertical, 0);
+    case PANEL_NINI:
+        return std::max(array.FreeRowCount, 0);
+    default:
+        return 0;
+    }
+}
+
+// The document's own array i, writable.
+Tpanel* ArrayOf(TSystemStepContext& ctx, const Tkage& document, unsigned i) {
+    return ctx.Solar->FindArray(document.GetPanel(i));
+}
+
+// The weather of the hour is missing from an hourly source.
+bool HourlyValueMissing(const Tsetubi& site, const Ttime& time) {
+    return site.IsMissingHour(time.GetHour());
+}
+
+void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
+    ctx.Solar.emplace(document);
+    PrepareIvSystem(iv, document, &ctx.Notices);
+    ctx.InverterCount = std::clamp<int>(iv.InverterCount, 0, kMaxSystemInverters);
+    ctx.BaseModules.clear();
+    for (const TivInv& inv : iv.Syst.Inverters) {
+        for (const TivStr& str : inv.Strings) {
+            ctx.BaseModules.push_back(str.Module);
+        }
+    }
+    ctx.Scaled = false;
+
+    const unsigned arrays = document.GetPanelCount();
+    ctx.ArrayPlacedArea.assign(arrays, 0.0);
+    ctx.ArrayHasCell.assign(arrays, 0);
+    ctx.WiredAreas.clear();
+    for (unsigned a = 0; a < arrays; ++a) {
+        const Tpanel& array = *document.GetPanel(a);
+        const int placed = Capacity::CountPlaced(array);
+        ctx.ArrayPlacedArea[a] = CellArea(array) * placed;
+        ctx.ArrayHasCell[a] = placed > 0 ? 1 : 0;
+        const int cells = std::min(array.GetModuleCount(), Tpanel::kMaxModules);
+        for (int c = 0; c < cells; ++c) {
+            const Tmodule& cell = array.Cell(c);
+            if (!Capacity::IsPlaced(cell) || cell.CircuitIndex < 0 ||
+                cell.CircuitIndex >= ctx.InverterCount) {
+                continue;
+            }
+            // One entry for the whole array and one for the cell's row.
+            for (const int row : {-1, cell.Row}) {
+                auto it = std::find_if(ctx.WiredAreas.begin(), ctx.WiredAreas.end(),
+                                       [&](const TSystemStepContext::TWiredArea& w) {
+                                           return w.Array == static_cast<int>(a) && w.Row == row &&
+                                                  w.Inverter == cell.CircuitIndex;
+                                       });
+                if (it == ctx.WiredAreas.end()) {
+                    ctx.WiredAreas.push_back({static_cast<int>(a), row, cell.CircuitIndex, 0.0});
+                    it = ctx.WiredAreas.end() - 1;
+                }
+                it->Area += CellArea(array);
+            }
+        }
+    }
+    ctx.SystemCapacity = document.GetSystemCapacity();
+    ctx.InverterCapacity.assign(At(ctx.InverterCount), 0.0);
+    for (int i = 0; i < ctx.InverterCount; ++i) {
+        ctx.InverterCapacity[At(i)] = document.GetSystemCapacityOf(i);
+    }
+    document.GetOrientationGroups(ctx.EstimateSets);
+    for (auto* v : {&ctx.Direct, &ctx.Diffuse, &ctx.Reflected, &ctx.TemperatureSum, &ctx.Correction,
+                    &ctx.DcPower, &ctx.MppVoltage, &ctx.DcCurrent, &ctx.EndVoltage}) {
+        v->assign(At(ctx.InverterCount), 0.0);
+    }
+    ctx.Prepared = true;
+}
+
+// The strings' copies scaled by f, from the prepared ones when f changed.
+void ScaleStrings(TSystemStepContext& ctx, TIV& iv, double f) {
+    if (ctx.Scaled && ctx.ScaledFactor == f) {
+        return;
+    }
+    std::size_t k = 0;
+    for (TivInv& inv : iv.Syst.Inverters) {
+        for (TivStr& str : inv.Strings) {
+            if (k < ctx.BaseModules.size()) {
+                str.Module = ctx.BaseModules[k];
+            }
+            ++k;
+        }
+    }
+    ScaleModuleCurrents(iv.Syst, ctx.InverterCount, f, ctx.Notices);
+    ctx.ScaledFactor = f;
+    ctx.Scaled = true;
+}
+
+// The irradiance of a position's cell: the row's when the array has rows.
+struct TLight {
+    double global, direct, diffuse, reflected;
+};
+TLight LightAt(const Tpanel& array, int row) {
+    const auto r = static_cast<std::size_t>(row);
+    if (array.PerRowIrradiance() && row >= 0 && r < array.RowGlobal.size() &&
+        r < array.RowDirect.size() && r < array.RowDiffuse.size() &&
+        r < array.RowReflected.size()) {
+        return {array.RowGlobal[r], array.RowDirect[r], array.RowDiffuse[r], array.RowReflected[r]};
+    }
+    return {array.PlaneGlobal, array.PlaneDirect, array.PlaneDiffuse, array.PlaneReflected};
+}
+
+} // namespace
+
+void TSystemStepContext::Reset() {
+    Prepared = false;
+    Notices = TPrepareNotices();
+    Solar.reset();
+    Scaled = false;
+}
+
+void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& notices) {
+    if (std::fabs(f - 1.0) <= kThreshold) {
+        return;
+    }
+    const int inverters = std::min<int>(count, static_cast<int>(syst.Inverters.size()));
+    for (int e = 0; e < inverters; ++e) {
+        for (TivStr& str : syst.Inverters[At(e)].Strings) {
+            Tpvmodule& m = str.Module;
+            m.Isc *= f;
+            m.UsedIsc *= f; // the fit reads this one
+            m.Ipm *= f;
+            if (!m.FitDiodeParameters(notices.RefitFailureShown)) {
+                notices.RefitFailureShown = true;
+            }
+        }
+    }
+}
+
+int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                   TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                   const TCalkion& airCurve, double& totalArea,
+                   std::vector<double>& inverterAreas) {
+    if (!ctx.Prepared) {
+        Prepare(ctx, iv, document);
+    }
+    const int n = ctx.InverterCount;
+    const Ttime& time = document.GetTime();
+    const int month = time.GetMonth();
+    const Tsetubi& site = document.GetSetubi();
+    Tsun& sun = document.GetSun();
+    const TLossFactor& factors = watt.lossFactors[0];
+    const double f0 = factors.AnnualIrrVar.Get(month);
+    const double f1 = factors.OtherInclinedIrr.Get(month);
+    const bool measured = watt.useMeasuredFile;
+    const int measuredKind = watt.GetMeasuredMode();
+    const bool hourly = site.IsHourlyDB();
+
+    // 1. The irradiance channels start at 0 unless measured plane values fill them.
+    if (!measured || measuredKind == 1) {
+        for (int i = -1; i < n; ++i) {
+            step.SetValue(ChDirectIrr, 0.0, i);
+            step.SetValue(ChDiffuseIrr, 0.0, i);
+            step.SetValue(ChReflectedIrr, 0.0, i);
+        }
+    }
+    // 2.
+    const double savedTemperature = iv.Temperature;
+    double area = 0.0, directSum = 0.0, diffuseSum = 0.0, reflectedSum = 0.0, tSum = 0.0;
+    double gmax = 0.0;
+
+    // 3, 4. The sun's position first: the hourly horizontal value needs it.
+    ctx.Solar->SetTime(time);
+    sun.CalcPosition(site, time);
+    const bool hourMissing = hourly && HourlyValueMissing(site, time);
+    if (!measured) {
+        double horizontal = 0.0;
+        if (hourly) {
+            double b = 0.0, d = 0.0, r = 0.0;
+            horizontal = site.CalcPlaneIrradiance(b, d, r, time, 0.0, 0.0, sun.GetAltitude(),
+                                                  site.GetTimeConfig());
+        } else {
+            horizontal = sun.GetIrradiance(time, 0.0, 0.0, site, -1.0).total;
+        }
+        step.SetValue(ChHorizontalIrr, horizontal, -1);
+    }
+    if (hourly && !hourMissing) {
+        step.SetValue(ChAirTemperature, site.GetHourlyAirTemperature(time), -1);
+        step.SetValue(ChWindSpeed, site.GetHourlyWindSpeed(time), -1);
+    } else if (!measured) {
+        step.SetValue(ChAirTemperature, airCurve.GetTemperature(time), -1);
+        step.SetValue(ChWindSpeed, 0.0, -1);
+    }
+    const double air = step.GetValue(ChAirTemperature, -1);
+    const double wind = step.GetValue(ChWindSpeed, -1);
+    // 5.
+    if (!measured) {
+        const double h = step.GetValue(ChHorizontalIrr, -1);
+        step.SetValue(ChYearlyVariationCorrection, h * f0 - h, -1);
+    }
+    auto pvTemperature = [&](double g) {
+        return watt.CalcPvTemperature(month, air, g, wind, hourly, monthlyDatabase);
+    };
+
+    // 6. Every array's plane irradiance and module temperature.
+    const unsigned arrays = document.GetPanelCount();
+    for (unsigned a = 0; a < arrays && a < ctx.ArrayPlacedArea.size(); ++a) {
+        Tpanel* array = ArrayOf(ctx, document, a);
+        if (!array) {
+            continue;
+        }
+        if (measured) {
+            ctx.Solar->CalcArrayMeasured(array, step, measuredKind != 0);
+        } else {
+            ctx.Solar->CalcArrayScaled(array, f0);
+        }
+        const double placed = ctx.ArrayPlacedArea[a];
+        area += placed;
+        directSum += array->PlaneDirect * placed;
+        diffuseSum += array->PlaneDiffuse * placed;
+        reflectedSum += array->PlaneReflected * placed;
+        if (ctx.ArrayHasCell[a]) {
+            gmax = std::max(gmax, array->PlaneGlobal);
+        }
+        const double t = pvTemperature(array->PlaneGlobal);
+        if (array->PerRowIrradiance()) {
+            const int rows = TemperatureRowCount(*array);
+            array->RowTemperatures.resize(At(rows));
+            for (int r = 0; r < rows; ++r) {
+                const double g =
+                    At(r) < array->RowGlobal.size() ? array->RowGlobal[At(r)] : array->PlaneGlobal;
+                array->RowTemperatures[At(r)] = pvTemperature(g);
+            }
+        }
+        array->ModuleTemperature = t;
+        tSum += t * placed;
+    }
+    // 7, 8.
+    totalArea = area;
+    if (area <= 0.0) {
+        step.SetValue(ChPvTemperature, 25.0, -1);
+        step.SetValue(ChDirectIrr, 0.0, -1);
+        step.SetValue(ChDiffuseIrr, 0.0, -1);
+        step.SetValue(ChReflectedIrr, 0.0, -1);
+    } else {
+        step.SetValue(ChPvTemperature, tSum / area, -1);
+        step.SetValue(ChDirectIrr, directSum / area, -1);
+        step.SetValue(ChDiffuseIrr, diffuseSum / area, -1);
+        step.SetValue(ChReflectedIrr, reflectedSum / area, -1);
+    }
+
+    // 9-11. Per inverter over its wired positions on placed cells.
+    inverterAreas.assign(At(n), 0.0);
+    std::fill(ctx.Direct.begin(), ctx.Direct.end(), 0.0);
+    std::fill(ctx.Diffuse.begin(), ctx.Diffuse.end(), 0.0);
+    std::fill(ctx.Reflected.begin(), ctx.Reflected.end(), 0.0);
+    std::fill(ctx.TemperatureSum.begin(), ctx.TemperatureSum.end(), 0.0);
+    const int treeInverters = std::min<int>(n, static_cast<int>(iv.Syst.Inverters.size()));
+    for (int i = 0; i < treeInverters; ++i) {
+        for (const TivStr& str : iv.Syst.Inverters[At(i)].Strings) {
+            for (const Tivmodule& pos : str.Modules) {
+                if (pos.ArrayIndex < 0 || static_cast<unsigned>(pos.ArrayIndex) >= arrays ||
+                    pos.CellIndex < 0 || pos.CellIndex >= Tpanel::kMaxModules) {
+                    continue;
+                }
+                const Tpanel& array = *document.GetPanel(static_cast<unsigned>(pos.ArrayIndex));
+                if (!Capacity::IsPlaced(array.Cell(pos.CellIndex))) {
+                    continue;
+                }
+                const double m = CellArea(array);
+                const TLight light = LightAt(array, pos.Row);
+                inverterAreas[At(i)] += m;
+                ctx.Direct[At(i)] += m * light.direct;
+                ctx.Diffuse[At(i)] += m * light.diffuse;
+                ctx.Reflected[At(i)] += m * light.reflected;
+                const auto r = At(pos.Row);
+                const bool ownRow = array.PerRowIrradiance() && pos.Row >= 0 &&
+                                    r < array.RowGlobal.size() && r < array.RowTemperatures.size();
+                // The same temperature law on the same light as the array's own.
+                ctx.TemperatureSum[At(i)] += m * (ownRow ? array.RowTemperatures[r]
+                                                         : (light.global == array.PlaneGlobal
+                                                                ? array.ModuleTemperature
+                                                                : pvTemperature(light.global)));
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const double ai = inverterAreas[At(i)];
+        step.SetValue(ChDirectIrr, ai > 0.0 ? ctx.Direct[At(i)] / ai : 0.0, i);
+        step.SetValue(ChDiffuseIrr, ai > 0.0 ? ctx.Diffuse[At(i)] / ai : 0.0, i);
+        step.SetValue(ChReflectedIrr, ai > 0.0 ? ctx.Reflected[At(i)] / ai : 0.0, i);
+        step.SetValue(ChPvTemperature, ai > 0.0 ? ctx.TemperatureSum[At(i)] / ai : 0.0, i);
+    }
+
+    // 12. The standard-formula estimate of the Japanese edition.
+    iv.StandardEstimate.assign(At(n), 0.0);
+    if (Platform::IsJapaneseEdition() && f0 >= kZeroVoltage) {
+        const TJisCoefficients& k = watt.jisCoefficients;
+        iv.StandardTempRise =
+            watt.pvTempCalc[0].GetMeanTemperatureRise(month, watt.pvTempSelection[0]);
+        const double t = air + iv.StandardTempRise;
+        for (const TPV_dir_Tcf& set : ctx.EstimateSets) {
+            if (set.Inverter < 0 || set.Inverter >= n || set.Array < 0 ||
+                static_cast<unsigned>(set.Array) >= arrays) {
+                continue;
+            }
+            const Tpanel& array = *document.GetPanel(static_cast<unsigned>(set.Array));
+            const double g = LightAt(array, set.Segment).global;
+            iv.StandardEstimate[At(set.Inverter)] +=
+                set.Capacity * g / f0 * k.annualIrradiationVariation * k.ageing * k.arrayCircuit *
+                k.arrayLoadMatching * (1.0 + 0.01 * set.TemperatureCoefficient * (t - 25.0));
+        }
+    }
+
+    // 13. The irradiance corrections.
+    std::fill(ctx.Correction.begin(), ctx.Correction.end(), 0.0);
+    const double fit = iv.FitFlag != 0 ? TemperatureFactor(monthlyMeanAir) : 1.0;
+    for (unsigned a = 0; a < arrays && a < ctx.ArrayPlacedArea.size(); ++a) {
+        Tpanel* array = ArrayOf(ctx, document, a);
+        if (!array) {
+            continue;
+        }
+        const double q = f1 * array->LightTransmittance;
+        const double f = fit * q;
+        const bool rows = array->PerRowIrradiance();
+        for (const TSystemStepContext::TWiredArea& w : ctx.WiredAreas) {
+            if (w.Array != static_cast<int>(a)) {
+                continue;
+            }
+            if (!rows && w.Row < 0) {
+                ctx.Correction[At(w.Inverter)] +=
+                    (array->PlaneGlobal * q - array->PlaneGlobal) * w.Area;
+            } else if (rows && w.Row >= 0 && At(w.Row) < array->RowGlobal.size()) {
+                const double g = array->RowGlobal[At(w.Row)];
+                ctx.Correction[At(w.Inverter)] += (g * q - g) * w.Area;
+            }
+        }
+        if (rows) {
+            for (auto* v :
+                 {&array->RowGlobal, &array->RowDiffuse, &array->RowDirect, &array->RowReflected}) {
+                for (double& x : *v) {
+                    x *= f;
+                }
+            }
+        }
+        if (array->PlaneGlobal < 0.0) {
+            array->PlaneGlobal = 0.0;
+        }
+        array->PlaneGlobal *= f;
+        array->PlaneDiffuse *= f;
+        array->PlaneDirect *= f;
+        array->PlaneReflected *= f;
+    }
+    // 14.
+    double cSum = 0.0, aSum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        cSum += ctx.Correction[At(i)];
+        aSum += inverterAreas[At(i)];
+        const double ai = inverterAreas[At(i)];
+        step.SetValue(ChOtherInclinedCorrection, ai != 0.0 ? ctx.Correction[At(i)] / ai : 0.0, i);
+    }
+    step.SetValue(ChOtherInclinedCorrection, aSum != 0.0 ? cSum / aSum : 0.0, -1);
+
+    // 15.
+    return CalcElectricalStep(ctx, iv, document, watt, step, area, gmax, savedTemperature,
+                              inverterAreas);
+}
+
+int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
+                       const std::vector<double>& inverterAreas) {
+    if (!ctx.Prepared) {
+        Prepare(ctx, iv, document);
+    }
+    const int n = ctx.InverterCount;
+    const Ttime& time = document.GetTime();
+    const int month = time.GetMonth();
+    const TLossFactor& factors = watt.lossFactors[0];
+    double f2 = factors.IrrEffect.Get(month);
+    if (f2 == 0.0) {
+        f2 = 1.0; // a damaged record; a factor of 0 would divide by 0
+    }
+    const double f3 = factors.OtherDc.Get(month);
+    const double f4 = factors.OtherAc.Get(month);
+    const bool detailed = watt.useInverterModels;
+
+    // 1.
+    std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
+    std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
+    std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
+    std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
+    ScaleStrings(ctx, iv, f2);
+    // 2.
+    if (gmax <= kNightIrradiance) {
+        iv.SweepVoltage = 0.0;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            double windowMin = 0.0;
+            if (detailed && At(i) < watt.inverters.size() &&
+                watt.inverters[At(i)].DcVoltageMin > kThreshold) {
+                windowMin = watt.inverters[At(i)].DcVoltageMin;
+            }
+            const TInverterPoint p = InverterOperatingPoint(iv, ctx.Mpp, document, i, windowMin);
+            ctx.DcPower[At(i)] = p.Power;
+            ctx.MppVoltage[At(i)] = p.Voltage;
+            ctx.EndVoltage[At(i)] = p.EndVoltage;
+        }
+    }
+    // 3, 4. The other DC losses act as a voltage drop at unchanged current.
+    for (int i = 0; i < n; ++i) {
+        double& p = ctx.DcPower[At(i)];
+        double& v = ctx.MppVoltage[At(i)];
+        if (v > kZeroVoltage) {
+            step.SetValue(ChIrrEffectCorrection, p - p / f2, i);
+            step.SetValue(ChOtherDcCorrection, p * f3 - p, i);
+            v *= f3;
+            p *= f3;
+        }
+        if (v <= kZeroVoltage) {
+            p = 0.0;
+            v = 0.0;
+            ctx.DcCurrent[At(i)] = 0.0;
+        } else {
+            ctx.DcCurrent[At(i)] = p / v * 1000.0;
+        }
+    }
+    // 5. The writers.
+    for (int i = 0; i < n; ++i) {
+        step.SetValue(ChDcEnergy, ctx.DcPower[At(i)], i);
+    }
+    for (int i = 0; i < n; ++i) {
+        step.SetValue(ChDcCurrent, ctx.DcCurrent[At(i)], i);
+    }
+    for (int i = 0; i < n; ++i) {
+        const double current = step.GetValue(ChDcCurrent, i);
+        if (current > 0.0) {
+            step.SetValue(ChDcVoltage, step.GetValue(ChDcEnergy, i) * 1000.0 / current, i);
+        }
+    }
+    ApplyInverterOutput(ctx, step, watt, f4, time);
+    auto specific = [&](int channel, int from) {
+        for (int i = -1; i < n; ++i) {
+            const double capacity = i < 0 ? ctx.SystemCapacity : ctx.InverterCapacity[At(i)];
+            step.SetValue(channel, capacity > kThreshold ? step.GetValue(from, i) / capacity : 0.0,
+                          i);
+        }
+    };
+    specific(ChSpecificDc, ChDcEnergy);
+    specific(ChSpecificAc, ChAcEnergy);
+    for (int i = -1; i < n; ++i) {
+        const double a =
+            i < 0 ? totalArea : (At(i) < inverterAreas.size() ? inverterAreas[At(i)] : 0.0);
+        const double g = step.GetValue(ChTotalIrr, i);
+        if (std::fabs(g) > kThreshold && std::fabs(a * 1000.0) > kThreshold) {
+            step.SetValue(ChPvEfficiency, step.GetValue(ChDcEnergy, i) / (g * a) * 100.0, i);
+        }
+    }
+    for (int i = -1; i < n; ++i) {
+        const double g = step.GetValue(ChTotalIrr, i);
+        if (std::fabs(g) > kThreshold) {
+            step.SetValue(ChPerformanceRatio, step.GetValue(ChSpecificAc, i) / g * 100.0, i);
+        }
+    }
+    for (int i = 0; i < n && At(i) < iv.StandardEstimate.size(); ++i) {
+        double& e = iv.StandardEstimate[At(i)];
+        if (detailed && At(i) < watt.inverters.size()) {
+            e = watt.inverters[At(i)].GetOutput(e);
+        } else {
+            e *= watt.fixedInverterEfficiency;
+        }
+        step.SetValue(ChJisEnergy, e, i);
+    }
+    // 6.
+    iv.Temperature = savedTemperature;
+    return 1;
+}
+
+void ApplyInverterOutput(TSystemStepContext& ctx, TDataEachTime& step, Twatt& watt, double f4,
+                         const Ttime& time) {
+    const bool detailed = watt.useInverterModels;
+    const bool control = watt.IsOutputControlEnabled();
+    for (int i = 0; i < ctx.InverterCount; ++i) {
+        double& p = ctx.DcPower[At(i)];
+        Tinv* record = At(i) < watt.inverters.size() ? &watt.inverters[At(i)] : nullptr;
+        const bool model = detailed && record;
+        const bool running =
+            record ? record->UpdateRunState(ctx.MppVoltage[At(i)], ctx.DcCurrent[At(i)],
+                                            ctx.EndVoltage[At(i)], model)
+                   : true;
+        if (!running) {
+            p = 0.0;
+        }
+        double ac = model ? record->GetOutput(p) : p * watt.fixedInverterEfficiency;
+        p = ac;
+        step.SetValue(ChAcBeforeControl, ac, i);
+        const double beforeControl = ac;
+        if (control) {
+            ac = watt.ControlOutputPower(ac, time, i);
+        }
+        step.SetValue(ChOtherAcCorrection, ac * f4 - ac, i);
+        ac *= f4;
+        if (control) {
+            step.SetValue(ChControlCutback, beforeControl * f4 - ac, i);
+        }
+        if (ac >= 0.0) {
+            step.SetValue(ChAcEnergy, ac, i);
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The system calculation of one yield step: the step's weather channels, each
+// PV array's plane-of-array irradiance and module temperature, their means for
+// the system and per inverter, the standard-formula estimate (Japanese
+// edition), the irradiance corrections, and then the electrical half: every
+// inverter's DC operating point, the DC losses, the inverter with its run
+// state, output control and the AC loss into the step record.
+//
+// A TSystemStepContext belongs to one run and one worker. Its first step
+// prepares the I-V system once (the module copies of the strings, boosted
+// where the inverter boosts) and keeps what a run does not change: the
+// arrays' placed areas and capacities, the wiring areas per inverter and row,
+// the estimate's module sets, the plane-irradiance calculator. The strings'
+// current-scaled module copies are refitted only when the irradiance-effect
+// factor changes. Later steps allocate nothing. The document's wiring and
+// module records must not change during the run; a new run takes a new
+// context (or Reset).
+
+#include "document/orientation.h"
+#include "iv/calcsolar.h"
+#include "iv/invertermpp.h"
+#include "iv/ivprepare.h"
+#include "model/pvmodule.h"
+
+#include <optional>
+#include <vector>
+
+class TCalkion;
+class TDataEachTime;
+class TIV;
+class TivSyst;
+class Tkage;
+class Twatt;
+
+// The inverter limit of the wiring model.
+inline constexpr int kMaxSystemInverters = 400;
+
+class TSystemStepContext {
+public:
+    // The next step prepares afresh.
+    void Reset();
+
+    // ---- kept for the run (set by the first step) ----
+    bool Prepared = false;
+    TPrepareNotices Notices; // a failed refit shows once per run
+    std::optional<IV::TCalcSolar> Solar;
+    TInverterMppContext Mpp;
+    int InverterCount = 0;
+    // The strings' module copies as prepared, inverter by inverter.
+    std::vector<Tpvmodule> BaseModules;
+    // The irradiance-effect factor the strings' copies are scaled by, once Scaled.
+    double ScaledFactor = 0.0;
+    bool Scaled = false;
+    std::vector<double> ArrayPlacedArea;     // m2
+    std::vector<unsigned char> ArrayHasCell; // at least one placed cell
+    double SystemCapacity = 0.0;             // kW
+    std::vector<double> InverterCapacity;    // kW
+    // Placed cells of an array wired to one inverter, by grid row (-1: all rows).
+    struct TWiredArea {
+        int Array = 0;
+        int Row = -1;
+        int Inverter = 0;
+        double Area = 0.0; // m2
+    };
+    std::vector<TWiredArea> WiredAreas;
+    std::vector<TPV_dir_Tcf> EstimateSets;
+
+    // ---- per step, zeroed as the step needs ----
+    std::vector<double> Direct, Diffuse, Reflected, TemperatureSum, Correction;
+    std::vector<double> DcPower, MppVoltage, DcCurrent, EndVoltage;
+};
+
+// One yield step at the document's time into step (its inverter records as
+// many as the calculator's inverters). monthlyDatabase: the run's weather is
+// a monthly database; monthlyMeanAir: the month's mean air temperature
+// (degC); airCurve: the day's air-temperature curve. totalArea and
+// inverterAreas receive the placed module area of the system and of each
+// inverter (m2). Returns 1.
+int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                   TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                   const TCalkion& airCurve, double& totalArea, std::vector<double>& inverterAreas);
+
+// The electrical half of the step on the prepared system and the arrays'
+// corrected irradiance; gmax is the highest plane irradiance of an array with
+// placed modules (at most 0.0001: night). Restores iv.Temperature to
+// savedTemperature. Returns 1.
+int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
+                       const std::vector<double>& inverterAreas);
+
+// The inverters' DC power (kW) of ctx.DcPower into AC in place, with their
+// run state, output control and the AC loss factor f4: channels 43, 42, 44
+// (with control) and 6.
+void ApplyInverterOutput(TSystemStepContext& ctx, TDataEachTime& step, Twatt& watt, double f4,
+                         const Ttime& time);
+
+// Every string module copy of the inverters below count with Isc and Ipm
+// times f, refitted; nothing when f lies within 0.0004 of 1. A failed fit
+// keeps the previous fitted values and shows its message unless
+// notices.RefitFailureShown, which it then sets.
+void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& notices);

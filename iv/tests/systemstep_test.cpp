@@ -1,0 +1,447 @@
+#include "iv/systemstep.h"
+
+#include "core/progress.h"
+#include "yield/calkion.h"
+#include "iv/invertermpp.h"
+#include "iv/singlediode.h"
+#include "iv/tests/ivdocument.h"
+#include "model/setubi.h"
+#include "platform/locale.h"
+#include "yield/timeseries.h"
+#include "yield/watt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace IvTest;
+
+namespace {
+
+// Noon of a June day at 35 degrees north, model sun.
+void PlaceAtNoon(Tkage& document) {
+    Tsetubi site = document.GetSetubi();
+    site.siteLatitude = 35.0;
+    site.siteLongitude = 135.0;
+    document.SetSetubi(site);
+    document.GetTime().SetTotalSeconds(Ttime(2001, 6, 15, 12, 0, 0).GetTotalSeconds());
+}
+
+// A house: one array of 8 modules in two strings of four on one inverter.
+struct THouse {
+    explicit THouse(int mppt = PcsMppt) {
+        Tpanel array = WiredArray(module, 8, Strings({4, 4}));
+        array.SetTilt(30.0);
+        document.AddObject(&array);
+        document.RatedPower = [](const Tpanel& p) { return p.Module.Pmax; };
+        PlaceAtNoon(document);
+        SizeCalculator(iv, document, 1, 2, 4);
+        iv.Syst.Inverters[0].MpptKind = mppt;
+        step.SetInverterCount(1);
+        air.SetDay(20.0, 15.0, 25.0, document.GetTime(), document.GetSetubi());
+    }
+    int Run() {
+        return CalcSystemStep(ctx, iv, document, watt, step, false, 20.0, air, area, areas);
+    }
+    double Value(int channel, int inverter = 0) const { return step.GetValue(channel, inverter); }
+    Tpanel& Array() { return *const_cast<Tpanel*>(document.GetPanel(0)); }
+
+    Tpvmodule module = FittedModule();
+    Tkage document;
+    TIV iv;
+    Twatt watt;
+    TDataEachTime step;
+    TCalkion air;
+    TSystemStepContext ctx;
+    double area = 0.0;
+    std::vector<double> areas;
+};
+
+// An inverter whose array sees a fixed light: strings of the given lengths.
+struct TLitInverter {
+    explicit TLitInverter(std::vector<int> lengths, int mppt = PcsMppt) {
+        int total = 0;
+        int longest = 0;
+        for (const int n : lengths) {
+            total += n;
+            longest = std::max(longest, n);
+        }
+        const Tpanel array = WiredArray(module, total, Strings(lengths));
+        document.AddObject(&array);
+        SizeCalculator(iv, document, 1, static_cast<int>(lengths.size()), longest);
+        iv.Syst.Inverters[0].MpptKind = mppt;
+        TPrepareNotices notices;
+        PrepareIvSystem(iv, document, &notices);
+        Tpanel& a = *const_cast<Tpanel*>(document.GetPanel(0));
+        a.PlaneGlobal = 1.0;
+        a.PlaneDirect = 0.8;
+        a.PlaneDiffuse = 0.2;
+        a.PlaneReflected = 0.0;
+        a.ModuleTemperature = 25.0;
+    }
+    TInverterPoint Sweep(double windowMin, double windowMax = 0.0) {
+        TInverterPoint p;
+        const double vBase = iv.Syst.Inverters[0].SeriesCount * module.Voc;
+        SweepInverterMpp(iv, ctx, &document, 0, p, windowMax, windowMin, vBase / module.Isc, vBase);
+        return p;
+    }
+
+    Tpvmodule module = FittedModule();
+    Tkage document;
+    TIV iv;
+    TInverterMppContext ctx;
+};
+
+} // namespace
+
+TEST(InverterMppTest, SweepFindsTheStringMaximumWithinTheWindow) {
+    TLitInverter inv({4});
+    const double pmp = 4.0 * ComputeModuleMaxPower(inv.module, 1.0, 25.0, false, 0.87) * 0.001;
+    const TInverterPoint open = inv.Sweep(0.0);
+    EXPECT_NEAR(open.Power, pmp, 0.01 * pmp);
+    EXPECT_GT(open.Voltage, 3.0 * inv.module.Vpm * 0.8);
+    EXPECT_GT(open.EndVoltage, open.Voltage);
+
+    // A minimum above every point's voltage leaves nothing.
+    EXPECT_EQ(inv.Sweep(10.0 * inv.module.Voc).Power, 0.0);
+
+    // A minimum beyond the maximum-power voltage: the point at the minimum,
+    // its power between the two points around it.
+    const double vMin = 0.5 * (open.Voltage + 4.0 * inv.module.Voc);
+    const TInverterPoint edge = inv.Sweep(vMin);
+    EXPECT_EQ(edge.Voltage, vMin);
+    EXPECT_GT(edge.Power, 0.0);
+    EXPECT_LT(edge.Power, open.Power);
+
+    // Wherever the minimum lies, the reported voltage stays in the window.
+    for (const double f : {0.2, 0.7, 0.9, 0.97, 1.0, 1.02, 1.1}) {
+        const double lo = f * open.Voltage;
+        const TInverterPoint p = inv.Sweep(lo);
+        EXPECT_GE(p.Voltage, lo) << f;
+        EXPECT_LE(p.Power, open.Power * (1.0 + 1e-9)) << f;
+    }
+    // And below a maximum inside the curve.
+    const TInverterPoint capped = inv.Sweep(0.0, 0.8 * open.Voltage);
+    EXPECT_LE(capped.Voltage, 0.8 * open.Voltage);
+    EXPECT_LT(capped.Power, open.Power);
+}
+
+TEST(InverterMppTest, PerStringTrackerDropsAStringBelowTheMinimum) {
+    TLitInverter inv({4, 2}, StringMppt);
+    const double p1 = ComputeModuleMaxPower(inv.module, 1.0, 25.0, false, 0.87) * 0.001;
+    const TInverterPoint both = inv.Sweep(0.0);
+    EXPECT_NEAR(both.Power, 6.0 * p1, 0.02 * 6.0 * p1);
+    // Between the short string's and the long string's best voltage.
+    const TInverterPoint longOnly = inv.Sweep(3.0 * inv.module.Vpm);
+    EXPECT_NEAR(longOnly.Power, 4.0 * p1, 0.02 * 4.0 * p1);
+    EXPECT_EQ(inv.iv.Syst.Inverters[0].Strings[1].MaxPower, 0.0);
+}
+
+TEST(InverterMppTest, PerModuleTrackerTracesEqualModulesOnce) {
+    TLitInverter inv({4}, ModuleMppt);
+    double power = 0.0, voltage = 0.0, end = 0.0;
+    ASSERT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 0, power, voltage, end,
+                                      inv.ctx.ModuleCache),
+              0);
+    EXPECT_EQ(inv.ctx.ModuleCache.size(), 1u);
+    const double one = ComputeModuleMaxPower(inv.module, 1.0, 25.0, false, 0.87);
+    EXPECT_DOUBLE_EQ(power, 4.0 * one);
+    EXPECT_NEAR(voltage, inv.module.Vpm, 0.1 * inv.module.Vpm);
+    EXPECT_GT(end, 0.95 * inv.module.Voc);
+
+    // A shaded module is traced apart; the voltage is the power-weighted mean.
+    inv.iv.Syst.At(0, 0, 3).Shaded = true;
+    inv.iv.Syst.At(0, 0, 3).ShadeRate = 1.0;
+    ASSERT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 0, power, voltage, end,
+                                      inv.ctx.ModuleCache),
+              0);
+    ASSERT_EQ(inv.ctx.ModuleCache.size(), 2u);
+    const TModulePowerEntry& a = inv.ctx.ModuleCache[0];
+    const TModulePowerEntry& b = inv.ctx.ModuleCache[1];
+    EXPECT_DOUBLE_EQ(power, 3.0 * a.Power + b.Power);
+    EXPECT_DOUBLE_EQ(voltage, (3.0 * a.Power * a.Voltage + b.Power * b.Voltage) / power);
+
+    // No document, or an inverter outside the tree.
+    EXPECT_EQ(
+        ComputeModuleLevelPower(inv.iv, true, nullptr, 0, power, voltage, end, inv.ctx.ModuleCache),
+        1);
+    EXPECT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 1, power, voltage, end,
+                                      inv.ctx.ModuleCache),
+              1);
+    EXPECT_EQ(power, 0.0);
+}
+
+TEST(ScaleModuleCurrentsTest, FactorOneLeavesTheCopiesAndAFailedFitShowsOnce) {
+    TLitInverter inv({2, 2});
+    const Tpvmodule before = inv.iv.Syst.Inverters[0].Strings[0].Module;
+    TPrepareNotices notices;
+    ScaleModuleCurrents(inv.iv.Syst, 1, 1.0003, notices);
+    EXPECT_EQ(inv.iv.Syst.Inverters[0].Strings[0].Module.Isc, before.Isc);
+    ScaleModuleCurrents(inv.iv.Syst, 1, 0.9, notices);
+    EXPECT_DOUBLE_EQ(inv.iv.Syst.Inverters[0].Strings[0].Module.Isc, before.Isc * 0.9);
+    EXPECT_NE(inv.iv.Syst.Inverters[0].Strings[0].Module.Il, before.Il);
+
+    TRecordingSink sink;
+    for (TivStr& s : inv.iv.Syst.Inverters[0].Strings) {
+        s.Module.Vpm = 0.0; // no fit possible
+    }
+    ScaleModuleCurrents(inv.iv.Syst, 1, 0.9, notices);
+    ScaleModuleCurrents(inv.iv.Syst, 1, 0.9, notices);
+    EXPECT_EQ(sink.texts.size(), 1u);
+    EXPECT_TRUE(notices.RefitFailureShown);
+}
+
+TEST(SystemStepTest, HouseAtNoon) {
+    THouse house;
+    house.watt.lossFactors[0].OtherInclinedIrr.SetAnnual(1.0);
+    EXPECT_EQ(house.Run(), 1);
+    EXPECT_GT(house.Value(ChHorizontalIrr, -1), 0.5);
+    EXPECT_DOUBLE_EQ(house.area, 8 * 1.6);
+    ASSERT_EQ(house.areas.size(), 1u);
+    EXPECT_DOUBLE_EQ(house.areas[0], 8 * 1.6);
+    // Nothing corrects: the channels carry the array's own light.
+    EXPECT_EQ(house.Value(ChOtherInclinedCorrection), 0.0);
+    EXPECT_EQ(house.Value(ChOtherInclinedCorrection, -1), 0.0);
+    EXPECT_DOUBLE_EQ(house.Value(ChTotalIrr), house.Array().PlaneGlobal);
+    EXPECT_DOUBLE_EQ(house.Value(ChPvTemperature), house.Array().ModuleTemperature);
+    EXPECT_GT(house.Value(ChPvTemperature), house.Value(ChAirTemperature, -1));
+    // DC, AC through the simple efficiency, the ratios.
+    const double p = house.Value(ChDcEnergy);
+    EXPECT_GT(p, 0.5 * 8 * house.module.Pmax * 0.001 * house.Value(ChTotalIrr));
+    EXPECT_DOUBLE_EQ(house.Value(ChAcBeforeControl), p * 0.945);
+    EXPECT_DOUBLE_EQ(house.Value(ChAcEnergy), p * 0.945);
+    EXPECT_DOUBLE_EQ(house.Value(ChDcVoltage) * house.Value(ChDcCurrent), p * 1000.0);
+    const double capacity = 8 * house.module.Pmax * 0.001;
+    EXPECT_DOUBLE_EQ(house.Value(ChSpecificAc), p * 0.945 / capacity);
+    EXPECT_DOUBLE_EQ(house.Value(ChSpecificAc, -1), p * 0.945 / capacity);
+    EXPECT_NEAR(house.Value(ChPerformanceRatio),
+                house.Value(ChSpecificAc) / house.Value(ChTotalIrr) * 100.0, 1e-9);
+    EXPECT_NEAR(house.Value(ChPvEfficiency, -1),
+                p / (house.Value(ChTotalIrr, -1) * house.area) * 100.0, 1e-9);
+    EXPECT_EQ(house.Value(ChControlCutback), 0.0);
+
+    // A second step at the same time gives the same values bit for bit.
+    const TDataEachTime first = house.step;
+    house.Run();
+    EXPECT_TRUE(house.step == first);
+}
+
+TEST(SystemStepTest, InclinedPlaneCorrectionScalesTheLight) {
+    THouse house; // F1 0.95
+    house.Run();
+    const double g = house.Array().PlaneGlobal; // corrected
+    EXPECT_NEAR(house.Value(ChOtherInclinedCorrection), (g / 0.95) * (0.95 - 1.0), 1e-12);
+    EXPECT_NEAR(house.Value(ChTotalIrr), g / 0.95, 1e-12);
+}
+
+TEST(SystemStepTest, NoPlacedModulesIsANightStep) {
+    THouse house;
+    for (int j = 0; j < 8; ++j) {
+        house.Array().Cell(j).Excluded = true;
+    }
+    house.Run();
+    EXPECT_EQ(house.area, 0.0);
+    EXPECT_EQ(house.Value(ChPvTemperature, -1), 25.0);
+    EXPECT_EQ(house.Value(ChDirectIrr, -1), 0.0);
+    EXPECT_EQ(house.Value(ChDcEnergy), 0.0);
+    EXPECT_EQ(house.Value(ChAcEnergy), 0.0);
+    // No capacity gives no specific yield rather than a division by 0.
+    EXPECT_EQ(house.Value(ChSpecificAc, -1), 0.0);
+}
+
+TEST(SystemStepTest, DcLossFactors) {
+    THouse plain;
+    plain.Run();
+    const double p = plain.Value(ChDcEnergy);
+    ASSERT_GT(p, 0.0);
+    EXPECT_EQ(plain.Value(ChIrrEffectCorrection), 0.0);
+
+    // 0.9: the module currents scaled, the correction against the unscaled power.
+    THouse effect;
+    effect.watt.lossFactors[0].IrrEffect.SetAnnual(0.9);
+    effect.Run();
+    const double pe = effect.Value(ChDcEnergy);
+    EXPECT_NEAR(pe, 0.9 * p, 0.03 * p);
+    EXPECT_DOUBLE_EQ(effect.Value(ChIrrEffectCorrection), pe - pe / 0.9);
+    EXPECT_LT(effect.Value(ChIrrEffectCorrection), 0.0);
+
+    // A damaged factor of 0 counts as 1.
+    THouse zero;
+    zero.watt.lossFactors[0].IrrEffect.SetAnnual(0.0);
+    zero.Run();
+    EXPECT_EQ(zero.Value(ChDcEnergy), p);
+    EXPECT_EQ(zero.Value(ChIrrEffectCorrection), 0.0);
+
+    // 0.95 of the other DC losses: power and voltage down 5 %, current kept.
+    THouse dc;
+    dc.watt.lossFactors[0].OtherDc.SetAnnual(0.95);
+    dc.Run();
+    EXPECT_DOUBLE_EQ(dc.Value(ChDcEnergy), p * 0.95);
+    EXPECT_NEAR(dc.Value(ChDcVoltage), plain.Value(ChDcVoltage) * 0.95, 1e-9);
+    EXPECT_NEAR(dc.Value(ChDcCurrent), plain.Value(ChDcCurrent), 1e-9);
+    EXPECT_DOUBLE_EQ(dc.Value(ChOtherDcCorrection), p * 0.95 - p);
+
+    // 0.9 on the AC side.
+    THouse ac;
+    ac.watt.lossFactors[0].OtherAc.SetAnnual(0.9);
+    ac.Run();
+    EXPECT_DOUBLE_EQ(ac.Value(ChAcEnergy), p * 0.945 * 0.9);
+    EXPECT_DOUBLE_EQ(ac.Value(ChOtherAcCorrection), p * 0.945 * 0.9 - p * 0.945);
+}
+
+TEST(SystemStepTest, InverterRecordRunStateAndWindow) {
+    // A start voltage out of reach keeps the inverter stopped.
+    THouse stopped;
+    stopped.watt.useInverterModels = true;
+    stopped.watt.inverters[0].StartVoltage = 10000.0;
+    stopped.watt.inverters[0].Running = false;
+    stopped.Run();
+    EXPECT_GT(stopped.Value(ChDcEnergy), 0.0);
+    EXPECT_EQ(stopped.Value(ChAcBeforeControl), 0.0);
+    EXPECT_EQ(stopped.Value(ChAcEnergy), 0.0);
+
+    // A per-module tracker reports its modules' voltages, so a start voltage
+    // the modules reach lets it start.
+    THouse modules(ModuleMppt);
+    modules.watt.useInverterModels = true;
+    modules.watt.inverters[0].StartVoltage = 15.0;
+    modules.watt.inverters[0].StopVoltage = 10.0;
+    modules.watt.inverters[0].Running = false;
+    modules.Run();
+    EXPECT_GT(modules.Value(ChDcVoltage), 10.0);
+    EXPECT_LT(modules.Value(ChDcVoltage), modules.module.Voc);
+    EXPECT_GT(modules.Value(ChAcEnergy), 0.0);
+
+    // The minimum operating voltage of the record above the array's reach.
+    THouse window;
+    window.watt.useInverterModels = true;
+    window.watt.inverters[0].DcVoltageMin = 1000.0;
+    window.Run();
+    EXPECT_EQ(window.Value(ChDcEnergy), 0.0);
+    EXPECT_EQ(window.Value(ChDcCurrent), 0.0);
+}
+
+TEST(SystemStepTest, StandardEstimateOnlyInTheJapaneseEdition) {
+    const std::string locale = Platform::ActiveLocale();
+    Platform::SetActiveLocale("USA");
+    THouse other;
+    other.Run();
+    EXPECT_EQ(other.Value(ChJisEnergy), 0.0);
+    ASSERT_EQ(other.iv.StandardEstimate.size(), 1u);
+    EXPECT_EQ(other.iv.StandardEstimate[0], 0.0);
+
+    Platform::SetActiveLocale("JPN");
+    THouse jpn;
+    jpn.Run();
+    const double capacity = 8 * jpn.module.Pmax * 0.001;
+    EXPECT_GT(jpn.Value(ChJisEnergy), 0.3 * capacity * jpn.Value(ChTotalIrr));
+    EXPECT_LT(jpn.Value(ChJisEnergy), capacity * jpn.Value(ChTotalIrr) / 0.95);
+    Platform::SetActiveLocale(locale);
+}
+
+TEST(SystemStepTest, NightStep) {
+    THouse house;
+    house.document.GetTime().SetTotalSeconds(Ttime(2001, 6, 15, 1, 0, 0).GetTotalSeconds());
+    house.Run();
+    EXPECT_EQ(house.Value(ChDcEnergy), 0.0);
+    EXPECT_EQ(house.Value(ChAcEnergy), 0.0);
+    EXPECT_EQ(house.Value(ChIrrEffectCorrection), 0.0);
+    EXPECT_EQ(house.iv.SweepVoltage, 0.0);
+    EXPECT_EQ(house.iv.Temperature, 25.0);
+}
+
+TEST(SystemStepTest, OneContextForTheRunMatchesAFreshPreparationEveryStep) {
+    // Boosted strings of unequal length and a monthly irradiance-effect
+    // factor: the kept copies must give what preparing anew gives.
+    auto make = [](THouse& h) {
+        h.iv.Syst.Inverters[0].MpptKind = PcsMpptBooster;
+        h.Array().Cell(7).Excluded = true;
+        Tmonthly_val& f2 = h.watt.lossFactors[0].IrrEffect;
+        f2.annual = false;
+        f2.monthly.fill(1.0);
+        f2.monthly[5] = 0.9;
+        f2.monthly[6] = 0.95;
+        h.watt.lossFactors[0].OtherDc.SetAnnual(0.97);
+    };
+    THouse kept;
+    THouse fresh;
+    make(kept);
+    make(fresh);
+    const Ttime times[] = {Ttime(2001, 6, 15, 12, 0, 0), Ttime(2001, 6, 15, 14, 0, 0),
+                           Ttime(2001, 7, 15, 10, 0, 0), Ttime(2001, 8, 15, 12, 0, 0),
+                           Ttime(2001, 6, 16, 12, 0, 0)};
+    for (const Ttime& t : times) {
+        kept.document.GetTime().SetTotalSeconds(t.GetTotalSeconds());
+        fresh.document.GetTime().SetTotalSeconds(t.GetTotalSeconds());
+        kept.Run();
+        fresh.ctx.Reset();
+        fresh.Run();
+        EXPECT_GT(kept.Value(ChDcEnergy), 0.0);
+        EXPECT_TRUE(kept.step == fresh.step) << t.GetMonth() << " " << t.GetHour();
+    }
+}
+
+namespace {
+
+// The largest power (W) of s parallel strings of n equal modules without
+// diodes at light g and temperature t, straight from the single-diode
+// equation: the current is explicit in the junction voltage, which a
+// golden-section search runs over.
+double OraclePower(const Tpvmodule& m, double g, double t, int n, int s) {
+    const double ft = std::exp((t - 25.0) * Diode::SaturationTempFactor);
+    const double io = m.Io * ft;
+    const double beta = Diode::Beta(m.Df, t);
+    double gsh = Diode::ShuntConductance(m, g);
+    double il = m.Il;
+    if (gsh < 0.0) {
+        il = m.Il - gsh * m.Vpm / g * m.IscCorrection;
+        gsh = 0.0;
+    }
+    const double iph = il * (1.0 + (t - 25.0) * Diode::PhotocurrentTempCoefficient) * g;
+    auto power = [&](double vj) {
+        const double i = iph - io * (std::exp(beta * vj) - 1.0) - gsh * vj;
+        return i > 0.0 ? (vj - i * m.Rs) * i : 0.0;
+    };
+    double a = 0.0;
+    double b = std::log(iph / io + 1.0) / beta;
+    const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
+    for (int k = 0; k < 200; ++k) {
+        const double c = b - phi * (b - a);
+        const double d = a + phi * (b - a);
+        if (power(c) > power(d)) {
+            b = d;
+        } else {
+            a = c;
+        }
+    }
+    return n * s * power(0.5 * (a + b));
+}
+
+} // namespace
+
+TEST(InverterMppTest, SweepAgreesWithTheDiodeEquationOverRandomCases) {
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> light(0.1, 1.0);
+    std::uniform_real_distribution<double> temperature(0.0, 60.0);
+    std::uniform_int_distribution<int> series(1, 8);
+    std::uniform_int_distribution<int> parallel(1, 3);
+    for (int k = 0; k < 40; ++k) {
+        const double g = light(random);
+        const double t = temperature(random);
+        const int n = series(random);
+        const int s = parallel(random);
+        TLitInverter inv(std::vector<int>(static_cast<std::size_t>(s), n));
+        inv.iv.UseBypassDiode = 0;
+        inv.iv.UseBlockingDiode = 0;
+        Tpanel& a = *const_cast<Tpanel*>(inv.document.GetPanel(0));
+        a.PlaneGlobal = g;
+        a.PlaneDirect = 0.8 * g;
+        a.PlaneDiffuse = 0.2 * g;
+        a.ModuleTemperature = t;
+        const double expected = OraclePower(inv.module, g, t, n, s) * 0.001;
+        const TInverterPoint p = inv.Sweep(0.0);
+        EXPECT_NEAR(p.Power, expected, 0.003 * expected)
+            << "g " << g << " t " << t << " n " << n << " s " << s;
+    }
+}
