@@ -22,6 +22,7 @@
 #include "document/documentfile.h"
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "iv/ivyieldstep.h"
 #include "yield/rundisplay.h"
 #include "yield/systemstep.h"
 #include "yield/watt.h"
@@ -242,7 +243,10 @@ private:
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
-    TSystemStepCalculator* systemStep_ = nullptr;
+    // The electrical half of the yield step: the I-V calculator of the open
+    // document, unless a caller sets another.
+    TIvSystemStep ivSystemStep_{[this]() -> TIV& { return *iv_; }};
+    TSystemStepCalculator* systemStep_ = &ivSystemStep_;
     TProjectCarry carry_;
     TInstanceLock instanceLock_;
     std::unique_ptr<TAutoSave> autoSave_;

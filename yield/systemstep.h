@@ -27,7 +27,7 @@ struct TSystemModuleRef {
 // What one daytime step hands to the calculation besides the record.
 struct TSystemStepInput {
     Tkage* document = nullptr;
-    const Twatt* engine = nullptr;
+    Twatt* engine = nullptr; // the step writes its live I-V values and output control
     // The day's weather comes from the station's monthly means.
     bool monthlyPattern = false;
     double monthMeanTemperature = 25.0; // degC

@@ -95,6 +95,7 @@ public:
 
 TEST_F(YieldCalculation, WithoutTheElectricalStepTheCommandsFail) {
     MakeDocument();
+    core_.SetSystemStep(nullptr);
     EXPECT_FALSE(Run("CalcSpecificDay 20130621\n"));
     const std::vector<std::string> shown = Messages();
     ASSERT_EQ(shown.size(), 2u); // the engine's refusal, then the run's failure

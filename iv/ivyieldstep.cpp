@@ -1,0 +1,91 @@
+#include "iv/ivyieldstep.h"
+
+#include "document/kage.h"
+#include "iv/iv.h"
+#include "iv/paneloperation.h"
+#include "document/cadmanager.h"
+#include "model/panel.h"
+#include "yield/watt.h"
+
+#include <utility>
+
+TIvSystemStep::TIvSystemStep(std::function<TIV&()> calculator)
+    : calculator_(std::move(calculator)) {}
+
+void TIvSystemStep::PrepareModuleModel(Tkage& document, int arrayIndex) {
+    if (arrayIndex < 0 || static_cast<unsigned>(arrayIndex) >= document.GetPanelCount()) {
+        return;
+    }
+    // The record was just refreshed from the database: fit its diode model
+    // again, with the fit's messages.
+    const IV::TPanelOperation arrays(document.GetCadManager().GetButtaiManager());
+    arrays.RefitModule(document.GetPanel(static_cast<unsigned>(arrayIndex)), 0);
+}
+
+bool TIvSystemStep::CheckSystem(Tkage& document) {
+    // CheckConditions answers true when the system is not ready, after its box.
+    return !calculator_().CheckConditions(document);
+}
+
+int TIvSystemStep::InverterCount() const {
+    const int n = calculator_().InverterCount;
+    return n < 0 ? 0 : (n > kMaxSystemInverters ? kMaxSystemInverters : n);
+}
+
+void TIvSystemStep::BeginRun() {
+    keptTree_.emplace(calculator_().Syst);
+    context_.Reset();
+}
+
+void TIvSystemStep::EndRun() {
+    if (keptTree_) {
+        calculator_().Syst = std::move(*keptTree_);
+        keptTree_.reset();
+    }
+    context_.Reset();
+}
+
+void TIvSystemStep::PrepareSystem(Tkage& document) {
+    TIV& iv = calculator_();
+    PrepareIvSystem(iv, document, &context_.Notices);
+    const int inverters = InverterCount();
+    refs_.assign(static_cast<std::size_t>(inverters), {});
+    for (int i = 0; i < inverters && i < static_cast<int>(iv.Syst.Inverters.size()); ++i) {
+        for (const TivStr& str : iv.Syst.Inverters[static_cast<std::size_t>(i)].Strings) {
+            for (const Tivmodule& m : str.Modules) {
+                if (m.ArrayIndex >= 0) {
+                    refs_[static_cast<std::size_t>(i)].push_back({m.ArrayIndex, m.CellIndex});
+                }
+            }
+        }
+    }
+    inverterAreas_.reserve(static_cast<std::size_t>(inverters));
+    // The next step prepares again on the tree just built (same notices).
+    context_.Prepared = false;
+}
+
+TModuleShadeSystem& TIvSystemStep::ShadeSystem() {
+    return calculator_().Syst;
+}
+
+int TIvSystemStep::ModuleRefCount(int inverter) const {
+    return inverter >= 0 && inverter < static_cast<int>(refs_.size())
+               ? static_cast<int>(refs_[static_cast<std::size_t>(inverter)].size())
+               : 0;
+}
+
+TSystemModuleRef TIvSystemStep::ModuleRef(int inverter, int k) const {
+    if (k < 0 || k >= ModuleRefCount(inverter)) {
+        return {};
+    }
+    return refs_[static_cast<std::size_t>(inverter)][static_cast<std::size_t>(k)];
+}
+
+void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& record) {
+    if (!input.document || !input.engine || !input.airTemperature) {
+        return;
+    }
+    CalcSystemStep(context_, calculator_(), *input.document, *input.engine, record,
+                   input.monthlyPattern, input.monthMeanTemperature, *input.airTemperature,
+                   totalArea_, inverterAreas_);
+}

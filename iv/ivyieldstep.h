@@ -1,0 +1,42 @@
+#pragma once
+// The I-V calculator as the electrical half of the yield run's time step: the
+// run's checks and preparations on the calculator, its system tree as the
+// module-shade target, and the per-step system calculation. The calculator is
+// reached through a getter because the application replaces it with every
+// document; one instance per run at a time.
+
+#include "iv/ivsystem.h"
+#include "iv/systemstep.h"
+#include "yield/systemstep.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TIV;
+
+class TIvSystemStep : public TSystemStepCalculator {
+public:
+    explicit TIvSystemStep(std::function<TIV&()> calculator);
+
+    void PrepareModuleModel(Tkage& document, int arrayIndex) override;
+    bool CheckSystem(Tkage& document) override;
+    int InverterCount() const override;
+    void BeginRun() override;
+    void EndRun() override;
+    void PrepareSystem(Tkage& document) override;
+    TModuleShadeSystem& ShadeSystem() override;
+    int ModuleRefCount(int inverter) const override;
+    TSystemModuleRef ModuleRef(int inverter, int k) const override;
+    void CalcStep(const TSystemStepInput& input, TDataEachTime& record) override;
+
+private:
+    std::function<TIV&()> calculator_;
+    TSystemStepContext context_;
+    // The tree as it was before the run, put back after it.
+    std::optional<TivSyst> keptTree_;
+    // Each inverter's wired module positions, strings in order.
+    std::vector<std::vector<TSystemModuleRef>> refs_;
+    double totalArea_ = 0.0;
+    std::vector<double> inverterAreas_;
+};
