@@ -4,6 +4,7 @@
 #include "geometry/clipfallback.h"
 #include "geometry/platespan.h"
 #include "geometry/predicates.h"
+#include "geometry/viewplane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@ namespace {
 constexpr int32_t kInitialStorage = 1000;
 constexpr double kBoxSlack = 0.0001;   // containment of the view boxes and spans
 constexpr double kDepthSlack = 0.0004; // depth comparisons at crossings
+// Edges whose boxes lie further apart than this in x or in y have no point
+// within the fine tolerance of both: ClassifySegmentPair answers 0 for them.
+constexpr double kEdgesApart = 1e-6;
 
 int CyclicNext(int i, int first, int count) {
     return i < count - 1 ? i + 1 : first;
@@ -331,6 +335,7 @@ bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
         result = ExchangePlates(context, window, clip, swapAllowed);
         return true;
     }
+    const TViewPlane clipPlane(clip);
     const auto store = [&](const std::vector<TClipRing>& rings, Tplate& work,
                            Tplate* const* pieces, int& count) {
         for (const TClipRing& ring : rings) {
@@ -343,7 +348,7 @@ bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
             for (std::size_t k = 0; k < ring.size(); ++k) {
                 const TPoint2& p = ring[k];
                 work.SetViewPoint(static_cast<int32_t>(k),
-                                  TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+                                  TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
             }
             work.SetPointCount(static_cast<int32_t>(ring.size()));
             TakeClipAttributes(work, clip);
@@ -404,10 +409,33 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
     return true;
 }
 
-int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
-                        TPoint2& meet) {
-    const double l1 = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    const double l2 = std::hypot(q2.x - q1.x, q2.y - q1.y);
+namespace {
+
+// Where a point lies against a segment of known length: its position along
+// the segment and its signed distance from the line, as the segment
+// predicates compute them (predicates.cpp), which the segment tests below
+// answer from.
+struct TAlong {
+    double t;
+    double d;
+    double length;
+
+    TAlong(const TPoint2& p, const TPoint2& s, const TPoint2& e, double l) : length(l) {
+        const double ex = e.x - s.x;
+        const double ey = e.y - s.y;
+        t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
+        d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
+    }
+    bool InInterior() const { return IsStrictlyBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+    bool AtStart() const { return IsEqualFine(t, 0.0) && IsEqualFine(d, 0.0); }
+    bool AtEnd() const { return IsEqualFine(t, length) && IsEqualFine(d, 0.0); }
+    bool On() const { return IsBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+};
+
+// ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
+// std::hypot) given, for a caller that meets every edge many times.
+int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                     double l1, double l2, TPoint2& meet) {
     if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
         return 0;
     }
@@ -416,33 +444,23 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         const double h = (p2.x - p1.x) * (p1.y - q1.y) - (p2.y - p1.y) * (p1.x - q1.x);
         const TPoint2 x(q1.x + (h / d) * (q2.x - q1.x), q1.y + (h / d) * (q2.y - q1.y));
         meet = x;
-        if (IsInSegmentInterior(x, p1, p2)) {
-            if (IsInSegmentInterior(x, q1, q2)) {
-                return 1;
-            }
-            if (IsAtSegmentStart(x, q1, q2)) {
-                meet = q1;
-                return 2;
-            }
-            if (IsAtSegmentEnd(x, q1, q2)) {
-                meet = q2;
-                return 3;
-            }
+        const TAlong onP(x, p1, p2, l1);
+        const bool interior = onP.InInterior();
+        // A meeting at p1 is reported by the previous window edge at its end.
+        if (!interior && !onP.AtEnd()) {
             return 0;
         }
-        // A meeting at p1 is reported by the previous window edge at its end.
-        if (IsAtSegmentEnd(x, p1, p2)) {
-            if (IsInSegmentInterior(x, q1, q2)) {
-                return 4;
-            }
-            if (IsAtSegmentStart(x, q1, q2)) {
-                meet = q1;
-                return 5;
-            }
-            if (IsAtSegmentEnd(x, q1, q2)) {
-                meet = q2;
-                return 6;
-            }
+        const TAlong onQ(x, q1, q2, l2);
+        if (onQ.InInterior()) {
+            return interior ? 1 : 4;
+        }
+        if (onQ.AtStart()) {
+            meet = q1;
+            return interior ? 2 : 5;
+        }
+        if (onQ.AtEnd()) {
+            meet = q2;
+            return interior ? 3 : 6;
         }
         return 0;
     }
@@ -462,11 +480,14 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
     const TPoint2 q1p = project(q1, p1, p2, l1);
     const TPoint2 q2p = project(q2, p1, p2, l1);
     meet = x;
-    if (IsInSegmentInterior(x, q1, q2)) {
-        if (IsOnSegment(q1p, p1, p2)) {
+    const TAlong onQ(x, q1, q2, l2);
+    const TAlong q1OnP(q1p, p1, p2, l1);
+    const TAlong q2OnP(q2p, p1, p2, l1);
+    if (onQ.InInterior()) {
+        if (q1OnP.On()) {
             return 7;
         }
-        if (IsOnSegment(q2p, p1, p2)) {
+        if (q2OnP.On()) {
             return 8;
         }
         // The clip edge covers the whole window edge. The meeting at the
@@ -477,15 +498,23 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
         return along > 0.0 ? 7 : 8;
     }
-    if (IsAtSegmentStart(x, q1, q2) && !IsOnSegment(q2p, p1, p2)) {
+    if (onQ.AtStart() && !q2OnP.On()) {
         meet = q1;
         return 5;
     }
-    if (IsAtSegmentEnd(x, q1, q2) && !IsOnSegment(q1p, p1, p2)) {
+    if (onQ.AtEnd() && !q1OnP.On()) {
         meet = q2;
         return 6;
     }
     return 0;
+}
+
+} // namespace
+
+int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                        TPoint2& meet) {
+    return ClassifySegments(p1, p2, q1, q2, std::hypot(p2.x - p1.x, p2.y - p1.y),
+                            std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
 }
 
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
@@ -507,12 +536,42 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     const int nc = clip.GetPointCount();
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    // The box of every clip edge (x low, x high, y low, y high) and its
+    // length.
+    constexpr std::size_t kBox = 5;
+    if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
+        context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
+    }
+    double* boxes = context.edgeBoxes.data();
+    for (int j = 0; j < nc; ++j) {
+        const TPoint3& a = cv[j];
+        const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
+        double* box = boxes + kBox * static_cast<std::size_t>(j);
+        box[0] = std::min(a.x, b.x);
+        box[1] = std::max(a.x, b.x);
+        box[2] = std::min(a.y, b.y);
+        box[3] = std::max(a.y, b.y);
+        box[4] = std::hypot(b.x - a.x, b.y - a.y);
+    }
     for (int i = 0; i < nw; ++i) {
-        const int i1 = window.WrapIndex(i + 1);
+        const int i1 = i + 1 < nw ? i + 1 : 0;
+        const TPoint2 w0 = XY(wv[i]);
+        const TPoint2 w1 = XY(wv[i1]);
+        const double wx0 = std::min(w0.x, w1.x);
+        const double wx1 = std::max(w0.x, w1.x);
+        const double wy0 = std::min(w0.y, w1.y);
+        const double wy1 = std::max(w0.y, w1.y);
+        const double wLength = std::hypot(w1.x - w0.x, w1.y - w0.y);
         for (int j = 0; j < nc; ++j) {
-            const int j1 = clip.WrapIndex(j + 1);
+            const double* box = boxes + kBox * static_cast<std::size_t>(j);
+            if (wx0 - box[1] > kEdgesApart || box[0] - wx1 > kEdgesApart ||
+                wy0 - box[3] > kEdgesApart || box[2] - wy1 > kEdgesApart) {
+                continue;
+            }
+            const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
-            const int code = ClassifyEdgePair(window, i, i1, clip, j, j1, meet);
+            const int code =
+                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), wLength, box[4], meet);
             if (code == 0) {
                 continue;
             }
@@ -623,8 +682,9 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         Tplate& piece = *shadowPieces[0];
         piece.CopyFrom(window);
         TPoint3* v = piece.EditViewPoints();
+        const TViewPlane clipPlane(clip);
         for (int k = 0; k < piece.GetPointCount(); ++k) {
-            v[k].z = clip.GetZAt(v[k].x, v[k].y);
+            v[k].z = clipPlane.ZAt(v[k].x, v[k].y);
         }
         piece.serial = clip.serial;
         shadowCount = 1;
@@ -753,6 +813,8 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
     const int stepLimit = context.clipCount + context.windowCount + 1;
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    // The clip plate stays as it is while its pieces are traced.
+    const TViewPlane clipPlane(clip);
     const auto fail = [&](TClipFault fault) {
         context.fault = fault;
         sunCount = 0;
@@ -802,7 +864,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             if (c < 0) {
                 return fail(TClipFault::MissingPartner);
             }
-            work.SetViewPoint(k, TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+            work.SetViewPoint(k, TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
             int32_t next;
             if (onClip) {
                 next = CyclicNext(c, 0, context.clipCount);

@@ -129,6 +129,8 @@ public:
     std::vector<int32_t> edgeCrossings;
     std::vector<int32_t> windowEntryOf;
     std::vector<int32_t> clipEntryOf;
+    // FindCrossings: the view box of every clip edge.
+    std::vector<double> edgeBoxes;
 
     // Copies for the in-plane overlap of the collision test, and the output
     // plates of TestClipPlates, made on first use.

@@ -2,6 +2,7 @@
 
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
+#include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
 
@@ -120,9 +121,12 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     lit_.clear();
     shade_.clear();
     source_.clear();
+    // The sun's view and the viewer's, their trigonometry once for all plates.
+    const TViewTurn sunTurn(a, b);
+    const TViewTurn viewTurn(c, d);
     for (std::size_t k = 0; k < plates.size(); ++k) {
         Tplate* p = plates[k];
-        p->RotateView(a, b, 0.0, 0.0);
+        p->RotateView(sunTurn, 0.0, 0.0);
         p->CalcEdgeEquations(false);
         classifying_ = static_cast<int>(k);
         ClassifyPlate(*p);
@@ -131,9 +135,9 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
         if (IsFreeOrBackground(*p)) {
             // Lit on whichever side faces the sun: shown only when that side
             // faces the viewer.
-            p->RotateView(c, d, 0.0, 0.0);
+            p->RotateView(viewTurn, 0.0, 0.0);
             p->backFacing = !p->IsClockwise(true);
-            p->RotateView(a, b, 0.0, 0.0);
+            p->RotateView(sunTurn, 0.0, 0.0);
         }
     }
     for (std::size_t k = 0; k < lit_.size(); ++k) {
@@ -144,11 +148,11 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     ClipShadows();
     for (Tplate* p : lit_) {
         p->inShadow = false;
-        p->UnrotateView(a, b);
+        p->UnrotateView(sunTurn);
     }
     for (Tplate* p : shade_) {
         p->inShadow = true;
-        p->UnrotateView(a, b);
+        p->UnrotateView(sunTurn);
     }
 }
 
