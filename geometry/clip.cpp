@@ -56,26 +56,57 @@ TPoint2 XY(const TPoint3& p) {
 
 // Every vertex and every edge midpoint of `inner` lies inside or on the
 // boundary of `outer`; the test stops at the first one outside.
-bool VerticesAndMidpointsWithin(const Tplate& inner, const Tplate& outer) {
+bool VerticesAndMidpointsWithin(TClipContext& context, const Tplate& inner,
+                                const Tplate& outer) {
+    TPointInPlate& test = context.containment;
+    test.Set(outer);
     const int n = inner.GetPointCount();
     for (int i = 0; i < n; ++i) {
         const TPoint3& a = inner.GetViewPoint(i);
-        if (outer.ContainsWithMargin(a.x, a.y) == -1) {
+        if (test.ContainsWithMargin(a.x, a.y) == -1) {
             return false;
         }
         const TPoint3& b = inner.GetViewPoint(inner.WrapIndex(i + 1));
-        if (outer.ContainsWithMargin((a.x + b.x) * 0.5, (a.y + b.y) * 0.5) == -1) {
+        if (test.ContainsWithMargin((a.x + b.x) * 0.5, (a.y + b.y) * 0.5) == -1) {
             return false;
         }
     }
     return true;
 }
 
+// Where a point lies against a segment of known length: its position along
+// the segment and its signed distance from the line, as the segment
+// predicates compute them (predicates.cpp), which the segment tests below
+// answer from.
+struct TAlong {
+    double t;
+    double d;
+    double length;
+
+    TAlong(const TPoint2& p, const TPoint2& s, const TPoint2& e, double l) : length(l) {
+        const double ex = e.x - s.x;
+        const double ey = e.y - s.y;
+        t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
+        d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
+    }
+    bool InInterior() const { return IsStrictlyBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+    bool AtStart() const { return IsEqualFine(t, 0.0) && IsEqualFine(d, 0.0); }
+    bool AtEnd() const { return IsEqualFine(t, length) && IsEqualFine(d, 0.0); }
+    bool On() const { return IsBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+};
+
+// IsOnSegment with the segment's length (its std::hypot) given.
+bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+    return !IsEqualFine(length, 0.0) && TAlong(p, s, e, length).On();
+}
+
 // Type of a meeting of window edge i and clip edge j (code from
 // ClassifySegmentPair): 1 the clip boundary leaves the window, 2 enters it, 3
 // departs from a point of the window boundary inwards, 4 outwards, 5 arrives at
-// such a point from inside, 6 from outside; 0 nothing that counts.
-int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
+// such a point from inside, 6 from outside; 0 nothing that counts. Codes 5
+// and 6 take the lengths of window edges i and i + 1 and of clip edge j.
+int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j, double wi, double wi1,
+                 double cj) {
     const TPoint2 w0 = XY(w.GetViewPoint(i));
     const TPoint2 w1 = XY(w.GetViewPoint(w.WrapIndex(i + 1)));
     const TPoint2 w2 = XY(w.GetViewPoint(w.WrapIndex(i + 2)));
@@ -116,8 +147,8 @@ int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
         return o1 == -1 && o2 == -1 ? 2 : 0;
     }
     case 5: {
-        if (IsOnSegment(c1, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c1, w1, w2) ||
-            IsOnSegment(w2, c0, c1)) {
+        if (OnSegment(c1, w0, w1, wi) || OnSegment(w0, c0, c1, cj) || OnSegment(c1, w1, w2, wi1) ||
+            OnSegment(w2, c0, c1, cj)) {
             return 0;
         }
         const int o1 = GetOrientation(w0, w1, c1);
@@ -146,8 +177,8 @@ int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
         return o2 == 1 ? 3 : (o2 == -1 ? 4 : 0);
     }
     case 6: {
-        if (IsOnSegment(c0, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c0, w1, w2) ||
-            IsOnSegment(w2, c0, c1)) {
+        if (OnSegment(c0, w0, w1, wi) || OnSegment(w0, c0, c1, cj) || OnSegment(c0, w1, w2, wi1) ||
+            OnSegment(w2, c0, c1, cj)) {
             return 0;
         }
         const int o1 = GetOrientation(w0, w1, c0);
@@ -411,27 +442,6 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
 
 namespace {
 
-// Where a point lies against a segment of known length: its position along
-// the segment and its signed distance from the line, as the segment
-// predicates compute them (predicates.cpp), which the segment tests below
-// answer from.
-struct TAlong {
-    double t;
-    double d;
-    double length;
-
-    TAlong(const TPoint2& p, const TPoint2& s, const TPoint2& e, double l) : length(l) {
-        const double ex = e.x - s.x;
-        const double ey = e.y - s.y;
-        t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
-        d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
-    }
-    bool InInterior() const { return IsStrictlyBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
-    bool AtStart() const { return IsEqualFine(t, 0.0) && IsEqualFine(d, 0.0); }
-    bool AtEnd() const { return IsEqualFine(t, length) && IsEqualFine(d, 0.0); }
-    bool On() const { return IsBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
-};
-
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
 // std::hypot) given, for a caller that meets every edge many times.
 int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
@@ -537,12 +547,36 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
     // The box of every clip edge (x low, x high, y low, y high) and its
-    // length.
+    // length; the lengths of both plates' edges are taken when first asked
+    // (-1 until then).
     constexpr std::size_t kBox = 5;
     if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
         context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
     }
+    if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
+        context.windowLengths.resize(static_cast<std::size_t>(nw));
+    }
     double* boxes = context.edgeBoxes.data();
+    double* windowLengths = context.windowLengths.data();
+    std::fill_n(windowLengths, nw, -1.0);
+    const auto windowLength = [&](int e) {
+        double& l = windowLengths[e];
+        if (!(l >= 0.0)) {
+            const TPoint3& a = wv[e];
+            const TPoint3& b = wv[e + 1 < nw ? e + 1 : 0];
+            l = std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return l;
+    };
+    const auto clipLength = [&](int e) {
+        double& l = boxes[kBox * static_cast<std::size_t>(e) + 4];
+        if (!(l >= 0.0)) {
+            const TPoint3& a = cv[e];
+            const TPoint3& b = cv[e + 1 < nc ? e + 1 : 0];
+            l = std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return l;
+    };
     for (int j = 0; j < nc; ++j) {
         const TPoint3& a = cv[j];
         const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
@@ -551,7 +585,7 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
         box[1] = std::max(a.x, b.x);
         box[2] = std::min(a.y, b.y);
         box[3] = std::max(a.y, b.y);
-        box[4] = std::hypot(b.x - a.x, b.y - a.y);
+        box[4] = -1.0;
     }
     for (int i = 0; i < nw; ++i) {
         const int i1 = i + 1 < nw ? i + 1 : 0;
@@ -561,7 +595,6 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
         const double wx1 = std::max(w0.x, w1.x);
         const double wy0 = std::min(w0.y, w1.y);
         const double wy1 = std::max(w0.y, w1.y);
-        const double wLength = std::hypot(w1.x - w0.x, w1.y - w0.y);
         for (int j = 0; j < nc; ++j) {
             const double* box = boxes + kBox * static_cast<std::size_t>(j);
             if (wx0 - box[1] > kEdgesApart || box[0] - wx1 > kEdgesApart ||
@@ -571,11 +604,14 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
             const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
             const int code =
-                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), wLength, box[4], meet);
+                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i), clipLength(j), meet);
             if (code == 0) {
                 continue;
             }
-            const int type = CrossingType(code, window, i, clip, j);
+            const bool vertexMeeting = code == 5 || code == 6;
+            const int type = CrossingType(code, window, i, clip, j, windowLength(i),
+                                          vertexMeeting ? windowLength(i1) : 0.0,
+                                          clipLength(j));
             if (type == 0) {
                 continue;
             }
@@ -637,7 +673,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         GetVerticalSpan(window, xm, wLow, wHigh);
         GetVerticalSpan(clip, xm, cLow, cHigh);
         if (cLow + kBoxSlack >= wLow && cHigh - kBoxSlack <= wHigh &&
-            VerticesAndMidpointsWithin(clip, window)) {
+            VerticesAndMidpointsWithin(context, clip, window)) {
             const double zW = window.GetZAt(xm, ym);
             const double zC = clip.GetZAt(xm, ym);
             if (zC - kBoxSlack > zW) {
@@ -660,7 +696,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         GetVerticalSpan(window, xm, wLow, wHigh);
         GetVerticalSpan(clip, xm, cLow, cHigh);
         if (!(wLow + kBoxSlack >= cLow && wHigh - kBoxSlack <= cHigh &&
-              VerticesAndMidpointsWithin(window, clip))) {
+              VerticesAndMidpointsWithin(context, window, clip))) {
             return kClipNoOverlap;
         }
         const double ym = (window.GetMinY() + window.GetMaxY()) * 0.5;
