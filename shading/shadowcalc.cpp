@@ -22,9 +22,6 @@ constexpr double kSliverArea = 0.0001;
 // little while the pairs are walked; while none has moved by more than this,
 // the grid holds every pair that the box test can pass.
 constexpr double kGridSlack = 0.005;
-// Outlines this far apart along some axis are apart for the clipper, whose
-// tolerances are 0.0004 at most.
-constexpr double kClearGap = 0.001;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -298,10 +295,6 @@ void TShadowCalculator::ClipShadows() {
             // arrays are always tried.
             if (pi.kind != Tplate::kKindModule && pj.kind != Tplate::kKindModule &&
                 FacesIntersect(i, j)) {
-                continue;
-            }
-            // The clipper would find no overlap in either order.
-            if (!referenceScan_ && ClearlyApart(i, j)) {
                 continue;
             }
             int f = i;
@@ -591,43 +584,6 @@ void TShadowCalculator::CollectCandidates() {
         std::sort(candidates_.begin() + first_[static_cast<std::size_t>(i)], candidates_.end());
     }
     first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
-}
-
-bool TShadowCalculator::ClearlyApart(int i, int j) const {
-    // Separated along an edge normal of either face: no overlap, whatever the
-    // shapes. The outlines as they are now: casting may have moved vertices.
-    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
-    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
-    const auto extent = [](const Tplate& f, double ux, double uy, double& lo, double& hi) {
-        for (int v = 0; v < f.GetPointCount(); ++v) {
-            const double d = ux * f.GetViewPoint(v).x + uy * f.GetViewPoint(v).y;
-            lo = v == 0 ? d : std::min(lo, d);
-            hi = v == 0 ? d : std::max(hi, d);
-        }
-    };
-    for (const Tplate* own : {&p, &q}) {
-        const int n = own->GetPointCount();
-        for (int e = 0; e < n; ++e) {
-            const TPoint3& a = own->GetViewPoint(e);
-            const TPoint3& b = own->GetViewPoint(e + 1 < n ? e + 1 : 0);
-            const double dx = b.x - a.x;
-            const double dy = b.y - a.y;
-            const double length = std::sqrt(dx * dx + dy * dy);
-            if (!(length > 1e-6)) {
-                continue;
-            }
-            double plo = 0.0;
-            double phi = 0.0;
-            double qlo = 0.0;
-            double qhi = 0.0;
-            extent(p, -dy / length, dx / length, plo, phi);
-            extent(q, -dy / length, dx / length, qlo, qhi);
-            if (qlo > phi + kClearGap || qhi < plo - kClearGap) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
