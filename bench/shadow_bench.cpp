@@ -10,8 +10,10 @@
 // reflected light on, and the field's step at growing sizes, whose times show
 // how the cost grows with the number of plates.
 //
-// Each iteration is the next daylight step of the year; the counter "year_s"
-// is the time per step times the number of daylight steps.
+// Each iteration is a daylight step of the year, kStride steps after the last
+// (the stride shares no factor with the count), so that a short run samples
+// the whole year rather than its first morning; the counter "year_s" is the
+// time per step times the number of daylight steps.
 
 #include "core/colorsetting.h"
 #include "document/cadmanager.h"
@@ -29,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kStride = 211;
 
 struct TNoSystem : TModuleShadeSystem {
     bool IsValidIndex(int, int, int) const override { return false; }
@@ -138,7 +142,7 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
                                      service.GetPanelShadePieces(), 1, curve, system, context);
         benchmark::DoNotOptimize(service.GetPanelShadePieces().data());
         plates = service.GetScenePlates().size();
-        k = (k + 1) % steps.size();
+        k = (k + kStride) % steps.size();
     }
     state.counters["steps"] = static_cast<double>(steps.size());
     state.counters["plates"] = static_cast<double>(plates);

@@ -4,6 +4,7 @@
 #include "geometry/clipfallback.h"
 #include "geometry/platespan.h"
 #include "geometry/predicates.h"
+#include "geometry/viewplane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@ namespace {
 constexpr int32_t kInitialStorage = 1000;
 constexpr double kBoxSlack = 0.0001;   // containment of the view boxes and spans
 constexpr double kDepthSlack = 0.0004; // depth comparisons at crossings
+// Edges whose boxes lie further apart than this in x or in y have no point
+// within the fine tolerance of both: ClassifySegmentPair answers 0 for them.
+constexpr double kEdgesApart = 1e-6;
 
 int CyclicNext(int i, int first, int count) {
     return i < count - 1 ? i + 1 : first;
@@ -52,26 +56,57 @@ TPoint2 XY(const TPoint3& p) {
 
 // Every vertex and every edge midpoint of `inner` lies inside or on the
 // boundary of `outer`; the test stops at the first one outside.
-bool VerticesAndMidpointsWithin(const Tplate& inner, const Tplate& outer) {
+bool VerticesAndMidpointsWithin(TClipContext& context, const Tplate& inner,
+                                const Tplate& outer) {
+    TPointInPlate& test = context.containment;
+    test.Set(outer);
     const int n = inner.GetPointCount();
     for (int i = 0; i < n; ++i) {
         const TPoint3& a = inner.GetViewPoint(i);
-        if (outer.ContainsWithMargin(a.x, a.y) == -1) {
+        if (test.ContainsWithMargin(a.x, a.y) == -1) {
             return false;
         }
         const TPoint3& b = inner.GetViewPoint(inner.WrapIndex(i + 1));
-        if (outer.ContainsWithMargin((a.x + b.x) * 0.5, (a.y + b.y) * 0.5) == -1) {
+        if (test.ContainsWithMargin((a.x + b.x) * 0.5, (a.y + b.y) * 0.5) == -1) {
             return false;
         }
     }
     return true;
 }
 
+// Where a point lies against a segment of known length: its position along
+// the segment and its signed distance from the line, as the segment
+// predicates compute them (predicates.cpp), which the segment tests below
+// answer from.
+struct TAlong {
+    double t;
+    double d;
+    double length;
+
+    TAlong(const TPoint2& p, const TPoint2& s, const TPoint2& e, double l) : length(l) {
+        const double ex = e.x - s.x;
+        const double ey = e.y - s.y;
+        t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
+        d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
+    }
+    bool InInterior() const { return IsStrictlyBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+    bool AtStart() const { return IsEqualFine(t, 0.0) && IsEqualFine(d, 0.0); }
+    bool AtEnd() const { return IsEqualFine(t, length) && IsEqualFine(d, 0.0); }
+    bool On() const { return IsBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+};
+
+// IsOnSegment with the segment's length (its std::hypot) given.
+bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+    return !IsEqualFine(length, 0.0) && TAlong(p, s, e, length).On();
+}
+
 // Type of a meeting of window edge i and clip edge j (code from
 // ClassifySegmentPair): 1 the clip boundary leaves the window, 2 enters it, 3
 // departs from a point of the window boundary inwards, 4 outwards, 5 arrives at
-// such a point from inside, 6 from outside; 0 nothing that counts.
-int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
+// such a point from inside, 6 from outside; 0 nothing that counts. Codes 5
+// and 6 take the lengths of window edges i and i + 1 and of clip edge j.
+int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j, double wi, double wi1,
+                 double cj) {
     const TPoint2 w0 = XY(w.GetViewPoint(i));
     const TPoint2 w1 = XY(w.GetViewPoint(w.WrapIndex(i + 1)));
     const TPoint2 w2 = XY(w.GetViewPoint(w.WrapIndex(i + 2)));
@@ -112,8 +147,8 @@ int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
         return o1 == -1 && o2 == -1 ? 2 : 0;
     }
     case 5: {
-        if (IsOnSegment(c1, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c1, w1, w2) ||
-            IsOnSegment(w2, c0, c1)) {
+        if (OnSegment(c1, w0, w1, wi) || OnSegment(w0, c0, c1, cj) || OnSegment(c1, w1, w2, wi1) ||
+            OnSegment(w2, c0, c1, cj)) {
             return 0;
         }
         const int o1 = GetOrientation(w0, w1, c1);
@@ -142,8 +177,8 @@ int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j) {
         return o2 == 1 ? 3 : (o2 == -1 ? 4 : 0);
     }
     case 6: {
-        if (IsOnSegment(c0, w0, w1) || IsOnSegment(w0, c0, c1) || IsOnSegment(c0, w1, w2) ||
-            IsOnSegment(w2, c0, c1)) {
+        if (OnSegment(c0, w0, w1, wi) || OnSegment(w0, c0, c1, cj) || OnSegment(c0, w1, w2, wi1) ||
+            OnSegment(w2, c0, c1, cj)) {
             return 0;
         }
         const int o1 = GetOrientation(w0, w1, c0);
@@ -331,6 +366,7 @@ bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
         result = ExchangePlates(context, window, clip, swapAllowed);
         return true;
     }
+    const TViewPlane clipPlane(clip);
     const auto store = [&](const std::vector<TClipRing>& rings, Tplate& work,
                            Tplate* const* pieces, int& count) {
         for (const TClipRing& ring : rings) {
@@ -343,7 +379,7 @@ bool ResolveByLibrary(TClipContext& context, Tplate& window, Tplate& clip,
             for (std::size_t k = 0; k < ring.size(); ++k) {
                 const TPoint2& p = ring[k];
                 work.SetViewPoint(static_cast<int32_t>(k),
-                                  TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+                                  TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
             }
             work.SetPointCount(static_cast<int32_t>(ring.size()));
             TakeClipAttributes(work, clip);
@@ -404,10 +440,12 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
     return true;
 }
 
-int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
-                        TPoint2& meet) {
-    const double l1 = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    const double l2 = std::hypot(q2.x - q1.x, q2.y - q1.y);
+namespace {
+
+// ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
+// std::hypot) given, for a caller that meets every edge many times.
+int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                     double l1, double l2, TPoint2& meet) {
     if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
         return 0;
     }
@@ -416,33 +454,23 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         const double h = (p2.x - p1.x) * (p1.y - q1.y) - (p2.y - p1.y) * (p1.x - q1.x);
         const TPoint2 x(q1.x + (h / d) * (q2.x - q1.x), q1.y + (h / d) * (q2.y - q1.y));
         meet = x;
-        if (IsInSegmentInterior(x, p1, p2)) {
-            if (IsInSegmentInterior(x, q1, q2)) {
-                return 1;
-            }
-            if (IsAtSegmentStart(x, q1, q2)) {
-                meet = q1;
-                return 2;
-            }
-            if (IsAtSegmentEnd(x, q1, q2)) {
-                meet = q2;
-                return 3;
-            }
+        const TAlong onP(x, p1, p2, l1);
+        const bool interior = onP.InInterior();
+        // A meeting at p1 is reported by the previous window edge at its end.
+        if (!interior && !onP.AtEnd()) {
             return 0;
         }
-        // A meeting at p1 is reported by the previous window edge at its end.
-        if (IsAtSegmentEnd(x, p1, p2)) {
-            if (IsInSegmentInterior(x, q1, q2)) {
-                return 4;
-            }
-            if (IsAtSegmentStart(x, q1, q2)) {
-                meet = q1;
-                return 5;
-            }
-            if (IsAtSegmentEnd(x, q1, q2)) {
-                meet = q2;
-                return 6;
-            }
+        const TAlong onQ(x, q1, q2, l2);
+        if (onQ.InInterior()) {
+            return interior ? 1 : 4;
+        }
+        if (onQ.AtStart()) {
+            meet = q1;
+            return interior ? 2 : 5;
+        }
+        if (onQ.AtEnd()) {
+            meet = q2;
+            return interior ? 3 : 6;
         }
         return 0;
     }
@@ -462,11 +490,14 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
     const TPoint2 q1p = project(q1, p1, p2, l1);
     const TPoint2 q2p = project(q2, p1, p2, l1);
     meet = x;
-    if (IsInSegmentInterior(x, q1, q2)) {
-        if (IsOnSegment(q1p, p1, p2)) {
+    const TAlong onQ(x, q1, q2, l2);
+    const TAlong q1OnP(q1p, p1, p2, l1);
+    const TAlong q2OnP(q2p, p1, p2, l1);
+    if (onQ.InInterior()) {
+        if (q1OnP.On()) {
             return 7;
         }
-        if (IsOnSegment(q2p, p1, p2)) {
+        if (q2OnP.On()) {
             return 8;
         }
         // The clip edge covers the whole window edge. The meeting at the
@@ -477,15 +508,23 @@ int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1,
         const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
         return along > 0.0 ? 7 : 8;
     }
-    if (IsAtSegmentStart(x, q1, q2) && !IsOnSegment(q2p, p1, p2)) {
+    if (onQ.AtStart() && !q2OnP.On()) {
         meet = q1;
         return 5;
     }
-    if (IsAtSegmentEnd(x, q1, q2) && !IsOnSegment(q1p, p1, p2)) {
+    if (onQ.AtEnd() && !q1OnP.On()) {
         meet = q2;
         return 6;
     }
     return 0;
+}
+
+} // namespace
+
+int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+                        TPoint2& meet) {
+    return ClassifySegments(p1, p2, q1, q2, std::hypot(p2.x - p1.x, p2.y - p1.y),
+                            std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
 }
 
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
@@ -507,16 +546,72 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     const int nc = clip.GetPointCount();
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    // The box of every clip edge (x low, x high, y low, y high) and its
+    // length; the lengths of both plates' edges are taken when first asked
+    // (-1 until then).
+    constexpr std::size_t kBox = 5;
+    if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
+        context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
+    }
+    if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
+        context.windowLengths.resize(static_cast<std::size_t>(nw));
+    }
+    double* boxes = context.edgeBoxes.data();
+    double* windowLengths = context.windowLengths.data();
+    std::fill_n(windowLengths, nw, -1.0);
+    const auto windowLength = [&](int e) {
+        double& l = windowLengths[e];
+        if (!(l >= 0.0)) {
+            const TPoint3& a = wv[e];
+            const TPoint3& b = wv[e + 1 < nw ? e + 1 : 0];
+            l = std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return l;
+    };
+    const auto clipLength = [&](int e) {
+        double& l = boxes[kBox * static_cast<std::size_t>(e) + 4];
+        if (!(l >= 0.0)) {
+            const TPoint3& a = cv[e];
+            const TPoint3& b = cv[e + 1 < nc ? e + 1 : 0];
+            l = std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return l;
+    };
+    for (int j = 0; j < nc; ++j) {
+        const TPoint3& a = cv[j];
+        const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
+        double* box = boxes + kBox * static_cast<std::size_t>(j);
+        box[0] = std::min(a.x, b.x);
+        box[1] = std::max(a.x, b.x);
+        box[2] = std::min(a.y, b.y);
+        box[3] = std::max(a.y, b.y);
+        box[4] = -1.0;
+    }
     for (int i = 0; i < nw; ++i) {
-        const int i1 = window.WrapIndex(i + 1);
+        const int i1 = i + 1 < nw ? i + 1 : 0;
+        const TPoint2 w0 = XY(wv[i]);
+        const TPoint2 w1 = XY(wv[i1]);
+        const double wx0 = std::min(w0.x, w1.x);
+        const double wx1 = std::max(w0.x, w1.x);
+        const double wy0 = std::min(w0.y, w1.y);
+        const double wy1 = std::max(w0.y, w1.y);
         for (int j = 0; j < nc; ++j) {
-            const int j1 = clip.WrapIndex(j + 1);
+            const double* box = boxes + kBox * static_cast<std::size_t>(j);
+            if (wx0 - box[1] > kEdgesApart || box[0] - wx1 > kEdgesApart ||
+                wy0 - box[3] > kEdgesApart || box[2] - wy1 > kEdgesApart) {
+                continue;
+            }
+            const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
-            const int code = ClassifyEdgePair(window, i, i1, clip, j, j1, meet);
+            const int code =
+                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i), clipLength(j), meet);
             if (code == 0) {
                 continue;
             }
-            const int type = CrossingType(code, window, i, clip, j);
+            const bool vertexMeeting = code == 5 || code == 6;
+            const int type = CrossingType(code, window, i, clip, j, windowLength(i),
+                                          vertexMeeting ? windowLength(i1) : 0.0,
+                                          clipLength(j));
             if (type == 0) {
                 continue;
             }
@@ -578,7 +673,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         GetVerticalSpan(window, xm, wLow, wHigh);
         GetVerticalSpan(clip, xm, cLow, cHigh);
         if (cLow + kBoxSlack >= wLow && cHigh - kBoxSlack <= wHigh &&
-            VerticesAndMidpointsWithin(clip, window)) {
+            VerticesAndMidpointsWithin(context, clip, window)) {
             const double zW = window.GetZAt(xm, ym);
             const double zC = clip.GetZAt(xm, ym);
             if (zC - kBoxSlack > zW) {
@@ -601,7 +696,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         GetVerticalSpan(window, xm, wLow, wHigh);
         GetVerticalSpan(clip, xm, cLow, cHigh);
         if (!(wLow + kBoxSlack >= cLow && wHigh - kBoxSlack <= cHigh &&
-              VerticesAndMidpointsWithin(window, clip))) {
+              VerticesAndMidpointsWithin(context, window, clip))) {
             return kClipNoOverlap;
         }
         const double ym = (window.GetMinY() + window.GetMaxY()) * 0.5;
@@ -623,8 +718,9 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         Tplate& piece = *shadowPieces[0];
         piece.CopyFrom(window);
         TPoint3* v = piece.EditViewPoints();
+        const TViewPlane clipPlane(clip);
         for (int k = 0; k < piece.GetPointCount(); ++k) {
-            v[k].z = clip.GetZAt(v[k].x, v[k].y);
+            v[k].z = clipPlane.ZAt(v[k].x, v[k].y);
         }
         piece.serial = clip.serial;
         shadowCount = 1;
@@ -753,6 +849,8 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
     const int stepLimit = context.clipCount + context.windowCount + 1;
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
+    // The clip plate stays as it is while its pieces are traced.
+    const TViewPlane clipPlane(clip);
     const auto fail = [&](TClipFault fault) {
         context.fault = fault;
         sunCount = 0;
@@ -802,7 +900,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             if (c < 0) {
                 return fail(TClipFault::MissingPartner);
             }
-            work.SetViewPoint(k, TPoint3(p.x, p.y, clip.GetZAt(p.x, p.y)));
+            work.SetViewPoint(k, TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
             int32_t next;
             if (onClip) {
                 next = CyclicNext(c, 0, context.clipCount);

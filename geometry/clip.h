@@ -15,6 +15,7 @@
 // one context per thread, nothing shared between contexts.
 
 #include "geometry/plate.h"
+#include "geometry/pointinplate.h"
 
 #include <cstdint>
 #include <deque>
@@ -129,6 +130,12 @@ public:
     std::vector<int32_t> edgeCrossings;
     std::vector<int32_t> windowEntryOf;
     std::vector<int32_t> clipEntryOf;
+    // FindCrossings: the view box and length of every clip edge, the length
+    // of every window edge.
+    std::vector<double> edgeBoxes;
+    std::vector<double> windowLengths;
+    // Vertices and edge midpoints of one plate against the other.
+    TPointInPlate containment;
 
     // Copies for the in-plane overlap of the collision test, and the output
     // plates of TestClipPlates, made on first use.

@@ -203,14 +203,6 @@ void Tplate::Reverse() {
     boundsDirty_ = true;
 }
 
-int32_t Tplate::WrapIndex(int32_t i) const {
-    if (count_ <= 0) {
-        return 0;
-    }
-    const int32_t r = i % count_;
-    return r < 0 ? r + count_ : r;
-}
-
 void Tplate::CopyPointsToView(bool flipY) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
         viewPoints_[i] = points[i];

@@ -21,6 +21,7 @@ class TClipContext;
 class TColorSetting;
 class TDvkCanvas;
 class TLine2;
+struct TViewTurn;
 class Tbuttai;
 struct TPlateDrawModes;
 enum TBrushStyle : int;
@@ -122,7 +123,13 @@ public:
     // Reverses both vertex lists and recomputes the edge equations.
     void Reverse();
     // Cyclic vertex index; 0 for an empty plate.
-    int32_t WrapIndex(int32_t i) const;
+    int32_t WrapIndex(int32_t i) const {
+        if (count_ <= 0) {
+            return 0;
+        }
+        const int32_t r = i % count_;
+        return r < 0 ? r + count_ : r;
+    }
 
     // Between the two lists. With flipY the view y is the negated world y.
     void CopyPointsToView(bool flipY);
@@ -165,8 +172,11 @@ public:
     // through the centre, given in display y (the stored point (cx, -cy)), then
     // a tilt b; radians.
     void RotateView(double a, double b, double cx, double cy);
+    // The same with the turn's cosines and sines taken once for many plates.
+    void RotateView(const TViewTurn& turn, double cx, double cy);
     // World points from view points: the inverse of RotateView(a, b, 0, 0).
     void UnrotateView(double a, double b);
+    void UnrotateView(const TViewTurn& turn);
     void RotateViewInPlane(double a, double cx, double cy);
     void MoveView(double dx, double dy);
     void MoveView(TPoint2 d);

@@ -54,6 +54,22 @@ bool Tplate::IsClockwise(bool excludeDegenerate) const {
     return !excludeDegenerate || !IsDegenerate();
 }
 
+namespace {
+
+// IsEqualFine(v.Length(), 0.0), with the root taken only near the tolerance.
+bool HasFineZeroLength(const TPoint3& v) {
+    const double squared = v.x * v.x + v.y * v.y + v.z * v.z;
+    if (squared < 1.5e-17) {
+        return true;
+    }
+    if (squared > 1.7e-17) {
+        return false;
+    }
+    return IsEqualFine(v.Length(), 0.0);
+}
+
+} // namespace
+
 bool Tplate::IsThin() const {
     const int32_t n = count_;
     bool usableEdge = false;
@@ -70,8 +86,9 @@ bool Tplate::IsThin() const {
         double smallest = 0.0;
         double largest = length * length;
         for (int32_t k = 2; k < n; ++k) {
-            const TPoint3 w = viewPoints_[static_cast<std::size_t>((i + k) % n)] - vi;
-            if (IsEqualFine(w.Length(), 0.0)) {
+            const int32_t at = i + k < n ? i + k : i + k - n;
+            const TPoint3 w = viewPoints_[static_cast<std::size_t>(at)] - vi;
+            if (HasFineZeroLength(w)) {
                 continue;
             }
             const double s = e.x * w.y - e.y * w.x;

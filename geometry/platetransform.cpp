@@ -7,6 +7,7 @@
 #include "core/tolerance.h"
 #include "geometry/predicates.h"
 #include "geometry/projection.h"
+#include "geometry/viewplane.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,18 +30,26 @@ TPoint3 FanCrossSum(const TPoint3* p, int n) {
 // ---- view transforms ----
 
 void Tplate::RotateView(double a, double b, double cx, double cy) {
+    RotateView(TViewTurn(a, b), cx, cy);
+}
+
+void Tplate::RotateView(const TViewTurn& turn, double cx, double cy) {
     for (int i = 0; i < count_; ++i) {
         ProjectPoint3(points[static_cast<std::size_t>(i)], viewPoints_[static_cast<std::size_t>(i)],
-                      a, b, cx, cy);
+                      turn, cx, cy);
     }
     boundsDirty_ = true;
 }
 
 void Tplate::UnrotateView(double a, double b) {
-    const double ca = std::cos(a);
-    const double sa = std::sin(a);
-    const double cb = std::cos(b);
-    const double sb = std::sin(b);
+    UnrotateView(TViewTurn(a, b));
+}
+
+void Tplate::UnrotateView(const TViewTurn& turn) {
+    const double ca = turn.ca;
+    const double sa = turn.sa;
+    const double cb = turn.cb;
+    const double sb = turn.sb;
     for (int i = 0; i < count_; ++i) {
         const TPoint3& v = viewPoints_[static_cast<std::size_t>(i)];
         const double m = -sb * v.y + cb * v.z;
@@ -178,10 +187,17 @@ double Tplate::GetViewArea() const {
 }
 
 double Tplate::GetZAt(double x, double y) const {
-    for (int i = 0; i <= count_ - 3; ++i) {
-        const TPoint3& a = viewPoints_[static_cast<std::size_t>(i)];
-        const TPoint3& b = viewPoints_[static_cast<std::size_t>(i + 1)];
-        const TPoint3& c = viewPoints_[static_cast<std::size_t>(i + 2)];
+    return TViewPlane(*this).ZAt(x, y);
+}
+
+void TViewPlane::Set(const Tplate& plate) {
+    found_ = false;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    for (int i = 0; i <= n - 3; ++i) {
+        const TPoint3& a = v[i];
+        const TPoint3& b = v[i + 1];
+        const TPoint3& c = v[i + 2];
         const double area = VectorCross(b - a, c - a).Length() / 2.0;
         if (IsEqualCoarse(std::sqrt(area), 0.0)) {
             continue;
@@ -190,13 +206,14 @@ double Tplate::GetZAt(double x, double y) const {
         // is x M0 - y M1 + z M2 - M3 = 0.
         const double m[4][4] = {
             {0.0, a.x, b.x, c.x}, {0.0, a.y, b.y, c.y}, {0.0, a.z, b.z, c.z}, {0.0, 1.0, 1.0, 1.0}};
-        const double m2 = MinorDeterminant4(m, 2);
-        if (IsEqualFine(m2, 0.0)) {
-            return 0.0;
+        m2_ = MinorDeterminant4(m, 2);
+        if (IsEqualFine(m2_, 0.0)) {
+            return;
         }
-        return (-x * MinorDeterminant4(m, 0) + y * MinorDeterminant4(m, 1) +
-                MinorDeterminant4(m, 3)) /
-               m2;
+        m0_ = MinorDeterminant4(m, 0);
+        m1_ = MinorDeterminant4(m, 1);
+        m3_ = MinorDeterminant4(m, 3);
+        found_ = true;
+        return;
     }
-    return 0.0;
 }

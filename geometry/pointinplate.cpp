@@ -3,6 +3,7 @@
 #include "core/tolerance.h"
 #include "geometry/plate.h"
 
+#include <cmath>
 #include <cstdlib>
 
 void TPointInPlate::Set(const Tplate& plate) {
@@ -22,14 +23,36 @@ void TPointInPlate::Set(const Tplate& plate) {
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         const double squared = dx * dx + dy * dy;
-        edges_.insert(edges_.end(), {a.x, a.y, dx, dy, squared > 0.0 ? 1.0 / squared : 0.0});
+        // The length as Tplate::ContainsWithMargin takes it.
+        const double length = std::sqrt(dx * dx + dy * dy);
+        edges_.insert(edges_.end(),
+                      {a.x, a.y, dx, dy, squared > 0.0 ? 1.0 / squared : 0.0, length, b.x, b.y});
     }
 }
 
-bool TPointInPlate::Winding(double x, double y, int& winding) const {
+namespace {
+
+// IsEqualCoarse(std::sqrt(squared), 0.0), with the root taken only near the
+// tolerance.
+bool WithinCoarse(double squared) {
+    if (squared < 1.5e-7) {
+        return true;
+    }
+    if (squared > 1.7e-7) {
+        return false;
+    }
+    return IsEqualCoarse(std::sqrt(squared), 0.0);
+}
+
+} // namespace
+
+bool TPointInPlate::Winding(double x, double y, int& winding, bool marginTests,
+                            int& margin) const {
     constexpr double band2 = kBand * kBand;
     winding = 0;
-    for (std::size_t e = 0; e < edges_.size(); e += 5) {
+    margin = 1;
+    bool clear = true;
+    for (std::size_t e = 0; e < edges_.size(); e += kStride) {
         const double ax = edges_[e];
         const double ay = edges_[e + 1];
         const double dx = edges_[e + 2];
@@ -42,7 +65,32 @@ bool TPointInPlate::Winding(double x, double y, int& winding) const {
         const double qx = px - t * dx;
         const double qy = py - t * dy;
         if (qx * qx + qy * qy < band2) {
-            return false;
+            if (!marginTests) {
+                return false;
+            }
+            clear = false;
+            // The margin band of Tplate::ContainsWithMargin, in its own
+            // arithmetic: a point there is on the boundary whatever the
+            // other edges say.
+            const double length = edges_[e + 5];
+            if (!IsEqualFine(length, 0.0)) {
+                const double along = (dx * (x - ax) + dy * (y - ay)) / length;
+                if (IsStrictlyBetweenFine(along, 0.0, length)) {
+                    const double d = (dx * (y - ay) - dy * (x - ax)) / length;
+                    if (IsEqualCoarse(d, 0.0)) {
+                        margin = 0;
+                        return false;
+                    }
+                }
+            }
+            const double bx = edges_[e + 6];
+            const double by = edges_[e + 7];
+            const double start = (ax - x) * (ax - x) + (ay - y) * (ay - y);
+            const double end = (bx - x) * (bx - x) + (by - y) * (by - y);
+            if (WithinCoarse(start) || WithinCoarse(end)) {
+                margin = 0;
+                return false;
+            }
         }
         // Crossings of the ray towards +x, counted with their direction.
         const double cross = dx * py - dy * px;
@@ -54,7 +102,7 @@ bool TPointInPlate::Winding(double x, double y, int& winding) const {
             --winding;
         }
     }
-    return true;
+    return clear;
 }
 
 bool TPointInPlate::Contains(double x, double y) const {
@@ -62,7 +110,8 @@ bool TPointInPlate::Contains(double x, double y) const {
         return false;
     }
     int winding = 0;
-    if (!Winding(x, y, winding)) {
+    int margin = 1;
+    if (!Winding(x, y, winding, false, margin)) {
         return plate_->Contains(x, y);
     }
     // The angle sum of a point clear of the edges is 2 pi times the winding.
@@ -78,8 +127,9 @@ int TPointInPlate::ContainsWithMargin(double x, double y) const {
         return -1;
     }
     int winding = 0;
-    if (!Winding(x, y, winding)) {
-        return plate_->ContainsWithMargin(x, y);
+    int margin = 1;
+    if (!Winding(x, y, winding, true, margin)) {
+        return margin == 0 ? 0 : plate_->ContainsWithMargin(x, y);
     }
     return std::abs(winding) == 1 ? 1 : -1;
 }

@@ -3,10 +3,12 @@
 // Tplate::Contains and Tplate::ContainsWithMargin. Those sum the angles that
 // the edges subtend (an acos per vertex); here a point clear of every edge is
 // decided by its winding number, which for such a point is what the angle sum
-// counts, and only a point within the band along an edge is handed to the
-// plate's own test. Set copies the edges; the plate must not change while the
-// answers are used.
+// counts; a point within the band along an edge is either in the margin that
+// ContainsWithMargin answers 0 for before any angle (tested in its own
+// arithmetic) or handed to the plate's own test. Set copies the edges; the
+// plate must not change while the answers are used.
 
+#include <cstddef>
 #include <vector>
 
 class Tplate;
@@ -22,8 +24,11 @@ public:
 
 private:
     // The winding number of a point clear of every edge; false when the point
-    // lies within the band of one.
-    bool Winding(double x, double y, int& winding) const;
+    // lies within the band of one. With marginTests, margin becomes 0 when
+    // the point lies where Tplate::ContainsWithMargin answers 0 for certain.
+    bool Winding(double x, double y, int& winding, bool marginTests, int& margin) const;
+
+    static constexpr std::size_t kStride = 8;
 
     const Tplate* plate_ = nullptr;
     int count_ = 0;
@@ -31,7 +36,7 @@ private:
     double maxX_ = 0.0;
     double minY_ = 0.0;
     double maxY_ = 0.0;
-    // Per edge: start x, y, direction x, y, and 1 / squared length (0 for a
-    // zero edge).
+    // Per edge: start x, y, direction x, y, 1 / squared length (0 for a zero
+    // edge), length, end x, y.
     std::vector<double> edges_;
 };

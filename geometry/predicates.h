@@ -64,6 +64,40 @@ double InterpolateEdgeZ(double x, double y, const TPoint3* points, int a, int b)
 bool BoxesOverlap(const Tplate& a, const Tplate& b);
 
 // Minor determinants for the plane height of a plate: the determinant of the
-// rows other than r, without their first column.
-double MinorDeterminant4(const double m[4][4], int r);
-double MinorDeterminant3(const double m[3][3], int r);
+// rows other than r, without their first column. Inline, as every plane
+// height takes four of them with r known.
+inline double MinorDeterminant3(const double m[3][3], int r) {
+    if (r < 0 || r > 2) {
+        return 0.0;
+    }
+    double n[2][2];
+    int row = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i == r) {
+            continue;
+        }
+        n[row][0] = m[i][1];
+        n[row][1] = m[i][2];
+        ++row;
+    }
+    return n[0][0] * n[1][1] - n[1][0] * n[0][1];
+}
+
+inline double MinorDeterminant4(const double m[4][4], int r) {
+    if (r < 0 || r > 3) {
+        return 0.0;
+    }
+    double minor[3][3];
+    int row = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i == r) {
+            continue;
+        }
+        for (int j = 0; j < 3; ++j) {
+            minor[row][j] = m[i][j + 1];
+        }
+        ++row;
+    }
+    return minor[0][0] * MinorDeterminant3(minor, 0) - minor[1][0] * MinorDeterminant3(minor, 1) +
+           minor[2][0] * MinorDeterminant3(minor, 2);
+}

@@ -5,17 +5,7 @@
 #include <cmath>
 
 void ProjectPoint3(const TPoint3& source, TPoint3& out, double a, double b, double cx, double cy) {
-    const double ca = std::cos(a);
-    const double sa = std::sin(a);
-    const double cb = std::cos(b);
-    const double sb = std::sin(b);
-    const double u = source.x - cx;
-    const double w = source.y + cy;
-    const double m = sa * u + ca * w;
-    const double z = source.z;
-    out.x = cx + ca * u - sa * w;
-    out.y = cb * z - sb * m + cy;
-    out.z = sb * z + cb * m;
+    ProjectPoint3(source, out, TViewTurn(a, b), cx, cy);
 }
 
 void ProjectGroundPoint(double& x, double& y, double a, double b, double cx, double cy) {

@@ -2,6 +2,7 @@
 
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
+#include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
 
@@ -21,9 +22,6 @@ constexpr double kSliverArea = 0.0001;
 // little while the pairs are walked; while none has moved by more than this,
 // the grid holds every pair that the box test can pass.
 constexpr double kGridSlack = 0.005;
-// Outlines this far apart along some axis are apart for the clipper, whose
-// tolerances are 0.0004 at most.
-constexpr double kClearGap = 0.001;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -120,9 +118,12 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     lit_.clear();
     shade_.clear();
     source_.clear();
+    // The sun's view and the viewer's, their trigonometry once for all plates.
+    const TViewTurn sunTurn(a, b);
+    const TViewTurn viewTurn(c, d);
     for (std::size_t k = 0; k < plates.size(); ++k) {
         Tplate* p = plates[k];
-        p->RotateView(a, b, 0.0, 0.0);
+        p->RotateView(sunTurn, 0.0, 0.0);
         p->CalcEdgeEquations(false);
         classifying_ = static_cast<int>(k);
         ClassifyPlate(*p);
@@ -131,9 +132,9 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
         if (IsFreeOrBackground(*p)) {
             // Lit on whichever side faces the sun: shown only when that side
             // faces the viewer.
-            p->RotateView(c, d, 0.0, 0.0);
+            p->RotateView(viewTurn, 0.0, 0.0);
             p->backFacing = !p->IsClockwise(true);
-            p->RotateView(a, b, 0.0, 0.0);
+            p->RotateView(sunTurn, 0.0, 0.0);
         }
     }
     for (std::size_t k = 0; k < lit_.size(); ++k) {
@@ -144,11 +145,11 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     ClipShadows();
     for (Tplate* p : lit_) {
         p->inShadow = false;
-        p->UnrotateView(a, b);
+        p->UnrotateView(sunTurn);
     }
     for (Tplate* p : shade_) {
         p->inShadow = true;
-        p->UnrotateView(a, b);
+        p->UnrotateView(sunTurn);
     }
 }
 
@@ -294,10 +295,6 @@ void TShadowCalculator::ClipShadows() {
             // arrays are always tried.
             if (pi.kind != Tplate::kKindModule && pj.kind != Tplate::kKindModule &&
                 FacesIntersect(i, j)) {
-                continue;
-            }
-            // The clipper would find no overlap in either order.
-            if (!referenceScan_ && ClearlyApart(i, j)) {
                 continue;
             }
             int f = i;
@@ -587,43 +584,6 @@ void TShadowCalculator::CollectCandidates() {
         std::sort(candidates_.begin() + first_[static_cast<std::size_t>(i)], candidates_.end());
     }
     first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
-}
-
-bool TShadowCalculator::ClearlyApart(int i, int j) const {
-    // Separated along an edge normal of either face: no overlap, whatever the
-    // shapes. The outlines as they are now: casting may have moved vertices.
-    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
-    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
-    const auto extent = [](const Tplate& f, double ux, double uy, double& lo, double& hi) {
-        for (int v = 0; v < f.GetPointCount(); ++v) {
-            const double d = ux * f.GetViewPoint(v).x + uy * f.GetViewPoint(v).y;
-            lo = v == 0 ? d : std::min(lo, d);
-            hi = v == 0 ? d : std::max(hi, d);
-        }
-    };
-    for (const Tplate* own : {&p, &q}) {
-        const int n = own->GetPointCount();
-        for (int e = 0; e < n; ++e) {
-            const TPoint3& a = own->GetViewPoint(e);
-            const TPoint3& b = own->GetViewPoint(e + 1 < n ? e + 1 : 0);
-            const double dx = b.x - a.x;
-            const double dy = b.y - a.y;
-            const double length = std::sqrt(dx * dx + dy * dy);
-            if (!(length > 1e-6)) {
-                continue;
-            }
-            double plo = 0.0;
-            double phi = 0.0;
-            double qlo = 0.0;
-            double qhi = 0.0;
-            extent(p, -dy / length, dx / length, plo, phi);
-            extent(q, -dy / length, dx / length, qlo, qhi);
-            if (qlo > phi + kClearGap || qhi < plo - kClearGap) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {

@@ -69,9 +69,9 @@ public:
     // The ordering of the depth sort: p lies nearer the sun.
     static bool IsNearerToSun(const Tplate& p, const Tplate& q);
 
-    // Every pair scanned and tested in full, without the candidate grid, the
-    // separation pre-test and the kept intersection answers; the results are
-    // the same (the tests compare them).
+    // Every pair scanned and tested in full, without the candidate grid and
+    // the kept intersection answers; the results are the same (the tests
+    // compare them).
     void SetReferenceScan(bool on) { referenceScan_ = on; }
 
     double SiteAzimuth = 0.0;   // degrees
@@ -99,9 +99,6 @@ private:
     void CollectCandidates();
     void CheckDrift(int f);
     bool BoxesInteract(int i, int j) const;
-    // The two faces' view outlines lie clearly apart: the clipper finds no
-    // overlap either way.
-    bool ClearlyApart(int i, int j) const;
     // Tplate::Intersects of faces i and j, kept between calculations for
     // faces that are unchanged copies of unchanged input plates.
     bool FacesIntersect(int i, int j);

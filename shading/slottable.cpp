@@ -20,12 +20,25 @@ uint64_t BitOf(int slot) {
 } // namespace
 
 void TSlotTable::Start(int count, int groups) {
-    count_ = 0;
     used_ = 0;
-    free_.clear();
-    group_.clear();
-    position_.clear();
     lowWord_ = 0;
+    if (count == count_) {
+        // Slots that no piece took since the last start are still free.
+        for (int s = 0; s < touched_; ++s) {
+            group_[static_cast<std::size_t>(s)] = -1;
+            position_[static_cast<std::size_t>(s)] = -1;
+        }
+        for (std::size_t w = 0; touched_ > 0 && w <= WordOf(touched_ - 1); ++w) {
+            const int end = static_cast<int>(w + 1) * kWordBits;
+            free_[w] = end <= count_ ? ~uint64_t{0} : BitOf(count_) - 1;
+        }
+    } else {
+        count_ = 0;
+        free_.clear();
+        group_.clear();
+        position_.clear();
+    }
+    touched_ = 0;
     if (static_cast<int>(members_.size()) < groups) {
         members_.resize(static_cast<std::size_t>(groups));
     }
@@ -82,6 +95,7 @@ int TSlotTable::FindFreeAfter(int slot) const {
 void TSlotTable::Use(int slot, int group) {
     const auto s = static_cast<std::size_t>(slot);
     free_[WordOf(slot)] &= ~BitOf(slot);
+    touched_ = std::max(touched_, slot + 1);
     group_[s] = group;
     std::vector<int>& list = members_[static_cast<std::size_t>(group)];
     position_[s] = static_cast<int>(list.size());

@@ -38,6 +38,8 @@ public:
 private:
     int count_ = 0;
     int used_ = 0;
+    // One above the highest slot used since the start.
+    int touched_ = 0;
     // Bit set: the slot is free.
     std::vector<uint64_t> free_;
     // Every word below this one is full.

@@ -45,8 +45,14 @@ std::vector<TPoint2> ProbePoints(std::mt19937& random, const Tplate& p) {
         const double dy = b.y - a.y;
         const double length = std::hypot(dx, dy);
         points.emplace_back(a.x, a.y);
+        // About the vertex at distances either side of the margin's 0.0004.
+        for (const double r : {3.8e-4, 3.99999e-4, 4e-4, 4.00001e-4, 4.2e-4, 9.9e-4}) {
+            const double angle = unit(random) * 2 * std::numbers::pi;
+            points.emplace_back(a.x + r * std::cos(angle), a.y + r * std::sin(angle));
+        }
         for (const double t : {0.5, unit(random), -0.3, 1.4}) {
-            for (const double off : {0.0, 1e-9, 3e-4, -3e-4, 9e-4, 1.1e-3, -2e-3}) {
+            for (const double off :
+                 {0.0, 1e-9, 3e-4, -3e-4, 3.99999e-4, -4.00001e-4, 9e-4, 1.1e-3, -2e-3}) {
                 const double nx = length > 0 ? -dy / length : 0.0;
                 const double ny = length > 0 ? dx / length : 0.0;
                 points.emplace_back(a.x + t * dx + off * nx, a.y + t * dy + off * ny);
