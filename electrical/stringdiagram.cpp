@@ -86,6 +86,47 @@ void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring,
     }
 }
 
+void PaintCounts(TCanvas& canvas, const TLayout& layout, const std::vector<int>& entries,
+                 const TColors& colors, int width, int height) {
+    const int p = layout.Pitch;
+    const int d = layout.Side;
+    const int m = layout.Modules;
+    const int s = layout.Strings;
+    if (p < 0 || d < 0 || m < 1 || s < 1) {
+        return;
+    }
+    const TColor brush = canvas.Brush.Color;
+    canvas.Brush.Color = colors.Back;
+    canvas.Brush.Style = bsSolid;
+    canvas.FillRect(TRect(0, 0, width, height));
+    canvas.Brush.Color = brush;
+
+    SetLineStyle(0, 1, PaletteColor(0));
+    const int bottom = p * (m + 1) + 15;
+    DrawStyledLine(canvas, p / 2, 15, p / 2 + p * (s - 1), 15);
+    DrawStyledLine(canvas, p / 2, bottom, p / 2 + p * (s - 1), bottom);
+    const int n = static_cast<int>(entries.size());
+    canvas.Brush.Style = bsClear;
+    for (int k = 0; k < n; ++k) {
+        const int x = layout.ColumnX(k);
+        DrawStyledLine(canvas, x, 15, x, bottom);
+        const std::string number = std::to_string(k + 1);
+        canvas.TextOut(x - canvas.TextWidth(number) / 2, 0, number);
+    }
+    canvas.Brush.Style = bsSolid;
+
+    for (int i = 0; i < n; ++i) {
+        const int x = layout.ColumnX(i);
+        const int filled = std::clamp(entries[static_cast<std::size_t>(i)], 0, m);
+        for (int k = 0; k < m; ++k) {
+            const int y = layout.PositionY(k);
+            FillRectWithFrame(canvas, colors.ModuleFrame, 1, colors.Module,
+                              k < filled ? bsSolid : bsClear,
+                              TRect(x - d / 2, y - d / 2, x + d / 2, y + d / 2));
+        }
+    }
+}
+
 int PanelAt(const TLayout& layout, const TwiringControl& wiring, int inverter, int x, int y) {
     const int p = layout.Pitch;
     if (y <= p / 2 || p <= 0) {

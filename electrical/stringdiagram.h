@@ -57,6 +57,12 @@ struct TColors {
 void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring, int inverter,
            const std::vector<int>& highlighted, const TColors& colors, int width, int height);
 
+// The diagram of the module-count dialogs: entry i of the inverter's
+// entries fills the top positions of string i; the rest up to the maximum
+// series count (the layout's positions) are outlines.
+void PaintCounts(TCanvas& canvas, const TLayout& layout, const std::vector<int>& entries,
+                 const TColors& colors, int width, int height);
+
 // The panel of the module whose square holds (x, y): only positions below
 // the string's wired count, and only inside the square (left and top
 // inclusive). -1 otherwise.
