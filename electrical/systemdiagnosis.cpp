@@ -24,13 +24,12 @@ public:
     void Add(const std::string& check, std::string line) {
         if (inverter_ < 0) {
             TDiagnosisNode node;
-            node.Text = Translation::TransString().GetVesmiraIni()->Common.Pcs +
-                        std::to_string(number_);
+            node.Text =
+                Translation::TransString().GetVesmiraIni()->Common.Pcs + std::to_string(number_);
             tree_.push_back(std::move(node));
             inverter_ = static_cast<int>(tree_.size()) - 1;
         }
-        std::vector<TDiagnosisNode>& checks =
-            tree_[static_cast<std::size_t>(inverter_)].Children;
+        std::vector<TDiagnosisNode>& checks = tree_[static_cast<std::size_t>(inverter_)].Children;
         auto it = std::find_if(checks.begin(), checks.end(),
                                [&](const TDiagnosisNode& n) { return n.Text == check; });
         if (it == checks.end()) {
@@ -57,8 +56,7 @@ TArrayModuleLookup ArrayModulesOf(const Tpanel* arrays, int count) {
     };
 }
 
-TSystemDiagnosis::TSystemDiagnosis(const TwiringControl& wiring,
-                                   const std::vector<Tinv>& inverters,
+TSystemDiagnosis::TSystemDiagnosis(const TwiringControl& wiring, const std::vector<Tinv>& inverters,
                                    const TWarningThreshold& thresholds,
                                    const std::vector<TMpptBooster>& inputTypes,
                                    TArrayModuleLookup modules)

@@ -21,7 +21,9 @@ double FieldValue(const TWarningThreshold& t, int col, int row) {
     return f ? *f : 0.0;
 }
 
-std::string FormatValue(double value) { return FormatFixed(value, 2); }
+std::string FormatValue(double value) {
+    return FormatFixed(value, 2);
+}
 
 std::string ValidateText(const std::string& text, double fallback) {
     try {
@@ -54,7 +56,8 @@ bool LowerNotAboveUpper(const TValues& values) {
 void Store(const TValues& values, TWarningThreshold& t) {
     for (int r = 1; r <= kRows; ++r) {
         for (int c = 1; c <= kCols; ++c) {
-            *Field(t, c, r) = values[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            *Field(t, c, r) =
+                values[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
         }
     }
 }

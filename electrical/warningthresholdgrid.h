@@ -14,8 +14,8 @@ class TWarningThreshold;
 
 namespace WarningThresholdGrid {
 
-constexpr int kRows = 4;   // data rows 1..4
-constexpr int kCols = 2;   // data columns 1 (lower) and 2 (upper)
+constexpr int kRows = 4; // data rows 1..4
+constexpr int kCols = 2; // data columns 1 (lower) and 2 (upper)
 constexpr double kLowest = 0.0;
 constexpr double kHighest = 10000.0;
 

@@ -33,12 +33,12 @@ TEST(StringCountTable, CommitRules) {
         int entry; // entry before: 4, restore text "4"
     };
     const Case cases[] = {
-        {TRule::Zero, "", "0", 0},        {TRule::Restore, "", "4", 4},
-        {TRule::Zero, "007", "7", 7},     {TRule::Restore, "007", "7", 7},
-        {TRule::Zero, "10", "10", 10},    {TRule::Zero, "11", "4", 4},
-        {TRule::Restore, "11", "4", 4},   {TRule::Zero, "-1", "4", 4},
-        {TRule::Zero, "abc", "4", 4},     {TRule::Zero, "99999999999", "4", 4},
-        {TRule::Restore, "0", "0", 0},    {TRule::Zero, "4", "4", 4},
+        {TRule::Zero, "", "0", 0},      {TRule::Restore, "", "4", 4},
+        {TRule::Zero, "007", "7", 7},   {TRule::Restore, "007", "7", 7},
+        {TRule::Zero, "10", "10", 10},  {TRule::Zero, "11", "4", 4},
+        {TRule::Restore, "11", "4", 4}, {TRule::Zero, "-1", "4", 4},
+        {TRule::Zero, "abc", "4", 4},   {TRule::Zero, "99999999999", "4", 4},
+        {TRule::Restore, "0", "0", 0},  {TRule::Zero, "4", "4", 4},
     };
     for (const Case& c : cases) {
         TStringCountTable t({{4, 4}}, 2, 10, 8, c.rule);

@@ -102,20 +102,19 @@ TEST(StringDiagram, ModuleUnderThePointer) {
         int x, y, panel;
     };
     const Case cases[] = {
-        {10, 35, 0},  // centre of position 0
-        {1, 26, 0},   // left and top edges are inside
-        {19, 35, -1}, // right edge is outside
-        {10, 44, -1}, // bottom edge is outside
-        {10, 45, -1}, // gap between squares
-        {10, 155, 0}, // position 6, the last wired
+        {10, 35, 0},   // centre of position 0
+        {1, 26, 0},    // left and top edges are inside
+        {19, 35, -1},  // right edge is outside
+        {10, 44, -1},  // bottom edge is outside
+        {10, 45, -1},  // gap between squares
+        {10, 155, 0},  // position 6, the last wired
         {10, 175, -1}, // position 7: beyond the string's wired count
-        {30, 35, -1}, // a string without modules
-        {50, 35, -1}, // beyond the strings
-        {10, 10, -1}, // above the diagram
+        {30, 35, -1},  // a string without modules
+        {50, 35, -1},  // beyond the strings
+        {10, 10, -1},  // above the diagram
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StringDiagram::PanelAt(l, w.wiring, 0, c.x, c.y), c.panel)
-            << c.x << ", " << c.y;
+        EXPECT_EQ(StringDiagram::PanelAt(l, w.wiring, 0, c.x, c.y), c.panel) << c.x << ", " << c.y;
     }
 }
 

@@ -83,8 +83,12 @@ TEST(SystemDiagnosis, CapacityAgainstRatedCapacity) {
         int modules; // of 250 W
         std::vector<std::string> lines;
     };
-    const std::string over = "PCS1/定格容量/PCS1に接続された太陽電池の容量(5.50kW)が、PCS1の定格容量(4.50kW)の上限(5.40kW)を超えています";
-    const std::string under = "PCS1/定格容量/PCS1に接続された太陽電池の容量(3.50kW)が、PCS1の定格容量(4.50kW)の下限(3.60kW)を下回っています";
+    const std::string over = "PCS1/定格容量/"
+                             "PCS1に接続された太陽電池の容量(5.50kW)が、PCS1の定格容量(4.50kW)"
+                             "の上限(5.40kW)を超えています";
+    const std::string under = "PCS1/定格容量/"
+                              "PCS1に接続された太陽電池の容量(3.50kW)が、PCS1の定格容量(4.50kW)"
+                              "の下限(3.60kW)を下回っています";
     const Case cases[] = {{22, {over}}, {14, {under}}, {16, {}}};
     for (const Case& k : cases) {
         Config c({k.modules}, k.modules);
@@ -106,28 +110,52 @@ TEST(SystemDiagnosis, EachCheckAtAndPastItsLimit) {
     };
     const Case cases[] = {
         {"capacity over", 5.0, 4.999,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.NominalAcPower = r; t.CapacityUpper = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.NominalAcPower = r;
+             t.CapacityUpper = 100;
+         },
          "定格容量", 1},
         {"capacity under", 5.0, 5.001,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.NominalAcPower = r; t.CapacityLower = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.NominalAcPower = r;
+             t.CapacityLower = 100;
+         },
          "定格容量", 1},
         {"voc over", 400.0, 399.99,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.DcVoltageMax = r; t.WorkVoltageUpper = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.DcVoltageMax = r;
+             t.WorkVoltageUpper = 100;
+         },
          "運転可能電圧範囲", 2},
         {"voc under", 400.0, 400.01,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.DcVoltageMin = r; t.WorkVoltageLower = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.DcVoltageMin = r;
+             t.WorkVoltageLower = 100;
+         },
          "運転可能電圧範囲", 2},
         {"vpm over", 320.0, 319.99,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.MpptVoltageMax = r; t.MpptVoltageUpper = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.MpptVoltageMax = r;
+             t.MpptVoltageUpper = 100;
+         },
          "MPPT動作電圧範囲", 2},
         {"vpm under", 320.0, 320.01,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.MpptVoltageMin = r; t.MpptVoltageLower = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.MpptVoltageMin = r;
+             t.MpptVoltageLower = 100;
+         },
          "MPPT動作電圧範囲", 2},
         {"current over", 18.0, 17.999,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.MaxDcCurrent = r; t.MaxDcCurrentUpper = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.MaxDcCurrent = r;
+             t.MaxDcCurrentUpper = 100;
+         },
          "最大入力電流(PCS全体)", 1},
         {"current under", 18.0, 18.001,
-         [](Tinv& v, TWarningThreshold& t, double r) { v.MaxDcCurrent = r; t.MaxDcCurrentLower = 100; },
+         [](Tinv& v, TWarningThreshold& t, double r) {
+             v.MaxDcCurrent = r;
+             t.MaxDcCurrentLower = 100;
+         },
          "最大入力電流(PCS全体)", 1},
     };
     for (const Case& k : cases) {
@@ -150,16 +178,28 @@ TEST(SystemDiagnosis, EachCheckAtAndPastItsLimit) {
 TEST(SystemDiagnosis, StringTextsAndOrder) {
     Config c({10, 10}, 10);
     Tinv& v = c.inverterRecords[0];
-    v.DcVoltageMax = 300.0; // limit 360
-    v.DcVoltageMin = 600.0; // limit 480
+    v.DcVoltageMax = 300.0;   // limit 360
+    v.DcVoltageMin = 600.0;   // limit 480
     v.MpptVoltageMin = 500.0; // limit 400
     const std::vector<std::string> expected = {
-        "PCS1/運転可能電圧範囲/ストリングPCS1-1の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最大値)(300.00V)の上限(360.00V)を超えています",
-        "PCS1/運転可能電圧範囲/ストリングPCS1-2の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最大値)(300.00V)の上限(360.00V)を超えています",
-        "PCS1/運転可能電圧範囲/ストリングPCS1-1の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最小値)(600.00V)の下限(480.00V)を下回っています",
-        "PCS1/運転可能電圧範囲/ストリングPCS1-2の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最小値)(600.00V)の下限(480.00V)を下回っています",
-        "PCS1/MPPT動作電圧範囲/ストリングPCS1-1の最大出力時電圧(320.00V)が、PCS1のMPPT動作電圧範囲(最小値)(500.00V)の下限(400.00V)を下回っています",
-        "PCS1/MPPT動作電圧範囲/ストリングPCS1-2の最大出力時電圧(320.00V)が、PCS1のMPPT動作電圧範囲(最小値)(500.00V)の下限(400.00V)を下回っています",
+        "PCS1/運転可能電圧範囲/"
+        "ストリングPCS1-1の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最大値)(300.00V)の上限(360."
+        "00V)を超えています",
+        "PCS1/運転可能電圧範囲/"
+        "ストリングPCS1-2の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最大値)(300.00V)の上限(360."
+        "00V)を超えています",
+        "PCS1/運転可能電圧範囲/"
+        "ストリングPCS1-1の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最小値)(600.00V)の下限(480."
+        "00V)を下回っています",
+        "PCS1/運転可能電圧範囲/"
+        "ストリングPCS1-2の開放電圧(400.00V)が、PCS1の運転可能電圧範囲(最小値)(600.00V)の下限(480."
+        "00V)を下回っています",
+        "PCS1/MPPT動作電圧範囲/"
+        "ストリングPCS1-1の最大出力時電圧(320.00V)が、PCS1のMPPT動作電圧範囲(最小値)(500.00V)"
+        "の下限(400.00V)を下回っています",
+        "PCS1/MPPT動作電圧範囲/"
+        "ストリングPCS1-2の最大出力時電圧(320.00V)が、PCS1のMPPT動作電圧範囲(最小値)(500.00V)"
+        "の下限(400.00V)を下回っています",
     };
     EXPECT_EQ(Lines(c.Build()), expected);
     EXPECT_EQ(CountDiagnosisNodes(c.Build()), 1 + 2 + 6);
@@ -167,7 +207,9 @@ TEST(SystemDiagnosis, StringTextsAndOrder) {
     Config current({10, 10}, 10);
     current.inverterRecords[0].MaxDcCurrent = 10.0;
     EXPECT_EQ(Lines(current.Build()),
-              std::vector<std::string>{"PCS1/最大入力電流(PCS全体)/PCS1の短絡電流(18.000A)が、PCS1全体の最大入力電流(10.000A)の上限(12.000A)を超えています"});
+              std::vector<std::string>{"PCS1/最大入力電流(PCS全体)/"
+                                       "PCS1の短絡電流(18.000A)が、PCS1全体の最大入力電流(10.000A)"
+                                       "の上限(12.000A)を超えています"});
 }
 
 TEST(SystemDiagnosis, UnsetRatingsGiveNothing) {
@@ -184,8 +226,8 @@ TEST(SystemDiagnosis, EqualStringVoltagesByInputType) {
         size_t lines;
     };
     const Case cases[] = {
-        {PcsMppt, {10, 10, 9}, 1},      {PcsMppt, {10, 9, 8}, 1},
-        {PcsMppt, {10, 10, 10}, 0},     {PcsMppt, {10}, 0},
+        {PcsMppt, {10, 10, 9}, 1},        {PcsMppt, {10, 9, 8}, 1},
+        {PcsMppt, {10, 10, 10}, 0},       {PcsMppt, {10}, 0},
         {PcsMpptBooster, {10, 10, 9}, 0}, {ModuleMppt, {10, 10, 9}, 0},
         {StringMppt, {10, 10, 9}, 0},
     };
@@ -197,7 +239,8 @@ TEST(SystemDiagnosis, EqualStringVoltagesByInputType) {
         const std::vector<std::string> lines = Lines(tree);
         ASSERT_EQ(lines.size(), k.lines) << k.type;
         if (k.lines == 1) {
-            EXPECT_EQ(lines[0], "PCS1/ストリングごとの電圧/PCS1のストリングごとの開放電圧が異なります");
+            EXPECT_EQ(lines[0],
+                      "PCS1/ストリングごとの電圧/PCS1のストリングごとの開放電圧が異なります");
         }
     }
     // No input type for the inverter: not checked.
@@ -227,7 +270,10 @@ TEST(SystemDiagnosis, SecondInverterNumbering) {
     const TDiagnosisTree tree = c.Build();
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_EQ(tree[0].Text, "PCS2");
-    EXPECT_EQ(Lines(tree), std::vector<std::string>{"PCS2/定格容量/PCS2に接続された太陽電池の容量(0.00kW)が、PCS2の定格容量(1.00kW)の下限(0.80kW)を下回っています"});
+    EXPECT_EQ(Lines(tree),
+              std::vector<std::string>{"PCS2/定格容量/"
+                                       "PCS2に接続された太陽電池の容量(0.00kW)が、PCS2の定格容量(1."
+                                       "00kW)の下限(0.80kW)を下回っています"});
     // A record beyond the wiring model's inverters is checked with empty values.
     c.inverterRecords.resize(3);
     c.inverterRecords[2].NominalAcPower = 1.0;

@@ -1,7 +1,7 @@
 // The threshold grid's rules: cell to field, putting cell texts right, the
 // lower-above-upper check.
-#include "electrical/warningthresholdgrid.h"
 #include "core/numformat.h"
+#include "electrical/warningthresholdgrid.h"
 #include "iv/warningthreshold.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ TEST(WarningThresholdGrid, CellTextPutRight) {
         const char* result; // fallback 42
     };
     const Case cases[] = {
-        {"10000", "10000.00"}, {"10000.001", "42.00"}, {"0", "0.00"},   {"-0.01", "42.00"},
+        {"10000", "10000.00"}, {"10000.001", "42.00"}, {"0", "0.00"},     {"-0.01", "42.00"},
         {"abc", "42.00"},      {"", "42.00"},          {"7.456", "7.46"}, {" 12 ", "12.00"},
-        {"nan", "42.00"},       {"1e9", "42.00"},
+        {"nan", "42.00"},      {"1e9", "42.00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(G::ValidateText(c.text, 42.0), c.result) << c.text;

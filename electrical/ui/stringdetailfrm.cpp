@@ -29,7 +29,8 @@ constexpr int kVisibleStrings = 10;
 
 class TCountDiagramBox : public QWidget {
 public:
-    TCountDiagramBox(QWidget* parent, const TFormStringDetail* view) : QWidget(parent), view_(view) {
+    TCountDiagramBox(QWidget* parent, const TFormStringDetail* view)
+        : QWidget(parent), view_(view) {
         setObjectName("PaintBox");
     }
 
@@ -146,10 +147,11 @@ TFormStringDetail::TFormStringDetail(QWidget* owner, int stringCount, int maxSer
     const int frame = 2 * StringGrid1->frameWidth();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int inverters = table_.InverterCount();
-    const int first = fm.horizontalAdvance(QString::fromStdString(CornerText())) + 5;
-    const int col = fm.horizontalAdvance(QString::fromStdString(
-                        Translation::TransString().GetVesmiraIni()->Common.Pcs +
-                        std::to_string(inverters))) + 5;
+    const int first = fm.horizontalAdvance(QString::fromStdString(CornerText())) + 14;
+    const int col =
+        fm.horizontalAdvance(QString::fromStdString(
+            Translation::TransString().GetVesmiraIni()->Common.Pcs + std::to_string(inverters))) +
+        14;
     StringGrid1->setColumnWidth(0, first);
     StringGrid2->setColumnWidth(0, first);
     for (int c = 1; c <= inverters; ++c) {
@@ -158,10 +160,9 @@ TFormStringDetail::TFormStringDetail(QWidget* owner, int stringCount, int maxSer
     }
     const int gridWidth =
         frame + first + line + std::min(inverters, kVisibleInverters) * (col + line) + 2 * line;
-    const int gridHeight = frame +
-                           (std::min(stringCount, kVisibleStrings) + 1) *
-                               (kDetailCountRowHeight + line) +
-                           2 * line;
+    const int gridHeight =
+        frame + (std::min(stringCount, kVisibleStrings) + 1) * (kDetailCountRowHeight + line) +
+        2 * line;
     int totalsHeight = frame + 3 * (kDetailCountRowHeight + line) + 2 * line;
     if (inverters > kVisibleInverters) {
         StringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -196,7 +197,9 @@ void TFormStringDetail::ShowSum(const std::string& text) {
     LabelSumModule->setText(QString::fromStdString(text));
 }
 
-void TFormStringDetail::TableChanged() { PaintBox->update(); }
+void TFormStringDetail::TableChanged() {
+    PaintBox->update();
+}
 
 void TFormStringDetail::TabControlChange() {
     UpdatePcsModel();
@@ -216,8 +219,9 @@ void TFormStringDetail::UpdatePcsModel() {
 void TFormStringDetail::PaintDiagram(TCanvas& canvas) const {
     const int i = std::max(TabControl->currentIndex(), 0);
     const TStringCounts& counts = table_.Counts();
-    const std::vector<int> entries =
-        i < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(i)] : std::vector<int>{};
+    const std::vector<int> entries = i < static_cast<int>(counts.size())
+                                         ? counts[static_cast<std::size_t>(i)]
+                                         : std::vector<int>{};
     StringDiagram::PaintCounts(canvas, layout_, entries, colors_, PaintBox->width(),
                                PaintBox->height());
 }

@@ -32,9 +32,15 @@ constexpr int kCountRowHeight = 24;
 // columns, and hands the editor's keys and text to the dialog.
 class TCountGridDelegate : public QStyledItemDelegate {
 public:
-    TCountGridDelegate(QObject* parent, QObject* keyFilter,
+    TCountGridDelegate(TStringGrid* grid, QObject* keyFilter,
                        std::function<void(int, int, const std::string&)> edited)
-        : QStyledItemDelegate(parent), keyFilter_(keyFilter), edited_(std::move(edited)) {}
+        : QStyledItemDelegate(grid), grid_(grid), keyFilter_(keyFilter),
+          edited_(std::move(edited)) {}
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = grid_->CellAlignment(index.column(), index.row());
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -44,9 +50,9 @@ public:
             line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const int col = index.column();
             const int row = index.row();
-            QObject::connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& t) {
-                edited_(col, row, t.toStdString());
-            });
+            QObject::connect(
+                line, &QLineEdit::textEdited, line,
+                [this, col, row](const QString& t) { edited_(col, row, t.toStdString()); });
         }
         return editor;
     }
@@ -67,13 +73,11 @@ public:
             const bool ten = n % 10 == 0;
             const QColor color = ten ? QColor(0, 0, 0) : QColor(63, 63, 127);
             if (horizontal) {
-                painter->fillRect(QRect(r.left(), r.bottom() + (ten ? 0 : 1), r.width() + 1,
-                                        ten ? 2 : 1),
-                                  color);
+                painter->fillRect(
+                    QRect(r.left(), r.bottom() + (ten ? 0 : 1), r.width() + 1, ten ? 2 : 1), color);
             } else {
-                painter->fillRect(QRect(r.right() + (ten ? 0 : 1), r.top(), ten ? 2 : 1,
-                                        r.height() + 1),
-                                  color);
+                painter->fillRect(
+                    QRect(r.right() + (ten ? 0 : 1), r.top(), ten ? 2 : 1, r.height() + 1), color);
             }
         };
         guide(row, true);
@@ -81,6 +85,7 @@ public:
     }
 
 private:
+    TStringGrid* grid_;
     QObject* keyFilter_;
     std::function<void(int, int, const std::string&)> edited_;
 };
@@ -88,7 +93,12 @@ private:
 // Totals: a data cell of the parallel row reading "0" is framed in light red.
 class TTotalsDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TTotalsDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = grid_->CellAlignment(index.column(), index.row());
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
@@ -100,6 +110,9 @@ public:
             painter->restore();
         }
     }
+
+private:
+    TStringGrid* grid_;
 };
 
 TStringGrid* NewCountGrid(QWidget* parent, const char* name) {
@@ -110,8 +123,7 @@ TStringGrid* NewCountGrid(QWidget* parent, const char* name) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->OnGetCellAlignment = [grid](int col, int row) -> Qt::Alignment {
-        return Qt::AlignVCenter | (grid->IsFixedCell(col, row) ? Qt::AlignHCenter
-                                                                : Qt::AlignRight);
+        return Qt::AlignVCenter | (grid->IsFixedCell(col, row) ? Qt::AlignHCenter : Qt::AlignRight);
     };
     return grid;
 }
@@ -139,8 +151,7 @@ TStringCountGridDialog::TStringCountGridDialog(QWidget* owner, int stringCount, 
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     StringGrid1->setItemDelegate(new TCountGridDelegate(
-        StringGrid1, this,
-        [this](int col, int row, const std::string& text) {
+        StringGrid1, this, [this](int col, int row, const std::string& text) {
             StringGrid1SetEditText(col, row, text);
         }));
     StringGrid1->installEventFilter(this);
@@ -225,6 +236,8 @@ void TStringCountGridDialog::FormShow() {
     UpdateCaution();
     StringGrid1->setCurrentCell(1, 1);
     restore_ = StringGrid1->Cells(1, 1);
+    StringGrid2->setCurrentIndex(QModelIndex()); // no cell of the totals highlighted
+    StringGrid2->clearSelection();
     filling_ = false;
 }
 

@@ -20,9 +20,9 @@ class TStringGrid;
 class TStringCountGridDialog : public QDialog {
     Q_OBJECT
 public:
-    TStringCountGridDialog(QWidget* owner, int stringCount, int maxSeries, int modules,
-                           int dummies, TStringCounts& table,
-                           TStringCountTable::TEmptyRule emptyRule, bool grouped);
+    TStringCountGridDialog(QWidget* owner, int stringCount, int maxSeries, int modules, int dummies,
+                           TStringCounts& table, TStringCountTable::TEmptyRule emptyRule,
+                           bool grouped);
 
     const TStringCountTable& Table() const { return table_; }
     void FormShow();
@@ -73,8 +73,8 @@ private:
 class TIV_string_kosei_frm : public TStringCountGridDialog {
     Q_OBJECT
 public:
-    TIV_string_kosei_frm(QWidget* owner, int stringCount, int maxSeries, int modules,
-                         int dummies, TStringCounts& table);
+    TIV_string_kosei_frm(QWidget* owner, int stringCount, int maxSeries, int modules, int dummies,
+                         TStringCounts& table);
 
     QGroupBox* GroupBox1;
     QLineEdit* Module_su_edt;

@@ -71,7 +71,6 @@ private:
     const TFormSystemDetail* view_;
 };
 
-
 } // namespace
 
 void FillWarningTree(QTreeWidget* tree, const TDiagnosisTree& diagnosis) {
@@ -160,9 +159,7 @@ TFormSystemDetail::TFormSystemDetail(QWidget* owner, std::vector<TMpptBooster> i
     StringGridArray = NewGrid(GroupBox, "StringGridArray", 1, 0);
     StringGridArray->setAutoFillBackground(true);
     StringGridArray->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGridArray->OnGetCellAlignment = [](int, int) -> Qt::Alignment {
-        return Qt::AlignCenter;
-    };
+    StringGridArray->OnGetCellAlignment = [](int, int) -> Qt::Alignment { return Qt::AlignCenter; };
     StringGridArray->viewport()->setMouseTracking(true);
     StringGridArray->viewport()->installEventFilter(this);
     StringGrid = NewGrid(GroupBox, "StringGrid", 5, 1);
@@ -237,7 +234,9 @@ TFormSystemDetail::TFormSystemDetail(QWidget* owner, std::vector<TMpptBooster> i
     setMinimumSize(size());
 }
 
-int TFormSystemDetail::CurrentInverter() const { return std::max(TabControl->currentIndex(), 0); }
+int TFormSystemDetail::CurrentInverter() const {
+    return std::max(TabControl->currentIndex(), 0);
+}
 
 TSystemDiagnosis TFormSystemDetail::Diagnosis() const {
     return TSystemDiagnosis(wiring_, inverters_, *thresholds_, inputTypes_, modules_);
@@ -289,8 +288,8 @@ void TFormSystemDetail::UpdateStringGrid() {
     const TSystemDiagnosis d = Diagnosis();
     for (int s = 0; s < strings; ++s) {
         StringGrid->SetCells(0, s + 1, std::to_string(s + 1));
-        StringGrid->SetCells(1, s + 1,
-                             FormatNumber(std::max(wiring_.GetWiredModuleCount(inverter, s), 0), 0));
+        StringGrid->SetCells(
+            1, s + 1, FormatNumber(std::max(wiring_.GetWiredModuleCount(inverter, s), 0), 0));
         StringGrid->SetCells(2, s + 1, FormatNumber(d.GetStringVoc(inverter, s), 2));
         StringGrid->SetCells(3, s + 1, FormatNumber(d.GetStringVpm(inverter, s), 2));
         StringGrid->SetCells(4, s + 1, FormatNumber(d.GetStringIsc(inverter, s), 3));
@@ -313,13 +312,13 @@ void TFormSystemDetail::FitGrid(TStringGrid* grid, int rows, bool setHeight) {
     for (int c = 0; c < grid->ColCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < grid->RowCount(); ++r) {
-            widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(grid->Cells(c, r))));
+            widest =
+                std::max(widest, fm.horizontalAdvance(QString::fromStdString(grid->Cells(c, r))));
         }
         grid->setColumnWidth(c, widest + 12);
         w += widest + 12 + line;
     }
-    if (grid->RowCount() > rows ||
-        grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+    if (grid->RowCount() > rows || grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
         w += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     }
     grid->setFixedWidth(w);
@@ -407,8 +406,8 @@ TFormSystemConfirmation::TFormSystemConfirmation(QWidget* owner)
     setWindowTitle(QString::fromUtf8("警告"));
     setModal(true);
     ApplyUiFont(this);
-    Label = new QLabel(QString::fromUtf8("以下の警告があります。設定を完了してよろしいですか？"),
-                       this);
+    Label =
+        new QLabel(QString::fromUtf8("以下の警告があります。設定を完了してよろしいですか？"), this);
     Label->setObjectName("Label");
     TreeView = NewTree(this);
     ButtonYes = new QPushButton(QString::fromUtf8("はい"), this);

@@ -32,8 +32,12 @@ constexpr int kThresholdGridTop = 28;
 // Passes only the keys of a decimal number to the cell editor.
 class TThresholdDelegate : public QStyledItemDelegate {
 public:
-    TThresholdDelegate(QObject* parent, QObject* keyFilter)
-        : QStyledItemDelegate(parent), keyFilter_(keyFilter) {}
+    TThresholdDelegate(TStringGrid* grid, QObject* keyFilter)
+        : QStyledItemDelegate(grid), grid_(grid), keyFilter_(keyFilter) {}
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = grid_->CellAlignment(index.column(), index.row());
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -45,6 +49,7 @@ public:
     }
 
 private:
+    TStringGrid* grid_;
     QObject* keyFilter_;
 };
 
@@ -79,8 +84,8 @@ TFormWarningThreshold::TFormWarningThreshold(QWidget* owner, TWarningThreshold* 
                                 QAbstractItemView::AnyKeyPressed);
     StringGrid->setItemDelegate(new TThresholdDelegate(StringGrid, this));
     StringGrid->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
-        return Qt::AlignVCenter | (StringGrid->IsFixedCell(col, row) ? Qt::AlignHCenter
-                                                                      : Qt::AlignRight);
+        return Qt::AlignVCenter |
+               (StringGrid->IsFixedCell(col, row) ? Qt::AlignHCenter : Qt::AlignRight);
     };
     StringGrid->installEventFilter(this);
     StringGrid->viewport()->installEventFilter(this);
@@ -161,8 +166,7 @@ void TFormWarningThreshold::ValidateCell(int col, int row, double fallback) {
     StringGrid->SetCells(col, row, G::ValidateText(StringGrid->Cells(col, row), fallback));
 }
 
-void TFormWarningThreshold::CurrentCellChanged(int row, int col, int previousRow,
-                                               int previousCol) {
+void TFormWarningThreshold::CurrentCellChanged(int row, int col, int previousRow, int previousCol) {
     if (filling_) {
         return;
     }

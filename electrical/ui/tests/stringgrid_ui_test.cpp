@@ -72,7 +72,8 @@ TEST(StringCountDialogs, CautionAgainstTheTarget) {
         int modules, dummies;
         const char* caution;
     };
-    const Case cases[] = {{20, 0, ""}, {22, 1, "1 枚分不足しています"}, {20, 1, "1 枚分超過しています"}};
+    const Case cases[] = {
+        {20, 0, ""}, {22, 1, "1 枚分不足しています"}, {20, 1, "1 枚分超過しています"}};
     for (const Case& c : cases) {
         TStringCounts table{{10, 10}};
         TIV_string_kosei_frm d(nullptr, 2, 10, c.modules, c.dummies, table);
@@ -137,7 +138,8 @@ TEST(StringCountDialogs, ManyInvertersAndStringsScroll) {
     Shown(d);
     const int colWidth = d.StringGrid1->columnWidth(1);
     const int rowHeight = d.StringGrid1->rowHeight(1);
-    const int visibleCols = (d.StringGrid1->viewport()->width() - d.StringGrid1->columnWidth(0)) / colWidth;
+    const int visibleCols =
+        (d.StringGrid1->viewport()->width() - d.StringGrid1->columnWidth(0)) / colWidth;
     const int visibleRows = (d.StringGrid1->viewport()->height() - rowHeight) / rowHeight;
     EXPECT_EQ(visibleCols, 20);
     EXPECT_EQ(visibleRows, 20);

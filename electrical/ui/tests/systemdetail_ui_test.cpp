@@ -222,7 +222,7 @@ TEST(SystemDetailForm, ThresholdChangeRebuildsTheTree) {
     f->show();
     QApplication::processEvents();
     const int before = f->TreeView->topLevelItem(0)->childCount();
-    EXPECT_EQ(before, 1); // only the equal-voltage check
+    EXPECT_EQ(before, 1);                   // only the equal-voltage check
     fx.thresholds.WorkVoltageLower = 100.0; // 280 V under 300
     f->UpdateWarnings();
     EXPECT_EQ(f->TreeView->topLevelItem(0)->childCount(), 2);
