@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -248,4 +250,20 @@ TEST(SystemConfirmationForm, ShowsTheTree) {
     c.show();
     QApplication::processEvents();
     Grab(c, "systemconfirmation");
+}
+
+TEST(WarningThresholdForm, OnlyDecimalKeysReachTheGrid) {
+    TWarningThreshold t;
+    TFormWarningThreshold f(nullptr, &t);
+    f.show();
+    f.activateWindow();
+    f.StringGrid->setFocus();
+    QApplication::processEvents();
+    f.StringGrid->setCurrentCell(1, 1);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(f.StringGrid, &letter);
+    EXPECT_EQ(f.StringGrid->findChild<QLineEdit*>(), nullptr); // no editor opened
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(f.StringGrid, &digit);
+    EXPECT_NE(f.StringGrid->findChild<QLineEdit*>(), nullptr);
 }
