@@ -1,5 +1,6 @@
 #include "electrical/systemdiagnosis.h"
 
+#include "document/kage.h"
 #include "equipment/inverter.h"
 #include "iv/warningthreshold.h"
 #include "localisation/formattext.h"
@@ -53,6 +54,15 @@ TArrayModuleLookup ArrayModulesOf(const Tpanel* arrays, int count) {
             return nullptr;
         }
         return &arrays[index].Module;
+    };
+}
+
+TArrayModuleLookup ArrayModulesOf(const Tkage& document) {
+    return [&document](int index) -> const Tpvmodule* {
+        if (index < 0 || static_cast<unsigned>(index) >= document.GetPanelCount()) {
+            return nullptr;
+        }
+        return &document.GetPanel(static_cast<unsigned>(index))->Module;
     };
 }
 

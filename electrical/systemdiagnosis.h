@@ -16,6 +16,7 @@
 #include <vector>
 
 class Tinv;
+class Tkage;
 class Tpanel;
 class TWarningThreshold;
 class Tpvmodule;
@@ -33,6 +34,8 @@ using TArrayModuleLookup = std::function<const Tpvmodule*(int arrayIndex)>;
 
 // A lookup over count consecutive arrays, those the wiring model was loaded from.
 TArrayModuleLookup ArrayModulesOf(const Tpanel* arrays, int count);
+// A lookup over the document's PV arrays; the document must outlive it.
+TArrayModuleLookup ArrayModulesOf(const Tkage& document);
 
 class TSystemDiagnosis {
 public:

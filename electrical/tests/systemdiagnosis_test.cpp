@@ -1,6 +1,8 @@
 // The configuration diagnosis: each check at and just past its limit, the
 // tree's shape and texts, and module data read through the array index.
 #include "electrical/systemdiagnosis.h"
+
+#include "document/kage.h"
 #include "electrical/tests/wiringtestutil.h"
 #include "equipment/inverter.h"
 #include "iv/warningthreshold.h"
@@ -297,4 +299,11 @@ TEST(SystemDiagnosis, ModuleDataOfTheWiredArray) {
     const std::vector<std::string> lines = Lines(c.Build());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("(400.00V)"), std::string::npos);
+}
+
+TEST(SystemDiagnosis, DocumentLookupOutsideItsArrays) {
+    const Tkage document; // no arrays: no module data, no exception
+    const TArrayModuleLookup lookup = ArrayModulesOf(document);
+    EXPECT_EQ(lookup(0), nullptr);
+    EXPECT_EQ(lookup(-1), nullptr);
 }
