@@ -16,8 +16,8 @@ std::string FormatDegrees(double radians) {
 } // namespace
 
 TDateTimeEdit::TDateTimeEdit(const Ttime& opened)
-    : opened_(opened), year_(opened.GetYear()), month_(opened.GetMonth()),
-      day_(opened.GetDay()), hour_(opened.GetHour()), minute_(opened.GetMinute()) {}
+    : opened_(opened), year_(opened.GetYear()), month_(opened.GetMonth()), day_(opened.GetDay()),
+      hour_(opened.GetHour()), minute_(opened.GetMinute()) {}
 
 int TDateTimeEdit::GetDayMaximum() const {
     if (month_ < kMinMonth || month_ > kMaxMonth) {

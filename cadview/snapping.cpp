@@ -65,8 +65,8 @@ void DrawPlate(TCanvas& canvas, const TCadDrawer& drawer, const Tplate& plate, T
     std::vector<TPoint> pts(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TPoint3& v = plate.GetViewPoint(i);
-        pts[static_cast<std::size_t>(i)] = TPoint{static_cast<int>(v.x * sx + o.x + 0.5),
-                                                  static_cast<int>(v.y * sy + o.y + 0.5)};
+        pts[static_cast<std::size_t>(i)] =
+            TPoint{static_cast<int>(v.x * sx + o.x + 0.5), static_cast<int>(v.y * sy + o.y + 0.5)};
     }
     canvas.Pen.Width = 1;
     canvas.Pen.Style = psSolid;
@@ -186,8 +186,7 @@ const Tplate* PickPlate(const std::vector<Tbuttai*>& objects, const TRefTable& p
 }
 
 TPointedInfo SnapToObjectVertex(TPointedInfo pointed, const std::vector<Tbuttai*>& objects,
-                                const TPoint2& mouse, const TCadDrawer& drawer,
-                                bool skipSelected) {
+                                const TPoint2& mouse, const TCadDrawer& drawer, bool skipSelected) {
     const TPoint2 v = MouseToView(mouse, drawer);
     double minMeanZ = kNoHeight;
     double plateDistance = -1.0;
@@ -312,8 +311,8 @@ TPoint3 ConstrainToAxes(Tbuttai* grabbed, const TPoint3& base, const TPoint3& cu
 
 void DrawPointedHighlight(TCanvas& canvas, const TCadDrawer& drawer, const TRefTable& plateMap,
                           const TRefListTable& arrayMap, const TPointedInfo& pointed) {
-    const auto drawReflections = [&](const Tpanel* array, const Tbuttai* ownerFilter,
-                                     TColor brush, TColor pen) {
+    const auto drawReflections = [&](const Tpanel* array, const Tbuttai* ownerFilter, TColor brush,
+                                     TColor pen) {
         const auto it = arrayMap.find(array);
         if (it == arrayMap.end()) {
             return;
@@ -346,8 +345,9 @@ void DrawPointedHighlight(TCanvas& canvas, const TCadDrawer& drawer, const TRefT
     }
     if (auto* array = dynamic_cast<Tpanel*>(pointed.Object)) {
         drawReflections(array, nullptr, kBlue, kBlue);
-        ForEachPlate(*array,
-                     [&](const Tplate& plate) { DrawRotatedCopy(canvas, drawer, plate, kRed, kBlack); });
+        ForEachPlate(*array, [&](const Tplate& plate) {
+            DrawRotatedCopy(canvas, drawer, plate, kRed, kBlack);
+        });
         return;
     }
     if (pointed.Object != nullptr) {
@@ -398,9 +398,8 @@ TPointerResult ResolvePointer(const TPointerState& state, const Cad::TCadOption&
                 bool take = !pointed.Snapped;
                 if (!take && vertex.Distance <= pointed.Distance) {
                     take = pointed.Plate == nullptr ||
-                           (vertex.Plate != nullptr &&
-                            vertex.Plate->DistanceTo(v.x, v.y) <
-                                pointed.Plate->DistanceTo(v.x, v.y));
+                           (vertex.Plate != nullptr && vertex.Plate->DistanceTo(v.x, v.y) <
+                                                           pointed.Plate->DistanceTo(v.x, v.y));
                 }
                 if (take) {
                     pointed = vertex;

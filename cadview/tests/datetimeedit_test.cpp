@@ -75,9 +75,9 @@ TEST(SpinTextValue, EmptyOrNonNumericGivesTheMinimum) {
         const char* text;
         int minimum, want;
     };
-    for (const Case c : {Case{"", 0, 0}, Case{"  ", 1, 1}, Case{"12", 0, 12}, Case{" 75 ", 0, 75},
-                         Case{"7a", 0, 0}, Case{"-3", 0, -3}, Case{"-", 1, 1},
-                         Case{"99999999999", 0, 0}}) {
+    for (const Case c :
+         {Case{"", 0, 0}, Case{"  ", 1, 1}, Case{"12", 0, 12}, Case{" 75 ", 0, 75},
+          Case{"7a", 0, 0}, Case{"-3", 0, -3}, Case{"-", 1, 1}, Case{"99999999999", 0, 0}}) {
         EXPECT_EQ(SpinTextValue(c.text, c.minimum), c.want) << c.text;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/recordingcanvas.h"
 #include "geometry/plate.h"
 #include "model/buttai.h"
+#include "model/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,9 @@ TEST(RoundToStep, HalvesRoundAwayFromTheBase) {
         double v, step, base, want;
     };
     const Case cases[] = {
-        {-1.5, 1, 0, -2}, {1.5, 1, 0, 2},   {2.49, 1, 0.5, 2.5}, {0.4, 1, 0, 0},
-        {-0.4, 1, 0, 0},  {7.0, 5, 1, 6},   {8.5, 5, 1, 11},     {-3.0, 5, 1, -4},
-        {1e12, 0.01, 0, 1e12}, // beyond 32 bits of steps
+        {-1.5, 1, 0, -2}, {1.5, 1, 0, 2},   {2.49, 1, 0.5, 2.5},
+        {0.4, 1, 0, 0},   {-0.4, 1, 0, 0},  {7.0, 5, 1, 6},
+        {8.5, 5, 1, 11},  {-3.0, 5, 1, -4}, {1e12, 0.01, 0, 1e12}, // beyond 32 bits of steps
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(RoundToStep(c.v, c.step, c.base), c.want) << c.v << " " << c.base;
@@ -277,7 +278,8 @@ TEST_F(Snapping, ConstrainedDragFollowsTheObjectOrTheEyeLevelAxes) {
                                 drawer);
     EXPECT_NEAR(r.x, base.x + 4 * c, 1e-12);
     EXPECT_NEAR(r.y, base.y + 4 * s, 1e-12);
-    r = ConstrainToAxes(&grabbed, base, base + TPoint3(-3 * s + 0.2 * c, 3 * c + 0.2 * s, 0), drawer);
+    r = ConstrainToAxes(&grabbed, base, base + TPoint3(-3 * s + 0.2 * c, 3 * c + 0.2 * s, 0),
+                        drawer);
     EXPECT_NEAR(r.x, base.x - 3 * s, 1e-12);
     EXPECT_NEAR(r.y, base.y + 3 * c, 1e-12);
     // Eye level looking at 90 degrees: the screen's horizontal (0, 1, 0) or the vertical.
@@ -323,8 +325,8 @@ TEST(SnapProperty, VertexSnapMatchesTheClosedFormPlan) {
         TShape shape;
         std::vector<TPoint3> outline;
         for (int i = 0; i < 5; ++i) {
-            outline.push_back({x0 + w * unit(rng), d.GetViewMin().y + w * 0.75 * unit(rng),
-                               10 * unit(rng)});
+            outline.push_back(
+                {x0 + w * unit(rng), d.GetViewMin().y + w * 0.75 * unit(rng), 10 * unit(rng)});
         }
         shape.AddFace(outline);
         std::vector<Tbuttai*> objects{&shape};
@@ -367,8 +369,10 @@ TEST(SnapProperty, VertexSnapMatchesTheClosedFormPlan) {
         const TPoint2 step(0.01 + 5 * unit(rng), 0.01 + 5 * unit(rng));
         const TPoint2 base(-50 + 100 * unit(rng), -50 + 100 * unit(rng));
         const double gx = xmin + mouse.x / k, gy = ymax - mouse.y / k;
-        const double wantX = base.x + static_cast<double>(std::llround((gx - base.x) / step.x)) * step.x;
-        const double wantY = base.y + static_cast<double>(std::llround((gy - base.y) / step.y)) * step.y;
+        const double wantX =
+            base.x + static_cast<double>(std::llround((gx - base.x) / step.x)) * step.x;
+        const double wantY =
+            base.y + static_cast<double>(std::llround((gy - base.y) / step.y)) * step.y;
         const TPointedInfo g = SnapToInterval(mouse, base, step, d, 100000);
         ASSERT_TRUE(g.Snapped);
         ASSERT_NEAR(g.Point.x, wantX, 1e-9 * (1 + std::fabs(wantX))) << trial;
@@ -409,6 +413,57 @@ TEST_F(Highlight, PointedObjectOrPlateIsFilledRed) {
     polys = backend.Of(TCanvasCall::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     EXPECT_EQ(polys[0].pen.Color, TColor(0));
+}
+
+TEST_F(Highlight, PointedArrayShowsItsReflectedLight) {
+    Tpanel array;
+    const int faces = 2;
+    array.SetPlateCount(faces);
+    for (int i = 0; i < faces; ++i) {
+        Tplate& face = array.Plates[static_cast<std::size_t>(i)];
+        face.SetPointCount(4);
+        for (int k = 0; k < 4; ++k) {
+            face.SetPoint(k, TPoint3(5 + i + (k / 2), -(k % 2), 1));
+        }
+    }
+    TShape roof, wall;
+    roof.AddFace(Square(0, 0, 1, 1, 0));
+    wall.AddFace(Square(2, 0, 3, 1, 0));
+    const Tplate* onRoof = &roof.Face(0);
+    const Tplate* onWall = &wall.Face(0);
+    const TRefTable plateMap{{onRoof, &array.Plates[0]}, {onWall, &array.Plates[0]}};
+    const TRefListTable arrayMap{{&array, {onRoof, onWall}}};
+    const TColor blue = 0xFF0000, red = 0x0000FF, black = 0;
+    const auto colours = [&] {
+        std::vector<std::pair<TColor, TColor>> out;
+        for (const TCanvasCall& c : backend.Of(TCanvasCall::Polygon)) {
+            out.emplace_back(c.brush.Color, c.pen.Color);
+        }
+        backend.calls.clear();
+        return out;
+    };
+
+    // The reflected light on the roof is pointed: the array blue, the light on
+    // the roof (not on the wall) red.
+    TPointedInfo p;
+    p.Plate = onRoof;
+    p.Object = &roof;
+    DrawPointedHighlight(canvas, drawer, plateMap, arrayMap, p);
+    std::vector<std::pair<TColor, TColor>> want(static_cast<std::size_t>(faces), {blue, black});
+    want.emplace_back(red, red);
+    EXPECT_EQ(colours(), want);
+
+    // The array itself: all its reflected light blue, then its faces red.
+    p = TPointedInfo();
+    p.Object = &array;
+    DrawPointedHighlight(canvas, drawer, plateMap, arrayMap, p);
+    want.assign(2, {blue, blue});
+    want.insert(want.end(), static_cast<std::size_t>(faces), {red, black});
+    EXPECT_EQ(colours(), want);
+
+    // Nothing pointed: nothing drawn.
+    DrawPointedHighlight(canvas, drawer, plateMap, arrayMap, TPointedInfo());
+    EXPECT_TRUE(colours().empty());
 }
 
 } // namespace

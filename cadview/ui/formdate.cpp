@@ -55,8 +55,7 @@ void TDateSpinEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 TZuzi_Date_frm::TZuzi_Date_frm(QWidget* owner, const Tsetubi& site, const Ttime& dateTime)
-    : QDialog(owner), site_(site), edit_(dateTime),
-      japanese_(Platform::IsJapaneseEdition()) {
+    : QDialog(owner), site_(site), edit_(dateTime), japanese_(Platform::IsJapaneseEdition()) {
     setObjectName(QStringLiteral("Zuzi_Date_frm"));
     setWindowTitle(QStringLiteral("日時"));
     setFixedSize(250, 126);
@@ -70,8 +69,8 @@ TZuzi_Date_frm::TZuzi_Date_frm(QWidget* owner, const Tsetubi& site, const Ttime&
         Date_mon_CB->addItem(QString::fromStdString(Ttime::MonthAbbrev(m)));
     }
     NewDateLabel("Label1", QStringLiteral("月"), QRect(68, 15, 16, 16), this);
-    Date_day_csedt = NewDateSpin("Date_day_csedt", TDateTimeEdit::kMinDay, 31,
-                                 QRect(88, 12, 52, 22), this);
+    Date_day_csedt =
+        NewDateSpin("Date_day_csedt", TDateTimeEdit::kMinDay, 31, QRect(88, 12, 52, 22), this);
     NewDateLabel("Label2", QStringLiteral("日"), QRect(144, 15, 16, 16), this);
     Date_hour_csedt = NewDateSpin("Date_hour_csedt", TDateTimeEdit::kMinHour,
                                   TDateTimeEdit::kMaxHour, QRect(12, 44, 52, 22), this);
