@@ -10,6 +10,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/setubi.h"
+#include "model/sun.h"
 #include "platform/locale.h"
 
 #include <QAction>
@@ -775,4 +776,14 @@ void TFormFarShading::showEvent(QShowEvent* event) {
     LabelAxis();
     LayoutLabels();
     Repaint();
+}
+
+bool EditSunHorizon(QWidget* owner, Tsun& sun, const Tsetubi& site, const Ttime& time) {
+    TFormFarShading form(owner, &sun, &site, time, true);
+    form.SetHorizon(sun.Horizon);
+    if (form.exec() != QDialog::Accepted) {
+        return false;
+    }
+    sun.Horizon = form.Horizon();
+    return true;
 }

@@ -121,3 +121,7 @@ private:
     std::array<QLabel*, 4> elevationLabels_{};
     std::array<QLabel*, 5> azimuthLabels_{};
 };
+
+// The horizon command on the site: the editor over the sun's profile; OK
+// copies the edited profile into the sun, Cancel leaves it. True after OK.
+bool EditSunHorizon(QWidget* owner, Tsun& sun, const Tsetubi& site, const Ttime& time);

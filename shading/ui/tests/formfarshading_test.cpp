@@ -6,6 +6,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/widgetdriver.h"
 #include "model/setubi.h"
+#include "model/sun.h"
 
 #include <QDir>
 #include <QImage>
@@ -220,6 +221,23 @@ TEST_F(FarShadingForm, SouthernSiteCentresOnNorth) {
     QApplication::processEvents();
     EXPECT_FALSE(form.PanelHorizonFile->isVisible());
     GrabFarShading(form, "farshading_southern.png");
+}
+
+TEST_F(FarShadingForm, HorizonCommandCopiesTheProfileOnOkOnly) {
+    Tsun sun;
+    sun.Horizon = Profile({{45, 6}});
+    for (bool ok : {false, true}) {
+        TestDriver::TModalDriver driver([&](QWidget* modal) {
+            auto* form = dynamic_cast<TFormFarShading*>(modal);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->Edit().Count(), 1u);
+            form->PasteText("10,5\n20,7\n");
+            (ok ? form->Btn_OK : form->Btn_Cancel)->click();
+        });
+        EXPECT_EQ(EditSunHorizon(nullptr, sun, site_, time_), ok);
+        EXPECT_EQ(sun.Horizon.Count(), ok ? 2u : 1u);
+    }
+    EXPECT_NEAR(sun.Horizon.GetElevation(20 * kDeg), 7 * kDeg, 1e-12);
 }
 
 } // namespace
