@@ -4,6 +4,8 @@
 #include "app/batchrunner.h"
 #include "app/batchscript.h"
 #include "app/yieldcommands.h"
+#include "model/meteokind.h"
+#include "model/setubi.h"
 
 namespace App {
 
@@ -13,6 +15,13 @@ void TApplicationCore::SetSystemStep(TSystemStepCalculator* step) {
 }
 
 bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
+    // A document keeps an hourly station by its name only: its number comes
+    // back from the station table of the settings' weather folder.
+    Tsetubi site = document_->GetSetubi();
+    if (Meteo::IsInCategory(site.meteoDB, 1) && site.selectedStation.hourlyNo < 0) {
+        site.RestoreStationByPlaceName();
+        document_->SetSetubi(site);
+    }
     Tpv modules;
     modules.Modules = ModuleDatabase.Modules;
     modules.Modules.insert(modules.Modules.end(), ExtraModules.begin(), ExtraModules.end());

@@ -1,0 +1,105 @@
+#include "app/tools/samplemaker.h"
+#include "app/yieldcommands.h"
+
+#include "app/tests/appfixture.h"
+#include "equipment/moduledatabase.h"
+#include "model/panel.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+const std::string kHouse = kData + "/samples/house.vsm";
+
+// The locale of the sample's site, before the core builds its document.
+struct TUsaLocale {
+    TUsaLocale() { Platform::SetActiveLocale("USA"); }
+};
+
+class SampleProjects : public TAppFixture {
+protected:
+    SampleProjects() { core_.FinishInitialising(); }
+
+    // The house open with the bundled databases and weather folder, as the
+    // program folder provides them.
+    void OpenHouse() {
+        ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
+        Tkage& document = *core_.GetDocument();
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        document.SetSetubi(site);
+    }
+
+    double RatedKw() const {
+        const Tkage& document = *core_.GetDocument();
+        double watts = 0.0;
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            const Tpanel& panel = *document.GetPanel(i);
+            watts += panel.ModuleNumberHorizontal * panel.ModuleNumberVertical * panel.Module.Pmax;
+        }
+        return watts / 1000.0;
+    }
+
+    // kWh of the AC channel: each step holds the kW of its 10 minutes.
+    double AcEnergy() const {
+        double sum = 0.0;
+        for (const TDataEachTime& r : core_.GetWatt().results) {
+            sum += r.GetValue(6, -1);
+        }
+        return sum * 10.0 / 60.0;
+    }
+
+    TUsaLocale locale_;
+    App::TApplicationCore core_;
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+
+public:
+    ~SampleProjects() override { std::fclose(progress_); }
+};
+
+TEST_F(SampleProjects, TheHouseLoadsAndSavesByteForByte) {
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse)) << Messages().size();
+    const Tkage& document = *core_.GetDocument();
+    ASSERT_EQ(document.GetPanelCount(), 2u);
+    int modules = 0;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        modules += panel.ModuleNumberHorizontal * panel.ModuleNumberVertical;
+    }
+    EXPECT_EQ(modules, App::Samples::kHouseModules);
+    EXPECT_EQ(document.GetSetubi().meteoDB, 9);
+    EXPECT_EQ(document.GetSetubi().placeName, App::Samples::kHouseStationName);
+    EXPECT_EQ(core_.GetWatt().inverters.size(), 1u);
+    ASSERT_TRUE(core_.WriteDocument(Work("again.vsm")));
+    const std::string again = Bytes(Work("again.vsm"));
+    const std::string sample = Bytes(kHouse);
+    ASSERT_EQ(again.size(), sample.size());
+    std::size_t first = 0;
+    while (first < again.size() && again[first] == sample[first]) {
+        ++first;
+    }
+    EXPECT_EQ(first, sample.size()) << "the bytes differ from offset " << first;
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
+    OpenHouse();
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_))
+        << (Messages().empty() ? std::string() : Messages()[0]);
+    ASSERT_EQ(core_.GetWatt().results.size(), 144u);
+    const double ac = AcEnergy();
+    EXPECT_GT(ac, 0.0);
+    // Under 15 hours of daylight at the site.
+    EXPECT_LT(ac, RatedKw() * 15.0);
+    EXPECT_GT(RatedKw(), 5.0);
+}
+
+} // namespace
