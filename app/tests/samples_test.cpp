@@ -102,4 +102,50 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     EXPECT_GT(RatedKw(), 5.0);
 }
 
+// The program itself on a command file: its exit status and standard output.
+struct TProgramRun {
+    int status = -1;
+    std::string output;
+};
+// Standard error is dropped, or with withErrors read with the output.
+TProgramRun RunProgram(const std::string& commandFile, bool withErrors = false) {
+    TProgramRun run;
+    const std::string command = std::string(VSM_VESMIRA_PATH) + " --bat '" + commandFile +
+                                (withErrors ? "' 2>&1" : "' 2>/dev/null");
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        run.output += buffer;
+    }
+    run.status = ::pclose(pipe);
+    return run;
+}
+
+TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
+    const TProgramRun run = RunProgram(std::string(VSM_APP_TEST_DATA) + "/house_day.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    double kwh = -1.0;
+    double seconds = -1.0;
+    ASSERT_EQ(std::sscanf(run.output.c_str(), "AC energy: %lf kWh\nRun time: %lf s", &kwh, &seconds),
+              2)
+        << run.output;
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+    EXPECT_GT(kwh, 0.0);
+    EXPECT_LT(kwh, RatedKw() * 15.0);
+    EXPECT_GE(seconds, 0.0);
+}
+
+TEST_F(SampleProjects, AFailingCommandNamesItsFileAndLine) {
+    const std::string file = Work("broken.txt");
+    Put(file, "# the sample, then a document that is not there\nOpenVsm samples/house.vsm\n"
+              "OpenVsm samples/missing.vsm\nCalculation\n");
+    const TProgramRun run = RunProgram(file, true);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(file + ", line 3"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Annual AC energy"), std::string::npos) << run.output;
+}
+
 } // namespace

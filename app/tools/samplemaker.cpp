@@ -136,6 +136,9 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     watt.inverters = {inverter};
     watt.useInverterModels = true;
     watt.shadowLinked = 1;
+    // Calculation runs the whole year.
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
     return {};
 }
 
