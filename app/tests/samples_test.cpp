@@ -102,6 +102,33 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     EXPECT_GT(RatedKw(), 5.0);
 }
 
+// AC kWh of the run's steps from the hour up to the other.
+double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
+    double sum = 0.0;
+    for (const TDataEachTime& r : watt.results) {
+        if (r.time.GetHour() >= fromHour && r.time.GetHour() < toHour) {
+            sum += r.GetValue(6, -1);
+        }
+    }
+    return sum * 10.0 / 60.0;
+}
+
+TEST_F(SampleProjects, TheTreeAndTheTowerShadeWinterMorningsOnly) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    watt.shadowLinked = 0;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 12, 21, &display_));
+    const double openMorning = AcEnergyBetween(watt, 0, 11);
+    const double openAfternoon = AcEnergyBetween(watt, 13, 24);
+    watt.shadowLinked = 1;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 12, 21, &display_));
+    const double shadedMorning = AcEnergyBetween(watt, 0, 11);
+    const double shadedAfternoon = AcEnergyBetween(watt, 13, 24);
+    EXPECT_GT(openMorning, 0.0);
+    EXPECT_LT(shadedMorning, openMorning * 0.9);
+    EXPECT_NEAR(shadedAfternoon, openAfternoon, openAfternoon * 0.02);
+}
+
 // The program itself on a command file: its exit status and standard output.
 struct TProgramRun {
     int status = -1;
