@@ -71,8 +71,7 @@ void PrintRun(std::FILE* results, const Twatt& watt, double seconds) {
     std::fflush(results);
 }
 
-template <typename Run>
-void TimedRun(TApplicationCore& core, std::FILE* results, Run run) {
+template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results, Run run) {
     const auto start = std::chrono::steady_clock::now();
     if (!run()) {
         throw TBatchFailure("the yield calculation did not run");
@@ -89,7 +88,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         TimedRun(core, results, [&] { return core.CalculateYield(&display); });
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
-                                                                       int day) {
+                                                                      int day) {
         TimedRun(core, results,
                  [&] { return core.CalculateSpecificDay(year, month, day, &display); });
     };

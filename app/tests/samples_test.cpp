@@ -90,6 +90,27 @@ TEST_F(SampleProjects, TheHouseLoadsAndSavesByteForByte) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(SampleProjects, ThePlantLoadsAndSavesByteForByte) {
+    const std::string plant = kData + "/samples/plant.vsm";
+    ASSERT_TRUE(core_.OpenDocumentFile(plant));
+    const Tkage& document = *core_.GetDocument();
+    ASSERT_EQ(document.GetPanelCount(), static_cast<unsigned>(App::Samples::kPlantArrays));
+    int modules = 0;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        const int n = panel.ModuleNumberHorizontal * panel.ModuleNumberVertical;
+        EXPECT_LE(n, 400);
+        modules += n;
+    }
+    EXPECT_EQ(modules, App::Samples::kPlantModules);
+    EXPECT_EQ(core_.GetWatt().inverters.size(),
+              static_cast<std::size_t>(App::Samples::kPlantArrays));
+    EXPECT_EQ(core_.GetIV().InverterCount, App::Samples::kPlantArrays);
+    ASSERT_TRUE(core_.WriteDocument(Work("again.vsm")));
+    EXPECT_TRUE(Bytes(Work("again.vsm")) == Bytes(plant));
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     OpenHouse();
     ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_))
@@ -156,8 +177,8 @@ TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
     ASSERT_EQ(run.status, 0) << run.output;
     double kwh = -1.0;
     double seconds = -1.0;
-    ASSERT_EQ(std::sscanf(run.output.c_str(), "AC energy: %lf kWh\nRun time: %lf s", &kwh, &seconds),
-              2)
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str(), "AC energy: %lf kWh\nRun time: %lf s", &kwh, &seconds), 2)
         << run.output;
     ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
     EXPECT_GT(kwh, 0.0);

@@ -21,10 +21,10 @@ constexpr double kRoofHeight = 6.0;
 
 // The first valid crystalline-sized module whose string of kSeries lies in the
 // inverter's MPP range is searched together with the inverter.
-bool ChooseEquipment(const Tpv& modules, const Tinv_DataBase& inverters, Tpvmodule& module,
-                     Tinv& inverter) {
+bool ChooseEquipment(const Tpv& modules, const Tinv_DataBase& inverters, int modulesPerInverter,
+                     Tpvmodule& module, Tinv& inverter) {
     for (const Tinv& inv : inverters.Inverters) {
-        const double power = kHouseModules * 0.25;
+        const double power = modulesPerInverter * 0.25;
         if (inv.NominalAcPower < power * 0.8 || inv.NominalAcPower > power * 1.3 ||
             inv.MpptVoltageMin <= 0.0 || inv.MpptVoltageMax <= 0.0) {
             continue;
@@ -66,9 +66,9 @@ Tpanel* RoofArray(const Tpvmodule& module, int string, double x, double y) {
     return panel;
 }
 
-} // namespace
-
-std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
+// The bundled databases' module and inverter for the given inverter size.
+std::string FindEquipment(const std::string& dataFolder, int modulesPerInverter, Tpvmodule& module,
+                          Tinv& inverter) {
     Tpv modules;
     if (!ModuleDatabase::LoadFile(dataFolder + "/" + ModuleDatabase::kFileName, false, modules)) {
         return "cannot read the module database";
@@ -77,13 +77,25 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     if (!inverters.LoadFile(dataFolder + "/" + Tinv_DataBase::kFileName)) {
         return "cannot read the inverter database";
     }
-    Tpvmodule module;
-    Tinv inverter;
-    if (!ChooseEquipment(modules, inverters, module, inverter)) {
-        return "no module and inverter of the databases fit the house";
+    if (!ChooseEquipment(modules, inverters, modulesPerInverter, module, inverter)) {
+        return "no module and inverter of the databases fit";
     }
+    return {};
+}
 
-    Tkage& document = *core.GetDocument();
+void MapCells(TIV& iv, const Tkage& document) {
+    std::vector<const Tpanel*> arrays;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        arrays.push_back(document.GetPanel(i));
+    }
+    iv.MapPanelCells(arrays);
+    for (TivInv& inv : iv.Syst.Inverters) {
+        inv.StringCount = iv.StringCount;
+        inv.SeriesCount = iv.SeriesCount;
+    }
+}
+
+void SetGreensboro(Tkage& document) {
     Tsetubi site = document.GetSetubi();
     site.meteoDB = 9;
     site.siteLatitude = site.stationLatitude = kHouseLatitude;
@@ -91,6 +103,29 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     site.selectedStation.hourlyNo = kHouseStation;
     site.placeName = kHouseStationName;
     document.SetSetubi(site);
+}
+
+void YearRun(Twatt& watt, const Tinv& inverter, int inverters) {
+    watt.inverters.assign(static_cast<std::size_t>(inverters), inverter);
+    watt.useInverterModels = true;
+    watt.shadowLinked = 1;
+    // Calculation runs the whole year.
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+}
+
+} // namespace
+
+std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
+    Tpvmodule module;
+    Tinv inverter;
+    if (std::string error = FindEquipment(dataFolder, kHouseModules, module, inverter);
+        !error.empty()) {
+        return error;
+    }
+
+    Tkage& document = *core.GetDocument();
+    SetGreensboro(document);
 
     // A 14 m x 10 m flat-roofed house (y negated in the stored outline).
     auto* house = new Tbuild;
@@ -123,22 +158,59 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     iv.InverterCount = 1;
     iv.StringCount = 2;
     iv.SeriesCount = kSeries;
-    std::vector<const Tpanel*> arrays;
-    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
-        arrays.push_back(document.GetPanel(i));
+    MapCells(iv, document);
+    YearRun(core.GetWatt(), inverter, 1);
+    return {};
+}
+
+std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
+    const int perArray = kPlantModules / kPlantArrays;
+    const int strings = perArray / kSeries;
+    Tpvmodule module;
+    Tinv inverter;
+    if (std::string error = FindEquipment(dataFolder, perArray, module, inverter); !error.empty()) {
+        return error;
     }
-    iv.MapPanelCells(arrays);
-    for (TivInv& inv : iv.Syst.Inverters) {
-        inv.StringCount = iv.StringCount;
-        inv.SeriesCount = iv.SeriesCount;
+    Tkage& document = *core.GetDocument();
+    SetGreensboro(document);
+    // Rows of 75 x 4 portrait modules, tilted 25 degrees, 10 m apart from
+    // south to north; each row is one inverter's strings of kSeries.
+    constexpr int kAcross = 75;
+    for (int row = 0; row < kPlantArrays; ++row) {
+        auto* panel = new Tpanel;
+        panel->SetDefaultShape();
+        panel->ArrayShape = PANEL_KUKEI;
+        panel->ModuleNumberHorizontal = kAcross;
+        panel->ModuleNumberVertical = perArray / kAcross;
+        panel->ModuleWidth = module.ShortSide / 1000.0;
+        panel->ModuleHeight = module.LongSide / 1000.0;
+        panel->SetTilt(25.0);
+        panel->Module = module;
+        for (int i = 0; i < perArray; ++i) {
+            panel->Cell(i).CircuitIndex = row;
+            panel->Cell(i).StringIndex = i / kSeries;
+            panel->Cell(i).StringPosition = i % kSeries;
+        }
+        panel->SetPosition({0.0, 10.0 * row, 0.0});
+        document.GetCadManager().Add(panel);
     }
-    Twatt& watt = core.GetWatt();
-    watt.inverters = {inverter};
-    watt.useInverterModels = true;
-    watt.shadowLinked = 1;
-    // Calculation runs the whole year.
-    watt.calcMode = 3;
-    watt.monthSelected.fill(true);
+    // A 30 m x 10 m hall, 9 m high, just south of the first rows.
+    auto* hall = new Tbuild;
+    hall->SetDefaultShape();
+    hall->VertexCount = 4;
+    hall->Vertices[0] = TPoint2(10.0, 18.0);
+    hall->Vertices[1] = TPoint2(40.0, 18.0);
+    hall->Vertices[2] = TPoint2(40.0, 8.0);
+    hall->Vertices[3] = TPoint2(10.0, 8.0);
+    hall->SetHeight(9.0);
+    document.GetCadManager().Add(hall);
+
+    TIV& iv = core.GetIV();
+    iv.InverterCount = kPlantArrays;
+    iv.StringCount = strings;
+    iv.SeriesCount = kSeries;
+    MapCells(iv, document);
+    YearRun(core.GetWatt(), inverter, kPlantArrays);
     return {};
 }
 

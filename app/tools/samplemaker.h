@@ -16,6 +16,8 @@ inline constexpr const char* kHouseStationName = "GREENSBORO";
 inline constexpr double kHouseLatitude = 36.1;
 inline constexpr double kHouseLongitude = -79.95;
 inline constexpr int kHouseModules = 30;
+inline constexpr int kPlantModules = 3000;
+inline constexpr int kPlantArrays = 10;
 
 // Fills the core's open document with the house: a flat-roofed building with
 // two arrays of 15 modules on its roof, each array one string of the one
@@ -23,6 +25,10 @@ inline constexpr int kHouseModules = 30;
 // file's station. dataFolder holds MODULE.MDL and inverters.inv. Returns an
 // empty text, or what could not be found.
 std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder);
+// The plant at the same site: 3,000 modules on the ground in ten rows of 300,
+// each row one inverter, and a hall along the south edge that shades the
+// first rows.
+std::string MakePlant(TApplicationCore& core, const std::string& dataFolder);
 
 } // namespace Samples
 } // namespace App
