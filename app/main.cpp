@@ -3,6 +3,7 @@
 #include "app/batchrunner.h"
 #include "app/commandline.h"
 #include "app/programvalues.h"
+#include "app/startupdata.h"
 #include "app/yieldcommands.h"
 #include "app/ui/autosavetimer.h"
 #include "app/ui/mainform.h"
@@ -52,6 +53,7 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, true});
     core.FinishInitialising();
+    App::LoadStartupData(core);
     App::TBatchRunner runner(core);
     THeadlessRunDisplay display;
     App::WireYieldCommands(runner, core, display);
@@ -118,6 +120,12 @@ int main(int argc, char** argv) {
                              "to run without one)\n");
         return 1;
     }
+    // Without a document of its own the program shows the house sample.
+    if (!documentNamed) {
+        if (const std::string sample = App::HouseSamplePath(); !sample.empty()) {
+            arguments.push_back(sample);
+        }
+    }
     QApplication app(argc, argv);
     // Qt's own texts (dialog buttons, shortcut key names) from the resource strings.
     InstallResourceStringTranslator(&app);
@@ -136,6 +144,7 @@ int main(int argc, char** argv) {
     App::TAutoSaveTimer autoSaveTimer(core.GetAutoSave());
     App::TMainForm window(core);
     core.FinishInitialising();
+    App::LoadStartupData(core);
     window.show();
     // The document of the command line, then the first idle moment.
     window.FormCreate();

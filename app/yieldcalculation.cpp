@@ -4,6 +4,13 @@
 #include "app/batchrunner.h"
 #include "app/batchscript.h"
 #include "app/yieldcommands.h"
+#include "model/meteokind.h"
+#include "model/setubi.h"
+#include "yield/channels.h"
+#include "yield/watt.h"
+
+#include <chrono>
+#include <cstdio>
 
 namespace App {
 
@@ -13,6 +20,13 @@ void TApplicationCore::SetSystemStep(TSystemStepCalculator* step) {
 }
 
 bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
+    // A document keeps an hourly station by its name only: its number comes
+    // back from the station table of the settings' weather folder.
+    Tsetubi site = document_->GetSetubi();
+    if (Meteo::IsInCategory(site.meteoDB, 1) && site.selectedStation.hourlyNo < 0) {
+        site.RestoreStationByPlaceName();
+        document_->SetSetubi(site);
+    }
     Tpv modules;
     modules.Modules = ModuleDatabase.Modules;
     modules.Modules.insert(modules.Modules.end(), ExtraModules.begin(), ExtraModules.end());
@@ -32,16 +46,51 @@ bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
     return CalculateYield(display);
 }
 
-void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display) {
-    runner.YieldCommands.Calculation = [&core, &display] {
-        if (!core.CalculateYield(&display)) {
-            throw TBatchFailure("the yield calculation did not run");
-        }
+namespace {
+
+// kWh of the run's AC energy channel: each step holds its mean kW.
+double RunAcEnergy(const Twatt& watt) {
+    const int mode = watt.calcMode;
+    if (mode == 2 || mode == 3) {
+        return watt.GetAnnualAcEnergy();
+    }
+    double sum = 0.0;
+    for (const TDataEachTime& step : watt.results) {
+        sum += step.GetValue(ChAcEnergy, -1);
+    }
+    return sum * watt.intervalMinutes / 60.0;
+}
+
+void PrintRun(std::FILE* results, const Twatt& watt, double seconds) {
+    if (!results) {
+        return;
+    }
+    const bool year = watt.calcMode == 2 || watt.calcMode == 3;
+    std::fprintf(results, "%s: %.3f kWh\nRun time: %.3f s\n",
+                 year ? "Annual AC energy" : "AC energy", RunAcEnergy(watt), seconds);
+    std::fflush(results);
+}
+
+template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results, Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!run()) {
+        throw TBatchFailure("the yield calculation did not run");
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    PrintRun(results, core.GetWatt(), took.count());
+}
+
+} // namespace
+
+void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display,
+                       std::FILE* results) {
+    runner.YieldCommands.Calculation = [&core, &display, results] {
+        TimedRun(core, results, [&] { return core.CalculateYield(&display); });
     };
-    runner.YieldCommands.CalcSpecificDay = [&core, &display](int year, int month, int day) {
-        if (!core.CalculateSpecificDay(year, month, day, &display)) {
-            throw TBatchFailure("the yield calculation did not run");
-        }
+    runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
+                                                                      int day) {
+        TimedRun(core, results,
+                 [&] { return core.CalculateSpecificDay(year, month, day, &display); });
     };
 }
 

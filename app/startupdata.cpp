@@ -1,0 +1,31 @@
+#include "app/startupdata.h"
+
+#include "app/applicationcore.h"
+#include "core/programstate.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace App {
+
+void LoadStartupData(TApplicationCore& core) {
+    // A damaged database has shown its message and leaves the list empty.
+    ModuleDatabase::LoadFromFile(core.ModuleDatabase, false);
+    Tkage& document = *core.GetDocument();
+    if (document.GetSetubi().tmy3Folder.empty()) {
+        // Later documents take the folder over from this one.
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = ProgramFolder() + "/TMY3";
+        document.SetSetubi(site);
+    }
+}
+
+std::string HouseSamplePath() {
+    const std::string path = ProgramFolder() + "/samples/house.vsm";
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+} // namespace App

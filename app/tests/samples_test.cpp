@@ -1,0 +1,199 @@
+#include "app/tools/samplemaker.h"
+#include "app/yieldcommands.h"
+
+#include "app/tests/appfixture.h"
+#include "equipment/moduledatabase.h"
+#include "model/panel.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+const std::string kHouse = kData + "/samples/house.vsm";
+
+// The locale of the sample's site, before the core builds its document.
+struct TUsaLocale {
+    TUsaLocale() { Platform::SetActiveLocale("USA"); }
+};
+
+class SampleProjects : public TAppFixture {
+protected:
+    SampleProjects() { core_.FinishInitialising(); }
+
+    // The house open with the bundled databases and weather folder, as the
+    // program folder provides them.
+    void OpenHouse() {
+        ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
+        Tkage& document = *core_.GetDocument();
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        document.SetSetubi(site);
+    }
+
+    double RatedKw() const {
+        const Tkage& document = *core_.GetDocument();
+        double watts = 0.0;
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            const Tpanel& panel = *document.GetPanel(i);
+            watts += panel.ModuleNumberHorizontal * panel.ModuleNumberVertical * panel.Module.Pmax;
+        }
+        return watts / 1000.0;
+    }
+
+    // kWh of the AC channel: each step holds the kW of its 10 minutes.
+    double AcEnergy() const {
+        double sum = 0.0;
+        for (const TDataEachTime& r : core_.GetWatt().results) {
+            sum += r.GetValue(6, -1);
+        }
+        return sum * 10.0 / 60.0;
+    }
+
+    TUsaLocale locale_;
+    App::TApplicationCore core_;
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+
+public:
+    ~SampleProjects() override { std::fclose(progress_); }
+};
+
+TEST_F(SampleProjects, TheHouseLoadsAndSavesByteForByte) {
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse)) << Messages().size();
+    const Tkage& document = *core_.GetDocument();
+    ASSERT_EQ(document.GetPanelCount(), 2u);
+    int modules = 0;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        modules += panel.ModuleNumberHorizontal * panel.ModuleNumberVertical;
+    }
+    EXPECT_EQ(modules, App::Samples::kHouseModules);
+    EXPECT_EQ(document.GetSetubi().meteoDB, 9);
+    EXPECT_EQ(document.GetSetubi().placeName, App::Samples::kHouseStationName);
+    EXPECT_EQ(core_.GetWatt().inverters.size(), 1u);
+    ASSERT_TRUE(core_.WriteDocument(Work("again.vsm")));
+    const std::string again = Bytes(Work("again.vsm"));
+    const std::string sample = Bytes(kHouse);
+    ASSERT_EQ(again.size(), sample.size());
+    std::size_t first = 0;
+    while (first < again.size() && again[first] == sample[first]) {
+        ++first;
+    }
+    EXPECT_EQ(first, sample.size()) << "the bytes differ from offset " << first;
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SampleProjects, ThePlantLoadsAndSavesByteForByte) {
+    const std::string plant = kData + "/samples/plant.vsm";
+    ASSERT_TRUE(core_.OpenDocumentFile(plant));
+    const Tkage& document = *core_.GetDocument();
+    ASSERT_EQ(document.GetPanelCount(), static_cast<unsigned>(App::Samples::kPlantArrays));
+    int modules = 0;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        const int n = panel.ModuleNumberHorizontal * panel.ModuleNumberVertical;
+        EXPECT_LE(n, 400);
+        modules += n;
+    }
+    EXPECT_EQ(modules, App::Samples::kPlantModules);
+    EXPECT_EQ(core_.GetWatt().inverters.size(),
+              static_cast<std::size_t>(App::Samples::kPlantArrays));
+    EXPECT_EQ(core_.GetIV().InverterCount, App::Samples::kPlantArrays);
+    ASSERT_TRUE(core_.WriteDocument(Work("again.vsm")));
+    EXPECT_TRUE(Bytes(Work("again.vsm")) == Bytes(plant));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
+    OpenHouse();
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_))
+        << (Messages().empty() ? std::string() : Messages()[0]);
+    ASSERT_EQ(core_.GetWatt().results.size(), 144u);
+    const double ac = AcEnergy();
+    EXPECT_GT(ac, 0.0);
+    // Under 15 hours of daylight at the site.
+    EXPECT_LT(ac, RatedKw() * 15.0);
+    EXPECT_GT(RatedKw(), 5.0);
+}
+
+// AC kWh of the run's steps from the hour up to the other.
+double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
+    double sum = 0.0;
+    for (const TDataEachTime& r : watt.results) {
+        if (r.time.GetHour() >= fromHour && r.time.GetHour() < toHour) {
+            sum += r.GetValue(6, -1);
+        }
+    }
+    return sum * 10.0 / 60.0;
+}
+
+TEST_F(SampleProjects, TheTreeAndTheTowerShadeWinterMorningsOnly) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    watt.shadowLinked = 0;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 12, 21, &display_));
+    const double openMorning = AcEnergyBetween(watt, 0, 11);
+    const double openAfternoon = AcEnergyBetween(watt, 13, 24);
+    watt.shadowLinked = 1;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 12, 21, &display_));
+    const double shadedMorning = AcEnergyBetween(watt, 0, 11);
+    const double shadedAfternoon = AcEnergyBetween(watt, 13, 24);
+    EXPECT_GT(openMorning, 0.0);
+    EXPECT_LT(shadedMorning, openMorning * 0.9);
+    EXPECT_NEAR(shadedAfternoon, openAfternoon, openAfternoon * 0.02);
+}
+
+// The program itself on a command file: its exit status and standard output.
+struct TProgramRun {
+    int status = -1;
+    std::string output;
+};
+// Standard error is dropped, or with withErrors read with the output.
+TProgramRun RunProgram(const std::string& commandFile, bool withErrors = false) {
+    TProgramRun run;
+    const std::string command = std::string(VSM_VESMIRA_PATH) + " --bat '" + commandFile +
+                                (withErrors ? "' 2>&1" : "' 2>/dev/null");
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        run.output += buffer;
+    }
+    run.status = ::pclose(pipe);
+    return run;
+}
+
+TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
+    const TProgramRun run = RunProgram(std::string(VSM_APP_TEST_DATA) + "/house_day.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    double kwh = -1.0;
+    double seconds = -1.0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str(), "AC energy: %lf kWh\nRun time: %lf s", &kwh, &seconds), 2)
+        << run.output;
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+    EXPECT_GT(kwh, 0.0);
+    EXPECT_LT(kwh, RatedKw() * 15.0);
+    EXPECT_GE(seconds, 0.0);
+}
+
+TEST_F(SampleProjects, AFailingCommandNamesItsFileAndLine) {
+    const std::string file = Work("broken.txt");
+    Put(file, "# the sample, then a document that is not there\nOpenVsm samples/house.vsm\n"
+              "OpenVsm samples/missing.vsm\nCalculation\n");
+    const TProgramRun run = RunProgram(file, true);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(file + ", line 3"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Annual AC energy"), std::string::npos) << run.output;
+}
+
+} // namespace

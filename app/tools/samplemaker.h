@@ -1,0 +1,34 @@
+#pragma once
+// The bundled sample projects, built through the document and equipment code
+// from the bundled module and inverter databases.
+
+#include <string>
+
+namespace App {
+
+class TApplicationCore;
+
+namespace Samples {
+
+// The station of the bundled TMY3 weather file: its number, name and place.
+inline constexpr int kHouseStation = 723170;
+inline constexpr const char* kHouseStationName = "GREENSBORO";
+inline constexpr double kHouseLatitude = 36.1;
+inline constexpr double kHouseLongitude = -79.95;
+inline constexpr int kHouseModules = 30;
+inline constexpr int kPlantModules = 3000;
+inline constexpr int kPlantArrays = 10;
+
+// Fills the core's open document with the house: a flat-roofed building with
+// two arrays of 15 modules on its roof, each array one string of the one
+// inverter, a tree and a tower to the south-east, the site at the weather
+// file's station. dataFolder holds MODULE.MDL and inverters.inv. Returns an
+// empty text, or what could not be found.
+std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder);
+// The plant at the same site: 3,000 modules on the ground in ten rows of 300,
+// each row one inverter, and a hall along the south edge that shades the
+// first rows.
+std::string MakePlant(TApplicationCore& core, const std::string& dataFolder);
+
+} // namespace Samples
+} // namespace App

@@ -1,0 +1,34 @@
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace AppTest;
+
+// The window of a start-up whose command line names a sample (the house is
+// named so when the user names no document): it opens and draws.
+TEST_F(TAppFixture, TheWindowOpensTheSamplesOfTheCommandLine) {
+    for (const std::string name : {"house", "plant"}) {
+        const std::string house = std::string(VSM_DATA_DIR) + "/samples/" + name + ".vsm";
+        App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+        core.FinishInitialising();
+        App::TMainForm window(core);
+        window.resize(1200, 800);
+        window.show();
+        window.FormCreate();
+        QApplication::processEvents();
+        EXPECT_TRUE(core.IsDocumentOpen());
+        EXPECT_EQ(core.GetDocumentPath(), house);
+        EXPECT_GE(core.GetDocument()->GetPanelCount(), 2u);
+        if (const char* shot = std::getenv("VSM_SAMPLE_SHOT")) {
+            window.grab().save(QString::fromLocal8Bit(shot) + QString::fromStdString(name) +
+                               ".png");
+        }
+    }
+}
+
+} // namespace
