@@ -28,7 +28,7 @@ struct TDiagnosisNode {
 // Inverter nodes at the root; an inverter without warnings has none.
 using TDiagnosisTree = std::vector<TDiagnosisNode>;
 
-// The module specification of a document array by its index; nullptr when
+// The module record of a document array by its index; nullptr when
 // there is no such array.
 using TArrayModuleLookup = std::function<const Tpvmodule*(int arrayIndex)>;
 
@@ -57,7 +57,7 @@ public:
     double GetStringIsc(int inverter, int string) const;
     // The sum of the string Isc over the inverter's strings.
     double GetInverterDcCurrent(int inverter) const;
-    // The module specification at a position; nullptr when empty.
+    // The module record at a position; nullptr when empty.
     const Tpvmodule* ModuleAt(int inverter, int string, int position) const;
 
 private:
