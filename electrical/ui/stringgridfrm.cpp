@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/typedkey.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -341,25 +342,16 @@ bool TStringCountGridDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (watched == StringGrid1 && event->type() == QEvent::FocusOut) {
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        QWidget* next = QApplication::focusWidget();
-        if (focus->reason() != Qt::PopupFocusReason &&
-            (next == nullptr || !StringGrid1->isAncestorOf(next))) {
-            StringGrid1Exit();
-        }
+    if (watched == StringGrid1 && event->type() == QEvent::FocusOut &&
+        FocusLeftWidget(*static_cast<QFocusEvent*>(event), *StringGrid1)) {
+        StringGrid1Exit();
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(8)) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const char16_t u = text.at(0).unicode();
-            char c = u < 128 ? static_cast<char>(u) : 0;
-            FilterDigitKey(c);
-            if (c == 0) {
-                return true;
-            }
+    char c = 0;
+    if (event->type() == QEvent::KeyPress &&
+        TypedCharacter(*static_cast<QKeyEvent*>(event), 0, c)) {
+        FilterDigitKey(c);
+        if (c == 0) {
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/typedkey.h"
 #include "electrical/warningthresholdgrid.h"
 #include "iv/warningthreshold.h"
 #include "localisation/transstring.h"
@@ -224,25 +225,16 @@ bool TFormWarningThreshold::eventFilter(QObject* watched, QEvent* event) {
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (watched == StringGrid && event->type() == QEvent::FocusOut) {
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        QWidget* next = QApplication::focusWidget();
-        if (focus->reason() != Qt::PopupFocusReason &&
-            (next == nullptr || !StringGrid->isAncestorOf(next))) {
-            StringGridExit();
-        }
+    if (watched == StringGrid && event->type() == QEvent::FocusOut &&
+        FocusLeftWidget(*static_cast<QFocusEvent*>(event), *StringGrid)) {
+        StringGridExit();
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(8)) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const char16_t u = text.at(0).unicode();
-            char c = u < 128 ? static_cast<char>(u) : 0;
-            FilterDecimalKey(c);
-            if (c == 0) {
-                return true;
-            }
+    char c = 0;
+    if (event->type() == QEvent::KeyPress &&
+        TypedCharacter(*static_cast<QKeyEvent*>(event), 0, c)) {
+        FilterDecimalKey(c);
+        if (c == 0) {
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

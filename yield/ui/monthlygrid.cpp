@@ -1,6 +1,7 @@
 #include "yield/ui/monthlygrid.h"
 
 #include "core/ui/stringgrid.h"
+#include "core/ui/typedkey.h"
 
 #include <QAction>
 #include <QApplication>
@@ -286,15 +287,11 @@ bool TMonthlyGridBinding::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
         const bool editor = watched != StringGrid1;
-        const bool typed = text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(8)) &&
-                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        // A character beyond ASCII passes only where every character does.
+        char c = 0;
+        const bool typed = TypedCharacter(*static_cast<QKeyEvent*>(event), 'x', c);
         if (typed && (editor || (StringGrid1->Col() > 0 && StringGrid1->Row() > 0))) {
-            // A character beyond ASCII passes only where every character does.
-            const char16_t u = text.at(0).unicode();
-            char c = u < 128 ? static_cast<char>(u) : 'x';
             model_.FilterKey(c);
             if (c == 0) {
                 return true;
