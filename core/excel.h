@@ -1,0 +1,25 @@
+#pragma once
+// Turns a CSV file the program has just written into a one-sheet workbook.
+// Every window that saves a table offers this as the second choice of its save
+// dialog: it writes its usual CSV to a temporary file, then converts it here.
+// The workbook is Office Open XML (.xlsx); the temporary CSV is always removed.
+
+#include <string>
+
+class TExcel {
+public:
+    TExcel(std::string targetPath, std::string sourcePath);
+
+    // Reads the source CSV (ANSI code page bytes), writes the workbook with one
+    // sheet "sheet1" and deletes the source. Fields made only of ".-0123456789"
+    // and not ending in '-' become number cells, other non-empty fields text
+    // cells. False when the source cannot be read or the workbook cannot be
+    // written; nothing is shown, so the caller reports the failure.
+    bool ConvertCsv();
+
+    static bool IsNumeric(const std::string& text);
+
+private:
+    std::string targetPath_;
+    std::string sourcePath_;
+};

@@ -1,0 +1,80 @@
+#include "core/excel.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/tests/zipentries.h"
+#include "platform/codec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TExcelFiles {
+    std::string csv, book;
+    TExcelFiles() {
+        const std::string base = (fs::temp_directory_path() /
+                                  ("vsm_excel_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                     .string();
+        csv = base + ".csv";
+        book = base + ".xlsx";
+    }
+    ~TExcelFiles() {
+        fs::remove(csv);
+        fs::remove(book);
+    }
+    void WriteCsv(const std::string& bytes) const { std::ofstream(csv, std::ios::binary) << bytes; }
+};
+
+TEST(ExcelTest, NumericTestAcceptsOnlyDigitsPointsAndInnerMinus) {
+    const struct {
+        const char* text;
+        bool numeric;
+    } cases[] = {{"12", true},   {"-1.5", true}, {"1.2.3", true}, {"1-2", true},
+                 {"5-", false},  {"-", false},   {"+1", false},   {"1e5", false},
+                 {" 1", false},  {"1,000", false}, {"12:30", false}, {"3/21", false}};
+    for (const auto& c : cases) EXPECT_EQ(TExcel::IsNumeric(c.text), c.numeric) << c.text;
+}
+
+TEST(ExcelTest, ConvertsCsvToOneSheetAndRemovesTheSource) {
+    TExcelFiles files;
+    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
+    files.WriteCsv(Platform::Codec::FromUtf8("名前,12.5,-3\r\n\"a,\"\"b\"\"\",,x-\n\r\nlast,", 
+                                             Platform::Codec::TCodePage::Cp932));
+    EXPECT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
+    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp1252);
+
+    EXPECT_FALSE(fs::exists(files.csv));
+    const auto entries = ReadZipEntries(files.book);
+    ASSERT_TRUE(entries.count("xl/workbook.xml"));
+    EXPECT_NE(entries.at("xl/workbook.xml").find("name=\"sheet1\""), std::string::npos);
+    EXPECT_EQ(entries.count("xl/worksheets/sheet2.xml"), 0u);
+    const std::string& sheet = entries.at("xl/worksheets/sheet1.xml");
+    const std::string& strings = entries.at("xl/sharedStrings.xml");
+    // Numbers as number cells, the rest shared strings; the empty field writes no cell.
+    EXPECT_NE(sheet.find("<c r=\"B1\"><v>12.5</v></c>"), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"C1\"><v>-3</v></c>"), std::string::npos);
+    EXPECT_EQ(sheet.find("r=\"B2\""), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"C2\" t=\"s\">"), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"A4\" t=\"s\">"), std::string::npos);
+    EXPECT_NE(strings.find("名前"), std::string::npos);
+    EXPECT_NE(strings.find("<t>a,\"b\"</t>"), std::string::npos);
+    EXPECT_NE(strings.find("<t>x-</t>"), std::string::npos);
+}
+
+TEST(ExcelTest, ReportsAMissingSourceAndAnUnwritableTarget) {
+    TExcelFiles files;
+    EXPECT_FALSE(TExcel(files.book, files.csv).ConvertCsv());
+    EXPECT_FALSE(fs::exists(files.book));
+
+    files.WriteCsv("1,2\r\n");
+    EXPECT_FALSE(TExcel("/nonexistent-folder/x.xlsx", files.csv).ConvertCsv());
+    EXPECT_FALSE(fs::exists(files.csv));
+}
+
+}  // namespace
