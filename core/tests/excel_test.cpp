@@ -44,7 +44,7 @@ TEST(ExcelTest, NumericTestAcceptsOnlyDigitsPointsAndInnerMinus) {
 TEST(ExcelTest, ConvertsCsvToOneSheetAndRemovesTheSource) {
     TExcelFiles files;
     Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
-    files.WriteCsv(Platform::Codec::FromUtf8("名前,12.5,-3\r\n\"a,\"\"b\"\"\",,x-\n\r\nlast,", 
+    files.WriteCsv(Platform::Codec::FromUtf8("名前,12.5,-3\r\n\"a,\"\"b\"\"\",,x-\n\r\nlast,",
                                              Platform::Codec::TCodePage::Cp932));
     EXPECT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
     Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp1252);
