@@ -66,7 +66,7 @@ void SetDefaultIvPlot(Tgraph_plot& plot) {
         }
     }
     plot.xSource = 0; // the voltage, not the time
-    plot.plotRect = {60, 40, 470, 340};
+    plot.plotRect = {60, 64, 470, 340};
     plot.plotColor = 0xFFFFFF;
     plot.gridColor = 0xB0B0B0;
     plot.labelColor = 0x000000;
@@ -111,7 +111,7 @@ void SetDefaultIvPlot(Tgraph_plot& plot) {
     // Title and captions above the plot, the values beside it, the
     // conditions under the title.
     static constexpr int kLeft[kIvTextItems] = {60, 520, 520, 520, 520, 520, 520, 60};
-    static constexpr int kTop[kIvTextItems] = {4, 40, 90, 140, 190, 240, 290, 20};
+    static constexpr int kTop[kIvTextItems] = {4, 64, 110, 156, 202, 248, 294, 30};
     for (int k = 0; k < kIvTextItems && k < static_cast<int>(plot.texts.size()); ++k) {
         TTextGx& t = *plot.texts[static_cast<std::size_t>(k)];
         t.left = kLeft[k];

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -199,6 +200,10 @@ void TIV_Cal_Kekka_frm::LoadAnswers() {
     tabs_->setCurrentIndex(answers_.empty() ? -1 : 0);
     combo_->setCurrentIndex(answers_.empty() ? -1 : 0);
     combo_->setVisible(answers_.size() != 1);
+    tabs_->updateGeometry();
+    if (layout()) {
+        layout()->activate();
+    }
 }
 
 void TIV_Cal_Kekka_frm::RefreshResults() {
