@@ -142,7 +142,8 @@ void DrawArrayBox(TCanvas& canvas, const TRect& box, double s, const Tpanel& arr
         const TPoint c = squares.centres[i];
         const TRect square{c.x - g, c.y - g, c.x + g, c.y + g};
         if (system.IsValidIndex(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
-            const Tivmodule& m = system.At(cell.CircuitIndex, cell.StringIndex, cell.StringPosition);
+            const Tivmodule& m =
+                system.At(cell.CircuitIndex, cell.StringIndex, cell.StringPosition);
             if (m.Shaded) {
                 FillRectWithFrame(canvas, clBlack, 1, clBlack, bsSolid, square);
             } else {
@@ -166,7 +167,8 @@ void TIV::DrawArrayPatterns(TCanvas& canvas, const TRect& band,
                             const std::vector<const Tpanel*>& panels, double scale) const {
     const int saved = canvas.Font.Height();
     SetArrayPatternFont(canvas, scale);
-    const std::vector<TRect> boxes = ArrayBandBoxes(band, GetTextLineHeight(canvas), SizesOf(panels));
+    const std::vector<TRect> boxes =
+        ArrayBandBoxes(band, GetTextLineHeight(canvas), SizesOf(panels));
     for (std::size_t j = 0; j < panels.size(); ++j) {
         DrawArrayPattern(canvas, boxes[j], scale, *panels[j]);
     }

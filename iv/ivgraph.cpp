@@ -101,12 +101,12 @@ void SetDefaultIvPlot(Tgraph_plot& plot) {
     };
     title(0, "", 0, 0, 0, 0);
     plot.titles[0]->visible = 0;
-    title(1, Localisation::FormatText("%s [%s]", ini.ChName.Voltage, ini.ChUnit.Voltage), 240,
-          372, 0, 0);
-    title(2, Localisation::FormatText("%s [%s]", ini.ChName.Current, ini.ChUnit.Current), 4,
-          250, 1, kIvRed);
-    title(3, Localisation::FormatText("%s [%s]", ini.ChName.Power, ini.ChUnit.Power), 612,
-          250, 1, kIvBlue);
+    title(1, Localisation::FormatText("%s [%s]", ini.ChName.Voltage, ini.ChUnit.Voltage), 240, 372,
+          0, 0);
+    title(2, Localisation::FormatText("%s [%s]", ini.ChName.Current, ini.ChUnit.Current), 4, 250, 1,
+          kIvRed);
+    title(3, Localisation::FormatText("%s [%s]", ini.ChName.Power, ini.ChUnit.Power), 612, 250, 1,
+          kIvBlue);
 
     // Title and captions above the plot, the values beside it, the
     // conditions under the title.
@@ -235,8 +235,7 @@ void TIV::SetGraphTexts(const std::vector<const Tpanel*>& panels, double capacit
 
     SetItem(chart, 0,
             Localisation::FormatText(ini.IV_Graph.SystemInfo_s_s_d_d_d_f, maker, model,
-                                     InverterCount, StringCount, SeriesCount,
-                                     Value2(capacityKw)));
+                                     InverterCount, StringCount, SeriesCount, Value2(capacityKw)));
     SetItem(chart, 1,
             Localisation::FormatText("%s\n%s", ini.IV_Graph.OfficialParameters,
                                      ini.IV_Graph.SimulationResults));

@@ -46,8 +46,7 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect, const Tkage& docume
 }
 
 bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
-                         const std::vector<const Tpanel*>& panels, void* owner,
-                         int answer) const {
+                         const std::vector<const Tpanel*>& panels, void* owner, int answer) const {
     const int w = rect.right - rect.left;
     const int margin = Round(w / 16.0);
     const TRect chart{rect.left + margin, rect.top + margin, rect.right - margin,
@@ -83,10 +82,10 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
     const std::string maker = firstArray ? firstArray->GetModuleMaker() : std::string();
     const std::string model = firstArray ? firstArray->GetModuleModelNumber() : std::string();
     SetChartTextFont(canvas, Round(-11 * s));
-    TextOutFormat(canvas, x, y, colour, "%s",
-                  FormatText(ini.IV.IV_graph0, maker, model, InverterCount, StringCount,
-                             SeriesCount)
-                      .c_str());
+    TextOutFormat(
+        canvas, x, y, colour, "%s",
+        FormatText(ini.IV.IV_graph0, maker, model, InverterCount, StringCount, SeriesCount)
+            .c_str());
 
     SetChartTextFont(canvas, Round(-8 * s));
     const int c = GetTextAveCharWidth(canvas);
@@ -117,9 +116,8 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
     x += 15 * c;
     // As on the page: the irradiance and the shadow density.
     const std::string conditions =
-        UseCadIrradiance
-            ? FormatText(ini.IV.IV_graph3, ShadeDensity)
-            : FormatText(ini.IV.IV_graph4, FormatFixed(Irradiance, 2), ShadeDensity);
+        UseCadIrradiance ? FormatText(ini.IV.IV_graph3, ShadeDensity)
+                         : FormatText(ini.IV.IV_graph4, FormatFixed(Irradiance, 2), ShadeDensity);
     TextOutFormat(canvas, x, y, colour, "%s", conditions.c_str());
     canvas.Font.Log = savedFont;
     canvas.Font.SetHeight(savedHeight);

@@ -28,7 +28,8 @@ TEST(ArrayBandTest, BoxWidthIsMaxOfColumnsAndFivePlusThreeLines) {
     } cases[] = {{0, 8}, {3, 8}, {5, 8}, {6, 9}, {12, 15}};
     for (const TCase& c : cases) {
         EXPECT_EQ(ArrayBoxCells(c.columns), c.cells) << c.columns;
-        const std::vector<TRect> boxes = ArrayBandBoxes({0, 0, 2000, 400}, kH, Columns({c.columns}));
+        const std::vector<TRect> boxes =
+            ArrayBandBoxes({0, 0, 2000, 400}, kH, Columns({c.columns}));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].right - boxes[0].left, kH * c.cells) << c.columns;
     }

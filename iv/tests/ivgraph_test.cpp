@@ -68,10 +68,12 @@ TEST_F(IvGraphTextsTest, TwoAnswersAddTheSecondValuesAndTheirInverters) {
 
 TEST_F(IvGraphTextsTest, EtcFollowsOnlyTheTextThatDiffers) {
     iv.SetGraphTexts({&a, &b}, 1.0, chart, 0, -1);
-    EXPECT_EQ(Item(chart, 0).rfind("Corp.:maker Module: model-aetc 2 INV", 0), 0u) << Item(chart, 0);
+    EXPECT_EQ(Item(chart, 0).rfind("Corp.:maker Module: model-aetc 2 INV", 0), 0u)
+        << Item(chart, 0);
     Tpanel c = GridArray(1, 1, "other", "model-a");
     iv.SetGraphTexts({&a, &c}, 1.0, chart, 0, -1);
-    EXPECT_EQ(Item(chart, 0).rfind("Corp.:makeretc Module: model-a 2 INV", 0), 0u) << Item(chart, 0);
+    EXPECT_EQ(Item(chart, 0).rfind("Corp.:makeretc Module: model-a 2 INV", 0), 0u)
+        << Item(chart, 0);
 }
 
 TEST_F(IvGraphTextsTest, WithoutArraysEverythingIsEmptyOrZero) {

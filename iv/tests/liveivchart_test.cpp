@@ -21,8 +21,11 @@ TEST(LiveIvChartTest, AnAxisWidensPastThreePercentAndNeverShrinks) {
         double max;
         double value;
         double after;
-    } cases[] = {{102.0, 100.0, 120.0}, {102.0, 99.0, 102.0}, {0.0, 0.0, 0.0},
-                 {0.0, 5.0, 6.0},       {120.0, 10.0, 120.0}};
+    } cases[] = {{102.0, 100.0, 120.0},
+                 {102.0, 99.0, 102.0},
+                 {0.0, 0.0, 0.0},
+                 {0.0, 5.0, 6.0},
+                 {120.0, 10.0, 120.0}};
     for (const TCase& c : cases) {
         double axis = c.max;
         TLiveIvChart::Widen(axis, c.value);

@@ -45,8 +45,8 @@ bool SaveGraphImage(const TIV& iv, const Tkage& document, const std::string& pat
         TQtCanvasBackend backend(&painter);
         TDvkCanvas canvas;
         canvas.SetHandle(&backend);
-        drawn = iv.DrawGraphImage(canvas, {0, 0, w, rect.bottom - rect.top}, document, owner,
-                                  answer);
+        drawn =
+            iv.DrawGraphImage(canvas, {0, 0, w, rect.bottom - rect.top}, document, owner, answer);
     }
     return drawn && image.save(QString::fromStdString(path), "BMP");
 }

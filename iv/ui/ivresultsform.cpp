@@ -247,7 +247,8 @@ void TIV_Cal_Kekka_frm::ShowResults(int index) {
     }
     const TivAns& a = answers_[static_cast<std::size_t>(index)];
     for (int k = 0; k < 5; ++k) {
-        values_[k]->setText(QString::fromStdString(FormatFixed(ValueOf(a, k), kValues[k].decimals)));
+        values_[k]->setText(
+            QString::fromStdString(FormatFixed(ValueOf(a, k), kValues[k].decimals)));
     }
     grid_->SetRowCount(grid_->FixedRows());
     grid_->SetRowCount(static_cast<int>(a.Curve.size()) + 1);
@@ -294,7 +295,8 @@ TIV_Cal_Kekka_frm::TSaveChoice TIV_Cal_Kekka_frm::RunSaveDialog(const std::strin
         if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
             continue;
         }
-        return {chosen.toStdString(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+        return {chosen.toStdString(),
+                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
     }
     return {};
 }
@@ -304,8 +306,8 @@ void TIV_Cal_Kekka_frm::BtnCSVOutClick() {
         return;
     }
     const Dovuvaz_VesmiraIni& ini = ResultTexts();
-    const TSaveChoice choice =
-        AskSavePath(lastOutputFolder_ ? *lastOutputFolder_ : std::string(), ini.FileType.CSVAndExcel);
+    const TSaveChoice choice = AskSavePath(lastOutputFolder_ ? *lastOutputFolder_ : std::string(),
+                                           ini.FileType.CSVAndExcel);
     if (choice.path.empty()) {
         return;
     }
