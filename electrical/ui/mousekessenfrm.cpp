@@ -218,6 +218,7 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     StringGrid1->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
     StringGrid1->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->OnShowEditor = [](int, int) {}; // the grid is never edited
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -246,6 +247,8 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setGeometry(89, kLegendTop, 163, kLegendHeight);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without a frame two inverters fit without the scroll bar.
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
     PaintBox1 = new TMapBox(ScrollBox1, "PaintBox1", [this](TCanvas& c) { PaintBox1Paint(c); });
     PaintBox1->setFixedSize(150, 12);
     ScrollBox1->setWidget(PaintBox1);
