@@ -24,8 +24,8 @@ std::vector<int> ModulesAt(const TwiringControl& wiring, int panel, int x, int y
     std::vector<int> found;
     const int count = wiring.GetPanelInfo(panel, 2);
     for (int m = 0; m < count; ++m) {
-        if (CellContains(wiring.GetModuleColumn(panel, m), wiring.GetModuleDisplayRow(panel, m),
-                         x, y)) {
+        if (CellContains(wiring.GetModuleColumn(panel, m), wiring.GetModuleDisplayRow(panel, m), x,
+                         y)) {
             found.push_back(m);
         }
     }

@@ -23,15 +23,27 @@ constexpr int kMarginLeft = 15;
 constexpr int kMarginTop = 15;
 
 // The cell of a grid column and display row; hit tests take both edges.
-inline int CellLeft(int column) { return kMarginLeft + kPitch * column; }
-inline int CellTop(int displayRow) { return kMarginTop + kPitch * displayRow; }
-inline int CellCenterX(int column) { return CellLeft(column) + kCellSize / 2; }
-inline int CellCenterY(int displayRow) { return CellTop(displayRow) + kCellSize / 2; }
+inline int CellLeft(int column) {
+    return kMarginLeft + kPitch * column;
+}
+inline int CellTop(int displayRow) {
+    return kMarginTop + kPitch * displayRow;
+}
+inline int CellCenterX(int column) {
+    return CellLeft(column) + kCellSize / 2;
+}
+inline int CellCenterY(int displayRow) {
+    return CellTop(displayRow) + kCellSize / 2;
+}
 // The rectangle a canvas draws the cell with (right and bottom left out).
 TRect CellRect(int column, int displayRow);
 bool CellContains(int column, int displayRow, int x, int y);
-inline int MapWidth(int columns) { return kPitch * columns + 30; }
-inline int MapHeight(int rows) { return kPitch * rows + 30; }
+inline int MapWidth(int columns) {
+    return kPitch * columns + 30;
+}
+inline int MapHeight(int rows) {
+    return kPitch * rows + 30;
+}
 
 // The modules of the panel whose cell holds the point, in the panel's module
 // order; empty in the gaps and outside the map.

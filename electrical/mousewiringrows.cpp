@@ -18,8 +18,7 @@ void TStringRows::Build(const TwiringControl& wiring) {
     rows_.clear();
     for (int i = 0; i < inverters_; ++i) {
         for (int j = 0; j < strings_; ++j) {
-            const int length =
-                wiring.GetWiredModuleCount(i, j) + wiring.GetFreePositionCount(i, j);
+            const int length = wiring.GetWiredModuleCount(i, j) + wiring.GetFreePositionCount(i, j);
             lengths_[static_cast<std::size_t>(i) * strings_ + j] = length;
             if (length > 0) {
                 rows_.emplace_back(i, j);
@@ -91,8 +90,8 @@ TLayout GrowLayout(const TLayoutInput& in) {
     TLayout out;
     const int columns = std::max(in.Columns, 1);
     const int rows = std::max(in.Rows, 1);
-    const int extra = in.GridRows * in.GridRowHeight + (in.GridRows + 1) * in.GridLineWidth + 3 -
-                      in.GridHeight;
+    const int extra =
+        in.GridRows * in.GridRowHeight + (in.GridRows + 1) * in.GridLineWidth + 3 - in.GridHeight;
     out.FullGridHeight = in.GridHeight + extra;
     out.FullTargetGroupHeight = in.TargetGroupHeight + extra;
     int grow = std::max(0, extra + in.TargetGroupHeight - in.ClientHeight + 8);
@@ -111,8 +110,7 @@ TLayout GrowLayout(const TLayoutInput& in) {
     widen = std::min(widen, 1024 - in.MinWidth);
 
     out.TargetGroupHeight =
-        in.TargetGroupHeight +
-        std::min(extra, in.ClientHeight + grow - in.TargetGroupHeight - 8);
+        in.TargetGroupHeight + std::min(extra, in.ClientHeight + grow - in.TargetGroupHeight - 8);
     out.MapBoxHeight =
         in.MapBoxHeight + std::min(mapGrow, in.ClientHeight + grow - in.MapBoxHeight - 15);
     out.Widen = widen;

@@ -57,7 +57,7 @@ void UnsetAllTargets(TwiringControl& wiring);
 
 // The dialog's sizes before it is shown, in pixels.
 struct TLayoutInput {
-    int MinWidth = 0;  // the form's size as designed, its minimum
+    int MinWidth = 0; // the form's size as designed, its minimum
     int MinHeight = 0;
     int ClientHeight = 0;
     int GridRows = 0; // header row included

@@ -84,9 +84,8 @@ int PanelOfPickedArray(const TwiringControl& wiring, const TButtaiManager& objec
 }
 
 TSavedView::TSavedView(const TViewInfo& view)
-    : Direction(view.GetDirection()), Elevation(view.GetElevation()),
-      CenterX(view.GetCenterX()), CenterY(view.GetCenterY()), Width(view.GetWidth()),
-      FrontOffset(view.GetFrontOffset()) {}
+    : Direction(view.GetDirection()), Elevation(view.GetElevation()), CenterX(view.GetCenterX()),
+      CenterY(view.GetCenterY()), Width(view.GetWidth()), FrontOffset(view.GetFrontOffset()) {}
 
 void TSavedView::Restore(TViewInfo& view) const {
     view.SetDirection(Direction);

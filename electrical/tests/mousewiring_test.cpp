@@ -96,9 +96,9 @@ TEST(MouseWiring, WalkTable) {
     };
     // 3 columns, 2 rows: the last column is 2, the last row 1.
     const Case cases[] = {
-        {1, true, true, {0, 0, 1, 0, 0, 1}},    {1, false, true, {2, 0, -1, 0, 0, 1}},
+        {1, true, true, {0, 0, 1, 0, 0, 1}},     {1, false, true, {2, 0, -1, 0, 0, 1}},
         {1, false, false, {2, 1, -1, 0, 0, -1}}, {1, true, false, {0, 1, 1, 0, 0, -1}},
-        {0, true, true, {0, 0, 0, 1, 1, 0}},    {0, false, true, {2, 0, 0, 1, -1, 0}},
+        {0, true, true, {0, 0, 0, 1, 1, 0}},     {0, false, true, {2, 0, 0, 1, -1, 0}},
         {0, false, false, {2, 1, 0, -1, -1, 0}}, {0, true, false, {0, 1, 0, -1, 1, 0}},
     };
     for (const Case& c : cases) {
@@ -118,20 +118,55 @@ TEST(MouseWiring, DragWalks) {
         std::vector<Cell> wired; // string 0 in position order
     };
     const Case cases[] = {
-        {"left-right, from bottom-left to top-right", 3, 2, 1, BottomLeft(2, 0, 0),
-         TopRight(2, 2, 1), {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}}},
-        {"up-down, the same drag", 3, 2, 0, BottomLeft(2, 0, 0), TopRight(2, 2, 1),
+        {"left-right, from bottom-left to top-right",
+         3,
+         2,
+         1,
+         BottomLeft(2, 0, 0),
+         TopRight(2, 2, 1),
+         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}}},
+        {"up-down, the same drag",
+         3,
+         2,
+         0,
+         BottomLeft(2, 0, 0),
+         TopRight(2, 2, 1),
          {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}}},
-        {"left-right, rightwards and down over the top line", 3, 2, 1, TopLeft(2, 0, 1),
-         BottomRight(2, 2, 1), {{0, 1}, {1, 1}, {2, 1}, {-1, -1}, {-1, -1}, {-1, -1}}},
-        {"left-right, from top-right to bottom-left", 3, 2, 1, TopRight(2, 2, 1),
-         BottomLeft(2, 0, 0), {{2, 1}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}}},
-        {"up-down, leftwards and up", 3, 2, 0, BottomRight(2, 2, 0), TopLeft(2, 0, 1),
+        {"left-right, rightwards and down over the top line",
+         3,
+         2,
+         1,
+         TopLeft(2, 0, 1),
+         BottomRight(2, 2, 1),
+         {{0, 1}, {1, 1}, {2, 1}, {-1, -1}, {-1, -1}, {-1, -1}}},
+        {"left-right, from top-right to bottom-left",
+         3,
+         2,
+         1,
+         TopRight(2, 2, 1),
+         BottomLeft(2, 0, 0),
+         {{2, 1}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}}},
+        {"up-down, leftwards and up",
+         3,
+         2,
+         0,
+         BottomRight(2, 2, 0),
+         TopLeft(2, 0, 1),
          {{2, 0}, {2, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}}},
         // The bottom line wires nothing, so the walk does not turn after it.
-        {"3 x 3 over the middle and top lines", 3, 3, 1, BottomLeft(3, 0, 1), TopRight(3, 2, 2),
+        {"3 x 3 over the middle and top lines",
+         3,
+         3,
+         1,
+         BottomLeft(3, 0, 1),
+         TopRight(3, 2, 2),
          {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}},
-        {"a rectangle over no cell centre", 3, 2, 1, {16, 16}, {22, 30},
+        {"a rectangle over no cell centre",
+         3,
+         2,
+         1,
+         {16, 16},
+         {22, 30},
          {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}},
     };
     for (const Case& c : cases) {
@@ -201,13 +236,12 @@ TEST(MouseWiring, AutoScroll) {
         int position, extent, x, currentX, scrolled;
     };
     const Case cases[] = {
-        {0, 100, 110, 100, 0},  // 10 pixels beyond: 0.5, truncated
-        {0, 100, 140, 100, 2},  // 40 pixels beyond
-        {30, 100, 170, 129, 32},
-        {5, 100, 4, 6, 4},      // 1 pixel before the left edge: back by 1
-        {0, 100, -1, 1, 0},     // not below 0
-        {5, 100, 140, 150, 5},  // moving back toward the map
-        {5, 100, 50, 40, 5},    // inside
+        {0, 100, 110, 100, 0},                      // 10 pixels beyond: 0.5, truncated
+        {0, 100, 140, 100, 2},                      // 40 pixels beyond
+        {30, 100, 170, 129, 32}, {5, 100, 4, 6, 4}, // 1 pixel before the left edge: back by 1
+        {0, 100, -1, 1, 0},                         // not below 0
+        {5, 100, 140, 150, 5},                      // moving back toward the map
+        {5, 100, 50, 40, 5},                        // inside
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AutoScrollPosition(c.position, c.extent, c.x, c.currentX), c.scrolled)
@@ -261,8 +295,8 @@ TEST(MouseWiring, RightClickTakesThisArraysShareOutOfTheString) {
     TwiringControl w = Model(arrays, {4, 2}, 1);
     const TPoint at = CentreOf(1, 1, 0);
     EXPECT_TRUE(RemoveAt(w, 0, at.x, at.y, false));
-    EXPECT_EQ(StringContents(w, 0, 0), (std::vector<std::pair<int, int>>{
-                                           {1, 0}, {1, 1}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(StringContents(w, 0, 0),
+              (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {-1, -1}, {-1, -1}}));
     EXPECT_EQ(w.CountPanelModulesInState(0, 0), 2);
     // An unwired module changes nothing.
     EXPECT_FALSE(RemoveAt(w, 0, at.x, at.y, false));

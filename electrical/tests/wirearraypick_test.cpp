@@ -102,15 +102,14 @@ TEST(WireArrayPick, RotateViewByDrag) {
     };
     const TRect client(0, 0, 360, 180);
     const Case cases[] = {
-        {0, 30, 1, 0, -0.5, 30},      // each pixel to the right lowers the direction
-        {0, 30, 10, 0, -5, 30},       // by 0.5 degree on 360 pixels
-        {0, 30, 0, 2, 0, 32},         // 180 pixels turn the elevation by 180
-        {0, 89, 0, 10, 0, 90},        // stops at 90
-        {0, 5, 0, -20, 0, 0},         // and at 0
-        {179.5, 30, -1, 0, 180, 30},  // 180 stays
+        {0, 30, 1, 0, -0.5, 30},        // each pixel to the right lowers the direction
+        {0, 30, 10, 0, -5, 30},         // by 0.5 degree on 360 pixels
+        {0, 30, 0, 2, 0, 32},           // 180 pixels turn the elevation by 180
+        {0, 89, 0, 10, 0, 90},          // stops at 90
+        {0, 5, 0, -20, 0, 0},           // and at 0
+        {179.5, 30, -1, 0, 180, 30},    // 180 stays
         {179.5, 30, -2, 0, -179.5, 30}, // beyond it wraps
-        {-179.5, 30, 3, 0, 179, 30},
-        {10, 30, 0.3, 0, 9.85, 30},   // to 0.01 degree
+        {-179.5, 30, 3, 0, 179, 30},    {10, 30, 0.3, 0, 9.85, 30}, // to 0.01 degree
     };
     for (const Case& c : cases) {
         const TPoint2 r = RotateViewByDrag(client, View(c.direction, c.elevation), c.dx, c.dy);
@@ -186,8 +185,10 @@ TEST_F(PickScene, ThePickedArrayNamesItsPanelOfTheModel) {
     for (const Case& c : cases) {
         Tkage document;
         for (int k = 0; k < 3; ++k) {
-            const Tpanel a = Array(k == 0 ? "A" : k == 1 ? "B" : "C", 20.0 * k,
-                                   k > 0 || c.firstValid);
+            const Tpanel a = Array(k == 0   ? "A"
+                                   : k == 1 ? "B"
+                                            : "C",
+                                   20.0 * k, k > 0 || c.firstValid);
             document.AddObject(&a);
         }
         Tbuild building;

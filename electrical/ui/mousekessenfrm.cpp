@@ -129,8 +129,8 @@ private:
     const MouseWiring::TStringRows& rows_;
 };
 
-QPushButton* NewKessenButton(QWidget* parent, const char* name, const char* text, int x, int y, int w,
-                       int h) {
+QPushButton* NewKessenButton(QWidget* parent, const char* name, const char* text, int x, int y,
+                             int w, int h) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
     b->setGeometry(x, y, w, h);
@@ -185,7 +185,8 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     connect(RBtnKessen, &QRadioButton::toggled, this, [this](bool) { RepaintMap(); });
 
     ClearBtn = NewKessenButton(this, "ClearBtn", "結線全消去", 95, 124, 150, 25);
-    Clear_dummyBtn = NewKessenButton(this, "Clear_dummyBtn", "ダミーモジュール全消去", 95, 152, 150, 25);
+    Clear_dummyBtn =
+        NewKessenButton(this, "Clear_dummyBtn", "ダミーモジュール全消去", 95, 152, 150, 25);
     connect(ClearBtn, &QPushButton::clicked, this, &TIV_mdl_Mouse_Kessen_frm::ClearBtnClick);
     connect(Clear_dummyBtn, &QPushButton::clicked, this,
             &TIV_mdl_Mouse_Kessen_frm::Clear_dummyBtnClick);
@@ -200,11 +201,11 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     Hoko_RG->SetColumns(2);
     Hoko_RG->setGeometry(11, 18, 150, 62);
     Hoko_RG->OnClick = [this] { Hoko_RGClick(); };
-    Set_all_btn = NewKessenButton(GroupBox1, "Set_all_btn", "全てを結線対象に登録", 183, 22, 138, 25);
+    Set_all_btn =
+        NewKessenButton(GroupBox1, "Set_all_btn", "全てを結線対象に登録", 183, 22, 138, 25);
     Unset_all_btn =
         NewKessenButton(GroupBox1, "Unset_all_btn", "全てを結線対象から除外", 183, 54, 138, 25);
-    connect(Set_all_btn, &QPushButton::clicked, this,
-            &TIV_mdl_Mouse_Kessen_frm::Set_all_btnClick);
+    connect(Set_all_btn, &QPushButton::clicked, this, &TIV_mdl_Mouse_Kessen_frm::Set_all_btnClick);
     connect(Unset_all_btn, &QPushButton::clicked, this,
             &TIV_mdl_Mouse_Kessen_frm::Unset_all_btnClick);
 
@@ -319,8 +320,8 @@ void TIV_mdl_Mouse_Kessen_frm::FormShow() {
     RBtnKessen->setChecked(true);
     const auto& module = Translation::TransString().GetVesmiraIni()->Module;
     const auto& common = Translation::TransString().GetVesmiraIni()->Common;
-    const std::string headers[] = {common.PcsNo,   module.Color,  module.State,
-                                   module.Max,     module.Series, module.Diff};
+    const std::string headers[] = {common.PcsNo, module.Color,  module.State,
+                                   module.Max,   module.Series, module.Diff};
     for (int c = 0; c < 6; ++c) {
         StringGrid1->SetCells(c, 0, headers[c]);
     }
@@ -364,10 +365,10 @@ void TIV_mdl_Mouse_Kessen_frm::FormResize() {
     const int gridHeight = std::max(0, GroupBox1->height() - kGridTop - kGridBottomGap);
     const bool cut = gridHeight < layout_.FullGridHeight;
     StringGrid1->setVerticalScrollBarPolicy(cut ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    StringGrid1->setGeometry(
-        11, kGridTop,
-        gridDesignWidth_ + (cut ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0),
-        gridHeight);
+    StringGrid1->setGeometry(11, kGridTop,
+                             gridDesignWidth_ +
+                                 (cut ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0),
+                             gridHeight);
     ScrollBox->update();
 }
 
@@ -458,7 +459,8 @@ TPoint TIV_mdl_Mouse_Kessen_frm::TrackPoint(int x, int y, bool scroll) {
     const int w = ScrollBox->viewport()->width();
     const int h = ScrollBox->viewport()->height();
     if (scroll) {
-        horizontal->setValue(MouseWiring::AutoScrollPosition(horizontal->value(), w, x, current_.x));
+        horizontal->setValue(
+            MouseWiring::AutoScrollPosition(horizontal->value(), w, x, current_.x));
         vertical->setValue(MouseWiring::AutoScrollPosition(vertical->value(), h, y, current_.y));
     }
     return TPoint{MouseWiring::ClampToVisible(x, horizontal->value(), w),

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-
 namespace {
 
 constexpr int kPickerDesignWidth = 385;

@@ -24,7 +24,9 @@ TFrameSelectWireArray::TFrameSelectWireArray(QWidget* owner) : TFrameCadView(own
     OnRightClick = nullptr;
     OnLeftDragBegin = nullptr;
     OnMove = nullptr;
-    OnLeftDragging = [this](QObject*, TShiftState, int, int, int dx, int dy) { RotateView(dx, dy); };
+    OnLeftDragging = [this](QObject*, TShiftState, int, int, int dx, int dy) {
+        RotateView(dx, dy);
+    };
     OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
         FrameMouseMove(sender, shift, x, y);
     };
@@ -107,7 +109,6 @@ void TFrameSelectWireArray::UpdateHint(int x, int y) {
     hint_->adjustSize();
     hint_->move(mapToGlobal(QPoint(x, y + kHintBelowCursor)));
     hint_->show();
-    hint_->raise();
 }
 
 void TFrameSelectWireArray::CancelHint() {

@@ -94,8 +94,7 @@ QPoint CellCentre(int rows, int column, int row) {
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
            Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -132,8 +131,8 @@ TEST(MouseKessenForm, MapDuringADragAndAfterIt) {
     ASSERT_TRUE(d.IsDragging());
     QApplication::processEvents();
     const QImage during = GrabTo(d, "mousekessen_drag");
-    EXPECT_GT(CountColour(during, ColorRGB(0, 255, 255)), 100); // the order arrow
-    EXPECT_GT(CountColour(during, ColorRGB(0, 0, 255)), 100);   // rectangle and dummy
+    EXPECT_GT(CountColour(during, ColorRGB(0, 255, 255)), 100);  // the order arrow
+    EXPECT_GT(CountColour(during, ColorRGB(0, 0, 255)), 100);    // rectangle and dummy
     EXPECT_GT(CountColour(during, SeriesColorLight(0)), 6 * 50); // the wired line
     EXPECT_GT(CountColour(during, SeriesColorDark(1)), 6 * 20);
     Mouse(d.PaintBox, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
