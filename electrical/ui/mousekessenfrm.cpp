@@ -181,7 +181,7 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     RBtnDummy->setGeometry(10, 64, 145, 20);
     Label2 = NewKessenLabel(GroupBox, "Label2", "(クリックで選択)", 28, 86);
     RBtnKessen->setChecked(true);
-    // A drag in progress keeps the mode it started in only until the release.
+    // The order arrow of a drag shows in wiring input only.
     connect(RBtnKessen, &QRadioButton::toggled, this, [this](bool) { RepaintMap(); });
 
     ClearBtn = NewKessenButton(this, "ClearBtn", "結線全消去", 95, 124, 150, 25);
@@ -263,8 +263,8 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     Translation::Translate("TIV_mdl_Mouse_Kessen_frm", this);
     Translation::TranslateControl("TIV_mdl_Mouse_Kessen_frm", this);
 
-    columns_ = working_.GetPanelInfo(panel_, 0);
-    rows_count_ = working_.GetPanelInfo(panel_, 1);
+    mapColumns_ = working_.GetPanelInfo(panel_, 0);
+    mapRows_ = working_.GetPanelInfo(panel_, 1);
     modules_ = working_.GetPanelInfo(panel_, 2);
     rows_.Build(working_);
 
@@ -305,8 +305,8 @@ void TIV_mdl_Mouse_Kessen_frm::FormShow() {
     in.TargetGroupHeight = GroupBox1->height();
     in.MapBoxHeight = ScrollBox->height();
     in.ScrollArrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    in.Columns = columns_;
-    in.Rows = rows_count_;
+    in.Columns = mapColumns_;
+    in.Rows = mapRows_;
     layout_ = MouseWiring::GrowLayout(in);
 
     StringGrid1->SetRowCount(gridRows);

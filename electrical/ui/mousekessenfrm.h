@@ -95,8 +95,8 @@ private:
     TwiringControl working_;
     TwiringControl* caller_;
     int panel_;
-    int columns_;
-    int rows_count_;
+    int mapColumns_;
+    int mapRows_;
     int modules_;
     MouseWiring::TStringRows rows_;
     MouseWiring::TLayout layout_;

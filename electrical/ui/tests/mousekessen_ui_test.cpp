@@ -341,3 +341,17 @@ TEST(MouseKessenForm, GridAndMapGrowWithTheModel) {
     EXPECT_LT(d.StringGrid1->height(), d.Layout().FullGridHeight);
     EXPECT_EQ(d.StringGrid1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
+
+TEST(MouseKessenForm, APanelIndexOutsideTheModelShowsAnEmptyMap) {
+    std::vector<Tpanel> arrays{Array(3, 2, "A")};
+    TwiringControl caller = Model(arrays, {6});
+    TIV_mdl_Mouse_Kessen_frm d(nullptr, &caller, 4);
+    ShowActive(d);
+    EXPECT_EQ(d.PaintBox->size(), QSize(MapWidth(1), MapHeight(1)));
+    EXPECT_GE(d.width(), d.minimumWidth());
+    Drag(d.PaintBox, {0, 0}, {50, 50});
+    d.ClearBtn->click();
+    d.Clear_dummyBtn->click();
+    EXPECT_EQ(d.Working().GetWiredModuleCount(0, 0), 0);
+    EXPECT_EQ(d.PaintBox1->height(), 12);
+}

@@ -189,6 +189,7 @@ TEST_F(Picker, HintTellsThePointTheObjectAndTheModule) {
     EXPECT_EQ(onArray.substr(onArray.size() - 8), "\nB\nB-250");
     EXPECT_EQ(frame.Hint()->pos(), frame.mapToGlobal(b + QPoint(0, 20)));
     GrabTo(frame, "picker_frame");
+    GrabTo(*const_cast<QLabel*>(frame.Hint()), "picker_hint");
 
     Mouse(&frame, QEvent::MouseMove, Over(0), Qt::NoButton, Qt::NoButton);
     const std::string onBuilding = frame.HintText();
