@@ -124,7 +124,8 @@ void StoreRanges(TIV& iv, const std::array<std::string, kRangeEdits>& texts) {
 std::array<std::string, kRangeEdits> RangeTexts(const TIV& iv) {
     std::array<std::string, kRangeEdits> texts;
     for (int i = 0; i < kRangeEdits; ++i) {
-        texts[static_cast<std::size_t>(i)] = FormatRange(RangeValue(iv, static_cast<TRangeEdit>(i)));
+        texts[static_cast<std::size_t>(i)] =
+            FormatRange(RangeValue(iv, static_cast<TRangeEdit>(i)));
     }
     return texts;
 }
@@ -233,9 +234,9 @@ std::string PickPositionText(const TIV& iv, int slot) {
         return {};
     }
     const auto s = static_cast<std::size_t>(slot);
-    return Localisation::FormatText(Translation::TransString().GetVesmiraIni()->MainForm.InvParaSeri,
-                                    iv.PickInverter[s] + 1, iv.PickString[s] + 1,
-                                    iv.PickModule[s] + 1);
+    return Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->MainForm.InvParaSeri, iv.PickInverter[s] + 1,
+        iv.PickString[s] + 1, iv.PickModule[s] + 1);
 }
 
 TTreeExtent TreeExtent(const TivSyst& syst) {

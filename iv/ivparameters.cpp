@@ -13,10 +13,10 @@ namespace IvParameters {
 namespace {
 
 constexpr std::array<const char*, kEdits> kNames{
-    "IV_Voc_edt", "IV_Isc_edt", "IV_Vpm_edt", "IV_Ipm_edt", "IV_Pmax_edt",
-    "IV_maisu_edt", "IV_Dn_edt", "IV_Df_edt", "IV_Dfs_edt", "IV_Dfb_edt",
-    "IV_Io_edt", "IV_Ios_edt", "IV_Iob_edt", "IV_Il_edt", "IV_Rs_edt",
-    "IV_Rp_edt", "IV_T_edt", "IV_Is_edt", "IV_d_rate_edt",
+    "IV_Voc_edt",   "IV_Isc_edt", "IV_Vpm_edt", "IV_Ipm_edt",    "IV_Pmax_edt",
+    "IV_maisu_edt", "IV_Dn_edt",  "IV_Df_edt",  "IV_Dfs_edt",    "IV_Dfb_edt",
+    "IV_Io_edt",    "IV_Ios_edt", "IV_Iob_edt", "IV_Il_edt",     "IV_Rs_edt",
+    "IV_Rp_edt",    "IV_T_edt",   "IV_Is_edt",  "IV_d_rate_edt",
 };
 
 constexpr double kLowestTemperature = -100.0;

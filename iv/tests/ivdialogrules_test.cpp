@@ -60,12 +60,10 @@ TEST(IvGraphRangesTest, EntriesOutsideTheLimitsRevert) {
         std::string text;
         bool accepted;
     } cases[] = {
-        {MaxVolt, "1000000.5", false}, {MaxVolt, "1000000", true},
-        {MinVolt, "999999.9", true},   {MinVolt, "-0.1", false},
-        {MinPower, "50000000", true},  {MaxPower, "50000000", false},
-        {MaxPower, "10000000", true},  {MaxAmp, "0.05", false},
-        {MinAmp, "1e2", true},         {MinAmp, "abc", false},
-        {MinAmp, "", false},           {MaxPower, "12x", false},
+        {MaxVolt, "1000000.5", false}, {MaxVolt, "1000000", true},   {MinVolt, "999999.9", true},
+        {MinVolt, "-0.1", false},      {MinPower, "50000000", true}, {MaxPower, "50000000", false},
+        {MaxPower, "10000000", true},  {MaxAmp, "0.05", false},      {MinAmp, "1e2", true},
+        {MinAmp, "abc", false},        {MinAmp, "", false},          {MaxPower, "12x", false},
     };
     // While typing an empty text counts as 0, which the minimum takes; leaving
     // the edit empty keeps the stored value.
@@ -198,8 +196,8 @@ TEST(ShadePatternTest, ColourAndLabelByRate) {
         int density;
         double rate;
         const char* label;
-    } cases[] = {{100, 1.0, "0"}, {60, 1.0, "40"}, {100, 0.5, "50"}, {0, 1.0, "100"},
-                 {33, 0.5, "84"}};
+    } cases[] = {
+        {100, 1.0, "0"}, {60, 1.0, "40"}, {100, 0.5, "50"}, {0, 1.0, "100"}, {33, 0.5, "84"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ShadePattern::RateLabel(c.density, c.rate), c.label) << c.density;
     }
@@ -235,9 +233,9 @@ TEST(ShadePatternTest, DensityAndLayout) {
         const char* text;
         bool typing, parses;
         int value;
-    } cases[] = {{"0", true, true, 0},      {"100", true, true, 100}, {"150", false, false, 0},
-                 {"-1", false, false, 0},   {"50.5", true, false, 0}, {"", true, false, 0},
-                 {"7a", false, false, 0},   {" 42 ", false, true, 42}};
+    } cases[] = {{"0", true, true, 0},    {"100", true, true, 100}, {"150", false, false, 0},
+                 {"-1", false, false, 0}, {"50.5", true, false, 0}, {"", true, false, 0},
+                 {"7a", false, false, 0}, {" 42 ", false, true, 42}};
     for (const auto& c : cases) {
         EXPECT_EQ(ShadePattern::DensityTextValid(c.text), c.typing) << c.text;
         int d = -5;
@@ -358,11 +356,21 @@ TEST(IvParametersTest, ChecksOfTheEditableValues) {
         const char* text;
         bool passes;
     } cases[] = {
-        {Temperature, "-100", true}, {Temperature, "-100.5", false}, {Temperature, "80", true},
-        {IvParameters::Irradiance, "10", true},    {IvParameters::Irradiance, "10.01", false},   {IvParameters::Irradiance, "-0.1", false},
-        {IvParameters::Irradiance, "0", true},     {DirectRatio, "85", true},      {DirectRatio, "101", false},
-        {DirectRatio, "0", true},    {DirectRatio, "8.5", false},    {DirectRatio, "", false},
-        {Temperature, "x", false},   {CellCount, "36.0", false},     {Voc, "-1", false},
+        {Temperature, "-100", true},
+        {Temperature, "-100.5", false},
+        {Temperature, "80", true},
+        {IvParameters::Irradiance, "10", true},
+        {IvParameters::Irradiance, "10.01", false},
+        {IvParameters::Irradiance, "-0.1", false},
+        {IvParameters::Irradiance, "0", true},
+        {DirectRatio, "85", true},
+        {DirectRatio, "101", false},
+        {DirectRatio, "0", true},
+        {DirectRatio, "8.5", false},
+        {DirectRatio, "", false},
+        {Temperature, "x", false},
+        {CellCount, "36.0", false},
+        {Voc, "-1", false},
     };
     for (const auto& c : cases) {
         TTexts t = shown;

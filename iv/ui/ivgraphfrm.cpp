@@ -17,9 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace IvGraphOptions;
-using namespace IvDialogUi;
-
 namespace {
 
 void IvGraphNumericKey(char& key) {
@@ -35,23 +32,25 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
                              Tkage& document, TIV& iv)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      database_(database), document_(document), iv_(iv), circuitReady_(circuitReady),
-      backup_(iv) {
+      database_(database), document_(document), iv_(iv), circuitReady_(circuitReady), backup_(iv) {
     setObjectName("IV_Graph_frm");
     setWindowTitle(QString::fromUtf8("グラフ"));
     setModal(true);
     setFixedSize(kGraphFormWidth, kGraphFormHeight);
 
-    ChkIVGraph = NewCheck(this, "ChkIVGraph", QString::fromUtf8("I-V特性グラフ"), 16, 12, 150);
-    ChkPVGraph = NewCheck(this, "ChkPVGraph", QString::fromUtf8("P-V特性グラフ"), 16, 36, 150);
-    ChkMaxPVMarker =
-        NewCheck(this, "ChkMaxPVMarker", QString::fromUtf8("最大電力点表示"), 34, 60, 140);
-    ChkAutoRange = NewCheck(this, "ChkAutoRange", QString::fromUtf8("自動範囲計算"), 186, 12, 140);
-    BtnAdjustRange =
-        NewButton(this, "BtnAdjustRange", QString::fromUtf8("最適範囲調整"), 186, 36, 120);
+    ChkIVGraph =
+        IvDialogUi::NewCheck(this, "ChkIVGraph", QString::fromUtf8("I-V特性グラフ"), 16, 12, 150);
+    ChkPVGraph =
+        IvDialogUi::NewCheck(this, "ChkPVGraph", QString::fromUtf8("P-V特性グラフ"), 16, 36, 150);
+    ChkMaxPVMarker = IvDialogUi::NewCheck(this, "ChkMaxPVMarker",
+                                          QString::fromUtf8("最大電力点表示"), 34, 60, 140);
+    ChkAutoRange =
+        IvDialogUi::NewCheck(this, "ChkAutoRange", QString::fromUtf8("自動範囲計算"), 186, 12, 140);
+    BtnAdjustRange = IvDialogUi::NewButton(this, "BtnAdjustRange",
+                                           QString::fromUtf8("最適範囲調整"), 186, 36, 120);
 
-    const char* editNames[kRangeEdits] = {"EdtMinVolt", "EdtMaxVolt",  "EdtMinAmp",
-                                          "EdtMaxAmp",  "EdtMinPower", "EdtMaxPower"};
+    const char* editNames[IvGraphOptions::kRangeEdits] = {
+        "EdtMinVolt", "EdtMaxVolt", "EdtMinAmp", "EdtMaxAmp", "EdtMinPower", "EdtMaxPower"};
     const char* rowNames[3] = {"VoltLbl", "AmpLbl", "PowerLbl"};
     const char* rowCaptions[3] = {"Ｖ", "Ｉ", "Ｐ"};
     const char* waveNames[3] = {"VoltWaveLbl", "AmpWaveLbl", "PowerWaveLbl"};
@@ -59,29 +58,30 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
     const char* unitCaptions[3] = {"（Ｖ）", "（Ａ）", "（Ｗ）"};
     for (int row = 0; row < 3; ++row) {
         const int top = 96 + row * 28;
-        NewLabel(this, rowNames[row], QString::fromUtf8(rowCaptions[row]), 16, top + 3);
-        NewLabel(this, waveNames[row], QString::fromUtf8("～"), 146, top + 3);
-        NewLabel(this, unitNames[row], QString::fromUtf8(unitCaptions[row]), 270, top + 3);
+        IvDialogUi::NewLabel(this, rowNames[row], QString::fromUtf8(rowCaptions[row]), 16, top + 3);
+        IvDialogUi::NewLabel(this, waveNames[row], QString::fromUtf8("～"), 146, top + 3);
+        IvDialogUi::NewLabel(this, unitNames[row], QString::fromUtf8(unitCaptions[row]), 270,
+                             top + 3);
         for (int k = 0; k < 2; ++k) {
             const int i = row * 2 + k;
             RangeEdits[static_cast<std::size_t>(i)] =
-                NewEdit(this, editNames[i], k == 0 ? 40 : 166, top, 100);
+                IvDialogUi::NewEdit(this, editNames[i], k == 0 ? 40 : 166, top, 100);
         }
     }
-    ScaleLbl = NewLabel(this, "ScaleLbl", QString::fromUtf8("目盛形式"), 186, 66);
-    Grid1RB = NewRadio(this, "Grid1RB", QString::fromUtf8("格子1"), 186, 66, 60);
-    Grid2RB = NewRadio(this, "Grid2RB", QString::fromUtf8("格子2"), 250, 66, 60);
+    ScaleLbl = IvDialogUi::NewLabel(this, "ScaleLbl", QString::fromUtf8("目盛形式"), 186, 66);
+    Grid1RB = IvDialogUi::NewRadio(this, "Grid1RB", QString::fromUtf8("格子1"), 186, 66, 60);
+    Grid2RB = IvDialogUi::NewRadio(this, "Grid2RB", QString::fromUtf8("格子2"), 250, 66, 60);
     ScaleLbl->hide();
     Grid1RB->hide();
     Grid2RB->hide();
 
-    ChkModuleIVGraph =
-        NewCheck(this, "ChkModuleIVGraph", QString::fromUtf8("各モジュールI-V特性"), 16, 188, 160);
-    BtnSelectPlottedModule =
-        NewButton(this, "BtnSelectPlottedModule", QString::fromUtf8("選　択"), 186, 185, 90);
+    ChkModuleIVGraph = IvDialogUi::NewCheck(this, "ChkModuleIVGraph",
+                                            QString::fromUtf8("各モジュールI-V特性"), 16, 188, 160);
+    BtnSelectPlottedModule = IvDialogUi::NewButton(this, "BtnSelectPlottedModule",
+                                                   QString::fromUtf8("選　択"), 186, 185, 90);
     BtnSelectPlottedModule->setEnabled(false);
-    NewLabel(this, "PlotColorLbl", QString::fromUtf8("プロット色"), 24, 214);
-    NewLabel(this, "ModulePosLbl", QString::fromUtf8("モジュール位置"), 104, 214);
+    IvDialogUi::NewLabel(this, "PlotColorLbl", QString::fromUtf8("プロット色"), 24, 214);
+    IvDialogUi::NewLabel(this, "ModulePosLbl", QString::fromUtf8("モジュール位置"), 104, 214);
     const char* colorNames[TIV::kMaxPicks] = {"Plot0ColorPnl", "Plot1ColorPnl", "Plot2ColorPnl",
                                               "Plot3ColorPnl"};
     const char* posNames[TIV::kMaxPicks] = {"ModulePos0Txt", "ModulePos1Txt", "ModulePos2Txt",
@@ -94,22 +94,24 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
         swatch->setGeometry(30, top + 2, 44, 12);
         swatch->setAutoFillBackground(true);
         PlotColorPnl[static_cast<std::size_t>(i)] = swatch;
-        ModulePosTxt[static_cast<std::size_t>(i)] = NewLabel(this, posNames[i], "", 104, top);
+        ModulePosTxt[static_cast<std::size_t>(i)] =
+            IvDialogUi::NewLabel(this, posNames[i], "", 104, top);
         ModulePosTxt[static_cast<std::size_t>(i)]->resize(220, 16);
     }
-    OKBtn = NewButton(this, "OKBtn", "OK", kGraphFormWidth - 172, kGraphFormHeight - 35);
-    CancelBtn = NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
-                          kGraphFormWidth - 89, kGraphFormHeight - 35);
+    OKBtn =
+        IvDialogUi::NewButton(this, "OKBtn", "OK", kGraphFormWidth - 172, kGraphFormHeight - 35);
+    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
+                                      kGraphFormWidth - 89, kGraphFormHeight - 35);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
     Translation::Translate("TIV_Graph_frm", this);
 
-    for (int i = 0; i < kRangeEdits; ++i) {
-        const auto edit = static_cast<TRangeEdit>(i);
-        BindNumberEdit(
+    for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
+        const auto edit = static_cast<IvGraphOptions::TRangeEdit>(i);
+        IvDialogUi::BindNumberEdit(
             RangeEdits[static_cast<std::size_t>(i)],
-            [edit](const std::string& text) { return RangeTextValid(edit, text); },
+            [edit](const std::string& text) { return IvGraphOptions::RangeTextValid(edit, text); },
             [this, edit] { EditExit(edit); }, IvGraphNumericKey);
     }
     connect(ChkIVGraph, &QCheckBox::toggled, this, &TIV_Graph_frm::ChkIVGraphClick);
@@ -133,7 +135,7 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
             text->hide();
         }
     }
-    DropPicksWithoutCell(iv_);
+    IvGraphOptions::DropPicksWithoutCell(iv_);
 }
 
 TIV_Graph_frm::~TIV_Graph_frm() {
@@ -154,17 +156,20 @@ void TIV_Graph_frm::showEvent(QShowEvent* event) {
     }
 }
 
-std::array<std::string, kRangeEdits> TIV_Graph_frm::EditTexts() const {
-    std::array<std::string, kRangeEdits> texts;
-    for (int i = 0; i < kRangeEdits; ++i) {
-        texts[static_cast<std::size_t>(i)] = Text(RangeEdits[static_cast<std::size_t>(i)]);
+std::array<std::string, IvGraphOptions::kRangeEdits> TIV_Graph_frm::EditTexts() const {
+    std::array<std::string, IvGraphOptions::kRangeEdits> texts;
+    for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
+        texts[static_cast<std::size_t>(i)] =
+            IvDialogUi::Text(RangeEdits[static_cast<std::size_t>(i)]);
     }
     return texts;
 }
 
-void TIV_Graph_frm::SetEditTexts(const std::array<std::string, kRangeEdits>& texts) {
-    for (int i = 0; i < kRangeEdits; ++i) {
-        SetText(RangeEdits[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+void TIV_Graph_frm::SetEditTexts(
+    const std::array<std::string, IvGraphOptions::kRangeEdits>& texts) {
+    for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
+        IvDialogUi::SetText(RangeEdits[static_cast<std::size_t>(i)],
+                            texts[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -180,7 +185,7 @@ void TIV_Graph_frm::ShowPlotColors() {
 void TIV_Graph_frm::LoadFromCalculator() {
     ChkIVGraph->setChecked(iv_.ShowIv);
     ChkPVGraph->setChecked(iv_.ShowPv);
-    SetEditTexts(RangeTexts(iv_));
+    SetEditTexts(IvGraphOptions::RangeTexts(iv_));
     ChkModuleIVGraph->setChecked(iv_.ShowPickCurves != 0);
     if (ChkModuleIVGraph->isChecked()) {
         ShowModulePositions();
@@ -194,17 +199,17 @@ void TIV_Graph_frm::LoadFromCalculator() {
 void TIV_Graph_frm::StoreToCalculator() {
     iv_.ShowIv = ChkIVGraph->isChecked();
     iv_.ShowPv = ChkPVGraph->isChecked();
-    StoreRanges(iv_, EditTexts());
+    IvGraphOptions::StoreRanges(iv_, EditTexts());
     iv_.ShowPickCurves = ChkModuleIVGraph->isChecked() ? 1 : 0;
     iv_.ShowMaxPowerPoint = ChkMaxPVMarker->isChecked() ? 1 : 0;
     iv_.AutoRange = ChkAutoRange->isChecked();
 }
 
 void TIV_Graph_frm::UpdateRangeControls() {
-    const TRangeControls c = RangeControlStates(ChkIVGraph->isChecked(), ChkPVGraph->isChecked(),
-                                                ChkAutoRange->isChecked());
+    const IvGraphOptions::TRangeControls c = IvGraphOptions::RangeControlStates(
+        ChkIVGraph->isChecked(), ChkPVGraph->isChecked(), ChkAutoRange->isChecked());
     BtnAdjustRange->setEnabled(c.AdjustButton);
-    for (int i = 0; i < kRangeEdits; ++i) {
+    for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
         RangeEdits[static_cast<std::size_t>(i)]->setEnabled(c.Edits[static_cast<std::size_t>(i)]);
     }
 }
@@ -243,7 +248,7 @@ void TIV_Graph_frm::ShowModulePositions() {
     ClearModulePositions();
     for (int i = 0; i < std::min(iv_.PickCount, TIV::kMaxPicks); ++i) {
         ModulePosTxt[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(PickPositionText(iv_, i)));
+            QString::fromStdString(IvGraphOptions::PickPositionText(iv_, i)));
     }
 }
 
@@ -262,13 +267,13 @@ void TIV_Graph_frm::BtnAdjustRangeClick() {
     LoadFromCalculator();
 }
 
-void TIV_Graph_frm::EditExit(TRangeEdit edit) {
+void TIV_Graph_frm::EditExit(IvGraphOptions::TRangeEdit edit) {
     if (closing_) {
         return;
     }
     QLineEdit* box = RangeEdits[static_cast<std::size_t>(edit)];
-    SetText(box, CommitRangeText(iv_, edit, Text(box)));
-    std::array<std::string, kRangeEdits> texts = EditTexts();
+    IvDialogUi::SetText(box, IvGraphOptions::CommitRangeText(iv_, edit, IvDialogUi::Text(box)));
+    std::array<std::string, IvGraphOptions::kRangeEdits> texts = EditTexts();
     if (IvGraphOptions::CheckRanges(texts)) {
         SetEditTexts(texts);
         StoreToCalculator();
@@ -278,7 +283,7 @@ void TIV_Graph_frm::EditExit(TRangeEdit edit) {
 }
 
 bool TIV_Graph_frm::CheckRanges(bool message) {
-    std::array<std::string, kRangeEdits> texts = EditTexts();
+    std::array<std::string, IvGraphOptions::kRangeEdits> texts = EditTexts();
     const bool ok = IvGraphOptions::CheckRanges(texts);
     if (ok) {
         SetEditTexts(texts);
@@ -297,7 +302,7 @@ void TIV_Graph_frm::OKBtnClick() {
     // limits) before anything is stored.
     for (QLineEdit* edit : RangeEdits) {
         if (edit->hasFocus()) {
-            RunEditExit(edit);
+            IvDialogUi::RunEditExit(edit);
         }
     }
     CheckRanges(false);

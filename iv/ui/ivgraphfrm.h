@@ -25,8 +25,7 @@ class Tpv;
 class TIV_Graph_frm : public QDialog {
     Q_OBJECT
 public:
-    TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& database, Tkage& document,
-                  TIV& iv);
+    TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& database, Tkage& document, TIV& iv);
     ~TIV_Graph_frm() override;
 
     void reject() override;

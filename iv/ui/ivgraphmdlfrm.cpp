@@ -18,11 +18,9 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-using namespace IvGraphOptions;
-
 namespace {
 
-constexpr int kPickRadius = kBoxSize / 3;
+constexpr int kPickRadius = IvGraphOptions::kBoxSize / 3;
 
 } // namespace
 
@@ -56,7 +54,7 @@ TIV_Graph_mdl_frm::TIV_Graph_mdl_frm(QWidget* owner, Tkage& document, TIV& iv)
     ApplyUiFont(this);
     Translation::Translate("TIV_Graph_mdl_frm", this);
 
-    extent_ = TreeExtent(iv_.Syst);
+    extent_ = IvGraphOptions::TreeExtent(iv_.Syst);
     const std::string& pcs = Translation::TransString().GetVesmiraIni()->Common.Pcs;
     for (int n = 1; n <= iv_.InverterCount; ++n) {
         const QString name = QString::fromStdString(pcs + std::to_string(n));
@@ -85,7 +83,8 @@ void TIV_Graph_mdl_frm::showEvent(QShowEvent* event) {
 }
 
 void TIV_Graph_mdl_frm::LayoutPicker() {
-    const TPickerLayout l = IvGraphOptions::LayoutPicker(extent_, OKBtn->width(), CancelBtn->width());
+    const IvGraphOptions::TPickerLayout l =
+        IvGraphOptions::LayoutPicker(extent_, OKBtn->width(), CancelBtn->width());
     ModulePaintBox->resize(l.PaintWidth, l.PaintHeight);
     const int frame = 2 * ScrollBox->frameWidth();
     ScrollBox->setGeometry(8, 8 + 26, l.ScrollWidth + frame, l.ScrollHeight + frame);
@@ -108,17 +107,20 @@ void TIV_Graph_mdl_frm::ModulePaintBoxPaint(QPainter& painter) {
     }
     const TivInv& inv = iv_.Syst.Inverters[static_cast<std::size_t>(tab)];
     const int s = inv.StringCount, n = inv.SeriesCount;
-    const int bottom = kPitch * (n + 1);
+    const int bottom = IvGraphOptions::kPitch * (n + 1);
     SetLineStyle(0, 1, PaletteColor(0));
-    DrawStyledLine(canvas, PickerBoxX(0), 0, PickerBoxX(s - 1), 0);
-    DrawStyledLine(canvas, PickerBoxX(0), bottom, PickerBoxX(s - 1), bottom);
+    DrawStyledLine(canvas, IvGraphOptions::PickerBoxX(0), 0, IvGraphOptions::PickerBoxX(s - 1), 0);
+    DrawStyledLine(canvas, IvGraphOptions::PickerBoxX(0), bottom, IvGraphOptions::PickerBoxX(s - 1),
+                   bottom);
     for (int i = 0; i < s; ++i) {
-        DrawStyledLine(canvas, PickerBoxX(i), 0, PickerBoxX(i), bottom);
+        DrawStyledLine(canvas, IvGraphOptions::PickerBoxX(i), 0, IvGraphOptions::PickerBoxX(i),
+                       bottom);
     }
     for (int j = 0; j < s; ++j) {
         for (int i = 0; i < n; ++i) {
-            const int cx = PickerBoxX(j), cy = PickerBoxY(i);
-            const TRect box(cx - kHalfBox, cy - kHalfBox, cx + kHalfBox, cy + kHalfBox);
+            const int cx = IvGraphOptions::PickerBoxX(j), cy = IvGraphOptions::PickerBoxY(i);
+            const TRect box(cx - IvGraphOptions::kHalfBox, cy - IvGraphOptions::kHalfBox,
+                            cx + IvGraphOptions::kHalfBox, cy + IvGraphOptions::kHalfBox);
             if (iv_.Syst.GetArrayIndex(tab, j, i) < 0) {
                 FillRectWithFrame(canvas, colours_.PanelFrame, 1, colours_.Panel, bsClear, box);
                 continue;
@@ -126,12 +128,12 @@ void TIV_Graph_mdl_frm::ModulePaintBoxPaint(QPainter& painter) {
             const bool shaded = iv_.Syst.At(tab, j, i).Shaded;
             FillRectWithFrame(canvas, colours_.PanelFrame, 1,
                               shaded ? colours_.PanelShade : colours_.Panel, bsSolid, box);
-            const int k = FindPick(iv_, tab, j, i);
+            const int k = IvGraphOptions::FindPick(iv_, tab, j, i);
             if (k >= 0) {
-                DrawEllipse(canvas,
-                            TRect(cx - kPickRadius, cy - kPickRadius, cx + kPickRadius,
-                                  cy + kPickRadius),
-                            plotColours_[static_cast<std::size_t>(k)], true);
+                DrawEllipse(
+                    canvas,
+                    TRect(cx - kPickRadius, cy - kPickRadius, cx + kPickRadius, cy + kPickRadius),
+                    plotColours_[static_cast<std::size_t>(k)], true);
             }
         }
     }
@@ -140,8 +142,8 @@ void TIV_Graph_mdl_frm::ModulePaintBoxPaint(QPainter& painter) {
 void TIV_Graph_mdl_frm::ModulePaintBoxMouseDown(QPoint at) {
     int string = 0, module = 0;
     const int tab = TabControl1->currentIndex();
-    if (HitPickerPosition(iv_, extent_, tab, at.x(), at.y(), string, module)) {
-        TogglePick(iv_, tab, string, module);
+    if (IvGraphOptions::HitPickerPosition(iv_, extent_, tab, at.x(), at.y(), string, module)) {
+        IvGraphOptions::TogglePick(iv_, tab, string, module);
         ModulePaintBox->update();
     }
 }

@@ -24,9 +24,6 @@
 
 #include <algorithm>
 
-using namespace IvParameters;
-using namespace IvDialogUi;
-
 namespace {
 
 void IvParameterNumberKey(char& key) {
@@ -43,7 +40,7 @@ struct TParameterRow {
     void (*filter)(char&);
 };
 
-const std::array<TParameterRow, kModuleEdits> kModuleRows{{
+const std::array<TParameterRow, IvParameters::kModuleEdits> kModuleRows{{
     {"Voc (開放電圧)", "V", IvParameterNumberKey},
     {"I sc (短絡電流)", "A", IvParameterNumberKey},
     {"Vpm (最大出力時電圧)", "V", IvParameterNumberKey},
@@ -62,16 +59,16 @@ const std::array<TParameterRow, kModuleEdits> kModuleRows{{
     {"並列抵抗", "Ω", IvParameterNumberKey},
 }};
 
-constexpr int kFormWidth = 600;
-constexpr int kFormHeight = 560;
-constexpr int kRowPitch = 24;
-constexpr int kEditLength = 16;
+constexpr int kParameterFormWidth = 600;
+constexpr int kParameterFormHeight = 560;
+constexpr int kParameterRowPitch = 24;
+constexpr int kParameterEditLength = 16;
 
-bool IsHiddenRow(int edit) {
-    return edit == Dfb || edit == Iob;
+bool IsHiddenParameterRow(int edit) {
+    return edit == IvParameters::Dfb || edit == IvParameters::Iob;
 }
 
-QString Q(const std::string& text) {
+QString ParameterText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -85,22 +82,24 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
     setObjectName("IV_Parameter_frm");
     setWindowTitle(QString::fromUtf8("パラメータ"));
     setModal(true);
-    setFixedSize(kFormWidth, kFormHeight);
+    setFixedSize(kParameterFormWidth, kParameterFormHeight);
 
-    NewLabel(this, "ArrayNameLbl", QString::fromUtf8("【太陽電池アレイ名称】"), 12, 10);
+    IvDialogUi::NewLabel(this, "ArrayNameLbl", QString::fromUtf8("【太陽電池アレイ名称】"), 12, 10);
     IV_PV_Meisyo_cmb = new QComboBox(this);
     IV_PV_Meisyo_cmb->setObjectName("IV_PV_Meisyo_cmb");
     IV_PV_Meisyo_cmb->setGeometry(12, 28, 290, 22);
-    NewLabel(this, "ModuleLbl", QString::fromUtf8("【使用太陽電池モジュール】"), 12, 60);
-    NewLabel(this, "MakerLbl", QString::fromUtf8("メーカー名"), 20, 84);
+    IvDialogUi::NewLabel(this, "ModuleLbl", QString::fromUtf8("【使用太陽電池モジュール】"), 12,
+                         60);
+    IvDialogUi::NewLabel(this, "MakerLbl", QString::fromUtf8("メーカー名"), 20, 84);
     IV_PV_Maker_cmb = new QComboBox(this);
     IV_PV_Maker_cmb->setObjectName("IV_PV_Maker_cmb");
     IV_PV_Maker_cmb->setGeometry(92, 80, 210, 22);
-    NewLabel(this, "ModelLbl", QString::fromUtf8("型式"), 20, 112);
+    IvDialogUi::NewLabel(this, "ModelLbl", QString::fromUtf8("型式"), 20, 112);
     IV_PV_Kata_cmb = new QComboBox(this);
     IV_PV_Kata_cmb->setObjectName("IV_PV_Kata_cmb");
     IV_PV_Kata_cmb->setGeometry(92, 108, 210, 22);
-    QLabel* crystal = NewLabel(this, "CrystalLbl", QString::fromUtf8("結晶構造(未使用)"), 20, 140);
+    QLabel* crystal =
+        IvDialogUi::NewLabel(this, "CrystalLbl", QString::fromUtf8("結晶構造(未使用)"), 20, 140);
     IV_PV_kesho_cmb = new QComboBox(this);
     IV_PV_kesho_cmb->setObjectName("IV_PV_kesho_cmb");
     crystal->hide();
@@ -110,17 +109,18 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
     group->setObjectName("ModuleDataGrp");
     group->setGeometry(12, 140, 300, 410);
     int row = 0;
-    for (int i = 0; i < kModuleEdits; ++i) {
+    for (int i = 0; i < IvParameters::kModuleEdits; ++i) {
         const TParameterRow& r = kModuleRows[static_cast<std::size_t>(i)];
-        const int top = 24 + row * kRowPitch;
-        const std::string name = EditName(static_cast<TParameterEdit>(i));
-        QLabel* caption =
-            NewLabel(group, (name + "_lbl").c_str(), QString::fromUtf8(r.caption), 10, top + 3);
-        QLineEdit* edit = NewEdit(group, name.c_str(), 186, top, 76);
-        QLabel* unit =
-            NewLabel(group, (name + "_unit").c_str(), QString::fromUtf8(r.unit), 268, top + 3);
+        const int top = 24 + row * kParameterRowPitch;
+        const std::string name =
+            IvParameters::EditName(static_cast<IvParameters::TParameterEdit>(i));
+        QLabel* caption = IvDialogUi::NewLabel(group, (name + "_lbl").c_str(),
+                                               QString::fromUtf8(r.caption), 10, top + 3);
+        QLineEdit* edit = IvDialogUi::NewEdit(group, name.c_str(), 186, top, 76);
+        QLabel* unit = IvDialogUi::NewLabel(group, (name + "_unit").c_str(),
+                                            QString::fromUtf8(r.unit), 268, top + 3);
         edit->setReadOnly(true);
-        edit->setMaxLength(kEditLength);
+        edit->setMaxLength(kParameterEditLength);
         if (r.filter) {
             FilterEditKeys(edit, [filter = r.filter](char key) {
                 filter(key);
@@ -129,7 +129,7 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
         }
         SetEditRightAligned(edit);
         Edits[static_cast<std::size_t>(i)] = edit;
-        if (IsHiddenRow(i)) {
+        if (IsHiddenParameterRow(i)) {
             caption->hide();
             edit->hide();
             unit->hide();
@@ -142,73 +142,81 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
         group);
     note->setObjectName("ReferenceNoteLbl");
     note->setWordWrap(true);
-    note->setGeometry(10, 24 + row * kRowPitch + 4, 280, 40);
+    note->setGeometry(10, 24 + row * kParameterRowPitch + 4, 280, 40);
 
     const int right = 330;
-    NewLabel(this, "IV_T_lbl", QString::fromUtf8("PV温度"), right, 32);
-    Edits[Temperature] = NewEdit(this, EditName(Temperature), right + 80, 28, 70);
-    NewLabel(this, "IV_T_unit", QString::fromUtf8("℃"), right + 156, 32);
+    IvDialogUi::NewLabel(this, "IV_T_lbl", QString::fromUtf8("PV温度"), right, 32);
+    Edits[IvParameters::Temperature] = IvDialogUi::NewEdit(
+        this, IvParameters::EditName(IvParameters::Temperature), right + 80, 28, 70);
+    IvDialogUi::NewLabel(this, "IV_T_unit", QString::fromUtf8("℃"), right + 156, 32);
     auto* irradiance = new QGroupBox(QString::fromUtf8("日射強度"), this);
     irradiance->setObjectName("IrradianceGrp");
     irradiance->setGeometry(right, 64, 256, 150);
-    IV_Nisha_Rendo_RB = NewRadio(irradiance, "IV_Nisha_Rendo_RB",
-                                 QString::fromUtf8("3D CAD連動(晴れの日)"), 10, 24, 236);
-    IV_Panel_btn =
-        NewButton(irradiance, "IV_Panel_btn", QString::fromUtf8("アレイ別日射参照"), 28, 46, 140);
+    IV_Nisha_Rendo_RB = IvDialogUi::NewRadio(
+        irradiance, "IV_Nisha_Rendo_RB", QString::fromUtf8("3D CAD連動(晴れの日)"), 10, 24, 236);
+    IV_Panel_btn = IvDialogUi::NewButton(irradiance, "IV_Panel_btn",
+                                         QString::fromUtf8("アレイ別日射参照"), 28, 46, 140);
     IV_Panel_btn->setEnabled(false);
-    IV_Nisha_Direct_RB =
-        NewRadio(irradiance, "IV_Nisha_Direct_RB", QString::fromUtf8("入力値で計算"), 10, 80, 236);
-    Edits[IvParameters::Irradiance] = NewEdit(irradiance, EditName(IvParameters::Irradiance), 28, 104, 70);
-    IV_Is_unit_lbl = NewLabel(irradiance, "IV_Is_unit", QString::fromUtf8("kW/㎡"), 104, 108);
-    NewLabel(irradiance, "IV_d_rate_lbl", QString::fromUtf8("( 直達比率 "), 28, 128);
-    Edits[DirectRatio] = NewEdit(irradiance, EditName(DirectRatio), 110, 124, 44);
-    NewLabel(irradiance, "IV_d_rate_unit", QString::fromUtf8("% )"), 160, 128);
+    IV_Nisha_Direct_RB = IvDialogUi::NewRadio(irradiance, "IV_Nisha_Direct_RB",
+                                              QString::fromUtf8("入力値で計算"), 10, 80, 236);
+    Edits[IvParameters::Irradiance] = IvDialogUi::NewEdit(
+        irradiance, IvParameters::EditName(IvParameters::Irradiance), 28, 104, 70);
+    IV_Is_unit_lbl =
+        IvDialogUi::NewLabel(irradiance, "IV_Is_unit", QString::fromUtf8("kW/㎡"), 104, 108);
+    IvDialogUi::NewLabel(irradiance, "IV_d_rate_lbl", QString::fromUtf8("( 直達比率 "), 28, 128);
+    Edits[IvParameters::DirectRatio] = IvDialogUi::NewEdit(
+        irradiance, IvParameters::EditName(IvParameters::DirectRatio), 110, 124, 44);
+    IvDialogUi::NewLabel(irradiance, "IV_d_rate_unit", QString::fromUtf8("% )"), 160, 128);
     auto* source = new QButtonGroup(this);
     source->addButton(IV_Nisha_Rendo_RB);
     source->addButton(IV_Nisha_Direct_RB);
-    for (int i = Temperature; i < kEdits; ++i) {
-        Edits[static_cast<std::size_t>(i)]->setMaxLength(i == DirectRatio ? 3 : kEditLength);
+    for (int i = IvParameters::Temperature; i < IvParameters::kEdits; ++i) {
+        Edits[static_cast<std::size_t>(i)]->setMaxLength(
+            i == IvParameters::DirectRatio ? 3 : kParameterEditLength);
     }
 
-    IV_ondo_chk = NewCheck(this, "IV_ondo_chk", QString::fromUtf8("温度特性"), right, 228, 200);
-    IV_bipas_chk =
-        NewCheck(this, "IV_bipas_chk", QString::fromUtf8("バイパスダイオード"), right, 252, 200);
-    IV_brock_chk =
-        NewCheck(this, "IV_brock_chk", QString::fromUtf8("ブロッキングダイオード"), right, 276, 200);
+    IV_ondo_chk =
+        IvDialogUi::NewCheck(this, "IV_ondo_chk", QString::fromUtf8("温度特性"), right, 228, 200);
+    IV_bipas_chk = IvDialogUi::NewCheck(this, "IV_bipas_chk",
+                                        QString::fromUtf8("バイパスダイオード"), right, 252, 200);
+    IV_brock_chk = IvDialogUi::NewCheck(
+        this, "IV_brock_chk", QString::fromUtf8("ブロッキングダイオード"), right, 276, 200);
 
     // Kept from the form resource; no behaviour.
     auto* curvePanel = new QWidget(this);
     curvePanel->setObjectName("CurvePnl");
     curvePanel->setGeometry(right, 310, 256, 120);
-    NewCheck(curvePanel, "ShowCurveChk", "Show I-V curve (Power calc.)", 0, 0, 250);
-    NewButton(curvePanel, "ResetRangeBtn", "Reset range", 0, 24, 100);
+    IvDialogUi::NewCheck(curvePanel, "ShowCurveChk", "Show I-V curve (Power calc.)", 0, 0, 250);
+    IvDialogUi::NewButton(curvePanel, "ResetRangeBtn", "Reset range", 0, 24, 100);
     const char* curveEdits[3] = {"P", "I", "V"};
     for (int i = 0; i < 3; ++i) {
-        NewLabel(curvePanel, (std::string(curveEdits[i]) + "Lbl").c_str(), curveEdits[i], 0,
-                 56 + i * 22);
-        NewEdit(curvePanel, (std::string(curveEdits[i]) + "Edt").c_str(), 20, 52 + i * 22, 80);
+        IvDialogUi::NewLabel(curvePanel, (std::string(curveEdits[i]) + "Lbl").c_str(),
+                             curveEdits[i], 0, 56 + i * 22);
+        IvDialogUi::NewEdit(curvePanel, (std::string(curveEdits[i]) + "Edt").c_str(), 20,
+                            52 + i * 22, 80);
     }
     curvePanel->hide();
 
-    OKBtn = NewButton(this, "OKBtn", "OK", kFormWidth - 172, kFormHeight - 37);
-    CancelBtn = NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), kFormWidth - 89,
-                          kFormHeight - 37);
+    OKBtn = IvDialogUi::NewButton(this, "OKBtn", "OK", kParameterFormWidth - 172,
+                                  kParameterFormHeight - 37);
+    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
+                                      kParameterFormWidth - 89, kParameterFormHeight - 37);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
     Translation::Translate("TIV_Parameter_frm", this);
 
-    for (int i = Temperature; i < kEdits; ++i) {
-        const auto edit = static_cast<TParameterEdit>(i);
-        BindNumberEdit(
+    for (int i = IvParameters::Temperature; i < IvParameters::kEdits; ++i) {
+        const auto edit = static_cast<IvParameters::TParameterEdit>(i);
+        IvDialogUi::BindNumberEdit(
             Edits[static_cast<std::size_t>(i)],
             [this, edit](const std::string& text) {
-                TTexts texts = shown_;
+                IvParameters::TTexts texts = shown_;
                 texts[edit] = text;
-                return CheckInput(texts);
+                return IvParameters::CheckInput(texts);
             },
             [this, edit] { EditExit(edit); },
-            edit == DirectRatio ? IvParameterDigitKey : IvParameterNumberKey);
+            edit == IvParameters::DirectRatio ? IvParameterDigitKey : IvParameterNumberKey);
     }
     connect(IV_PV_Meisyo_cmb, &QComboBox::activated, this,
             &TIV_Parameter_frm::IV_PV_Meisyo_cmbChange);
@@ -253,10 +261,10 @@ const Tpanel* TIV_Parameter_frm::SelectedArray() const {
     return arrays_[static_cast<std::size_t>(selected_)];
 }
 
-TTexts TIV_Parameter_frm::EditTexts() const {
-    TTexts texts;
-    for (int i = 0; i < kEdits; ++i) {
-        texts[static_cast<std::size_t>(i)] = Text(Edits[static_cast<std::size_t>(i)]);
+IvParameters::TTexts TIV_Parameter_frm::EditTexts() const {
+    IvParameters::TTexts texts;
+    for (int i = 0; i < IvParameters::kEdits; ++i) {
+        texts[static_cast<std::size_t>(i)] = IvDialogUi::Text(Edits[static_cast<std::size_t>(i)]);
     }
     return texts;
 }
@@ -264,21 +272,21 @@ TTexts TIV_Parameter_frm::EditTexts() const {
 void TIV_Parameter_frm::FillArrayNames() {
     IV_PV_Meisyo_cmb->clear();
     for (const Tpanel* array : arrays_) {
-        IV_PV_Meisyo_cmb->addItem(Q(array->Name));
+        IV_PV_Meisyo_cmb->addItem(ParameterText(array->Name));
     }
     IV_PV_Meisyo_cmb->setCurrentIndex(arrays_.empty() ? -1 : 0);
 }
 
 void TIV_Parameter_frm::FillMakers() {
     IV_PV_Maker_cmb->clear();
-    std::vector<std::string> makers = MakerList(database_);
+    std::vector<std::string> makers = IvParameters::MakerList(database_);
     std::sort(makers.begin(), makers.end());
     for (const std::string& maker : makers) {
-        IV_PV_Maker_cmb->addItem(Q(maker));
+        IV_PV_Maker_cmb->addItem(ParameterText(maker));
     }
     const Tpanel* array = SelectedArray();
-    IV_PV_Maker_cmb->setCurrentIndex(array ? IV_PV_Maker_cmb->findText(Q(array->Module.Maker))
-                                           : -1);
+    IV_PV_Maker_cmb->setCurrentIndex(
+        array ? IV_PV_Maker_cmb->findText(ParameterText(array->Module.Maker)) : -1);
 }
 
 void TIV_Parameter_frm::FillModels() {
@@ -287,18 +295,19 @@ void TIV_Parameter_frm::FillModels() {
     if (!array) {
         return;
     }
-    for (const std::string& model : ModelList(database_, array->Module.Maker)) {
-        IV_PV_Kata_cmb->addItem(Q(model));
+    for (const std::string& model : IvParameters::ModelList(database_, array->Module.Maker)) {
+        IV_PV_Kata_cmb->addItem(ParameterText(model));
     }
-    IV_PV_Kata_cmb->setCurrentIndex(IV_PV_Kata_cmb->findText(Q(array->Module.Model)));
+    IV_PV_Kata_cmb->setCurrentIndex(IV_PV_Kata_cmb->findText(ParameterText(array->Module.Model)));
 }
 
 void TIV_Parameter_frm::ShowModuleData() {
     showing_ = true;
     const Tpanel* array = SelectedArray();
-    shown_ = ShowTexts(array ? array->Module : Tpvmodule(), iv_);
-    for (int i = 0; i < kEdits; ++i) {
-        SetText(Edits[static_cast<std::size_t>(i)], shown_[static_cast<std::size_t>(i)]);
+    shown_ = IvParameters::ShowTexts(array ? array->Module : Tpvmodule(), iv_);
+    for (int i = 0; i < IvParameters::kEdits; ++i) {
+        IvDialogUi::SetText(Edits[static_cast<std::size_t>(i)],
+                            shown_[static_cast<std::size_t>(i)]);
     }
     IV_bipas_chk->setChecked(iv_.UseBypassDiode != 0);
     IV_brock_chk->setChecked(iv_.UseBlockingDiode != 0);
@@ -338,9 +347,9 @@ void TIV_Parameter_frm::StoreModuleData() {
     copy.Module.Maker = IV_PV_Maker_cmb->currentText().toStdString();
     copy.Module.Model = IV_PV_Kata_cmb->currentText().toStdString();
     copy.SetModule(database_);
-    const TTexts texts = EditTexts();
-    if (CheckInput(texts)) {
-        StoreChangedSettings(iv_, texts, shown_);
+    const IvParameters::TTexts texts = EditTexts();
+    if (IvParameters::CheckInput(texts)) {
+        IvParameters::StoreChangedSettings(iv_, texts, shown_);
     }
     StoreOptions();
     Replace(copy);
@@ -397,29 +406,29 @@ void TIV_Parameter_frm::IV_Panel_btnClick() {
     }
 }
 
-void TIV_Parameter_frm::EditExit(TParameterEdit edit) {
+void TIV_Parameter_frm::EditExit(IvParameters::TParameterEdit edit) {
     if (closing_ || showing_) {
         return;
     }
-    const TTexts texts = EditTexts();
+    const IvParameters::TTexts texts = EditTexts();
     // An untouched edit stores nothing: its text is the rounded display.
     if (texts[edit] == shown_[edit]) {
         return;
     }
-    if (CheckInput(texts)) {
-        StoreChangedSettings(iv_, texts, shown_);
+    if (IvParameters::CheckInput(texts)) {
+        IvParameters::StoreChangedSettings(iv_, texts, shown_);
     }
     ShowModuleData();
 }
 
 void TIV_Parameter_frm::OKBtnClick() {
-    const TTexts texts = EditTexts();
-    if (!CheckInput(texts)) {
+    const IvParameters::TTexts texts = EditTexts();
+    if (!IvParameters::CheckInput(texts)) {
         Message::TErrorDialog().Show(
             Translation::TransString().GetVesmiraIni()->IV_Parameter_frm.StrangeData);
         return;
     }
-    StoreChangedSettings(iv_, texts, shown_);
+    IvParameters::StoreChangedSettings(iv_, texts, shown_);
     StoreOptions();
     closing_ = true;
     accept();

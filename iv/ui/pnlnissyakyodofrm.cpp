@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int kDefaultColWidth = 120;
-constexpr int kValueColMinWidth = 160;
-constexpr int kVisibleRows = 20;
-constexpr int kGridMargin = 10;
+constexpr int kIrradianceColWidth = 120;
+constexpr int kIrradianceValueMinWidth = 160;
+constexpr int kIrradianceVisibleRows = 20;
+constexpr int kIrradianceMargin = 10;
 
-QAction* NewMenuItem(QMenu* menu, QObject* owner, const char* name, const char* caption,
-                     bool shown) {
+QAction* NewIrradianceMenuItem(QMenu* menu, QObject* owner, const char* name, const char* caption,
+                               bool shown) {
     auto* action = new QAction(QString::fromUtf8(caption), owner);
     action->setObjectName(name);
     action->setVisible(shown);
@@ -41,12 +41,12 @@ TIV_Pnl_Nissyakyodo_frm::TIV_Pnl_Nissyakyodo_frm(QWidget* owner, const TCadManag
 
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->move(kGridMargin, kGridMargin);
+    StringGrid1->move(kIrradianceMargin, kIrradianceMargin);
     StringGrid1->SetFixedCols(0);
     StringGrid1->SetFixedRows(1);
     StringGrid1->SetColCount(2);
     StringGrid1->SetRowCount(2);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(kIrradianceColWidth);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->OnGetCellAlignment = [](int, int) { return Qt::Alignment(Qt::AlignCenter); };
@@ -56,12 +56,12 @@ TIV_Pnl_Nissyakyodo_frm::TIV_Pnl_Nissyakyodo_frm(QWidget* owner, const TCadManag
     OKBtn->setDefault(true);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    NewMenuItem(PopupMenu1, this, "CutItem", "切り取り(&T)", false);
-    CopyItem = NewMenuItem(PopupMenu1, this, "CopyItem", "コピー(&C)", true);
-    NewMenuItem(PopupMenu1, this, "PasteItem", "貼り付け(&P)", false);
+    NewIrradianceMenuItem(PopupMenu1, this, "CutItem", "切り取り(&T)", false);
+    CopyItem = NewIrradianceMenuItem(PopupMenu1, this, "CopyItem", "コピー(&C)", true);
+    NewIrradianceMenuItem(PopupMenu1, this, "PasteItem", "貼り付け(&P)", false);
     PopupMenu1->addSeparator()->setVisible(false);
-    NewMenuItem(PopupMenu1, this, "InsertRowItem", "1行挿入(&I)", false);
-    NewMenuItem(PopupMenu1, this, "DeleteRowItem", "1行削除(&D)", false);
+    NewIrradianceMenuItem(PopupMenu1, this, "InsertRowItem", "1行挿入(&I)", false);
+    NewIrradianceMenuItem(PopupMenu1, this, "DeleteRowItem", "1行削除(&D)", false);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(at));
@@ -109,15 +109,17 @@ void TIV_Pnl_Nissyakyodo_frm::Fill() {
 }
 
 void TIV_Pnl_Nissyakyodo_frm::FitGrid() {
-    FitGridFixedRows(StringGrid1, kDefaultColWidth, 3 * kDefaultColWidth, 0, 0, "WW");
-    if (StringGrid1->columnWidth(1) < kValueColMinWidth) {
-        StringGrid1->setColumnWidth(1, kValueColMinWidth);
+    FitGridFixedRows(StringGrid1, kIrradianceColWidth, 3 * kIrradianceColWidth, 0, 0, "WW");
+    if (StringGrid1->columnWidth(1) < kIrradianceValueMinWidth) {
+        StringGrid1->setColumnWidth(1, kIrradianceValueMinWidth);
     }
-    FitGridClientSize(StringGrid1, 2, kVisibleRows);
+    FitGridClientSize(StringGrid1, 2, kIrradianceVisibleRows);
     const QRect g = StringGrid1->geometry();
-    OKBtn->move(g.left() + (g.width() - OKBtn->width()) / 2, g.bottom() + 1 + kGridMargin / 2);
-    setFixedSize(g.left() + g.width() + kGridMargin,
-                 g.top() + g.height() + OKBtn->height() + kGridMargin + kGridMargin / 2);
+    OKBtn->move(g.left() + (g.width() - OKBtn->width()) / 2,
+                g.bottom() + 1 + kIrradianceMargin / 2);
+    setFixedSize(g.left() + g.width() + kIrradianceMargin, g.top() + g.height() + OKBtn->height() +
+                                                               kIrradianceMargin +
+                                                               kIrradianceMargin / 2);
 }
 
 void TIV_Pnl_Nissyakyodo_frm::CopyItemClick() {

@@ -22,9 +22,6 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-using namespace IvGraphOptions;
-using namespace IvDialogUi;
-
 namespace {
 
 void ZuziDigitKey(char& key) {
@@ -50,29 +47,30 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
     TabControl1->setDrawBase(true);
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName("ScrollBox");
-    PaintBox = new TPaintBox(nullptr, "PaintBox");
+    PaintBox = new IvDialogUi::TPaintBox(nullptr, "PaintBox");
     ScrollBox->setWidget(PaintBox);
     ScrollBox->setWidgetResizable(false);
     ComboBox_Inv = new QComboBox(this);
     ComboBox_Inv->setObjectName("ComboBox_Inv");
     ComboBox_Inv->setPlaceholderText(QString::fromUtf8("インバータ選択"));
-    ZuziNoudoLbl = NewLabel(this, "ZuziNoudoLbl", QString::fromUtf8("影濃度"), 0, 0);
-    IV_Zuzi_Nodo_edt = NewEdit(this, "IV_Zuzi_Nodo_edt", 0, 0, 44);
+    ZuziNoudoLbl = IvDialogUi::NewLabel(this, "ZuziNoudoLbl", QString::fromUtf8("影濃度"), 0, 0);
+    IV_Zuzi_Nodo_edt = IvDialogUi::NewEdit(this, "IV_Zuzi_Nodo_edt", 0, 0, 44);
     IV_Zuzi_Nodo_edt->setMaxLength(3);
-    ZuziNoudoUnitLbl = NewLabel(this, "ZuziNoudoUnitLbl", "%", 0, 0);
-    Btn_IV_Zuzi_pattern = NewButton(this, "Btn_IV_Zuzi_pattern",
-                                    QString::fromUtf8("影パターン取込"), 0, 0, kPatternButtonWidth);
-    Btn_IV_Zuzi_Clear =
-        NewButton(this, "Btn_IV_Zuzi_Clear", QString::fromUtf8("クリア"), 0, 0, kPatternButtonWidth);
-    OKBtn = NewButton(this, "OKBtn", "OK", 0, 0, kPatternButtonWidth);
-    CancelBtn =
-        NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0, kPatternButtonWidth);
+    ZuziNoudoUnitLbl = IvDialogUi::NewLabel(this, "ZuziNoudoUnitLbl", "%", 0, 0);
+    Btn_IV_Zuzi_pattern =
+        IvDialogUi::NewButton(this, "Btn_IV_Zuzi_pattern", QString::fromUtf8("影パターン取込"), 0,
+                              0, kPatternButtonWidth);
+    Btn_IV_Zuzi_Clear = IvDialogUi::NewButton(
+        this, "Btn_IV_Zuzi_Clear", QString::fromUtf8("クリア"), 0, 0, kPatternButtonWidth);
+    OKBtn = IvDialogUi::NewButton(this, "OKBtn", "OK", 0, 0, kPatternButtonWidth);
+    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0,
+                                      kPatternButtonWidth);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
     Translation::Translate("TIV_Zuzi_Pattern_frm", this);
 
-    extent_ = TreeExtent(iv_.Syst);
+    extent_ = IvGraphOptions::TreeExtent(iv_.Syst);
     const std::string& pcs = Translation::TransString().GetVesmiraIni()->Common.Pcs;
     for (std::size_t n = 1; n <= iv_.Syst.Inverters.size(); ++n) {
         const QString name = QString::fromStdString(pcs + std::to_string(n));
@@ -81,8 +79,9 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
     }
     ComboBox_Inv->setVisible(iv_.Syst.Inverters.size() != 1);
 
-    BindNumberEdit(IV_Zuzi_Nodo_edt, ShadePattern::DensityTextValid,
-                   [this] { IV_Zuzi_Nodo_edtExit(); }, ZuziDigitKey);
+    IvDialogUi::BindNumberEdit(
+        IV_Zuzi_Nodo_edt, ShadePattern::DensityTextValid, [this] { IV_Zuzi_Nodo_edtExit(); },
+        ZuziDigitKey);
     PaintBox->OnPaint = [this](QPainter& p) { PaintBoxPaint(p); };
     PaintBox->OnMouseDown = [this](QPoint at) { PaintBoxMouseDown(at); };
     connect(TabControl1, &QTabBar::currentChanged, PaintBox, qOverload<>(&QWidget::update));
@@ -130,7 +129,7 @@ void TIV_Zuzi_Pattern_frm::LayoutPattern() {
 }
 
 void TIV_Zuzi_Pattern_frm::ShowShadeDensity() {
-    SetText(IV_Zuzi_Nodo_edt, std::to_string(iv_.ShadeDensity));
+    IvDialogUi::SetText(IV_Zuzi_Nodo_edt, std::to_string(iv_.ShadeDensity));
 }
 
 void TIV_Zuzi_Pattern_frm::PaintBoxPaint(QPainter& painter) {
@@ -146,14 +145,14 @@ void TIV_Zuzi_Pattern_frm::PaintBoxPaint(QPainter& painter) {
     }
     const TivInv& inv = iv_.Syst.Inverters[static_cast<std::size_t>(tab)];
     const int s = inv.StringCount, n = inv.SeriesCount;
-    const int bottom = kPitch * (n + 1);
+    const int bottom = IvGraphOptions::kPitch * (n + 1);
     SetLineStyle(0, 1, PaletteColor(0));
     DrawStyledLine(canvas, ShadePattern::BoxX(0), 0, ShadePattern::BoxX(s - 1), 0);
     DrawStyledLine(canvas, ShadePattern::BoxX(0), bottom, ShadePattern::BoxX(s - 1), bottom);
     for (int i = 0; i < s; ++i) {
         DrawStyledLine(canvas, ShadePattern::BoxX(i), 0, ShadePattern::BoxX(i), bottom);
     }
-    const int e = kBoxSize * 10 / 9;
+    const int e = IvGraphOptions::kBoxSize * 10 / 9;
     canvas.Font.SetHeight(static_cast<int>(e * -0.6));
     const int labelOffset = static_cast<int>((e - std::abs(canvas.Font.Height())) * 0.5);
     for (int i = 0; i < s && i < static_cast<int>(inv.Strings.size()); ++i) {
@@ -161,7 +160,8 @@ void TIV_Zuzi_Pattern_frm::PaintBoxPaint(QPainter& painter) {
         for (int j = 0; j < n && j < static_cast<int>(modules.size()); ++j) {
             const Tivmodule& m = modules[static_cast<std::size_t>(j)];
             const int cx = ShadePattern::BoxX(i), cy = ShadePattern::BoxY(j);
-            const TRect box(cx - kHalfBox, cy - kHalfBox, cx + kHalfBox, cy + kHalfBox);
+            const TRect box(cx - IvGraphOptions::kHalfBox, cy - IvGraphOptions::kHalfBox,
+                            cx + IvGraphOptions::kHalfBox, cy + IvGraphOptions::kHalfBox);
             if (m.ArrayIndex < 0) {
                 FillRectWithFrame(canvas, colours_.PanelFrame, 1, colours_.Panel, bsClear, box);
             } else if (m.Shaded) {
@@ -170,9 +170,10 @@ void TIV_Zuzi_Pattern_frm::PaintBoxPaint(QPainter& painter) {
                     ShadePattern::RateColor(colours_.Panel, colours_.PanelShade, m.ShadeRate),
                     bsSolid, box);
                 const std::string label = ShadePattern::RateLabel(iv_.ShadeDensity, m.ShadeRate);
-                const int x = cx - kHalfBox + static_cast<int>((e - canvas.TextWidth(label)) * 0.5);
-                TextOutFormat(canvas, x, cy - kHalfBox + labelOffset, PaletteColor(15), "%s",
-                              label.c_str());
+                const int x = cx - IvGraphOptions::kHalfBox +
+                              static_cast<int>((e - canvas.TextWidth(label)) * 0.5);
+                TextOutFormat(canvas, x, cy - IvGraphOptions::kHalfBox + labelOffset,
+                              PaletteColor(15), "%s", label.c_str());
             } else {
                 FillRectWithFrame(canvas, colours_.PanelFrame, 1, colours_.Panel, bsSolid, box);
             }
@@ -212,7 +213,7 @@ void TIV_Zuzi_Pattern_frm::ComboBox_InvChange(int index) {
 
 bool TIV_Zuzi_Pattern_frm::CheckShadeDensity(bool message) {
     int density = 0;
-    const bool ok = ShadePattern::ParseDensity(Text(IV_Zuzi_Nodo_edt), density);
+    const bool ok = ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), density);
     if (!ok && message) {
         Message::TErrorDialog().Show(
             Translation::TransString().GetVesmiraIni()->IV_Parameter_frm.StrangeData);
@@ -225,7 +226,7 @@ void TIV_Zuzi_Pattern_frm::IV_Zuzi_Nodo_edtExit() {
         return;
     }
     int density = 0;
-    if (ShadePattern::ParseDensity(Text(IV_Zuzi_Nodo_edt), density)) {
+    if (ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), density)) {
         iv_.ShadeDensity = density;
         PaintBox->update();
     } else {
@@ -237,7 +238,7 @@ void TIV_Zuzi_Pattern_frm::OKBtnClick() {
     if (!CheckShadeDensity(true)) {
         return;
     }
-    ShadePattern::ParseDensity(Text(IV_Zuzi_Nodo_edt), iv_.ShadeDensity);
+    ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), iv_.ShadeDensity);
     closing_ = true;
     accept();
 }

@@ -29,8 +29,8 @@ struct TParameters {
         doc.iv.DirectRatio = 0.7;
     }
     void Open() {
-        form = std::make_unique<TIV_Parameter_frm>(nullptr, database,
-                                                   doc.document.GetCadManager(), doc.iv);
+        form = std::make_unique<TIV_Parameter_frm>(nullptr, database, doc.document.GetCadManager(),
+                                                   doc.iv);
         Activate(form.get());
     }
     const Tpanel& Array() const { return *doc.document.GetPanel(0); }
@@ -44,11 +44,11 @@ struct TParameters {
 void ExpectSameModule(const Tpvmodule& a, const Tpvmodule& b) {
     EXPECT_EQ(a.Maker, b.Maker);
     EXPECT_EQ(a.Model, b.Model);
-    for (const auto field : {&Tpvmodule::Voc, &Tpvmodule::Isc, &Tpvmodule::Vpm, &Tpvmodule::Ipm,
-                             &Tpvmodule::Pmax, &Tpvmodule::CellCount, &Tpvmodule::Dn,
-                             &Tpvmodule::Df, &Tpvmodule::Dfs, &Tpvmodule::Dfb, &Tpvmodule::Io,
-                             &Tpvmodule::Ios, &Tpvmodule::Iob, &Tpvmodule::Il, &Tpvmodule::Rs,
-                             &Tpvmodule::Rp}) {
+    for (const auto field :
+         {&Tpvmodule::Voc, &Tpvmodule::Isc, &Tpvmodule::Vpm, &Tpvmodule::Ipm, &Tpvmodule::Pmax,
+          &Tpvmodule::CellCount, &Tpvmodule::Dn, &Tpvmodule::Df, &Tpvmodule::Dfs, &Tpvmodule::Dfb,
+          &Tpvmodule::Io, &Tpvmodule::Ios, &Tpvmodule::Iob, &Tpvmodule::Il, &Tpvmodule::Rs,
+          &Tpvmodule::Rp}) {
         EXPECT_EQ(a.*field, b.*field);
     }
 }
@@ -284,8 +284,8 @@ TEST(TIV_Pnl_Nissyakyodo_frm, OneRowPerArrayAndCopy) {
     const QString copied = QApplication::clipboard()->text();
     QString expected;
     for (int k = 0; k < 3; ++k) {
-        expected += QString::fromStdString(grid->Cells(0, k + 1) + "," + grid->Cells(1, k + 1)) +
-                    "\r\n";
+        expected +=
+            QString::fromStdString(grid->Cells(0, k + 1) + "," + grid->Cells(1, k + 1)) + "\r\n";
     }
     EXPECT_EQ(copied, expected);
 }

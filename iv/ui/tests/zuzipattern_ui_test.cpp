@@ -1,6 +1,6 @@
 // The shade pattern window as the user meets it.
-#include "iv/ui/zuzipatternfrm.h"
 #include "iv/ui/tests/ivdialogfixture.h"
+#include "iv/ui/zuzipatternfrm.h"
 
 #include "core/colorsetting.h"
 #include "core/ui/qtcanvas.h"
