@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -114,6 +116,13 @@ void TIV_Pnl_Nissyakyodo_frm::FitGrid() {
         StringGrid1->setColumnWidth(1, kIrradianceValueMinWidth);
     }
     FitGridClientSize(StringGrid1, 2, kIrradianceVisibleRows);
+    // More rows than shown: the grid scrolls, and its scroll bar takes no room
+    // from the columns.
+    if (StringGrid1->RowCount() > kIrradianceVisibleRows) {
+        StringGrid1->resize(StringGrid1->width() +
+                                StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                            StringGrid1->height());
+    }
     const QRect g = StringGrid1->geometry();
     OKBtn->move(g.left() + (g.width() - OKBtn->width()) / 2,
                 g.bottom() + 1 + kIrradianceMargin / 2);

@@ -42,6 +42,13 @@ TEST(TIV_Graph_frm, ShowsTheCalculatorsSettings) {
     EXPECT_EQ(f.Edit(MinVolt)->alignment() & Qt::AlignRight, Qt::AlignRight);
     EXPECT_FALSE(f.form->BtnSelectPlottedModule->isEnabled());
     EXPECT_FALSE(f.form->ScaleLbl->isVisible());
+    for (const char* name :
+         {"ChkIVGraph", "ChkPVGraph", "ChkMaxPVMarker", "ChkAutoRange", "EdtMinVolt", "EdtMaxVolt",
+          "EdtMinAmp", "EdtMaxAmp", "EdtMinPower", "EdtMaxPower", "BtnAdjustRange",
+          "ChkModuleIVGraph", "BtnSelectPlottedModule", "Plot0ColorPnl", "Plot3ColorPnl",
+          "ModulePos0Txt", "ModulePos3Txt", "OKBtn", "CancelBtn"}) {
+        EXPECT_NE(f.form->findChild<QWidget*>(name), nullptr) << name;
+    }
     f.form->ChkAutoRange->setChecked(false);
     Grab(*f.form, "iv_graph_frm.png");
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using namespace IvDialogTest;
 using namespace IvParameters;
@@ -76,6 +77,32 @@ TEST(TIV_Parameter_frm, FreeStandingArrayShowsItsModule) {
     EXPECT_TRUE(p.Edit(IvParameters::Irradiance)->isVisible());
     EXPECT_FALSE(p.form->IV_Panel_btn->isEnabled());
     Grab(*p.form, "iv_parameter_frm.png");
+}
+
+TEST(TIV_Parameter_frm, ModuleMissingFromTheDatabaseShowsNoChoice) {
+    TParameters p;
+    Tpanel* array = const_cast<Tpanel*>(p.doc.document.GetPanel(0));
+    array->Module.Maker = "gone";
+    array->Module.Model = "gone-1";
+    p.Open();
+    EXPECT_EQ(p.form->IV_PV_Maker_cmb->currentIndex(), -1);
+    EXPECT_EQ(p.form->IV_PV_Kata_cmb->count(), 0);
+    EXPECT_EQ(p.Array().Module.Maker, "gone");
+    EXPECT_EQ(p.Edit(Voc)->text(), "21.60");
+}
+
+TEST(TIV_Parameter_frm, ControlsCarryTheirComponentNames) {
+    TParameters p;
+    p.Open();
+    for (const char* name :
+         {"IV_PV_Meisyo_cmb", "IV_PV_Maker_cmb", "IV_PV_Kata_cmb", "IV_Voc_edt", "IV_maisu_edt",
+          "IV_Io_edt", "IV_Rp_edt", "IV_T_edt", "IV_Is_edt", "IV_d_rate_edt", "IV_ondo_chk",
+          "IV_bipas_chk", "IV_brock_chk", "IV_Nisha_Rendo_RB", "IV_Nisha_Direct_RB", "IV_Panel_btn",
+          "OKBtn", "CancelBtn"}) {
+        EXPECT_NE(p.form->findChild<QWidget*>(name), nullptr) << name;
+    }
+    EXPECT_EQ(p.Edit(DirectRatio)->maxLength(), 3);
+    EXPECT_EQ(p.Edit(Temperature)->maxLength(), 16);
 }
 
 TEST(TIV_Parameter_frm, ArrayOnARoofPlanKeepsItsModule) {
@@ -288,6 +315,28 @@ TEST(TIV_Pnl_Nissyakyodo_frm, OneRowPerArrayAndCopy) {
             QString::fromStdString(grid->Cells(0, k + 1) + "," + grid->Cells(1, k + 1)) + "\r\n";
     }
     EXPECT_EQ(copied, expected);
+}
+
+TEST(TIV_Pnl_Nissyakyodo_frm, MoreThanNineteenArraysScroll) {
+    TTable t;
+    for (int i = 0; i < 22; ++i) {
+        Tpanel a;
+        panel_test::MakeRectangle(a, 1, 1);
+        a.Name = "A" + std::to_string(i);
+        t.document.AddObject(&a);
+    }
+    TIV_Pnl_Nissyakyodo_frm form(nullptr, t.document.GetCadManager());
+    Activate(&form);
+    TStringGrid* grid = form.StringGrid1;
+    ASSERT_EQ(grid->RowCount(), 26);
+    int twenty = 0;
+    for (int r = 0; r < 20; ++r) {
+        twenty += grid->rowHeight(r);
+    }
+    EXPECT_EQ(grid->viewport()->height(), twenty);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(form.OKBtn->geometry().top(), form.height());
 }
 
 TEST(TIV_Pnl_Nissyakyodo_frm, NoArraysOnlyTheHeader) {
