@@ -185,4 +185,5 @@ TEST(TIV_Zuzi_Pattern_frm, TabsPerInverter) {
     EXPECT_EQ(form.ComboBox_Inv->itemText(2), "PCS3");
     form.ComboBox_InvChange(2);
     EXPECT_EQ(form.TabControl1->currentIndex(), 2);
+    Grab(form, "iv_zuzi_pattern_frm_inverters.png");
 }
