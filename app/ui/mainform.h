@@ -259,8 +259,7 @@ private:
     void BindCadButtons();
     void BindCommand(const char* name, std::function<void()> command,
                      std::function<bool()> available = {});
-    void BindCadTool(const char* name, std::function<void()> command,
-                     std::function<bool()> available = {});
+    void BindCadTool(const char* name, const char* itemName);
     // The I-V page's choice of the two inverter results it draws.
     void FillResultSelectors();
     void LoadCoverPicture();

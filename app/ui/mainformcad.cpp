@@ -48,19 +48,22 @@ void TMainForm::BindCommand(const char* name, std::function<void()> command,
     action->setEnabled(IsBuilt(action->objectName()));
 }
 
-void TMainForm::BindCadTool(const char* name, std::function<void()> command,
-                            std::function<bool()> available) {
+void TMainForm::BindCadTool(const char* name, const char* itemName) {
     const auto found = buttons_.find(QString::fromLatin1(name));
-    if (found == buttons_.end() || !found->second.button) {
+    QAction* item = Item(QString::fromLatin1(itemName));
+    if (found == buttons_.end() || !found->second.button || !item) {
         return;
     }
-    connect(found->second.button, &QToolButton::clicked, this,
-            [command = std::move(command)] { command(); });
-    if (available) {
-        available_[found->first] = std::move(available);
-    } else {
-        built_.insert(found->first);
-    }
+    // The button runs the menu item's command and is usable exactly when the item is.
+    const TButton entry = found->second;
+    connect(entry.button, &QToolButton::clicked, item, &QAction::trigger);
+    const auto follow = [entry, item] {
+        entry.place->setEnabled(item->isEnabled());
+        entry.button->setEnabled(item->isEnabled());
+    };
+    connect(item, &QAction::changed, this, follow);
+    built_.insert(found->first);
+    follow();
 }
 
 void TMainForm::BindCadCommands() {
@@ -100,19 +103,20 @@ void TMainForm::BindCadCommands() {
 }
 
 void TMainForm::BindCadButtons() {
-    const auto kind = [this](int cadType) { return [this, cadType] { return HasObjectDialog(cadType); }; };
-    BindCadTool("TBtnBig", [this] { ZoomInItemClick(); });
-    BindCadTool("TBtnSmall", [this] { ZoomOutItemClick(); });
-    BindCadTool("TBtnArray", [this] { PVArrayItemClick(); }, kind(CAD_PANEL));
-    BindCadTool("TBtnHouse", [this] { HouseItemClick(); }, kind(CAD_HOUSE));
-    BindCadTool("TBtnBuild", [this] { BuildingItemClick(); }, kind(CAD_BUILDING));
-    BindCadTool("ToolButtonPanelSettingArea", [this] { MenuItemSectionClick(); }, kind(CAD_SECTION));
-    BindCadTool("TBtnTower", [this] { TowerItemClick(); }, kind(CAD_TETTO));
-    BindCadTool("TBtnFree", [this] { FreeFormItemClick(); }, kind(CAD_FREE));
-    BindCadTool("TBtnTree", [this] { TreeItemClick(); }, kind(CAD_TREE));
-    BindCadTool("TBtnPoly", [this] { PolyItemClick(); }, kind(CAD_POLYHEDRON));
-    BindCadTool("TBtnSkyline", [this] { HorizonItemClick(); });
-    BindCadTool("TBtnDate", [this] { TimeOfDateItemClick(); });
+    for (const auto& [button, item] : {std::pair{"TBtnBig", "ZoomInItem"},
+                                       std::pair{"TBtnSmall", "ZoomOutItem"},
+                                       std::pair{"TBtnArray", "PVArrayItem"},
+                                       std::pair{"TBtnHouse", "HouseItem"},
+                                       std::pair{"TBtnBuild", "BuildingItem"},
+                                       std::pair{"ToolButtonPanelSettingArea", "MenuItemSection"},
+                                       std::pair{"TBtnTower", "TowerItem"},
+                                       std::pair{"TBtnFree", "FreeFormItem"},
+                                       std::pair{"TBtnTree", "TreeItem"},
+                                       std::pair{"TBtnPoly", "PolyItem"},
+                                       std::pair{"TBtnSkyline", "HorizonItem"},
+                                       std::pair{"TBtnDate", "TimeOfDateItem"}}) {
+        BindCadTool(button, item);
+    }
     // The history lists drop down from the undo and redo buttons.
     PopupMenuUndo = new QMenu(this);
     PopupMenuUndo->setObjectName(QStringLiteral("PopupMenuUndo"));
