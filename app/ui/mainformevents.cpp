@@ -292,6 +292,10 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && watched == Frame3dCad) {
+        // The frame is disabled while a modal dialog runs: the tool windows follow it.
+        SetToolWindowsEnabled(Frame3dCad->isEnabled());
+    }
     if (event->type() == QEvent::Wheel && watched == Frame3dCad) {
         // The wheel zooms the 3D view only on its page, with a document path
         // and outside the locus display.

@@ -28,7 +28,7 @@ TFormCadInspector::TFormCadInspector(QWidget* owner) : QDockWidget(owner) {
     };
     resize(240, 420);
 
-    languageFile_.Load(Translation::TransString().LanguageFileInEffect());
+    ReadLanguageFile(Translation::TransString().LanguageFileInEffect());
     ApplyUiFont(this);
     Translation::Translate("TFormCadInspector", this);
 }
@@ -55,6 +55,11 @@ bool TFormCadInspector::event(QEvent* event) {
 void TFormCadInspector::ShowInspector() {
     show();
     raise();
+}
+
+void TFormCadInspector::ReadLanguageFile(const std::string& path) {
+    languageFile_ = Platform::Ini::TProfile();
+    languageFile_.Load(path);
 }
 
 std::string TFormCadInspector::Translate(const std::string& name) const {

@@ -37,6 +37,9 @@ public:
     void ShowInspector();
     // The caption of the language file, else the name itself.
     std::string Translate(const std::string& name) const;
+    // The language file whose "PropertyInspector" section gives the captions
+    // (the one in effect at construction); a missing file gives none.
+    void ReadLanguageFile(const std::string& path);
 
     void FrameInspectorInspectorBeforeItemCreate(const Inspector::TPublishedProperty& data,
                                                  TInspectorItemClass& itemClass);

@@ -213,9 +213,10 @@ TEST_F(MainFormCad, InspectorRebuildsOnSelectionAndEditsAsOneStep) {
     }
 
     // Hidden, the window builds nothing; the tool windows follow the frame.
-    window->SetToolWindowsEnabled(false);
+    window->Frame3dCad->setEnabled(false);
     EXPECT_FALSE(inspector->isEnabled());
-    window->SetToolWindowsEnabled(true);
+    window->Frame3dCad->setEnabled(true);
+    EXPECT_TRUE(inspector->isEnabled());
     inspector->hide();
     Document().GetCadManager().SelectObject(0, false);
     for (int i = 0; i < 5; ++i) {

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -99,6 +101,26 @@ TEST_F(CadInspectorForm, CaptionAndUntranslatedNames) {
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->Row()->text(0).toStdString(), "X");
     EXPECT_EQ(form.Translate("Direction"), "Direction");
+}
+
+TEST_F(CadInspectorForm, CaptionsAndEnumerationNamesFromTheLanguageFile) {
+    const std::string path = ::testing::TempDir() + "inspector_lang.ini";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "\xEF\xBB\xBF[PropertyInspector]\nX=東西\nPANEL_KUKEI=長方形\n";
+    }
+    form.ReadLanguageFile(path);
+    Select({2});
+    EXPECT_EQ(form.FrameInspector->Inspector->FindItem("X")->Row()->text(0).toStdString(), "東西");
+    EXPECT_EQ(form.FrameInspector->Inspector->FindItem("Y")->Row()->text(0).toStdString(), "Y");
+    TInspectorItem* shape = form.FrameInspector->Inspector->FindItem("ArrayShape");
+    ASSERT_NE(shape, nullptr);
+    std::vector<std::string> names;
+    shape->GetValueList(names);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "長方形");
+    EXPECT_EQ(shape->GetDisplayValue(), "長方形");
+    std::remove(path.c_str());
 }
 
 TEST_F(CadInspectorForm, OneEditOfThreeObjectsIsOneStep) {
