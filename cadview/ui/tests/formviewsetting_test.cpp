@@ -91,23 +91,31 @@ TEST_F(ViewSettingForm, OkStoresEverySetting) {
 TEST_F(ViewSettingForm, RadiiThatDoNotFitKeepTheDialogOpen) {
     const struct {
         bool sunShown;
-        const char* orbit;
+        double storedOrbit, storedSun; // the document's radii (a file may hold 0)
+        const char* orbit;             // typed, nullptr: left as shown
         const char* sun;
         const char* message; // nullptr: OK closes
     } cases[] = {
-        {true, "5", "8", "値が不正です"},
-        {true, "8", "8", nullptr},
-        {false, "5", "8", nullptr}, // a hidden sun is not checked
+        {true, 200, 20, "5", "8", "値が不正です"},
+        {true, 200, 20, "8", "8", nullptr},
+        {false, 200, 20, "5", "8", nullptr}, // a hidden sun is not checked
+        {false, 0, 20, nullptr, nullptr, nullptr},
+        {true, 0, 0, nullptr, nullptr, "太陽軌道の半径の値が不正です"},
+        {true, 30, 0, nullptr, nullptr, "太陽の半径の値が不正です"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.orbit) + " / " + c.sun);
+        SCOPED_TRACE(std::to_string(c.storedOrbit) + " / " + std::to_string(c.storedSun));
         Tkage document;
         document.SetSunVisible(true); // the edits are enabled to type into
+        document.SetSkyRadius(c.storedOrbit);
+        document.GetSun().Radius = c.storedSun;
         TRecordingSink sink;
         TViewSetting_frm form(nullptr, watt, iv, document);
         form.show();
-        TypeAndLeave(form.Sky_r_edt, QString::fromLatin1(c.orbit));
-        TypeAndLeave(form.Sun_r_edt, QString::fromLatin1(c.sun));
+        if (c.orbit) {
+            TypeAndLeave(form.Sky_r_edt, QString::fromLatin1(c.orbit));
+            TypeAndLeave(form.Sun_r_edt, QString::fromLatin1(c.sun));
+        }
         form.Disp_Sun_chk->setChecked(c.sunShown);
         const double skyBefore = document.GetSkyRadius();
         form.OKBtn->click();

@@ -3,12 +3,14 @@
 #include "platform/codec.h"
 #include "widgetdriver.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +116,11 @@ TEST_F(SetNameForm, ProposalCaptionAndEntryName) {
     EXPECT_EQ(fresh.windowTitle().toStdString(), "Tree");
     EXPECT_EQ(fresh.EntryName(), "");
     EXPECT_EQ(fresh.name_lbl->text().toStdString(), "名称を入力して下さい。");
+    if (const char* folder = std::getenv("VSM_UI_GRAB_DIR")) {
+        fresh.show();
+        fresh.grab().save(QDir(folder).filePath("setname.png"));
+        fresh.hide();
+    }
 
     TZuzi_Set_Name_frm later(nullptr, "", 5, "Tree", names);
     EXPECT_EQ(later.name_edt->text().toStdString(), "Tree-005");
