@@ -12,6 +12,8 @@ TLocusTimeSpin::TLocusTimeSpin(QWidget* parent, const char* name, int maximum)
     setObjectName(QString::fromLatin1(name));
     setRange(0, maximum);
     setKeyboardTracking(true);
+    // The edit shows the value before the spin is first shown (a grab, a test).
+    lineEdit()->setText(textFromValue(value()));
 }
 
 void TLocusTimeSpin::focusOutEvent(QFocusEvent* event) {
@@ -33,33 +35,46 @@ TLocusTimeControls::TLocusTimeControls(QObject* owner, TLocusTimeInput& input,
         if (refreshing_) {
             return;
         }
+        pending_ = interval_;
         input_.SetIntervalText(text.toStdString());
         SetEditValidColor(interval_, !input_.intervalYellow);
     });
     for (std::size_t i = 0; i < spins_.size(); ++i) {
         const auto spin = static_cast<TLocusTimeInput::TSpin>(i);
         FilterEditKeys(spins_[i], digits);
+        spins_[i]->installEventFilter(this);
         connect(spins_[i], &QSpinBox::valueChanged, this, [this, spin](int value) {
             if (refreshing_) {
                 return;
             }
+            pending_ = spins_[spin];
             input_.SpinChange(spin, value);
             Refresh();
         });
-        connect(spins_[i], &TLocusTimeSpin::Exited, this, [this, spin] {
-            input_.SpinExit(spin, spins_[spin]->value());
-            Refresh();
-        });
+        connect(spins_[i], &TLocusTimeSpin::Exited, this, [this, spin] { SpinExit(spin); });
     }
 }
 
 bool TLocusTimeControls::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == interval_ && event->type() == QEvent::FocusOut) {
-        input_.SetIntervalText(interval_->text().toStdString());
-        input_.IntervalExit();
-        Refresh();
+    if (event->type() == QEvent::FocusIn) {
+        pending_ = watched;
+    } else if (watched == interval_ && event->type() == QEvent::FocusOut) {
+        IntervalExit();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TLocusTimeControls::IntervalExit() {
+    pending_ = nullptr;
+    input_.SetIntervalText(interval_->text().toStdString());
+    input_.IntervalExit();
+    Refresh();
+}
+
+void TLocusTimeControls::SpinExit(TLocusTimeInput::TSpin spin) {
+    pending_ = nullptr;
+    input_.SpinExit(spin, spins_[spin]->value());
+    Refresh();
 }
 
 void TLocusTimeControls::Show() {
@@ -71,12 +86,14 @@ void TLocusTimeControls::Show() {
 }
 
 void TLocusTimeControls::RunExitRules() {
-    input_.SetIntervalText(interval_->text().toStdString());
-    input_.IntervalExit();
-    for (std::size_t i = 0; i < spins_.size(); ++i) {
-        input_.SpinExit(static_cast<TLocusTimeInput::TSpin>(i), spins_[i]->value());
+    if (pending_ == interval_) {
+        IntervalExit();
     }
-    Refresh();
+    for (std::size_t i = 0; i < spins_.size(); ++i) {
+        if (pending_ == spins_[i]) {
+            SpinExit(static_cast<TLocusTimeInput::TSpin>(i));
+        }
+    }
 }
 
 void TLocusTimeControls::Refresh() {

@@ -33,8 +33,8 @@ public:
 
     // The working values into the controls, the text right-aligned.
     void Show();
-    // The leave rules of every input (each changes nothing for an input that
-    // was left already); OK runs them before it reads anything.
+    // The leave rule of the input that has the focus or was changed and has
+    // not been left yet; OK runs it before it reads anything.
     void RunExitRules();
 
 protected:
@@ -42,9 +42,12 @@ protected:
 
 private:
     void Refresh();
+    void IntervalExit();
+    void SpinExit(TLocusTimeInput::TSpin spin);
 
     TLocusTimeInput& input_;
     QLineEdit* interval_;
     std::array<TLocusTimeSpin*, 4> spins_;
+    QObject* pending_ = nullptr;
     bool refreshing_ = false;
 };
