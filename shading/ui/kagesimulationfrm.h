@@ -17,11 +17,15 @@ class TLocusTimeSpin;
 class Tkage_simulation_frm : public QDialog {
     Q_OBJECT
 public:
+    // Cancel and closing: nothing stored.
+    static constexpr int kCancelResult = 2;
+
     Tkage_simulation_frm(QWidget* owner, Tkage& document);
 
     void FormShow();
     void OKBtnClick();
     const TLocusTimeInput& TimeInput() const { return input_; }
+    void reject() override { done(kCancelResult); }
 
     QWidget* Setting_pnl;
     QLineEdit* Date_kankaku_edt;

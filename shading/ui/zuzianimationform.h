@@ -27,6 +27,8 @@ class TZuziAnimationForm : public QDialog {
 public:
     // The modal result of Save_btn: settings stored, nothing run.
     static constexpr int kSaveResult = 84;
+    // Cancel and closing: nothing stored.
+    static constexpr int kCancelResult = 2;
 
     TZuziAnimationForm(QWidget* owner, Tkage& document);
     ~TZuziAnimationForm() override;
@@ -80,6 +82,8 @@ public:
     QAction* PasteItem;
     QAction* InsertItem;
     QAction* DeleteItem;
+
+    void reject() override { done(kCancelResult); }
 
 protected:
     void showEvent(QShowEvent* event) override;

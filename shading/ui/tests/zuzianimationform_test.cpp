@@ -207,7 +207,7 @@ TEST_F(LocusDialogs, KeysOtherThanDigitsAreDropped) {
     TestDriver::Type("4a-5.");
     EXPECT_EQ(form.Date_kankaku_edt->text(), "45");
     form.CancelBtn->click();
-    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(form.result(), TZuziAnimationForm::kCancelResult);
     EXPECT_EQ(document.SimStep, 30);
 }
 
@@ -243,6 +243,7 @@ TEST_F(LocusDialogs, SimulationTimeDialogWithoutIntervalStaysOpen) {
     cancelled.Date_kankaku_edt->setText("45");
     cancelled.Date_hour_1_csedt->setValue(7);
     cancelled.CancelBtn->click();
+    EXPECT_EQ(cancelled.result(), Tkage_simulation_frm::kCancelResult);
     EXPECT_EQ(document.SimStep, 0);
     EXPECT_EQ(document.SimStart.GetHour(), 10);
 }
