@@ -30,6 +30,12 @@ TLocusTimeInput::TLocusTimeInput(const Tkage& document, TLocusTimeMessages messa
       working_{document.SimStart.GetHour(), document.SimStart.GetMinute(),
                document.SimEnd.GetHour(), document.SimEnd.GetMinute()} {
     spins = working_;
+    // A stored period that ends before it starts (an old file) opens ending at
+    // its start, as any change would leave it.
+    if (spins[EndHour] * 60 + spins[EndMinute] < spins[StartHour] * 60 + spins[StartMinute]) {
+        spins[EndHour] = working_[EndHour] = spins[StartHour];
+        spins[EndMinute] = working_[EndMinute] = spins[StartMinute];
+    }
     SetIntervalText(std::to_string(interval_));
 }
 

@@ -27,6 +27,11 @@ TEST_F(LocusTimeInput, ShowsTheDocumentsPeriod) {
     EXPECT_EQ(input.intervalText, "30");
     EXPECT_FALSE(input.intervalYellow);
     EXPECT_EQ(input.spins, (std::array<int, 4>{10, 30, 20, 0}));
+
+    document.SimEnd = Ttime(2020, 3, 21, 10, 0, 0);
+    TInput reversed(document, kMessages);
+    EXPECT_EQ(reversed.spins, (std::array<int, 4>{10, 30, 10, 30}));
+    EXPECT_EQ(reversed.Working(TInput::EndMinute), 30);
 }
 
 TEST_F(LocusTimeInput, KeyFilterPassesDigitsAndBackspace) {
