@@ -16,15 +16,23 @@ namespace CircuitColumns {
 
 namespace {
 
-const auto& Texts() { return Translation::TransString().GetVesmiraIni()->IV_mdl_Kousei_frm; }
+const auto& Texts() {
+    return Translation::TransString().GetVesmiraIni()->IV_mdl_Kousei_frm;
+}
 
 enum class TKey { Text, Int, Real, Flag };
 
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+std::string OnOff(bool on) {
+    return on ? "ON" : "OFF";
+}
 
-std::string Real3(std::optional<double> v) { return v ? FormatFixed(*v, 3) : "---"; }
+std::string Real3(std::optional<double> v) {
+    return v ? FormatFixed(*v, 3) : "---";
+}
 
-template <typename T> int Compare(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int Compare(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 // A missing value sorts before every number.
 int Compare(std::optional<double> a, std::optional<double> b) {
@@ -56,27 +64,48 @@ int StateCount(const TColumnContext& c, int panelIndex, int state) {
 std::string ColumnCaption(int tag) {
     const auto& t = Texts();
     switch (tag) {
-    case ColName: return t.Name;
-    case ColMaker: return t.Maker;
-    case ColModel: return t.Model;
-    case ColUnwired: return t.Unwired;
-    case ColWired: return t.Wired;
-    case ColX: return t.X;
-    case ColY: return t.Y;
-    case ColZ: return t.Z;
-    case ColDirection: return t.Direction;
-    case ColTilt: return t.Tilt;
-    case ColShape: return t.Shape;
-    case ColWidth: return t.Width;
-    case ColHeight: return t.Height;
-    case ColColumns: return t.Columns;
-    case ColRows: return t.Rows;
-    case ColReflection: return t.Reflection;
-    case ColTracking: return t.Tracking;
-    case ColArch: return t.Arch;
-    case ColBipv: return t.Bipv;
-    case ColCreation: return t.Creation;
-    default: return {};
+    case ColName:
+        return t.Name;
+    case ColMaker:
+        return t.Maker;
+    case ColModel:
+        return t.Model;
+    case ColUnwired:
+        return t.Unwired;
+    case ColWired:
+        return t.Wired;
+    case ColX:
+        return t.X;
+    case ColY:
+        return t.Y;
+    case ColZ:
+        return t.Z;
+    case ColDirection:
+        return t.Direction;
+    case ColTilt:
+        return t.Tilt;
+    case ColShape:
+        return t.Shape;
+    case ColWidth:
+        return t.Width;
+    case ColHeight:
+        return t.Height;
+    case ColColumns:
+        return t.Columns;
+    case ColRows:
+        return t.Rows;
+    case ColReflection:
+        return t.Reflection;
+    case ColTracking:
+        return t.Tracking;
+    case ColArch:
+        return t.Arch;
+    case ColBipv:
+        return t.Bipv;
+    case ColCreation:
+        return t.Creation;
+    default:
+        return {};
     }
 }
 
@@ -89,8 +118,10 @@ bool IsRightAligned(int tag) {
     case ColReflection:
     case ColTracking:
     case ColArch:
-    case ColBipv: return false;
-    default: return true;
+    case ColBipv:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -140,10 +171,12 @@ double ArrayWidth(const Tpanel& a) {
     const double pitch = a.ModuleWidth + a.PitchHorizontal;
     const int c = a.ModuleNumberHorizontal;
     switch (a.ArrayShape) {
-    case PANEL_BARA: return a.ArrayWidth;
+    case PANEL_BARA:
+        return a.ArrayWidth;
     case PANEL_HISI:
         return (0.5 * a.RhombusDifference * (a.ModuleNumberVertical - 1) + c) * pitch;
-    default: return pitch * c;
+    default:
+        return pitch * c;
     }
 }
 
@@ -160,22 +193,32 @@ std::string ShapeText(const Tpanel& a) {
     }
     const auto& m = Translation::TransString().GetVesmiraIni()->ModuleData;
     switch (static_cast<int>(a.ArrayShape)) {
-    case PANEL_KUKEI: return m.Rectangle;
-    case PANEL_NINI: return m.Free;
-    case PANEL_HISI: return m.Parallelogram;
-    case PANEL_BARA: return m.HouseAttached;
-    default: return "---";
+    case PANEL_KUKEI:
+        return m.Rectangle;
+    case PANEL_NINI:
+        return m.Free;
+    case PANEL_HISI:
+        return m.Parallelogram;
+    case PANEL_BARA:
+        return m.HouseAttached;
+    default:
+        return "---";
     }
 }
 
 std::string TrackingText(const Tpanel& a) {
     const auto& t = Texts();
     switch (static_cast<int>(a.TrackingType)) {
-    case PANEL_TUIBI_NASI: return t.NoTracking;
-    case PANEL_TUIBI_HOI: return t.HorizontalTracking;
-    case PANEL_TUIBI_BOTH: return t.TwoAxisTracking;
-    case PANEL_TUIBI_KSYA: return t.VerticalTracking;
-    default: return "---";
+    case PANEL_TUIBI_NASI:
+        return t.NoTracking;
+    case PANEL_TUIBI_HOI:
+        return t.HorizontalTracking;
+    case PANEL_TUIBI_BOTH:
+        return t.TwoAxisTracking;
+    case PANEL_TUIBI_KSYA:
+        return t.VerticalTracking;
+    default:
+        return "---";
     }
 }
 
@@ -186,27 +229,48 @@ std::string CellText(int tag, const TColumnContext& c, const Tpanel* panel) {
     }
     const Tpanel& a = *panel;
     switch (tag) {
-    case ColName: return a.Name;
-    case ColMaker: return a.GetModuleMaker();
-    case ColModel: return a.GetModuleModelNumber();
-    case ColUnwired: return std::to_string(CountUnwiredModules(c, index));
-    case ColWired: return std::to_string(CountWiredModules(c, index));
-    case ColX: return Real3(ArrayXValue(a, c.Corners));
-    case ColY: return Real3(ArrayYValue(a, c.Corners));
-    case ColZ: return FormatFixed(ArrayZValue(a), 3);
-    case ColDirection: return FormatFixed(a.Direction, 2);
-    case ColTilt: return FormatFixed(a.Tilt, 2);
-    case ColShape: return ShapeText(a);
-    case ColWidth: return FormatFixed(ArrayWidth(a), 3);
-    case ColHeight: return FormatFixed(ArrayLength(a), 3);
-    case ColColumns: return std::to_string(a.ModuleNumberHorizontal);
-    case ColRows: return std::to_string(a.ModuleNumberVertical);
-    case ColReflection: return OnOff(a.ReflectedLightVisible);
-    case ColTracking: return TrackingText(a);
-    case ColArch: return OnOff(a.ArchChecked);
-    case ColBipv: return OnOff(a.RoofMaterialChecked);
-    case ColCreation: return std::to_string(index + 1);
-    default: return {};
+    case ColName:
+        return a.Name;
+    case ColMaker:
+        return a.GetModuleMaker();
+    case ColModel:
+        return a.GetModuleModelNumber();
+    case ColUnwired:
+        return std::to_string(CountUnwiredModules(c, index));
+    case ColWired:
+        return std::to_string(CountWiredModules(c, index));
+    case ColX:
+        return Real3(ArrayXValue(a, c.Corners));
+    case ColY:
+        return Real3(ArrayYValue(a, c.Corners));
+    case ColZ:
+        return FormatFixed(ArrayZValue(a), 3);
+    case ColDirection:
+        return FormatFixed(a.Direction, 2);
+    case ColTilt:
+        return FormatFixed(a.Tilt, 2);
+    case ColShape:
+        return ShapeText(a);
+    case ColWidth:
+        return FormatFixed(ArrayWidth(a), 3);
+    case ColHeight:
+        return FormatFixed(ArrayLength(a), 3);
+    case ColColumns:
+        return std::to_string(a.ModuleNumberHorizontal);
+    case ColRows:
+        return std::to_string(a.ModuleNumberVertical);
+    case ColReflection:
+        return OnOff(a.ReflectedLightVisible);
+    case ColTracking:
+        return TrackingText(a);
+    case ColArch:
+        return OnOff(a.ArchChecked);
+    case ColBipv:
+        return OnOff(a.RoofMaterialChecked);
+    case ColCreation:
+        return std::to_string(index + 1);
+    default:
+        return {};
     }
 }
 
@@ -225,32 +289,50 @@ int CompareArrays(int tag, const TColumnContext& c, const Tpanel* pa, const Tpan
     const Tpanel& a = *pa;
     const Tpanel& b = *pb;
     switch (tag) {
-    case ColName: return CompareText(a.Name, b.Name);
-    case ColMaker: return CompareText(a.GetModuleMaker(), b.GetModuleMaker());
-    case ColModel: return CompareText(a.GetModuleModelNumber(), b.GetModuleModelNumber());
+    case ColName:
+        return CompareText(a.Name, b.Name);
+    case ColMaker:
+        return CompareText(a.GetModuleMaker(), b.GetModuleMaker());
+    case ColModel:
+        return CompareText(a.GetModuleModelNumber(), b.GetModuleModelNumber());
     case ColUnwired:
         return Compare(CountUnwiredModules(c, FindPanelIndex(c.Panels, pa)),
                        CountUnwiredModules(c, FindPanelIndex(c.Panels, pb)));
     case ColWired:
         return Compare(CountWiredModules(c, FindPanelIndex(c.Panels, pa)),
                        CountWiredModules(c, FindPanelIndex(c.Panels, pb)));
-    case ColX: return Compare(ArrayXValue(a, c.Corners), ArrayXValue(b, c.Corners));
-    case ColY: return Compare(ArrayYValue(a, c.Corners), ArrayYValue(b, c.Corners));
-    case ColZ: return Compare(ArrayZValue(a), ArrayZValue(b));
-    case ColDirection: return Compare(a.Direction, b.Direction);
-    case ColTilt: return Compare(a.Tilt, b.Tilt);
-    case ColShape: return Compare<int>(a.ArrayShape, b.ArrayShape);
-    case ColWidth: return Compare(ArrayWidth(a), ArrayWidth(b));
-    case ColHeight: return Compare(ArrayLength(a), ArrayLength(b));
-    case ColColumns: return Compare(a.ModuleNumberHorizontal, b.ModuleNumberHorizontal);
-    case ColRows: return Compare(a.ModuleNumberVertical, b.ModuleNumberVertical);
-    case ColReflection: return Compare(a.ReflectedLightVisible, b.ReflectedLightVisible);
-    case ColTracking: return Compare<int>(a.TrackingType, b.TrackingType);
-    case ColArch: return Compare(a.ArchChecked, b.ArchChecked);
-    case ColBipv: return Compare(a.RoofMaterialChecked, b.RoofMaterialChecked);
+    case ColX:
+        return Compare(ArrayXValue(a, c.Corners), ArrayXValue(b, c.Corners));
+    case ColY:
+        return Compare(ArrayYValue(a, c.Corners), ArrayYValue(b, c.Corners));
+    case ColZ:
+        return Compare(ArrayZValue(a), ArrayZValue(b));
+    case ColDirection:
+        return Compare(a.Direction, b.Direction);
+    case ColTilt:
+        return Compare(a.Tilt, b.Tilt);
+    case ColShape:
+        return Compare<int>(a.ArrayShape, b.ArrayShape);
+    case ColWidth:
+        return Compare(ArrayWidth(a), ArrayWidth(b));
+    case ColHeight:
+        return Compare(ArrayLength(a), ArrayLength(b));
+    case ColColumns:
+        return Compare(a.ModuleNumberHorizontal, b.ModuleNumberHorizontal);
+    case ColRows:
+        return Compare(a.ModuleNumberVertical, b.ModuleNumberVertical);
+    case ColReflection:
+        return Compare(a.ReflectedLightVisible, b.ReflectedLightVisible);
+    case ColTracking:
+        return Compare<int>(a.TrackingType, b.TrackingType);
+    case ColArch:
+        return Compare(a.ArchChecked, b.ArchChecked);
+    case ColBipv:
+        return Compare(a.RoofMaterialChecked, b.RoofMaterialChecked);
     case ColCreation:
         return Compare(FindPanelIndex(c.Panels, pa), FindPanelIndex(c.Panels, pb));
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

@@ -258,7 +258,9 @@ std::vector<std::string> InverterModelNames(bool detailed, int pcsCount,
     return names;
 }
 
-std::string FormatEfficiency(double value) { return FormatFixed(value, 3); }
+std::string FormatEfficiency(double value) {
+    return FormatFixed(value, 3);
+}
 
 std::string EfficiencyEditExit(const std::string& text, double& efficiency) {
     double x = 0.0;

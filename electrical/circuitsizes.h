@@ -15,9 +15,9 @@
 
 namespace CircuitSizes {
 
-inline constexpr int kMaxInverters = TwiringControl::kMaxInverters;       // 400
-inline constexpr int kMaxPerCount = TwiringControl::kMaxPerCount;         // 160000
-inline constexpr int64_t kMaxPositions = TwiringControl::kMaxPositions;   // 320000
+inline constexpr int kMaxInverters = TwiringControl::kMaxInverters;     // 400
+inline constexpr int kMaxPerCount = TwiringControl::kMaxPerCount;       // 160000
+inline constexpr int64_t kMaxPositions = TwiringControl::kMaxPositions; // 320000
 
 // The texts of the three size edits.
 struct TSizeTexts {
@@ -71,13 +71,13 @@ std::vector<std::vector<int>> CountStringWiredModules(const TwiringControl& wiri
 
 // The diagnosis labels.
 struct TSummary {
-    std::string Pcs, Series, Parallel;        // the size edits
-    std::string Positions;                    // PCS x series x parallel
-    std::string Capacity;                     // kW, 2 decimals
+    std::string Pcs, Series, Parallel; // the size edits
+    std::string Positions;             // PCS x series x parallel
+    std::string Capacity;              // kW, 2 decimals
     std::string AllModules, DummyModules, RealModules;
     int CircuitModules = 0;
     std::string CircuitModulesText;
-    std::string Alert;                        // shortage or excess, else empty
+    std::string Alert; // shortage or excess, else empty
 };
 TSummary UpdateSummary(const TwiringControl& wiring);
 

@@ -52,7 +52,9 @@ TCircuitWork::TCircuitWork(TIV& iv, const Tkage& document, Twatt& watt, bool use
 
 TCircuitWork::~TCircuitWork() = default;
 
-std::vector<const Tpanel*> TCircuitWork::PanelList() const { return panelList_; }
+std::vector<const Tpanel*> TCircuitWork::PanelList() const {
+    return panelList_;
+}
 
 CircuitColumns::TColumnContext TCircuitWork::Columns() const {
     return {panelList_, Wiring, Corners};
@@ -67,13 +69,25 @@ TArrayModuleLookup TCircuitWork::Modules() const {
     };
 }
 
-bool TCircuitWork::Detailed() const { return WorkWatt->useInverterModels; }
-std::vector<Tinv>& TCircuitWork::Records() { return WorkWatt->inverters; }
-const std::vector<Tinv>& TCircuitWork::Records() const { return WorkWatt->inverters; }
-const TWarningThreshold& TCircuitWork::Thresholds() const { return Iv->WarningThreshold; }
-TWarningThreshold& TCircuitWork::Thresholds() { return Iv->WarningThreshold; }
+bool TCircuitWork::Detailed() const {
+    return WorkWatt->useInverterModels;
+}
+std::vector<Tinv>& TCircuitWork::Records() {
+    return WorkWatt->inverters;
+}
+const std::vector<Tinv>& TCircuitWork::Records() const {
+    return WorkWatt->inverters;
+}
+const TWarningThreshold& TCircuitWork::Thresholds() const {
+    return Iv->WarningThreshold;
+}
+TWarningThreshold& TCircuitWork::Thresholds() {
+    return Iv->WarningThreshold;
+}
 
-void TCircuitWork::RefreshItems() { List.Refresh(Columns(), WorkWatt->spareIntList); }
+void TCircuitWork::RefreshItems() {
+    List.Refresh(Columns(), WorkWatt->spareIntList);
+}
 
 void TCircuitWork::PrepareList() {
     RefreshItems();
@@ -87,9 +101,9 @@ std::vector<TMpptBooster> TCircuitWork::GetEffectiveBoosters() const {
     if (!Detailed()) {
         return Boosters;
     }
-    return CircuitSizes::MakeEffectiveBoosterList(
-               Boosters, BoosterValues, Records(),
-               static_cast<TMpptBooster>(Iv->DefaultMpptKind), Iv->DefaultBoostFactor)
+    return CircuitSizes::MakeEffectiveBoosterList(Boosters, BoosterValues, Records(),
+                                                  static_cast<TMpptBooster>(Iv->DefaultMpptKind),
+                                                  Iv->DefaultBoostFactor)
         .Kinds;
 }
 
@@ -97,9 +111,9 @@ std::vector<double> TCircuitWork::GetEffectiveBoosterValues() const {
     if (!Detailed()) {
         return BoosterValues;
     }
-    return CircuitSizes::MakeEffectiveBoosterList(
-               Boosters, BoosterValues, Records(),
-               static_cast<TMpptBooster>(Iv->DefaultMpptKind), Iv->DefaultBoostFactor)
+    return CircuitSizes::MakeEffectiveBoosterList(Boosters, BoosterValues, Records(),
+                                                  static_cast<TMpptBooster>(Iv->DefaultMpptKind),
+                                                  Iv->DefaultBoostFactor)
         .Values;
 }
 

@@ -88,5 +88,5 @@ private:
 // The corners of the house-attached arrays need the house and roof-plan
 // objects, which the document does not have yet: no array gets one, and
 // their X and Y show "---".
-CircuitColumns::THouseArrayCorners ComputeHouseArrayCorners(
-    const Tkage& document, const std::vector<const Tpanel*>& panels);
+CircuitColumns::THouseArrayCorners
+ComputeHouseArrayCorners(const Tkage& document, const std::vector<const Tpanel*>& panels);

@@ -252,7 +252,8 @@ TEST(CircuitList, JapaneseNamesSortInCp932Order) {
     list.SortByColumn(ColName, f.Context());
     std::vector<std::string> expected = names;
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-        return Platform::Codec::FromUtf8(a, Platform::Codec::TCodePage::Cp932) < Platform::Codec::FromUtf8(b, Platform::Codec::TCodePage::Cp932);
+        return Platform::Codec::FromUtf8(a, Platform::Codec::TCodePage::Cp932) <
+               Platform::Codec::FromUtf8(b, Platform::Codec::TCodePage::Cp932);
     });
     EXPECT_EQ(f.Names(list), expected);
     // UTF-8 order would put the full-width letter after the kanji.

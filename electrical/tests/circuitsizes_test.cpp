@@ -56,8 +56,8 @@ TEST(CircuitSizes, LimitsOfTheSizeEdits) {
         w.SetSize(c.pcs, c.series, c.parallel);
         TSizeTexts t = c.texts;
         std::vector<Tinv> records(static_cast<std::size_t>(c.pcs));
-        const bool resized = c.tag == 0 ? InverterEditExit(t, w, records)
-                                        : SeriesParallelEditExit(c.tag, t, w);
+        const bool resized =
+            c.tag == 0 ? InverterEditExit(t, w, records) : SeriesParallelEditExit(c.tag, t, w);
         const std::string& shown = c.tag == 0 ? t.Pcs : (c.tag == 1 ? t.Series : t.Parallel);
         EXPECT_EQ(shown, c.shown) << c.what;
         EXPECT_EQ(resized, c.resized) << c.what;
@@ -216,8 +216,8 @@ TEST(CircuitBoosters, EffectiveListsAndStoringBack) {
     EXPECT_EQ(stored.Kinds, (std::vector<TMpptBooster>{PcsMppt, PcsMpptBooster, PcsMpptBooster}));
     EXPECT_EQ(stored.Values, (std::vector<double>{0.95, 0.97, 0.97}));
     // A string-tracking entry with a stored one keeps it.
-    const TBoosterListPair kept = RestoreInverterBoosters({StringMppt}, {0.5}, {ModuleMppt},
-                                                          {0.8}, PcsMpptBooster, 0.97);
+    const TBoosterListPair kept =
+        RestoreInverterBoosters({StringMppt}, {0.5}, {ModuleMppt}, {0.8}, PcsMpptBooster, 0.97);
     EXPECT_EQ(kept.Kinds, (std::vector<TMpptBooster>{ModuleMppt}));
     EXPECT_EQ(kept.Values, (std::vector<double>{0.8}));
 }

@@ -36,9 +36,15 @@
 
 namespace {
 
-QString CfUtf8(const char* text) { return QString::fromUtf8(text); }
-QString CfQ(const std::string& text) { return QString::fromStdString(text); }
-std::string CfStd(const QString& text) { return text.toStdString(); }
+QString CfUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+QString CfQ(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string CfStd(const QString& text) {
+    return text.toStdString();
+}
 
 void CfSetYellow(QLineEdit* edit, bool yellow) {
     edit->setStyleSheet(yellow ? "QLineEdit { background: yellow; }" : QString());
@@ -267,8 +273,7 @@ void TIV_mdl_Kousei_frm::BuildControls() {
         CfSetYellow(Watt_Set_Inv_edt, !ok);
     });
     connect(IV_Kessen_DEL_btn, &QPushButton::clicked, this, [this] { IV_Kessen_DEL_btnClick(); });
-    connect(IV_Kessen_AUTO_btn, &QPushButton::clicked, this,
-            [this] { IV_Kessen_AUTO_btnClick(); });
+    connect(IV_Kessen_AUTO_btn, &QPushButton::clicked, this, [this] { IV_Kessen_AUTO_btnClick(); });
     connect(Hoko_LeftRight, &QRadioButton::clicked, this, [this] { Hoko_RGClick(); });
     connect(Hoko_UpDown, &QRadioButton::clicked, this, [this] { Hoko_RGClick(); });
     connect(RBtn_Simple, &QRadioButton::clicked, this, [this] { RBtn_SimpleClick(); });
@@ -276,8 +281,7 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     connect(Btn_Config, &QPushButton::clicked, this, [this] { Btn_ConfigClick(); });
     connect(String_kosei_btn, &QPushButton::clicked, this, [this] { String_kosei_btnClick(); });
     connect(ButtonBooster, &QPushButton::clicked, this, [this] { ButtonBoosterClick(); });
-    connect(ButtonSystemDetail, &QPushButton::clicked, this,
-            [this] { ButtonSystemDetailClick(); });
+    connect(ButtonSystemDetail, &QPushButton::clicked, this, [this] { ButtonSystemDetailClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonTop, &QPushButton::clicked, this, [this] { ButtonTopClick(); });
@@ -291,10 +295,9 @@ void TIV_mdl_Kousei_frm::BuildControls() {
             ReadColumnOrder();
         }
     });
-    connect(header, &QHeaderView::customContextMenuRequested, this,
-            [this](const QPoint& at) {
-                PopupMenuColumn->popup(ListView->horizontalHeader()->mapToGlobal(at));
-            });
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenuColumn->popup(ListView->horizontalHeader()->mapToGlobal(at));
+    });
     connect(ListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!syncing_) {
@@ -348,8 +351,8 @@ void TIV_mdl_Kousei_frm::FormShow() {
     LblParallelMax->setText(CfQ(FormatNumber(static_cast<double>(CircuitSizes::kMaxPositions), 0)));
     UpdateSummary();
     UpdatePcsModelLabel();
-    Watt_Set_Inv_edt->setText(CfQ(CircuitSizes::FormatEfficiency(
-        work_->WorkWatt->fixedInverterEfficiency)));
+    Watt_Set_Inv_edt->setText(
+        CfQ(CircuitSizes::FormatEfficiency(work_->WorkWatt->fixedInverterEfficiency)));
     if (work_->Detailed()) {
         RBtn_Detail->setChecked(true);
         RBtn_DetailClick();
@@ -408,8 +411,8 @@ void TIV_mdl_Kousei_frm::UpdateSummary() {
 }
 
 void TIV_mdl_Kousei_frm::UpdatePvRatio() {
-    LabelPvCapaRatio->setText(CfQ(CircuitSizes::PvRatioText(
-        work_->Detailed(), work_->Records(), work_->Wiring.GetWiredCapacity())));
+    LabelPvCapaRatio->setText(CfQ(CircuitSizes::PvRatioText(work_->Detailed(), work_->Records(),
+                                                            work_->Wiring.GetWiredCapacity())));
 }
 
 void TIV_mdl_Kousei_frm::UpdatePcsModelLabel() {
@@ -511,16 +514,14 @@ void TIV_mdl_Kousei_frm::String_kosei_btnClick() {
         installed > 0) {
         TFormStringDetail f(this, w.GetStringCount(), w.GetModulesPerString(), installed,
                             w.GetDummyModuleCount(), edited,
-                            CircuitSizes::InverterModelNames(RBtn_Detail->isChecked(),
-                                                             w.GetInverterCount(),
-                                                             work_->Records()),
+                            CircuitSizes::InverterModelNames(
+                                RBtn_Detail->isChecked(), w.GetInverterCount(), work_->Records()),
                             nullptr);
         if (ExecDialog(f) == QDialog::Accepted) {
             for (std::size_t i = 0; i < edited.size() && i < before.size(); ++i) {
                 for (std::size_t j = 0; j < edited[i].size() && j < before[i].size(); ++j) {
                     if (edited[i][j] != before[i][j]) {
-                        w.SetStringLength(static_cast<int>(i), static_cast<int>(j),
-                                          edited[i][j]);
+                        w.SetStringLength(static_cast<int>(i), static_cast<int>(j), edited[i][j]);
                     }
                 }
             }
@@ -673,7 +674,8 @@ void TIV_mdl_Kousei_frm::EditSelectedWiring() {
     if (row < 0) {
         return;
     }
-    const int index = CircuitColumns::FindPanelIndex(work_->PanelList(), work_->List.Item(row).Panel);
+    const int index =
+        CircuitColumns::FindPanelIndex(work_->PanelList(), work_->List.Item(row).Panel);
     if (index >= 0) {
         OpenWiringEditor(index);
     }

@@ -16,8 +16,8 @@ QVariant TCircuitListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(CircuitColumns::CellText(
-            index.column(), work_.Columns(), work_.List.Item(index.row()).Panel));
+        return QString::fromStdString(CircuitColumns::CellText(index.column(), work_.Columns(),
+                                                               work_.List.Item(index.row()).Panel));
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(

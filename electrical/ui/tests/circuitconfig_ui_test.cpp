@@ -2,6 +2,7 @@
 #include "electrical/ui/circuitconfigfrm.h"
 
 #include "electrical/tests/circuittestutil.h"
+#include "electrical/ui/mousekessenfrm.h"
 #include "electrical/ui/systemdetailfrm.h"
 
 #include <QAction>
@@ -53,6 +54,9 @@ struct TDialog {
             if (auto* c = dynamic_cast<TFormSystemConfirmation*>(&d)) {
                 Warnings = c->TreeView->topLevelItemCount();
             }
+            if (auto* m = dynamic_cast<TIV_mdl_Mouse_Kessen_frm*>(&d)) {
+                WiredPanel = m->PanelIndex();
+            }
             return answer;
         };
         Form.show();
@@ -64,6 +68,7 @@ struct TDialog {
     TIV_mdl_Kousei_frm Form;
     std::vector<std::string> Shown;
     int Warnings = 0;
+    int WiredPanel = -1;
 };
 
 QString Cell(const TIV_mdl_Kousei_frm& f, int row, int tag) {
@@ -197,4 +202,45 @@ TEST(CircuitConfigForm, ColumnsHideShowAndFollowTheHeader) {
     f.SortByColumn(CircuitColumns::ColName);
     EXPECT_EQ(Cell(f, 0, 0), "South");
     EXPECT_EQ(f.ListView->currentIndex().row(), 2); // East stays selected
+}
+
+TEST(CircuitConfigForm, SubWindowsOpenOnWhatTheyEdit) {
+    TProject p;
+    TDialog d(p, QDialog::Accepted);
+    TIV_mdl_Kousei_frm& f = d.Form;
+    f.RBtn_Detail->click();
+    f.Btn_ConfigClick();
+    ASSERT_EQ(d.Shown.size(), 1u);
+    EXPECT_EQ(d.Shown.back(), "INVForm");
+    f.IV_inv_edt->setText("2");
+    f.IV_inv_edtExit();
+    f.Btn_ConfigClick();
+    EXPECT_EQ(d.Shown.back(), "IV_inv_Kousei_frm");
+
+    // Row 0 is East, the document's second array.
+    EXPECT_TRUE(f.ButtonEditWiring->isEnabled());
+    f.ButtonEditWiring->click();
+    EXPECT_EQ(d.Shown.back(), "IV_mdl_Mouse_Kessen_frm");
+    EXPECT_EQ(d.WiredPanel, f.Work().Wiring.FindPanelByArrayIndex(1));
+    EXPECT_TRUE(f.Hoko_LeftRight->isChecked());
+
+    // Nothing selected: no wiring window.
+    f.SelectRow(-1);
+    EXPECT_FALSE(f.ButtonEditWiring->isEnabled());
+    const std::size_t shown = d.Shown.size();
+    f.EditSelectedWiring();
+    EXPECT_EQ(d.Shown.size(), shown);
+
+    // The 3D picker edits the dialog's own wiring; the labels follow.
+    int picks = 0;
+    f.SelectWireArray = [&](TwiringControl& wiring) {
+        ++picks;
+        EXPECT_EQ(&wiring, &f.Work().Wiring);
+        wiring.AutoWireAll();
+        return true;
+    };
+    f.ButtonCad->click();
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(Cell(f, 0, CircuitColumns::ColWired), "10");
+    EXPECT_EQ(f.LblSysCapacity->text(), "6.25");
 }
