@@ -222,7 +222,8 @@ public:
     void DrawLocus(TCanvas& canvas, const TRect& rect, int index, bool print = false) const;
     // One page of the locus print: the picture, its time legend and the four
     // header lines; nothing for an index outside the list (locuspage.cpp).
-    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom, int index) const;
+    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom,
+                       int index) const;
 
     // ---- edit operations ----
     void SelectAllObjects() { CadManager->SelectAll(true); }
