@@ -601,6 +601,8 @@ bool TModuleGridEditor::InsertRow() {
         ClearRow(r);
         rows_[k] = ClearedRecord();
     }
+    ClearRow(currentRow_);
+    rows_[static_cast<std::size_t>(i)] = ClearedRecord();
     RefreshEntryText();
     return true;
 }

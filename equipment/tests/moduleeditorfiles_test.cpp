@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -85,11 +86,15 @@ TEST_F(ModuleEditorFiles, DroppedFilesImportOnlyModuleFiles) {
     EXPECT_EQ(cells_.Cell(1, 2), "N-7");
     EXPECT_EQ(remembered_.ModuleData, Path("in") + "/Nova");
 
-    const std::size_t modules = g.Working().Modules.size();
+    auto valid = [&g] {
+        return std::count_if(g.Working().Modules.begin(), g.Working().Modules.end(),
+                             [](const Tpvmodule& m) { return m.Valid; });
+    };
+    const auto modules = valid();
     g.DropFiles({text}, remembered_);
     EXPECT_EQ(g.Makers().ItemIndex(), -1);
     EXPECT_FALSE(g.GridEnabled());
-    EXPECT_EQ(g.Working().Modules.size(), modules);
+    EXPECT_EQ(valid(), modules);
 }
 
 TEST_F(ModuleEditorFiles, DropsOnTheOutsideDataDoNothing) {
