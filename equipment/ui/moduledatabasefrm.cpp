@@ -394,7 +394,9 @@ void TPV_Module_DataBase_frm::CurrentCellChanged(int row, int col, int, int) {
 void TPV_Module_DataBase_frm::PlaceCellTypeBox(int col, int row) {
     const QRect r = ModulesGrid->visualRect(ModulesGrid->model()->index(row, col));
     const int line = ModulesGrid->GridLineWidth();
-    Shubetu_CB->setGeometry(r.left(), r.top(), r.width() + 2 * line, r.height() + 2 * line);
+    // As wide as the cell and the box's arrow.
+    const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    Shubetu_CB->setGeometry(r.left(), r.top(), r.width() + 2 * line + arrow, r.height() + 2 * line);
     const int index = Shubetu_CB->findText(Q(ModulesGrid->Cells(col, row)));
     Shubetu_CB->setCurrentIndex(index < 0 ? 0 : index);
     shubetuBefore_ = ModulesGrid->Cells(col, row);
