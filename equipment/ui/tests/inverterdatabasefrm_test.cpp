@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -139,6 +140,17 @@ TEST_F(InverterDatabaseForm, CancelLeavesTheFileAndNamesAreAsked) {
     form.BtnCancel->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(std::filesystem::last_write_time(File()), before);
+}
+
+TEST_F(InverterDatabaseForm, AFailedSaveKeepsTheWindowOpen) {
+    TInverter_DataBase_frm form(nullptr, TCurrency("円", 0), false, folders_);
+    TestDriver::Activate(&form);
+    std::filesystem::remove_all(folders_.User);
+    std::ofstream(folders_.User) << "not a folder";
+    form.BtnOK->click();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_FALSE(sink_.Shown().empty());
+    EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
 }
 
 } // namespace

@@ -253,6 +253,40 @@ TEST_F(ModuleDatabaseForm, ExportAndListThroughTheirDialogs) {
     EXPECT_EQ(remembered_.Csv, out);
 }
 
+TEST_F(ModuleDatabaseForm, ImportStartsInTheRememberedFolder) {
+    const std::string in = dir_.path().toStdString() + "/in";
+    std::filesystem::create_directories(in);
+    ASSERT_TRUE(ModuleExchange::WriteMD0(in, Module("Nova", "N-1")));
+    remembered_.ModuleData = in;
+    auto form = Form();
+    TestDriver::Activate(form.get());
+    std::string started;
+    form->AskImportFile = [&](const std::string& folder) {
+        started = folder;
+        return in + "/Nova/N-1.MD0";
+    };
+    form->BtnImportClick();
+    EXPECT_EQ(started, in);
+    EXPECT_EQ(remembered_.ModuleData, in + "/Nova");
+    EXPECT_EQ(form->CombMaker->currentText(), "Nova");
+    form->AskImportFile = [](const std::string&) { return std::string(); };
+    form->BtnImportClick(); // cancelled: nothing changes
+    EXPECT_EQ(form->CombMaker->currentText(), "Nova");
+}
+
+TEST_F(ModuleDatabaseForm, AFailedSaveKeepsTheWindowOpen) {
+    auto form = Form();
+    TestDriver::Activate(form.get());
+    // The settings folder is gone and a file stands in its place.
+    std::filesystem::remove_all(folders_.User);
+    std::ofstream(folders_.User) << "not a folder";
+    form->BtnOK->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    ASSERT_FALSE(sink_.Shown().empty());
+    EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
+}
+
 TEST_F(ModuleDatabaseForm, ExportMenuGivesTheChoice) {
     int result = -1;
     TPVDBExport_frm menu(nullptr, 1, &result);
