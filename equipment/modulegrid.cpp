@@ -233,6 +233,7 @@ void TModuleGridEditor::SelectMaker(int index) {
 void TModuleGridEditor::ShowMakerModules() {
     EmptyDataRows();
     if (!MakerShown()) {
+        ResizeRows(kShownRows);
         return;
     }
     const Tpv& shown = Shown();

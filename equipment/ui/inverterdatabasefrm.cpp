@@ -255,9 +255,9 @@ void TInverter_DataBase_frm::FitColumns(bool narrow) {
     for (int c = 1; c < InvDataGrid->ColCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < InvDataGrid->RowCount(); ++r) {
-            const std::string text = InvDataGrid->Cells(c, r);
-            if (!text.empty()) {
-                widest = std::max(widest, metrics.horizontalAdvance(InvQ(text)));
+            const QTableWidgetItem* item = InvDataGrid->item(r, c);
+            if (item && !item->text().isEmpty()) {
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
             }
         }
         const int width = widest + kColumnMargin;
