@@ -287,6 +287,22 @@ TEST_F(ModuleGrid, InsertWithTheLastRowUsedAsksFirst) {
     ASSERT_EQ(Stored("Acme").size(), 1u);
 }
 
+TEST_F(ModuleGrid, DeletingTheLastRowLeavesItEmpty) {
+    G& g = Open({Module("Acme", "A-1")});
+    g.CommitCell(1, 1000);
+    cells_.SetCell(1, 1000, "LAST");
+    g.CommitCell(2, 1000);
+    sink_.Answer(Message::mrYes);
+    ASSERT_TRUE(g.DeleteRow());
+    EXPECT_EQ(sink_.Shown().back().text, "999行目のデータを削除してよろしいですか？");
+    EXPECT_EQ(Cell(1, 1000), "");
+    EXPECT_EQ(Cell(0, 1000), "999");
+    EXPECT_FALSE(Record(998).Valid);
+    g.StoreGridToDatabase();
+    ASSERT_EQ(Stored("Acme").size(), 1u);
+    EXPECT_EQ(Stored("Acme")[0]->Model, "A-1");
+}
+
 TEST_F(ModuleGrid, MakersDifferingInCaseStayApartAndNoVariantIsAdded) {
     G& g = Open({Module("ACME", "UP-1"), Module("Acme", "low-1"), Module("Acme", "low-2")});
     EXPECT_EQ(g.Makers().Items(), (std::vector<std::string>{"ACME", "Acme"}));
