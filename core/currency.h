@@ -10,7 +10,8 @@
 class TCurrency {
 public:
     TCurrency() { SetDefaults(); }
-    TCurrency(std::string name, int32_t decimals) : CurrencyName(std::move(name)), DecimalPlaces(decimals) {}
+    TCurrency(std::string name, int32_t decimals)
+        : CurrencyName(std::move(name)), DecimalPlaces(decimals) {}
 
     // The name from the program string table (Unit/Currency, "円"); yen has
     // the prefix "\", the suffix "-" and 0 decimals, "dollars" "$" and "-",

@@ -204,7 +204,8 @@ void TInverterGridEditor::FillGrid() {
         grid_.SetCell(kInputTypeCol, r, inputTypes[v.InputType == 1 ? 1 : 0]);
         grid_.SetCell(kFrequencyCol, r, v.Frequency);
         for (int c = 2; c < kColCount; ++c) {
-            if (const double* field = Tinv_DataBase::NumberField(v, Tinv_DataBase::GetFieldColumn(c))) {
+            if (const double* field =
+                    Tinv_DataBase::NumberField(v, Tinv_DataBase::GetFieldColumn(c))) {
                 grid_.SetCell(c, r, *field < 0.0 ? "---" : NumberText(*field, c));
             }
         }
@@ -279,7 +280,8 @@ void TInverterGridEditor::CommitGrid(const std::string& maker) {
             }
             double value = -1.0;
             if (text != "---") {
-                const bool read = c == kPriceCol ? ReadSeparated(text, value) : ReadFloat(text, value);
+                const bool read =
+                    c == kPriceCol ? ReadSeparated(text, value) : ReadFloat(text, value);
                 if (!read) {
                     value = -1.0;
                 }
@@ -421,8 +423,7 @@ std::string TInverterGridEditor::CopyCell() const {
 }
 
 void TInverterGridEditor::PasteCell(const std::string& text) {
-    grid_.SetCell(currentCol_, currentRow_,
-                  Platform::Codec::TruncateEncoded(text, kPasteBytes));
+    grid_.SetCell(currentCol_, currentRow_, Platform::Codec::TruncateEncoded(text, kPasteBytes));
 }
 
 bool TInverterGridEditor::InsertLine() {

@@ -109,8 +109,15 @@ std::string FolderOf(const std::string& path) {
 
 std::vector<std::string> TModuleGridEditor::CellTypeNames() {
     const auto& t = Ini().ModuleDB;
-    return {t.Others, t.Monocrystalline, t.Polycrystalline, t.Amorphous, t.Hybrid,
-            t.OtherThin, t.HIT, t.CIS, t.CIGS};
+    return {t.Others,
+            t.Monocrystalline,
+            t.Polycrystalline,
+            t.Amorphous,
+            t.Hybrid,
+            t.OtherThin,
+            t.HIT,
+            t.CIS,
+            t.CIGS};
 }
 
 TModuleGridEditor::TModuleGridEditor(IEditorCells& grid, TCurrency currency, const Tpv* photon)
@@ -161,13 +168,22 @@ void TModuleGridEditor::SetGridHeaders() {
     const auto& ini = Ini();
     const auto& m = ini.ModuleDB;
     const auto& u = ini.Unit;
-    const std::string top[kColCount] = {ini.Common.Term, m.MODEL,  m.Price,  m.Pmax,
-                                        m.Voc,           m.Isc,    m.Vpmax,  m.Ipmax,
-                                        m.NumberOfCells, m.Width,  m.Height, m.CellType,
-                                        m.Coefficient};
-    const std::string units[kColCount] = {
-        u.Unit, "", "[" + currency_.CurrencyName + "]", u.W, u.V, u.A, u.V, u.A, u.Cells, u.mm,
-        u.mm,   "", u.TemperatureCoefficient};
+    const std::string top[kColCount] = {
+        ini.Common.Term, m.MODEL,         m.Price, m.Pmax,   m.Voc,      m.Isc,        m.Vpmax,
+        m.Ipmax,         m.NumberOfCells, m.Width, m.Height, m.CellType, m.Coefficient};
+    const std::string units[kColCount] = {u.Unit,
+                                          "",
+                                          "[" + currency_.CurrencyName + "]",
+                                          u.W,
+                                          u.V,
+                                          u.A,
+                                          u.V,
+                                          u.A,
+                                          u.Cells,
+                                          u.mm,
+                                          u.mm,
+                                          "",
+                                          u.TemperatureCoefficient};
     for (int c = 0; c < kColCount; ++c) {
         grid_.SetCell(c, 0, top[c]);
         grid_.SetCell(c, 1, units[c]);
@@ -354,7 +370,8 @@ void TModuleGridEditor::StoreRow(int r) {
         }
         if (text != fallback) {
             double value = 0.0;
-            bool ok = c == kPriceCol ? text == "---" || ReadPrice(text, value) : ReadFloat(text, value);
+            bool ok =
+                c == kPriceCol ? text == "---" || ReadPrice(text, value) : ReadFloat(text, value);
             // A count or side must be above 0 as shown (a whole number).
             if (ok && (c == kCellsCol || c == kLongCol || c == kShortCol) &&
                 !(std::round(value) > Tpvmodule::kThreshold)) {
@@ -725,7 +742,8 @@ bool TModuleGridEditor::CanWriteList(bool makerOnly) const {
 
 std::string TModuleGridEditor::ListText(bool makerOnly) const {
     const auto& t = Ini().ModuleDB;
-    std::string text = t.MdlKomoku0 + t.Price + "[" + currency_.CurrencyName + "]" + t.MdlKomoku1 + "\n";
+    std::string text =
+        t.MdlKomoku0 + t.Price + "[" + currency_.CurrencyName + "]" + t.MdlKomoku1 + "\n";
     const std::string maker = makers_.Text();
     for (const Tpvmodule& m : working_.Modules) {
         if (!m.Valid || m.Model.empty()) {

@@ -17,8 +17,9 @@ public:
     int FixedCols() const override { return fixedCols_; }
     int FixedRows() const override { return fixedRows_; }
     std::string Cell(int col, int row) const override {
-        return Inside(col, row) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
-                                : std::string();
+        return Inside(col, row)
+                   ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+                   : std::string();
     }
     void SetCell(int col, int row, const std::string& text) override {
         if (Inside(col, row)) {
@@ -26,7 +27,8 @@ public:
         }
     }
     void SetRowCount(int rows) override {
-        cells_.resize(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols_)));
+        cells_.resize(static_cast<std::size_t>(rows),
+                      std::vector<std::string>(static_cast<std::size_t>(cols_)));
     }
 
 private:

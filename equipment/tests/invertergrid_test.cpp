@@ -44,7 +44,8 @@ protected:
     void Write(const std::vector<Tinv>& records, bool program = false) const {
         Tinv_DataBase table;
         table.Inverters = records;
-        ASSERT_TRUE(table.SaveFile((program ? folders_.Program : folders_.User) + "/inverters.inv"));
+        ASSERT_TRUE(
+            table.SaveFile((program ? folders_.Program : folders_.User) + "/inverters.inv"));
     }
     G& Open(const std::vector<Tinv>& records, int decimals = 0) {
         Write(records);
@@ -91,12 +92,12 @@ TEST_F(InverterGrid, ShowsTheMakersRowsInTheColumnsOfTheGrid) {
         int col;
         const char* text;
     };
-    for (const Shown& s : {Shown{1, "A-55"}, Shown{2, "250000.00"}, Shown{3, "320.00"},
-                           Shown{4, "---"}, Shown{6, "5.50"}, Shown{10, "マルチストリング方式"},
-                           Shown{11, "202.00"}, Shown{14, "50/60"}, Shown{15, "0.955"},
-                           Shown{16, "500"}, Shown{17, "---"}, Shown{19, "0.50"},
-                           Shown{20, "0.900"}, Shown{21, "---"}, Shown{37, "---"},
-                           Shown{40, "0.250"}, Shown{42, "---"}}) {
+    for (const Shown& s :
+         {Shown{1, "A-55"}, Shown{2, "250000.00"}, Shown{3, "320.00"}, Shown{4, "---"},
+          Shown{6, "5.50"}, Shown{10, "マルチストリング方式"}, Shown{11, "202.00"},
+          Shown{14, "50/60"}, Shown{15, "0.955"}, Shown{16, "500"}, Shown{17, "---"},
+          Shown{19, "0.50"}, Shown{20, "0.900"}, Shown{21, "---"}, Shown{37, "---"},
+          Shown{40, "0.250"}, Shown{42, "---"}}) {
         EXPECT_EQ(Cell(s.col), s.text) << s.col;
     }
     EXPECT_EQ(Cell(1, kRow + 1), "");
@@ -109,10 +110,10 @@ TEST_F(InverterGrid, LeavingACellChecksIt) {
         const char* left;
     };
     const Case cases[] = {
-        {2, "12.75", "12"},      {2, "12345.6", "12,345"}, {2, "1,234,567", "1,234,567"},
-        {2, "abc", "250,000"},   {2, "", "---"},           {2, "---", "---"},
-        {3, "310.5", "310.5"},   {3, "x", "320.00"},       {3, "1,000", "320.00"},
-        {1, "", "---"},          {14, "", "---"},          {14, "60Hz", "60Hz"},
+        {2, "12.75", "12"},    {2, "12345.6", "12,345"}, {2, "1,234,567", "1,234,567"},
+        {2, "abc", "250,000"}, {2, "", "---"},           {2, "---", "---"},
+        {3, "310.5", "310.5"}, {3, "x", "320.00"},       {3, "1,000", "320.00"},
+        {1, "", "---"},        {14, "", "---"},          {14, "60Hz", "60Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
@@ -145,16 +146,16 @@ TEST_F(InverterGrid, EditingWithoutAMakerIsRefused) {
 TEST_F(InverterGrid, LeavingARowTidiesIt) {
     G& g = Open({Inverter("Acme", "A-55")});
     g.LeaveCell(1, kRow + 1);
-    const std::pair<int, const char*> typed[] = {{1, "N-1"},  {2, "1,000.456"}, {3, "abc"},
-                                                 {5, "1,200"}, {15, ".97"},    {16, "450.6"},
-                                                 {40, "2"},   {14, ""}};
+    const std::pair<int, const char*> typed[] = {{1, "N-1"},   {2, "1,000.456"}, {3, "abc"},
+                                                 {5, "1,200"}, {15, ".97"},      {16, "450.6"},
+                                                 {40, "2"},    {14, ""}};
     for (const auto& [col, text] : typed) {
         cells_.SetCell(col, kRow + 1, text);
     }
     g.LeaveCell(1, kRow + 2);
     const std::pair<int, const char*> tidied[] = {
-        {1, "N-1"},    {2, "1,000.456"}, {3, "---"},   {4, "---"},  {5, "1200.00"}, {10, "---"},
-        {14, "---"},   {15, "0.970"},    {16, "451"},  {40, "2.000"}, {42, "---"}};
+        {1, "N-1"},  {2, "1,000.456"}, {3, "---"},  {4, "---"},    {5, "1200.00"}, {10, "---"},
+        {14, "---"}, {15, "0.970"},    {16, "451"}, {40, "2.000"}, {42, "---"}};
     for (const auto& [col, text] : tidied) {
         EXPECT_EQ(Cell(col, kRow + 1), text) << col;
     }
@@ -327,10 +328,16 @@ TEST_F(InverterGrid, KeyFilters) {
         char key;
         bool passes;
     };
-    const Case cases[] = {{16, "", '5', true},  {16, "", '.', false}, {17, "", '-', false},
-                          {2, "", '-', true},   {2, "", ',', true},   {2, "", 'e', false},
-                          {2, std::string(19, '9'), '9', false},     {2, std::string(19, '9'), 8, true},
-                          {3, "", 'e', true},   {1, "", 'x', true}};
+    const Case cases[] = {{16, "", '5', true},
+                          {16, "", '.', false},
+                          {17, "", '-', false},
+                          {2, "", '-', true},
+                          {2, "", ',', true},
+                          {2, "", 'e', false},
+                          {2, std::string(19, '9'), '9', false},
+                          {2, std::string(19, '9'), 8, true},
+                          {3, "", 'e', true},
+                          {1, "", 'x', true}};
     for (const Case& c : cases) {
         char key = c.key;
         G::FilterKey(c.col, c.text, key);

@@ -131,8 +131,9 @@ TEST_F(ModuleEditorFiles, ExportChecksAndReports) {
     g.CommitCell(1, 10); // an empty row
     EXPECT_FALSE(g.CanExport(G::TExportChoice::Row));
     ASSERT_EQ(Texts().size(), 1u);
-    EXPECT_EQ(Texts()[0], "エクスポートできませんでした。\r\nエクスポートの対象となる太陽電池モジュールが"
-                          "選択されてないか、選択したモジュールに型名がありません。");
+    EXPECT_EQ(Texts()[0],
+              "エクスポートできませんでした。\r\nエクスポートの対象となる太陽電池モジュールが"
+              "選択されてないか、選択したモジュールに型名がありません。");
     EXPECT_TRUE(g.CanExport(G::TExportChoice::All));
 
     // A row typed since the last store is exported as shown.
@@ -172,11 +173,12 @@ TEST_F(ModuleEditorFiles, CsvListOfAllOrOneMaker) {
     const std::string csv = Path("out") + "/list.csv";
     ASSERT_TRUE(g.WriteList(csv, false, true, remembered_));
     EXPECT_EQ(remembered_.Csv, Path("out"));
-    const std::string header =
-        "メーカー名,型式,Price[円],最大出力Pmax,開放電圧Voc,短絡電流Isc,最大出力電圧Vpm,最大出力電流Ipm,"
-        "セル枚数,寸法(長辺),寸法(短辺),種別,温度係数\n";
-    const std::string acme = "Acme,A-1,---,250.00,37.50,8.900,30.20,8.280,60,1640,992,Others,---\n"
-                             "Acme,A-2,12500,250.00,37.50,8.900,30.20,8.280,60,1640,992,Others,---\n";
+    const std::string header = "メーカー名,型式,Price[円],最大出力Pmax,開放電圧Voc,短絡電流Isc,"
+                               "最大出力電圧Vpm,最大出力電流Ipm,"
+                               "セル枚数,寸法(長辺),寸法(短辺),種別,温度係数\n";
+    const std::string acme =
+        "Acme,A-1,---,250.00,37.50,8.900,30.20,8.280,60,1640,992,Others,---\n"
+        "Acme,A-2,12500,250.00,37.50,8.900,30.20,8.280,60,1640,992,Others,---\n";
     EXPECT_EQ(Platform::Codec::ToUtf8(Bytes(csv)), header + acme);
     ASSERT_TRUE(g.WriteList(csv, false, false, remembered_));
     EXPECT_NE(Platform::Codec::ToUtf8(Bytes(csv)).find("Zeta,Z-1,12500"), std::string::npos);

@@ -88,8 +88,8 @@ TEST_F(ModuleGrid, ShowsTheMakersModulesInTheirFormats) {
     EXPECT_EQ(Cell(2, 1), "[円]");
     EXPECT_EQ(Cell(10, 0), "Heghit");
     EXPECT_EQ(Cell(0, 1000), "999");
-    const std::vector<std::string> row = {"1",     "A-250", "12,500", "250.00", "37.50",
-                                          "8.900", "30.20", "8.280",  "60",     "1640",
+    const std::vector<std::string> row = {"1",     "A-250",           "12,500", "250.00", "37.50",
+                                          "8.900", "30.20",           "8.280",  "60",     "1640",
                                           "992",   "Polycrystalline", "-0.410"};
     for (int c = 0; c < G::kColCount; ++c) {
         EXPECT_EQ(Cell(c), row[static_cast<std::size_t>(c)]) << c;
@@ -159,9 +159,9 @@ TEST_F(ModuleGrid, StoreRulesOfTheCells) {
 
 TEST_F(ModuleGrid, ExchangedValuesInTheRecordOnlyUntilShownAgain) {
     G& g = Open({Module("Acme", "A-250"), Module("Zeta", "Z-1")});
-    Type(6, kRow, "40");     // Vpm above Voc 37.50
-    Type(7, kRow, "9.5");    // Ipm above Isc 8.900
-    Type(10, kRow, "2000");  // short side above the long one
+    Type(6, kRow, "40");    // Vpm above Voc 37.50
+    Type(7, kRow, "9.5");   // Ipm above Isc 8.900
+    Type(10, kRow, "2000"); // short side above the long one
     LeaveRow(kRow);
     EXPECT_EQ(Cell(4), "37.50");
     EXPECT_EQ(Cell(6), "40.00");
@@ -222,7 +222,7 @@ TEST_F(ModuleGrid, ANewRowTakesTheDefaults) {
     G& g = Open({Module("Acme", "A-250")});
     Type(1, kRow + 1, "A-NEW");
     LeaveRow(kRow + 1);
-    const std::vector<std::string> row = {"A-NEW", "---", "0.00", "0.00", "0.000", "0.00",
+    const std::vector<std::string> row = {"A-NEW", "---", "0.00", "0.00", "0.000",  "0.00",
                                           "0.000", "---", "1000", "1000", "Others", "---"};
     for (int c = 1; c < G::kColCount; ++c) {
         EXPECT_EQ(Cell(c, kRow + 1), row[static_cast<std::size_t>(c - 1)]) << c;
@@ -279,7 +279,8 @@ TEST_F(ModuleGrid, InsertWithTheLastRowUsedAsksFirst) {
     sink_.Answer(Message::mrYes);
     EXPECT_TRUE(g.InsertRow());
     ASSERT_EQ(sink_.Shown().size(), 2u);
-    EXPECT_EQ(sink_.Shown()[0].text, "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？");
+    EXPECT_EQ(sink_.Shown()[0].text,
+              "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？");
     EXPECT_EQ(Cell(1, kRow), "");
     EXPECT_EQ(Cell(1, kRow + 1), "A-1");
     EXPECT_EQ(Cell(1, 1000), "");
@@ -352,7 +353,8 @@ TEST_F(ModuleGrid, DeleteMakerAsksAndSelectsTheNeighbour) {
     g.SelectMaker(2);
     sink_.Answer(Message::mrNo);
     EXPECT_FALSE(g.DeleteMaker());
-    EXPECT_EQ(sink_.Shown()[0].text, "Zeta\r\nこのメーカーの全データを削除します。よろしいですか？");
+    EXPECT_EQ(sink_.Shown()[0].text,
+              "Zeta\r\nこのメーカーの全データを削除します。よろしいですか？");
     sink_.Answer(Message::mrYes);
     EXPECT_TRUE(g.DeleteMaker());
     EXPECT_EQ(g.CurrentMaker(), "Bolt"); // the last entry went: the one before

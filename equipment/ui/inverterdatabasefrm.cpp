@@ -120,7 +120,8 @@ TInverter_DataBase_frm::TInverter_DataBase_frm(QWidget* owner, const TCurrency& 
     editor_->SetupGrid();
     FitColumns(true);
     const QFontMetrics metrics(InvDataGrid->font());
-    InvDataGrid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("999")) + kColumnMargin);
+    InvDataGrid->setColumnWidth(0,
+                                metrics.horizontalAdvance(QStringLiteral("999")) + kColumnMargin);
 
     AskName = [this](const std::string& caption, std::string& name) {
         return AskMakerName(this, caption, name);

@@ -165,10 +165,12 @@ TPV_Module_DataBase_frm::TPV_Module_DataBase_frm(QWidget* owner, const TCurrency
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDirectory(Q(folder));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-            dialog.setDefaultSuffix(filters.size() > 1 && f == filters[1] ? QStringLiteral("xlsx")
-                                                                          : QStringLiteral("csv"));
-        });
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, filters](const QString& f) {
+                    dialog.setDefaultSuffix(filters.size() > 1 && f == filters[1]
+                                                ? QStringLiteral("xlsx")
+                                                : QStringLiteral("csv"));
+                });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::string();
         }
@@ -281,11 +283,12 @@ void TPV_Module_DataBase_frm::BuildControls() {
     csv->addWidget(Maker_RB);
     csv->addWidget(CSV_Btn);
 
-    NoteLbl = new QLabel(QString::fromUtf8("※ 基準条件 (日射強度 1.0kW/㎡ 、PV温度 25℃、AM 1.5）での値を入力"),
-                         this);
+    NoteLbl = new QLabel(
+        QString::fromUtf8("※ 基準条件 (日射強度 1.0kW/㎡ 、PV温度 25℃、AM 1.5）での値を入力"),
+        this);
     NoteLbl->setObjectName("NoteLbl");
-    Appdx_lbl = new QLabel(
-        QString::fromUtf8("※ セル枚数、温度係数が不明の場合は\"---\"を入力"), this);
+    Appdx_lbl =
+        new QLabel(QString::fromUtf8("※ セル枚数、温度係数が不明の場合は\"---\"を入力"), this);
     Appdx_lbl->setObjectName("Appdx_lbl");
     BtnOK = NewButton(this, "BtnOK", "OK");
     BtnCancel = NewButton(this, "BtnCancel", "キャンセル");

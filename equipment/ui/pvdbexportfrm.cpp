@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 TPVDBExport_frm::TPVDBExport_frm(QWidget* owner, int kind, int* result)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      kind_(kind), result_(result) {
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), kind_(kind),
+      result_(result) {
     setObjectName("PVDBExport_frm");
     setWindowTitle(QString::fromUtf8("エクスポートメニュー"));
     setModal(true);

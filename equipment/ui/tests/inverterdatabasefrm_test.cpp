@@ -63,7 +63,8 @@ protected:
         std::filesystem::create_directories(folders_.Program);
         Tinv_DataBase table;
         for (int i = 0; i < 8; ++i) {
-            table.Inverters.push_back(Record("Acme Power", "AP-" + std::to_string(30 + 5 * i), 3.0 + 0.5 * i));
+            table.Inverters.push_back(
+                Record("Acme Power", "AP-" + std::to_string(30 + 5 * i), 3.0 + 0.5 * i));
         }
         table.Inverters.push_back(Record("Zenith", "ZP-55", 5.5));
         EXPECT_TRUE(table.SaveFile(File()));

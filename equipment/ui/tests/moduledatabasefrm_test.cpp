@@ -81,9 +81,8 @@ protected:
     ~ModuleDatabaseForm() override { ResetThousandSeparatorChar(); }
     std::string File() const { return folders_.User + "/MODULE.MDL"; }
     std::unique_ptr<TPV_Module_DataBase_frm> Form(const Tpv* photon = nullptr) {
-        auto form = std::make_unique<TPV_Module_DataBase_frm>(nullptr, TCurrency("円", 0), photon,
-                                                               photon != nullptr, remembered_,
-                                                               folders_);
+        auto form = std::make_unique<TPV_Module_DataBase_frm>(
+            nullptr, TCurrency("円", 0), photon, photon != nullptr, remembered_, folders_);
         form->AskName = [this](const std::string& caption, std::string& name) {
             asked_.push_back(caption);
             if (answers_.empty()) {
