@@ -305,6 +305,7 @@ void TMainForm::BuildMenus() {
     help->addSeparator();
     AddItem(help, "VersionInfoItem", "バージョン情報(&A)...", [this] { VersionInfoItemClick(); });
 
+    BindCadCommands();
     // A sub-menu is usable when one of its items is.
     for (const auto& [name, menu] : menus_) {
         if (!menu->menuAction()->parent() || menuBar()->actions().contains(menu->menuAction())) {
@@ -388,6 +389,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnLoadConfig", "負荷設定");
     AddButton("TBtnEcoGraphConfig", "グラフ設定");
     AddButton("TBtnEcoCal", "計算");
+    BindCadButtons();
 }
 
 void TMainForm::BuildPages() {
@@ -579,6 +581,8 @@ void TMainForm::BindFrame() {
         return bound ? &bound->GetCadManager() : nullptr;
     });
     document->SetDrawer(&Frame3dCad->GetDrawer());
+    // A selection change rebuilds the inspector's list once, at the next idle moment.
+    document->GetCadManager().OnSelectionChange = [this](int) { RefreshInspector(); };
 }
 
 void TMainForm::UnbindFrame() {
@@ -590,6 +594,7 @@ void TMainForm::UnbindFrame() {
     control.SetViewSetting(nullptr);
     if (Tkage* document = Document()) {
         document->SetDrawer(nullptr);
+        document->GetCadManager().OnSelectionChange = nullptr;
     }
 }
 
@@ -620,6 +625,9 @@ bool TMainForm::IsButtonShown(const QString& name) const {
 }
 
 bool TMainForm::IsBuilt(const QString& name) const {
+    if (const auto found = available_.find(name); found != available_.end()) {
+        return found->second();
+    }
     return built_.count(name) != 0;
 }
 

@@ -34,9 +34,11 @@ class QToolBar;
 class QToolButton;
 class QTimer;
 class QWidget;
+class TFormCadInspector;
 class TFrameCadView;
 class TStatusBar;
 class Tkage;
+class Tpv;
 
 namespace App {
 
@@ -146,6 +148,71 @@ public:
     // Ends the program; QApplication::quit unless replaced (tests).
     std::function<void()> Terminate;
 
+    // ---- the 3D CAD page's commands (mainformcad*.cpp) ----
+    // The main CAD frame's mouse rotation mode and pointed object; empty
+    // until that frame is the window's 3D view.
+    std::function<void()> CancelRotation;
+    std::function<int()> PointedObjectIndex;
+    // The shared end steps and small operations.
+    void RefreshConditionsList();
+    void ShowInfoMessage(const std::string& text);
+    int EditModelTime(QWidget* owner, Tkage& document);
+    void ShowModelTime();
+    // Model and view menu.
+    void PVArrayItemClick();
+    void HouseItemClick();
+    void BuildingItemClick();
+    void TowerItemClick();
+    void PolyItemClick();
+    void TreeItemClick();
+    void FreeFormItemClick();
+    void SkylineItemClick();
+    void MenuItemSectionClick();
+    void MenuItemSiteClick();
+    void MenuItemAzimuthClick();
+    void InstallationLocationItemClick();
+    void ViewPointItemClick();
+    void ViewSettingItemClick();
+    void ZoomInItemClick();
+    void ZoomOutItemClick();
+    void TransOrgItemClick();
+    void MdlColItemClick();
+    void SelectShadowTypeClick();
+    void TimeOfDateItemClick();
+    void TitenTimeItemClick();
+    // Object dialogs by kind (index within the kind); 1 is OK, 0 when the
+    // kind has no dialog.
+    int EditObjectOfKind(int kind, int index);
+    int EditObjectAt(int objectIndex);
+    int EditSunObject();
+    // Whether the dialog of the kind is installed in the document.
+    bool HasObjectDialog(int kind) const;
+    void Frame3dCadActionEditExecute();
+    // Undo and redo lists, history setting.
+    void PopupMenuUndoPopup();
+    void PopupMenuRedoPopup();
+    void UndoMenuItemClick(int position);
+    void RedoMenuItemClick(int position);
+    void ItemCommandHistorySettingClick();
+    QMenu* PopupMenuUndo = nullptr;
+    QMenu* PopupMenuRedo = nullptr;
+    // The property inspector and the horizon.
+    void InspectorItemClick();
+    void RefreshInspector();
+    void InspectorValueChanged();
+    void BuildInspectList();
+    void InspectorActivate();
+    void GetWorkingModuleDatabase(Tpv& database) const;
+    TFormCadInspector* Inspector() const { return inspector_; }
+    void HorizonItemClick();
+    void SetToolWindowsEnabled(bool enabled);
+    // The group actions of the CAD frame's right-click menu, on the pointed
+    // object and the selection.
+    void Frame3dCadActionAddGroupExecute(int groupIndex);
+    void Frame3dCadActionGroupReleaseExecute();
+    void Frame3dCadActionObjectReleaseExecute();
+    void Frame3dCadActionSelectGroupReleaseExecute();
+
     // ---- controls of the design ----
     QToolBar* ToolBar = nullptr;
     QTabWidget* Vsmr_Page = nullptr;
@@ -188,6 +255,11 @@ private:
     void BuildToolBar();
     void BuildPages();
     void BuildStatusBar();
+    void BindCadCommands();
+    void BindCadButtons();
+    void BindCommand(const char* name, std::function<void()> command,
+                     std::function<bool()> available = {});
+    void BindCadTool(const char* name, const char* itemName);
     // The I-V page's choice of the two inverter results it draws.
     void FillResultSelectors();
     void LoadCoverPicture();
@@ -230,6 +302,9 @@ private:
     QStringList pendingInstances_;
     int instancePauseMs_ = 0;
     QTimer* instanceTimer_ = nullptr;
+    // Commands whose availability is asked at every menu refresh.
+    std::map<QString, std::function<bool()>> available_;
+    TFormCadInspector* inspector_ = nullptr;
 };
 
 } // namespace App

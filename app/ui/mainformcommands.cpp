@@ -192,20 +192,4 @@ void TMainForm::VersionInfoItemClick() {
     box.exec();
 }
 
-// ---- undo ----
-
-void TMainForm::TBtnUndoClick() {
-    if (Tkage* document = Document()) {
-        document->Undo(1);
-        Frame3dCad->update();
-    }
-}
-
-void TMainForm::TBtnRedoClick() {
-    if (Tkage* document = Document()) {
-        document->Redo(1);
-        Frame3dCad->update();
-    }
-}
-
 } // namespace App
