@@ -1,7 +1,7 @@
 #include "equipment/ui/editorgridcells.h"
 
+#include "core/ui/setnamefrm.h"
 #include "core/ui/stringgrid.h"
-#include "equipment/ui/setnamedialog.h"
 
 #include <QLineEdit>
 
@@ -46,12 +46,12 @@ QStringList EditorFileFilters(const std::string& filter) {
 bool AskMakerName(QWidget* owner, const std::string& caption, std::string& name) {
     TZuzi_Set_Name_frm dialog(owner);
     dialog.setWindowTitle(QString::fromStdString(caption));
-    dialog.resize(dialog.width() + 100, dialog.height());
-    dialog.name_edt->setFixedWidth(dialog.name_edt->width() + 100);
+    dialog.setFixedSize(dialog.width() + 100, dialog.height());
+    dialog.name_edt->resize(dialog.name_edt->width() + 100, dialog.name_edt->height());
     dialog.name_edt->setText(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    name = dialog.name_edt->text().toStdString();
+    name = dialog.Text();
     return true;
 }

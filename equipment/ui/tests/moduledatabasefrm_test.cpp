@@ -1,7 +1,7 @@
 // The module database editor as the user meets it.
+#include "core/ui/setnamefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
 #include "equipment/ui/pvdbexportfrm.h"
-#include "equipment/ui/setnamedialog.h"
 
 #include "core/numformat.h"
 #include "core/tests/recordingsink.h"
@@ -310,7 +310,8 @@ TEST_F(ModuleDatabaseForm, NameDialogWidened) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("メーカー名変更"));
         EXPECT_EQ(dialog->name_edt->text(), "Old");
-        EXPECT_EQ(dialog->name_edt->width(), 300);
+        EXPECT_EQ(dialog->name_edt->width(), 320);
+        EXPECT_EQ(dialog->width(), 344);
         dialog->name_edt->setText("New");
         dialog->OKBtn->click();
     });
