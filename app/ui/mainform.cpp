@@ -2,6 +2,7 @@
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
+#include "app/ui/documentdialogs.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
@@ -584,6 +585,7 @@ void TMainForm::BindFrame() {
         return bound ? &bound->GetCadManager() : nullptr;
     });
     document->SetDrawer(&Frame3dCad->GetDrawer());
+    InstallDocumentDialogs(*document, core_, this);
     // A selection change rebuilds the inspector's list once, at the next idle moment.
     document->GetCadManager().OnSelectionChange = [this](int) { RefreshInspector(); };
 }

@@ -6,6 +6,7 @@
 #include "app/applicationcore.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
+#include "cadview/ui/framecadview.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"

@@ -524,3 +524,25 @@ TEST_F(MainForm, HelpSaysWhenNoHelpFileIsInstalled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
+    Trigger("FileNewItem");
+    Tkage* document = core.GetDocument();
+    ASSERT_NE(document, nullptr);
+    const TDocumentDialogs& dialogs = document->Dialogs;
+    EXPECT_TRUE(dialogs.IVParameterDialog);
+    EXPECT_TRUE(dialogs.CircuitDialog);
+    EXPECT_TRUE(dialogs.SiteAndWeatherDialog);
+    EXPECT_TRUE(dialogs.PowerSettingsDialog);
+    EXPECT_TRUE(document->EntityEditor);
+    // Object input dialogs are not built: their commands stay disabled.
+    EXPECT_FALSE(dialogs.PanelDialog);
+    EXPECT_FALSE(dialogs.WizardDialog);
+    // A new document replaces the old one and gets them again.
+    Trigger("FileNewItem");
+    EXPECT_TRUE(core.GetDocument()->Dialogs.CircuitDialog);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "app/ui/documentdialogs.h"
+
+#include "app/applicationcore.h"
+#include "document/documentdialogs.h"
+#include "document/kage.h"
+#include "document/ui/entityeditor.h"
+#include "electrical/ui/circuitconfigfrm.h"
+#include "iv/ui/ivparameterfrm.h"
+#include "weather/ui/zuzisetubiform.h"
+#include "yield/ui/wattsetteifrm.h"
+
+namespace App {
+
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+} // namespace
+
+void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* owner) {
+    TDocumentDialogs& dialogs = document.Dialogs;
+    // The core's calculator and engine are asked for at each use: File New
+    // replaces them.
+    InstallIVParameterDialog(document, [&core]() -> TIV* { return &core.GetIV(); }, owner);
+    dialogs.CircuitDialog = [&core, owner](TCircuitDialogArgs& args) {
+        return RunCircuitConfiguration(owner, args, core.GetIV(), core.GetWatt());
+    };
+    dialogs.SiteAndWeatherDialog = [&core, owner](TSetubiDialogArgs& args) {
+        return EditSiteAndWeather(owner, core.GetWatt(), args.Setubi) ? kOk : kCancel;
+    };
+    dialogs.PowerSettingsDialog = [&core, owner](TSetubiDialogArgs& args) {
+        return OpenPowerSettingsDialog(owner, args.Mode != 0, args.Setubi, core.GetWatt(),
+                                       [&args](const Tsetubi& edited) { args.Setubi = edited; });
+    };
+    document.EntityEditor = Zuzi::MakeEntityEditor(owner);
+}
+
+} // namespace App
