@@ -10,6 +10,7 @@
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "core/ui/filefilters.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -32,28 +33,13 @@ const Dovuvaz_VesmiraIni& WindowTexts() {
     return *Translation::TransString().GetVesmiraIni();
 }
 
-// "Text|*.a;*.b|..." as Qt name filters "Text (*.a *.b)".
-QStringList QtFiltersOf(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString& text = parts[i];
-        filters.push_back(text.contains(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))
-                              ? text
-                              : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
-    }
-    return filters;
-}
-
 } // namespace
 
 std::string TMainForm::AskDocumentPath(QWidget* owner, const std::string& folder, bool save) {
     QFileDialog dialog(owner);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtFiltersOf(WindowTexts().FileType.VSM));
+    dialog.setNameFilters(QtNameFilters(WindowTexts().FileType.VSM));
     dialog.setDirectory(QString::fromStdString(folder));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -29,20 +29,6 @@ void TGridEditorCells::SetRowCount(int rows) {
     }
 }
 
-QStringList EditorFileFilters(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString& text = parts[i];
-        filters.push_back(text.contains(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))
-                              ? text
-                              : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
-    }
-    return filters;
-}
-
 bool AskMakerName(QWidget* owner, const std::string& caption, std::string& name) {
     TZuzi_Set_Name_frm dialog(owner);
     dialog.setWindowTitle(QString::fromStdString(caption));

@@ -26,8 +26,6 @@ private:
     TStringGrid* grid_;
 };
 
-// "Text|*.a;*.b|..." as Qt name filters "Text (*.a *.b)".
-QStringList EditorFileFilters(const std::string& filter);
 
 // The maker name dialog with the caption, 100 pixels wider than designed;
 // false when cancelled.

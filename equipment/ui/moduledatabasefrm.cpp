@@ -1,5 +1,6 @@
 #include "equipment/ui/moduledatabasefrm.h"
 
+#include "core/ui/filefilters.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
 #include "equipment/ui/pvdbexportfrm.h"
@@ -159,7 +160,7 @@ TPV_Module_DataBase_frm::TPV_Module_DataBase_frm(QWidget* owner, const TCurrency
         QFileDialog dialog(this);
         dialog.setObjectName("SaveDialog");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        const QStringList filters = EditorFileFilters(Ini().FileType.CSVAndExcel);
+        const QStringList filters = QtNameFilters(Ini().FileType.CSVAndExcel);
         dialog.setNameFilters(filters);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

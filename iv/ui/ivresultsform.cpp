@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/filefilters.h"
 #include "core/ui/stringgrid.h"
 #include "iv/iv.h"
 #include "localisation/transstring.h"
@@ -63,21 +64,6 @@ double ValueOf(const TivAns& a, int k) {
     default:
         return a.Pmax;
     }
-}
-
-// "Text|*.a|..." as Qt name filters "Text (*.a)".
-QStringList NameFiltersOf(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString& text = parts[i];
-        filters.push_back(text.contains(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))
-                              ? text
-                              : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
-    }
-    return filters;
 }
 
 } // namespace
@@ -281,7 +267,7 @@ TIV_Cal_Kekka_frm::TSaveChoice TIV_Cal_Kekka_frm::RunSaveDialog(const std::strin
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = NameFiltersOf(filter);
+    const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QString::fromStdString(folder));

@@ -4,36 +4,32 @@
 // typing, the rules' text on leaving, a key filter), and the installation's
 // pictures.
 
+#include "core/ui/placedcontrols.h"
+
 #include <QString>
 
 #include <functional>
 #include <string>
 
-class QLabel;
 class QLineEdit;
 class QPixmap;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace YieldSettingsUi {
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                       int width = 75, int height = 25);
-QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                       int width);
-QLineEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width);
+using PlacedControls::BindNumberEdit;
+using PlacedControls::NewButton;
+using PlacedControls::NewEdit;
+using PlacedControls::NewLabel;
+using PlacedControls::NewRadio;
+using PlacedControls::RunEditExit;
+using PlacedControls::SetText;
+using PlacedControls::Text;
 
 // Binds a right-aligned edit: after each change it is white when typing(text)
 // holds, else yellow; when it loses the focus its text becomes exit(text) and
 // it turns white; only the characters the filter lets through are typed.
 void BindValueEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
                    std::function<std::string(const std::string&)> exit, void (*filter)(char&));
-// Runs the edit's exit handling now (OK by keyboard keeps the focus there).
-void RunEditExit(QLineEdit* edit);
-std::string Text(const QLineEdit* edit);
-void SetText(QLineEdit* edit, const std::string& text);
 
 // FilterNumericKey for BindValueEdit.
 void FilterNumericChar(char& key);

@@ -1,0 +1,42 @@
+#pragma once
+// Controls placed at their design positions under their component names, and
+// numeric edits bound to headless rules: yellow while the text fails the
+// typing check, an exit handler when the focus leaves, a key filter. Shared by
+// the dialogs whose layouts are given in pixels.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace PlacedControls {
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width = 75, int height = 25);
+QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width);
+QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width);
+QLineEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width);
+
+std::string Text(const QLineEdit* edit);
+// Writes the text only when it differs (no change signal otherwise).
+void SetText(QLineEdit* edit, const std::string& text);
+
+// A right-aligned edit: after each change it is white when typing(text) holds,
+// else yellow; exit runs when it loses the focus, and the edit turns white;
+// only characters the filter keeps are typed (no filter: every character).
+void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
+                    std::function<void()> exit, void (*filter)(char&));
+// Runs the edit's exit handler now (Enter on OK keeps the focus in the edit).
+void RunEditExit(QLineEdit* edit);
+
+} // namespace PlacedControls
