@@ -1,6 +1,8 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "app/periodchoice.h"
 #include "app/programvalues.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
@@ -11,6 +13,7 @@
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "yield/rundisplay.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,6 +77,7 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
     BuildToolBar();
     BuildPages();
     BuildStatusBar();
+    BuildCalcControls();
     ApplyLocaleItems();
 
     ApplyUiFont(this);
@@ -305,6 +309,7 @@ void TMainForm::BuildMenus() {
     help->addSeparator();
     AddItem(help, "VersionInfoItem", "バージョン情報(&A)...", [this] { VersionInfoItemClick(); });
 
+    BindCalcItems();
     // A sub-menu is usable when one of its items is.
     for (const auto& [name, menu] : menus_) {
         if (!menu->menuAction()->parent() || menuBar()->actions().contains(menu->menuAction())) {
@@ -782,6 +787,7 @@ void TMainForm::ShowDocument() {
     UpdateMenuStates();
     UpdateUndoButtons();
     SetTimeTrackBars();
+    SetupPeriodChoice();
 }
 
 void TMainForm::ShowCover() {

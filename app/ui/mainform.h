@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -34,13 +35,18 @@ class QToolBar;
 class QToolButton;
 class QTimer;
 class QWidget;
+class QPushButton;
+class QRadioButton;
 class TFrameCadView;
+class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
 
 namespace App {
 
 class TApplicationCore;
+class TCalcCommands;
+class TPeriodChoice;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -230,6 +236,55 @@ private:
     QStringList pendingInstances_;
     int instancePauseMs_ = 0;
     QTimer* instanceTimer_ = nullptr;
+
+    // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
+public:
+    TCalcCommands& CalcCommands();
+    TPeriodChoice& PeriodChoice();
+    void ShadowSimulationItemClick();
+    void TimeSettingsItemClick();
+    void IVPVCalculationItemClick();
+    void ModuleStructureItemClick();
+    void ParameterItemClick();
+    void SettingsForPowerCalcItemClick();
+    void PowerCalcItemClick();
+    void LoadNEDODataItemClick();
+    void LoadMeasuredDataItemClick();
+    void PeriodChoicePanelItemClick();
+    // The panel rebuilt from the results, or emptied and disabled.
+    void SetupPeriodChoice();
+    void ResetPeriodChoice();
+    // Repaints the power graph at once.
+    void RepaintPowerGraph();
+    // "Text|*.a;*.b|..." as Qt name filters "Text (*.a *.b)".
+    static QStringList QtFiltersOf(const std::string& filter);
+
+    QWidget* PanelPeriodChoice = nullptr;
+    QComboBox* ComboBoxInverter = nullptr;
+    QComboBox* ComboBoxType = nullptr;
+    QComboBox* ComboBoxMonth = nullptr;
+    QComboBox* ComboBoxDay = nullptr;
+    QRadioButton* RadioButtonYear = nullptr;
+    QRadioButton* RadioButtonMonth = nullptr;
+    QRadioButton* RadioButtonDay = nullptr;
+    QPushButton* ButtonBefore = nullptr;
+    QPushButton* ButtonAfter = nullptr;
+
+private:
+    // An item or tool button of the design takes its command.
+    void BindItem(const char* name, std::function<void()> command);
+    void BindButton(const char* name, std::function<void()> command);
+    // The menu items of the calculation commands (before the sub-menus'
+    // states are settled), then their buttons, the panel and the hooks.
+    void BindCalcItems();
+    void BuildCalcControls();
+    void BuildPeriodChoicePanel();
+    void MirrorPeriodChoice();
+    void RunPeriodChoice(void (TPeriodChoice::*handler)(int), int index);
+
+    std::unique_ptr<TCalcCommands> calc_;
+    std::unique_ptr<TPeriodChoice> periodChoice_;
+    std::unique_ptr<TYieldRunDisplay> runDisplay_;
 };
 
 } // namespace App

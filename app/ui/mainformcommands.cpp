@@ -31,8 +31,9 @@ const Dovuvaz_VesmiraIni& WindowTexts() {
     return *Translation::TransString().GetVesmiraIni();
 }
 
-// "Text|*.a;*.b|..." as Qt name filters "Text (*.a *.b)".
-QStringList QtFiltersOf(const std::string& filter) {
+} // namespace
+
+QStringList TMainForm::QtFiltersOf(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -45,8 +46,6 @@ QStringList QtFiltersOf(const std::string& filter) {
     }
     return filters;
 }
-
-} // namespace
 
 std::string TMainForm::AskDocumentPath(QWidget* owner, const std::string& folder, bool save) {
     QFileDialog dialog(owner);

@@ -1,0 +1,187 @@
+// The main window's calculation commands: the shadow menu's continuous
+// display and reference time, the I-V and power menus with the yield run, the
+// measured-data import. The command logic is TCalcCommands; this file binds
+// its hooks to the window and its dialogs to the forms.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "cadview/ui/framecadview.h"
+#include "core/ui/calabortfrm.h"
+#include "document/shadowanimation.h"
+#include "localisation/ui/stdcontrols.h"
+#include "shading/ui/zuzisonotafrm.h"
+#include "yield/ui/qtrundisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include <memory>
+
+namespace App {
+
+namespace {
+
+// A pause that keeps the window answering (the progress window's Cancel).
+void PauseProcessingEvents(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents,
+                                    static_cast<int>(milliseconds - clock.elapsed()));
+    }
+}
+
+} // namespace
+
+void TMainForm::BindItem(const char* name, std::function<void()> command) {
+    QAction* action = Item(QString::fromLatin1(name));
+    if (!action) {
+        return;
+    }
+    built_.insert(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
+
+void TMainForm::BindButton(const char* name, std::function<void()> command) {
+    const auto found = buttons_.find(QString::fromLatin1(name));
+    if (found == buttons_.end() || !found->second.button) {
+        return;
+    }
+    built_.insert(QString::fromLatin1(name));
+    found->second.place->setEnabled(true);
+    connect(found->second.button, &QToolButton::clicked, this,
+            [command = std::move(command)] { command(); });
+}
+
+void TMainForm::BindCalcItems() {
+    // Commands whose windows are not built yet stay unbound: the continuous
+    // display and the locus run (their time and locus dialogs), the I-V
+    // results, shade pattern, graph settings and exports (the I-V views),
+    // the power graph settings and the conditions list.
+    BindItem("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
+    BindItem("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
+    BindItem("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
+    BindItem("ParameterItem", [this] { ParameterItemClick(); });
+    BindItem("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
+    BindItem("PowerCalcItem", [this] { PowerCalcItemClick(); });
+    BindItem("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
+    BindItem("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
+    BindItem("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
+}
+
+void TMainForm::BuildCalcControls() {
+    BindButton("TBtnIVCal", [this] { IVPVCalculationItemClick(); });
+    BindButton("TBtnModuleStructure", [this] { ModuleStructureItemClick(); });
+    BindButton("TBtnPowerCal", [this] { PowerCalcItemClick(); });
+    BindButton("TBtnPowerConfig", [this] { SettingsForPowerCalcItemClick(); });
+    BuildPeriodChoicePanel();
+
+    calc_ = std::make_unique<TCalcCommands>(core_);
+    TCalcWindowHooks& w = calc_->Window;
+    w.ActivePage = [this] { return ActivePage(); };
+    w.ShowPage = [this](int page) {
+        SetActivePage(page);
+        SetupPageControls(page);
+    };
+    w.SetupPageControls = [this](int mode) { SetupPageControls(mode); };
+    w.InvalidateView = [this] { Frame3dCad->update(); };
+    w.RepaintActivePage = [this] { RepaintActivePage(); };
+    w.SetTimeTrackBars = [this] { SetTimeTrackBars(); };
+    w.EnableWindow = [this](bool enabled) { setEnabled(enabled); };
+    w.IsTimeBarOn = [this] { return timeBarShown_; };
+    w.ShowTimeBarPanel = [this](bool shown) { TimeTrackBar_pnl->setVisible(shown); };
+    w.RedrawView = [this] { Frame3dCad->repaint(); };
+    w.Pause = PauseProcessingEvents;
+    w.PaintIvPage = [this] { IV_sht->update(); };
+    w.DrawPowerGraph = [this] { RepaintPowerGraph(); };
+    w.SetupPeriodChoice = [this] { SetupPeriodChoice(); };
+    calc_->Dialogs.ReferenceTime = [this](TTimeConfig& config) {
+        TZuzi_Sonota_frm dialog(this, config);
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.AskMeasuredFile = [this](const std::string& filter) {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("OpenDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(QtFiltersOf(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::string();
+        }
+        return dialog.selectedFiles().front().toStdString();
+    };
+    runDisplay_ = std::make_unique<TQtYieldRunDisplay>(this);
+    calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
+}
+
+TCalcCommands& TMainForm::CalcCommands() {
+    return *calc_;
+}
+
+// ---- the shadow menu ----
+
+void TMainForm::ShadowSimulationItemClick() {
+    // The progress window opens with the first frame and closes after the last.
+    std::unique_ptr<TCalAbort_frm> progress;
+    calc_->Window.ShowProgressLabel = [this, &progress](const std::string& label) {
+        if (!progress) {
+            progress = std::make_unique<TCalAbort_frm>(this);
+            progress->setWindowTitle(QString::fromStdString(ShadowAnimationCaption()));
+            progress->RadioGroup->hide();
+            progress->SetAlphaBlend(false);
+            progress->show();
+            const int top = y() - static_cast<int>(1.1 * progress->height());
+            progress->move(x(), top < 0 ? 0 : top);
+        }
+        progress->Cal_lbl->setText(QString::fromStdString(label));
+        progress->Cal_lbl->repaint();
+    };
+    calc_->ShadowSimulation();
+    calc_->Window.ShowProgressLabel = nullptr;
+}
+
+void TMainForm::TimeSettingsItemClick() {
+    calc_->TimeSettings();
+}
+
+// ---- the I-V menu ----
+
+void TMainForm::IVPVCalculationItemClick() {
+    calc_->IVPVCalculation();
+}
+
+void TMainForm::ModuleStructureItemClick() {
+    calc_->ModuleStructure();
+}
+
+void TMainForm::ParameterItemClick() {
+    calc_->Parameter();
+}
+
+// ---- the power menu ----
+
+void TMainForm::SettingsForPowerCalcItemClick() {
+    calc_->SettingsForPowerCalc();
+}
+
+void TMainForm::PowerCalcItemClick() {
+    calc_->PowerCalc();
+}
+
+void TMainForm::LoadNEDODataItemClick() {
+    calc_->LoadMeasuredData(0);
+}
+
+void TMainForm::LoadMeasuredDataItemClick() {
+    calc_->LoadMeasuredData(1);
+}
+
+} // namespace App

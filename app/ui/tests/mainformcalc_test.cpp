@@ -1,0 +1,116 @@
+#include "app/calccommands.h"
+#include "app/periodchoice.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "yield/watt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace AppTest;
+
+class MainFormCalc : public TAppFixture {
+protected:
+    MainFormCalc() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
+        core.FinishInitialising();
+        window = std::make_unique<App::TMainForm>(core);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~MainFormCalc() override { window.reset(); }
+
+    QAction* Item(const char* name) const { return window->Item(QString::fromLatin1(name)); }
+    // Results of all days of June for two inverters, AC energy of the first inverter rising with the day, of the second falling.
+    void MakeMonthResults() {
+        Twatt& watt = core.GetWatt();
+        watt.results.clear();
+        watt.monthSelected.fill(false);
+        watt.monthSelected[5] = true;
+        for (int day = 1; day <= 30; ++day) {
+            TDataEachTime step;
+            step.chCount = 46;
+            step.time = Ttime(2021, 6, day, 12, 0, 0);
+            step.SetInverterCount(2);
+            step.SetValue(6, day, 0);
+            step.SetValue(6, 31 - 0.5 * day, 1);
+            watt.results.push_back(step);
+        }
+        watt.resultConditions.param.calcMode = 1;
+        watt.calcMode = 1;
+        watt.SnapshotPageSelection();
+    }
+
+    App::TApplicationCore core;
+    std::unique_ptr<App::TMainForm> window;
+};
+
+TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
+    Item("FileNewItem")->trigger();
+    for (const char* name : {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem",
+                             "SettingsForPowerCalcItem", "LoadNEDODataItem",
+                             "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem"}) {
+        EXPECT_TRUE(Item(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem", "ResultItem",
+                             "ShadowPatternItem", "GraphConfigItem", "SaveInCSVItem",
+                             "PowerGraphConfigItem", "ConditionsListItem"}) {
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainFormCalc, DayBarCoversTheModelYear) {
+    Item("FileNewItem")->trigger();
+    for (const int year : {2024, 2023}) {
+        core.GetDocument()->SetTime(Ttime(year, 5, 1, 12, 0, 0));
+        Item("TimeBarItem")->trigger();
+        EXPECT_EQ(window->TimeTrackBar_md->maximum(), year == 2024 ? 365 : 364) << year;
+        Item("TimeBarItem")->trigger();
+    }
+}
+
+TEST_F(MainFormCalc, PeriodChoicePanelMirrorsTheChoice) {
+    Item("FileNewItem")->trigger();
+    EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
+    Item("PeriodChoicePanelItem")->trigger();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    EXPECT_TRUE(window->PanelPeriodChoice->isVisible());
+    EXPECT_TRUE(core.PeriodChoicePanelVisible);
+    EXPECT_FALSE(window->ComboBoxMonth->isEnabled());
+
+    MakeMonthResults();
+    window->SetupPeriodChoice();
+    EXPECT_TRUE(window->RadioButtonMonth->isChecked());
+    EXPECT_FALSE(window->RadioButtonYear->isEnabled());
+    EXPECT_EQ(window->ComboBoxInverter->count(), 3);
+    EXPECT_EQ(window->ComboBoxInverter->itemText(0), QStringLiteral("全インバータ"));
+
+    window->RadioButtonDay->click();
+    EXPECT_TRUE(window->RadioButtonDay->isChecked());
+    EXPECT_FALSE(window->RadioButtonMonth->isChecked());
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("1"));
+    window->ButtonAfter->click();
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(core.GetWatt().pageSelection.day, 2);
+    window->ComboBoxType->setCurrentIndex(1);
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("30"));
+    EXPECT_FALSE(window->ComboBoxDay->isEnabled());
+    window->ComboBoxInverter->setCurrentIndex(2);
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("1"));
+    if (const char* png = std::getenv("VSM_PERIOD_CHOICE_PNG")) {
+        QApplication::processEvents();
+        window->grab().save(QString::fromLocal8Bit(png));
+    }
+    Item("PeriodChoicePanelItem")->trigger();
+    EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
+}
+
+} // namespace
