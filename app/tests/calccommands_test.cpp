@@ -3,6 +3,7 @@
 #include "app/tests/appfixture.h"
 #include "core/progress.h"
 #include "model/build.h"
+#include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/pvmodule.h"
 #include "model/setubi.h"
@@ -415,6 +416,134 @@ TEST_F(CalcCommands, ModuleThatCannotFitAMonthStopsTheRun) {
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(core_.GetAutoSave().GetHoldCount(), 0u);
     EXPECT_TRUE(enabled_.empty());
+}
+
+TEST_F(CalcCommands, ArrayInAnEvergreenTreeGoesToTheTreePreCheck) {
+    AddPanel({0.0, 0.0, 3.5});
+    AddTree({1.5, 0.0, 0.0});
+    commands_.RefreshIntersections();
+    ASSERT_FALSE(document().GetCadManager().GetIntersections().empty());
+    ASSERT_FALSE(document().GetCadManager().HasFixedPanelIntersection());
+    ScriptPeriod([](Twatt& watt) {
+        watt.calcMode = 0;
+        watt.calcYear = 2021;
+        watt.calcMonth = 6;
+        watt.calcDay = 21;
+        watt.intervalMinutes = 10;
+    });
+    const Ttime before(2021, 2, 2, 22, 0, 0);
+    for (const int answer : {Message::mrCancel, Message::mrOk}) {
+        document().SetTime(before);
+        pages_.clear();
+        sink_.Answer(answer);
+        EXPECT_FALSE(commands_.PowerCalc());
+        EXPECT_EQ(Messages().back(),
+                  "物体に重なりが生じるため、実行できません。重なりが生じる最初の日時に移行します。");
+        if (answer == Message::mrCancel) {
+            EXPECT_EQ(document().GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+            EXPECT_TRUE(pages_.empty());
+        } else {
+            // The first step of the day with the sun up.
+            const Ttime& t = document().GetTime();
+            EXPECT_EQ(t.GetMonth(), 6);
+            EXPECT_EQ(t.GetDay(), 21);
+            EXPECT_GE(t.GetHour(), 4);
+            EXPECT_LE(t.GetHour(), 5);
+            EXPECT_EQ(t.GetMinute() % 10, 0);
+            EXPECT_EQ(pages_, std::vector<int>{0});
+        }
+    }
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(enabled_.empty());
+}
+
+TEST_F(CalcCommands, LocusTreePreCheckTakesTheFirstDayOfEachMonth) {
+    Tkage& d = document();
+    AddPanel({0.0, 0.0, 0.0});
+    AddTree({30.0, 30.0, 0.0}).SetShedMonth(3, 1);
+    d.SimStep = 60;
+    const std::vector<Shadow::TCalcTime> list = {
+        {Ttime(2021, 4, 2, 9, 0, 0), Ttime(2021, 4, 2, 11, 0, 0), 10},
+        {Ttime(2021, 4, 9, 9, 0, 0), Ttime(2021, 4, 9, 11, 0, 0), 10},
+        {Ttime(2021, 5, 3, 13, 0, 0), Ttime(2021, 5, 3, 15, 0, 0), 0}};
+    std::vector<std::string> tested;
+    commands_.CollisionTest = [&](const Tbuttai& tree, const Tbuttai&) {
+        const Ttime& t = d.GetTime();
+        tested.push_back(std::to_string(t.GetMonth()) + "/" + std::to_string(t.GetDay()) + " " +
+                         std::to_string(t.GetHour()) + " shed " +
+                         std::to_string(static_cast<const TTree&>(tree).ShedState));
+        return t.GetMonth() == 5;
+    };
+    const Ttime before(2021, 7, 7, 7, 7, 0);
+    d.SetTime(before);
+    sink_.Answer(Message::mrOk);
+    EXPECT_TRUE(commands_.CheckLocusTreeCollisions(list));
+    EXPECT_EQ(tested, (std::vector<std::string>{"4/2 9 shed 1", "5/3 13 shed 0"}));
+    EXPECT_EQ(d.GetTime().GetMonth(), 5);
+    EXPECT_EQ(pages_, std::vector<int>{0});
+    // The document's own tree keeps its month's state.
+    sink_.Answer(Message::mrCancel);
+    d.SetTime(before);
+    EXPECT_TRUE(commands_.CheckLocusTreeCollisions(list));
+    EXPECT_EQ(d.GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+}
+
+TEST_F(CalcCommands, LocusRefusesOverlapsThatNoDateExplains) {
+    EXPECT_FALSE(commands_.CanStartLocus());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"影を描画する物体がありません"});
+    AddBuilding({0.0, 0.0, 0.0});
+    AddPanel({7.0, 4.0, 1.0});
+    EXPECT_FALSE(commands_.CanStartLocus());
+    EXPECT_EQ(Messages().back(), "物体に重なりがあるため、実行できません");
+    document().DeleteObject(CAD_PANEL, 0);
+    AddPanel({0.0, 0.0, 3.5});
+    AddTree({1.5, 0.0, 0.0}); // an evergreen tree: its overlap depends on no date here
+    EXPECT_TRUE(commands_.CanStartLocus());
+}
+
+TEST_F(CalcCommands, ArrayDialogsNeedAnArray) {
+    commands_.ModuleStructure();
+    commands_.Parameter();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"太陽電池が設定されていません",
+                                                    "太陽電池が設定されていません"}));
+    EXPECT_EQ(Types(), (std::vector<Message::TMsgDlgType>{Message::mtWarning, Message::mtWarning}));
+}
+
+TEST_F(CalcCommands, PowerSettingsGiveTheEditedSiteToTheDocument) {
+    YieldSettingsDialogs::SetPowerSettingsDialog(
+        [](bool standard, const Tsetubi& setubi, Twatt& watt,
+           const std::function<void(const Tsetubi&)>& setSetubi) {
+            EXPECT_FALSE(standard);
+            Tsetubi edited = setubi;
+            edited.siteLatitude = 43.0;
+            watt.intervalMinutes = 30;
+            setSetubi(edited);
+            return Message::mrOk;
+        });
+    int repaints = 0;
+    commands_.Window.RepaintActivePage = [&] { ++repaints; };
+    commands_.SettingsForPowerCalc();
+    YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
+    EXPECT_DOUBLE_EQ(document().GetSetubi().siteLatitude, 43.0);
+    EXPECT_EQ(core_.GetWatt().intervalMinutes, 30);
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(CalcCommands, IvCalculationShowsTheIvPage) {
+    AddPanel({0.0, 0.0, 0.0});
+    // The system as the circuit configuration leaves it.
+    TIV& iv = core_.GetIV();
+    iv.MapPanelCells({document().GetPanel(0)});
+    iv.Syst.Inverters[0].StringCount = 1;
+    iv.Syst.Inverters[0].SeriesCount = 5;
+    document().SetTime(Ttime(2021, 6, 21, 12, 0, 0));
+    int paints = 0;
+    commands_.Window.PaintIvPage = [&] { ++paints; };
+    EXPECT_TRUE(commands_.IVPVCalculation());
+    EXPECT_EQ(pages_, std::vector<int>{1});
+    EXPECT_EQ(paints, 1);
+    ASSERT_FALSE(core_.GetIV().Answers.empty());
+    EXPECT_GT(core_.GetIV().Answers[0].Pmax, 0.0) << (Messages().empty() ? "" : Messages()[0]);
 }
 
 class TrackingCollision : public CalcCommands {
