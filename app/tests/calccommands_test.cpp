@@ -736,3 +736,76 @@ TEST_F(MeasuredImport, CancelledOrUnreadableChangesNothing) {
 }
 
 } // namespace
+
+#include "app/reflectioncheckiterator.h"
+
+namespace {
+
+TEST_F(CalcCommands, IteratorSkipsDaysWithoutAStepAndStopsOnAbort) {
+    Tkage& d = document();
+    const std::vector<Shadow::TCalcTime> list = {
+        {Ttime(2021, 4, 2, 9, 0, 0), Ttime(2021, 4, 2, 15, 0, 0), 0},
+        {Ttime(2021, 5, 3, 8, 30, 0), Ttime(2021, 5, 3, 16, 0, 0), 15},
+        {Ttime(2021, 6, 4, 10, 0, 0), Ttime(2021, 6, 4, 12, 0, 0), -5},
+        {Ttime(2021, 7, 5, 7, 0, 0), Ttime(2021, 7, 5, 17, 0, 0), 20}};
+    TReflectionCheckIterator days(d, list);
+    EXPECT_EQ(days.Index(), -1);
+    ASSERT_TRUE(days.Next());
+    EXPECT_EQ(days.Index(), 1);
+    EXPECT_EQ(d.GetTime().GetTotalSeconds(), list[1].Start.GetTotalSeconds());
+    EXPECT_EQ(d.SimEnd.GetTotalSeconds(), list[1].End.GetTotalSeconds());
+    EXPECT_EQ(d.SimStep, 15);
+    ASSERT_TRUE(days.Next());
+    EXPECT_EQ(days.Index(), 3);
+    EXPECT_EQ(d.SimStep, 20);
+    EXPECT_FALSE(days.Next());
+    EXPECT_FALSE(days.Next());
+
+    TReflectionCheckIterator aborted(d, list);
+    Progress::RequestAbort();
+    EXPECT_FALSE(aborted.Next());
+    EXPECT_EQ(aborted.Index(), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalcCommands, TrackingArrayTurningIntoABuildingOnTheRealModel) {
+    Tpanel& panel = AddPanel({0.0, 0.0, 1.0}, PANEL_TUIBI_HOI);
+    panel.SetDirection(0.0);
+    // Clear of the array at rest, within reach of its corners as it turns.
+    Tbuild& building = AddBuilding({1.6, -8.9, 0.0});
+    commands_.RefreshIntersections();
+    ASSERT_TRUE(document().GetCadManager().GetIntersections().empty());
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 0;
+    watt.calcYear = 2021;
+    watt.calcMonth = 6;
+    watt.calcDay = 21;
+    watt.intervalMinutes = 10;
+    const Ttime before(2021, 1, 9, 3, 0, 0);
+    document().SetTime(before);
+    sink_.Answer(Message::mrCancel);
+    EXPECT_TRUE(commands_.CheckTrackingCollisions());
+    EXPECT_EQ(document().GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+    EXPECT_DOUBLE_EQ(panel.Direction, 0.0);
+    sink_.Answer(Message::mrOk);
+    EXPECT_TRUE(commands_.CheckTrackingCollisions());
+    const Ttime& t = document().GetTime();
+    EXPECT_EQ(t.GetMonth(), 6);
+    EXPECT_EQ(t.GetDay(), 21);
+    EXPECT_LT(t.GetHour(), 12); // the morning sun turns it east first
+    EXPECT_TRUE(Tbuttai::Intersects(panel, building));
+    EXPECT_EQ(Messages().size(), 2u);
+
+    // Moved out of reach: no collision, nothing shown, everything given back.
+    building.SetPosition({6.0, -12.0, 0.0});
+    document().GetCadManager().MakeObjectPlatesOf(&building, &core_.ColorSetting);
+    document().SetTime(before);
+    EXPECT_FALSE(commands_.CheckTrackingCollisions());
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(document().GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+}
+
+} // namespace
