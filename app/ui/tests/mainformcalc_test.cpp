@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -65,6 +68,27 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
                              "PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
+}
+
+TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {
+    Item("FileNewItem")->trigger();
+    Item("PowerCalcItem")->trigger();
+    Item("IVPVCalculationItem")->trigger();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    ASSERT_TRUE(window->IsButtonShown(QStringLiteral("TBtnPowerCal")));
+    EXPECT_TRUE(window->Button(QStringLiteral("TBtnPowerCal"))->isEnabled());
+    window->Button(QStringLiteral("TBtnPowerCal"))->click();
+    EXPECT_EQ(Messages(), std::vector<std::string>(3, "モジュールの結線が不完全です。"));
+    // The reference-time dialog, cancelled.
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->metaObject()->className();
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    Item("TimeSettingsItem")->trigger();
+    EXPECT_EQ(seen, QStringLiteral("TZuzi_Sonota_frm"));
 }
 
 TEST_F(MainFormCalc, DayBarCoversTheModelYear) {
