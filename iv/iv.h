@@ -11,7 +11,10 @@
 //
 // Files: iv.cpp (members, checks), ivresultfile.cpp (the .idt file),
 // ivsection.cpp (section 3), ivsectionold.cpp (the old flat layout),
-// ivcalculation.cpp (the calculation command and its ranges).
+// ivcalculation.cpp (the calculation command and its ranges), ivgraph.cpp
+// (the I-V page's curves and texts), ivcsv.cpp (an answer as CSV), ivimage.cpp
+// (the chart with the array boxes as one image), arraypattern.cpp (the array
+// boxes on the image and on printed pages).
 //
 // Every reader reads into a working copy: a damaged record or file changes
 // nothing, returns false and sets the file's error flag.
@@ -27,8 +30,12 @@
 #include <string>
 #include <vector>
 
+class IArrayPatternPages;
+class TCanvas;
+class Tgraph_plot;
 class Tkage;
 class Tpanel;
+struct TRect;
 
 // 1.035 x (1 + 0.005 x (t - 20)); t in degrees C.
 double TemperatureFactor(double t);
@@ -139,6 +146,40 @@ public:
     // ---- the old flat layout (ivsectionold.cpp) ----
     // Reads the calculator's records from offset 0 of a document up to version 4.
     bool ReadOld(HBINFILE file);
+
+    // ---- the I-V page, CSV, image and printed boxes ----
+    // Answer i's curves into the chart: the I-V curve (axis 0, line 0) and the
+    // picked modules of that inverter (lines 1 to 4) with ShowIv, the P-V curve
+    // (axis 1, line 0) with ShowPv, the maximum power point marked. Points with
+    // a load resistance of 0 or below are left out.
+    void PlotAnswer(TCanvas& canvas, Tgraph_plot& chart, int answer) const;
+    // The chart's eight text items for one answer, or two when second is not
+    // -1; an index beyond the answers counts as -1, a first of -1 as 0.
+    void SetGraphTexts(const Tkage& document, Tgraph_plot& chart, int first, int second) const;
+    void SetGraphTexts(const std::vector<const Tpanel*>& panels, double capacityKw,
+                       Tgraph_plot& chart, int first, int second) const;
+    // Answer i as CSV: seven header lines, then one line per point with a
+    // positive load resistance. Nothing happens without answer i; false with an
+    // error box when the file cannot be created or the answer has no points.
+    bool SaveCsv(const std::string& path, int answer) const;
+    // The chart of one answer with its two lines of values under the title,
+    // and below it the band of array boxes; the drawing reaches w / 16 + 1.25 w
+    // below the rectangle's top (w its width). False, nothing drawn, when the
+    // chart would be under 50 pixels in either direction.
+    bool DrawGraphImage(TCanvas& canvas, const TRect& rect, const Tkage& document, void* owner,
+                        int answer) const;
+    bool DrawGraphImage(TCanvas& canvas, const TRect& rect,
+                        const std::vector<const Tpanel*>& panels, void* owner, int answer) const;
+    // One box per PV array in the band, lines of boxes about 80 cells wide.
+    void DrawArrayPatterns(TCanvas& canvas, const TRect& band,
+                           const std::vector<const Tpanel*>& panels, double scale) const;
+    // One array's module grid, each module coloured by its wiring and shade.
+    void DrawArrayPattern(TCanvas& canvas, const TRect& box, double scale,
+                          const Tpanel& array) const;
+    // The boxes on printed pages from the first rectangle on, a new page when
+    // a box passes the bottom of the page.
+    void PrintArrayPatterns(IArrayPatternPages& pages, const TRect& first,
+                            const std::vector<const Tpanel*>& arrays, double scale) const;
 
     // ---- members, initial values as set by the constructor and Reset ----
     bool UseCadIrradiance = false;              // irradiance from the 3D model on a clear day

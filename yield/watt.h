@@ -19,6 +19,7 @@
 #include "yield/outputpowercontrol.h"
 #include "yield/pvtemperature.h"
 #include "yield/resultrow.h"
+#include "yield/runtimes.h"
 #include "yield/sysinf.h"
 #include "yield/timeseries.h"
 
@@ -273,6 +274,17 @@ public:
     // The electrical half of the step, not owned; none: Calculate refuses.
     void SetSystemStep(TSystemStepCalculator* step) { systemStep_ = step; }
     TSystemStepCalculator* GetSystemStep() const { return systemStep_; }
+    // Worker threads of a shaded run's shadow work: 0 one per core, 1 none.
+    // The results do not depend on it. Not stored.
+    int32_t shadeWorkers = 0;
+    // Off only to compare with the unpruned shade sampling. Not stored.
+    bool pruneShadeSampling = true;
+    // Threads that shaded the last run ahead of its steps; 0 when the run
+    // shaded its steps itself.
+    int32_t lastRunShadeWorkers = 0;
+    // When set, a run sums where its time goes into lastRunTimes.
+    bool measureRunTimes = false;
+    TYieldRunTimes lastRunTimes;
     // The run over the period of calcMode and the dates: true when it took
     // place (also when stopped by Cancel), false when a check or a day's
     // weather failed (after its message). display may be null (nothing shown).

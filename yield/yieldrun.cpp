@@ -17,6 +17,7 @@
 #include "model/sun.h"
 #include "shading/sceneshadowservice.h"
 #include "yield/rundisplay.h"
+#include "yield/shadepipeline.h"
 #include "yield/systemstep.h"
 #include "yield/watt.h"
 
@@ -301,28 +302,39 @@ void TYieldRun::AppendZeroRecord() {
     engine_.results.push_back(work);
 }
 
+namespace {
+
+void ToMidnight(Ttime& time) {
+    time.SetHour(0);
+    time.SetMinute(0);
+    time.SetSecond(0);
+}
+
+void ToNextRepresentativeDay(Ttime& time) {
+    time.SetDay(1);
+    time.SetMonth(time.GetMonth() + 1);
+    time.SetDay(time.GetRepresentativeDay());
+}
+
+} // namespace
+
+void TYieldRun::NextDayWithoutFile(Ttime& time, int calcMode) {
+    ToMidnight(time);
+    if (calcMode == 2) {
+        ToNextRepresentativeDay(time);
+    } else {
+        time.SetDay(time.GetDay() + 1);
+    }
+}
+
 void TYieldRun::AdvanceDay(int& dayIndex, int days) {
     Ttime& time = document_.GetTime();
     const int mode = engine_.calcMode;
-    auto toMidnight = [&time] {
-        time.SetHour(0);
-        time.SetMinute(0);
-        time.SetSecond(0);
-    };
-    auto nextRepresentativeDay = [&time] {
-        time.SetDay(1);
-        time.SetMonth(time.GetMonth() + 1);
-        time.SetDay(time.GetRepresentativeDay());
-    };
-    toMidnight();
     if (!engine_.useMeasuredFile) {
-        if (mode == 2) {
-            nextRepresentativeDay();
-        } else {
-            time.SetDay(time.GetDay() + 1);
-        }
+        NextDayWithoutFile(time, mode);
         return;
     }
+    ToMidnight(time);
     switch (mode) {
     case 0:
         dayIndex = days;
@@ -338,7 +350,7 @@ void TYieldRun::AdvanceDay(int& dayIndex, int days) {
         // The twelve days of measured data are the months' representative
         // days, as without a file.
         if (mode == 2) {
-            nextRepresentativeDay();
+            ToNextRepresentativeDay(time);
         } else {
             time.SetDay(time.GetDay() + 1);
         }
@@ -369,6 +381,8 @@ bool TYieldRun::RunSimulation() {
         display_->Open(settings, document_.GetTime());
     }
 
+    measureTimes_ = engine_.measureRunTimes;
+    times_ = TYieldRunTimes();
     stepMinutes_ = StepMinutes(engine_.intervalMinutes, engine_.useMeasuredFile);
     TDataEachTime& work = engine_.items.data;
     work.chCount = kChannelCount;
@@ -386,12 +400,15 @@ bool TYieldRun::RunSimulation() {
                             static_cast<std::size_t>(days));
     panels_ = DocumentPanels(document_);
     document_.GetOrientationGroups(arrayDirections_);
+    shadeContext_.pruneByBounds = engine_.pruneShadeSampling;
     if (engine_.shadowLinked) {
         shadows_ = std::make_unique<TSceneShadowService>(document_.GetCadManager(),
                                                          Colours(document_));
+        StartShadePipeline(days);
     }
 
     bool ok = true;
+    std::size_t shadedDay = 0;
     for (int dayIndex = 0; dayIndex < days && !Aborted(); ++dayIndex) {
         const Ttime& now = document_.GetTime();
         const int month = now.GetMonth();
@@ -409,17 +426,35 @@ bool TYieldRun::RunSimulation() {
         if (display_) {
             display_->StartDay(now);
         }
-        if (!LoadDayWeather()) {
+        bool loaded = false;
+        {
+            TRunTimer timer(TimeSum(&TYieldRunTimes::weatherSeconds));
+            loaded = LoadDayWeather();
+        }
+        if (!loaded) {
             // The loader told the user why; a run without that day's weather
             // has no result.
             engine_.results.clear();
             ok = false;
             break;
         }
+        if (pipeline_ && !pipeline_->BeginDay(shadedDay)) {
+            break; // aborted while the day's shade was still being worked out
+        }
         RunDay();
+        if (pipeline_) {
+            pipeline_->EndDay();
+            ++shadedDay;
+        }
         AdvanceDay(dayIndex, days);
     }
+    if (pipeline_) {
+        times_ += pipeline_->Stop();
+        pipeline_.reset();
+    }
+    engine_.lastRunTimes = times_;
     engine_.resultEnd = Ttime(document_.GetTime().GetTotalSeconds());
+    ShadeLastStepAgain();
     if (display_) {
         display_->Close();
     }
@@ -455,4 +490,70 @@ void TYieldRun::RunDay() {
         }
         ++engine_.stepCount;
     }
+}
+
+// ---- shadow work ahead on worker threads ----
+
+std::vector<Ttime> TYieldRun::ShadedDays(int days) const {
+    std::vector<Ttime> list;
+    Ttime time(document_.GetTime().GetTotalSeconds());
+    for (int dayIndex = 0; dayIndex < days; ++dayIndex) {
+        const bool skipped = (engine_.calcMode == 2 || engine_.calcMode == 3) &&
+                             !engine_.monthSelected[static_cast<std::size_t>(time.GetMonth() - 1)];
+        if (!skipped) {
+            list.emplace_back(time.GetTotalSeconds());
+        }
+        NextDayWithoutFile(time, engine_.calcMode);
+    }
+    return list;
+}
+
+void TYieldRun::StartShadePipeline(int days) {
+    engine_.lastRunShadeWorkers = 0;
+    const int workers = TShadePipeline::WorkerCount(engine_.shadeWorkers);
+    // Measured data sets the step times as it goes, and the step-by-step
+    // display shows each step as it is calculated.
+    if (workers <= 1 || engine_.useMeasuredFile || engine_.displayMode == 2 ||
+        !TShadePipeline::CanRunAhead(document_)) {
+        return;
+    }
+    TShadePipeline::TSettings settings;
+    settings.stepMinutes = stepMinutes_;
+    settings.workers = workers;
+    settings.shadeMode = document_.ShadeMode;
+    settings.curve = document_.ShadeCurve;
+    settings.pruneByBounds = engine_.pruneShadeSampling;
+    settings.measureTimes = measureTimes_;
+    pipeline_ = std::make_unique<TShadePipeline>(document_, Colours(document_), ShadedDays(days),
+                                                 settings);
+    engine_.lastRunShadeWorkers = workers;
+}
+
+namespace {
+
+// The system already holds the replayed shade: only the arrays take it.
+class TIgnoredShade final : public TModuleShadeSystem {
+public:
+    bool IsValidIndex(int, int, int) const override { return false; }
+    void SetModuleShade(int, int, int, bool, double, int32_t, int32_t, int32_t) override {}
+    void ResetModuleEntries() override {}
+};
+
+} // namespace
+
+void TYieldRun::ShadeLastStepAgain() {
+    if (lastShadedSeconds_ < 0 || !shadows_) {
+        return;
+    }
+    Ttime& time = document_.GetTime();
+    const int32_t now = time.GetTotalSeconds();
+    time.SetTotalSeconds(lastShadedSeconds_);
+    Tsun sun(document_.GetSun());
+    sun.CalcPosition(document_.GetSetubi(), time);
+    shadows_->Calculate(time);
+    TIgnoredShade ignored;
+    ModuleShade::CalcModuleShade(panels_, sun, shadows_->GetPanelShadePieces(),
+                                 document_.ShadeMode, document_.ShadeCurve, ignored, shadeContext_);
+    time.SetTotalSeconds(now);
+    lastShadedSeconds_ = -1;
 }

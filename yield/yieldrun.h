@@ -7,6 +7,7 @@
 #include "document/moduleshade.h"
 #include "document/orientation.h"
 #include "weather/jwa.h"
+#include "yield/runtimes.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 class Tkage;
 class Tpanel;
 class TSceneShadowService;
+class TShadePipeline;
 class TSystemStepCalculator;
 class Twatt;
 class TYieldRunDisplay;
@@ -48,10 +50,23 @@ private:
     // False when the measured data ended the day; may move m.
     bool RunTimeStep(int& m);
     void AdvanceDay(int& dayIndex, int days);
+    // The next day of a run without a measured file, from midnight.
+    static void NextDayWithoutFile(Ttime& time, int calcMode);
+    // The midnights of the days the run will shade, in run order.
+    std::vector<Ttime> ShadedDays(int days) const;
+    // The shadow work goes ahead on worker threads when the run allows it.
+    void StartShadePipeline(int days);
+    // The arrays as the last shaded step left them, as a run on one thread
+    // leaves them.
+    void ShadeLastStepAgain();
     void AppendZeroRecord();
     void StoreSkyIrradiance();
     void ShadeModules();
     bool Aborted() const;
+    // The sum a timer adds to, when the run measures its times.
+    double* TimeSum(double TYieldRunTimes::*part) {
+        return measureTimes_ ? &(times_.*part) : nullptr;
+    }
 
     Twatt& engine_;
     Tkage& document_;
@@ -73,5 +88,9 @@ private:
     std::vector<Tpanel*> panels_;
     std::vector<TPV_dir_Tcf> arrayDirections_;
     std::unique_ptr<TSceneShadowService> shadows_;
+    std::unique_ptr<TShadePipeline> pipeline_;
+    int32_t lastShadedSeconds_ = -1;
+    bool measureTimes_ = false;
+    TYieldRunTimes times_;
     TModuleShadeContext shadeContext_;
 };

@@ -12,6 +12,7 @@
 #include "shading/sceneshadowservice.h"
 #include "weather/hourly.h"
 #include "yield/rundisplay.h"
+#include "yield/shadepipeline.h"
 #include "yield/systemstep.h"
 #include "yield/watt.h"
 
@@ -74,8 +75,22 @@ int Twatt::ComputeInverterModuleAreas(Tkage& document, std::vector<double>& area
 
 void TYieldRun::ShadeModules() {
     TModuleShadeSystem& system = step_.ShadeSystem();
+    if (pipeline_) {
+        const Ttime& time = document_.GetTime();
+        const int minute = 60 * time.GetHour() + time.GetMinute();
+        TRunTimer timer(TimeSum(&TYieldRunTimes::samplingSeconds));
+        if (pipeline_->Replay(minute, system)) {
+            lastShadedSeconds_ = time.GetTotalSeconds();
+            return;
+        }
+    }
+    lastShadedSeconds_ = -1; // this step is shaded here, on the document itself
     if (engine_.shadowLinked) {
-        shadows_->Calculate(document_.GetTime());
+        {
+            TRunTimer timer(TimeSum(&TYieldRunTimes::shadowSeconds));
+            shadows_->Calculate(document_.GetTime());
+        }
+        TRunTimer timer(TimeSum(&TYieldRunTimes::samplingSeconds));
         ModuleShade::CalcModuleShade(panels_, document_.GetSun(), shadows_->GetPanelShadePieces(),
                                      document_.ShadeMode, document_.ShadeCurve, system,
                                      shadeContext_);
@@ -141,7 +156,10 @@ bool TYieldRun::RunTimeStep(int& m) {
         input.totalModuleArea = engine_.totalModuleArea;
         input.inverterModuleAreas = &engine_.inverterModuleAreas;
         input.arrayDirections = &arrayDirections_;
-        step_.CalcStep(input, work);
+        {
+            TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
+            step_.CalcStep(input, work);
+        }
         StoreSkyIrradiance();
     } else {
         if (!engine_.useMeasuredFile) {

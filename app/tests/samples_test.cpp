@@ -197,3 +197,47 @@ TEST_F(SampleProjects, AFailingCommandNamesItsFileAndLine) {
 }
 
 } // namespace
+
+// The arrays' module shade as a run leaves it.
+std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
+    std::vector<std::pair<bool, double>> cells;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        for (int c = 0; c < panel.GetModuleCount(); ++c) {
+            cells.emplace_back(panel.Cell(c).Shaded, panel.Cell(c).ShadeRate);
+        }
+    }
+    return cells;
+}
+
+TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsOrThePruning) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 1;
+    watt.calcYear = 2013;
+    watt.calcMonth = 12;
+    struct TRun {
+        int workers;
+        bool prune;
+    };
+    std::vector<std::vector<TDataEachTime>> results;
+    std::vector<std::vector<std::pair<bool, double>>> shade;
+    for (const TRun run : {TRun{1, true}, TRun{4, true}, TRun{4, false}, TRun{1, false}}) {
+        watt.shadeWorkers = run.workers;
+        watt.pruneShadeSampling = run.prune;
+        ASSERT_TRUE(core_.CalculateYield(&display_));
+        EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
+        results.push_back(watt.results);
+        shade.push_back(ModuleShadeOf(*core_.GetDocument()));
+    }
+    ASSERT_EQ(results[0].size(), 31u * 144u);
+    for (std::size_t k = 1; k < results.size(); ++k) {
+        ASSERT_EQ(results[k].size(), results[0].size());
+        for (std::size_t i = 0; i < results[0].size(); ++i) {
+            ASSERT_TRUE(results[k][i] == results[0][i]) << "run " << k << ", record " << i;
+        }
+        EXPECT_TRUE(shade[k] == shade[0]) << "run " << k;
+    }
+    // December mornings are shaded, so the comparison covers shaded steps.
+    EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+}

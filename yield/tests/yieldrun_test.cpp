@@ -298,6 +298,19 @@ TEST_F(YieldRun, CancelKeepsTheStepsDone) {
     EXPECT_EQ(display_.busyOff, 1);
 }
 
+TEST_F(YieldRun, CancelStopsTheShadowWorkersOfAShadedMonth) {
+    watt_.shadowLinked = 1;
+    watt_.shadeWorkers = 4;
+    watt_.calcMode = 1;
+    step_.abortAfter = 100; // on the second day
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(watt_.lastRunShadeWorkers, 4);
+    EXPECT_EQ(step_.steps, 100);
+    EXPECT_GT(watt_.results.size(), 144u);
+    EXPECT_LT(watt_.results.size(), 3u * 144u);
+    EXPECT_EQ(display_.closed, 1);
+}
+
 TEST_F(YieldRun, ChecksRefuseWithTheirMessages) {
     // No electrical step.
     watt_.SetSystemStep(nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// The I-V chart: a plot chart of kind 6 with the current (axis 0) and the
+// power (axis 1) over the voltage. Line 0 of axis 0 is the I-V curve, lines 1
+// to 4 the picked modules, line 0 of axis 1 the P-V curve; its text items 0
+// to 7 are the title, the captions, Pmax, Vpm, Ipm, Voc, Isc and the
+// conditions of the I-V page.
+
+#include <memory>
+
+class TIV;
+class Tgraph_plot;
+
+constexpr int kIvPlotKind = 6;
+constexpr int kIvCurrentAxis = 0;
+constexpr int kIvPowerAxis = 1;
+constexpr int kIvTextItems = 8;
+
+// The chart's look without a settings file: colours, line slots, axis
+// titles and the places of the eight text items.
+void SetDefaultIvPlot(Tgraph_plot& plot);
+// A chart of the I-V kind with the default look and the calculator's ranges.
+std::unique_ptr<Tgraph_plot> MakeIvPlot(void* owner, const TIV& iv);
+// The calculator's voltage, current and power ranges on the chart's axes.
+void SetIvPlotRanges(Tgraph_plot& plot, const TIV& iv);

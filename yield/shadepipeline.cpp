@@ -1,0 +1,237 @@
+#include "yield/shadepipeline.h"
+
+#include "core/progress.h"
+#include "document/cadmanager.h"
+#include "document/collisions.h"
+#include "document/kage.h"
+#include "model/cadtype.h"
+#include "model/panel.h"
+#include "model/sun.h"
+#include "shading/sceneshadowservice.h"
+#include "yield/yieldrun.h"
+
+#include <algorithm>
+#include <chrono>
+
+// Collects what CalcModuleShade passes on. Every position is taken: the run's
+// thread asks the real system at replay, as the hand-over would have.
+class TShadePipeline::TRecorder final : public TModuleShadeSystem {
+public:
+    std::vector<TShadeCall>* calls = nullptr;
+
+    bool IsValidIndex(int, int, int) const override { return true; }
+    void SetModuleShade(int inverter, int string, int module, bool shaded, double shadeRate,
+                        int32_t arrayIndex, int32_t cellIndex, int32_t row) override {
+        calls->push_back(
+            {false, inverter, string, module, shaded, shadeRate, arrayIndex, cellIndex, row});
+    }
+    void ResetModuleEntries() override { calls->push_back({true, 0, 0, 0, false, 0.0, 0, 0, 0}); }
+};
+
+// One worker's own model, shadow service and sampling storage.
+class TShadePipeline::TWorker {
+public:
+    TWorker(const TCadManager& model, const TColorSetting& colours)
+        : model_(model), shadows_(model_, colours) {
+        for (Tbuttai* o : model_.Elements()) {
+            if (o->GetCadType() == CAD_PANEL) {
+                panels_.push_back(static_cast<Tpanel*>(o));
+            }
+        }
+    }
+
+    void RecordDay(const Ttime& day, const TSettings& settings, int steps, TSlot& slot,
+                   const std::atomic<bool>& stopping) {
+        slot.calls.clear();
+        slot.first.assign(static_cast<std::size_t>(steps), 1);
+        slot.last.assign(static_cast<std::size_t>(steps), 0);
+        recorder_.calls = &slot.calls;
+        context_.pruneByBounds = settings.pruneByBounds;
+        Ttime& time = model_.GetTime();
+        Tsun& sun = model_.GetSun();
+        const int step = settings.stepMinutes;
+        for (int m = TYieldRun::FirstMinute(step), k = 0; m < 1440 && k < steps; m += step, ++k) {
+            if (stopping) {
+                return;
+            }
+            // The step's time and sun exactly as the run places them.
+            time.SetTotalSeconds(
+                Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0)
+                    .GetTotalSeconds());
+            sun.CalcPosition(model_.GetSetubi(), time);
+            if (!sun.IsAboveHorizon(false)) {
+                continue;
+            }
+            slot.first[static_cast<std::size_t>(k)] = slot.calls.size();
+            {
+                TRunTimer timer(settings.measureTimes ? &times.shadowSeconds : nullptr);
+                shadows_.Calculate(time);
+            }
+            {
+                TRunTimer timer(settings.measureTimes ? &times.samplingSeconds : nullptr);
+                ModuleShade::CalcModuleShade(panels_, sun, shadows_.GetPanelShadePieces(),
+                                             settings.shadeMode, settings.curve, recorder_,
+                                             context_);
+            }
+            slot.last[static_cast<std::size_t>(k)] = slot.calls.size();
+        }
+    }
+
+    TYieldRunTimes times;
+
+private:
+    TCadManager model_;
+    TSceneShadowService shadows_;
+    std::vector<Tpanel*> panels_;
+    TModuleShadeContext context_;
+    TRecorder recorder_;
+};
+
+int TShadePipeline::WorkerCount(int setting) {
+    if (setting > 0) {
+        return setting;
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+bool TShadePipeline::CanRunAhead(const Tkage& document) {
+    const auto& elements = document.GetCadManager().Elements();
+    return std::none_of(elements.begin(), elements.end(), [](const Tbuttai* o) {
+        return o->GetCadType() == CAD_PANEL && Collisions::IsTracking(*static_cast<const Tpanel*>(o));
+    });
+}
+
+TShadePipeline::TShadePipeline(const Tkage& document, const TColorSetting& colours,
+                               std::vector<Ttime> days, const TSettings& settings)
+    : days_(std::move(days)),
+      settings_(settings),
+      steps_((1440 - TYieldRun::FirstMinute(settings.stepMinutes) + settings.stepMinutes - 1) /
+             settings.stepMinutes) {
+    const int workers = std::max(1, settings.workers);
+    // Room for every worker's day and one more, so a worker seldom waits for
+    // the run's thread.
+    slots_.resize(static_cast<std::size_t>(workers) + 1);
+    for (int i = 0; i < workers; ++i) {
+        workers_.push_back(std::make_unique<TWorker>(document.GetCadManager(), colours));
+    }
+    for (int i = 0; i < workers; ++i) {
+        threads_.emplace_back([this, i] { Work(*workers_[static_cast<std::size_t>(i)]); });
+    }
+}
+
+TShadePipeline::~TShadePipeline() {
+    Stop();
+}
+
+TYieldRunTimes TShadePipeline::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& t : threads_) {
+        t.join();
+    }
+    threads_.clear();
+    TYieldRunTimes sum;
+    for (const auto& worker : workers_) {
+        sum += worker->times;
+    }
+    return sum;
+}
+
+void TShadePipeline::Work(TWorker& worker) {
+    while (true) {
+        std::size_t day = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] {
+                return stopping_ || nextDay_ >= days_.size() ||
+                       nextDay_ < released_ + slots_.size();
+            });
+            if (stopping_ || nextDay_ >= days_.size()) {
+                return;
+            }
+            day = nextDay_++;
+        }
+        TSlot& slot = SlotOf(day);
+        try {
+            worker.RecordDay(days_[day], settings_, steps_, slot, stopping_);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!failure_) {
+                failure_ = std::current_exception();
+            }
+            stopping_ = true;
+            changed_.notify_all();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            slot.day = day;
+            slot.ready = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+bool TShadePipeline::BeginDay(std::size_t day) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    current_ = day;
+    while (true) {
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+        const TSlot& slot = SlotOf(day);
+        if (slot.ready && slot.day == day) {
+            return true;
+        }
+        if (stopping_ || day >= days_.size()) {
+            return false;
+        }
+        changed_.wait_for(lock, std::chrono::milliseconds(50));
+        lock.unlock();
+        Progress::ProcessPendingEvents();
+        const bool aborted = Progress::TAbortToken().IsAborted();
+        lock.lock();
+        if (aborted) {
+            return false;
+        }
+    }
+}
+
+int TShadePipeline::StepIndex(int minute) const {
+    return (minute - TYieldRun::FirstMinute(settings_.stepMinutes)) / settings_.stepMinutes;
+}
+
+bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) const {
+    const int k = StepIndex(minute);
+    if (k < 0 || k >= steps_) {
+        return false;
+    }
+    const TSlot& slot = SlotOf(current_);
+    const std::size_t first = slot.first[static_cast<std::size_t>(k)];
+    const std::size_t last = slot.last[static_cast<std::size_t>(k)];
+    if (first > last) {
+        return false;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        const TShadeCall& c = slot.calls[i];
+        if (c.reset) {
+            system.ResetModuleEntries();
+        } else if (system.IsValidIndex(c.inverter, c.string, c.module)) {
+            system.SetModuleShade(c.inverter, c.string, c.module, c.shaded, c.rate, c.arrayIndex,
+                                  c.cellIndex, c.row);
+        }
+    }
+    return true;
+}
+
+void TShadePipeline::EndDay() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        SlotOf(current_).ready = false;
+        released_ = current_ + 1;
+    }
+    changed_.notify_all();
+}

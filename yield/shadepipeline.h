@@ -1,0 +1,106 @@
+#pragma once
+// The shadow work of a shaded yield run, done ahead on worker threads. Each
+// worker holds its own copy of the model with its shadow service and sampling
+// context, takes the next day of the run and records the module shade of
+// every step with the sun above the horizon; the run's thread replays the
+// records into the electrical step's system in step order. A step's shade
+// depends only on its time and the scene, so the replayed shade equals what
+// the run would have calculated itself, bit for bit.
+//
+// For runs whose scene does not turn with the sun (no tracking arrays) and
+// whose step times are known before the run (no measured data, no step-by-step
+// display): see CanRunAhead.
+
+#include "core/ttime.h"
+#include "document/moduleshade.h"
+#include "document/shadecurve.h"
+#include "yield/runtimes.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TCadManager;
+class TColorSetting;
+class Tkage;
+
+class TShadePipeline {
+public:
+    struct TSettings {
+        int stepMinutes = 10;
+        int workers = 1;
+        int shadeMode = 1;
+        TShadeCurve curve;
+        bool pruneByBounds = true;
+        bool measureTimes = false;
+    };
+
+    // The document's model is copied once per worker here, on the calling
+    // thread; days are the midnights of the run's shaded days in run order.
+    TShadePipeline(const Tkage& document, const TColorSetting& colours, std::vector<Ttime> days,
+                   const TSettings& settings);
+    // Stops the workers and waits for them.
+    ~TShadePipeline();
+    TShadePipeline(const TShadePipeline&) = delete;
+    TShadePipeline& operator=(const TShadePipeline&) = delete;
+
+    // The worker threads a run uses for a setting: 0 one per core.
+    static int WorkerCount(int setting);
+    // The run's scene stays as it is and its times are known ahead.
+    static bool CanRunAhead(const Tkage& document);
+
+    // Waits until the day's shade is recorded, keeping the window alive; false
+    // when the run was aborted meanwhile. A worker's exception is thrown here.
+    // Days are begun in list order, each once.
+    bool BeginDay(std::size_t day);
+    // Replays the step that starts at the minute of the current day into the
+    // system, as CalcModuleShade would have passed it; false when the worker
+    // recorded none (the sun was down).
+    bool Replay(int minute, TModuleShadeSystem& system) const;
+    // The current day's slot goes to a later day.
+    void EndDay();
+    // Stops the workers and waits for them; then the time they spent.
+    TYieldRunTimes Stop();
+
+private:
+    struct TShadeCall {
+        bool reset; // ResetModuleEntries; the rest is unused
+        int32_t inverter, string, module;
+        bool shaded;
+        double rate;
+        int32_t arrayIndex, cellIndex, row;
+    };
+    struct TSlot {
+        std::size_t day = 0;
+        bool ready = false;
+        std::vector<TShadeCall> calls;
+        // Per step: first call and one past the last; first > last when none.
+        std::vector<std::size_t> first, last;
+    };
+    class TRecorder;
+    class TWorker;
+
+    void Work(TWorker& worker);
+    TSlot& SlotOf(std::size_t day) { return slots_[day % slots_.size()]; }
+    const TSlot& SlotOf(std::size_t day) const { return slots_[day % slots_.size()]; }
+    int StepIndex(int minute) const;
+
+    const std::vector<Ttime> days_;
+    const TSettings settings_;
+    const int steps_;
+    std::vector<TSlot> slots_;
+    std::size_t nextDay_ = 0;     // the next day a worker takes
+    std::size_t current_ = 0;     // the day the run replays
+    std::size_t released_ = 0;    // days whose slots are free again
+    std::atomic<bool> stopping_{false};
+    std::exception_ptr failure_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::unique_ptr<TWorker>> workers_;
+    std::vector<std::thread> threads_;
+};
