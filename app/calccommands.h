@@ -86,6 +86,15 @@ struct TCalcDialogs {
     // The measured file to read with the filter ("text|pattern|..."); empty
     // when cancelled.
     std::function<std::string(const std::string& filter)> AskMeasuredFile;
+    // The I-V results window; modal result.
+    std::function<int()> IvResults;
+    // The export file to write (filter "text|pattern|...", default
+    // extension, folder to start in); empty when cancelled.
+    std::function<std::string(const std::string& filter, const std::string& extension,
+                              const std::string& folder)>
+        AskExportPath;
+    // The I-V page drawn into the bitmap file; false when it was not written.
+    std::function<bool(const std::string& path)> SaveIvBitmap;
     // The display of a yield run; none runs without one.
     std::function<TYieldRunDisplay*()> RunDisplay;
 };
@@ -141,6 +150,14 @@ public:
     // ---- the I-V and power menus (calcpower.cpp) ----
     // "計算" of the I-V menu: false when refused.
     bool IVPVCalculation();
+    // "計算結果": the results window (modal result); OK writes the settings file.
+    void Result();
+    // "CSV保存" and "BMP保存": the file asked for in the export folder, which
+    // then becomes the chosen file's folder (settings written); the I-V
+    // results of the first inverter written there. False when cancelled or
+    // the file could not be written.
+    bool SaveInCsv();
+    bool SaveInBmp();
     // "電気回路構成" and "パラメータ": through the document's dialogs.
     void ModuleStructure();
     void Parameter();
@@ -196,6 +213,8 @@ private:
     // The module database of a command: the user's, then the documents' extra modules.
     Tpv WorkingModules() const;
     bool CheckModuleFitForMonth(int month);
+    // The export path chosen in the export folder, which then follows it.
+    std::string AskExport(const std::string& filter, const std::string& extension);
 
     TApplicationCore& core_;
     bool powerCalcRunning_ = false;

@@ -5,12 +5,14 @@
 
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
+#include "app/programvalues.h"
 #include "core/numutil.h"
 #include "model/panel.h"
 #include "yield/settingsdialogs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace App {
 
@@ -67,6 +69,36 @@ bool TCalcCommands::IVPVCalculation() {
     ShowPage(1);
     Call(Window.PaintIvPage);
     return true;
+}
+
+void TCalcCommands::Result() {
+    if (Dialogs.IvResults && Dialogs.IvResults() == Message::mrOk) {
+        core_.WriteSettingFile();
+    }
+    Call(Window.RepaintActivePage);
+}
+
+std::string TCalcCommands::AskExport(const std::string& filter, const std::string& extension) {
+    if (!Dialogs.AskExportPath) {
+        return std::string();
+    }
+    TProgramValues& values = ProgramValues();
+    const std::string path = Dialogs.AskExportPath(filter, extension, values.ExportFolder);
+    if (!path.empty()) {
+        values.ExportFolder = std::filesystem::path(path).parent_path().string();
+        core_.WriteSettingFile();
+    }
+    return path;
+}
+
+bool TCalcCommands::SaveInCsv() {
+    const std::string path = AskExport(CalcMessages::Texts().FileType.CSV, "csv");
+    return !path.empty() && core_.GetIV().SaveCsv(path, 0);
+}
+
+bool TCalcCommands::SaveInBmp() {
+    const std::string path = AskExport("Bitmaps (*.bmp)|*.bmp", "bmp");
+    return !path.empty() && Dialogs.SaveIvBitmap && Dialogs.SaveIvBitmap(path);
 }
 
 void TCalcCommands::ModuleStructure() {

@@ -1,5 +1,6 @@
 #include "app/calccommands.h"
 
+#include "app/programvalues.h"
 #include "app/tests/appfixture.h"
 #include "core/progress.h"
 #include "model/build.h"
@@ -544,6 +545,24 @@ TEST_F(CalcCommands, IvCalculationShowsTheIvPage) {
     EXPECT_EQ(paints, 1);
     ASSERT_FALSE(core_.GetIV().Answers.empty());
     EXPECT_GT(core_.GetIV().Answers[0].Pmax, 0.0) << (Messages().empty() ? "" : Messages()[0]);
+
+    // The curve as CSV in the export folder, which then follows the choice.
+    const std::string folder = App::ProgramValues().ExportFolder;
+    std::string chosen;
+    std::vector<std::string> asked;
+    commands_.Dialogs.AskExportPath = [&](const std::string& filter, const std::string& extension,
+                                          const std::string& start) {
+        asked = {filter, extension, start};
+        return chosen;
+    };
+    EXPECT_FALSE(commands_.SaveInCsv());
+    EXPECT_EQ(asked, (std::vector<std::string>{"CSV File(*.csv)|*.csv", "csv", folder}));
+    EXPECT_EQ(App::ProgramValues().ExportFolder, folder);
+    chosen = Work("curve.csv");
+    EXPECT_TRUE(commands_.SaveInCsv());
+    EXPECT_EQ(App::ProgramValues().ExportFolder, root_ + "/work");
+    EXPECT_NE(Bytes(chosen).find('\n'), std::string::npos);
+    EXPECT_TRUE(Exists(App::TApplicationCore::UserSettingPath()));
 }
 
 class TrackingCollision : public CalcCommands {

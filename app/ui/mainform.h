@@ -244,6 +244,9 @@ public:
     void ShadowSimulationItemClick();
     void TimeSettingsItemClick();
     void IVPVCalculationItemClick();
+    void ResultItemClick();
+    void SaveInCSVItemClick();
+    void SaveInBMPItemClick();
     void ModuleStructureItemClick();
     void ParameterItemClick();
     void SettingsForPowerCalcItemClick();

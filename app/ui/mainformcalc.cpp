@@ -8,7 +8,10 @@
 #include "app/applicationcore.h"
 #include "app/calccommands.h"
 #include "cadview/ui/framecadview.h"
+#include "app/programvalues.h"
 #include "core/ui/calabortfrm.h"
+#include "iv/ui/ivgraphimage.h"
+#include "iv/ui/ivresultsform.h"
 #include "document/shadowanimation.h"
 #include "localisation/ui/stdcontrols.h"
 #include "shading/ui/zuzisonotafrm.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -63,10 +67,13 @@ void TMainForm::BindButton(const char* name, std::function<void()> command) {
 void TMainForm::BindCalcItems() {
     // Commands whose windows are not built yet stay unbound: the continuous
     // display and the locus run (their time and locus dialogs), the I-V
-    // results, shade pattern, graph settings and exports (the I-V views),
-    // the power graph settings and the conditions list.
+    // shade pattern and graph settings, the power graph settings and the
+    // conditions list.
     BindItem("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
     BindItem("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
+    BindItem("ResultItem", [this] { ResultItemClick(); });
+    BindItem("SaveInCSVItem", [this] { SaveInCSVItemClick(); });
+    BindItem("SaveInBMPItem", [this] { SaveInBMPItemClick(); });
     BindItem("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
     BindItem("ParameterItem", [this] { ParameterItemClick(); });
     BindItem("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
@@ -118,6 +125,36 @@ void TMainForm::BuildCalcControls() {
         }
         return dialog.selectedFiles().front().toStdString();
     };
+    calc_->Dialogs.IvResults = [this] {
+        TIV_Cal_Kekka_frm dialog(this, Document(), &core_.GetIV(), &ProgramValues().ExportFolder);
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.AskExportPath = [this](const std::string& filter, const std::string& extension,
+                                          const std::string& folder) {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(QtFiltersOf(filter));
+        dialog.setDirectory(QString::fromStdString(folder));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QString::fromStdString(extension));
+        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            const QString chosen = dialog.selectedFiles().front();
+            // A read-only file is not written over; the dialog asks again.
+            if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+                continue;
+            }
+            return chosen.toStdString();
+        }
+        return std::string();
+    };
+    calc_->Dialogs.SaveIvBitmap = [this](const std::string& path) {
+        QWidget* box = IV_sht->findChild<QWidget*>(QStringLiteral("IV_Pb"));
+        const QRect client = box ? box->rect() : IV_sht->rect();
+        return SaveGraphImage(core_.GetIV(), *Document(), path,
+                              TRect(0, 0, client.width(), client.height()), this, 0);
+    };
     runDisplay_ = std::make_unique<TQtYieldRunDisplay>(this);
     calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
 }
@@ -156,6 +193,18 @@ void TMainForm::TimeSettingsItemClick() {
 
 void TMainForm::IVPVCalculationItemClick() {
     calc_->IVPVCalculation();
+}
+
+void TMainForm::ResultItemClick() {
+    calc_->Result();
+}
+
+void TMainForm::SaveInCSVItemClick() {
+    calc_->SaveInCsv();
+}
+
+void TMainForm::SaveInBMPItemClick() {
+    calc_->SaveInBmp();
 }
 
 void TMainForm::ModuleStructureItemClick() {

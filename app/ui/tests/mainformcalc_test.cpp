@@ -60,11 +60,12 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
     Item("FileNewItem")->trigger();
     for (const char* name : {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem",
                              "SettingsForPowerCalcItem", "LoadNEDODataItem",
-                             "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem"}) {
+                             "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
+                             "ResultItem", "SaveInCSVItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem", "ResultItem",
-                             "ShadowPatternItem", "GraphConfigItem", "SaveInCSVItem",
+    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem",
+                             "ShadowPatternItem", "GraphConfigItem",
                              "PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
