@@ -48,6 +48,8 @@ public:
 
     // The sun's model irradiance at the time.
     void CalcArray(const Tbuttai* object);
+    // The same into any array, listed or not (a scratch copy of one).
+    void CalcModel(Tpanel& panel) const { Calc(panel, TSource::Model, -1.0); }
     // The model from a measured global horizontal irradiance.
     void CalcArrayFromHorizontal(const Tbuttai* object, double horizontal);
     // A measured plane total taken as the array's irradiance, all of it direct.

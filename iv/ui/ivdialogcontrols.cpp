@@ -1,0 +1,130 @@
+#include "iv/ui/ivdialogcontrols.h"
+
+#include "core/inputcheck.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/subclass.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace IvDialogUi {
+
+namespace {
+
+const char* const kIvExitProperty = "vsmIvExitHandler";
+
+struct TIvExitHandler : QObject {
+    std::function<void()> run;
+    explicit TIvExitHandler(QObject* owner) : QObject(owner) {}
+};
+
+} // namespace
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width) {
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setGeometry(left, top, width, 19);
+    return check;
+}
+
+QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width) {
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setObjectName(name);
+    radio->setGeometry(left, top, width, 19);
+    return radio;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, top, width, 21);
+    return edit;
+}
+
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+void SetText(QLineEdit* edit, const std::string& text) {
+    if (edit->text().toStdString() != text) {
+        edit->setText(QString::fromStdString(text));
+    }
+}
+
+void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
+                    std::function<void()> exit, void (*filter)(char&)) {
+    SetEditRightAligned(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, typing](const QString& text) {
+        SetEditValidColor(edit, typing(text.toStdString()));
+    });
+    auto* handler = new TIvExitHandler(edit);
+    handler->run = [edit, exit] {
+        exit();
+        SetEditColor(edit, InputValidColor);
+    };
+    edit->setProperty(kIvExitProperty, QVariant::fromValue(static_cast<QObject*>(handler)));
+    auto* hook = new TSubClass(edit);
+    hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
+        if (message->type() == QEvent::FocusOut) {
+            handler->run();
+        }
+    };
+    hook->SetTarget(edit);
+    if (filter) {
+        FilterEditKeys(edit, [filter](char key) {
+            filter(key);
+            return key != 0;
+        });
+    }
+}
+
+void RunEditExit(QLineEdit* edit) {
+    if (auto* handler =
+            dynamic_cast<TIvExitHandler*>(edit->property(kIvExitProperty).value<QObject*>())) {
+        handler->run();
+    }
+}
+
+TPaintBox::TPaintBox(QWidget* parent, const char* name) : QWidget(parent) {
+    setObjectName(name);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    if (OnPaint) {
+        QPainter painter(this);
+        OnPaint(painter);
+    }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) {
+        OnMouseDown(event->position().toPoint());
+    }
+}
+
+} // namespace IvDialogUi
