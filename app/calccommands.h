@@ -76,6 +76,9 @@ struct TCalcWindowHooks {
     std::function<void()> RecalculateEconomy;
     // The conditions list window refreshed when it is showing.
     std::function<void()> RefreshConditionsList;
+    // The page-change handler of the page control: the active page's
+    // controls set up and the page redrawn.
+    std::function<void()> PageChange;
 };
 
 struct TCalcDialogs {
@@ -88,6 +91,11 @@ struct TCalcDialogs {
     std::function<std::string(const std::string& filter)> AskMeasuredFile;
     // The I-V results window; modal result.
     std::function<int()> IvResults;
+    // The shade-pattern window; modal result.
+    std::function<int()> ShadePattern;
+    // The I-V graph settings (whether the system is ready, the working module
+    // database); modal result.
+    std::function<int(bool ready, const Tpv& modules)> IvGraph;
     // The export file to write (filter "text|pattern|...", default
     // extension, folder to start in); empty when cancelled.
     std::function<std::string(const std::string& filter, const std::string& extension,
@@ -158,6 +166,11 @@ public:
     // the file could not be written.
     bool SaveInCsv();
     bool SaveInBmp();
+    // "影パターン": refused while the system is not ready or a PV array
+    // overlaps an object.
+    void ShadowPattern();
+    // "グラフ設定" of the I-V menu: OK on a ready system calculates again.
+    void GraphConfig();
     // "電気回路構成" and "パラメータ": through the document's dialogs.
     void ModuleStructure();
     void Parameter();

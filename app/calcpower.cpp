@@ -71,6 +71,33 @@ bool TCalcCommands::IVPVCalculation() {
     return true;
 }
 
+void TCalcCommands::ShadowPattern() {
+    if (!IsIvSystemReady()) {
+        CalcMessages::Warn(CalcMessages::Texts().MainForm.Imperfect);
+        return;
+    }
+    RefreshIntersections();
+    if (core_.GetDocument()->GetCadManager().HasPanelIntersection()) {
+        CalcMessages::Error(CalcMessages::Texts().Message.ArrayIntersectError);
+        return;
+    }
+    if (Dialogs.ShadePattern) {
+        Dialogs.ShadePattern();
+    }
+    Call(Window.InvalidateView);
+    Call(Window.RepaintActivePage);
+    Call(Window.RefreshConditionsList);
+}
+
+void TCalcCommands::GraphConfig() {
+    const bool ready = IsIvSystemReady();
+    const Tpv modules = WorkingModules();
+    if (Dialogs.IvGraph && Dialogs.IvGraph(ready, modules) == Message::mrOk && ready) {
+        IVPVCalculation();
+    }
+    Call(Window.PageChange);
+}
+
 void TCalcCommands::Result() {
     if (Dialogs.IvResults && Dialogs.IvResults() == Message::mrOk) {
         core_.WriteSettingFile();

@@ -510,6 +510,43 @@ TEST_F(CalcCommands, ArrayDialogsNeedAnArray) {
     EXPECT_EQ(Types(), (std::vector<Message::TMsgDlgType>{Message::mtWarning, Message::mtWarning}));
 }
 
+TEST_F(CalcCommands, ShadePatternAndIvGraphDialogs) {
+    int patterns = 0;
+    commands_.Dialogs.ShadePattern = [&] {
+        ++patterns;
+        return Message::mrOk;
+    };
+    std::vector<bool> graphs;
+    commands_.Dialogs.IvGraph = [&](bool ready, const Tpv& modules) {
+        graphs.push_back(ready);
+        EXPECT_FALSE(modules.Modules.empty());
+        return Message::mrOk;
+    };
+    int pageChanges = 0;
+    commands_.Window.PageChange = [&] { ++pageChanges; };
+    // Not wired: the pattern refuses, the graph settings open without a run.
+    commands_.ShadowPattern();
+    commands_.GraphConfig();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"モジュールの結線が不完全です。"});
+    EXPECT_EQ(graphs, std::vector<bool>{false});
+    EXPECT_TRUE(pages_.empty());
+    // A PV array through a building.
+    AddBuilding({0.0, 0.0, 0.0});
+    AddPanel({7.0, 4.0, 1.0});
+    commands_.ShadowPattern();
+    EXPECT_EQ(Messages().back(), "太陽電池に重なりがあるため、実行できません");
+    EXPECT_EQ(patterns, 0);
+    document().DeleteObject(CAD_BUILDING, 0);
+    commands_.ShadowPattern();
+    EXPECT_EQ(patterns, 1);
+    // Ready: OK calculates and shows the I-V page.
+    commands_.GraphConfig();
+    EXPECT_EQ(graphs, (std::vector<bool>{false, true}));
+    EXPECT_EQ(pages_, std::vector<int>{1});
+    EXPECT_EQ(pageChanges, 2);
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
 TEST_F(CalcCommands, PowerSettingsGiveTheEditedSiteToTheDocument) {
     YieldSettingsDialogs::SetPowerSettingsDialog(
         [](bool standard, const Tsetubi& setubi, Twatt& watt,

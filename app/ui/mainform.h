@@ -245,6 +245,8 @@ public:
     void TimeSettingsItemClick();
     void IVPVCalculationItemClick();
     void ResultItemClick();
+    void ShadowPatternItemClick();
+    void GraphConfigItemClick();
     void SaveInCSVItemClick();
     void SaveInBMPItemClick();
     void ModuleStructureItemClick();

@@ -10,7 +10,11 @@
 #include "cadview/ui/framecadview.h"
 #include "app/programvalues.h"
 #include "core/ui/calabortfrm.h"
+#include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/ivgraphimage.h"
+#include "iv/ui/ivparameterfrm.h"
+#include "iv/ui/zuzipatternfrm.h"
+#include "model/pvmodule.h"
 #include "iv/ui/ivresultsform.h"
 #include "document/shadowanimation.h"
 #include "localisation/ui/stdcontrols.h"
@@ -66,15 +70,15 @@ void TMainForm::BindButton(const char* name, std::function<void()> command) {
 
 void TMainForm::BindCalcItems() {
     // Commands whose windows are not built yet stay unbound: the continuous
-    // display and the locus run (their time and locus dialogs), the I-V
-    // shade pattern and graph settings, the power graph settings and the
-    // conditions list.
+    // display and the locus run (their time and locus dialogs), the circuit
+    // configuration, the power graph settings and the conditions list.
     BindItem("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
     BindItem("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
     BindItem("ResultItem", [this] { ResultItemClick(); });
     BindItem("SaveInCSVItem", [this] { SaveInCSVItemClick(); });
     BindItem("SaveInBMPItem", [this] { SaveInBMPItemClick(); });
-    BindItem("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
+    BindItem("ShadowPatternItem", [this] { ShadowPatternItemClick(); });
+    BindItem("GraphConfigItem", [this] { GraphConfigItemClick(); });
     BindItem("ParameterItem", [this] { ParameterItemClick(); });
     BindItem("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
     BindItem("PowerCalcItem", [this] { PowerCalcItemClick(); });
@@ -85,7 +89,8 @@ void TMainForm::BindCalcItems() {
 
 void TMainForm::BuildCalcControls() {
     BindButton("TBtnIVCal", [this] { IVPVCalculationItemClick(); });
-    BindButton("TBtnModuleStructure", [this] { ModuleStructureItemClick(); });
+    BindButton("TBtnPattern", [this] { ShadowPatternItemClick(); });
+    BindButton("TBtnIVGraphConfig", [this] { GraphConfigItemClick(); });
     BindButton("TBtnPowerCal", [this] { PowerCalcItemClick(); });
     BindButton("TBtnPowerConfig", [this] { SettingsForPowerCalcItemClick(); });
     BuildPeriodChoicePanel();
@@ -128,6 +133,18 @@ void TMainForm::BuildCalcControls() {
     calc_->Dialogs.IvResults = [this] {
         TIV_Cal_Kekka_frm dialog(this, Document(), &core_.GetIV(), &ProgramValues().ExportFolder);
         return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.ShadePattern = [this] {
+        TIV_Zuzi_Pattern_frm dialog(this, *Document(), core_.GetIV());
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.IvGraph = [this](bool ready, const Tpv& modules) {
+        TIV_Graph_frm dialog(this, ready, modules, *Document(), core_.GetIV());
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    w.PageChange = [this] {
+        SetupPageControls(ActivePage());
+        RepaintActivePage();
     };
     calc_->Dialogs.AskExportPath = [this](const std::string& filter, const std::string& extension,
                                           const std::string& folder) {
@@ -212,7 +229,17 @@ void TMainForm::ModuleStructureItemClick() {
 }
 
 void TMainForm::ParameterItemClick() {
+    // The dialog belongs to the open document, which each File New replaces.
+    InstallIVParameterDialog(*Document(), [this] { return &core_.GetIV(); }, this);
     calc_->Parameter();
+}
+
+void TMainForm::ShadowPatternItemClick() {
+    calc_->ShadowPattern();
+}
+
+void TMainForm::GraphConfigItemClick() {
+    calc_->GraphConfig();
 }
 
 // ---- the power menu ----

@@ -61,11 +61,11 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
     for (const char* name : {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem",
                              "SettingsForPowerCalcItem", "LoadNEDODataItem",
                              "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
-                             "ResultItem", "SaveInCSVItem"}) {
+                             "ResultItem", "SaveInCSVItem", "ShadowPatternItem",
+                             "GraphConfigItem", "ParameterItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem",
-                             "ShadowPatternItem", "GraphConfigItem",
+    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem",
                              "PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
