@@ -309,6 +309,7 @@ void TMainForm::BuildMenus() {
     help->addSeparator();
     AddItem(help, "VersionInfoItem", "バージョン情報(&A)...", [this] { VersionInfoItemClick(); });
 
+    BindCadCommands();
     BindCalcItems();
     // A sub-menu is usable when one of its items is.
     for (const auto& [name, menu] : menus_) {
@@ -393,6 +394,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnLoadConfig", "負荷設定");
     AddButton("TBtnEcoGraphConfig", "グラフ設定");
     AddButton("TBtnEcoCal", "計算");
+    BindCadButtons();
 }
 
 void TMainForm::BuildPages() {
@@ -584,6 +586,8 @@ void TMainForm::BindFrame() {
         return bound ? &bound->GetCadManager() : nullptr;
     });
     document->SetDrawer(&Frame3dCad->GetDrawer());
+    // A selection change rebuilds the inspector's list once, at the next idle moment.
+    document->GetCadManager().OnSelectionChange = [this](int) { RefreshInspector(); };
 }
 
 void TMainForm::UnbindFrame() {
@@ -595,6 +599,7 @@ void TMainForm::UnbindFrame() {
     control.SetViewSetting(nullptr);
     if (Tkage* document = Document()) {
         document->SetDrawer(nullptr);
+        document->GetCadManager().OnSelectionChange = nullptr;
     }
 }
 
@@ -625,6 +630,9 @@ bool TMainForm::IsButtonShown(const QString& name) const {
 }
 
 bool TMainForm::IsBuilt(const QString& name) const {
+    if (const auto found = available_.find(name); found != available_.end()) {
+        return found->second();
+    }
     return built_.count(name) != 0;
 }
 

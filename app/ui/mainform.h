@@ -37,10 +37,12 @@ class QTimer;
 class QWidget;
 class QPushButton;
 class QRadioButton;
+class TFormCadInspector;
 class TFrameCadView;
 class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
+class Tpv;
 
 namespace App {
 
@@ -152,6 +154,71 @@ public:
     // Ends the program; QApplication::quit unless replaced (tests).
     std::function<void()> Terminate;
 
+    // ---- the 3D CAD page's commands (mainformcad*.cpp) ----
+    // The main CAD frame's mouse rotation mode and pointed object; empty
+    // until that frame is the window's 3D view.
+    std::function<void()> CancelRotation;
+    std::function<int()> PointedObjectIndex;
+    // The shared end steps and small operations.
+    void RefreshConditionsList();
+    void ShowInfoMessage(const std::string& text);
+    int EditModelTime(QWidget* owner, Tkage& document);
+    void ShowModelTime();
+    // Model and view menu.
+    void PVArrayItemClick();
+    void HouseItemClick();
+    void BuildingItemClick();
+    void TowerItemClick();
+    void PolyItemClick();
+    void TreeItemClick();
+    void FreeFormItemClick();
+    void SkylineItemClick();
+    void MenuItemSectionClick();
+    void MenuItemSiteClick();
+    void MenuItemAzimuthClick();
+    void InstallationLocationItemClick();
+    void ViewPointItemClick();
+    void ViewSettingItemClick();
+    void ZoomInItemClick();
+    void ZoomOutItemClick();
+    void TransOrgItemClick();
+    void MdlColItemClick();
+    void SelectShadowTypeClick();
+    void TimeOfDateItemClick();
+    void TitenTimeItemClick();
+    // Object dialogs by kind (index within the kind); 1 is OK, 0 when the
+    // kind has no dialog.
+    int EditObjectOfKind(int kind, int index);
+    int EditObjectAt(int objectIndex);
+    int EditSunObject();
+    // Whether the dialog of the kind is installed in the document.
+    bool HasObjectDialog(int kind) const;
+    void Frame3dCadActionEditExecute();
+    // Undo and redo lists, history setting.
+    void PopupMenuUndoPopup();
+    void PopupMenuRedoPopup();
+    void UndoMenuItemClick(int position);
+    void RedoMenuItemClick(int position);
+    void ItemCommandHistorySettingClick();
+    QMenu* PopupMenuUndo = nullptr;
+    QMenu* PopupMenuRedo = nullptr;
+    // The property inspector and the horizon.
+    void InspectorItemClick();
+    void RefreshInspector();
+    void InspectorValueChanged();
+    void BuildInspectList();
+    void InspectorActivate();
+    void GetWorkingModuleDatabase(Tpv& database) const;
+    TFormCadInspector* Inspector() const { return inspector_; }
+    void HorizonItemClick();
+    void SetToolWindowsEnabled(bool enabled);
+    // The group actions of the CAD frame's right-click menu, on the pointed
+    // object and the selection.
+    void Frame3dCadActionAddGroupExecute(int groupIndex);
+    void Frame3dCadActionGroupReleaseExecute();
+    void Frame3dCadActionObjectReleaseExecute();
+    void Frame3dCadActionSelectGroupReleaseExecute();
+
     // ---- controls of the design ----
     QToolBar* ToolBar = nullptr;
     QTabWidget* Vsmr_Page = nullptr;
@@ -194,6 +261,11 @@ private:
     void BuildToolBar();
     void BuildPages();
     void BuildStatusBar();
+    void BindCadCommands();
+    void BindCadButtons();
+    void BindCommand(const char* name, std::function<void()> command,
+                     std::function<bool()> available = {});
+    void BindCadTool(const char* name, const char* itemName);
     // The I-V page's choice of the two inverter results it draws.
     void FillResultSelectors();
     void LoadCoverPicture();
@@ -236,6 +308,9 @@ private:
     QStringList pendingInstances_;
     int instancePauseMs_ = 0;
     QTimer* instanceTimer_ = nullptr;
+    // Commands whose availability is asked at every menu refresh.
+    std::map<QString, std::function<bool()>> available_;
+    TFormCadInspector* inspector_ = nullptr;
 
     // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
 public:
@@ -276,9 +351,6 @@ public:
     QPushButton* ButtonAfter = nullptr;
 
 private:
-    // An item or tool button of the design takes its command.
-    void BindItem(const char* name, std::function<void()> command);
-    void BindButton(const char* name, std::function<void()> command);
     // The menu items of the calculation commands (before the sub-menus'
     // states are settled), then their buttons, the panel and the hooks.
     void BindCalcItems();

@@ -48,51 +48,33 @@ void PauseProcessingEvents(int milliseconds) {
 
 } // namespace
 
-void TMainForm::BindItem(const char* name, std::function<void()> command) {
-    QAction* action = Item(QString::fromLatin1(name));
-    if (!action) {
-        return;
-    }
-    built_.insert(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
-}
-
-void TMainForm::BindButton(const char* name, std::function<void()> command) {
-    const auto found = buttons_.find(QString::fromLatin1(name));
-    if (found == buttons_.end() || !found->second.button) {
-        return;
-    }
-    built_.insert(QString::fromLatin1(name));
-    found->second.place->setEnabled(true);
-    connect(found->second.button, &QToolButton::clicked, this,
-            [command = std::move(command)] { command(); });
-}
-
 void TMainForm::BindCalcItems() {
     // Commands whose windows are not built yet stay unbound: the continuous
     // display and the locus run (their time and locus dialogs), the circuit
     // configuration, the power graph settings and the conditions list.
-    BindItem("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
-    BindItem("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
-    BindItem("ResultItem", [this] { ResultItemClick(); });
-    BindItem("SaveInCSVItem", [this] { SaveInCSVItemClick(); });
-    BindItem("SaveInBMPItem", [this] { SaveInBMPItemClick(); });
-    BindItem("ShadowPatternItem", [this] { ShadowPatternItemClick(); });
-    BindItem("GraphConfigItem", [this] { GraphConfigItemClick(); });
-    BindItem("ParameterItem", [this] { ParameterItemClick(); });
-    BindItem("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
-    BindItem("PowerCalcItem", [this] { PowerCalcItemClick(); });
-    BindItem("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
-    BindItem("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
-    BindItem("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
+    BindCommand("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
+    BindCommand("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
+    BindCommand("ResultItem", [this] { ResultItemClick(); });
+    BindCommand("SaveInCSVItem", [this] { SaveInCSVItemClick(); });
+    BindCommand("SaveInBMPItem", [this] { SaveInBMPItemClick(); });
+    BindCommand("ShadowPatternItem", [this] { ShadowPatternItemClick(); });
+    BindCommand("GraphConfigItem", [this] { GraphConfigItemClick(); });
+    BindCommand("ParameterItem", [this] { ParameterItemClick(); });
+    BindCommand("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
+    BindCommand("PowerCalcItem", [this] { PowerCalcItemClick(); });
+    BindCommand("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
+    BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
+    BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
-    BindButton("TBtnIVCal", [this] { IVPVCalculationItemClick(); });
-    BindButton("TBtnPattern", [this] { ShadowPatternItemClick(); });
-    BindButton("TBtnIVGraphConfig", [this] { GraphConfigItemClick(); });
-    BindButton("TBtnPowerCal", [this] { PowerCalcItemClick(); });
-    BindButton("TBtnPowerConfig", [this] { SettingsForPowerCalcItemClick(); });
+    for (const auto& [button, item] : {std::pair{"TBtnIVCal", "IVPVCalculationItem"},
+                                       std::pair{"TBtnPattern", "ShadowPatternItem"},
+                                       std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
+                                       std::pair{"TBtnPowerCal", "PowerCalcItem"},
+                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"}}) {
+        BindCadTool(button, item);
+    }
     BuildPeriodChoicePanel();
 
     calc_ = std::make_unique<TCalcCommands>(core_);

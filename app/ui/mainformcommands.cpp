@@ -6,6 +6,7 @@
 #include "app/applicationcore.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
+#include "cadview/ui/framecadview.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
@@ -189,22 +190,6 @@ void TMainForm::HelpIndexItemClick() {
 void TMainForm::VersionInfoItemClick() {
     TAboutBox box(this);
     box.exec();
-}
-
-// ---- undo ----
-
-void TMainForm::TBtnUndoClick() {
-    if (Tkage* document = Document()) {
-        document->Undo(1);
-        Frame3dCad->update();
-    }
-}
-
-void TMainForm::TBtnRedoClick() {
-    if (Tkage* document = Document()) {
-        document->Redo(1);
-        Frame3dCad->update();
-    }
 }
 
 } // namespace App

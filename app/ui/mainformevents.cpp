@@ -5,6 +5,7 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
+#include "app/cadpagerules.h"
 #include "app/commandline.h"
 #include "app/ui/keyclass.h"
 #include "cadview/ui/framecadview.h"
@@ -215,16 +216,12 @@ void TMainForm::SetTimeTrackBars() {
     if (!document) {
         return;
     }
-    const Ttime& time = document->GetTime();
-    int day = time.GetDay() - 1;
-    for (int month = 1; month < time.GetMonth(); ++month) {
-        day += Ttime::DaysInMonth(time.GetYear(), month);
-    }
+    const TTimeBarPositions bars = TimeBarPositions(document->GetTime());
     // Setting the bars from the model time does not set the time again.
     const QSignalBlocker minutes(TimeTrackBar_hm);
     const QSignalBlocker days(TimeTrackBar_md);
-    TimeTrackBar_hm->setValue(time.GetHour() * 60 + time.GetMinute());
-    TimeTrackBar_md->setValue(day);
+    TimeTrackBar_hm->setValue(bars.minute);
+    TimeTrackBar_md->setValue(bars.day);
     lastMinutePosition_ = TimeTrackBar_hm->value();
     lastDayPosition_ = TimeTrackBar_md->value();
 }
@@ -295,6 +292,10 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && watched == Frame3dCad) {
+        // The frame is disabled while a modal dialog runs: the tool windows follow it.
+        SetToolWindowsEnabled(Frame3dCad->isEnabled());
+    }
     if (event->type() == QEvent::Wheel && watched == Frame3dCad) {
         // The wheel zooms the 3D view only on its page, with a document path
         // and outside the locus display.

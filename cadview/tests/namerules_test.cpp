@@ -1,5 +1,5 @@
 #include "cadview/groupnamerule.h"
-#include "cadview/objectnamerule.h"
+#include "model/objectnamerule.h"
 
 #include "core/tests/recordingsink.h"
 #include "platform/codec.h"

@@ -1,4 +1,4 @@
-#include "cadview/objectnamerule.h"
+#include "model/objectnamerule.h"
 
 TObjectNameRule::TObjectNameRule(const std::string& currentName, int start, const std::string& base,
                                  const std::vector<std::string>& names)

@@ -1,0 +1,270 @@
+// The main window's commands of the 3D CAD page.
+
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "cadview/ui/formcadinspector.h"
+#include "cadview/ui/framecadview.h"
+#include "core/ui/frameinspector.h"
+#include "document/kage.h"
+#include "model/cadtype.h"
+#include "model/sun.h"
+#include "model/tree.h"
+#include "shading/ui/formfarshading.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+using namespace AppTest;
+
+class MainFormCad : public TAppFixture {
+protected:
+    MainFormCad() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
+        core.FinishInitialising();
+        window = std::make_unique<App::TMainForm>(core);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~MainFormCad() override { window.reset(); }
+
+    QAction* Item(const char* name) const { return window->Item(QString::fromLatin1(name)); }
+    Tkage& Document() { return *core.GetDocument(); }
+    void OpenNew() {
+        window->FileNewItemClick();
+        ASSERT_TRUE(core.IsDocumentOpen());
+    }
+    void AddTrees(int n) {
+        TTree tree;
+        tree.SetDefaultShape();
+        for (int i = 0; i < n; ++i) {
+            tree.Name = "T" + std::to_string(i + 1);
+            Document().AddObject(&tree);
+        }
+    }
+    // Closes the next modal dialog with the result.
+    static void CloseNextModal(int result) {
+        QTimer::singleShot(20, [result] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->done(result);
+            }
+        });
+    }
+    double Width() { return Document().GetViewXMax() - Document().GetViewXMin(); }
+
+    App::TApplicationCore core;
+    std::unique_ptr<App::TMainForm> window;
+};
+
+TEST_F(MainFormCad, ZoomInStopsBelowATenthOfAMetreAndLeavesTheViewAlone) {
+    OpenNew();
+    Document().GetCadManager().GetView().SetBounds(-5, -5, 5, 5);
+    int steps = 0;
+    while (sink_.Shown().empty() && steps < 200) {
+        Item("ZoomInItem")->trigger();
+        ++steps;
+    }
+    ASSERT_EQ(Messages(), std::vector<std::string>{"これ以上拡大出来ません"});
+    EXPECT_GT(steps, 10);
+    const double width = Width();
+    EXPECT_LT(std::min(width, Document().GetViewYMax() - Document().GetViewYMin()), 0.1);
+    Item("ZoomInItem")->trigger();
+    EXPECT_DOUBLE_EQ(Width(), width);
+
+    // Zooming out, by the tool button, stops above 50000 m.
+    Document().GetCadManager().GetView().SetBounds(-20000, -20000, 20000, 20000);
+    window->Button(QStringLiteral("TBtnSmall"))->click();
+    EXPECT_NEAR(Width(), 50000, 1e-6);
+    window->Button(QStringLiteral("TBtnSmall"))->click();
+    EXPECT_NEAR(Width(), 62500, 1e-6);
+    window->Button(QStringLiteral("TBtnSmall"))->click();
+    EXPECT_NEAR(Width(), 62500, 1e-6);
+    EXPECT_EQ(Messages().back(), "これ以上縮小出来ません");
+}
+
+TEST_F(MainFormCad, OriginColourAndCaptionOnlyOnTheCadPageWithADocument) {
+    window->TransOrgItemClick(); // no document: nothing, no crash
+    window->MdlColItemClick();
+    OpenNew();
+    Document().GetCadManager().GetView().SetBounds(10, 20, 30, 60);
+    window->SetActivePage(App::TMainForm::kIvPage);
+    Item("TransOrgItem")->trigger();
+    Item("MdlColItem")->trigger();
+    Item("TitenTimeItem")->trigger();
+    EXPECT_DOUBLE_EQ(Document().GetViewXMin(), 10);
+    EXPECT_EQ(Document().GetModuleColorMode(), 0);
+    EXPECT_EQ(Document().GetViewSetting().PlaceTimeMode, 0);
+
+    window->SetActivePage(App::TMainForm::kCadPage);
+    Item("TransOrgItem")->trigger();
+    EXPECT_DOUBLE_EQ(Document().GetViewXMin(), -10);
+    EXPECT_DOUBLE_EQ(Document().GetViewYMax(), 20);
+    std::vector<int> modes;
+    for (int i = 0; i < 3; ++i) {
+        Item("MdlColItem")->trigger();
+        modes.push_back(Document().GetModuleColorMode());
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 0}));
+    for (int i = 0; i < 4; ++i) {
+        Item("TitenTimeItem")->trigger();
+    }
+    EXPECT_EQ(Document().GetViewSetting().PlaceTimeMode, 0);
+}
+
+TEST_F(MainFormCad, ModelTimeSetsTheTrackBars) {
+    OpenNew();
+    Document().SetTime(Ttime(2023, 3, 1, 10, 30, 0));
+    window->ShowModelTime();
+    EXPECT_EQ(window->TimeTrackBar_md->value(), 59);
+    EXPECT_EQ(window->TimeTrackBar_hm->value(), 630);
+}
+
+TEST_F(MainFormCad, UndoListShowsTheTenNewestAndUndoesUpToTheChosenOne) {
+    OpenNew();
+    AddTrees(15);
+    ASSERT_GE(Document().GetUndoCount(), 15u);
+    const std::size_t steps = Document().GetUndoCount();
+    window->PopupMenuUndoPopup();
+    const QList<QAction*> items = window->PopupMenuUndo->actions();
+    ASSERT_EQ(items.size(), 10);
+    const std::vector<std::string> names = Document().GetUndoNames();
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_EQ(items[n]->text().toStdString(),
+                  names[static_cast<std::size_t>(n)] + "(&" + std::to_string(n) + ")");
+    }
+    items[2]->trigger(); // "(&2)"
+    EXPECT_EQ(Document().GetUndoCount(), steps - 3);
+    EXPECT_EQ(Document().GetCadManager().Count(), 12);
+
+    window->PopupMenuRedoPopup();
+    const QList<QAction*> redo = window->PopupMenuRedo->actions();
+    ASSERT_EQ(redo.size(), 3);
+    EXPECT_EQ(redo[0]->text().toStdString(), names[2] + "(&0)"); // the last one undone
+    window->Button(QStringLiteral("TBtnRedo"))->click();
+    EXPECT_EQ(Document().GetCadManager().Count(), 13);
+    // Rebuilt at every pop-up.
+    window->PopupMenuRedoPopup();
+    EXPECT_EQ(window->PopupMenuRedo->actions().size(), 2);
+}
+
+TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
+    OpenNew();
+    window->UpdateMenuStates();
+    EXPECT_FALSE(Item("TreeItem")->isEnabled());
+    EXPECT_FALSE(Item("PVArrayItem")->isEnabled());
+    EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
+    EXPECT_TRUE(Item("InspectorItem")->isEnabled());
+    EXPECT_TRUE(Item("HorizonItem")->isEnabled());
+    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem",
+                            "HaikeiItem", "CADWizardItem"}) {
+        EXPECT_FALSE(Item(off)->isEnabled()) << off;
+    }
+
+    int opened = -1;
+    Document().Dialogs.TreeDialog = [&](TObjectDialogArgs& args) {
+        opened = args.Index;
+        return 1;
+    };
+    Document().Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) { return std::string("Oak"); };
+    window->UpdateMenuStates();
+    EXPECT_TRUE(Item("TreeItem")->isEnabled());
+    EXPECT_FALSE(Item("TowerItem")->isEnabled());
+    Item("TreeItem")->trigger();
+    EXPECT_EQ(opened, 0);
+
+    EXPECT_EQ(window->EditObjectOfKind(CAD_HANSHA_MONI, 0), 0);
+    EXPECT_EQ(window->EditObjectOfKind(99, 0), 0);
+    EXPECT_EQ(window->EditObjectOfKind(CAD_TREE, 3), 1);
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(MainFormCad, InspectorRebuildsOnSelectionAndEditsAsOneStep) {
+    OpenNew();
+    AddTrees(3);
+    window->InspectorItemClick();
+    TFormCadInspector* inspector = window->Inspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        Document().GetCadManager().SelectObject(i, true);
+    }
+    EXPECT_EQ(inspector->FrameInspector->InspectList->Count(), 0); // not before the idle moment
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(inspector->FrameInspector->InspectList->Count(), 3);
+
+    const std::size_t steps = Document().GetUndoCount();
+    TInspectorItem* z = inspector->FrameInspector->Inspector->FindItem("Z");
+    ASSERT_NE(z, nullptr);
+    z->SetDisplayValue("1.25");
+    EXPECT_EQ(Document().GetUndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetUndoNames().front(), "[変更]選択オブジェクト");
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(Document().GetObject(i)->GetPosition().z, 1.25) << i;
+    }
+
+    // Hidden, the window builds nothing; the tool windows follow the frame.
+    window->Frame3dCad->setEnabled(false);
+    EXPECT_FALSE(inspector->isEnabled());
+    window->Frame3dCad->setEnabled(true);
+    EXPECT_TRUE(inspector->isEnabled());
+    inspector->hide();
+    Document().GetCadManager().SelectObject(0, false);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(inspector->FrameInspector->InspectList->Count(), 3);
+}
+
+TEST_F(MainFormCad, HorizonCopiesBackOnlyOnOk) {
+    OpenNew();
+    Tsun& sun = Document().GetSun();
+    sun.Horizon.Clear();
+    sun.Horizon.Insert(Angle::TDegree(90), Angle::TDegree(5));
+    const std::size_t steps = Document().GetUndoCount();
+    CloseNextModal(QDialog::Rejected);
+    Item("HorizonItem")->trigger();
+    EXPECT_EQ(sun.Horizon.Count(), 1u);
+
+    QTimer::singleShot(20, [] {
+        if (auto* dialog = qobject_cast<TFormFarShading*>(QApplication::activeModalWidget())) {
+            THorizon edited;
+            edited.Insert(Angle::TDegree(90), Angle::TDegree(5));
+            edited.Insert(Angle::TDegree(180), Angle::TDegree(10));
+            dialog->SetHorizon(edited);
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    Item("HorizonItem")->trigger();
+    EXPECT_EQ(sun.Horizon.Count(), 2u);
+    EXPECT_EQ(Document().GetUndoCount(), steps); // not an undo step
+}
+
+TEST_F(MainFormCad, ReleasingThePointedObjectFromItsGroup) {
+    OpenNew();
+    AddTrees(2);
+    TGroup group;
+    group.Name = "Pair";
+    group.Objects = {Document().GetObject(1)};
+    Document().GetCadManager().SetGroups({group});
+    window->PointedObjectIndex = [] { return 1; };
+    window->Frame3dCadActionObjectReleaseExecute();
+    EXPECT_TRUE(Document().GetCadManager().GetGroups().empty());
+    Document().Undo(1);
+    EXPECT_EQ(Document().GetCadManager().GetGroups().size(), 1u);
+    // An object in no group reads no group and deletes nothing.
+    window->PointedObjectIndex = [] { return 0; };
+    window->Frame3dCadActionObjectReleaseExecute();
+    EXPECT_EQ(Document().GetCadManager().GetGroups().size(), 1u);
+}
+
+} // namespace
