@@ -1,5 +1,12 @@
 #include "model/heightadjust.h"
 
+#include "localisation/transstring.h"
+#include "model/buttai.h"
+#include "model/buttaimanager.h"
+#include "model/makeplates.h"
+#include "model/objectcommands.h"
+#include "model/skyline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -147,3 +154,81 @@ double MaxElevationBetween(const THorizon& horizon, double a, double b) {
 } // namespace CalcTree
 
 } // namespace Skyline
+
+namespace FrameCadMain {
+
+TAdjustHeight::TAdjustHeight(TButtaiManager* container, Angle::TDegree siteAzimuth)
+    : SiteAzimuth(siteAzimuth), container_(container) {}
+
+std::string TAdjustHeight::GetFailureHeading(int kind) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->SkylineCalc;
+    switch (kind) {
+    case kTooNear:
+        return texts.TooNear;
+    case kRightAngle:
+        return texts.RightAngle;
+    case kZeroAltitude:
+        return texts.ZeroAltitude;
+    case kUnderHeight:
+        return texts.UnderHeight;
+    default:
+        return std::string();
+    }
+}
+
+std::string TAdjustHeight::GetUndoCaption() {
+    const auto& undo = Translation::TransString().GetVesmiraIni()->Undo;
+    return undo.Set + undo.Select;
+}
+
+void TAdjustHeight::Execute(const TSkyline* skyline) {
+    if (!container_ || !skyline) {
+        return;
+    }
+    // An unexpected exception cancels the group: nothing of the run is kept.
+    TButtaiCommandGroup group(*container_->GetExecutor());
+    for (const unsigned index : container_->GetSelectedIndices()) {
+        if (container_->At(static_cast<int>(index))->CanAdjustHeight()) {
+            AdjustObject(static_cast<int>(index), skyline);
+        }
+    }
+    group.End(GetUndoCaption());
+    ShowFailures();
+}
+
+void TAdjustHeight::AdjustObject(int index, const TSkyline* skyline) {
+    if (!container_ || index < 0 || index >= container_->Count()) {
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+    const Tbuttai* object = container_->At(index);
+    const std::unique_ptr<Tbuttai> clone(CloneButtai(object));
+    if (!clone) {
+        return;
+    }
+    const double azimuth = Angle::TRadian(SiteAzimuth).Value();
+    try {
+        clone->AdjustHeight(skyline, &azimuth);
+    } catch (const Skyline::TExceptionTooNear&) {
+        failures_[kTooNear].Add(object->Name);
+        return;
+    } catch (const Skyline::TExceptionRightAngle&) {
+        failures_[kRightAngle].Add(object->Name);
+        return;
+    } catch (const Skyline::TExceptionZeroAltitude&) {
+        failures_[kZeroAltitude].Add(object->Name);
+        return;
+    } catch (const Skyline::TExceptionUnderHeight&) {
+        failures_[kUnderHeight].Add(object->Name);
+        return;
+    }
+    container_->ReplaceAt(index, clone.get());
+}
+
+void TAdjustHeight::ShowFailures() const {
+    for (int kind = 0; kind < kFailureKinds; ++kind) {
+        Message::TErrorDialog dialog;
+        failures_[static_cast<std::size_t>(kind)].ShowIfAny(dialog, GetFailureHeading(kind));
+    }
+}
+
+} // namespace FrameCadMain

@@ -6,13 +6,19 @@
 // reports them with the texts of string-table section SkylineCalc.
 
 #include "core/angle.h"
+#include "core/message.h"
 #include "core/point.h"
 #include "model/horizon.h"
 #include "model/skylinetarget.h"
 
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+class TButtaiManager;
+class TSkyline;
 
 namespace Skyline {
 
@@ -135,3 +141,39 @@ double MaxElevationBetween(const THorizon& horizon, double a, double b);
 } // namespace CalcTree
 
 } // namespace Skyline
+
+namespace FrameCadMain {
+
+// One run of the height adjustment: every selected object that supports it
+// takes the height that puts its top on the skyline's horizon profile, all of
+// them in one undo step; objects that fail stay as they are and are reported
+// by name afterwards, one box per kind of failure.
+class TAdjustHeight {
+public:
+    // Failure kinds, in the order of their reports.
+    enum TFailure { kTooNear = 0, kRightAngle = 1, kZeroAltitude = 2, kUnderHeight = 3 };
+    static constexpr int kFailureKinds = 4;
+
+    // The container is not owned.
+    TAdjustHeight(TButtaiManager* container, Angle::TDegree siteAzimuth);
+
+    void Execute(const TSkyline* skyline);
+    // Throws std::out_of_range for an index outside the container. Exceptions
+    // other than the four skyline failures pass through.
+    void AdjustObject(int index, const TSkyline* skyline);
+    void ShowFailures() const;
+    // The SkylineCalc texts of kinds 0 to 3; empty for any other kind.
+    static std::string GetFailureHeading(int kind);
+    static std::string GetUndoCaption();
+    const Message::TMessageList& GetFailures(int kind) const {
+        return failures_[static_cast<std::size_t>(kind)];
+    }
+
+    Angle::TDegree SiteAzimuth;
+
+private:
+    TButtaiManager* container_;
+    std::array<Message::TMessageList, kFailureKinds> failures_;
+};
+
+} // namespace FrameCadMain

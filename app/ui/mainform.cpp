@@ -4,6 +4,7 @@
 #include "app/calccommands.h"
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
+#include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "core/programstate.h"
@@ -468,7 +469,9 @@ void TMainForm::BuildPages() {
     auto* grid = new QGridLayout(Zuzi_pnl);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    Frame3dCad = new TFrameCadView(Zuzi_pnl);
+    auto* cadFrame = new TFrameCadMain(Zuzi_pnl);
+    cadFrame->MainControl().SetCadOption(&core_.CadOption);
+    Frame3dCad = cadFrame;
     Frame3dCad->setObjectName(QStringLiteral("Frame3dCad"));
     grid->addWidget(Frame3dCad, 0, 0);
     CAD_y_sclb = new QScrollBar(Qt::Vertical, Zuzi_pnl);

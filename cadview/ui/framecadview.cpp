@@ -6,8 +6,10 @@
 #include <QWheelEvent>
 
 TFrameCadView::TFrameCadView(QWidget* owner)
-    : TdkFrameMousing(owner),
-      control_(std::make_unique<TCadViewControl>(nullptr, TRect(0, 0, width(), height()))) {
+    : TFrameCadView(owner, std::make_unique<TCadViewControl>(nullptr, TRect(0, 0, 100, 100))) {}
+
+TFrameCadView::TFrameCadView(QWidget* owner, std::unique_ptr<TCadViewControl> control)
+    : TdkFrameMousing(owner), control_(std::move(control)) {
     setObjectName("FrameCadView");
     BufferedPaint = true;
     control_->RequestRepaint = [this] { update(); };

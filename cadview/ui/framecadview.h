@@ -29,6 +29,8 @@ public:
     static TScrollCode ScrollCodeOf(int sliderAction);
 
 protected:
+    // A derived frame's own control (a TCadViewControl with more to it).
+    TFrameCadView(QWidget* owner, std::unique_ptr<TCadViewControl> control);
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -82,3 +82,105 @@ TEST(HeightTarget, SectorAcrossNorthIsSplit) {
     const THorizon east = Profile({{0, 4}, {3, 12}, {180, 2}, {357, 9}});
     EXPECT_NEAR(range->GetMaxElevation(east), 12 * kDeg, 1e-6);
 }
+
+// ---- the height-adjustment run ----
+
+#include "core/tests/recordingsink.h"
+#include "model/build.h"
+#include "model/buttaimanager.h"
+#include "model/skyline.h"
+#include "model/tower.h"
+
+namespace {
+
+// A container with a history, and a skyline at the origin that sees 45
+// degrees all round: a building's top must lie as high as its nearest corner
+// is far.
+class AdjustHeightRun : public ::testing::Test {
+protected:
+    AdjustHeightRun() {
+        objects.SetExecutor(
+            Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComExecutor>(new Dvk::Command::TComExecutor()));
+        skyline.SetPosition(TPoint3(0, 0, 0));
+        for (double azimuth = 0; azimuth < 360; azimuth += 10) {
+            skyline.Horizon.Insert(Angle::TDegree(azimuth), Angle::TDegree(45));
+        }
+    }
+    Tbuild* AddBuilding(const char* name, const TPoint3& at, bool selected = true) {
+        auto* b = new Tbuild;
+        b->SetDefaultShape();
+        b->SetHeight(3.0);
+        b->SetPosition(at);
+        b->Name = name;
+        b->Selected = selected;
+        objects.Add(b);
+        return b;
+    }
+    double HeightOf(int index) const {
+        return dynamic_cast<const Tbuild*>(objects.At(index))->Height;
+    }
+
+    TButtaiManager objects;
+    TSkyline skyline;
+};
+
+} // namespace
+
+TEST_F(AdjustHeightRun, FailuresAreReportedByKindAndOneUndoRestoresTheRest) {
+    TRecordingSink sink;
+    AddBuilding("Far", {20, 20, 0});
+    AddBuilding("Touching", {0, 0, 0}); // a corner on the skyline's point
+    AddBuilding("Other", {-30, -30, 0});
+    const std::size_t steps = objects.GetExecutor()->GetUndoCount();
+    FrameCadMain::TAdjustHeight run(&objects, Angle::TDegree(0));
+    run.Execute(&skyline);
+    EXPECT_GT(HeightOf(0), 20.0);
+    EXPECT_EQ(HeightOf(1), 3.0);
+    EXPECT_GT(HeightOf(2), 20.0);
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+    EXPECT_EQ(sink.Shown()[0].text,
+              FrameCadMain::TAdjustHeight::GetFailureHeading(0) + "\n\nTouching");
+    EXPECT_EQ(objects.GetExecutor()->GetUndoCount(), steps + 1);
+    EXPECT_EQ(objects.GetExecutor()->GetUndoNames().front(), "[変更]選択オブジェクト");
+    objects.GetExecutor()->Undo();
+    EXPECT_EQ(HeightOf(0), 3.0);
+    EXPECT_EQ(HeightOf(2), 3.0);
+}
+
+TEST_F(AdjustHeightRun, TwoKindsGiveTwoBoxesTooNearFirst) {
+    TRecordingSink sink;
+    AddBuilding("High", {20, 20, 100.0}); // its base above the computed top
+    AddBuilding("Touching", {0, 0, 0});
+    FrameCadMain::TAdjustHeight run(&objects, Angle::TDegree(0));
+    run.Execute(&skyline);
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(sink.Shown()[0].text,
+              FrameCadMain::TAdjustHeight::GetFailureHeading(0) + "\n\nTouching");
+    EXPECT_EQ(sink.Shown()[1].text, FrameCadMain::TAdjustHeight::GetFailureHeading(3) + "\n\nHigh");
+    EXPECT_EQ(HeightOf(0), 3.0);
+}
+
+TEST_F(AdjustHeightRun, ASelectionWithoutBuildingsOrTreesChangesNothing) {
+    TRecordingSink sink;
+    AddBuilding("Unselected", {20, 20, 0}, false);
+    auto* tower = new Ttetto;
+    tower->SetDefaultShape();
+    tower->Selected = true;
+    objects.Add(tower);
+    const std::size_t steps = objects.GetExecutor()->GetUndoCount();
+    FrameCadMain::TAdjustHeight run(&objects, Angle::TDegree(0));
+    run.Execute(&skyline);
+    EXPECT_EQ(objects.GetExecutor()->GetUndoCount(), steps);
+    EXPECT_TRUE(sink.Shown().empty());
+    EXPECT_EQ(HeightOf(0), 3.0);
+    EXPECT_THROW(run.AdjustObject(5, &skyline), std::out_of_range);
+}
+
+TEST(AdjustHeightTexts, HeadingsAndUndoCaption) {
+    EXPECT_EQ(FrameCadMain::TAdjustHeight::GetFailureHeading(4), "");
+    EXPECT_EQ(FrameCadMain::TAdjustHeight::GetFailureHeading(-1), "");
+    EXPECT_NE(FrameCadMain::TAdjustHeight::GetFailureHeading(1).find("高度角90°"),
+              std::string::npos);
+    EXPECT_EQ(FrameCadMain::TAdjustHeight::GetUndoCaption(), "[変更]選択オブジェクト");
+}
