@@ -79,6 +79,12 @@ void TMainForm::BuildCalcControls() {
 
     calc_ = std::make_unique<TCalcCommands>(core_);
     TCalcWindowHooks& w = calc_->Window;
+    w.CancelRotation = [this] {
+        if (CancelRotation) {
+            CancelRotation();
+        }
+    };
+    w.RefreshConditionsList = [this] { RefreshConditionsList(); };
     w.ActivePage = [this] { return ActivePage(); };
     w.ShowPage = [this](int page) {
         SetActivePage(page);
