@@ -1,5 +1,7 @@
 #include "shading/reflection.h"
 
+#include "document/kage.h"
+#include "model/build.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/tests/panel_testutil.h"
@@ -48,15 +50,6 @@ TEST(ReflectedDirection, VerticalMirrorFacingTheSunSendsTheLightBackDown) {
     EXPECT_NEAR(AngleDifference(a, calc.Azimuth + kPi), 0.0, 1e-12);
     EXPECT_NEAR(e, 25.0 * kDeg, 1e-12);
 }
-
-// Counts the hits on the kinds it collects.
-struct TCountingRecorder : Shadow::TReflectionRecorder {
-    bool IsTargetKind(int kind) const override { return kind == 0; }
-    void AddHit(int kind, const std::string& name) override {
-        hits.push_back(std::to_string(kind) + ":" + name);
-    }
-    std::vector<std::string> hits;
-};
 
 class ReflectionScene : public ::testing::Test {
 protected:
@@ -193,19 +186,26 @@ TEST_F(ReflectionScene, PatchesOfOneSerialNeverHideEachOther) {
 }
 
 TEST_F(ReflectionScene, RecorderHearsOfPatchesOnCheckedObjects) {
-    TCountingRecorder recorder;
+    Tkage document;
+    Tbuild building;
+    building.Name = "wall";
+    building.SetReflectionCheckEnabled(true);
+    document.AddObject(&building);
+    Shadow::TReflectionRecorder recorder(document);
+    recorder.CollectTargets();
     TShadowCalculator recording(&recorder);
     recording.SetAltitude(calc.GetAltitude());
     recording.Azimuth = calc.Azimuth;
-    Tpolyhedron owner;
-    owner.Name = "wall";
-    owner.SetReflectionCheckEnabled(true);
     std::vector<Tplate> walls = {Wall(1, 1, 6.0, -4.0, 4.0)};
-    walls[0].owner = &owner;
+    walls[0].owner = document.GetObject(0);
     walls[0].objectKind = 0;
     std::vector<Tplate*> list = {&panel.Plates[0], &walls[0]};
     recording.Calculate(list);
-    EXPECT_EQ(recorder.hits, std::vector<std::string>{"0:wall"});
+    recorder.CloseDay({document.GetTime(), document.GetTime(), 10});
+    ASSERT_EQ(recorder.DayCount(), 1u);
+    ASSERT_EQ(recorder.Day(0).Results.size(), 1u);
+    EXPECT_EQ(recorder.Day(0).Results[0].Name, "wall");
+    EXPECT_EQ(recorder.Day(0).Results[0].Minutes, 0);
 }
 
 } // namespace
