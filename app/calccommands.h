@@ -16,7 +16,7 @@
 // calcpower.cpp (I-V and power menus, the yield start), calcimport.cpp
 // (measured day import).
 
-#include "app/locustime.h"
+#include "shading/calctime.h"
 #include "core/ttime.h"
 
 #include <functional>
@@ -27,6 +27,9 @@ class Tkage;
 class TTimeConfig;
 class TYieldRunDisplay;
 class Tbuttai;
+namespace Shadow {
+class TReflectionRecorder;
+}
 class Tpanel;
 class Tpv;
 
@@ -97,14 +100,37 @@ struct TCalcDialogs {
     // database); modal result.
     std::function<int(bool ready, const Tpv& modules)> IvGraph;
     // The export file to write (filter "text|pattern|...", default
-    // extension, folder to start in); empty when cancelled.
-    std::function<std::string(const std::string& filter, const std::string& extension,
-                              const std::string& folder)>
+    // extension, folder to start in) and the filter chosen (1 the first);
+    // an empty path when cancelled.
+    struct TExportChoice {
+        std::string path;
+        int filterIndex = 1;
+    };
+    std::function<TExportChoice(const std::string& filter, const std::string& extension,
+                                const std::string& folder)>
         AskExportPath;
+    // The locus settings dialog on the document; modal result.
+    std::function<int(Tkage& document)> LocusSettings;
     // The I-V page drawn into the bitmap file; false when it was not written.
     std::function<bool(const std::string& path)> SaveIvBitmap;
     // The display of a yield run; none runs without one.
     std::function<TYieldRunDisplay*()> RunDisplay;
+};
+
+// The main window's side of a locus run.
+struct TLocusRunHooks {
+    // The model day's locus from the document's locus start to its end by its
+    // step, with the 3D view's parameters, appended to the document's list;
+    // the recorder takes the day's reflections.
+    std::function<void(Shadow::TReflectionRecorder& recorder)> AddDayLocus;
+    // A picture of the locus at the index, at twice the view's size.
+    std::function<void(int index)> AddDayPicture;
+    // The output window over the run's days, recorder and pictures.
+    std::function<void(const std::vector<Shadow::TCalcTime>& days,
+                       const Shadow::TReflectionRecorder& recorder)>
+        ShowOutput;
+    // The pictures freed.
+    std::function<void()> ReleasePictures;
 };
 
 class TCalcCommands {
@@ -154,6 +180,17 @@ public:
     bool CheckLocusTreeCollisions(const std::vector<Shadow::TCalcTime>& list);
     // The refusals of "影軌跡" before its dialog: true when the run may start.
     bool CanStartLocus();
+    // "影軌跡": the refusals, then the run with its pre-checks.
+    void ShadowLocus();
+    // The run: without shadow casters refused; unless silent the locus
+    // dialog first (anything but OK ends it) and the output window after;
+    // a silent run keeps its loci in the document. False when it did not run.
+    bool RunLocus(bool checks, bool silent);
+    // The reflection record of a run written where the user chooses: CSV, or
+    // a workbook through a temporary CSV (filter 2). False when cancelled or
+    // not written.
+    bool WriteLocusRecord(const Shadow::TReflectionRecorder& recorder);
+    TLocusRunHooks Locus;
 
     // ---- the I-V and power menus (calcpower.cpp) ----
     // "計算" of the I-V menu: false when refused.
@@ -227,7 +264,7 @@ private:
     Tpv WorkingModules() const;
     bool CheckModuleFitForMonth(int month);
     // The export path chosen in the export folder, which then follows it.
-    std::string AskExport(const std::string& filter, const std::string& extension);
+    TCalcDialogs::TExportChoice AskExport(const std::string& filter, const std::string& extension);
 
     TApplicationCore& core_;
     bool powerCalcRunning_ = false;

@@ -56,10 +56,6 @@ bool TCalcCommands::CanStartLocus() {
         CalcMessages::Error(CalcMessages::Texts().Message.ObjectIntersectError);
         return false;
     }
-    if (!core_.GetDocument()->HasShadowObjects()) {
-        CalcMessages::TPlainBox().Show(CalcMessages::Texts().Message.CantDraw);
-        return false;
-    }
     return true;
 }
 

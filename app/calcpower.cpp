@@ -105,26 +105,27 @@ void TCalcCommands::Result() {
     Call(Window.RepaintActivePage);
 }
 
-std::string TCalcCommands::AskExport(const std::string& filter, const std::string& extension) {
+TCalcDialogs::TExportChoice TCalcCommands::AskExport(const std::string& filter,
+                                                     const std::string& extension) {
     if (!Dialogs.AskExportPath) {
-        return std::string();
+        return {};
     }
     TProgramValues& values = ProgramValues();
-    const std::string path = Dialogs.AskExportPath(filter, extension, values.ExportFolder);
-    if (!path.empty()) {
-        values.ExportFolder = std::filesystem::path(path).parent_path().string();
+    TCalcDialogs::TExportChoice choice = Dialogs.AskExportPath(filter, extension, values.ExportFolder);
+    if (!choice.path.empty()) {
+        values.ExportFolder = std::filesystem::path(choice.path).parent_path().string();
         core_.WriteSettingFile();
     }
-    return path;
+    return choice;
 }
 
 bool TCalcCommands::SaveInCsv() {
-    const std::string path = AskExport(CalcMessages::Texts().FileType.CSV, "csv");
+    const std::string path = AskExport(CalcMessages::Texts().FileType.CSV, "csv").path;
     return !path.empty() && core_.GetIV().SaveCsv(path, 0);
 }
 
 bool TCalcCommands::SaveInBmp() {
-    const std::string path = AskExport("Bitmaps (*.bmp)|*.bmp", "bmp");
+    const std::string path = AskExport("Bitmaps (*.bmp)|*.bmp", "bmp").path;
     return !path.empty() && Dialogs.SaveIvBitmap && Dialogs.SaveIvBitmap(path);
 }
 

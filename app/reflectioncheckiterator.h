@@ -2,7 +2,7 @@
 // Walks the days of a locus run: each day with a step above 0 becomes the
 // document's model day and locus period in turn.
 
-#include "app/locustime.h"
+#include "shading/calctime.h"
 
 #include <vector>
 

@@ -490,8 +490,14 @@ TEST_F(CalcCommands, LocusTreePreCheckTakesTheFirstDayOfEachMonth) {
 }
 
 TEST_F(CalcCommands, LocusRefusesOverlapsThatNoDateExplains) {
-    EXPECT_FALSE(commands_.CanStartLocus());
+    int dialogs = 0;
+    commands_.Dialogs.LocusSettings = [&](Tkage&) {
+        ++dialogs;
+        return Message::mrOk;
+    };
+    commands_.ShadowLocus();
     EXPECT_EQ(Messages(), std::vector<std::string>{"影を描画する物体がありません"});
+    EXPECT_EQ(dialogs, 0);
     AddBuilding({0.0, 0.0, 0.0});
     AddPanel({7.0, 4.0, 1.0});
     EXPECT_FALSE(commands_.CanStartLocus());
@@ -590,7 +596,7 @@ TEST_F(CalcCommands, IvCalculationShowsTheIvPage) {
     commands_.Dialogs.AskExportPath = [&](const std::string& filter, const std::string& extension,
                                           const std::string& start) {
         asked = {filter, extension, start};
-        return chosen;
+        return App::TCalcDialogs::TExportChoice{chosen, 1};
     };
     EXPECT_FALSE(commands_.SaveInCsv());
     EXPECT_EQ(asked, (std::vector<std::string>{"CSV File(*.csv)|*.csv", "csv", folder}));
@@ -862,6 +868,139 @@ TEST_F(CalcCommands, TrackingArrayTurningIntoABuildingOnTheRealModel) {
     EXPECT_FALSE(commands_.CheckTrackingCollisions());
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(document().GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+}
+
+} // namespace
+
+#include "core/tests/zipentries.h"
+#include "shading/reflectionrecorder.h"
+
+namespace {
+
+class LocusRun : public CalcCommands {
+protected:
+    LocusRun() {
+        AddBuilding({0.0, 0.0, 0.0});
+        Tkage& d = document();
+        d.SetTime(before_);
+        d.SimStart = Ttime(2021, 1, 1, 9, 0, 0);
+        d.SimEnd = Ttime(2021, 1, 1, 15, 0, 0);
+        d.SimStep = 30;
+        d.SetSunVisible(true);
+        d.SetModuleVisible(true);
+        d.PeriodMode = 0;
+        commands_.Dialogs.LocusSettings = [this](Tkage&) {
+            ++dialogs_;
+            return Message::mrOk;
+        };
+        commands_.Locus.AddDayLocus = [this](Shadow::TReflectionRecorder&) {
+            const Tkage& doc = document();
+            EXPECT_TRUE(doc.LociShown);
+            EXPECT_FALSE(doc.IsSunVisible());
+            EXPECT_FALSE(doc.IsModuleVisible());
+            days_.push_back(doc.GetTime().GetMonth() * 100 + doc.GetTime().GetDay());
+            Cad::Draw::Locus::TKiseki_1day locus;
+            locus.stepCount = 13;
+            document().Loci.push_back(locus);
+            if (abortAtDay_ == static_cast<int>(days_.size())) {
+                Progress::RequestAbort();
+            }
+        };
+        commands_.Locus.AddDayPicture = [this](int index) {
+            EXPECT_TRUE(document().IsModuleVisible()); // drawn with the modules
+            pictures_.push_back(index);
+        };
+        commands_.Locus.ShowOutput = [this](const std::vector<Shadow::TCalcTime>& days,
+                                            const Shadow::TReflectionRecorder& recorder) {
+            ++outputs_;
+            EXPECT_EQ(days.size(), 4u);
+            EXPECT_EQ(recorder.DayCount(), days_.size());
+        };
+        commands_.Locus.ReleasePictures = [this] { ++releases_; };
+    }
+    void ExpectGivenBack() {
+        const Tkage& d = document();
+        EXPECT_EQ(d.GetTime().GetTotalSeconds(), before_.GetTotalSeconds());
+        EXPECT_EQ(d.SimStart.GetHour(), 9);
+        EXPECT_EQ(d.SimStart.GetMonth(), 1);
+        EXPECT_EQ(d.SimEnd.GetHour(), 15);
+        EXPECT_EQ(d.SimStep, 30);
+        EXPECT_TRUE(d.IsSunVisible());
+        EXPECT_TRUE(d.IsModuleVisible());
+        EXPECT_FALSE(d.LociShown);
+        EXPECT_EQ(enabled_, (std::vector<bool>{false, true}));
+        EXPECT_EQ(core_.GetAutoSave().GetHoldCount(), 0u);
+        EXPECT_EQ(releases_, 1);
+    }
+
+    const Ttime before_{2021, 8, 8, 10, 10, 0};
+    int dialogs_ = 0;
+    int outputs_ = 0;
+    int releases_ = 0;
+    int abortAtDay_ = 0;
+    std::vector<int> days_;
+    std::vector<int> pictures_;
+};
+
+TEST_F(LocusRun, OneLocusAndPictureADayThenTheDocumentAsItWas) {
+    EXPECT_TRUE(commands_.RunLocus(true, false));
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(days_, (std::vector<int>{321, 621, 923, 1222}));
+    EXPECT_EQ(pictures_, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(outputs_, 1);
+    EXPECT_TRUE(document().Loci.empty());
+    EXPECT_EQ(pages_, std::vector<int>{0});
+    ExpectGivenBack();
+}
+
+TEST_F(LocusRun, SilentRunKeepsItsLoci) {
+    EXPECT_TRUE(commands_.RunLocus(false, true));
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(outputs_, 0);
+    EXPECT_EQ(document().Loci.size(), 4u);
+    ExpectGivenBack();
+}
+
+TEST_F(LocusRun, AbortEndsTheDaysWithoutTheOutputWindow) {
+    abortAtDay_ = 2;
+    EXPECT_TRUE(commands_.RunLocus(true, false));
+    EXPECT_EQ(days_.size(), 2u);
+    EXPECT_EQ(outputs_, 0);
+    ExpectGivenBack();
+}
+
+TEST_F(LocusRun, EmptyFreeListOrCancelEndsSilently) {
+    document().PeriodMode = 2;
+    EXPECT_FALSE(commands_.RunLocus(true, false));
+    commands_.Dialogs.LocusSettings = [](Tkage&) { return 84; }; // settings stored only
+    document().PeriodMode = 0;
+    EXPECT_FALSE(commands_.RunLocus(true, false));
+    EXPECT_TRUE(days_.empty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(enabled_.empty());
+}
+
+TEST_F(LocusRun, RecordAsCsvOrWorkbook) {
+    Shadow::TReflectionRecorder recorder(document());
+    recorder.CloseDay({Ttime(2021, 3, 21, 9, 0, 0), Ttime(2021, 3, 21, 15, 0, 0), 30});
+    App::TCalcDialogs::TExportChoice choice;
+    std::string filter;
+    commands_.Dialogs.AskExportPath = [&](const std::string& f, const std::string&,
+                                          const std::string&) {
+        filter = f;
+        return choice;
+    };
+    EXPECT_FALSE(commands_.WriteLocusRecord(recorder));
+    EXPECT_NE(filter.find("*.xlsx"), std::string::npos);
+    choice = {Work("glare.csv"), 1};
+    EXPECT_TRUE(commands_.WriteLocusRecord(recorder));
+    EXPECT_FALSE(Bytes(Work("glare.csv")).empty());
+    choice = {Work("glare"), 2};
+    EXPECT_TRUE(commands_.WriteLocusRecord(recorder));
+    const auto entries = ReadZipEntries(Work("glare.xlsx"));
+    EXPECT_EQ(entries.count("xl/worksheets/sheet1.xml"), 1u);
+    EXPECT_EQ(App::ProgramValues().ExportFolder, root_ + "/work");
+    EXPECT_TRUE(Messages().empty());
 }
 
 } // namespace

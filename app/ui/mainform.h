@@ -317,6 +317,7 @@ public:
     TCalcCommands& CalcCommands();
     TPeriodChoice& PeriodChoice();
     void ShadowSimulationItemClick();
+    void ShadowLocusItemClick();
     void TimeSettingsItemClick();
     void IVPVCalculationItemClick();
     void ResultItemClick();
@@ -355,6 +356,7 @@ private:
     // states are settled), then their buttons, the panel and the hooks.
     void BindCalcItems();
     void BuildCalcControls();
+    void BindLocusDialogs();
     void BuildPeriodChoicePanel();
     void MirrorPeriodChoice();
     void RunPeriodChoice(void (TPeriodChoice::*handler)(int), int index);

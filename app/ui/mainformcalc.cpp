@@ -49,9 +49,10 @@ void PauseProcessingEvents(int milliseconds) {
 } // namespace
 
 void TMainForm::BindCalcItems() {
-    // Commands whose windows are not built yet stay unbound: the continuous
-    // display and the locus run (their time and locus dialogs), the circuit
+    // Commands whose windows are not built yet stay unbound: the circuit
     // configuration, the power graph settings and the conditions list.
+    BindCommand("ShadowSimulationItem", [this] { ShadowSimulationItemClick(); });
+    BindCommand("ShadowLocusRunItem", [this] { ShadowLocusItemClick(); });
     BindCommand("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
     BindCommand("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
     BindCommand("ResultItem", [this] { ResultItemClick(); });
@@ -68,7 +69,9 @@ void TMainForm::BindCalcItems() {
 }
 
 void TMainForm::BuildCalcControls() {
-    for (const auto& [button, item] : {std::pair{"TBtnIVCal", "IVPVCalculationItem"},
+    for (const auto& [button, item] : {std::pair{"TBtnContinue", "ShadowSimulationItem"},
+                                       std::pair{"TBtnKiseki", "ShadowLocusRunItem"},
+                                       std::pair{"TBtnIVCal", "IVPVCalculationItem"},
                                        std::pair{"TBtnPattern", "ShadowPatternItem"},
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
@@ -150,9 +153,11 @@ void TMainForm::BuildCalcControls() {
             if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
                 continue;
             }
-            return chosen.toStdString();
+            const int index =
+                static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+            return TCalcDialogs::TExportChoice{chosen.toStdString(), index < 1 ? 1 : index};
         }
-        return std::string();
+        return TCalcDialogs::TExportChoice{};
     };
     calc_->Dialogs.SaveIvBitmap = [this](const std::string& path) {
         QWidget* box = IV_sht->findChild<QWidget*>(QStringLiteral("IV_Pb"));
@@ -160,6 +165,7 @@ void TMainForm::BuildCalcControls() {
         return SaveGraphImage(core_.GetIV(), *Document(), path,
                               TRect(0, 0, client.width(), client.height()), this, 0);
     };
+    BindLocusDialogs();
     runDisplay_ = std::make_unique<TQtYieldRunDisplay>(this);
     calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
 }

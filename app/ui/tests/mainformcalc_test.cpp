@@ -62,10 +62,11 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
                              "SettingsForPowerCalcItem", "LoadNEDODataItem",
                              "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
                              "ResultItem", "SaveInCSVItem", "ShadowPatternItem",
-                             "GraphConfigItem", "ParameterItem"}) {
+                             "GraphConfigItem", "ParameterItem", "ShadowSimulationItem",
+                             "ShadowLocusRunItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem",
+    for (const char* name : {"ModuleStructureItem",
                              "PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
