@@ -2,11 +2,13 @@
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "cadview/ui/locussurface.h"
 #include "yield/watt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QDialog>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +139,67 @@ TEST_F(MainFormCalc, PeriodChoicePanelMirrorsTheChoice) {
     }
     Item("PeriodChoicePanelItem")->trigger();
     EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The house sample's locus run, its dialogs answered as a user would.
+TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
+    InstallQtLocusSurfaces(); // as the program does
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(900, 700);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    Tkage& document = *core.GetDocument();
+    document.PeriodMode = 0;
+    const int before = document.GetTime().GetTotalSeconds();
+    std::vector<QString> seen;
+    int tabs = -1;
+    int inked = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!seen.empty() && seen.back() == modal->metaObject()->className())) {
+            return;
+        }
+        seen.push_back(modal->metaObject()->className());
+        if (seen.back() == QStringLiteral("TZuziAnimationForm")) {
+            static_cast<QDialog*>(modal)->done(1);
+        } else if (seen.back() == QStringLiteral("TZuziAnimationOutputForm")) {
+            if (auto* pages = modal->findChild<QTabWidget*>()) {
+                tabs = pages->count();
+            }
+            const QImage shown = modal->grab().toImage();
+            for (int y = 0; y < shown.height(); y += 2) {
+                for (int x = 0; x < shown.width(); x += 2) {
+                    const QColor c = shown.pixelColor(x, y);
+                    inked += c.saturation() > 80 ? 1 : 0;
+                }
+            }
+            if (const char* png = std::getenv("VSM_LOCUS_OUTPUT_PNG")) {
+                shown.save(QString::fromLocal8Bit(png));
+            }
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    poll.start();
+    window.Item(QStringLiteral("ShadowLocusRunItem"))->trigger();
+    poll.stop();
+    ASSERT_EQ(seen.size(), 2u) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(seen[1], QStringLiteral("TZuziAnimationOutputForm"));
+    EXPECT_EQ(tabs, 4);
+    EXPECT_GT(inked, 1000); // the first day's picture shows its loci
+    EXPECT_EQ(document.GetTime().GetTotalSeconds(), before);
+    EXPECT_TRUE(document.Loci.empty());
+    EXPECT_TRUE(window.isEnabled());
 }
 
 } // namespace
