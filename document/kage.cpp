@@ -37,7 +37,9 @@ bool ValidSlot(int i) {
 } // namespace
 
 Tkage::Tkage()
-    : CadManager(std::make_unique<TCadManager>()), ComManager(new Dvk::Command::TComManager()) {
+    : CadManager(std::make_unique<TCadManager>()),
+      Entities(std::make_unique<Zuzi::TEntityManager>(this)),
+      ComManager(new Dvk::Command::TComManager()) {
     CadManager->SetComManager(ComManager);
     SimStart = Ttime(GetTime().GetTotalSeconds());
     SimEnd = Ttime(GetTime().GetTotalSeconds());

@@ -14,6 +14,7 @@
 #include "document/capacity.h"
 #include "document/documentdialogs.h"
 #include "document/documentdrawer.h"
+#include "document/entitymanager.h"
 #include "document/locus.h"
 #include "document/locusprogress.h"
 #include "document/moduleshade.h"
@@ -300,6 +301,22 @@ public:
         }
     }
 
+    // ---- annotation entities (kageentities.cpp); held in memory only ----
+    // The first entity under the client point; null when none.
+    Zuzi::TEntity* HitEntity(const TPoint2& point) const;
+    // The entity's dialog through EntityEditor; 3 for an entity not in the
+    // list (Zuzi::TEntityManager::Edit).
+    int EditEntity(Zuzi::TEntity* entity) { return Entities->Edit(entity); }
+    bool BeginPolyLineInput() { return Entities->BeginPolyLineInput(); }
+    bool BeginDimensionInput() { return Entities->BeginDimensionInput(); }
+    bool FinishEntityInput() { return Entities->FinishInput(); }
+    bool IsEntityInputActive() const { return Entities->IsInputActive(); }
+    // A model point (y north) for the input under way; false without one.
+    bool AddEntityInputPoint(const TPoint3& point) { return Entities->AddInputPoint(point); }
+    // The entities and the input under way, for the CAD view to paint over
+    // the model; needs the drawer that WorldToScreen maps through.
+    void DrawEntities(TCanvas& canvas) const;
+
     // ---- fitting ----
     void CalcBounds();
     // Key 38 a plan view, 40 a front view of all objects; view point 0 keeps
@@ -360,6 +377,8 @@ public:
 
     // ---- members ----
     std::unique_ptr<TCadManager> CadManager;
+    // Declared after the model so that it is destroyed first.
+    std::unique_ptr<Zuzi::TEntityManager> Entities;
     TViewSetting ViewSetting;
     TCadManager::THistoryPtr ComManager;
     Ttime SimStart;
@@ -419,6 +438,9 @@ public:
     // working copy modally and returns the modal result. Without one a
     // picture cannot be edited.
     std::function<int(TDraftPicture& working)> PictureEditor;
+    // The annotation entities' edit dialog, installed by the program. Without
+    // one an entity cannot be edited.
+    Zuzi::TEntityEditor EntityEditor;
     // The model-editing dialogs, installed by the program.
     TDocumentDialogs Dialogs;
 

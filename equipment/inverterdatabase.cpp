@@ -22,8 +22,9 @@ constexpr int32_t kPhotonHeaderTag = 0;
 constexpr int32_t kPhotonRecordsTag = 2;
 constexpr int32_t kSmallestRecord = 8; // an end section alone
 
-// The number field of a file column (not the text columns or the input type).
-double* NumberField(Tinv& v, int column) {
+} // namespace
+
+double* Tinv_DataBase::NumberField(Tinv& v, int column) {
     switch (column) {
     case 2:
         return &v.Price;
@@ -75,6 +76,8 @@ double* NumberField(Tinv& v, int column) {
         return nullptr;
     }
 }
+
+namespace {
 
 // A text field the reader's splitter gets back: quoted, with doubled quotes,
 // when it holds a comma or a double quote.

@@ -47,6 +47,9 @@ public:
     // column outside 1..42.
     static int GetGridColumn(int fileColumn);
     static int GetFieldColumn(int gridColumn);
+    // The number field of a file column; null for the maker, model, frequency
+    // and input-type columns and outside the columns.
+    static double* NumberField(Tinv& record, int fileColumn);
 
     // One line of the file (without its line feed) into a new record, and back.
     static Tinv ParseLine(const std::string& line);

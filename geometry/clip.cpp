@@ -440,6 +440,20 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
     return true;
 }
 
+bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip) {
+    for (int i = 0; i < window.GetPointCount(); ++i) {
+        const TPoint3& w = window.GetViewPoint(i);
+        for (int j = 0; j < clip.GetPointCount(); ++j) {
+            const TPoint3& c = clip.GetViewPoint(j);
+            if (std::fabs(w.x - c.x) < kCoarseTolerance &&
+                std::fabs(w.y - c.y) < kCoarseTolerance && w.x != c.x && w.y != c.y) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their

@@ -190,6 +190,8 @@ int TestClipPlates(TClipContext& context, Tplate& window, Tplate& clip);
 // Moves window vertices within 0.0004 in x and in y (and not already equal in
 // either) onto the clip vertices. False when the window collapsed.
 bool SnapWindowVertices(Tplate& window, const Tplate& clip);
+// SnapWindowVertices would move a window vertex.
+bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip);
 
 // Relation of the window edge p1->p2 and the clip edge q1->q2 in x and y: code
 // 0 (none) to 8, and the meeting point. 1 proper crossing; 2 the clip edge

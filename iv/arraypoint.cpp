@@ -224,6 +224,46 @@ void UpdateStringMaxima(const TIV& iv, TSweepContext& ctx, int inverter) {
     }
 }
 
+// The inverse of a 2 x 2 block, scaled first when an entry is beyond 1e150;
+// false for a singular block, which stays as it was. Inlined into the Newton
+// loop, where it runs for every string at every step.
+inline bool InvertBlock(TBlock2x2& m) {
+    if (!(std::fabs(m[0][0]) > 1e150) && !(std::fabs(m[0][1]) > 1e150) &&
+        !(std::fabs(m[1][0]) > 1e150) && !(std::fabs(m[1][1]) > 1e150)) {
+        const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+        if (det == 0.0) {
+            return false;
+        }
+        m = {{{m[1][1] / det, -m[0][1] / det}, {-m[1][0] / det, m[0][0] / det}}};
+        return true;
+    }
+    double s = 0.0;
+    for (const auto& row : m) {
+        for (const double x : row) {
+            if (std::fabs(x) > 1e150) {
+                s = std::max(s, std::fabs(x));
+            }
+        }
+    }
+    TBlock2x2 b = m;
+    double det = 0.0;
+    if (s > 0.0) {
+        for (auto& row : b) {
+            for (double& x : row) {
+                x /= s;
+            }
+        }
+        det = s * (b[0][0] * b[1][1] - b[1][0] * b[0][1]);
+    } else {
+        det = b[0][0] * b[1][1] - b[1][0] * b[0][1];
+    }
+    if (det == 0.0) {
+        return false;
+    }
+    m = {{{b[1][1] / det, -b[0][1] / det}, {-b[1][0] / det, b[0][0] / det}}};
+    return true;
+}
+
 void ReportSingularBlock(TSweepContext& ctx) {
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
@@ -278,31 +318,7 @@ THighGroup ReduceToTwoLevels(std::vector<double>& v, int n) {
 }
 
 bool InvertBlock2x2(TBlock2x2& m) {
-    double s = 0.0;
-    for (const auto& row : m) {
-        for (const double x : row) {
-            if (std::fabs(x) > 1e150) {
-                s = std::max(s, std::fabs(x));
-            }
-        }
-    }
-    TBlock2x2 b = m;
-    double det = 0.0;
-    if (s > 0.0) {
-        for (auto& row : b) {
-            for (double& x : row) {
-                x /= s;
-            }
-        }
-        det = s * (b[0][0] * b[1][1] - b[1][0] * b[0][1]);
-    } else {
-        det = b[0][0] * b[1][1] - b[1][0] * b[0][1];
-    }
-    if (det == 0.0) {
-        return false;
-    }
-    m = {{{b[1][1] / det, -b[0][1] / det}, {-b[1][0] / det, b[0][0] / det}}};
-    return true;
+    return InvertBlock(m);
 }
 
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
@@ -388,7 +404,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             } else {
                 m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
             }
-            if (!InvertBlock2x2(m)) {
+            if (!InvertBlock(m)) {
                 ReportSingularBlock(ctx);
                 ctx.SweepVoltage = v;
                 return 1;

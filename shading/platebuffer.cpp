@@ -14,9 +14,8 @@ void TPlateBuffer::Resize(int count) {
 }
 
 void TPlateBuffer::Grow(int count) {
-    work_.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    while (static_cast<int>(work_.size()) < count) {
-        work_.push_back(std::make_unique<Tplate>());
+    if (count > GetCount()) {
+        work_.resize(static_cast<std::size_t>(count));
     }
 }
 

@@ -24,7 +24,15 @@ public:
     // More work plates beside the ones there, whose pieces stay.
     void Grow(int count);
     int GetCount() const { return static_cast<int>(work_.size()); }
-    Tplate& GetWork(int slot) { return *work_[static_cast<std::size_t>(slot)]; }
+    // A work plate is made when first asked for: most of the pool's room is
+    // never used.
+    Tplate& GetWork(int slot) {
+        std::unique_ptr<Tplate>& plate = work_[static_cast<std::size_t>(slot)];
+        if (!plate) {
+            plate = std::make_unique<Tplate>();
+        }
+        return *plate;
+    }
 
     // First output array (what stays lit) and second (what lies in shade).
     TClipPieces& GetClip() { return *clip_; }

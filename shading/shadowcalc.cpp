@@ -266,6 +266,8 @@ void TShadowCalculator::ClipShadows() {
         slots_.Use(k, group_[static_cast<std::size_t>(k)]);
     }
     active_.assign(static_cast<std::size_t>(n), 1);
+    unchangedFace_.assign(static_cast<std::size_t>(n), 1);
+    unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
     CollectCandidates();
 
     for (int i = 0; i + 1 < n; ++i) {
@@ -313,7 +315,7 @@ void TShadowCalculator::ClipShadows() {
                  receiver.linkKey1 == caster.linkKey1 && receiver.linkKey2 == caster.linkKey2)) {
                 continue;
             }
-            ClipReceiver(f, g);
+            ClipReceiver(f, g, r);
             if (slots_.IsGroupEmpty(group_[static_cast<std::size_t>(g)])) {
                 // Wholly in shade: whatever lies behind it lies behind its
                 // caster too.
@@ -338,8 +340,8 @@ void TShadowCalculator::ClipShadows() {
     }
 }
 
-bool TShadowCalculator::ClipFailed(const Tplate& piece, int nLit, int nShade) {
-    TClipPieces& clip = Buffer.GetClip();
+bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece, int nLit,
+                                   int nShade) {
     contain_.Set(piece);
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
@@ -365,10 +367,21 @@ int TShadowCalculator::TakeFreeSlot(int after) {
     return slot;
 }
 
-void TShadowCalculator::ClipReceiver(int f, int g) {
+void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
     Tplate& caster = *lit_[static_cast<std::size_t>(f)];
-    TClipPieces& clip = Buffer.GetClip();
-    slots_.CollectGroup(group_[static_cast<std::size_t>(g)], collected_);
+    const auto receiverGroup = static_cast<std::size_t>(group_[static_cast<std::size_t>(g)]);
+    slots_.CollectGroup(static_cast<int>(receiverGroup), collected_);
+    // The test clip has just clipped face g by the caster as it stands. When
+    // the group's one piece is still the face's copy, and snapping moves no
+    // caster vertex, the clip of the piece repeats it (exchange apart, which
+    // the test answer rules out, as it rules out the split of a contained
+    // window): its pieces and the context's outcome are taken as they are.
+    bool takeTest = !referenceScan_ && testResult == kClipOverlap && collected_.size() == 1 &&
+                    unclippedGroup_[receiverGroup] && unchangedFace_[static_cast<std::size_t>(g)] &&
+                    context_.testOutput &&
+                    !WouldSnapWindowVertices(caster, Buffer.GetWork(collected_[0]));
+    unclippedGroup_[receiverGroup] = 0;
+    unchangedFace_[static_cast<std::size_t>(f)] = 0;
     for (std::size_t c = 0; c < collected_.size(); ++c) {
         const int s = collected_[c];
         Tplate& piece = Buffer.GetWork(s);
@@ -378,7 +391,15 @@ void TShadowCalculator::ClipReceiver(int f, int g) {
         const int casterSerial = caster.serial;
         int nLit = 0;
         int nShade = 0;
-        int r2 = ClipPlates(context_, caster, piece, clip.sun, clip.shadow, nLit, nShade, true);
+        int r2 = kClipOverlap;
+        TClipPieces& clip = takeTest ? *context_.testOutput : Buffer.GetClip();
+        if (takeTest) {
+            nLit = clip.sunCount;
+            nShade = clip.shadowCount;
+            takeTest = false;
+        } else {
+            r2 = ClipPlates(context_, caster, piece, clip.sun, clip.shadow, nLit, nShade, true);
+        }
         // A trace the clipper could not finish, or pieces it could not store,
         // leave the piece as it was for this caster.
         const bool clipperFault =
@@ -401,7 +422,7 @@ void TShadowCalculator::ClipReceiver(int f, int g) {
             piece.CopyFrom(swap_);
             failed = true;
         } else {
-            failed = clipperFault || ClipFailed(piece, nLit, nShade);
+            failed = clipperFault || ClipFailed(clip, piece, nLit, nShade);
         }
         if (r2 == kClipWindowInside && !failed) {
             // The piece was cut in two across the caster: the halves are

@@ -89,10 +89,11 @@ private:
     void SortByDepth();
     // Numbers the serials of the faces; returns how many there are.
     int NumberGroups();
-    // Clips every lit piece of face g by face f.
-    void ClipReceiver(int f, int g);
-    // An output piece in the clip arrays has a vertex outside the piece.
-    bool ClipFailed(const Tplate& piece, int nLit, int nShade);
+    // Clips every lit piece of face g by face f; testResult is what the
+    // test clip of face f against face g answered.
+    void ClipReceiver(int f, int g, int testResult);
+    // An output piece of the clip has a vertex outside the piece.
+    bool ClipFailed(const TClipPieces& clip, const Tplate& piece, int nLit, int nShade);
     // The lowest free slot (after the given one unless it is -1); the pool
     // grows when there is none.
     int TakeFreeSlot(int after);
@@ -135,6 +136,12 @@ private:
     Calc::Shadow::TSlotTable slots_;
     std::vector<int> group_;
     std::vector<char> active_;
+    // Per face: it is still as it was copied to its slot (it has cast no
+    // shadow, which may snap or exchange it). Per group: its slots hold those
+    // copies, none clipped yet. While both hold, the clip of a face's one
+    // piece is the test clip of the face itself, whose pieces are taken.
+    std::vector<char> unchangedFace_;
+    std::vector<char> unclippedGroup_;
     std::vector<int> collected_;
     std::vector<int> order_;
     std::vector<double> depth_;

@@ -1,0 +1,89 @@
+#include "core/decimaltext.h"
+
+#include "core/numformat.h"
+
+#include <cmath>
+
+namespace {
+
+// Digits with at most one point after an optional minus: the form the cut
+// works on. Other spellings of a number (an exponent, a plus sign) are
+// written out first.
+bool PlainDecimal(const std::string& s) {
+    std::size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] == '.') {
+            if (point) {
+                return false;
+            }
+            point = true;
+        } else if (s[i] < '0' || s[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadDecimal(const std::string& text, std::string& s, double& value) {
+    s = RemoveCommas(text);
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return false;
+    }
+    s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    std::size_t used = ReadNumberPrefix(s, value);
+    if (used != s.size() || !std::isfinite(value)) {
+        return false;
+    }
+    if (!PlainDecimal(s)) {
+        // 15 places keep every digit a double of a typed price carries.
+        s = FormatFixed(value, 15);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string DecimalPattern(int decimals) {
+    if (decimals == 0) {
+        return "#0";
+    }
+    return "#0." + std::string(static_cast<std::size_t>(decimals < 0 ? 1 : decimals), '0');
+}
+
+std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback) {
+    std::string s;
+    double value = 0.0;
+    if (!ReadDecimal(text, s, value)) {
+        return fallback;
+    }
+    const std::size_t n = decimals < 0 ? 0 : static_cast<std::size_t>(decimals);
+    const std::size_t negative = value < 0.0 ? 1 : 0;
+    std::size_t p = s.find('.');
+    if (p == std::string::npos) {
+        s += '.';
+        p = s.size() - 1;
+    }
+    if (p == negative) {
+        s.insert(negative, 1, '0');
+        ++p;
+    }
+    if (s.size() < p + 1 + n) {
+        s.append(p + 1 + n - s.size(), '0');
+    }
+    s.resize(p + 1 + n);
+    if (n == 0) {
+        s.pop_back();
+    }
+    return s;
+}
+
+std::string FormatDecimalText(const std::string& text, int decimals) {
+    static const std::string kRefused = "\x01";
+    std::string result = FormatDecimalText(text, decimals, kRefused);
+    if (result == kRefused) {
+        throw EConvertError("'" + text + "' is not a valid floating point value");
+    }
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Number texts with a fixed number of decimals, as money amounts and prices
+// are edited: the text is brought to the decimals by cutting, never by
+// rounding, so what the user typed is never raised. The point is the decimal
+// separator; commas are thousands separators and are dropped.
+
+#include <string>
+
+// The number format of that many decimals: "#0" for 0, else "#0." and that
+// many "0" (a negative count counts as 1).
+std::string DecimalPattern(int decimals);
+
+// The text with its commas removed and exactly that many decimals: a missing
+// point and a missing leading zero are added, surplus digits cut, missing ones
+// filled with "0"; with 0 decimals no point. The fallback when the rest is
+// not a number (an empty text too).
+std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback);
+// As above; raises EConvertError (core/numformat.h) when the text is not a number.
+std::string FormatDecimalText(const std::string& text, int decimals);

@@ -1,0 +1,470 @@
+#include "equipment/invertergrid.h"
+
+#include "core/decimaltext.h"
+#include "core/message.h"
+#include "core/numformat.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const Dovuvaz_VesmiraIni& Ini() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+bool ReadFloat(const std::string& text, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    const std::string_view s(text.data() + first, last - first + 1);
+    return ReadNumberPrefix(s, value) == s.size() && std::isfinite(value);
+}
+
+bool ReadSeparated(const std::string& text, double& value) {
+    try {
+        value = ParseNumber(text);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return std::isfinite(value);
+}
+
+std::string WithoutSeparators(const std::string& text) {
+    std::string s;
+    const char separator = GetThousandSeparatorChar();
+    for (char c : text) {
+        if (c != ',' && (separator == 0 || c != separator)) {
+            s += c;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+TInverterGridEditor::TInverterGridEditor(IEditorCells& grid, TCurrency currency)
+    : grid_(grid), currency_(std::move(currency)) {
+    SetDataRows(kShownRows);
+}
+
+std::vector<std::string> TInverterGridEditor::InputTypeNames() {
+    const auto& t = Ini().PcsInputType;
+    return {t.Single, t.Multi};
+}
+
+void TInverterGridEditor::Load(bool photon, const TEquipmentFolders& folders) {
+    if (photon) {
+        photon_.LoadPhoton(folders);
+    }
+    standard_.Load(folders);
+}
+
+bool TInverterGridEditor::CommitAndSave(const TEquipmentFolders& folders) {
+    if (!currentMaker_.empty()) {
+        CommitGrid(currentMaker_);
+    }
+    return standard_.Save(folders);
+}
+
+int TInverterGridEditor::Decimals(int col) const {
+    if (col == kPriceCol) {
+        return currency_.DecimalPlaces;
+    }
+    if (col >= 16 && col <= 18) {
+        return 0;
+    }
+    const bool stageEfficiency = col >= 20 && col <= 36 && col % 2 == 0;
+    if (col == kEfficiencyCol || stageEfficiency || col == 37 || col == 40 || col == 42) {
+        return 3;
+    }
+    return 2;
+}
+
+void TInverterGridEditor::FilterKey(int col, const std::string& cellText, char& key) {
+    if (col >= 16 && col <= 18) {
+        FilterDigitKey(key);
+    } else if (col == kPriceCol) {
+        FilterNumericKey(key);
+        if (cellText.size() >= 19 && key != 8) {
+            key = 0;
+        }
+    }
+}
+
+std::string TInverterGridEditor::NumberText(double value, int col) const {
+    return FormatFixed(value, Decimals(col));
+}
+
+void TInverterGridEditor::SetDataRows(int rows) {
+    if (rows == dataRows_) {
+        return;
+    }
+    dataRows_ = rows;
+    grid_.SetRowCount(kFixedRows + rows);
+    for (int i = 0; i < rows; ++i) {
+        grid_.SetCell(0, kFixedRows + i, std::to_string(i + 1));
+    }
+}
+
+void TInverterGridEditor::SetupGrid() {
+    currentMaker_.clear();
+    entryText_.clear();
+    currentCol_ = 1;
+    currentRow_ = kFixedRows;
+    const std::vector<std::string> titles =
+        standard_.ColumnTitles.empty() ? Tinv_DataBase::Titles() : standard_.ColumnTitles;
+    for (int c = 1; c < kColCount; ++c) {
+        const auto f = static_cast<std::size_t>(Tinv_DataBase::GetFieldColumn(c));
+        grid_.SetCell(c, 0, f < titles.size() ? titles[f] : std::string());
+    }
+    grid_.SetCell(kPriceCol, 1, "[" + currency_.CurrencyName + "]");
+    for (int i = 0; i < dataRows_; ++i) {
+        grid_.SetCell(0, kFixedRows + i, std::to_string(i + 1));
+    }
+}
+
+void TInverterGridEditor::ClearDataCells() {
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        for (int c = 1; c < kColCount; ++c) {
+            grid_.SetCell(c, r, "");
+        }
+    }
+}
+
+void TInverterGridEditor::SwitchTable(int item) {
+    if (item == 1) {
+        if (!currentMaker_.empty()) {
+            CommitGrid(currentMaker_);
+        }
+    } else {
+        item = 0;
+        // The rows shown are the outside table's: never committed.
+        if (shownTable_ == 1) {
+            currentMaker_.clear();
+        }
+    }
+    shownTable_ = item;
+    FillMakers();
+}
+
+void TInverterGridEditor::FillMakers() {
+    makers_.Clear();
+    for (const Tinv& v : Shown().Inverters) {
+        if (v.Active) {
+            makers_.Add(v.Maker);
+        }
+    }
+    if (makers_.Empty()) {
+        ClearDataCells();
+        currentMaker_.clear();
+        return;
+    }
+    SelectMaker(0);
+}
+
+void TInverterGridEditor::SelectMaker(int index) {
+    makers_.Select(index);
+    if (makers_.Text().empty()) {
+        ClearDataCells();
+        currentMaker_.clear();
+        return;
+    }
+    if (shownTable_ == 0 && !currentMaker_.empty() && currentMaker_ != makers_.Text()) {
+        CommitGrid(currentMaker_);
+    }
+    FillGrid();
+}
+
+void TInverterGridEditor::FillGrid() {
+    ClearDataCells();
+    currentMaker_ = makers_.Text();
+    int count = 0;
+    for (const Tinv& v : Shown().Inverters) {
+        if (v.Active && !currentMaker_.empty() && v.Maker == currentMaker_) {
+            ++count;
+        }
+    }
+    // A maker with more inverters than the usual rows gets a row for each.
+    SetDataRows(std::max<int>(kShownRows, count));
+    const std::vector<std::string> inputTypes = InputTypeNames();
+    int r = kFixedRows;
+    for (const Tinv& record : Shown().Inverters) {
+        if (!record.Active || currentMaker_.empty() || record.Maker != currentMaker_) {
+            continue;
+        }
+        Tinv v = record;
+        grid_.SetCell(kModelCol, r, v.Model);
+        grid_.SetCell(kInputTypeCol, r, inputTypes[v.InputType == 1 ? 1 : 0]);
+        grid_.SetCell(kFrequencyCol, r, v.Frequency);
+        for (int c = 2; c < kColCount; ++c) {
+            if (const double* field =
+                    Tinv_DataBase::NumberField(v, Tinv_DataBase::GetFieldColumn(c))) {
+                grid_.SetCell(c, r, *field < 0.0 ? "---" : NumberText(*field, c));
+            }
+        }
+        for (int c = 1; c < kColCount; ++c) {
+            if (grid_.Cell(c, r).empty()) {
+                grid_.SetCell(c, r, "---");
+            }
+        }
+        ++r;
+    }
+    currentCol_ = 1;
+    currentRow_ = kFixedRows;
+    entryText_ = grid_.Cell(currentCol_, currentRow_);
+}
+
+void TInverterGridEditor::NormalizeRow(int row) {
+    if (row < kFixedRows || row > LastRow()) {
+        return;
+    }
+    if (grid_.Cell(kModelCol, row).empty()) {
+        for (int c = 1; c < kColCount; ++c) {
+            grid_.SetCell(c, row, "");
+        }
+        return;
+    }
+    for (int c = 2; c < kColCount; ++c) {
+        const std::string text = grid_.Cell(c, row);
+        if (text.empty()) {
+            grid_.SetCell(c, row, "---");
+            continue;
+        }
+        if (c == kInputTypeCol || c == kFrequencyCol) {
+            continue;
+        }
+        double value = 0.0;
+        if (!ReadSeparated(text, value)) {
+            grid_.SetCell(c, row, "---");
+        } else if (c != kPriceCol) {
+            grid_.SetCell(c, row, NumberText(value, c));
+        }
+    }
+}
+
+void TInverterGridEditor::CommitGrid(const std::string& maker) {
+    if (shownTable_ != 0 || maker.empty() || makers_.IndexOf(maker) < 0) {
+        return;
+    }
+    for (Tinv& v : standard_.Inverters) {
+        if (v.Active && v.Maker == maker) {
+            v.Active = false;
+        }
+    }
+    const std::string multi = InputTypeNames()[1];
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        NormalizeRow(r);
+        if (grid_.Cell(kModelCol, r).empty()) {
+            continue;
+        }
+        Tinv v;
+        v.Init(0.945, -1.0);
+        v.Maker = maker;
+        v.Model = grid_.Cell(kModelCol, r);
+        for (int c = 2; c < kColCount; ++c) {
+            const std::string text = grid_.Cell(c, r);
+            if (c == kInputTypeCol) {
+                v.InputType = text == multi ? 1 : 0;
+                continue;
+            }
+            if (c == kFrequencyCol) {
+                v.Frequency = text;
+                continue;
+            }
+            double value = -1.0;
+            if (text != "---") {
+                const bool read =
+                    c == kPriceCol ? ReadSeparated(text, value) : ReadFloat(text, value);
+                if (!read) {
+                    value = -1.0;
+                }
+            }
+            *Tinv_DataBase::NumberField(v, Tinv_DataBase::GetFieldColumn(c)) = value;
+        }
+        v.DeriveOutputLimit();
+        v.Active = v.Validate();
+        standard_.Inverters.push_back(std::move(v));
+    }
+}
+
+void TInverterGridEditor::LeaveCell(int col, int row) {
+    const std::string text = grid_.Cell(currentCol_, currentRow_);
+    if (text != entryText_) {
+        if (makers_.Text().empty()) {
+            Message::TInfoDialog().Show(Ini().ModuleDB.ChgMakerMsg0);
+            grid_.SetCell(currentCol_, currentRow_, entryText_);
+        } else if (text.empty()) {
+            grid_.SetCell(currentCol_, currentRow_, "---");
+        } else if (!IsTextColumn(currentCol_) && text != "---") {
+            double value = 0.0;
+            if (currentCol_ == kPriceCol) {
+                static const std::string kRefused = "\x01";
+                const std::string cut =
+                    FormatDecimalText(WithoutSeparators(text), currency_.DecimalPlaces, kRefused);
+                if (cut != kRefused && ReadFloat(cut, value)) {
+                    grid_.SetCell(currentCol_, currentRow_,
+                                  FormatNumber(value, currency_.DecimalPlaces));
+                } else {
+                    grid_.SetCell(currentCol_, currentRow_, entryText_);
+                }
+            } else if (!ReadFloat(text, value)) {
+                grid_.SetCell(currentCol_, currentRow_, entryText_);
+            }
+        }
+    }
+    if (row != currentRow_) {
+        NormalizeRow(currentRow_);
+    }
+    currentCol_ = col;
+    currentRow_ = row;
+    entryText_ = grid_.Cell(col, row);
+}
+
+void TInverterGridEditor::SetInputType(const std::string& text) {
+    grid_.SetCell(kInputTypeCol, currentRow_, text);
+}
+
+// ---- maker commands ----
+
+void TInverterGridEditor::BeginAddMaker() {
+    CommitGrid(currentMaker_);
+}
+
+void TInverterGridEditor::AddMaker(const std::string& name) {
+    const auto& t = Ini().ModuleDB;
+    if (name.empty()) {
+        Message::TInfoDialog().Show(t.AddMakerMsg1);
+        return;
+    }
+    const int existing = makers_.IndexOfAnyCase(name);
+    if (existing >= 0) {
+        Message::TErrorDialog().Show(t.AddMakerMsg2);
+        makers_.Select(existing);
+    } else {
+        currentMaker_ = name;
+        makers_.Select(makers_.Add(name));
+    }
+    FillGrid();
+}
+
+bool TInverterGridEditor::CanRenameMaker() const {
+    const std::string text = makers_.Text();
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        Message::TErrorDialog().Show(Ini().ModuleDB.ChgMakerMsg0);
+        return false;
+    }
+    return true;
+}
+
+void TInverterGridEditor::RenameMaker(const std::string& name) {
+    const auto& t = Ini().ModuleDB;
+    if (name.empty()) {
+        Message::TInfoDialog().Show(t.AddMakerMsg1);
+        return;
+    }
+    const std::string old = currentMaker_;
+    if (name == old) {
+        return;
+    }
+    if (makers_.IndexOfAnyCase(name) >= 0) {
+        Message::TErrorDialog().Show(t.AddMakerMsg2);
+        return;
+    }
+    currentMaker_ = name;
+    makers_.Replace(makers_.IndexOf(old), name);
+    makers_.Select(makers_.IndexOf(name));
+    for (Tinv& v : standard_.Inverters) {
+        if (v.Active && v.Maker == old) {
+            v.Maker = name;
+        }
+    }
+}
+
+bool TInverterGridEditor::DeleteMaker() {
+    const auto& t = Ini().ModuleDB;
+    const std::string maker = makers_.Text();
+    if (maker.empty()) {
+        Message::TErrorDialog().Show(t.ChgMakerMsg0);
+        return false;
+    }
+    if (Message::TConfirmDialog().Show(maker + "\r\n" + UnescapeNewlines(t.DelMakerMsg1)) !=
+        Message::mrYes) {
+        return false;
+    }
+    for (Tinv& v : standard_.Inverters) {
+        if (v.Maker == maker) {
+            v.Active = false;
+        }
+    }
+    const int index = makers_.ItemIndex();
+    makers_.Delete(index);
+    makers_.Select(makers_.Empty() ? -1 : std::min(index, makers_.Count() - 1));
+    FillGrid();
+    return true;
+}
+
+// ---- cell and line commands ----
+
+std::string TInverterGridEditor::CutCell() {
+    const std::string text = grid_.Cell(currentCol_, currentRow_);
+    grid_.SetCell(currentCol_, currentRow_, "");
+    return text;
+}
+
+std::string TInverterGridEditor::CopyCell() const {
+    return grid_.Cell(currentCol_, currentRow_);
+}
+
+void TInverterGridEditor::PasteCell(const std::string& text) {
+    grid_.SetCell(currentCol_, currentRow_, Platform::Codec::TruncateEncoded(text, kPasteBytes));
+}
+
+bool TInverterGridEditor::InsertLine() {
+    if (currentRow_ < kFixedRows || currentRow_ > LastRow()) {
+        return false;
+    }
+    if (!grid_.Cell(kModelCol, LastRow()).empty() &&
+        Message::TConfirmDialog().Show(UnescapeNewlines(Ini().ModuleDB.InsMakerMsg0)) !=
+            Message::mrYes) {
+        return false;
+    }
+    for (int r = LastRow() - 1; r >= currentRow_; --r) {
+        for (int c = 1; c < kColCount; ++c) {
+            grid_.SetCell(c, r + 1, grid_.Cell(c, r));
+            grid_.SetCell(c, r, "");
+        }
+    }
+    for (int c = 1; c < kColCount; ++c) {
+        grid_.SetCell(c, currentRow_, "");
+    }
+    entryText_ = grid_.Cell(currentCol_, currentRow_);
+    return true;
+}
+
+bool TInverterGridEditor::DeleteLine() {
+    if (currentRow_ < kFixedRows || currentRow_ > LastRow()) {
+        return false;
+    }
+    if (Message::TConfirmDialog().Show(std::to_string(currentRow_ - 1) +
+                                       UnescapeNewlines(Ini().ModuleDB.DelMdlMsg0)) !=
+        Message::mrYes) {
+        return false;
+    }
+    const std::string model = grid_.Cell(kModelCol, currentRow_);
+    for (Tinv& v : standard_.Inverters) {
+        if (shownTable_ == 0 && v.Active && v.Maker == currentMaker_ && v.Model == model) {
+            v.Active = false;
+            break;
+        }
+    }
+    DeleteGridRowCells(grid_, currentRow_);
+    entryText_ = grid_.Cell(currentCol_, currentRow_);
+    return true;
+}

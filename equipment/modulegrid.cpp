@@ -1,0 +1,778 @@
+#include "equipment/modulegrid.h"
+
+#include "core/decimaltext.h"
+#include "core/excel.h"
+#include "core/folders.h"
+#include "core/message.h"
+#include "core/numformat.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+namespace {
+
+const Dovuvaz_VesmiraIni& Ini() {
+    return *Translation::TransString().GetVesmiraIni();
+}
+
+void ShowInfo(const std::string& text) {
+    Message::TInfoDialog().Show(UnescapeNewlines(text));
+}
+void ShowError(const std::string& text) {
+    Message::TErrorDialog().Show(UnescapeNewlines(text));
+}
+bool Confirm(const std::string& text) {
+    return Message::TConfirmDialog().Show(text) == Message::mrYes;
+}
+
+// The whole text (blanks around it aside) as a floating-point number.
+bool ReadFloat(const std::string& text, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    const std::string_view s(text.data() + first, last - first + 1);
+    return ReadNumberPrefix(s, value) == s.size() && std::isfinite(value);
+}
+
+// A price text with the user's thousands separators: its value.
+bool ReadPrice(const std::string& text, double& value) {
+    try {
+        value = ParseNumber(text);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return std::isfinite(value);
+}
+
+// The price text without thousands separators of any kind, for the cut.
+std::string PlainPrice(const std::string& text) {
+    std::string s;
+    const char separator = GetThousandSeparatorChar();
+    for (char c : text) {
+        if (c != ',' && (separator == 0 || c != separator)) {
+            s += c;
+        }
+    }
+    return s;
+}
+
+std::string DataText(double value, int col) {
+    switch (col) {
+    case TModuleGridEditor::kIscCol:
+    case TModuleGridEditor::kIpmCol:
+    case TModuleGridEditor::kTempCoefCol:
+        return FormatFixed(value, 3);
+    case TModuleGridEditor::kCellsCol:
+    case TModuleGridEditor::kLongCol:
+    case TModuleGridEditor::kShortCol:
+        return FormatFixed(value, 0);
+    default:
+        return FormatFixed(value, 2);
+    }
+}
+
+std::string DefaultText(int col) {
+    switch (col) {
+    case TModuleGridEditor::kPriceCol:
+    case TModuleGridEditor::kCellsCol:
+    case TModuleGridEditor::kTempCoefCol:
+        return "---";
+    case TModuleGridEditor::kLongCol:
+    case TModuleGridEditor::kShortCol:
+        return "1000";
+    default:
+        return "0";
+    }
+}
+
+bool IsMD0(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    return ext == ModuleExchange::kExtension;
+}
+
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+} // namespace
+
+std::vector<std::string> TModuleGridEditor::CellTypeNames() {
+    const auto& t = Ini().ModuleDB;
+    return {t.Others,
+            t.Monocrystalline,
+            t.Polycrystalline,
+            t.Amorphous,
+            t.Hybrid,
+            t.OtherThin,
+            t.HIT,
+            t.CIS,
+            t.CIGS};
+}
+
+TModuleGridEditor::TModuleGridEditor(IEditorCells& grid, TCurrency currency, const Tpv* photon)
+    : grid_(grid), currency_(std::move(currency)), photon_(photon), cellTypes_(CellTypeNames()) {
+    ResizeRows(kShownRows);
+}
+
+const TModuleGridEditor::TRowState& TModuleGridEditor::RowState(int row) const {
+    static const TRowState kNone;
+    const int i = row - kFixedRows;
+    return i >= 0 && i < DataRows() ? states_[static_cast<std::size_t>(i)] : kNone;
+}
+
+// ---- database ----
+
+void TModuleGridEditor::Load(const TEquipmentFolders& folders) {
+    ModuleDatabase::LoadFromFile(working_, false, folders);
+}
+
+bool TModuleGridEditor::SaveDatabase(const TEquipmentFolders& folders) {
+    if (mode_ == 0 && MakerShown()) {
+        StoreGridToDatabase();
+    }
+    return ModuleDatabase::SaveToFile(working_, folders);
+}
+
+// ---- grid ----
+
+Tpvmodule TModuleGridEditor::ClearedRecord() const {
+    Tpvmodule m;
+    m.Maker = currentMaker_;
+    return m;
+}
+
+void TModuleGridEditor::ResizeRows(int dataRows) {
+    const int old = DataRows();
+    grid_.SetRowCount(kFixedRows + dataRows);
+    rows_.assign(static_cast<std::size_t>(dataRows), ClearedRecord());
+    states_.assign(static_cast<std::size_t>(dataRows), TRowState());
+    if (dataRows != old) {
+        for (int i = 0; i < dataRows; ++i) {
+            grid_.SetCell(kNumberCol, kFixedRows + i, std::to_string(i + 1));
+        }
+    }
+}
+
+void TModuleGridEditor::SetGridHeaders() {
+    const auto& ini = Ini();
+    const auto& m = ini.ModuleDB;
+    const auto& u = ini.Unit;
+    const std::string top[kColCount] = {
+        ini.Common.Term, m.MODEL,         m.Price, m.Pmax,   m.Voc,      m.Isc,        m.Vpmax,
+        m.Ipmax,         m.NumberOfCells, m.Width, m.Height, m.CellType, m.Coefficient};
+    const std::string units[kColCount] = {u.Unit,
+                                          "",
+                                          "[" + currency_.CurrencyName + "]",
+                                          u.W,
+                                          u.V,
+                                          u.A,
+                                          u.V,
+                                          u.A,
+                                          u.Cells,
+                                          u.mm,
+                                          u.mm,
+                                          "",
+                                          u.TemperatureCoefficient};
+    for (int c = 0; c < kColCount; ++c) {
+        grid_.SetCell(c, 0, top[c]);
+        grid_.SetCell(c, 1, units[c]);
+    }
+    for (int i = 0; i < DataRows(); ++i) {
+        grid_.SetCell(kNumberCol, kFixedRows + i, std::to_string(i + 1));
+    }
+}
+
+void TModuleGridEditor::ClearRow(int row) {
+    for (int c = kModelCol; c < kColCount; ++c) {
+        grid_.SetCell(c, row, "");
+    }
+    const int i = row - kFixedRows;
+    if (i >= 0 && i < DataRows()) {
+        states_[static_cast<std::size_t>(i)] = TRowState();
+    }
+}
+
+void TModuleGridEditor::EmptyDataRows() {
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        ClearRow(r);
+    }
+}
+
+void TModuleGridEditor::RebuildMakers() {
+    working_.Makers = makers_.Items();
+}
+
+void TModuleGridEditor::SwitchDatabase(int item) {
+    if (item != 1 || !photon_) {
+        item = 0;
+    }
+    // The rows of the user's data reach the working copy before another list
+    // is shown; the outside data are never stored.
+    if (mode_ == 0 && MakerShown()) {
+        StoreGridToDatabase();
+    }
+    currentMaker_.clear();
+    mode_ = item;
+    makers_.Clear();
+    for (const std::string& name : Shown().Makers) {
+        makers_.Add(name);
+    }
+    if (makers_.Empty()) {
+        EmptyDataRows();
+        ResizeRows(kShownRows);
+        return;
+    }
+    SelectMaker(0);
+}
+
+void TModuleGridEditor::SelectMaker(int index) {
+    makers_.Select(index);
+    const std::string text = makers_.Text();
+    if (mode_ == 0 && MakerShown() && text != currentMaker_) {
+        StoreGridToDatabase();
+    }
+    currentMaker_ = text;
+    ShowMakerModules();
+}
+
+void TModuleGridEditor::ShowMakerModules() {
+    EmptyDataRows();
+    if (!MakerShown()) {
+        ResizeRows(kShownRows);
+        return;
+    }
+    const Tpv& shown = Shown();
+    int count = 0;
+    for (const Tpvmodule& m : shown.Modules) {
+        if (m.Valid && m.Maker == currentMaker_) {
+            ++count;
+        }
+    }
+    // A maker with more modules than the usual rows gets a row for each.
+    ResizeRows(std::max<int>(kShownRows, count));
+    int next = 0;
+    for (const Tpvmodule& m : shown.Modules) {
+        if (m.Valid && m.Maker == currentMaker_) {
+            rows_[static_cast<std::size_t>(next)] = m;
+            ShowRow(next);
+            ++next;
+        }
+    }
+    currentCol_ = kModelCol;
+    currentRow_ = kFixedRows;
+    entryText_ = grid_.Cell(currentCol_, currentRow_);
+}
+
+void TModuleGridEditor::ShowRow(int index) {
+    if (index < 0 || index >= DataRows() || index + kFixedRows >= grid_.RowCount()) {
+        return;
+    }
+    const Tpvmodule& m = rows_[static_cast<std::size_t>(index)];
+    const int r = index + kFixedRows;
+    grid_.SetCell(kModelCol, r, m.Model);
+    const std::string price =
+        FormatDecimalText(FormatFixed(m.Price, 15), currency_.DecimalPlaces, "-1");
+    double value = -1.0;
+    ReadFloat(price, value);
+    grid_.SetCell(kPriceCol, r, value < 0.0 ? "---" : FormatNumber(value, currency_.DecimalPlaces));
+    grid_.SetCell(kPmaxCol, r, DataText(m.Pmax, kPmaxCol));
+    grid_.SetCell(kVocCol, r, DataText(m.Voc, kVocCol));
+    grid_.SetCell(kIscCol, r, DataText(m.Isc, kIscCol));
+    grid_.SetCell(kVpmCol, r, DataText(m.Vpm, kVpmCol));
+    grid_.SetCell(kIpmCol, r, DataText(m.Ipm, kIpmCol));
+    grid_.SetCell(kCellsCol, r, m.HasCellCount ? DataText(m.CellCount, kCellsCol) : "---");
+    grid_.SetCell(kLongCol, r, DataText(m.LongSide, kLongCol));
+    grid_.SetCell(kShortCol, r, DataText(m.ShortSide, kShortCol));
+    const bool known = m.CellType >= 0 && m.CellType < static_cast<int>(cellTypes_.size());
+    grid_.SetCell(kCellTypeCol, r, cellTypes_[known ? static_cast<std::size_t>(m.CellType) : 0]);
+    grid_.SetCell(kTempCoefCol, r, m.HasTempCoef ? DataText(m.TempCoef, kTempCoefCol) : "---");
+    TRowState& state = states_[static_cast<std::size_t>(index)];
+    state.Adjusted = m.Adjusted ? "OK" : "yet";
+    state.PhotonIndex = std::to_string(m.PhotonIndex);
+}
+
+void TModuleGridEditor::MarkYet(int row) {
+    const int i = row - kFixedRows;
+    if (i >= 0 && i < DataRows()) {
+        states_[static_cast<std::size_t>(i)].Adjusted = "yet";
+    }
+}
+
+void TModuleGridEditor::CommitCell(int col, int row) {
+    const std::string text = grid_.Cell(currentCol_, currentRow_);
+    if (text != entryText_) {
+        const int c = currentCol_;
+        if (c != kModelCol && c != kPriceCol && c != kLongCol && c != kShortCol) {
+            MarkYet(currentRow_);
+        }
+        bool readable = true;
+        double value = 0.0;
+        if (c == kPriceCol) {
+            if (text != "---") {
+                readable = ReadPrice(text, value);
+                if (readable && !(value >= 0.0 && value <= 1e11)) {
+                    grid_.SetCell(c, currentRow_, entryText_);
+                }
+            }
+        } else if (c != kModelCol && c != kCellTypeCol) {
+            readable = ReadFloat(text, value);
+        }
+        if (!readable) {
+            grid_.SetCell(c, currentRow_, c == kCellsCol || c == kTempCoefCol ? "" : entryText_);
+        }
+    }
+    if (row != currentRow_) {
+        StoreRow(currentRow_);
+    }
+    currentCol_ = col;
+    currentRow_ = row;
+    entryText_ = grid_.Cell(col, row);
+}
+
+void TModuleGridEditor::RefreshEntryText() {
+    entryText_ = grid_.Cell(currentCol_, currentRow_);
+}
+
+void TModuleGridEditor::StoreRow(int r) {
+    const int i = r - kFixedRows;
+    if (i < 0 || i >= DataRows()) {
+        return;
+    }
+    Tpvmodule& m = rows_[static_cast<std::size_t>(i)];
+    if (grid_.Cell(kModelCol, r).empty()) {
+        ClearRow(r);
+        m = ClearedRecord();
+        return;
+    }
+    const int decimals = currency_.DecimalPlaces;
+    for (int c = kPriceCol; c < kColCount; ++c) {
+        const std::string fallback = DefaultText(c);
+        std::string text = grid_.Cell(c, r);
+        if (c == kCellTypeCol) {
+            if (std::find(cellTypes_.begin(), cellTypes_.end(), text) == cellTypes_.end()) {
+                grid_.SetCell(c, r, cellTypes_.front());
+            }
+            continue;
+        }
+        if (text.empty()) {
+            text = fallback;
+        }
+        if (text != fallback) {
+            double value = 0.0;
+            bool ok =
+                c == kPriceCol ? text == "---" || ReadPrice(text, value) : ReadFloat(text, value);
+            // A count or side must be above 0 as shown (a whole number).
+            if (ok && (c == kCellsCol || c == kLongCol || c == kShortCol) &&
+                !(std::round(value) > Tpvmodule::kThreshold)) {
+                ok = false;
+            }
+            if (!ok) {
+                text = fallback;
+            }
+        }
+        grid_.SetCell(c, r, text);
+    }
+    TRowState& state = states_[static_cast<std::size_t>(i)];
+    if (state.Adjusted != "OK") {
+        state.Adjusted = "yet";
+    }
+    if (state.PhotonIndex.empty()) {
+        state.PhotonIndex = "-1";
+    }
+    std::string priceText = "-1";
+    if (grid_.Cell(kPriceCol, r) != "---") {
+        priceText = FormatDecimalText(PlainPrice(grid_.Cell(kPriceCol, r)), decimals, "-1");
+        double price = -1.0;
+        ReadFloat(priceText, price);
+        grid_.SetCell(kPriceCol, r, FormatNumber(price, decimals));
+    }
+    auto value = [&](int c) {
+        double v = 0.0;
+        ReadFloat(grid_.Cell(c, r), v);
+        return v;
+    };
+    for (int c = kPmaxCol; c <= kShortCol; ++c) {
+        if (grid_.Cell(c, r) != "---") {
+            grid_.SetCell(c, r, DataText(value(c), c));
+        }
+    }
+    if (grid_.Cell(kTempCoefCol, r) != "---") {
+        grid_.SetCell(kTempCoefCol, r, DataText(value(kTempCoefCol), kTempCoefCol));
+    }
+
+    m.Valid = true;
+    m.Maker = currentMaker_;
+    m.Model = grid_.Cell(kModelCol, r);
+    ReadFloat(priceText, m.Price);
+    m.Pmax = value(kPmaxCol);
+    m.Voc = value(kVocCol);
+    m.Isc = value(kIscCol);
+    m.Vpm = value(kVpmCol);
+    m.Ipm = value(kIpmCol);
+    if (grid_.Cell(kCellsCol, r) == "---") {
+        m.HasCellCount = false;
+        m.CellCount = 50;
+    } else {
+        m.HasCellCount = true;
+        m.CellCount = value(kCellsCol);
+    }
+    m.LongSide = value(kLongCol);
+    m.ShortSide = value(kShortCol);
+    if (!(m.Voc >= m.Vpm)) {
+        std::swap(m.Voc, m.Vpm);
+    }
+    if (!(m.Isc >= m.Ipm)) {
+        std::swap(m.Isc, m.Ipm);
+    }
+    if (!(m.LongSide >= m.ShortSide)) {
+        std::swap(m.LongSide, m.ShortSide);
+    }
+    const auto type = std::find(cellTypes_.begin(), cellTypes_.end(), grid_.Cell(kCellTypeCol, r));
+    m.CellType = static_cast<int32_t>(type - cellTypes_.begin());
+    if (grid_.Cell(kTempCoefCol, r) == "---") {
+        m.HasTempCoef = false;
+        m.TempCoef = -0.45;
+    } else {
+        m.HasTempCoef = true;
+        m.TempCoef = value(kTempCoefCol);
+    }
+    m.Adjusted = state.Adjusted == "OK";
+    m.PhotonIndex = static_cast<int32_t>(std::atoi(state.PhotonIndex.c_str()));
+}
+
+void TModuleGridEditor::StoreGridToDatabase() {
+    if (mode_ == 1 || !MakerShown()) {
+        return;
+    }
+    for (Tpvmodule& m : working_.Modules) {
+        if (m.Valid && m.Maker == currentMaker_) {
+            m.Valid = false;
+        }
+    }
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        StoreRow(r);
+    }
+    for (const Tpvmodule& m : rows_) {
+        if (m.Valid) {
+            working_.Modules.push_back(m);
+        }
+    }
+}
+
+void TModuleGridEditor::SetCellType(const std::string& text) {
+    if (grid_.Cell(kCellTypeCol, currentRow_) != text) {
+        MarkYet(currentRow_);
+    }
+    grid_.SetCell(kCellTypeCol, currentRow_, text);
+}
+
+// ---- maker commands ----
+
+void TModuleGridEditor::BeginAddMaker() {
+    if (mode_ == 0 && MakerShown()) {
+        StoreGridToDatabase();
+    }
+}
+
+void TModuleGridEditor::AddMaker(const std::string& name) {
+    const auto& t = Ini().ModuleDB;
+    if (name.empty()) {
+        ShowInfo(t.AddMakerMsg1);
+        return;
+    }
+    int index = makers_.IndexOfAnyCase(name);
+    if (index >= 0) {
+        ShowError(t.AddMakerMsg2);
+    } else {
+        makers_.Add(name);
+        RebuildMakers();
+        index = makers_.IndexOf(name);
+    }
+    SelectMaker(index);
+}
+
+bool TModuleGridEditor::CanRenameMaker() const {
+    if (!MakerShown()) {
+        ShowError(Ini().ModuleDB.ChgMakerMsg0);
+        return false;
+    }
+    return true;
+}
+
+void TModuleGridEditor::RenameMaker(const std::string& name) {
+    const auto& t = Ini().ModuleDB;
+    if (name.empty()) {
+        ShowInfo(t.AddMakerMsg1);
+        return;
+    }
+    if (name == currentMaker_) {
+        return;
+    }
+    if (makers_.IndexOfAnyCase(name) >= 0) {
+        ShowError(t.AddMakerMsg2);
+        return;
+    }
+    for (Tpvmodule& m : working_.Modules) {
+        if (m.Valid && m.Maker == currentMaker_) {
+            m.Valid = false;
+        }
+    }
+    for (Tpvmodule& m : rows_) {
+        m.Maker = name;
+    }
+    const int index = makers_.IndexOf(currentMaker_);
+    currentMaker_ = name;
+    makers_.Replace(index, name);
+    makers_.Select(makers_.IndexOf(name));
+    RebuildMakers();
+}
+
+bool TModuleGridEditor::DeleteMaker() {
+    const auto& t = Ini().ModuleDB;
+    if (!MakerShown()) {
+        ShowError(t.ChgMakerMsg0);
+        return false;
+    }
+    if (!Confirm(currentMaker_ + "\r\n" + UnescapeNewlines(t.DelMakerMsg1))) {
+        return false;
+    }
+    for (Tpvmodule& m : working_.Modules) {
+        if (m.Maker == currentMaker_) {
+            m.Valid = false;
+        }
+    }
+    EmptyDataRows();
+    const int index = makers_.IndexOf(currentMaker_);
+    makers_.Delete(index);
+    int next = -1;
+    if (!makers_.Empty()) {
+        next = std::min(index, makers_.Count() - 1);
+    }
+    RebuildMakers();
+    SelectMaker(next);
+    return true;
+}
+
+// ---- row commands ----
+
+void TModuleGridEditor::CopyRow() {
+    const int i = currentRow_ - kFixedRows;
+    if (i >= 0 && i < DataRows()) {
+        clipboard_ = rows_[static_cast<std::size_t>(i)];
+    }
+}
+
+void TModuleGridEditor::CutRow() {
+    const int i = currentRow_ - kFixedRows;
+    if (mode_ != 0 || !MakerShown() || i < 0 || i >= DataRows()) {
+        return;
+    }
+    CopyRow();
+    rows_[static_cast<std::size_t>(i)] = ClearedRecord();
+    ClearRow(currentRow_);
+    RefreshEntryText();
+}
+
+void TModuleGridEditor::PasteRow() {
+    const int i = currentRow_ - kFixedRows;
+    if (mode_ != 0 || !MakerShown() || i < 0 || i >= DataRows()) {
+        return;
+    }
+    Tpvmodule& m = rows_[static_cast<std::size_t>(i)];
+    m = clipboard_;
+    m.Maker = currentMaker_;
+    if (m.Model.empty()) {
+        ClearRow(currentRow_);
+    } else {
+        ShowRow(i);
+    }
+    RefreshEntryText();
+}
+
+bool TModuleGridEditor::InsertRow() {
+    const int i = currentRow_ - kFixedRows;
+    if (mode_ != 0 || !MakerShown() || i < 0 || i >= DataRows()) {
+        return false;
+    }
+    if (!grid_.Cell(kModelCol, LastRow()).empty() &&
+        !Confirm(UnescapeNewlines(Ini().ModuleDB.InsMakerMsg0))) {
+        return false;
+    }
+    for (int r = LastRow() - 1; r >= currentRow_; --r) {
+        for (int c = kModelCol; c < kColCount; ++c) {
+            grid_.SetCell(c, r + 1, grid_.Cell(c, r));
+        }
+        const auto k = static_cast<std::size_t>(r - kFixedRows);
+        states_[k + 1] = states_[k];
+        rows_[k + 1] = rows_[k];
+        ClearRow(r);
+        rows_[k] = ClearedRecord();
+    }
+    ClearRow(currentRow_);
+    rows_[static_cast<std::size_t>(i)] = ClearedRecord();
+    RefreshEntryText();
+    return true;
+}
+
+bool TModuleGridEditor::DeleteRow() {
+    const int i = currentRow_ - kFixedRows;
+    if (mode_ != 0 || !MakerShown() || i < 0 || i >= DataRows()) {
+        return false;
+    }
+    if (!Confirm(std::to_string(currentRow_ - 1) + UnescapeNewlines(Ini().ModuleDB.DelMdlMsg0))) {
+        return false;
+    }
+    DeleteGridRowCells(grid_, currentRow_);
+    for (auto k = static_cast<std::size_t>(i); k + 1 < rows_.size(); ++k) {
+        rows_[k] = rows_[k + 1];
+        states_[k] = states_[k + 1];
+    }
+    rows_.back() = ClearedRecord();
+    states_.back() = TRowState();
+    // Column 0 is fixed, so the numbers stay; the last row is empty.
+    RefreshEntryText();
+    return true;
+}
+
+// ---- files ----
+
+void TModuleGridEditor::StoreBeforeFileWork() {
+    if (mode_ == 0 && MakerShown()) {
+        StoreGridToDatabase();
+    }
+}
+
+std::string TModuleGridEditor::ImportModuleFile(const std::string& path,
+                                                TModuleEditorFolders& folders) {
+    folders.ModuleData = FolderOf(path);
+    Tpvmodule module;
+    ModuleExchange::ImportMD0(working_, path, module);
+    if (!module.Maker.empty() && makers_.IndexOf(module.Maker) < 0) {
+        makers_.Add(module.Maker);
+        RebuildMakers();
+    }
+    return module.Maker;
+}
+
+void TModuleGridEditor::ImportChosenFile(const std::string& path, TModuleEditorFolders& folders) {
+    if (mode_ != 0) {
+        return;
+    }
+    // The rows typed since the last store must not be lost when the shown
+    // maker is read again.
+    StoreBeforeFileWork();
+    const std::string maker = ImportModuleFile(path, folders);
+    // The same maker is shown again from the database.
+    currentMaker_.clear();
+    SelectMaker(makers_.IndexOf(maker));
+}
+
+void TModuleGridEditor::DropFiles(const std::vector<std::string>& paths,
+                                  TModuleEditorFolders& folders) {
+    if (mode_ != 0) {
+        return;
+    }
+    StoreBeforeFileWork();
+    std::string maker;
+    for (const std::string& path : paths) {
+        if (IsMD0(path)) {
+            maker = ImportModuleFile(path, folders);
+        }
+    }
+    currentMaker_.clear();
+    SelectMaker(maker.empty() ? -1 : makers_.IndexOf(maker));
+}
+
+bool TModuleGridEditor::CanExport(TExportChoice choice) const {
+    const auto& t = Ini().ModuleDB;
+    if (choice == TExportChoice::Row && grid_.Cell(kModelCol, currentRow_).empty()) {
+        ShowError(t.ExptMsg0);
+        return false;
+    }
+    if (choice == TExportChoice::Maker && makers_.Text().empty()) {
+        ShowError(t.ExptMsg1);
+        return false;
+    }
+    return true;
+}
+
+ModuleExchange::TExportCount TModuleGridEditor::Export(TExportChoice choice,
+                                                       const std::string& folder) {
+    // What the grid shows is what is exported.
+    StoreBeforeFileWork();
+    ModuleExchange::TExportCount count;
+    switch (choice) {
+    case TExportChoice::Row:
+        count = ModuleExchange::ExportModuleMD0(working_, folder, makers_.Text(),
+                                                grid_.Cell(kModelCol, currentRow_));
+        break;
+    case TExportChoice::Maker:
+        count = ModuleExchange::ExportMakerMD0(working_, folder, currentMaker_);
+        break;
+    case TExportChoice::All:
+        count = ModuleExchange::ExportAllMD0(working_, folder);
+        break;
+    }
+    if (count.failed == 0) {
+        ShowInfo(Ini().ModuleDB.ExptMsg3);
+    } else {
+        ShowError(Ini().Message.FailToAccess);
+    }
+    return count;
+}
+
+bool TModuleGridEditor::CanWriteList(bool makerOnly) const {
+    if (makerOnly && makers_.Text().empty()) {
+        ShowError(Ini().ModuleDB.ChsMakerMsg0);
+        return false;
+    }
+    return true;
+}
+
+std::string TModuleGridEditor::ListText(bool makerOnly) const {
+    const auto& t = Ini().ModuleDB;
+    std::string text =
+        t.MdlKomoku0 + t.Price + "[" + currency_.CurrencyName + "]" + t.MdlKomoku1 + "\n";
+    const std::string maker = makers_.Text();
+    for (const Tpvmodule& m : working_.Modules) {
+        if (!m.Valid || m.Model.empty()) {
+            continue;
+        }
+        if (makerOnly ? m.Maker == maker : !m.Maker.empty()) {
+            m.WriteCsvLine(text, currency_.DecimalPlaces, cellTypes_);
+        }
+    }
+    return text;
+}
+
+bool TModuleGridEditor::WriteList(const std::string& path, bool workbook, bool makerOnly,
+                                  TModuleEditorFolders& folders) {
+    folders.Csv = FolderOf(path);
+    StoreBeforeFileWork();
+    const std::string csv = workbook ? MakeTempFileName() : path;
+    const std::string bytes = Platform::Codec::FromUtf8(ListText(makerOnly));
+    bool ok = false;
+    if (std::FILE* f = std::fopen(csv.c_str(), "wb")) {
+        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        ok = std::fclose(f) == 0 && ok;
+    }
+    if (workbook) {
+        // The conversion removes the temporary CSV whatever happens.
+        ok = ok ? TExcel(path, csv).ConvertCsv() : (std::remove(csv.c_str()), false);
+    }
+    if (!ok) {
+        ShowError(Ini().Message.FailToAccess);
+    }
+    return ok;
+}

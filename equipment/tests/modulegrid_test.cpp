@@ -1,0 +1,453 @@
+// The module database editor's rules over a plain table of cells.
+#include "equipment/modulegrid.h"
+#include "equipment/tests/cellstore.h"
+#include "equipment/tests/equipmentfolders.h"
+
+#include "core/numformat.h"
+#include "core/tests/recordingsink.h"
+#include "core/tests/zipentries.h"
+#include "localisation/transstring.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using G = TModuleGridEditor;
+constexpr int kRow = 2; // the first data row
+
+Tpvmodule Module(const std::string& maker, const std::string& model) {
+    Tpvmodule m;
+    m.Valid = true;
+    m.Maker = maker;
+    m.Model = model;
+    m.Price = 12500;
+    m.Pmax = 250;
+    m.Voc = 37.5;
+    m.Isc = 8.9;
+    m.Vpm = 30.2;
+    m.Ipm = 8.28;
+    m.CellCount = 60;
+    m.LongSide = 1640;
+    m.ShortSide = 992;
+    m.CellType = 2;
+    m.HasTempCoef = true;
+    m.TempCoef = -0.41;
+    m.Adjusted = true;
+    return m;
+}
+
+class ModuleGrid : public EquipmentFiles {
+protected:
+    ModuleGrid() : cells_(G::kColCount, 1001, 1, 2) {
+        SetThousandSeparatorChar(',');
+        Translation::ResetTransString();
+    }
+    ~ModuleGrid() override { ResetThousandSeparatorChar(); }
+
+    // The editor over the working database of the given modules, first maker shown.
+    G& Open(std::vector<Tpvmodule> modules, const Tpv* photon = nullptr) {
+        editor_ = std::make_unique<G>(cells_, TCurrency("円", 0), photon);
+        editor_->Working().Modules = std::move(modules);
+        editor_->Working().RebuildMakers();
+        editor_->SetGridHeaders();
+        editor_->SwitchDatabase(0);
+        return *editor_;
+    }
+    // Enters the cell, types the text and goes to the next cell of the row.
+    void Type(int col, int row, const std::string& text) {
+        editor_->CommitCell(col, row);
+        cells_.SetCell(col, row, text);
+        editor_->CommitCell(col == 1 ? 2 : 1, row);
+    }
+    // Leaves the row (to the row below).
+    void LeaveRow(int row) { editor_->CommitCell(1, row + 1); }
+    std::string Cell(int col, int row = kRow) const { return cells_.Cell(col, row); }
+    const Tpvmodule& Record(int index = 0) const { return editor_->RowRecord(index); }
+    std::vector<const Tpvmodule*> Stored(const std::string& maker) const {
+        std::vector<const Tpvmodule*> found;
+        for (const Tpvmodule& m : editor_->Working().Modules) {
+            if (m.Valid && m.Maker == maker) {
+                found.push_back(&m);
+            }
+        }
+        return found;
+    }
+
+    TCellStore cells_;
+    std::unique_ptr<G> editor_;
+    TRecordingSink sink_;
+};
+
+TEST_F(ModuleGrid, ShowsTheMakersModulesInTheirFormats) {
+    G& g = Open({Module("Acme", "A-250"), Module("Zeta", "Z-1")});
+    EXPECT_EQ(g.Makers().Items(), (std::vector<std::string>{"Acme", "Zeta"}));
+    EXPECT_EQ(g.CurrentMaker(), "Acme");
+    EXPECT_EQ(Cell(0, 0), "Term");
+    EXPECT_EQ(Cell(2, 1), "[円]");
+    EXPECT_EQ(Cell(10, 0), "Heghit");
+    EXPECT_EQ(Cell(0, 1000), "999");
+    const std::vector<std::string> row = {"1",     "A-250",           "12,500", "250.00", "37.50",
+                                          "8.900", "30.20",           "8.280",  "60",     "1640",
+                                          "992",   "Polycrystalline", "-0.410"};
+    for (int c = 0; c < G::kColCount; ++c) {
+        EXPECT_EQ(Cell(c), row[static_cast<std::size_t>(c)]) << c;
+    }
+    EXPECT_EQ(g.RowState(kRow).Adjusted, "OK");
+    EXPECT_EQ(g.RowState(kRow).PhotonIndex, "-1");
+    EXPECT_EQ(Cell(1, kRow + 1), "");
+}
+
+// One cell typed and left, then its row left: the cell as left, as stored,
+// and the record.
+TEST_F(ModuleGrid, StoreRulesOfTheCells) {
+    struct Case {
+        int col;
+        const char* typed;
+        const char* left;   // the cell once left
+        const char* stored; // once its row is left
+        std::function<void(const Tpvmodule&)> check;
+    };
+    const Case cases[] = {
+        {2, "12,500", "12,500", "12,500", [](const Tpvmodule& m) { EXPECT_EQ(m.Price, 12500); }},
+        {2, "980.75", "980.75", "980", [](const Tpvmodule& m) { EXPECT_EQ(m.Price, 980); }},
+        {2, "-5", "12,500", "12,500", [](const Tpvmodule& m) { EXPECT_EQ(m.Price, 12500); }},
+        {2, "100000000001", "12,500", "12,500", nullptr},
+        {2, "100,000,000,000", "100,000,000,000", "100,000,000,000",
+         [](const Tpvmodule& m) { EXPECT_EQ(m.Price, 1e11); }},
+        {2, "---", "---", "---", [](const Tpvmodule& m) { EXPECT_EQ(m.Price, -1); }},
+        {2, "cheap", "12,500", "12,500", nullptr},
+        {2, "", "12,500", "12,500", nullptr},
+        {4, "abc", "37.50", "37.50", nullptr},
+        {4, "", "37.50", "37.50", nullptr},
+        {3, "251.456", "251.456", "251.46", [](const Tpvmodule& m) { EXPECT_EQ(m.Pmax, 251.46); }},
+        {8, "sixty", "", "---",
+         [](const Tpvmodule& m) {
+             EXPECT_FALSE(m.HasCellCount);
+             EXPECT_EQ(m.CellCount, 50);
+         }},
+        {8, "0", "0", "---", [](const Tpvmodule& m) { EXPECT_FALSE(m.HasCellCount); }},
+        {8, "72", "72", "72",
+         [](const Tpvmodule& m) {
+             EXPECT_TRUE(m.HasCellCount);
+             EXPECT_EQ(m.CellCount, 72);
+         }},
+        {9, "0", "0", "1000", [](const Tpvmodule& m) { EXPECT_EQ(m.LongSide, 1000); }},
+        {10, "", "992", "992", [](const Tpvmodule& m) { EXPECT_EQ(m.ShortSide, 992); }},
+        {10, "0.3", "0.3", "1000", [](const Tpvmodule& m) { EXPECT_EQ(m.ShortSide, 1000); }},
+        {12, "x", "", "---",
+         [](const Tpvmodule& m) {
+             EXPECT_FALSE(m.HasTempCoef);
+             EXPECT_EQ(m.TempCoef, -0.45);
+         }},
+        {11, "Crystal", "Crystal", "Others", [](const Tpvmodule& m) { EXPECT_EQ(m.CellType, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
+        Open({Module("Acme", "A-250")});
+        Type(c.col, kRow, c.typed);
+        EXPECT_EQ(Cell(c.col), c.left);
+        LeaveRow(kRow);
+        EXPECT_EQ(Cell(c.col), c.stored);
+        EXPECT_TRUE(Record().Valid);
+        if (c.check) {
+            c.check(Record());
+        }
+    }
+}
+
+TEST_F(ModuleGrid, ExchangedValuesInTheRecordOnlyUntilShownAgain) {
+    G& g = Open({Module("Acme", "A-250"), Module("Zeta", "Z-1")});
+    Type(6, kRow, "40");    // Vpm above Voc 37.50
+    Type(7, kRow, "9.5");   // Ipm above Isc 8.900
+    Type(10, kRow, "2000"); // short side above the long one
+    LeaveRow(kRow);
+    EXPECT_EQ(Cell(4), "37.50");
+    EXPECT_EQ(Cell(6), "40.00");
+    EXPECT_EQ(Record().Voc, 40);
+    EXPECT_EQ(Record().Vpm, 37.5);
+    EXPECT_EQ(Record().Isc, 9.5);
+    EXPECT_EQ(Record().Ipm, 8.9);
+    EXPECT_EQ(Record().LongSide, 2000);
+    EXPECT_EQ(Record().ShortSide, 1640);
+    g.SelectMaker(1);
+    g.SelectMaker(0);
+    EXPECT_EQ(Cell(4), "40.00");
+    EXPECT_EQ(Cell(6), "37.50");
+    EXPECT_EQ(Cell(9), "2000");
+}
+
+TEST_F(ModuleGrid, ElectricalEditsMarkTheRowNotAdjusted) {
+    struct Case {
+        int col;
+        const char* typed;
+        bool yet;
+    };
+    const Case cases[] = {{4, "38", true},      {3, "251", true},   {8, "72", true},
+                          {12, "-0.3", true},   {11, "CIS", true},  {1, "A-251", false},
+                          {2, "13,000", false}, {9, "1650", false}, {10, "1000", false},
+                          {4, "37.50", false}}; // the text as it was: no change
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        G& g = Open({Module("Acme", "A-250")});
+        Type(c.col, kRow, c.typed);
+        EXPECT_EQ(g.RowState(kRow).Adjusted, c.yet ? "yet" : "OK");
+        LeaveRow(kRow);
+        EXPECT_EQ(Record().Adjusted, !c.yet);
+    }
+    G& g = Open({Module("Acme", "A-250")});
+    g.CommitCell(11, kRow);
+    g.SetCellType("HIT");
+    EXPECT_EQ(g.RowState(kRow).Adjusted, "yet");
+}
+
+TEST_F(ModuleGrid, AnEmptiedModelClearsTheRowAndTheModule) {
+    G& g = Open({Module("Acme", "A-250"), Module("Acme", "A-300")});
+    Type(1, kRow, "");
+    LeaveRow(kRow);
+    for (int c = 1; c < G::kColCount; ++c) {
+        EXPECT_EQ(Cell(c), "") << c;
+    }
+    EXPECT_FALSE(Record().Valid);
+    EXPECT_EQ(Record().Maker, "Acme");
+    EXPECT_EQ(g.RowState(kRow).Adjusted, "");
+    g.StoreGridToDatabase();
+    const auto stored = Stored("Acme");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->Model, "A-300");
+}
+
+TEST_F(ModuleGrid, ANewRowTakesTheDefaults) {
+    G& g = Open({Module("Acme", "A-250")});
+    Type(1, kRow + 1, "A-NEW");
+    LeaveRow(kRow + 1);
+    const std::vector<std::string> row = {"A-NEW", "---", "0.00", "0.00", "0.000",  "0.00",
+                                          "0.000", "---", "1000", "1000", "Others", "---"};
+    for (int c = 1; c < G::kColCount; ++c) {
+        EXPECT_EQ(Cell(c, kRow + 1), row[static_cast<std::size_t>(c - 1)]) << c;
+    }
+    EXPECT_EQ(g.RowState(kRow + 1).Adjusted, "yet");
+    EXPECT_EQ(Record(1).Price, -1);
+    EXPECT_EQ(Record(1).PhotonIndex, -1);
+    EXPECT_EQ(Record(1).Maker, "Acme");
+}
+
+TEST_F(ModuleGrid, RowCommands) {
+    G& g = Open({Module("Acme", "A-1"), Module("Acme", "A-2"), Module("Acme", "A-3")});
+    g.CommitCell(1, kRow);
+    g.CopyRow();
+    g.CommitCell(1, kRow + 5);
+    g.PasteRow();
+    EXPECT_EQ(Cell(1, kRow + 5), "A-1");
+    EXPECT_EQ(Cell(2, kRow + 5), "12,500");
+    g.CommitCell(1, kRow + 1);
+    g.CutRow();
+    EXPECT_EQ(Cell(1, kRow + 1), "");
+    EXPECT_EQ(g.RowClipboard().Model, "A-2");
+    g.InsertRow(); // the last row is free: no question
+    EXPECT_TRUE(sink_.Shown().empty());
+    EXPECT_EQ(Cell(1, kRow + 2), "");
+    EXPECT_EQ(Cell(1, kRow + 3), "A-3");
+    EXPECT_EQ(Cell(1, kRow + 6), "A-1");
+    sink_.Answer(Message::mrNo);
+    EXPECT_FALSE(g.DeleteRow());
+    ASSERT_EQ(sink_.Shown().size(), 1u);
+    EXPECT_EQ(sink_.Shown()[0].text, "2行目のデータを削除してよろしいですか？");
+    sink_.Answer(Message::mrYes);
+    g.CommitCell(1, kRow + 2);
+    EXPECT_TRUE(g.DeleteRow());
+    EXPECT_EQ(Cell(1, kRow + 2), "A-3");
+    EXPECT_EQ(Cell(0, kRow + 2), "3");
+    g.StoreGridToDatabase();
+    std::vector<std::string> models;
+    for (const Tpvmodule* m : Stored("Acme")) {
+        models.push_back(m->Model);
+    }
+    EXPECT_EQ(models, (std::vector<std::string>{"A-1", "A-3", "A-1"}));
+}
+
+TEST_F(ModuleGrid, InsertWithTheLastRowUsedAsksFirst) {
+    G& g = Open({Module("Acme", "A-1")});
+    g.CommitCell(1, 1000);
+    cells_.SetCell(1, 1000, "LAST");
+    g.CommitCell(1, kRow);
+    sink_.Answer(Message::mrNo);
+    EXPECT_FALSE(g.InsertRow());
+    EXPECT_EQ(Cell(1, 1000), "LAST");
+    EXPECT_EQ(Cell(1, kRow), "A-1");
+    sink_.Answer(Message::mrYes);
+    EXPECT_TRUE(g.InsertRow());
+    ASSERT_EQ(sink_.Shown().size(), 2u);
+    EXPECT_EQ(sink_.Shown()[0].text,
+              "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？");
+    EXPECT_EQ(Cell(1, kRow), "");
+    EXPECT_EQ(Cell(1, kRow + 1), "A-1");
+    EXPECT_EQ(Cell(1, 1000), "");
+    g.StoreGridToDatabase();
+    ASSERT_EQ(Stored("Acme").size(), 1u);
+}
+
+TEST_F(ModuleGrid, DeletingTheLastRowLeavesItEmpty) {
+    G& g = Open({Module("Acme", "A-1")});
+    g.CommitCell(1, 1000);
+    cells_.SetCell(1, 1000, "LAST");
+    g.CommitCell(2, 1000);
+    sink_.Answer(Message::mrYes);
+    ASSERT_TRUE(g.DeleteRow());
+    EXPECT_EQ(sink_.Shown().back().text, "999行目のデータを削除してよろしいですか？");
+    EXPECT_EQ(Cell(1, 1000), "");
+    EXPECT_EQ(Cell(0, 1000), "999");
+    EXPECT_FALSE(Record(998).Valid);
+    g.StoreGridToDatabase();
+    ASSERT_EQ(Stored("Acme").size(), 1u);
+    EXPECT_EQ(Stored("Acme")[0]->Model, "A-1");
+}
+
+TEST_F(ModuleGrid, MakersDifferingInCaseStayApartAndNoVariantIsAdded) {
+    G& g = Open({Module("ACME", "UP-1"), Module("Acme", "low-1"), Module("Acme", "low-2")});
+    EXPECT_EQ(g.Makers().Items(), (std::vector<std::string>{"ACME", "Acme"}));
+    g.SelectMaker(1);
+    EXPECT_EQ(Cell(1, kRow), "low-1");
+    EXPECT_EQ(Cell(1, kRow + 1), "low-2");
+    g.StoreGridToDatabase();
+    EXPECT_EQ(Stored("ACME").size(), 1u);
+    EXPECT_EQ(Stored("Acme").size(), 2u);
+
+    g.BeginAddMaker();
+    g.AddMaker("acme");
+    ASSERT_EQ(sink_.Shown().size(), 1u);
+    EXPECT_EQ(sink_.Shown()[0].text, "既に存在するメーカー名です。");
+    EXPECT_EQ(sink_.Shown()[0].type, Message::mtError);
+    EXPECT_EQ(g.Makers().Count(), 2);
+    EXPECT_EQ(g.CurrentMaker(), "ACME"); // the existing entry is shown
+
+    g.AddMaker("");
+    EXPECT_EQ(sink_.Shown().back().type, Message::mtInformation);
+    g.AddMaker("Bolt");
+    EXPECT_EQ(g.Makers().Items(), (std::vector<std::string>{"ACME", "Acme", "Bolt"}));
+    EXPECT_EQ(g.CurrentMaker(), "Bolt");
+    EXPECT_EQ(g.Working().Makers, g.Makers().Items());
+    EXPECT_EQ(Cell(1, kRow), "");
+    // Renaming to a case variant of another maker is refused too.
+    g.RenameMaker("ACME");
+    EXPECT_EQ(sink_.Shown().back().text, "既に存在するメーカー名です。");
+    EXPECT_EQ(g.CurrentMaker(), "Bolt");
+}
+
+TEST_F(ModuleGrid, RenameMovesTheModulesAtTheNextStore) {
+    G& g = Open({Module("Acme", "A-1"), Module("Zeta", "Z-1")});
+    g.RenameMaker("Acme"); // unchanged: nothing
+    EXPECT_TRUE(sink_.Shown().empty());
+    g.RenameMaker("Omega");
+    EXPECT_EQ(g.Makers().Items(), (std::vector<std::string>{"Omega", "Zeta"}));
+    EXPECT_EQ(g.Makers().Text(), "Omega");
+    EXPECT_TRUE(Stored("Acme").empty());
+    g.SelectMaker(1);
+    ASSERT_EQ(Stored("Omega").size(), 1u);
+    EXPECT_EQ(Stored("Omega")[0]->Model, "A-1");
+}
+
+TEST_F(ModuleGrid, DeleteMakerAsksAndSelectsTheNeighbour) {
+    G& g = Open({Module("Acme", "A-1"), Module("Bolt", "B-1"), Module("Zeta", "Z-1")});
+    g.SelectMaker(2);
+    sink_.Answer(Message::mrNo);
+    EXPECT_FALSE(g.DeleteMaker());
+    EXPECT_EQ(sink_.Shown()[0].text,
+              "Zeta\r\nこのメーカーの全データを削除します。よろしいですか？");
+    sink_.Answer(Message::mrYes);
+    EXPECT_TRUE(g.DeleteMaker());
+    EXPECT_EQ(g.CurrentMaker(), "Bolt"); // the last entry went: the one before
+    EXPECT_TRUE(Stored("Zeta").empty());
+    g.SelectMaker(0);
+    sink_.Answer(Message::mrYes);
+    g.DeleteMaker();
+    EXPECT_EQ(g.CurrentMaker(), "Bolt");
+    sink_.Answer(Message::mrYes);
+    g.DeleteMaker();
+    EXPECT_TRUE(g.Makers().Empty());
+    EXPECT_FALSE(g.GridEnabled());
+    EXPECT_TRUE(g.Working().Makers.empty());
+    g.DeleteMaker();
+    EXPECT_EQ(sink_.Shown().back().text, "メーカーが選択されていません。");
+    EXPECT_FALSE(g.CanRenameMaker());
+}
+
+TEST_F(ModuleGrid, NoMakersWritesAnEmptyDatabase) {
+    const std::string file = folders_.User + "/MODULE.MDL";
+    Put(file, "old bytes");
+    G& g = Open({});
+    EXPECT_FALSE(g.GridEnabled());
+    ASSERT_TRUE(g.SaveDatabase(folders_));
+    Tpv read;
+    ASSERT_TRUE(ModuleDatabase::LoadFile(file, false, read));
+    EXPECT_TRUE(read.Modules.empty());
+}
+
+TEST_F(ModuleGrid, SaveStoresTheGridAndCancelLeavesTheFile) {
+    Tpv db;
+    db.Modules = {Module("Acme", "A-1")};
+    ASSERT_TRUE(ModuleDatabase::SaveFile(folders_.User + "/MODULE.MDL", db));
+    const std::string before = Bytes(folders_.User + "/MODULE.MDL");
+    {
+        G g(cells_, TCurrency("円", 0), nullptr);
+        g.Load(folders_);
+        g.SwitchDatabase(0);
+        g.RenameMaker("Renamed"); // then the window is cancelled
+    }
+    EXPECT_EQ(Bytes(folders_.User + "/MODULE.MDL"), before);
+    G g(cells_, TCurrency("円", 0), nullptr);
+    editor_.reset();
+    g.Load(folders_);
+    g.SwitchDatabase(0);
+    g.RenameMaker("Renamed");
+    ASSERT_TRUE(g.SaveDatabase(folders_));
+    Tpv read;
+    ASSERT_TRUE(ModuleDatabase::LoadFile(folders_.User + "/MODULE.MDL", false, read));
+    ASSERT_EQ(read.Modules.size(), 1u);
+    EXPECT_EQ(read.Modules[0].Maker, "Renamed");
+}
+
+TEST_F(ModuleGrid, AMakerBeyondTheUsualRowsKeepsEveryModule) {
+    std::vector<Tpvmodule> modules;
+    for (int i = 0; i < 1001; ++i) {
+        modules.push_back(Module("Acme", "M-" + std::to_string(i)));
+    }
+    modules.push_back(Module("Zeta", "Z-1"));
+    G& g = Open(modules);
+    EXPECT_EQ(g.DataRows(), 1001);
+    EXPECT_EQ(cells_.RowCount(), 1003);
+    EXPECT_EQ(Cell(1, 1002), "M-1000");
+    EXPECT_EQ(Cell(0, 1002), "1001");
+    g.SelectMaker(1);
+    EXPECT_EQ(g.DataRows(), 999);
+    EXPECT_EQ(Stored("Acme").size(), 1001u);
+    g.SelectMaker(0);
+    g.StoreGridToDatabase();
+    EXPECT_EQ(Stored("Acme").size(), 1001u);
+    EXPECT_EQ(Stored("Acme").back()->Model, "M-1000");
+}
+
+TEST_F(ModuleGrid, PhotonDataAreShownReadOnlyAndEditsOfTheUserDataKept) {
+    Tpv photon;
+    Tpvmodule p = Module("Photon Maker", "P-1");
+    p.PhotonIndex = 7;
+    photon.Modules = {p};
+    photon.RebuildMakers();
+    G& g = Open({Module("Acme", "A-1")}, &photon);
+    Type(1, kRow + 1, "A-2");
+    g.SwitchDatabase(1);
+    EXPECT_EQ(g.Mode(), 1);
+    EXPECT_EQ(Cell(1, kRow), "P-1");
+    EXPECT_EQ(g.RowState(kRow).PhotonIndex, "7");
+    ASSERT_EQ(Stored("Acme").size(), 2u);
+    Type(1, kRow, "changed");
+    g.StoreGridToDatabase(); // nothing in this mode
+    EXPECT_TRUE(Stored("changed").empty());
+    EXPECT_EQ(photon.Modules[0].Model, "P-1");
+    g.SwitchDatabase(0);
+    EXPECT_EQ(Cell(1, kRow + 1), "A-2");
+    EXPECT_TRUE(g.SaveDatabase(folders_)); // written in both modes
+}
+
+} // namespace
