@@ -10,6 +10,7 @@
 #include "cadview/ui/framecadview.h"
 #include "app/programvalues.h"
 #include "core/ui/calabortfrm.h"
+#include "electrical/ui/circuitconfigfrm.h"
 #include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/ivgraphimage.h"
 #include "iv/ui/ivparameterfrm.h"
@@ -49,8 +50,9 @@ void PauseProcessingEvents(int milliseconds) {
 } // namespace
 
 void TMainForm::BindCalcItems() {
-    // Commands whose windows are not built yet stay unbound: the circuit
-    // configuration, the power graph settings and the conditions list.
+    // Commands whose windows are not built yet stay unbound: the power graph
+    // settings and the conditions list.
+    BindCommand("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
     BindCommand("ShadowSimulationItem", [this] { ShadowSimulationItemClick(); });
     BindCommand("ShadowLocusRunItem", [this] { ShadowLocusItemClick(); });
     BindCommand("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
@@ -72,6 +74,7 @@ void TMainForm::BuildCalcControls() {
     for (const auto& [button, item] : {std::pair{"TBtnContinue", "ShadowSimulationItem"},
                                        std::pair{"TBtnKiseki", "ShadowLocusRunItem"},
                                        std::pair{"TBtnIVCal", "IVPVCalculationItem"},
+                                       std::pair{"TBtnModuleStructure", "ModuleStructureItem"},
                                        std::pair{"TBtnPattern", "ShadowPatternItem"},
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
@@ -219,6 +222,10 @@ void TMainForm::SaveInBMPItemClick() {
 }
 
 void TMainForm::ModuleStructureItemClick() {
+    // The dialog belongs to the open document, which each File New replaces.
+    Document()->Dialogs.CircuitDialog = [this](TCircuitDialogArgs& args) {
+        return RunCircuitConfiguration(this, args, core_.GetIV(), core_.GetWatt());
+    };
     calc_->ModuleStructure();
 }
 

@@ -65,11 +65,10 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
                              "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
                              "ResultItem", "SaveInCSVItem", "ShadowPatternItem",
                              "GraphConfigItem", "ParameterItem", "ShadowSimulationItem",
-                             "ShadowLocusRunItem"}) {
+                             "ShadowLocusRunItem", "ModuleStructureItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ModuleStructureItem",
-                             "PowerGraphConfigItem", "ConditionsListItem"}) {
+    for (const char* name : {"PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
 }
