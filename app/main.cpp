@@ -17,6 +17,7 @@
 #include "localisation/ui/resourcestrings.h"
 #include "weather/ui/importlauncher.h"
 #include "yield/headlessrundisplay.h"
+#include "yield/ui/settingsdialogs.h"
 
 #include <QApplication>
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     InstallQtChartImageLoader();
     // One-day loci are traced into Qt images.
     InstallQtLocusSurfaces();
+    // The yield settings and calculation period dialogs.
+    InstallQtYieldSettingsDialogs();
 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});

@@ -1,6 +1,8 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "app/periodchoice.h"
 #include "app/programvalues.h"
 #include "app/ui/documentdialogs.h"
 #include "cadview/ui/framecadmain.h"
@@ -13,6 +15,7 @@
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "yield/rundisplay.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -76,6 +79,7 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
     BuildToolBar();
     BuildPages();
     BuildStatusBar();
+    BuildCalcControls();
     ApplyLocaleItems();
 
     ApplyUiFont(this);
@@ -308,6 +312,7 @@ void TMainForm::BuildMenus() {
     AddItem(help, "VersionInfoItem", "バージョン情報(&A)...", [this] { VersionInfoItemClick(); });
 
     BindCadCommands();
+    BindCalcItems();
     // A sub-menu is usable when one of its items is.
     for (const auto& [name, menu] : menus_) {
         if (!menu->menuAction()->parent() || menuBar()->actions().contains(menu->menuAction())) {
@@ -795,6 +800,7 @@ void TMainForm::ShowDocument() {
     UpdateMenuStates();
     UpdateUndoButtons();
     SetTimeTrackBars();
+    SetupPeriodChoice();
 }
 
 void TMainForm::ShowCover() {

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -34,8 +35,11 @@ class QToolBar;
 class QToolButton;
 class QTimer;
 class QWidget;
+class QPushButton;
+class QRadioButton;
 class TFormCadInspector;
 class TFrameCadView;
+class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
 class Tpv;
@@ -43,6 +47,8 @@ class Tpv;
 namespace App {
 
 class TApplicationCore;
+class TCalcCommands;
+class TPeriodChoice;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -305,6 +311,57 @@ private:
     // Commands whose availability is asked at every menu refresh.
     std::map<QString, std::function<bool()>> available_;
     TFormCadInspector* inspector_ = nullptr;
+
+    // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
+public:
+    TCalcCommands& CalcCommands();
+    TPeriodChoice& PeriodChoice();
+    void ShadowSimulationItemClick();
+    void ShadowLocusItemClick();
+    void TimeSettingsItemClick();
+    void IVPVCalculationItemClick();
+    void ResultItemClick();
+    void ShadowPatternItemClick();
+    void GraphConfigItemClick();
+    void SaveInCSVItemClick();
+    void SaveInBMPItemClick();
+    void ModuleStructureItemClick();
+    void ParameterItemClick();
+    void SettingsForPowerCalcItemClick();
+    void PowerCalcItemClick();
+    void LoadNEDODataItemClick();
+    void LoadMeasuredDataItemClick();
+    void PeriodChoicePanelItemClick();
+    // The panel rebuilt from the results, or emptied and disabled.
+    void SetupPeriodChoice();
+    void ResetPeriodChoice();
+    // Repaints the power graph at once.
+    void RepaintPowerGraph();
+
+    QWidget* PanelPeriodChoice = nullptr;
+    QComboBox* ComboBoxInverter = nullptr;
+    QComboBox* ComboBoxType = nullptr;
+    QComboBox* ComboBoxMonth = nullptr;
+    QComboBox* ComboBoxDay = nullptr;
+    QRadioButton* RadioButtonYear = nullptr;
+    QRadioButton* RadioButtonMonth = nullptr;
+    QRadioButton* RadioButtonDay = nullptr;
+    QPushButton* ButtonBefore = nullptr;
+    QPushButton* ButtonAfter = nullptr;
+
+private:
+    // The menu items of the calculation commands (before the sub-menus'
+    // states are settled), then their buttons, the panel and the hooks.
+    void BindCalcItems();
+    void BuildCalcControls();
+    void BindLocusDialogs();
+    void BuildPeriodChoicePanel();
+    void MirrorPeriodChoice();
+    void RunPeriodChoice(void (TPeriodChoice::*handler)(int), int index);
+
+    std::unique_ptr<TCalcCommands> calc_;
+    std::unique_ptr<TPeriodChoice> periodChoice_;
+    std::unique_ptr<TYieldRunDisplay> runDisplay_;
 };
 
 } // namespace App

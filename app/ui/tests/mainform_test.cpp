@@ -131,7 +131,7 @@ TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
             EXPECT_FALSE(window->Button(name)->isEnabled()) << name.toStdString();
         }
     }
-    EXPECT_FALSE(Item("PowerCalcItem")->isEnabled());
+    EXPECT_FALSE(Item("ConditionsListItem")->isEnabled());
     EXPECT_FALSE(Item("PrintLocusItem")->isEnabled());
     EXPECT_FALSE(Item("HanshaItem")->isVisible());
     EXPECT_FALSE(Item("StartDemoItem")->isVisible());

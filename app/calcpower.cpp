@@ -1,0 +1,334 @@
+// The I-V and power menus: the I-V calculation, the dialogs of both menus
+// and the guarded start of the yield run.
+
+#include "app/calccommands.h"
+
+#include "app/applicationcore.h"
+#include "app/calcmessages.h"
+#include "app/programvalues.h"
+#include "core/numutil.h"
+#include "model/panel.h"
+#include "yield/settingsdialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace App {
+
+namespace {
+
+// A factor this close to 1 leaves the module as it is in the run (no refit).
+constexpr double kUnscaled = 0.0004;
+
+// The window held disabled and the auto-save service held for a run, both
+// released however the run ends.
+class TRunHold {
+public:
+    TRunHold(TAutoSave& autoSave, const std::function<void(bool)>& enable)
+        : autoSave_(autoSave), enable_(enable) {
+        autoSave_.Hold();
+        if (enable_) {
+            enable_(false);
+        }
+    }
+    ~TRunHold() {
+        if (enable_) {
+            enable_(true);
+        }
+        autoSave_.Release();
+    }
+    TRunHold(const TRunHold&) = delete;
+    TRunHold& operator=(const TRunHold&) = delete;
+
+private:
+    TAutoSave& autoSave_;
+    const std::function<void(bool)>& enable_;
+};
+
+} // namespace
+
+Tpv TCalcCommands::WorkingModules() const {
+    Tpv modules;
+    modules.Modules = core_.ModuleDatabase.Modules;
+    modules.Modules.insert(modules.Modules.end(), core_.ExtraModules.begin(),
+                           core_.ExtraModules.end());
+    return modules;
+}
+
+// ---- the I-V menu ----
+
+bool TCalcCommands::IVPVCalculation() {
+    Call(Window.CancelRotation);
+    if (!IsIvSystemReady()) {
+        CalcMessages::Warn(CalcMessages::Texts().MainForm.Imperfect);
+        return false;
+    }
+    const Tpv modules = WorkingModules();
+    core_.GetIV().Calculate(*core_.GetDocument(), modules);
+    ShowPage(1);
+    Call(Window.PaintIvPage);
+    return true;
+}
+
+void TCalcCommands::ShadowPattern() {
+    if (!IsIvSystemReady()) {
+        CalcMessages::Warn(CalcMessages::Texts().MainForm.Imperfect);
+        return;
+    }
+    RefreshIntersections();
+    if (core_.GetDocument()->GetCadManager().HasPanelIntersection()) {
+        CalcMessages::Error(CalcMessages::Texts().Message.ArrayIntersectError);
+        return;
+    }
+    if (Dialogs.ShadePattern) {
+        Dialogs.ShadePattern();
+    }
+    Call(Window.InvalidateView);
+    Call(Window.RepaintActivePage);
+    Call(Window.RefreshConditionsList);
+}
+
+void TCalcCommands::GraphConfig() {
+    const bool ready = IsIvSystemReady();
+    const Tpv modules = WorkingModules();
+    if (Dialogs.IvGraph && Dialogs.IvGraph(ready, modules) == Message::mrOk && ready) {
+        IVPVCalculation();
+    }
+    Call(Window.PageChange);
+}
+
+void TCalcCommands::Result() {
+    if (Dialogs.IvResults && Dialogs.IvResults() == Message::mrOk) {
+        core_.WriteSettingFile();
+    }
+    Call(Window.RepaintActivePage);
+}
+
+TCalcDialogs::TExportChoice TCalcCommands::AskExport(const std::string& filter,
+                                                     const std::string& extension) {
+    if (!Dialogs.AskExportPath) {
+        return {};
+    }
+    TProgramValues& values = ProgramValues();
+    TCalcDialogs::TExportChoice choice = Dialogs.AskExportPath(filter, extension, values.ExportFolder);
+    if (!choice.path.empty()) {
+        values.ExportFolder = std::filesystem::path(choice.path).parent_path().string();
+        core_.WriteSettingFile();
+    }
+    return choice;
+}
+
+bool TCalcCommands::SaveInCsv() {
+    const std::string path = AskExport(CalcMessages::Texts().FileType.CSV, "csv").path;
+    return !path.empty() && core_.GetIV().SaveCsv(path, 0);
+}
+
+bool TCalcCommands::SaveInBmp() {
+    const std::string path = AskExport("Bitmaps (*.bmp)|*.bmp", "bmp").path;
+    return !path.empty() && Dialogs.SaveIvBitmap && Dialogs.SaveIvBitmap(path);
+}
+
+void TCalcCommands::ModuleStructure() {
+    Call(Window.CancelRotation);
+    Tkage& document = *core_.GetDocument();
+    if (document.GetPanelCount() > 0) {
+        document.EditCircuitConfiguration(core_.PhotonData ? 1 : 0);
+        Call(Window.InvalidateView);
+    } else {
+        CalcMessages::Warn(CalcMessages::Texts().Message.NoArray);
+    }
+    if (ActivePage() == 1 && Window.SetupPageControls) {
+        Window.SetupPageControls(1);
+    }
+    Call(Window.RefreshConditionsList);
+}
+
+void TCalcCommands::Parameter() {
+    Tkage& document = *core_.GetDocument();
+    if (document.GetPanelCount() > 0) {
+        const Tpv modules = WorkingModules();
+        if (document.EditIVParameters(&modules) == Message::mrOk) {
+            Call(Window.InvalidateView);
+        }
+    } else {
+        CalcMessages::Warn(CalcMessages::Texts().Message.NoArray);
+    }
+    Call(Window.RepaintActivePage);
+    Call(Window.RefreshConditionsList);
+}
+
+// ---- the power menu ----
+
+void TCalcCommands::SettingsForPowerCalc() {
+    Tkage& document = *core_.GetDocument();
+    YieldSettingsDialogs::ShowPowerSettings(false, document.GetSetubi(), core_.GetWatt(),
+                                            [&document](const Tsetubi& edited) {
+                                                document.SetSetubi(edited);
+                                            });
+    Call(Window.RepaintActivePage);
+    Call(Window.RefreshConditionsList);
+}
+
+bool TCalcCommands::CheckModuleFitForMonth(int month) {
+    const std::vector<Tmonthly_val> factors = core_.GetWatt().GetLossFactors(false);
+    const double f = factors.size() > 2 ? factors[2].Get(month) : 1.0;
+    if (std::fabs(f - 1.0) <= kUnscaled) {
+        return true;
+    }
+    const Tkage& document = *core_.GetDocument();
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        Tpvmodule module = document.GetPanel(i)->Module;
+        module.Ipm *= f;
+        module.UsedIsc *= f;
+        if (!module.FitDiodeParameters(false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TCalcCommands::CheckModuleFitForPeriod() {
+    const Twatt& watt = core_.GetWatt();
+    switch (watt.calcMode) {
+    case 0:
+    case 1:
+        return CheckModuleFitForMonth(watt.calcMonth);
+    case 2:
+    case 3:
+        for (int month = 1; month <= 12; ++month) {
+            if (watt.monthSelected[static_cast<std::size_t>(month - 1)] &&
+                !CheckModuleFitForMonth(month)) {
+                return false;
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+TLiveGraphLimits TCalcCommands::LiveGraphLimits() const {
+    const TIV& iv = core_.GetIV();
+    const Tkage& document = *core_.GetDocument();
+    double largestVoltage = 0.0;
+    double currentSum = 0.0;
+    const int inverters = std::min<int>(iv.InverterCount, static_cast<int>(iv.Syst.Inverters.size()));
+    for (int e = 0; e < inverters; ++e) {
+        const TivInv& inverter = iv.Syst.Inverters[static_cast<std::size_t>(e)];
+        for (int s = 0; s < static_cast<int>(inverter.Strings.size()); ++s) {
+            const int array = iv.Syst.GetArrayIndex(e, s, 0);
+            if (array < 0 || static_cast<unsigned>(array) >= document.GetPanelCount()) {
+                continue;
+            }
+            const Tpvmodule& module = document.GetPanel(static_cast<unsigned>(array))->Module;
+            const auto& modules = inverter.Strings[static_cast<std::size_t>(s)].Modules;
+            const auto series = std::count_if(modules.begin(), modules.end(),
+                                              [](const Tivmodule& m) { return m.ArrayIndex >= 0; });
+            largestVoltage = std::max(largestVoltage, static_cast<double>(series) * module.Vpm);
+            currentSum += module.Ipm;
+        }
+    }
+    const Twatt& watt = core_.GetWatt();
+    const double capacity = document.GetSystemCapacity();
+    // A mean day of a database is gentler than measured or hourly weather.
+    const bool meanDay = !watt.useMeasuredFile && watt.averageDayPattern == 1;
+    const double share = meanDay ? 0.6 : 0.9;
+    return {share * capacity, share * currentSum, meanDay ? 0.8 : 1.0, largestVoltage};
+}
+
+bool TCalcCommands::LiveGraphAxisRange(int item, const TLiveGraphLimits& limits, double& minimum,
+                                       double& maximum) {
+    minimum = 0.0;
+    switch (item) {
+    case 1:
+    case 2:
+        maximum = CeilToNiceValue(limits.irradiance);
+        return true;
+    case 5:
+    case 6:
+        maximum = CeilToNiceValue(limits.power);
+        return true;
+    case 7:
+        maximum = CeilToNiceValue(limits.stringVoltage);
+        return true;
+    case 8:
+        maximum = CeilToNiceValue(limits.current);
+        return true;
+    case 9:
+    case 10:
+        minimum = -20.0;
+        maximum = 100.0;
+        return true;
+    case 11:
+        maximum = 20.0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TCalcCommands::PowerCalc() {
+    Tkage& document = *core_.GetDocument();
+    Twatt& watt = core_.GetWatt();
+    if (!IsIvSystemReady()) {
+        CalcMessages::Warn(CalcMessages::Texts().MainForm.Imperfect);
+        return false;
+    }
+    watt.UpdateControlCapacities([&document](int inverter) {
+        return document.GetSystemCapacityOf(inverter);
+    });
+    if (!watt.CheckOutputControlTargets()) {
+        return false;
+    }
+    RefreshIntersections();
+    // Overlaps of tracking arrays and of trees with their foliage depend on
+    // the date: the pre-checks below walk the period for them.
+    if (document.GetCadManager().HasFixedPanelIntersection()) {
+        CalcMessages::Error(CalcMessages::Texts().Message.ArrayIntersectError);
+        return false;
+    }
+    Tsetubi setubi = document.GetSetubi();
+    const TOutputControlState control{watt.IsOutputControlEnabled(),
+                                      watt.IsControlCapacityPlausible()};
+    if (YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, false, control) != Message::mrOk) {
+        return false;
+    }
+    document.SetSetubi(setubi);
+    if (!CheckModuleFitForPeriod() || CheckTrackingCollisions() || CheckTreeCollisions()) {
+        return false;
+    }
+
+    powerCalcRunning_ = true;
+    bool ran = false;
+    {
+        watt.CommitOutputControl();
+        watt.useNedoData = false;
+        const TRunHold hold(core_.GetAutoSave(), Window.EnableWindow);
+        const int page = ActivePage();
+        if (page == 1 || page == 3) {
+            ShowPage(2);
+        }
+        if (Window.SetupPageControls) {
+            Window.SetupPageControls(ActivePage() == 0 ? 0 : 2);
+        }
+        if (Window.PresetLiveGraphRanges) {
+            Window.PresetLiveGraphRanges(LiveGraphLimits());
+        }
+        ran = core_.CalculateYield(Dialogs.RunDisplay ? Dialogs.RunDisplay() : nullptr);
+        // The display selection starts over from the calculation settings.
+        watt.SnapshotPageSelection();
+        watt.pageSelection.inverter = -1;
+        watt.pageSelection.valid = false;
+    }
+    Call(Window.RecalculateEconomy);
+    Call(Window.DrawPowerGraph);
+    powerCalcRunning_ = false;
+    Call(Window.SetupPeriodChoice);
+    if (ActivePage() == 0) {
+        Call(Window.InvalidateView);
+    }
+    return ran;
+}
+
+} // namespace App

@@ -1,0 +1,258 @@
+// The main window's calculation commands: the shadow menu's continuous
+// display and reference time, the I-V and power menus with the yield run, the
+// measured-data import. The command logic is TCalcCommands; this file binds
+// its hooks to the window and its dialogs to the forms.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "cadview/ui/framecadview.h"
+#include "app/programvalues.h"
+#include "core/ui/calabortfrm.h"
+#include "core/ui/filefilters.h"
+#include "iv/ui/ivgraphfrm.h"
+#include "iv/ui/ivgraphimage.h"
+#include "iv/ui/zuzipatternfrm.h"
+#include "model/pvmodule.h"
+#include "iv/ui/ivresultsform.h"
+#include "document/shadowanimation.h"
+#include "localisation/ui/stdcontrols.h"
+#include "shading/ui/zuzisonotafrm.h"
+#include "yield/ui/qtrundisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include <memory>
+
+namespace App {
+
+namespace {
+
+// A pause that keeps the window answering (the progress window's Cancel).
+void PauseProcessingEvents(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents,
+                                    static_cast<int>(milliseconds - clock.elapsed()));
+    }
+}
+
+} // namespace
+
+void TMainForm::BindCalcItems() {
+    // Commands whose windows are not built yet stay unbound: the power graph
+    // settings and the conditions list.
+    BindCommand("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
+    BindCommand("ShadowSimulationItem", [this] { ShadowSimulationItemClick(); });
+    BindCommand("ShadowLocusRunItem", [this] { ShadowLocusItemClick(); });
+    BindCommand("TimeSettingsItem", [this] { TimeSettingsItemClick(); });
+    BindCommand("IVPVCalculationItem", [this] { IVPVCalculationItemClick(); });
+    BindCommand("ResultItem", [this] { ResultItemClick(); });
+    BindCommand("SaveInCSVItem", [this] { SaveInCSVItemClick(); });
+    BindCommand("SaveInBMPItem", [this] { SaveInBMPItemClick(); });
+    BindCommand("ShadowPatternItem", [this] { ShadowPatternItemClick(); });
+    BindCommand("GraphConfigItem", [this] { GraphConfigItemClick(); });
+    BindCommand("ParameterItem", [this] { ParameterItemClick(); });
+    BindCommand("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
+    BindCommand("PowerCalcItem", [this] { PowerCalcItemClick(); });
+    BindCommand("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
+    BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
+    BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
+}
+
+void TMainForm::BuildCalcControls() {
+    for (const auto& [button, item] : {std::pair{"TBtnContinue", "ShadowSimulationItem"},
+                                       std::pair{"TBtnKiseki", "ShadowLocusRunItem"},
+                                       std::pair{"TBtnIVCal", "IVPVCalculationItem"},
+                                       std::pair{"TBtnModuleStructure", "ModuleStructureItem"},
+                                       std::pair{"TBtnPattern", "ShadowPatternItem"},
+                                       std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
+                                       std::pair{"TBtnPowerCal", "PowerCalcItem"},
+                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"}}) {
+        BindCadTool(button, item);
+    }
+    BuildPeriodChoicePanel();
+
+    calc_ = std::make_unique<TCalcCommands>(core_);
+    TCalcWindowHooks& w = calc_->Window;
+    w.CancelRotation = [this] {
+        if (CancelRotation) {
+            CancelRotation();
+        }
+    };
+    w.RefreshConditionsList = [this] { RefreshConditionsList(); };
+    w.ActivePage = [this] { return ActivePage(); };
+    w.ShowPage = [this](int page) {
+        SetActivePage(page);
+        SetupPageControls(page);
+    };
+    w.SetupPageControls = [this](int mode) { SetupPageControls(mode); };
+    w.InvalidateView = [this] { Frame3dCad->update(); };
+    w.RepaintActivePage = [this] { RepaintActivePage(); };
+    w.SetTimeTrackBars = [this] { SetTimeTrackBars(); };
+    w.EnableWindow = [this](bool enabled) { setEnabled(enabled); };
+    w.IsTimeBarOn = [this] { return timeBarShown_; };
+    w.ShowTimeBarPanel = [this](bool shown) { TimeTrackBar_pnl->setVisible(shown); };
+    w.RedrawView = [this] { Frame3dCad->repaint(); };
+    w.Pause = PauseProcessingEvents;
+    w.PaintIvPage = [this] { IV_sht->update(); };
+    w.DrawPowerGraph = [this] { RepaintPowerGraph(); };
+    w.SetupPeriodChoice = [this] { SetupPeriodChoice(); };
+    calc_->Dialogs.ReferenceTime = [this](TTimeConfig& config) {
+        TZuzi_Sonota_frm dialog(this, config);
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.AskMeasuredFile = [this](const std::string& filter) {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("OpenDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(QtNameFilters(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::string();
+        }
+        return dialog.selectedFiles().front().toStdString();
+    };
+    calc_->Dialogs.IvResults = [this] {
+        TIV_Cal_Kekka_frm dialog(this, Document(), &core_.GetIV(), &ProgramValues().ExportFolder);
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.ShadePattern = [this] {
+        TIV_Zuzi_Pattern_frm dialog(this, *Document(), core_.GetIV());
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    calc_->Dialogs.IvGraph = [this](bool ready, const Tpv& modules) {
+        TIV_Graph_frm dialog(this, ready, modules, *Document(), core_.GetIV());
+        return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+    };
+    w.PageChange = [this] {
+        SetupPageControls(ActivePage());
+        RepaintActivePage();
+    };
+    calc_->Dialogs.AskExportPath = [this](const std::string& filter, const std::string& extension,
+                                          const std::string& folder) {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(QtNameFilters(filter));
+        dialog.setDirectory(QString::fromStdString(folder));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QString::fromStdString(extension));
+        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            const QString chosen = dialog.selectedFiles().front();
+            // A read-only file is not written over; the dialog asks again.
+            if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+                continue;
+            }
+            const int index =
+                static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+            return TCalcDialogs::TExportChoice{chosen.toStdString(), index < 1 ? 1 : index};
+        }
+        return TCalcDialogs::TExportChoice{};
+    };
+    calc_->Dialogs.SaveIvBitmap = [this](const std::string& path) {
+        QWidget* box = IV_sht->findChild<QWidget*>(QStringLiteral("IV_Pb"));
+        const QRect client = box ? box->rect() : IV_sht->rect();
+        return SaveGraphImage(core_.GetIV(), *Document(), path,
+                              TRect(0, 0, client.width(), client.height()), this, 0);
+    };
+    BindLocusDialogs();
+    runDisplay_ = std::make_unique<TQtYieldRunDisplay>(this);
+    calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
+}
+
+TCalcCommands& TMainForm::CalcCommands() {
+    return *calc_;
+}
+
+// ---- the shadow menu ----
+
+void TMainForm::ShadowSimulationItemClick() {
+    // The progress window opens with the first frame and closes after the last.
+    std::unique_ptr<TCalAbort_frm> progress;
+    calc_->Window.ShowProgressLabel = [this, &progress](const std::string& label) {
+        if (!progress) {
+            progress = std::make_unique<TCalAbort_frm>(this);
+            progress->setWindowTitle(QString::fromStdString(ShadowAnimationCaption()));
+            progress->RadioGroup->hide();
+            progress->SetAlphaBlend(false);
+            progress->show();
+            const int top = y() - static_cast<int>(1.1 * progress->height());
+            progress->move(x(), top < 0 ? 0 : top);
+        }
+        progress->Cal_lbl->setText(QString::fromStdString(label));
+        progress->Cal_lbl->repaint();
+    };
+    calc_->ShadowSimulation();
+    calc_->Window.ShowProgressLabel = nullptr;
+}
+
+void TMainForm::TimeSettingsItemClick() {
+    calc_->TimeSettings();
+}
+
+// ---- the I-V menu ----
+
+void TMainForm::IVPVCalculationItemClick() {
+    calc_->IVPVCalculation();
+}
+
+void TMainForm::ResultItemClick() {
+    calc_->Result();
+}
+
+void TMainForm::SaveInCSVItemClick() {
+    calc_->SaveInCsv();
+}
+
+void TMainForm::SaveInBMPItemClick() {
+    calc_->SaveInBmp();
+}
+
+// The document's dialogs are installed whenever a document is bound.
+void TMainForm::ModuleStructureItemClick() {
+    calc_->ModuleStructure();
+}
+
+void TMainForm::ParameterItemClick() {
+    calc_->Parameter();
+}
+
+void TMainForm::ShadowPatternItemClick() {
+    calc_->ShadowPattern();
+}
+
+void TMainForm::GraphConfigItemClick() {
+    calc_->GraphConfig();
+}
+
+// ---- the power menu ----
+
+void TMainForm::SettingsForPowerCalcItemClick() {
+    calc_->SettingsForPowerCalc();
+}
+
+void TMainForm::PowerCalcItemClick() {
+    calc_->PowerCalc();
+}
+
+void TMainForm::LoadNEDODataItemClick() {
+    calc_->LoadMeasuredData(0);
+}
+
+void TMainForm::LoadMeasuredDataItemClick() {
+    calc_->LoadMeasuredData(1);
+}
+
+} // namespace App

@@ -1,0 +1,92 @@
+// The shadow locus run of the main window: the locus dialog, one locus and
+// one picture at twice the view's size per day, and the output window, which
+// saves the reflection record through the writer below.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "cadview/ui/framecadview.h"
+#include "cadview/ui/locussurface.h"
+#include "core/ui/qtcanvas.h"
+#include "shading/locusresult.h"
+#include "shading/reflectionrecorder.h"
+#include "shading/ui/kagesimulationfrm.h"
+#include "shading/ui/zuzianimationform.h"
+#include "shading/ui/zuzianimationoutputform.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace App {
+
+namespace {
+
+// What the output window calls back: the record saved through the export
+// dialog. Printing the locus pages is not built, so the window is told that
+// no printer is there.
+class TZuziAnimationWriter : public Shadow::IZuziAnimationWriter {
+public:
+    explicit TZuziAnimationWriter(TCalcCommands& commands) : commands_(commands) {}
+    void Print(const std::vector<Shadow::TCalcTime>&) override {}
+    void WriteCsv(const std::vector<Shadow::TCalcTime>&,
+                  const Shadow::TReflectionRecorder& recorder) override {
+        commands_.WriteLocusRecord(recorder);
+    }
+
+private:
+    TCalcCommands& commands_;
+};
+
+} // namespace
+
+void TMainForm::BindLocusDialogs() {
+    calc_->Dialogs.SimulationTime = [this](Tkage& document) {
+        Tkage_simulation_frm dialog(this, document);
+        return dialog.exec();
+    };
+    calc_->Dialogs.LocusSettings = [this](Tkage& document) {
+        TZuziAnimationForm dialog(this, document);
+        return dialog.exec();
+    };
+}
+
+void TMainForm::ShadowLocusItemClick() {
+    std::vector<QImage> pictures;
+    TLocusRunHooks& locus = calc_->Locus;
+    locus.AddDayLocus = [this](Shadow::TReflectionRecorder& recorder) {
+        const TLocusProgressWindow progress(this);
+        Document()->AddOneDayLocus(*Frame3dCad->GetDrawCanvas(),
+                                   TRect(0, 0, Frame3dCad->width(), Frame3dCad->height()),
+                                   progress.Progress(), &recorder);
+    };
+    locus.AddDayPicture = [this, &pictures](int index) {
+        const int width = 2 * Frame3dCad->width();
+        const int height = 2 * Frame3dCad->height();
+        QImage picture(width, height, QImage::Format_RGB888);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            TQtCanvasBackend backend(&painter);
+            TCanvas canvas(&backend);
+            Document()->DrawLocus(canvas, TRect(0, 0, width, height), index);
+        }
+        pictures.push_back(std::move(picture));
+    };
+    locus.ShowOutput = [this, &pictures](const std::vector<Shadow::TCalcTime>& days,
+                                         const Shadow::TReflectionRecorder& recorder) {
+        const Tkage& document = *Document();
+        const Shadow::TLocusResult result{false, document.ReflectionLoci, document.PeriodMode,
+                                          recorder, days, document.Loci};
+        TZuziAnimationWriter writer(*calc_);
+        TZuziAnimationOutputForm form(this, writer, result, pictures);
+        form.exec();
+    };
+    locus.ReleasePictures = [&pictures] { pictures.clear(); };
+    calc_->ShadowLocus();
+    locus = TLocusRunHooks();
+}
+
+} // namespace App

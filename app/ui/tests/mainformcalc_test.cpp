@@ -1,0 +1,204 @@
+#include "app/calccommands.h"
+#include "app/periodchoice.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "cadview/ui/locussurface.h"
+#include "yield/watt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace AppTest;
+
+class MainFormCalc : public TAppFixture {
+protected:
+    MainFormCalc() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
+        core.FinishInitialising();
+        window = std::make_unique<App::TMainForm>(core);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~MainFormCalc() override { window.reset(); }
+
+    QAction* Item(const char* name) const { return window->Item(QString::fromLatin1(name)); }
+    // Results of all days of June for two inverters, AC energy of the first inverter rising with the day, of the second falling.
+    void MakeMonthResults() {
+        Twatt& watt = core.GetWatt();
+        watt.results.clear();
+        watt.monthSelected.fill(false);
+        watt.monthSelected[5] = true;
+        for (int day = 1; day <= 30; ++day) {
+            TDataEachTime step;
+            step.chCount = 46;
+            step.time = Ttime(2021, 6, day, 12, 0, 0);
+            step.SetInverterCount(2);
+            step.SetValue(6, day, 0);
+            step.SetValue(6, 31 - 0.5 * day, 1);
+            watt.results.push_back(step);
+        }
+        watt.resultConditions.param.calcMode = 1;
+        watt.calcMode = 1;
+        watt.SnapshotPageSelection();
+    }
+
+    App::TApplicationCore core;
+    std::unique_ptr<App::TMainForm> window;
+};
+
+TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
+    Item("FileNewItem")->trigger();
+    for (const char* name : {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem",
+                             "SettingsForPowerCalcItem", "LoadNEDODataItem",
+                             "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
+                             "ResultItem", "SaveInCSVItem", "ShadowPatternItem",
+                             "GraphConfigItem", "ParameterItem", "ShadowSimulationItem",
+                             "ShadowLocusRunItem", "ModuleStructureItem"}) {
+        EXPECT_TRUE(Item(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"PowerGraphConfigItem", "ConditionsListItem"}) {
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {
+    Item("FileNewItem")->trigger();
+    Item("PowerCalcItem")->trigger();
+    Item("IVPVCalculationItem")->trigger();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    ASSERT_TRUE(window->IsButtonShown(QStringLiteral("TBtnPowerCal")));
+    EXPECT_TRUE(window->Button(QStringLiteral("TBtnPowerCal"))->isEnabled());
+    window->Button(QStringLiteral("TBtnPowerCal"))->click();
+    EXPECT_EQ(Messages(), std::vector<std::string>(3, "モジュールの結線が不完全です。"));
+    // The reference-time dialog, cancelled.
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->metaObject()->className();
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    Item("TimeSettingsItem")->trigger();
+    EXPECT_EQ(seen, QStringLiteral("TZuzi_Sonota_frm"));
+}
+
+TEST_F(MainFormCalc, DayBarCoversTheModelYear) {
+    Item("FileNewItem")->trigger();
+    for (const int year : {2024, 2023}) {
+        core.GetDocument()->SetTime(Ttime(year, 5, 1, 12, 0, 0));
+        Item("TimeBarItem")->trigger();
+        EXPECT_EQ(window->TimeTrackBar_md->maximum(), year == 2024 ? 365 : 364) << year;
+        Item("TimeBarItem")->trigger();
+    }
+}
+
+TEST_F(MainFormCalc, PeriodChoicePanelMirrorsTheChoice) {
+    Item("FileNewItem")->trigger();
+    EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
+    Item("PeriodChoicePanelItem")->trigger();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    EXPECT_TRUE(window->PanelPeriodChoice->isVisible());
+    EXPECT_TRUE(core.PeriodChoicePanelVisible);
+    EXPECT_FALSE(window->ComboBoxMonth->isEnabled());
+
+    MakeMonthResults();
+    window->SetupPeriodChoice();
+    EXPECT_TRUE(window->RadioButtonMonth->isChecked());
+    EXPECT_FALSE(window->RadioButtonYear->isEnabled());
+    EXPECT_EQ(window->ComboBoxInverter->count(), 3);
+    EXPECT_EQ(window->ComboBoxInverter->itemText(0), QStringLiteral("全インバータ"));
+
+    window->RadioButtonDay->click();
+    EXPECT_TRUE(window->RadioButtonDay->isChecked());
+    EXPECT_FALSE(window->RadioButtonMonth->isChecked());
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("1"));
+    window->ButtonAfter->click();
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(core.GetWatt().pageSelection.day, 2);
+    window->ComboBoxType->setCurrentIndex(1);
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("30"));
+    EXPECT_FALSE(window->ComboBoxDay->isEnabled());
+    window->ComboBoxInverter->setCurrentIndex(2);
+    EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("1"));
+    if (const char* png = std::getenv("VSM_PERIOD_CHOICE_PNG")) {
+        QApplication::processEvents();
+        window->grab().save(QString::fromLocal8Bit(png));
+    }
+    Item("PeriodChoicePanelItem")->trigger();
+    EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The house sample's locus run, its dialogs answered as a user would.
+TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
+    InstallQtLocusSurfaces(); // as the program does
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(900, 700);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    Tkage& document = *core.GetDocument();
+    document.PeriodMode = 0;
+    const int before = document.GetTime().GetTotalSeconds();
+    std::vector<QString> seen;
+    int tabs = -1;
+    int inked = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!seen.empty() && seen.back() == modal->metaObject()->className())) {
+            return;
+        }
+        seen.push_back(modal->metaObject()->className());
+        if (seen.back() == QStringLiteral("TZuziAnimationForm")) {
+            static_cast<QDialog*>(modal)->done(1);
+        } else if (seen.back() == QStringLiteral("TZuziAnimationOutputForm")) {
+            if (auto* pages = modal->findChild<QTabWidget*>()) {
+                tabs = pages->count();
+            }
+            const QImage shown = modal->grab().toImage();
+            for (int y = 0; y < shown.height(); y += 2) {
+                for (int x = 0; x < shown.width(); x += 2) {
+                    const QColor c = shown.pixelColor(x, y);
+                    inked += c.saturation() > 80 ? 1 : 0;
+                }
+            }
+            if (const char* png = std::getenv("VSM_LOCUS_OUTPUT_PNG")) {
+                shown.save(QString::fromLocal8Bit(png));
+            }
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    poll.start();
+    window.Item(QStringLiteral("ShadowLocusRunItem"))->trigger();
+    poll.stop();
+    ASSERT_EQ(seen.size(), 2u) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(seen[1], QStringLiteral("TZuziAnimationOutputForm"));
+    EXPECT_EQ(tabs, 4);
+    EXPECT_GT(inked, 1000); // the first day's picture shows its loci
+    EXPECT_EQ(document.GetTime().GetTotalSeconds(), before);
+    EXPECT_TRUE(document.Loci.empty());
+    EXPECT_TRUE(window.isEnabled());
+}
+
+} // namespace
