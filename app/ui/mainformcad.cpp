@@ -8,9 +8,9 @@
 
 #include "app/applicationcore.h"
 #include "app/cadpagerules.h"
+#include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formdate.h"
 #include "cadview/ui/formviewpoint.h"
-#include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formviewsetting.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/viewcommands.h"
@@ -112,7 +112,8 @@ void TMainForm::BindCadFrame() {
     CancelRotation = [frame] { frame->CancelRotation(); };
     PointedObjectIndex = [frame] { return frame->MainControl().GetPointedIndex(); };
 
-    connect(frame->ActionEdit, &QAction::triggered, this, [this] { Frame3dCadActionEditExecute(); });
+    connect(frame->ActionEdit, &QAction::triggered, this,
+            [this] { Frame3dCadActionEditExecute(); });
     connect(frame->ActionGroupRelease, &QAction::triggered, this,
             [this] { Frame3dCadActionGroupReleaseExecute(); });
     connect(frame->ActionObjectRelease, &QAction::triggered, this,
@@ -127,7 +128,8 @@ void TMainForm::BindCadFrame() {
             const int pointed = PointedObjectIndex();
             return document && pointed >= 0 &&
                    pointed < static_cast<int>(document->GetObjectCount()) &&
-                   HasObjectDialog(document->GetObject(static_cast<unsigned>(pointed))->GetCadType());
+                   HasObjectDialog(
+                       document->GetObject(static_cast<unsigned>(pointed))->GetCadType());
         }
         case TCadAction::GroupRelease:
         case TCadAction::ObjectRelease:

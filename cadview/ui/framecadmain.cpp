@@ -695,7 +695,8 @@ bool TFrameCadMain::BuildPopupMenu(int x, int y) {
     }
     PopupMenuRightClick->clear();
     for (const auto& [which, action] : actions_) {
-        const bool owner = !IsOwnerAction(which) || (OwnerActionEnabled && OwnerActionEnabled(which));
+        const bool owner =
+            !IsOwnerAction(which) || (OwnerActionEnabled && OwnerActionEnabled(which));
         action->setEnabled(owner && IsActionEnabled(menu_, which));
     }
     for (const TCadMenuEntry& entry : menu_.Entries) {
