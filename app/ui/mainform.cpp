@@ -5,6 +5,7 @@
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
 #include "app/ui/documentdialogs.h"
+#include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
     BuildMenus();
     BuildToolBar();
     BuildPages();
+    BindCadFrame();
     BuildStatusBar();
     BuildCalcControls();
     ApplyLocaleItems();
@@ -122,6 +124,9 @@ TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     Progress::StepProgressHooks() = {};
     UnbindFrame();
+    // The options window goes before the frame that reads its record.
+    cadFrame_->SetCadOptionAccess(nullptr);
+    cadFrame_->OnEnabledChanged = nullptr;
     core_.AskOpenPath = nullptr;
     core_.AskSavePath = nullptr;
     core_.OnShowDocument = nullptr;
@@ -470,9 +475,8 @@ void TMainForm::BuildPages() {
     auto* grid = new QGridLayout(Zuzi_pnl);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    auto* cadFrame = new TFrameCadMain(Zuzi_pnl);
-    cadFrame->MainControl().SetCadOption(&core_.CadOption);
-    Frame3dCad = cadFrame;
+    cadFrame_ = new TFrameCadMain(Zuzi_pnl);
+    Frame3dCad = cadFrame_;
     Frame3dCad->setObjectName(QStringLiteral("Frame3dCad"));
     grid->addWidget(Frame3dCad, 0, 0);
     CAD_y_sclb = new QScrollBar(Qt::Vertical, Zuzi_pnl);
@@ -584,7 +588,8 @@ void TMainForm::BindFrame() {
     if (!document) {
         return;
     }
-    control.SetViewSetting(&document->GetViewSetting());
+    // Binding the display settings through the frame makes or drops its overlay.
+    cadFrame_->SetViewSetting(&document->GetViewSetting());
     control.SetCadManagerSource([this]() -> TCadManager* {
         Tkage* bound = Document();
         return bound ? &bound->GetCadManager() : nullptr;
@@ -601,7 +606,7 @@ void TMainForm::UnbindFrame() {
     }
     TCadViewControl& control = Frame3dCad->Control();
     control.SetCadManagerSource({});
-    control.SetViewSetting(nullptr);
+    cadFrame_->SetViewSetting(nullptr);
     if (Tkage* document = Document()) {
         document->SetDrawer(nullptr);
         document->GetCadManager().OnSelectionChange = nullptr;

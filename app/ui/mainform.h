@@ -38,11 +38,16 @@ class QWidget;
 class QPushButton;
 class QRadioButton;
 class TFormCadInspector;
+class TFrameCadMain;
 class TFrameCadView;
 class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
 class Tpv;
+
+namespace Cad {
+class TCadOptionAccess;
+}
 
 namespace App {
 
@@ -155,10 +160,20 @@ public:
     std::function<void()> Terminate;
 
     // ---- the 3D CAD page's commands (mainformcad*.cpp) ----
-    // The main CAD frame's mouse rotation mode and pointed object; empty
-    // until that frame is the window's 3D view.
+    // The main CAD frame's end of a mouse rotation, and the object under the
+    // mouse when its pop-up menu opened (-1 none); bound to the frame at
+    // construction.
     std::function<void()> CancelRotation;
     std::function<int()> PointedObjectIndex;
+    TFrameCadMain* CadFrame() const { return cadFrame_; }
+    // The frame's double click (the object dialog of the object under the
+    // point) and right click (the window takes the focus, then the frame's
+    // menu), client points of the frame.
+    void CadFrameDblClick(int x, int y);
+    void CadFrameRightClick(int x, int y);
+    // The pointer and snap options window over the core's CAD options.
+    void CadOptionItemClick();
+    Cad::TCadOptionAccess& CadOptionAccess() { return *cadOption_; }
     // The shared end steps and small operations.
     void RefreshConditionsList();
     void ShowInfoMessage(const std::string& text);
@@ -262,6 +277,9 @@ private:
     void BuildPages();
     void BuildStatusBar();
     void BindCadCommands();
+    // The main CAD frame's hooks: options, rotation, pointed object, the
+    // owner's menu actions, clicks and its enabled state.
+    void BindCadFrame();
     void BindCadButtons();
     void BindCommand(const char* name, std::function<void()> command,
                      std::function<bool()> available = {});
@@ -362,6 +380,8 @@ private:
     std::unique_ptr<TCalcCommands> calc_;
     std::unique_ptr<TPeriodChoice> periodChoice_;
     std::unique_ptr<TYieldRunDisplay> runDisplay_;
+    TFrameCadMain* cadFrame_ = nullptr;
+    std::unique_ptr<Cad::TCadOptionAccess> cadOption_;
 };
 
 } // namespace App

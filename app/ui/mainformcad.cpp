@@ -1,16 +1,18 @@
 // The main window's commands of the 3D CAD page: object dialogs by kind, the
 // view commands (zoom, origin, module colours, caption, viewpoint, view
-// settings), the model date and the shadow-judgement conditions. A command
-// whose dialog is not installed stays disabled.
+// settings), the model date and the shadow-judgement conditions, and the
+// hooks on the main CAD frame. A command whose dialog is not installed stays
+// disabled.
 
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
 #include "app/cadpagerules.h"
+#include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formdate.h"
 #include "cadview/ui/formviewpoint.h"
 #include "cadview/ui/formviewsetting.h"
-#include "cadview/ui/framecadview.h"
+#include "cadview/ui/framecadmain.h"
 #include "cadview/viewcommands.h"
 #include "core/message.h"
 #include "document/kage.h"
@@ -100,6 +102,75 @@ void TMainForm::BindCadCommands() {
     BindCommand("InspectorItem", [this] { InspectorItemClick(); });
     BindCommand("HorizonItem", [this] { HorizonItemClick(); });
     BindCommand("ItemCommandHistorySetting", [this] { ItemCommandHistorySettingClick(); });
+    BindCommand("CadOptionItem", [this] { CadOptionItemClick(); });
+}
+
+void TMainForm::BindCadFrame() {
+    TFrameCadMain* frame = cadFrame_;
+    cadOption_ = std::make_unique<Cad::TCadOptionAccess>(core_.CadOption);
+    frame->SetCadOptionAccess(cadOption_.get());
+    CancelRotation = [frame] { frame->CancelRotation(); };
+    PointedObjectIndex = [frame] { return frame->MainControl().GetPointedIndex(); };
+
+    connect(frame->ActionEdit, &QAction::triggered, this,
+            [this] { Frame3dCadActionEditExecute(); });
+    connect(frame->ActionGroupRelease, &QAction::triggered, this,
+            [this] { Frame3dCadActionGroupReleaseExecute(); });
+    connect(frame->ActionObjectRelease, &QAction::triggered, this,
+            [this] { Frame3dCadActionObjectReleaseExecute(); });
+    connect(frame->ActionSelectGroupRelease, &QAction::triggered, this,
+            [this] { Frame3dCadActionSelectGroupReleaseExecute(); });
+    frame->OwnerActionEnabled = [this](TCadAction action) {
+        switch (action) {
+        case TCadAction::Edit: {
+            // The pointed object's dialog must be installed.
+            const Tkage* document = Document();
+            const int pointed = PointedObjectIndex();
+            return document && pointed >= 0 &&
+                   pointed < static_cast<int>(document->GetObjectCount()) &&
+                   HasObjectDialog(
+                       document->GetObject(static_cast<unsigned>(pointed))->GetCadType());
+        }
+        case TCadAction::GroupRelease:
+        case TCadAction::ObjectRelease:
+        case TCadAction::SelectGroupRelease:
+            return true;
+        default:
+            // Adding to a chosen group and the group window are not part of
+            // this build.
+            return false;
+        }
+    };
+    frame->OnRightClick = [this](QObject*, TMouseButton, TShiftState, int x, int y) {
+        CadFrameRightClick(x, y);
+    };
+    frame->OnDblClick = [this](int x, int y) { CadFrameDblClick(x, y); };
+    frame->OnEnabledChanged = [this](bool enabled) { SetToolWindowsEnabled(enabled); };
+}
+
+void TMainForm::CadFrameRightClick(int x, int y) {
+    activateWindow();
+    cadFrame_->RightClick(x, y);
+}
+
+void TMainForm::CadFrameDblClick(int x, int y) {
+    // Annotation entities, which a double click finishes or edits first, are
+    // not part of this build.
+    Tkage* document = Document();
+    if (!document || cadFrame_->IsRotating()) {
+        return;
+    }
+    const int index = cadFrame_->MainControl().PickObjectIndex(TPoint2(x, y));
+    if (index < 0) {
+        return;
+    }
+    EditObjectAt(index);
+    Frame3dCad->update();
+    RefreshConditionsList();
+}
+
+void TMainForm::CadOptionItemClick() {
+    cadOption_->ShowForm();
 }
 
 void TMainForm::BindCadButtons() {
@@ -356,8 +427,8 @@ void TMainForm::ViewSettingItemClick() {
     if (dialog.exec() == QDialog::Accepted) {
         core_.SaveSettings();
     }
-    // The overlay window follows the view settings once the main CAD frame
-    // has one; the view is drawn again in every case.
+    // The overlay window follows the view settings, whatever the answer.
+    cadFrame_->UpdateOverlay();
     Frame3dCad->update();
     RepaintActivePage();
 }

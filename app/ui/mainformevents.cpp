@@ -243,10 +243,14 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (!document || !core_.IsDocumentOpen()) {
         return false;
     }
+    if (keyClass != kKeyNone && CancelRotation) {
+        CancelRotation();
+    }
     switch (keyClass) {
     case kKeyDelete:
-        // Deleting the selection belongs to the main CAD frame's actions,
-        // which this build does not have.
+        // Not yet the frame's delete-selected action: the key filter sees the
+        // keys of the docked inspector's editors too, whose Delete must stay
+        // theirs.
         return false;
     case kKeySelectAll:
         if (ActivePage() != kCadPage) {
@@ -292,10 +296,6 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && watched == Frame3dCad) {
-        // The frame is disabled while a modal dialog runs: the tool windows follow it.
-        SetToolWindowsEnabled(Frame3dCad->isEnabled());
-    }
     if (event->type() == QEvent::Wheel && watched == Frame3dCad) {
         // The wheel zooms the 3D view only on its page, with a document path
         // and outside the locus display.

@@ -24,13 +24,15 @@ void SetCadOptionControlsEnabled(QWidget* parent, bool enabled) {
 
 TCadOptionAccess::TCadOptionAccess() = default;
 
+TCadOptionAccess::TCadOptionAccess(TCadOption& record) : option_(&record) {}
+
 TCadOptionAccess::~TCadOptionAccess() = default;
 
 void TCadOptionAccess::ShowForm() {
     if (!form_) {
         form_ = std::make_unique<TFormCadOption>();
-        form_->OnChangeOption = [this](TCadOption& option) { option_ = option; };
-        form_->OnGetOption = [this](TCadOption& option) { option = option_; };
+        form_->OnChangeOption = [this](TCadOption& option) { *option_ = option; };
+        form_->OnGetOption = [this](TCadOption& option) { option = *option_; };
     }
     form_->show();
     form_->raise();

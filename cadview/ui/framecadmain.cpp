@@ -30,6 +30,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -175,18 +176,9 @@ void TFrameCadMain::CreateActions() {
         action->setObjectName(QString::fromLatin1(entry.name));
         actions_[entry.action] = action;
         const TCadAction which = entry.action;
-        switch (which) {
-        case TCadAction::Edit:
-        case TCadAction::AddGroup:
-        case TCadAction::GroupRelease:
-        case TCadAction::GroupEdit:
-        case TCadAction::ObjectRelease:
-        case TCadAction::SelectGroupRelease:
-        case TCadAction::NewComment:
-            break; // the main window's, or none
-        default:
+        // The owner's actions are the main window's; the comment has none.
+        if (!IsOwnerAction(which) && which != TCadAction::NewComment) {
             connect(action, &QAction::triggered, this, [this, which] { Execute(which); });
-            break;
         }
     }
     ActionEdit = actions_[TCadAction::Edit];
@@ -416,6 +408,14 @@ void TFrameCadMain::keyReleaseEvent(QKeyEvent* event) {
     }
     main_->KeyUp(key, KeyShiftState(event->modifiers()));
     TFrameCadView::keyReleaseEvent(event);
+}
+
+void TFrameCadMain::mouseDoubleClickEvent(QMouseEvent* event) {
+    TFrameCadView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && OnDblClick) {
+        const QPoint p = event->position().toPoint();
+        OnDblClick(p.x(), p.y());
+    }
 }
 
 void TFrameCadMain::leaveEvent(QEvent* event) {
@@ -695,7 +695,9 @@ bool TFrameCadMain::BuildPopupMenu(int x, int y) {
     }
     PopupMenuRightClick->clear();
     for (const auto& [which, action] : actions_) {
-        action->setEnabled(IsActionEnabled(menu_, which));
+        const bool owner =
+            !IsOwnerAction(which) || (OwnerActionEnabled && OwnerActionEnabled(which));
+        action->setEnabled(owner && IsActionEnabled(menu_, which));
     }
     for (const TCadMenuEntry& entry : menu_.Entries) {
         if (!entry.IsSubMenu()) {
@@ -710,6 +712,20 @@ bool TFrameCadMain::BuildPopupMenu(int x, int y) {
         }
     }
     return true;
+}
+
+bool TFrameCadMain::IsOwnerAction(TCadAction action) {
+    switch (action) {
+    case TCadAction::Edit:
+    case TCadAction::AddGroup:
+    case TCadAction::GroupRelease:
+    case TCadAction::GroupEdit:
+    case TCadAction::ObjectRelease:
+    case TCadAction::SelectGroupRelease:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFrameCadMain::RightClick(int x, int y) {

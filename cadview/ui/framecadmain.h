@@ -74,10 +74,16 @@ public:
     // or a drag runs. RightClick shows it at the cursor.
     bool BuildPopupMenu(int x, int y);
     void RightClick(int x, int y);
+    // A left double click at the client point; the owner binds it.
+    std::function<void(int x, int y)> OnDblClick;
 
     QMenu* PopupMenuRightClick;
     QAction* Action(TCadAction action) const { return actions_.at(action); }
-    // The six actions that the main window executes.
+    // The six actions that the main window executes. The menu enables one of
+    // them only when OwnerActionEnabled says so: until the owner binds them
+    // they stay disabled.
+    static bool IsOwnerAction(TCadAction action);
+    std::function<bool(TCadAction)> OwnerActionEnabled;
     QAction* ActionEdit;
     QAction* ActionAddGroup;
     QAction* ActionGroupRelease;
@@ -93,6 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

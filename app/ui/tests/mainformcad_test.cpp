@@ -3,7 +3,7 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/formcadinspector.h"
-#include "cadview/ui/framecadview.h"
+#include "cadview/ui/framecadmain.h"
 #include "core/ui/frameinspector.h"
 #include "document/kage.h"
 #include "model/cadtype.h"
@@ -213,9 +213,9 @@ TEST_F(MainFormCad, InspectorRebuildsOnSelectionAndEditsAsOneStep) {
     }
 
     // Hidden, the window builds nothing; the tool windows follow the frame.
-    window->Frame3dCad->setEnabled(false);
+    window->CadFrame()->SetFrameEnabled(false);
     EXPECT_FALSE(inspector->isEnabled());
-    window->Frame3dCad->setEnabled(true);
+    window->CadFrame()->SetFrameEnabled(true);
     EXPECT_TRUE(inspector->isEnabled());
     inspector->hide();
     Document().GetCadManager().SelectObject(0, false);
