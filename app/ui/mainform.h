@@ -280,6 +280,8 @@ private:
     // The main CAD frame's hooks: options, rotation, pointed object, the
     // owner's menu actions, clicks and its enabled state.
     void BindCadFrame();
+    // The annotation input actions of the window.
+    void BindAnnotationActions();
     void BindCadButtons();
     void BindCommand(const char* name, std::function<void()> command,
                      std::function<bool()> available = {});

@@ -146,6 +146,35 @@ void TMainForm::BindCadFrame() {
     };
     frame->OnDblClick = [this](int x, int y) { CadFrameDblClick(x, y); };
     frame->OnEnabledChanged = [this](bool enabled) { SetToolWindowsEnabled(enabled); };
+    frame->OnPaintAnnotations = [this](TCanvas& canvas) {
+        if (const Tkage* document = Document()) {
+            document->DrawEntities(canvas);
+        }
+    };
+    frame->OnPointInput = [this](const TPoint3& point) {
+        Tkage* document = Document();
+        return document && document->IsEntityInputActive() && document->AddEntityInputPoint(point);
+    };
+    BindAnnotationActions();
+}
+
+void TMainForm::BindAnnotationActions() {
+    auto add = [this](const char* name, const char* caption, std::function<bool(Tkage&)> run) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (Tkage* document = Document(); document && run(*document)) {
+                Frame3dCad->update();
+            }
+        });
+    };
+    add("ActionCadStartInputPoint", "多点入力開始",
+        [](Tkage& document) { return document.BeginPolyLineInput(); });
+    add("ActionCadEndInputPoint", "入力終了",
+        [](Tkage& document) { return document.FinishEntityInput(); });
+    add("ActionCadStartInputDimension", "寸法入力",
+        [](Tkage& document) { return document.BeginDimensionInput(); });
 }
 
 void TMainForm::CadFrameRightClick(int x, int y) {
@@ -154,10 +183,20 @@ void TMainForm::CadFrameRightClick(int x, int y) {
 }
 
 void TMainForm::CadFrameDblClick(int x, int y) {
-    // Annotation entities, which a double click finishes or edits first, are
-    // not part of this build.
     Tkage* document = Document();
     if (!document || cadFrame_->IsRotating()) {
+        return;
+    }
+    // An annotation input under way ends; else the entity under the pointer
+    // is edited; else the object's dialog opens.
+    if (document->FinishEntityInput()) {
+        Frame3dCad->update();
+        return;
+    }
+    if (Zuzi::TEntity* entity = document->HitEntity(TPoint2(x, y))) {
+        document->EditEntity(entity);
+        cadFrame_->MainControl().UpdatePointed(0, x, y);
+        Frame3dCad->update();
         return;
     }
     const int index = cadFrame_->MainControl().PickObjectIndex(TPoint2(x, y));

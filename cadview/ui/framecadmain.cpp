@@ -131,6 +131,13 @@ TFrameCadMain::TFrameCadMain(QWidget* owner)
         PaintScene(GetDrawCanvas(), TRect(0, 0, width(), height()));
     };
     OnLeftClick = [this](QObject*, TMouseButton, TShiftState shift, int x, int y) {
+        if (OnPointInput) {
+            main_->UpdatePointed(0, x, y);
+            if (OnPointInput(main_->GetPointed().Point)) {
+                update();
+                return;
+            }
+        }
         main_->LeftClick(shift, x, y);
     };
     OnRightClick = [this](QObject*, TMouseButton, TShiftState, int x, int y) { RightClick(x, y); };
@@ -524,6 +531,9 @@ void TFrameCadMain::PaintScene(TCanvas* canvas, const TRect& rect) {
         main_->InvalidatePlates();
     }
     main_->PaintView(canvas, rect);
+    if (OnPaintAnnotations) {
+        OnPaintAnnotations(*canvas);
+    }
 
     const TPoint2 mouse = MousePosition();
     if (IsEffectivelyEnabled()) {

@@ -76,6 +76,11 @@ public:
     void RightClick(int x, int y);
     // A left double click at the client point; the owner binds it.
     std::function<void(int x, int y)> OnDblClick;
+    // Drawn over the model, before the marks: the annotation entities.
+    std::function<void(TCanvas&)> OnPaintAnnotations;
+    // A left click at the pointed model point: true when the owner took it
+    // (a point of the annotation input under way), so nothing is selected.
+    std::function<bool(const TPoint3&)> OnPointInput;
 
     QMenu* PopupMenuRightClick;
     QAction* Action(TCadAction action) const { return actions_.at(action); }

@@ -8,6 +8,8 @@
 #include "cadview/ui/formcadinspector.h"
 #include "cadview/ui/formcadoption.h"
 #include "cadview/ui/framecadmain.h"
+#include "document/entity.h"
+#include "document/entitymanager.h"
 #include "document/groupcommands.h"
 #include "document/kage.h"
 #include "model/build.h"
@@ -321,6 +323,50 @@ TEST_F(TAppFixture, SampleHouseWithThePopUpMenu) {
     shot.save(PicturePath("app_cad_house_menu.png"));
     pointed->hide();
     menu->hide();
+}
+
+} // namespace
+
+namespace {
+
+void LeftClick(QWidget* frame, const QPoint& at) {
+    Send(frame, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(frame, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(MainFormCadFrame, AnnotationInputTakesClicksAndADoubleClickEditsTheEntity) {
+    const auto& entities = Document().Entities->GetEntities();
+    // Started from the window's action, clicks are input points, not selections.
+    window->findChild<QAction*>(QStringLiteral("ActionCadStartInputPoint"))->trigger();
+    ASSERT_TRUE(Document().IsEntityInputActive());
+    const QPoint first = ScreenOf(Frame(), {10, -10, 0});
+    const QPoint second = ScreenOf(Frame(), {15, -5, 0});
+    LeftClick(Frame(), first);
+    LeftClick(Frame(), second);
+    EXPECT_FALSE(Document().GetObject(0)->Selected);
+    // The double click ends the input: one polyline of the two points.
+    Send(Frame(), QEvent::MouseButtonDblClick, second, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(Document().IsEntityInputActive());
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_GE(entities[0]->GetPointCount(), 2);
+    EXPECT_TRUE(opened.empty());
+
+    // A double click on the line edits it; the scripted editor deletes it.
+    int edits = 0;
+    Document().EntityEditor = [&edits](const Zuzi::TEntity&, std::unique_ptr<Zuzi::TEntity>& edited) {
+        ++edits;
+        edited.reset();
+        return 1;
+    };
+    InstallBuildingDialog();
+    Send(Frame(), QEvent::MouseButtonDblClick, (first + second) / 2, Qt::LeftButton,
+         Qt::LeftButton);
+    EXPECT_EQ(edits, 1);
+    EXPECT_TRUE(entities.empty());
+    EXPECT_TRUE(opened.empty());
+    // Once the entity is gone a double click on a building opens its dialog again.
+    Send(Frame(), QEvent::MouseButtonDblClick, Roof(1), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<int>{1});
 }
 
 } // namespace
