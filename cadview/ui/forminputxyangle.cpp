@@ -1,5 +1,6 @@
 #include "cadview/ui/forminputxyangle.h"
 
+#include "cadview/ui/editplacement.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
@@ -17,41 +18,6 @@
 
 namespace {
 
-void KeepAngleUnitAtRight(TLabeledEdit* edit) {
-    const auto place = [edit] {
-        if (QLabel* label = edit->EditLabel()) {
-            label->adjustSize();
-            label->move(edit->x() + edit->width() + 4,
-                        edit->y() + (edit->height() - label->height()) / 2);
-        }
-    };
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [place](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            place();
-            break;
-        default:
-            break;
-        }
-    };
-    hook->SetTarget(edit);
-    place();
-}
-
-void OnAngleFormExit(QWidget* edit, std::function<void()> handler) {
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
-        if (message->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(message)->reason() != Qt::PopupFocusReason) {
-            handler();
-        }
-    };
-    hook->SetTarget(edit);
-}
-
 QLabel* NewAngleFormLabel(QWidget* owner, const char* name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), owner);
     label->setObjectName(QString::fromLatin1(name));
@@ -66,7 +32,7 @@ TLabeledEdit* NewAngleFormEdit(QWidget* owner, const char* name, const char* tex
     edit->resize(80, 21);
     edit->setText(QString::fromUtf8(text));
     edit->SetLabelCaption(QString::fromUtf8(unit));
-    KeepAngleUnitAtRight(edit);
+    CadInputForms::KeepCaptionBeside(edit, true);
     return edit;
 }
 
@@ -128,9 +94,9 @@ TFormInputXYAngle::TFormInputXYAngle(QWidget* owner) : QDialog(owner) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { LEditYChange(edit); });
     }
     connect(LEditAngle, &QLineEdit::textChanged, this, [this] { LEditAngleChange(); });
-    OnAngleFormExit(LEditX, [this] { LEditXExit(); });
-    OnAngleFormExit(LEditY, [this] { LEditYExit(); });
-    OnAngleFormExit(LEditAngle, [this] { LEditAngleExit(); });
+    CadInputForms::OnEditExit(LEditX, [this] { LEditXExit(); });
+    CadInputForms::OnEditExit(LEditY, [this] { LEditYExit(); });
+    CadInputForms::OnEditExit(LEditAngle, [this] { LEditAngleExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "cadview/ui/forminputxyz.h"
 
 #include "cadview/inputdialogrules.h"
+#include "cadview/ui/editplacement.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
@@ -14,42 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The unit label of an edit at its right, put back whenever the edit moves.
-void KeepXYZUnitAtRight(TLabeledEdit* edit) {
-    const auto place = [edit] {
-        if (QLabel* label = edit->EditLabel()) {
-            label->adjustSize();
-            label->move(edit->x() + edit->width() + 4,
-                        edit->y() + (edit->height() - label->height()) / 2);
-        }
-    };
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [place](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            place();
-            break;
-        default:
-            break;
-        }
-    };
-    hook->SetTarget(edit);
-    place();
-}
-
-void OnXYZExit(QWidget* edit, std::function<void()> handler) {
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
-        if (message->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(message)->reason() != Qt::PopupFocusReason) {
-            handler();
-        }
-    };
-    hook->SetTarget(edit);
-}
 
 QLabel* NewXYZLabel(QWidget* owner, const char* name, const char* text, int x, int y) {
     auto* label = new QLabel(QString::fromUtf8(text), owner);
@@ -66,7 +31,7 @@ TLabeledEdit* NewXYZEdit(QWidget* owner, const char* name, int x, int y) {
     edit->setMaxLength(12);
     edit->setText(QStringLiteral("0.000"));
     edit->SetLabelCaption(QStringLiteral("m"));
-    KeepXYZUnitAtRight(edit);
+    CadInputForms::KeepCaptionBeside(edit, true);
     return edit;
 }
 
@@ -106,9 +71,9 @@ TFormInputXYZ::TFormInputXYZ(QWidget* owner) : QDialog(owner) {
         FilterEditKeys(edit, InputDialogRules::IsLengthKey);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { LEditZChange(edit); });
     }
-    OnXYZExit(LEditX, [this] { LEditXExit(); });
-    OnXYZExit(LEditY, [this] { LEditYExit(); });
-    OnXYZExit(LEditZ, [this] { LEditZExit(); });
+    CadInputForms::OnEditExit(LEditX, [this] { LEditXExit(); });
+    CadInputForms::OnEditExit(LEditY, [this] { LEditYExit(); });
+    CadInputForms::OnEditExit(LEditZ, [this] { LEditZExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "cadview/ui/formviewpoint.h"
 
 #include "cadview/viewpointedit.h"
+#include "cadview/ui/editplacement.h"
 #include "core/programstate.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
@@ -29,32 +30,6 @@ QLabel* NewViewpointLabel(const char* name, const char* text, QWidget* parent, i
     return label;
 }
 
-// The caption of a labelled edit beside it (to the left or right) instead of
-// above; put back whenever the edit moves.
-void KeepViewpointCaptionBeside(TLabeledEdit* edit, bool right) {
-    const auto place = [edit, right] {
-        if (QLabel* label = edit->EditLabel()) {
-            label->adjustSize();
-            const int x = right ? edit->x() + edit->width() + 4 : edit->x() - label->width() - 4;
-            label->move(x, edit->y() + (edit->height() - label->height()) / 2);
-        }
-    };
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [place](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            place();
-            break;
-        default:
-            break;
-        }
-    };
-    hook->SetTarget(edit);
-    place();
-}
-
 TLabeledEdit* NewViewpointEdit(const char* name, const char* caption, bool captionRight,
                                QWidget* parent, int x, int y) {
     auto* edit = new TLabeledEdit(parent);
@@ -62,7 +37,7 @@ TLabeledEdit* NewViewpointEdit(const char* name, const char* caption, bool capti
     edit->setGeometry(x, y, 80, 21);
     edit->SetLabelCaption(QString::fromUtf8(caption));
     SetEditRightAligned(edit);
-    KeepViewpointCaptionBeside(edit, captionRight);
+    CadInputForms::KeepCaptionBeside(edit, captionRight);
     return edit;
 }
 
@@ -78,18 +53,6 @@ bool ViewpointSignedKey(char key) {
 
 bool ViewpointUnsignedKey(char key) {
     return (key >= '0' && key <= '9') || key == 8 || key == ',' || key == '.';
-}
-
-// Runs the handler when the edit loses the focus (not to its own context menu).
-void OnViewpointExit(QWidget* edit, std::function<void()> handler) {
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
-        if (message->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(message)->reason() != Qt::PopupFocusReason) {
-            handler();
-        }
-    };
-    hook->SetTarget(edit);
 }
 
 QString ViewpointText(const std::string& text) {
@@ -181,11 +144,11 @@ TZuzi_Siten_frm::TZuzi_Siten_frm(QWidget* owner, Tkage& document) : QDialog(owne
     FilterEditKeys(LEdt_Y, ViewpointSignedKey);
     FilterEditKeys(Siten_z_edt, ViewpointUnsignedKey);
     FilterEditKeys(Edt_Scale, ViewpointUnsignedKey);
-    OnViewpointExit(Siten_x_edt, [this] { Siten_x_edtExit(); });
-    OnViewpointExit(Siten_z_edt, [this] { Siten_z_edtExit(); });
-    OnViewpointExit(LEdt_X, [this] { LEdt_XExit(); });
-    OnViewpointExit(LEdt_Y, [this] { LEdt_YExit(); });
-    OnViewpointExit(Edt_Scale, [this] { Edt_ScaleExit(); });
+    CadInputForms::OnEditExit(Siten_x_edt, [this] { Siten_x_edtExit(); });
+    CadInputForms::OnEditExit(Siten_z_edt, [this] { Siten_z_edtExit(); });
+    CadInputForms::OnEditExit(LEdt_X, [this] { LEdt_XExit(); });
+    CadInputForms::OnEditExit(LEdt_Y, [this] { LEdt_YExit(); });
+    CadInputForms::OnEditExit(Edt_Scale, [this] { Edt_ScaleExit(); });
     connect(LEdt_X, &QLineEdit::textChanged, this, [this] { LEdt_XChange(LEdt_X); });
     connect(LEdt_Y, &QLineEdit::textChanged, this, [this] { LEdt_XChange(LEdt_Y); });
     connect(Edt_Scale, &QLineEdit::textChanged, this, [this] { Edt_ScaleChange(); });
