@@ -103,6 +103,8 @@ public:
     // The document's I-V calculator (section 3, .idt).
     TIV& GetIV() { return *iv_; }
     const TIV& GetIV() const { return *iv_; }
+    // The live I-V chart of the yield runs, not owned; none: no live data.
+    void SetLiveIvSink(TLiveIvSink* sink) { ivSystemStep_.SetLiveIvSink(sink); }
     // The document's yield engine (section 4, .wdt).
     Twatt& GetWatt() { return *watt_; }
     const Twatt& GetWatt() const { return *watt_; }

@@ -2,11 +2,13 @@
 
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "iv/liveivchart.h"
 #include "iv/paneloperation.h"
 #include "document/cadmanager.h"
 #include "model/panel.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <utility>
 
 TIvSystemStep::TIvSystemStep(std::function<TIV&()> calculator)
@@ -85,7 +87,23 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
     if (!input.document || !input.engine || !input.airTemperature) {
         return;
     }
-    CalcSystemStep(context_, calculator_(), *input.document, *input.engine, record,
-                   input.monthlyPattern, input.monthMeanTemperature, *input.airTemperature,
-                   totalArea_, inverterAreas_);
+    TIV& iv = calculator_();
+    const bool live = liveSink_ && iv.GlobalCurveOption;
+    if (live) {
+        // A fresh entry per inverter for this step; the vectors keep their room.
+        iv.WattIvData.resize(static_cast<std::size_t>(std::max(0, InverterCount())));
+        for (TWatt_IV_data& data : iv.WattIvData) {
+            data.Voltages.clear();
+            data.LoadResistances.clear();
+            data.OperatingPower = 0.0;
+            data.OperatingVoltage = 0.0;
+            data.SweepCurrent = 0.0;
+        }
+    }
+    CalcSystemStep(context_, iv, *input.document, *input.engine, record, input.monthlyPattern,
+                   input.monthMeanTemperature, *input.airTemperature, totalArea_,
+                   inverterAreas_);
+    if (live) {
+        liveSink_->UpdateCurves(iv.WattIvData);
+    }
 }

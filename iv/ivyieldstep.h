@@ -15,6 +15,8 @@
 
 class TIV;
 
+class TLiveIvSink;
+
 class TIvSystemStep : public TSystemStepCalculator {
 public:
     explicit TIvSystemStep(std::function<TIV&()> calculator);
@@ -30,6 +32,10 @@ public:
     TSystemModuleRef ModuleRef(int inverter, int k) const override;
     void CalcStep(const TSystemStepInput& input, TDataEachTime& record) override;
 
+    // The live I-V chart of a run, not owned; none: no live data. With the
+    // calculator's curve option on, every step hands it each inverter's curve.
+    void SetLiveIvSink(TLiveIvSink* sink) { liveSink_ = sink; }
+
 private:
     std::function<TIV&()> calculator_;
     TSystemStepContext context_;
@@ -39,4 +45,5 @@ private:
     std::vector<std::vector<TSystemModuleRef>> refs_;
     double totalArea_ = 0.0;
     std::vector<double> inverterAreas_;
+    TLiveIvSink* liveSink_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "app/tests/appfixture.h"
 #include "equipment/moduledatabase.h"
+#include "iv/liveivchart.h"
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "yield/headlessrundisplay.h"
@@ -240,4 +241,46 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsOrThePruning) {
     }
     // December mornings are shaded, so the comparison covers shaded steps.
     EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+}
+
+// What the live I-V chart is handed at each step.
+struct TRecordingLiveIv : TLiveIvSink {
+    int steps = 0;
+    int withCurves = 0;
+    std::size_t inverters = 0;
+    double mostPower = 0.0;
+    void UpdateCurves(const std::vector<TWatt_IV_data>& data) override {
+        ++steps;
+        inverters = data.size();
+        if (!data.empty() && !data[0].Voltages.empty()) {
+            ++withCurves;
+            mostPower = std::max(mostPower, data[0].OperatingPower);
+        }
+    }
+};
+
+TEST_F(SampleProjects, TheRunFeedsTheLiveIvChartOnlyWithTheCurveOption) {
+    OpenHouse();
+    TRecordingLiveIv live;
+    core_.SetLiveIvSink(&live);
+    core_.GetIV().GlobalCurveOption = false;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    EXPECT_EQ(live.steps, 0);
+
+    core_.GetIV().GlobalCurveOption = true;
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const std::vector<TDataEachTime> withChart = core_.GetWatt().results;
+    core_.SetLiveIvSink(nullptr);
+    EXPECT_GT(live.steps, 50); // every daylight step
+    EXPECT_EQ(live.inverters, 1u);
+    EXPECT_GT(live.withCurves, 40);
+    // Watts at the operating point, below the array's rating.
+    EXPECT_GT(live.mostPower, 1000.0);
+    EXPECT_LT(live.mostPower, RatedKw() * 1000.0);
+    // Watching does not change the result.
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    ASSERT_EQ(core_.GetWatt().results.size(), withChart.size());
+    for (std::size_t i = 0; i < withChart.size(); ++i) {
+        ASSERT_TRUE(core_.GetWatt().results[i] == withChart[i]) << i;
+    }
 }

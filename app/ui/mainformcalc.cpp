@@ -9,6 +9,7 @@
 #include "app/calccommands.h"
 #include "cadview/ui/framecadview.h"
 #include "app/programvalues.h"
+#include "app/ui/mainrundisplay.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/filefilters.h"
 #include "iv/ui/ivgraphfrm.h"
@@ -19,7 +20,6 @@
 #include "document/shadowanimation.h"
 #include "localisation/ui/stdcontrols.h"
 #include "shading/ui/zuzisonotafrm.h"
-#include "yield/ui/qtrundisplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,7 +168,7 @@ void TMainForm::BuildCalcControls() {
                               TRect(0, 0, client.width(), client.height()), this, 0);
     };
     BindLocusDialogs();
-    runDisplay_ = std::make_unique<TQtYieldRunDisplay>(this);
+    runDisplay_ = std::make_unique<TMainRunDisplay>(this, core_);
     calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
 }
 

@@ -2,7 +2,9 @@
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
+#include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
+#include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/build.h"
 
@@ -543,6 +545,40 @@ TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
     // A new document replaces the old one and gets them again.
     Trigger("FileNewItem");
     EXPECT_TRUE(core.GetDocument()->Dialogs.CircuitDialog);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(MainForm, TheRunDisplayOpensTheLiveIvChartWithTheCurveOption) {
+    Trigger("FileNewItem");
+    App::TMainRunDisplay display(window.get(), core);
+    TRunDisplaySettings settings;
+    settings.shadowLinked = true;
+    settings.inverterCount = 2;
+    core.GetIV().GlobalCurveOption = false;
+    display.Open(settings, Ttime());
+    EXPECT_EQ(display.LiveIvChart(), nullptr);
+    display.Close();
+
+    core.GetIV().GlobalCurveOption = true;
+    display.Open(settings, Ttime());
+    ASSERT_NE(display.LiveIvChart(), nullptr);
+    EXPECT_TRUE(display.LiveIvChart()->isVisible());
+    display.Close();
+    EXPECT_EQ(display.LiveIvChart(), nullptr);
+
+    // Fed but not shown with the display switched off or without shading.
+    for (const auto& [linked, mode] : {std::pair{true, 1}, std::pair{false, 0}}) {
+        settings.shadowLinked = linked;
+        settings.displayMode = mode;
+        display.Open(settings, Ttime());
+        ASSERT_NE(display.LiveIvChart(), nullptr);
+        EXPECT_FALSE(display.LiveIvChart()->isVisible());
+        display.Close();
+    }
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "app/ui/mainrundisplay.h"
+
+#include "app/applicationcore.h"
+#include "iv/ui/wattiv.h"
+#include "yield/runplacement.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace App {
+
+namespace {
+
+constexpr int kDisplayOff = 1; // "非表示"
+
+} // namespace
+
+TMainRunDisplay::TMainRunDisplay(QWidget* mainWindow, TApplicationCore& core)
+    : mainWindow_(mainWindow), core_(core), progress_(mainWindow) {}
+
+TMainRunDisplay::~TMainRunDisplay() {
+    Close();
+}
+
+void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& start) {
+    Close();
+    progress_.Open(settings, start);
+    if (!core_.GetIV().GlobalCurveOption) {
+        return;
+    }
+    liveIv_ = new TWatt_IV(mainWindow_, static_cast<unsigned>(std::max(0, settings.inverterCount)),
+                           core_.ColorSetting);
+    if (mainWindow_) {
+        const QRect main = mainWindow_->frameGeometry();
+        const TRunWindowPlacement p =
+            PlaceRunWindows(main.x(), main.y(), main.width(), main.height(), false, true, 0, 0);
+        liveIv_->setGeometry(p.ivLeft, p.ivTop, p.sideWidth, p.sideHeight);
+    }
+    core_.SetLiveIvSink(liveIv_);
+    if (settings.shadowLinked && settings.displayMode != kDisplayOff) {
+        liveIv_->show();
+    }
+}
+
+void TMainRunDisplay::Close() {
+    core_.SetLiveIvSink(nullptr);
+    delete liveIv_;
+    liveIv_ = nullptr;
+    progress_.Close();
+}
+
+} // namespace App

@@ -1,0 +1,44 @@
+#pragma once
+// The display of a yield run from the main window: the progress window of
+// yield/ui, and with the I-V calculator's curve option the live I-V chart,
+// which the run's electrical step feeds at every step. The chart is shown
+// only when shading is linked and the display is not switched off, and is
+// destroyed when the run closes.
+
+#include "yield/ui/qtrundisplay.h"
+
+class TWatt_IV;
+
+namespace App {
+
+class TApplicationCore;
+
+class TMainRunDisplay : public TYieldRunDisplay {
+public:
+    TMainRunDisplay(QWidget* mainWindow, TApplicationCore& core);
+    ~TMainRunDisplay() override;
+    TMainRunDisplay(const TMainRunDisplay&) = delete;
+    TMainRunDisplay& operator=(const TMainRunDisplay&) = delete;
+
+    void SetBusy(bool busy) override { progress_.SetBusy(busy); }
+    void Open(const TRunDisplaySettings& settings, const Ttime& start) override;
+    void StartDay(const Ttime& day) override { progress_.StartDay(day); }
+    void ShowStepProgress(const Ttime& time) override { progress_.ShowStepProgress(time); }
+    void UpdateDayGraph(const TItemData& labels, const TDataEachTime* first, std::size_t count,
+                        int stepsPerDay) override {
+        progress_.UpdateDayGraph(labels, first, count, stepsPerDay);
+    }
+    void Pause(const Ttime& time) override { progress_.Pause(time); }
+    void Close() override;
+
+    // The live I-V chart while a run with the curve option is open.
+    TWatt_IV* LiveIvChart() const { return liveIv_; }
+
+private:
+    QWidget* mainWindow_;
+    TApplicationCore& core_;
+    TQtYieldRunDisplay progress_;
+    TWatt_IV* liveIv_ = nullptr;
+};
+
+} // namespace App
