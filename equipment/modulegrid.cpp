@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "equipment/editortext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -17,6 +18,8 @@
 #include <utility>
 
 namespace {
+
+using EditorText::ReadFloat;
 
 const Dovuvaz_VesmiraIni& Ini() {
     return *Translation::TransString().GetVesmiraIni();
@@ -30,39 +33,6 @@ void ShowError(const std::string& text) {
 }
 bool Confirm(const std::string& text) {
     return Message::TConfirmDialog().Show(text) == Message::mrYes;
-}
-
-// The whole text (blanks around it aside) as a floating-point number.
-bool ReadFloat(const std::string& text, double& value) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return false;
-    }
-    const std::size_t last = text.find_last_not_of(" \t");
-    const std::string_view s(text.data() + first, last - first + 1);
-    return ReadNumberPrefix(s, value) == s.size() && std::isfinite(value);
-}
-
-// A price text with the user's thousands separators: its value.
-bool ReadPrice(const std::string& text, double& value) {
-    try {
-        value = ParseNumber(text);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return std::isfinite(value);
-}
-
-// The price text without thousands separators of any kind, for the cut.
-std::string PlainPrice(const std::string& text) {
-    std::string s;
-    const char separator = GetThousandSeparatorChar();
-    for (char c : text) {
-        if (c != ',' && (separator == 0 || c != separator)) {
-            s += c;
-        }
-    }
-    return s;
 }
 
 std::string DataText(double value, int col) {
@@ -320,7 +290,7 @@ void TModuleGridEditor::CommitCell(int col, int row) {
         double value = 0.0;
         if (c == kPriceCol) {
             if (text != "---") {
-                readable = ReadPrice(text, value);
+                readable = EditorText::ReadSeparated(text, value);
                 if (readable && !(value >= 0.0 && value <= 1e11)) {
                     grid_.SetCell(c, currentRow_, entryText_);
                 }
@@ -370,8 +340,8 @@ void TModuleGridEditor::StoreRow(int r) {
         }
         if (text != fallback) {
             double value = 0.0;
-            bool ok =
-                c == kPriceCol ? text == "---" || ReadPrice(text, value) : ReadFloat(text, value);
+            bool ok = c == kPriceCol ? text == "---" || EditorText::ReadSeparated(text, value)
+                                     : ReadFloat(text, value);
             // A count or side must be above 0 as shown (a whole number).
             if (ok && (c == kCellsCol || c == kLongCol || c == kShortCol) &&
                 !(std::round(value) > Tpvmodule::kThreshold)) {
@@ -392,7 +362,8 @@ void TModuleGridEditor::StoreRow(int r) {
     }
     std::string priceText = "-1";
     if (grid_.Cell(kPriceCol, r) != "---") {
-        priceText = FormatDecimalText(PlainPrice(grid_.Cell(kPriceCol, r)), decimals, "-1");
+        priceText = FormatDecimalText(EditorText::WithoutSeparators(grid_.Cell(kPriceCol, r)),
+                                      decimals, "-1");
         double price = -1.0;
         ReadFloat(priceText, price);
         grid_.SetCell(kPriceCol, r, FormatNumber(price, decimals));
