@@ -3,6 +3,7 @@
 #include "cadview/inputdialogrules.h"
 #include "cadview/ui/editplacement.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/placedcontrols.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
@@ -15,14 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel* NewXYZLabel(QWidget* owner, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(QString::fromUtf8(text), owner);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 TLabeledEdit* NewXYZEdit(QWidget* owner, const char* name, int x, int y) {
     auto* edit = new TLabeledEdit(owner);
@@ -45,10 +38,10 @@ TFormInputXYZ::TFormInputXYZ(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FormInputXYZ"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(400, 110);
-    LabelPrompt = NewXYZLabel(this, "LabelPrompt", "", 12, 10);
-    LabelX = NewXYZLabel(this, "LabelX", "X：", 12, 41);
-    LabelY = NewXYZLabel(this, "LabelY", "Y：", 140, 41);
-    LabelZ = NewXYZLabel(this, "LabelZ", "Z：", 268, 41);
+    LabelPrompt = PlacedControls::NewLabel(this, "LabelPrompt", "", 12, 10);
+    LabelX = PlacedControls::NewLabel(this, "LabelX", "X：", 12, 41);
+    LabelY = PlacedControls::NewLabel(this, "LabelY", "Y：", 140, 41);
+    LabelZ = PlacedControls::NewLabel(this, "LabelZ", "Z：", 268, 41);
     LEditX = NewXYZEdit(this, "LEditX", 32, 38);
     LEditY = NewXYZEdit(this, "LEditY", 160, 38);
     LEditZ = NewXYZEdit(this, "LEditZ", 288, 38);

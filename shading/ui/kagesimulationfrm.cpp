@@ -1,5 +1,6 @@
 #include "shading/ui/kagesimulationfrm.h"
 
+#include "core/ui/placedcontrols.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -17,14 +18,6 @@ TLocusTimeMessages SimulationMessages() {
     return {t.Msg0, t.Msg1};
 }
 
-QLabel* SimulationLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 Tkage_simulation_frm::Tkage_simulation_frm(QWidget* owner, Tkage& document)
@@ -38,23 +31,23 @@ Tkage_simulation_frm::Tkage_simulation_frm(QWidget* owner, Tkage& document)
     Setting_pnl = new QWidget(this);
     Setting_pnl->setObjectName(QStringLiteral("Setting_pnl"));
     Setting_pnl->setGeometry(8, 8, 232, 96);
-    SimulationLabel(Setting_pnl, "Label1", "From", 8, 13);
+    PlacedControls::NewLabel(Setting_pnl, "Label1", "From", 8, 13);
     Date_hour_1_csedt = new TLocusTimeSpin(Setting_pnl, "Date_hour_1_csedt", 23);
     Date_hour_1_csedt->setGeometry(52, 8, 48, 24);
-    SimulationLabel(Setting_pnl, "Label2", ":", 104, 13);
+    PlacedControls::NewLabel(Setting_pnl, "Label2", ":", 104, 13);
     Date_min_1_csedt = new TLocusTimeSpin(Setting_pnl, "Date_min_1_csedt", 59);
     Date_min_1_csedt->setGeometry(112, 8, 48, 24);
-    SimulationLabel(Setting_pnl, "Label3", "～", 168, 13);
-    SimulationLabel(Setting_pnl, "Label4", "To", 8, 41);
+    PlacedControls::NewLabel(Setting_pnl, "Label3", "～", 168, 13);
+    PlacedControls::NewLabel(Setting_pnl, "Label4", "To", 8, 41);
     Date_hour_2_csedt = new TLocusTimeSpin(Setting_pnl, "Date_hour_2_csedt", 23);
     Date_hour_2_csedt->setGeometry(52, 36, 48, 24);
-    SimulationLabel(Setting_pnl, "Label5", ":", 104, 41);
+    PlacedControls::NewLabel(Setting_pnl, "Label5", ":", 104, 41);
     Date_min_2_csedt = new TLocusTimeSpin(Setting_pnl, "Date_min_2_csedt", 59);
     Date_min_2_csedt->setGeometry(112, 36, 48, 24);
     Date_kankaku_edt = new QLineEdit(Setting_pnl);
     Date_kankaku_edt->setObjectName(QStringLiteral("Date_kankaku_edt"));
     Date_kankaku_edt->setGeometry(52, 66, 48, 22);
-    SimulationLabel(Setting_pnl, "Label6", "minute intervals", 106, 69);
+    PlacedControls::NewLabel(Setting_pnl, "Label6", "minute intervals", 106, 69);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

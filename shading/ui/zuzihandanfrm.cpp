@@ -3,6 +3,7 @@
 #include "core/canvas.h"
 #include "core/programstate.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/placedcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "document/kage.h"
@@ -73,14 +74,6 @@ private:
     QObject* keyFilter_;
 };
 
-QLabel* HandanLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QLabel* HandanImage(QWidget* parent, const char* name, const char* file, const QRect& geometry) {
     auto* image = new QLabel(parent);
     image->setObjectName(name);
@@ -132,10 +125,10 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
         HandanImage(GroupBox_Cnd, "CenterPoint_Img", "Center.bmp", QRect(20, 44, 60, 60));
     CenterPoint_Img2 =
         HandanImage(GroupBox_Cnd, "CenterPoint_Img2", "Center2.bmp", QRect(90, 44, 60, 60));
-    Label_C_in = HandanLabel(GroupBox_Cnd, "Label_C_in", "中心が影外", 20, 108);
-    Label_C_out = HandanLabel(GroupBox_Cnd, "Label_C_out", "中心が影内", 90, 108);
-    Label_Center1 = HandanLabel(GroupBox_Cnd, "Label_Center1", "日射低減[%]", 170, 18);
-    Label_Center2 = HandanLabel(GroupBox_Cnd, "Label_Center2", "日射低減[%]", 260, 18);
+    Label_C_in = PlacedControls::NewLabel(GroupBox_Cnd, "Label_C_in", "中心が影外", 20, 108);
+    Label_C_out = PlacedControls::NewLabel(GroupBox_Cnd, "Label_C_out", "中心が影内", 90, 108);
+    Label_Center1 = PlacedControls::NewLabel(GroupBox_Cnd, "Label_Center1", "日射低減[%]", 170, 18);
+    Label_Center2 = PlacedControls::NewLabel(GroupBox_Cnd, "Label_Center2", "日射低減[%]", 260, 18);
     for (QLabel* label : {Label_Center1, Label_Center2}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::red);
@@ -198,7 +191,7 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
     Edt_nodo->setMaxLength(4);
     SetEditRightAligned(Edt_nodo);
     Edt_nodo->installEventFilter(this);
-    HandanLabel(GroupBox_nodo, "Label_nodo", "[%]", 78, 23);
+    PlacedControls::NewLabel(GroupBox_nodo, "Label_nodo", "[%]", 78, 23);
     GroupBox_nodo->setEnabled(density != nullptr);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
