@@ -41,14 +41,17 @@ std::vector<TArrayRow> InverterArrayRows(const TwiringControl& wiring, int inver
     return rows;
 }
 
-void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring, int inverter,
-           const std::vector<int>& highlighted, const TColors& colors, int width, int height) {
+namespace {
+
+// The background and the two rails of the diagram; false for a layout that
+// draws nothing.
+bool PaintRails(TCanvas& canvas, const TLayout& layout, const TColors& colors, int width,
+                int height) {
     const int p = layout.Pitch;
-    const int d = layout.Side;
     const int m = layout.Modules;
     const int s = layout.Strings;
-    if (p < 0 || d < 0 || m < 1 || s < 1) {
-        return;
+    if (p < 0 || layout.Side < 0 || m < 1 || s < 1) {
+        return false;
     }
     const TColor brush = canvas.Brush.Color;
     canvas.Brush.Color = colors.Back;
@@ -60,6 +63,20 @@ void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring,
     const int bottom = p * (m + 1) + 15;
     DrawStyledLine(canvas, p / 2, 15, p / 2 + p * (s - 1), 15);
     DrawStyledLine(canvas, p / 2, bottom, p / 2 + p * (s - 1), bottom);
+    return true;
+}
+
+} // namespace
+
+void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring, int inverter,
+           const std::vector<int>& highlighted, const TColors& colors, int width, int height) {
+    if (!PaintRails(canvas, layout, colors, width, height)) {
+        return;
+    }
+    const int p = layout.Pitch;
+    const int d = layout.Side;
+    const int m = layout.Modules;
+    const int bottom = p * (m + 1) + 15;
     const int columns = wiring.GetInverterStringCount(inverter);
     canvas.Brush.Style = bsClear;
     for (int j = 0; j < columns; ++j) {
@@ -88,23 +105,13 @@ void Paint(TCanvas& canvas, const TLayout& layout, const TwiringControl& wiring,
 
 void PaintCounts(TCanvas& canvas, const TLayout& layout, const std::vector<int>& entries,
                  const TColors& colors, int width, int height) {
+    if (!PaintRails(canvas, layout, colors, width, height)) {
+        return;
+    }
     const int p = layout.Pitch;
     const int d = layout.Side;
     const int m = layout.Modules;
-    const int s = layout.Strings;
-    if (p < 0 || d < 0 || m < 1 || s < 1) {
-        return;
-    }
-    const TColor brush = canvas.Brush.Color;
-    canvas.Brush.Color = colors.Back;
-    canvas.Brush.Style = bsSolid;
-    canvas.FillRect(TRect(0, 0, width, height));
-    canvas.Brush.Color = brush;
-
-    SetLineStyle(0, 1, PaletteColor(0));
     const int bottom = p * (m + 1) + 15;
-    DrawStyledLine(canvas, p / 2, 15, p / 2 + p * (s - 1), 15);
-    DrawStyledLine(canvas, p / 2, bottom, p / 2 + p * (s - 1), bottom);
     const int n = static_cast<int>(entries.size());
     canvas.Brush.Style = bsClear;
     for (int k = 0; k < n; ++k) {
