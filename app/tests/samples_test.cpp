@@ -10,6 +10,10 @@
 #include "yield/watt.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -29,8 +33,9 @@ protected:
 
     // The house open with the bundled databases and weather folder, as the
     // program folder provides them.
-    void OpenHouse() {
-        ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+    void OpenHouse() { OpenSample(kHouse); }
+    void OpenSample(const std::string& path) {
+        ASSERT_TRUE(core_.OpenDocumentFile(path));
         ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
         Tkage& document = *core_.GetDocument();
         Tsetubi site = document.GetSetubi();
@@ -283,4 +288,68 @@ TEST_F(SampleProjects, TheRunFeedsTheLiveIvChartOnlyWithTheCurveOption) {
     for (std::size_t i = 0; i < withChart.size(); ++i) {
         ASSERT_TRUE(core_.GetWatt().results[i] == withChart[i]) << i;
     }
+}
+
+namespace {
+
+// FNV-1a over the bits of every value of the records, in order: any change of
+// any value of any step changes it.
+std::uint64_t RecordDigest(const std::vector<TDataEachTime>& records) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto add = [&h](const void* data, std::size_t n) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t k = 0; k < n; ++k) {
+            h = (h ^ bytes[k]) * 1099511628211ull;
+        }
+    };
+    for (const TDataEachTime& r : records) {
+        const std::int64_t seconds = r.time.GetTotalSeconds();
+        add(&seconds, sizeof seconds);
+        add(&r.missing, sizeof r.missing);
+        for (int inverter = -1; inverter < r.InverterCount(); ++inverter) {
+            for (int channel = 0; channel < kChannelCount; ++channel) {
+                const double v = r.GetValue(channel, inverter);
+                add(&v, sizeof v);
+            }
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+// Every value of every step of shaded days of both samples, against the values
+// the run gave when the file was written: a speed-up that changes any result
+// fails. After a deliberate change regenerate the file with
+//   VSM_REGENERATE_GOLDEN=1 build/app/vsm_app_tests --gtest_filter='*GoldenRecords*'
+TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
+    struct TDay {
+        const char* sample;
+        int month;
+        int day;
+    };
+    std::ostringstream table;
+    for (const TDay d : {TDay{"house", 3, 21}, TDay{"house", 6, 21}, TDay{"house", 9, 21},
+                         TDay{"house", 12, 21}, TDay{"plant", 12, 21}}) {
+        OpenSample(kData + "/samples/" + d.sample + ".vsm");
+        core_.GetWatt().shadeWorkers = 2;
+        ASSERT_TRUE(core_.CalculateSpecificDay(2013, d.month, d.day, &display_))
+            << (Messages().empty() ? std::string() : Messages()[0]);
+        char line[160];
+        std::snprintf(line, sizeof line, "%s %02d-%02d %zu %016llx %.17g\n", d.sample, d.month,
+                      d.day, core_.GetWatt().results.size(),
+                      static_cast<unsigned long long>(RecordDigest(core_.GetWatt().results)),
+                      AcEnergy());
+        table << line;
+    }
+    const std::string path = std::string(VSM_APP_TEST_DATA) + "/yield_golden.txt";
+    if (std::getenv("VSM_REGENERATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << table.str();
+        GTEST_SKIP() << "written " << path;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(table.str(), golden.str());
 }
