@@ -27,7 +27,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +44,43 @@ struct TNoSystem : TModuleShadeSystem {
     void SetModuleShade(int, int, int, bool, double, int32_t, int32_t, int32_t) override {}
     void ResetModuleEntries() override {}
 };
+
+// FNV-1a over bytes.
+void AddToDigest(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < n; ++k) {
+        h = (h ^ bytes[k]) * 1099511628211ull;
+    }
+}
+
+// With VSM_BENCH_DIGEST set: a digest of every panel shade piece and of every
+// module's shade of every stride-th daylight step, to compare two builds.
+void PrintDigest(const char* name, const std::vector<Ttime>& steps, std::size_t stride,
+                 TSceneShadowService& service, const std::vector<Tpanel*>& panels,
+                 const TShadeCurve& curve, TModuleShadeContext& context) {
+    TNoSystem system;
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t k = 0; k < steps.size(); k += stride) {
+        service.Calculate(steps[k]);
+        ModuleShade::CalcModuleShade(panels, service.GetSun(), service.GetPanelShadePieces(), 1,
+                                     curve, system, context);
+        for (const Tplate* piece : service.GetPanelShadePieces()) {
+            for (int v = 0; v < piece->GetPointCount(); ++v) {
+                AddToDigest(h, &piece->points[static_cast<std::size_t>(v)], sizeof(TPoint3));
+            }
+        }
+        for (const Tpanel* panel : panels) {
+            for (int c = 0; c < panel->GetModuleCount(); ++c) {
+                const double rate = panel->Cell(c).ShadeRate;
+                const bool shaded = panel->Cell(c).Shaded;
+                AddToDigest(h, &rate, sizeof rate);
+                AddToDigest(h, &shaded, sizeof shaded);
+            }
+        }
+    }
+    std::fprintf(stderr, "%s shade digest %016llx over %zu steps\n", name,
+                 static_cast<unsigned long long>(h), (steps.size() + stride - 1) / stride);
+}
 
 Tpanel* AddArray(TCadManager& model, int h, int v, double tilt, TPoint3 at, bool modulePlates) {
     auto* p = new Tpanel;
@@ -130,6 +172,17 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     TModuleShadeContext context;
     TNoSystem system;
     const TShadeCurve curve = ShadeCurves::Default();
+    // The framework calls a benchmark several times: the digest once.
+    static std::vector<std::string> digested;
+    const std::string name = std::to_string(scene.panels.size()) + " arrays (" +
+                             (reference ? "full scan" : "grid") + ")";
+    if (std::getenv("VSM_BENCH_DIGEST") &&
+        std::find(digested.begin(), digested.end(), name) == digested.end()) {
+        digested.push_back(name);
+        // Every step of the house, every 13th of the larger scenes.
+        PrintDigest(name.c_str(), steps, scene.panels.size() > 1 ? 13 : 1, service,
+                    scene.panels, curve, context);
+    }
     // Warm: the pools grow to what the year's steps need.
     for (std::size_t w = 0; w < steps.size(); w += 97) {
         service.Calculate(steps[w]);

@@ -2,18 +2,21 @@
 // A yield run of a bundled sample with shading linked, through the application
 // core as the program runs it: the time per run and per step, and where it
 // goes (shadows, shade sampling, weather, electrical step; summed over the
-// threads, so with workers the parts add up to more than the run).
+// threads, so with workers the parts add up to more than the run). With
+// VSM_BENCH_DIGEST set it also prints a digest of the year's records.
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
+#include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,5 +67,10 @@ inline void RunSampleYield(benchmark::State& state, const std::string& sample, i
     state.counters["sampling_s"] = times.samplingSeconds / runs;
     state.counters["weather_s"] = times.weatherSeconds / runs;
     state.counters["electrical_s"] = times.electricalSeconds / runs;
+    if (std::getenv("VSM_BENCH_DIGEST") && !watt.results.empty()) {
+        // To compare two builds: equal digests, equal results.
+        std::fprintf(stderr, "%s records digest %016llx\n", sample.c_str(),
+                     static_cast<unsigned long long>(RecordDigest(watt.results)));
+    }
     std::filesystem::remove_all(root);
 }

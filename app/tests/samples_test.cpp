@@ -7,6 +7,7 @@
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "yield/headlessrundisplay.h"
+#include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
 
 #include <cstdio>
@@ -289,34 +290,6 @@ TEST_F(SampleProjects, TheRunFeedsTheLiveIvChartOnlyWithTheCurveOption) {
         ASSERT_TRUE(core_.GetWatt().results[i] == withChart[i]) << i;
     }
 }
-
-namespace {
-
-// FNV-1a over the bits of every value of the records, in order: any change of
-// any value of any step changes it.
-std::uint64_t RecordDigest(const std::vector<TDataEachTime>& records) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto add = [&h](const void* data, std::size_t n) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t k = 0; k < n; ++k) {
-            h = (h ^ bytes[k]) * 1099511628211ull;
-        }
-    };
-    for (const TDataEachTime& r : records) {
-        const std::int64_t seconds = r.time.GetTotalSeconds();
-        add(&seconds, sizeof seconds);
-        add(&r.missing, sizeof r.missing);
-        for (int inverter = -1; inverter < r.InverterCount(); ++inverter) {
-            for (int channel = 0; channel < kChannelCount; ++channel) {
-                const double v = r.GetValue(channel, inverter);
-                add(&v, sizeof v);
-            }
-        }
-    }
-    return h;
-}
-
-} // namespace
 
 // Every value of every step of shaded days of both samples, against the values
 // the run gave when the file was written: a speed-up that changes any result
