@@ -24,6 +24,7 @@
 #include "model/sun.h"
 #include "model/tree.h"
 #include "shading/sceneshadowservice.h"
+#include "yield/tests/recorddigest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,21 +46,13 @@ struct TNoSystem : TModuleShadeSystem {
     void ResetModuleEntries() override {}
 };
 
-// FNV-1a over bytes.
-void AddToDigest(std::uint64_t& h, const void* data, std::size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t k = 0; k < n; ++k) {
-        h = (h ^ bytes[k]) * 1099511628211ull;
-    }
-}
-
 // With VSM_BENCH_DIGEST set: a digest of every panel shade piece and of every
 // module's shade of every stride-th daylight step, to compare two builds.
 void PrintDigest(const char* name, const std::vector<Ttime>& steps, std::size_t stride,
                  TSceneShadowService& service, const std::vector<Tpanel*>& panels,
                  const TShadeCurve& curve, TModuleShadeContext& context) {
     TNoSystem system;
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = kDigestStart;
     for (std::size_t k = 0; k < steps.size(); k += stride) {
         service.Calculate(steps[k]);
         ModuleShade::CalcModuleShade(panels, service.GetSun(), service.GetPanelShadePieces(), 1,

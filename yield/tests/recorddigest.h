@@ -5,19 +5,24 @@
 #include "yield/channels.h"
 #include "yield/timeseries.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// FNV-1a over the bits of the step times, the missing flags and every channel
-// of the system and of each inverter.
+// FNV-1a: start from kDigestStart and add bytes.
+constexpr std::uint64_t kDigestStart = 1469598103934665603ull;
+inline void AddToDigest(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < n; ++k) {
+        h = (h ^ bytes[k]) * 1099511628211ull;
+    }
+}
+
+// The bits of the step times, the missing flags and every channel of the
+// system and of each inverter.
 inline std::uint64_t RecordDigest(const std::vector<TDataEachTime>& records) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto add = [&h](const void* data, std::size_t n) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t k = 0; k < n; ++k) {
-            h = (h ^ bytes[k]) * 1099511628211ull;
-        }
-    };
+    std::uint64_t h = kDigestStart;
+    const auto add = [&h](const void* data, std::size_t n) { AddToDigest(h, data, n); };
     for (const TDataEachTime& r : records) {
         const std::int64_t seconds = r.time.GetTotalSeconds();
         add(&seconds, sizeof seconds);
