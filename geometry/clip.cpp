@@ -100,7 +100,7 @@ struct TAlong {
 };
 
 // IsOnSegment with the segment's length (its std::hypot) given.
-bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+[[gnu::always_inline]] inline bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
     return !IsEqualFine(length, 0.0) && TAlong(p, s, e, length).On();
 }
 
@@ -350,7 +350,7 @@ double PerimeterBelow2D(const Tplate& plate) {
 // shadow is no larger than the window. Pieces drop vertices closer than the
 // coarse tolerance, so slivers of that width along the outlines may go.
 bool AreasBalance(const Tplate& window, const Tplate& clip, Tplate* const* sunPieces,
-                  Tplate* const* shadowPieces, int sunCount, int shadowCount) {
+                  Tplate* const* shadowPieces, int sunCount, int shadowCount, bool inFull) {
     const double shade = PiecesArea2D(shadowPieces, shadowCount);
     const double lit = PiecesArea2D(sunPieces, sunCount);
     const double gap = std::fabs(lit + shade - RingArea2D(clip));
@@ -360,7 +360,7 @@ bool AreasBalance(const Tplate& window, const Tplate& clip, Tplate* const* sunPi
     // itself: what passes with it passes with the slack.
     const double least =
         1e-9 + 2.0 * kCoarseTolerance * (PerimeterBelow2D(clip) + PerimeterBelow2D(window));
-    if (gap <= least && shade <= windowArea + least) {
+    if (!inFull && gap <= least && shade <= windowArea + least) {
         return true;
     }
     const double slack =
@@ -495,7 +495,7 @@ namespace {
 
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
 // std::hypot) given, for a caller that meets every edge many times.
-int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
+[[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
                      double l1, double l2, TPoint2& meet) {
     if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
         return 0;
@@ -1035,7 +1035,8 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
     }
     int result;
     // The boxes overlap unless snapping has moved the window.
-    const int r = moved ? FindCrossings(context, window, clip, swapAllowed)
+    const int r = moved || context.referenceMode
+                      ? FindCrossings(context, window, clip, swapAllowed)
                         : FindCrossingsOfOverlappingBoxes(context, window, clip, swapAllowed);
     if (r == -1) {
         result = kClipPlateChange;
@@ -1050,7 +1051,8 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
         result = TraceClipPieces(context, window, clip, sunPieces, shadowPieces, sunCount,
                                  shadowCount, swapAllowed);
         if (result == kClipOverlap && context.fault == TClipFault::None && !context.truncated &&
-            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount)) {
+            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount,
+                          context.referenceMode)) {
             context.fault = TClipFault::AreaImbalance;
         }
     }

@@ -100,6 +100,9 @@ public:
     // An output array filled up and tracing stopped there: the pieces are a
     // part of the answer only.
     bool IsTruncated() const { return truncated; }
+    // Every check made in full, without the shortcuts that answer some of
+    // them early: the same answers, more slowly, to compare with.
+    void SetReferenceMode(bool on) { referenceMode = on; }
 
     // Crossing pool and vertex lists with their counts in use.
     std::vector<Tkoten> crossings;
@@ -118,6 +121,7 @@ public:
     bool unbalanced = false;
     // False once an output array is full: pieces are then only counted.
     bool storing = true;
+    bool referenceMode = false;
 
     // Working plates: one per trace kind, one for exchanging the plates, and
     // pairs for the pieces split off, one pair per nesting level.
