@@ -600,17 +600,33 @@ int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplat
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
     // The box of every clip edge (x low, x high, y low, y high) and its
     // length; the lengths of both plates' edges are taken when first asked
-    // (-1 until then).
+    // (-1 until then), the window's kept from the last call when it is the
+    // same.
     constexpr std::size_t kBox = 5;
     if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
         context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
     }
-    if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
-        context.windowLengths.resize(static_cast<std::size_t>(nw));
+    // Equal coordinates give equal differences (signed zeros apart, which
+    // std::hypot does not see), hence the very lengths.
+    bool sameWindow = !context.referenceMode && context.windowXYCount == nw;
+    for (int k = 0; sameWindow && k < nw; ++k) {
+        sameWindow = context.windowXY[2 * static_cast<std::size_t>(k)] == wv[k].x &&
+                     context.windowXY[2 * static_cast<std::size_t>(k) + 1] == wv[k].y;
+    }
+    if (!sameWindow) {
+        if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
+            context.windowLengths.resize(static_cast<std::size_t>(nw));
+            context.windowXY.resize(2 * static_cast<std::size_t>(nw));
+        }
+        for (int k = 0; k < nw; ++k) {
+            context.windowXY[2 * static_cast<std::size_t>(k)] = wv[k].x;
+            context.windowXY[2 * static_cast<std::size_t>(k) + 1] = wv[k].y;
+        }
+        std::fill_n(context.windowLengths.begin(), nw, -1.0);
+        context.windowXYCount = nw;
     }
     double* boxes = context.edgeBoxes.data();
     double* windowLengths = context.windowLengths.data();
-    std::fill_n(windowLengths, nw, -1.0);
     const auto windowLength = [&](int e) {
         double& l = windowLengths[e];
         if (!(l >= 0.0)) {

@@ -138,6 +138,11 @@ public:
     // of every window edge.
     std::vector<double> edgeBoxes;
     std::vector<double> windowLengths;
+    // The view x and y of the window whose edge lengths windowLengths holds
+    // (count -1 none): the shadow calculation clips one caster against many
+    // faces in a row, and its lengths are kept while it stays the same.
+    std::vector<double> windowXY;
+    int32_t windowXYCount = -1;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 
