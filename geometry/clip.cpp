@@ -99,8 +99,10 @@ struct TAlong {
     bool On() const { return onLine && IsBetweenFine(t, 0.0, length); }
 };
 
-// IsOnSegment with the segment's length (its std::hypot) given.
-[[gnu::always_inline]] inline bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+// IsOnSegment with the segment's length (its std::hypot) given. Inline, as
+// every vertex meeting of edges takes four.
+[[gnu::always_inline]] inline bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e,
+                                             double length) {
     return !IsEqualFine(length, 0.0) && TAlong(p, s, e, length).On();
 }
 
@@ -494,9 +496,11 @@ bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip) {
 namespace {
 
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
-// std::hypot) given, for a caller that meets every edge many times.
-[[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
-                     double l1, double l2, TPoint2& meet) {
+// std::hypot) given, for a caller that meets every edge many times: inline
+// in its loop over the edge pairs.
+[[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2,
+                                                   const TPoint2& q1, const TPoint2& q2, double l1,
+                                                   double l2, TPoint2& meet) {
     if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
         return 0;
     }
@@ -671,8 +675,8 @@ int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplat
             }
             const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
-            const int code =
-                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i), clipLength(j), meet);
+            const int code = ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i),
+                                              clipLength(j), meet);
             if (code == 0) {
                 continue;
             }

@@ -284,10 +284,10 @@ void ExpectSamePlate(const Tplate& a, const Tplate& b) {
 }
 
 // Clips the pair with the shortcuts and in reference mode, each on its own
-// copies, and expects every output to be the same.
+// copies, and expects every output to be the same; the answer is counted.
 void ExpectSameAsInFull(TClipContext& quick, TClipContext& full, TClipPieces& quickPieces,
                         TClipPieces& fullPieces, const Tplate& window, const Tplate& clip,
-                        bool swap) {
+                        bool swap, int (&answers)[4]) {
     Tplate w1 = window;
     Tplate c1 = clip;
     Tplate w2 = window;
@@ -295,6 +295,7 @@ void ExpectSameAsInFull(TClipContext& quick, TClipContext& full, TClipPieces& qu
     const int r1 = ClipPlates(quick, w1, c1, quickPieces, swap);
     const int r2 = ClipPlates(full, w2, c2, fullPieces, swap);
     ASSERT_EQ(r1, r2);
+    ++answers[r1 - kClipWindowInside];
     EXPECT_EQ(quick.GetFault(), full.GetFault());
     EXPECT_EQ(quick.GetTraceFault(), full.GetTraceFault());
     EXPECT_EQ(quick.WasResolvedByLibrary(), full.WasResolvedByLibrary());
@@ -324,9 +325,8 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     // Offsets of the window on and about every tolerance the clip compares
     // with, so that vertices snap, edges meet within the fine tolerance or
     // just miss it, and boxes touch.
-    const double offsets[] = {0.0,    1e-9,   -1e-9,  4e-9,    -4e-9,   1e-6, -1e-6,
-                              1e-4,   -1e-4,  3.9e-4, -3.9e-4, 4e-4,    -4e-4, 4.1e-4,
-                              -4.1e-4, 0.25,  -0.25,  0.5};
+    const double offsets[] = {0.0,    1e-9,    -1e-9, 4e-9,  -4e-9,  1e-6,    -1e-6, 1e-4,  -1e-4,
+                              3.9e-4, -3.9e-4, 4e-4,  -4e-4, 4.1e-4, -4.1e-4, 0.25,  -0.25, 0.5};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(offsets) - 1);
     std::uniform_real_distribution<double> slope(-0.3, 0.3);
     std::uniform_int_distribution<int> depth(0, 2);
@@ -335,18 +335,20 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     TRing wr;
     TRing cr;
     int pairs = 0;
+    int answers[4] = {0, 0, 0, 0};
     while (pairs < 20000) {
         const int kind = shape(rng);
         if (kind == 3) {
             // Rectangles of a grid, as module rows lie: sharing edges and
             // corners or lying apart.
+            const double w = 0.5 * cells(rng);
+            const double h = 0.5 * cells(rng);
             const double x0 = 0.25 * cells(rng);
             const double y0 = 0.25 * cells(rng);
-            const double x1 = 0.25 * cells(rng);
-            const double y1 = 0.25 * cells(rng);
-            wr = Ring({{0, 0}, {0, 0.5 * cells(rng)}, {0.5 * cells(rng), 1.0}, {1.0, 0}});
-            wr[2].y = wr[1].y;
-            cr = Ring({{x0, y0}, {x0, y0 + y1}, {x0 + x1, y0 + y1}, {x0 + x1, y0}});
+            const double x1 = x0 + 0.25 * cells(rng);
+            const double y1 = y0 + 0.25 * cells(rng);
+            wr = Ring({{0, 0}, {0, h}, {w, h}, {w, 0}});
+            cr = Ring({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
         } else if (!RandomRing(rng, kind != 0, kind != 0, wr) ||
                    !RandomRing(rng, kind == 2, true, cr)) {
             continue;
@@ -358,7 +360,8 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
             p = TPoint2(p.x + dx, p.y + dy);
         }
         // The window in front, behind, or on the clip's own plane.
-        const double z = depth(rng) == 0 ? 1.0 : (depth(rng) == 1 ? -1.0 : 0.0);
+        const int front = depth(rng);
+        const double z = front == 0 ? 1.0 : (front == 1 ? -1.0 : 0.0);
         const double ax = slope(rng);
         const double ay = slope(rng);
         Tplate window = TiltedPlateOfRing(wr, z, z == 0.0 ? ax : slope(rng), ay);
@@ -366,11 +369,15 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
         window.serial = 1;
         clip.serial = 2;
         SCOPED_TRACE(testing::Message() << "pair " << pairs);
-        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, false);
-        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, true);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, false, answers);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, true, answers);
         if (HasFailure()) {
             break;
         }
+    }
+    // Every kind of answer came up often.
+    for (int count : answers) {
+        EXPECT_GT(count, 100);
     }
 }
 
