@@ -38,6 +38,12 @@ Tplate RoofFace() {
         2);
 }
 
+// The next module of the same row, sharing the module's right edge: the
+// commonest pair of the shadow calculation, which touches without overlap.
+Tplate NeighbourModule() {
+    return ViewPlate({{1.0, 0.05, 0.02}, {1.1, 1.45, 0.62}, {2.1, 1.5, 0.64}, {2.0, 0.1, 0.04}}, 4);
+}
+
 // One face of a tree crown: a 16-sided ring segment of the crown outline, the
 // centre placed so that the face crosses the module.
 Tplate CrownFace(double cx, double cy, double r) {
@@ -65,6 +71,17 @@ void RunClip(benchmark::State& state, Tplate window, Tplate clip) {
     state.counters["shadow"] = pieces.shadowCount;
 }
 
+// The test clip that the shadow calculation makes of every pair first.
+void RunTestClip(benchmark::State& state, Tplate window, Tplate clip) {
+    TClipContext context;
+    int result = 0;
+    for (auto _ : state) {
+        result = TestClipPlates(context, window, clip);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["result"] = result;
+}
+
 void BM_ClipModuleAgainstRoof(benchmark::State& state) {
     RunClip(state, RoofFace(), Module());
 }
@@ -82,9 +99,19 @@ void BM_ClipModuleAgainstTreeApart(benchmark::State& state) {
     RunClip(state, CrownFace(8.0, 8.0, 1.2), Module());
 }
 
+void BM_TestClipModuleAgainstNeighbour(benchmark::State& state) {
+    RunTestClip(state, NeighbourModule(), Module());
+}
+
+void BM_TestClipModuleAgainstRoof(benchmark::State& state) {
+    RunTestClip(state, RoofFace(), Module());
+}
+
 BENCHMARK(BM_ClipModuleAgainstRoof);
 BENCHMARK(BM_ClipModuleAgainstTreePartly);
 BENCHMARK(BM_ClipModuleAgainstTreeCovering);
 BENCHMARK(BM_ClipModuleAgainstTreeApart);
+BENCHMARK(BM_TestClipModuleAgainstNeighbour);
+BENCHMARK(BM_TestClipModuleAgainstRoof);
 
 } // namespace

@@ -77,26 +77,32 @@ bool VerticesAndMidpointsWithin(TClipContext& context, const Tplate& inner,
 // Where a point lies against a segment of known length: its position along
 // the segment and its signed distance from the line, as the segment
 // predicates compute them (predicates.cpp), which the segment tests below
-// answer from.
+// answer from. Every test asks for a distance within the fine tolerance, so
+// the position is only computed for a point on the line.
 struct TAlong {
-    double t;
-    double d;
+    double t = 0.0;
     double length;
+    bool onLine;
 
     TAlong(const TPoint2& p, const TPoint2& s, const TPoint2& e, double l) : length(l) {
         const double ex = e.x - s.x;
         const double ey = e.y - s.y;
-        t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
-        d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
+        const double d = (ex * (p.y - s.y) - ey * (p.x - s.x)) / length;
+        onLine = IsEqualFine(d, 0.0);
+        if (onLine) {
+            t = (ex * (p.x - s.x) + ey * (p.y - s.y)) / length;
+        }
     }
-    bool InInterior() const { return IsStrictlyBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
-    bool AtStart() const { return IsEqualFine(t, 0.0) && IsEqualFine(d, 0.0); }
-    bool AtEnd() const { return IsEqualFine(t, length) && IsEqualFine(d, 0.0); }
-    bool On() const { return IsBetweenFine(t, 0.0, length) && IsEqualFine(d, 0.0); }
+    bool InInterior() const { return onLine && IsStrictlyBetweenFine(t, 0.0, length); }
+    bool AtStart() const { return onLine && IsEqualFine(t, 0.0); }
+    bool AtEnd() const { return onLine && IsEqualFine(t, length); }
+    bool On() const { return onLine && IsBetweenFine(t, 0.0, length); }
 };
 
-// IsOnSegment with the segment's length (its std::hypot) given.
-bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
+// IsOnSegment with the segment's length (its std::hypot) given. Inline, as
+// every vertex meeting of edges takes four.
+[[gnu::always_inline]] inline bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e,
+                                             double length) {
     return !IsEqualFine(length, 0.0) && TAlong(p, s, e, length).On();
 }
 
@@ -104,14 +110,15 @@ bool OnSegment(const TPoint2& p, const TPoint2& s, const TPoint2& e, double leng
 // ClassifySegmentPair): 1 the clip boundary leaves the window, 2 enters it, 3
 // departs from a point of the window boundary inwards, 4 outwards, 5 arrives at
 // such a point from inside, 6 from outside; 0 nothing that counts. Codes 5
-// and 6 take the lengths of window edges i and i + 1 and of clip edge j.
-int CrossingType(int code, const Tplate& w, int i, const Tplate& c, int j, double wi, double wi1,
-                 double cj) {
-    const TPoint2 w0 = XY(w.GetViewPoint(i));
-    const TPoint2 w1 = XY(w.GetViewPoint(w.WrapIndex(i + 1)));
-    const TPoint2 w2 = XY(w.GetViewPoint(w.WrapIndex(i + 2)));
-    const TPoint2 c0 = XY(c.GetViewPoint(j));
-    const TPoint2 c1 = XY(c.GetViewPoint(c.WrapIndex(j + 1)));
+// and 6 take the lengths of window edges i and i + 1 and of clip edge j. i1
+// and i2 are the window vertices after i, j1 the clip vertex after j.
+int CrossingType(int code, const TPoint3* w, int i, int i1, int i2, const TPoint3* c, int j,
+                 int j1, double wi, double wi1, double cj) {
+    const TPoint2 w0 = XY(w[i]);
+    const TPoint2 w1 = XY(w[i1]);
+    const TPoint2 w2 = XY(w[i2]);
+    const TPoint2 c0 = XY(c[j]);
+    const TPoint2 c1 = XY(c[j1]);
     switch (code) {
     case 1: {
         const int o = GetOrientation(w0, w1, c0);
@@ -328,17 +335,39 @@ double PiecesArea2D(Tplate* const* pieces, int count) {
     return sum;
 }
 
+// Perimeter2D from below without the square roots: each edge's larger
+// extent, which its std::hypot never falls short of, summed in the same order.
+double PerimeterBelow2D(const Tplate& plate) {
+    double sum = 0.0;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    for (int i = 0; i < n; ++i) {
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        sum += std::max(std::fabs(q.x - v[i].x), std::fabs(q.y - v[i].y));
+    }
+    return sum;
+}
+
 // Sun and shadow pieces of a traced answer make up the clip face, and the
 // shadow is no larger than the window. Pieces drop vertices closer than the
 // coarse tolerance, so slivers of that width along the outlines may go.
 bool AreasBalance(const Tplate& window, const Tplate& clip, Tplate* const* sunPieces,
-                  Tplate* const* shadowPieces, int sunCount, int shadowCount) {
-    const double slack =
-        1e-9 + 2.0 * kCoarseTolerance * (Perimeter2D(clip) + Perimeter2D(window));
+                  Tplate* const* shadowPieces, int sunCount, int shadowCount, bool inFull) {
     const double shade = PiecesArea2D(shadowPieces, shadowCount);
     const double lit = PiecesArea2D(sunPieces, sunCount);
-    return std::fabs(lit + shade - RingArea2D(clip)) <= slack &&
-           shade <= RingArea2D(window) + slack;
+    const double gap = std::fabs(lit + shade - RingArea2D(clip));
+    const double windowArea = RingArea2D(window);
+    // Rounded sums and products never decrease with their operands, so the
+    // slack from the perimeters' lower bounds is no larger than the slack
+    // itself: what passes with it passes with the slack.
+    const double least =
+        1e-9 + 2.0 * kCoarseTolerance * (PerimeterBelow2D(clip) + PerimeterBelow2D(window));
+    if (!inFull && gap <= least && shade <= windowArea + least) {
+        return true;
+    }
+    const double slack =
+        1e-9 + 2.0 * kCoarseTolerance * (Perimeter2D(clip) + Perimeter2D(window));
+    return gap <= slack && shade <= windowArea + slack;
 }
 
 // The tracing could not decide the pair: the polygon library's overlap and
@@ -421,8 +450,11 @@ TClipPieces::TClipPieces() {
 
 // ---- the steps ----
 
-bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
-    bool moved = false;
+namespace {
+
+// SnapWindowVertices, telling whether a vertex moved.
+bool SnapWindowVerticesMoving(Tplate& window, const Tplate& clip, bool& moved) {
+    moved = false;
     for (int i = 0; i < window.GetPointCount(); ++i) {
         for (int j = 0; j < clip.GetPointCount(); ++j) {
             const TPoint3& w = window.GetViewPoint(i);
@@ -438,6 +470,13 @@ bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
         return window.CalcEdgeEquations(true) != -1;
     }
     return true;
+}
+
+} // namespace
+
+bool SnapWindowVertices(Tplate& window, const Tplate& clip) {
+    bool moved;
+    return SnapWindowVerticesMoving(window, clip, moved);
 }
 
 bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip) {
@@ -457,9 +496,11 @@ bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip) {
 namespace {
 
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
-// std::hypot) given, for a caller that meets every edge many times.
-int ClassifySegments(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
-                     double l1, double l2, TPoint2& meet) {
+// std::hypot) given, for a caller that meets every edge many times: inline
+// in its loop over the edge pairs.
+[[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2,
+                                                   const TPoint2& q1, const TPoint2& q2, double l1,
+                                                   double l2, TPoint2& meet) {
     if (IsEqualFine(l1, 0.0) || IsEqualFine(l2, 0.0)) {
         return 0;
     }
@@ -548,11 +589,12 @@ int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, in
         XY(clip.GetViewPoint(clip.WrapIndex(j))), XY(clip.GetViewPoint(clip.WrapIndex(j1))), meet);
 }
 
-int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed) {
+namespace {
+
+// FindCrossings for view boxes known to overlap.
+int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplate& clip,
+                                    bool swapAllowed) {
     context.unbalanced = false;
-    if (!BoxesOverlap(window, clip)) {
-        return 0;
-    }
     EnsureStorage(context.crossings);
     context.crossingCount = 0;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -562,17 +604,33 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
     // The box of every clip edge (x low, x high, y low, y high) and its
     // length; the lengths of both plates' edges are taken when first asked
-    // (-1 until then).
+    // (-1 until then), the window's kept from the last call when it is the
+    // same.
     constexpr std::size_t kBox = 5;
     if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
         context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
     }
-    if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
-        context.windowLengths.resize(static_cast<std::size_t>(nw));
+    // Equal coordinates give equal differences (signed zeros apart, which
+    // std::hypot does not see), hence the very lengths.
+    bool sameWindow = !context.referenceMode && context.windowXYCount == nw;
+    for (int k = 0; sameWindow && k < nw; ++k) {
+        sameWindow = context.windowXY[2 * static_cast<std::size_t>(k)] == wv[k].x &&
+                     context.windowXY[2 * static_cast<std::size_t>(k) + 1] == wv[k].y;
+    }
+    if (!sameWindow) {
+        if (context.windowLengths.size() < static_cast<std::size_t>(nw)) {
+            context.windowLengths.resize(static_cast<std::size_t>(nw));
+            context.windowXY.resize(2 * static_cast<std::size_t>(nw));
+        }
+        for (int k = 0; k < nw; ++k) {
+            context.windowXY[2 * static_cast<std::size_t>(k)] = wv[k].x;
+            context.windowXY[2 * static_cast<std::size_t>(k) + 1] = wv[k].y;
+        }
+        std::fill_n(context.windowLengths.begin(), nw, -1.0);
+        context.windowXYCount = nw;
     }
     double* boxes = context.edgeBoxes.data();
     double* windowLengths = context.windowLengths.data();
-    std::fill_n(windowLengths, nw, -1.0);
     const auto windowLength = [&](int e) {
         double& l = windowLengths[e];
         if (!(l >= 0.0)) {
@@ -617,13 +675,14 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
             }
             const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
-            const int code =
-                ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i), clipLength(j), meet);
+            const int code = ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i),
+                                              clipLength(j), meet);
             if (code == 0) {
                 continue;
             }
             const bool vertexMeeting = code == 5 || code == 6;
-            const int type = CrossingType(code, window, i, clip, j, windowLength(i),
+            const int i2 = i1 + 1 < nw ? i1 + 1 : 0;
+            const int type = CrossingType(code, wv, i, i1, i2, cv, j, j1, windowLength(i),
                                           vertexMeeting ? windowLength(i1) : 0.0,
                                           clipLength(j));
             if (type == 0) {
@@ -667,6 +726,16 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     }
     context.unbalanced = counts[1] != counts[2];
     return 0;
+}
+
+} // namespace
+
+int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed) {
+    context.unbalanced = false;
+    if (!BoxesOverlap(window, clip)) {
+        return 0;
+    }
+    return FindCrossingsOfOverlappingBoxes(context, window, clip, swapAllowed);
 }
 
 int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
@@ -979,12 +1048,16 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
     EnsureStorage(context.windowList);
     EnsureStorage(context.clipList);
 
-    if (swapAllowed && !SnapWindowVertices(window, clip)) {
+    bool moved = false;
+    if (swapAllowed && !SnapWindowVerticesMoving(window, clip, moved)) {
         context.fault = TClipFault::WindowCollapsed;
         return kClipNoOverlap;
     }
     int result;
-    const int r = FindCrossings(context, window, clip, swapAllowed);
+    // The boxes overlap unless snapping has moved the window.
+    const int r = moved || context.referenceMode
+                      ? FindCrossings(context, window, clip, swapAllowed)
+                        : FindCrossingsOfOverlappingBoxes(context, window, clip, swapAllowed);
     if (r == -1) {
         result = kClipPlateChange;
     } else if (r == 0) {
@@ -998,7 +1071,8 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
         result = TraceClipPieces(context, window, clip, sunPieces, shadowPieces, sunCount,
                                  shadowCount, swapAllowed);
         if (result == kClipOverlap && context.fault == TClipFault::None && !context.truncated &&
-            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount)) {
+            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount,
+                          context.referenceMode)) {
             context.fault = TClipFault::AreaImbalance;
         }
     }

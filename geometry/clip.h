@@ -100,6 +100,9 @@ public:
     // An output array filled up and tracing stopped there: the pieces are a
     // part of the answer only.
     bool IsTruncated() const { return truncated; }
+    // Every check made in full, without the shortcuts that answer some of
+    // them early: the same answers, more slowly, to compare with.
+    void SetReferenceMode(bool on) { referenceMode = on; }
 
     // Crossing pool and vertex lists with their counts in use.
     std::vector<Tkoten> crossings;
@@ -118,6 +121,7 @@ public:
     bool unbalanced = false;
     // False once an output array is full: pieces are then only counted.
     bool storing = true;
+    bool referenceMode = false;
 
     // Working plates: one per trace kind, one for exchanging the plates, and
     // pairs for the pieces split off, one pair per nesting level.
@@ -134,6 +138,11 @@ public:
     // of every window edge.
     std::vector<double> edgeBoxes;
     std::vector<double> windowLengths;
+    // The view x and y of the window whose edge lengths windowLengths holds
+    // (count -1 none): the shadow calculation clips one caster against many
+    // faces in a row, and its lengths are kept while it stays the same.
+    std::vector<double> windowXY;
+    int32_t windowXYCount = -1;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 

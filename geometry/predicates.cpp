@@ -94,18 +94,6 @@ bool IntersectSegmentsFine(double& x, double& y, const TSegmentLine& a, const TS
     return IsStrictlyBetweenFine(x, a.x1, a.x2) && IsStrictlyBetweenFine(x, b.x1, b.x2);
 }
 
-double InterpolateEdgeZ(double x, double y, const TPoint3* points, int a, int b) {
-    const TPoint3& pa = points[a];
-    const TPoint3& pb = points[b];
-    if (IsEqualFine(pa.x, pb.x) && IsEqualFine(pa.y, pb.y)) {
-        return 0.0;
-    }
-    if (std::fabs(pb.x - pa.x) > std::fabs(pb.y - pa.y)) {
-        return pa.z + (x - pa.x) * (pb.z - pa.z) / (pb.x - pa.x);
-    }
-    return pa.z + (y - pa.y) * (pb.z - pa.z) / (pb.y - pa.y);
-}
-
 bool BoxesOverlap(const Tplate& a, const Tplate& b) {
     return !(a.GetMinX() >= b.GetMaxX() || b.GetMinX() >= a.GetMaxX() ||
              a.GetMinY() >= b.GetMaxY() || b.GetMinY() >= a.GetMaxY());

@@ -9,6 +9,8 @@
 #include "core/point.h"
 #include "core/tolerance.h"
 
+#include <cmath>
+
 class Tplate;
 
 // The range tests with either bound order; the Between forms accept the bounds.
@@ -58,7 +60,18 @@ bool IntersectSegmentsFine(double& x, double& y, const TSegmentLine& a, const TS
 
 // The z above (x, y) on the 3D segment points[a]->points[b], interpolated along
 // the axis in which it extends more; 0 for a segment that is a point in x-y.
-double InterpolateEdgeZ(double x, double y, const TPoint3* points, int a, int b);
+// Inline: the clip takes two at every meeting of edges.
+inline double InterpolateEdgeZ(double x, double y, const TPoint3* points, int a, int b) {
+    const TPoint3& pa = points[a];
+    const TPoint3& pb = points[b];
+    if (IsEqualFine(pa.x, pb.x) && IsEqualFine(pa.y, pb.y)) {
+        return 0.0;
+    }
+    if (std::fabs(pb.x - pa.x) > std::fabs(pb.y - pa.y)) {
+        return pa.z + (x - pa.x) * (pb.z - pa.z) / (pb.x - pa.x);
+    }
+    return pa.z + (y - pa.y) * (pb.z - pa.z) / (pb.y - pa.y);
+}
 
 // The view extents of the two plates overlap; touching extents do not.
 bool BoxesOverlap(const Tplate& a, const Tplate& b);

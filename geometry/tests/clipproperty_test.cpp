@@ -263,4 +263,122 @@ TEST(ClipProperty, RandomSimplePairsAgreeWithAPolygonLibrary) {
     EXPECT_GT(overlapping, 30000);
 }
 
+// A plate of the ring on the plane z = z0 + ax x + ay y.
+Tplate TiltedPlateOfRing(const TRing& ring, double z0, double ax, double ay) {
+    std::vector<TPoint3> pts;
+    for (const TPoint2& p : ring) {
+        pts.emplace_back(p.x, p.y, z0 + ax * p.x + ay * p.y);
+    }
+    return MakeWorldPlate(pts);
+}
+
+void ExpectSamePlate(const Tplate& a, const Tplate& b) {
+    ASSERT_EQ(a.GetPointCount(), b.GetPointCount());
+    for (int k = 0; k < a.GetPointCount(); ++k) {
+        const TPoint3& p = a.GetViewPoint(k);
+        const TPoint3& q = b.GetViewPoint(k);
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << "vertex " << k;
+    }
+    EXPECT_EQ(a.serial, b.serial);
+    EXPECT_EQ(a.owner, b.owner);
+}
+
+// Clips the pair with the shortcuts and in reference mode, each on its own
+// copies, and expects every output to be the same; the answer is counted.
+void ExpectSameAsInFull(TClipContext& quick, TClipContext& full, TClipPieces& quickPieces,
+                        TClipPieces& fullPieces, const Tplate& window, const Tplate& clip,
+                        bool swap, int (&answers)[4]) {
+    Tplate w1 = window;
+    Tplate c1 = clip;
+    Tplate w2 = window;
+    Tplate c2 = clip;
+    const int r1 = ClipPlates(quick, w1, c1, quickPieces, swap);
+    const int r2 = ClipPlates(full, w2, c2, fullPieces, swap);
+    ASSERT_EQ(r1, r2);
+    ++answers[r1 - kClipWindowInside];
+    EXPECT_EQ(quick.GetFault(), full.GetFault());
+    EXPECT_EQ(quick.GetTraceFault(), full.GetTraceFault());
+    EXPECT_EQ(quick.WasResolvedByLibrary(), full.WasResolvedByLibrary());
+    EXPECT_EQ(quick.GetDroppedPieces(), full.GetDroppedPieces());
+    EXPECT_EQ(quick.IsTruncated(), full.IsTruncated());
+    ASSERT_EQ(quickPieces.sunCount, fullPieces.sunCount);
+    ASSERT_EQ(quickPieces.shadowCount, fullPieces.shadowCount);
+    const int pieces = r1 == kClipPlateChange ? 0 : quickPieces.sunCount;
+    for (int k = 0; k < pieces; ++k) {
+        ExpectSamePlate(*quickPieces.sun[k], *fullPieces.sun[k]);
+    }
+    const int shadows = r1 == kClipPlateChange ? 0 : quickPieces.shadowCount;
+    for (int k = 0; k < shadows; ++k) {
+        ExpectSamePlate(*quickPieces.shadow[k], *fullPieces.shadow[k]);
+    }
+    ExpectSamePlate(w1, w2);
+    ExpectSamePlate(c1, c2);
+}
+
+TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
+    std::mt19937 rng(917);
+    TClipContext quick;
+    TClipContext full;
+    full.SetReferenceMode(true);
+    TClipPieces quickPieces;
+    TClipPieces fullPieces;
+    // Offsets of the window on and about every tolerance the clip compares
+    // with, so that vertices snap, edges meet within the fine tolerance or
+    // just miss it, and boxes touch.
+    const double offsets[] = {0.0,    1e-9,    -1e-9, 4e-9,  -4e-9,  1e-6,    -1e-6, 1e-4,  -1e-4,
+                              3.9e-4, -3.9e-4, 4e-4,  -4e-4, 4.1e-4, -4.1e-4, 0.25,  -0.25, 0.5};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(offsets) - 1);
+    std::uniform_real_distribution<double> slope(-0.3, 0.3);
+    std::uniform_int_distribution<int> depth(0, 2);
+    std::uniform_int_distribution<int> shape(0, 3);
+    std::uniform_int_distribution<int> cells(1, 4);
+    TRing wr;
+    TRing cr;
+    int pairs = 0;
+    int answers[4] = {0, 0, 0, 0};
+    while (pairs < 20000) {
+        const int kind = shape(rng);
+        if (kind == 3) {
+            // Rectangles of a grid, as module rows lie: sharing edges and
+            // corners or lying apart.
+            const double w = 0.5 * cells(rng);
+            const double h = 0.5 * cells(rng);
+            const double x0 = 0.25 * cells(rng);
+            const double y0 = 0.25 * cells(rng);
+            const double x1 = x0 + 0.25 * cells(rng);
+            const double y1 = y0 + 0.25 * cells(rng);
+            wr = Ring({{0, 0}, {0, h}, {w, h}, {w, 0}});
+            cr = Ring({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
+        } else if (!RandomRing(rng, kind != 0, kind != 0, wr) ||
+                   !RandomRing(rng, kind == 2, true, cr)) {
+            continue;
+        }
+        ++pairs;
+        const double dx = offsets[pick(rng)];
+        const double dy = offsets[pick(rng)];
+        for (TPoint2& p : wr) {
+            p = TPoint2(p.x + dx, p.y + dy);
+        }
+        // The window in front, behind, or on the clip's own plane.
+        const int front = depth(rng);
+        const double z = front == 0 ? 1.0 : (front == 1 ? -1.0 : 0.0);
+        const double ax = slope(rng);
+        const double ay = slope(rng);
+        Tplate window = TiltedPlateOfRing(wr, z, z == 0.0 ? ax : slope(rng), ay);
+        Tplate clip = TiltedPlateOfRing(cr, 0.0, ax, ay);
+        window.serial = 1;
+        clip.serial = 2;
+        SCOPED_TRACE(testing::Message() << "pair " << pairs);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, false, answers);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, true, answers);
+        if (HasFailure()) {
+            break;
+        }
+    }
+    // Every kind of answer came up often.
+    for (int count : answers) {
+        EXPECT_GT(count, 100);
+    }
+}
+
 } // namespace
