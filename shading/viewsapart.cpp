@@ -69,11 +69,13 @@ const TViewOutlines::TFace& TViewOutlines::Take(int face, const Tplate& plate) {
         const double py = xy[2 * e + 1];
         const int e1 = e + 1 < n ? e + 1 : 0;
         TAxis& axis = axes[e];
-        // The edge's normal, not made a unit: the gap is scaled by its length.
+        // The edge's normal, not made a unit: the gap is scaled by a bound of
+        // its length (|nx| + |ny|, no less than the length, so the gap asked
+        // for is, if anything, wider).
         axis.nx = xy[2 * e1 + 1] - py;
         axis.ny = px - xy[2 * e1];
         axis.c = axis.nx * px + axis.ny * py;
-        axis.gap = kGap * std::sqrt(axis.nx * axis.nx + axis.ny * axis.ny);
+        axis.gap = kGap * (std::fabs(axis.nx) + std::fabs(axis.ny));
         double low = 0.0;
         double high = 0.0;
         for (int k = 0; k < n; ++k) {
