@@ -107,6 +107,21 @@ bool Tplate::SplitIntoPieces(std::vector<Tplate>& out, bool keepClockwise) {
 }
 
 int Tplate::RemoveSamePoints() {
+    if (count_ >= 3) {
+        // Most plates have nothing to remove: one scan without the cyclic
+        // index arithmetic tells, asking what the first scan below asks.
+        const int n = count_;
+        const TPoint3* v = viewPoints_.data();
+        bool any = false;
+        for (int i = 0; i < n && !any; ++i) {
+            const int next = i + 1 < n ? i + 1 : i + 1 - n;
+            const int after = i + 2 < n ? i + 2 : i + 2 - n;
+            any = IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+        }
+        if (!any) {
+            return 0;
+        }
+    }
     bool removed = false;
     for (;;) {
         bool removedInScan = false;

@@ -269,6 +269,7 @@ void TShadowCalculator::ClipShadows() {
     unchangedFace_.assign(static_cast<std::size_t>(n), 1);
     unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
     CollectCandidates();
+    outlines_.Start(n);
 
     for (int i = 0; i + 1 < n; ++i) {
         int next = first_.empty() ? 0 : first_[static_cast<std::size_t>(i)];
@@ -295,9 +296,25 @@ void TShadowCalculator::ClipShadows() {
             }
             // Faces that meet or cut each other do not shade each other; PV
             // arrays are always tried.
+            uint8_t* kept = nullptr;
             if (pi.kind != Tplate::kKindModule && pj.kind != Tplate::kKindModule &&
-                FacesIntersect(i, j)) {
+                FacesIntersect(i, j, kept)) {
                 continue;
+            }
+            // Outlines clearly apart: the test clip would answer no overlap.
+            // The test is left out for kept pairs that share a point (never
+            // apart) or were never apart when tried: either way the test clip
+            // decides, so what is tried changes no answer, only the work.
+            if (!referenceScan_ &&
+                (kept == nullptr ||
+                 (!(*kept & kShareAPoint) && (!(*kept & kTriedApart) || (*kept & kWasApart))))) {
+                const bool apart = outlines_.Apart(i, pi, j, pj);
+                if (kept != nullptr) {
+                    *kept |= static_cast<uint8_t>(kTriedApart | (apart ? kWasApart : 0));
+                }
+                if (apart) {
+                    continue;
+                }
             }
             int f = i;
             int g = j;
@@ -316,6 +333,8 @@ void TShadowCalculator::ClipShadows() {
                 continue;
             }
             ClipReceiver(f, g, r);
+            // Snapping or an exchange may have moved the caster's view points.
+            outlines_.Changed(f);
             if (slots_.IsGroupEmpty(group_[static_cast<std::size_t>(g)])) {
                 // Wholly in shade: whatever lies behind it lies behind its
                 // caster too.
@@ -641,23 +660,45 @@ void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
     }
 }
 
-bool TShadowCalculator::FacesIntersect(int i, int j) {
+namespace {
+
+// The world outlines have a point in common.
+bool ShareAPoint(const Tplate& a, const Tplate& b) {
+    for (int k = 0; k < a.GetPointCount(); ++k) {
+        const TPoint3& p = a.points[static_cast<std::size_t>(k)];
+        for (int m = 0; m < b.GetPointCount(); ++m) {
+            const TPoint3& q = b.points[static_cast<std::size_t>(m)];
+            if (p.x == q.x && p.y == q.y && p.z == q.z) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TShadowCalculator::FacesIntersect(int i, int j, uint8_t*& kept) {
     const Tplate& pi = *lit_[static_cast<std::size_t>(i)];
     const Tplate& pj = *lit_[static_cast<std::size_t>(j)];
     const int si = source_[static_cast<std::size_t>(i)];
     const int sj = source_[static_cast<std::size_t>(j)];
+    kept = nullptr;
     if (referenceScan_ || si < 0 || sj < 0) {
         return pi.Intersects(pj, context_) != 0;
     }
     // The copies are the input plates as they were: the answer of an earlier
-    // calculation holds.
+    // calculation holds. So does whether they share a world point, which
+    // then (projected alike) is a view point of both.
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(si)) << 32 |
                          static_cast<uint32_t>(sj);
     const auto it = intersections_.find(key);
     if (it != intersections_.end()) {
-        return it->second;
+        kept = &it->second;
+        return (it->second & kCut) != 0;
     }
     const bool cut = pi.Intersects(pj, context_) != 0;
-    intersections_.emplace(key, cut);
+    const uint8_t bits = (cut ? kCut : 0) | (ShareAPoint(pi, pj) ? kShareAPoint : 0);
+    kept = &intersections_.emplace(key, bits).first->second;
     return cut;
 }

@@ -19,6 +19,7 @@
 #include "shading/platepool.h"
 #include "shading/reflection.h"
 #include "shading/slottable.h"
+#include "shading/viewsapart.h"
 
 #include <cstdint>
 #include <memory>
@@ -102,7 +103,8 @@ private:
     bool BoxesInteract(int i, int j) const;
     // Tplate::Intersects of faces i and j, kept between calculations for
     // faces that are unchanged copies of unchanged input plates.
-    bool FacesIntersect(int i, int j);
+    // kept: the bits kept for the pair, or null when nothing is kept.
+    bool FacesIntersect(int i, int j, uint8_t*& kept);
     void CheckInputs(const std::vector<Tplate*>& plates);
 
     std::vector<Tplate*> LitPlates;
@@ -120,7 +122,13 @@ private:
     std::vector<int> sortedSource_;
     int classifying_ = -1;
     // The kept intersection answers and what they were computed from.
-    std::unordered_map<uint64_t, bool> intersections_;
+    // Bits of a kept answer.
+    static constexpr uint8_t kCut = 1;
+    static constexpr uint8_t kShareAPoint = 2;
+    // The outlines were tried for being apart, and were apart at least once.
+    static constexpr uint8_t kTriedApart = 4;
+    static constexpr uint8_t kWasApart = 8;
+    std::unordered_map<uint64_t, uint8_t> intersections_;
     std::vector<const Tplate*> inputPlates_;
     std::vector<int> inputStart_;
     std::vector<int32_t> inputFields_;
@@ -149,6 +157,7 @@ private:
     Tplate kept_;
     Tplate swap_;
     TPointInPlate contain_;
+    Calc::Shadow::TViewOutlines outlines_;
     // Candidate pairs: for plate i, candidates_[first_[i]] .. first_[i + 1].
     std::vector<int> first_;
     std::vector<int> candidates_;
