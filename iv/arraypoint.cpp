@@ -9,7 +9,9 @@
 #include "model/panel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -264,6 +266,49 @@ inline bool InvertBlock(TBlock2x2& m) {
     return true;
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]);
+}
+
+// Strings a and b enter the Newton loop with the same bits of every value it
+// reads, so every step computes the same residuals and block for both.
+bool SameSweepValues(const TSweepContext& ctx, std::size_t a, std::size_t b) {
+    const TStringSweep& x = ctx.Strings[a];
+    const TStringSweep& y = ctx.Strings[b];
+    return x.Active == y.Active && x.Uniform == y.Uniform && x.ModuleCount == y.ModuleCount &&
+           x.HighCount == y.HighCount && SameBits(x.ShuntConductance, y.ShuntConductance) &&
+           SameBits(x.SeriesConductance, y.SeriesConductance) &&
+           SameBits(x.DiodeSlope, y.DiodeSlope) && SameBits(x.BypassSlope, y.BypassSlope) &&
+           SameBits(x.SaturationCurrentT, y.SaturationCurrentT) &&
+           SameBits(x.BypassSaturationCurrentT, y.BypassSaturationCurrentT) &&
+           SameBits(ctx.StringPhotoCurrents[a], ctx.StringPhotoCurrents[b]) &&
+           SameBits(ctx.StringJunctionVoltages[a], ctx.StringJunctionVoltages[b]);
+}
+
+// Every active string's first earlier string with the same sweep values.
+// Twins stay equal through the sweep: each Newton step changes both by the
+// same step from the same values.
+void FindStringTwins(TSweepContext& ctx, int strings) {
+    for (int s = 0; s < strings; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        ctx.StringTwins[i] = -1;
+        if (!ctx.Strings[i].Active) {
+            continue;
+        }
+        for (int t = 0; t < s; ++t) {
+            const auto j = static_cast<std::size_t>(t);
+            if (ctx.StringTwins[j] < 0 && ctx.Strings[j].Active && SameSweepValues(ctx, i, j)) {
+                ctx.StringTwins[i] = t;
+                break;
+            }
+        }
+    }
+}
+
 void ReportSingularBlock(TSweepContext& ctx) {
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
@@ -282,6 +327,7 @@ void TSweepContext::Resize(int strings) {
     StringSteps.assign(n, {0.0, 0.0});
     StringBlocks.assign(n, TBlock2x2{});
     Strings.assign(n, TStringSweep());
+    StringTwins.assign(n, -1);
 }
 
 void TSweepContext::ClearSearch() {
@@ -337,10 +383,14 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     const bool bypass = iv.UseBypassDiode != 0;
     const bool blocking = iv.UseBlockingDiode != 0;
     if (first) {
+        std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
         for (int s = 0; s < strings; ++s) {
             if (!PrepareString(iv, ctx, useCad, document, inverter, s)) {
                 return 1;
             }
+        }
+        if (ctx.ShareEqualStrings) {
+            FindStringTwins(ctx, strings);
         }
         ctx.SweepVoltage = 0.0;
     }
@@ -383,31 +433,37 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                 load += is;
             }
             std::array<double, 2>& f = ctx.StringResiduals[i];
-            std::array<double, 2> diag{};
-            const std::array<double, 2> counts{static_cast<double>(k), static_cast<double>(n - k)};
-            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                const double e1 = ForwardExp(w.DiodeSlope, x[j]);
-                f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
-                       w.ShuntConductance[j] * x[j] - is;
-                diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
-                          counts[j] * gs;
-                if (bypass && x[j] < 0.0) {
-                    const double e2 = ReverseExp(w.BypassSlope, x[j]);
-                    f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
-                    diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
-                }
-            }
             TBlock2x2& m = ctx.StringBlocks[i];
-            if (w.Uniform) {
-                f[1] = 0.0;
-                m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
+            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
+                f = ctx.StringResiduals[static_cast<std::size_t>(twin)];
+                m = ctx.StringBlocks[static_cast<std::size_t>(twin)];
             } else {
-                m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
-            }
-            if (!InvertBlock(m)) {
-                ReportSingularBlock(ctx);
-                ctx.SweepVoltage = v;
-                return 1;
+                std::array<double, 2> diag{};
+                const std::array<double, 2> counts{static_cast<double>(k),
+                                                   static_cast<double>(n - k)};
+                for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
+                    const double e1 = ForwardExp(w.DiodeSlope, x[j]);
+                    f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
+                           w.ShuntConductance[j] * x[j] - is;
+                    diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
+                              counts[j] * gs;
+                    if (bypass && x[j] < 0.0) {
+                        const double e2 = ReverseExp(w.BypassSlope, x[j]);
+                        f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
+                        diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
+                    }
+                }
+                if (w.Uniform) {
+                    f[1] = 0.0;
+                    m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
+                } else {
+                    m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
+                }
+                if (!InvertBlock(m)) {
+                    ReportSingularBlock(ctx);
+                    ctx.SweepVoltage = v;
+                    return 1;
+                }
             }
             const double w0 = gs * (k * m[0][0] + (n - k) * m[1][0]);
             const double w1 = gs * (k * m[0][1] + (n - k) * m[1][1]);

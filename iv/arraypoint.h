@@ -70,6 +70,9 @@ public:
     double VoltageStep = 0.0;     // V
     // A singular block is reported once for the life of the context.
     bool SingularBlockReported = false;
+    // Strings whose sweep values are bit for bit equal share one Newton
+    // evaluation; off, every string is evaluated (the same results).
+    bool ShareEqualStrings = true;
 
     // One entry per string of the inverter, [0] the high and [1] the low group.
     std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
@@ -78,6 +81,9 @@ public:
     std::vector<std::array<double, 2>> StringSteps;            // V
     std::vector<TBlock2x2> StringBlocks;                       // the Newton block, then its inverse
     std::vector<TStringSweep> Strings;
+    // An earlier string whose sweep values are bit for bit this one's, -1
+    // none: its Newton residuals and block serve both (set by the first call).
+    std::vector<int> StringTwins;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
 };
