@@ -397,12 +397,14 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 
     const double r = ctx.SweepResistance;
     double v = ctx.SweepVoltage;
+    const double loadConductance = -1.0 / r;
     bool converged = false;
     int count = 0;
     for (;;) {
         for (int s = 0; s < strings; ++s) {
             const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
-            if (!w.Active) {
+            // A twin holds its original's values, tested already.
+            if (!w.Active || ctx.StringTwins[static_cast<std::size_t>(s)] >= 0) {
                 continue;
             }
             for (const double xj : ctx.StringJunctionVoltages[static_cast<std::size_t>(s)]) {
@@ -416,7 +418,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
         double load = 0.0;
         double a = 0.0;
         double c = 0.0;
-        double e = -1.0 / r;
+        double e = loadConductance;
         for (int s = 0; s < strings; ++s) {
             const auto i = static_cast<std::size_t>(s);
             const TStringSweep& w = ctx.Strings[i];
@@ -486,15 +488,23 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             if (!w.Active) {
                 continue;
             }
+            std::array<double, 2>& dx = ctx.StringSteps[i];
+            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
+                // The original's step from the same values: the same
+                // values again, and its convergence test answered for both.
+                const auto t = static_cast<std::size_t>(twin);
+                dx = ctx.StringSteps[t];
+                x = ctx.StringJunctionVoltages[t];
+                continue;
+            }
             const TBlock2x2& m = ctx.StringBlocks[i];
             const std::array<double, 2>& f = ctx.StringResiduals[i];
             const double gs = w.SeriesConductance;
             const double r0 = -f[0] - gs * dv;
             const double r1 = -f[1] - gs * dv;
-            std::array<double, 2>& dx = ctx.StringSteps[i];
             dx[0] = m[0][0] * r0 + m[0][1] * r1;
             dx[1] = w.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
-            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
             for (std::size_t j = 0; j < 2; ++j) {
                 x[j] += dx[j];
                 if (x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
