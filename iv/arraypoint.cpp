@@ -328,6 +328,7 @@ void TSweepContext::Resize(int strings) {
     StringBlocks.assign(n, TBlock2x2{});
     Strings.assign(n, TStringSweep());
     StringTwins.assign(n, -1);
+    StringExps.assign(n, TStringExps());
 }
 
 void TSweepContext::ClearSearch() {
@@ -401,17 +402,28 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     bool converged = false;
     int count = 0;
     for (;;) {
+        // The range tests, then the exponentials of every evaluated string,
+        // apart from the sums below so that no call cuts through them.
         for (int s = 0; s < strings; ++s) {
-            const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
+            const auto i = static_cast<std::size_t>(s);
+            const TStringSweep& w = ctx.Strings[i];
             // A twin holds its original's values, tested already.
-            if (!w.Active || ctx.StringTwins[static_cast<std::size_t>(s)] >= 0) {
+            if (!w.Active || ctx.StringTwins[i] >= 0) {
                 continue;
             }
-            for (const double xj : ctx.StringJunctionVoltages[static_cast<std::size_t>(s)]) {
+            const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            for (const double xj : x) {
                 if (w.DiodeSlope * xj - kShift > kShiftGuard ||
                     (bypass && -w.BypassSlope * xj + kShift > kShiftGuard)) {
                     ctx.SweepVoltage = v;
                     return 1;
+                }
+            }
+            TStringExps& ex = ctx.StringExps[i];
+            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
+                ex.Forward[j] = ForwardExp(w.DiodeSlope, x[j]);
+                if (bypass && x[j] < 0.0) {
+                    ex.Reverse[j] = ReverseExp(w.BypassSlope, x[j]);
                 }
             }
         }
@@ -443,14 +455,15 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                 std::array<double, 2> diag{};
                 const std::array<double, 2> counts{static_cast<double>(k),
                                                    static_cast<double>(n - k)};
+                const TStringExps& ex = ctx.StringExps[i];
                 for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                    const double e1 = ForwardExp(w.DiodeSlope, x[j]);
+                    const double e1 = ex.Forward[j];
                     f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
                            w.ShuntConductance[j] * x[j] - is;
                     diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
                               counts[j] * gs;
                     if (bypass && x[j] < 0.0) {
-                        const double e2 = ReverseExp(w.BypassSlope, x[j]);
+                        const double e2 = ex.Reverse[j];
                         f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
                         diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
                     }

@@ -54,6 +54,13 @@ struct TStringSweep {
     double MaxPowerVoltage = 0.0;        // V
 };
 
+// The diode exponentials of one Newton step of a string, per group: the
+// forward diode's and, below 0 V with bypass diodes, the bypass diode's.
+struct TStringExps {
+    std::array<double, 2> Forward{};
+    std::array<double, 2> Reverse{};
+};
+
 class TSweepContext {
 public:
     // Room for a sweep of n strings; the per-string values become their
@@ -84,6 +91,7 @@ public:
     // An earlier string whose sweep values are bit for bit this one's, -1
     // none: its Newton residuals and block serve both (set by the first call).
     std::vector<int> StringTwins;
+    std::vector<TStringExps> StringExps;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
 };
