@@ -328,7 +328,7 @@ void TSweepContext::Resize(int strings) {
     StringBlocks.assign(n, TBlock2x2{});
     Strings.assign(n, TStringSweep());
     StringTwins.assign(n, -1);
-    StringExps.assign(n, TStringExps());
+    StringNewtons.assign(n, TStringNewton());
 }
 
 void TSweepContext::ClearSearch() {
@@ -419,11 +419,11 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     return 1;
                 }
             }
-            TStringExps& ex = ctx.StringExps[i];
+            TStringNewton& terms = ctx.StringNewtons[i];
             for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                ex.Forward[j] = ForwardExp(w.DiodeSlope, x[j]);
+                terms.Forward[j] = ForwardExp(w.DiodeSlope, x[j]);
                 if (bypass && x[j] < 0.0) {
-                    ex.Reverse[j] = ReverseExp(w.BypassSlope, x[j]);
+                    terms.Reverse[j] = ReverseExp(w.BypassSlope, x[j]);
                 }
             }
         }
@@ -437,6 +437,17 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             if (!w.Active) {
                 continue;
             }
+            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
+                // The original's terms, added in this string's place.
+                const TStringNewton& o = ctx.StringNewtons[static_cast<std::size_t>(twin)];
+                if (!blocking || o.Current > 0.0) {
+                    load += o.Current;
+                }
+                a += o.ResidualTerm;
+                c += o.SlopeTerm;
+                e -= w.SeriesConductance;
+                continue;
+            }
             const int n = w.ModuleCount;
             const int k = w.HighCount;
             const double gs = w.SeriesConductance;
@@ -446,49 +457,46 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             if (!blocking || is > 0.0) {
                 load += is;
             }
+            TStringNewton& terms = ctx.StringNewtons[i];
             std::array<double, 2>& f = ctx.StringResiduals[i];
             TBlock2x2& m = ctx.StringBlocks[i];
-            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
-                f = ctx.StringResiduals[static_cast<std::size_t>(twin)];
-                m = ctx.StringBlocks[static_cast<std::size_t>(twin)];
+            std::array<double, 2> diag{};
+            const std::array<double, 2> counts{static_cast<double>(k), static_cast<double>(n - k)};
+            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
+                const double e1 = terms.Forward[j];
+                f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
+                       w.ShuntConductance[j] * x[j] - is;
+                diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
+                          counts[j] * gs;
+                if (bypass && x[j] < 0.0) {
+                    const double e2 = terms.Reverse[j];
+                    f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
+                    diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
+                }
+            }
+            if (w.Uniform) {
+                f[1] = 0.0;
+                m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
             } else {
-                std::array<double, 2> diag{};
-                const std::array<double, 2> counts{static_cast<double>(k),
-                                                   static_cast<double>(n - k)};
-                const TStringExps& ex = ctx.StringExps[i];
-                for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                    const double e1 = ex.Forward[j];
-                    f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
-                           w.ShuntConductance[j] * x[j] - is;
-                    diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
-                              counts[j] * gs;
-                    if (bypass && x[j] < 0.0) {
-                        const double e2 = ex.Reverse[j];
-                        f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
-                        diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
-                    }
-                }
-                if (w.Uniform) {
-                    f[1] = 0.0;
-                    m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
-                } else {
-                    m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
-                }
-                if (!InvertBlock(m)) {
-                    ReportSingularBlock(ctx);
-                    ctx.SweepVoltage = v;
-                    return 1;
-                }
+                m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
+            }
+            if (!InvertBlock(m)) {
+                ReportSingularBlock(ctx);
+                ctx.SweepVoltage = v;
+                return 1;
             }
             const double w0 = gs * (k * m[0][0] + (n - k) * m[1][0]);
             const double w1 = gs * (k * m[0][1] + (n - k) * m[1][1]);
             if (w.Uniform) {
-                a += w0 * f[0];
-                c += w0 * gs;
+                terms.ResidualTerm = w0 * f[0];
+                terms.SlopeTerm = w0 * gs;
             } else {
-                a += w0 * f[0] + w1 * f[1];
-                c += (w0 + w1) * gs;
+                terms.ResidualTerm = w0 * f[0] + w1 * f[1];
+                terms.SlopeTerm = (w0 + w1) * gs;
             }
+            terms.Current = is;
+            a += terms.ResidualTerm;
+            c += terms.SlopeTerm;
             e -= gs;
         }
         ctx.LoadResidual = load - v / r;
@@ -501,16 +509,14 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             if (!w.Active) {
                 continue;
             }
-            std::array<double, 2>& dx = ctx.StringSteps[i];
             std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
             if (const int twin = ctx.StringTwins[i]; twin >= 0) {
-                // The original's step from the same values: the same
-                // values again, and its convergence test answered for both.
-                const auto t = static_cast<std::size_t>(twin);
-                dx = ctx.StringSteps[t];
-                x = ctx.StringJunctionVoltages[t];
+                // The original's step from the same values: the same values
+                // again, and its convergence test answered for both.
+                x = ctx.StringJunctionVoltages[static_cast<std::size_t>(twin)];
                 continue;
             }
+            std::array<double, 2>& dx = ctx.StringSteps[i];
             const TBlock2x2& m = ctx.StringBlocks[i];
             const std::array<double, 2>& f = ctx.StringResiduals[i];
             const double gs = w.SeriesConductance;
