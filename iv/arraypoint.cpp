@@ -48,23 +48,25 @@ struct TModuleLight {
     double temperature = 0.0;
 };
 
-bool LightOf(const TIV& iv, bool useCad, const Tkage* document, int inverter, int s, int m,
-             TModuleLight& light) {
+// pos: the string's record of the position, null beyond its records;
+// arrays: the document's array count.
+bool LightOf(const TIV& iv, bool useCad, const Tkage* document, unsigned arrays,
+             const Tivmodule* pos, TModuleLight& light) {
     light.beam = iv.Irradiance * iv.DirectRatio;
     light.diffuse = iv.Irradiance - light.beam;
     light.temperature = iv.Temperature;
     if (!useCad) {
         return true;
     }
-    const int a = iv.Syst.GetArrayIndex(inverter, s, m);
-    if (a < 0 || static_cast<unsigned>(a) >= document->GetPanelCount()) {
+    const int a = pos ? pos->ArrayIndex : -1;
+    if (a < 0 || static_cast<unsigned>(a) >= arrays) {
         return false;
     }
     const Tpanel& p = *document->GetPanel(static_cast<unsigned>(a));
     light.beam = p.PlaneDirect;
     light.diffuse = p.PlaneDiffuse + p.PlaneReflected;
     light.temperature = p.ModuleTemperature;
-    const int row = iv.Syst.At(inverter, s, m).Row;
+    const int row = pos->Row;
     if (p.PerRowIrradiance() && row >= 0 && static_cast<std::size_t>(row) < p.RowGlobal.size()) {
         const auto r = static_cast<std::size_t>(row);
         light.beam = r < p.RowDirect.size() ? p.RowDirect[r] : 0.0;
@@ -106,13 +108,16 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
     list.clear();
     double temperatureSum = 0.0;
     int temperatures = 0;
+    const unsigned arrays = useCad && document ? document->GetPanelCount() : 0;
     for (int k = 0; k < n; ++k) {
+        const Tivmodule* pos = static_cast<std::size_t>(k) < str.Modules.size()
+                                   ? &str.Modules[static_cast<std::size_t>(k)]
+                                   : nullptr;
         TModuleLight light;
-        if (!LightOf(iv, useCad, document, inverter, s, k, light)) {
+        if (!LightOf(iv, useCad, document, arrays, pos, light)) {
             continue;
         }
-        const double rate =
-            iv.Syst.IsValidIndex(inverter, s, k) ? iv.Syst.At(inverter, s, k).ShadeRate : 0.0;
+        const double rate = pos ? pos->ShadeRate : 0.0;
         // Shade takes beam light only.
         list.push_back((100.0 - iv.ShadeDensity * rate) * light.beam * 0.01 + light.diffuse);
         temperatureSum += light.temperature;
