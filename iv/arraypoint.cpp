@@ -314,6 +314,28 @@ void FindStringTwins(TSweepContext& ctx, int strings) {
     }
 }
 
+// The active strings that are evaluated and those that copy an original.
+void ListStrings(TSweepContext& ctx, int strings) {
+    ctx.EvaluatedStrings.clear();
+    ctx.TwinStrings.clear();
+    for (int s = 0; s < strings; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (ctx.Strings[i].Active) {
+            (ctx.StringTwins[i] >= 0 ? ctx.TwinStrings : ctx.EvaluatedStrings).push_back(s);
+        }
+    }
+}
+
+// The twins' junction voltages from their originals, for whoever reads them
+// after the call.
+void CopyToTwins(TSweepContext& ctx) {
+    for (const int s : ctx.TwinStrings) {
+        const auto i = static_cast<std::size_t>(s);
+        ctx.StringJunctionVoltages[i] =
+            ctx.StringJunctionVoltages[static_cast<std::size_t>(ctx.StringTwins[i])];
+    }
+}
+
 void ReportSingularBlock(TSweepContext& ctx) {
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
@@ -334,6 +356,11 @@ void TSweepContext::Resize(int strings) {
     Strings.assign(n, TStringSweep());
     StringTwins.assign(n, -1);
     StringNewtons.assign(n, TStringNewton());
+    // No string is active before the first call.
+    EvaluatedStrings.clear();
+    TwinStrings.clear();
+    EvaluatedStrings.reserve(n);
+    TwinStrings.reserve(n);
 }
 
 void TSweepContext::ClearSearch() {
@@ -390,13 +417,17 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     const bool blocking = iv.UseBlockingDiode != 0;
     if (first) {
         std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
-        for (int s = 0; s < strings; ++s) {
-            if (!PrepareString(iv, ctx, useCad, document, inverter, s)) {
-                return 1;
-            }
+        bool prepared = true;
+        for (int s = 0; s < strings && prepared; ++s) {
+            prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
         }
-        if (ctx.ShareEqualStrings) {
+        if (prepared && ctx.ShareEqualStrings) {
             FindStringTwins(ctx, strings);
+        }
+        // Also after a failure: a later call solves the strings as they stand.
+        ListStrings(ctx, strings);
+        if (!prepared) {
+            return 1;
         }
         ctx.SweepVoltage = 0.0;
     }
@@ -409,17 +440,15 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     for (;;) {
         // The range tests, then the exponentials of every evaluated string,
         // apart from the sums below so that no call cuts through them.
-        for (int s = 0; s < strings; ++s) {
+        // A twin holds its original's values: tested with them.
+        for (const int s : ctx.EvaluatedStrings) {
             const auto i = static_cast<std::size_t>(s);
             const TStringSweep& w = ctx.Strings[i];
-            // A twin holds its original's values, tested already.
-            if (!w.Active || ctx.StringTwins[i] >= 0) {
-                continue;
-            }
             const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
             for (const double xj : x) {
                 if (w.DiodeSlope * xj - kShift > kShiftGuard ||
                     (bypass && -w.BypassSlope * xj + kShift > kShiftGuard)) {
+                    CopyToTwins(ctx);
                     ctx.SweepVoltage = v;
                     return 1;
                 }
@@ -487,6 +516,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             }
             if (!InvertBlock(m)) {
                 ReportSingularBlock(ctx);
+                CopyToTwins(ctx);
                 ctx.SweepVoltage = v;
                 return 1;
             }
@@ -508,19 +538,12 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
         const double dv = (a - ctx.LoadResidual) / (e - c);
         ctx.VoltageStep = dv;
         converged = true;
-        for (int s = 0; s < strings; ++s) {
+        // A twin would take its original's step from the same values, with
+        // the same answer of the test; it copies the values at the end.
+        for (const int s : ctx.EvaluatedStrings) {
             const auto i = static_cast<std::size_t>(s);
             const TStringSweep& w = ctx.Strings[i];
-            if (!w.Active) {
-                continue;
-            }
             std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
-            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
-                // The original's step from the same values: the same values
-                // again, and its convergence test answered for both.
-                x = ctx.StringJunctionVoltages[static_cast<std::size_t>(twin)];
-                continue;
-            }
             std::array<double, 2>& dx = ctx.StringSteps[i];
             const TBlock2x2& m = ctx.StringBlocks[i];
             const std::array<double, 2>& f = ctx.StringResiduals[i];
@@ -545,6 +568,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             break;
         }
     }
+    CopyToTwins(ctx);
     ctx.SweepVoltage = v;
     if (!converged || count > kMaxSteps || !(v > 0.0)) {
         return 1;

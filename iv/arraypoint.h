@@ -94,6 +94,9 @@ public:
     // none (set by the first call). A twin is not evaluated: it takes its
     // original's terms and junction voltages, the very values it would get.
     std::vector<int> StringTwins;
+    // The active strings that are evaluated, and the active twins, in order.
+    std::vector<int> EvaluatedStrings;
+    std::vector<int> TwinStrings;
     // Scratch of the evaluated strings (a twin's entries are not kept).
     std::vector<std::array<double, 2>> StringResiduals; // A
     std::vector<std::array<double, 2>> StringSteps;     // V
