@@ -9,7 +9,9 @@
 #include "model/panel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -46,23 +48,25 @@ struct TModuleLight {
     double temperature = 0.0;
 };
 
-bool LightOf(const TIV& iv, bool useCad, const Tkage* document, int inverter, int s, int m,
-             TModuleLight& light) {
+// pos: the string's record of the position, null beyond its records;
+// arrays: the document's array count.
+bool LightOf(const TIV& iv, bool useCad, const Tkage* document, unsigned arrays,
+             const Tivmodule* pos, TModuleLight& light) {
     light.beam = iv.Irradiance * iv.DirectRatio;
     light.diffuse = iv.Irradiance - light.beam;
     light.temperature = iv.Temperature;
     if (!useCad) {
         return true;
     }
-    const int a = iv.Syst.GetArrayIndex(inverter, s, m);
-    if (a < 0 || static_cast<unsigned>(a) >= document->GetPanelCount()) {
+    const int a = pos ? pos->ArrayIndex : -1;
+    if (a < 0 || static_cast<unsigned>(a) >= arrays) {
         return false;
     }
     const Tpanel& p = *document->GetPanel(static_cast<unsigned>(a));
     light.beam = p.PlaneDirect;
     light.diffuse = p.PlaneDiffuse + p.PlaneReflected;
     light.temperature = p.ModuleTemperature;
-    const int row = iv.Syst.At(inverter, s, m).Row;
+    const int row = pos->Row;
     if (p.PerRowIrradiance() && row >= 0 && static_cast<std::size_t>(row) < p.RowGlobal.size()) {
         const auto r = static_cast<std::size_t>(row);
         light.beam = r < p.RowDirect.size() ? p.RowDirect[r] : 0.0;
@@ -104,13 +108,16 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
     list.clear();
     double temperatureSum = 0.0;
     int temperatures = 0;
+    const unsigned arrays = useCad && document ? document->GetPanelCount() : 0;
     for (int k = 0; k < n; ++k) {
+        const Tivmodule* pos = static_cast<std::size_t>(k) < str.Modules.size()
+                                   ? &str.Modules[static_cast<std::size_t>(k)]
+                                   : nullptr;
         TModuleLight light;
-        if (!LightOf(iv, useCad, document, inverter, s, k, light)) {
+        if (!LightOf(iv, useCad, document, arrays, pos, light)) {
             continue;
         }
-        const double rate =
-            iv.Syst.IsValidIndex(inverter, s, k) ? iv.Syst.At(inverter, s, k).ShadeRate : 0.0;
+        const double rate = pos ? pos->ShadeRate : 0.0;
         // Shade takes beam light only.
         list.push_back((100.0 - iv.ShadeDensity * rate) * light.beam * 0.01 + light.diffuse);
         temperatureSum += light.temperature;
@@ -264,6 +271,71 @@ inline bool InvertBlock(TBlock2x2& m) {
     return true;
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]);
+}
+
+// Strings a and b enter the Newton loop with the same bits of every value it
+// reads, so every step computes the same residuals and block for both.
+bool SameSweepValues(const TSweepContext& ctx, std::size_t a, std::size_t b) {
+    const TStringSweep& x = ctx.Strings[a];
+    const TStringSweep& y = ctx.Strings[b];
+    return x.Active == y.Active && x.Uniform == y.Uniform && x.ModuleCount == y.ModuleCount &&
+           x.HighCount == y.HighCount && SameBits(x.ShuntConductance, y.ShuntConductance) &&
+           SameBits(x.SeriesConductance, y.SeriesConductance) &&
+           SameBits(x.DiodeSlope, y.DiodeSlope) && SameBits(x.BypassSlope, y.BypassSlope) &&
+           SameBits(x.SaturationCurrentT, y.SaturationCurrentT) &&
+           SameBits(x.BypassSaturationCurrentT, y.BypassSaturationCurrentT) &&
+           SameBits(ctx.StringPhotoCurrents[a], ctx.StringPhotoCurrents[b]) &&
+           SameBits(ctx.StringJunctionVoltages[a], ctx.StringJunctionVoltages[b]);
+}
+
+// Every active string's first earlier string with the same sweep values.
+// Twins stay equal through the sweep: each Newton step changes both by the
+// same step from the same values.
+void FindStringTwins(TSweepContext& ctx, int strings) {
+    for (int s = 0; s < strings; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        ctx.StringTwins[i] = -1;
+        if (!ctx.Strings[i].Active) {
+            continue;
+        }
+        for (int t = 0; t < s; ++t) {
+            const auto j = static_cast<std::size_t>(t);
+            if (ctx.StringTwins[j] < 0 && ctx.Strings[j].Active && SameSweepValues(ctx, i, j)) {
+                ctx.StringTwins[i] = t;
+                break;
+            }
+        }
+    }
+}
+
+// The active strings that are evaluated and those that copy an original.
+void ListStrings(TSweepContext& ctx, int strings) {
+    ctx.EvaluatedStrings.clear();
+    ctx.TwinStrings.clear();
+    for (int s = 0; s < strings; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (ctx.Strings[i].Active) {
+            (ctx.StringTwins[i] >= 0 ? ctx.TwinStrings : ctx.EvaluatedStrings).push_back(s);
+        }
+    }
+}
+
+// The twins' junction voltages from their originals, for whoever reads them
+// after the call.
+void CopyToTwins(TSweepContext& ctx) {
+    for (const int s : ctx.TwinStrings) {
+        const auto i = static_cast<std::size_t>(s);
+        ctx.StringJunctionVoltages[i] =
+            ctx.StringJunctionVoltages[static_cast<std::size_t>(ctx.StringTwins[i])];
+    }
+}
+
 void ReportSingularBlock(TSweepContext& ctx) {
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
@@ -282,6 +354,13 @@ void TSweepContext::Resize(int strings) {
     StringSteps.assign(n, {0.0, 0.0});
     StringBlocks.assign(n, TBlock2x2{});
     Strings.assign(n, TStringSweep());
+    StringTwins.assign(n, -1);
+    StringNewtons.assign(n, TStringNewton());
+    // No string is active before the first call.
+    EvaluatedStrings.clear();
+    TwinStrings.clear();
+    EvaluatedStrings.reserve(n);
+    TwinStrings.reserve(n);
 }
 
 void TSweepContext::ClearSearch() {
@@ -337,40 +416,70 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     const bool bypass = iv.UseBypassDiode != 0;
     const bool blocking = iv.UseBlockingDiode != 0;
     if (first) {
-        for (int s = 0; s < strings; ++s) {
-            if (!PrepareString(iv, ctx, useCad, document, inverter, s)) {
-                return 1;
-            }
+        std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
+        bool prepared = true;
+        for (int s = 0; s < strings && prepared; ++s) {
+            prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
+        }
+        if (prepared && ctx.ShareEqualStrings) {
+            FindStringTwins(ctx, strings);
+        }
+        // Also after a failure: a later call solves the strings as they stand.
+        ListStrings(ctx, strings);
+        if (!prepared) {
+            return 1;
         }
         ctx.SweepVoltage = 0.0;
     }
 
     const double r = ctx.SweepResistance;
     double v = ctx.SweepVoltage;
+    const double loadConductance = -1.0 / r;
     bool converged = false;
     int count = 0;
     for (;;) {
-        for (int s = 0; s < strings; ++s) {
-            const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
-            if (!w.Active) {
-                continue;
-            }
-            for (const double xj : ctx.StringJunctionVoltages[static_cast<std::size_t>(s)]) {
+        // The range tests, then the exponentials of every evaluated string,
+        // apart from the sums below so that no call cuts through them.
+        // A twin holds its original's values: tested with them.
+        for (const int s : ctx.EvaluatedStrings) {
+            const auto i = static_cast<std::size_t>(s);
+            const TStringSweep& w = ctx.Strings[i];
+            const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            for (const double xj : x) {
                 if (w.DiodeSlope * xj - kShift > kShiftGuard ||
                     (bypass && -w.BypassSlope * xj + kShift > kShiftGuard)) {
+                    CopyToTwins(ctx);
                     ctx.SweepVoltage = v;
                     return 1;
+                }
+            }
+            TStringNewton& terms = ctx.StringNewtons[i];
+            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
+                terms.Forward[j] = ForwardExp(w.DiodeSlope, x[j]);
+                if (bypass && x[j] < 0.0) {
+                    terms.Reverse[j] = ReverseExp(w.BypassSlope, x[j]);
                 }
             }
         }
         double load = 0.0;
         double a = 0.0;
         double c = 0.0;
-        double e = -1.0 / r;
+        double e = loadConductance;
         for (int s = 0; s < strings; ++s) {
             const auto i = static_cast<std::size_t>(s);
             const TStringSweep& w = ctx.Strings[i];
             if (!w.Active) {
+                continue;
+            }
+            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
+                // The original's terms, added in this string's place.
+                const TStringNewton& o = ctx.StringNewtons[static_cast<std::size_t>(twin)];
+                if (!blocking || o.Current > 0.0) {
+                    load += o.Current;
+                }
+                a += o.ResidualTerm;
+                c += o.SlopeTerm;
+                e -= w.SeriesConductance;
                 continue;
             }
             const int n = w.ModuleCount;
@@ -382,22 +491,23 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             if (!blocking || is > 0.0) {
                 load += is;
             }
+            TStringNewton& terms = ctx.StringNewtons[i];
             std::array<double, 2>& f = ctx.StringResiduals[i];
+            TBlock2x2& m = ctx.StringBlocks[i];
             std::array<double, 2> diag{};
             const std::array<double, 2> counts{static_cast<double>(k), static_cast<double>(n - k)};
             for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                const double e1 = ForwardExp(w.DiodeSlope, x[j]);
+                const double e1 = terms.Forward[j];
                 f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
                        w.ShuntConductance[j] * x[j] - is;
                 diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
                           counts[j] * gs;
                 if (bypass && x[j] < 0.0) {
-                    const double e2 = ReverseExp(w.BypassSlope, x[j]);
+                    const double e2 = terms.Reverse[j];
                     f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
                     diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
                 }
             }
-            TBlock2x2& m = ctx.StringBlocks[i];
             if (w.Uniform) {
                 f[1] = 0.0;
                 m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
@@ -406,39 +516,42 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             }
             if (!InvertBlock(m)) {
                 ReportSingularBlock(ctx);
+                CopyToTwins(ctx);
                 ctx.SweepVoltage = v;
                 return 1;
             }
             const double w0 = gs * (k * m[0][0] + (n - k) * m[1][0]);
             const double w1 = gs * (k * m[0][1] + (n - k) * m[1][1]);
             if (w.Uniform) {
-                a += w0 * f[0];
-                c += w0 * gs;
+                terms.ResidualTerm = w0 * f[0];
+                terms.SlopeTerm = w0 * gs;
             } else {
-                a += w0 * f[0] + w1 * f[1];
-                c += (w0 + w1) * gs;
+                terms.ResidualTerm = w0 * f[0] + w1 * f[1];
+                terms.SlopeTerm = (w0 + w1) * gs;
             }
+            terms.Current = is;
+            a += terms.ResidualTerm;
+            c += terms.SlopeTerm;
             e -= gs;
         }
         ctx.LoadResidual = load - v / r;
         const double dv = (a - ctx.LoadResidual) / (e - c);
         ctx.VoltageStep = dv;
         converged = true;
-        for (int s = 0; s < strings; ++s) {
+        // A twin would take its original's step from the same values, with
+        // the same answer of the test; it copies the values at the end.
+        for (const int s : ctx.EvaluatedStrings) {
             const auto i = static_cast<std::size_t>(s);
             const TStringSweep& w = ctx.Strings[i];
-            if (!w.Active) {
-                continue;
-            }
+            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
+            std::array<double, 2>& dx = ctx.StringSteps[i];
             const TBlock2x2& m = ctx.StringBlocks[i];
             const std::array<double, 2>& f = ctx.StringResiduals[i];
             const double gs = w.SeriesConductance;
             const double r0 = -f[0] - gs * dv;
             const double r1 = -f[1] - gs * dv;
-            std::array<double, 2>& dx = ctx.StringSteps[i];
             dx[0] = m[0][0] * r0 + m[0][1] * r1;
             dx[1] = w.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
-            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
             for (std::size_t j = 0; j < 2; ++j) {
                 x[j] += dx[j];
                 if (x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
@@ -455,6 +568,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             break;
         }
     }
+    CopyToTwins(ctx);
     ctx.SweepVoltage = v;
     if (!converged || count > kMaxSteps || !(v > 0.0)) {
         return 1;

@@ -54,6 +54,18 @@ struct TStringSweep {
     double MaxPowerVoltage = 0.0;        // V
 };
 
+// One Newton step of an evaluated string: the diode exponentials per group
+// (the forward diode's and, below 0 V with bypass diodes, the bypass
+// diode's), then its string current and its terms of the terminal equation,
+// which its twins add in their own places.
+struct TStringNewton {
+    std::array<double, 2> Forward{};
+    std::array<double, 2> Reverse{};
+    double Current = 0.0;      // A
+    double ResidualTerm = 0.0; // A
+    double SlopeTerm = 0.0;    // A/V
+};
+
 class TSweepContext {
 public:
     // Room for a sweep of n strings; the per-string values become their
@@ -70,14 +82,26 @@ public:
     double VoltageStep = 0.0;     // V
     // A singular block is reported once for the life of the context.
     bool SingularBlockReported = false;
+    // Strings whose sweep values are bit for bit equal share one Newton
+    // evaluation; off, every string is evaluated (the same results).
+    bool ShareEqualStrings = true;
 
     // One entry per string of the inverter, [0] the high and [1] the low group.
     std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
     std::vector<std::array<double, 2>> StringJunctionVoltages; // V, the unknowns
-    std::vector<std::array<double, 2>> StringResiduals;        // A
-    std::vector<std::array<double, 2>> StringSteps;            // V
-    std::vector<TBlock2x2> StringBlocks;                       // the Newton block, then its inverse
     std::vector<TStringSweep> Strings;
+    // An earlier string whose sweep values are bit for bit this one's, -1
+    // none (set by the first call). A twin is not evaluated: it takes its
+    // original's terms and junction voltages, the very values it would get.
+    std::vector<int> StringTwins;
+    // The active strings that are evaluated, and the active twins, in order.
+    std::vector<int> EvaluatedStrings;
+    std::vector<int> TwinStrings;
+    // Scratch of the evaluated strings (a twin's entries are not kept).
+    std::vector<std::array<double, 2>> StringResiduals; // A
+    std::vector<std::array<double, 2>> StringSteps;     // V
+    std::vector<TBlock2x2> StringBlocks;                // the Newton block, then its inverse
+    std::vector<TStringNewton> StringNewtons;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
 };

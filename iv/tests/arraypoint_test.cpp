@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 using namespace IvTest;
 
@@ -266,4 +269,78 @@ TEST(ArrayPointTest, OneMakersModulesUseTheReducedLaws) {
         const double gsh = reduced ? (1.0 - 0.4 * 0.5) / m.Rp : Diode::ShuntConductance(m, 0.6);
         EXPECT_DOUBLE_EQ(w.ShuntConductance[0], gsh) << maker;
     }
+}
+
+// Equal strings share their Newton evaluation; every value of a sweep must
+// match the sweep that evaluates each string on its own, over random arrays
+// drawn from a few string kinds so that equal strings are common.
+TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
+    std::mt19937 random(20261217);
+    const Tpvmodule m = FittedModule();
+    std::uniform_int_distribution<int> kinds(1, 3);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> lengths(3, 6);
+    std::uniform_real_distribution<double> shade(0.0, 1.0);
+    int shared = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        // A few kinds: length and shade of the first module.
+        const int kindCount = kinds(random);
+        std::vector<std::pair<int, double>> kind;
+        for (int k = 0; k < kindCount; ++k) {
+            kind.emplace_back(lengths(random), coin(random) ? shade(random) : 0.0);
+        }
+        std::uniform_int_distribution<int> pick(0, kindCount - 1);
+        std::vector<int> chosen(static_cast<std::size_t>(2 + trial % 5));
+        std::vector<int> stringLengths;
+        for (int& c : chosen) {
+            c = pick(random);
+            stringLengths.push_back(kind[static_cast<std::size_t>(c)].first);
+        }
+        TIV iv = StringsOf(stringLengths, m);
+        iv.UseBypassDiode = coin(random);
+        iv.UseBlockingDiode = coin(random);
+        iv.Irradiance = 0.2 + 0.8 * shade(random);
+        iv.Temperature = 10.0 + 50.0 * shade(random);
+        if (coin(random)) {
+            iv.Syst.Inverters[0].MpptKind = StringMppt;
+        }
+        for (std::size_t s = 0; s < chosen.size(); ++s) {
+            iv.Syst.At(0, static_cast<int>(s), 0).ShadeRate =
+                kind[static_cast<std::size_t>(chosen[s])].second;
+        }
+        TSweepContext one;
+        TSweepContext each;
+        each.ShareEqualStrings = false;
+        bool first = true;
+        for (double r = 0.05; r < 400.0; r *= 1.15) {
+            one.SweepResistance = each.SweepResistance = r;
+            const int a = SolveArrayPoint(iv, one, first, false, nullptr, 0);
+            const int b = SolveArrayPoint(iv, each, first, false, nullptr, 0);
+            first = false;
+            ASSERT_EQ(a, b) << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.SweepVoltage),
+                      std::bit_cast<uint64_t>(each.SweepVoltage))
+                << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.StringPowerSum),
+                      std::bit_cast<uint64_t>(each.StringPowerSum))
+                << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.LoadResidual),
+                      std::bit_cast<uint64_t>(each.LoadResidual))
+                << trial << " at " << r;
+            for (std::size_t s = 0; s < chosen.size(); ++s) {
+                for (std::size_t j = 0; j < 2; ++j) {
+                    ASSERT_EQ(std::bit_cast<uint64_t>(one.StringJunctionVoltages[s][j]),
+                              std::bit_cast<uint64_t>(each.StringJunctionVoltages[s][j]))
+                        << trial << " string " << s << " at " << r;
+                }
+                ASSERT_EQ(std::bit_cast<uint64_t>(one.Strings[s].MaxPower),
+                          std::bit_cast<uint64_t>(each.Strings[s].MaxPower));
+            }
+        }
+        for (const int t : one.StringTwins) {
+            shared += t >= 0 ? 1 : 0;
+        }
+    }
+    // The cases really shared strings.
+    EXPECT_GT(shared, 30);
 }
