@@ -3,21 +3,26 @@
 #include "core/tolerance.h"
 #include "geometry/plate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 void TPointInPlate::Set(const Tplate& plate) {
     plate_ = &plate;
     count_ = plate.GetPointCount();
-    edges_.clear();
     if (count_ < 3) {
+        edges_.clear();
         return;
     }
     minX_ = plate.GetMinX();
     maxX_ = plate.GetMaxX();
     minY_ = plate.GetMinY();
     maxY_ = plate.GetMaxY();
-    for (int i = 0; i < count_; ++i) {
+    edges_.resize(static_cast<std::size_t>(count_) * kStride);
+    constexpr double widen = 2.0 * kBand;
+    boxed_ = true;
+    double* edge = edges_.data();
+    for (int i = 0; i < count_; ++i, edge += kStride) {
         const TPoint3& a = plate.GetViewPoint(i);
         const TPoint3& b = plate.GetViewPoint(i + 1 < count_ ? i + 1 : 0);
         const double dx = b.x - a.x;
@@ -25,8 +30,22 @@ void TPointInPlate::Set(const Tplate& plate) {
         const double squared = dx * dx + dy * dy;
         // The length as Tplate::ContainsWithMargin takes it.
         const double length = std::sqrt(dx * dx + dy * dy);
-        edges_.insert(edges_.end(),
-                      {a.x, a.y, dx, dy, squared > 0.0 ? 1.0 / squared : 0.0, length, b.x, b.y});
+        edge[0] = a.x;
+        edge[1] = a.y;
+        edge[2] = dx;
+        edge[3] = dy;
+        edge[4] = squared > 0.0 ? 1.0 / squared : 0.0;
+        edge[5] = length;
+        edge[6] = b.x;
+        edge[7] = b.y;
+        edge[8] = std::min(a.x, b.x) - widen;
+        edge[9] = std::max(a.x, b.x) + widen;
+        edge[10] = std::min(a.y, b.y) - widen;
+        edge[11] = std::max(a.y, b.y) + widen;
+        // Written so that NaN fails too.
+        if (!(std::fabs(a.x) < kBoxLimit && std::fabs(a.y) < kBoxLimit)) {
+            boxed_ = false;
+        }
     }
 }
 
@@ -48,48 +67,71 @@ bool WithinCoarse(double squared) {
 
 bool TPointInPlate::Winding(double x, double y, int& winding, bool marginTests,
                             int& margin) const {
+    // A point beyond kBoxLimit may lie far from every edge but its distance
+    // then rounds coarsely: the boxes decide only for points within it too.
+    if (boxed_ && std::fabs(x) < kBoxLimit && std::fabs(y) < kBoxLimit) {
+        return EdgeWinding<true>(x, y, winding, marginTests, margin);
+    }
+    return EdgeWinding<false>(x, y, winding, marginTests, margin);
+}
+
+template <bool Boxed>
+bool TPointInPlate::EdgeWinding(double x, double y, int& winding, bool marginTests,
+                                int& margin) const {
     constexpr double band2 = kBand * kBand;
     winding = 0;
     margin = 1;
     bool clear = true;
-    for (std::size_t e = 0; e < edges_.size(); e += kStride) {
-        const double ax = edges_[e];
-        const double ay = edges_[e + 1];
-        const double dx = edges_[e + 2];
-        const double dy = edges_[e + 3];
+    const double* const end = edges_.data() + edges_.size();
+    for (const double* edge = edges_.data(); edge != end; edge += kStride) {
+        if constexpr (Boxed) {
+            // Below or above the widened box: every point of the edge is more
+            // than a band away in y, and its ends lie on one side of the ray.
+            if (y < edge[10] || y > edge[11]) {
+                continue;
+            }
+        }
+        const double ax = edge[0];
+        const double ay = edge[1];
+        const double dx = edge[2];
+        const double dy = edge[3];
         const double px = x - ax;
         const double py = y - ay;
-        // Distance to the segment.
-        double t = (px * dx + py * dy) * edges_[e + 4];
-        t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-        const double qx = px - t * dx;
-        const double qy = py - t * dy;
-        if (qx * qx + qy * qy < band2) {
-            if (!marginTests) {
-                return false;
-            }
-            clear = false;
-            // The margin band of Tplate::ContainsWithMargin, in its own
-            // arithmetic: a point there is on the boundary whatever the
-            // other edges say.
-            const double length = edges_[e + 5];
-            if (!IsEqualFine(length, 0.0)) {
-                const double along = (dx * (x - ax) + dy * (y - ay)) / length;
-                if (IsStrictlyBetweenFine(along, 0.0, length)) {
-                    const double d = (dx * (y - ay) - dy * (x - ax)) / length;
-                    if (IsEqualCoarse(d, 0.0)) {
-                        margin = 0;
-                        return false;
+        // Beside the widened box the point is more than a band away in x.
+        const bool near = !Boxed || (x >= edge[8] && x <= edge[9]);
+        if (near) {
+            // Distance to the segment.
+            double t = (px * dx + py * dy) * edge[4];
+            t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+            const double qx = px - t * dx;
+            const double qy = py - t * dy;
+            if (qx * qx + qy * qy < band2) {
+                if (!marginTests) {
+                    return false;
+                }
+                clear = false;
+                // The margin band of Tplate::ContainsWithMargin, in its own
+                // arithmetic: a point there is on the boundary whatever the
+                // other edges say.
+                const double length = edge[5];
+                if (!IsEqualFine(length, 0.0)) {
+                    const double along = (dx * (x - ax) + dy * (y - ay)) / length;
+                    if (IsStrictlyBetweenFine(along, 0.0, length)) {
+                        const double d = (dx * (y - ay) - dy * (x - ax)) / length;
+                        if (IsEqualCoarse(d, 0.0)) {
+                            margin = 0;
+                            return false;
+                        }
                     }
                 }
-            }
-            const double bx = edges_[e + 6];
-            const double by = edges_[e + 7];
-            const double start = (ax - x) * (ax - x) + (ay - y) * (ay - y);
-            const double end = (bx - x) * (bx - x) + (by - y) * (by - y);
-            if (WithinCoarse(start) || WithinCoarse(end)) {
-                margin = 0;
-                return false;
+                const double bx = edge[6];
+                const double by = edge[7];
+                const double start = (ax - x) * (ax - x) + (ay - y) * (ay - y);
+                const double end2 = (bx - x) * (bx - x) + (by - y) * (by - y);
+                if (WithinCoarse(start) || WithinCoarse(end2)) {
+                    margin = 0;
+                    return false;
+                }
             }
         }
         // Crossings of the ray towards +x, counted with their direction.

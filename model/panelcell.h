@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-class TPointInPlate;
 class Tplate;
+struct TModuleShadeContext;
 
 // Sample points per side of a module and per module.
 constexpr int ModuleSampleGridWidth = 10;
@@ -43,12 +43,11 @@ public:
     bool IsWired() const { return StringIndex >= 0 && StringPosition >= 0; }
 
     // Sets the shade marks for the shadow plate on this cell's module plate
-    // (mode 0 the centre, 1 and 3 the sample grid). The scratch plates hold the
-    // working copies and the containment test its edges; the shadow plate
-    // itself is not changed.
+    // (mode 0 the centre, 1 and 3 the sample grid). The context holds the
+    // working copy and the containment test's edges; the shadow plate itself
+    // is not changed.
     void SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode, double width,
-                      double height, Tplate& moduleWork, Tplate& shadowWork,
-                      TPointInPlate& containment, bool pruneByBounds);
+                      double height, TModuleShadeContext& context);
 
     // A zeroed grid when the cell has none.
     int32_t* EnsureSampleGrid();
