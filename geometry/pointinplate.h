@@ -31,6 +31,9 @@ public:
     void Set(const Tplate& plate);
     bool Contains(double x, double y) const;
     int ContainsWithMargin(double x, double y) const;
+    // inside[i] = use[i] && Contains(xs[i], y) for the n points of a row, with
+    // the edges that take part for no point of the row sorted out once.
+    void ContainsRow(double y, const double* xs, const bool* use, int n, bool* inside) const;
 
 private:
     // The winding number of a point clear of every edge; false when the point
@@ -42,6 +45,8 @@ private:
     bool EdgeWinding(double x, double y, int& winding, bool marginTests, int& margin) const;
 
     static constexpr std::size_t kStride = 12;
+    // Plates with more edges take ContainsRow point by point.
+    static constexpr int kMaxRowEdges = 64;
 
     const Tplate* plate_ = nullptr;
     int count_ = 0;

@@ -17,7 +17,6 @@
 #include "core/color.h"
 #include "core/point.h"
 #include "geometry/pointinplate.h"
-#include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/panelcell.h"
 #include "model/pvmodule.h"
@@ -103,23 +102,10 @@ public:
 
 // Working storage of the shade sampling: reused from call to call, so the
 // sampling of a time step allocates nothing once it has run. One per thread.
-// The view turn into a module plate's own plane and the plate's centre
-// there, with the points they were worked out from: the pieces on one module
-// come one after the other.
-struct TModuleFrame {
-    static constexpr int kMaxPoints = 8;
-    int count = -1; // none kept
-    std::array<TPoint3, kMaxPoints> points{};
-    TViewTurn turn{0.0, 0.0};
-    double cx = 0.0;
-    double cy = 0.0;
-};
-
 struct TModuleShadeContext {
     Tplate shadow;   // the shadow piece with the tilt extension undone
     Tplate mapped;   // its view points in array coordinates
     Tplate sampling; // the shadow piece in the module's plane
-    TModuleFrame frame; // of the module plate sampled last
     // Sample points against the shadow piece, with the angle sum only near
     // its edges.
     TPointInPlate containment;

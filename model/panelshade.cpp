@@ -66,13 +66,15 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
             return;
         }
     }
+    bool inside[kG];
     for (int k = 0; k < kG; ++k) {
         const double y = SampleCoordinate(cy, k, hy);
         if (prune && box.OutsideY(y, y)) {
             continue;
         }
+        shadow.ContainsRow(y, xs, xIn, kG, inside);
         for (int c = 0; c < kG; ++c) {
-            if (xIn[c] && shadow.Contains(xs[c], y)) {
+            if (inside[c]) {
                 grid[c + kG * k] = 1;
                 cell.Shaded = true;
             }
@@ -116,7 +118,11 @@ void MakeModuleFrame(const Tplate& plate, TModuleFrame& frame) {
 
 // The frame of the plate, from the kept one when it was made from the very
 // same points (the frame is a function of them alone).
-const TModuleFrame& ModuleFrame(const Tplate& plate, TModuleFrame& kept) {
+const TModuleFrame& ModuleFrame(const Tplate& plate, std::unique_ptr<TModuleFrame>& frame) {
+    if (!frame) {
+        frame = std::make_unique<TModuleFrame>();
+    }
+    TModuleFrame& kept = *frame;
     const int n = plate.GetPointCount();
     if (n > TModuleFrame::kMaxPoints) {
         kept.count = -1;
@@ -140,7 +146,7 @@ void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate,
     if (mode != 0 && mode != 1 && mode != 3) {
         return;
     }
-    const TModuleFrame& frame = ModuleFrame(modulePlate, context.frame);
+    const TModuleFrame& frame = ModuleFrame(modulePlate, Frame);
     Tplate& shadowWork = context.sampling;
     shadowWork.CopyFrom(shadowPlate);
     shadowWork.RotateView(frame.turn, 0.0, 0.0);
