@@ -4,7 +4,8 @@
 //
 // This runs for every shadow piece, module and time step of a shaded yield
 // run. The sampling works on scratch plates of a context and allocates nothing
-// once warm. Sample points outside the shadow piece's bounding box are
+// once warm; a module plate's own frame is kept in its cell from step to
+// step. Sample points outside the shadow piece's bounding box are
 // skipped before the containment test, which refuses them first thing anyway,
 // so the marks are the same as those of testing every point.
 #include "model/panel.h"
@@ -85,10 +86,6 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
 bool LiesOn(const Tplate& shadow, const Tplate& plate) {
     return shadow.objectIndex == plate.objectIndex && shadow.serial == plate.serial;
 }
-
-} // namespace
-
-namespace {
 
 // What rotating a copy of the module plate into its own plane gave: the turn
 // of its plane angles and the centre of its view bounds, in the same
