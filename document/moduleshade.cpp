@@ -14,7 +14,8 @@ int UsedCells(const Tpanel& panel) {
 }
 
 void SetAll(Tpanel& panel, bool shaded, double factor) {
-    for (int i = 0; i < UsedCells(panel); ++i) {
+    const int used = UsedCells(panel);
+    for (int i = 0; i < used; ++i) {
         panel.Cell(i).Shaded = shaded;
         panel.Cell(i).ShadeRate = factor;
     }
@@ -24,6 +25,26 @@ Tpanel* FindOwner(const std::vector<Tpanel*>& panels, const Tplate& piece) {
     const auto it = std::find(panels.begin(), panels.end(), piece.owner);
     return it == panels.end() ? nullptr : *it;
 }
+
+// FindOwner with the last answer kept: the same pointer is the same answer.
+class TOwnerLookup {
+public:
+    explicit TOwnerLookup(const std::vector<Tpanel*>& panels) : panels_(panels) {}
+    Tpanel* Find(const Tplate& piece) {
+        if (!found_ || piece.owner != lastKey_) {
+            lastKey_ = piece.owner;
+            last_ = FindOwner(panels_, piece);
+            found_ = true;
+        }
+        return last_;
+    }
+
+private:
+    const std::vector<Tpanel*>& panels_;
+    const Tbuttai* lastKey_ = nullptr;
+    Tpanel* last_ = nullptr;
+    bool found_ = false;
+};
 
 bool IsArrayPieceInShadow(const Tplate& piece) {
     return piece.kind == Tplate::kKindModule && piece.inShadow;
@@ -63,17 +84,27 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
     for (Tpanel* p : panels) {
         p->ClearShade();
     }
+    // Pieces come grouped by their array: the last owner found answers most.
+    TOwnerLookup owners(panels);
     for (const Tplate* piece : pieces) {
         if (piece && IsArrayPieceInShadow(*piece) && !piece->backFacing) {
-            if (Tpanel* owner = FindOwner(panels, *piece)) {
+            if (Tpanel* owner = owners.Find(*piece)) {
                 owner->ApplyShadowPlate(*piece, shadeMode, context);
             }
         }
     }
     if (shadeMode == 1 || shadeMode == 3) {
         for (Tpanel* p : panels) {
-            for (int i = 0; i < UsedCells(*p); ++i) {
+            const int used = UsedCells(*p);
+            for (int i = 0; i < used; ++i) {
                 Tmodule& cell = p->Cell(i);
+                // The grids were zeroed above and these modes mark a cell
+                // whenever they set one of its samples: an unmarked cell's
+                // grid sums to 0.
+                if (!cell.Shaded) {
+                    cell.ShadeRate = 0.0;
+                    continue;
+                }
                 cell.Shaded = false;
                 cell.ShadeRate = 0.0;
                 double s = 0.0;
@@ -93,7 +124,7 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
         if (!piece || !IsArrayPieceInShadow(*piece) || !piece->backFacing) {
             continue;
         }
-        Tpanel* owner = FindOwner(panels, *piece);
+        Tpanel* owner = owners.Find(*piece);
         if (!owner) {
             continue;
         }

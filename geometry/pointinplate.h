@@ -7,6 +7,13 @@
 // ContainsWithMargin answers 0 for before any angle (tested in its own
 // arithmetic) or handed to the plate's own test. Set copies the edges; the
 // plate must not change while the answers are used.
+//
+// Most edges are far from a point: an edge whose box, widened by twice the
+// band, misses the point can neither hold it in its band nor (when the point
+// is above or below the widened box) be crossed by its ray, so the distance
+// and, there, the crossing are not worked out. Rounding cannot undo that
+// verdict while every coordinate is below kBoxLimit; a plate with larger ones
+// takes every edge in full.
 
 #include <cstddef>
 #include <vector>
@@ -17,10 +24,16 @@ class TPointInPlate {
 public:
     // Points nearer an edge than this take the angle sum.
     static constexpr double kBand = 0.001;
+    // Coordinates up to this size round by far less than a band (the error of
+    // the few operations on them stays below 1e-8).
+    static constexpr double kBoxLimit = 1e6;
 
     void Set(const Tplate& plate);
     bool Contains(double x, double y) const;
     int ContainsWithMargin(double x, double y) const;
+    // inside[i] = use[i] && Contains(xs[i], y) for the n points of a row, with
+    // the edges that take part for no point of the row sorted out once.
+    void ContainsRow(double y, const double* xs, const bool* use, int n, bool* inside) const;
 
 private:
     // The winding number of a point clear of every edge; false when the point
@@ -28,7 +41,12 @@ private:
     // the point lies where Tplate::ContainsWithMargin answers 0 for certain.
     bool Winding(double x, double y, int& winding, bool marginTests, int& margin) const;
 
-    static constexpr std::size_t kStride = 8;
+    template <bool Boxed>
+    bool EdgeWinding(double x, double y, int& winding, bool marginTests, int& margin) const;
+
+    static constexpr std::size_t kStride = 12;
+    // Plates with more edges take ContainsRow point by point.
+    static constexpr int kMaxRowEdges = 64;
 
     const Tplate* plate_ = nullptr;
     int count_ = 0;
@@ -36,7 +54,10 @@ private:
     double maxX_ = 0.0;
     double minY_ = 0.0;
     double maxY_ = 0.0;
+    // Every coordinate below kBoxLimit: the edge boxes may decide.
+    bool boxed_ = false;
     // Per edge: start x, y, direction x, y, 1 / squared length (0 for a zero
-    // edge), length, end x, y.
+    // edge), length, end x, y, and its box widened by twice the band: low x,
+    // high x, low y, high y.
     std::vector<double> edges_;
 };

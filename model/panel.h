@@ -105,7 +105,6 @@ public:
 struct TModuleShadeContext {
     Tplate shadow;   // the shadow piece with the tilt extension undone
     Tplate mapped;   // its view points in array coordinates
-    Tplate module;   // a module plate in its own plane
     Tplate sampling; // the shadow piece in the module's plane
     // Sample points against the shadow piece, with the angle sum only near
     // its edges.

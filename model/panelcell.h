@@ -4,17 +4,31 @@
 // owns 400 cells; the first GetModuleCount of them are in use.
 
 #include "core/binfile.h"
+#include "core/point.h"
 #include "core/sections.h"
+#include "geometry/projection.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
-class TPointInPlate;
 class Tplate;
+struct TModuleShadeContext;
 
 // Sample points per side of a module and per module.
 constexpr int ModuleSampleGridWidth = 10;
 constexpr int ModuleSampleCellCount = ModuleSampleGridWidth * ModuleSampleGridWidth;
+
+// The view turn into a module plate's own plane and the plate's centre there,
+// with the plate points they were worked out from.
+struct TModuleFrame {
+    static constexpr int kMaxPoints = 8;
+    int count = -1; // not worked out
+    std::array<TPoint3, kMaxPoints> points{};
+    TViewTurn turn{0.0, 0.0};
+    double cx = 0.0;
+    double cy = 0.0;
+};
 
 class Tmodule {
 public:
@@ -43,12 +57,11 @@ public:
     bool IsWired() const { return StringIndex >= 0 && StringPosition >= 0; }
 
     // Sets the shade marks for the shadow plate on this cell's module plate
-    // (mode 0 the centre, 1 and 3 the sample grid). The scratch plates hold the
-    // working copies and the containment test its edges; the shadow plate
-    // itself is not changed.
+    // (mode 0 the centre, 1 and 3 the sample grid). The context holds the
+    // working copy and the containment test's edges; the shadow plate itself
+    // is not changed.
     void SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode, double width,
-                      double height, Tplate& moduleWork, Tplate& shadowWork,
-                      TPointInPlate& containment, bool pruneByBounds);
+                      double height, TModuleShadeContext& context);
 
     // A zeroed grid when the cell has none.
     int32_t* EnsureSampleGrid();
@@ -69,4 +82,7 @@ public:
     double ShadeRate = 0.0;
     // ModuleSampleCellCount entries or none; entry c + 10 k is column c, row k.
     std::unique_ptr<int32_t[]> SampleGrid;
+    // The frame of the module plate last sampled, kept from step to step;
+    // not copied, as it is remade from the plate whenever the points differ.
+    std::unique_ptr<TModuleFrame> Frame;
 };

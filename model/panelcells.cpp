@@ -20,6 +20,7 @@ void Tmodule::Clear() {
     Shaded = false;
     ShadeRate = 0.0;
     SampleGrid.reset();
+    Frame.reset();
 }
 
 void Tmodule::Assign(const Tmodule& other) {

@@ -4,7 +4,8 @@
 //
 // This runs for every shadow piece, module and time step of a shaded yield
 // run. The sampling works on scratch plates of a context and allocates nothing
-// once warm. Sample points outside the shadow piece's bounding box are
+// once warm; a module plate's own frame is kept in its cell from step to
+// step. Sample points outside the shadow piece's bounding box are
 // skipped before the containment test, which refuses them first thing anyway,
 // so the marks are the same as those of testing every point.
 #include "model/panel.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -65,13 +67,15 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
             return;
         }
     }
+    bool inside[kG];
     for (int k = 0; k < kG; ++k) {
         const double y = SampleCoordinate(cy, k, hy);
         if (prune && box.OutsideY(y, y)) {
             continue;
         }
+        shadow.ContainsRow(y, xs, xIn, kG, inside);
         for (int c = 0; c < kG; ++c) {
-            if (xIn[c] && shadow.Contains(xs[c], y)) {
+            if (inside[c]) {
                 grid[c + kG * k] = 1;
                 cell.Shaded = true;
             }
@@ -83,26 +87,69 @@ bool LiesOn(const Tplate& shadow, const Tplate& plate) {
     return shadow.objectIndex == plate.objectIndex && shadow.serial == plate.serial;
 }
 
+// What rotating a copy of the module plate into its own plane gave: the turn
+// of its plane angles and the centre of its view bounds, in the same
+// arithmetic (ProjectPoint3 and the bounds of Tplate::UpdateBounds).
+void MakeModuleFrame(const Tplate& plate, TModuleFrame& frame) {
+    double azimuth = 0.0;
+    double elevation = 0.0;
+    plate.GetPlaneAngles(azimuth, elevation);
+    frame.turn = TViewTurn(azimuth + kPi, elevation);
+    constexpr double largest = std::numeric_limits<double>::max();
+    double minX = largest;
+    double maxX = -largest;
+    double minY = largest;
+    double maxY = -largest;
+    const int n = plate.GetPointCount();
+    for (int i = 0; i < n; ++i) {
+        TPoint3 v;
+        ProjectPoint3(plate.points[static_cast<std::size_t>(i)], v, frame.turn, 0.0, 0.0);
+        minX = v.x < minX ? v.x : minX;
+        maxX = v.x > maxX ? v.x : maxX;
+        minY = v.y < minY ? v.y : minY;
+        maxY = v.y > maxY ? v.y : maxY;
+    }
+    frame.cx = (minX + maxX) / 2.0;
+    frame.cy = (minY + maxY) / 2.0;
+}
+
+// The frame of the plate, from the kept one when it was made from the very
+// same points (the frame is a function of them alone).
+const TModuleFrame& ModuleFrame(const Tplate& plate, std::unique_ptr<TModuleFrame>& frame) {
+    if (!frame) {
+        frame = std::make_unique<TModuleFrame>();
+    }
+    TModuleFrame& kept = *frame;
+    const int n = plate.GetPointCount();
+    if (n > TModuleFrame::kMaxPoints) {
+        kept.count = -1;
+        MakeModuleFrame(plate, kept);
+        return kept;
+    }
+    const std::size_t bytes = sizeof(TPoint3) * static_cast<std::size_t>(n);
+    if (kept.count == n && std::memcmp(kept.points.data(), plate.points.data(), bytes) == 0) {
+        return kept;
+    }
+    MakeModuleFrame(plate, kept);
+    std::memcpy(kept.points.data(), plate.points.data(), bytes);
+    kept.count = n;
+    return kept;
+}
+
 } // namespace
 
 void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode,
-                           double width, double height, Tplate& moduleWork, Tplate& shadowWork,
-                           TPointInPlate& containment, bool pruneByBounds) {
+                           double width, double height, TModuleShadeContext& context) {
     if (mode != 0 && mode != 1 && mode != 3) {
         return;
     }
-    moduleWork.CopyFrom(modulePlate);
-    double azimuth = 0.0;
-    double elevation = 0.0;
-    moduleWork.GetPlaneAngles(azimuth, elevation);
-    moduleWork.RotateView(azimuth + kPi, elevation, 0.0, 0.0);
+    const TModuleFrame& frame = ModuleFrame(modulePlate, Frame);
+    Tplate& shadowWork = context.sampling;
     shadowWork.CopyFrom(shadowPlate);
-    shadowWork.RotateView(azimuth + kPi, elevation, 0.0, 0.0);
-    const double cx = (moduleWork.GetMinX() + moduleWork.GetMaxX()) / 2.0;
-    const double cy = (moduleWork.GetMinY() + moduleWork.GetMaxY()) / 2.0;
-    containment.Set(shadowWork);
-    SampleModule(*this, containment, TShadowBox(shadowWork), mode, cx, cy, width / (2.0 * kG),
-                 height / (2.0 * kG), pruneByBounds);
+    shadowWork.RotateView(frame.turn, 0.0, 0.0);
+    context.containment.Set(shadowWork);
+    SampleModule(*this, context.containment, TShadowBox(shadowWork), mode, frame.cx, frame.cy,
+                 width / (2.0 * kG), height / (2.0 * kG), context.pruneByBounds);
 }
 
 void Tpanel::ClearShade() {
@@ -134,8 +181,7 @@ void Tpanel::ApplyShadowToModulePlates(const Tplate& shadow, int mode,
     for (int i = 0; i < count; ++i) {
         const Tplate& plate = Plates[static_cast<std::size_t>(i)];
         if (LiesOn(shadow, plate)) {
-            Cell(i).SampleShadow(plate, shadow, mode, ModuleWidth, ModuleHeight, context.module,
-                                 context.sampling, context.containment, context.pruneByBounds);
+            Cell(i).SampleShadow(plate, shadow, mode, ModuleWidth, ModuleHeight, context);
         }
     }
 }

@@ -392,6 +392,46 @@ TEST(PanelShade, ArraysOnARoofPlanAreSampledModuleByModule) {
     EXPECT_EQ(Marked(p.Cell(1)), ModuleSampleCellCount);
 }
 
+TEST(PanelShade, ModulePlatesMovedBetweenStepsAreSampledWhereTheyAreNow) {
+    // The second module plate is sampled, moved half a module to the right
+    // and sampled again under the same shadow: the cell must not keep the
+    // frame of the old place.
+    const auto plates = [](double shift) {
+        Tplate a;
+        a.SetPoints({{0.0, 0.0, 3.0}, {1.02, 0.0, 3.0}, {1.02, -1.62, 3.0}, {0.0, -1.62, 3.0}});
+        Tplate b;
+        b.SetPoints({{1.02 + shift, 0.0, 3.0},
+                     {2.04 + shift, 0.0, 3.0},
+                     {2.04 + shift, -1.62, 3.0},
+                     {1.02 + shift, -1.62, 3.0}});
+        return std::pair{a, b};
+    };
+    const auto [a0, b0] = plates(0.0);
+    const auto [a1, b1] = plates(0.51);
+    Tpanel kept;
+    MakeRectangle(kept, 2, 1);
+    kept.HostKind = 4;
+    kept.HostId = 3;
+    ASSERT_EQ(kept.MakeRoofPlanPlates(0, nullptr, {&a0, &b0}, 1), 2);
+    const std::vector<TPoint3> shadow(b0.points.begin(), b0.points.begin() + 4);
+    kept.ApplyShadowPlate(ShadowOn(kept.Plates[1], shadow), 1);
+    ASSERT_EQ(Marked(kept.Cell(1)), ModuleSampleCellCount);
+
+    ASSERT_EQ(kept.MakeRoofPlanPlates(0, nullptr, {&a1, &b1}, 1), 2);
+    kept.ClearShade();
+    kept.ApplyShadowPlate(ShadowOn(kept.Plates[1], shadow), 1);
+    Tpanel fresh;
+    MakeRectangle(fresh, 2, 1);
+    fresh.HostKind = 4;
+    fresh.HostId = 3;
+    ASSERT_EQ(fresh.MakeRoofPlanPlates(0, nullptr, {&a1, &b1}, 1), 2);
+    fresh.ApplyShadowPlate(ShadowOn(fresh.Plates[1], shadow), 1);
+    EXPECT_EQ(Marked(kept.Cell(1)), ModuleSampleCellCount / 2);
+    for (int k = 0; k < ModuleSampleCellCount; ++k) {
+        ASSERT_EQ(kept.Cell(1).SampleGrid[k], fresh.Cell(1).SampleGrid[k]) << k;
+    }
+}
+
 TEST(PanelShade, ShadowPiecesOfTheClipperMarkTheModulesUnderTheCaster) {
     Tpanel p;
     MakeRectangle(p, 3, 2);
