@@ -251,9 +251,9 @@ int32_t OutsideStateWithoutCrossings(const Tplate& window, const Tplate& clip) {
 
 Tplate& SplitPlate(TClipContext& context, std::size_t index) {
     while (context.splitWork.size() <= index) {
-        context.splitWork.emplace_back(Tplate::kDefaultCapacity);
+        context.splitWork.push_back(std::make_unique<Tplate>(Tplate::kDefaultCapacity));
     }
-    return context.splitWork[index];
+    return *context.splitWork[index];
 }
 
 void AddClipPieceAt(TClipContext& context, Tplate& piece, Tplate* const* pieces, int& count,
@@ -273,7 +273,9 @@ void AddClipPieceAt(TClipContext& context, Tplate& piece, Tplate* const* pieces,
         return;
     }
     if (context.storing && count < kMaxClipPieces) {
-        pieces[count]->CopyFrom(piece);
+        if (pieces[count] != &piece) {
+            pieces[count]->CopyFrom(piece);
+        }
         ++count;
     } else {
         ++context.droppedPieces;
@@ -847,23 +849,54 @@ void BuildList(TClipContext& context, const Tplate& plate, bool ofWindow, std::v
         ++count;
         GrowWhenFull(list, count);
     };
-    for (int v = 0; v < plate.GetPointCount(); ++v) {
-        append(v, 0);
-        context.edgeCrossings.clear();
-        for (int32_t k = 0; k < context.crossingCount; ++k) {
-            const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
-            if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
-                context.edgeCrossings.push_back(k);
+    // The valid crossings grouped by their edge, each group in pool order as
+    // a scan of the pool per edge would find them.
+    const int n = plate.GetPointCount();
+    std::vector<int32_t>& first = context.edgeFirst;
+    std::vector<int32_t>& byEdge = context.edgeCrossings;
+    first.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (int32_t k = 0; k < context.crossingCount; ++k) {
+        const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+        const int32_t edge = ofWindow ? rec.i : rec.j;
+        if (rec.valid == 1 && edge >= 0 && edge < n) {
+            ++first[static_cast<std::size_t>(edge) + 2];
+        }
+    }
+    for (int v = 0; v < n; ++v) {
+        first[static_cast<std::size_t>(v) + 2] += first[static_cast<std::size_t>(v) + 1];
+    }
+    byEdge.resize(static_cast<std::size_t>(first[static_cast<std::size_t>(n) + 1]));
+    if (context.referenceMode) {
+        // A scan of the whole pool for every edge in turn.
+        for (int v = 0; v < n; ++v) {
+            for (int32_t k = 0; k < context.crossingCount; ++k) {
+                const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+                if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
+                    byEdge[static_cast<std::size_t>(first[static_cast<std::size_t>(v) + 1]++)] = k;
+                }
             }
         }
-        const int m = static_cast<int>(context.edgeCrossings.size());
+    } else {
+        for (int32_t k = 0; k < context.crossingCount; ++k) {
+            const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+            const int32_t edge = ofWindow ? rec.i : rec.j;
+            if (rec.valid == 1 && edge >= 0 && edge < n) {
+                byEdge[static_cast<std::size_t>(first[static_cast<std::size_t>(edge) + 1]++)] = k;
+            }
+        }
+    }
+    // first[v] is now where edge v's group starts, first[v + 1] where it ends.
+    for (int v = 0; v < n; ++v) {
+        append(v, 0);
+        int32_t* group = byEdge.data() + first[static_cast<std::size_t>(v)];
+        const int m = first[static_cast<std::size_t>(v) + 1] - first[static_cast<std::size_t>(v)];
         if (m >= 2) {
             const TPoint3& start = plate.GetViewPoint(v);
-            SortCrossingsAlongEdge(context, context.edgeCrossings.data(), m, start.x, start.y);
+            SortCrossingsAlongEdge(context, group, m, start.x, start.y);
         }
-        for (int32_t k : context.edgeCrossings) {
-            entryOf[static_cast<std::size_t>(k)] = count;
-            append(k, 1);
+        for (int c = 0; c < m; ++c) {
+            entryOf[static_cast<std::size_t>(group[c])] = count;
+            append(group[c], 1);
         }
     }
 }
@@ -949,8 +982,17 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
         const int32_t start = n;
         const int32_t s = entry.isCrossing == 1 ? 1 - entry.hoko : entry.hoko;
         const bool sunTrace = s == 1;
-        Tplate& work = sunTrace ? context.sunWork : context.shadowWork;
+        int& count = sunTrace ? sunCount : shadowCount;
+        Tplate* const* pieces = sunTrace ? sunPieces : shadowPieces;
+        // A piece that will have room is traced in its place in the array
+        // rather than copied there from a working plate: the fields the
+        // trace sets are all that the copy would carry, with the world points
+        // zero as a working plate's always are.
+        const bool inPlace = !context.referenceMode && context.storing && count < kMaxClipPieces;
+        Tplate& work =
+            inPlace ? *pieces[count] : (sunTrace ? context.sunWork : context.shadowWork);
         PreparePiece(work);
+        TPoint3* out = work.EditViewPoints();
         bool onClip = true;
         int32_t l = n;
         int k = 0;
@@ -983,7 +1025,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             if (c < 0) {
                 return fail(TClipFault::MissingPartner);
             }
-            work.SetViewPoint(k, TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
+            out[k] = TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y));
             int32_t next;
             if (onClip) {
                 next = CyclicNext(c, 0, context.clipCount);
@@ -995,6 +1037,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             ++k;
             if (k >= work.GetCapacity()) {
                 work.Reserve(k + 10);
+                out = work.EditViewPoints();
             }
             if (onClip && next == start) {
                 break;
@@ -1002,9 +1045,11 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             l = next;
         }
         work.SetPointCount(k);
+        if (inPlace) {
+            std::fill_n(work.points.begin(), k, TPoint3(0.0, 0.0, 0.0));
+        }
         TakeClipAttributes(work, clip);
-        int& count = sunTrace ? sunCount : shadowCount;
-        AddClipPiece(context, work, sunTrace ? sunPieces : shadowPieces, count);
+        AddClipPiece(context, work, pieces, count);
         if (count >= kMaxClipPieces) {
             // A full array ends the tracing: what is stored stays the answer.
             count = kMaxClipPieces;
