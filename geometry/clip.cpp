@@ -849,54 +849,23 @@ void BuildList(TClipContext& context, const Tplate& plate, bool ofWindow, std::v
         ++count;
         GrowWhenFull(list, count);
     };
-    // The valid crossings grouped by their edge, each group in pool order as
-    // a scan of the pool per edge would find them.
-    const int n = plate.GetPointCount();
-    std::vector<int32_t>& first = context.edgeFirst;
-    std::vector<int32_t>& byEdge = context.edgeCrossings;
-    first.assign(static_cast<std::size_t>(n) + 2, 0);
-    for (int32_t k = 0; k < context.crossingCount; ++k) {
-        const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
-        const int32_t edge = ofWindow ? rec.i : rec.j;
-        if (rec.valid == 1 && edge >= 0 && edge < n) {
-            ++first[static_cast<std::size_t>(edge) + 2];
-        }
-    }
-    for (int v = 0; v < n; ++v) {
-        first[static_cast<std::size_t>(v) + 2] += first[static_cast<std::size_t>(v) + 1];
-    }
-    byEdge.resize(static_cast<std::size_t>(first[static_cast<std::size_t>(n) + 1]));
-    if (context.referenceMode) {
-        // A scan of the whole pool for every edge in turn.
-        for (int v = 0; v < n; ++v) {
-            for (int32_t k = 0; k < context.crossingCount; ++k) {
-                const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
-                if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
-                    byEdge[static_cast<std::size_t>(first[static_cast<std::size_t>(v) + 1]++)] = k;
-                }
-            }
-        }
-    } else {
+    for (int v = 0; v < plate.GetPointCount(); ++v) {
+        append(v, 0);
+        context.edgeCrossings.clear();
         for (int32_t k = 0; k < context.crossingCount; ++k) {
             const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
-            const int32_t edge = ofWindow ? rec.i : rec.j;
-            if (rec.valid == 1 && edge >= 0 && edge < n) {
-                byEdge[static_cast<std::size_t>(first[static_cast<std::size_t>(edge) + 1]++)] = k;
+            if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
+                context.edgeCrossings.push_back(k);
             }
         }
-    }
-    // first[v] is now where edge v's group starts, first[v + 1] where it ends.
-    for (int v = 0; v < n; ++v) {
-        append(v, 0);
-        int32_t* group = byEdge.data() + first[static_cast<std::size_t>(v)];
-        const int m = first[static_cast<std::size_t>(v) + 1] - first[static_cast<std::size_t>(v)];
+        const int m = static_cast<int>(context.edgeCrossings.size());
         if (m >= 2) {
             const TPoint3& start = plate.GetViewPoint(v);
-            SortCrossingsAlongEdge(context, group, m, start.x, start.y);
+            SortCrossingsAlongEdge(context, context.edgeCrossings.data(), m, start.x, start.y);
         }
-        for (int c = 0; c < m; ++c) {
-            entryOf[static_cast<std::size_t>(group[c])] = count;
-            append(group[c], 1);
+        for (int32_t k : context.edgeCrossings) {
+            entryOf[static_cast<std::size_t>(k)] = count;
+            append(k, 1);
         }
     }
 }

@@ -128,11 +128,9 @@ public:
     Tplate shadowWork;
     Tplate swapWork;
     std::vector<std::unique_ptr<Tplate>> splitWork;
-    // Pool positions of the crossings grouped by edge, for sorting, with where
-    // each edge's group starts; and for every crossing its entry in the
-    // window list and in the clip list (-1 none).
+    // Pool positions of one edge's crossings, for sorting; and for every
+    // crossing its entry in the window list and in the clip list (-1 none).
     std::vector<int32_t> edgeCrossings;
-    std::vector<int32_t> edgeFirst;
     std::vector<int32_t> windowEntryOf;
     std::vector<int32_t> clipEntryOf;
     // FindCrossings: the view box and length of every clip edge, the length
