@@ -251,9 +251,9 @@ int32_t OutsideStateWithoutCrossings(const Tplate& window, const Tplate& clip) {
 
 Tplate& SplitPlate(TClipContext& context, std::size_t index) {
     while (context.splitWork.size() <= index) {
-        context.splitWork.emplace_back(Tplate::kDefaultCapacity);
+        context.splitWork.push_back(std::make_unique<Tplate>(Tplate::kDefaultCapacity));
     }
-    return context.splitWork[index];
+    return *context.splitWork[index];
 }
 
 void AddClipPieceAt(TClipContext& context, Tplate& piece, Tplate* const* pieces, int& count,
@@ -273,7 +273,9 @@ void AddClipPieceAt(TClipContext& context, Tplate& piece, Tplate* const* pieces,
         return;
     }
     if (context.storing && count < kMaxClipPieces) {
-        pieces[count]->CopyFrom(piece);
+        if (pieces[count] != &piece) {
+            pieces[count]->CopyFrom(piece);
+        }
         ++count;
     } else {
         ++context.droppedPieces;
@@ -949,8 +951,17 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
         const int32_t start = n;
         const int32_t s = entry.isCrossing == 1 ? 1 - entry.hoko : entry.hoko;
         const bool sunTrace = s == 1;
-        Tplate& work = sunTrace ? context.sunWork : context.shadowWork;
+        int& count = sunTrace ? sunCount : shadowCount;
+        Tplate* const* pieces = sunTrace ? sunPieces : shadowPieces;
+        // A piece that will have room is traced in its place in the array
+        // rather than copied there from a working plate: the fields the
+        // trace sets are all that the copy would carry, with the world points
+        // zero as a working plate's always are.
+        const bool inPlace = !context.referenceMode && context.storing && count < kMaxClipPieces;
+        Tplate& work =
+            inPlace ? *pieces[count] : (sunTrace ? context.sunWork : context.shadowWork);
         PreparePiece(work);
+        TPoint3* out = work.EditViewPoints();
         bool onClip = true;
         int32_t l = n;
         int k = 0;
@@ -983,7 +994,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             if (c < 0) {
                 return fail(TClipFault::MissingPartner);
             }
-            work.SetViewPoint(k, TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y)));
+            out[k] = TPoint3(p.x, p.y, clipPlane.ZAt(p.x, p.y));
             int32_t next;
             if (onClip) {
                 next = CyclicNext(c, 0, context.clipCount);
@@ -995,6 +1006,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             ++k;
             if (k >= work.GetCapacity()) {
                 work.Reserve(k + 10);
+                out = work.EditViewPoints();
             }
             if (onClip && next == start) {
                 break;
@@ -1002,9 +1014,11 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
             l = next;
         }
         work.SetPointCount(k);
+        if (inPlace) {
+            std::fill_n(work.points.begin(), k, TPoint3(0.0, 0.0, 0.0));
+        }
         TakeClipAttributes(work, clip);
-        int& count = sunTrace ? sunCount : shadowCount;
-        AddClipPiece(context, work, sunTrace ? sunPieces : shadowPieces, count);
+        AddClipPiece(context, work, pieces, count);
         if (count >= kMaxClipPieces) {
             // A full array ends the tracing: what is stored stays the answer.
             count = kMaxClipPieces;

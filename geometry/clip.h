@@ -18,7 +18,6 @@
 #include "geometry/pointinplate.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -128,7 +127,7 @@ public:
     Tplate sunWork;
     Tplate shadowWork;
     Tplate swapWork;
-    std::deque<Tplate> splitWork;
+    std::vector<std::unique_ptr<Tplate>> splitWork;
     // Pool positions of one edge's crossings, for sorting; and for every
     // crossing its entry in the window list and in the clip list (-1 none).
     std::vector<int32_t> edgeCrossings;

@@ -129,17 +129,23 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
     int result = 0;
     for (;;) {
         const int32_t n = count_;
+        // The next and the one after, without a division per vertex; k + 1 - n
+        // and k + 2 - n equal the remainders once there are two vertices.
+        const auto wrap = [n](int32_t k) { return n >= 2 ? (k < n ? k : k - n) : k % n; };
+        const TPoint3* v = viewPoints_.data();
+        double* slopes = edgeSlope.data();
+        double* intercepts = edgeIntercept.data();
         for (int32_t i = 0; i < n; ++i) {
-            const TPoint3& p = viewPoints_[static_cast<std::size_t>(i)];
-            const TPoint3& q = viewPoints_[static_cast<std::size_t>((i + 1) % n)];
+            const TPoint3& p = v[i];
+            const TPoint3& q = v[wrap(i + 1)];
             const double dx = q.x - p.x;
             if (IsEqualFine(dx, 0.0)) {
-                edgeSlope[static_cast<std::size_t>(i)] = 0.0;
-                edgeIntercept[static_cast<std::size_t>(i)] = p.x;
+                slopes[i] = 0.0;
+                intercepts[i] = p.x;
             } else {
                 const double slope = (q.y - p.y) / dx;
-                edgeSlope[static_cast<std::size_t>(i)] = slope;
-                edgeIntercept[static_cast<std::size_t>(i)] = p.y - slope * p.x;
+                slopes[i] = slope;
+                intercepts[i] = p.y - slope * p.x;
             }
         }
         if (!removeCollinear) {
@@ -147,10 +153,10 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
         }
         bool removed = false;
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t b = (i + 1) % n;
-            const TPoint3& pa = viewPoints_[static_cast<std::size_t>(i)];
-            const TPoint3& pb = viewPoints_[static_cast<std::size_t>(b)];
-            const TPoint3& pc = viewPoints_[static_cast<std::size_t>((i + 2) % n)];
+            const int32_t b = wrap(i + 1);
+            const TPoint3& pa = v[i];
+            const TPoint3& pb = v[b];
+            const TPoint3& pc = v[wrap(i + 2)];
             const double twiceArea =
                 pa.x * pb.y - pb.x * pa.y + pb.x * pc.y - pc.x * pb.y + pc.x * pa.y - pa.x * pc.y;
             if (!IsEqualFine(twiceArea, 0.0)) {

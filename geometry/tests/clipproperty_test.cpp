@@ -278,9 +278,46 @@ void ExpectSamePlate(const Tplate& a, const Tplate& b) {
         const TPoint3& p = a.GetViewPoint(k);
         const TPoint3& q = b.GetViewPoint(k);
         EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << "vertex " << k;
+        const TPoint3& u = a.points[static_cast<std::size_t>(k)];
+        const TPoint3& w = b.points[static_cast<std::size_t>(k)];
+        EXPECT_TRUE(u.x == w.x && u.y == w.y && u.z == w.z) << "world point " << k;
+        EXPECT_EQ(a.edgeSlope[static_cast<std::size_t>(k)], b.edgeSlope[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(a.edgeIntercept[static_cast<std::size_t>(k)],
+                  b.edgeIntercept[static_cast<std::size_t>(k)]);
     }
     EXPECT_EQ(a.serial, b.serial);
     EXPECT_EQ(a.owner, b.owner);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.inShadow, b.inShadow);
+    EXPECT_EQ(a.objectKind, b.objectKind);
+    EXPECT_EQ(a.objectIndex, b.objectIndex);
+    EXPECT_EQ(a.plateIndex, b.plateIndex);
+    EXPECT_EQ(a.backFacing, b.backFacing);
+    EXPECT_EQ(a.auxFlag, b.auxFlag);
+    EXPECT_EQ(a.hostSerial, b.hostSerial);
+    EXPECT_EQ(a.color, b.color);
+    EXPECT_EQ(a.shadeColor, b.shadeColor);
+    EXPECT_EQ(a.linkRole, b.linkRole);
+    EXPECT_EQ(a.linkKey1, b.linkKey1);
+    EXPECT_EQ(a.linkKey2, b.linkKey2);
+}
+
+// Leaves what a caller's earlier use would in the first output plates: world
+// points and fields that the clip must overwrite or leave alone alike.
+void SoilOutputPlates(TClipPieces& pieces) {
+    for (int k = 0; k < 4; ++k) {
+        for (Tplate* plate : {pieces.sun[k], pieces.shadow[k]}) {
+            for (TPoint3& p : plate->points) {
+                p = TPoint3(7.0, -3.0, 5.0);
+            }
+            plate->hostSerial = 41;
+            plate->linkRole = Tplate::kLinkWall;
+            plate->linkKey1 = 3;
+            plate->linkKey2 = 4;
+            plate->backFacing = true;
+            plate->auxFlag = true;
+        }
+    }
 }
 
 // Clips the pair with the shortcuts and in reference mode, each on its own
@@ -292,6 +329,8 @@ void ExpectSameAsInFull(TClipContext& quick, TClipContext& full, TClipPieces& qu
     Tplate c1 = clip;
     Tplate w2 = window;
     Tplate c2 = clip;
+    SoilOutputPlates(quickPieces);
+    SoilOutputPlates(fullPieces);
     const int r1 = ClipPlates(quick, w1, c1, quickPieces, swap);
     const int r2 = ClipPlates(full, w2, c2, fullPieces, swap);
     ASSERT_EQ(r1, r2);
