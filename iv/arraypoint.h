@@ -100,7 +100,9 @@ public:
     // Scratch of the evaluated strings (a twin's entries are not kept).
     std::vector<std::array<double, 2>> StringResiduals; // A
     std::vector<std::array<double, 2>> StringSteps;     // V
-    std::vector<TBlock2x2> StringBlocks;                // the Newton block, then its inverse
+    // The Newton block, then its inverse; a uniform string's inverse holds
+    // only the entries its step reads ([1][1] is not set).
+    std::vector<TBlock2x2> StringBlocks;
     std::vector<TStringNewton> StringNewtons;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
