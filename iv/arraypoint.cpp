@@ -418,6 +418,10 @@ bool InvertBlock2x2(TBlock2x2& m) {
     return InvertBlock(m);
 }
 
+bool InvertUniformBlock2x2(TBlock2x2& m) {
+    return InvertUniformBlock(m);
+}
+
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter) {
     if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {

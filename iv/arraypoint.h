@@ -121,6 +121,9 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 // The inverse in place; false (nothing changed) for a singular matrix.
 // Entries above 1e150 are scaled first.
 bool InvertBlock2x2(TBlock2x2& m);
+// InvertBlock2x2 of a uniform string's block {{d, c}, {-1, 1}}, the same bits
+// in [0][0], [0][1] and [1][0]; [1][1] is not to be read.
+bool InvertUniformBlock2x2(TBlock2x2& m);
 
 // (k, high irradiance) of the two-level reduction of a string's module
 // irradiances, sorted descending in place: the k brightest modules at the
