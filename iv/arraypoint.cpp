@@ -271,6 +271,24 @@ inline bool InvertBlock(TBlock2x2& m) {
     return true;
 }
 
+// InvertBlock of a uniform string's block {{d, c}, {-1, 1}}, without the
+// divisions of what its step does not read: [1][0] is -(-1) / det, the very
+// operands of [0][0] = 1 / det, and [1][1] is not used.
+inline bool InvertUniformBlock(TBlock2x2& m) {
+    if (std::fabs(m[0][0]) > 1e150 || std::fabs(m[0][1]) > 1e150) {
+        return InvertBlock(m);
+    }
+    const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+    if (det == 0.0) {
+        return false;
+    }
+    const double d = m[1][1] / det;
+    m[0][1] = -m[0][1] / det;
+    m[0][0] = d;
+    m[1][0] = d;
+    return true;
+}
+
 bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -400,6 +418,10 @@ bool InvertBlock2x2(TBlock2x2& m) {
     return InvertBlock(m);
 }
 
+bool InvertUniformBlock2x2(TBlock2x2& m) {
+    return InvertUniformBlock(m);
+}
+
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter) {
     if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
@@ -514,7 +536,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             } else {
                 m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
             }
-            if (!InvertBlock(m)) {
+            if (!(w.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
                 ReportSingularBlock(ctx);
                 CopyToTwins(ctx);
                 ctx.SweepVoltage = v;
@@ -552,15 +574,17 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             const double r1 = -f[1] - gs * dv;
             dx[0] = m[0][0] * r0 + m[0][1] * r1;
             dx[1] = w.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            // Once one test fails, the others cannot change the answer: their
+            // divisions are skipped.
             for (std::size_t j = 0; j < 2; ++j) {
                 x[j] += dx[j];
-                if (x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
+                if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
                     converged = false;
                 }
             }
         }
         v += dv;
-        if (v > kThreshold && std::fabs(dv / v) > kConvergence) {
+        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
             converged = false;
         }
         ++count;

@@ -100,7 +100,9 @@ public:
     // Scratch of the evaluated strings (a twin's entries are not kept).
     std::vector<std::array<double, 2>> StringResiduals; // A
     std::vector<std::array<double, 2>> StringSteps;     // V
-    std::vector<TBlock2x2> StringBlocks;                // the Newton block, then its inverse
+    // The Newton block, then its inverse; a uniform string's inverse holds
+    // only the entries its step reads ([1][1] is not set).
+    std::vector<TBlock2x2> StringBlocks;
     std::vector<TStringNewton> StringNewtons;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
@@ -119,6 +121,9 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 // The inverse in place; false (nothing changed) for a singular matrix.
 // Entries above 1e150 are scaled first.
 bool InvertBlock2x2(TBlock2x2& m);
+// InvertBlock2x2 of a uniform string's block {{d, c}, {-1, 1}}, the same bits
+// in [0][0], [0][1] and [1][0]; [1][1] is not to be read.
+bool InvertUniformBlock2x2(TBlock2x2& m);
 
 // (k, high irradiance) of the two-level reduction of a string's module
 // irradiances, sorted descending in place: the k brightest modules at the

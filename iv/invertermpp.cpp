@@ -15,6 +15,9 @@ using Diode::kThreshold;
 
 // Steps per axis of the sweep's normalisation.
 constexpr double kSweepDivisions = 50.0;
+// A sweep reads the abort flag at every this many solved points: often enough
+// to stop at once, rarely enough to stay out of the step's cost.
+constexpr int kAbortCheckPoints = 8;
 
 const Tpanel* ArrayAt(const Tkage& document, int a) {
     return a >= 0 && static_cast<unsigned>(a) < document.GetPanelCount()
@@ -150,6 +153,7 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
     double firstCurrent = 0.0;
     double vPrev = 0.0, iPrev = 0.0, vScale = 0.0, iScale = 0.0;
     const Progress::TAbortToken abort;
+    int solved = 0;
     double r = 0.0001 * rScale;
     while (r < 10000.0 * rScale) {
         ctx.SweepResistance = r;
@@ -159,7 +163,9 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
         }
         const double v = ctx.SweepVoltage;
         const double i = v / r;
-        if (v <= 0.0 || (!first && i < 0.001 * firstCurrent) || abort.IsAborted()) {
+        const bool checkAbort = solved++ % kAbortCheckPoints == 0;
+        if (v <= 0.0 || (!first && i < 0.001 * firstCurrent) ||
+            (checkAbort && abort.IsAborted())) {
             break;
         }
         double dV = 0.0;

@@ -103,6 +103,9 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
     CalcSystemStep(context_, iv, *input.document, *input.engine, record, input.monthlyPattern,
                    input.monthMeanTemperature, *input.airTemperature, totalArea_,
                    inverterAreas_);
+    if (input.horizontal) {
+        *input.horizontal = context_.Horizontal;
+    }
     if (live) {
         liveSink_->UpdateCurves(iv.WattIvData);
     }

@@ -204,12 +204,15 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
     ctx.Solar->SetTime(time);
     sun.CalcPosition(site, time);
     const bool hourMissing = hourly && HourlyValueMissing(site, time);
+    ctx.Horizontal.valid = false;
     if (!measured) {
         double horizontal = 0.0;
         if (hourly) {
             double b = 0.0, d = 0.0, r = 0.0;
-            horizontal = site.CalcPlaneIrradiance(b, d, r, time, 0.0, 0.0, sun.GetAltitude(),
-                                                  site.GetTimeConfig());
+            const double altitude = sun.GetAltitude();
+            horizontal =
+                site.CalcPlaneIrradiance(b, d, r, time, 0.0, 0.0, altitude, site.GetTimeConfig());
+            ctx.Horizontal = {true, time.GetTotalSeconds(), altitude, d};
         } else {
             horizontal = sun.GetIrradiance(time, 0.0, 0.0, site, -1.0).total;
         }

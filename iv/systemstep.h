@@ -21,6 +21,7 @@
 #include "iv/invertermpp.h"
 #include "iv/ivprepare.h"
 #include "model/pvmodule.h"
+#include "yield/systemstep.h"
 
 #include <optional>
 #include <vector>
@@ -66,6 +67,7 @@ public:
     std::vector<TPV_dir_Tcf> EstimateSets;
 
     // ---- per step, zeroed as the step needs ----
+    THorizontalSky Horizontal; // the hourly horizontal plane, when computed
     std::vector<double> Direct, Diffuse, Reflected, TemperatureSum, Correction;
     std::vector<double> DcPower, MppVoltage, DcCurrent, EndVoltage;
 };

@@ -24,6 +24,16 @@ struct TSystemModuleRef {
     int32_t cellIndex = -1;
 };
 
+// The hourly database's horizontal plane (tilt 0, azimuth 0) as a step
+// computed it, with the time and sun altitude it was computed for: the run
+// takes its diffuse part from here instead of computing the same call again.
+struct THorizontalSky {
+    bool valid = false;
+    int32_t seconds = 0; // Ttime::GetTotalSeconds
+    double altitude = 0.0;
+    double diffuse = 0.0;
+};
+
 // What one daytime step hands to the calculation besides the record.
 struct TSystemStepInput {
     Tkage* document = nullptr;
@@ -35,6 +45,8 @@ struct TSystemStepInput {
     double totalModuleArea = 0.0; // m2
     const std::vector<double>* inverterModuleAreas = nullptr;
     const std::vector<TPV_dir_Tcf>* arrayDirections = nullptr;
+    // Receives the step's hourly horizontal plane, when it computes one.
+    THorizontalSky* horizontal = nullptr;
 };
 
 class TSystemStepCalculator {

@@ -8,6 +8,7 @@
 #include "document/orientation.h"
 #include "weather/jwa.h"
 #include "yield/runtimes.h"
+#include "yield/systemstep.h"
 
 #include <memory>
 #include <vector>
@@ -87,6 +88,7 @@ private:
     std::size_t dayFirstRecord_ = 0;
     std::vector<Tpanel*> panels_;
     std::vector<TPV_dir_Tcf> arrayDirections_;
+    THorizontalSky horizontal_; // the last step's, from the calculator
     std::unique_ptr<TSceneShadowService> shadows_;
     std::unique_ptr<TShadePipeline> pipeline_;
     int32_t lastShadedSeconds_ = -1;

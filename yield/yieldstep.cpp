@@ -156,6 +156,8 @@ bool TYieldRun::RunTimeStep(int& m) {
         input.totalModuleArea = engine_.totalModuleArea;
         input.inverterModuleAreas = &engine_.inverterModuleAreas;
         input.arrayDirections = &arrayDirections_;
+        horizontal_.valid = false;
+        input.horizontal = &horizontal_;
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
             step_.CalcStep(input, work);
@@ -223,8 +225,15 @@ void TYieldRun::StoreSkyIrradiance() {
                                  static_cast<float>(azimuth), sun.GetAltitude(),
                                  site.GetTimeConfig());
         work.SetValue(kDirectNormal, beam, -1);
-        site.CalcPlaneIrradiance(beam, diffuse, reflected, time, 0.0, 0.0, sun.GetAltitude(),
-                                 site.GetTimeConfig());
+        // The calculator's horizontal plane is this very call when it was
+        // made for this time and altitude.
+        if (horizontal_.valid && horizontal_.seconds == time.GetTotalSeconds() &&
+            horizontal_.altitude == sun.GetAltitude()) {
+            diffuse = horizontal_.diffuse;
+        } else {
+            site.CalcPlaneIrradiance(beam, diffuse, reflected, time, 0.0, 0.0, sun.GetAltitude(),
+                                     site.GetTimeConfig());
+        }
         work.SetValue(kDiffuseHorizontal, diffuse, -1);
         return;
     }

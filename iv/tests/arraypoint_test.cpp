@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace IvTest;
 
@@ -197,6 +200,35 @@ TEST(ArrayPointTest, InvertBlockWithScalingAndSingular) {
     const TBlock2x2 before = singular;
     EXPECT_FALSE(InvertBlock2x2(singular));
     EXPECT_EQ(singular, before);
+}
+
+// The uniform inverse against the full one over random blocks of every
+// magnitude, with the margins of the scaling and a zero determinant.
+TEST(ArrayPointTest, UniformInverseHasTheFullInversesBits) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-200, 200);
+    auto value = [&] { return std::ldexp(mantissa(rng), exponent(rng)); };
+    std::vector<std::array<double, 2>> cases = {
+        {-3.0, 0.0}, {-3.0, -0.0}, {1e150, 0.0}, {-1e150, 2.0}, {std::nextafter(1e150, 1e300), 0.0},
+        {2e150, 0.0}, {-4.0, 3e151}, {1.0, 1.0}, {-1.0, -1.0}, {0.0, 0.0}, {5e-324, 0.0}};
+    for (int i = 0; i < 20000; ++i) {
+        cases.push_back({value(), i % 2 == 0 ? 0.0 : value()});
+    }
+    for (const auto& [d, c] : cases) {
+        TBlock2x2 full = {{{d, c}, {-1.0, 1.0}}};
+        TBlock2x2 uniform = full;
+        const bool fullOk = InvertBlock2x2(full);
+        ASSERT_EQ(InvertUniformBlock2x2(uniform), fullOk) << d << " " << c;
+        if (!fullOk) {
+            continue;
+        }
+        for (const auto& [r, s] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(uniform[r][s]),
+                      std::bit_cast<std::uint64_t>(full[r][s]))
+                << d << " " << c << " [" << r << "][" << s << "]";
+        }
+    }
 }
 
 TEST(ArrayPointTest, SingularBlockFailsThePointAndIsReportedOnce) {
