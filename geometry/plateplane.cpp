@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -82,16 +81,8 @@ bool Tplate::IsThin() const {
             continue;
         }
         usableEdge = true;
-        // The reaches are the largest cross products divided by the length
-        // once: rounded division by a finite positive number keeps the order,
-        // so the largest quotient is the quotient of the largest. A length
-        // that is infinite or not a number made every quotient 0 or not a
-        // number, both reaches 0: the face is thin.
-        if (!(length <= std::numeric_limits<double>::max())) {
-            return true;
-        }
-        double leftCross = 0.0;
-        double rightCross = 0.0;
+        double leftReach = 0.0;
+        double rightReach = 0.0;
         double smallest = 0.0;
         double largest = length * length;
         for (int32_t k = 2; k < n; ++k) {
@@ -102,16 +93,14 @@ bool Tplate::IsThin() const {
             }
             const double s = e.x * w.y - e.y * w.x;
             if (s > 0.0) {
-                leftCross = std::max(leftCross, s);
+                leftReach = std::max(leftReach, s / length);
             } else {
-                rightCross = std::max(rightCross, -s);
+                rightReach = std::max(rightReach, -s / length);
             }
             const double t = e.x * w.x + e.y * w.y;
             smallest = std::min(smallest, t);
             largest = std::max(largest, t);
         }
-        const double leftReach = leftCross / length;
-        const double rightReach = rightCross / length;
         const double width = leftReach + rightReach;
         const double extent = (largest - smallest) / length;
         if (width < 0.001 || extent < 0.001) {

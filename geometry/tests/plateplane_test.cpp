@@ -1,14 +1,9 @@
 #include "core/line.h"
-#include "core/tolerance.h"
 #include "geometry/plate.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <limits>
-#include <random>
 
 #include <vector>
 
@@ -89,75 +84,6 @@ TEST(PlatePlaneTest, ThinAndDegenerateFaces) {
     edgeOn.SetViewPoints(4, {{0.0, 0.0}, {1.0, 0.0}, {1.0, 0.00001}, {0.0, 0.00001}}, false);
     EXPECT_TRUE(edgeOn.IsDegenerate());
     EXPECT_TRUE(Tplate().IsThin());
-}
-
-// The thinness test with every reach divided by its edge's length, as the
-// definition reads.
-bool ThinByEveryQuotient(const Tplate& plate) {
-    const int32_t n = plate.GetPointCount();
-    bool usableEdge = false;
-    for (int32_t i = 0; i < n; ++i) {
-        const TPoint3& vi = plate.GetViewPoint(i);
-        const TPoint3 e = plate.GetViewPoint((i + 1) % n) - vi;
-        const double length = e.Length();
-        if (std::fabs(length) < kFineTolerance) {
-            continue;
-        }
-        usableEdge = true;
-        double left = 0.0;
-        double right = 0.0;
-        double smallest = 0.0;
-        double largest = length * length;
-        for (int32_t k = 2; k < n; ++k) {
-            const TPoint3 w = plate.GetViewPoint((i + k) % n) - vi;
-            const double squared = w.x * w.x + w.y * w.y + w.z * w.z;
-            if (squared < 1.5e-17 || (squared <= 1.7e-17 && w.Length() < kFineTolerance)) {
-                continue;
-            }
-            const double s = e.x * w.y - e.y * w.x;
-            if (s > 0.0) {
-                left = std::max(left, s / length);
-            } else {
-                right = std::max(right, -s / length);
-            }
-            const double t = e.x * w.x + e.y * w.y;
-            smallest = std::min(smallest, t);
-            largest = std::max(largest, t);
-        }
-        if (left + right < 0.001 || (largest - smallest) / length < 0.001) {
-            return true;
-        }
-    }
-    return !usableEdge;
-}
-
-TEST(PlatePlaneTest, ThinnessAgreesWithEveryQuotientDivided) {
-    std::mt19937_64 random(23);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double huge = std::numeric_limits<double>::max();
-    const double specials[] = {huge, -huge, INFINITY, NAN, 1e160, 0.0};
-    int thin = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
-        // Slivers around the width limit, with a few odd coordinates.
-        const int n = 3 + static_cast<int>(unit(random) * 6);
-        const double width = 0.002 * unit(random) * unit(random);
-        const double scale = std::pow(10.0, 4.0 * unit(random) - 2.0);
-        std::vector<TPoint2> pts;
-        for (int k = 0; k < n; ++k) {
-            const double a = 6.283185307179586 * k / n;
-            pts.push_back({scale * std::cos(a) + 3.0, width * std::sin(a) - 1.0});
-        }
-        if (trial % 50 == 0) {
-            const double special = specials[(trial / 50) % std::size(specials)];
-            pts[static_cast<std::size_t>(trial % n)].x = special;
-        }
-        const Tplate plate = ViewPlate(pts);
-        const bool expected = ThinByEveryQuotient(plate);
-        thin += expected ? 1 : 0;
-        ASSERT_EQ(plate.IsThin(), expected) << "trial " << trial;
-    }
-    EXPECT_GT(thin, 2000); // both answers are well represented
-    EXPECT_LT(thin, 18000);
 }
 
 TEST(PlatePlaneTest, AreaOfAnLShape) {
