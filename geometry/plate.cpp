@@ -241,37 +241,3 @@ void Tplate::UpdateBounds() const {
     boundsDirty_ = false;
 }
 
-double Tplate::GetMinX() const {
-    UpdateBounds();
-    return minX_;
-}
-
-double Tplate::GetMaxX() const {
-    UpdateBounds();
-    return maxX_;
-}
-
-double Tplate::GetMinY() const {
-    UpdateBounds();
-    return minY_;
-}
-
-double Tplate::GetMaxY() const {
-    UpdateBounds();
-    return maxY_;
-}
-
-double Tplate::GetMinZ() const {
-    UpdateBounds();
-    return minZ_;
-}
-
-double Tplate::GetMaxZ() const {
-    UpdateBounds();
-    return maxZ_;
-}
-
-double Tplate::GetMeanZ() const {
-    UpdateBounds();
-    return meanZ_;
-}

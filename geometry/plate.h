@@ -136,14 +136,16 @@ public:
     void CopyViewToPoints();
 
     // Bounds of the view points, cached until the view points change.
+    // The getters are inline: the clipper and the shadow calculator call them in
+    // their innermost loops.
     void UpdateBounds() const;
-    double GetMinX() const;
-    double GetMaxX() const;
-    double GetMinY() const;
-    double GetMaxY() const;
-    double GetMinZ() const;
-    double GetMaxZ() const;
-    double GetMeanZ() const;
+    double GetMinX() const { return Bounded(minX_); }
+    double GetMaxX() const { return Bounded(maxX_); }
+    double GetMinY() const { return Bounded(minY_); }
+    double GetMaxY() const { return Bounded(maxY_); }
+    double GetMinZ() const { return Bounded(minZ_); }
+    double GetMaxZ() const { return Bounded(maxZ_); }
+    double GetMeanZ() const { return Bounded(meanZ_); }
 
     // Plane measures.
     // Area of the world polygon; 0 for fewer than 3 points.
@@ -308,6 +310,13 @@ public:
                         double textSize, double lengthFactor) const;
 
 private:
+    const double& Bounded(const double& cached) const {
+        if (boundsDirty_) {
+            UpdateBounds();
+        }
+        return cached;
+    }
+
     int32_t capacity_ = 0;
     int32_t count_ = 0;
     std::vector<TPoint3> viewPoints_;
