@@ -45,9 +45,6 @@ const TViewOutlines::TFace& TViewOutlines::Take(int face, const Tplate& plate) {
         axes_.resize(2 * static_cast<std::size_t>(used_));
         points_.resize(4 * static_cast<std::size_t>(used_));
     }
-    double* box = f.box;
-    box[0] = box[1] = v[0].x;
-    box[2] = box[3] = v[0].y;
     double* xy = &points_[2 * static_cast<std::size_t>(f.first)];
     for (int k = 0; k < n; ++k) {
         const double x = v[k].x;
@@ -57,11 +54,12 @@ const TViewOutlines::TFace& TViewOutlines::Take(int face, const Tplate& plate) {
         }
         xy[2 * k] = x;
         xy[2 * k + 1] = y;
-        box[0] = x < box[0] ? x : box[0];
-        box[1] = x > box[1] ? x : box[1];
-        box[2] = y < box[2] ? y : box[2];
-        box[3] = y > box[3] ? y : box[3];
     }
+    // The plate's own view box, kept with its points.
+    f.box[0] = plate.GetMinX();
+    f.box[1] = plate.GetMaxX();
+    f.box[2] = plate.GetMinY();
+    f.box[3] = plate.GetMaxY();
     f.usable = true;
     TAxis* axes = &axes_[static_cast<std::size_t>(f.first)];
     for (int e = 0; e < n; ++e) {
