@@ -8,6 +8,7 @@
 #include "model/tower.h"
 #include "model/tree.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,7 @@ TPropertyValue Read(const TCadObjectButtai& adapter, const std::string& name) {
 
 class CadObjects : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = Platform::Codec::AnsiCodePage();
-        Platform::Codec::SetAnsiCodePage(TCodePage::Cp932);
-    }
-    void TearDown() override { Platform::Codec::SetAnsiCodePage(saved_); }
-    TCodePage saved_ = TCodePage::Cp1252;
+    PlatformTest::TCodePageScope codePage_{TCodePage::Cp932};
 };
 
 TEST_F(CadObjects, FactoryPicksTheAdapterOfTheKind) {

@@ -3,6 +3,7 @@
 
 #include "core/tests/recordingsink.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,7 @@ TEST(GroupNameRule, TheListIsCopied) {
 
 class ObjectNameRule : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = Platform::Codec::AnsiCodePage();
-        Platform::Codec::SetAnsiCodePage(TCodePage::Cp932);
-    }
-    void TearDown() override { Platform::Codec::SetAnsiCodePage(saved_); }
-    TCodePage saved_ = TCodePage::Cp1252;
+    PlatformTest::TCodePageScope codePage_{TCodePage::Cp932};
 };
 
 TEST_F(ObjectNameRule, AcceptsWhatTheDialogLetsThrough) {

@@ -3,6 +3,7 @@
 #include "core/recordingcanvas.h"
 #include "core/unitconverter.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,8 @@ TEST_F(DvkCanvasTest, TextOutFormatNeedsAPositiveFontHeight) {
 
 TEST_F(DvkCanvasTest, TextLengthsCountAnsiBytes) {
     canvas.Font.SetHeight(12);
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
+    const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
     EXPECT_EQ(canvas.TextOutFormat(0, 0, clBlack, "%s", "日本a"), 5);
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp1252);
 }
 
 struct AnchorCase {

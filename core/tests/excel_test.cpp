@@ -9,6 +9,7 @@
 
 #include "core/tests/zipentries.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 namespace {
 
@@ -43,11 +44,12 @@ TEST(ExcelTest, NumericTestAcceptsOnlyDigitsPointsAndInnerMinus) {
 
 TEST(ExcelTest, ConvertsCsvToOneSheetAndRemovesTheSource) {
     TExcelFiles files;
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
-    files.WriteCsv(Platform::Codec::FromUtf8("名前,12.5,-3\r\n\"a,\"\"b\"\"\",,x-\n\r\nlast,",
-                                             Platform::Codec::TCodePage::Cp932));
-    EXPECT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp1252);
+    {
+        const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
+        files.WriteCsv(Platform::Codec::FromUtf8("名前,12.5,-3\r\n\"a,\"\"b\"\"\",,x-\n\r\nlast,",
+                                                 Platform::Codec::TCodePage::Cp932));
+        EXPECT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
+    }
 
     EXPECT_FALSE(fs::exists(files.csv));
     const auto entries = ReadZipEntries(files.book);

@@ -2,6 +2,7 @@
 #include "platform/codec.h"
 
 #include "scratchfile.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -59,23 +60,24 @@ TEST(LogFontTest, RecordLayoutIsLittleEndianAndPacked) {
 }
 
 TEST(LogFontTest, FaceNameIsStoredInTheAnsiCodePageAndNeverSplit) {
-    Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
     LOGFONT lf;
-    lf.lfFaceName = "ＭＳ Ｐゴシック";
     TLogFont16 record;
-    LogFontTo16(record, lf);
-    EXPECT_EQ(std::string(record.faceName.data()), Codec::FromUtf8("ＭＳ Ｐゴシック"));
     LOGFONT back;
-    LogFontFrom16(back, record);
-    EXPECT_EQ(back.lfFaceName, "ＭＳ Ｐゴシック");
+    {
+        const PlatformTest::TCodePageScope cp932(Codec::TCodePage::Cp932);
+        lf.lfFaceName = "ＭＳ Ｐゴシック";
+        LogFontTo16(record, lf);
+        EXPECT_EQ(std::string(record.faceName.data()), Codec::FromUtf8("ＭＳ Ｐゴシック"));
+        LogFontFrom16(back, record);
+        EXPECT_EQ(back.lfFaceName, "ＭＳ Ｐゴシック");
 
-    // 16 double-byte characters are 32 bytes: 15 fit before the closing 0.
-    lf.lfFaceName = "あいうえおかきくけこさしすせそた";
-    LogFontTo16(record, lf);
-    LogFontFrom16(back, record);
-    EXPECT_EQ(back.lfFaceName, "あいうえおかきくけこさしすせそ");
-    EXPECT_EQ(record.faceName[30], '\0');
-    Codec::SetAnsiCodePage(Codec::TCodePage::Cp1252);
+        // 16 double-byte characters are 32 bytes: 15 fit before the closing 0.
+        lf.lfFaceName = "あいうえおかきくけこさしすせそた";
+        LogFontTo16(record, lf);
+        LogFontFrom16(back, record);
+        EXPECT_EQ(back.lfFaceName, "あいうえおかきくけこさしすせそ");
+        EXPECT_EQ(record.faceName[30], '\0');
+    }
 
     // A stored name without its 0 is read to the end of the field.
     record.faceName.fill('A');

@@ -7,6 +7,7 @@
 #include "model/skyline.h"
 #include "model/tree.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -211,11 +212,7 @@ namespace {
 
 TEST(Kage, GroupRecordMapsObjectsByKindAndPosition) {
     // the default group text is Japanese: stored in the Japanese code page
-    struct TCodePageScope {
-        Platform::Codec::TCodePage saved = Platform::Codec::AnsiCodePage();
-        TCodePageScope() { Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932); }
-        ~TCodePageScope() { Platform::Codec::SetAnsiCodePage(saved); }
-    } codePage;
+    const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
     Tkage doc;
     TTree tree;
     Tbuild building;

@@ -5,6 +5,7 @@
 #include "graphs/plotchart.h"
 #include "graphs/tests/charttesthelp.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -77,16 +78,16 @@ TEST(ChartTextTest, CountLines) {
         {"", 0, 0}, {"A\r\nB\n", 2, 1}, {"abc", 1, 3}, {"ab\n\ncdef", 3, 4}, {"日本\nx", 2, 4},
     };
     // Lengths are bytes of the ANSI code page: a Japanese character counts two.
-    const auto page = Platform::Codec::AnsiCodePage();
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
-    for (const TCase& tc : cases) {
-        TText t(nullptr);
-        t.labelText = tc.text;
-        const TLineCount c = t.CountLines();
-        EXPECT_EQ(c.lineCount, tc.lines) << tc.text;
-        EXPECT_EQ(c.maxLineLen, tc.longest) << tc.text;
+    {
+        const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
+        for (const TCase& tc : cases) {
+            TText t(nullptr);
+            t.labelText = tc.text;
+            const TLineCount c = t.CountLines();
+            EXPECT_EQ(c.lineCount, tc.lines) << tc.text;
+            EXPECT_EQ(c.maxLineLen, tc.longest) << tc.text;
+        }
     }
-    Platform::Codec::SetAnsiCodePage(page);
     TText t(nullptr);
     t.labelText = "a\nb\nc";
     t.separator[0] = 1;

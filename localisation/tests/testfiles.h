@@ -3,6 +3,7 @@
 
 #include "platform/codec.h"
 #include "platform/ini.h"
+#include "platform/tests/codepagescope.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,18 +46,7 @@ inline std::string ReadBytes(const std::string& fileName) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Sets the ANSI code page for the life of the object.
-class TCodePageScope {
-public:
-    explicit TCodePageScope(Platform::Codec::TCodePage page)
-        : previous_(Platform::Codec::AnsiCodePage()) {
-        Platform::Codec::SetAnsiCodePage(page);
-    }
-    ~TCodePageScope() { Platform::Codec::SetAnsiCodePage(previous_); }
-
-private:
-    Platform::Codec::TCodePage previous_;
-};
+using PlatformTest::TCodePageScope;
 
 // Makes the folder current for the life of the object.
 class TCurrentFolderScope {

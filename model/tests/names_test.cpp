@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace {
 // takes two bytes.
 class JapaneseCodePage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = Platform::Codec::AnsiCodePage();
-        Platform::Codec::SetAnsiCodePage(TCodePage::Cp932);
-    }
-    void TearDown() override { Platform::Codec::SetAnsiCodePage(saved_); }
-
-    TCodePage saved_ = TCodePage::Cp1252;
+    PlatformTest::TCodePageScope codePage_{TCodePage::Cp932};
 };
 
 std::string Repeat(const std::string& s, int n) {

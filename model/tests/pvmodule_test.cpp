@@ -1,6 +1,7 @@
 #include "core/tests/recordbytes.h"
 #include "model/tests/panel_testutil.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -163,8 +164,7 @@ TEST_F(ModuleRecord, TextsKeepAtMost199BytesWithoutSplittingACharacter) {
     EXPECT_EQ(back.Maker, std::string(199, 'm'));
 
     // 100 two-byte characters in CP932: the cut falls before the 100th.
-    const auto saved = Platform::Codec::AnsiCodePage();
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
+    const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
     std::string kanji;
     for (int i = 0; i < 100; ++i) {
         kanji += "太";
@@ -173,16 +173,13 @@ TEST_F(ModuleRecord, TextsKeepAtMost199BytesWithoutSplittingACharacter) {
     m.Model = "a" + kanji;
     const std::string bytes = WriteWith([&m](HBINFILE f) { m.Write(f); });
     Read(back, bytes);
-    Platform::Codec::SetAnsiCodePage(saved);
     EXPECT_EQ(back.Maker, kanji.substr(0, 99 * 3));
     EXPECT_EQ(back.Model, "a" + kanji.substr(0, 99 * 3));
     // A field written full by another program (its 200th byte
     // a trail byte the terminator overwrote) still reads as whole characters.
-    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
     std::string field = "xy" + Platform::Codec::FromUtf8(kanji);
     field.resize(200);
     Read(back, Section(2, field + Fixed("", 200)) + EndSection());
-    Platform::Codec::SetAnsiCodePage(saved);
     EXPECT_EQ(back.Maker, "xy" + kanji.substr(0, 98 * 3));
 }
 

@@ -2,6 +2,7 @@
 #include "core/ui/setnamefrm.h"
 #include "platform/codec.h"
 #include "widgetdriver.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QDir>
 #include <QLabel>
@@ -22,12 +23,7 @@ namespace {
 
 class SetNameForm : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = Platform::Codec::AnsiCodePage();
-        Platform::Codec::SetAnsiCodePage(TCodePage::Cp932);
-    }
-    void TearDown() override { Platform::Codec::SetAnsiCodePage(saved_); }
-    TCodePage saved_ = TCodePage::Cp1252;
+    PlatformTest::TCodePageScope codePage_{TCodePage::Cp932};
 };
 
 std::string Repeat(const std::string& s, int n) {
