@@ -509,13 +509,13 @@ namespace {
 // - the edges start at one point and are not parallel: the meeting point
 //   comes out as that point exactly (or not a number), at position zero on
 //   the window edge, which is neither inside it nor its end: code 0;
-// - parallel edges, the clip edge the window edge reversed (the edge that two
-//   faces of a mesh or two modules of a row share): the differences from the
-//   clip edge's start to the window edge's end are exact zeros, so the
-//   distance, and the position of that end on the clip edge, are exactly
-//   zero, as is the position of the clip edge's end, the window edge's start,
-//   on the window edge: the clip edge starts where the window edge ends and
-//   ends on it, code 0. The bound on the length keeps every product finite.
+// - edges on one line, the clip edge the window edge reversed (the edge that
+//   two faces of a mesh or two modules of a row share): the differences from
+//   the clip edge's start to the window edge's end are exact zeros, so the
+//   position of that end on the clip edge is exactly zero, as is the position
+//   of the clip edge's end, the window edge's start, on the window edge: the
+//   clip edge starts where the window edge ends and ends on it, code 0. The
+//   bound on the length keeps every product finite.
 template <bool kShortcuts>
 [[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2,
                                                    const TPoint2& q1, const TPoint2& q2, double l1,
@@ -553,12 +553,12 @@ template <bool kShortcuts>
     }
 
     // Parallel: only edges on one line meet.
-    if (kShortcuts && p1.x == q2.x && p1.y == q2.y && p2.x == q1.x && p2.y == q1.y &&
-        l1 < 1e150) {
-        return 0;
-    }
     const double distance = ((q2.y - q1.y) * (p2.x - q1.x) - (q2.x - q1.x) * (p2.y - q1.y)) / l2;
     if (!IsEqualFine(distance, 0.0)) {
+        return 0;
+    }
+    if (kShortcuts && p1.x == q2.x && p1.y == q2.y && p2.x == q1.x && p2.y == q1.y &&
+        l1 < 1e150) {
         return 0;
     }
     const auto project = [](const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
