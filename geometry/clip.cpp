@@ -880,21 +880,27 @@ void BuildList(TClipContext& context, const Tplate& plate, bool ofWindow, std::v
         ++count;
         GrowWhenFull(list, count);
     };
+    // Room for every crossing on one edge, taken once for the list.
+    if (context.edgeCrossings.size() < static_cast<std::size_t>(context.crossingCount)) {
+        context.edgeCrossings.resize(static_cast<std::size_t>(context.crossingCount));
+    }
+    int32_t* onEdge = context.edgeCrossings.data();
+    const Tkoten* records = context.crossings.data();
     for (int v = 0; v < plate.GetPointCount(); ++v) {
         append(v, 0);
-        context.edgeCrossings.clear();
+        int m = 0;
         for (int32_t k = 0; k < context.crossingCount; ++k) {
-            const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+            const Tkoten& rec = records[k];
             if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
-                context.edgeCrossings.push_back(k);
+                onEdge[m++] = k;
             }
         }
-        const int m = static_cast<int>(context.edgeCrossings.size());
         if (m >= 2) {
             const TPoint3& start = plate.GetViewPoint(v);
-            SortCrossingsAlongEdge(context, context.edgeCrossings.data(), m, start.x, start.y);
+            SortCrossingsAlongEdge(context, onEdge, m, start.x, start.y);
         }
-        for (int32_t k : context.edgeCrossings) {
+        for (int n = 0; n < m; ++n) {
+            const int32_t k = onEdge[n];
             entryOf[static_cast<std::size_t>(k)] = count;
             append(k, 1);
         }
