@@ -568,17 +568,17 @@ template <bool kShortcuts>
         return TPoint2(s.x + t * ux, s.y + t * uy);
     };
     const TPoint2 x = project(p2, q1, q2, l2);
-    const TPoint2 q1p = project(q1, p1, p2, l1);
-    const TPoint2 q2p = project(q2, p1, p2, l1);
     meet = x;
     const TAlong onQ(x, q1, q2, l2);
-    const TAlong q1OnP(q1p, p1, p2, l1);
-    const TAlong q2OnP(q2p, p1, p2, l1);
+    // The clip edge's ends on the window edge, each taken only where the
+    // answer turns on it.
+    const auto q1OnP = [&] { return TAlong(project(q1, p1, p2, l1), p1, p2, l1).On(); };
+    const auto q2OnP = [&] { return TAlong(project(q2, p1, p2, l1), p1, p2, l1).On(); };
     if (onQ.InInterior()) {
-        if (q1OnP.On()) {
+        if (q1OnP()) {
             return 7;
         }
-        if (q2OnP.On()) {
+        if (q2OnP()) {
             return 8;
         }
         // The clip edge covers the whole window edge. The meeting at the
@@ -589,11 +589,11 @@ template <bool kShortcuts>
         const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
         return along > 0.0 ? 7 : 8;
     }
-    if (onQ.AtStart() && !q2OnP.On()) {
+    if (onQ.AtStart() && !q2OnP()) {
         meet = q1;
         return 5;
     }
-    if (onQ.AtEnd() && !q1OnP.On()) {
+    if (onQ.AtEnd() && !q1OnP()) {
         meet = q2;
         return 6;
     }
@@ -605,7 +605,7 @@ template <bool kShortcuts>
 int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
                         TPoint2& meet) {
     return ClassifySegments<false>(p1, p2, q1, q2, std::hypot(p2.x - p1.x, p2.y - p1.y),
-                            std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
+                                   std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
 }
 
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
