@@ -33,10 +33,14 @@ template <class T> void EnsureStorage(std::vector<T>& v) {
     }
 }
 
+template <class T> [[gnu::noinline]] void Grow(std::vector<T>& v) {
+    v.resize(std::max<std::size_t>(v.size() * 2, kInitialStorage));
+}
+
 // Doubles a vector once its count has reached its size.
-template <class T> void GrowWhenFull(std::vector<T>& v, int32_t count) {
-    if (static_cast<std::size_t>(count) >= v.size()) {
-        v.resize(std::max<std::size_t>(v.size() * 2, kInitialStorage));
+template <class T> inline void GrowWhenFull(std::vector<T>& v, int32_t count) {
+    if (static_cast<std::size_t>(count) >= v.size()) [[unlikely]] {
+        Grow(v);
     }
 }
 
@@ -112,8 +116,9 @@ struct TAlong {
 // such a point from inside, 6 from outside; 0 nothing that counts. Codes 5
 // and 6 take the lengths of window edges i and i + 1 and of clip edge j. i1
 // and i2 are the window vertices after i, j1 the clip vertex after j.
-int CrossingType(int code, const TPoint3* w, int i, int i1, int i2, const TPoint3* c, int j,
-                 int j1, double wi, double wi1, double cj) {
+[[gnu::always_inline]] inline int CrossingType(int code, const TPoint3* w, int i, int i1, int i2,
+                                               const TPoint3* c, int j, int j1, double wi,
+                                               double wi1, double cj) {
     const TPoint2 w0 = XY(w[i]);
     const TPoint2 w1 = XY(w[i1]);
     const TPoint2 w2 = XY(w[i2]);
@@ -499,7 +504,19 @@ namespace {
 
 // ClassifySegmentPair with the lengths l1 of p1->p2 and l2 of q1->q2 (their
 // std::hypot) given, for a caller that meets every edge many times: inline
-// in its loop over the edge pairs.
+// in its loop over the edge pairs. kShortcuts answers two meetings of shared
+// vertices without the arithmetic, as it would come out:
+// - the edges start at one point and are not parallel: the meeting point
+//   comes out as that point exactly (or not a number), at position zero on
+//   the window edge, which is neither inside it nor its end: code 0;
+// - edges on one line, the clip edge the window edge reversed (the edge that
+//   two faces of a mesh or two modules of a row share): the differences from
+//   the clip edge's start to the window edge's end are exact zeros, so the
+//   position of that end on the clip edge is exactly zero, as is the position
+//   of the clip edge's end, the window edge's start, on the window edge: the
+//   clip edge starts where the window edge ends and ends on it, code 0. The
+//   bound on the length keeps every product finite.
+template <bool kShortcuts>
 [[gnu::always_inline]] inline int ClassifySegments(const TPoint2& p1, const TPoint2& p2,
                                                    const TPoint2& q1, const TPoint2& q2, double l1,
                                                    double l2, TPoint2& meet) {
@@ -508,6 +525,9 @@ namespace {
     }
     const double d = (p2.x - p1.x) * (q2.y - q1.y) - (p2.y - p1.y) * (q2.x - q1.x);
     if (!IsEqualFine(d / (l1 * l2), 0.0)) {
+        if (kShortcuts && p1.x == q1.x && p1.y == q1.y) {
+            return 0;
+        }
         const double h = (p2.x - p1.x) * (p1.y - q1.y) - (p2.y - p1.y) * (p1.x - q1.x);
         const TPoint2 x(q1.x + (h / d) * (q2.x - q1.x), q1.y + (h / d) * (q2.y - q1.y));
         meet = x;
@@ -537,6 +557,10 @@ namespace {
     if (!IsEqualFine(distance, 0.0)) {
         return 0;
     }
+    if (kShortcuts && p1.x == q2.x && p1.y == q2.y && p2.x == q1.x && p2.y == q1.y &&
+        l1 < 1e150) {
+        return 0;
+    }
     const auto project = [](const TPoint2& p, const TPoint2& s, const TPoint2& e, double length) {
         const double ux = (e.x - s.x) / length;
         const double uy = (e.y - s.y) / length;
@@ -544,17 +568,17 @@ namespace {
         return TPoint2(s.x + t * ux, s.y + t * uy);
     };
     const TPoint2 x = project(p2, q1, q2, l2);
-    const TPoint2 q1p = project(q1, p1, p2, l1);
-    const TPoint2 q2p = project(q2, p1, p2, l1);
     meet = x;
     const TAlong onQ(x, q1, q2, l2);
-    const TAlong q1OnP(q1p, p1, p2, l1);
-    const TAlong q2OnP(q2p, p1, p2, l1);
+    // The clip edge's ends on the window edge, each taken only where the
+    // answer turns on it.
+    const auto q1OnP = [&] { return TAlong(project(q1, p1, p2, l1), p1, p2, l1).On(); };
+    const auto q2OnP = [&] { return TAlong(project(q2, p1, p2, l1), p1, p2, l1).On(); };
     if (onQ.InInterior()) {
-        if (q1OnP.On()) {
+        if (q1OnP()) {
             return 7;
         }
-        if (q2OnP.On()) {
+        if (q2OnP()) {
             return 8;
         }
         // The clip edge covers the whole window edge. The meeting at the
@@ -565,11 +589,11 @@ namespace {
         const double along = (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y);
         return along > 0.0 ? 7 : 8;
     }
-    if (onQ.AtStart() && !q2OnP.On()) {
+    if (onQ.AtStart() && !q2OnP()) {
         meet = q1;
         return 5;
     }
-    if (onQ.AtEnd() && !q1OnP.On()) {
+    if (onQ.AtEnd() && !q1OnP()) {
         meet = q2;
         return 6;
     }
@@ -580,8 +604,8 @@ namespace {
 
 int ClassifySegmentPair(const TPoint2& p1, const TPoint2& p2, const TPoint2& q1, const TPoint2& q2,
                         TPoint2& meet) {
-    return ClassifySegments(p1, p2, q1, q2, std::hypot(p2.x - p1.x, p2.y - p1.y),
-                            std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
+    return ClassifySegments<false>(p1, p2, q1, q2, std::hypot(p2.x - p1.x, p2.y - p1.y),
+                                   std::hypot(q2.x - q1.x, q2.y - q1.y), meet);
 }
 
 int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, int j, int j1,
@@ -593,9 +617,10 @@ int ClassifyEdgePair(const Tplate& window, int i, int i1, const Tplate& clip, in
 
 namespace {
 
-// FindCrossings for view boxes known to overlap.
-int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplate& clip,
-                                    bool swapAllowed) {
+// FindCrossings for view boxes known to overlap; kShortcuts: the window's
+// lengths kept from call to call and ClassifySegments' shortcuts.
+template <bool kShortcuts>
+int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bool swapAllowed) {
     context.unbalanced = false;
     EnsureStorage(context.crossings);
     context.crossingCount = 0;
@@ -614,7 +639,7 @@ int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplat
     }
     // Equal coordinates give equal differences (signed zeros apart, which
     // std::hypot does not see), hence the very lengths.
-    bool sameWindow = !context.referenceMode && context.windowXYCount == nw;
+    bool sameWindow = kShortcuts && context.windowXYCount == nw;
     for (int k = 0; sameWindow && k < nw; ++k) {
         sameWindow = context.windowXY[2 * static_cast<std::size_t>(k)] == wv[k].x &&
                      context.windowXY[2 * static_cast<std::size_t>(k) + 1] == wv[k].y;
@@ -677,8 +702,8 @@ int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplat
             }
             const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
-            const int code = ClassifySegments(w0, w1, XY(cv[j]), XY(cv[j1]), windowLength(i),
-                                              clipLength(j), meet);
+            const int code = ClassifySegments<kShortcuts>(w0, w1, XY(cv[j]), XY(cv[j1]),
+                                                          windowLength(i), clipLength(j), meet);
             if (code == 0) {
                 continue;
             }
@@ -728,6 +753,12 @@ int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplat
     }
     context.unbalanced = counts[1] != counts[2];
     return 0;
+}
+
+int FindCrossingsOfOverlappingBoxes(TClipContext& context, Tplate& window, Tplate& clip,
+                                    bool swapAllowed) {
+    return context.referenceMode ? FindCrossingsOfBoxes<false>(context, window, clip, swapAllowed)
+                                 : FindCrossingsOfBoxes<true>(context, window, clip, swapAllowed);
 }
 
 } // namespace
@@ -849,21 +880,27 @@ void BuildList(TClipContext& context, const Tplate& plate, bool ofWindow, std::v
         ++count;
         GrowWhenFull(list, count);
     };
+    // Room for every crossing on one edge, taken once for the list.
+    if (context.edgeCrossings.size() < static_cast<std::size_t>(context.crossingCount)) {
+        context.edgeCrossings.resize(static_cast<std::size_t>(context.crossingCount));
+    }
+    int32_t* onEdge = context.edgeCrossings.data();
+    const Tkoten* records = context.crossings.data();
     for (int v = 0; v < plate.GetPointCount(); ++v) {
         append(v, 0);
-        context.edgeCrossings.clear();
+        int m = 0;
         for (int32_t k = 0; k < context.crossingCount; ++k) {
-            const Tkoten& rec = context.crossings[static_cast<std::size_t>(k)];
+            const Tkoten& rec = records[k];
             if (rec.valid == 1 && (ofWindow ? rec.i : rec.j) == v) {
-                context.edgeCrossings.push_back(k);
+                onEdge[m++] = k;
             }
         }
-        const int m = static_cast<int>(context.edgeCrossings.size());
         if (m >= 2) {
             const TPoint3& start = plate.GetViewPoint(v);
-            SortCrossingsAlongEdge(context, context.edgeCrossings.data(), m, start.x, start.y);
+            SortCrossingsAlongEdge(context, onEdge, m, start.x, start.y);
         }
-        for (int32_t k : context.edgeCrossings) {
+        for (int n = 0; n < m; ++n) {
+            const int32_t k = onEdge[n];
             entryOf[static_cast<std::size_t>(k)] = count;
             append(k, 1);
         }
