@@ -26,15 +26,29 @@ Tplate& Tplate::operator=(const Tplate& other) {
     if (this == &other) {
         return *this;
     }
-    if (other.count_ >= capacity_) {
+    // At a count equal to the capacity the arrays already have the size that
+    // Allocate would give them, and every slot is overwritten below.
+    if (other.count_ > capacity_) {
         Allocate(other.count_);
     }
     SetPointCount(other.count_);
-    const auto n = static_cast<std::size_t>(other.count_);
-    std::copy_n(other.points.begin(), n, points.begin());
-    std::copy_n(other.viewPoints_.begin(), n, viewPoints_.begin());
-    std::copy_n(other.edgeSlope.begin(), n, edgeSlope.begin());
-    std::copy_n(other.edgeIntercept.begin(), n, edgeIntercept.begin());
+    // One loop over the used slots: the plates copied in the shading steps
+    // have a handful of vertices, too few to be worth four library copies.
+    const int32_t n = other.count_;
+    const TPoint3* fromPoints = other.points.data();
+    const TPoint3* fromView = other.viewPoints_.data();
+    const double* fromSlope = other.edgeSlope.data();
+    const double* fromIntercept = other.edgeIntercept.data();
+    TPoint3* toPoints = points.data();
+    TPoint3* toView = viewPoints_.data();
+    double* toSlope = edgeSlope.data();
+    double* toIntercept = edgeIntercept.data();
+    for (int32_t i = 0; i < n; ++i) {
+        toPoints[i] = fromPoints[i];
+        toView[i] = fromView[i];
+        toSlope[i] = fromSlope[i];
+        toIntercept[i] = fromIntercept[i];
+    }
     boundsDirty_ = other.boundsDirty_;
     meanZ_ = other.meanZ_;
     minX_ = other.minX_;
@@ -83,6 +97,10 @@ void Tplate::Init(int32_t capacity) {
 }
 
 void Tplate::FreeArrays() {
+    // No count or capacity may outlive the arrays.
+    capacity_ = 0;
+    count_ = 0;
+    boundsDirty_ = true;
     std::vector<TPoint3>().swap(points);
     std::vector<TPoint3>().swap(viewPoints_);
     std::vector<double>().swap(edgeSlope);

@@ -4,6 +4,7 @@
 #include "core/line.h"
 #include "core/tolerance.h"
 #include "geometry/plate.h"
+#include "geometry/platethin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ double ViewShoelace(const TPoint3* v, int32_t n) {
     double sum = 0.0;
     for (int32_t i = 0; i < n; ++i) {
         const TPoint3& p = v[i];
-        const TPoint3& q = v[(i + 1) % n];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
         sum += p.x * q.y - q.x * p.y;
     }
     return sum;
@@ -36,12 +37,19 @@ double Tplate::GetArea() const {
     if (count_ < 3) {
         return 0.0;
     }
-    TPoint3 sum(0.0, 0.0, 0.0);
+    // VectorCross and TPoint3::Length written out, in their own arithmetic.
+    const TPoint3& o = points[0];
+    double sx = 0.0;
+    double sy = 0.0;
+    double sz = 0.0;
     for (int32_t i = 1; i <= count_ - 2; ++i) {
-        sum += VectorCross(points[static_cast<std::size_t>(i)] - points[0],
-                           points[static_cast<std::size_t>(i + 1)] - points[0]);
+        const TPoint3 a = points[static_cast<std::size_t>(i)] - o;
+        const TPoint3 b = points[static_cast<std::size_t>(i + 1)] - o;
+        sx += a.y * b.z - a.z * b.y;
+        sy += a.z * b.x - a.x * b.z;
+        sz += a.x * b.y - a.y * b.x;
     }
-    return sum.Length() / 2.0;
+    return std::sqrt(sx * sx + sy * sy + sz * sz) / 2.0;
 }
 
 bool Tplate::IsClockwise(bool excludeDegenerate) const {
@@ -68,14 +76,27 @@ bool HasFineZeroLength(const TPoint3& v) {
     return IsEqualFine(v.Length(), 0.0);
 }
 
+// IsEqualCoarse(std::sqrt(std::fabs(a)), 0.0), with the root taken only
+// near the tolerance (the root rounds monotonically: below 1.5e-7 it stays
+// under 3.9e-4, above 1.7e-7 over 4.1e-4).
+bool HasCoarseZeroRoot(double a) {
+    const double m = std::fabs(a);
+    if (m < 1.5e-7) {
+        return true;
+    }
+    if (m > 1.7e-7) {
+        return false;
+    }
+    return IsEqualCoarse(std::sqrt(m), 0.0);
+}
+
 } // namespace
 
-bool Tplate::IsThin() const {
-    const int32_t n = count_;
+bool IsThinByEdges(const TPoint3* v, int32_t n) {
     bool usableEdge = false;
     for (int32_t i = 0; i < n; ++i) {
-        const TPoint3& vi = viewPoints_[static_cast<std::size_t>(i)];
-        const TPoint3 e = viewPoints_[static_cast<std::size_t>((i + 1) % n)] - vi;
+        const TPoint3& vi = v[i];
+        const TPoint3 e = v[(i + 1) % n] - vi;
         const double length = e.Length();
         if (IsEqualFine(length, 0.0)) {
             continue;
@@ -87,7 +108,7 @@ bool Tplate::IsThin() const {
         double largest = length * length;
         for (int32_t k = 2; k < n; ++k) {
             const int32_t at = i + k < n ? i + k : i + k - n;
-            const TPoint3 w = viewPoints_[static_cast<std::size_t>(at)] - vi;
+            const TPoint3 w = v[at] - vi;
             if (HasFineZeroLength(w)) {
                 continue;
             }
@@ -110,13 +131,101 @@ bool Tplate::IsThin() const {
     return !usableEdge;
 }
 
+// The pre-answer rests on a triangle T of three vertices: the polygon's
+// vertices reach at least as far across any direction as T's do, and T's
+// narrowest extent is its smallest height h = |c| / l (c twice its area, l
+// its longest side). IsThinByEdges measures edge i's reach across and along
+// it as the 2D extents of the vertices scaled by r = (2D length) / (3D
+// length) of the edge (the square of the 3D length stands in for the end's
+// dot product, which it is not below), leaving out vertices within 4e-9 of
+// the edge's start (which takes at most 8e-9 off an extent). So both its
+// measures of edge i are at least r (h - 8e-9) in exact arithmetic. With the
+// 2D diameter D below 1e5, the rounding of its differences, products, root
+// and quotients takes less than 20 D 2^-53 < 3e-10 and a few parts in 1e16
+// off a measure, and that of c here moves h by less than 1e-10. Hence when
+// r h >= kClear for every usable edge, both measures exceed 0.001 with more
+// than 9e-8 to spare: no edge is thin. The check is squared, c^2 len2 >
+// kClear^2 l^2 len3 (len2, len3 the edge's squared 2D and 3D lengths), its
+// own rounding a few parts in 1e16. An edge is unusable exactly where
+// IsThinByEdges skips it when len3 < 1.5e-17 (its length then rounds below
+// 3.9e-9); one usable edge is demanded. Overflow, underflow and NaN make a
+// comparison fail and leave the answer to IsThinByEdges.
+bool IsClearlyNotThin(const TPoint3* v, int32_t n) {
+    constexpr double kClear = 0.0010001;
+    if (n < 3) {
+        return false;
+    }
+    const TPoint3& o = v[0];
+    double minX = o.x;
+    double maxX = o.x;
+    double minY = o.y;
+    double maxY = o.y;
+    double best = 0.0;
+    int32_t apex = 1;
+    for (int32_t k = 1; k < n; ++k) {
+        const TPoint3& p = v[k];
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+        if (k + 1 < n) {
+            const TPoint3& q = v[k + 1];
+            const double c = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+            const double size = std::fabs(c);
+            if (size > best) {
+                best = size;
+                apex = k;
+            }
+        }
+    }
+    const double spanX = maxX - minX;
+    const double spanY = maxY - minY;
+    if (!(spanX * spanX + spanY * spanY < 1e10)) {
+        return false;
+    }
+    const auto squared2 = [](const TPoint3& a, const TPoint3& b) {
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        return dx * dx + dy * dy;
+    };
+    const TPoint3& a = v[apex];
+    const TPoint3& b = v[apex + 1];
+    const double longest = std::max({squared2(o, a), squared2(a, b), squared2(b, o)});
+    const double across = best * best;
+    const double needed = kClear * kClear * longest;
+    bool usableEdge = false;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint3& p = v[i];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        const double ex = q.x - p.x;
+        const double ey = q.y - p.y;
+        const double ez = q.z - p.z;
+        // As TPoint3::Length squares and sums.
+        const double len3 = ex * ex + ey * ey + ez * ez;
+        if (len3 < 1.5e-17) {
+            continue;
+        }
+        usableEdge = true;
+        const double len2 = ex * ex + ey * ey;
+        if (!(across * len2 > needed * len3)) {
+            return false;
+        }
+    }
+    return usableEdge;
+}
+
+bool Tplate::IsThin() const {
+    const TPoint3* v = viewPoints_.data();
+    return !IsClearlyNotThin(v, count_) && IsThinByEdges(v, count_);
+}
+
 bool Tplate::IsDegenerate() const {
     const double area = GetArea();
-    if (IsEqualCoarse(std::sqrt(std::fabs(area)), 0.0)) {
+    if (HasCoarseZeroRoot(area)) {
         return true;
     }
     const double viewArea = count_ > 0 ? 0.5 * ViewShoelace(viewPoints_.data(), count_) : 0.0;
-    if (IsEqualCoarse(std::sqrt(std::fabs(viewArea)), 0.0)) {
+    if (HasCoarseZeroRoot(viewArea)) {
         return true;
     }
     if (std::fabs(viewArea / area) < 0.0001) {
