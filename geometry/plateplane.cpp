@@ -235,33 +235,39 @@ bool Tplate::IsDegenerate() const {
 }
 
 int Tplate::CalcEdgeEquations(bool removeCollinear) {
+    int32_t n = count_;
+    // The next and the one after, without a division per vertex; k + 1 - n
+    // and k + 2 - n equal the remainders once there are two vertices.
+    const auto wrap = [&n](int32_t k) { return n >= 2 ? (k < n ? k : k - n) : k % n; };
+    TPoint3* v = viewPoints_.data();
+    double* slopes = edgeSlope.data();
+    double* intercepts = edgeIntercept.data();
+    const auto equation = [&](int32_t i) {
+        const TPoint3& p = v[i];
+        const TPoint3& q = v[wrap(i + 1)];
+        const double dx = q.x - p.x;
+        if (IsEqualFine(dx, 0.0)) {
+            slopes[i] = 0.0;
+            intercepts[i] = p.x;
+        } else {
+            const double slope = (q.y - p.y) / dx;
+            slopes[i] = slope;
+            intercepts[i] = p.y - slope * p.x;
+        }
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        equation(i);
+    }
     int result = 0;
-    for (;;) {
-        const int32_t n = count_;
-        // The next and the one after, without a division per vertex; k + 1 - n
-        // and k + 2 - n equal the remainders once there are two vertices.
-        const auto wrap = [n](int32_t k) { return n >= 2 ? (k < n ? k : k - n) : k % n; };
-        const TPoint3* v = viewPoints_.data();
-        double* slopes = edgeSlope.data();
-        double* intercepts = edgeIntercept.data();
-        for (int32_t i = 0; i < n; ++i) {
-            const TPoint3& p = v[i];
-            const TPoint3& q = v[wrap(i + 1)];
-            const double dx = q.x - p.x;
-            if (IsEqualFine(dx, 0.0)) {
-                slopes[i] = 0.0;
-                intercepts[i] = p.x;
-            } else {
-                const double slope = (q.y - p.y) / dx;
-                slopes[i] = slope;
-                intercepts[i] = p.y - slope * p.x;
-            }
-        }
-        if (!removeCollinear) {
-            break;
-        }
-        bool removed = false;
-        for (int32_t i = 0; i < n; ++i) {
+    // Removing a vertex changes one edge and the triples around it: the other
+    // equations move down with their edges, and the triples before the one
+    // found, which share no vertex with the change, are not asked again. The
+    // same vertices go in the same order as with a full pass after each.
+    int32_t start = 0;
+    bool removed = removeCollinear;
+    while (removed) {
+        removed = false;
+        for (int32_t i = start; i < n; ++i) {
             const int32_t b = wrap(i + 1);
             const TPoint3& pa = v[i];
             const TPoint3& pb = v[b];
@@ -273,8 +279,7 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
             }
             for (int32_t k = b; k < n - 1; ++k) {
                 points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k + 1)];
-                viewPoints_[static_cast<std::size_t>(k)] =
-                    viewPoints_[static_cast<std::size_t>(k + 1)];
+                v[k] = v[k + 1];
             }
             --count_;
             result = 1;
@@ -283,10 +288,16 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
                 boundsDirty_ = true;
                 return -1;
             }
+            for (int32_t k = b; k < n - 1; ++k) {
+                slopes[k] = slopes[k + 1];
+                intercepts[k] = intercepts[k + 1];
+            }
+            n = count_;
+            // The edge that ended at the removed vertex now runs to its successor.
+            equation(b > 0 ? b - 1 : n - 1);
+            // Past the end the indexes of every triple shift: all are asked again.
+            start = b > i ? std::max(0, i - 1) : 0;
             removed = true;
-            break;
-        }
-        if (!removed) {
             break;
         }
     }
