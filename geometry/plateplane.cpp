@@ -242,9 +242,10 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
     TPoint3* v = viewPoints_.data();
     double* slopes = edgeSlope.data();
     double* intercepts = edgeIntercept.data();
+    // Edge i runs to vertex i + 1, the last back to vertex 0.
     const auto equation = [&](int32_t i) {
         const TPoint3& p = v[i];
-        const TPoint3& q = v[wrap(i + 1)];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
         const double dx = q.x - p.x;
         if (IsEqualFine(dx, 0.0)) {
             slopes[i] = 0.0;

@@ -112,13 +112,14 @@ int Tplate::RemoveSamePoints() {
         // index arithmetic tells, asking what the first scan below asks.
         const int n = count_;
         const TPoint3* v = viewPoints_.data();
+        const auto meets = [v](int i, int next, int after) {
+            return IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+        };
         bool any = false;
-        for (int i = 0; i < n && !any; ++i) {
-            const int next = i + 1 < n ? i + 1 : i + 1 - n;
-            const int after = i + 2 < n ? i + 2 : i + 2 - n;
-            any = IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+        for (int i = 0; i + 2 < n && !any; ++i) {
+            any = meets(i, i + 1, i + 2);
         }
-        if (!any) {
+        if (!any && !meets(n - 2, n - 1, 0) && !meets(n - 1, 0, 1)) {
             return 0;
         }
     }
