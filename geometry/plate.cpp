@@ -239,23 +239,38 @@ void Tplate::UpdateBounds() const {
     if (!boundsDirty_) {
         return;
     }
+    // In locals: stores to the cached members might otherwise alias the
+    // points and force them to be read again at every vertex.
     constexpr double largest = std::numeric_limits<double>::max();
-    meanZ_ = 0.0;
-    minX_ = minY_ = minZ_ = largest;
-    maxX_ = maxY_ = maxZ_ = -largest;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
-        const TPoint3& p = viewPoints_[i];
-        meanZ_ += p.z;
-        minX_ = p.x < minX_ ? p.x : minX_;
-        maxX_ = p.x > maxX_ ? p.x : maxX_;
-        minY_ = p.y < minY_ ? p.y : minY_;
-        maxY_ = p.y > maxY_ ? p.y : maxY_;
-        minZ_ = p.z < minZ_ ? p.z : minZ_;
-        maxZ_ = p.z > maxZ_ ? p.z : maxZ_;
+    double sumZ = 0.0;
+    double minX = largest;
+    double minY = largest;
+    double minZ = largest;
+    double maxX = -largest;
+    double maxY = -largest;
+    double maxZ = -largest;
+    const TPoint3* v = viewPoints_.data();
+    const int32_t n = count_;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint3& p = v[i];
+        sumZ += p.z;
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+        minZ = p.z < minZ ? p.z : minZ;
+        maxZ = p.z > maxZ ? p.z : maxZ;
     }
-    if (count_ > 0) {
-        meanZ_ /= count_;
+    if (n > 0) {
+        sumZ /= n;
     }
+    meanZ_ = sumZ;
+    minX_ = minX;
+    maxX_ = maxX;
+    minY_ = minY;
+    maxY_ = maxY;
+    minZ_ = minZ;
+    maxZ_ = maxZ;
     boundsDirty_ = false;
 }
 

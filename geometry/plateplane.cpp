@@ -5,6 +5,7 @@
 #include "core/tolerance.h"
 #include "geometry/plate.h"
 #include "geometry/platethin.h"
+#include "geometry/platevertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,20 +75,6 @@ bool HasFineZeroLength(const TPoint3& v) {
         return false;
     }
     return IsEqualFine(v.Length(), 0.0);
-}
-
-// IsEqualCoarse(std::sqrt(std::fabs(a)), 0.0), with the root taken only
-// near the tolerance (the root rounds monotonically: below 1.5e-7 it stays
-// under 3.9e-4, above 1.7e-7 over 4.1e-4).
-bool HasCoarseZeroRoot(double a) {
-    const double m = std::fabs(a);
-    if (m < 1.5e-7) {
-        return true;
-    }
-    if (m > 1.7e-7) {
-        return false;
-    }
-    return IsEqualCoarse(std::sqrt(m), 0.0);
 }
 
 } // namespace
