@@ -243,7 +243,29 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
             intercepts[i] = p.y - slope * p.x;
         }
     };
-    for (int32_t i = 0; i < n; ++i) {
+    // Vertex b = i + 1 lies on the line through its neighbours.
+    const auto collinear = [&](int32_t i, int32_t b) {
+        const TPoint3& pa = v[i];
+        const TPoint3& pb = v[b];
+        const TPoint3& pc = v[wrap(i + 2)];
+        const double twiceArea =
+            pa.x * pb.y - pb.x * pa.y + pb.x * pc.y - pc.x * pb.y + pc.x * pa.y - pa.x * pc.y;
+        return IsEqualFine(twiceArea, 0.0);
+    };
+    // The equations and the first scan for collinear vertices in one pass as
+    // far as the first triple found; the equations then go on to the end.
+    int32_t hit = -1;
+    int32_t i = 0;
+    if (removeCollinear) {
+        for (; i < n; ++i) {
+            equation(i);
+            if (collinear(i, wrap(i + 1))) {
+                hit = i++;
+                break;
+            }
+        }
+    }
+    for (; i < n; ++i) {
         equation(i);
     }
     int result = 0;
@@ -251,42 +273,34 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
     // equations move down with their edges, and the triples before the one
     // found, which share no vertex with the change, are not asked again. The
     // same vertices go in the same order as with a full pass after each.
-    int32_t start = 0;
-    bool removed = removeCollinear;
-    while (removed) {
-        removed = false;
-        for (int32_t i = start; i < n; ++i) {
-            const int32_t b = wrap(i + 1);
-            const TPoint3& pa = v[i];
-            const TPoint3& pb = v[b];
-            const TPoint3& pc = v[wrap(i + 2)];
-            const double twiceArea =
-                pa.x * pb.y - pb.x * pa.y + pb.x * pc.y - pc.x * pb.y + pc.x * pa.y - pa.x * pc.y;
-            if (!IsEqualFine(twiceArea, 0.0)) {
-                continue;
+    while (hit >= 0) {
+        const int32_t b = wrap(hit + 1);
+        for (int32_t k = b; k < n - 1; ++k) {
+            points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k + 1)];
+            v[k] = v[k + 1];
+        }
+        --count_;
+        result = 1;
+        if (count_ < 3) {
+            count_ = 0;
+            boundsDirty_ = true;
+            return -1;
+        }
+        for (int32_t k = b; k < n - 1; ++k) {
+            slopes[k] = slopes[k + 1];
+            intercepts[k] = intercepts[k + 1];
+        }
+        n = count_;
+        // The edge that ended at the removed vertex now runs to its successor.
+        equation(b > 0 ? b - 1 : n - 1);
+        // Past the end the indexes of every triple shift: all are asked again.
+        const int32_t start = b > hit ? std::max(0, hit - 1) : 0;
+        hit = -1;
+        for (int32_t k = start; k < n; ++k) {
+            if (collinear(k, wrap(k + 1))) {
+                hit = k;
+                break;
             }
-            for (int32_t k = b; k < n - 1; ++k) {
-                points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k + 1)];
-                v[k] = v[k + 1];
-            }
-            --count_;
-            result = 1;
-            if (count_ < 3) {
-                count_ = 0;
-                boundsDirty_ = true;
-                return -1;
-            }
-            for (int32_t k = b; k < n - 1; ++k) {
-                slopes[k] = slopes[k + 1];
-                intercepts[k] = intercepts[k + 1];
-            }
-            n = count_;
-            // The edge that ended at the removed vertex now runs to its successor.
-            equation(b > 0 ? b - 1 : n - 1);
-            // Past the end the indexes of every triple shift: all are asked again.
-            start = b > i ? std::max(0, i - 1) : 0;
-            removed = true;
-            break;
         }
     }
     boundsDirty_ = true;
