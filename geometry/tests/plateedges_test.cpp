@@ -50,7 +50,8 @@ TEdgeList Reference(std::vector<TPoint3> world, std::vector<TPoint3> view) {
             const TPoint3& a = e.view[i];
             const TPoint3& b = e.view[(i + 1) % n];
             const TPoint3& c = e.view[(i + 2) % n];
-            const double twice = a.x * b.y - b.x * a.y + b.x * c.y - c.x * b.y + c.x * a.y - a.x * c.y;
+            const double twice =
+                a.x * b.y - b.x * a.y + b.x * c.y - c.x * b.y + c.x * a.y - a.x * c.y;
             if (std::fabs(twice) < kFineTolerance) {
                 found = (i + 1) % n;
             }
