@@ -26,15 +26,29 @@ Tplate& Tplate::operator=(const Tplate& other) {
     if (this == &other) {
         return *this;
     }
-    if (other.count_ >= capacity_) {
+    // At a count equal to the capacity the arrays already have the size that
+    // Allocate would give them, and every slot is overwritten below.
+    if (other.count_ > capacity_) {
         Allocate(other.count_);
     }
     SetPointCount(other.count_);
-    const auto n = static_cast<std::size_t>(other.count_);
-    std::copy_n(other.points.begin(), n, points.begin());
-    std::copy_n(other.viewPoints_.begin(), n, viewPoints_.begin());
-    std::copy_n(other.edgeSlope.begin(), n, edgeSlope.begin());
-    std::copy_n(other.edgeIntercept.begin(), n, edgeIntercept.begin());
+    // One loop over the used slots: the plates copied in the shading steps
+    // have a handful of vertices, too few to be worth four library copies.
+    const int32_t n = other.count_;
+    const TPoint3* fromPoints = other.points.data();
+    const TPoint3* fromView = other.viewPoints_.data();
+    const double* fromSlope = other.edgeSlope.data();
+    const double* fromIntercept = other.edgeIntercept.data();
+    TPoint3* toPoints = points.data();
+    TPoint3* toView = viewPoints_.data();
+    double* toSlope = edgeSlope.data();
+    double* toIntercept = edgeIntercept.data();
+    for (int32_t i = 0; i < n; ++i) {
+        toPoints[i] = fromPoints[i];
+        toView[i] = fromView[i];
+        toSlope[i] = fromSlope[i];
+        toIntercept[i] = fromIntercept[i];
+    }
     boundsDirty_ = other.boundsDirty_;
     meanZ_ = other.meanZ_;
     minX_ = other.minX_;
@@ -83,6 +97,10 @@ void Tplate::Init(int32_t capacity) {
 }
 
 void Tplate::FreeArrays() {
+    // No count or capacity may outlive the arrays.
+    capacity_ = 0;
+    count_ = 0;
+    boundsDirty_ = true;
     std::vector<TPoint3>().swap(points);
     std::vector<TPoint3>().swap(viewPoints_);
     std::vector<double>().swap(edgeSlope);
@@ -221,23 +239,38 @@ void Tplate::UpdateBounds() const {
     if (!boundsDirty_) {
         return;
     }
+    // In locals: stores to the cached members might otherwise alias the
+    // points and force them to be read again at every vertex.
     constexpr double largest = std::numeric_limits<double>::max();
-    meanZ_ = 0.0;
-    minX_ = minY_ = minZ_ = largest;
-    maxX_ = maxY_ = maxZ_ = -largest;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
-        const TPoint3& p = viewPoints_[i];
-        meanZ_ += p.z;
-        minX_ = p.x < minX_ ? p.x : minX_;
-        maxX_ = p.x > maxX_ ? p.x : maxX_;
-        minY_ = p.y < minY_ ? p.y : minY_;
-        maxY_ = p.y > maxY_ ? p.y : maxY_;
-        minZ_ = p.z < minZ_ ? p.z : minZ_;
-        maxZ_ = p.z > maxZ_ ? p.z : maxZ_;
+    double sumZ = 0.0;
+    double minX = largest;
+    double minY = largest;
+    double minZ = largest;
+    double maxX = -largest;
+    double maxY = -largest;
+    double maxZ = -largest;
+    const TPoint3* v = viewPoints_.data();
+    const int32_t n = count_;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint3& p = v[i];
+        sumZ += p.z;
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+        minZ = p.z < minZ ? p.z : minZ;
+        maxZ = p.z > maxZ ? p.z : maxZ;
     }
-    if (count_ > 0) {
-        meanZ_ /= count_;
+    if (n > 0) {
+        sumZ /= n;
     }
+    meanZ_ = sumZ;
+    minX_ = minX;
+    maxX_ = maxX;
+    minY_ = minY;
+    maxY_ = maxY;
+    minZ_ = minZ;
+    maxZ_ = maxZ;
     boundsDirty_ = false;
 }
 

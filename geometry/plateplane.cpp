@@ -4,6 +4,8 @@
 #include "core/line.h"
 #include "core/tolerance.h"
 #include "geometry/plate.h"
+#include "geometry/platethin.h"
+#include "geometry/platevertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +17,7 @@ double ViewShoelace(const TPoint3* v, int32_t n) {
     double sum = 0.0;
     for (int32_t i = 0; i < n; ++i) {
         const TPoint3& p = v[i];
-        const TPoint3& q = v[(i + 1) % n];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
         sum += p.x * q.y - q.x * p.y;
     }
     return sum;
@@ -36,12 +38,19 @@ double Tplate::GetArea() const {
     if (count_ < 3) {
         return 0.0;
     }
-    TPoint3 sum(0.0, 0.0, 0.0);
+    // VectorCross and TPoint3::Length written out, in their own arithmetic.
+    const TPoint3& o = points[0];
+    double sx = 0.0;
+    double sy = 0.0;
+    double sz = 0.0;
     for (int32_t i = 1; i <= count_ - 2; ++i) {
-        sum += VectorCross(points[static_cast<std::size_t>(i)] - points[0],
-                           points[static_cast<std::size_t>(i + 1)] - points[0]);
+        const TPoint3 a = points[static_cast<std::size_t>(i)] - o;
+        const TPoint3 b = points[static_cast<std::size_t>(i + 1)] - o;
+        sx += a.y * b.z - a.z * b.y;
+        sy += a.z * b.x - a.x * b.z;
+        sz += a.x * b.y - a.y * b.x;
     }
-    return sum.Length() / 2.0;
+    return std::sqrt(sx * sx + sy * sy + sz * sz) / 2.0;
 }
 
 bool Tplate::IsClockwise(bool excludeDegenerate) const {
@@ -70,12 +79,11 @@ bool HasFineZeroLength(const TPoint3& v) {
 
 } // namespace
 
-bool Tplate::IsThin() const {
-    const int32_t n = count_;
+bool IsThinByEdges(const TPoint3* v, int32_t n) {
     bool usableEdge = false;
     for (int32_t i = 0; i < n; ++i) {
-        const TPoint3& vi = viewPoints_[static_cast<std::size_t>(i)];
-        const TPoint3 e = viewPoints_[static_cast<std::size_t>((i + 1) % n)] - vi;
+        const TPoint3& vi = v[i];
+        const TPoint3 e = v[(i + 1) % n] - vi;
         const double length = e.Length();
         if (IsEqualFine(length, 0.0)) {
             continue;
@@ -87,7 +95,7 @@ bool Tplate::IsThin() const {
         double largest = length * length;
         for (int32_t k = 2; k < n; ++k) {
             const int32_t at = i + k < n ? i + k : i + k - n;
-            const TPoint3 w = viewPoints_[static_cast<std::size_t>(at)] - vi;
+            const TPoint3 w = v[at] - vi;
             if (HasFineZeroLength(w)) {
                 continue;
             }
@@ -110,13 +118,101 @@ bool Tplate::IsThin() const {
     return !usableEdge;
 }
 
+// The pre-answer rests on a triangle T of three vertices: the polygon's
+// vertices reach at least as far across any direction as T's do, and T's
+// narrowest extent is its smallest height h = |c| / l (c twice its area, l
+// its longest side). IsThinByEdges measures edge i's reach across and along
+// it as the 2D extents of the vertices scaled by r = (2D length) / (3D
+// length) of the edge (the square of the 3D length stands in for the end's
+// dot product, which it is not below), leaving out vertices within 4e-9 of
+// the edge's start (which takes at most 8e-9 off an extent). So both its
+// measures of edge i are at least r (h - 8e-9) in exact arithmetic. With the
+// 2D diameter D below 1e5, the rounding of its differences, products, root
+// and quotients takes less than 20 D 2^-53 < 3e-10 and a few parts in 1e16
+// off a measure, and that of c here moves h by less than 1e-10. Hence when
+// r h >= kClear for every usable edge, both measures exceed 0.001 with more
+// than 9e-8 to spare: no edge is thin. The check is squared, c^2 len2 >
+// kClear^2 l^2 len3 (len2, len3 the edge's squared 2D and 3D lengths), its
+// own rounding a few parts in 1e16. An edge is unusable exactly where
+// IsThinByEdges skips it when len3 < 1.5e-17 (its length then rounds below
+// 3.9e-9); one usable edge is demanded. Overflow, underflow and NaN make a
+// comparison fail and leave the answer to IsThinByEdges.
+bool IsClearlyNotThin(const TPoint3* v, int32_t n) {
+    constexpr double kClear = 0.0010001;
+    if (n < 3) {
+        return false;
+    }
+    const TPoint3& o = v[0];
+    double minX = o.x;
+    double maxX = o.x;
+    double minY = o.y;
+    double maxY = o.y;
+    double best = 0.0;
+    int32_t apex = 1;
+    for (int32_t k = 1; k < n; ++k) {
+        const TPoint3& p = v[k];
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+        if (k + 1 < n) {
+            const TPoint3& q = v[k + 1];
+            const double c = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+            const double size = std::fabs(c);
+            if (size > best) {
+                best = size;
+                apex = k;
+            }
+        }
+    }
+    const double spanX = maxX - minX;
+    const double spanY = maxY - minY;
+    if (!(spanX * spanX + spanY * spanY < 1e10)) {
+        return false;
+    }
+    const auto squared2 = [](const TPoint3& a, const TPoint3& b) {
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        return dx * dx + dy * dy;
+    };
+    const TPoint3& a = v[apex];
+    const TPoint3& b = v[apex + 1];
+    const double longest = std::max({squared2(o, a), squared2(a, b), squared2(b, o)});
+    const double across = best * best;
+    const double needed = kClear * kClear * longest;
+    bool usableEdge = false;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint3& p = v[i];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        const double ex = q.x - p.x;
+        const double ey = q.y - p.y;
+        const double ez = q.z - p.z;
+        // As TPoint3::Length squares and sums.
+        const double len3 = ex * ex + ey * ey + ez * ez;
+        if (len3 < 1.5e-17) {
+            continue;
+        }
+        usableEdge = true;
+        const double len2 = ex * ex + ey * ey;
+        if (!(across * len2 > needed * len3)) {
+            return false;
+        }
+    }
+    return usableEdge;
+}
+
+bool Tplate::IsThin() const {
+    const TPoint3* v = viewPoints_.data();
+    return !IsClearlyNotThin(v, count_) && IsThinByEdges(v, count_);
+}
+
 bool Tplate::IsDegenerate() const {
     const double area = GetArea();
-    if (IsEqualCoarse(std::sqrt(std::fabs(area)), 0.0)) {
+    if (HasCoarseZeroRoot(area)) {
         return true;
     }
     const double viewArea = count_ > 0 ? 0.5 * ViewShoelace(viewPoints_.data(), count_) : 0.0;
-    if (IsEqualCoarse(std::sqrt(std::fabs(viewArea)), 0.0)) {
+    if (HasCoarseZeroRoot(viewArea)) {
         return true;
     }
     if (std::fabs(viewArea / area) < 0.0001) {
@@ -126,59 +222,85 @@ bool Tplate::IsDegenerate() const {
 }
 
 int Tplate::CalcEdgeEquations(bool removeCollinear) {
+    int32_t n = count_;
+    // The next and the one after, without a division per vertex; k + 1 - n
+    // and k + 2 - n equal the remainders once there are two vertices.
+    const auto wrap = [&n](int32_t k) { return n >= 2 ? (k < n ? k : k - n) : k % n; };
+    TPoint3* v = viewPoints_.data();
+    double* slopes = edgeSlope.data();
+    double* intercepts = edgeIntercept.data();
+    // Edge i runs to vertex i + 1, the last back to vertex 0.
+    const auto equation = [&](int32_t i) {
+        const TPoint3& p = v[i];
+        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+        const double dx = q.x - p.x;
+        if (IsEqualFine(dx, 0.0)) {
+            slopes[i] = 0.0;
+            intercepts[i] = p.x;
+        } else {
+            const double slope = (q.y - p.y) / dx;
+            slopes[i] = slope;
+            intercepts[i] = p.y - slope * p.x;
+        }
+    };
+    // Vertex b = i + 1 lies on the line through its neighbours.
+    const auto collinear = [&](int32_t i, int32_t b) {
+        const TPoint3& pa = v[i];
+        const TPoint3& pb = v[b];
+        const TPoint3& pc = v[wrap(i + 2)];
+        const double twiceArea =
+            pa.x * pb.y - pb.x * pa.y + pb.x * pc.y - pc.x * pb.y + pc.x * pa.y - pa.x * pc.y;
+        return IsEqualFine(twiceArea, 0.0);
+    };
+    // The equations and the first scan for collinear vertices in one pass as
+    // far as the first triple found; the equations then go on to the end.
+    int32_t hit = -1;
+    int32_t i = 0;
+    if (removeCollinear) {
+        for (; i < n; ++i) {
+            equation(i);
+            if (collinear(i, wrap(i + 1))) {
+                hit = i++;
+                break;
+            }
+        }
+    }
+    for (; i < n; ++i) {
+        equation(i);
+    }
     int result = 0;
-    for (;;) {
-        const int32_t n = count_;
-        // The next and the one after, without a division per vertex; k + 1 - n
-        // and k + 2 - n equal the remainders once there are two vertices.
-        const auto wrap = [n](int32_t k) { return n >= 2 ? (k < n ? k : k - n) : k % n; };
-        const TPoint3* v = viewPoints_.data();
-        double* slopes = edgeSlope.data();
-        double* intercepts = edgeIntercept.data();
-        for (int32_t i = 0; i < n; ++i) {
-            const TPoint3& p = v[i];
-            const TPoint3& q = v[wrap(i + 1)];
-            const double dx = q.x - p.x;
-            if (IsEqualFine(dx, 0.0)) {
-                slopes[i] = 0.0;
-                intercepts[i] = p.x;
-            } else {
-                const double slope = (q.y - p.y) / dx;
-                slopes[i] = slope;
-                intercepts[i] = p.y - slope * p.x;
-            }
+    // Removing a vertex changes one edge and the triples around it: the other
+    // equations move down with their edges, and the triples before the one
+    // found, which share no vertex with the change, are not asked again. The
+    // same vertices go in the same order as with a full pass after each.
+    while (hit >= 0) {
+        const int32_t b = wrap(hit + 1);
+        for (int32_t k = b; k < n - 1; ++k) {
+            points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k + 1)];
+            v[k] = v[k + 1];
         }
-        if (!removeCollinear) {
-            break;
+        --count_;
+        result = 1;
+        if (count_ < 3) {
+            count_ = 0;
+            boundsDirty_ = true;
+            return -1;
         }
-        bool removed = false;
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t b = wrap(i + 1);
-            const TPoint3& pa = v[i];
-            const TPoint3& pb = v[b];
-            const TPoint3& pc = v[wrap(i + 2)];
-            const double twiceArea =
-                pa.x * pb.y - pb.x * pa.y + pb.x * pc.y - pc.x * pb.y + pc.x * pa.y - pa.x * pc.y;
-            if (!IsEqualFine(twiceArea, 0.0)) {
-                continue;
-            }
-            for (int32_t k = b; k < n - 1; ++k) {
-                points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k + 1)];
-                viewPoints_[static_cast<std::size_t>(k)] =
-                    viewPoints_[static_cast<std::size_t>(k + 1)];
-            }
-            --count_;
-            result = 1;
-            if (count_ < 3) {
-                count_ = 0;
-                boundsDirty_ = true;
-                return -1;
-            }
-            removed = true;
-            break;
+        for (int32_t k = b; k < n - 1; ++k) {
+            slopes[k] = slopes[k + 1];
+            intercepts[k] = intercepts[k + 1];
         }
-        if (!removed) {
-            break;
+        n = count_;
+        // The edge that ended at the removed vertex now runs to its successor.
+        equation(b > 0 ? b - 1 : n - 1);
+        // Past the end the indexes of every triple shift: all are asked again.
+        const int32_t start = b > hit ? std::max(0, hit - 1) : 0;
+        hit = -1;
+        for (int32_t k = start; k < n; ++k) {
+            if (collinear(k, wrap(k + 1))) {
+                hit = k;
+                break;
+            }
         }
     }
     boundsDirty_ = true;

@@ -112,13 +112,14 @@ int Tplate::RemoveSamePoints() {
         // index arithmetic tells, asking what the first scan below asks.
         const int n = count_;
         const TPoint3* v = viewPoints_.data();
+        const auto meets = [v](int i, int next, int after) {
+            return IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+        };
         bool any = false;
-        for (int i = 0; i < n && !any; ++i) {
-            const int next = i + 1 < n ? i + 1 : i + 1 - n;
-            const int after = i + 2 < n ? i + 2 : i + 2 - n;
-            any = IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+        for (int i = 0; i + 2 < n && !any; ++i) {
+            any = meets(i, i + 1, i + 2);
         }
-        if (!any) {
+        if (!any && !meets(n - 2, n - 1, 0) && !meets(n - 1, 0, 1)) {
             return 0;
         }
     }
@@ -156,23 +157,26 @@ int Tplate::RemoveSamePoints() {
 
 bool Tplate::SplitAtOverlappingEdges(Tplate& first, Tplate& second) const {
     const int n = count_;
+    const double* slopes = edgeSlope.data();
+    const double* intercepts = edgeIntercept.data();
     for (int k = 0; k <= n - 2; ++k) {
+        const double slopeK = slopes[k];
+        const bool flatK = IsEqualFine(slopeK, 0.0);
         const TPoint3& a0 = viewPoints_[k];
-        const TPoint3& a1 = viewPoints_[WrapIndex(k + 1)];
+        const TPoint3& a1 = viewPoints_[k + 1];
         for (int j = k + 1; j <= n - 1; ++j) {
-            const TPoint3& b0 = viewPoints_[j];
-            const TPoint3& b1 = viewPoints_[WrapIndex(j + 1)];
-            bool sameLine;
-            if (IsEqualFine(edgeSlope[k], 0.0) && IsEqualFine(edgeSlope[j], 0.0)) {
-                sameLine = (IsEqualCoarse(a0.x, a1.x) && IsEqualCoarse(a0.x, b0.x) &&
-                            IsEqualCoarse(b0.x, b1.x)) ||
-                           (IsEqualCoarse(a0.y, a1.y) && IsEqualCoarse(a0.y, b0.y) &&
-                            IsEqualCoarse(b0.y, b1.y));
-            } else {
-                sameLine = IsEqualFine(edgeSlope[k], edgeSlope[j]) &&
-                           IsEqualFine(edgeIntercept[k], edgeIntercept[j]);
+            // Most pairs part on their slopes, before any point is read.
+            const bool flatPair = flatK && IsEqualFine(slopes[j], 0.0);
+            if (!flatPair && !(IsEqualFine(slopeK, slopes[j]) &&
+                               IsEqualFine(intercepts[k], intercepts[j]))) {
+                continue;
             }
-            if (!sameLine) {
+            const TPoint3& b0 = viewPoints_[j];
+            const TPoint3& b1 = viewPoints_[j + 1 < n ? j + 1 : 0];
+            if (flatPair && !((IsEqualCoarse(a0.x, a1.x) && IsEqualCoarse(a0.x, b0.x) &&
+                               IsEqualCoarse(b0.x, b1.x)) ||
+                              (IsEqualCoarse(a0.y, a1.y) && IsEqualCoarse(a0.y, b0.y) &&
+                               IsEqualCoarse(b0.y, b1.y)))) {
                 continue;
             }
             const double aMinX = std::min(a0.x, a1.x);
@@ -186,7 +190,7 @@ bool Tplate::SplitAtOverlappingEdges(Tplate& first, Tplate& second) const {
             const bool xOverlap = !(aMinX >= bMaxX || bMinX >= aMaxX);
             const bool yOverlap = !(aMinY >= bMaxY || bMinY >= aMaxY);
             bool taken;
-            if (IsEqualFine(edgeSlope[k], 0.0)) {
+            if (flatK) {
                 const bool sameX = a0.x == a1.x && a0.x == b0.x && a0.x == b1.x;
                 const bool sameY = a0.y == a1.y && a0.y == b0.y && a0.y == b1.y;
                 taken = (sameX && yOverlap) || (sameY && xOverlap);
@@ -223,9 +227,10 @@ bool Tplate::SplitAtTouchingVertex(Tplate& first, Tplate& second) const {
     }
     for (int i = 0; i < n; ++i) {
         const TPoint3& e0 = viewPoints_[i];
-        const TPoint3& e1 = viewPoints_[WrapIndex(i + 1)];
+        const TPoint3& e1 = viewPoints_[i + 1 < n ? i + 1 : 0];
         for (int offset = 3; offset <= n - 2; ++offset) {
-            const int a = WrapIndex(i + offset);
+            // i + offset < 2 n: the cyclic index without a division.
+            const int a = i + offset < n ? i + offset : i + offset - n;
             const TPoint3& p = viewPoints_[a];
             if (!IsStrictlyBetweenFine(p.x, e0.x, e1.x) ||
                 !IsEqualFine(p.y, edgeSlope[i] * p.x + edgeIntercept[i])) {

@@ -17,6 +17,49 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
+// ContainsPoint3 with the plate's unit normal n already at hand.
+bool ContainsPoint3InPlane(const Tplate& plate, const TPoint3& q, const TPoint3& n) {
+    const int count = plate.GetPointCount();
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const TPoint3& a = plate.points[i];
+        const TPoint3& b = plate.points[plate.WrapIndex(i + 1)];
+        if (a.Distance2D(q.x, q.y) < 0.01 || TLine3(a, b).DistanceToPoint(q) < 0.01) {
+            return false; // on the boundary
+        }
+        const TPoint3 u = a - q;
+        const TPoint3 v = b - q;
+        if (!IsEqualFine(VectorDot(u, n), 0.0)) {
+            return false; // not in the plate's plane
+        }
+        double angle =
+            std::acos(std::clamp(VectorDot(u, v) / (u.Length() * v.Length()), -1.0, 1.0));
+        if (VectorDot(VectorCross(u, v), n) < 0.0) {
+            angle = -angle;
+        }
+        sum += angle;
+    }
+    return std::fabs(sum) > pi;
+}
+
+TPoint3 UnitVector(TPoint3 v) {
+    v.Normalize();
+    return v;
+}
+
+// TPoint3::DistanceToPlane for the plane of unit normal n through p0.
+double DistanceToPlaneOf(const TPoint3& q, const TPoint3& n, const TPoint3& p0) {
+    const double a = n.x;
+    const double b = n.y;
+    const double c = n.z;
+    const double d = -(a * p0.x + b * p0.y + c * p0.z);
+    const double norm = std::sqrt(a * a + b * b + c * c);
+    if (norm == 0.0) {
+        return 0.0;
+    }
+    return std::fabs(a * q.x + b * q.y + c * q.z + d) / norm;
+}
+
 } // namespace
 
 double Tplate::GetWorldArea() const {
@@ -41,38 +84,28 @@ bool Tplate::IsCoplanar(const Tplate& other) const {
 }
 
 bool Tplate::ContainsPoint3(const TPoint3& q) const {
-    const TPoint3 n = GetUnitNormal();
-    double sum = 0.0;
-    for (int i = 0; i < count_; ++i) {
-        const TPoint3& a = points[i];
-        const TPoint3& b = points[WrapIndex(i + 1)];
-        if (a.Distance2D(q.x, q.y) < 0.01 || TLine3(a, b).DistanceToPoint(q) < 0.01) {
-            return false; // on the boundary
-        }
-        const TPoint3 u = a - q;
-        const TPoint3 v = b - q;
-        if (!IsEqualFine(VectorDot(u, n), 0.0)) {
-            return false; // not in the plate's plane
-        }
-        double angle =
-            std::acos(std::clamp(VectorDot(u, v) / (u.Length() * v.Length()), -1.0, 1.0));
-        if (VectorDot(VectorCross(u, v), n) < 0.0) {
-            angle = -angle;
-        }
-        sum += angle;
-    }
-    return std::fabs(sum) > pi;
+    return ContainsPoint3InPlane(*this, q, GetUnitNormal());
 }
 
 bool Tplate::IntersectSegment(const TPoint3& a, const TPoint3& b, TPoint3& crossing) const {
-    const TLine3 segment(a, b);
-    if (count_ < 3 || !segment.CrossesPlane(*this) || segment.TouchesPlane(*this)) {
+    if (count_ < 3) {
         return false;
     }
+    // TLine3::CrossesPlane and TouchesPlane, and ContainsPoint3, each work
+    // out the unit normal again; it is one pure function of the points, taken
+    // here once, with their arithmetic.
     const TPoint3 n = GetUnitNormal();
+    const TPoint3& p0 = points[0];
+    if (!(VectorDot(UnitVector(a - p0), n) * VectorDot(UnitVector(b - p0), n) < 0.0)) {
+        return false;
+    }
+    if (!(DistanceToPlaneOf(a, n, p0) > kCoarseTolerance &&
+          DistanceToPlaneOf(b, n, p0) > kCoarseTolerance)) {
+        return false;
+    }
     const TPoint3 d = b - a;
     crossing = a - d * (VectorDot(a - points[0], n) / VectorDot(d, n));
-    return ContainsPoint3(crossing);
+    return ContainsPoint3InPlane(*this, crossing, n);
 }
 
 bool Tplate::IsCrossedBySegment(const TPoint3& a, const TPoint3& b) const {

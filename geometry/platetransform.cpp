@@ -5,6 +5,7 @@
 #include "geometry/plate.h"
 
 #include "core/tolerance.h"
+#include "geometry/platevertex.h"
 #include "geometry/predicates.h"
 #include "geometry/projection.h"
 #include "geometry/viewplane.h"
@@ -198,8 +199,14 @@ void TViewPlane::Set(const Tplate& plate) {
         const TPoint3& a = v[i];
         const TPoint3& b = v[i + 1];
         const TPoint3& c = v[i + 2];
-        const double area = VectorCross(b - a, c - a).Length() / 2.0;
-        if (IsEqualCoarse(std::sqrt(area), 0.0)) {
+        // VectorCross and TPoint3::Length written out, in their own arithmetic.
+        const TPoint3 u = b - a;
+        const TPoint3 w = c - a;
+        const double nx = u.y * w.z - u.z * w.y;
+        const double ny = u.z * w.x - u.x * w.z;
+        const double nz = u.x * w.y - u.y * w.x;
+        const double area = std::sqrt(nx * nx + ny * ny + nz * nz) / 2.0;
+        if (HasCoarseZeroRoot(area)) {
             continue;
         }
         // Rows x, y, z and 1 of the three points in columns 1 to 3; the plane

@@ -2,9 +2,25 @@
 // Small vertex-list helpers shared by the plate operations.
 
 #include "core/line.h"
+#include "core/tolerance.h"
 #include "geometry/plate.h"
 
+#include <cmath>
 #include <vector>
+
+// IsEqualCoarse(std::sqrt(std::fabs(a)), 0.0), with the root taken only
+// near the tolerance (the root rounds monotonically: below 1.5e-7 it stays
+// under 3.9e-4, above 1.7e-7 over 4.1e-4).
+inline bool HasCoarseZeroRoot(double a) {
+    const double m = std::fabs(a);
+    if (m < 1.5e-7) {
+        return true;
+    }
+    if (m > 1.7e-7) {
+        return false;
+    }
+    return IsEqualCoarse(std::sqrt(m), 0.0);
+}
 
 // Removes vertex i from both vertex lists; the later vertices move down.
 inline void RemovePlateVertex(Tplate& plate, int i) {

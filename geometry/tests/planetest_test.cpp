@@ -1,3 +1,4 @@
+#include "core/line.h"
 #include "geometry/plate.h"
 #include "geometry/platetest.h"
 #include "platemaker.h"
@@ -7,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,47 @@ TEST(PlatePlane, SegmentThroughThePlate) {
     EXPECT_FALSE(floor.IntersectSegment({3, 0.5, 1}, {3, 0.5, -3}, crossing));
     ExpectPoint(crossing, 3, 0.5, 0);
     EXPECT_FALSE(MakeWorldPlate({{0, 0, 0}, {1, 0, 0}}).IsCrossedBySegment({0, 0, 1}, {0, 0, -1}));
+}
+
+TEST(PlatePlane, SegmentTestAgreesWithTheLineTests) {
+    // IntersectSegment in terms of the segment's own plane tests and the
+    // point test, over tilted quadrilaterals and segments through, beside,
+    // along and near them.
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int crossed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const TPoint3 tilt(unit(rng) * 0.5, unit(rng) * 0.5, 1.0);
+        std::vector<TPoint3> corners;
+        for (const auto& c : {std::pair{0.0, 0.0}, {3.0, 0.0}, {3.0, 2.0}, {0.0, 2.0}}) {
+            const double x = c.first + unit(rng) * 0.3;
+            const double y = c.second + unit(rng) * 0.3;
+            corners.emplace_back(x, y, tilt.x * x + tilt.y * y);
+        }
+        const Tplate plate = MakeWorldPlate(corners);
+        const double reach = round % 3 == 0 ? 1e-3 : 2.0;
+        TPoint3 a(1.5 + unit(rng) * 3.0, 1.0 + unit(rng) * 2.0, unit(rng) * reach);
+        TPoint3 b(1.5 + unit(rng) * 3.0, 1.0 + unit(rng) * 2.0, unit(rng) * reach);
+        a.z += tilt.x * a.x + tilt.y * a.y;
+        b.z += tilt.x * b.x + tilt.y * b.y;
+        const TLine3 segment(a, b);
+        bool expected = false;
+        TPoint3 expectedCrossing(7.0, 7.0, 7.0);
+        if (segment.CrossesPlane(plate) && !segment.TouchesPlane(plate)) {
+            const TPoint3 n = plate.GetUnitNormal();
+            const TPoint3 d = b - a;
+            expectedCrossing = a - d * (VectorDot(a - plate.points[0], n) / VectorDot(d, n));
+            expected = plate.ContainsPoint3(expectedCrossing);
+        }
+        TPoint3 crossing(7.0, 7.0, 7.0);
+        ASSERT_EQ(plate.IntersectSegment(a, b, crossing), expected) << "round " << round;
+        ASSERT_EQ(plate.IsCrossedBySegment(a, b), expected) << "round " << round;
+        ASSERT_EQ(crossing.x, expectedCrossing.x) << "round " << round;
+        ASSERT_EQ(crossing.y, expectedCrossing.y) << "round " << round;
+        ASSERT_EQ(crossing.z, expectedCrossing.z) << "round " << round;
+        crossed += expected;
+    }
+    EXPECT_GT(crossed, 2000);
 }
 
 TEST(PlatePlane, SegmentThroughATiltedPlate) {
