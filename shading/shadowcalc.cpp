@@ -2,6 +2,7 @@
 
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
+#include "geometry/predicates.h"
 #include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
@@ -22,6 +23,8 @@ constexpr double kSliverArea = 0.0001;
 // little while the pairs are walked; while none has moved by more than this,
 // the grid holds every pair that the box test can pass.
 constexpr double kGridSlack = 0.005;
+// Up to this many faces the candidates come from a scan of every pair.
+constexpr int kFewestForGrid = 64;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -38,6 +41,16 @@ void CopyPieceAttributes(Tplate& out, const Tplate& piece) {
     out.backFacing = piece.backFacing;
     out.objectIndex = piece.objectIndex;
     out.plateIndex = piece.plateIndex;
+}
+
+// The point's x and y are those of one of the view points.
+bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
+    for (int c = 0; c < count; ++c) {
+        if (p.x == corners[c].x && p.y == corners[c].y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsPanelShadePiece(const Tplate& p) {
@@ -77,7 +90,6 @@ void TShadowCalculator::Clear() {
     PanelShadePlates.clear();
     copies_.Reset();
     shadePieces_.Reset();
-    litPieces_.Reset();
     if (Reflection) {
         Reflection->ClearTables();
     }
@@ -165,6 +177,13 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     }
     const int source = removed == 0 ? classifying_ : -1;
     const bool panel = copy->kind == Tplate::kKindModule;
+    const bool clockwise = copy->IsClockwise(false);
+    if (!clockwise && !panel && !IsFreeOrBackground(*copy)) {
+        // A body face turned away is left out whether it is degenerate or
+        // not: the degeneracy test is not needed.
+        copies_.ReturnLast();
+        return;
+    }
     if (copy->IsDegenerate()) {
         // Seen edge-on from the sun: no light reaches the module side.
         if (panel) {
@@ -175,7 +194,7 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         }
         return;
     }
-    if (copy->IsClockwise(false)) {
+    if (clockwise) {
         lit_.push_back(copy);
         source_.push_back(source);
         return;
@@ -334,7 +353,7 @@ void TShadowCalculator::ClipShadows() {
             }
             ClipReceiver(f, g, r);
             // Snapping or an exchange may have moved the caster's view points.
-            outlines_.Changed(f);
+            outlines_.Check(f, *lit_[static_cast<std::size_t>(f)]);
             if (slots_.IsGroupEmpty(group_[static_cast<std::size_t>(g)])) {
                 // Wholly in shade: whatever lies behind it lies behind its
                 // caster too.
@@ -345,15 +364,16 @@ void TShadowCalculator::ClipShadows() {
     }
 
     // The lit pieces, in slot order; pieces whose lit side is not shown stay
-    // out.
+    // out. They are handed out in their work slots, which nothing touches
+    // before the next calculation.
     lit_.clear();
     int left = slots_.GetUsedCount();
     for (int s = 0; s < slots_.GetCount() && left > 0; ++s) {
         if (slots_.IsUsed(s)) {
             --left;
-            const Tplate& piece = Buffer.GetWork(s);
+            Tplate& piece = Buffer.GetWork(s);
             if (!piece.backFacing) {
-                lit_.push_back(litPieces_.TakeCopy(piece));
+                lit_.push_back(&piece);
             }
         }
     }
@@ -361,11 +381,32 @@ void TShadowCalculator::ClipShadows() {
 
 bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece, int nLit,
                                    int nShade) {
-    contain_.Set(piece);
+    if (nLit + nShade == 0) {
+        return false; // no output vertex to lie outside
+    }
+    // An output vertex that is a vertex of the piece lies in the piece's
+    // margin (the test answers 0 for it) and is not asked about; the test is
+    // set up only for the first vertex that needs it. Both hold for a piece
+    // of at least three vertices, all finite and within kBoxLimit.
+    const TPoint3* corners = piece.GetViewPoints();
+    const int cornerCount = piece.GetPointCount();
+    bool byCorners = !referenceScan_ && cornerCount >= 3;
+    for (int c = 0; byCorners && c < cornerCount; ++c) {
+        byCorners = std::fabs(corners[c].x) < TPointInPlate::kBoxLimit &&
+                    std::fabs(corners[c].y) < TPointInPlate::kBoxLimit;
+    }
+    bool set = false;
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
+            if (byCorners && IsCornerOf(p, corners, cornerCount)) {
+                continue;
+            }
+            if (!set) {
+                contain_.Set(piece);
+                set = true;
+            }
             if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
                 return true;
             }
@@ -404,6 +445,14 @@ void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
     for (std::size_t c = 0; c < collected_.size(); ++c) {
         const int s = collected_[c];
         Tplate& piece = Buffer.GetWork(s);
+        if (!takeTest && !referenceScan_ &&
+            (piece.serial == caster.serial || !BoxesOverlap(caster, piece))) {
+            // The clip would answer no overlap before it looks further,
+            // changing neither plate: the piece stays as it is, in its slot
+            // (freeing it and taking it back alters nothing the later scans
+            // see).
+            continue;
+        }
         kept_.CopyFrom(piece);
         const int group = slots_.GetGroup(s);
         slots_.Free(s);
@@ -549,6 +598,25 @@ void TShadowCalculator::CollectCandidates() {
             y1 = std::max(y1, box[3]);
         }
     }
+    first_.resize(static_cast<std::size_t>(n) + 1);
+    if (n <= kFewestForGrid) {
+        // Few faces: every later face whose widened box meets, without the
+        // grid, which costs more to build than it saves.
+        for (int i = 0; i < n; ++i) {
+            first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
+            const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
+            for (int j = i + 1; j < n; ++j) {
+                const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
+                if (bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
+                    bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]) {
+                    continue;
+                }
+                candidates_.push_back(j);
+            }
+        }
+        first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
+        return;
+    }
     x0 -= kGridSlack;
     y0 -= kGridSlack;
     x1 += kGridSlack;
@@ -595,7 +663,6 @@ void TShadowCalculator::CollectCandidates() {
     }
     // Every later plate whose widened box meets the plate's, ascending.
     seen_.assign(static_cast<std::size_t>(n), -1);
-    first_.resize(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i < n; ++i) {
         first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
         const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
@@ -647,6 +714,19 @@ void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
         return;
     }
     intersections_.clear();
+    // The plates that are not PV arrays numbered for the table.
+    tableIndex_.assign(plates.size(), -1);
+    tabled_ = 0;
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        if (plates[k]->kind != Tplate::kKindModule) {
+            tableIndex_[k] = tabled_++;
+        }
+    }
+    if (tabled_ <= kMostTabled) {
+        intersectionTable_.assign(static_cast<std::size_t>(tabled_) * tabled_, 0);
+    } else {
+        intersectionTable_.clear();
+    }
     inputPlates_.assign(plates.begin(), plates.end());
     inputStart_.clear();
     inputFields_.clear();
@@ -690,6 +770,20 @@ bool TShadowCalculator::FacesIntersect(int i, int j, uint8_t*& kept) {
     // The copies are the input plates as they were: the answer of an earlier
     // calculation holds. So does whether they share a world point, which
     // then (projected alike) is a view point of both.
+    const int ti = tableIndex_[static_cast<std::size_t>(si)];
+    const int tj = tableIndex_[static_cast<std::size_t>(sj)];
+    if (ti >= 0 && tj >= 0 && !intersectionTable_.empty()) {
+        uint8_t& entry =
+            intersectionTable_[static_cast<std::size_t>(ti) * static_cast<std::size_t>(tabled_) +
+                               static_cast<std::size_t>(tj)];
+        if (entry == 0) {
+            const bool cut = pi.Intersects(pj, context_) != 0;
+            entry = static_cast<uint8_t>(kKnown | (cut ? kCut : 0) |
+                                         (ShareAPoint(pi, pj) ? kShareAPoint : 0));
+        }
+        kept = &entry;
+        return (entry & kCut) != 0;
+    }
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(si)) << 32 |
                          static_cast<uint32_t>(sj);
     const auto it = intersections_.find(key);

@@ -128,6 +128,15 @@ private:
     // The outlines were tried for being apart, and were apart at least once.
     static constexpr uint8_t kTriedApart = 4;
     static constexpr uint8_t kWasApart = 8;
+    static constexpr uint8_t kKnown = 16;
+    // Kept answers by the pair of input plates: for the plates that are not
+    // PV arrays (the only ones asked for) numbered in input order, a table of
+    // every ordered pair, 0 until computed; in a map once the table would be
+    // too large.
+    static constexpr int kMostTabled = 2048;
+    std::vector<int> tableIndex_;
+    int tabled_ = 0;
+    std::vector<uint8_t> intersectionTable_;
     std::unordered_map<uint64_t, uint8_t> intersections_;
     std::vector<const Tplate*> inputPlates_;
     std::vector<int> inputStart_;
@@ -136,11 +145,9 @@ private:
     Calc::Shadow::Result result_;
     std::vector<int> slivers_;
     std::vector<int> cellFill_;
-    // Copies of the input plates; the pieces added to the panel shade list;
-    // the lit pieces handed out.
+    // Copies of the input plates; the pieces added to the panel shade list.
     Calc::Shadow::TPlatePool copies_;
     Calc::Shadow::TPlatePool shadePieces_;
-    Calc::Shadow::TPlatePool litPieces_;
     Calc::Shadow::TSlotTable slots_;
     std::vector<int> group_;
     std::vector<char> active_;
