@@ -266,10 +266,28 @@ int TShadowCalculator::NumberGroups() {
 }
 
 bool TShadowCalculator::BoxesInteract(int i, int j) const {
-    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
-    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
-    return !(p.GetMaxX() < q.GetMinX() + kBoxOverlap || p.GetMinX() > q.GetMaxX() - kBoxOverlap ||
-             p.GetMaxY() < q.GetMinY() + kBoxOverlap || p.GetMinY() > q.GetMaxY() - kBoxOverlap);
+    if (referenceScan_) {
+        const Tplate& p = *lit_[static_cast<std::size_t>(i)];
+        const Tplate& q = *lit_[static_cast<std::size_t>(j)];
+        return !(p.GetMaxX() < q.GetMinX() + kBoxOverlap ||
+                 p.GetMinX() > q.GetMaxX() - kBoxOverlap ||
+                 p.GetMaxY() < q.GetMinY() + kBoxOverlap ||
+                 p.GetMinY() > q.GetMaxY() - kBoxOverlap);
+    }
+    // The same test on the kept boxes, which are the faces' own.
+    const double* p = &faceBoxes_[4 * static_cast<std::size_t>(i)];
+    const double* q = &faceBoxes_[4 * static_cast<std::size_t>(j)];
+    return !(p[1] < q[0] + kBoxOverlap || p[0] > q[1] - kBoxOverlap ||
+             p[3] < q[2] + kBoxOverlap || p[2] > q[3] - kBoxOverlap);
+}
+
+void TShadowCalculator::KeepFaceBox(int f) {
+    const Tplate& p = *lit_[static_cast<std::size_t>(f)];
+    double* box = &faceBoxes_[4 * static_cast<std::size_t>(f)];
+    box[0] = p.GetMinX();
+    box[1] = p.GetMaxX();
+    box[2] = p.GetMinY();
+    box[3] = p.GetMaxY();
 }
 
 void TShadowCalculator::ClipShadows() {
@@ -287,6 +305,13 @@ void TShadowCalculator::ClipShadows() {
     active_.assign(static_cast<std::size_t>(n), 1);
     unchangedFace_.assign(static_cast<std::size_t>(n), 1);
     unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
+    // The view boxes of the faces, for the box test without a visit to each
+    // plate. Only a caster's view points change (snapping, an exchange), so
+    // its box is taken again after it has cast.
+    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        KeepFaceBox(k);
+    }
     CollectCandidates();
     outlines_.Start(n);
 
@@ -359,6 +384,7 @@ void TShadowCalculator::ClipShadows() {
                 // caster too.
                 active_[static_cast<std::size_t>(g)] = 0;
             }
+            KeepFaceBox(f);
             CheckDrift(f);
         }
     }
@@ -663,6 +689,7 @@ void TShadowCalculator::CollectCandidates() {
     }
     // Every later plate whose widened box meets the plate's, ascending.
     seen_.assign(static_cast<std::size_t>(n), -1);
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < n; ++i) {
         first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
         const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
@@ -673,9 +700,17 @@ void TShadowCalculator::CollectCandidates() {
         for (int cy = cy0; cy <= cy1; ++cy) {
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const auto at = static_cast<std::size_t>(cy) * nx + cx;
-                for (int e = cellStart_[at]; e < cellStart_[at + 1]; ++e) {
+                // A cell lists its plates in ascending order and the plates
+                // are taken in ascending order: those up to this one are
+                // passed once for all.
+                int& e0 = cellFill_[at];
+                const int end = cellStart_[at + 1];
+                while (e0 < end && cellItems_[static_cast<std::size_t>(e0)] <= i) {
+                    ++e0;
+                }
+                for (int e = e0; e < end; ++e) {
                     const int j = cellItems_[static_cast<std::size_t>(e)];
-                    if (j <= i || seen_[static_cast<std::size_t>(j)] == i) {
+                    if (seen_[static_cast<std::size_t>(j)] == i) {
                         continue;
                     }
                     seen_[static_cast<std::size_t>(j)] = i;

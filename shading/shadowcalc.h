@@ -101,6 +101,8 @@ private:
     void CollectCandidates();
     void CheckDrift(int f);
     bool BoxesInteract(int i, int j) const;
+    // faceBoxes_ of face f from its view points.
+    void KeepFaceBox(int f);
     // Tplate::Intersects of faces i and j, kept between calculations for
     // faces that are unchanged copies of unchanged input plates.
     // kept: the bits kept for the pair, or null when nothing is kept.
@@ -172,6 +174,8 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cellItems_;
     std::vector<double> boxes_;
+    // Per face: x low, x high, y low, y high of its view points as they are.
+    std::vector<double> faceBoxes_;
     bool referenceScan_ = false;
     // The boxes moved beyond the grid's margin: every pair is tried.
     bool boxesDrifted_ = false;
