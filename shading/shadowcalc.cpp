@@ -244,8 +244,37 @@ void TShadowCalculator::SortByDepth() {
 
 int TShadowCalculator::NumberGroups() {
     const std::size_t n = lit_.size();
-    order_.resize(n);
     group_.resize(n);
+    if (n == 0) {
+        return 0;
+    }
+    // The groups are the distinct serials numbered in ascending order: over
+    // a range of serials not much wider than the faces, a table of the range
+    // numbers them without the sort.
+    int low = lit_[0]->serial;
+    int high = low;
+    for (const Tplate* p : lit_) {
+        low = std::min(low, p->serial);
+        high = std::max(high, p->serial);
+    }
+    const int64_t range = static_cast<int64_t>(high) - low + 1;
+    if (!referenceScan_ && range <= 4 * static_cast<int64_t>(n) + 64) {
+        serialGroup_.assign(static_cast<std::size_t>(range), 0);
+        for (const Tplate* p : lit_) {
+            serialGroup_[static_cast<std::size_t>(p->serial - low)] = 1;
+        }
+        int groups = 0;
+        for (int& g : serialGroup_) {
+            if (g != 0) {
+                g = ++groups;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            group_[k] = serialGroup_[static_cast<std::size_t>(lit_[k]->serial - low)] - 1;
+        }
+        return groups;
+    }
+    order_.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         order_[k] = static_cast<int>(k);
     }
@@ -262,7 +291,7 @@ int TShadowCalculator::NumberGroups() {
         }
         group_[at] = groups;
     }
-    return n == 0 ? 0 : groups + 1;
+    return groups + 1;
 }
 
 bool TShadowCalculator::BoxesInteract(int i, int j) const {

@@ -152,6 +152,8 @@ private:
     Calc::Shadow::TPlatePool shadePieces_;
     Calc::Shadow::TSlotTable slots_;
     std::vector<int> group_;
+    // NumberGroups: per serial of the range, its group number plus one.
+    std::vector<int> serialGroup_;
     std::vector<char> active_;
     // Per face: it is still as it was copied to its slot (it has cast no
     // shadow, which may snap or exchange it). Per group: its slots hold those
