@@ -2,6 +2,7 @@
 
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
+#include "geometry/predicates.h"
 #include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
@@ -22,6 +23,8 @@ constexpr double kSliverArea = 0.0001;
 // little while the pairs are walked; while none has moved by more than this,
 // the grid holds every pair that the box test can pass.
 constexpr double kGridSlack = 0.005;
+// Up to this many faces the candidates come from a scan of every pair.
+constexpr int kFewestForGrid = 64;
 
 bool IsFreeOrBackground(const Tplate& p) {
     return p.kind == CAD_FREE || p.kind == CAD_HAIKEI;
@@ -38,6 +41,16 @@ void CopyPieceAttributes(Tplate& out, const Tplate& piece) {
     out.backFacing = piece.backFacing;
     out.objectIndex = piece.objectIndex;
     out.plateIndex = piece.plateIndex;
+}
+
+// The point's x and y are those of one of the view points.
+bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
+    for (int c = 0; c < count; ++c) {
+        if (p.x == corners[c].x && p.y == corners[c].y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsPanelShadePiece(const Tplate& p) {
@@ -77,7 +90,6 @@ void TShadowCalculator::Clear() {
     PanelShadePlates.clear();
     copies_.Reset();
     shadePieces_.Reset();
-    litPieces_.Reset();
     if (Reflection) {
         Reflection->ClearTables();
     }
@@ -165,6 +177,13 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     }
     const int source = removed == 0 ? classifying_ : -1;
     const bool panel = copy->kind == Tplate::kKindModule;
+    const bool clockwise = copy->IsClockwise(false);
+    if (!clockwise && !panel && !IsFreeOrBackground(*copy)) {
+        // A body face turned away is left out whether it is degenerate or
+        // not: the degeneracy test is not needed.
+        copies_.ReturnLast();
+        return;
+    }
     if (copy->IsDegenerate()) {
         // Seen edge-on from the sun: no light reaches the module side.
         if (panel) {
@@ -175,7 +194,7 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         }
         return;
     }
-    if (copy->IsClockwise(false)) {
+    if (clockwise) {
         lit_.push_back(copy);
         source_.push_back(source);
         return;
@@ -225,8 +244,37 @@ void TShadowCalculator::SortByDepth() {
 
 int TShadowCalculator::NumberGroups() {
     const std::size_t n = lit_.size();
-    order_.resize(n);
     group_.resize(n);
+    if (n == 0) {
+        return 0;
+    }
+    // The groups are the distinct serials numbered in ascending order: over
+    // a range of serials not much wider than the faces, a table of the range
+    // numbers them without the sort.
+    int low = lit_[0]->serial;
+    int high = low;
+    for (const Tplate* p : lit_) {
+        low = std::min(low, p->serial);
+        high = std::max(high, p->serial);
+    }
+    const int64_t range = static_cast<int64_t>(high) - low + 1;
+    if (!referenceScan_ && range <= 4 * static_cast<int64_t>(n) + 64) {
+        serialGroup_.assign(static_cast<std::size_t>(range), 0);
+        for (const Tplate* p : lit_) {
+            serialGroup_[static_cast<std::size_t>(p->serial - low)] = 1;
+        }
+        int groups = 0;
+        for (int& g : serialGroup_) {
+            if (g != 0) {
+                g = ++groups;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            group_[k] = serialGroup_[static_cast<std::size_t>(lit_[k]->serial - low)] - 1;
+        }
+        return groups;
+    }
+    order_.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         order_[k] = static_cast<int>(k);
     }
@@ -243,14 +291,32 @@ int TShadowCalculator::NumberGroups() {
         }
         group_[at] = groups;
     }
-    return n == 0 ? 0 : groups + 1;
+    return groups + 1;
 }
 
 bool TShadowCalculator::BoxesInteract(int i, int j) const {
-    const Tplate& p = *lit_[static_cast<std::size_t>(i)];
-    const Tplate& q = *lit_[static_cast<std::size_t>(j)];
-    return !(p.GetMaxX() < q.GetMinX() + kBoxOverlap || p.GetMinX() > q.GetMaxX() - kBoxOverlap ||
-             p.GetMaxY() < q.GetMinY() + kBoxOverlap || p.GetMinY() > q.GetMaxY() - kBoxOverlap);
+    if (referenceScan_) {
+        const Tplate& p = *lit_[static_cast<std::size_t>(i)];
+        const Tplate& q = *lit_[static_cast<std::size_t>(j)];
+        return !(p.GetMaxX() < q.GetMinX() + kBoxOverlap ||
+                 p.GetMinX() > q.GetMaxX() - kBoxOverlap ||
+                 p.GetMaxY() < q.GetMinY() + kBoxOverlap ||
+                 p.GetMinY() > q.GetMaxY() - kBoxOverlap);
+    }
+    // The same test on the kept boxes, which are the faces' own.
+    const double* p = &faceBoxes_[4 * static_cast<std::size_t>(i)];
+    const double* q = &faceBoxes_[4 * static_cast<std::size_t>(j)];
+    return !(p[1] < q[0] + kBoxOverlap || p[0] > q[1] - kBoxOverlap ||
+             p[3] < q[2] + kBoxOverlap || p[2] > q[3] - kBoxOverlap);
+}
+
+void TShadowCalculator::KeepFaceBox(int f) {
+    const Tplate& p = *lit_[static_cast<std::size_t>(f)];
+    double* box = &faceBoxes_[4 * static_cast<std::size_t>(f)];
+    box[0] = p.GetMinX();
+    box[1] = p.GetMaxX();
+    box[2] = p.GetMinY();
+    box[3] = p.GetMaxY();
 }
 
 void TShadowCalculator::ClipShadows() {
@@ -268,6 +334,13 @@ void TShadowCalculator::ClipShadows() {
     active_.assign(static_cast<std::size_t>(n), 1);
     unchangedFace_.assign(static_cast<std::size_t>(n), 1);
     unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
+    // The view boxes of the faces, for the box test without a visit to each
+    // plate. Only a caster's view points change (snapping, an exchange), so
+    // its box is taken again after it has cast.
+    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        KeepFaceBox(k);
+    }
     CollectCandidates();
     outlines_.Start(n);
 
@@ -334,26 +407,28 @@ void TShadowCalculator::ClipShadows() {
             }
             ClipReceiver(f, g, r);
             // Snapping or an exchange may have moved the caster's view points.
-            outlines_.Changed(f);
+            outlines_.Check(f, *lit_[static_cast<std::size_t>(f)]);
             if (slots_.IsGroupEmpty(group_[static_cast<std::size_t>(g)])) {
                 // Wholly in shade: whatever lies behind it lies behind its
                 // caster too.
                 active_[static_cast<std::size_t>(g)] = 0;
             }
+            KeepFaceBox(f);
             CheckDrift(f);
         }
     }
 
     // The lit pieces, in slot order; pieces whose lit side is not shown stay
-    // out.
+    // out. They are handed out in their work slots, which nothing touches
+    // before the next calculation.
     lit_.clear();
     int left = slots_.GetUsedCount();
     for (int s = 0; s < slots_.GetCount() && left > 0; ++s) {
         if (slots_.IsUsed(s)) {
             --left;
-            const Tplate& piece = Buffer.GetWork(s);
+            Tplate& piece = Buffer.GetWork(s);
             if (!piece.backFacing) {
-                lit_.push_back(litPieces_.TakeCopy(piece));
+                lit_.push_back(&piece);
             }
         }
     }
@@ -361,11 +436,32 @@ void TShadowCalculator::ClipShadows() {
 
 bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece, int nLit,
                                    int nShade) {
-    contain_.Set(piece);
+    if (nLit + nShade == 0) {
+        return false; // no output vertex to lie outside
+    }
+    // An output vertex that is a vertex of the piece lies in the piece's
+    // margin (the test answers 0 for it) and is not asked about; the test is
+    // set up only for the first vertex that needs it. Both hold for a piece
+    // of at least three vertices, all finite and within kBoxLimit.
+    const TPoint3* corners = piece.GetViewPoints();
+    const int cornerCount = piece.GetPointCount();
+    bool byCorners = !referenceScan_ && cornerCount >= 3;
+    for (int c = 0; byCorners && c < cornerCount; ++c) {
+        byCorners = std::fabs(corners[c].x) < TPointInPlate::kBoxLimit &&
+                    std::fabs(corners[c].y) < TPointInPlate::kBoxLimit;
+    }
+    bool set = false;
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
+            if (byCorners && IsCornerOf(p, corners, cornerCount)) {
+                continue;
+            }
+            if (!set) {
+                contain_.Set(piece);
+                set = true;
+            }
             if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
                 return true;
             }
@@ -404,6 +500,14 @@ void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
     for (std::size_t c = 0; c < collected_.size(); ++c) {
         const int s = collected_[c];
         Tplate& piece = Buffer.GetWork(s);
+        if (!takeTest && !referenceScan_ &&
+            (piece.serial == caster.serial || !BoxesOverlap(caster, piece))) {
+            // The clip would answer no overlap before it looks further,
+            // changing neither plate: the piece stays as it is, in its slot
+            // (freeing it and taking it back alters nothing the later scans
+            // see).
+            continue;
+        }
         kept_.CopyFrom(piece);
         const int group = slots_.GetGroup(s);
         slots_.Free(s);
@@ -549,6 +653,25 @@ void TShadowCalculator::CollectCandidates() {
             y1 = std::max(y1, box[3]);
         }
     }
+    first_.resize(static_cast<std::size_t>(n) + 1);
+    if (n <= kFewestForGrid) {
+        // Few faces: every later face whose widened box meets, without the
+        // grid, which costs more to build than it saves.
+        for (int i = 0; i < n; ++i) {
+            first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
+            const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
+            for (int j = i + 1; j < n; ++j) {
+                const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
+                if (bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
+                    bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]) {
+                    continue;
+                }
+                candidates_.push_back(j);
+            }
+        }
+        first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
+        return;
+    }
     x0 -= kGridSlack;
     y0 -= kGridSlack;
     x1 += kGridSlack;
@@ -595,7 +718,7 @@ void TShadowCalculator::CollectCandidates() {
     }
     // Every later plate whose widened box meets the plate's, ascending.
     seen_.assign(static_cast<std::size_t>(n), -1);
-    first_.resize(static_cast<std::size_t>(n) + 1);
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < n; ++i) {
         first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
         const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
@@ -606,9 +729,17 @@ void TShadowCalculator::CollectCandidates() {
         for (int cy = cy0; cy <= cy1; ++cy) {
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const auto at = static_cast<std::size_t>(cy) * nx + cx;
-                for (int e = cellStart_[at]; e < cellStart_[at + 1]; ++e) {
+                // A cell lists its plates in ascending order and the plates
+                // are taken in ascending order: those up to this one are
+                // passed once for all.
+                int& e0 = cellFill_[at];
+                const int end = cellStart_[at + 1];
+                while (e0 < end && cellItems_[static_cast<std::size_t>(e0)] <= i) {
+                    ++e0;
+                }
+                for (int e = e0; e < end; ++e) {
                     const int j = cellItems_[static_cast<std::size_t>(e)];
-                    if (j <= i || seen_[static_cast<std::size_t>(j)] == i) {
+                    if (seen_[static_cast<std::size_t>(j)] == i) {
                         continue;
                     }
                     seen_[static_cast<std::size_t>(j)] = i;
@@ -647,6 +778,19 @@ void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
         return;
     }
     intersections_.clear();
+    // The plates that are not PV arrays numbered for the table.
+    tableIndex_.assign(plates.size(), -1);
+    tabled_ = 0;
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        if (plates[k]->kind != Tplate::kKindModule) {
+            tableIndex_[k] = tabled_++;
+        }
+    }
+    if (tabled_ <= kMostTabled) {
+        intersectionTable_.assign(static_cast<std::size_t>(tabled_) * tabled_, 0);
+    } else {
+        intersectionTable_.clear();
+    }
     inputPlates_.assign(plates.begin(), plates.end());
     inputStart_.clear();
     inputFields_.clear();
@@ -690,6 +834,20 @@ bool TShadowCalculator::FacesIntersect(int i, int j, uint8_t*& kept) {
     // The copies are the input plates as they were: the answer of an earlier
     // calculation holds. So does whether they share a world point, which
     // then (projected alike) is a view point of both.
+    const int ti = tableIndex_[static_cast<std::size_t>(si)];
+    const int tj = tableIndex_[static_cast<std::size_t>(sj)];
+    if (ti >= 0 && tj >= 0 && !intersectionTable_.empty()) {
+        uint8_t& entry =
+            intersectionTable_[static_cast<std::size_t>(ti) * static_cast<std::size_t>(tabled_) +
+                               static_cast<std::size_t>(tj)];
+        if (entry == 0) {
+            const bool cut = pi.Intersects(pj, context_) != 0;
+            entry = static_cast<uint8_t>(kKnown | (cut ? kCut : 0) |
+                                         (ShareAPoint(pi, pj) ? kShareAPoint : 0));
+        }
+        kept = &entry;
+        return (entry & kCut) != 0;
+    }
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(si)) << 32 |
                          static_cast<uint32_t>(sj);
     const auto it = intersections_.find(key);

@@ -101,6 +101,8 @@ private:
     void CollectCandidates();
     void CheckDrift(int f);
     bool BoxesInteract(int i, int j) const;
+    // faceBoxes_ of face f from its view points.
+    void KeepFaceBox(int f);
     // Tplate::Intersects of faces i and j, kept between calculations for
     // faces that are unchanged copies of unchanged input plates.
     // kept: the bits kept for the pair, or null when nothing is kept.
@@ -128,6 +130,15 @@ private:
     // The outlines were tried for being apart, and were apart at least once.
     static constexpr uint8_t kTriedApart = 4;
     static constexpr uint8_t kWasApart = 8;
+    static constexpr uint8_t kKnown = 16;
+    // Kept answers by the pair of input plates: for the plates that are not
+    // PV arrays (the only ones asked for) numbered in input order, a table of
+    // every ordered pair, 0 until computed; in a map once the table would be
+    // too large.
+    static constexpr int kMostTabled = 2048;
+    std::vector<int> tableIndex_;
+    int tabled_ = 0;
+    std::vector<uint8_t> intersectionTable_;
     std::unordered_map<uint64_t, uint8_t> intersections_;
     std::vector<const Tplate*> inputPlates_;
     std::vector<int> inputStart_;
@@ -136,13 +147,13 @@ private:
     Calc::Shadow::Result result_;
     std::vector<int> slivers_;
     std::vector<int> cellFill_;
-    // Copies of the input plates; the pieces added to the panel shade list;
-    // the lit pieces handed out.
+    // Copies of the input plates; the pieces added to the panel shade list.
     Calc::Shadow::TPlatePool copies_;
     Calc::Shadow::TPlatePool shadePieces_;
-    Calc::Shadow::TPlatePool litPieces_;
     Calc::Shadow::TSlotTable slots_;
     std::vector<int> group_;
+    // NumberGroups: per serial of the range, its group number plus one.
+    std::vector<int> serialGroup_;
     std::vector<char> active_;
     // Per face: it is still as it was copied to its slot (it has cast no
     // shadow, which may snap or exchange it). Per group: its slots hold those
@@ -165,6 +176,8 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cellItems_;
     std::vector<double> boxes_;
+    // Per face: x low, x high, y low, y high of its view points as they are.
+    std::vector<double> faceBoxes_;
     bool referenceScan_ = false;
     // The boxes moved beyond the grid's margin: every pair is tried.
     bool boxesDrifted_ = false;

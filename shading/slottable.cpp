@@ -120,6 +120,12 @@ void TSlotTable::Free(int slot) {
 
 void TSlotTable::CollectGroup(int group, std::vector<int>& out) const {
     const std::vector<int>& list = members_[static_cast<std::size_t>(group)];
+    if (list.size() == 1) {
+        // Most groups hold one piece.
+        out.resize(1);
+        out[0] = list[0];
+        return;
+    }
     out.assign(list.begin(), list.end());
     std::sort(out.begin(), out.end());
 }

@@ -25,6 +25,27 @@ void TViewOutlines::Start(int count) {
     used_ = 0;
 }
 
+void TViewOutlines::Check(int face, const Tplate& plate) {
+    const auto at = static_cast<std::size_t>(face);
+    if (!ready_[at]) {
+        return;
+    }
+    const TFace& f = faces_[at];
+    const int n = plate.GetPointCount();
+    if (!f.usable || f.count != n) {
+        ready_[at] = 0;
+        return;
+    }
+    const TPoint3* v = plate.GetViewPoints();
+    const double* xy = &points_[2 * static_cast<std::size_t>(f.first)];
+    for (int k = 0; k < n; ++k) {
+        if (!(v[k].x == xy[2 * k] && v[k].y == xy[2 * k + 1])) {
+            ready_[at] = 0;
+            return;
+        }
+    }
+}
+
 const TViewOutlines::TFace& TViewOutlines::Take(int face, const Tplate& plate) {
     TFace& f = faces_[static_cast<std::size_t>(face)];
     if (ready_[static_cast<std::size_t>(face)]) {

@@ -8,7 +8,8 @@
 // Where it answers false the clip decides.
 //
 // The outlines are kept per face, taken when first asked for and again after
-// Changed: the caller reports every face whose view points it has changed.
+// Changed (or Check): the caller reports every face whose view points it may
+// have changed.
 
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     // count faces, none taken yet.
     void Start(int count);
     void Changed(int face) { ready_[static_cast<std::size_t>(face)] = 0; }
+    // Changed, unless the face's view x and y are still those of its outline
+    // (a caster that neither snapped nor was exchanged): the outline depends
+    // on nothing else.
+    void Check(int face, const Tplate& plate);
     // A line along an edge of one outline has all of that outline's vertices
     // on one side and all of the other's more than kGap beyond it, and
     // neither view box lies within 0.001 of the other. False for view points

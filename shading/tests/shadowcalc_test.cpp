@@ -1,5 +1,6 @@
 #include "shading/shadowcalc.h"
 
+#include "geometry/pointinplate.h"
 #include "shading/tests/shading_testutil.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <boost/geometry/geometries/polygon.hpp>
 #pragma GCC diagnostic pop
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -248,13 +251,58 @@ void ExpectSamePieces(const std::vector<Tplate*>& a, const std::vector<Tplate*>&
     }
 }
 
+// The check of a clip's output leaves out the vertices that are vertices of
+// the piece: the margin test answers 0 for every one, whatever the outline
+// (thin, spiked, with repeated or collinear vertices, far from the origin).
+TEST(ShadowCalculator, MarginTestPutsEveryVertexOfAPieceInItsMargin) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    TPointInPlate test;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int n = 3 + static_cast<int>(unit(random) * 10);
+        const double scale = trial % 5 == 0 ? 1e-3 : (trial % 7 == 0 ? 2e5 : 3.0);
+        const double cx = (unit(random) - 0.5) * (trial % 11 == 0 ? 1.8e6 : 100.0);
+        const double cy = (unit(random) - 0.5) * 100.0;
+        const double thin = trial % 3 == 0 ? 1e-4 : 1.0;
+        Tplate plate;
+        plate.SetPointCount(n);
+        for (int v = 0; v < n; ++v) {
+            // A star around the centre, clockwise; now and then a vertex
+            // repeated, a spike or a vertex on its neighbours' line.
+            const double angle = -2.0 * std::numbers::pi * (v + unit(random) * 0.8) / n;
+            const double r = scale * (0.2 + unit(random));
+            TPoint3 p(cx + r * std::cos(angle), cy + thin * r * std::sin(angle), 0.0);
+            const double kind = unit(random);
+            if (v > 0 && kind < 0.1) {
+                p = plate.GetViewPoint(v - 1);
+            } else if (v > 1 && kind < 0.15) {
+                const TPoint3& a = plate.GetViewPoint(v - 2);
+                const TPoint3& b = plate.GetViewPoint(v - 1);
+                p = TPoint3(2 * b.x - a.x, 2 * b.y - a.y, 0.0);
+            } else if (kind < 0.2) {
+                p = TPoint3(cx + scale * 50.0 * (unit(random) - 0.5), p.y, 0.0);
+            }
+            plate.SetViewPoint(v, p);
+        }
+        plate.CalcEdgeEquations(false);
+        test.Set(plate);
+        for (int v = 0; v < n; ++v) {
+            const TPoint3& p = plate.GetViewPoint(v);
+            ASSERT_EQ(test.ContainsWithMargin(p.x, p.y), 0) << trial << " " << v;
+            ASSERT_EQ(plate.ContainsWithMargin(p.x, p.y), 0) << trial << " " << v;
+        }
+    }
+}
+
 TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int trial = 0; trial < 12; ++trial) {
+    // The later trials have few faces, whose candidates come from all pairs.
+    for (int trial = 0; trial < 18; ++trial) {
         std::vector<Tplate> faces;
         int serial = 0;
-        for (int k = 0; k < 60; ++k) {
+        const int count = trial < 12 ? 60 : 14;
+        for (int k = 0; k < count; ++k) {
             const double x = unit(random) * 20;
             const double y = unit(random) * 20;
             const double z = unit(random) * 3;

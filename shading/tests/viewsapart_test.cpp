@@ -105,6 +105,40 @@ TEST(ViewOutlines, ChangedFaceIsTakenAgain) {
     EXPECT_FALSE(outlines.Apart(0, a, 1, b));
 }
 
+TEST(ViewOutlines, CheckedFaceIsTakenAgainOnlyWhenItsOutlineMoved) {
+    const Tplate a = Rect(1, 0.0, 0.0, 1.0, 1.0, 0.0);
+    const Tplate b = Rect(2, 2.0, 0.0, 3.0, 1.0, 0.0);
+    // Each vertex moved in x or in y by the least step, and the rectangle
+    // with a fifth vertex: every one is a changed outline.
+    std::vector<Tplate> moved;
+    for (int v = 0; v < 4; ++v) {
+        for (int axis = 0; axis < 2; ++axis) {
+            Tplate m = a;
+            TPoint3 p = m.GetViewPoint(v);
+            double& c = axis == 0 ? p.x : p.y;
+            c = std::nextafter(c, 10.0);
+            m.SetViewPoint(v, p);
+            moved.push_back(m);
+        }
+    }
+    moved.push_back(ViewPlate(1, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0.5, 0}, {1, 0, 0}}));
+    for (const Tplate& m : moved) {
+        TViewOutlines outlines;
+        outlines.Start(2);
+        ASSERT_TRUE(outlines.Apart(0, a, 1, b));
+        // Stretched over b: apart only while the old outline is kept.
+        Tplate over = Rect(1, 0.0, 0.0, 2.5, 1.0, 0.0);
+        outlines.Check(0, m);
+        EXPECT_FALSE(outlines.Apart(0, over, 1, b));
+    }
+    // The same x and y (another depth) keep the outline.
+    TViewOutlines outlines;
+    outlines.Start(2);
+    ASSERT_TRUE(outlines.Apart(0, a, 1, b));
+    outlines.Check(0, Rect(1, 0.0, 0.0, 1.0, 1.0, 5.0));
+    EXPECT_TRUE(outlines.Apart(0, Rect(1, 0.0, 0.0, 2.5, 1.0, 0.0), 1, b));
+}
+
 // Random polygons near each other, some touching, some a hair apart: wherever
 // the outlines count as apart, the test clip answers no overlap both ways and
 // leaves both plates as they were.
