@@ -354,6 +354,22 @@ void CopyToTwins(TSweepContext& ctx) {
     }
 }
 
+// The first call's preparation of every string; false when one failed.
+bool PrepareStrings(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                    int inverter, int strings) {
+    std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
+    bool prepared = true;
+    for (int s = 0; s < strings && prepared; ++s) {
+        prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
+    }
+    if (prepared && ctx.ShareEqualStrings) {
+        FindStringTwins(ctx, strings);
+    }
+    // Also after a failure: a later call solves the strings as they stand.
+    ListStrings(ctx, strings);
+    return prepared;
+}
+
 void ReportSingularBlock(TSweepContext& ctx) {
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
@@ -366,6 +382,7 @@ void ReportSingularBlock(TSweepContext& ctx) {
 
 void TSweepContext::Resize(int strings) {
     const auto n = static_cast<std::size_t>(std::max(strings, 0));
+    StringsPrepared = false;
     StringPhotoCurrents.assign(n, {0.0, 0.0});
     StringJunctionVoltages.assign(n, {0.0, 0.0});
     StringResiduals.assign(n, {0.0, 0.0});
@@ -414,6 +431,45 @@ THighGroup ReduceToTwoLevels(std::vector<double>& v, int n) {
     return r;
 }
 
+bool SameStringSweep(const TStringSweep& x, const TStringSweep& y) {
+    // A field added to TStringSweep must be compared here too.
+    static_assert(sizeof(TStringSweep) == 16 + 16 * sizeof(double));
+    return x.Active == y.Active && x.Uniform == y.Uniform && x.ModuleCount == y.ModuleCount &&
+           x.HighCount == y.HighCount && SameBits(x.StringTemperature, y.StringTemperature) &&
+           SameBits(x.ShuntConductance, y.ShuntConductance) &&
+           SameBits(x.SeriesConductance, y.SeriesConductance) &&
+           SameBits(x.DiodeSlope, y.DiodeSlope) && SameBits(x.BypassSlope, y.BypassSlope) &&
+           SameBits(x.SaturationCurrentT, y.SaturationCurrentT) &&
+           SameBits(x.BypassSaturationCurrentT, y.BypassSaturationCurrentT) &&
+           SameBits(x.PhotoCurrentBase, y.PhotoCurrentBase) && SameBits(x.Rs, y.Rs) &&
+           SameBits(x.RecentPowers.x, y.RecentPowers.x) &&
+           SameBits(x.RecentPowers.y, y.RecentPowers.y) &&
+           SameBits(x.RecentPowers.z, y.RecentPowers.z) && SameBits(x.MaxPower, y.MaxPower) &&
+           SameBits(x.MaxPowerVoltage, y.MaxPowerVoltage);
+}
+
+bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return SameBits(a, b);
+}
+
+bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                       int inverter) {
+    ctx.StringsPrepared = false;
+    if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
+        return false;
+    }
+    if (useCad && (!document || document->GetPanelCount() == 0)) {
+        return false;
+    }
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
+    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+    if (ctx.StringCount() != strings) {
+        ctx.Resize(strings);
+    }
+    ctx.StringsPrepared = PrepareStrings(iv, ctx, useCad, document, inverter, strings);
+    return ctx.StringsPrepared;
+}
+
 bool InvertBlock2x2(TBlock2x2& m) {
     return InvertBlock(m);
 }
@@ -438,17 +494,10 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     const bool bypass = iv.UseBypassDiode != 0;
     const bool blocking = iv.UseBlockingDiode != 0;
     if (first) {
-        std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
-        bool prepared = true;
-        for (int s = 0; s < strings && prepared; ++s) {
-            prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
-        }
-        if (prepared && ctx.ShareEqualStrings) {
-            FindStringTwins(ctx, strings);
-        }
-        // Also after a failure: a later call solves the strings as they stand.
-        ListStrings(ctx, strings);
-        if (!prepared) {
+        if (ctx.StringsPrepared) {
+            // PrepareArraySweep has set the very values the preparation gives.
+            ctx.StringsPrepared = false;
+        } else if (!PrepareStrings(iv, ctx, useCad, document, inverter, strings)) {
             return 1;
         }
         ctx.SweepVoltage = 0.0;

@@ -85,6 +85,9 @@ public:
     // Strings whose sweep values are bit for bit equal share one Newton
     // evaluation; off, every string is evaluated (the same results).
     bool ShareEqualStrings = true;
+    // PrepareArraySweep has prepared the strings for the next first call,
+    // which then starts from them instead of preparing them again.
+    bool StringsPrepared = false;
 
     // One entry per string of the inverter, [0] the high and [1] the low group.
     std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
@@ -117,6 +120,19 @@ public:
 // abort flag and shows "計算エラー" once per context.
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter);
+
+// The first call's preparation of the strings on its own, so that the caller
+// can look at them before the sweep: the next first call of SolveArrayPoint
+// with the same arguments starts from them. False (nothing prepared for the
+// next call) where that call would fail before its first Newton step or
+// return 0 at once.
+bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                       int inverter);
+// Every value of two strings' sweep records bit for bit; with the strings'
+// photocurrents and junction voltages, a prepared string's every input of
+// the sweep.
+bool SameStringSweep(const TStringSweep& a, const TStringSweep& b);
+bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b);
 
 // The inverse in place; false (nothing changed) for a singular matrix.
 // Entries above 1e150 are scaled first.
