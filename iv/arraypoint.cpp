@@ -424,6 +424,82 @@ void ReportSingularBlock(TSweepContext& ctx) {
     }
 }
 
+// The Newton loop of SolveArrayPoint for one evaluated uniform string, the
+// others its twins (the common case of unshaded strings): the very operations
+// of the general loop on that one string, with its values held in locals.
+// False when a range test failed or the block was singular (reported); the
+// junction voltages reached are in ev.X either way.
+bool SolveUniformString(TSweepContext& ctx, TStringEvaluation& ev, double r, double e,
+                        bool bypass, bool blocking, double& v, bool& converged, int& count) {
+    double x0 = ev.X[0];
+    double x1 = ev.X[1];
+    const double gs = ev.SeriesConductance;
+    const std::size_t terms = ctx.TermEvaluations.size();
+    for (;;) {
+        // The second junction voltage has the first one's bits: its test
+        // answers as the first's.
+        if (ev.DiodeSlope * x0 - kShift > kShiftGuard ||
+            (bypass && -ev.BypassSlope * x0 + kShift > kShiftGuard)) {
+            ev.X = {x0, x1};
+            return false;
+        }
+        const double e1 = ForwardExp(ev.DiodeSlope, x0);
+        const bool reverse = bypass && x0 < 0.0;
+        const double e2 = reverse ? ReverseExp(ev.BypassSlope, x0) : 0.0;
+        const double vs = ev.High * x0 + ev.Low * x1;
+        const double is = (vs - v) * gs;
+        double f0 = ev.PhotoCurrents[0] - ev.SaturationCurrent * (e1 - 1.0) -
+                    ev.ShuntConductance[0] * x0 - is;
+        double diag = ev.DiodeDerivative * e1 - ev.ShuntConductance[0] - ev.CountConductance[0];
+        if (reverse) {
+            f0 += ev.BypassSaturation * (e2 - 1.0);
+            diag -= ev.BypassDerivative * e2;
+        }
+        // The second residual of a uniform string, 0 as the general loop
+        // sets it, read as the general loop reads it.
+        const double f1 = ev.Residuals[1];
+        TBlock2x2 m = {{{diag, ev.Upper}, {-1.0, 1.0}}};
+        if (!InvertUniformBlock(m)) {
+            ReportSingularBlock(ctx);
+            ev.X = {x0, x1};
+            return false;
+        }
+        const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+        const double residualTerm = w0 * f0;
+        const double slopeTerm = w0 * gs;
+        // Every active string adds these terms, in string order.
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        for (std::size_t t = 0; t < terms; ++t) {
+            if (!blocking || is > 0.0) {
+                load += is;
+            }
+            a += residualTerm;
+            c += slopeTerm;
+        }
+        const double loadResidual = load - v / r;
+        ctx.LoadResidual = loadResidual;
+        const double dv = (a - loadResidual) / (e - c);
+        ctx.VoltageStep = dv;
+        const double r0 = -f0 - gs * dv;
+        const double r1 = -f1 - gs * dv;
+        const double dx = m[0][0] * r0 + m[0][1] * r1;
+        x0 += dx;
+        x1 += dx;
+        converged = !(x0 > kThreshold && std::fabs(dx / x0) > kConvergence);
+        v += dv;
+        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
+            converged = false;
+        }
+        ++count;
+        if (converged || count > kMaxSteps) {
+            ev.X = {x0, x1};
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 void TSweepContext::Resize(int strings) {
@@ -564,6 +640,14 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     }
     bool converged = false;
     int count = 0;
+    if (ctx.UniformStringPath && ctx.Evaluations.size() == 1 && ctx.Evaluations[0].Uniform) {
+        if (!SolveUniformString(ctx, ctx.Evaluations[0], r, e, bypass, blocking, v, converged,
+                                count)) {
+            StoreJunctionVoltages(ctx);
+            ctx.SweepVoltage = v;
+            return 1;
+        }
+    } else {
     for (;;) {
         // The range tests, then the exponentials of every evaluated string,
         // apart from the sums below so that no call cuts through them.
@@ -680,6 +764,7 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
         if (converged || count > kMaxSteps) {
             break;
         }
+    }
     }
     StoreJunctionVoltages(ctx);
     ctx.SweepVoltage = v;
