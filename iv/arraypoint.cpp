@@ -332,26 +332,88 @@ void FindStringTwins(TSweepContext& ctx, int strings) {
     }
 }
 
-// The active strings that are evaluated and those that copy an original.
+// The Newton constants of evaluated string i, by the step's own expressions.
+TStringEvaluation EvaluationOf(const TSweepContext& ctx, int s) {
+    const auto i = static_cast<std::size_t>(s);
+    const TStringSweep& w = ctx.Strings[i];
+    const int n = w.ModuleCount;
+    const int k = w.HighCount;
+    const double gs = w.SeriesConductance;
+    TStringEvaluation e;
+    e.String = s;
+    e.Uniform = w.Uniform;
+    e.DiodeSlope = w.DiodeSlope;
+    e.BypassSlope = w.BypassSlope;
+    e.SaturationCurrent = w.SaturationCurrentT;
+    e.BypassSaturation = w.BypassSaturationCurrentT;
+    e.DiodeDerivative = -w.SaturationCurrentT * w.DiodeSlope;
+    e.BypassDerivative = w.BypassSaturationCurrentT * w.BypassSlope;
+    e.SeriesConductance = gs;
+    e.High = static_cast<double>(k);
+    e.Low = static_cast<double>(n - k);
+    e.Upper = -(n - k) * gs;
+    e.Lower = -k * gs;
+    e.PhotoCurrents = ctx.StringPhotoCurrents[i];
+    e.ShuntConductance = w.ShuntConductance;
+    e.CountConductance = {static_cast<double>(k) * gs, static_cast<double>(n - k) * gs};
+    return e;
+}
+
+// The active strings that are evaluated and those that copy an original,
+// with the evaluated strings' constants.
 void ListStrings(TSweepContext& ctx, int strings) {
     ctx.EvaluatedStrings.clear();
     ctx.TwinStrings.clear();
+    ctx.ActiveStrings.clear();
+    ctx.Evaluations.clear();
+    ctx.TermEvaluations.clear();
     for (int s = 0; s < strings; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        if (ctx.Strings[i].Active) {
-            (ctx.StringTwins[i] >= 0 ? ctx.TwinStrings : ctx.EvaluatedStrings).push_back(s);
+        if (!ctx.Strings[i].Active) {
+            continue;
         }
+        ctx.ActiveStrings.push_back(s);
+        const int twin = ctx.StringTwins[i];
+        if (twin < 0) {
+            ctx.TermEvaluations.push_back(static_cast<int>(ctx.EvaluatedStrings.size()));
+            ctx.EvaluatedStrings.push_back(s);
+            ctx.Evaluations.push_back(EvaluationOf(ctx, s));
+            continue;
+        }
+        ctx.TwinStrings.push_back(s);
+        // The original is an earlier evaluated string.
+        const auto at = std::find(ctx.EvaluatedStrings.begin(), ctx.EvaluatedStrings.end(), twin);
+        ctx.TermEvaluations.push_back(static_cast<int>(at - ctx.EvaluatedStrings.begin()));
     }
 }
 
-// The twins' junction voltages from their originals, for whoever reads them
-// after the call.
-void CopyToTwins(TSweepContext& ctx) {
+// The evaluated strings' junction voltages back into the context, and the
+// twins' from their originals, for whoever reads them after the call.
+void StoreJunctionVoltages(TSweepContext& ctx) {
+    for (const TStringEvaluation& e : ctx.Evaluations) {
+        ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
+    }
     for (const int s : ctx.TwinStrings) {
         const auto i = static_cast<std::size_t>(s);
         ctx.StringJunctionVoltages[i] =
             ctx.StringJunctionVoltages[static_cast<std::size_t>(ctx.StringTwins[i])];
     }
+}
+
+// The first call's preparation of every string; false when one failed.
+bool PrepareStrings(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                    int inverter, int strings) {
+    std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
+    bool prepared = true;
+    for (int s = 0; s < strings && prepared; ++s) {
+        prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
+    }
+    if (prepared && ctx.ShareEqualStrings) {
+        FindStringTwins(ctx, strings);
+    }
+    // Also after a failure: a later call solves the strings as they stand.
+    ListStrings(ctx, strings);
+    return prepared;
 }
 
 void ReportSingularBlock(TSweepContext& ctx) {
@@ -362,23 +424,102 @@ void ReportSingularBlock(TSweepContext& ctx) {
     }
 }
 
+// The Newton loop of SolveArrayPoint for one evaluated uniform string, the
+// others its twins (the common case of unshaded strings): the very operations
+// of the general loop on that one string, with its values held in locals.
+// False when a range test failed or the block was singular (reported); the
+// junction voltages reached are in ev.X either way.
+bool SolveUniformString(TSweepContext& ctx, TStringEvaluation& ev, double r, double e,
+                        bool bypass, bool blocking, double& v, bool& converged, int& count) {
+    double x0 = ev.X[0];
+    double x1 = ev.X[1];
+    const double gs = ev.SeriesConductance;
+    const std::size_t terms = ctx.TermEvaluations.size();
+    for (;;) {
+        // The second junction voltage has the first one's bits: its test
+        // answers as the first's.
+        if (ev.DiodeSlope * x0 - kShift > kShiftGuard ||
+            (bypass && -ev.BypassSlope * x0 + kShift > kShiftGuard)) {
+            ev.X = {x0, x1};
+            return false;
+        }
+        const double e1 = ForwardExp(ev.DiodeSlope, x0);
+        const bool reverse = bypass && x0 < 0.0;
+        const double e2 = reverse ? ReverseExp(ev.BypassSlope, x0) : 0.0;
+        const double vs = ev.High * x0 + ev.Low * x1;
+        const double is = (vs - v) * gs;
+        double f0 = ev.PhotoCurrents[0] - ev.SaturationCurrent * (e1 - 1.0) -
+                    ev.ShuntConductance[0] * x0 - is;
+        double diag = ev.DiodeDerivative * e1 - ev.ShuntConductance[0] - ev.CountConductance[0];
+        if (reverse) {
+            f0 += ev.BypassSaturation * (e2 - 1.0);
+            diag -= ev.BypassDerivative * e2;
+        }
+        // The second residual of a uniform string, 0 as the general loop
+        // sets it, read as the general loop reads it.
+        const double f1 = ev.Residuals[1];
+        TBlock2x2 m = {{{diag, ev.Upper}, {-1.0, 1.0}}};
+        if (!InvertUniformBlock(m)) {
+            ReportSingularBlock(ctx);
+            ev.X = {x0, x1};
+            return false;
+        }
+        const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+        const double residualTerm = w0 * f0;
+        const double slopeTerm = w0 * gs;
+        // Every active string adds these terms, in string order.
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        for (std::size_t t = 0; t < terms; ++t) {
+            if (!blocking || is > 0.0) {
+                load += is;
+            }
+            a += residualTerm;
+            c += slopeTerm;
+        }
+        const double loadResidual = load - v / r;
+        ctx.LoadResidual = loadResidual;
+        const double dv = (a - loadResidual) / (e - c);
+        ctx.VoltageStep = dv;
+        const double r0 = -f0 - gs * dv;
+        const double r1 = -f1 - gs * dv;
+        const double dx = m[0][0] * r0 + m[0][1] * r1;
+        x0 += dx;
+        x1 += dx;
+        converged = !(x0 > kThreshold && std::fabs(dx / x0) > kConvergence);
+        v += dv;
+        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
+            converged = false;
+        }
+        ++count;
+        if (converged || count > kMaxSteps) {
+            ev.X = {x0, x1};
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 void TSweepContext::Resize(int strings) {
     const auto n = static_cast<std::size_t>(std::max(strings, 0));
+    StringsPrepared = false;
     StringPhotoCurrents.assign(n, {0.0, 0.0});
     StringJunctionVoltages.assign(n, {0.0, 0.0});
-    StringResiduals.assign(n, {0.0, 0.0});
-    StringSteps.assign(n, {0.0, 0.0});
-    StringBlocks.assign(n, TBlock2x2{});
     Strings.assign(n, TStringSweep());
     StringTwins.assign(n, -1);
-    StringNewtons.assign(n, TStringNewton());
     // No string is active before the first call.
     EvaluatedStrings.clear();
     TwinStrings.clear();
+    ActiveStrings.clear();
+    Evaluations.clear();
+    TermEvaluations.clear();
     EvaluatedStrings.reserve(n);
     TwinStrings.reserve(n);
+    ActiveStrings.reserve(n);
+    Evaluations.reserve(n);
+    TermEvaluations.reserve(n);
 }
 
 void TSweepContext::ClearSearch() {
@@ -414,6 +555,45 @@ THighGroup ReduceToTwoLevels(std::vector<double>& v, int n) {
     return r;
 }
 
+bool SameStringSweep(const TStringSweep& x, const TStringSweep& y) {
+    // A field added to TStringSweep must be compared here too.
+    static_assert(sizeof(TStringSweep) == 16 + 16 * sizeof(double));
+    return x.Active == y.Active && x.Uniform == y.Uniform && x.ModuleCount == y.ModuleCount &&
+           x.HighCount == y.HighCount && SameBits(x.StringTemperature, y.StringTemperature) &&
+           SameBits(x.ShuntConductance, y.ShuntConductance) &&
+           SameBits(x.SeriesConductance, y.SeriesConductance) &&
+           SameBits(x.DiodeSlope, y.DiodeSlope) && SameBits(x.BypassSlope, y.BypassSlope) &&
+           SameBits(x.SaturationCurrentT, y.SaturationCurrentT) &&
+           SameBits(x.BypassSaturationCurrentT, y.BypassSaturationCurrentT) &&
+           SameBits(x.PhotoCurrentBase, y.PhotoCurrentBase) && SameBits(x.Rs, y.Rs) &&
+           SameBits(x.RecentPowers.x, y.RecentPowers.x) &&
+           SameBits(x.RecentPowers.y, y.RecentPowers.y) &&
+           SameBits(x.RecentPowers.z, y.RecentPowers.z) && SameBits(x.MaxPower, y.MaxPower) &&
+           SameBits(x.MaxPowerVoltage, y.MaxPowerVoltage);
+}
+
+bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return SameBits(a, b);
+}
+
+bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                       int inverter) {
+    ctx.StringsPrepared = false;
+    if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
+        return false;
+    }
+    if (useCad && (!document || document->GetPanelCount() == 0)) {
+        return false;
+    }
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
+    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+    if (ctx.StringCount() != strings) {
+        ctx.Resize(strings);
+    }
+    ctx.StringsPrepared = PrepareStrings(iv, ctx, useCad, document, inverter, strings);
+    return ctx.StringsPrepared;
+}
+
 bool InvertBlock2x2(TBlock2x2& m) {
     return InvertBlock(m);
 }
@@ -438,17 +618,10 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     const bool bypass = iv.UseBypassDiode != 0;
     const bool blocking = iv.UseBlockingDiode != 0;
     if (first) {
-        std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
-        bool prepared = true;
-        for (int s = 0; s < strings && prepared; ++s) {
-            prepared = PrepareString(iv, ctx, useCad, document, inverter, s);
-        }
-        if (prepared && ctx.ShareEqualStrings) {
-            FindStringTwins(ctx, strings);
-        }
-        // Also after a failure: a later call solves the strings as they stand.
-        ListStrings(ctx, strings);
-        if (!prepared) {
+        if (ctx.StringsPrepared) {
+            // PrepareArraySweep has set the very values the preparation gives.
+            ctx.StringsPrepared = false;
+        } else if (!PrepareStrings(iv, ctx, useCad, document, inverter, strings)) {
             return 1;
         }
         ctx.SweepVoltage = 0.0;
@@ -456,128 +629,128 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 
     const double r = ctx.SweepResistance;
     double v = ctx.SweepVoltage;
-    const double loadConductance = -1.0 / r;
+    // The load's conductance less every active string's series conductance,
+    // in string order: the same in every step of the call.
+    double e = -1.0 / r;
+    for (const int s : ctx.ActiveStrings) {
+        e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
+    }
+    for (TStringEvaluation& ev : ctx.Evaluations) {
+        ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
+    }
     bool converged = false;
     int count = 0;
+    if (ctx.UniformStringPath && ctx.Evaluations.size() == 1 && ctx.Evaluations[0].Uniform) {
+        if (!SolveUniformString(ctx, ctx.Evaluations[0], r, e, bypass, blocking, v, converged,
+                                count)) {
+            StoreJunctionVoltages(ctx);
+            ctx.SweepVoltage = v;
+            return 1;
+        }
+    } else {
     for (;;) {
         // The range tests, then the exponentials of every evaluated string,
         // apart from the sums below so that no call cuts through them.
-        // A twin holds its original's values: tested with them.
-        for (const int s : ctx.EvaluatedStrings) {
-            const auto i = static_cast<std::size_t>(s);
-            const TStringSweep& w = ctx.Strings[i];
-            const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
-            for (const double xj : x) {
-                if (w.DiodeSlope * xj - kShift > kShiftGuard ||
-                    (bypass && -w.BypassSlope * xj + kShift > kShiftGuard)) {
-                    CopyToTwins(ctx);
+        // A twin holds its original's values: tested with them. A uniform
+        // string's two junction voltages have the same bits (the same start
+        // and the same steps): the second one's test answers as the first's.
+        for (TStringEvaluation& ev : ctx.Evaluations) {
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double xj = ev.X[j];
+                if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
+                    (bypass && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
+                    StoreJunctionVoltages(ctx);
                     ctx.SweepVoltage = v;
                     return 1;
                 }
             }
-            TStringNewton& terms = ctx.StringNewtons[i];
-            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                terms.Forward[j] = ForwardExp(w.DiodeSlope, x[j]);
-                if (bypass && x[j] < 0.0) {
-                    terms.Reverse[j] = ReverseExp(w.BypassSlope, x[j]);
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                ev.Forward[j] = ForwardExp(ev.DiodeSlope, ev.X[j]);
+                if (bypass && ev.X[j] < 0.0) {
+                    ev.Reverse[j] = ReverseExp(ev.BypassSlope, ev.X[j]);
                 }
             }
         }
-        double load = 0.0;
-        double a = 0.0;
-        double c = 0.0;
-        double e = loadConductance;
-        for (int s = 0; s < strings; ++s) {
-            const auto i = static_cast<std::size_t>(s);
-            const TStringSweep& w = ctx.Strings[i];
-            if (!w.Active) {
-                continue;
-            }
-            if (const int twin = ctx.StringTwins[i]; twin >= 0) {
-                // The original's terms, added in this string's place.
-                const TStringNewton& o = ctx.StringNewtons[static_cast<std::size_t>(twin)];
-                if (!blocking || o.Current > 0.0) {
-                    load += o.Current;
-                }
-                a += o.ResidualTerm;
-                c += o.SlopeTerm;
-                e -= w.SeriesConductance;
-                continue;
-            }
-            const int n = w.ModuleCount;
-            const int k = w.HighCount;
-            const double gs = w.SeriesConductance;
-            const std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
-            const double vs = k * x[0] + (n - k) * x[1];
+        // Each evaluated string's terms of the terminal equation.
+        for (TStringEvaluation& ev : ctx.Evaluations) {
+            const double gs = ev.SeriesConductance;
+            const std::array<double, 2>& x = ev.X;
+            const double vs = ev.High * x[0] + ev.Low * x[1];
             const double is = (vs - v) * gs;
-            if (!blocking || is > 0.0) {
-                load += is;
-            }
-            TStringNewton& terms = ctx.StringNewtons[i];
-            std::array<double, 2>& f = ctx.StringResiduals[i];
-            TBlock2x2& m = ctx.StringBlocks[i];
+            std::array<double, 2>& f = ev.Residuals;
             std::array<double, 2> diag{};
-            const std::array<double, 2> counts{static_cast<double>(k), static_cast<double>(n - k)};
-            for (std::size_t j = 0; j < (w.Uniform ? 1u : 2u); ++j) {
-                const double e1 = terms.Forward[j];
-                f[j] = ctx.StringPhotoCurrents[i][j] - w.SaturationCurrentT * (e1 - 1.0) -
-                       w.ShuntConductance[j] * x[j] - is;
-                diag[j] = -w.SaturationCurrentT * w.DiodeSlope * e1 - w.ShuntConductance[j] -
-                          counts[j] * gs;
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double e1 = ev.Forward[j];
+                f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
+                       ev.ShuntConductance[j] * x[j] - is;
+                diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
                 if (bypass && x[j] < 0.0) {
-                    const double e2 = terms.Reverse[j];
-                    f[j] += w.BypassSaturationCurrentT * (e2 - 1.0);
-                    diag[j] -= w.BypassSaturationCurrentT * w.BypassSlope * e2;
+                    const double e2 = ev.Reverse[j];
+                    f[j] += ev.BypassSaturation * (e2 - 1.0);
+                    diag[j] -= ev.BypassDerivative * e2;
                 }
             }
-            if (w.Uniform) {
+            TBlock2x2 m;
+            if (ev.Uniform) {
                 f[1] = 0.0;
-                m = {{{diag[0], -(n - k) * gs}, {-1.0, 1.0}}};
+                m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
             } else {
-                m = {{{diag[0], -(n - k) * gs}, {-k * gs, diag[1]}}};
+                m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
             }
-            if (!(w.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
+            if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
                 ReportSingularBlock(ctx);
-                CopyToTwins(ctx);
+                StoreJunctionVoltages(ctx);
                 ctx.SweepVoltage = v;
                 return 1;
             }
-            const double w0 = gs * (k * m[0][0] + (n - k) * m[1][0]);
-            const double w1 = gs * (k * m[0][1] + (n - k) * m[1][1]);
-            if (w.Uniform) {
-                terms.ResidualTerm = w0 * f[0];
-                terms.SlopeTerm = w0 * gs;
+            ev.Block = m;
+            const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+            if (ev.Uniform) {
+                ev.ResidualTerm = w0 * f[0];
+                ev.SlopeTerm = w0 * gs;
             } else {
-                terms.ResidualTerm = w0 * f[0] + w1 * f[1];
-                terms.SlopeTerm = (w0 + w1) * gs;
+                const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
+                ev.ResidualTerm = w0 * f[0] + w1 * f[1];
+                ev.SlopeTerm = (w0 + w1) * gs;
             }
-            terms.Current = is;
-            a += terms.ResidualTerm;
-            c += terms.SlopeTerm;
-            e -= gs;
+            ev.Current = is;
         }
-        ctx.LoadResidual = load - v / r;
-        const double dv = (a - ctx.LoadResidual) / (e - c);
+        // The sums in string order; a twin adds its original's terms in its
+        // own place.
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        for (const int t : ctx.TermEvaluations) {
+            const TStringEvaluation& o = ctx.Evaluations[static_cast<std::size_t>(t)];
+            if (!blocking || o.Current > 0.0) {
+                load += o.Current;
+            }
+            a += o.ResidualTerm;
+            c += o.SlopeTerm;
+        }
+        const double loadResidual = load - v / r;
+        ctx.LoadResidual = loadResidual;
+        const double dv = (a - loadResidual) / (e - c);
         ctx.VoltageStep = dv;
         converged = true;
         // A twin would take its original's step from the same values, with
         // the same answer of the test; it copies the values at the end.
-        for (const int s : ctx.EvaluatedStrings) {
-            const auto i = static_cast<std::size_t>(s);
-            const TStringSweep& w = ctx.Strings[i];
-            std::array<double, 2>& x = ctx.StringJunctionVoltages[i];
-            std::array<double, 2>& dx = ctx.StringSteps[i];
-            const TBlock2x2& m = ctx.StringBlocks[i];
-            const std::array<double, 2>& f = ctx.StringResiduals[i];
-            const double gs = w.SeriesConductance;
+        for (TStringEvaluation& ev : ctx.Evaluations) {
+            std::array<double, 2>& x = ev.X;
+            const TBlock2x2& m = ev.Block;
+            const std::array<double, 2>& f = ev.Residuals;
+            const double gs = ev.SeriesConductance;
             const double r0 = -f[0] - gs * dv;
             const double r1 = -f[1] - gs * dv;
+            std::array<double, 2> dx{};
             dx[0] = m[0][0] * r0 + m[0][1] * r1;
-            dx[1] = w.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            x[0] += dx[0];
+            x[1] += dx[1];
             // Once one test fails, the others cannot change the answer: their
-            // divisions are skipped.
-            for (std::size_t j = 0; j < 2; ++j) {
-                x[j] += dx[j];
+            // divisions are skipped. A uniform string's second test is its
+            // first one's over the same bits.
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
                 if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
                     converged = false;
                 }
@@ -592,7 +765,8 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
             break;
         }
     }
-    CopyToTwins(ctx);
+    }
+    StoreJunctionVoltages(ctx);
     ctx.SweepVoltage = v;
     if (!converged || count > kMaxSteps || !(v > 0.0)) {
         return 1;

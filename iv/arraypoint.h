@@ -54,13 +54,35 @@ struct TStringSweep {
     double MaxPowerVoltage = 0.0;        // V
 };
 
-// One Newton step of an evaluated string: the diode exponentials per group
-// (the forward diode's and, below 0 V with bypass diodes, the bypass
-// diode's), then its string current and its terms of the terminal equation,
+// One evaluated string's Newton values in one place: its constants, taken
+// from its sweep values when the strings are listed, by the very expressions
+// the step used to evaluate on each pass; its junction voltages for the call
+// (written back to the context when it returns); the diode exponentials per
+// group (the forward diode's and, below 0 V with bypass diodes, the bypass
+// diode's); its residuals, block inverse and terms of the terminal equation,
 // which its twins add in their own places.
-struct TStringNewton {
+struct TStringEvaluation {
+    int String = 0;
+    bool Uniform = true;
+    double DiodeSlope = 0.0;          // 1/V
+    double BypassSlope = 0.0;         // 1/V
+    double SaturationCurrent = 0.0;   // A
+    double BypassSaturation = 0.0;    // A
+    double DiodeDerivative = 0.0;     // -SaturationCurrent DiodeSlope
+    double BypassDerivative = 0.0;    // BypassSaturation BypassSlope
+    double SeriesConductance = 0.0;   // gs
+    double High = 0.0;                // k
+    double Low = 0.0;                 // n - k
+    double Upper = 0.0;               // -(n - k) gs, the block's [0][1]
+    double Lower = 0.0;               // -k gs, a non-uniform block's [1][0]
+    std::array<double, 2> PhotoCurrents{};      // A
+    std::array<double, 2> ShuntConductance{};   // 1/ohm
+    std::array<double, 2> CountConductance{};   // k gs, (n - k) gs
+    std::array<double, 2> X{};                  // V
     std::array<double, 2> Forward{};
     std::array<double, 2> Reverse{};
+    std::array<double, 2> Residuals{};          // A
+    TBlock2x2 Block{};   // the inverse; a uniform string's [1][1] is not set
     double Current = 0.0;      // A
     double ResidualTerm = 0.0; // A
     double SlopeTerm = 0.0;    // A/V
@@ -85,6 +107,12 @@ public:
     // Strings whose sweep values are bit for bit equal share one Newton
     // evaluation; off, every string is evaluated (the same results).
     bool ShareEqualStrings = true;
+    // One evaluated uniform string (the others its twins) runs a loop of its
+    // own; off, the general loop (the same results).
+    bool UniformStringPath = true;
+    // PrepareArraySweep has prepared the strings for the next first call,
+    // which then starts from them instead of preparing them again.
+    bool StringsPrepared = false;
 
     // One entry per string of the inverter, [0] the high and [1] the low group.
     std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
@@ -97,13 +125,12 @@ public:
     // The active strings that are evaluated, and the active twins, in order.
     std::vector<int> EvaluatedStrings;
     std::vector<int> TwinStrings;
-    // Scratch of the evaluated strings (a twin's entries are not kept).
-    std::vector<std::array<double, 2>> StringResiduals; // A
-    std::vector<std::array<double, 2>> StringSteps;     // V
-    // The Newton block, then its inverse; a uniform string's inverse holds
-    // only the entries its step reads ([1][1] is not set).
-    std::vector<TBlock2x2> StringBlocks;
-    std::vector<TStringNewton> StringNewtons;
+    // Every active string in order.
+    std::vector<int> ActiveStrings;
+    // One entry per evaluated string, in order, and for every active string
+    // in order the entry whose terms it adds (its own or its original's).
+    std::vector<TStringEvaluation> Evaluations;
+    std::vector<int> TermEvaluations;
     // Scratch of the first call: one string's module irradiances.
     std::vector<double> ModuleIrradiances;
 };
@@ -117,6 +144,19 @@ public:
 // abort flag and shows "計算エラー" once per context.
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter);
+
+// The first call's preparation of the strings on its own, so that the caller
+// can look at them before the sweep: the next first call of SolveArrayPoint
+// with the same arguments starts from them. False (nothing prepared for the
+// next call) where that call would fail before its first Newton step or
+// return 0 at once.
+bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
+                       int inverter);
+// Every value of two strings' sweep records bit for bit; with the strings'
+// photocurrents and junction voltages, a prepared string's every input of
+// the sweep.
+bool SameStringSweep(const TStringSweep& a, const TStringSweep& b);
+bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b);
 
 // The inverse in place; false (nothing changed) for a singular matrix.
 // Entries above 1e150 are scaled first.

@@ -7,7 +7,9 @@
 #include "model/panel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -52,6 +54,64 @@ double ParabolaPeak(double v0, double p0, double v1, double p1, double v2, doubl
                        2.0 * c * c * (v2 - v1) * (v2 - v1) * p0 * p1;
     const double den = 4.0 * a * b * c * (b * p0 + c * p1 + a * p2);
     return num / den;
+}
+
+// The kept sweep reads the same bits of every input as the coming one,
+// whose strings ctx holds prepared.
+bool SameSweepInputs(const TSweepRecord& kept, const TSweepRecord& coming,
+                     const TSweepContext& ctx) {
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (!kept.Valid || kept.Strings != coming.Strings || kept.Bypass != coming.Bypass ||
+        kept.Blocking != coming.Blocking || kept.MpptKind != coming.MpptKind ||
+        !same(kept.WindowMax, coming.WindowMax) || !same(kept.WindowMin, coming.WindowMin) ||
+        !same(kept.RScale, coming.RScale) || !same(kept.VBase, coming.VBase) ||
+        !same(kept.Start.Power, coming.Start.Power) ||
+        !same(kept.Start.Voltage, coming.Start.Voltage) ||
+        !same(kept.Start.EndVoltage, coming.Start.EndVoltage)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(coming.Strings); ++i) {
+        if (!SameStringSweep(kept.Sweeps[i], ctx.Strings[i]) ||
+            !SameValues(kept.PhotoCurrents[i], ctx.StringPhotoCurrents[i]) ||
+            !SameValues(kept.JunctionVoltages[i], ctx.StringJunctionVoltages[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The settings of a coming sweep, for SameSweepInputs; the strings' vectors
+// are not touched.
+void SetSweepSettings(TSweepRecord& r, const TIV& iv, const TivInv& inv, int strings,
+                      const TInverterPoint& point, double windowMax, double windowMin,
+                      double rScale, double vBase) {
+    r.Valid = true;
+    r.Strings = strings;
+    r.Bypass = iv.UseBypassDiode != 0;
+    r.Blocking = iv.UseBlockingDiode != 0;
+    r.MpptKind = inv.MpptKind;
+    r.WindowMax = windowMax;
+    r.WindowMin = windowMin;
+    r.RScale = rScale;
+    r.VBase = vBase;
+    r.Start = point;
+}
+
+// The tree keeps the per-string search values for the windows, and the
+// calculator the sweep's last point.
+void KeepSweepResults(TIV& iv, TivInv& inv, const TSweepContext& ctx, int strings) {
+    for (int s = 0; s < strings; ++s) {
+        const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
+        TivStr& str = inv.Strings[static_cast<std::size_t>(s)];
+        str.RecentPowers = w.RecentPowers;
+        str.MaxPower = w.MaxPower;
+        str.MaxPowerVoltage = w.MaxPowerVoltage;
+    }
+    iv.SweepResistance = ctx.SweepResistance;
+    iv.SweepVoltage = ctx.SweepVoltage;
+    iv.StringPowerSum = ctx.StringPowerSum;
 }
 
 } // namespace
@@ -146,6 +206,40 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
         live = &iv.WattIvData[static_cast<std::size_t>(inverter)];
     }
     point.EndVoltage = 0.0;
+    // A sweep without the live curve and the per-string trackers reads its
+    // prepared strings and settings only: one that repeats a kept sweep bit
+    // for bit takes its results. Not while an abort stops sweeps early.
+    TSweepRecord* record = nullptr;
+    if (context.ShareEqualSweeps && !live && !stringMppt && !Progress::TAbortToken().IsAborted() &&
+        PrepareArraySweep(iv, ctx, true, document, inverter)) {
+        TSweepRecord coming;
+        SetSweepSettings(coming, iv, inv, strings, point, windowMax, windowMin, rScale, vBase);
+        for (const TSweepRecord& kept : context.SweepRecords) {
+            if (SameSweepInputs(kept, coming, ctx)) {
+                ctx.StringsPrepared = false;
+                point = kept.Point;
+                ctx.SweepResistance = kept.SweepResistance;
+                ctx.SweepVoltage = kept.SweepVoltage;
+                ctx.StringPowerSum = kept.StringPowerSum;
+                KeepSweepResults(iv, inv, ctx, strings);
+                ++context.SharedSweeps;
+                return;
+            }
+        }
+        if (context.SweepRecords.size() <= static_cast<std::size_t>(inverter)) {
+            context.SweepRecords.resize(static_cast<std::size_t>(inverter) + 1);
+        }
+        record = &context.SweepRecords[static_cast<std::size_t>(inverter)];
+        // Assigned member by member so that the vectors keep their room.
+        const auto n = static_cast<std::size_t>(strings);
+        record->Sweeps.assign(ctx.Strings.begin(), ctx.Strings.begin() + n);
+        record->PhotoCurrents.assign(ctx.StringPhotoCurrents.begin(),
+                                     ctx.StringPhotoCurrents.begin() + n);
+        record->JunctionVoltages.assign(ctx.StringJunctionVoltages.begin(),
+                                        ctx.StringJunctionVoltages.begin() + n);
+        SetSweepSettings(*record, iv, inv, strings, point, windowMax, windowMin, rScale, vBase);
+        record->Valid = false;
+    }
     // The last three points, newest (v2, p2); the one before the first is (-1, -1).
     double v0 = -1.0, v1 = -1.0, v2 = -1.0;
     double p0 = -1.0, p1 = -1.0, p2 = -1.0;
@@ -274,17 +368,15 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
         live->OperatingPower = point.Power * 1000.0;
         live->OperatingVoltage = point.Voltage;
     }
-    // The tree keeps the per-string search values for the windows.
-    for (int s = 0; s < strings; ++s) {
-        const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
-        TivStr& str = inv.Strings[static_cast<std::size_t>(s)];
-        str.RecentPowers = w.RecentPowers;
-        str.MaxPower = w.MaxPower;
-        str.MaxPowerVoltage = w.MaxPowerVoltage;
+    KeepSweepResults(iv, inv, ctx, strings);
+    // A sweep cut short by an abort is not kept.
+    if (record && !abort.IsAborted()) {
+        record->Point = point;
+        record->SweepResistance = ctx.SweepResistance;
+        record->SweepVoltage = ctx.SweepVoltage;
+        record->StringPowerSum = ctx.StringPowerSum;
+        record->Valid = true;
     }
-    iv.SweepResistance = ctx.SweepResistance;
-    iv.SweepVoltage = ctx.SweepVoltage;
-    iv.StringPowerSum = ctx.StringPowerSum;
 }
 
 TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const Tkage& document,

@@ -28,18 +28,48 @@ struct TModulePowerEntry {
     double EndVoltage = 0.0;  // V, the highest of the trace
 };
 
-// What one worker keeps between inverters and steps.
-struct TInverterMppContext {
-    TSweepContext Sweep;
-    // The per-module tracker's traces of one inverter.
-    std::vector<TModulePowerEntry> ModuleCache;
-};
-
 // The three values of an inverter's point; all 0 when it has none.
 struct TInverterPoint {
     double Power = 0.0;      // kW
     double Voltage = 0.0;    // V at the maximum
     double EndVoltage = 0.0; // V of the sweep's last point (near open circuit)
+};
+
+// One load sweep: every input it reads, the prepared strings with its
+// settings, and what it gave. A sweep is a pure function of these inputs, so
+// a sweep with the same bits of every input gives these very results.
+struct TSweepRecord {
+    bool Valid = false;
+    int Strings = 0;
+    bool Bypass = false;
+    bool Blocking = false;
+    int MpptKind = 0;
+    double WindowMax = 0.0;
+    double WindowMin = 0.0;
+    double RScale = 0.0;
+    double VBase = 0.0;
+    TInverterPoint Start; // the point as the sweep found it
+    std::vector<TStringSweep> Sweeps;
+    std::vector<std::array<double, 2>> PhotoCurrents;
+    std::vector<std::array<double, 2>> JunctionVoltages;
+    // The results.
+    TInverterPoint Point;
+    double SweepResistance = 0.0;
+    double SweepVoltage = 0.0;
+    double StringPowerSum = 0.0;
+};
+
+// What one worker keeps between inverters and steps.
+struct TInverterMppContext {
+    TSweepContext Sweep;
+    // The per-module tracker's traces of one inverter.
+    std::vector<TModulePowerEntry> ModuleCache;
+    // The last sweep of every inverter: an inverter whose sweep would repeat
+    // one of them bit for bit (equal rows of a plant) takes its results;
+    // off, every inverter sweeps (the same results).
+    bool ShareEqualSweeps = true;
+    std::vector<TSweepRecord> SweepRecords;
+    long SharedSweeps = 0; // sweeps that took a kept record's results
 };
 
 // The summed maximum power (W) of the inverter's modules, each at its own

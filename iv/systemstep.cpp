@@ -95,6 +95,25 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
             }
         }
     }
+    // The positions of the tree's inverters on placed cells; the rest of the
+    // tree gives no light to average.
+    ctx.WiredPositions.clear();
+    const int treeInverters = std::min<int>(ctx.InverterCount, static_cast<int>(iv.Syst.Inverters.size()));
+    for (int i = 0; i < treeInverters; ++i) {
+        for (const TivStr& str : iv.Syst.Inverters[At(i)].Strings) {
+            for (const Tivmodule& pos : str.Modules) {
+                if (pos.ArrayIndex < 0 || static_cast<unsigned>(pos.ArrayIndex) >= arrays ||
+                    pos.CellIndex < 0 || pos.CellIndex >= Tpanel::kMaxModules) {
+                    continue;
+                }
+                const Tpanel& array = *document.GetPanel(static_cast<unsigned>(pos.ArrayIndex));
+                if (!Capacity::IsPlaced(array.Cell(pos.CellIndex))) {
+                    continue;
+                }
+                ctx.WiredPositions.push_back({i, pos.ArrayIndex, pos.Row, CellArea(array)});
+            }
+        }
+    }
     ctx.SystemCapacity = document.GetSystemCapacity();
     ctx.InverterCapacity.assign(At(ctx.InverterCount), 0.0);
     for (int i = 0; i < ctx.InverterCount; ++i) {
@@ -289,34 +308,27 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
     std::fill(ctx.Diffuse.begin(), ctx.Diffuse.end(), 0.0);
     std::fill(ctx.Reflected.begin(), ctx.Reflected.end(), 0.0);
     std::fill(ctx.TemperatureSum.begin(), ctx.TemperatureSum.end(), 0.0);
-    const int treeInverters = std::min<int>(n, static_cast<int>(iv.Syst.Inverters.size()));
-    for (int i = 0; i < treeInverters; ++i) {
-        for (const TivStr& str : iv.Syst.Inverters[At(i)].Strings) {
-            for (const Tivmodule& pos : str.Modules) {
-                if (pos.ArrayIndex < 0 || static_cast<unsigned>(pos.ArrayIndex) >= arrays ||
-                    pos.CellIndex < 0 || pos.CellIndex >= Tpanel::kMaxModules) {
-                    continue;
-                }
-                const Tpanel& array = *document.GetPanel(static_cast<unsigned>(pos.ArrayIndex));
-                if (!Capacity::IsPlaced(array.Cell(pos.CellIndex))) {
-                    continue;
-                }
-                const double m = CellArea(array);
-                const TLight light = LightAt(array, pos.Row);
-                inverterAreas[At(i)] += m;
-                ctx.Direct[At(i)] += m * light.direct;
-                ctx.Diffuse[At(i)] += m * light.diffuse;
-                ctx.Reflected[At(i)] += m * light.reflected;
-                const auto r = At(pos.Row);
-                const bool ownRow = array.PerRowIrradiance() && pos.Row >= 0 &&
-                                    r < array.RowGlobal.size() && r < array.RowTemperatures.size();
-                // The same temperature law on the same light as the array's own.
-                ctx.TemperatureSum[At(i)] += m * (ownRow ? array.RowTemperatures[r]
-                                                         : (light.global == array.PlaneGlobal
-                                                                ? array.ModuleTemperature
-                                                                : pvTemperature(light.global)));
-            }
-        }
+    ctx.Arrays.resize(arrays);
+    for (unsigned a = 0; a < arrays; ++a) {
+        ctx.Arrays[a] = document.GetPanel(a);
+    }
+    for (const TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
+        const Tpanel& array = *ctx.Arrays[At(pos.Array)];
+        const double m = pos.Area;
+        const auto i = At(pos.Inverter);
+        const TLight light = LightAt(array, pos.Row);
+        inverterAreas[i] += m;
+        ctx.Direct[i] += m * light.direct;
+        ctx.Diffuse[i] += m * light.diffuse;
+        ctx.Reflected[i] += m * light.reflected;
+        const auto r = At(pos.Row);
+        const bool ownRow = array.PerRowIrradiance() && pos.Row >= 0 &&
+                            r < array.RowGlobal.size() && r < array.RowTemperatures.size();
+        // The same temperature law on the same light as the array's own.
+        ctx.TemperatureSum[i] += m * (ownRow ? array.RowTemperatures[r]
+                                             : (light.global == array.PlaneGlobal
+                                                    ? array.ModuleTemperature
+                                                    : pvTemperature(light.global)));
     }
     for (int i = 0; i < n; ++i) {
         const double ai = inverterAreas[At(i)];

@@ -65,9 +65,19 @@ public:
     };
     std::vector<TWiredArea> WiredAreas;
     std::vector<TPV_dir_Tcf> EstimateSets;
+    // The tree's module positions on placed cells of the document's arrays,
+    // inverter by inverter and string by string, with their cell area.
+    struct TWiredPosition {
+        int Inverter = 0;
+        int Array = 0;
+        int Row = -1;
+        double Area = 0.0; // m2
+    };
+    std::vector<TWiredPosition> WiredPositions;
 
     // ---- per step, zeroed as the step needs ----
     THorizontalSky Horizontal; // the hourly horizontal plane, when computed
+    std::vector<const Tpanel*> Arrays; // the document's arrays, in order
     std::vector<double> Direct, Diffuse, Reflected, TemperatureSum, Correction;
     std::vector<double> DcPower, MppVoltage, DcCurrent, EndVoltage;
 };

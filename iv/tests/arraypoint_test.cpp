@@ -314,6 +314,7 @@ TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
     std::uniform_int_distribution<int> lengths(3, 6);
     std::uniform_real_distribution<double> shade(0.0, 1.0);
     int shared = 0;
+    int uniformAlone = 0;
     for (int trial = 0; trial < 60; ++trial) {
         // A few kinds: length and shade of the first module.
         const int kindCount = kinds(random);
@@ -343,13 +344,28 @@ TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
         TSweepContext one;
         TSweepContext each;
         each.ShareEqualStrings = false;
+        // And the general loop where one uniform string with its twins has a
+        // loop of its own.
+        TSweepContext general;
+        general.UniformStringPath = false;
         bool first = true;
         for (double r = 0.05; r < 400.0; r *= 1.15) {
-            one.SweepResistance = each.SweepResistance = r;
+            one.SweepResistance = each.SweepResistance = general.SweepResistance = r;
             const int a = SolveArrayPoint(iv, one, first, false, nullptr, 0);
             const int b = SolveArrayPoint(iv, each, first, false, nullptr, 0);
+            const int c = SolveArrayPoint(iv, general, first, false, nullptr, 0);
             first = false;
             ASSERT_EQ(a, b) << trial << " at " << r;
+            ASSERT_EQ(a, c) << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.SweepVoltage),
+                      std::bit_cast<uint64_t>(general.SweepVoltage))
+                << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.LoadResidual),
+                      std::bit_cast<uint64_t>(general.LoadResidual))
+                << trial << " at " << r;
+            ASSERT_EQ(std::bit_cast<uint64_t>(one.VoltageStep),
+                      std::bit_cast<uint64_t>(general.VoltageStep))
+                << trial << " at " << r;
             ASSERT_EQ(std::bit_cast<uint64_t>(one.SweepVoltage),
                       std::bit_cast<uint64_t>(each.SweepVoltage))
                 << trial << " at " << r;
@@ -367,12 +383,21 @@ TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
                 }
                 ASSERT_EQ(std::bit_cast<uint64_t>(one.Strings[s].MaxPower),
                           std::bit_cast<uint64_t>(each.Strings[s].MaxPower));
+                for (std::size_t j = 0; j < 2; ++j) {
+                    ASSERT_EQ(std::bit_cast<uint64_t>(one.StringJunctionVoltages[s][j]),
+                              std::bit_cast<uint64_t>(general.StringJunctionVoltages[s][j]))
+                        << trial << " string " << s << " at " << r;
+                }
+                ASSERT_EQ(std::bit_cast<uint64_t>(one.Strings[s].MaxPower),
+                          std::bit_cast<uint64_t>(general.Strings[s].MaxPower));
             }
         }
         for (const int t : one.StringTwins) {
             shared += t >= 0 ? 1 : 0;
         }
+        uniformAlone += one.Evaluations.size() == 1 && one.Evaluations[0].Uniform ? 1 : 0;
     }
-    // The cases really shared strings.
+    // The cases really shared strings, and often left one uniform string.
     EXPECT_GT(shared, 30);
+    EXPECT_GT(uniformAlone, 5);
 }

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 using namespace IvTest;
@@ -444,4 +446,88 @@ TEST(InverterMppTest, SweepAgreesWithTheDiodeEquationOverRandomCases) {
         EXPECT_NEAR(p.Power, expected, 0.003 * expected)
             << "g " << g << " t " << t << " n " << n << " s " << s;
     }
+}
+
+// Inverters whose sweeps repeat a kept one take its results: over random
+// rounds of several inverters drawn from a few light, shade, window and
+// diode settings, every value the sweeps leave must match sweeping each
+// inverter on its own.
+TEST(InverterMppTest, SharingEqualSweepsChangesNoBit) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> third(0, 2);
+    constexpr int kInverters = 5;
+    const std::vector<int> lengths{4, 4, 3};
+    const Tpvmodule module = FittedModule();
+    Tkage document;
+    for (int a = 0; a < kInverters; ++a) {
+        const Tpanel array = WiredArray(module, 11, Strings(lengths, a));
+        document.AddObject(&array);
+    }
+    TIV shared;
+    SizeCalculator(shared, document, kInverters, 3, 4);
+    TPrepareNotices notices;
+    PrepareIvSystem(shared, document, &notices);
+    TIV each = shared;
+    TInverterMppContext one;
+    TInverterMppContext apart;
+    apart.ShareEqualSweeps = false;
+    const double lights[] = {0.3, 0.8};
+    // The second minimum lies above the maximum-power voltage.
+    const double windows[] = {0.0, 0.9 * 4.0 * module.Voc};
+    auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    for (int round = 0; round < 12; ++round) {
+        const int bypass = coin(random);
+        const int blocking = coin(random);
+        for (TIV* iv : {&shared, &each}) {
+            iv->UseBypassDiode = bypass;
+            iv->UseBlockingDiode = blocking;
+        }
+        for (int a = 0; a < kInverters; ++a) {
+            Tpanel& p = *const_cast<Tpanel*>(document.GetPanel(static_cast<unsigned>(a)));
+            const double g = lights[coin(random)];
+            p.PlaneGlobal = g;
+            p.PlaneDirect = 0.8 * g;
+            p.PlaneDiffuse = 0.2 * g;
+            p.PlaneReflected = 0.0;
+            p.ModuleTemperature = round % 3 == 0 ? 25.0 : 40.0;
+            // Now and then the first module of a string in shade, or the per-string tracker.
+            const int shadedString = third(random);
+            const int mppt = round % 4 == 3 && a == 0 ? StringMppt : PcsMppt;
+            for (TIV* iv : {&shared, &each}) {
+                iv->Syst.Inverters[static_cast<std::size_t>(a)].MpptKind = mppt;
+                for (int s = 0; s < 3; ++s) {
+                    Tivmodule& m = iv->Syst.At(a, s, 0);
+                    m.Shaded = s == shadedString && round % 2 == 1;
+                    m.ShadeRate = m.Shaded ? 0.5 : 0.0;
+                }
+            }
+        }
+        for (int i = 0; i < kInverters; ++i) {
+            const double windowMin = windows[coin(random)];
+            const TInverterPoint a = InverterOperatingPoint(shared, one, document, i, windowMin);
+            const TInverterPoint b = InverterOperatingPoint(each, apart, document, i, windowMin);
+            ASSERT_TRUE(same(a.Power, b.Power)) << round << " " << i;
+            ASSERT_TRUE(same(a.Voltage, b.Voltage)) << round << " " << i;
+            ASSERT_TRUE(same(a.EndVoltage, b.EndVoltage)) << round << " " << i;
+            ASSERT_TRUE(same(shared.SweepResistance, each.SweepResistance)) << round << " " << i;
+            ASSERT_TRUE(same(shared.SweepVoltage, each.SweepVoltage)) << round << " " << i;
+            ASSERT_TRUE(same(shared.StringPowerSum, each.StringPowerSum)) << round << " " << i;
+            for (int s = 0; s < 3; ++s) {
+                const TivStr& x = shared.Syst.Inverters[static_cast<std::size_t>(i)]
+                                      .Strings[static_cast<std::size_t>(s)];
+                const TivStr& y = each.Syst.Inverters[static_cast<std::size_t>(i)]
+                                      .Strings[static_cast<std::size_t>(s)];
+                ASSERT_TRUE(same(x.MaxPower, y.MaxPower)) << round << " " << i << " " << s;
+                ASSERT_TRUE(same(x.MaxPowerVoltage, y.MaxPowerVoltage));
+                ASSERT_TRUE(same(x.RecentPowers.z, y.RecentPowers.z));
+            }
+        }
+    }
+    EXPECT_EQ(apart.SharedSweeps, 0);
+    // The rounds really shared sweeps, and not all of them.
+    EXPECT_GT(one.SharedSweeps, 5);
+    EXPECT_LT(one.SharedSweeps, 12 * kInverters - 10);
 }
