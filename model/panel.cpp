@@ -109,6 +109,8 @@ void Tpanel::Assign(const Tpanel& source) {
     ArrayDepth = source.ArrayDepth;
     Module = source.Module;
     cells_ = source.cells_;
+    // Cells handed out before still count: they may be written later.
+    writableCells_ = std::max(writableCells_, source.writableCells_);
     ModuleWidth = source.ModuleWidth;
     ModuleHeight = source.ModuleHeight;
     FreeRowCount = source.FreeRowCount;

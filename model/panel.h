@@ -273,9 +273,19 @@ public:
 
     // ---- module cells (panelcells.cpp) ----
     using TCells = std::array<Tmodule, kMaxModules>;
-    Tmodule& Cell(int i) { return cells_[static_cast<std::size_t>(i)]; }
+    // A cell handed out for writing may come to hold shade marks: see
+    // ClearShade.
+    Tmodule& Cell(int i) {
+        if (i >= writableCells_) {
+            writableCells_ = i + 1;
+        }
+        return cells_[static_cast<std::size_t>(i)];
+    }
     const Tmodule& Cell(int i) const { return cells_[static_cast<std::size_t>(i)]; }
-    TCells& Cells() { return cells_; }
+    TCells& Cells() {
+        writableCells_ = kMaxModules;
+        return cells_;
+    }
     const TCells& Cells() const { return cells_; }
     void AssignModuleGrid();
     // Wiring from cells stored in the old top-row-first order.
@@ -376,6 +386,9 @@ public:
 
 private:
     TCells cells_;
+    // One past the last cell ever handed out for writing (or copied from
+    // another array's such cells): the cells above it hold no shade marks.
+    int writableCells_ = 0;
 
 public:
     double ModuleWidth = 0.0;  // along a row

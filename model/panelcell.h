@@ -63,8 +63,11 @@ public:
     void SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate, int mode, double width,
                       double height, TModuleShadeContext& context);
 
-    // A zeroed grid when the cell has none.
+    // A zeroed grid when the cell has none. The caller may write to it: the
+    // grid counts as marked until the array's next ClearShade.
     int32_t* EnsureSampleGrid();
+    // The same for a writer that sets GridMarked itself when it marks.
+    int32_t* PrepareSampleGrid();
     // The stored cell: its wiring and grid place, not its shade. Write returns
     // the bytes written.
     int32_t Write(HBINFILE file) const;
@@ -81,7 +84,11 @@ public:
     bool Shaded = false;
     double ShadeRate = 0.0;
     // ModuleSampleCellCount entries or none; entry c + 10 k is column c, row k.
+    // Written through EnsureSampleGrid or PrepareSampleGrid only.
     std::unique_ptr<int32_t[]> SampleGrid;
+    // False when every entry of the grid is known to be 0: ClearShade zeroes
+    // only the grids that may hold marks.
+    bool GridMarked = false;
     // The frame of the module plate last sampled, kept from step to step;
     // not copied, as it is remade from the plate whenever the points differ.
     std::unique_ptr<TModuleFrame> Frame;

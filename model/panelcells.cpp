@@ -20,6 +20,7 @@ void Tmodule::Clear() {
     Shaded = false;
     ShadeRate = 0.0;
     SampleGrid.reset();
+    GridMarked = false;
     Frame.reset();
 }
 
@@ -43,8 +44,10 @@ void Tmodule::Assign(const Tmodule& other) {
         }
         std::memcpy(SampleGrid.get(), other.SampleGrid.get(),
                     sizeof(int32_t) * ModuleSampleCellCount);
+        GridMarked = other.GridMarked;
     } else {
         SampleGrid.reset();
+        GridMarked = false;
     }
 }
 
@@ -57,6 +60,11 @@ void Tmodule::CopyWiring(const Tmodule& other) {
 }
 
 int32_t* Tmodule::EnsureSampleGrid() {
+    GridMarked = true;
+    return PrepareSampleGrid();
+}
+
+int32_t* Tmodule::PrepareSampleGrid() {
     if (!SampleGrid) {
         SampleGrid = std::make_unique<int32_t[]>(ModuleSampleCellCount); // zeroed
     }

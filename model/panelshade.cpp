@@ -50,7 +50,7 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         }
         return;
     }
-    int32_t* grid = cell.EnsureSampleGrid();
+    int32_t* grid = cell.PrepareSampleGrid();
     double xs[kG];
     bool xIn[kG];
     for (int c = 0; c < kG; ++c) {
@@ -78,6 +78,7 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
             if (inside[c]) {
                 grid[c + kG * k] = 1;
                 cell.Shaded = true;
+                cell.GridMarked = true;
             }
         }
     }
@@ -152,12 +153,19 @@ void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate,
                  width / (2.0 * kG), height / (2.0 * kG), context.pruneByBounds);
 }
 
+// Only cells that were ever handed out for writing can hold marks, and only
+// grids marked since they were last zeroed can hold a non-zero entry: the
+// rest are already what clearing would make them.
 void Tpanel::ClearShade() {
-    for (Tmodule& cell : cells_) {
+    for (int i = 0; i < writableCells_; ++i) {
+        Tmodule& cell = cells_[static_cast<std::size_t>(i)];
         cell.Shaded = false;
         cell.ShadeRate = 0.0;
-        if (cell.SampleGrid) {
-            std::memset(cell.SampleGrid.get(), 0, sizeof(int32_t) * ModuleSampleCellCount);
+        if (cell.GridMarked) {
+            if (cell.SampleGrid) {
+                std::memset(cell.SampleGrid.get(), 0, sizeof(int32_t) * ModuleSampleCellCount);
+            }
+            cell.GridMarked = false;
         }
     }
 }
@@ -193,7 +201,7 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
     const int count = std::clamp(GetModuleCount(), 0, kMaxModules);
     if (mode != 0) {
         for (int i = 0; i < count; ++i) {
-            Cell(i).EnsureSampleGrid();
+            Cell(i).PrepareSampleGrid();
         }
     }
     const Tplate* source = &shadow;

@@ -3,7 +3,6 @@
 #include "core/timeconfig.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
-#include "model/sun.h"
 #include "model/sunposition.h"
 
 #include <algorithm>
@@ -15,9 +14,37 @@ constexpr double kMaxSolarHour = 14.0; // solar noon + 2 h
 constexpr int32_t kHour = 3600;
 constexpr int kSearchMinutes = 720;
 
-double AltitudeAt(const Tsetubi& site, int32_t seconds) {
-    return Tsun::CalcAltitudeAt(site, Ttime(seconds));
-}
+// The sun's altitude at a time, the very value of Tsun::CalcAltitudeAt: the
+// chain of Solar::PositionAt without the azimuth, which the search does not
+// need, and with the declination and equation of time, functions of the date
+// alone, worked out once per date.
+class TAltitudeProbe {
+public:
+    explicit TAltitudeProbe(const Tsetubi& site)
+        : site_(site), config_(site.GetTimeConfig()),
+          latitude_(site.siteLatitude * Solar::kDegToRad) {}
+
+    double At(int32_t seconds) {
+        const Ttime time(seconds);
+        if (time.GetYear() != year_ || time.GetMonth() != month_ || time.GetDay() != day_) {
+            year_ = time.GetYear();
+            month_ = time.GetMonth();
+            day_ = time.GetDay();
+            sun_ = Solar::DeclinationAndEquationOfTime(Solar::DayOfYear(year_, month_, day_));
+        }
+        const double hourAngle = Solar::HourAngleAt(site_, config_, time, sun_.equationOfTime);
+        return Solar::Altitude(latitude_, sun_.declination, hourAngle);
+    }
+
+private:
+    const Tsetubi& site_;
+    const TTimeConfig& config_;
+    const double latitude_;
+    int32_t year_ = -1;
+    int32_t month_ = -1;
+    int32_t day_ = -1;
+    Solar::TDeclination sun_{0.0, 0.0};
+};
 
 } // namespace
 
@@ -69,11 +96,12 @@ void TCalkion::SetDay(double mean, double minimum, double maximum, const Ttime& 
         Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0).GetTotalSeconds();
     const int32_t noon = peak - 2 * kHour;
 
+    TAltitudeProbe altitude(site);
     DayKind = kNormalDay;
-    if (AltitudeAt(site, noon) <= 0.0) {
+    if (altitude.At(noon) <= 0.0) {
         DayKind = kPolarNight;
     }
-    if (AltitudeAt(site, noon + 12 * kHour) >= 0.0) {
+    if (altitude.At(noon + 12 * kHour) >= 0.0) {
         DayKind = kMidnightSun;
     }
     int32_t rise = noon - 12 * kHour;
@@ -81,13 +109,13 @@ void TCalkion::SetDay(double mean, double minimum, double maximum, const Ttime& 
     if (DayKind == kNormalDay) {
         for (int i = 1; i <= kSearchMinutes; ++i) {
             rise = noon - i * 60;
-            if (AltitudeAt(site, rise) <= 0.0) {
+            if (altitude.At(rise) <= 0.0) {
                 break;
             }
         }
         for (int j = 1; j <= kSearchMinutes; ++j) {
             set = noon + j * 60;
-            if (AltitudeAt(site, set) <= 0.0) {
+            if (altitude.At(set) <= 0.0) {
                 break;
             }
         }

@@ -12,27 +12,58 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
-// Collects what CalcModuleShade passes on. Every position is taken: the run's
-// thread asks the real system at replay, as the hand-over would have.
+// Keeps the shade that CalcModuleShade passes on, one flag and rate per cell.
+// The hand-over passes every cell of every array in list order after one
+// reset; the places are those of the run's arrays, so the replay can make
+// the very same calls. Every position is taken: the run's thread asks the
+// real system at replay, as the hand-over would have.
 class TShadePipeline::TRecorder final : public TModuleShadeSystem {
 public:
-    std::vector<TShadeCall>* calls = nullptr;
+    explicit TRecorder(const std::vector<TCellPlace>& places) : places_(places) {}
+
+    // The storage of the next step's cells.
+    void Begin(uint8_t* shaded, double* rates) {
+        shaded_ = shaded;
+        rates_ = rates;
+        next_ = 0;
+        resets_ = 0;
+    }
+    // False unless the step passed one reset and every cell once, in order.
+    bool Complete() const { return resets_ == 1 && next_ == places_.size(); }
 
     bool IsValidIndex(int, int, int) const override { return true; }
     void SetModuleShade(int inverter, int string, int module, bool shaded, double shadeRate,
                         int32_t arrayIndex, int32_t cellIndex, int32_t row) override {
-        calls->push_back(
-            {false, inverter, string, module, shaded, shadeRate, arrayIndex, cellIndex, row});
+        if (next_ >= places_.size() || resets_ != 1) {
+            throw std::logic_error("shade hand-over out of order");
+        }
+        const TCellPlace& p = places_[next_];
+        if (p.inverter != inverter || p.string != string || p.module != module ||
+            p.arrayIndex != arrayIndex || p.cellIndex != cellIndex || p.row != row) {
+            throw std::logic_error("shade hand-over out of order");
+        }
+        shaded_[next_] = shaded ? 1 : 0;
+        rates_[next_] = shadeRate;
+        ++next_;
     }
-    void ResetModuleEntries() override { calls->push_back({true, 0, 0, 0, false, 0.0, 0, 0, 0}); }
+    void ResetModuleEntries() override { ++resets_; }
+
+private:
+    const std::vector<TCellPlace>& places_;
+    uint8_t* shaded_ = nullptr;
+    double* rates_ = nullptr;
+    std::size_t next_ = 0;
+    int resets_ = 0;
 };
 
 // One worker's own model, shadow service and sampling storage.
 class TShadePipeline::TWorker {
 public:
-    TWorker(const TCadManager& model, const TColorSetting& colours)
-        : model_(model), shadows_(model_, colours) {
+    TWorker(const TCadManager& model, const TColorSetting& colours,
+            const std::vector<TCellPlace>& places)
+        : model_(model), shadows_(model_, colours), recorder_(places) {
         for (Tbuttai* o : model_.Elements()) {
             if (o->GetCadType() == CAD_PANEL) {
                 panels_.push_back(static_cast<Tpanel*>(o));
@@ -40,12 +71,17 @@ public:
         }
     }
 
-    void RecordDay(const Ttime& day, const TSettings& settings, int steps, TSlot& slot,
+    void RecordDay(const Ttime& day, const TSettings& settings, int steps,
+                   const std::vector<TCellPlace>& places, TSlot& slot,
                    const std::atomic<bool>& stopping) {
-        slot.calls.clear();
-        slot.first.assign(static_cast<std::size_t>(steps), 1);
-        slot.last.assign(static_cast<std::size_t>(steps), 0);
-        recorder_.calls = &slot.calls;
+        const std::size_t cells = places.size();
+        if (slot.recorded.size() != static_cast<std::size_t>(steps)) {
+            // Once per slot: its days all have the run's steps and cells.
+            slot.recorded.resize(static_cast<std::size_t>(steps));
+            slot.shaded.resize(static_cast<std::size_t>(steps) * cells);
+            slot.rates.resize(static_cast<std::size_t>(steps) * cells);
+        }
+        std::fill(slot.recorded.begin(), slot.recorded.end(), uint8_t{0});
         context_.pruneByBounds = settings.pruneByBounds;
         Ttime& time = model_.GetTime();
         Tsun& sun = model_.GetSun();
@@ -62,7 +98,8 @@ public:
             if (!sun.IsAboveHorizon(false)) {
                 continue;
             }
-            slot.first[static_cast<std::size_t>(k)] = slot.calls.size();
+            const std::size_t at = static_cast<std::size_t>(k) * places.size();
+            recorder_.Begin(slot.shaded.data() + at, slot.rates.data() + at);
             {
                 TRunTimer timer(settings.measureTimes ? &times.shadowSeconds : nullptr);
                 shadows_.Calculate(time);
@@ -73,7 +110,10 @@ public:
                                              settings.shadeMode, settings.curve, recorder_,
                                              context_);
             }
-            slot.last[static_cast<std::size_t>(k)] = slot.calls.size();
+            if (!recorder_.Complete()) {
+                throw std::logic_error("shade hand-over incomplete");
+            }
+            slot.recorded[static_cast<std::size_t>(k)] = 1;
         }
     }
 
@@ -111,8 +151,23 @@ TShadePipeline::TShadePipeline(const Tkage& document, const TColorSetting& colou
     // Room for every worker's day and one more, so a worker seldom waits for
     // the run's thread.
     slots_.resize(static_cast<std::size_t>(workers) + 1);
+    int32_t arrayIndex = 0;
+    for (const Tbuttai* o : document.GetCadManager().Elements()) {
+        if (o->GetCadType() != CAD_PANEL) {
+            continue;
+        }
+        const Tpanel& panel = *static_cast<const Tpanel*>(o);
+        const int count = std::clamp(panel.GetModuleCount(), 0, Tpanel::kMaxModules);
+        for (int i = 0; i < count; ++i) {
+            const Tmodule& cell = panel.Cell(i);
+            places_.push_back({cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                               arrayIndex, i, cell.Row});
+        }
+        ++arrayIndex;
+    }
     for (int i = 0; i < workers; ++i) {
-        workers_.push_back(std::make_unique<TWorker>(document.GetCadManager(), colours));
+        workers_.push_back(
+            std::make_unique<TWorker>(document.GetCadManager(), colours, places_));
     }
     for (int i = 0; i < workers; ++i) {
         threads_.emplace_back([this, i] { Work(*workers_[static_cast<std::size_t>(i)]); });
@@ -156,7 +211,7 @@ void TShadePipeline::Work(TWorker& worker) {
         }
         TSlot& slot = SlotOf(day);
         try {
-            worker.RecordDay(days_[day], settings_, steps_, slot, stopping_);
+            worker.RecordDay(days_[day], settings_, steps_, places_, slot, stopping_);
         } catch (...) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!failure_) {
@@ -210,18 +265,18 @@ bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) const {
         return false;
     }
     const TSlot& slot = SlotOf(current_);
-    const std::size_t first = slot.first[static_cast<std::size_t>(k)];
-    const std::size_t last = slot.last[static_cast<std::size_t>(k)];
-    if (first > last) {
+    if (slot.recorded[static_cast<std::size_t>(k)] == 0) {
         return false;
     }
-    for (std::size_t i = first; i < last; ++i) {
-        const TShadeCall& c = slot.calls[i];
-        if (c.reset) {
-            system.ResetModuleEntries();
-        } else if (system.IsValidIndex(c.inverter, c.string, c.module)) {
-            system.SetModuleShade(c.inverter, c.string, c.module, c.shaded, c.rate, c.arrayIndex,
-                                  c.cellIndex, c.row);
+    const std::size_t at = static_cast<std::size_t>(k) * places_.size();
+    const uint8_t* shaded = slot.shaded.data() + at;
+    const double* rates = slot.rates.data() + at;
+    system.ResetModuleEntries();
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        const TCellPlace& p = places_[i];
+        if (system.IsValidIndex(p.inverter, p.string, p.module)) {
+            system.SetModuleShade(p.inverter, p.string, p.module, shaded[i] != 0, rates[i],
+                                  p.arrayIndex, p.cellIndex, p.row);
         }
     }
     return true;

@@ -16,9 +16,10 @@
 #include "document/shadecurve.h"
 #include "yield/runtimes.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -68,19 +69,21 @@ public:
     TYieldRunTimes Stop();
 
 private:
-    struct TShadeCall {
-        bool reset; // ResetModuleEntries; the rest is unused
+    // What the hand-over passes for a module cell besides its shade, the same
+    // at every step: a run that goes ahead has no tracking arrays and its
+    // wiring does not change.
+    struct TCellPlace {
         int32_t inverter, string, module;
-        bool shaded;
-        double rate;
         int32_t arrayIndex, cellIndex, row;
     };
     struct TSlot {
         std::size_t day = 0;
         bool ready = false;
-        std::vector<TShadeCall> calls;
-        // Per step: first call and one past the last; first > last when none.
-        std::vector<std::size_t> first, last;
+        // Per step: whether the worker recorded it; then per step and cell
+        // (in hand-over order) the shade flag and rate.
+        std::vector<uint8_t> recorded;
+        std::vector<uint8_t> shaded;
+        std::vector<double> rates;
     };
     class TRecorder;
     class TWorker;
@@ -93,6 +96,8 @@ private:
     const std::vector<Ttime> days_;
     const TSettings settings_;
     const int steps_;
+    // Every module cell of every array, in the order of the hand-over.
+    std::vector<TCellPlace> places_;
     std::vector<TSlot> slots_;
     std::size_t nextDay_ = 0;     // the next day a worker takes
     std::size_t current_ = 0;     // the day the run replays

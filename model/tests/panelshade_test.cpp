@@ -466,3 +466,107 @@ TEST(PanelShade, ShadowPiecesOfTheClipperMarkTheModulesUnderTheCaster) {
         EXPECT_EQ(Marked(p.Cell(i)), i % 3 == 0 ? ModuleSampleCellCount : 0) << i;
     }
 }
+
+// ClearShade leaves alone the cells never handed out for writing and the
+// grids not marked since they were zeroed. Whatever wrote to an array before
+// (sampling in every mode, direct writes, held references, copies, a changed
+// module count), afterwards every one of its 400 cells must be clear, read
+// through the const accessor, which hands out nothing.
+TEST(PanelShade, ClearShadeClearsEveryCellWhateverMarkedIt) {
+    std::mt19937 random(17);
+    const auto pick = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    const auto index = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    const auto expectClear = [](const Tpanel& panel, int trial) {
+        for (int i = 0; i < Tpanel::kMaxModules; ++i) {
+            const Tmodule& cell = panel.Cell(i);
+            ASSERT_FALSE(cell.Shaded) << trial << " cell " << i;
+            ASSERT_EQ(std::signbit(cell.ShadeRate), false) << trial << " cell " << i;
+            ASSERT_EQ(cell.ShadeRate, 0.0) << trial << " cell " << i;
+            ASSERT_EQ(Marked(cell), 0) << trial << " cell " << i;
+            if (cell.SampleGrid) {
+                for (int k = 0; k < ModuleSampleCellCount; ++k) {
+                    ASSERT_EQ(cell.SampleGrid[k], 0) << trial << " cell " << i;
+                }
+            }
+        }
+    };
+    Tpanel other;
+    MakeRectangle(other, 20, 20);
+    other.MakePlates(0, nullptr);
+    int shaded = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        // A fresh array each trial: what it has handed out starts from none.
+        Tpanel p;
+        MakeRectangle(p, 6, 4);
+        p.MakePlates(0, nullptr);
+        Tmodule* held = nullptr;
+        const int steps = 1 + index(4);
+        for (int s = 0; s < steps; ++s) {
+            switch (index(8)) {
+            case 0: {
+                // a new module count: cells marked before may lie above it
+                MakeRectangle(p, 1 + index(20), 1 + index(20));
+                p.MakePlates(0, nullptr);
+                break;
+            }
+            case 1:
+                p.Cell(index(Tpanel::kMaxModules)).Shaded = true;
+                break;
+            case 2:
+                p.Cell(index(Tpanel::kMaxModules)).ShadeRate = -0.0;
+                break;
+            case 3:
+                p.Cell(index(Tpanel::kMaxModules)).EnsureSampleGrid()[index(100)] = 1;
+                break;
+            case 4:
+                held = &p.Cell(index(Tpanel::kMaxModules));
+                break;
+            case 5: {
+                Tplate shadow = FlatShadow(other, pick(-1.0, 15.0), pick(-1.0, 25.0),
+                                           pick(5.0, 25.0), pick(5.0, 35.0));
+                other.ApplyShadowPlate(shadow, index(2) == 0 ? 0 : 3);
+                p = other;
+                MakeRectangle(p, 1 + index(20), 1 + index(20));
+                p.MakePlates(0, nullptr);
+                other.ClearShade();
+                break;
+            }
+            case 6: {
+                const Tpanel& source = other;
+                other.Cell(index(Tpanel::kMaxModules)).EnsureSampleGrid()[index(100)] = 1;
+                p.Cells() = source.Cells();
+                other.ClearShade();
+                break;
+            }
+            default:
+                break;
+            }
+            const double x0 = pick(-1.0, 8.0);
+            const double y0 = pick(-1.0, 30.0);
+            p.ApplyShadowPlate(FlatShadow(p, x0, y0, x0 + pick(0.1, 10.0), y0 + pick(0.1, 10.0)),
+                               index(3) == 0 ? 0 : 1);
+            const Tpanel& view = p;
+            for (int i = 0; i < Tpanel::kMaxModules; ++i) {
+                shaded += view.Cell(i).Shaded ? 1 : 0;
+            }
+        }
+        p.ClearShade();
+        expectClear(p, trial);
+        if (held) {
+            // a reference handed out before a clear still writes to the array
+            held->Shaded = true;
+            held->ShadeRate = 0.5;
+            held->EnsureSampleGrid()[index(100)] = 1;
+            p.ClearShade();
+            expectClear(p, trial);
+        }
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(shaded, 1000); // the trials do mark cells
+}

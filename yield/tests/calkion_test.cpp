@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -161,4 +162,72 @@ TEST_F(CalkionSite, PolarNightAndMidnightSunFromTheSun) {
     EXPECT_NEAR(c.Sunset - c.Sunrise, 24.0, 1e-12);
     EXPECT_NEAR(c.Sunrise + 12.0, std::floor(c.MaxTime * 60.0 + 0.001) / 60.0 - 2.0, 1e-9);
     EXPECT_EQ(c.PlateauHalfWidth, 2.0);
+}
+
+// The day's sunrise and sunset are those of a minute-by-minute search on
+// Tsun::CalcAltitudeAt, for any site, date and time configuration.
+TEST_F(CalkionSite, TheDayIsThatOfTheSunModel) {
+    std::mt19937 random(5);
+    const auto pick = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    const int modes[] = {TTimeConfig::kStandardTime, TTimeConfig::kLocalTime,
+                         TTimeConfig::kAutomatic, TTimeConfig::kSolarTime};
+    int kinds[3] = {0, 0, 0};
+    for (int trial = 0; trial < 400; ++trial) {
+        site.siteLatitude = pick(-89.0, 89.0);
+        site.siteLongitude = pick(-180.0, 180.0);
+        site.meteoDB = trial % 3 == 0 ? 1 : 9;
+        config.Mode = modes[trial % 4];
+        config.Longitude = static_cast<float>(pick(-180.0, 180.0));
+        config.UseSummerTime = trial % 2 == 0;
+        config.SetSummerStart(Ttime(2000, 3, 1 + trial % 28, trial % 24, 0, 0));
+        config.SetSummerEnd(Ttime(2000, 10, 1 + trial % 28, (trial * 7) % 24, 0, 0));
+        config.TimeOffset = static_cast<float>(trial % 5 == 0 ? -3.0 : 1.0);
+        const int month = 1 + trial % 12;
+        const Ttime day(2026, month, 1 + (trial * 13) % Ttime::DaysInMonth(2026, month), 0, 0, 0);
+        TCalkion c;
+        c.SetDay(10.0, 5.0, 15.0, day, site);
+
+        // The search as written out plainly.
+        const auto altitude = [this](int32_t seconds) {
+            return Tsun::CalcAltitudeAt(site, Ttime(seconds));
+        };
+        const double maxTime = TCalkion::MaxTemperatureClockHour(day, site);
+        const int m = static_cast<int>(std::floor(maxTime * 60.0 + 0.001));
+        const int32_t midnight = day.GetTotalSeconds();
+        const int32_t noon =
+            Ttime(2026, month, day.GetDay(), m / 60, m % 60, 0).GetTotalSeconds() - 7200;
+        int kind = TCalkion::kNormalDay;
+        if (altitude(noon) <= 0.0) {
+            kind = TCalkion::kPolarNight;
+        }
+        if (altitude(noon + 43200) >= 0.0) {
+            kind = TCalkion::kMidnightSun;
+        }
+        int32_t rise = noon - 43200;
+        int32_t set = noon + 43200;
+        if (kind == TCalkion::kNormalDay) {
+            for (int i = 1; i <= 720; ++i) {
+                rise = noon - i * 60;
+                if (altitude(rise) <= 0.0) {
+                    break;
+                }
+            }
+            for (int i = 1; i <= 720; ++i) {
+                set = noon + i * 60;
+                if (altitude(set) <= 0.0) {
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(c.DayKind, kind) << trial;
+        ASSERT_EQ(c.Sunrise, static_cast<double>(rise - midnight) / 3600) << trial;
+        ASSERT_EQ(c.Sunset, static_cast<double>(set - midnight) / 3600) << trial;
+        ++kinds[kind];
+    }
+    // Every kind of day came up.
+    EXPECT_GT(kinds[TCalkion::kNormalDay], 100);
+    EXPECT_GT(kinds[TCalkion::kPolarNight], 5);
+    EXPECT_GT(kinds[TCalkion::kMidnightSun], 5);
 }
