@@ -254,9 +254,15 @@ int32_t OutsideStateWithoutCrossings(const Tplate& window, const Tplate& clip) {
     return 0; // the clip outline runs along the window's boundary: covered
 }
 
-Tplate& SplitPlate(TClipContext& context, std::size_t index) {
+[[gnu::noinline]] void AddSplitPlates(TClipContext& context, std::size_t index) {
     while (context.splitWork.size() <= index) {
         context.splitWork.push_back(std::make_unique<Tplate>(Tplate::kDefaultCapacity));
+    }
+}
+
+inline Tplate& SplitPlate(TClipContext& context, std::size_t index) {
+    if (context.splitWork.size() <= index) [[unlikely]] {
+        AddSplitPlates(context, index);
     }
     return *context.splitWork[index];
 }
@@ -358,17 +364,25 @@ double PerimeterBelow2D(const Tplate& plate) {
 // Sun and shadow pieces of a traced answer make up the clip face, and the
 // shadow is no larger than the window. Pieces drop vertices closer than the
 // coarse tolerance, so slivers of that width along the outlines may go.
-bool AreasBalance(const Tplate& window, const Tplate& clip, Tplate* const* sunPieces,
-                  Tplate* const* shadowPieces, int sunCount, int shadowCount, bool inFull) {
+// The window's measures are taken once while it keeps the view x and y that
+// the crossing search of this clip has just compared (equal coordinates give
+// the very values), except in full.
+bool AreasBalance(TClipContext& context, const Tplate& window, const Tplate& clip,
+                  Tplate* const* sunPieces, Tplate* const* shadowPieces, int sunCount,
+                  int shadowCount, bool inFull) {
     const double shade = PiecesArea2D(shadowPieces, shadowCount);
     const double lit = PiecesArea2D(sunPieces, sunCount);
     const double gap = std::fabs(lit + shade - RingArea2D(clip));
-    const double windowArea = RingArea2D(window);
+    if (inFull || context.windowArea < 0.0) {
+        context.windowArea = RingArea2D(window);
+        context.windowPerimeterBelow = PerimeterBelow2D(window);
+    }
+    const double windowArea = context.windowArea;
     // Rounded sums and products never decrease with their operands, so the
     // slack from the perimeters' lower bounds is no larger than the slack
     // itself: what passes with it passes with the slack.
     const double least =
-        1e-9 + 2.0 * kCoarseTolerance * (PerimeterBelow2D(clip) + PerimeterBelow2D(window));
+        1e-9 + 2.0 * kCoarseTolerance * (PerimeterBelow2D(clip) + context.windowPerimeterBelow);
     if (!inFull && gap <= least && shade <= windowArea + least) {
         return true;
     }
@@ -654,6 +668,8 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
             context.windowXY[2 * static_cast<std::size_t>(k) + 1] = wv[k].y;
         }
         std::fill_n(context.windowLengths.begin(), nw, -1.0);
+        context.windowArea = -1.0;
+        context.windowPerimeterBelow = -1.0;
         context.windowXYCount = nw;
     }
     double* boxes = context.edgeBoxes.data();
@@ -1122,8 +1138,8 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
         result = TraceClipPieces(context, window, clip, sunPieces, shadowPieces, sunCount,
                                  shadowCount, swapAllowed);
         if (result == kClipOverlap && context.fault == TClipFault::None && !context.truncated &&
-            !AreasBalance(window, clip, sunPieces, shadowPieces, sunCount, shadowCount,
-                          context.referenceMode)) {
+            !AreasBalance(context, window, clip, sunPieces, shadowPieces, sunCount,
+                          shadowCount, context.referenceMode)) {
             context.fault = TClipFault::AreaImbalance;
         }
     }

@@ -142,6 +142,10 @@ public:
     // faces in a row, and its lengths are kept while it stays the same.
     std::vector<double> windowXY;
     int32_t windowXYCount = -1;
+    // With the lengths, for the area check: the window's area and the lower
+    // bound of its perimeter in the view (-1 not yet taken).
+    double windowArea = -1.0;
+    double windowPerimeterBelow = -1.0;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 
