@@ -49,8 +49,8 @@ struct TModuleLight {
 };
 
 // pos: the string's record of the position, null beyond its records;
-// arrays: the document's array count.
-bool LightOf(const TIV& iv, bool useCad, const Tkage* document, unsigned arrays,
+// arrays: the document's arrays (none without a document).
+bool LightOf(const TIV& iv, bool useCad, const std::vector<const Tpanel*>& arrays,
              const Tivmodule* pos, TModuleLight& light) {
     light.beam = iv.Irradiance * iv.DirectRatio;
     light.diffuse = iv.Irradiance - light.beam;
@@ -59,10 +59,10 @@ bool LightOf(const TIV& iv, bool useCad, const Tkage* document, unsigned arrays,
         return true;
     }
     const int a = pos ? pos->ArrayIndex : -1;
-    if (a < 0 || static_cast<unsigned>(a) >= arrays) {
+    if (a < 0 || static_cast<std::size_t>(a) >= arrays.size()) {
         return false;
     }
-    const Tpanel& p = *document->GetPanel(static_cast<unsigned>(a));
+    const Tpanel& p = *arrays[static_cast<std::size_t>(a)];
     light.beam = p.PlaneDirect;
     light.diffuse = p.PlaneDiffuse + p.PlaneReflected;
     light.temperature = p.ModuleTemperature;
@@ -108,13 +108,12 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
     list.clear();
     double temperatureSum = 0.0;
     int temperatures = 0;
-    const unsigned arrays = useCad && document ? document->GetPanelCount() : 0;
     for (int k = 0; k < n; ++k) {
         const Tivmodule* pos = static_cast<std::size_t>(k) < str.Modules.size()
                                    ? &str.Modules[static_cast<std::size_t>(k)]
                                    : nullptr;
         TModuleLight light;
-        if (!LightOf(iv, useCad, document, arrays, pos, light)) {
+        if (!LightOf(iv, useCad, ctx.Arrays, pos, light)) {
             continue;
         }
         const double rate = pos ? pos->ShadeRate : 0.0;
@@ -404,6 +403,12 @@ void StoreJunctionVoltages(TSweepContext& ctx) {
 bool PrepareStrings(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
                     int inverter, int strings) {
     std::fill(ctx.StringTwins.begin(), ctx.StringTwins.end(), -1);
+    ctx.Arrays.clear();
+    if (useCad && document) {
+        for (unsigned a = 0; a < document->GetPanelCount(); ++a) {
+            ctx.Arrays.push_back(document->GetPanel(a));
+        }
+    }
     bool prepared = true;
     for (int s = 0; s < strings && prepared; ++s) {
         prepared = PrepareString(iv, ctx, useCad, document, inverter, s);

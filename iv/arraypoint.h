@@ -24,6 +24,7 @@
 
 class TIV;
 class Tkage;
+class Tpanel;
 class Tpvmodule;
 
 // The maker whose modules use reduced temperature laws and a shunt that
@@ -131,8 +132,10 @@ public:
     // in order the entry whose terms it adds (its own or its original's).
     std::vector<TStringEvaluation> Evaluations;
     std::vector<int> TermEvaluations;
-    // Scratch of the first call: one string's module irradiances.
+    // Scratch of the first call: one string's module irradiances, and the
+    // document's arrays.
     std::vector<double> ModuleIrradiances;
+    std::vector<const Tpanel*> Arrays;
 };
 
 // The operating point of the inverter's array at ctx.SweepResistance into
