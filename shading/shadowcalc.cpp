@@ -450,12 +450,19 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
         byCorners = std::fabs(corners[c].x) < TPointInPlate::kBoxLimit &&
                     std::fabs(corners[c].y) < TPointInPlate::kBoxLimit;
     }
+    // The crossings of the outlines are vertices of both a sun and a shadow
+    // piece: a point asked about once is not asked again (the same x and y
+    // give the same answer).
+    constexpr int kMostAsked = 16;
+    TPoint3 asked[kMostAsked];
+    int askedCount = 0;
     bool set = false;
     for (int k = 0; k < nLit + nShade; ++k) {
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
-            if (byCorners && IsCornerOf(p, corners, cornerCount)) {
+            if (byCorners &&
+                (IsCornerOf(p, corners, cornerCount) || IsCornerOf(p, asked, askedCount))) {
                 continue;
             }
             if (!set) {
@@ -464,6 +471,9 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
             }
             if (contain_.ContainsWithMargin(p.x, p.y) < 0) {
                 return true;
+            }
+            if (byCorners && askedCount < kMostAsked) {
+                asked[askedCount++] = p;
             }
         }
     }
