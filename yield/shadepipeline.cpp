@@ -64,7 +64,7 @@ class TShadePipeline::TWorker {
 public:
     TWorker(const TCadManager& model, const TColorSetting& colours,
             const std::vector<TCellPlace>& places)
-        : model_(model), shadows_(model_, colours), recorder_(places) {
+        : model_(model), colours_(colours), recorder_(places) {
         for (Tbuttai* o : model_.Elements()) {
             if (o->GetCadType() == CAD_PANEL) {
                 panels_.push_back(static_cast<Tpanel*>(o));
@@ -74,6 +74,11 @@ public:
 
     void RecordDay(const Ttime& day, const TSettings& settings, int steps, TSlot& slot,
                    const std::atomic<bool>& stopping) {
+        if (!shadows_) {
+            // Made here, on the worker's thread: the service's storage is
+            // large, and the workers make theirs side by side.
+            shadows_ = std::make_unique<TSceneShadowService>(model_, colours_);
+        }
         slot.entries.clear();
         slot.first.assign(static_cast<std::size_t>(steps), 1);
         slot.last.assign(static_cast<std::size_t>(steps), 0);
@@ -97,11 +102,11 @@ public:
             recorder_.Begin(slot.entries);
             {
                 TRunTimer timer(settings.measureTimes ? &times.shadowSeconds : nullptr);
-                shadows_.Calculate(time);
+                shadows_->Calculate(time);
             }
             {
                 TRunTimer timer(settings.measureTimes ? &times.samplingSeconds : nullptr);
-                ModuleShade::CalcModuleShade(panels_, sun, shadows_.GetPanelShadePieces(),
+                ModuleShade::CalcModuleShade(panels_, sun, shadows_->GetPanelShadePieces(),
                                              settings.shadeMode, settings.curve, recorder_,
                                              context_);
             }
@@ -116,7 +121,8 @@ public:
 
 private:
     TCadManager model_;
-    TSceneShadowService shadows_;
+    const TColorSetting& colours_;
+    std::unique_ptr<TSceneShadowService> shadows_;
     std::vector<Tpanel*> panels_;
     TModuleShadeContext context_;
     TRecorder recorder_;

@@ -42,7 +42,8 @@ public:
     };
 
     // The document's model is copied once per worker here, on the calling
-    // thread; days are the midnights of the run's shaded days in run order.
+    // thread (each worker makes its shadow service from its copy on its own
+    // thread); days are the midnights of the run's shaded days in run order.
     TShadePipeline(const Tkage& document, const TColorSetting& colours, std::vector<Ttime> days,
                    const TSettings& settings);
     // Stops the workers and waits for them.
