@@ -287,6 +287,9 @@ public:
         return cells_;
     }
     const TCells& Cells() const { return cells_; }
+    // Every cell from first on to its cleared value; cleared cells hold no
+    // marks, so they do not count as handed out.
+    void ClearCellsFrom(int first);
     void AssignModuleGrid();
     // Wiring from cells stored in the old top-row-first order.
     void ImportWiring(const TCells& cells);

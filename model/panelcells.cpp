@@ -113,6 +113,12 @@ TReadResult Tmodule::Read(HBINFILE file) {
 
 // ---- cell operations of the array ----
 
+void Tpanel::ClearCellsFrom(int first) {
+    for (int i = std::max(first, 0); i < kMaxModules; ++i) {
+        cells_[static_cast<std::size_t>(i)].Clear();
+    }
+}
+
 void Tpanel::AssignModuleGrid() {
     if (ArrayShape == PANEL_NINI) {
         ModuleNumberHorizontal = LongestFreeRow();

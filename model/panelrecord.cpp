@@ -54,10 +54,7 @@ bool WithinLimits(const Tpanel& p) {
 
 // Cells beyond the module count and free rows beyond the row count stay cleared.
 void ClearUnused(Tpanel& p) {
-    for (int i = std::clamp(p.GetModuleCount(), 0, Tpanel::kMaxModules); i < Tpanel::kMaxModules;
-         ++i) {
-        p.Cell(i).Clear();
-    }
+    p.ClearCellsFrom(std::clamp(p.GetModuleCount(), 0, Tpanel::kMaxModules));
     for (int j = std::clamp(p.FreeRowCount, 0, Tpanel::kMaxRows); j < Tpanel::kMaxRows; ++j) {
         p.FreeRowModules[static_cast<std::size_t>(j)] = 0;
     }

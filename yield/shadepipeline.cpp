@@ -11,22 +11,23 @@
 #include "yield/yieldrun.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 
-// Keeps the shade that CalcModuleShade passes on, one flag and rate per cell.
-// The hand-over passes every cell of every array in list order after one
-// reset; the places are those of the run's arrays, so the replay can make
-// the very same calls. Every position is taken: the run's thread asks the
-// real system at replay, as the hand-over would have.
+// Keeps the shade that CalcModuleShade passes on: the cells that are shaded
+// or have a rate other than +0, which on most steps are few. The hand-over
+// passes every cell of every array in list order after one reset; the places
+// are those of the run's arrays, so the replay can make the very same calls.
+// Every position is taken: the run's thread asks the real system at replay,
+// as the hand-over would have.
 class TShadePipeline::TRecorder final : public TModuleShadeSystem {
 public:
     explicit TRecorder(const std::vector<TCellPlace>& places) : places_(places) {}
 
-    // The storage of the next step's cells.
-    void Begin(uint8_t* shaded, double* rates) {
-        shaded_ = shaded;
-        rates_ = rates;
+    // The next step's entries go to the end of the list.
+    void Begin(std::vector<TShadeEntry>& entries) {
+        entries_ = &entries;
         next_ = 0;
         resets_ = 0;
     }
@@ -44,16 +45,16 @@ public:
             p.arrayIndex != arrayIndex || p.cellIndex != cellIndex || p.row != row) {
             throw std::logic_error("shade hand-over out of order");
         }
-        shaded_[next_] = shaded ? 1 : 0;
-        rates_[next_] = shadeRate;
+        if (shaded || std::bit_cast<uint64_t>(shadeRate) != 0) {
+            entries_->push_back({static_cast<uint32_t>(next_), shaded, shadeRate});
+        }
         ++next_;
     }
     void ResetModuleEntries() override { ++resets_; }
 
 private:
     const std::vector<TCellPlace>& places_;
-    uint8_t* shaded_ = nullptr;
-    double* rates_ = nullptr;
+    std::vector<TShadeEntry>* entries_ = nullptr;
     std::size_t next_ = 0;
     int resets_ = 0;
 };
@@ -63,7 +64,7 @@ class TShadePipeline::TWorker {
 public:
     TWorker(const TCadManager& model, const TColorSetting& colours,
             const std::vector<TCellPlace>& places)
-        : model_(model), shadows_(model_, colours), recorder_(places) {
+        : model_(model), colours_(colours), recorder_(places) {
         for (Tbuttai* o : model_.Elements()) {
             if (o->GetCadType() == CAD_PANEL) {
                 panels_.push_back(static_cast<Tpanel*>(o));
@@ -71,17 +72,16 @@ public:
         }
     }
 
-    void RecordDay(const Ttime& day, const TSettings& settings, int steps,
-                   const std::vector<TCellPlace>& places, TSlot& slot,
+    void RecordDay(const Ttime& day, const TSettings& settings, int steps, TSlot& slot,
                    const std::atomic<bool>& stopping) {
-        const std::size_t cells = places.size();
-        if (slot.recorded.size() != static_cast<std::size_t>(steps)) {
-            // Once per slot: its days all have the run's steps and cells.
-            slot.recorded.resize(static_cast<std::size_t>(steps));
-            slot.shaded.resize(static_cast<std::size_t>(steps) * cells);
-            slot.rates.resize(static_cast<std::size_t>(steps) * cells);
+        if (!shadows_) {
+            // Made here, on the worker's thread: the service's storage is
+            // large, and the workers make theirs side by side.
+            shadows_ = std::make_unique<TSceneShadowService>(model_, colours_);
         }
-        std::fill(slot.recorded.begin(), slot.recorded.end(), uint8_t{0});
+        slot.entries.clear();
+        slot.first.assign(static_cast<std::size_t>(steps), 1);
+        slot.last.assign(static_cast<std::size_t>(steps), 0);
         context_.pruneByBounds = settings.pruneByBounds;
         Ttime& time = model_.GetTime();
         Tsun& sun = model_.GetSun();
@@ -98,22 +98,22 @@ public:
             if (!sun.IsAboveHorizon(false)) {
                 continue;
             }
-            const std::size_t at = static_cast<std::size_t>(k) * places.size();
-            recorder_.Begin(slot.shaded.data() + at, slot.rates.data() + at);
+            slot.first[static_cast<std::size_t>(k)] = slot.entries.size();
+            recorder_.Begin(slot.entries);
             {
                 TRunTimer timer(settings.measureTimes ? &times.shadowSeconds : nullptr);
-                shadows_.Calculate(time);
+                shadows_->Calculate(time);
             }
             {
                 TRunTimer timer(settings.measureTimes ? &times.samplingSeconds : nullptr);
-                ModuleShade::CalcModuleShade(panels_, sun, shadows_.GetPanelShadePieces(),
+                ModuleShade::CalcModuleShade(panels_, sun, shadows_->GetPanelShadePieces(),
                                              settings.shadeMode, settings.curve, recorder_,
                                              context_);
             }
             if (!recorder_.Complete()) {
                 throw std::logic_error("shade hand-over incomplete");
             }
-            slot.recorded[static_cast<std::size_t>(k)] = 1;
+            slot.last[static_cast<std::size_t>(k)] = slot.entries.size();
         }
     }
 
@@ -121,7 +121,8 @@ public:
 
 private:
     TCadManager model_;
-    TSceneShadowService shadows_;
+    const TColorSetting& colours_;
+    std::unique_ptr<TSceneShadowService> shadows_;
     std::vector<Tpanel*> panels_;
     TModuleShadeContext context_;
     TRecorder recorder_;
@@ -211,7 +212,7 @@ void TShadePipeline::Work(TWorker& worker) {
         }
         TSlot& slot = SlotOf(day);
         try {
-            worker.RecordDay(days_[day], settings_, steps_, places_, slot, stopping_);
+            worker.RecordDay(days_[day], settings_, steps_, slot, stopping_);
         } catch (...) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!failure_) {
@@ -265,18 +266,26 @@ bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) const {
         return false;
     }
     const TSlot& slot = SlotOf(current_);
-    if (slot.recorded[static_cast<std::size_t>(k)] == 0) {
+    const std::size_t first = slot.first[static_cast<std::size_t>(k)];
+    const std::size_t last = slot.last[static_cast<std::size_t>(k)];
+    if (first > last) {
         return false;
     }
-    const std::size_t at = static_cast<std::size_t>(k) * places_.size();
-    const uint8_t* shaded = slot.shaded.data() + at;
-    const double* rates = slot.rates.data() + at;
+    const TShadeEntry* entry = slot.entries.data() + first;
+    const TShadeEntry* const end = slot.entries.data() + last;
     system.ResetModuleEntries();
     for (std::size_t i = 0; i < places_.size(); ++i) {
+        bool shaded = false;
+        double rate = 0.0;
+        if (entry != end && entry->cell == i) {
+            shaded = entry->shaded;
+            rate = entry->rate;
+            ++entry;
+        }
         const TCellPlace& p = places_[i];
         if (system.IsValidIndex(p.inverter, p.string, p.module)) {
-            system.SetModuleShade(p.inverter, p.string, p.module, shaded[i] != 0, rates[i],
-                                  p.arrayIndex, p.cellIndex, p.row);
+            system.SetModuleShade(p.inverter, p.string, p.module, shaded, rate, p.arrayIndex,
+                                  p.cellIndex, p.row);
         }
     }
     return true;

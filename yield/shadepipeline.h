@@ -42,7 +42,8 @@ public:
     };
 
     // The document's model is copied once per worker here, on the calling
-    // thread; days are the midnights of the run's shaded days in run order.
+    // thread (each worker makes its shadow service from its copy on its own
+    // thread); days are the midnights of the run's shaded days in run order.
     TShadePipeline(const Tkage& document, const TColorSetting& colours, std::vector<Ttime> days,
                    const TSettings& settings);
     // Stops the workers and waits for them.
@@ -76,14 +77,20 @@ private:
         int32_t inverter, string, module;
         int32_t arrayIndex, cellIndex, row;
     };
+    // A cell's shade when it is other than unshaded with rate +0: the cell's
+    // place in the hand-over order, its flag and rate.
+    struct TShadeEntry {
+        uint32_t cell;
+        bool shaded;
+        double rate;
+    };
     struct TSlot {
         std::size_t day = 0;
         bool ready = false;
-        // Per step: whether the worker recorded it; then per step and cell
-        // (in hand-over order) the shade flag and rate.
-        std::vector<uint8_t> recorded;
-        std::vector<uint8_t> shaded;
-        std::vector<double> rates;
+        std::vector<TShadeEntry> entries;
+        // Per step: first entry and one past the last; first > last when the
+        // worker recorded none.
+        std::vector<std::size_t> first, last;
     };
     class TRecorder;
     class TWorker;

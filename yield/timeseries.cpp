@@ -1,5 +1,7 @@
 #include "yield/timeseries.h"
 
+#include <algorithm>
+
 namespace {
 
 // How a channel is held (see TDataEachTime); index: channel.
@@ -68,7 +70,25 @@ double TDataEachInverter::GetTotalIrradiation() const {
 TDataEachTime::TDataEachTime(const TItemData& item) : TDataEachTime(item.data) {}
 
 void TDataEachTime::SetInverterCount(int n) {
-    inverters_.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    n = n < 0 ? 0 : n;
+    if (n == count_) {
+        return;
+    }
+    if (n > kNearInverters) {
+        if (count_ <= kNearInverters) {
+            more_.assign(near_.begin(), near_.begin() + count_);
+            near_.fill(TDataEachInverter());
+        }
+        more_.resize(static_cast<std::size_t>(n));
+    } else {
+        if (count_ > kNearInverters) {
+            std::copy(more_.begin(), more_.begin() + n, near_.begin());
+            more_.clear();
+        } else {
+            std::fill(near_.begin() + n, near_.end(), TDataEachInverter());
+        }
+    }
+    count_ = n;
 }
 
 double TDataEachTime::GetValue(int32_t channel, int inverter) const {
@@ -91,8 +111,9 @@ double TDataEachTime::GetTotalValue(int32_t channel) const {
         return totals_[static_cast<std::size_t>(kTotalSlot[static_cast<std::size_t>(channel)])];
     case THeld::Summed: {
         double sum = 0.0;
-        for (const TDataEachInverter& inverter : inverters_) {
-            sum += inverter.Get(channel);
+        const TDataEachInverter* inverters = Inverters();
+        for (int i = 0; i < count_; ++i) {
+            sum += inverters[i].Get(channel);
         }
         return sum;
     }
@@ -118,7 +139,7 @@ double TDataEachTime::GetInverterValue(int32_t channel, int inverter) const {
     if (held == THeld::None || inverter < 0 || inverter >= InverterCount()) {
         return 0.0;
     }
-    const TDataEachInverter& record = inverters_[static_cast<std::size_t>(inverter)];
+    const TDataEachInverter& record = Inverters()[inverter];
     return held == THeld::TotalIrr ? record.GetTotalIrradiation() : record.Get(channel);
 }
 
@@ -145,21 +166,23 @@ void TDataEachTime::SetInverterValue(int32_t channel, double value, int inverter
         inverter >= InverterCount()) {
         return;
     }
-    inverters_[static_cast<std::size_t>(inverter)].Set(channel, value);
+    Inverters()[inverter].Set(channel, value);
 }
 
 void TDataEachTime::ClearValues() {
     site_.fill(0.0);
     totals_.fill(0.0);
-    for (TDataEachInverter& inverter : inverters_) {
-        inverter = TDataEachInverter();
+    TDataEachInverter* inverters = Inverters();
+    for (int i = 0; i < count_; ++i) {
+        inverters[i] = TDataEachInverter();
     }
 }
 
 bool TDataEachTime::operator==(const TDataEachTime& other) const {
     return chCount == other.chCount && time.GetTotalSeconds() == other.time.GetTotalSeconds() &&
            missing == other.missing && site_ == other.site_ && totals_ == other.totals_ &&
-           inverters_ == other.inverters_;
+           count_ == other.count_ &&
+           std::equal(Inverters(), Inverters() + count_, other.Inverters());
 }
 
 TItemData::TItemData() {

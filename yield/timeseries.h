@@ -41,10 +41,9 @@ public:
     TDataEachTime() = default;
     explicit TDataEachTime(const TItemData& item);
 
-    int InverterCount() const { return static_cast<int>(inverters_.size()); }
+    int InverterCount() const { return count_; }
     // Exactly n inverter records: later ones are removed, new ones are zero.
     void SetInverterCount(int n);
-    const std::vector<TDataEachInverter>& Inverters() const { return inverters_; }
 
     // inverter -1 is the whole system. A channel outside 0 to 45 reads 0 and
     // writes nothing; so does an inverter index without a record.
@@ -64,7 +63,18 @@ public:
 private:
     std::array<double, 6> site_{};   // channels 2, 10, 14, 15, 23, 38
     std::array<double, 9> totals_{}; // channels 0, 3, 4, 9, 11, 12, 13, 16, 39
-    std::vector<TDataEachInverter> inverters_;
+    // The inverter records: up to kNearInverters in the record itself, so
+    // that a run's per-step copy of a record allocates nothing; beyond that
+    // all of them in more_.
+    static constexpr int kNearInverters = 2;
+    TDataEachInverter* Inverters() { return count_ <= kNearInverters ? near_.data() : more_.data(); }
+    const TDataEachInverter* Inverters() const {
+        return count_ <= kNearInverters ? near_.data() : more_.data();
+    }
+
+    int count_ = 0;
+    std::array<TDataEachInverter, kNearInverters> near_{}; // entries from count_ on are zero
+    std::vector<TDataEachInverter> more_;                  // empty unless count_ > kNearInverters
 };
 
 // A named result item: 46 names and units with one record; the yield engine's

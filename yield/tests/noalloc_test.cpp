@@ -76,10 +76,10 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
     EXPECT_GT(allocations.load(), before);
 }
 
-// A run's steps allocate only the records they append: twice the steps
-// cost one allocation per further record (its inverter list), and a few
-// where the shadow pools still grow at sun positions not seen before; one
-// allocation more per daytime step would be some 90 more.
+// A run's steps allocate nothing once warm: a record of one inverter holds it
+// in itself, so twice the steps cost only a few allocations (the record list,
+// and the shadow pools where they still grow at sun positions not seen
+// before); one allocation more per step would be some 144 more.
 TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     Tkage document;
     Tsetubi site = document.GetSetubi();
@@ -134,7 +134,7 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     const long fine = allocationsOfRun(5);
     EXPECT_EQ(watt.results.size(), 288u);
     EXPECT_GT(step.steps, 200);
-    EXPECT_LE(fine - coarse, 144 + 16);
+    EXPECT_LE(fine - coarse, 16);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <vector>
+
 namespace {
 
 TDataEachTime RecordWithInverters(int n) {
@@ -149,3 +153,44 @@ TEST(TimeSeriesTest, StoredChannelTables) {
 }
 
 } // namespace
+
+// Inverter records held in the record itself or on the heap: any sequence of
+// counts and values reads as a plain list of records would, and copies are
+// equal to their source.
+TEST(TimeSeriesTest, InverterRecordsAcrossEveryCount) {
+    std::mt19937 random(3);
+    TDataEachTime record;
+    std::vector<std::array<double, 2>> oracle; // channels 6 and 7 of each inverter
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int what = std::uniform_int_distribution<int>(0, 3)(random);
+        if (what == 0) {
+            const int n = std::uniform_int_distribution<int>(0, 5)(random);
+            record.SetInverterCount(n);
+            oracle.resize(static_cast<std::size_t>(n), {0.0, 0.0});
+        } else if (what == 1 && !oracle.empty()) {
+            const int i = std::uniform_int_distribution<int>(0, static_cast<int>(oracle.size()) - 1)(random);
+            const double v = trial + 0.5;
+            const int channel = trial % 2 == 0 ? 6 : ChDcCurrent;
+            record.SetValue(channel, v, i);
+            oracle[static_cast<std::size_t>(i)][channel == 6 ? 0 : 1] = v;
+        } else if (what == 2) {
+            record.ClearValues();
+            for (auto& values : oracle) {
+                values = {0.0, 0.0};
+            }
+        } else {
+            const TDataEachTime copy = record;
+            ASSERT_EQ(copy, record) << trial;
+            record = copy;
+        }
+        ASSERT_EQ(record.InverterCount(), static_cast<int>(oracle.size())) << trial;
+        double sum = 0.0;
+        for (std::size_t i = 0; i < oracle.size(); ++i) {
+            ASSERT_EQ(record.GetValue(6, static_cast<int>(i)), oracle[i][0]) << trial;
+            ASSERT_EQ(record.GetValue(ChDcCurrent, static_cast<int>(i)), oracle[i][1]) << trial;
+            sum += oracle[i][0];
+        }
+        ASSERT_EQ(record.GetValue(6, -1), sum) << trial;
+        ASSERT_EQ(record.GetValue(6, static_cast<int>(oracle.size())), 0.0) << trial;
+    }
+}
