@@ -10,10 +10,11 @@
 // reflected light on, and the field's step at growing sizes, whose times show
 // how the cost grows with the number of plates.
 //
-// Each iteration is a daylight step of the year, kStride steps after the last
-// (the stride shares no factor with the count), so that a short run samples
-// the whole year rather than its first morning; the counter "year_s" is the
-// time per step times the number of daylight steps.
+// Each iteration is a daylight step of the year, a stride of about 0.618 of
+// the year's steps after the last (the golden ratio, shifted until it shares
+// no factor with the count), so that even a run of a few dozen steps samples
+// every season and hour evenly, not the first weeks of the year; the counter
+// "year_s" is the time per step times the number of daylight steps.
 
 #include "core/colorsetting.h"
 #include "document/cadmanager.h"
@@ -33,12 +34,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kStride = 211;
+// The golden-ratio stride through n steps.
+std::size_t EvenStride(std::size_t n) {
+    std::size_t s = std::max<std::size_t>(1, static_cast<std::size_t>(0.6180339887 * n));
+    while (std::gcd(s, n) != 1) {
+        ++s;
+    }
+    return s;
+}
 
 struct TNoSystem : TModuleShadeSystem {
     bool IsValidIndex(int, int, int) const override { return false; }
@@ -180,6 +189,7 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     for (std::size_t w = 0; w < steps.size(); w += 97) {
         service.Calculate(steps[w]);
     }
+    const std::size_t stride = EvenStride(steps.size());
     std::size_t k = 0;
     std::size_t plates = 0;
     for (auto _ : state) {
@@ -188,7 +198,7 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
                                      service.GetPanelShadePieces(), 1, curve, system, context);
         benchmark::DoNotOptimize(service.GetPanelShadePieces().data());
         plates = service.GetScenePlates().size();
-        k = (k + kStride) % steps.size();
+        k = (k + stride) % steps.size();
     }
     state.counters["steps"] = static_cast<double>(steps.size());
     state.counters["plates"] = static_cast<double>(plates);
