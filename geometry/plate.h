@@ -127,6 +127,13 @@ public:
         if (count_ <= 0) {
             return 0;
         }
+        // Most callers step one or two past an index in range: no division.
+        if (i >= 0 && i < count_) {
+            return i;
+        }
+        if (i >= count_ && i - count_ < count_) {
+            return i - count_;
+        }
         const int32_t r = i % count_;
         return r < 0 ? r + count_ : r;
     }

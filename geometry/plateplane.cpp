@@ -149,22 +149,24 @@ bool IsClearlyNotThin(const TPoint3* v, int32_t n) {
     double maxY = o.y;
     double best = 0.0;
     int32_t apex = 1;
-    for (int32_t k = 1; k < n; ++k) {
-        const TPoint3& p = v[k];
+    const auto widen = [&](const TPoint3& p) {
         minX = p.x < minX ? p.x : minX;
         maxX = p.x > maxX ? p.x : maxX;
         minY = p.y < minY ? p.y : minY;
         maxY = p.y > maxY ? p.y : maxY;
-        if (k + 1 < n) {
-            const TPoint3& q = v[k + 1];
-            const double c = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
-            const double size = std::fabs(c);
-            if (size > best) {
-                best = size;
-                apex = k;
-            }
+    };
+    for (int32_t k = 1; k + 1 < n; ++k) {
+        const TPoint3& p = v[k];
+        const TPoint3& q = v[k + 1];
+        widen(p);
+        const double c = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        const double size = std::fabs(c);
+        if (size > best) {
+            best = size;
+            apex = k;
         }
     }
+    widen(v[n - 1]);
     const double spanX = maxX - minX;
     const double spanY = maxY - minY;
     if (!(spanX * spanX + spanY * spanY < 1e10)) {
@@ -177,7 +179,7 @@ bool IsClearlyNotThin(const TPoint3* v, int32_t n) {
     };
     const TPoint3& a = v[apex];
     const TPoint3& b = v[apex + 1];
-    const double longest = std::max({squared2(o, a), squared2(a, b), squared2(b, o)});
+    const double longest = std::max(std::max(squared2(o, a), squared2(a, b)), squared2(b, o));
     const double across = best * best;
     const double needed = kClear * kClear * longest;
     bool usableEdge = false;

@@ -183,6 +183,12 @@ TEST(PlateTest, WrapIndex) {
     EXPECT_EQ(square.WrapIndex(-9), 3);
     EXPECT_EQ(square.WrapIndex(2), 2);
     EXPECT_EQ(Tplate().WrapIndex(7), 0);
+    // Every index, in range, one or two rounds off either way, and far off.
+    for (int i = -13; i <= 13; ++i) {
+        EXPECT_EQ(square.WrapIndex(i), ((i % 4) + 4) % 4) << i;
+    }
+    EXPECT_EQ(square.WrapIndex(2147483647), 3);
+    EXPECT_EQ(square.WrapIndex(-2147483647 - 1), 0);
 }
 
 TEST(PlateTest, CopyBetweenTheLists) {
