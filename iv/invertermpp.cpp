@@ -102,6 +102,15 @@ void SetSweepSettings(TSweepRecord& r, const TIV& iv, const TivInv& inv, int str
 // The tree keeps the per-string search values for the windows, and the
 // calculator the sweep's last point.
 void KeepSweepResults(TIV& iv, TivInv& inv, const TSweepContext& ctx, int strings) {
+    KeepStringSweeps(inv, ctx, strings);
+    iv.SweepResistance = ctx.SweepResistance;
+    iv.SweepVoltage = ctx.SweepVoltage;
+    iv.StringPowerSum = ctx.StringPowerSum;
+}
+
+} // namespace
+
+void KeepStringSweeps(TivInv& inv, const TSweepContext& ctx, int strings) {
     for (int s = 0; s < strings; ++s) {
         const TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
         TivStr& str = inv.Strings[static_cast<std::size_t>(s)];
@@ -109,12 +118,7 @@ void KeepSweepResults(TIV& iv, TivInv& inv, const TSweepContext& ctx, int string
         str.MaxPower = w.MaxPower;
         str.MaxPowerVoltage = w.MaxPowerVoltage;
     }
-    iv.SweepResistance = ctx.SweepResistance;
-    iv.SweepVoltage = ctx.SweepVoltage;
-    iv.StringPowerSum = ctx.StringPowerSum;
 }
-
-} // namespace
 
 int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* document, int inverter,
                             double& power, double& voltage, double& endVoltage,

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TIV;
+struct TivInv;
 class Tkage;
 class Tpvmodule;
 
@@ -82,6 +83,10 @@ struct TInverterMppContext {
 int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* document, int inverter,
                             double& power, double& voltage, double& endVoltage,
                             std::vector<TModulePowerEntry>& cache);
+
+// The per-string search values of a finished sweep, kept in the tree's
+// strings for the windows.
+void KeepStringSweeps(TivInv& inv, const TSweepContext& ctx, int strings);
 
 // The load sweep of the inverter's array from 0.0001 rScale to 10000 rScale.
 // Raises point.Power (kW, the caller zeroes it) with point.Voltage when a

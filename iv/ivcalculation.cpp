@@ -233,10 +233,8 @@ void ComputeInverterCurves(TIV& iv, const Tkage& document) {
             TivStr& str = inv.Strings[static_cast<std::size_t>(s)];
             str.HighCount = w.HighCount;
             str.StringTemperature = w.StringTemperature;
-            str.RecentPowers = w.RecentPowers;
-            str.MaxPower = w.MaxPower;
-            str.MaxPowerVoltage = w.MaxPowerVoltage;
         }
+        KeepStringSweeps(inv, ctx, strings);
         if (inv.MpptKind == StringMppt) {
             double sum = 0.0;
             double vm = 0.0;
