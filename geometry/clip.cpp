@@ -1108,10 +1108,11 @@ namespace {
 //   a or b leaves the line at an angle whose sine is at least about the ratio;
 // - at a and at b the edges meet where the view points are equal: the window
 //   edge into a and the clip edge out of a meet with h exactly zero, the
-//   meeting exactly a, code 5, and whatever the clip edge's turn, the window's
-//   own turns at a (those of the triangle a, b and its vertex before a) make
-//   it type 4, an outward departure; the window edge a->b and the clip edge
-//   into b both end at b (code 6), of type 6 for the same reason; the window
+//   meeting exactly a, code 5; the clip's vertex after a lying left of a->b
+//   and the window's own turns at a (those of the triangle of a, b and its
+//   vertex before a) make it type 4, an outward departure, whatever the turn
+//   from the window edge to the clip edge; the window edge a->b and the clip
+//   edge into b both end at b (code 6), of type 6 for the same reason; the window
 //   edge into a and b->a end at a, but b lies on the window's next edge: type
 //   0; the rest start at a shared point, or the clip edge ends where the
 //   window edge starts (h equals d exactly): code 0. With the extent bounded
@@ -1168,9 +1169,11 @@ bool ApartAcrossSharedEdge(const Tplate& window, const Tplate& clip) {
     if (i < 0) {
         return false;
     }
-    const double extent =
-        std::max(std::max(window.GetMaxX(), clip.GetMaxX()) - std::min(window.GetMinX(), clip.GetMinX()),
-                 std::max(window.GetMaxY(), clip.GetMaxY()) - std::min(window.GetMinY(), clip.GetMinY()));
+    const double width =
+        std::max(window.GetMaxX(), clip.GetMaxX()) - std::min(window.GetMinX(), clip.GetMinX());
+    const double height =
+        std::max(window.GetMaxY(), clip.GetMaxY()) - std::min(window.GetMinY(), clip.GetMinY());
+    const double extent = std::max(width, height);
     if (!(extent >= kSharedEdgeLeastExtent && extent <= kSharedEdgeMostExtent)) {
         return false;
     }
