@@ -1093,6 +1093,129 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
     return kClipOverlap;
 }
 
+namespace {
+
+// Faces of a mesh, and modules of a row, that share an edge and lie on either
+// side of it. Without exchange the clip answers them no overlap, and this
+// tells so without the crossing search. The conditions are those under which
+// the search, step by step, comes out so:
+// - the window runs a->b where the clip runs b->a (equal view points), every
+//   other window vertex lies right of a->b (the window's inner side), every
+//   other clip vertex left of it, each at least kSharedEdgeRatio of the pair's
+//   extent D away, and |ab| is no shorter: no other vertex comes near the
+//   line, so every edge pair but those at a and b lies clearly apart (a code
+//   needs a point within the fine tolerance of both edges), and every edge at
+//   a or b leaves the line at an angle whose sine is at least about the ratio;
+// - at a and at b the edges meet where the view points are equal: the window
+//   edge into a and the clip edge out of a meet with h exactly zero, the
+//   meeting exactly a, code 5; the clip's vertex after a lying left of a->b
+//   and the window's own turns at a (those of the triangle of a, b and its
+//   vertex before a) make it type 4, an outward departure, whatever the turn
+//   from the window edge to the clip edge; the window edge a->b and the clip
+//   edge into b both end at b (code 6), of type 6 for the same reason; the window
+//   edge into a and b->a end at a, but b lies on the window's next edge: type
+//   0; the rest start at a shared point, or the clip edge ends where the
+//   window edge starts (h equals d exactly): code 0. With the extent bounded
+//   and the sines bounded below, the meeting points' rounding stays far below
+//   the fine tolerance, and the orientations' far below the margins;
+// - the depths at a and b agree within rounding, far within the depth slack
+//   (coordinates bounded), so no exchange; one type 4 and one type 6 neither
+//   balance nor unbalance: no crossing;
+// - without crossings the clip tries containment only for boxes within each
+//   other: such pairs are left to it.
+constexpr double kSharedEdgeRatio = 0.05;
+constexpr double kSharedEdgeLeastExtent = 0.1;
+constexpr double kSharedEdgeMostExtent = 100.0;
+constexpr double kSharedEdgeMostCoordinate = 1e4;
+
+bool SameViewPoint(const TPoint3& p, const TPoint3& q) {
+    return p.x == q.x && p.y == q.y && p.z == q.z;
+}
+
+bool ApartAcrossSharedEdge(const Tplate& window, const Tplate& clip) {
+    const int nw = window.GetPointCount();
+    const int nc = clip.GetPointCount();
+    if (nw < 3 || nc < 3) {
+        return false;
+    }
+    // ClipWithoutCrossing's two containment cases.
+    if (window.GetMinX() <= clip.GetMinX() + kBoxSlack &&
+        window.GetMaxX() >= clip.GetMaxX() - kBoxSlack &&
+        window.GetMinY() <= clip.GetMinY() + kBoxSlack &&
+        window.GetMaxY() >= clip.GetMaxY() - kBoxSlack) {
+        return false;
+    }
+    if (window.GetMinX() >= clip.GetMinX() - kBoxSlack &&
+        window.GetMaxX() <= clip.GetMaxX() + kBoxSlack &&
+        window.GetMinY() >= clip.GetMinY() - kBoxSlack &&
+        window.GetMaxY() <= clip.GetMaxY() + kBoxSlack) {
+        return false;
+    }
+    const TPoint3* wv = window.GetViewPoints();
+    const TPoint3* cv = clip.GetViewPoints();
+    int i = -1;
+    int j = -1;
+    for (int p = 0; p < nw && i < 0; ++p) {
+        const TPoint3& a = wv[p];
+        const TPoint3& b = wv[p + 1 < nw ? p + 1 : 0];
+        for (int q = 0; q < nc; ++q) {
+            if (SameViewPoint(cv[q], b) && SameViewPoint(cv[q + 1 < nc ? q + 1 : 0], a)) {
+                i = p;
+                j = q;
+                break;
+            }
+        }
+    }
+    if (i < 0) {
+        return false;
+    }
+    const double width =
+        std::max(window.GetMaxX(), clip.GetMaxX()) - std::min(window.GetMinX(), clip.GetMinX());
+    const double height =
+        std::max(window.GetMaxY(), clip.GetMaxY()) - std::min(window.GetMinY(), clip.GetMinY());
+    const double extent = std::max(width, height);
+    if (!(extent >= kSharedEdgeLeastExtent && extent <= kSharedEdgeMostExtent)) {
+        return false;
+    }
+    const auto bounded = [](const TPoint3& p) {
+        return std::fabs(p.x) <= kSharedEdgeMostCoordinate &&
+               std::fabs(p.y) <= kSharedEdgeMostCoordinate &&
+               std::fabs(p.z) <= kSharedEdgeMostCoordinate;
+    };
+    const TPoint3& a = wv[i];
+    const TPoint3& b = wv[i + 1 < nw ? i + 1 : 0];
+    const double ex = b.x - a.x;
+    const double ey = b.y - a.y;
+    const double length = std::hypot(ex, ey);
+    if (!(length >= kSharedEdgeRatio * extent)) {
+        return false;
+    }
+    const double least = kSharedEdgeRatio * extent * length;
+    const int i1 = i + 1 < nw ? i + 1 : 0;
+    for (int k = 0; k < nw; ++k) {
+        const TPoint3& v = wv[k];
+        if (!bounded(v)) {
+            return false;
+        }
+        if (k != i && k != i1 && !(ex * (v.y - a.y) - ey * (v.x - a.x) <= -least)) {
+            return false;
+        }
+    }
+    const int j1 = j + 1 < nc ? j + 1 : 0;
+    for (int k = 0; k < nc; ++k) {
+        const TPoint3& v = cv[k];
+        if (!bounded(v)) {
+            return false;
+        }
+        if (k != j && k != j1 && !(ex * (v.y - a.y) - ey * (v.x - a.x) >= least)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
                Tplate* const* shadowPieces, int& sunCount, int& shadowCount, bool swapAllowed) {
     context.fault = TClipFault::None;
@@ -1114,6 +1237,10 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
     EnsureStorage(context.crossings);
     EnsureStorage(context.windowList);
     EnsureStorage(context.clipList);
+    if (!swapAllowed && !context.referenceMode && ApartAcrossSharedEdge(window, clip)) {
+        context.crossingCount = 0;
+        return kClipNoOverlap;
+    }
 
     bool moved = false;
     if (swapAllowed && !SnapWindowVerticesMoving(window, clip, moved)) {

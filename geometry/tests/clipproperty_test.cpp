@@ -418,6 +418,110 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     for (int count : answers) {
         EXPECT_GT(count, 100);
     }
+
+    // Faces that share an edge, as the facets of a mesh and the modules of a
+    // row do: fans of a polyhedron's facets, cells of a jittered grid, and
+    // triangles and quads on either side of an edge (or folded over it) with
+    // their other vertices at every distance from its line, at every scale
+    // and far from the origin.
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_real_distribution<double> signed1(-1.0, 1.0);
+    const auto logUniform = [&](double low, double high) {
+        return low * std::pow(high / low, unit(rng));
+    };
+    int shared[4] = {0, 0, 0, 0};
+    for (int n = 0; n < 6000 && !HasFailure(); ++n) {
+        std::vector<TPoint3> wp;
+        std::vector<TPoint3> cp;
+        const int kind = n % 3;
+        if (kind == 0) {
+            // Neighbouring facets of a fan around a peak, clockwise.
+            const int m = 3 + static_cast<int>(unit(rng) * 6.0);
+            const TPoint3 peak(signed1(rng), signed1(rng), 2.0 * signed1(rng));
+            std::vector<TPoint3> ring;
+            for (int k = 0; k < m; ++k) {
+                const double angle = -2.0 * std::numbers::pi * (k + 0.45 * signed1(rng)) / m;
+                const double r = logUniform(0.05, 3.0);
+                ring.emplace_back(peak.x + r * std::cos(angle), peak.y + r * std::sin(angle),
+                                  signed1(rng));
+            }
+            const int k = static_cast<int>(unit(rng) * m) % m;
+            wp = {peak, ring[static_cast<std::size_t>(k)],
+                  ring[static_cast<std::size_t>((k + 1) % m)]};
+            cp = {peak, ring[static_cast<std::size_t>((k + 1) % m)],
+                  ring[static_cast<std::size_t>((k + 2) % m)]};
+        } else if (kind == 1) {
+            // Neighbouring cells of a jittered grid on one tilted plane.
+            const double jitter = unit(rng) < 0.5 ? 0.0 : 0.3;
+            const double size = logUniform(0.02, 150.0);
+            const double ax = slope(rng);
+            const double ay = slope(rng);
+            TPoint3 g[3][3];
+            for (int x = 0; x < 3; ++x) {
+                for (int y = 0; y < 3; ++y) {
+                    const double px = size * (x + jitter * signed1(rng));
+                    const double py = size * (y + jitter * signed1(rng));
+                    g[x][y] = TPoint3(px, py, ax * px + ay * py);
+                }
+            }
+            const bool up = unit(rng) < 0.5;
+            wp = {g[0][0], g[0][1], g[1][1], g[1][0]};
+            cp = up ? std::vector<TPoint3>{g[0][1], g[0][2], g[1][2], g[1][1]}
+                    : std::vector<TPoint3>{g[1][0], g[1][1], g[2][1], g[2][0]};
+        } else {
+            // An edge a->b of the window, b->a of the clip, the other
+            // vertices right of it for the window and left for the clip (or
+            // now and then on the wrong side), at distances about the margins.
+            const double scale = logUniform(0.01, 300.0);
+            const double far = unit(rng) < 0.2 ? 2e4 * signed1(rng) : 0.0;
+            const double angle = 2.0 * std::numbers::pi * unit(rng);
+            const double length = scale * logUniform(0.01, 1.0);
+            const TPoint2 a(far + scale * signed1(rng), scale * signed1(rng));
+            const double ex = length * std::cos(angle);
+            const double ey = length * std::sin(angle);
+            const TPoint2 b(a.x + ex, a.y + ey);
+            const double zx = slope(rng);
+            const double zy = slope(rng);
+            const double kw = slope(rng);
+            const double kc = slope(rng);
+            // Plane heights through a and b: the side term vanishes there.
+            const auto at = [&](double x, double y, double k) {
+                const double side = ex * (y - a.y) - ey * (x - a.x);
+                return TPoint3(x, y, zx * x + zy * y + k * side);
+            };
+            const auto beside = [&](double sideSign, double k) {
+                const double along = length * 1.4 * signed1(rng);
+                const double away = sideSign * scale * logUniform(1e-11, 1.5) *
+                                    (unit(rng) < 0.05 ? -1.0 : 1.0);
+                const double ux = ex / length;
+                const double uy = ey / length;
+                return at(a.x + along * ux + away * uy, a.y + along * uy - away * ux, k);
+            };
+            const TPoint3 a3 = at(a.x, a.y, kw);
+            const TPoint3 b3 = at(b.x, b.y, kw);
+            wp = {a3, b3, beside(1.0, kw)};
+            cp = {b3, a3, beside(-1.0, kc)};
+            if (unit(rng) < 0.4) {
+                wp.push_back(beside(1.0, kw));
+            }
+            if (unit(rng) < 0.4) {
+                cp.insert(cp.begin() + 2, beside(-1.0, kc));
+            }
+            // The clip's copies of a and b on its own plane are the same.
+            cp[0] = b3;
+            cp[1] = a3;
+        }
+        Tplate first = MakeWorldPlate(wp);
+        Tplate second = MakeWorldPlate(cp);
+        first.serial = 1;
+        second.serial = 2;
+        SCOPED_TRACE(testing::Message() << "shared edge pair " << n);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, first, second, false, shared);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, second, first, false, shared);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, first, second, true, shared);
+    }
+    EXPECT_GT(shared[kClipNoOverlap - kClipWindowInside], 3000);
+    EXPECT_GT(shared[kClipOverlap - kClipWindowInside], 100);
 }
 
 } // namespace
