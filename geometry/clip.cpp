@@ -369,7 +369,8 @@ double PerimeterBelow2D(const Tplate& plate) {
 // the very values), except in full.
 bool AreasBalance(TClipContext& context, const Tplate& window, const Tplate& clip,
                   Tplate* const* sunPieces, Tplate* const* shadowPieces, int sunCount,
-                  int shadowCount, bool inFull) {
+                  int shadowCount) {
+    const bool inFull = context.referenceMode;
     const double shade = PiecesArea2D(shadowPieces, shadowCount);
     const double lit = PiecesArea2D(sunPieces, sunCount);
     const double gap = std::fabs(lit + shade - RingArea2D(clip));
@@ -1266,7 +1267,7 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
                                  shadowCount, swapAllowed);
         if (result == kClipOverlap && context.fault == TClipFault::None && !context.truncated &&
             !AreasBalance(context, window, clip, sunPieces, shadowPieces, sunCount,
-                          shadowCount, context.referenceMode)) {
+                          shadowCount)) {
             context.fault = TClipFault::AreaImbalance;
         }
     }

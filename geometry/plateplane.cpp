@@ -27,11 +27,6 @@ TPoint3 PlaneOrigin(const Tplate& plate) {
     return plate.GetPointCount() > 0 ? plate.points[0] : TPoint3(0.0, 0.0, 0.0);
 }
 
-TPoint3 UnitVector(TPoint3 v) {
-    v.Normalize();
-    return v;
-}
-
 } // namespace
 
 double Tplate::GetArea() const {

@@ -42,11 +42,6 @@ bool ContainsPoint3InPlane(const Tplate& plate, const TPoint3& q, const TPoint3&
     return std::fabs(sum) > pi;
 }
 
-TPoint3 UnitVector(TPoint3 v) {
-    v.Normalize();
-    return v;
-}
-
 // TPoint3::DistanceToPlane for the plane of unit normal n through p0.
 double DistanceToPlaneOf(const TPoint3& q, const TPoint3& n, const TPoint3& p0) {
     const double a = n.x;

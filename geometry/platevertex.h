@@ -22,6 +22,11 @@ inline bool HasCoarseZeroRoot(double a) {
     return IsEqualCoarse(std::sqrt(m), 0.0);
 }
 
+inline TPoint3 UnitVector(TPoint3 v) {
+    v.Normalize();
+    return v;
+}
+
 // Removes vertex i from both vertex lists; the later vertices move down.
 inline void RemovePlateVertex(Tplate& plate, int i) {
     const int n = plate.GetPointCount();

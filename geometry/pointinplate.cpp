@@ -2,6 +2,7 @@
 
 #include "core/tolerance.h"
 #include "geometry/plate.h"
+#include "geometry/platevertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,18 +51,6 @@ void TPointInPlate::Set(const Tplate& plate) {
 }
 
 namespace {
-
-// IsEqualCoarse(std::sqrt(squared), 0.0), with the root taken only near the
-// tolerance.
-bool WithinCoarse(double squared) {
-    if (squared < 1.5e-7) {
-        return true;
-    }
-    if (squared > 1.7e-7) {
-        return false;
-    }
-    return IsEqualCoarse(std::sqrt(squared), 0.0);
-}
 
 constexpr double kBand2 = TPointInPlate::kBand * TPointInPlate::kBand;
 
@@ -154,7 +143,7 @@ bool TPointInPlate::EdgeWinding(double x, double y, int& winding, bool marginTes
             const double by = edge[7];
             const double start = (ax - x) * (ax - x) + (ay - y) * (ay - y);
             const double end = (bx - x) * (bx - x) + (by - y) * (by - y);
-            if (WithinCoarse(start) || WithinCoarse(end)) {
+            if (HasCoarseZeroRoot(start) || HasCoarseZeroRoot(end)) {
                 margin = 0;
                 return false;
             }

@@ -53,6 +53,12 @@ bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
     return false;
 }
 
+// Two boxes (min x, max x, min y, max y), each widened by the grid slack, meet.
+bool WidenedBoxesMeet(const double* bi, const double* bj) {
+    return !(bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
+             bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]);
+}
+
 bool IsPanelShadePiece(const Tplate& p) {
     return p.kind == Tplate::kKindModule && !p.backFacing;
 }
@@ -633,19 +639,15 @@ void TShadowCalculator::CollectCandidates() {
     if (referenceScan_ || n < 2) {
         return;
     }
-    // The widened boxes and their extent.
-    boxes_.resize(4 * static_cast<std::size_t>(n));
+    // The boxes as the grid takes them (the faces' kept boxes before any
+    // cast) and their extent.
+    boxes_.assign(faceBoxes_.begin(), faceBoxes_.end());
     double x0 = 0.0;
     double x1 = 0.0;
     double y0 = 0.0;
     double y1 = 0.0;
     for (int k = 0; k < n; ++k) {
-        const Tplate& p = *lit_[static_cast<std::size_t>(k)];
-        double* box = &boxes_[4 * static_cast<std::size_t>(k)];
-        box[0] = p.GetMinX();
-        box[1] = p.GetMaxX();
-        box[2] = p.GetMinY();
-        box[3] = p.GetMaxY();
+        const double* box = &boxes_[4 * static_cast<std::size_t>(k)];
         if (!(std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
               std::isfinite(box[3]))) {
             first_.clear();
@@ -672,8 +674,7 @@ void TShadowCalculator::CollectCandidates() {
             const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
             for (int j = i + 1; j < n; ++j) {
                 const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
-                if (bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
-                    bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]) {
+                if (!WidenedBoxesMeet(bi, bj)) {
                     continue;
                 }
                 candidates_.push_back(j);
@@ -754,8 +755,7 @@ void TShadowCalculator::CollectCandidates() {
                     }
                     seen_[static_cast<std::size_t>(j)] = i;
                     const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
-                    if (bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
-                        bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]) {
+                    if (!WidenedBoxesMeet(bi, bj)) {
                         continue;
                     }
                     candidates_.push_back(j);
