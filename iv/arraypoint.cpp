@@ -288,14 +288,6 @@ inline bool InvertUniformBlock(TBlock2x2& m) {
     return true;
 }
 
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b) {
-    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]);
-}
-
 // Strings a and b enter the Newton loop with the same bits of every value it
 // reads, so every step computes the same residuals and block for both.
 bool SameSweepValues(const TSweepContext& ctx, std::size_t a, std::size_t b) {
@@ -577,8 +569,12 @@ bool SameStringSweep(const TStringSweep& x, const TStringSweep& y) {
            SameBits(x.MaxPowerVoltage, y.MaxPowerVoltage);
 }
 
-bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b) {
-    return SameBits(a, b);
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]);
 }
 
 bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,

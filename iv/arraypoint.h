@@ -159,7 +159,9 @@ bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tka
 // photocurrents and junction voltages, a prepared string's every input of
 // the sweep.
 bool SameStringSweep(const TStringSweep& a, const TStringSweep& b);
-bool SameValues(const std::array<double, 2>& a, const std::array<double, 2>& b);
+// The same bits: -0 and +0 differ, a not-a-number equals only its own bits.
+bool SameBits(double a, double b);
+bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b);
 
 // The inverse in place; false (nothing changed) for a singular matrix.
 // Entries above 1e150 are scaled first.

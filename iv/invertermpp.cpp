@@ -7,7 +7,6 @@
 #include "model/panel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -60,22 +59,19 @@ double ParabolaPeak(double v0, double p0, double v1, double p1, double v2, doubl
 // whose strings ctx holds prepared.
 bool SameSweepInputs(const TSweepRecord& kept, const TSweepRecord& coming,
                      const TSweepContext& ctx) {
-    const auto same = [](double a, double b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    };
     if (!kept.Valid || kept.Strings != coming.Strings || kept.Bypass != coming.Bypass ||
         kept.Blocking != coming.Blocking || kept.MpptKind != coming.MpptKind ||
-        !same(kept.WindowMax, coming.WindowMax) || !same(kept.WindowMin, coming.WindowMin) ||
-        !same(kept.RScale, coming.RScale) || !same(kept.VBase, coming.VBase) ||
-        !same(kept.Start.Power, coming.Start.Power) ||
-        !same(kept.Start.Voltage, coming.Start.Voltage) ||
-        !same(kept.Start.EndVoltage, coming.Start.EndVoltage)) {
+        !SameBits(kept.WindowMax, coming.WindowMax) || !SameBits(kept.WindowMin, coming.WindowMin) ||
+        !SameBits(kept.RScale, coming.RScale) || !SameBits(kept.VBase, coming.VBase) ||
+        !SameBits(kept.Start.Power, coming.Start.Power) ||
+        !SameBits(kept.Start.Voltage, coming.Start.Voltage) ||
+        !SameBits(kept.Start.EndVoltage, coming.Start.EndVoltage)) {
         return false;
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(coming.Strings); ++i) {
         if (!SameStringSweep(kept.Sweeps[i], ctx.Strings[i]) ||
-            !SameValues(kept.PhotoCurrents[i], ctx.StringPhotoCurrents[i]) ||
-            !SameValues(kept.JunctionVoltages[i], ctx.StringJunctionVoltages[i])) {
+            !SameBits(kept.PhotoCurrents[i], ctx.StringPhotoCurrents[i]) ||
+            !SameBits(kept.JunctionVoltages[i], ctx.StringJunctionVoltages[i])) {
             return false;
         }
     }
