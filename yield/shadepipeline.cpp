@@ -152,19 +152,21 @@ TShadePipeline::TShadePipeline(const Tkage& document, const TColorSetting& colou
     // Room for every worker's day and one more, so a worker seldom waits for
     // the run's thread.
     slots_.resize(static_cast<std::size_t>(workers) + 1);
+    // The places in the hand-over's order, taken from the hand-over itself.
+    struct TPlaceList final : TivShadeTarget {
+        std::vector<TCellPlace>& places;
+        explicit TPlaceList(std::vector<TCellPlace>& p) : places(p) {}
+        bool IsValidIndex(int, int, int) const override { return true; }
+        void SetModuleShade(int inverter, int string, int module, bool, double, int32_t arrayIndex,
+                            int32_t cellIndex, int32_t row) override {
+            places.push_back({inverter, string, module, arrayIndex, cellIndex, row});
+        }
+    } list(places_);
     int32_t arrayIndex = 0;
     for (const Tbuttai* o : document.GetCadManager().Elements()) {
-        if (o->GetCadType() != CAD_PANEL) {
-            continue;
+        if (o->GetCadType() == CAD_PANEL) {
+            static_cast<const Tpanel*>(o)->PassShadeToIV(list, arrayIndex++);
         }
-        const Tpanel& panel = *static_cast<const Tpanel*>(o);
-        const int count = std::clamp(panel.GetModuleCount(), 0, Tpanel::kMaxModules);
-        for (int i = 0; i < count; ++i) {
-            const Tmodule& cell = panel.Cell(i);
-            places_.push_back({cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
-                               arrayIndex, i, cell.Row});
-        }
-        ++arrayIndex;
     }
     for (int i = 0; i < workers; ++i) {
         workers_.push_back(
