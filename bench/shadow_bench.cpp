@@ -1,14 +1,14 @@
 // The shaded yield's hot path: one time step of the scene-shadow service
-// (shadows of every face for the sun of the step) and the module shade rates
-// from its panel shade list, stepped through a year of 10-minute daylight
-// steps (about 26,000 in Tokyo), for
+// (the panel shade list for the sun of the step, as the yield asks for it)
+// and the module shade rates from it, stepped through a year of 10-minute
+// daylight steps (about 26,000 in Tokyo), for
 // - a house: an 8 m building 6 m high with a 30-module array on its roof and
 //   a tree beside it;
 // - a field: 3,000 modules in 100 arrays of 30, each module its own plate, in
 //   ten rows with trees along two sides;
 // reflected light off, as the yield runs. Also one painted step of each with
-// reflected light on, and the field's step at growing sizes, whose times show
-// how the cost grows with the number of plates.
+// reflected light on (every face's shadows), and the field's step at growing
+// sizes, whose times show how the cost grows with the number of plates.
 //
 // Each iteration is a daylight step of the year, a stride of about 0.618 of
 // the year's steps after the last (the golden ratio, shifted until it shares
@@ -63,7 +63,7 @@ void PrintDigest(const char* name, const std::vector<Ttime>& steps, std::size_t 
     TNoSystem system;
     std::uint64_t h = kDigestStart;
     for (std::size_t k = 0; k < steps.size(); k += stride) {
-        service.Calculate(steps[k]);
+        service.CalculatePanelShade(steps[k]);
         ModuleShade::CalcModuleShade(panels, service.GetSun(), service.GetPanelShadePieces(), 1,
                                      curve, system, context);
         for (const Tplate* piece : service.GetPanelShadePieces()) {
@@ -187,13 +187,13 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     }
     // Warm: the pools grow to what the year's steps need.
     for (std::size_t w = 0; w < steps.size(); w += 97) {
-        service.Calculate(steps[w]);
+        service.CalculatePanelShade(steps[w]);
     }
     const std::size_t stride = EvenStride(steps.size());
     std::size_t k = 0;
     std::size_t plates = 0;
     for (auto _ : state) {
-        service.Calculate(steps[k]);
+        service.CalculatePanelShade(steps[k]);
         ModuleShade::CalcModuleShade(scene.panels, service.GetSun(),
                                      service.GetPanelShadePieces(), 1, curve, system, context);
         benchmark::DoNotOptimize(service.GetPanelShadePieces().data());

@@ -41,6 +41,14 @@ void TSceneShadowService::Rebuild() {
 }
 
 void TSceneShadowService::Calculate(const Ttime& time) {
+    CalculateStep(time, false);
+}
+
+void TSceneShadowService::CalculatePanelShade(const Ttime& time) {
+    CalculateStep(time, true);
+}
+
+void TSceneShadowService::CalculateStep(const Ttime& time, bool panelShadeOnly) {
     if (frozen_) {
         return;
     }
@@ -53,7 +61,9 @@ void TSceneShadowService::Calculate(const Ttime& time) {
     }
     std::vector<Tplate*>& plates = GetScenePlates();
     calculator_.ReflectionEnabled = false;
+    calculator_.PanelShadeOnly = panelShadeOnly;
     calculator_.Calculate(plates);
+    calculator_.PanelShadeOnly = false;
     CollectPanelShade();
 }
 

@@ -40,6 +40,9 @@ public:
     // it, tracking arrays are aimed, and the scene's shadows are calculated
     // without reflected light. Nothing happens while frozen.
     void Calculate(const Ttime& time);
+    // A yield step that reads only the panel shade list: as Calculate, with
+    // the same panel shade, but the lit list is not made.
+    void CalculatePanelShade(const Ttime& time);
     // The shadows of the current model time, frozen until ReleaseShadows.
     void CalculateShadows();
     void ReleaseShadows() { frozen_ = false; }
@@ -64,6 +67,7 @@ public:
 
 private:
     void Rebuild();
+    void CalculateStep(const Ttime& time, bool panelShadeOnly);
     void CollectPanelShade();
 
     TCadManager& model_;

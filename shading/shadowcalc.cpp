@@ -118,7 +118,7 @@ void TShadowCalculator::Calculate(std::vector<Tplate*>& plates) {
     const double a = SiteAzimuth * kDegree + Azimuth;
     const double b = GetAltitude();
     ProjectShadows(plates, a, b, ViewAzimuth * kDegree, ViewElevation * kDegree);
-    if (ReflectionEnabled) {
+    if (ReflectionEnabled && !PanelShadeOnly) {
         Reflection->SetSun(this);
         Reflection->SetSiteAzimuth(SiteAzimuth);
         result_.first.swap(lit_);
@@ -300,6 +300,22 @@ int TShadowCalculator::NumberGroups() {
     return groups + 1;
 }
 
+int TShadowCalculator::LastPanelFace(int groups) {
+    panelGroup_.assign(static_cast<std::size_t>(groups), 0);
+    const int n = static_cast<int>(lit_.size());
+    for (int k = 0; k < n; ++k) {
+        if (lit_[static_cast<std::size_t>(k)]->kind == Tplate::kKindModule) {
+            panelGroup_[static_cast<std::size_t>(group_[static_cast<std::size_t>(k)])] = 1;
+        }
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        if (panelGroup_[static_cast<std::size_t>(group_[static_cast<std::size_t>(k)])]) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 bool TShadowCalculator::BoxesInteract(int i, int j) const {
     if (referenceScan_) {
         const Tplate& p = *lit_[static_cast<std::size_t>(i)];
@@ -350,7 +366,13 @@ void TShadowCalculator::ClipShadows() {
     CollectCandidates();
     outlines_.Start(n);
 
-    for (int i = 0; i + 1 < n; ++i) {
+    // A clip's pieces take the kind and group of the piece clipped, and an
+    // exchange is undone before the next clip, so panel shade comes only from
+    // the pieces of groups that hold a PV-array face. Past the last face of
+    // such a group every pair is of two faces whose groups hold none: when
+    // only the panel shade is wanted, the scan ends there.
+    const int casters = PanelShadeOnly ? std::min(n - 1, LastPanelFace(groups) + 1) : n - 1;
+    for (int i = 0; i < casters; ++i) {
         int next = first_.empty() ? 0 : first_[static_cast<std::size_t>(i)];
         int j = i;
         while (active_[static_cast<std::size_t>(i)]) {
@@ -428,6 +450,9 @@ void TShadowCalculator::ClipShadows() {
     // out. They are handed out in their work slots, which nothing touches
     // before the next calculation.
     lit_.clear();
+    if (PanelShadeOnly) {
+        return;
+    }
     int left = slots_.GetUsedCount();
     for (int s = 0; s < slots_.GetCount() && left > 0; ++s) {
         if (slots_.IsUsed(s)) {

@@ -79,6 +79,11 @@ public:
     double ViewAzimuth = 0.0;   // degrees
     double ViewElevation = 0.0; // degrees
     bool ReflectionEnabled = true;
+    // Only the panel shade list is wanted (a yield step): the faces are
+    // clipped only while a clip can still touch a PV-array piece, and the lit
+    // list is left empty. Reflected light, which needs the lit list, is not
+    // calculated.
+    bool PanelShadeOnly = false;
     // The CAD view shows a locus picture: patches take kind 2 and keep the
     // colours of the face they lie on.
     bool LocusOverlay = false;
@@ -90,6 +95,8 @@ private:
     void SortByDepth();
     // Numbers the serials of the faces; returns how many there are.
     int NumberGroups();
+    // The last face in depth order whose group holds a PV-array face, or -1.
+    int LastPanelFace(int groups);
     // Clips every lit piece of face g by face f; testResult is what the
     // test clip of face f against face g answered.
     void ClipReceiver(int f, int g, int testResult);
@@ -155,6 +162,7 @@ private:
     // NumberGroups: per serial of the range, its group number plus one.
     std::vector<int> serialGroup_;
     std::vector<char> active_;
+    std::vector<char> panelGroup_;
     // Per face: it is still as it was copied to its slot (it has cast no
     // shadow, which may snap or exchange it). Per group: its slots hold those
     // copies, none clipped yet. While both hold, the clip of a face's one

@@ -102,7 +102,7 @@ public:
             recorder_.Begin(slot.entries);
             {
                 TRunTimer timer(settings.measureTimes ? &times.shadowSeconds : nullptr);
-                shadows_->Calculate(time);
+                shadows_->CalculatePanelShade(time);
             }
             {
                 TRunTimer timer(settings.measureTimes ? &times.samplingSeconds : nullptr);

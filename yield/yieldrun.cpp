@@ -550,7 +550,7 @@ void TYieldRun::ShadeLastStepAgain() {
     time.SetTotalSeconds(lastShadedSeconds_);
     Tsun sun(document_.GetSun());
     sun.CalcPosition(document_.GetSetubi(), time);
-    shadows_->Calculate(time);
+    shadows_->CalculatePanelShade(time);
     TIgnoredShade ignored;
     ModuleShade::CalcModuleShade(panels_, sun, shadows_->GetPanelShadePieces(),
                                  document_.ShadeMode, document_.ShadeCurve, ignored, shadeContext_);

@@ -88,7 +88,7 @@ void TYieldRun::ShadeModules() {
     if (engine_.shadowLinked) {
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::shadowSeconds));
-            shadows_->Calculate(document_.GetTime());
+            shadows_->CalculatePanelShade(document_.GetTime());
         }
         TRunTimer timer(TimeSum(&TYieldRunTimes::samplingSeconds));
         ModuleShade::CalcModuleShade(panels_, document_.GetSun(), shadows_->GetPanelShadePieces(),

@@ -352,4 +352,64 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     }
 }
 
+// A yield step reads only the panel shade list: ending the scan after the
+// last face whose group holds an array face changes none of it. The scenes
+// have faces of an array's serial lying below everything (their group holds
+// both), and tilted arrays whose low ends lie under small faces that come
+// later in depth order and still shade them.
+TEST(ShadowCalculator, PanelShadeOnlyGivesTheFullPanelShade) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 24; ++trial) {
+        std::vector<Tplate> faces;
+        int serial = 0;
+        int arraySerial = -1;
+        const int count = trial % 3 == 0 ? 14 : 60;
+        for (int k = 0; k < count; ++k) {
+            const double x = unit(random) * 16;
+            const double y = unit(random) * 16;
+            const double z = unit(random) * 4;
+            const double w = 0.3 + unit(random) * 2;
+            const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
+            if (kind != 1 && arraySerial >= 0 && trial % 2 == 1 && k % 5 == 0) {
+                faces.push_back(Flat(kind, arraySerial, x, y, x + w, y + w * 0.7, -0.5));
+                continue;
+            }
+            if (kind == 1 && k % 2 == 0) {
+                // A tilted array, and a small face just above its low end.
+                const double rise = 1.0 + unit(random) * 4;
+                faces.push_back(Face(1, serial++, {{x, y, z}, {x + w, y, z},
+                                                   {x + w, y + 2 * w, z + rise},
+                                                   {x, y + 2 * w, z + rise}}));
+                faces.push_back(Flat(0, serial++, x + 0.1 * w, y + 0.05 * w, x + 0.6 * w,
+                                     y + 0.3 * w, z + 0.25 * rise));
+                continue;
+            }
+            if (kind == 1) {
+                arraySerial = serial;
+            }
+            faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
+            if (k % 4 == 0) {
+                faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
+            }
+        }
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator full;
+        TShadowCalculator panel;
+        panel.PanelShadeOnly = true;
+        for (int step = 0; step < 3; ++step) {
+            const double altitude = 8 + unit(random) * 75;
+            const double angle = unit(random) * 360;
+            PlaceSun(full, altitude, angle);
+            PlaceSun(panel, altitude, angle);
+            std::vector<Tplate> copy = faces;
+            std::vector<Tplate*> copyList = Pointers(copy);
+            full.Calculate(list);
+            panel.Calculate(copyList);
+            ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+            EXPECT_TRUE(panel.GetLitPlates().empty());
+        }
+    }
+}
+
 } // namespace
