@@ -54,9 +54,10 @@ bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
 }
 
 // Two boxes (min x, max x, min y, max y), each widened by the grid slack, meet.
+// The four tests are all made (| rather than ||): no branch between them.
 bool WidenedBoxesMeet(const double* bi, const double* bj) {
-    return !(bi[1] + 2 * kGridSlack < bj[0] || bi[0] - 2 * kGridSlack > bj[1] ||
-             bi[3] + 2 * kGridSlack < bj[2] || bi[2] - 2 * kGridSlack > bj[3]);
+    return !((bi[1] + 2 * kGridSlack < bj[0]) | (bi[0] - 2 * kGridSlack > bj[1]) |
+             (bi[3] + 2 * kGridSlack < bj[2]) | (bi[2] - 2 * kGridSlack > bj[3]));
 }
 
 bool IsPanelShadePiece(const Tplate& p) {
@@ -693,19 +694,22 @@ void TShadowCalculator::CollectCandidates() {
     first_.resize(static_cast<std::size_t>(n) + 1);
     if (n <= kFewestForGrid) {
         // Few faces: every later face whose widened box meets, without the
-        // grid, which costs more to build than it saves.
+        // grid, which costs more to build than it saves. Each face is
+        // written and kept only when it meets, without a branch on the
+        // answer, which follows no pattern.
+        candidates_.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2);
+        int* out = candidates_.data();
+        int count = 0;
         for (int i = 0; i < n; ++i) {
-            first_[static_cast<std::size_t>(i)] = static_cast<int>(candidates_.size());
+            first_[static_cast<std::size_t>(i)] = count;
             const double* bi = &boxes_[4 * static_cast<std::size_t>(i)];
             for (int j = i + 1; j < n; ++j) {
-                const double* bj = &boxes_[4 * static_cast<std::size_t>(j)];
-                if (!WidenedBoxesMeet(bi, bj)) {
-                    continue;
-                }
-                candidates_.push_back(j);
+                out[count] = j;
+                count += WidenedBoxesMeet(bi, &boxes_[4 * static_cast<std::size_t>(j)]) ? 1 : 0;
             }
         }
-        first_[static_cast<std::size_t>(n)] = static_cast<int>(candidates_.size());
+        first_[static_cast<std::size_t>(n)] = count;
+        candidates_.resize(static_cast<std::size_t>(count));
         return;
     }
     x0 -= kGridSlack;
