@@ -713,8 +713,10 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         const double wy1 = std::max(w0.y, w1.y);
         for (int j = 0; j < nc; ++j) {
             const double* box = boxes + kBox * static_cast<std::size_t>(j);
-            if (wx0 - box[1] > kEdgesApart || box[0] - wx1 > kEdgesApart ||
-                wy0 - box[3] > kEdgesApart || box[2] - wy1 > kEdgesApart) {
+            // All four tests (| rather than ||): one branch a pair, on an
+            // answer that follows no pattern.
+            if ((wx0 - box[1] > kEdgesApart) | (box[0] - wx1 > kEdgesApart) |
+                (wy0 - box[3] > kEdgesApart) | (box[2] - wy1 > kEdgesApart)) {
                 continue;
             }
             const int j1 = j + 1 < nc ? j + 1 : 0;
