@@ -43,14 +43,15 @@ void CopyPieceAttributes(Tplate& out, const Tplate& piece) {
     out.plateIndex = piece.plateIndex;
 }
 
-// The point's x and y are those of one of the view points.
+// The point's x and y are those of one of the view points. Every point is
+// compared (| and & rather than || and &&): the answers follow no pattern,
+// and the lists are short.
 bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
+    bool corner = false;
     for (int c = 0; c < count; ++c) {
-        if (p.x == corners[c].x && p.y == corners[c].y) {
-            return true;
-        }
+        corner |= (p.x == corners[c].x) & (p.y == corners[c].y);
     }
-    return false;
+    return corner;
 }
 
 // Two boxes (min x, max x, min y, max y), each widened by the grid slack, meet.
