@@ -227,6 +227,9 @@ public:
     bool SplitIntoPieces(std::vector<Tplate>& out, bool keepClockwise);
     // Repeated points and spikes; 1 removed, 0 none, -1 fewer than 3 points left.
     int RemoveSamePoints();
+    // At least three view points and none that RemoveSamePoints would remove:
+    // it would return 0 and change nothing.
+    bool HasNoSamePoints() const;
     bool SplitAtOverlappingEdges(Tplate& first, Tplate& second) const;
     bool SplitAtTouchingVertex(Tplate& first, Tplate& second) const;
     // Cuts along a vertical or horizontal trial line. False when cut; true when

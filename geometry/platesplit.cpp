@@ -106,22 +106,28 @@ bool Tplate::SplitIntoPieces(std::vector<Tplate>& out, bool keepClockwise) {
     return false;
 }
 
+bool Tplate::HasNoSamePoints() const {
+    if (count_ < 3) {
+        return false;
+    }
+    // One scan without the cyclic index arithmetic, asking what the first
+    // scan of RemoveSamePoints asks.
+    const int n = count_;
+    const TPoint3* v = viewPoints_.data();
+    const auto meets = [v](int i, int next, int after) {
+        return IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
+    };
+    bool any = false;
+    for (int i = 0; i + 2 < n && !any; ++i) {
+        any = meets(i, i + 1, i + 2);
+    }
+    return !any && !meets(n - 2, n - 1, 0) && !meets(n - 1, 0, 1);
+}
+
 int Tplate::RemoveSamePoints() {
-    if (count_ >= 3) {
-        // Most plates have nothing to remove: one scan without the cyclic
-        // index arithmetic tells, asking what the first scan below asks.
-        const int n = count_;
-        const TPoint3* v = viewPoints_.data();
-        const auto meets = [v](int i, int next, int after) {
-            return IsSamePointXY(v[next], v[i]) || IsSamePointXY(v[after], v[i]);
-        };
-        bool any = false;
-        for (int i = 0; i + 2 < n && !any; ++i) {
-            any = meets(i, i + 1, i + 2);
-        }
-        if (!any && !meets(n - 2, n - 1, 0) && !meets(n - 1, 0, 1)) {
-            return 0;
-        }
+    // Most plates have nothing to remove.
+    if (HasNoSamePoints()) {
+        return 0;
     }
     bool removed = false;
     for (;;) {

@@ -177,6 +177,12 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     if (!IsShadowParticipant(plate)) {
         return;
     }
+    if (plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate) &&
+        plate.HasNoSamePoints() && !plate.IsClockwise(false)) {
+        // A body face turned away, told on the plate itself: with no point
+        // to remove, its copy would be the plate as it is.
+        return;
+    }
     Tplate* copy = copies_.TakeCopy(plate);
     const int removed = copy->RemoveSamePoints();
     if (removed == -1) {
