@@ -294,25 +294,55 @@ TEST(ShadowCalculator, MarginTestPutsEveryVertexOfAPieceInItsMargin) {
     }
 }
 
+// Random flat faces over the extent at heights up to 3 (every third an
+// array's, now and then one of kind 5), every fourth with a wall beside it.
+// tiltedArrays: every other array face rises towards +y, with a small face
+// just above its low end, which comes later in depth order and still shades
+// it. sharedSerials: now and then, in place of a flat face, one of the serial
+// of the last flat array face, lying below everything (its group then holds
+// both).
+std::vector<Tplate> RandomScene(std::mt19937& random, int count, double extent,
+                                bool tiltedArrays = false, bool sharedSerials = false) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Tplate> faces;
+    int serial = 0;
+    int arraySerial = -1;
+    for (int k = 0; k < count; ++k) {
+        const double x = unit(random) * extent;
+        const double y = unit(random) * extent;
+        const double z = unit(random) * 3;
+        const double w = 0.3 + unit(random) * 2;
+        const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
+        if (sharedSerials && kind != 1 && arraySerial >= 0 && k % 5 == 0) {
+            faces.push_back(Flat(kind, arraySerial, x, y, x + w, y + w * 0.7, -0.5));
+            continue;
+        }
+        if (tiltedArrays && kind == 1 && k % 2 == 0) {
+            const double rise = 1.0 + unit(random) * 4;
+            faces.push_back(Face(1, serial++,
+                                 {{x, y, z}, {x + w, y, z}, {x + w, y + 2 * w, z + rise},
+                                  {x, y + 2 * w, z + rise}}));
+            faces.push_back(Flat(0, serial++, x + 0.1 * w, y + 0.05 * w, x + 0.6 * w,
+                                 y + 0.3 * w, z + 0.25 * rise));
+            continue;
+        }
+        if (kind == 1) {
+            arraySerial = serial;
+        }
+        faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
+        if (k % 4 == 0) {
+            faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
+        }
+    }
+    return faces;
+}
+
 TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     // The later trials have few faces, whose candidates come from all pairs.
     for (int trial = 0; trial < 18; ++trial) {
-        std::vector<Tplate> faces;
-        int serial = 0;
-        const int count = trial < 12 ? 60 : 14;
-        for (int k = 0; k < count; ++k) {
-            const double x = unit(random) * 20;
-            const double y = unit(random) * 20;
-            const double z = unit(random) * 3;
-            const double w = 0.3 + unit(random) * 2;
-            const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
-            faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
-            if (k % 4 == 0) {
-                faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
-            }
-        }
+        std::vector<Tplate> faces = RandomScene(random, trial < 12 ? 60 : 14, 20.0);
         std::vector<Tplate*> list = Pointers(faces);
         // One calculator through several suns keeps its intersection answers;
         // each is compared with a full scan of its own.
@@ -353,46 +383,15 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
 }
 
 // A yield step reads only the panel shade list: ending the scan after the
-// last face whose group holds an array face changes none of it. The scenes
-// have faces of an array's serial lying below everything (their group holds
-// both), and tilted arrays whose low ends lie under small faces that come
-// later in depth order and still shade them.
+// last face whose group holds an array face changes none of it, whether array
+// faces are shaded by faces that come later in depth order or share their
+// group with faces beyond every array face.
 TEST(ShadowCalculator, PanelShadeOnlyGivesTheFullPanelShade) {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int trial = 0; trial < 24; ++trial) {
-        std::vector<Tplate> faces;
-        int serial = 0;
-        int arraySerial = -1;
-        const int count = trial % 3 == 0 ? 14 : 60;
-        for (int k = 0; k < count; ++k) {
-            const double x = unit(random) * 16;
-            const double y = unit(random) * 16;
-            const double z = unit(random) * 4;
-            const double w = 0.3 + unit(random) * 2;
-            const int kind = k % 3 == 0 ? 1 : (k % 7 == 0 ? 5 : 0);
-            if (kind != 1 && arraySerial >= 0 && trial % 2 == 1 && k % 5 == 0) {
-                faces.push_back(Flat(kind, arraySerial, x, y, x + w, y + w * 0.7, -0.5));
-                continue;
-            }
-            if (kind == 1 && k % 2 == 0) {
-                // A tilted array, and a small face just above its low end.
-                const double rise = 1.0 + unit(random) * 4;
-                faces.push_back(Face(1, serial++, {{x, y, z}, {x + w, y, z},
-                                                   {x + w, y + 2 * w, z + rise},
-                                                   {x, y + 2 * w, z + rise}}));
-                faces.push_back(Flat(0, serial++, x + 0.1 * w, y + 0.05 * w, x + 0.6 * w,
-                                     y + 0.3 * w, z + 0.25 * rise));
-                continue;
-            }
-            if (kind == 1) {
-                arraySerial = serial;
-            }
-            faces.push_back(Flat(kind, serial++, x, y, x + w, y + w * 0.7, z));
-            if (k % 4 == 0) {
-                faces.push_back(WallFacingPlusY(0, serial++, y, x, x + w, 0.0, z + 1));
-            }
-        }
+        std::vector<Tplate> faces =
+            RandomScene(random, trial % 3 == 0 ? 14 : 60, 16.0, true, trial % 2 == 1);
         std::vector<Tplate*> list = Pointers(faces);
         TShadowCalculator full;
         TShadowCalculator panel;
