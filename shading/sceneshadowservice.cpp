@@ -63,7 +63,6 @@ void TSceneShadowService::CalculateStep(const Ttime& time, bool panelShadeOnly) 
     calculator_.ReflectionEnabled = false;
     calculator_.PanelShadeOnly = panelShadeOnly;
     calculator_.Calculate(plates);
-    calculator_.PanelShadeOnly = false;
     CollectPanelShade();
 }
 
@@ -81,6 +80,7 @@ void TSceneShadowService::CalculateView(const TCadManager& model, std::vector<Tp
     }
     calculator_.SetFromDocument(model);
     calculator_.ReflectionEnabled = viewReflection_;
+    calculator_.PanelShadeOnly = false;
     calculator_.Calculate(plates);
     calculator_.AssignReflectionColors(colours);
     CollectPanelShade();

@@ -58,15 +58,20 @@ protected:
     std::vector<Tpanel*> Panels() { return {north, west}; }
 
     // One line per module: the day, the time, the array, the module, shaded
-    // and the shade factor.
-    std::string ShadeTable(TSceneShadowService& service) {
+    // and the shade factor. panelOnly: the steps as the yield asks for them.
+    std::string ShadeTable(TSceneShadowService& service, bool panelOnly = false) {
         std::ostringstream out;
         TModuleShadeContext context;
         TNoSystem system;
         const int days[2][2] = {{12, 21}, {6, 21}};
         for (const auto& [month, day] : days) {
             for (int minutes = 0; minutes < 24 * 60; minutes += 30) {
-                service.Calculate(Ttime(2023, month, day, minutes / 60, minutes % 60, 0));
+                const Ttime time(2023, month, day, minutes / 60, minutes % 60, 0);
+                if (panelOnly) {
+                    service.CalculatePanelShade(time);
+                } else {
+                    service.Calculate(time);
+                }
                 ModuleShade::CalcModuleShade(Panels(), service.GetSun(),
                                              service.GetPanelShadePieces(), 1,
                                              ShadeCurves::Default(), system, context);
@@ -196,6 +201,24 @@ TEST_F(SceneShadowTest, YieldStepsLeaveReflectionOutAndViewsKeepIt) {
     std::vector<Tplate*> plates = model.MakeScenePlates(colours, false);
     service.CalculateView(model, plates, colours);
     EXPECT_GT(patches(), 0);
+}
+
+// The yield's steps give the very module shade of full steps, make no lit
+// list, and leave full steps and views as they were.
+TEST_F(SceneShadowTest, PanelShadeStepsGiveTheShadeOfFullSteps) {
+    TSceneShadowService full(model, colours);
+    TSceneShadowService panel(model, colours);
+    EXPECT_EQ(ShadeTable(panel, true), ShadeTable(full));
+    panel.CalculatePanelShade(Ttime(2023, 12, 21, 9, 0, 0));
+    EXPECT_FALSE(panel.GetPanelShadePieces().empty());
+    EXPECT_TRUE(panel.GetLitPlates().empty());
+    panel.Calculate(Ttime(2023, 12, 21, 9, 0, 0));
+    EXPECT_FALSE(panel.GetLitPlates().empty());
+    panel.CalculatePanelShade(Ttime(2023, 12, 21, 9, 0, 0));
+    model.GetSun().CalcPosition(model.GetSetubi(), model.GetTime());
+    std::vector<Tplate*> plates = model.MakeScenePlates(colours, false);
+    panel.CalculateView(model, plates, colours);
+    EXPECT_FALSE(panel.GetLitPlates().empty());
 }
 
 } // namespace
