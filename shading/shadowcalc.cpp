@@ -374,11 +374,13 @@ void TShadowCalculator::ClipShadows() {
     CollectCandidates();
     outlines_.Start(n);
 
-    // A clip's pieces take the kind and group of the piece clipped, and an
+    // A clip's pieces take the kind and group of the piece clipped (the one
+    // copy of the caster, after a failed split, goes as a fault), and an
     // exchange is undone before the next clip, so panel shade comes only from
     // the pieces of groups that hold a PV-array face. Past the last face of
     // such a group every pair is of two faces whose groups hold none: when
-    // only the panel shade is wanted, the scan ends there.
+    // only the panel shade is wanted, the scan ends there. The last one's
+    // own pairs stay: a later face may yet be found in front of it.
     const int casters = PanelShadeOnly ? std::min(n - 1, LastPanelFace(groups) + 1) : n - 1;
     for (int i = 0; i < casters; ++i) {
         int next = first_.empty() ? 0 : first_[static_cast<std::size_t>(i)];
