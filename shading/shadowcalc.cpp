@@ -54,6 +54,15 @@ bool IsCornerOf(const TPoint3& p, const TPoint3* corners, int count) {
     return corner;
 }
 
+// The point's x and y are those of one of the crossings, compared as corners are.
+bool IsCrossingOf(const TPoint3& p, const Tkoten* crossings, int count) {
+    bool crossing = false;
+    for (int c = 0; c < count; ++c) {
+        crossing |= (p.x == crossings[c].point.x) & (p.y == crossings[c].point.y);
+    }
+    return crossing;
+}
+
 // Two boxes (min x, max x, min y, max y), each widened by the grid slack, meet.
 // The four tests are all made (| rather than ||): no branch between them.
 bool WidenedBoxesMeet(const double* bi, const double* bj) {
@@ -483,8 +492,12 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
     // An output vertex that is a vertex of the piece lies in the piece's
     // margin (the test answers 0 for it) and is not asked about; the test is
     // set up only for the first vertex that needs it. Both hold for a piece
-    // of at least three vertices, all finite and within kBoxLimit.
+    // of at least three vertices, all finite and within kBoxLimit. So does a
+    // crossing that the clip has just found: each was taken along an edge of
+    // the piece, within rounding of it, far inside the margin.
     const TPoint3* corners = piece.GetViewPoints();
+    const Tkoten* crossings = context_.crossings.data();
+    const int crossingCount = context_.crossingCount;
     const int cornerCount = piece.GetPointCount();
     bool byCorners = !referenceScan_ && cornerCount >= 3;
     for (int c = 0; byCorners && c < cornerCount; ++c) {
@@ -503,7 +516,8 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
             if (byCorners &&
-                (IsCornerOf(p, corners, cornerCount) || IsCornerOf(p, asked, askedCount))) {
+                (IsCornerOf(p, corners, cornerCount) || IsCrossingOf(p, crossings, crossingCount) ||
+                 IsCornerOf(p, asked, askedCount))) {
                 continue;
             }
             if (!set) {

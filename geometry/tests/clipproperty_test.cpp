@@ -3,6 +3,7 @@
 // Boost.Geometry's intersection area.
 
 #include "geometry/clip.h"
+#include "geometry/pointinplate.h"
 #include "platemaker.h"
 
 #include <boost/geometry.hpp>
@@ -352,6 +353,55 @@ void ExpectSameAsInFull(TClipContext& quick, TClipContext& full, TClipPieces& qu
     }
     ExpectSamePlate(w1, w2);
     ExpectSamePlate(c1, c2);
+}
+
+// The crossings a clip finds are taken along the clip plate's edges: each lies
+// in the plate's margin, where its containment test answers 0, whatever the
+// rings, their scale (to module-sized and to field-sized) and their distance
+// from the origin. The shadow calculation's check of a clip's output passes
+// over them for this.
+TEST(ClipProperty, CrossingsLieInTheClipPlatesMargin) {
+    std::mt19937 rng(1217);
+    TClipContext context;
+    TClipPieces pieces;
+    TPointInPlate test;
+    TRing wr;
+    TRing cr;
+    int crossings = 0;
+    for (int pair = 0; pair < 60000;) {
+        const bool concave = pair % 2 == 0;
+        const bool snapped = pair % 3 == 0;
+        if (!RandomRing(rng, concave, snapped, wr) || !RandomRing(rng, concave, snapped, cr)) {
+            continue;
+        }
+        ++pair;
+        const double scale = pair % 5 == 0 ? 40.0 : (pair % 7 == 0 ? 0.02 : 1.0);
+        const double shift = pair % 11 == 0 ? 2.0e4 : (pair % 13 == 0 ? -3.0e5 : 0.0);
+        for (TRing* ring : {&wr, &cr}) {
+            for (TPoint2& p : *ring) {
+                p = TPoint2(p.x * scale + shift, p.y * scale - shift);
+            }
+        }
+        Tplate window = PlateOfRing(wr, 1.0);
+        Tplate clip = PlateOfRing(cr, 0.0);
+        window.serial = 1;
+        // With exchange allowed, as the shadow calculation clips a piece
+        // (snapping the window), and without, as its test clip.
+        const bool swap = pair % 2 == 1;
+        const int r = ClipPlates(context, window, clip, pieces, swap);
+        if (r == kClipPlateChange || context.GetFault() != TClipFault::None ||
+            pieces.sunCount + pieces.shadowCount == 0) {
+            continue;
+        }
+        test.Set(clip);
+        for (int k = 0; k < context.crossingCount; ++k) {
+            const TPoint3& p = context.crossings[static_cast<std::size_t>(k)].point;
+            ASSERT_EQ(test.ContainsWithMargin(p.x, p.y), 0)
+                << "pair " << pair << " crossing " << k << " at " << p.x << " " << p.y;
+            ++crossings;
+        }
+    }
+    EXPECT_GT(crossings, 50000);
 }
 
 TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
