@@ -7,10 +7,10 @@
 // with its one clip context. One service per worker thread, each on its own
 // copy of the model; the CAD view gives it its own plates to draw.
 //
-// The yield run calculates without reflected light (it reads only the panel
-// shade list, which CalcModuleShade takes); painted views keep it.
-// CalculateShadows freezes the results, so that a repaint shows what a yield
-// step used, until ReleaseShadows.
+// The yield run calculates without reflected light and asks for the panel
+// shade list alone (CalculatePanelShade; CalcModuleShade takes that list);
+// painted views keep both. CalculateShadows freezes the results, so that a
+// repaint shows what a yield step used, until ReleaseShadows.
 
 #include "core/ttime.h"
 #include "shading/shadowcalc.h"
