@@ -790,15 +790,32 @@ int FindCrossings(TClipContext& context, Tplate& window, Tplate& clip, bool swap
     return FindCrossingsOfOverlappingBoxes(context, window, clip, swapAllowed);
 }
 
+namespace {
+
+// The view box tests after which the clip, with no edges crossing, looks for
+// one plate inside the other.
+bool WindowBoxMayHoldClip(const Tplate& window, const Tplate& clip) {
+    return window.GetMinX() <= clip.GetMinX() + kBoxSlack &&
+           window.GetMaxX() >= clip.GetMaxX() - kBoxSlack &&
+           window.GetMinY() <= clip.GetMinY() + kBoxSlack &&
+           window.GetMaxY() >= clip.GetMaxY() - kBoxSlack;
+}
+
+bool ClipBoxMayHoldWindow(const Tplate& window, const Tplate& clip) {
+    return window.GetMinX() >= clip.GetMinX() - kBoxSlack &&
+           window.GetMaxX() <= clip.GetMaxX() + kBoxSlack &&
+           window.GetMinY() >= clip.GetMinY() - kBoxSlack &&
+           window.GetMaxY() <= clip.GetMaxY() + kBoxSlack;
+}
+
+} // namespace
+
 int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
                         Tplate* const* sunPieces, Tplate* const* shadowPieces, int& sunCount,
                         int& shadowCount, bool swapAllowed) {
     sunCount = 0;
     shadowCount = 0;
-    if (window.GetMinX() <= clip.GetMinX() + kBoxSlack &&
-        window.GetMaxX() >= clip.GetMaxX() - kBoxSlack &&
-        window.GetMinY() <= clip.GetMinY() + kBoxSlack &&
-        window.GetMaxY() >= clip.GetMaxY() - kBoxSlack) {
+    if (WindowBoxMayHoldClip(window, clip)) {
         // The window may contain the clip plate.
         const double xm = (clip.GetMinX() + clip.GetMaxX()) * 0.5;
         const double ym = (clip.GetMinY() + clip.GetMaxY()) * 0.5;
@@ -821,10 +838,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         // Boxes of the same size fit both ways: the window may still lie
         // inside the clip plate.
     }
-    if (window.GetMinX() >= clip.GetMinX() - kBoxSlack &&
-        window.GetMaxX() <= clip.GetMaxX() + kBoxSlack &&
-        window.GetMinY() >= clip.GetMinY() - kBoxSlack &&
-        window.GetMaxY() <= clip.GetMaxY() + kBoxSlack) {
+    if (ClipBoxMayHoldWindow(window, clip)) {
         // The clip plate may contain the window.
         const double xm = (window.GetMinX() + window.GetMaxX()) * 0.5;
         double wLow, wHigh, cLow, cHigh;
@@ -1141,17 +1155,8 @@ bool ApartAcrossSharedEdge(const Tplate& window, const Tplate& clip) {
     if (nw < 3 || nc < 3) {
         return false;
     }
-    // ClipWithoutCrossing's two containment cases.
-    if (window.GetMinX() <= clip.GetMinX() + kBoxSlack &&
-        window.GetMaxX() >= clip.GetMaxX() - kBoxSlack &&
-        window.GetMinY() <= clip.GetMinY() + kBoxSlack &&
-        window.GetMaxY() >= clip.GetMaxY() - kBoxSlack) {
-        return false;
-    }
-    if (window.GetMinX() >= clip.GetMinX() - kBoxSlack &&
-        window.GetMaxX() <= clip.GetMaxX() + kBoxSlack &&
-        window.GetMinY() >= clip.GetMinY() - kBoxSlack &&
-        window.GetMaxY() <= clip.GetMaxY() + kBoxSlack) {
+    // Left to ClipWithoutCrossing's containment cases.
+    if (WindowBoxMayHoldClip(window, clip) || ClipBoxMayHoldWindow(window, clip)) {
         return false;
     }
     const TPoint3* wv = window.GetViewPoints();
