@@ -331,23 +331,14 @@ void Tplate::GetPlaneEquation(double& a, double& b, double& c, double& d) const 
 // A plate without a plane (fewer than 3 points or a vanishing normal) counts
 // as containing every point.
 double TPoint3::DistanceToPlane(const Tplate& plate) const {
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;
-    double d = 0.0;
-    plate.GetPlaneEquation(a, b, c, d);
-    const double norm = std::sqrt(a * a + b * b + c * c);
-    if (norm == 0.0) {
+    if (plate.GetPointCount() < 3) {
         return 0.0;
     }
-    return std::fabs(a * x + b * y + c * z + d) / norm;
+    return DistanceToPlaneThrough(*this, plate.GetUnitNormal(), plate.points[0]);
 }
 
 bool TLine3::CrossesPlane(const Tplate& plate) const {
-    const TPoint3 p0 = PlaneOrigin(plate);
-    const TPoint3 normal = plate.GetUnitNormal();
-    return VectorDot(UnitVector(start - p0), normal) * VectorDot(UnitVector(end - p0), normal) <
-           0.0;
+    return SegmentCrossesPlaneThrough(start, end, plate.GetUnitNormal(), PlaneOrigin(plate));
 }
 
 bool TLine3::TouchesPlane(const Tplate& plate) const {

@@ -42,19 +42,6 @@ bool ContainsPoint3InPlane(const Tplate& plate, const TPoint3& q, const TPoint3&
     return std::fabs(sum) > pi;
 }
 
-// TPoint3::DistanceToPlane for the plane of unit normal n through p0.
-double DistanceToPlaneOf(const TPoint3& q, const TPoint3& n, const TPoint3& p0) {
-    const double a = n.x;
-    const double b = n.y;
-    const double c = n.z;
-    const double d = -(a * p0.x + b * p0.y + c * p0.z);
-    const double norm = std::sqrt(a * a + b * b + c * c);
-    if (norm == 0.0) {
-        return 0.0;
-    }
-    return std::fabs(a * q.x + b * q.y + c * q.z + d) / norm;
-}
-
 } // namespace
 
 double Tplate::GetWorldArea() const {
@@ -91,11 +78,11 @@ bool Tplate::IntersectSegment(const TPoint3& a, const TPoint3& b, TPoint3& cross
     // here once, with their arithmetic.
     const TPoint3 n = GetUnitNormal();
     const TPoint3& p0 = points[0];
-    if (!(VectorDot(UnitVector(a - p0), n) * VectorDot(UnitVector(b - p0), n) < 0.0)) {
+    if (!SegmentCrossesPlaneThrough(a, b, n, p0)) {
         return false;
     }
-    if (!(DistanceToPlaneOf(a, n, p0) > kCoarseTolerance &&
-          DistanceToPlaneOf(b, n, p0) > kCoarseTolerance)) {
+    if (!(DistanceToPlaneThrough(a, n, p0) > kCoarseTolerance &&
+          DistanceToPlaneThrough(b, n, p0) > kCoarseTolerance)) {
         return false;
     }
     const TPoint3 d = b - a;

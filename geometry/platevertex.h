@@ -27,6 +27,24 @@ inline TPoint3 UnitVector(TPoint3 v) {
     return v;
 }
 
+// The plane through p0 with normal n, as a plate gives them (its unit normal,
+// or zero without one, and its first point): the distance of q from it, zero
+// without a normal.
+inline double DistanceToPlaneThrough(const TPoint3& q, const TPoint3& n, const TPoint3& p0) {
+    const double d = -(n.x * p0.x + n.y * p0.y + n.z * p0.z);
+    const double norm = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (norm == 0.0) {
+        return 0.0;
+    }
+    return std::fabs(n.x * q.x + n.y * q.y + n.z * q.z + d) / norm;
+}
+
+// The segment's ends lie on opposite sides of that plane.
+inline bool SegmentCrossesPlaneThrough(const TPoint3& start, const TPoint3& end, const TPoint3& n,
+                                       const TPoint3& p0) {
+    return VectorDot(UnitVector(start - p0), n) * VectorDot(UnitVector(end - p0), n) < 0.0;
+}
+
 // Removes vertex i from both vertex lists; the later vertices move down.
 inline void RemovePlateVertex(Tplate& plate, int i) {
     const int n = plate.GetPointCount();
