@@ -13,6 +13,7 @@ public:
     explicit TViewPlane(const Tplate& plate) { Set(plate); }
 
     void Set(const Tplate& plate);
+    bool Found() const { return found_; }
     // 0 when the view points span no plane.
     double ZAt(double x, double y) const {
         return found_ ? (-x * m0_ + y * m1_ + m3_) / m2_ : 0.0;

@@ -361,6 +361,20 @@ void TShadowCalculator::KeepFaceBox(int f) {
 void TShadowCalculator::ClipShadows() {
     const int n = static_cast<int>(lit_.size());
     SortByDepth();
+    // The view boxes of the faces, for the box test without a visit to each
+    // plate. Only a caster's view points change (snapping, an exchange), so
+    // its box is taken again after it has cast.
+    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        KeepFaceBox(k);
+    }
+    CollectCandidates();
+    if (PanelShadeOnly && !referenceScan_ && panelReach_.NoPanelShade(lit_, first_, candidates_)) {
+        // No caster can reach a PV face: the scan would add no panel shade.
+        ++scansLeftOut_;
+        lit_.clear();
+        return;
+    }
     const int groups = NumberGroups();
     if (Buffer.GetCount() < n) {
         Buffer.Grow(n);
@@ -373,14 +387,6 @@ void TShadowCalculator::ClipShadows() {
     active_.assign(static_cast<std::size_t>(n), 1);
     unchangedFace_.assign(static_cast<std::size_t>(n), 1);
     unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
-    // The view boxes of the faces, for the box test without a visit to each
-    // plate. Only a caster's view points change (snapping, an exchange), so
-    // its box is taken again after it has cast.
-    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        KeepFaceBox(k);
-    }
-    CollectCandidates();
     outlines_.Start(n);
 
     // A clip's pieces take the kind and group of the piece clipped (the one

@@ -16,6 +16,7 @@
 #include "geometry/pointinplate.h"
 #include "model/sun.h"
 #include "shading/platebuffer.h"
+#include "shading/panelreach.h"
 #include "shading/platepool.h"
 #include "shading/reflection.h"
 #include "shading/slottable.h"
@@ -84,6 +85,9 @@ public:
     // list is left empty. Reflected light, which needs the lit list, is not
     // calculated.
     bool PanelShadeOnly = false;
+    // Panel-shade-only calculations whose clipping scan was left out because
+    // no face could shade a PV face (TPanelReach), since construction.
+    int GetScansLeftOut() const { return scansLeftOut_; }
     // The CAD view shows a locus picture: patches take kind 2 and keep the
     // colours of the face they lie on.
     bool LocusOverlay = false;
@@ -158,6 +162,8 @@ private:
     Calc::Shadow::TPlatePool copies_;
     Calc::Shadow::TPlatePool shadePieces_;
     Calc::Shadow::TSlotTable slots_;
+    Calc::Shadow::TPanelReach panelReach_;
+    int scansLeftOut_ = 0;
     std::vector<int> group_;
     // NumberGroups: per serial of the range, its group number plus one.
     std::vector<int> serialGroup_;

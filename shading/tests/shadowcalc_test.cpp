@@ -411,4 +411,70 @@ TEST(ShadowCalculator, PanelShadeOnlyGivesTheFullPanelShade) {
     }
 }
 
+// A box from (x0, y0) to (x1, y1), height h: its four walls and top, each of
+// its own serial from the given one on.
+void AddBox(std::vector<Tplate>& faces, int& serial, double x0, double y0, double x1, double y1,
+            double h) {
+    faces.push_back(Flat(0, serial++, x0, y0, x1, y1, h));
+    faces.push_back(WallFacingPlusY(0, serial++, y1, x0, x1, 0.0, h));
+    faces.push_back(Face(0, serial++, {{x1, y0, 0.0}, {x1, y0, h}, {x0, y0, h}, {x0, y0, 0.0}}));
+    faces.push_back(Face(0, serial++, {{x1, y0, 0.0}, {x1, y1, 0.0}, {x1, y1, h}, {x1, y0, h}}));
+    faces.push_back(Face(0, serial++, {{x0, y1, 0.0}, {x0, y0, 0.0}, {x0, y0, h}, {x0, y1, h}}));
+}
+
+// A yield step leaves the clipping out only where it would shade no array:
+// flat-roofed houses with tilted arrays standing on the roof (their lower
+// edges on it), a tower and a second house nearby, the sun all round the sky.
+TEST(ShadowCalculator, PanelShadeOnlyLeavesOutOnlyScansThatShadeNoArray) {
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int shadedSteps = 0;
+    int steps = 0;
+    TShadowCalculator panel;
+    panel.PanelShadeOnly = true;
+    for (int trial = 0; trial < 12; ++trial) {
+        std::vector<Tplate> faces;
+        int serial = 0;
+        AddBox(faces, serial, 0.0, 0.0, 14.0, 10.0, 6.0);
+        for (int a = 0; a < 2; ++a) {
+            const double x = 1.0 + a * 6.5;
+            const double y = 2.0 + unit(random) * 2;
+            const double rise = 1.0 + unit(random);
+            faces.push_back(Face(1, serial++,
+                                 {{x, y, 6.0}, {x + 5.0, y, 6.0}, {x + 5.0, y + 4.5, 6.0 + rise},
+                                  {x, y + 4.5, 6.0 + rise}}));
+        }
+        const double angle = unit(random) * 2 * std::numbers::pi;
+        const double distance = 14.0 + unit(random) * 14;
+        const double tx = 7.0 + distance * std::cos(angle);
+        const double ty = 5.0 + distance * std::sin(angle);
+        AddBox(faces, serial, tx, ty, tx + 3.0, ty + 3.0, 8.0 + unit(random) * 16);
+        AddBox(faces, serial, -12.0, 2.0, -4.0, 9.0, 4.0 + unit(random) * 6);
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator full;
+        for (int step = 0; step < 40; ++step) {
+            const double altitude = 1.0 + unit(random) * 80;
+            const double azimuth = unit(random) * 360;
+            PlaceSun(full, altitude, azimuth);
+            PlaceSun(panel, altitude, azimuth);
+            std::vector<Tplate> copy = faces;
+            std::vector<Tplate*> copyList = Pointers(copy);
+            full.Calculate(list);
+            panel.Calculate(copyList);
+            ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+            ++steps;
+            for (const Tplate* p : full.GetPanelShadePlates()) {
+                if (!p->backFacing) {
+                    ++shadedSteps;
+                    break;
+                }
+            }
+        }
+    }
+    // Most steps are left out, and shaded ones are among the others.
+    EXPECT_GT(panel.GetScansLeftOut(), steps / 2);
+    EXPECT_GT(shadedSteps, 10);
+    EXPECT_LE(panel.GetScansLeftOut(), steps - shadedSteps);
+}
+
 } // namespace

@@ -1,0 +1,262 @@
+#include "shading/panelreach.h"
+
+#include "geometry/plate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Calc::Shadow {
+namespace {
+
+// The scan's box test: faces interact only where their boxes overlap by this.
+constexpr double kBoxOverlap = 0.0004;
+// The clipper's depth comparisons let a clip plate this far in front pass.
+constexpr double kDepthSlack = 0.0004;
+// A vertex this far off its face's plane makes the face not flat.
+constexpr double kFlatness = 1e-6;
+// View coordinates beyond this prove nothing (their rounding grows).
+constexpr double kLargest = 1e6;
+// Pairs tried per face before the proof gives up (the scan then decides).
+constexpr int kPairsPerFace = 4;
+
+constexpr double kDepth = kDepthSlack + TPanelReach::kDepthMargin;
+
+// Every vertex of b lies a gap beyond a line parallel to an edge of a.
+bool ApartAlongAnEdgeOf(const Tplate& a, const Tplate& b) {
+    const int na = a.GetPointCount();
+    const int nb = b.GetPointCount();
+    const TPoint3* va = a.GetViewPoints();
+    const TPoint3* vb = b.GetViewPoints();
+    for (int e = 0; e < na; ++e) {
+        const TPoint3& s = va[e];
+        const TPoint3& t = va[e + 1 < na ? e + 1 : 0];
+        const double nx = s.y - t.y;
+        const double ny = t.x - s.x;
+        const double length = std::hypot(nx, ny);
+        if (!(length > 0.0)) {
+            continue;
+        }
+        double aLow = 0.0;
+        double aHigh = 0.0;
+        for (int k = 0; k < na; ++k) {
+            const double side = nx * (va[k].x - s.x) + ny * (va[k].y - s.y);
+            aLow = std::min(aLow, side);
+            aHigh = std::max(aHigh, side);
+        }
+        double bLow = nx * (vb[0].x - s.x) + ny * (vb[0].y - s.y);
+        double bHigh = bLow;
+        for (int k = 1; k < nb; ++k) {
+            const double side = nx * (vb[k].x - s.x) + ny * (vb[k].y - s.y);
+            bLow = std::min(bLow, side);
+            bHigh = std::max(bHigh, side);
+        }
+        const double gap = TPanelReach::kGap * length;
+        if (bLow - aHigh > gap || aLow - bHigh > gap) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// (x, y) lies inside the convex outline, at least the gap from every edge.
+bool InsideBy(const Tplate& q, double orientation, double x, double y) {
+    const int n = q.GetPointCount();
+    const TPoint3* v = q.GetViewPoints();
+    for (int e = 0; e < n; ++e) {
+        const TPoint3& s = v[e];
+        const TPoint3& t = v[e + 1 < n ? e + 1 : 0];
+        const double dx = t.x - s.x;
+        const double dy = t.y - s.y;
+        const double cross = (dx * (y - s.y) - dy * (x - s.x)) * orientation;
+        if (!(cross > TPanelReach::kGap * std::hypot(dx, dy))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TPanelReach::TFace TPanelReach::Describe(const Tplate& plate) {
+    TFace f;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    if (n < 3) {
+        return f;
+    }
+    f.box[0] = f.box[1] = v[0].x;
+    f.box[2] = f.box[3] = v[0].y;
+    f.zLow = f.zHigh = v[0].z;
+    double area = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& p = v[k];
+        if (!(std::fabs(p.x) < kLargest && std::fabs(p.y) < kLargest &&
+              std::fabs(p.z) < kLargest)) {
+            return f;
+        }
+        f.box[0] = std::min(f.box[0], p.x);
+        f.box[1] = std::max(f.box[1], p.x);
+        f.box[2] = std::min(f.box[2], p.y);
+        f.box[3] = std::max(f.box[3], p.y);
+        f.zLow = std::min(f.zLow, p.z);
+        f.zHigh = std::max(f.zHigh, p.z);
+        const TPoint3& q = v[k + 1 < n ? k + 1 : 0];
+        area += p.x * q.y - q.x * p.y;
+    }
+    if (!(area != 0.0)) {
+        return f;
+    }
+    f.orientation = area > 0.0 ? 1.0 : -1.0;
+    f.usable = true;
+    f.plane.Set(plate);
+    if (!f.plane.Found()) {
+        return f;
+    }
+    const double z0 = f.plane.ZAt(0.0, 0.0);
+    const double slope = std::hypot(f.plane.ZAt(1.0, 0.0) - z0, f.plane.ZAt(0.0, 1.0) - z0);
+    if (!(slope <= kSteepest)) {
+        return f;
+    }
+    f.planed = true;
+    f.flat = true;
+    for (int k = 0; k < n && f.flat; ++k) {
+        f.flat = std::fabs(v[k].z - f.plane.ZAt(v[k].x, v[k].y)) <= kFlatness;
+    }
+    f.convex = true;
+    for (int k = 0; k < n && f.convex; ++k) {
+        const TPoint3& a = v[k];
+        const TPoint3& b = v[(k + 1) % n];
+        const TPoint3& c = v[(k + 2) % n];
+        const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        f.convex = turn * f.orientation >= 0.0;
+    }
+    return f;
+}
+
+const TPanelReach::TFace& TPanelReach::FaceAt(int k, const Tplate& plate) {
+    const auto at = static_cast<std::size_t>(k);
+    if (!ready_[at]) {
+        faces_[at] = Describe(plate);
+        ready_[at] = 1;
+    }
+    return faces_[at];
+}
+
+bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
+    if (caster.serial == panel.serial) {
+        return true; // the clipper leaves plates of one object alone
+    }
+    if (!p.usable || !q.usable) {
+        return false;
+    }
+    // Boxes that cannot come to overlap by the scan's margin.
+    const double apart = kBoxOverlap - 2 * kDrift;
+    if (p.box[1] - q.box[0] < apart || q.box[1] - p.box[0] < apart ||
+        p.box[3] - q.box[2] < apart || q.box[3] - p.box[2] < apart) {
+        return true;
+    }
+    if (ApartAlongAnEdgeOf(panel, caster) || ApartAlongAnEdgeOf(caster, panel)) {
+        return true;
+    }
+    if (!p.flat || !q.planed) {
+        return false;
+    }
+    // The clipper compares depths within the panel's box (its edges, the
+    // centres of its pieces, a caster held in its box): over that box, by
+    // edge or by plane, the panel's depth stays above the caster's.
+    const double corners[4][2] = {{p.box[0] - kGap, p.box[2] - kGap},
+                                  {p.box[0] - kGap, p.box[3] + kGap},
+                                  {p.box[1] + kGap, p.box[2] - kGap},
+                                  {p.box[1] + kGap, p.box[3] + kGap}};
+    double panelLow = p.zLow;
+    double casterHigh = q.zHigh;
+    for (const auto& c : corners) {
+        panelLow = std::min(panelLow, p.plane.ZAt(c[0], c[1]));
+        casterHigh = std::max(casterHigh, q.plane.ZAt(c[0], c[1]));
+    }
+    if (panelLow - casterHigh > kDepth) {
+        return true;
+    }
+    if (!q.flat || !q.convex) {
+        return false;
+    }
+    // The band of the panel within the depth margin of the caster's plane
+    // lies well inside the caster; the box centres, where the containment
+    // tests compare, lie in front.
+    const auto lead = [&](double x, double y) { return p.plane.ZAt(x, y) - q.plane.ZAt(x, y); };
+    if (!(lead(0.5 * (p.box[0] + p.box[1]), 0.5 * (p.box[2] + p.box[3])) > kDepth)) {
+        return false;
+    }
+    const bool casterInPanelBox = q.box[0] >= p.box[0] - kGap && q.box[1] <= p.box[1] + kGap &&
+                                  q.box[2] >= p.box[2] - kGap && q.box[3] <= p.box[3] + kGap;
+    if (casterInPanelBox &&
+        !(lead(0.5 * (q.box[0] + q.box[1]), 0.5 * (q.box[2] + q.box[3])) > kDepth)) {
+        return false;
+    }
+    const int n = panel.GetPointCount();
+    const TPoint3* v = panel.GetViewPoints();
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& a = v[k];
+        const TPoint3& b = v[k + 1 < n ? k + 1 : 0];
+        const double da = lead(a.x, a.y) - kDepth;
+        const double db = lead(b.x, b.y) - kDepth;
+        if (!(da > 0.0) && !InsideBy(caster, q.orientation, a.x, a.y)) {
+            return false;
+        }
+        if ((da > 0.0) != (db > 0.0)) {
+            // Where the edge leaves the band.
+            const double t = da / (da - db);
+            if (!std::isfinite(t) ||
+                !InsideBy(caster, q.orientation, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {
+    return Pair(Describe(caster), caster, Describe(panel), panel);
+}
+
+bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& faces, const std::vector<int>& first,
+                               const std::vector<int>& candidates) {
+    const int n = static_cast<int>(faces.size());
+    if (first.size() != faces.size() + 1) {
+        return false;
+    }
+    ready_.assign(faces.size(), 0);
+    if (faces_.size() < faces.size()) {
+        faces_.resize(faces.size());
+    }
+    const auto isPanel = [&](int k) {
+        const Tplate& p = *faces[static_cast<std::size_t>(k)];
+        return p.kind == Tplate::kKindModule && !p.backFacing;
+    };
+    int budget = kPairsPerFace * n + 64;
+    for (int i = 0; i < n; ++i) {
+        const bool panelI = isPanel(i);
+        const Tplate& a = *faces[static_cast<std::size_t>(i)];
+        for (int c = first[static_cast<std::size_t>(i)]; c < first[static_cast<std::size_t>(i) + 1];
+             ++c) {
+            const int j = candidates[static_cast<std::size_t>(c)];
+            const bool panelJ = isPanel(j);
+            if (!panelI && !panelJ) {
+                continue;
+            }
+            if (--budget < 0) {
+                return false;
+            }
+            const Tplate& b = *faces[static_cast<std::size_t>(j)];
+            if (panelI && !Pair(FaceAt(j, b), b, FaceAt(i, a), a)) {
+                return false;
+            }
+            if (panelJ && !Pair(FaceAt(i, a), a, FaceAt(j, b), b)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace Calc::Shadow

@@ -1,0 +1,77 @@
+#pragma once
+// Whether a step's clipping scan can be left out because it would put no
+// shade piece on any PV-array face: a yield step reads only the panel shade
+// list, and in most steps of a roof system nothing reaches the arrays.
+//
+// The scan makes a panel shade piece only by clipping a piece of a PV face
+// (sunlit side) with another face as the caster; until one is made, each PV
+// face's group holds its one untouched copy. A caster face q cannot shade a
+// panel face p when, in the sun's view (z towards the sun):
+// - their boxes stay apart: the scan's box test never lets them interact;
+// - a line parallel to an edge of one outline has the two outlines on its two
+//   sides, a gap apart: no edges meet and neither outline holds a vertex of
+//   the other, so every clip answers no overlap;
+// - p lies nearer the sun than q by more than the clipper's depth slack at
+//   every point the clipper compares them (each clip compares depths before
+//   it makes a shade piece, and exchanges the plates when the clip plate
+//   lies in front): p's depth range and plane over its box above q's;
+// - both are flat and q convex, and where p comes within that slack of q's
+//   plane (a band, such as an array's lower edge standing on its roof) it
+//   lies well inside q: every crossing of the outlines is then away from the
+//   band and the first one exchanges, and without crossings the containment
+//   tests compare depths at box centres, where p is in front.
+// Each margin covers the snapping of vertices (0.0004 a time) that the scan
+// applies to casters, many times over.
+
+#include "geometry/viewplane.h"
+
+#include <vector>
+
+class Tplate;
+
+namespace Calc::Shadow {
+
+class TPanelReach {
+public:
+    // How far a face's view vertices may move by snapping during a scan.
+    static constexpr double kDrift = 0.004;
+    // The gap that keeps outlines apart, and a band inside a caster.
+    static constexpr double kGap = 2 * kDrift + 0.002;
+    // Depth by which a panel stands in front, beyond the clipper's slack.
+    static constexpr double kDepthMargin = 0.1;
+    // Steeper view planes (faces nearly edge-on to the sun) prove nothing:
+    // snapping could tilt them by more than the margin.
+    static constexpr double kSteepest = 10.0;
+
+    // faces: the scan's faces in view; first and candidates: for face i the
+    // later faces whose widened boxes meet its own, candidates[first[i]] to
+    // candidates[first[i + 1]] (every other pair lies further apart than two
+    // drifts). True when no caster can shade a panel face; false also when
+    // the proof would take more than a few pairs per face.
+    bool NoPanelShade(const std::vector<Tplate*>& faces, const std::vector<int>& first,
+                      const std::vector<int>& candidates);
+
+    // The caster cannot shade the panel face (sunlit side of a PV face).
+    bool CannotShade(const Tplate& caster, const Tplate& panel);
+
+private:
+    struct TFace {
+        bool usable = false; // three points or more, finite, some area
+        bool planed = false; // a plane, not steeper than kSteepest
+        bool flat = false;   // planed, and every vertex on the plane
+        bool convex = false;
+        double orientation = 1.0; // sign of the signed view area
+        double box[4] = {0.0, 0.0, 0.0, 0.0};
+        double zLow = 0.0;
+        double zHigh = 0.0;
+        TViewPlane plane;
+    };
+    static TFace Describe(const Tplate& plate);
+    const TFace& FaceAt(int k, const Tplate& plate);
+    static bool Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
+
+    std::vector<char> ready_;
+    std::vector<TFace> faces_;
+};
+
+} // namespace Calc::Shadow
