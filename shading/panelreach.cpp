@@ -151,8 +151,8 @@ bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, con
     }
     // Boxes that cannot come to overlap by the scan's margin.
     const double apart = kBoxOverlap - 2 * kDrift;
-    if (p.box[1] - q.box[0] < apart || q.box[1] - p.box[0] < apart ||
-        p.box[3] - q.box[2] < apart || q.box[3] - p.box[2] < apart) {
+    if (p.box[1] - q.box[0] < apart || q.box[1] - p.box[0] < apart || p.box[3] - q.box[2] < apart ||
+        q.box[3] - p.box[2] < apart) {
         return true;
     }
     if (ApartAlongAnEdgeOf(panel, caster) || ApartAlongAnEdgeOf(caster, panel)) {

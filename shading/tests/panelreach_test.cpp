@@ -2,6 +2,7 @@
 
 #include "geometry/clip.h"
 #include "geometry/plate.h"
+#include "shading/tests/shading_testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,7 @@
 namespace {
 
 using Calc::Shadow::TPanelReach;
-
-// A plate with the view points as given (clockwise), edge equations current.
-Tplate ViewPlate(int kind, int serial, const std::vector<TPoint3>& points) {
-    Tplate p;
-    p.SetPointCount(static_cast<int32_t>(points.size()));
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        p.points[k] = points[k];
-        p.SetViewPoint(static_cast<int32_t>(k), points[k]);
-    }
-    p.kind = kind;
-    p.serial = serial;
-    p.CalcEdgeEquations(false);
-    return p;
-}
+using shading_test::ViewPlate;
 
 // Every view vertex moved by up to the drift that snapping may cause.
 Tplate Drifted(const Tplate& plate, std::mt19937& random) {
@@ -99,9 +87,8 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
             const double length = std::hypot(b.x - a.x, b.y - a.y);
             const double nx = (a.y - b.y) / length;
             const double ny = (b.x - a.x) / length;
-            const double side = nx * (panelPoints[2].x - a.x) + ny * (panelPoints[2].y - a.y) > 0
-                                    ? 1.0
-                                    : -1.0;
+            const double side =
+                nx * (panelPoints[2].x - a.x) + ny * (panelPoints[2].y - a.y) > 0 ? 1.0 : -1.0;
             const double fall = (unit(random) * 1.5 - 0.3) * side;
             const double offsets[] = {0.0, 0.0, 0.0005, -0.0005, 0.05, -0.2};
             const double offset = offsets[trial / 2 % 6];
@@ -110,8 +97,8 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
             plane.b -= fall * ny;
             plane.c += fall * (nx * a.x + ny * a.y) - offset;
             const double size = trial % 8 < 6 ? 8.0 + unit(random) * 8 : 1.0 + unit(random) * 3;
-            casterPoints = Parallelogram(cx + unit(random) * 4 - 2, cy + unit(random) * 4 - 2,
-                                         size, size * (0.5 + unit(random)), unit(random) * 6.3,
+            casterPoints = Parallelogram(cx + unit(random) * 4 - 2, cy + unit(random) * 4 - 2, size,
+                                         size * (0.5 + unit(random)), unit(random) * 6.3,
                                          unit(random) - 0.5, plane);
         } else {
             // Any star-shaped outline nearby, flat or not, before or behind.
@@ -167,9 +154,8 @@ TEST(PanelReach, UnjudgedPairsAreNotProved) {
         ViewPlate(Tplate::kKindModule, 1, Parallelogram(0, 0, 2, 1, 0.3, 0.0, flat));
     // A caster far behind, overlapping the panel: proved.
     const TPlane behind{0.1, 0.0, -5.0};
-    EXPECT_TRUE(
-        TPanelReach().CannotShade(ViewPlate(0, 2, Parallelogram(0.2, 0, 3, 3, 0, 0, behind)),
-                                  panel));
+    EXPECT_TRUE(TPanelReach().CannotShade(
+        ViewPlate(0, 2, Parallelogram(0.2, 0, 3, 3, 0, 0, behind)), panel));
     // The same caster in front shades: not proved.
     const TPlane front{0.1, 0.0, 5.0};
     EXPECT_FALSE(TPanelReach().CannotShade(

@@ -29,8 +29,7 @@ inline Tplate Flat(int kind, int serial, double x0, double y0, double x1, double
 }
 
 // The same facing down.
-inline Tplate FlatDown(int kind, int serial, double x0, double y0, double x1, double y1,
-                       double z) {
+inline Tplate FlatDown(int kind, int serial, double x0, double y0, double x1, double y1, double z) {
     return Face(kind, serial, {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}});
 }
 
@@ -38,6 +37,20 @@ inline Tplate FlatDown(int kind, int serial, double x0, double y0, double x1, do
 inline Tplate WallFacingPlusY(int kind, int serial, double y0, double x0, double x1, double z0,
                               double z1) {
     return Face(kind, serial, {{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}});
+}
+
+// A plate with the view points (x, y, z) as given, edge equations current.
+inline Tplate ViewPlate(int kind, int serial, const std::vector<TPoint3>& points) {
+    Tplate p;
+    p.SetPointCount(static_cast<int32_t>(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        p.points[k] = points[k];
+        p.SetViewPoint(static_cast<int32_t>(k), points[k]);
+    }
+    p.kind = kind;
+    p.serial = serial;
+    p.CalcEdgeEquations(false);
+    return p;
 }
 
 inline std::vector<Tplate*> Pointers(std::vector<Tplate>& plates) {

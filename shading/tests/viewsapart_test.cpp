@@ -2,6 +2,7 @@
 
 #include "geometry/clip.h"
 #include "geometry/plate.h"
+#include "shading/tests/shading_testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,11 @@
 namespace {
 
 using Calc::Shadow::TViewOutlines;
-
-// A plate with the view points (x, y, z) as given, edge equations current.
-Tplate ViewPlate(int serial, const std::vector<TPoint3>& points) {
-    Tplate p;
-    p.SetPointCount(static_cast<int32_t>(points.size()));
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        p.points[k] = points[k];
-        p.SetViewPoint(static_cast<int32_t>(k), points[k]);
-    }
-    p.serial = serial;
-    p.CalcEdgeEquations(false);
-    return p;
-}
+using shading_test::ViewPlate;
 
 // A clockwise rectangle in the view at depth z.
 Tplate Rect(int serial, double x0, double y0, double x1, double y1, double z) {
-    return ViewPlate(serial, {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}});
+    return ViewPlate(0, serial, {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}});
 }
 
 bool Apart(const Tplate& a, const Tplate& b) {
@@ -65,8 +54,7 @@ TEST(ViewOutlines, GapAboveTheMarginIsApartTouchingOrBelowIsNot) {
     };
     for (const Case& c : {Case{1.0 + 2 * gap, 0.0, true}, Case{0.3, -1.0 - 3 * gap, true},
                           Case{1.0 + 0.5 * gap, 0.0, false}, Case{1.0, 0.5, false},
-                          Case{0.9, 0.0, false}, Case{1.02, 1.02, true},
-                          Case{1.0, 1.0, false}}) {
+                          Case{0.9, 0.0, false}, Case{1.02, 1.02, true}, Case{1.0, 1.0, false}}) {
         const Tplate a = Rect(1, 0.0, 0.0, 1.0, 1.0, 0.0);
         const Tplate b = Rect(2, c.x, c.y, c.x + 1.0, c.y + 1.0, 1.0);
         EXPECT_EQ(Apart(a, b), c.apart) << c.x << " " << c.y;
@@ -76,7 +64,7 @@ TEST(ViewOutlines, GapAboveTheMarginIsApartTouchingOrBelowIsNot) {
 
 TEST(ViewOutlines, BoxNearlyContainingTheOtherFallsBack) {
     // A thin diagonal band and a small square beside it, inside its box.
-    const Tplate band = ViewPlate(1, {{0, 0, 0}, {9, 10, 0}, {10, 10, 0}, {1, 0, 0}});
+    const Tplate band = ViewPlate(0, 1, {{0, 0, 0}, {9, 10, 0}, {10, 10, 0}, {1, 0, 0}});
     const Tplate square = Rect(2, 6.0, 1.0, 7.0, 2.0, 1.0);
     EXPECT_FALSE(Apart(band, square));
     // Moved out of the band's box, it is apart.
@@ -121,7 +109,7 @@ TEST(ViewOutlines, CheckedFaceIsTakenAgainOnlyWhenItsOutlineMoved) {
             moved.push_back(m);
         }
     }
-    moved.push_back(ViewPlate(1, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0.5, 0}, {1, 0, 0}}));
+    moved.push_back(ViewPlate(0, 1, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0.5, 0}, {1, 0, 0}}));
     for (const Tplate& m : moved) {
         TViewOutlines outlines;
         outlines.Start(2);
@@ -159,7 +147,7 @@ TEST(ViewOutlines, ApartOnlyWhereTheTestClipFindsNoOverlap) {
             const double y = cy + radius * std::sin(angle);
             points.push_back({x, y, serial + tilt * x});
         }
-        return ViewPlate(serial, points);
+        return ViewPlate(0, serial, points);
     };
     for (int trial = 0; trial < 4000; ++trial) {
         Tplate a = polygon(1, 0.0, 0.0, 1.0);
@@ -168,8 +156,8 @@ TEST(ViewOutlines, ApartOnlyWhereTheTestClipFindsNoOverlap) {
         Tplate b = polygon(2, distance * std::cos(angle), distance * std::sin(angle), 1.0);
         if (trial % 5 == 0) {
             // Touching or just apart: b moved along the x axis onto a's reach.
-            const double shift = a.GetMaxX() - b.GetMinX() +
-                                 (trial % 10 == 0 ? 0.0 : 1.5 * TViewOutlines::kGap);
+            const double shift =
+                a.GetMaxX() - b.GetMinX() + (trial % 10 == 0 ? 0.0 : 1.5 * TViewOutlines::kGap);
             for (int k = 0; k < b.GetPointCount(); ++k) {
                 TPoint3 p = b.GetViewPoint(k);
                 p.x += shift;
