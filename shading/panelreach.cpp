@@ -16,8 +16,6 @@ constexpr double kDepthSlack = 0.0004;
 constexpr double kFlatness = 1e-6;
 // View coordinates beyond this prove nothing (their rounding grows).
 constexpr double kLargest = 1e6;
-// Pairs tried per face before the proof gives up (the scan then decides).
-constexpr int kPairsPerFace = 4;
 
 constexpr double kDepth = kDepthSlack + TPanelReach::kDepthMargin;
 
@@ -77,22 +75,21 @@ bool InsideBy(const Tplate& q, double orientation, double x, double y) {
 
 } // namespace
 
-TPanelReach::TFace TPanelReach::Describe(const Tplate& plate) {
-    TFace f;
+void TPanelReach::Bound(const Tplate& plate, TFace& f) {
+    f = TFace();
     const int n = plate.GetPointCount();
     const TPoint3* v = plate.GetViewPoints();
     if (n < 3) {
-        return f;
+        return;
     }
     f.box[0] = f.box[1] = v[0].x;
     f.box[2] = f.box[3] = v[0].y;
     f.zLow = f.zHigh = v[0].z;
-    double area = 0.0;
     for (int k = 0; k < n; ++k) {
         const TPoint3& p = v[k];
         if (!(std::fabs(p.x) < kLargest && std::fabs(p.y) < kLargest &&
               std::fabs(p.z) < kLargest)) {
-            return f;
+            return;
         }
         f.box[0] = std::min(f.box[0], p.x);
         f.box[1] = std::max(f.box[1], p.x);
@@ -100,22 +97,32 @@ TPanelReach::TFace TPanelReach::Describe(const Tplate& plate) {
         f.box[3] = std::max(f.box[3], p.y);
         f.zLow = std::min(f.zLow, p.z);
         f.zHigh = std::max(f.zHigh, p.z);
+    }
+    f.usable = true;
+}
+
+void TPanelReach::Complete(const Tplate& plate, TFace& f) {
+    f.complete = true;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    if (!f.usable) {
+        return;
+    }
+    double area = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& p = v[k];
         const TPoint3& q = v[k + 1 < n ? k + 1 : 0];
         area += p.x * q.y - q.x * p.y;
     }
-    if (!(area != 0.0)) {
-        return f;
+    f.plane.Set(plate);
+    if (!(area != 0.0) || !f.plane.Found()) {
+        return;
     }
     f.orientation = area > 0.0 ? 1.0 : -1.0;
-    f.usable = true;
-    f.plane.Set(plate);
-    if (!f.plane.Found()) {
-        return f;
-    }
     const double z0 = f.plane.ZAt(0.0, 0.0);
     const double slope = std::hypot(f.plane.ZAt(1.0, 0.0) - z0, f.plane.ZAt(0.0, 1.0) - z0);
     if (!(slope <= kSteepest)) {
-        return f;
+        return;
     }
     f.planed = true;
     f.flat = true;
@@ -130,30 +137,23 @@ TPanelReach::TFace TPanelReach::Describe(const Tplate& plate) {
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         f.convex = turn * f.orientation >= 0.0;
     }
-    return f;
 }
 
-const TPanelReach::TFace& TPanelReach::FaceAt(int k, const Tplate& plate) {
-    const auto at = static_cast<std::size_t>(k);
-    if (!ready_[at]) {
-        faces_[at] = Describe(plate);
-        ready_[at] = 1;
-    }
-    return faces_[at];
+bool TPanelReach::BoxesApart(const TFace& q, const TFace& p) {
+    // Boxes that cannot come to overlap by the scan's margin.
+    const double apart = kBoxOverlap - 2 * kDrift;
+    return p.usable && q.usable &&
+           (p.box[1] - q.box[0] < apart || q.box[1] - p.box[0] < apart ||
+            p.box[3] - q.box[2] < apart || q.box[3] - p.box[2] < apart);
 }
 
 bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
-    if (caster.serial == panel.serial) {
-        return true; // the clipper leaves plates of one object alone
+    // The clipper leaves plates of one object alone.
+    if (caster.serial == panel.serial || BoxesApart(q, p)) {
+        return true;
     }
     if (!p.usable || !q.usable) {
         return false;
-    }
-    // Boxes that cannot come to overlap by the scan's margin.
-    const double apart = kBoxOverlap - 2 * kDrift;
-    if (p.box[1] - q.box[0] < apart || q.box[1] - p.box[0] < apart || p.box[3] - q.box[2] < apart ||
-        q.box[3] - p.box[2] < apart) {
-        return true;
     }
     if (ApartAlongAnEdgeOf(panel, caster) || ApartAlongAnEdgeOf(caster, panel)) {
         return true;
@@ -216,42 +216,41 @@ bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, con
 }
 
 bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {
-    return Pair(Describe(caster), caster, Describe(panel), panel);
+    TFace q;
+    TFace p;
+    Bound(caster, q);
+    Complete(caster, q);
+    Bound(panel, p);
+    Complete(panel, p);
+    return Pair(q, caster, p, panel);
 }
 
-bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& faces, const std::vector<int>& first,
-                               const std::vector<int>& candidates) {
-    const int n = static_cast<int>(faces.size());
-    if (first.size() != faces.size() + 1) {
+bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
+                               const std::vector<Tplate*>& casters) {
+    if (!MayTry(panels.size(), casters.size())) {
         return false;
     }
-    ready_.assign(faces.size(), 0);
-    if (faces_.size() < faces.size()) {
-        faces_.resize(faces.size());
+    // Every caster's box once; the rest of a caster only where a panel's
+    // box comes near.
+    if (faces_.size() < casters.size()) {
+        faces_.resize(casters.size());
     }
-    const auto isPanel = [&](int k) {
-        const Tplate& p = *faces[static_cast<std::size_t>(k)];
-        return p.kind == Tplate::kKindModule && !p.backFacing;
-    };
-    int budget = kPairsPerFace * n + 64;
-    for (int i = 0; i < n; ++i) {
-        const bool panelI = isPanel(i);
-        const Tplate& a = *faces[static_cast<std::size_t>(i)];
-        for (int c = first[static_cast<std::size_t>(i)]; c < first[static_cast<std::size_t>(i) + 1];
-             ++c) {
-            const int j = candidates[static_cast<std::size_t>(c)];
-            const bool panelJ = isPanel(j);
-            if (!panelI && !panelJ) {
+    for (std::size_t k = 0; k < casters.size(); ++k) {
+        Bound(*casters[k], faces_[k]);
+    }
+    for (const Tplate* panel : panels) {
+        Bound(*panel, panelFace_);
+        Complete(*panel, panelFace_);
+        for (std::size_t k = 0; k < casters.size(); ++k) {
+            const Tplate& caster = *casters[k];
+            TFace& q = faces_[k];
+            if (caster.serial == panel->serial || BoxesApart(q, panelFace_)) {
                 continue;
             }
-            if (--budget < 0) {
-                return false;
+            if (!q.complete) {
+                Complete(caster, q);
             }
-            const Tplate& b = *faces[static_cast<std::size_t>(j)];
-            if (panelI && !Pair(FaceAt(j, b), b, FaceAt(i, a), a)) {
-                return false;
-            }
-            if (panelJ && !Pair(FaceAt(i, a), a, FaceAt(j, b), b)) {
+            if (!Pair(q, caster, panelFace_, *panel)) {
                 return false;
             }
         }

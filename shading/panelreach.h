@@ -25,6 +25,7 @@
 
 #include "geometry/viewplane.h"
 
+#include <cstddef>
 #include <vector>
 
 class Tplate;
@@ -43,22 +44,27 @@ public:
     // snapping could tilt them by more than the margin.
     static constexpr double kSteepest = 10.0;
 
-    // faces: the scan's faces in view; first and candidates: for face i the
-    // later faces whose widened boxes meet its own, candidates[first[i]] to
-    // candidates[first[i + 1]] (every other pair lies further apart than two
-    // drifts). True when no caster can shade a panel face; false also when
-    // the proof would take more than a few pairs per face.
-    bool NoPanelShade(const std::vector<Tplate*>& faces, const std::vector<int>& first,
-                      const std::vector<int>& candidates);
+    // Panels times casters beyond which the proof is not tried (a field's
+    // rows shade each other anyway): the scan decides.
+    static constexpr std::size_t kMostPairs = 4096;
+    static bool MayTry(std::size_t panels, std::size_t casters) {
+        return panels * casters <= kMostPairs;
+    }
+
+    // panels: the sunlit PV faces as the scan takes them; casters: every
+    // plate that may cast on them, in the sun's view. True when no caster
+    // can shade a panel; false also when there are too many pairs to try.
+    bool NoPanelShade(const std::vector<Tplate*>& panels, const std::vector<Tplate*>& casters);
 
     // The caster cannot shade the panel face (sunlit side of a PV face).
     bool CannotShade(const Tplate& caster, const Tplate& panel);
 
 private:
     struct TFace {
-        bool usable = false; // three points or more, finite, some area
-        bool planed = false; // a plane, not steeper than kSteepest
-        bool flat = false;   // planed, and every vertex on the plane
+        bool usable = false;   // three points or more, all finite: a box
+        bool complete = false; // the values below are set
+        bool planed = false;   // some area, a plane not steeper than kSteepest
+        bool flat = false;     // planed, and every vertex on the plane
         bool convex = false;
         double orientation = 1.0; // sign of the signed view area
         double box[4] = {0.0, 0.0, 0.0, 0.0};
@@ -66,12 +72,13 @@ private:
         double zHigh = 0.0;
         TViewPlane plane;
     };
-    static TFace Describe(const Tplate& plate);
-    const TFace& FaceAt(int k, const Tplate& plate);
+    static void Bound(const Tplate& plate, TFace& f);
+    static void Complete(const Tplate& plate, TFace& f);
+    static bool BoxesApart(const TFace& q, const TFace& p);
     static bool Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
 
-    std::vector<char> ready_;
     std::vector<TFace> faces_;
+    TFace panelFace_;
 };
 
 } // namespace Calc::Shadow

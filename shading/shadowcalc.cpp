@@ -150,12 +150,23 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     // The sun's view and the viewer's, their trigonometry once for all plates.
     const TViewTurn sunTurn(a, b);
     const TViewTurn viewTurn(c, d);
-    for (std::size_t k = 0; k < plates.size(); ++k) {
-        Tplate* p = plates[k];
+    for (Tplate* p : plates) {
         p->RotateView(sunTurn, 0.0, 0.0);
         p->CalcEdgeEquations(false);
+    }
+    if (PanelShadeOnly && !referenceScan_ && NoPanelShadeFromScan(plates)) {
+        // The PV faces turned away are all the panel shade there is.
+        ++scansLeftOut_;
+        lit_.clear();
+        for (Tplate* p : shade_) {
+            p->inShadow = true;
+            p->UnrotateView(sunTurn);
+        }
+        return;
+    }
+    for (std::size_t k = 0; k < plates.size(); ++k) {
         classifying_ = static_cast<int>(k);
-        ClassifyPlate(*p);
+        ClassifyPlate(*plates[k]);
     }
     for (Tplate* p : lit_) {
         if (IsFreeOrBackground(*p)) {
@@ -239,6 +250,47 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         // The body's sunward faces cast the same shadow.
         copies_.ReturnLast();
     }
+}
+
+bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates) {
+    // The PV faces as the scan would take them (the sunlit ones are the
+    // receivers), and every plate that may cast: all that take part in
+    // shadows but the body faces that classification drops as turned away.
+    const auto isPanel = [](const Tplate* p) { return p->kind == Tplate::kKindModule; };
+    const auto panels =
+        static_cast<std::size_t>(std::count_if(plates.begin(), plates.end(), isPanel));
+    if (!Calc::Shadow::TPanelReach::MayTry(panels, plates.size())) {
+        return false;
+    }
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        if (isPanel(plates[k])) {
+            classifying_ = static_cast<int>(k);
+            ClassifyPlate(*plates[k]);
+        }
+    }
+    reachPanels_.clear();
+    for (Tplate* p : lit_) {
+        if (p->kind == Tplate::kKindModule && !p->backFacing) {
+            reachPanels_.push_back(p);
+        }
+    }
+    reachCasters_.clear();
+    for (Tplate* p : plates) {
+        if (IsShadowParticipant(*p) &&
+            !(p->kind != Tplate::kKindModule && !IsFreeOrBackground(*p) && p->HasNoSamePoints() &&
+              !p->IsClockwise(false))) {
+            reachCasters_.push_back(p);
+        }
+    }
+    if (panelReach_.NoPanelShade(reachPanels_, reachCasters_)) {
+        return true;
+    }
+    // Classified again below with every other plate, in order.
+    lit_.clear();
+    shade_.clear();
+    source_.clear();
+    copies_.Reset();
+    return false;
 }
 
 void TShadowCalculator::SortByDepth() {
@@ -369,12 +421,6 @@ void TShadowCalculator::ClipShadows() {
         KeepFaceBox(k);
     }
     CollectCandidates();
-    if (PanelShadeOnly && !referenceScan_ && panelReach_.NoPanelShade(lit_, first_, candidates_)) {
-        // No caster can reach a PV face: the scan would add no panel shade.
-        ++scansLeftOut_;
-        lit_.clear();
-        return;
-    }
     const int groups = NumberGroups();
     if (Buffer.GetCount() < n) {
         Buffer.Grow(n);

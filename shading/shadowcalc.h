@@ -81,8 +81,9 @@ public:
     double ViewElevation = 0.0; // degrees
     bool ReflectionEnabled = true;
     // Only the panel shade list is wanted (a yield step): the faces are
-    // clipped only while a clip can still touch a PV-array piece, and the lit
-    // list is left empty. Reflected light, which needs the lit list, is not
+    // clipped only while a clip can still touch a PV-array piece, not at all
+    // when no face can shade one (nor classified then), and the lit list is
+    // left empty. Reflected light, which needs the lit list, is not
     // calculated.
     bool PanelShadeOnly = false;
     // Panel-shade-only calculations whose clipping scan was left out because
@@ -95,6 +96,10 @@ public:
 private:
     void ProjectShadows(std::vector<Tplate*>& plates, double a, double b, double c, double d);
     void ClassifyPlate(const Tplate& plate);
+    // A panel-shade-only step whose clipping scan would make no panel shade
+    // (TPanelReach): true with the PV faces classified; false with nothing
+    // classified.
+    bool NoPanelShadeFromScan(const std::vector<Tplate*>& plates);
     void ClipShadows();
     void SortByDepth();
     // Numbers the serials of the faces; returns how many there are.
@@ -163,6 +168,8 @@ private:
     Calc::Shadow::TPlatePool shadePieces_;
     Calc::Shadow::TSlotTable slots_;
     Calc::Shadow::TPanelReach panelReach_;
+    std::vector<Tplate*> reachPanels_;
+    std::vector<Tplate*> reachCasters_;
     int scansLeftOut_ = 0;
     std::vector<int> group_;
     // NumberGroups: per serial of the range, its group number plus one.
