@@ -192,6 +192,7 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     const std::size_t stride = EvenStride(steps.size());
     std::size_t k = 0;
     std::size_t plates = 0;
+    const int leftOutBefore = service.GetCalculator().GetScansLeftOut();
     for (auto _ : state) {
         service.CalculatePanelShade(steps[k]);
         ModuleShade::CalcModuleShade(scene.panels, service.GetSun(),
@@ -201,6 +202,10 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
         k = (k + stride) % steps.size();
     }
     state.counters["steps"] = static_cast<double>(steps.size());
+    // The share of steps whose clipping scan was left out (no face reaches an array).
+    state.counters["left_out"] =
+        static_cast<double>(service.GetCalculator().GetScansLeftOut() - leftOutBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["plates"] = static_cast<double>(plates);
     // Seconds per step times the steps of the year.
     state.counters["year_s"] =
