@@ -382,6 +382,19 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     }
 }
 
+// One sun for a full calculation of the plates in list and a panel-shade-only
+// one of a copy of faces (their source): both give the same panel shade.
+void CalculateBoth(TShadowCalculator& full, TShadowCalculator& panel, std::vector<Tplate>& faces,
+                   std::vector<Tplate*>& list, double altitude, double angle) {
+    PlaceSun(full, altitude, angle);
+    PlaceSun(panel, altitude, angle);
+    std::vector<Tplate> copy = faces;
+    std::vector<Tplate*> copyList = Pointers(copy);
+    full.Calculate(list);
+    panel.Calculate(copyList);
+    ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+}
+
 // A yield step reads only the panel shade list: ending the scan after the
 // last face whose group holds an array face changes none of it, whether array
 // faces are shaded by faces that come later in depth order or share their
@@ -399,13 +412,7 @@ TEST(ShadowCalculator, PanelShadeOnlyGivesTheFullPanelShade) {
         for (int step = 0; step < 3; ++step) {
             const double altitude = 8 + unit(random) * 75;
             const double angle = unit(random) * 360;
-            PlaceSun(full, altitude, angle);
-            PlaceSun(panel, altitude, angle);
-            std::vector<Tplate> copy = faces;
-            std::vector<Tplate*> copyList = Pointers(copy);
-            full.Calculate(list);
-            panel.Calculate(copyList);
-            ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+            CalculateBoth(full, panel, faces, list, altitude, angle);
             EXPECT_TRUE(panel.GetLitPlates().empty());
         }
     }
@@ -455,13 +462,7 @@ TEST(ShadowCalculator, PanelShadeOnlyLeavesOutOnlyScansThatShadeNoArray) {
         for (int step = 0; step < 40; ++step) {
             const double altitude = 1.0 + unit(random) * 80;
             const double azimuth = unit(random) * 360;
-            PlaceSun(full, altitude, azimuth);
-            PlaceSun(panel, altitude, azimuth);
-            std::vector<Tplate> copy = faces;
-            std::vector<Tplate*> copyList = Pointers(copy);
-            full.Calculate(list);
-            panel.Calculate(copyList);
-            ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+            CalculateBoth(full, panel, faces, list, altitude, azimuth);
             ++steps;
             for (const Tplate* p : full.GetPanelShadePlates()) {
                 if (!p->backFacing) {
