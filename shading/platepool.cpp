@@ -1,5 +1,7 @@
 #include "shading/platepool.h"
 
+#include <algorithm>
+
 namespace Calc::Shadow {
 
 void ResetPlate(Tplate& plate) {
@@ -32,7 +34,8 @@ Tplate* TPlatePool::Take() {
 
 Tplate* TPlatePool::TakeCopy(const Tplate& source) {
     if (used_ == plates_.size()) {
-        plates_.push_back(std::make_unique<Tplate>());
+        // Room for the copy alone: a pool of many small pieces stays compact.
+        plates_.push_back(std::make_unique<Tplate>(std::max<int32_t>(source.GetPointCount(), 8)));
     }
     Tplate* plate = plates_[used_++].get();
     plate->CopyFrom(source);
