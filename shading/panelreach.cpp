@@ -147,11 +147,13 @@ bool TPanelReach::BoxesApart(const TFace& q, const TFace& p) {
             p.box[3] - q.box[2] < apart || q.box[3] - p.box[2] < apart);
 }
 
-bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
+bool TPanelReach::OneObjectOrApart(const TFace& q, const Tplate& caster, const TFace& p,
+                                   const Tplate& panel) {
     // The clipper leaves plates of one object alone.
-    if (caster.serial == panel.serial || BoxesApart(q, p)) {
-        return true;
-    }
+    return caster.serial == panel.serial || BoxesApart(q, p);
+}
+
+bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
     if (!p.usable || !q.usable) {
         return false;
     }
@@ -222,7 +224,7 @@ bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {
     Complete(caster, q);
     Bound(panel, p);
     Complete(panel, p);
-    return Pair(q, caster, p, panel);
+    return OneObjectOrApart(q, caster, p, panel) || Pair(q, caster, p, panel);
 }
 
 bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
@@ -244,7 +246,7 @@ bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
         for (std::size_t k = 0; k < casters.size(); ++k) {
             const Tplate& caster = *casters[k];
             TFace& q = faces_[k];
-            if (caster.serial == panel->serial || BoxesApart(q, panelFace_)) {
+            if (OneObjectOrApart(q, caster, panelFace_, *panel)) {
                 continue;
             }
             if (!q.complete) {

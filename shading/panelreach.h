@@ -75,6 +75,10 @@ private:
     static void Bound(const Tplate& plate, TFace& f);
     static void Complete(const Tplate& plate, TFace& f);
     static bool BoxesApart(const TFace& q, const TFace& p);
+    // Proved at once, from the serials and boxes alone.
+    static bool OneObjectOrApart(const TFace& q, const Tplate& caster, const TFace& p,
+                                 const Tplate& panel);
+    // The other proofs, for a pair that is neither.
     static bool Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
 
     std::vector<TFace> faces_;

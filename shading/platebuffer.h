@@ -5,6 +5,7 @@
 
 #include "geometry/clip.h"
 #include "geometry/plate.h"
+#include "shading/platepool.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,6 @@ namespace Calc::Shadow {
 class TPlateBuffer {
 public:
     static constexpr int kInitialCount = 2000;
-    static constexpr int kWorkCapacity = 8;
 
     explicit TPlateBuffer(int count = kInitialCount);
     TPlateBuffer(const TPlateBuffer&) = delete;
@@ -26,12 +26,11 @@ public:
     void Grow(int count);
     int GetCount() const { return static_cast<int>(work_.size()); }
     // A work plate is made when first asked for: most of the pool's room is
-    // never used. It starts small (pieces mostly have a few vertices, and a
-    // compact pool is quicker to go through) and grows with what it holds.
+    // never used. It starts small.
     Tplate& GetWork(int slot) {
         std::unique_ptr<Tplate>& plate = work_[static_cast<std::size_t>(slot)];
         if (!plate) {
-            plate = std::make_unique<Tplate>(kWorkCapacity);
+            plate = std::make_unique<Tplate>(kSmallPlateCapacity);
         }
         return *plate;
     }

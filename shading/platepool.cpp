@@ -34,8 +34,8 @@ Tplate* TPlatePool::Take() {
 
 Tplate* TPlatePool::TakeCopy(const Tplate& source) {
     if (used_ == plates_.size()) {
-        // Room for the copy alone: a pool of many small pieces stays compact.
-        plates_.push_back(std::make_unique<Tplate>(std::max<int32_t>(source.GetPointCount(), 8)));
+        plates_.push_back(std::make_unique<Tplate>(
+            std::max<int32_t>(source.GetPointCount(), kSmallPlateCapacity)));
     }
     Tplate* plate = plates_[used_++].get();
     plate->CopyFrom(source);

@@ -11,6 +11,11 @@
 
 namespace Calc::Shadow {
 
+// The room a new pooled or work plate starts with: pieces mostly have a few
+// vertices, a compact pool is quicker to go through, and a plate grows with
+// what it holds.
+inline constexpr int32_t kSmallPlateCapacity = 8;
+
 class TPlatePool {
 public:
     // A plate with no points and the attributes of a new plate; valid until

@@ -70,6 +70,13 @@ bool WidenedBoxesMeet(const double* bi, const double* bj) {
              (bi[3] + 2 * kGridSlack < bj[2]) | (bi[2] - 2 * kGridSlack > bj[3]));
 }
 
+// A body face turned away, told on the plate itself: with no point to
+// remove, its copy would be the plate as it is, and classification drops it.
+bool IsDroppedBodyFace(const Tplate& plate) {
+    return plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate) &&
+           plate.HasNoSamePoints() && !plate.IsClockwise(false);
+}
+
 bool IsPanelShadePiece(const Tplate& p) {
     return p.kind == Tplate::kKindModule && !p.backFacing;
 }
@@ -197,10 +204,7 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     if (!IsShadowParticipant(plate)) {
         return;
     }
-    if (plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate) &&
-        plate.HasNoSamePoints() && !plate.IsClockwise(false)) {
-        // A body face turned away, told on the plate itself: with no point
-        // to remove, its copy would be the plate as it is.
+    if (IsDroppedBodyFace(plate)) {
         return;
     }
     Tplate* copy = copies_.TakeCopy(plate);
@@ -276,9 +280,7 @@ bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates)
     }
     reachCasters_.clear();
     for (Tplate* p : plates) {
-        if (IsShadowParticipant(*p) &&
-            !(p->kind != Tplate::kKindModule && !IsFreeOrBackground(*p) && p->HasNoSamePoints() &&
-              !p->IsClockwise(false))) {
+        if (IsShadowParticipant(*p) && !IsDroppedBodyFace(*p)) {
             reachCasters_.push_back(p);
         }
     }
@@ -413,14 +415,6 @@ void TShadowCalculator::KeepFaceBox(int f) {
 void TShadowCalculator::ClipShadows() {
     const int n = static_cast<int>(lit_.size());
     SortByDepth();
-    // The view boxes of the faces, for the box test without a visit to each
-    // plate. Only a caster's view points change (snapping, an exchange), so
-    // its box is taken again after it has cast.
-    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        KeepFaceBox(k);
-    }
-    CollectCandidates();
     const int groups = NumberGroups();
     if (Buffer.GetCount() < n) {
         Buffer.Grow(n);
@@ -433,6 +427,14 @@ void TShadowCalculator::ClipShadows() {
     active_.assign(static_cast<std::size_t>(n), 1);
     unchangedFace_.assign(static_cast<std::size_t>(n), 1);
     unclippedGroup_.assign(static_cast<std::size_t>(groups), 1);
+    // The view boxes of the faces, for the box test without a visit to each
+    // plate. Only a caster's view points change (snapping, an exchange), so
+    // its box is taken again after it has cast.
+    faceBoxes_.resize(4 * static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        KeepFaceBox(k);
+    }
+    CollectCandidates();
     outlines_.Start(n);
 
     // A clip's pieces take the kind and group of the piece clipped (the one
