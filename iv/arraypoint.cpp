@@ -421,32 +421,48 @@ void ReportSingularBlock(TSweepContext& ctx) {
     }
 }
 
+// One call of SolveArrayPoint up to its Newton loop.
+struct TPointCall {
+    const TivInv* inv = nullptr;
+    bool bypass = false;
+    bool blocking = false;
+    double r = 0.0; // the load
+    double v = 0.0; // the terminal voltage, from the previous call
+    double e = 0.0; // the load's conductance less the active strings' series conductances
+};
+
 // The Newton loop of SolveArrayPoint for one evaluated uniform string, the
 // others its twins (the common case of unshaded strings): the very operations
 // of the general loop on that one string, with its values held in locals.
-// False when a range test failed or the block was singular (reported); the
-// junction voltages reached are in ev.X either way.
-bool SolveUniformString(TSweepContext& ctx, TStringEvaluation& ev, double r, double e,
-                        bool bypass, bool blocking, double& v, bool& converged, int& count) {
-    double x0 = ev.X[0];
-    double x1 = ev.X[1];
-    const double gs = ev.SeriesConductance;
-    const std::size_t terms = ctx.TermEvaluations.size();
-    for (;;) {
+// One Step is one pass, so that two calls' loops can run side by side; End
+// puts the junction voltages reached into the evaluation.
+enum TNewtonState { kNewtonGoesOn, kNewtonEnded, kNewtonFailed };
+
+class TUniformNewton {
+public:
+    TUniformNewton(TSweepContext& ctx, const TPointCall& call)
+        : ctx_(ctx), ev_(ctx.Evaluations[0]), r_(call.r), e_(call.e), bypass_(call.bypass),
+          blocking_(call.blocking), terms_(ctx.TermEvaluations.size()), x0_(ev_.X[0]),
+          x1_(ev_.X[1]), v(call.v) {}
+
+    // Ended: converged or out of steps; failed: a range test failed or the
+    // block was singular (reported).
+    [[gnu::always_inline]] TNewtonState Step() {
+        const TStringEvaluation& ev = ev_;
+        const double gs = ev.SeriesConductance;
         // The second junction voltage has the first one's bits: its test
         // answers as the first's.
-        if (ev.DiodeSlope * x0 - kShift > kShiftGuard ||
-            (bypass && -ev.BypassSlope * x0 + kShift > kShiftGuard)) {
-            ev.X = {x0, x1};
-            return false;
+        if (ev.DiodeSlope * x0_ - kShift > kShiftGuard ||
+            (bypass_ && -ev.BypassSlope * x0_ + kShift > kShiftGuard)) {
+            return kNewtonFailed;
         }
-        const double e1 = ForwardExp(ev.DiodeSlope, x0);
-        const bool reverse = bypass && x0 < 0.0;
-        const double e2 = reverse ? ReverseExp(ev.BypassSlope, x0) : 0.0;
-        const double vs = ev.High * x0 + ev.Low * x1;
+        const double e1 = ForwardExp(ev.DiodeSlope, x0_);
+        const bool reverse = bypass_ && x0_ < 0.0;
+        const double e2 = reverse ? ReverseExp(ev.BypassSlope, x0_) : 0.0;
+        const double vs = ev.High * x0_ + ev.Low * x1_;
         const double is = (vs - v) * gs;
         double f0 = ev.PhotoCurrents[0] - ev.SaturationCurrent * (e1 - 1.0) -
-                    ev.ShuntConductance[0] * x0 - is;
+                    ev.ShuntConductance[0] * x0_ - is;
         double diag = ev.DiodeDerivative * e1 - ev.ShuntConductance[0] - ev.CountConductance[0];
         if (reverse) {
             f0 += ev.BypassSaturation * (e2 - 1.0);
@@ -457,9 +473,8 @@ bool SolveUniformString(TSweepContext& ctx, TStringEvaluation& ev, double r, dou
         const double f1 = ev.Residuals[1];
         TBlock2x2 m = {{{diag, ev.Upper}, {-1.0, 1.0}}};
         if (!InvertUniformBlock(m)) {
-            ReportSingularBlock(ctx);
-            ev.X = {x0, x1};
-            return false;
+            ReportSingularBlock(ctx_);
+            return kNewtonFailed;
         }
         const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
         const double residualTerm = w0 * f0;
@@ -468,33 +483,301 @@ bool SolveUniformString(TSweepContext& ctx, TStringEvaluation& ev, double r, dou
         double load = 0.0;
         double a = 0.0;
         double c = 0.0;
-        for (std::size_t t = 0; t < terms; ++t) {
-            if (!blocking || is > 0.0) {
+        for (std::size_t t = 0; t < terms_; ++t) {
+            if (!blocking_ || is > 0.0) {
                 load += is;
             }
             a += residualTerm;
             c += slopeTerm;
         }
-        const double loadResidual = load - v / r;
-        ctx.LoadResidual = loadResidual;
-        const double dv = (a - loadResidual) / (e - c);
-        ctx.VoltageStep = dv;
+        const double loadResidual = load - v / r_;
+        ctx_.LoadResidual = loadResidual;
+        const double dv = (a - loadResidual) / (e_ - c);
+        ctx_.VoltageStep = dv;
         const double r0 = -f0 - gs * dv;
         const double r1 = -f1 - gs * dv;
         const double dx = m[0][0] * r0 + m[0][1] * r1;
-        x0 += dx;
-        x1 += dx;
-        converged = !(x0 > kThreshold && std::fabs(dx / x0) > kConvergence);
+        x0_ += dx;
+        x1_ += dx;
+        converged = !(x0_ > kThreshold && std::fabs(dx / x0_) > kConvergence);
         v += dv;
         if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
             converged = false;
         }
         ++count;
-        if (converged || count > kMaxSteps) {
-            ev.X = {x0, x1};
-            return true;
-        }
+        return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
+
+    void End() { ev_.X = {x0_, x1_}; }
+
+private:
+    TSweepContext& ctx_;
+    TStringEvaluation& ev_;
+    const double r_;
+    const double e_;
+    const bool bypass_;
+    const bool blocking_;
+    const std::size_t terms_;
+    double x0_;
+    double x1_;
+
+public:
+    double v; // the terminal voltage reached
+    bool converged = false;
+    int count = 0;
+};
+
+
+// The checks, the first call's preparation and the loop's start values; the
+// call's answer when it ends before the loop, else -1.
+int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad, const Tkage* document,
+               int inverter, TPointCall& call) {
+    if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
+        return 0;
+    }
+    if (useCad && (!document || document->GetPanelCount() == 0)) {
+        return 1;
+    }
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
+    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+    if (ctx.StringCount() != strings) {
+        ctx.Resize(strings);
+    }
+    call.inv = &inv;
+    call.bypass = iv.UseBypassDiode != 0;
+    call.blocking = iv.UseBlockingDiode != 0;
+    if (first) {
+        if (ctx.StringsPrepared) {
+            // PrepareArraySweep has set the very values the preparation gives.
+            ctx.StringsPrepared = false;
+        } else if (!PrepareStrings(iv, ctx, useCad, document, inverter, strings)) {
+            return 1;
+        }
+        ctx.SweepVoltage = 0.0;
+    }
+    call.r = ctx.SweepResistance;
+    call.v = ctx.SweepVoltage;
+    // The load's conductance less every active string's series conductance,
+    // in string order: the same in every step of the call.
+    call.e = -1.0 / call.r;
+    for (const int s : ctx.ActiveStrings) {
+        call.e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
+    }
+    for (TStringEvaluation& ev : ctx.Evaluations) {
+        ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
+    }
+    return -1;
+}
+
+// The call's end after its Newton loop: its answer.
+int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call, double v,
+             bool converged, int count) {
+    StoreJunctionVoltages(ctx);
+    ctx.SweepVoltage = v;
+    if (!converged || count > kMaxSteps || !(v > 0.0)) {
+        return 1;
+    }
+    if (call.inv->MpptKind == StringMppt) {
+        UpdateStringMaxima(iv, ctx, inverter);
+    }
+    return 0;
+}
+
+bool OnUniformPath(const TSweepContext& ctx) {
+    return ctx.UniformStringPath && ctx.Evaluations.size() == 1 && ctx.Evaluations[0].Uniform;
+}
+
+
+// The Newton loop of every other call: all evaluated strings together, one
+// pass a Step, the junction voltages kept in the evaluations as they go.
+class TGeneralNewton {
+public:
+    TGeneralNewton(TSweepContext& ctx, const TPointCall& call)
+        : ctx(ctx), bypass(call.bypass), blocking(call.blocking), r(call.r), e(call.e),
+          v(call.v) {}
+
+    [[gnu::always_inline]] TNewtonState Step() {
+            // The range tests, then the exponentials of every evaluated string,
+            // apart from the sums below so that no call cuts through them.
+            // A twin holds its original's values: tested with them. A uniform
+            // string's two junction voltages have the same bits (the same start
+            // and the same steps): the second one's test answers as the first's.
+            for (TStringEvaluation& ev : ctx.Evaluations) {
+                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                    const double xj = ev.X[j];
+                    if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
+                        (bypass && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
+                        return kNewtonFailed;
+                    }
+                }
+                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                    ev.Forward[j] = ForwardExp(ev.DiodeSlope, ev.X[j]);
+                    if (bypass && ev.X[j] < 0.0) {
+                        ev.Reverse[j] = ReverseExp(ev.BypassSlope, ev.X[j]);
+                    }
+                }
+            }
+            // Each evaluated string's terms of the terminal equation.
+            for (TStringEvaluation& ev : ctx.Evaluations) {
+                const double gs = ev.SeriesConductance;
+                const std::array<double, 2>& x = ev.X;
+                const double vs = ev.High * x[0] + ev.Low * x[1];
+                const double is = (vs - v) * gs;
+                std::array<double, 2>& f = ev.Residuals;
+                std::array<double, 2> diag{};
+                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                    const double e1 = ev.Forward[j];
+                    f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
+                           ev.ShuntConductance[j] * x[j] - is;
+                    diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
+                    if (bypass && x[j] < 0.0) {
+                        const double e2 = ev.Reverse[j];
+                        f[j] += ev.BypassSaturation * (e2 - 1.0);
+                        diag[j] -= ev.BypassDerivative * e2;
+                    }
+                }
+                TBlock2x2 m;
+                if (ev.Uniform) {
+                    f[1] = 0.0;
+                    m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
+                } else {
+                    m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
+                }
+                if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
+                    ReportSingularBlock(ctx);
+                    return kNewtonFailed;
+                }
+                ev.Block = m;
+                const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+                if (ev.Uniform) {
+                    ev.ResidualTerm = w0 * f[0];
+                    ev.SlopeTerm = w0 * gs;
+                } else {
+                    const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
+                    ev.ResidualTerm = w0 * f[0] + w1 * f[1];
+                    ev.SlopeTerm = (w0 + w1) * gs;
+                }
+                ev.Current = is;
+            }
+            // The sums in string order; a twin adds its original's terms in its
+            // own place.
+            double load = 0.0;
+            double a = 0.0;
+            double c = 0.0;
+            for (const int t : ctx.TermEvaluations) {
+                const TStringEvaluation& o = ctx.Evaluations[static_cast<std::size_t>(t)];
+                if (!blocking || o.Current > 0.0) {
+                    load += o.Current;
+                }
+                a += o.ResidualTerm;
+                c += o.SlopeTerm;
+            }
+            const double loadResidual = load - v / r;
+            ctx.LoadResidual = loadResidual;
+            const double dv = (a - loadResidual) / (e - c);
+            ctx.VoltageStep = dv;
+            converged = true;
+            // A twin would take its original's step from the same values, with
+            // the same answer of the test; it copies the values at the end.
+            for (TStringEvaluation& ev : ctx.Evaluations) {
+                std::array<double, 2>& x = ev.X;
+                const TBlock2x2& m = ev.Block;
+                const std::array<double, 2>& f = ev.Residuals;
+                const double gs = ev.SeriesConductance;
+                const double r0 = -f[0] - gs * dv;
+                const double r1 = -f[1] - gs * dv;
+                std::array<double, 2> dx{};
+                dx[0] = m[0][0] * r0 + m[0][1] * r1;
+                dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+                x[0] += dx[0];
+                x[1] += dx[1];
+                // Once one test fails, the others cannot change the answer: their
+                // divisions are skipped. A uniform string's second test is its
+                // first one's over the same bits.
+                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                    if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
+                        converged = false;
+                    }
+                }
+            }
+            v += dv;
+            if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
+                converged = false;
+            }
+            ++count;
+            return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
+    }
+
+    void End() {}
+
+private:
+    TSweepContext& ctx;
+    const bool bypass;
+    const bool blocking;
+    const double r;
+    const double e;
+
+public:
+    double v; // the terminal voltage reached
+    bool converged = false;
+    int count = 0;
+};
+
+// The answer of a call whose loop has stopped in state.
+template <class TNewton>
+int EndNewtonPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call,
+                   TNewton& newton, TNewtonState state) {
+    newton.End();
+    if (state == kNewtonFailed) {
+        StoreJunctionVoltages(ctx);
+        ctx.SweepVoltage = newton.v;
+        return 1;
+    }
+    return EndPoint(iv, ctx, inverter, call, newton.v, newton.converged, newton.count);
+}
+
+template <class TNewton>
+int SolveWith(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call) {
+    TNewton newton(ctx, call);
+    TNewtonState state = kNewtonGoesOn;
+    while (state == kNewtonGoesOn) {
+        state = newton.Step();
+    }
+    return EndNewtonPoint(iv, ctx, inverter, call, newton, state);
+}
+
+// The rest of a call that BeginPoint has answered (begun) or readied for its
+// loop (-1).
+int SolveBegunPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call,
+                    int begun) {
+    if (begun >= 0) {
+        return begun;
+    }
+    return OnUniformPath(ctx) ? SolveWith<TUniformNewton>(iv, ctx, inverter, call)
+                              : SolveWith<TGeneralNewton>(iv, ctx, inverter, call);
+}
+
+// Two calls' loops with their passes alternating: neither reads the other's
+// values, so each one's chain of operations fills the other's waits.
+template <class TNewtonA, class TNewtonB>
+void SolveSideBySide(const TIV& iv, TSweepContext& a, const TPointCall& callA, TSweepContext& b,
+                     const TPointCall& callB, int inverter, int& resultA, int& resultB) {
+    TNewtonA newtonA(a, callA);
+    TNewtonB newtonB(b, callB);
+    TNewtonState stateA = kNewtonGoesOn;
+    TNewtonState stateB = kNewtonGoesOn;
+    while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
+        stateA = newtonA.Step();
+        stateB = newtonB.Step();
+    }
+    while (stateA == kNewtonGoesOn) {
+        stateA = newtonA.Step();
+    }
+    while (stateB == kNewtonGoesOn) {
+        stateB = newtonB.Step();
+    }
+    resultA = EndNewtonPoint(iv, a, inverter, callA, newtonA, stateA);
+    resultB = EndNewtonPoint(iv, b, inverter, callB, newtonB, stateB);
 }
 
 } // namespace
@@ -605,175 +888,36 @@ bool InvertUniformBlock2x2(TBlock2x2& m) {
 
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter) {
-    if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
-        return 0;
-    }
-    if (useCad && (!document || document->GetPanelCount() == 0)) {
-        return 1;
-    }
-    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
-    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
-    if (ctx.StringCount() != strings) {
-        ctx.Resize(strings);
-    }
-    const bool bypass = iv.UseBypassDiode != 0;
-    const bool blocking = iv.UseBlockingDiode != 0;
-    if (first) {
-        if (ctx.StringsPrepared) {
-            // PrepareArraySweep has set the very values the preparation gives.
-            ctx.StringsPrepared = false;
-        } else if (!PrepareStrings(iv, ctx, useCad, document, inverter, strings)) {
-            return 1;
-        }
-        ctx.SweepVoltage = 0.0;
-    }
-
-    const double r = ctx.SweepResistance;
-    double v = ctx.SweepVoltage;
-    // The load's conductance less every active string's series conductance,
-    // in string order: the same in every step of the call.
-    double e = -1.0 / r;
-    for (const int s : ctx.ActiveStrings) {
-        e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
-    }
-    for (TStringEvaluation& ev : ctx.Evaluations) {
-        ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
-    }
-    bool converged = false;
-    int count = 0;
-    if (ctx.UniformStringPath && ctx.Evaluations.size() == 1 && ctx.Evaluations[0].Uniform) {
-        if (!SolveUniformString(ctx, ctx.Evaluations[0], r, e, bypass, blocking, v, converged,
-                                count)) {
-            StoreJunctionVoltages(ctx);
-            ctx.SweepVoltage = v;
-            return 1;
-        }
-    } else {
-    for (;;) {
-        // The range tests, then the exponentials of every evaluated string,
-        // apart from the sums below so that no call cuts through them.
-        // A twin holds its original's values: tested with them. A uniform
-        // string's two junction voltages have the same bits (the same start
-        // and the same steps): the second one's test answers as the first's.
-        for (TStringEvaluation& ev : ctx.Evaluations) {
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                const double xj = ev.X[j];
-                if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
-                    (bypass && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
-                    StoreJunctionVoltages(ctx);
-                    ctx.SweepVoltage = v;
-                    return 1;
-                }
-            }
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                ev.Forward[j] = ForwardExp(ev.DiodeSlope, ev.X[j]);
-                if (bypass && ev.X[j] < 0.0) {
-                    ev.Reverse[j] = ReverseExp(ev.BypassSlope, ev.X[j]);
-                }
-            }
-        }
-        // Each evaluated string's terms of the terminal equation.
-        for (TStringEvaluation& ev : ctx.Evaluations) {
-            const double gs = ev.SeriesConductance;
-            const std::array<double, 2>& x = ev.X;
-            const double vs = ev.High * x[0] + ev.Low * x[1];
-            const double is = (vs - v) * gs;
-            std::array<double, 2>& f = ev.Residuals;
-            std::array<double, 2> diag{};
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                const double e1 = ev.Forward[j];
-                f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
-                       ev.ShuntConductance[j] * x[j] - is;
-                diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
-                if (bypass && x[j] < 0.0) {
-                    const double e2 = ev.Reverse[j];
-                    f[j] += ev.BypassSaturation * (e2 - 1.0);
-                    diag[j] -= ev.BypassDerivative * e2;
-                }
-            }
-            TBlock2x2 m;
-            if (ev.Uniform) {
-                f[1] = 0.0;
-                m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
-            } else {
-                m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
-            }
-            if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
-                ReportSingularBlock(ctx);
-                StoreJunctionVoltages(ctx);
-                ctx.SweepVoltage = v;
-                return 1;
-            }
-            ev.Block = m;
-            const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
-            if (ev.Uniform) {
-                ev.ResidualTerm = w0 * f[0];
-                ev.SlopeTerm = w0 * gs;
-            } else {
-                const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
-                ev.ResidualTerm = w0 * f[0] + w1 * f[1];
-                ev.SlopeTerm = (w0 + w1) * gs;
-            }
-            ev.Current = is;
-        }
-        // The sums in string order; a twin adds its original's terms in its
-        // own place.
-        double load = 0.0;
-        double a = 0.0;
-        double c = 0.0;
-        for (const int t : ctx.TermEvaluations) {
-            const TStringEvaluation& o = ctx.Evaluations[static_cast<std::size_t>(t)];
-            if (!blocking || o.Current > 0.0) {
-                load += o.Current;
-            }
-            a += o.ResidualTerm;
-            c += o.SlopeTerm;
-        }
-        const double loadResidual = load - v / r;
-        ctx.LoadResidual = loadResidual;
-        const double dv = (a - loadResidual) / (e - c);
-        ctx.VoltageStep = dv;
-        converged = true;
-        // A twin would take its original's step from the same values, with
-        // the same answer of the test; it copies the values at the end.
-        for (TStringEvaluation& ev : ctx.Evaluations) {
-            std::array<double, 2>& x = ev.X;
-            const TBlock2x2& m = ev.Block;
-            const std::array<double, 2>& f = ev.Residuals;
-            const double gs = ev.SeriesConductance;
-            const double r0 = -f[0] - gs * dv;
-            const double r1 = -f[1] - gs * dv;
-            std::array<double, 2> dx{};
-            dx[0] = m[0][0] * r0 + m[0][1] * r1;
-            dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
-            x[0] += dx[0];
-            x[1] += dx[1];
-            // Once one test fails, the others cannot change the answer: their
-            // divisions are skipped. A uniform string's second test is its
-            // first one's over the same bits.
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
-                    converged = false;
-                }
-            }
-        }
-        v += dv;
-        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
-            converged = false;
-        }
-        ++count;
-        if (converged || count > kMaxSteps) {
-            break;
-        }
-    }
-    }
-    StoreJunctionVoltages(ctx);
-    ctx.SweepVoltage = v;
-    if (!converged || count > kMaxSteps || !(v > 0.0)) {
-        return 1;
-    }
-    if (inv.MpptKind == StringMppt) {
-        UpdateStringMaxima(iv, ctx, inverter);
-    }
-    return 0;
+    TPointCall call;
+    const int begun = BeginPoint(iv, ctx, first, useCad, document, inverter, call);
+    return SolveBegunPoint(iv, ctx, inverter, call, begun);
 }
+
+void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
+                         const Tkage* document, int inverter, int& resultA, int& resultB) {
+    TPointCall callA;
+    TPointCall callB;
+    const int begunA = BeginPoint(iv, a, false, useCad, document, inverter, callA);
+    const int begunB = BeginPoint(iv, b, false, useCad, document, inverter, callB);
+    if (begunA < 0 && begunB < 0) {
+        const bool uniformA = OnUniformPath(a);
+        const bool uniformB = OnUniformPath(b);
+        if (uniformA && uniformB) {
+            SolveSideBySide<TUniformNewton, TUniformNewton>(iv, a, callA, b, callB, inverter,
+                                                            resultA, resultB);
+        } else if (uniformA) {
+            SolveSideBySide<TUniformNewton, TGeneralNewton>(iv, a, callA, b, callB, inverter,
+                                                            resultA, resultB);
+        } else if (uniformB) {
+            SolveSideBySide<TGeneralNewton, TUniformNewton>(iv, a, callA, b, callB, inverter,
+                                                            resultA, resultB);
+        } else {
+            SolveSideBySide<TGeneralNewton, TGeneralNewton>(iv, a, callA, b, callB, inverter,
+                                                            resultA, resultB);
+        }
+        return;
+    }
+    resultA = SolveBegunPoint(iv, a, inverter, callA, begunA);
+    resultB = SolveBegunPoint(iv, b, inverter, callB, begunB);
+}
+

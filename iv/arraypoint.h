@@ -148,6 +148,13 @@ public:
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter);
 
+// SolveArrayPoint's later calls (not the first of a sweep) of two sweeps of
+// the inverter, each with its own context, into resultA and resultB: the same
+// answers and values as the two calls one after the other. Their Newton loops
+// run side by side where both take the uniform-string path.
+void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
+                         const Tkage* document, int inverter, int& resultA, int& resultB);
+
 // The first call's preparation of the strings on its own, so that the caller
 // can look at them before the sweep: the next first call of SolveArrayPoint
 // with the same arguments starts from them. False (nothing prepared for the

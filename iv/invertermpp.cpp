@@ -186,34 +186,46 @@ int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* docume
     return 0;
 }
 
-void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* document, int inverter,
+void TSweepRun::Begin(TIV& iv, TInverterMppContext& context, const Tkage* document, int inverter,
                       TInverterPoint& point, double windowMax, double windowMin, double rScale,
                       double vBase) {
+    active_ = false;
+    iv_ = nullptr;
     if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
         return;
     }
+    iv_ = &iv;
+    context_ = &context;
+    document_ = document;
+    inverter_ = inverter;
+    point_ = &point;
+    windowMax_ = windowMax;
+    windowMin_ = windowMin;
+    rScale_ = rScale;
+    vBase_ = vBase;
     TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
-    const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
+    strings_ = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
     TSweepContext& ctx = context.Sweep;
-    ctx.Resize(strings);
+    ctx.Resize(strings_);
     ctx.ClearSearch();
-    const bool stringMppt = inv.MpptKind == StringMppt;
-    const bool hasMin = windowMin > kThreshold;
-    const bool hasMax = windowMax > kThreshold;
-    TWatt_IV_data* live = nullptr;
+    stringMppt_ = inv.MpptKind == StringMppt;
+    hasMin_ = windowMin > kThreshold;
+    hasMax_ = windowMax > kThreshold;
+    live_ = nullptr;
     if ((iv.GlobalCurveOption || iv.DocCurveOption) &&
         static_cast<std::size_t>(inverter) < iv.WattIvData.size()) {
-        live = &iv.WattIvData[static_cast<std::size_t>(inverter)];
+        live_ = &iv.WattIvData[static_cast<std::size_t>(inverter)];
     }
     point.EndVoltage = 0.0;
     // A sweep without the live curve and the per-string trackers reads its
     // prepared strings and settings only: one that repeats a kept sweep bit
     // for bit takes its results. Not while an abort stops sweeps early.
-    TSweepRecord* record = nullptr;
-    if (context.ShareEqualSweeps && !live && !stringMppt && !Progress::TAbortToken().IsAborted() &&
+    record_ = nullptr;
+    if (context.ShareEqualSweeps && !live_ && !stringMppt_ &&
+        !Progress::TAbortToken().IsAborted() &&
         PrepareArraySweep(iv, ctx, true, document, inverter)) {
         TSweepRecord coming;
-        SetSweepSettings(coming, iv, inv, strings, point, windowMax, windowMin, rScale, vBase);
+        SetSweepSettings(coming, iv, inv, strings_, point, windowMax, windowMin, rScale, vBase);
         for (const TSweepRecord& kept : context.SweepRecords) {
             if (SameSweepInputs(kept, coming, ctx)) {
                 ctx.StringsPrepared = false;
@@ -221,7 +233,7 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
                 ctx.SweepResistance = kept.SweepResistance;
                 ctx.SweepVoltage = kept.SweepVoltage;
                 ctx.StringPowerSum = kept.StringPowerSum;
-                KeepSweepResults(iv, inv, ctx, strings);
+                // End keeps them in the tree.
                 ++context.SharedSweeps;
                 return;
             }
@@ -229,154 +241,229 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* docume
         if (context.SweepRecords.size() <= static_cast<std::size_t>(inverter)) {
             context.SweepRecords.resize(static_cast<std::size_t>(inverter) + 1);
         }
-        record = &context.SweepRecords[static_cast<std::size_t>(inverter)];
+        record_ = &context.SweepRecords[static_cast<std::size_t>(inverter)];
         // Assigned member by member so that the vectors keep their room.
-        const auto n = static_cast<std::size_t>(strings);
-        record->Sweeps.assign(ctx.Strings.begin(), ctx.Strings.begin() + n);
-        record->PhotoCurrents.assign(ctx.StringPhotoCurrents.begin(),
-                                     ctx.StringPhotoCurrents.begin() + n);
-        record->JunctionVoltages.assign(ctx.StringJunctionVoltages.begin(),
-                                        ctx.StringJunctionVoltages.begin() + n);
-        SetSweepSettings(*record, iv, inv, strings, point, windowMax, windowMin, rScale, vBase);
-        record->Valid = false;
+        const auto n = static_cast<std::size_t>(strings_);
+        record_->Sweeps.assign(ctx.Strings.begin(), ctx.Strings.begin() + n);
+        record_->PhotoCurrents.assign(ctx.StringPhotoCurrents.begin(),
+                                      ctx.StringPhotoCurrents.begin() + n);
+        record_->JunctionVoltages.assign(ctx.StringJunctionVoltages.begin(),
+                                         ctx.StringJunctionVoltages.begin() + n);
+        SetSweepSettings(*record_, iv, inv, strings_, point, windowMax, windowMin, rScale, vBase);
+        record_->Valid = false;
     }
-    // The last three points, newest (v2, p2); the one before the first is (-1, -1).
-    double v0 = -1.0, v1 = -1.0, v2 = -1.0;
-    double p0 = -1.0, p1 = -1.0, p2 = -1.0;
-    bool first = true;
-    double firstCurrent = 0.0;
-    double vPrev = 0.0, iPrev = 0.0, vScale = 0.0, iScale = 0.0;
-    const Progress::TAbortToken abort;
-    int solved = 0;
-    double r = 0.0001 * rScale;
-    while (r < 10000.0 * rScale) {
-        ctx.SweepResistance = r;
-        if (SolveArrayPoint(iv, ctx, first, true, document, inverter) != 0) {
-            r += 0.2 * r;
-            continue;
-        }
-        const double v = ctx.SweepVoltage;
-        const double i = v / r;
-        const bool checkAbort = solved++ % kAbortCheckPoints == 0;
-        if (v <= 0.0 || (!first && i < 0.001 * firstCurrent) ||
-            (checkAbort && abort.IsAborted())) {
-            break;
-        }
-        double dV = 0.0;
-        double dI = 0.0;
-        if (first) {
-            iScale = std::max(1.4 * i / kSweepDivisions, kThreshold);
-            vScale = std::max(vBase / kSweepDivisions, kThreshold);
-            dV = vScale;
-            firstCurrent = i;
-            if (live) {
-                live->SweepCurrent = i;
-            }
-        } else {
-            dV = std::max(v - vPrev, kThreshold);
-            dI = std::max(iPrev - i, 0.0);
-        }
-        vPrev = v;
-        iPrev = i;
-        const double dr = NextLoadStep(vScale, iScale, dV, dI, v, i, r, rScale);
+    v0_ = v1_ = v2_ = -1.0;
+    p0_ = p1_ = p2_ = -1.0;
+    first_ = true;
+    firstCurrent_ = 0.0;
+    vPrev_ = iPrev_ = vScale_ = iScale_ = 0.0;
+    solved_ = 0;
+    r_ = 0.0001 * rScale;
+    cutShort_ = false;
+    active_ = true;
+}
 
-        double p = 0.0;
-        double vp = 0.0;
-        if (stringMppt) {
-            double sum = 0.0;
-            for (int s = 0; s < strings; ++s) {
-                // A string whose best point so far lies below the window
-                // does not count; it comes back once its best lies inside.
-                TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
-                if (hasMin && w.MaxPowerVoltage < windowMin) {
-                    ctx.StringPowerSum -= w.MaxPower;
-                    w.MaxPower = 0.0;
-                    w.MaxPowerVoltage = 0.0;
-                }
-                sum += w.MaxPower;
-                vp = std::max(vp, w.MaxPowerVoltage);
-            }
-            p = 0.001 * sum;
-        } else {
-            p = 0.001 * v * v / r;
-            vp = v;
-        }
-        const double prevV = v2;
-        const double prevP = p2;
-        v0 = v1;
-        p0 = p1;
-        v1 = v2;
-        p1 = p2;
-        v2 = v;
-        p2 = p;
-        point.EndVoltage = vp;
+bool TSweepRun::Active() const {
+    return active_ && r_ < 10000.0 * rScale_;
+}
 
-        bool inWindow = true;
-        if (hasMin) {
-            if (v < windowMin) {
-                inWindow = false;
-            } else if (prevV < windowMin) {
-                if (std::fabs(v - prevV) > kThreshold) {
-                    p = ((windowMin - prevV) * p + (v - windowMin) * prevP) / (v - prevV);
-                    p2 = p;
-                }
-                vp = windowMin;
-            }
-        }
-        if (inWindow && hasMax) {
-            if (prevV > windowMax) {
-                inWindow = false;
-            } else if (v > windowMax) {
-                if (std::fabs(v - prevV) > kThreshold) {
-                    p = ((windowMax - prevV) * p + (v - windowMax) * prevP) / (v - prevV);
-                    p2 = p;
-                }
-                vp = windowMax;
-            }
-        }
-        if (inWindow) {
-            if (p > point.Power) {
-                point.Power = p;
-                point.Voltage = vp;
-            }
-            if (live) {
-                live->Voltages.push_back(v);
-                live->LoadResistances.push_back(r);
-            }
-            if (p0 > 0.0 && p2 > 0.0 && p1 > p0 + kThreshold && p1 > p2 + kThreshold) {
-                const double vStar =
-                    ((p2 - p1) * v0 * v0 + (p0 - p2) * v1 * v1 + (p1 - p0) * v2 * v2) /
-                    (2.0 * ((p2 - p1) * v0 + (p0 - p2) * v1 + (p1 - p0) * v2));
-                const double pStar = ParabolaPeak(v0, p0, v1, p1, v2, p2);
-                if (pStar > point.Power && (vStar - v0) * (vStar - v2) <= 0.0) {
-                    point.Power = pStar;
-                    double vm = vStar;
-                    if (hasMin && vm < windowMin) {
-                        vm = windowMin;
-                    }
-                    if (hasMax && vm > windowMax) {
-                        vm = windowMax;
-                    }
-                    point.Voltage = stringMppt ? vp : vm;
-                }
-            }
-        }
-        r += dr;
-        first = false;
+void TSweepRun::SetLoad() {
+    context_->Sweep.SweepResistance = r_;
+}
+
+int TSweepRun::SolvePoint() {
+    SetLoad();
+    return SolveArrayPoint(*iv_, context_->Sweep, first_, true, document_, inverter_);
+}
+
+void TSweepRun::Take(int solved) {
+    TSweepContext& ctx = context_->Sweep;
+    TInverterPoint& point = *point_;
+    const double r = r_;
+    if (solved != 0) {
+        r_ += 0.2 * r;
+        return;
     }
-    if (live) {
-        live->OperatingPower = point.Power * 1000.0;
-        live->OperatingVoltage = point.Voltage;
+    const double v = ctx.SweepVoltage;
+    const double i = v / r;
+    const bool checkAbort = solved_++ % kAbortCheckPoints == 0;
+    if (v <= 0.0 || (!first_ && i < 0.001 * firstCurrent_)) {
+        active_ = false;
+        return;
     }
-    KeepSweepResults(iv, inv, ctx, strings);
+    if (checkAbort && stopsOnAbort_ && Progress::TAbortToken().IsAborted()) {
+        active_ = false;
+        cutShort_ = true;
+        return;
+    }
+    double dV = 0.0;
+    double dI = 0.0;
+    if (first_) {
+        iScale_ = std::max(1.4 * i / kSweepDivisions, kThreshold);
+        vScale_ = std::max(vBase_ / kSweepDivisions, kThreshold);
+        dV = vScale_;
+        firstCurrent_ = i;
+        if (live_) {
+            live_->SweepCurrent = i;
+        }
+    } else {
+        dV = std::max(v - vPrev_, kThreshold);
+        dI = std::max(iPrev_ - i, 0.0);
+    }
+    vPrev_ = v;
+    iPrev_ = i;
+    const double dr = NextLoadStep(vScale_, iScale_, dV, dI, v, i, r, rScale_);
+
+    double p = 0.0;
+    double vp = 0.0;
+    if (stringMppt_) {
+        double sum = 0.0;
+        for (int s = 0; s < strings_; ++s) {
+            // A string whose best point so far lies below the window
+            // does not count; it comes back once its best lies inside.
+            TStringSweep& w = ctx.Strings[static_cast<std::size_t>(s)];
+            if (hasMin_ && w.MaxPowerVoltage < windowMin_) {
+                ctx.StringPowerSum -= w.MaxPower;
+                w.MaxPower = 0.0;
+                w.MaxPowerVoltage = 0.0;
+            }
+            sum += w.MaxPower;
+            vp = std::max(vp, w.MaxPowerVoltage);
+        }
+        p = 0.001 * sum;
+    } else {
+        p = 0.001 * v * v / r;
+        vp = v;
+    }
+    const double prevV = v2_;
+    const double prevP = p2_;
+    v0_ = v1_;
+    p0_ = p1_;
+    v1_ = v2_;
+    p1_ = p2_;
+    v2_ = v;
+    p2_ = p;
+    point.EndVoltage = vp;
+
+    bool inWindow = true;
+    if (hasMin_) {
+        if (v < windowMin_) {
+            inWindow = false;
+        } else if (prevV < windowMin_) {
+            if (std::fabs(v - prevV) > kThreshold) {
+                p = ((windowMin_ - prevV) * p + (v - windowMin_) * prevP) / (v - prevV);
+                p2_ = p;
+            }
+            vp = windowMin_;
+        }
+    }
+    if (inWindow && hasMax_) {
+        if (prevV > windowMax_) {
+            inWindow = false;
+        } else if (v > windowMax_) {
+            if (std::fabs(v - prevV) > kThreshold) {
+                p = ((windowMax_ - prevV) * p + (v - windowMax_) * prevP) / (v - prevV);
+                p2_ = p;
+            }
+            vp = windowMax_;
+        }
+    }
+    if (inWindow) {
+        if (p > point.Power) {
+            point.Power = p;
+            point.Voltage = vp;
+        }
+        if (live_) {
+            live_->Voltages.push_back(v);
+            live_->LoadResistances.push_back(r);
+        }
+        const double v0 = v0_, v1 = v1_, v2 = v2_;
+        const double p0 = p0_, p1 = p1_, p2 = p2_;
+        if (p0 > 0.0 && p2 > 0.0 && p1 > p0 + kThreshold && p1 > p2 + kThreshold) {
+            const double vStar =
+                ((p2 - p1) * v0 * v0 + (p0 - p2) * v1 * v1 + (p1 - p0) * v2 * v2) /
+                (2.0 * ((p2 - p1) * v0 + (p0 - p2) * v1 + (p1 - p0) * v2));
+            const double pStar = ParabolaPeak(v0, p0, v1, p1, v2, p2);
+            if (pStar > point.Power && (vStar - v0) * (vStar - v2) <= 0.0) {
+                point.Power = pStar;
+                double vm = vStar;
+                if (hasMin_ && vm < windowMin_) {
+                    vm = windowMin_;
+                }
+                if (hasMax_ && vm > windowMax_) {
+                    vm = windowMax_;
+                }
+                point.Voltage = stringMppt_ ? vp : vm;
+            }
+        }
+    }
+    r_ += dr;
+    first_ = false;
+}
+
+void TSweepRun::End() {
+    if (!iv_) {
+        return;
+    }
+    TSweepContext& ctx = context_->Sweep;
+    TInverterPoint& point = *point_;
+    TivInv& inv = iv_->Syst.Inverters[static_cast<std::size_t>(inverter_)];
+    if (live_) {
+        live_->OperatingPower = point.Power * 1000.0;
+        live_->OperatingVoltage = point.Voltage;
+    }
+    KeepSweepResults(*iv_, inv, ctx, strings_);
     // A sweep cut short by an abort is not kept.
-    if (record && !abort.IsAborted()) {
-        record->Point = point;
-        record->SweepResistance = ctx.SweepResistance;
-        record->SweepVoltage = ctx.SweepVoltage;
-        record->StringPowerSum = ctx.StringPowerSum;
-        record->Valid = true;
+    if (record_ && !cutShort_ && !(stopsOnAbort_ && Progress::TAbortToken().IsAborted())) {
+        record_->Point = point;
+        record_->SweepResistance = ctx.SweepResistance;
+        record_->SweepVoltage = ctx.SweepVoltage;
+        record_->StringPowerSum = ctx.StringPowerSum;
+        record_->Valid = true;
     }
+    iv_ = nullptr;
+}
+
+void TSweepRun::SolveToFirstPoint() {
+    while (Active() && first_) {
+        Take(SolvePoint());
+    }
+}
+
+void TSweepRun::Finish() {
+    while (Active()) {
+        Take(SolvePoint());
+    }
+    End();
+}
+
+void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {
+    // Only later points go side by side: a first point may prepare the strings
+    // from the document, which then reads the step of each sweep.
+    a.SolveToFirstPoint();
+    b.SolveToFirstPoint();
+    const bool together = a.iv_ && a.iv_ == b.iv_ && a.document_ == b.document_ &&
+                          a.inverter_ == b.inverter_ && &a.context_->Sweep != &b.context_->Sweep;
+    while (together && a.Active() && b.Active()) {
+        a.SetLoad();
+        b.SetLoad();
+        int solvedA = 1;
+        int solvedB = 1;
+        SolveArrayPointPair(*a.iv_, a.context_->Sweep, b.context_->Sweep, true, a.document_,
+                            a.inverter_, solvedA, solvedB);
+        a.Take(solvedA);
+        b.Take(solvedB);
+    }
+    a.Finish();
+    b.Finish();
+}
+
+void SweepInverterMpp(TIV& iv, TInverterMppContext& context, const Tkage* document, int inverter,
+                      TInverterPoint& point, double windowMax, double windowMin, double rScale,
+                      double vBase) {
+    TSweepRun run;
+    run.Begin(iv, context, document, inverter, point, windowMax, windowMin, rScale, vBase);
+    run.Finish();
 }
 
 TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const Tkage& document,
@@ -393,6 +480,15 @@ TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const T
         point.Power = power * 0.001;
         return point;
     }
+    TSweepRun run;
+    BeginInverterSweep(run, iv, ctx, document, inverter, windowMin, point);
+    run.Finish();
+    return point;
+}
+
+void BeginInverterSweep(TSweepRun& run, TIV& iv, TInverterMppContext& ctx, const Tkage& document,
+                        int inverter, double windowMin, TInverterPoint& point) {
+    const TivInv& inv = iv.Syst.Inverters[static_cast<std::size_t>(inverter)];
     const int strings = std::clamp<int>(inv.StringCount, 0, static_cast<int>(inv.Strings.size()));
     double vBase = 0.0;
     double currentSum = 0.0;
@@ -403,7 +499,6 @@ TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const T
         }
     }
     const double rScale = currentSum > kThreshold ? vBase / currentSum : 10.0;
-    SweepInverterMpp(iv, ctx, &document, inverter, point, 0.0,
-                     windowMin > kThreshold ? windowMin : 0.0, rScale, vBase);
-    return point;
+    run.Begin(iv, ctx, &document, inverter, point, 0.0, windowMin > kThreshold ? windowMin : 0.0,
+              rScale, vBase);
 }

@@ -15,6 +15,7 @@
 
 class TIV;
 struct TivInv;
+struct TWatt_IV_data;
 class Tkage;
 class Tpvmodule;
 
@@ -88,6 +89,68 @@ int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* docume
 // strings for the windows.
 void KeepStringSweeps(TivInv& inv, const TSweepContext& ctx, int strings);
 
+// SweepInverterMpp as a run of points: Begin (which may end the sweep at
+// once: an inverter outside the tree, or a kept sweep's results taken), then
+// the points, then Finish, which keeps the results in the tree. Two runs can
+// go on side by side; each holds the caller's context and point until it has
+// finished.
+class TSweepRun {
+public:
+    void Begin(TIV& iv, TInverterMppContext& ctx, const Tkage* document, int inverter,
+               TInverterPoint& point, double windowMax, double windowMin, double rScale,
+               double vBase);
+    // Points are left to solve.
+    bool Active() const;
+    // Solves points until one is solved: the first may read the document.
+    void SolveToFirstPoint();
+    // Solves the remaining points and ends the sweep.
+    void Finish();
+    // The sweep goes to its end even after an abort: a step's sweep that
+    // waits for the next step's belongs to a step the run has already taken.
+    void KeepOnAfterAbort() { stopsOnAbort_ = false; }
+
+private:
+    friend void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b);
+    void SetLoad();
+    int SolvePoint();
+    // One solve's answer (0 solved): the next load, the power search and
+    // whether the sweep goes on.
+    void Take(int solved);
+    void End();
+
+    TIV* iv_ = nullptr; // set from Begin to End
+    TInverterMppContext* context_ = nullptr;
+    const Tkage* document_ = nullptr;
+    int inverter_ = 0;
+    TInverterPoint* point_ = nullptr;
+    double windowMax_ = 0.0;
+    double windowMin_ = 0.0;
+    double rScale_ = 0.0;
+    double vBase_ = 0.0;
+    int strings_ = 0;
+    bool stringMppt_ = false;
+    bool hasMin_ = false;
+    bool hasMax_ = false;
+    TWatt_IV_data* live_ = nullptr;
+    TSweepRecord* record_ = nullptr;
+    bool active_ = false;
+    bool stopsOnAbort_ = true;
+    bool cutShort_ = false;
+    // The last three points, newest (v2, p2); the one before the first is (-1, -1).
+    double v0_ = -1.0, v1_ = -1.0, v2_ = -1.0;
+    double p0_ = -1.0, p1_ = -1.0, p2_ = -1.0;
+    bool first_ = true;
+    double firstCurrent_ = 0.0;
+    double vPrev_ = 0.0, iPrev_ = 0.0, vScale_ = 0.0, iScale_ = 0.0;
+    int solved_ = 0;
+    double r_ = 0.0;
+};
+
+// Both runs finished (each begun): their points after the first go side
+// by side when they sweep the same inverter of the same calculator and
+// document with two contexts; either way each gets what its own run gives.
+void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b);
+
 // The load sweep of the inverter's array from 0.0001 rScale to 10000 rScale.
 // Raises point.Power (kW, the caller zeroes it) with point.Voltage when a
 // better point lies in the window [windowMin, windowMax] (an end of 0 or
@@ -104,3 +167,8 @@ void SweepInverterMpp(TIV& iv, TInverterMppContext& ctx, const Tkage* document, 
 // record (windowMin; 0 none). An inverter outside the tree keeps all 0.
 TInverterPoint InverterOperatingPoint(TIV& iv, TInverterMppContext& ctx, const Tkage& document,
                                       int inverter, double windowMin);
+
+// InverterOperatingPoint's sweep of inverter i (in the tree, not tracking per
+// module) begun in run, with the same scales and window.
+void BeginInverterSweep(TSweepRun& run, TIV& iv, TInverterMppContext& ctx, const Tkage& document,
+                        int inverter, double windowMin, TInverterPoint& point);

@@ -37,6 +37,7 @@ int TIvSystemStep::InverterCount() const {
 void TIvSystemStep::BeginRun() {
     keptTree_.emplace(calculator_().Syst);
     context_.Reset();
+    waiting_ = 0;
 }
 
 void TIvSystemStep::EndRun() {
@@ -109,4 +110,34 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
     if (live) {
         liveSink_->UpdateCurves(iv.WattIvData);
     }
+}
+
+bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& record) {
+    TIV& iv = calculator_();
+    if (!input.document || !input.engine || !input.airTemperature || waiting_ >= 2 ||
+        (liveSink_ && iv.GlobalCurveOption)) {
+        CalcStep(input, record);
+        return false;
+    }
+    TSystemStepHalf& half = halves_[static_cast<std::size_t>(waiting_)];
+    const bool waits = BeginSystemStep(context_, iv, *input.document, *input.engine, record,
+                                       input.monthlyPattern, input.monthMeanTemperature,
+                                       *input.airTemperature, totalArea_, inverterAreas_, half);
+    if (input.horizontal) {
+        *input.horizontal = context_.Horizontal;
+    }
+    if (waits) {
+        ++waiting_;
+        waitingEngine_ = input.engine;
+    }
+    return waits;
+}
+
+void TIvSystemStep::FinishSteps(TDataEachTime* first, TDataEachTime* second) {
+    if (waiting_ > 0 && first && waitingEngine_) {
+        const bool two = waiting_ == 2 && second;
+        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *first, halves_[0],
+                          two ? second : nullptr, two ? &halves_[1] : nullptr);
+    }
+    waiting_ = 0;
 }

@@ -9,6 +9,7 @@
 #include "iv/systemstep.h"
 #include "yield/systemstep.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     int ModuleRefCount(int inverter) const override;
     TSystemModuleRef ModuleRef(int inverter, int k) const override;
     void CalcStep(const TSystemStepInput& input, TDataEachTime& record) override;
+    bool BeginStep(const TSystemStepInput& input, TDataEachTime& record) override;
+    void FinishSteps(TDataEachTime* first, TDataEachTime* second) override;
 
     // The live I-V chart of a run, not owned; none: no live data. With the
     // calculator's curve option on, every step hands it each inverter's curve.
@@ -46,4 +49,8 @@ private:
     double totalArea_ = 0.0;
     std::vector<double> inverterAreas_;
     TLiveIvSink* liveSink_ = nullptr;
+    // The steps whose sweeps wait, in the order begun.
+    std::array<TSystemStepHalf, 2> halves_;
+    int waiting_ = 0;
+    Twatt* waitingEngine_ = nullptr;
 };

@@ -187,10 +187,19 @@ void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& no
     }
 }
 
-int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
-                   TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
-                   const TCalkion& airCurve, double& totalArea,
-                   std::vector<double>& inverterAreas) {
+namespace {
+
+// What the electrical half reads of the step's first half.
+struct TStepInputs {
+    double gmax = 0.0;
+    double savedTemperature = 0.0;
+};
+
+// Steps 1 to 14 of the system step.
+TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                           TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                           const TCalkion& airCurve, double& totalArea,
+                           std::vector<double>& inverterAreas) {
     if (!ctx.Prepared) {
         Prepare(ctx, iv, document);
     }
@@ -407,51 +416,118 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
     }
     step.SetValue(ChOtherInclinedCorrection, aSum != 0.0 ? cSum / aSum : 0.0, -1);
 
-    // 15.
-    return CalcElectricalStep(ctx, iv, document, watt, step, area, gmax, savedTemperature,
-                              inverterAreas);
+    return {gmax, savedTemperature};
 }
 
-int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
-                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
-                       const std::vector<double>& inverterAreas) {
+} // namespace
+
+int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                   TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                   const TCalkion& airCurve, double& totalArea,
+                   std::vector<double>& inverterAreas) {
+    const TStepInputs in = CalcStepInputs(ctx, iv, document, watt, step, monthlyDatabase,
+                                          monthlyMeanAir, airCurve, totalArea, inverterAreas);
+    // 15.
+    return CalcElectricalStep(ctx, iv, document, watt, step, totalArea, in.gmax,
+                              in.savedTemperature, inverterAreas);
+}
+
+namespace {
+
+struct TStepFactors {
+    double f2 = 1.0; // irradiance effect
+    double f3 = 1.0; // other DC losses
+    double f4 = 1.0; // other AC losses
+};
+
+TStepFactors FactorsOf(const Twatt& watt, int month) {
+    const TLossFactor& factors = watt.lossFactors[0];
+    TStepFactors f;
+    f.f2 = factors.IrrEffect.Get(month);
+    if (f.f2 == 0.0) {
+        f.f2 = 1.0; // a damaged record; a factor of 0 would divide by 0
+    }
+    f.f3 = factors.OtherDc.Get(month);
+    f.f4 = factors.OtherAc.Get(month);
+    return f;
+}
+
+double WindowMinOf(const Twatt& watt, int i) {
+    if (watt.useInverterModels && At(i) < watt.inverters.size() &&
+        watt.inverters[At(i)].DcVoltageMin > kThreshold) {
+        return watt.inverters[At(i)].DcVoltageMin;
+    }
+    return 0.0;
+}
+
+// The one inverter's sweep can wait for another step's: it reads no document
+// and no time after its first point.
+bool SweepCanWait(const TSystemStepContext& ctx, const TIV& iv) {
+    if (ctx.InverterCount != 1 || iv.Syst.Inverters.empty() || iv.GlobalCurveOption ||
+        iv.DocCurveOption) {
+        return false;
+    }
+    const int kind = iv.Syst.Inverters[0].MpptKind;
+    return kind != ModuleMppt && kind != StringMppt;
+}
+
+// Steps 1 and 2 of the electrical half: every inverter's point into ctx; with
+// half, the one inverter's sweep begun, solved to its first point and left
+// waiting there (true).
+bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                         double gmax, TSystemStepHalf* half) {
     if (!ctx.Prepared) {
         Prepare(ctx, iv, document);
     }
     const int n = ctx.InverterCount;
-    const Ttime& time = document.GetTime();
-    const int month = time.GetMonth();
-    const TLossFactor& factors = watt.lossFactors[0];
-    double f2 = factors.IrrEffect.Get(month);
-    if (f2 == 0.0) {
-        f2 = 1.0; // a damaged record; a factor of 0 would divide by 0
-    }
-    const double f3 = factors.OtherDc.Get(month);
-    const double f4 = factors.OtherAc.Get(month);
-    const bool detailed = watt.useInverterModels;
-
+    const TStepFactors f = FactorsOf(watt, document.GetTime().GetMonth());
     // 1.
     std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
     std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
     std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
     std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
-    ScaleStrings(ctx, iv, f2);
+    ScaleStrings(ctx, iv, f.f2);
     // 2.
+    if (half) {
+        half->Night = gmax <= kNightIrradiance;
+        half->Point = TInverterPoint();
+        if (!half->Night) {
+            // InverterOperatingPoint's sweep, in its own context.
+            half->Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
+            half->Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
+            half->Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
+            half->Run.KeepOnAfterAbort();
+            BeginInverterSweep(half->Run, iv, half->Mpp, document, 0, WindowMinOf(watt, 0),
+                               half->Point);
+            half->Run.SolveToFirstPoint();
+        }
+        half->Waiting = true;
+        return true;
+    }
     if (gmax <= kNightIrradiance) {
         iv.SweepVoltage = 0.0;
     } else {
         for (int i = 0; i < n; ++i) {
-            double windowMin = 0.0;
-            if (detailed && At(i) < watt.inverters.size() &&
-                watt.inverters[At(i)].DcVoltageMin > kThreshold) {
-                windowMin = watt.inverters[At(i)].DcVoltageMin;
-            }
-            const TInverterPoint p = InverterOperatingPoint(iv, ctx.Mpp, document, i, windowMin);
+            const TInverterPoint p =
+                InverterOperatingPoint(iv, ctx.Mpp, document, i, WindowMinOf(watt, i));
             ctx.DcPower[At(i)] = p.Power;
             ctx.MppVoltage[At(i)] = p.Voltage;
             ctx.EndVoltage[At(i)] = p.EndVoltage;
         }
     }
+    return false;
+}
+
+// Steps 3 to 6 of the electrical half, from the points in ctx.
+void EndElectricalStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& step,
+                       const Ttime& time, double totalArea, double savedTemperature,
+                       const std::vector<double>& inverterAreas) {
+    const int n = ctx.InverterCount;
+    const TStepFactors factors = FactorsOf(watt, time.GetMonth());
+    const double f2 = factors.f2;
+    const double f3 = factors.f3;
+    const double f4 = factors.f4;
+    const bool detailed = watt.useInverterModels;
     // 3, 4. The other DC losses act as a voltage drop at unchanged current.
     for (int i = 0; i < n; ++i) {
         double& p = ctx.DcPower[At(i)];
@@ -518,7 +594,80 @@ int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt&
     }
     // 6.
     iv.Temperature = savedTemperature;
+}
+
+// The waiting sweep's point into ctx (it has finished), then the step's end.
+void EndWaitingStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& step,
+                    TSystemStepHalf& half) {
+    if (half.Night) {
+        iv.SweepVoltage = 0.0;
+    }
+    std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
+    std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
+    std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
+    std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
+    if (!half.Night && !ctx.DcPower.empty()) {
+        ctx.DcPower[0] = half.Point.Power;
+        ctx.MppVoltage[0] = half.Point.Voltage;
+        ctx.EndVoltage[0] = half.Point.EndVoltage;
+    }
+    iv.StandardEstimate.swap(half.StandardEstimate);
+    EndElectricalStep(ctx, iv, watt, step, half.Time, half.TotalArea, half.SavedTemperature,
+                      half.InverterAreas);
+    half.Waiting = false;
+}
+
+} // namespace
+
+int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                       TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
+                       const std::vector<double>& inverterAreas) {
+    StartElectricalStep(ctx, iv, document, watt, gmax, nullptr);
+    EndElectricalStep(ctx, iv, watt, step, document.GetTime(), totalArea, savedTemperature,
+                      inverterAreas);
     return 1;
+}
+
+bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                     TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                     const TCalkion& airCurve, double& totalArea,
+                     std::vector<double>& inverterAreas, TSystemStepHalf& half) {
+    half.Waiting = false;
+    const TStepInputs in = CalcStepInputs(ctx, iv, document, watt, step, monthlyDatabase,
+                                          monthlyMeanAir, airCurve, totalArea, inverterAreas);
+    if (!SweepCanWait(ctx, iv)) {
+        CalcElectricalStep(ctx, iv, document, watt, step, totalArea, in.gmax,
+                           in.savedTemperature, inverterAreas);
+        return false;
+    }
+    half.Time = document.GetTime();
+    half.TotalArea = totalArea;
+    half.SavedTemperature = in.savedTemperature;
+    half.InverterAreas.assign(inverterAreas.begin(), inverterAreas.end());
+    half.StandardEstimate.assign(iv.StandardEstimate.begin(), iv.StandardEstimate.end());
+    return StartElectricalStep(ctx, iv, document, watt, in.gmax, &half);
+}
+
+void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
+                       TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b) {
+    const bool sweepA = a.Waiting && !a.Night;
+    const bool sweepB = b && stepB && b->Waiting && !b->Night;
+    if (sweepA && sweepB) {
+        FinishSweepsSideBySide(a.Run, b->Run);
+    } else if (sweepA) {
+        a.Run.Finish();
+    }
+    if (a.Waiting) {
+        EndWaitingStep(ctx, iv, watt, stepA, a);
+    }
+    if (b && stepB && b->Waiting) {
+        if (!sweepA || !sweepB) {
+            if (sweepB) {
+                b->Run.Finish();
+            }
+        }
+        EndWaitingStep(ctx, iv, watt, *stepB, *b);
+    }
 }
 
 void ApplyInverterOutput(TSystemStepContext& ctx, TDataEachTime& step, Twatt& watt, double f4,

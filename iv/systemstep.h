@@ -16,6 +16,7 @@
 // module records must not change during the run; a new run takes a new
 // context (or Reset).
 
+#include "core/ttime.h"
 #include "document/orientation.h"
 #include "iv/calcsolar.h"
 #include "iv/invertermpp.h"
@@ -99,6 +100,36 @@ int CalcSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& wat
 int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
                        TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
                        const std::vector<double>& inverterAreas);
+
+// A step of a one-inverter system between its two halves: its load sweep,
+// begun and solved to its first point, waits here (from then on it reads
+// neither the document nor the step's time) with what the step's end reads.
+struct TSystemStepHalf {
+    bool Waiting = false;
+    bool Night = false; // no array has light: no sweep
+    TInverterMppContext Mpp; // the sweep's own context
+    TSweepRun Run;
+    TInverterPoint Point;
+    Ttime Time;
+    double TotalArea = 0.0;
+    double SavedTemperature = 0.0;
+    std::vector<double> InverterAreas;
+    std::vector<double> StandardEstimate;
+};
+
+// CalcSystemStep in two halves, so that a run can hand two steps' sweeps over
+// together: with one inverter that sweeps (no per-module or per-string
+// tracker, no live curve), the step is done up to its sweep, which waits in
+// half (true); otherwise the step is done whole (false).
+bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
+                     TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
+                     const TCalkion& airCurve, double& totalArea,
+                     std::vector<double>& inverterAreas, TSystemStepHalf& half);
+// The waiting steps a and then b (if given) to their ends, into their
+// records: the same values as CalcSystemStep gives each, the two sweeps side
+// by side.
+void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
+                       TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b);
 
 // The inverters' DC power (kW) of ctx.DcPower into AC in place, with their
 // run state, output control and the AC loss factor f4: channels 43, 42, 44

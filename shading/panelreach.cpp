@@ -19,6 +19,14 @@ constexpr double kLargest = 1e6;
 
 constexpr double kDepth = kDepthSlack + TPanelReach::kDepthMargin;
 
+// The length of (x, y), cheaper than std::hypot. The proof's coordinates lie
+// below kLargest, where its rounding is far below the margins; a slope so
+// steep that its square overflows comes out infinite, which proves nothing,
+// as it should.
+double Length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
+
 // Every vertex of b lies a gap beyond a line parallel to an edge of a.
 bool ApartAlongAnEdgeOf(const Tplate& a, const Tplate& b) {
     const int na = a.GetPointCount();
@@ -30,7 +38,7 @@ bool ApartAlongAnEdgeOf(const Tplate& a, const Tplate& b) {
         const TPoint3& t = va[e + 1 < na ? e + 1 : 0];
         const double nx = s.y - t.y;
         const double ny = t.x - s.x;
-        const double length = std::hypot(nx, ny);
+        const double length = Length(nx, ny);
         if (!(length > 0.0)) {
             continue;
         }
@@ -66,7 +74,7 @@ bool InsideBy(const Tplate& q, double orientation, double x, double y) {
         const double dx = t.x - s.x;
         const double dy = t.y - s.y;
         const double cross = (dx * (y - s.y) - dy * (x - s.x)) * orientation;
-        if (!(cross > TPanelReach::kGap * std::hypot(dx, dy))) {
+        if (!(cross > TPanelReach::kGap * Length(dx, dy))) {
             return false;
         }
     }
@@ -120,7 +128,7 @@ void TPanelReach::Complete(const Tplate& plate, TFace& f) {
     }
     f.orientation = area > 0.0 ? 1.0 : -1.0;
     const double z0 = f.plane.ZAt(0.0, 0.0);
-    const double slope = std::hypot(f.plane.ZAt(1.0, 0.0) - z0, f.plane.ZAt(0.0, 1.0) - z0);
+    const double slope = Length(f.plane.ZAt(1.0, 0.0) - z0, f.plane.ZAt(0.0, 1.0) - z0);
     if (!(slope <= kSteepest)) {
         return;
     }

@@ -75,4 +75,16 @@ public:
     // One daytime step at the document's time and sun: writes the record's
     // channels. Allocates nothing.
     virtual void CalcStep(const TSystemStepInput& input, TDataEachTime& record) = 0;
+
+    // A daytime step in two halves, so that the run can hand two steps' load
+    // sweeps over together. BeginStep does CalcStep up to them and answers
+    // whether the rest waits (else the step was done whole); at most two steps
+    // wait. FinishSteps ends the waiting steps in the order begun, into their
+    // records (the record of the first, then of the second): each gets what
+    // CalcStep gives it. A calculator that cannot hold steps does them whole.
+    virtual bool BeginStep(const TSystemStepInput& input, TDataEachTime& record) {
+        CalcStep(input, record);
+        return false;
+    }
+    virtual void FinishSteps(TDataEachTime* /*first*/, TDataEachTime* /*second*/) {}
 };

@@ -279,6 +279,9 @@ public:
     int32_t shadeWorkers = 0;
     // Off only to compare with the unpruned shade sampling. Not stored.
     bool pruneShadeSampling = true;
+    // A one-inverter system's sweeps of two steps go side by side on one
+    // thread; off only to compare (the same results). Not stored.
+    bool pairStepSweeps = true;
     // Threads that shaded the last run ahead of its steps; 0 when the run
     // shaded its steps itself.
     int32_t lastRunShadeWorkers = 0;

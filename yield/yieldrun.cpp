@@ -15,6 +15,7 @@
 #include "model/pvmodule.h"
 #include "model/setubi.h"
 #include "model/sun.h"
+#include "platform/memory.h"
 #include "shading/sceneshadowservice.h"
 #include "yield/rundisplay.h"
 #include "yield/shadepipeline.h"
@@ -398,6 +399,9 @@ bool TYieldRun::RunSimulation() {
     work.SetInverterCount(step_.InverterCount());
     engine_.results.reserve(static_cast<std::size_t>(1440 / stepMinutes_) *
                             static_cast<std::size_t>(days));
+    // The records of a year are tens of megabytes written through once.
+    Platform::Memory::AdviseLargePages(engine_.results.data(),
+                                       engine_.results.capacity() * sizeof(TDataEachTime));
     panels_ = DocumentPanels(document_);
     document_.GetOrientationGroups(arrayDirections_);
     shadeContext_.pruneByBounds = engine_.pruneShadeSampling;
@@ -490,6 +494,7 @@ void TYieldRun::RunDay() {
         }
         ++engine_.stepCount;
     }
+    FinishWaitingSteps();
 }
 
 // ---- shadow work ahead on worker threads ----

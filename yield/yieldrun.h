@@ -10,6 +10,7 @@
 #include "yield/runtimes.h"
 #include "yield/systemstep.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ private:
     void AppendZeroRecord();
     void StoreSkyIrradiance();
     void ShadeModules();
+    // The steps whose electrical half waits, ended into their records, each
+    // then shown as its own step would have been.
+    void FinishWaitingSteps();
     bool Aborted() const;
     // The sum a timer adds to, when the run measures its times.
     double* TimeSum(double TYieldRunTimes::*part) {
@@ -92,6 +96,14 @@ private:
     std::unique_ptr<TSceneShadowService> shadows_;
     std::unique_ptr<TShadePipeline> pipeline_;
     int32_t lastShadedSeconds_ = -1;
+    // Steps whose sweep waits for the next step's: their records, and
+    // whether the day graph is drawn after each.
+    struct TWaitingStep {
+        std::size_t record = 0;
+        bool draws = false;
+    };
+    std::array<TWaitingStep, 2> waiting_{};
+    int waitingCount_ = 0;
     bool measureTimes_ = false;
     TYieldRunTimes times_;
     TModuleShadeContext shadeContext_;

@@ -144,6 +144,9 @@ bool TYieldRun::RunTimeStep(int& m) {
     }
 
     const int inverters = step_.InverterCount();
+    // The sweep of this step may wait for the next one's, shown once done.
+    const bool mayWait = engine_.pairStepSweeps && !stepMode && !engine_.useMeasuredFile;
+    bool waits = false;
     if (sun.IsAboveHorizon(false) || engine_.displayMode == 2) {
         ShadeModules();
         sun.ClearIrradianceCache();
@@ -160,7 +163,11 @@ bool TYieldRun::RunTimeStep(int& m) {
         input.horizontal = &horizontal_;
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
-            step_.CalcStep(input, work);
+            if (mayWait) {
+                waits = step_.BeginStep(input, work);
+            } else {
+                step_.CalcStep(input, work);
+            }
         }
         StoreSkyIrradiance();
     } else {
@@ -195,9 +202,18 @@ bool TYieldRun::RunTimeStep(int& m) {
     engine_.results.push_back(work);
 
     const double altitude = sun.GetAltitude() * kToDegrees;
-    if (display_ && DrawsDayGraph(altitude, previousAltitude_, engine_.displayMode)) {
-        display_->UpdateDayGraph(engine_.items, engine_.results.data() + dayFirstRecord_,
-                                 engine_.results.size() - dayFirstRecord_, stepsPerDay_);
+    const bool draws = display_ && DrawsDayGraph(altitude, previousAltitude_, engine_.displayMode);
+    if (waits) {
+        waiting_[static_cast<std::size_t>(waitingCount_++)] = {engine_.results.size() - 1, draws};
+        if (waitingCount_ == 2) {
+            FinishWaitingSteps();
+        }
+    } else {
+        FinishWaitingSteps();
+        if (draws) {
+            display_->UpdateDayGraph(engine_.items, engine_.results.data() + dayFirstRecord_,
+                                     engine_.results.size() - dayFirstRecord_, stepsPerDay_);
+        }
     }
     if (stepMode) {
         if (display_) {
@@ -208,6 +224,26 @@ bool TYieldRun::RunTimeStep(int& m) {
     }
     previousAltitude_ = altitude;
     return true;
+}
+
+void TYieldRun::FinishWaitingSteps() {
+    if (waitingCount_ == 0) {
+        return;
+    }
+    {
+        TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
+        TDataEachTime* second =
+            waitingCount_ > 1 ? &engine_.results[waiting_[1].record] : nullptr;
+        step_.FinishSteps(&engine_.results[waiting_[0].record], second);
+    }
+    for (int k = 0; k < waitingCount_; ++k) {
+        const TWaitingStep& w = waiting_[static_cast<std::size_t>(k)];
+        if (w.draws) {
+            display_->UpdateDayGraph(engine_.items, engine_.results.data() + dayFirstRecord_,
+                                     w.record + 1 - dayFirstRecord_, stepsPerDay_);
+        }
+    }
+    waitingCount_ = 0;
 }
 
 void TYieldRun::StoreSkyIrradiance() {

@@ -217,7 +217,7 @@ std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
     return cells;
 }
 
-TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsOrThePruning) {
+TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps) {
     OpenHouse();
     Twatt& watt = core_.GetWatt();
     watt.calcMode = 1;
@@ -226,18 +226,25 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsOrThePruning) {
     struct TRun {
         int workers;
         bool prune;
+        bool pair;
     };
     std::vector<std::vector<TDataEachTime>> results;
     std::vector<std::vector<std::pair<bool, double>>> shade;
-    for (const TRun run : {TRun{1, true}, TRun{4, true}, TRun{4, false}, TRun{1, false}}) {
+    std::vector<double> sweepVoltages;
+    for (const TRun run : {TRun{1, true, true}, TRun{4, true, true}, TRun{4, false, true},
+                           TRun{1, false, true}, TRun{1, true, false}}) {
         watt.shadeWorkers = run.workers;
         watt.pruneShadeSampling = run.prune;
+        watt.pairStepSweeps = run.pair;
         ASSERT_TRUE(core_.CalculateYield(&display_));
         EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
         results.push_back(watt.results);
         shade.push_back(ModuleShadeOf(*core_.GetDocument()));
+        sweepVoltages.push_back(core_.GetIV().SweepVoltage);
     }
     ASSERT_EQ(results[0].size(), 31u * 144u);
+    // The calculator is left as the last step left it.
+    EXPECT_EQ(sweepVoltages.back(), sweepVoltages.front());
     for (std::size_t k = 1; k < results.size(); ++k) {
         ASSERT_EQ(results[k].size(), results[0].size());
         for (std::size_t i = 0; i < results[0].size(); ++i) {

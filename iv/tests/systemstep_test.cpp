@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -530,4 +531,137 @@ TEST(InverterMppTest, SharingEqualSweepsChangesNoBit) {
     // The rounds really shared sweeps, and not all of them.
     EXPECT_GT(one.SharedSweeps, 5);
     EXPECT_LT(one.SharedSweeps, 12 * kInverters - 10);
+}
+
+namespace {
+
+// One inverter's light, temperature and shade marks, as a step sets them.
+struct TStepLight {
+    double g = 1.0;
+    double t = 25.0;
+    bool shaded = false; // the first module of the first string at half shade
+};
+
+void SetLight(TLitInverter& inv, const TStepLight& light) {
+    Tpanel& a = *const_cast<Tpanel*>(inv.document.GetPanel(0));
+    a.PlaneGlobal = light.g;
+    a.PlaneDirect = 0.8 * light.g;
+    a.PlaneDiffuse = 0.2 * light.g;
+    a.ModuleTemperature = light.t;
+    Tivmodule& m = inv.iv.Syst.At(0, 0, 0);
+    m.Shaded = light.shaded;
+    m.ShadeRate = light.shaded ? 0.5 : 0.0;
+}
+
+bool SameBitsOf(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+} // namespace
+
+// Two steps' sweeps side by side, the second step's light set while the
+// first one waits after its first point: each must give the bits of its own
+// sweep, and the tree must hold the second's values, over random rounds of
+// light, shade (the uniform-string path or the general one), diodes and
+// windows.
+TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> light(0.05, 1.1);
+    std::uniform_real_distribution<double> temperature(-5.0, 65.0);
+    std::uniform_int_distribution<int> coin(0, 1);
+    int powered = 0;
+    for (int round = 0; round < 24; ++round) {
+        TLitInverter alone({4, 4});
+        TLitInverter paired({4, 4});
+        const int bypass = coin(random);
+        const int blocking = coin(random);
+        for (TLitInverter* inv : {&alone, &paired}) {
+            inv->iv.UseBypassDiode = bypass;
+            inv->iv.UseBlockingDiode = blocking;
+        }
+        const TStepLight first{light(random), temperature(random), coin(random) == 1};
+        const TStepLight second{light(random), temperature(random), coin(random) == 1};
+        const double windowFirst = coin(random) ? 0.0 : 0.8 * 4.0 * alone.module.Vpm;
+        const double windowSecond = coin(random) ? 0.0 : 0.95 * 4.0 * alone.module.Vpm;
+
+        SetLight(alone, first);
+        const TInverterPoint a = InverterOperatingPoint(alone.iv, alone.ctx, alone.document, 0,
+                                                        windowFirst);
+        SetLight(alone, second);
+        const TInverterPoint b = InverterOperatingPoint(alone.iv, alone.ctx, alone.document, 0,
+                                                        windowSecond);
+
+        TInverterMppContext other;
+        TSweepRun runA;
+        TSweepRun runB;
+        TInverterPoint pa;
+        TInverterPoint pb;
+        SetLight(paired, first);
+        BeginInverterSweep(runA, paired.iv, paired.ctx, paired.document, 0, windowFirst, pa);
+        runA.SolveToFirstPoint();
+        SetLight(paired, second);
+        BeginInverterSweep(runB, paired.iv, other, paired.document, 0, windowSecond, pb);
+        runB.SolveToFirstPoint();
+        FinishSweepsSideBySide(runA, runB);
+
+        for (const auto& [x, y] : {std::pair{a, pa}, std::pair{b, pb}}) {
+            ASSERT_TRUE(SameBitsOf(x.Power, y.Power)) << round;
+            ASSERT_TRUE(SameBitsOf(x.Voltage, y.Voltage)) << round;
+            ASSERT_TRUE(SameBitsOf(x.EndVoltage, y.EndVoltage)) << round;
+        }
+        powered += b.Power > 0.0 ? 1 : 0;
+        ASSERT_TRUE(SameBitsOf(alone.iv.SweepResistance, paired.iv.SweepResistance)) << round;
+        ASSERT_TRUE(SameBitsOf(alone.iv.SweepVoltage, paired.iv.SweepVoltage)) << round;
+        for (int s = 0; s < 2; ++s) {
+            const TivStr& x = alone.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
+            const TivStr& y = paired.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
+            ASSERT_TRUE(SameBitsOf(x.MaxPower, y.MaxPower)) << round << " " << s;
+            ASSERT_TRUE(SameBitsOf(x.RecentPowers.z, y.RecentPowers.z)) << round << " " << s;
+        }
+    }
+    EXPECT_GT(powered, 12);
+}
+
+// The system step in two halves, two steps at a time (one of them at night
+// now and then, one pair finished after a cancel), gives every record
+// CalcSystemStep gives.
+TEST(SystemStepTest, TwoHalvesGiveTheWholeStepsRecords) {
+    THouse whole;
+    THouse halves;
+    const Ttime times[] = {Ttime(2001, 6, 15, 7, 0, 0),  Ttime(2001, 6, 15, 7, 10, 0),
+                           Ttime(2001, 6, 15, 12, 0, 0), Ttime(2001, 6, 15, 23, 0, 0),
+                           Ttime(2001, 6, 15, 16, 0, 0), Ttime(2001, 6, 15, 16, 10, 0),
+                           Ttime(2001, 6, 15, 2, 0, 0),  Ttime(2001, 6, 15, 18, 30, 0)};
+    std::array<TSystemStepHalf, 2> waiting;
+    double noonPower = 0.0;
+    for (std::size_t k = 0; k + 1 < std::size(times); k += 2) {
+        std::array<TDataEachTime, 2> expected;
+        std::array<TDataEachTime, 2> records;
+        for (std::size_t j = 0; j < 2; ++j) {
+            // Each step starts from a cleared record, as in the run.
+            whole.step.ClearValues();
+            halves.step.ClearValues();
+            whole.document.GetTime().SetTotalSeconds(times[k + j].GetTotalSeconds());
+            whole.Run();
+            expected[j] = whole.step;
+            halves.document.GetTime().SetTotalSeconds(times[k + j].GetTotalSeconds());
+            ASSERT_TRUE(BeginSystemStep(halves.ctx, halves.iv, halves.document, halves.watt,
+                                        halves.step, false, 20.0, halves.air, halves.area,
+                                        halves.areas, waiting[j]));
+            records[j] = halves.step;
+        }
+        // A cancel after the steps were taken stops neither waiting sweep.
+        if (k == 4) {
+            Progress::RequestAbort();
+        }
+        FinishSystemSteps(halves.ctx, halves.iv, halves.watt, records[0], waiting[0],
+                          &records[1], &waiting[1]);
+        Progress::ClearAbort();
+        for (std::size_t j = 0; j < 2; ++j) {
+            EXPECT_TRUE(records[j] == expected[j]) << k + j;
+            noonPower = std::max(noonPower, expected[j].GetValue(ChDcEnergy, 0));
+        }
+        EXPECT_EQ(whole.iv.SweepVoltage, halves.iv.SweepVoltage) << k;
+    }
+    EXPECT_GT(noonPower, 0.0);
 }
