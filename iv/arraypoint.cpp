@@ -527,7 +527,6 @@ public:
     int count = 0;
 };
 
-
 // The checks, the first call's preparation and the loop's start values; the
 // call's answer when it ends before the loop, else -1.
 int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad, const Tkage* document,
@@ -587,135 +586,134 @@ bool OnUniformPath(const TSweepContext& ctx) {
     return ctx.UniformStringPath && ctx.Evaluations.size() == 1 && ctx.Evaluations[0].Uniform;
 }
 
-
 // The Newton loop of every other call: all evaluated strings together, one
 // pass a Step, the junction voltages kept in the evaluations as they go.
 class TGeneralNewton {
 public:
     TGeneralNewton(TSweepContext& ctx, const TPointCall& call)
-        : ctx(ctx), bypass(call.bypass), blocking(call.blocking), r(call.r), e(call.e),
+        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), r_(call.r), e_(call.e),
           v(call.v) {}
 
     [[gnu::always_inline]] TNewtonState Step() {
-            // The range tests, then the exponentials of every evaluated string,
-            // apart from the sums below so that no call cuts through them.
-            // A twin holds its original's values: tested with them. A uniform
-            // string's two junction voltages have the same bits (the same start
-            // and the same steps): the second one's test answers as the first's.
-            for (TStringEvaluation& ev : ctx.Evaluations) {
-                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                    const double xj = ev.X[j];
-                    if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
-                        (bypass && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
-                        return kNewtonFailed;
-                    }
-                }
-                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                    ev.Forward[j] = ForwardExp(ev.DiodeSlope, ev.X[j]);
-                    if (bypass && ev.X[j] < 0.0) {
-                        ev.Reverse[j] = ReverseExp(ev.BypassSlope, ev.X[j]);
-                    }
-                }
-            }
-            // Each evaluated string's terms of the terminal equation.
-            for (TStringEvaluation& ev : ctx.Evaluations) {
-                const double gs = ev.SeriesConductance;
-                const std::array<double, 2>& x = ev.X;
-                const double vs = ev.High * x[0] + ev.Low * x[1];
-                const double is = (vs - v) * gs;
-                std::array<double, 2>& f = ev.Residuals;
-                std::array<double, 2> diag{};
-                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                    const double e1 = ev.Forward[j];
-                    f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
-                           ev.ShuntConductance[j] * x[j] - is;
-                    diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
-                    if (bypass && x[j] < 0.0) {
-                        const double e2 = ev.Reverse[j];
-                        f[j] += ev.BypassSaturation * (e2 - 1.0);
-                        diag[j] -= ev.BypassDerivative * e2;
-                    }
-                }
-                TBlock2x2 m;
-                if (ev.Uniform) {
-                    f[1] = 0.0;
-                    m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
-                } else {
-                    m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
-                }
-                if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
-                    ReportSingularBlock(ctx);
+        // The range tests, then the exponentials of every evaluated string,
+        // apart from the sums below so that no call cuts through them.
+        // A twin holds its original's values: tested with them. A uniform
+        // string's two junction voltages have the same bits (the same start
+        // and the same steps): the second one's test answers as the first's.
+        for (TStringEvaluation& ev : ctx_.Evaluations) {
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double xj = ev.X[j];
+                if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
+                    (bypass_ && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
                     return kNewtonFailed;
                 }
-                ev.Block = m;
-                const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
-                if (ev.Uniform) {
-                    ev.ResidualTerm = w0 * f[0];
-                    ev.SlopeTerm = w0 * gs;
-                } else {
-                    const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
-                    ev.ResidualTerm = w0 * f[0] + w1 * f[1];
-                    ev.SlopeTerm = (w0 + w1) * gs;
-                }
-                ev.Current = is;
             }
-            // The sums in string order; a twin adds its original's terms in its
-            // own place.
-            double load = 0.0;
-            double a = 0.0;
-            double c = 0.0;
-            for (const int t : ctx.TermEvaluations) {
-                const TStringEvaluation& o = ctx.Evaluations[static_cast<std::size_t>(t)];
-                if (!blocking || o.Current > 0.0) {
-                    load += o.Current;
-                }
-                a += o.ResidualTerm;
-                c += o.SlopeTerm;
-            }
-            const double loadResidual = load - v / r;
-            ctx.LoadResidual = loadResidual;
-            const double dv = (a - loadResidual) / (e - c);
-            ctx.VoltageStep = dv;
-            converged = true;
-            // A twin would take its original's step from the same values, with
-            // the same answer of the test; it copies the values at the end.
-            for (TStringEvaluation& ev : ctx.Evaluations) {
-                std::array<double, 2>& x = ev.X;
-                const TBlock2x2& m = ev.Block;
-                const std::array<double, 2>& f = ev.Residuals;
-                const double gs = ev.SeriesConductance;
-                const double r0 = -f[0] - gs * dv;
-                const double r1 = -f[1] - gs * dv;
-                std::array<double, 2> dx{};
-                dx[0] = m[0][0] * r0 + m[0][1] * r1;
-                dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
-                x[0] += dx[0];
-                x[1] += dx[1];
-                // Once one test fails, the others cannot change the answer: their
-                // divisions are skipped. A uniform string's second test is its
-                // first one's over the same bits.
-                for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                    if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
-                        converged = false;
-                    }
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                ev.Forward[j] = ForwardExp(ev.DiodeSlope, ev.X[j]);
+                if (bypass_ && ev.X[j] < 0.0) {
+                    ev.Reverse[j] = ReverseExp(ev.BypassSlope, ev.X[j]);
                 }
             }
-            v += dv;
-            if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
-                converged = false;
+        }
+        // Each evaluated string's terms of the terminal equation.
+        for (TStringEvaluation& ev : ctx_.Evaluations) {
+            const double gs = ev.SeriesConductance;
+            const std::array<double, 2>& x = ev.X;
+            const double vs = ev.High * x[0] + ev.Low * x[1];
+            const double is = (vs - v) * gs;
+            std::array<double, 2>& f = ev.Residuals;
+            std::array<double, 2> diag{};
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double e1 = ev.Forward[j];
+                f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
+                       ev.ShuntConductance[j] * x[j] - is;
+                diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
+                if (bypass_ && x[j] < 0.0) {
+                    const double e2 = ev.Reverse[j];
+                    f[j] += ev.BypassSaturation * (e2 - 1.0);
+                    diag[j] -= ev.BypassDerivative * e2;
+                }
             }
-            ++count;
-            return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
+            TBlock2x2 m;
+            if (ev.Uniform) {
+                f[1] = 0.0;
+                m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
+            } else {
+                m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
+            }
+            if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
+                ReportSingularBlock(ctx_);
+                return kNewtonFailed;
+            }
+            ev.Block = m;
+            const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+            if (ev.Uniform) {
+                ev.ResidualTerm = w0 * f[0];
+                ev.SlopeTerm = w0 * gs;
+            } else {
+                const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
+                ev.ResidualTerm = w0 * f[0] + w1 * f[1];
+                ev.SlopeTerm = (w0 + w1) * gs;
+            }
+            ev.Current = is;
+        }
+        // The sums in string order; a twin adds its original's terms in its
+        // own place.
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        for (const int t : ctx_.TermEvaluations) {
+            const TStringEvaluation& o = ctx_.Evaluations[static_cast<std::size_t>(t)];
+            if (!blocking_ || o.Current > 0.0) {
+                load += o.Current;
+            }
+            a += o.ResidualTerm;
+            c += o.SlopeTerm;
+        }
+        const double loadResidual = load - v / r_;
+        ctx_.LoadResidual = loadResidual;
+        const double dv = (a - loadResidual) / (e_ - c);
+        ctx_.VoltageStep = dv;
+        converged = true;
+        // A twin would take its original's step from the same values, with
+        // the same answer of the test; it copies the values at the end.
+        for (TStringEvaluation& ev : ctx_.Evaluations) {
+            std::array<double, 2>& x = ev.X;
+            const TBlock2x2& m = ev.Block;
+            const std::array<double, 2>& f = ev.Residuals;
+            const double gs = ev.SeriesConductance;
+            const double r0 = -f[0] - gs * dv;
+            const double r1 = -f[1] - gs * dv;
+            std::array<double, 2> dx{};
+            dx[0] = m[0][0] * r0 + m[0][1] * r1;
+            dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            x[0] += dx[0];
+            x[1] += dx[1];
+            // Once one test fails, the others cannot change the answer: their
+            // divisions are skipped. A uniform string's second test is its
+            // first one's over the same bits.
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
+                    converged = false;
+                }
+            }
+        }
+        v += dv;
+        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
+            converged = false;
+        }
+        ++count;
+        return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
 
     void End() {}
 
 private:
-    TSweepContext& ctx;
-    const bool bypass;
-    const bool blocking;
-    const double r;
-    const double e;
+    TSweepContext& ctx_;
+    const bool bypass_;
+    const bool blocking_;
+    const double r_;
+    const double e_;
 
 public:
     double v; // the terminal voltage reached

@@ -190,6 +190,7 @@ void TSweepRun::Begin(TIV& iv, TInverterMppContext& context, const Tkage* docume
                       TInverterPoint& point, double windowMax, double windowMin, double rScale,
                       double vBase) {
     active_ = false;
+    cutShort_ = false;
     iv_ = nullptr;
     if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
         return;
@@ -259,7 +260,6 @@ void TSweepRun::Begin(TIV& iv, TInverterMppContext& context, const Tkage* docume
     vPrev_ = iPrev_ = vScale_ = iScale_ = 0.0;
     solved_ = 0;
     r_ = 0.0001 * rScale;
-    cutShort_ = false;
     active_ = true;
 }
 

@@ -460,6 +460,14 @@ double WindowMinOf(const Twatt& watt, int i) {
     return 0.0;
 }
 
+// The inverters' points of the step, before they are found.
+void ClearPoints(TSystemStepContext& ctx) {
+    std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
+    std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
+    std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
+    std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
+}
+
 // The one inverter's sweep can wait for another step's: it reads no document
 // and no time after its first point.
 bool SweepCanWait(const TSystemStepContext& ctx, const TIV& iv) {
@@ -481,11 +489,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
     }
     const int n = ctx.InverterCount;
     const TStepFactors f = FactorsOf(watt, document.GetTime().GetMonth());
-    // 1.
-    std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
-    std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
-    std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
-    std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
+    // 1. (A waiting step clears its points when it ends.)
     ScaleStrings(ctx, iv, f.f2);
     // 2.
     if (half) {
@@ -504,6 +508,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
         half->Waiting = true;
         return true;
     }
+    ClearPoints(ctx);
     if (gmax <= kNightIrradiance) {
         iv.SweepVoltage = 0.0;
     } else {
@@ -602,10 +607,7 @@ void EndWaitingStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime
     if (half.Night) {
         iv.SweepVoltage = 0.0;
     }
-    std::fill(ctx.DcPower.begin(), ctx.DcPower.end(), 0.0);
-    std::fill(ctx.MppVoltage.begin(), ctx.MppVoltage.end(), 0.0);
-    std::fill(ctx.DcCurrent.begin(), ctx.DcCurrent.end(), 0.0);
-    std::fill(ctx.EndVoltage.begin(), ctx.EndVoltage.end(), 0.0);
+    ClearPoints(ctx);
     if (!half.Night && !ctx.DcPower.empty()) {
         ctx.DcPower[0] = half.Point.Power;
         ctx.MppVoltage[0] = half.Point.Voltage;
@@ -651,7 +653,8 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
 void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
                        TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b) {
     const bool sweepA = a.Waiting && !a.Night;
-    const bool sweepB = b && stepB && b->Waiting && !b->Night;
+    const bool second = b && stepB && b->Waiting;
+    const bool sweepB = second && !b->Night;
     if (sweepA && sweepB) {
         FinishSweepsSideBySide(a.Run, b->Run);
     } else if (sweepA) {
@@ -660,11 +663,9 @@ void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachT
     if (a.Waiting) {
         EndWaitingStep(ctx, iv, watt, stepA, a);
     }
-    if (b && stepB && b->Waiting) {
-        if (!sweepA || !sweepB) {
-            if (sweepB) {
-                b->Run.Finish();
-            }
+    if (second) {
+        if (sweepB && !sweepA) {
+            b->Run.Finish();
         }
         EndWaitingStep(ctx, iv, watt, *stepB, *b);
     }

@@ -274,7 +274,7 @@ bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates)
     }
     reachPanels_.clear();
     for (Tplate* p : lit_) {
-        if (p->kind == Tplate::kKindModule && !p->backFacing) {
+        if (IsPanelShadePiece(*p)) {
             reachPanels_.push_back(p);
         }
     }

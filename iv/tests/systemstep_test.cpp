@@ -553,10 +553,6 @@ void SetLight(TLitInverter& inv, const TStepLight& light) {
     m.ShadeRate = light.shaded ? 0.5 : 0.0;
 }
 
-bool SameBitsOf(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 } // namespace
 
 // Two steps' sweeps side by side, the second step's light set while the
@@ -605,18 +601,18 @@ TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
         FinishSweepsSideBySide(runA, runB);
 
         for (const auto& [x, y] : {std::pair{a, pa}, std::pair{b, pb}}) {
-            ASSERT_TRUE(SameBitsOf(x.Power, y.Power)) << round;
-            ASSERT_TRUE(SameBitsOf(x.Voltage, y.Voltage)) << round;
-            ASSERT_TRUE(SameBitsOf(x.EndVoltage, y.EndVoltage)) << round;
+            ASSERT_TRUE(SameBits(x.Power, y.Power)) << round;
+            ASSERT_TRUE(SameBits(x.Voltage, y.Voltage)) << round;
+            ASSERT_TRUE(SameBits(x.EndVoltage, y.EndVoltage)) << round;
         }
         powered += b.Power > 0.0 ? 1 : 0;
-        ASSERT_TRUE(SameBitsOf(alone.iv.SweepResistance, paired.iv.SweepResistance)) << round;
-        ASSERT_TRUE(SameBitsOf(alone.iv.SweepVoltage, paired.iv.SweepVoltage)) << round;
+        ASSERT_TRUE(SameBits(alone.iv.SweepResistance, paired.iv.SweepResistance)) << round;
+        ASSERT_TRUE(SameBits(alone.iv.SweepVoltage, paired.iv.SweepVoltage)) << round;
         for (int s = 0; s < 2; ++s) {
             const TivStr& x = alone.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
             const TivStr& y = paired.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
-            ASSERT_TRUE(SameBitsOf(x.MaxPower, y.MaxPower)) << round << " " << s;
-            ASSERT_TRUE(SameBitsOf(x.RecentPowers.z, y.RecentPowers.z)) << round << " " << s;
+            ASSERT_TRUE(SameBits(x.MaxPower, y.MaxPower)) << round << " " << s;
+            ASSERT_TRUE(SameBits(x.RecentPowers.z, y.RecentPowers.z)) << round << " " << s;
         }
     }
     EXPECT_GT(powered, 12);
