@@ -8,9 +8,7 @@
 
 namespace App::CalcMessages {
 
-inline const Dovuvaz_VesmiraIni& Texts() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 class TWarningBox : public Message::TMessageDialog {
 public:

@@ -30,9 +30,7 @@ namespace {
 constexpr int kSaveSteps = 16;
 constexpr int kReadSteps = 22;
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 // A text of the string table, its line breaks expanded.
 std::string Text(const std::string& text) {
@@ -244,7 +242,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     Progress::ResetStepProgress();
     Progress::SetStepProgressMaximum(kSaveSteps);
     auto fail = [] {
-        Inform(Text(Ini().Message.CantSave));
+        Inform(Text(Texts().Message.CantSave));
         Progress::ResetStepProgress();
         return false;
     };
@@ -276,7 +274,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         }
     }
     if (!DemoPlaying) {
-        Inform(Text(Ini().Message.CompleteSave));
+        Inform(Text(Texts().Message.CompleteSave));
     }
     Progress::ResetStepProgress();
     return true;
@@ -320,7 +318,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     if (!haveDocument) {
         SetDocumentFormatVersion(previousVersion);
         Progress::ResetStepProgress();
-        Inform(Text(Ini().Message.FailureRead) + "\n" + path);
+        Inform(Text(Texts().Message.FailureRead) + "\n" + path);
         return false;
     }
 
@@ -442,7 +440,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     }
     Progress::ResetStepProgress();
     Message::TInfoDialog report;
-    dropped.ShowIfAny(report, Text(Ini().Message.FailureRead));
+    dropped.ShowIfAny(report, Text(Texts().Message.FailureRead));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "cadview/caddrawer.h"
+#include "core/angle.h"
 
 #include "core/numutil.h"
 #include "core/tolerance.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using Angle::kPi;
 // Below every plate height: the start of the frontmost-plate search.
 constexpr double kNoHeight = -9999.0;
 

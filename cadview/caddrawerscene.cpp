@@ -33,7 +33,7 @@ struct TSceneContext {
     bool moduleLines;
 };
 
-double Radians(double degrees) {
+double SceneRadians(double degrees) {
     return degrees * (1.0 / 180.0) * std::numbers::pi;
 }
 
@@ -45,8 +45,8 @@ TPlateDrawModes Modes(const TDrawFlags& flags) {
 }
 
 void RotateToView(std::vector<Tplate*>& plates, const TViewInfo& view) {
-    const double a = Radians(view.GetDirection());
-    const double b = Radians(view.GetElevation());
+    const double a = SceneRadians(view.GetDirection());
+    const double b = SceneRadians(view.GetElevation());
     for (Tplate* p : plates) {
         p->RotateView(a, b, view.GetCenterX(), view.GetCenterY());
         p->CalcEdgeEquations(false);
@@ -138,8 +138,8 @@ TNameLabelView MakeNameLabelView(const TCadDrawer& d, const TDrawFlags& flags) {
     const TPoint2 o = d.GetOrigin();
     TNameLabelView label;
     label.canvas = d.GetCanvas();
-    label.azimuth = Radians(d.GetView().GetDirection());
-    label.tilt = Radians(d.GetView().GetElevation());
+    label.azimuth = SceneRadians(d.GetView().GetDirection());
+    label.tilt = SceneRadians(d.GetView().GetElevation());
     label.centreX = d.GetView().GetCenterX();
     label.centreY = d.GetView().GetCenterY();
     label.scaleX = d.GetScaleX();
@@ -182,7 +182,7 @@ void TCadDrawer::DrawScenePlates(std::vector<Tplate*>& objectPlates,
                     continue;
                 }
                 if (shadow.MakeGroundShadow(azimuth, GetSunAltitude(), *p)) {
-                    shadow.RotateView(Radians(view_.GetDirection()), Radians(view_.GetElevation()),
+                    shadow.RotateView(SceneRadians(view_.GetDirection()), SceneRadians(view_.GetElevation()),
                                       view_.GetCenterX(), view_.GetCenterY());
                     DrawPlate(c, shadow, modes);
                 }
@@ -287,8 +287,8 @@ void TCadDrawer::DrawGhostOutline(Tbuttai& object) const {
     TColorSetting colours = *colors_;
     object.MakePlates(0, &colours);
     const TPoint2 o = GetOrigin();
-    const double a = Radians(view_.GetDirection());
-    const double b = Radians(view_.GetElevation());
+    const double a = SceneRadians(view_.GetDirection());
+    const double b = SceneRadians(view_.GetElevation());
     for (int i = 0; i < object.PlateCount; ++i) {
         Tplate& p = object.Plates[static_cast<size_t>(i)];
         p.RotateView(a, b, view_.GetCenterX(), view_.GetCenterY());

@@ -1,6 +1,7 @@
 // The editing view's pop-up menu, the mouse rotation and the menu's edits.
 
 #include "cadview/cadmaincontrol.h"
+#include "core/angle.h"
 
 #include "cadview/caddrawer.h"
 #include "core/line.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using Angle::kDegree;
 
 } // namespace
 

@@ -33,7 +33,7 @@ int Trunc(double v) {
     return static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9)));
 }
 
-std::string FormatFixed(double v, int decimals) {
+std::string FormatScaleFixed(double v, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", std::max(decimals, 0), v);
     std::string text = buffer;
@@ -109,9 +109,9 @@ void DrawScaleGridOnCanvas(TCanvas& canvas, const TCadDrawer& drawer, const TCol
             int characters = 0;
             int decimals = 0;
             GetAxisLabelWidth(step, g, digits, characters, decimals, charWidth);
-            text = units.IsMetric() ? FormatFixed(g, decimals) : units.LengthToString(g * r);
+            text = units.IsMetric() ? FormatScaleFixed(g, decimals) : units.LengthToString(g * r);
         }
-        const int w = canvas.TextWidth(FormatFixed(g, 0));
+        const int w = canvas.TextWidth(FormatScaleFixed(g, 0));
         const TPoint2& p = line.first;
         const TPoint2& q = line.second;
         TPoint2 at;

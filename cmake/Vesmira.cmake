@@ -12,6 +12,26 @@
 #
 # Sources are globbed so that adding a file needs no edit here; CONFIGURE_DEPENDS
 # re-runs the glob on every build.
+#
+# Build time: every library and test executable is a unity build (VSM_UNITY, on by
+# default), so a batch of sources shares one parse of the headers; file-local names
+# (anonymous namespaces, static functions, macros) are therefore unique within a
+# folder's target. Tests compile at -O1 -g1: the code under test is in the
+# libraries, at the build type's level, and a failing test still names its file and
+# line. scripts/buildtime.sh shows where the time goes.
+
+option(VSM_UNITY "Build libraries and tests as unity builds" ON)
+set(VSM_UNITY_BATCH 8 CACHE STRING "Sources per unity unit of a library")
+set(VSM_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity unit of a test executable")
+
+function(_vsm_unity target batch)
+  if(VSM_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # GCC takes every source but the unit's own as a header, and warns on each class
+    # of a test or form whose base sits in that source's anonymous namespace.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
 
 function(vsm_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -24,6 +44,7 @@ function(vsm_library folder)
   target_include_directories(vsm_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vsm_${folder} PUBLIC ${ARG_DEPS})
   set_target_properties(vsm_${folder} PROPERTIES AUTOMOC OFF)
+  _vsm_unity(vsm_${folder} ${VSM_UNITY_BATCH})
 endfunction()
 
 function(vsm_ui_library folder)
@@ -36,7 +57,7 @@ function(vsm_ui_library folder)
   add_library(vsm_${folder}_ui STATIC ${srcs} ${hdrs})
   target_include_directories(vsm_${folder}_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vsm_${folder}_ui PUBLIC ${ARG_DEPS})
-  set_target_properties(vsm_${folder}_ui PROPERTIES UNITY_BUILD ON)
+  _vsm_unity(vsm_${folder}_ui ${VSM_UNITY_BATCH})
 endfunction()
 
 # QT: the tests need a QApplication; they get the shared Qt test main, which
@@ -70,6 +91,10 @@ function(_vsm_test_executable name srcs qt deps datadir)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
+  _vsm_unity(${name} ${VSM_UNITY_TEST_BATCH})
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${name} PRIVATE -O1 -g1)
   endif()
   target_compile_definitions(${name} PRIVATE
     VSM_TEST_DATA_DIR="${datadir}"

@@ -3,7 +3,9 @@
 
 namespace Angle {
 
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kDegree = kPi / 180.0;  // radians per degree
 
 // x in [0, 2 pi): adds 2 pi while x is below 0, then subtracts it while x is at
 // least 2 pi. Infinity and NaN give NaN.

@@ -1,4 +1,5 @@
 #include "core/dvkcanvas.h"
+#include "core/angle.h"
 
 #include "core/programstate.h"
 #include "core/unitconverter.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using Angle::kPi;
 
 bool FitsInt(double v) {
     return std::isfinite(v) && v >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Strictly inside the range by more than the fine tolerance, with the slack of
 // the 3D segment tests (-4e-9 < s < 1 + 4e-9).

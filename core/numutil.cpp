@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsSpace(char c) {
+bool IsSpaceChar(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -50,7 +50,7 @@ double StrToDouble(const std::string& text) {
 
 int32_t StrToLong(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) {
+    while (i < text.size() && IsSpaceChar(text[i])) {
         ++i;
     }
     bool negative = false;

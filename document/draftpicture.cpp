@@ -1,4 +1,5 @@
 #include "document/draftpicture.h"
+#include "core/angle.h"
 
 #include "core/canvas.h"
 #include "core/sections.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using Angle::kPi;
 
 uint32_t BigEndian32(const std::vector<char>& b, size_t at) {
     return (static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24) |

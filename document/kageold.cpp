@@ -46,7 +46,7 @@ enum : int16_t {
     kOldPolyhedra = 282,
     kOldTimeConfig = 283,
     kOldMetpvVersion = 285,
-    kOldPrintTexts = 286,
+    kOldPrintTextsTag = 286,
 };
 
 constexpr int16_t kHighestOldTag = 4096;
@@ -80,7 +80,7 @@ int32_t FixedLength(int16_t tag) {
         return 2;
     case kOldMetpvVersion:
         return 4;
-    case kOldPrintTexts:
+    case kOldPrintTextsTag:
         return 100 + 300 + 100 + 500;
     default:
         return 0;
@@ -322,7 +322,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
             case kOldMetpvVersion:
                 metpvVersion = BinReadFloat(file);
                 break;
-            case kOldPrintTexts:
+            case kOldPrintTextsTag:
                 PrintTitle = BinReadTerminatedString(file, 100);
                 PrintAddress = BinReadTerminatedString(file, 300);
                 FreeTitle = BinReadTerminatedString(file, 100);

@@ -18,9 +18,7 @@ using EditorText::ReadFloat;
 using EditorText::ReadSeparated;
 using EditorText::WithoutSeparators;
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 } // namespace
 
@@ -30,7 +28,7 @@ TInverterGridEditor::TInverterGridEditor(IEditorCells& grid, TCurrency currency)
 }
 
 std::vector<std::string> TInverterGridEditor::InputTypeNames() {
-    const auto& t = Ini().PcsInputType;
+    const auto& t = Texts().PcsInputType;
     return {t.Single, t.Multi};
 }
 
@@ -273,7 +271,7 @@ void TInverterGridEditor::LeaveCell(int col, int row) {
     const std::string text = grid_.Cell(currentCol_, currentRow_);
     if (text != entryText_) {
         if (makers_.Text().empty()) {
-            Message::TInfoDialog().Show(Ini().ModuleDB.ChgMakerMsg0);
+            Message::TInfoDialog().Show(Texts().ModuleDB.ChgMakerMsg0);
             grid_.SetCell(currentCol_, currentRow_, entryText_);
         } else if (text.empty()) {
             grid_.SetCell(currentCol_, currentRow_, "---");
@@ -313,7 +311,7 @@ void TInverterGridEditor::BeginAddMaker() {
 }
 
 void TInverterGridEditor::AddMaker(const std::string& name) {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (name.empty()) {
         Message::TInfoDialog().Show(t.AddMakerMsg1);
         return;
@@ -332,14 +330,14 @@ void TInverterGridEditor::AddMaker(const std::string& name) {
 bool TInverterGridEditor::CanRenameMaker() const {
     const std::string text = makers_.Text();
     if (text.find_first_not_of(" \t") == std::string::npos) {
-        Message::TErrorDialog().Show(Ini().ModuleDB.ChgMakerMsg0);
+        Message::TErrorDialog().Show(Texts().ModuleDB.ChgMakerMsg0);
         return false;
     }
     return true;
 }
 
 void TInverterGridEditor::RenameMaker(const std::string& name) {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (name.empty()) {
         Message::TInfoDialog().Show(t.AddMakerMsg1);
         return;
@@ -363,7 +361,7 @@ void TInverterGridEditor::RenameMaker(const std::string& name) {
 }
 
 bool TInverterGridEditor::DeleteMaker() {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     const std::string maker = makers_.Text();
     if (maker.empty()) {
         Message::TErrorDialog().Show(t.ChgMakerMsg0);
@@ -406,7 +404,7 @@ bool TInverterGridEditor::InsertLine() {
         return false;
     }
     if (!grid_.Cell(kModelCol, LastRow()).empty() &&
-        Message::TConfirmDialog().Show(UnescapeNewlines(Ini().ModuleDB.InsMakerMsg0)) !=
+        Message::TConfirmDialog().Show(UnescapeNewlines(Texts().ModuleDB.InsMakerMsg0)) !=
             Message::mrYes) {
         return false;
     }
@@ -428,7 +426,7 @@ bool TInverterGridEditor::DeleteLine() {
         return false;
     }
     if (Message::TConfirmDialog().Show(std::to_string(currentRow_ - 1) +
-                                       UnescapeNewlines(Ini().ModuleDB.DelMdlMsg0)) !=
+                                       UnescapeNewlines(Texts().ModuleDB.DelMdlMsg0)) !=
         Message::mrYes) {
         return false;
     }

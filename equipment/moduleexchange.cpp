@@ -31,7 +31,7 @@ enum : int16_t {
     kMd0Price = 279,
 };
 
-constexpr int kText = Tpvmodule::kTextField;
+constexpr int kExchangeText = Tpvmodule::kTextField;
 constexpr int32_t kMakerLineLimit = 120;
 constexpr int32_t kModuleLineLimit = 200;
 
@@ -71,10 +71,10 @@ bool ScanNumber(const std::string& text, std::size_t& at, std::size_t width, dou
 void ReadMd0Record(Tpvmodule& m, int16_t tag, const TRecordPayload& p) {
     switch (tag) {
     case kMd0Maker:
-        m.Maker = p.Text(0, kText);
+        m.Maker = p.Text(0, kExchangeText);
         break;
     case kMd0Model:
-        m.Model = p.Text(0, kText);
+        m.Model = p.Text(0, kExchangeText);
         break;
     case kMd0Sheet:
         m.Pmax = p.Float(0);
@@ -286,10 +286,10 @@ TMd0Result ImportMD0(Tpv& database, const std::string& path, Tpvmodule& module) 
 }
 
 void WriteMD0Records(HBINFILE file, const Tpvmodule& m) {
-    WriteRecordHeader16(file, kMd0Maker, kText);
-    WriteTextField(file, m.Maker, kText);
-    WriteRecordHeader16(file, kMd0Model, kText);
-    WriteTextField(file, m.Model, kText);
+    WriteRecordHeader16(file, kMd0Maker, kExchangeText);
+    WriteTextField(file, m.Maker, kExchangeText);
+    WriteRecordHeader16(file, kMd0Model, kExchangeText);
+    WriteTextField(file, m.Model, kExchangeText);
     WriteRecordHeader16(file, kMd0Sheet, 20);
     for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm}) {
         BinWriteFloat(file, v);

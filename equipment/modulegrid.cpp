@@ -21,9 +21,7 @@ namespace {
 
 using EditorText::ReadFloat;
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 void ShowInfo(const std::string& text) {
     Message::TInfoDialog().Show(UnescapeNewlines(text));
@@ -78,7 +76,7 @@ std::string FolderOf(const std::string& path) {
 } // namespace
 
 std::vector<std::string> TModuleGridEditor::CellTypeNames() {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     return {t.Others,
             t.Monocrystalline,
             t.Polycrystalline,
@@ -135,7 +133,7 @@ void TModuleGridEditor::ResizeRows(int dataRows) {
 }
 
 void TModuleGridEditor::SetGridHeaders() {
-    const auto& ini = Ini();
+    const auto& ini = Texts();
     const auto& m = ini.ModuleDB;
     const auto& u = ini.Unit;
     const std::string top[kColCount] = {
@@ -457,7 +455,7 @@ void TModuleGridEditor::BeginAddMaker() {
 }
 
 void TModuleGridEditor::AddMaker(const std::string& name) {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (name.empty()) {
         ShowInfo(t.AddMakerMsg1);
         return;
@@ -475,14 +473,14 @@ void TModuleGridEditor::AddMaker(const std::string& name) {
 
 bool TModuleGridEditor::CanRenameMaker() const {
     if (!MakerShown()) {
-        ShowError(Ini().ModuleDB.ChgMakerMsg0);
+        ShowError(Texts().ModuleDB.ChgMakerMsg0);
         return false;
     }
     return true;
 }
 
 void TModuleGridEditor::RenameMaker(const std::string& name) {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (name.empty()) {
         ShowInfo(t.AddMakerMsg1);
         return;
@@ -510,7 +508,7 @@ void TModuleGridEditor::RenameMaker(const std::string& name) {
 }
 
 bool TModuleGridEditor::DeleteMaker() {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (!MakerShown()) {
         ShowError(t.ChgMakerMsg0);
         return false;
@@ -577,7 +575,7 @@ bool TModuleGridEditor::InsertRow() {
         return false;
     }
     if (!grid_.Cell(kModelCol, LastRow()).empty() &&
-        !Confirm(UnescapeNewlines(Ini().ModuleDB.InsMakerMsg0))) {
+        !Confirm(UnescapeNewlines(Texts().ModuleDB.InsMakerMsg0))) {
         return false;
     }
     for (int r = LastRow() - 1; r >= currentRow_; --r) {
@@ -601,7 +599,7 @@ bool TModuleGridEditor::DeleteRow() {
     if (mode_ != 0 || !MakerShown() || i < 0 || i >= DataRows()) {
         return false;
     }
-    if (!Confirm(std::to_string(currentRow_ - 1) + UnescapeNewlines(Ini().ModuleDB.DelMdlMsg0))) {
+    if (!Confirm(std::to_string(currentRow_ - 1) + UnescapeNewlines(Texts().ModuleDB.DelMdlMsg0))) {
         return false;
     }
     DeleteGridRowCells(grid_, currentRow_);
@@ -666,7 +664,7 @@ void TModuleGridEditor::DropFiles(const std::vector<std::string>& paths,
 }
 
 bool TModuleGridEditor::CanExport(TExportChoice choice) const {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     if (choice == TExportChoice::Row && grid_.Cell(kModelCol, currentRow_).empty()) {
         ShowError(t.ExptMsg0);
         return false;
@@ -696,23 +694,23 @@ ModuleExchange::TExportCount TModuleGridEditor::Export(TExportChoice choice,
         break;
     }
     if (count.failed == 0) {
-        ShowInfo(Ini().ModuleDB.ExptMsg3);
+        ShowInfo(Texts().ModuleDB.ExptMsg3);
     } else {
-        ShowError(Ini().Message.FailToAccess);
+        ShowError(Texts().Message.FailToAccess);
     }
     return count;
 }
 
 bool TModuleGridEditor::CanWriteList(bool makerOnly) const {
     if (makerOnly && makers_.Text().empty()) {
-        ShowError(Ini().ModuleDB.ChsMakerMsg0);
+        ShowError(Texts().ModuleDB.ChsMakerMsg0);
         return false;
     }
     return true;
 }
 
 std::string TModuleGridEditor::ListText(bool makerOnly) const {
-    const auto& t = Ini().ModuleDB;
+    const auto& t = Texts().ModuleDB;
     std::string text =
         t.MdlKomoku0 + t.Price + "[" + currency_.CurrencyName + "]" + t.MdlKomoku1 + "\n";
     const std::string maker = makers_.Text();
@@ -743,7 +741,7 @@ bool TModuleGridEditor::WriteList(const std::string& path, bool workbook, bool m
         ok = ok ? TExcel(path, csv).ConvertCsv() : (std::remove(csv.c_str()), false);
     }
     if (!ok) {
-        ShowError(Ini().Message.FailToAccess);
+        ShowError(Texts().Message.FailToAccess);
     }
     return ok;
 }

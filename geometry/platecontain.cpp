@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // The angle sum of a point inside is one full turn, within this slack.
 bool IsFullTurn(double sum) {

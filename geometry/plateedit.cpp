@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // The open square of half side t around (px, py).
 bool InPickSquare(double x, double y, double px, double py, double t) {

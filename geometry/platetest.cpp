@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // ContainsPoint3 with the plate's unit normal n already at hand.
 bool ContainsPoint3InPlane(const Tplate& plate, const TPoint3& q, const TPoint3& n) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Sum of the fan cross products (P[i] - P[0]) x (P[i + 1] - P[0]).
 TPoint3 FanCrossSum(const TPoint3* p, int n) {

@@ -21,9 +21,7 @@ int Round(double v) {
 
 constexpr int kBandCells = 80;
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 std::vector<TArrayGridSize> SizesOf(const std::vector<const Tpanel*>& arrays) {
     std::vector<TArrayGridSize> sizes;
@@ -126,7 +124,7 @@ void SetArrayPatternFont(TCanvas& canvas, double scale) {
 
 void DrawArrayBox(TCanvas& canvas, const TRect& box, double s, const Tpanel& array,
                   const TivSyst& system) {
-    const Dovuvaz_VesmiraIni& ini = Ini();
+    const Dovuvaz_VesmiraIni& ini = Texts();
     const int h = GetTextLineHeight(canvas);
     const TArrayCellSquares squares = FitArrayCells(box, h, array);
     using Localisation::FormatText;

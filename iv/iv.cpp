@@ -12,9 +12,7 @@ namespace {
 
 constexpr double kGiven = Tpvmodule::kThreshold;
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 class TIvWarningBox : public Message::TMessageDialog {
 public:
@@ -75,7 +73,7 @@ bool TIV::CheckConditions(const Tkage& document) const {
 }
 
 bool TIV::CheckConditions(const std::vector<const Tpanel*>& panels) const {
-    const auto& iv = Ini().IV;
+    const auto& iv = Texts().IV;
     if (!UseCadIrradiance && !(Irradiance > 0.0)) {
         return Fail(iv.ErrMsg4);
     }
@@ -85,7 +83,7 @@ bool TIV::CheckConditions(const std::vector<const Tpanel*>& panels) const {
     const int inverters = std::min<int>(InverterCount, static_cast<int>(Syst.Inverters.size()));
     for (int i = 0; i < inverters; ++i) {
         if (Syst.Inverters[static_cast<std::size_t>(i)].StringCount == 0) {
-            TIvWarningBox().Show(Ini().MainForm.Imperfect);
+            TIvWarningBox().Show(Texts().MainForm.Imperfect);
             return true;
         }
     }

@@ -26,14 +26,14 @@ using Diode::kThreshold;
 
 constexpr double kExponentLimit = 300.0;
 // The sweep's normalisation: points per axis.
-constexpr double kSweepDivisions = 200.0;
+constexpr double kIvSweepDivisions = 200.0;
 constexpr double kMinimumRange = 0.1;
 
 const auto& IvTexts() {
     return Translation::TransString().GetVesmiraIni()->IV;
 }
 
-const Tpanel* ArrayAt(const Tkage& document, int a) {
+const Tpanel* IvArrayAt(const Tkage& document, int a) {
     return a >= 0 && static_cast<unsigned>(a) < document.GetPanelCount()
                ? document.GetPanel(static_cast<unsigned>(a))
                : nullptr;
@@ -63,7 +63,7 @@ TivKobetuData PickedModule(const TIV& iv, const TSweepContext& ctx, const Tkage*
         if (a < 0) {
             a = 0;
         }
-        const Tpanel* array = ArrayAt(*document, a);
+        const Tpanel* array = IvArrayAt(*document, a);
         const double g = useCad && array ? array->PlaneGlobal : iv.Irradiance;
         gsh = reduced ? (1.0 - (1.0 - g) * iv.ShuntFactor) / m.Rp : Diode::ShuntConductance(m, g);
         if (gsh < 0.0 && g > kThreshold) {
@@ -103,8 +103,8 @@ void SweepInverter(TIV& iv, TSweepContext& ctx, const Tkage& document, int e, do
             double dV = 0.0;
             double dI = 0.0;
             if (first) {
-                iScale = std::max(1.4 * i / kSweepDivisions, kThreshold);
-                vScale = std::max(vMax / kSweepDivisions, kThreshold);
+                iScale = std::max(1.4 * i / kIvSweepDivisions, kThreshold);
+                vScale = std::max(vMax / kIvSweepDivisions, kThreshold);
                 dV = vScale;
                 first = false;
             } else {
@@ -206,7 +206,7 @@ void ComputeInverterCurves(TIV& iv, const Tkage& document) {
         double vMax = 0.0;
         double iSum = 0.0;
         for (int s = 0; s < strings; ++s) {
-            if (const Tpanel* array = ArrayAt(document, iv.Syst.GetArrayIndex(e, s, 0))) {
+            if (const Tpanel* array = IvArrayAt(document, iv.Syst.GetArrayIndex(e, s, 0))) {
                 vMax = std::max(vMax, CeilToNiceValue(array->Module.Voc * inv.SeriesCount));
                 iSum += CeilToNiceValue(array->Module.Isc);
             }

@@ -16,9 +16,7 @@
 
 namespace {
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 constexpr TColor kIvRed = 0x0000FF;
 constexpr TColor kIvBlue = 0xFF0000;
@@ -56,7 +54,7 @@ void SetIvPlotRanges(Tgraph_plot& plot, const TIV& iv) {
 }
 
 void SetDefaultIvPlot(Tgraph_plot& plot) {
-    const Dovuvaz_VesmiraIni& ini = Ini();
+    const Dovuvaz_VesmiraIni& ini = Texts();
     plot.SetPlotKind(kIvPlotKind);
     if (plot.axes.size() < 2) {
         plot.axes.resize(2);
@@ -192,7 +190,7 @@ void TIV::SetGraphTexts(const Tkage& document, Tgraph_plot& chart, int first, in
 
 void TIV::SetGraphTexts(const std::vector<const Tpanel*>& panels, double capacityKw,
                         Tgraph_plot& chart, int first, int second) const {
-    const Dovuvaz_VesmiraIni& ini = Ini();
+    const Dovuvaz_VesmiraIni& ini = Texts();
     const int count = static_cast<int>(Answers.size());
     if (first < 0 || first >= count) {
         first = -1;

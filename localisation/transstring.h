@@ -65,6 +65,11 @@ private:
 // unless the program started it.
 TTransString& TransString();
 
+// The program string table of the process-wide translation object.
+inline const Dovuvaz_VesmiraIni& Texts() {
+    return *TransString().GetVesmiraIni();
+}
+
 // Builds the program's translation object for the program folder and makes it
 // the process-wide one.
 TTransString& StartTransString(const std::string& programFolder);

@@ -1,4 +1,5 @@
 #include "model/build.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "localisation/transstring.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kPlanViewTilt = 1.5707963267948966;
 constexpr int32_t kParapetKind = 5;
 

@@ -1,4 +1,5 @@
 #include "model/buttai.h"
+#include "core/angle.h"
 
 #include "model/cadtype.h"
 #include "platform/codec.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 
 struct TBaseFields {
     double x, y, z, direction;

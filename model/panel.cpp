@@ -1,4 +1,5 @@
 #include "model/panel.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/tolerance.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
+using Angle::kPi;
+using Angle::kDegree;
 
 // A module count of counts that the limits have not refused yet: products and
 // sums are formed wide and held at the int range.

@@ -1,4 +1,5 @@
 #include "model/panelangles.h"
+#include "core/angle.h"
 
 #include <cmath>
 #include <limits>
@@ -6,8 +7,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
+using Angle::kPi;
+using Angle::kDegree;
 // Beyond this many turns the step-by-step folding gives way to fmod.
 constexpr double kLoopTurns = 64.0 * 360.0;
 

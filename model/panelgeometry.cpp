@@ -2,6 +2,7 @@
 // roof-material and arch mountings and for arrays on a house roof; the
 // tracking pivot, the tilt extension and the placement in the world.
 #include "core/colorsetting.h"
+#include "core/angle.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/panelangles.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
+using Angle::kPi;
+using Angle::kDegree;
 constexpr int32_t kOutlineCapacity = 160;
 
 struct TXY {

@@ -9,6 +9,7 @@
 // skipped before the containment test, which refuses them first thing anyway,
 // so the marks are the same as those of testing every point.
 #include "model/panel.h"
+#include "core/angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
+using Angle::kPi;
+using Angle::kDegree;
 constexpr int kG = ModuleSampleGridWidth;
 
 // Sample point k of a module row or column about its centre.

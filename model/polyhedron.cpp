@@ -1,4 +1,5 @@
 #include "model/polyhedron.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/recordread.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kThirdTurn = 2.0943951023931953;   // 2 pi / 3
 constexpr double kFifthTurn = 1.2566370614359172;   // 2 pi / 5
 constexpr double kTenthTurn = 0.6283185307179586;   // pi / 5

@@ -1,4 +1,5 @@
 #include "model/site.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/recordread.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kUnsetCoordinate = 30000.0;
 
 bool EndsOutline(const TPoint2& p) {

@@ -1,4 +1,5 @@
 #include "model/skyline.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/recordread.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr int32_t kSkylineNameField = 21;
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/tower.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/recordread.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kFirstCorner = 1.5707963267948966;
 constexpr double kMinSize = 0.01;
 constexpr int32_t kOldNameField = 21;

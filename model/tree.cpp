@@ -1,4 +1,5 @@
 #include "model/tree.h"
+#include "core/angle.h"
 
 #include "core/colorsetting.h"
 #include "core/recordread.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kFirstCorner = 1.5707963267948966;
+using Angle::kPi;
+constexpr double kTreeFirstCorner = 1.5707963267948966;
 constexpr int32_t kTreeNameField = 21;
 
 } // namespace
@@ -213,7 +214,7 @@ int TTree::MakePlates(int index, const TColorSetting* colours) {
         const double za = Z + Profile[static_cast<std::size_t>(k)].y;
         const double zb = Z + Profile[static_cast<std::size_t>(k + 1)].y;
         for (int i = 0; i < n; ++i) {
-            const double t = kFirstCorner + i * g;
+            const double t = kTreeFirstCorner + i * g;
             plate({q(ra, t, za), q(ra, t + g, za), q(rb, t + g, zb), q(rb, t, zb)}, false);
         }
     }
@@ -223,7 +224,7 @@ int TTree::MakePlates(int index, const TColorSetting* colours) {
         const double z = Z + Profile.back().y;
         top.SetPointCount(n);
         for (int j = 0; j < n; ++j) {
-            top.SetPoint(j, q(r, kFirstCorner + j * g, z));
+            top.SetPoint(j, q(r, kTreeFirstCorner + j * g, z));
         }
         top.color = crown;
         top.shadeColor = crownShade;
@@ -234,12 +235,12 @@ int TTree::MakePlates(int index, const TColorSetting* colours) {
     const double z0 = Z + h0;
     if (ring) {
         for (int i = 0; i < n; ++i) {
-            const double t = kFirstCorner + i * g;
+            const double t = kTreeFirstCorner + i * g;
             plate({q(T, t, z0), q(T, t + g, z0), q(r0, t + g, z0), q(r0, t, z0)}, false);
         }
     }
     for (int i = 0; i < n; ++i) {
-        const double t = kFirstCorner + i * g;
+        const double t = kTreeFirstCorner + i * g;
         plate({q(T, t, Z), q(T, t + g, Z), q(T, t + g, z0), q(T, t, z0)}, true);
     }
     return count;

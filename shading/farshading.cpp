@@ -1,4 +1,5 @@
 #include "shading/farshading.h"
+#include "core/angle.h"
 
 #include "core/gridtext.h"
 #include "core/numformat.h"
@@ -14,7 +15,7 @@ namespace FarShading {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kDegToRad = kPi / 180.0;
 constexpr double kRadToDeg = 180.0 / kPi;
 // 359.99 and 179.99 degrees.

@@ -1,4 +1,5 @@
 #include "shading/farshadingchart.h"
+#include "core/angle.h"
 
 #include "core/ttime.h"
 #include "model/sun.h"
@@ -11,7 +12,7 @@ namespace FarShading {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr int kCurveYear = 1970;
 constexpr int kMinutesPerStep = 3;
 constexpr int kDaysPerStep = 5;

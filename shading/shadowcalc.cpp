@@ -1,4 +1,5 @@
 #include "shading/shadowcalc.h"
+#include "core/angle.h"
 
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using Angle::kDegree;
 // Sun-view boxes must overlap by this much in x and in y to interact.
 constexpr double kBoxOverlap = 0.0004;
 // A lit piece of smaller view area is shade.

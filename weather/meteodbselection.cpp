@@ -19,9 +19,7 @@ namespace Meteo {
 
 namespace {
 
-const Dovuvaz_VesmiraIni& Texts() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';

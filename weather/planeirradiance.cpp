@@ -1,4 +1,5 @@
 #include "weather/planeirradiance.h"
+#include "core/angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +8,11 @@ namespace Meteo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using Angle::kPi;
 constexpr double kSolarConstant = 1.382;         // kW/m2
 constexpr double kAlpha = 0.4363323129985824;    // 25 degrees
 constexpr double kLowSun = 0.1;                  // radians
-constexpr double kDegree = 0.017453292519943295; // radians per degree
+using Angle::kDegree;
 
 constexpr double kBounds[7] = {1.056, 1.253, 1.586, 2.134, 3.23, 5.98, 10.08};
 

@@ -1,6 +1,7 @@
 // The weather of a time step from the loaded day of Tsetubi.
 
 #include "model/setubi.h"
+#include "core/angle.h"
 
 #include "model/sun.h"
 #include "weather/planeirradiance.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using Angle::kDegree;
 
 // Hour and minute of the step, kept inside the day record.
 void StepClock(const Ttime& time, int& hour, int& minute) {

@@ -13,9 +13,7 @@
 
 namespace {
 
-const Dovuvaz_VesmiraIni& Texts() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 std::string IntText(int value) {
     return std::to_string(value);

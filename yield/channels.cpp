@@ -81,9 +81,7 @@ constexpr std::array<TChannelRow, kChannelCount> kChannels = {{
     {"", nullptr, nullptr, nullptr, "", ""},
 }};
 
-const Dovuvaz_VesmiraIni& Texts() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 } // namespace
 

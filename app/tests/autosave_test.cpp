@@ -4,6 +4,8 @@
 #include "app/instancelock.h"
 #include "core/sections.h"
 
+namespace app_autosave_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -262,3 +264,5 @@ TEST_F(AutoSaveSetting, TheDialogsChoiceTakesEffectAndIsKept) {
 }
 
 } // namespace
+
+}  // namespace app_autosave_test_file

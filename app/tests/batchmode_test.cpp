@@ -8,6 +8,8 @@
 
 extern char** environ;
 
+namespace app_batchmode_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -108,3 +110,5 @@ TEST_F(BatchMode, AFailingRunExitsNonZeroWithTheMessageOnStandardError) {
 }
 
 } // namespace
+
+}  // namespace app_batchmode_test_file

@@ -5,6 +5,8 @@
 
 #include <random>
 
+namespace app_batchrunner_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -288,3 +290,5 @@ TEST_F(BatchRunner, DamagedCommandFilesEndWithOneClearMessage) {
 }
 
 } // namespace
+
+}  // namespace app_batchrunner_test_file

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace app_batchscript_test_file {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -87,3 +89,5 @@ TEST(BatchScript, NumbersAreReadInTheCLocaleAndAnythingElseFails) {
 }
 
 } // namespace
+
+}  // namespace app_batchscript_test_file

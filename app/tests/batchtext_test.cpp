@@ -2,6 +2,8 @@
 
 #include "app/tests/appfixture.h"
 
+namespace app_batchtext_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -130,3 +132,5 @@ TEST_F(BatchText, CreateTableOnTooFewLinesOrFieldsFailsAndKeepsTheInput) {
 }
 
 } // namespace
+
+}  // namespace app_batchtext_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_cadpagerules_test_file {
+
 namespace {
 
 using namespace App;
@@ -42,3 +44,5 @@ TEST(CadPageRules, HistoryCaptionsListTheTenNewest) {
 }
 
 } // namespace
+
+}  // namespace app_cadpagerules_test_file

@@ -875,6 +875,8 @@ TEST_F(CalcCommands, TrackingArrayTurningIntoABuildingOnTheRealModel) {
 #include "core/tests/zipentries.h"
 #include "shading/reflectionrecorder.h"
 
+namespace app_calccommands_test_file {
+
 namespace {
 
 class LocusRun : public CalcCommands {
@@ -1004,3 +1006,5 @@ TEST_F(LocusRun, RecordAsCsvOrWorkbook) {
 }
 
 } // namespace
+
+}  // namespace app_calccommands_test_file

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace app_documentio_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -403,3 +405,5 @@ TEST_F(DocumentFileOfCore, SavingADocumentWithOldRecordsThatCannotBeKeptAsksFirs
 }
 
 } // namespace
+
+}  // namespace app_documentio_test_file

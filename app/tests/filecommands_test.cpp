@@ -1,5 +1,7 @@
 #include "app/tests/appfixture.h"
 
+namespace app_filecommands_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -134,3 +136,5 @@ TEST_F(FileCommands, AFailedBatchRequestEndsTheRequestsAndIsNoDocument) {
 }
 
 } // namespace
+
+}  // namespace app_filecommands_test_file

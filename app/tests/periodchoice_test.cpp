@@ -3,6 +3,8 @@
 #include "app/tests/appfixture.h"
 #include "yield/watt.h"
 
+namespace app_periodchoice_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -210,3 +212,5 @@ TEST_F(PeriodChoice, MonthlyMeanTableResultsHaveNoMonthView) {
 }
 
 } // namespace
+
+}  // namespace app_periodchoice_test_file

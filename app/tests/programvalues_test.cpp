@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_programvalues_test_file {
+
 namespace {
 
 using App::SplitVersionText;
@@ -68,3 +70,5 @@ TEST(Paths, ExtensionsAndFolders) {
 }
 
 } // namespace
+
+}  // namespace app_programvalues_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_resultconditions_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(ResultConditions, ATreeShorterThanTheInverterCount) {
 }
 
 } // namespace
+
+}  // namespace app_resultconditions_test_file

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace app_samples_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -333,3 +335,5 @@ TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
     golden << in.rdbuf();
     EXPECT_EQ(table.str(), golden.str());
 }
+
+}  // namespace app_samples_test_file

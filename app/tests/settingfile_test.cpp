@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace app_settingfile_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -306,3 +308,5 @@ TEST_F(SettingFile, DamagedFilesOfEitherFormAreSurvived) {
 }
 
 } // namespace
+
+}  // namespace app_settingfile_test_file

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+namespace app_yieldcalculation_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -141,3 +143,5 @@ TEST_F(YieldCalculation, TwoDaysOfASmallDocumentHeadless) {
 }
 
 } // namespace
+
+}  // namespace app_yieldcalculation_test_file

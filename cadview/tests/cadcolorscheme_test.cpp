@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace cadview_cadcolorscheme_test_file {
+
 namespace {
 
 using namespace Cad::Colors;
@@ -93,3 +95,5 @@ TEST(CadColorScheme, CopyingTheRowsLeavesTheOtherColours) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadcolorscheme_test_file

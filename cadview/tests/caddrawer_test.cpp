@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace cadview_caddrawer_test_file {
+
 namespace {
 
 const TRect kRect(0, 0, 800, 600);
@@ -322,3 +324,5 @@ TEST(CadDrawer, DocumentMapsThroughTheDrawerItHolds) {
 }
 
 } // namespace
+
+}  // namespace cadview_caddrawer_test_file

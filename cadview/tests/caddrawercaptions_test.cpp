@@ -13,6 +13,8 @@
 
 #include <utility>
 
+namespace cadview_caddrawercaptions_test_file {
+
 namespace {
 
 using Pixel = std::pair<int, int>;
@@ -177,3 +179,5 @@ TEST_F(DrawerCaptions, NothingIsDrawnWithoutColours) {
 }
 
 } // namespace
+
+}  // namespace cadview_caddrawercaptions_test_file

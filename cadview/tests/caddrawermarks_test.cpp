@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace cadview_caddrawermarks_test_file {
+
 namespace {
 
 // A box of side 2 about the reference point, from height 0 to 3.
@@ -172,3 +174,5 @@ TEST_F(DrawerMarks, PlacementBackgroundHasASilverFrame) {
 }
 
 } // namespace
+
+}  // namespace cadview_caddrawermarks_test_file

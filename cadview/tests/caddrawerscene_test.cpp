@@ -13,6 +13,8 @@
 
 #include <numbers>
 
+namespace cadview_caddrawerscene_test_file {
+
 namespace {
 
 Tplate Square(double x, double y, double z, int kind, int serial) {
@@ -154,3 +156,5 @@ TEST_F(DrawerScene, ModulesOfAScatteredArrayTakeTheirWiringColours) {
 }
 
 } // namespace
+
+}  // namespace cadview_caddrawerscene_test_file

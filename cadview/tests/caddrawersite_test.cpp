@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace cadview_caddrawersite_test_file {
+
 namespace {
 
 class DrawerSite : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(DrawerSite, NothingWithoutCanvasOrColours) {
 }
 
 } // namespace
+
+}  // namespace cadview_caddrawersite_test_file

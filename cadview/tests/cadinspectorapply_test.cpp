@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace cadview_cadinspectorapply_test_file {
+
 namespace {
 
 using namespace mgr_test;
@@ -117,3 +119,5 @@ TEST(CadInspectorApply, BuildingHeightAndStepName) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadinspectorapply_test_file

@@ -509,6 +509,8 @@ TEST_F(CadMain, GroupAndNewObjectsAreUndoableSteps) {
 #include "core/ttime.h"
 #include "model/setubi.h"
 
+namespace cadview_cadmaincontrol_test_file {
+
 namespace {
 
 TEST(PrintImage, LayoutOfHeaderAndPictureBox) {
@@ -544,3 +546,5 @@ TEST(PrintImage, HeaderLines) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadmaincontrol_test_file

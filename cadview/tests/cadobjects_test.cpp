@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+namespace cadview_cadobjects_test_file {
+
 namespace {
 
 using Platform::Codec::TCodePage;
@@ -340,3 +342,5 @@ TEST_F(CadObjects, OnChangeFollowsThePositionNameAndFlags) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadobjects_test_file

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace cadview_cadoption_test_file {
+
 namespace {
 
 using RecordBytes::EndSection;
@@ -183,3 +185,5 @@ TEST(IntervalSnapInfo, ReadsItsBlockOnItsOwn) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadoption_test_file

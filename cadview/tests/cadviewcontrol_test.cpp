@@ -16,6 +16,8 @@
 #include <cmath>
 #include <set>
 
+namespace cadview_cadviewcontrol_test_file {
+
 namespace {
 
 bool SamePoints(const std::vector<TPoint>& a, const std::vector<TPoint>& b) {
@@ -356,3 +358,5 @@ TEST_F(ViewControl, FrozenShadowsSurviveTimeChanges) {
 }
 
 } // namespace
+
+}  // namespace cadview_cadviewcontrol_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_coordconverter_test_file {
+
 namespace {
 
 TCoordConverter Diagram() {
@@ -61,3 +63,5 @@ TEST(CoordConverter, PixelToWorldIsTheInverse) {
 }
 
 } // namespace
+
+}  // namespace cadview_coordconverter_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_datetimeedit_test_file {
+
 namespace {
 
 TEST(DateTimeEdit, DayMaximumFollowsMonthAndYear) {
@@ -83,3 +85,5 @@ TEST(SpinTextValue, EmptyOrNonNumericGivesTheMinimum) {
 }
 
 } // namespace
+
+}  // namespace cadview_datetimeedit_test_file

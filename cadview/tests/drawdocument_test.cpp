@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_drawdocument_test_file {
+
 namespace {
 
 // Notes every picture it is asked to paint, with the number of polygons the
@@ -114,3 +116,5 @@ TEST_F(DocumentDrawing, NothingWithoutADrawerOrAColourScheme) {
 }
 
 } // namespace
+
+}  // namespace cadview_drawdocument_test_file

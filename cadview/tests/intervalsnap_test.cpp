@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+namespace cadview_intervalsnap_test_file {
+
 namespace {
 
 using RecordBytes::EndSection;
@@ -169,3 +171,5 @@ TEST(IntervalSnapRecord, AnIntervalThatIsNotPositiveIsRefused) {
 }
 
 } // namespace
+
+}  // namespace cadview_intervalsnap_test_file

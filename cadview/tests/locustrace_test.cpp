@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace cadview_locustrace_test_file {
+
 using namespace Cad::Draw::Locus;
 
 namespace {
@@ -358,3 +360,5 @@ TEST_F(OneDayLocus, PaintHookSwapsThePaintAndRestoresIt) {
 }
 
 } // namespace
+
+}  // namespace cadview_locustrace_test_file

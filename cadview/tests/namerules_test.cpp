@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_namerules_test_file {
+
 namespace {
 
 using Platform::Codec::TCodePage;
@@ -98,3 +100,5 @@ TEST_F(ObjectNameRule, InitialTextIsTheCurrentNameOrTheProposal) {
 }
 
 } // namespace
+
+}  // namespace cadview_namerules_test_file

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_overlapmarks_test_file {
+
 namespace {
 
 // One horizontal square of side 2 about the reference point.
@@ -89,3 +91,5 @@ TEST_F(OverlapMarks, LabelIsWrittenInTheTextColourOverAHalo) {
 }
 
 } // namespace
+
+}  // namespace cadview_overlapmarks_test_file

@@ -11,6 +11,8 @@
 
 #include <set>
 
+namespace cadview_scalegrid_test_file {
+
 namespace {
 
 class ScaleGrid : public ::testing::Test {
@@ -83,3 +85,5 @@ TEST_F(ScaleGrid, FeetGiveANiceStepOfFeetWithFeetTexts) {
 }
 
 } // namespace
+
+}  // namespace cadview_scalegrid_test_file

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_sceneshadowmaker_test_file {
+
 namespace {
 
 TEST(SceneShadowMaker, DrawsTheServicesShadowsAndKeepsFrozenOnes) {
@@ -45,3 +47,5 @@ TEST(SceneShadowMaker, DrawsTheServicesShadowsAndKeepsFrozenOnes) {
 }
 
 } // namespace
+
+}  // namespace cadview_sceneshadowmaker_test_file

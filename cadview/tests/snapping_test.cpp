@@ -15,6 +15,8 @@
 #include <random>
 #include <vector>
 
+namespace cadview_snapping_test_file {
+
 namespace {
 
 using namespace Cad::Snap;
@@ -467,3 +469,5 @@ TEST_F(Highlight, PointedArrayShowsItsReflectedLight) {
 }
 
 } // namespace
+
+}  // namespace cadview_snapping_test_file

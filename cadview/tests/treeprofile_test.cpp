@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_treeprofile_test_file {
+
 namespace {
 
 TTreeProfile Frame(double width, double height) {
@@ -116,3 +118,5 @@ TEST_F(TreeProfilePaint, CrownIsThePointsAndTheirMirrorsInReverse) {
 }
 
 } // namespace
+
+}  // namespace cadview_treeprofile_test_file

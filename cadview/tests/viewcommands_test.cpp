@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_viewcommands_test_file {
+
 namespace {
 
 using namespace CadView;
@@ -86,3 +88,5 @@ TEST(ViewCommands, ColourAndCaptionCycles) {
 }
 
 } // namespace
+
+}  // namespace cadview_viewcommands_test_file

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace cadview_viewpointedit_test_file {
+
 namespace {
 
 class ViewpointEdit : public ::testing::Test {
@@ -159,3 +161,5 @@ TEST_F(ViewpointEdit, FeetAndInchesCentresStayInTheUsersUnit) {
 }
 
 } // namespace
+
+}  // namespace cadview_viewpointedit_test_file

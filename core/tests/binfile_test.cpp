@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace core_binfile_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -381,3 +383,5 @@ TEST_F(BinFileTest, ReadLimitEndsTheFileForEveryRead) {
     EXPECT_FALSE(BinFailed(f));
     BinClose(f);
 }
+
+}  // namespace core_binfile_test_file

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace core_closure_test_file {
+
 namespace {
 
 using namespace Dvk::Command;
@@ -225,3 +227,5 @@ TEST_F(ClosureTest, AddAndDeleteVector) {
 }
 
 } // namespace
+
+}  // namespace core_closure_test_file

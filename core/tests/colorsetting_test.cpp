@@ -8,6 +8,8 @@
 
 #include <map>
 
+namespace core_colorsetting_test_file {
+
 namespace {
 
 struct TShiftCase {
@@ -233,3 +235,5 @@ TEST_F(ColorFileTest, SecondDamagedSectionIsRefusedToo) {
 }
 
 } // namespace
+
+}  // namespace core_colorsetting_test_file

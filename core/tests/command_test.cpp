@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace core_command_test_file {
+
 namespace {
 
 using Dvk::Command::TComExecutor;
@@ -412,3 +414,5 @@ TEST_F(CommandTest, NullCommandIsIgnored) {
 }
 
 } // namespace
+
+}  // namespace core_command_test_file

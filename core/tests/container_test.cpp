@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace core_container_test_file {
+
 namespace {
 
 using Dvk::Command::TComAddClosure;
@@ -255,3 +257,5 @@ TEST_F(ContainerTest, ACopyListsTheSameElementsButNeverDeletesThem) {
 }
 
 } // namespace
+
+}  // namespace core_container_test_file

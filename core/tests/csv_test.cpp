@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace core_csv_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -258,3 +260,5 @@ TEST_F(CsvTest, FilesAreInTheAnsiCodePage) {
 }
 
 }  // namespace
+
+}  // namespace core_csv_test_file

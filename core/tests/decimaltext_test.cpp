@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core_decimaltext_test_file {
+
 namespace {
 
 TEST(DecimalText, CutsToTheDecimalsWithoutRounding) {
@@ -72,3 +74,5 @@ TEST(Currency, DefaultsFollowTheName) {
 }
 
 } // namespace
+
+}  // namespace core_decimaltext_test_file

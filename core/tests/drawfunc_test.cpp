@@ -10,6 +10,8 @@
 #include <chrono>
 #include <vector>
 
+namespace core_drawfunc_test_file {
+
 namespace {
 
 using Kind = TCanvasCall::TKind;
@@ -370,3 +372,5 @@ TEST(WaitTicksTest, KeepsTheEventsFlowingWhileItWaits) {
 }
 
 } // namespace
+
+}  // namespace core_drawfunc_test_file

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <vector>
 
+namespace core_dvkcanvas_test_file {
+
 namespace {
 
 using Kind = TCanvasCall::TKind;
@@ -385,3 +387,5 @@ TEST_F(DvkCanvasTest, LineDimensionTextsByIndexAndLength) {
 }
 
 } // namespace
+
+}  // namespace core_dvkcanvas_test_file

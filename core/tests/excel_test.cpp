@@ -11,6 +11,8 @@
 #include "platform/codec.h"
 #include "platform/tests/codepagescope.h"
 
+namespace core_excel_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,3 +82,5 @@ TEST(ExcelTest, ReportsAMissingSourceAndAnUnwritableTarget) {
 }
 
 }  // namespace
+
+}  // namespace core_excel_test_file

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+namespace core_folders_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,3 +103,5 @@ TEST(ProgramStateTest, FontFollowsLocale) {
     EXPECT_EQ(ProgramState().FontName, "Arial");
     EXPECT_EQ(ProgramState().FontHeight, -12);
 }
+
+}  // namespace core_folders_test_file

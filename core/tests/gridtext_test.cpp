@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace core_gridtext_test_file {
+
 namespace {
 
 using Values = std::vector<std::string>;
@@ -154,3 +156,5 @@ TEST(GridText, DeleteRowMovesRowsUpAndKeepsFixedColumn) {
 }
 
 } // namespace
+
+}  // namespace core_gridtext_test_file

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace core_inputcheck_test_file {
+
 namespace {
 
 class InputCheckTest : public ::testing::Test {
@@ -104,3 +106,5 @@ TEST_F(InputCheckTest, BothSlopeFormsShareTheirMaximum) {
 }
 
 }  // namespace
+
+}  // namespace core_inputcheck_test_file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core_inputmouse_test_file {
+
 namespace {
 
 TEST(InputMouse, ClickNearTheFirstPointCloses) {
@@ -168,3 +170,5 @@ TEST(InputMouse, GridLines) {
 }
 
 } // namespace
+
+}  // namespace core_inputmouse_test_file

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace core_inspect_test_file {
+
 using namespace Inspector;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(Inspect, EnumDisplayValues) {
 }
 
 } // namespace
+
+}  // namespace core_inspect_test_file

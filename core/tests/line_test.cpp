@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+namespace core_line_test_file {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -332,3 +334,5 @@ TEST(CollinearPointsTest, RemovesVerticesOnStraightEdges) {
 }
 
 } // namespace
+
+}  // namespace core_line_test_file

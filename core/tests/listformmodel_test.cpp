@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace core_listformmodel_test_file {
+
 namespace {
 
 // A row with a number (column 0) and a name (column 1).
@@ -108,3 +110,5 @@ TEST(ListFormModel, ColumnShownAgainReturnsToItsPlace) {
 }
 
 } // namespace
+
+}  // namespace core_listformmodel_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core_logfont_test_file {
+
 namespace {
 
 namespace Codec = Platform::Codec;
@@ -112,3 +114,5 @@ TEST(LogFontTest, FileReadChecksWhatIsLeft) {
 }
 
 } // namespace
+
+}  // namespace core_logfont_test_file

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace core_message_test_file {
+
 using namespace Message;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(MainThreadHandOffTest, ManyWorkersAreAllServed) {
 }
 
 }  // namespace
+
+}  // namespace core_message_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core_monthly_test_file {
+
 namespace {
 
 TEST(MonthlyTest, NewValueIsAnnualZero) {
@@ -140,3 +142,5 @@ TEST_F(MonthlyFileTest, DamagedRecordChangesNothing) {
 }
 
 } // namespace
+
+}  // namespace core_monthly_test_file

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace core_mousegesture_test_file {
+
 namespace {
 
 using K = TGestureKind;
@@ -223,3 +225,5 @@ TEST(MouseGesture, DragThresholdRejectsNegativeAndNaN) {
 }
 
 } // namespace
+
+}  // namespace core_mousegesture_test_file

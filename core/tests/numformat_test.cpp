@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace core_numformat_test_file {
+
 namespace {
 
 // Every test sets the separator it wants; the locale's own is read only by the
@@ -246,3 +248,5 @@ TEST_F(NumFormatTest, SplitQuotedText) {
 }
 
 }  // namespace
+
+}  // namespace core_numformat_test_file

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace core_numutil_test_file {
+
 namespace {
 
 TEST(NumUtilTest, TextToNumber) {
@@ -187,3 +189,5 @@ TEST(NumUtilTest, SplitCsvLine) {
 }
 
 }  // namespace
+
+}  // namespace core_numutil_test_file

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+namespace core_point_test_file {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -198,3 +200,5 @@ TEST(FloatArrayTest, SumRoundsToFloatAfterEveryAddition) {
 }
 
 } // namespace
+
+}  // namespace core_point_test_file

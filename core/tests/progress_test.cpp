@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace core_progress_test_file {
+
 namespace {
 
 using Progress::TAbortToken;
@@ -86,3 +88,5 @@ TEST_F(AbortProtocol, StopDemoLinkStartsWithTheMenuItemsCaption) {
 }
 
 } // namespace
+
+}  // namespace core_progress_test_file

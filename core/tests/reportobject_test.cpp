@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace core_reportobject_test_file {
+
 namespace {
 
 TEST(ReportObjectTest, RecordOwnsItsBytes) {
@@ -39,3 +41,5 @@ TEST(VersionTest, FileVersionHasFourPartsOfTheProjectVersion) {
 }
 
 } // namespace
+
+}  // namespace core_reportobject_test_file

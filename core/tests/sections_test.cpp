@@ -15,6 +15,8 @@
 #include <map>
 #include <vector>
 
+namespace core_sections_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -315,3 +317,5 @@ TEST_F(SectionsTest, CheckedRecordJudgesEachBlockByItsOwnReads) {
     EXPECT_TRUE(BinFailed(f)) << "the flag stays for the file's reader";
     BinClose(f);
 }
+
+}  // namespace core_sections_test_file

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace core_textutil_test_file {
+
 namespace {
 
 TEST(TextUtilTest, UnescapeNewlines) {
@@ -67,3 +69,5 @@ TEST(AngleTest, DegreesToRadians) {
 }
 
 }  // namespace
+
+}  // namespace core_textutil_test_file

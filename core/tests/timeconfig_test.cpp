@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace core_timeconfig_test_file {
+
 namespace {
 
 Ttime At(int month, int day, int hour, int minute = 0, int year = 2013) {
@@ -360,3 +362,5 @@ TEST_F(TimeConfigFileTest, TaggedMeridianThatIsNoNumberIsDamage) {
 }
 
 } // namespace
+
+}  // namespace core_timeconfig_test_file

@@ -6,6 +6,8 @@
 #include <climits>
 #include <ctime>
 
+namespace core_ttime_test_file {
+
 namespace {
 
 struct TFields {
@@ -277,3 +279,5 @@ TEST(TimePeriodTest, Construction) {
 }
 
 } // namespace
+
+}  // namespace core_ttime_test_file

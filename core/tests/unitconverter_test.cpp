@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace core_unitconverter_test_file {
+
 namespace {
 
 class UnitConverterTest : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(UnitConverterTest, GlobalConverterResets) {
 }
 
 }  // namespace
+
+}  // namespace core_unitconverter_test_file

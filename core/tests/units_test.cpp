@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace core_units_test_file {
+
 namespace {
 
 TEST(UnitsTest, NumberTexts) {
@@ -154,3 +156,5 @@ TEST(UnitsTest, KeystrokeFilters) {
 }
 
 }  // namespace
+
+}  // namespace core_units_test_file

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_cadmanager_test_file {
+
 namespace {
 
 struct TCounts {
@@ -276,3 +278,5 @@ TEST(CadManagerSites, NamesAndAHistoryThatKeepsNothing) {
 }
 
 } // namespace
+
+}  // namespace document_cadmanager_test_file

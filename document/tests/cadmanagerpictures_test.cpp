@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace document_cadmanagerpictures_test_file {
+
 namespace {
 
 using Dvk::Command::TUndoPrefix;
@@ -180,3 +182,5 @@ TEST(KagePictures, ProjectDocumentForwardsToItsModel) {
     kage.DeleteDraftPicture(0);
     EXPECT_TRUE(kage.GetDraftPictureList().empty());
 }
+
+}  // namespace document_cadmanagerpictures_test_file

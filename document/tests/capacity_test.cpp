@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_capacity_test_file {
+
 namespace {
 
 // A 5 x 4 array with every cell wired to the inverter.
@@ -71,3 +73,5 @@ TEST(Capacity, FacilityText) {
 }
 
 } // namespace
+
+}  // namespace document_capacity_test_file

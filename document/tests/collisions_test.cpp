@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace document_collisions_test_file {
+
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
@@ -130,3 +132,5 @@ TEST(Collisions, CollectFindsOverlappingPairsInContainerOrder) {
 }
 
 } // namespace
+
+}  // namespace document_collisions_test_file

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace document_draftpicture_test_file {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -351,3 +353,5 @@ TEST(DraftPicture, HandlesAreRedSquaresOnTheFourCorners) {
 }
 
 } // namespace
+
+}  // namespace document_draftpicture_test_file

@@ -10,6 +10,8 @@
 #include <limits>
 #include <utility>
 
+namespace document_entity_test_file {
+
 namespace {
 
 using Zuzi::TEntityManager;
@@ -263,3 +265,5 @@ TEST_F(Entities, EditingDeletesCancelsOrAssignsThroughTheEditor) {
 }
 
 } // namespace
+
+}  // namespace document_entity_test_file

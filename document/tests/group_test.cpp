@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace document_group_test_file {
+
 namespace {
 
 std::string GroupText() {
@@ -209,3 +211,5 @@ TEST_F(GroupsTest, MemberAccessFindsFirstOccurrencesAndRemovesByPosition) {
 }
 
 } // namespace
+
+}  // namespace document_group_test_file

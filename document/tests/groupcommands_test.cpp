@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace document_groupcommands_test_file {
+
 namespace {
 
 // A document with n trees and one group of the given members.
@@ -89,3 +91,5 @@ TEST(GroupCommands, ReleaseAddAndOutOfRange) {
 }
 
 } // namespace
+
+}  // namespace document_groupcommands_test_file

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_kage_test_file {
+
 namespace {
 
 TEST(Kage, NewDocumentDefaults) {
@@ -291,3 +293,5 @@ TEST(Kage, SettingsBlockRoundTrip) {
 }
 
 } // namespace
+
+}  // namespace document_kage_test_file

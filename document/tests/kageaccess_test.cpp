@@ -14,6 +14,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace document_kageaccess_test_file {
+
 namespace {
 
 TEST(KageAccess, DisplaySettingsAndSummaryFlags) {
@@ -177,3 +179,5 @@ TEST(KageAccess, SiteUnderAClientPoint) {
 }
 
 } // namespace
+
+}  // namespace document_kageaccess_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_kagedialogs_test_file {
+
 namespace {
 
 constexpr int kOk = 1;
@@ -248,3 +250,5 @@ TEST(KageDialogs, AnEntryWithoutItsDialogSaysSoAndChangesNothing) {
 }
 
 } // namespace
+
+}  // namespace document_kagedialogs_test_file

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace document_kageedits_test_file {
+
 namespace {
 
 constexpr int kOk = 1;
@@ -158,3 +160,5 @@ TEST(KageEdits, EditingAPictureIsOneStepOnOkAndNoneOnCancel) {
 }
 
 } // namespace
+
+}  // namespace document_kageedits_test_file

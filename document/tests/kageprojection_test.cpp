@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace document_kageprojection_test_file {
+
 namespace {
 
 // Ten pixels a metre with the origin at (100, 200).
@@ -88,3 +90,5 @@ TEST(KageProjection, FrontOffsetFollowsViewPointsAndIsClearedByFitting) {
 }
 
 } // namespace
+
+}  // namespace document_kageprojection_test_file

@@ -29,6 +29,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace document_kagerecord_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -790,3 +792,5 @@ TEST_F(DocumentSection, ArraysOnCarriedHousesKeepTheirModulesAndHouseIdsStayTake
 }
 
 } // namespace
+
+}  // namespace document_kagerecord_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_locus_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -113,3 +115,5 @@ TEST(Locus, DamagedSectionsAreReported) {
 }
 
 } // namespace
+
+}  // namespace document_locus_test_file

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_locuspage_test_file {
+
 namespace {
 
 TEST(LocusPage, CoordinateLine) {
@@ -111,3 +113,5 @@ TEST(LocusPageLayout, TallPictureIsScaledByTheHeight) {
 }
 
 } // namespace
+
+}  // namespace document_locuspage_test_file

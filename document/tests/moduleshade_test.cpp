@@ -8,6 +8,8 @@
 
 #include <numbers>
 
+namespace document_moduleshade_test_file {
+
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
@@ -158,3 +160,5 @@ TEST_F(ModuleShadeTest, ClearLeavesEveryModuleUnshaded) {
 }
 
 } // namespace
+
+}  // namespace document_moduleshade_test_file

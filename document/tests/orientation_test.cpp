@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_orientation_test_file {
+
 namespace {
 
 Tpanel Wired(int modules, int inverter, double tilt, double direction) {
@@ -59,3 +61,5 @@ TEST(Orientation, SiteAzimuthCoefficientAndRoofMaterial) {
 }
 
 } // namespace
+
+}  // namespace document_orientation_test_file

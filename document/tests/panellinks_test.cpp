@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+namespace document_panellinks_test_file {
+
 namespace {
 
 Tpanel* RoofArray(std::vector<std::unique_ptr<Tbuttai>>& owned, int kind, int hostId, int item) {
@@ -116,3 +118,5 @@ TEST(PanelLinks, FindById) {
 }
 
 } // namespace
+
+}  // namespace document_panellinks_test_file

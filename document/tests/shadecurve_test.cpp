@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace document_shadecurve_test_file {
+
 namespace {
 
 TEST(ShadeCurve, FactorsOfTheBuiltInCurves) {
@@ -45,3 +47,5 @@ TEST(ShadeCurve, UndefinedNeighboursAndOutOfRangeValues) {
 }
 
 } // namespace
+
+}  // namespace document_shadecurve_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_shadowanimation_test_file {
+
 namespace {
 
 Ttime At(int hour, int minute) {
@@ -66,3 +68,5 @@ TEST(ShadowAnimation, AbortStopsBeforeTheStepAndRestoresTheTime) {
 }
 
 } // namespace
+
+}  // namespace document_shadowanimation_test_file

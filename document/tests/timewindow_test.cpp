@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace document_timewindow_test_file {
+
 namespace {
 
 class TimeWindowTest : public ::testing::Test {
@@ -121,3 +123,5 @@ TEST_F(TimeWindowTest, TrackingArrayAgainstANeighbour) {
 }
 
 } // namespace
+
+}  // namespace document_timewindow_test_file

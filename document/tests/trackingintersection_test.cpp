@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace document_trackingintersection_test_file {
+
 namespace {
 
 std::unique_ptr<Tpanel> TrackingArray(TTrackingType type, double x, double y) {
@@ -102,3 +104,5 @@ TEST(TrackingIntersection, BoxCoversEveryModulePlate) {
 }
 
 } // namespace
+
+}  // namespace document_trackingintersection_test_file

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace document_viewinfo_test_file {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -161,3 +163,5 @@ TEST(ViewInfo, ReadStoresValuesUnfoldedAndLeavesAbsentTags) {
 }
 
 } // namespace
+
+}  // namespace document_viewinfo_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_boostersettings_test_file {
+
 using namespace BoosterSettings;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(BoosterViews, ArraysAndVoltagesThroughArrayIndex) {
     empty.SetSize(2, 10, 2);
     EXPECT_TRUE(ArrayList(empty, 0).empty());
 }
+
+}  // namespace electrical_boostersettings_test_file

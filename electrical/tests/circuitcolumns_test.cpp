@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace electrical_circuitcolumns_test_file {
+
 using namespace CircuitColumns;
 
 namespace {
@@ -309,3 +311,5 @@ TEST(CircuitList, MovesAndButtons) {
     EXPECT_EQ(empty.Count(), 0);
     EXPECT_EQ(empty.Buttons(), TListButtons{});
 }
+
+}  // namespace electrical_circuitcolumns_test_file

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_circuitsizes_test_file {
+
 using namespace CircuitSizes;
 using circuit_test::Record;
 
@@ -221,3 +223,5 @@ TEST(CircuitBoosters, EffectiveListsAndStoringBack) {
     EXPECT_EQ(kept.Kinds, (std::vector<TMpptBooster>{ModuleMppt}));
     EXPECT_EQ(kept.Values, (std::vector<double>{0.8}));
 }
+
+}  // namespace electrical_circuitsizes_test_file

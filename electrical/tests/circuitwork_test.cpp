@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_circuitwork_test_file {
+
 using namespace circuit_test;
 
 namespace {
@@ -182,3 +184,5 @@ TEST(CircuitWork, BoostersFromTheTreeAndBack) {
     EXPECT_EQ(v.Records()[0].InputType, 1);
     EXPECT_EQ(q.Watt.inverters[0].InputType, 0);
 }
+
+}  // namespace electrical_circuitwork_test_file

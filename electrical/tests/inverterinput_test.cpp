@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace electrical_inverterinput_test_file {
+
 using InverterInput::NormalizeWork;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(InverterInput, RangeCheckAndOk) {
     EXPECT_EQ(t.OutputLimit, 6.0);
     EXPECT_EQ(t.Maker, "M");
 }
+
+}  // namespace electrical_inverterinput_test_file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_inverterlist_test_file {
+
 using namespace InverterList;
 
 TEST(InverterList, CellTexts) {
@@ -97,3 +99,5 @@ TEST(InverterList, CopyToChecked) {
     EXPECT_EQ(records[3].StageEfficiency[3], 0.91);
     EXPECT_EQ(FirstChecked({false, false}), 0);
 }
+
+}  // namespace electrical_inverterlist_test_file

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace electrical_mousewiring_test_file {
+
 using namespace MouseWiring;
 using namespace wiring_test;
 
@@ -442,3 +444,5 @@ TEST(MouseWiringRows, GrowthOfShowing) {
     EXPECT_EQ(out.Widen, 0);
     EXPECT_EQ(out.MapBoxHeight, 71);
 }
+
+}  // namespace electrical_mousewiring_test_file

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_stringcounttable_test_file {
+
 using TRule = TStringCountTable::TEmptyRule;
 
 TEST(StringCountTable, TotalsAndCaution) {
@@ -98,3 +100,5 @@ TEST(StringCountDiagram, EntriesFillTopPositions) {
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(StringDiagram::TLayout(40, 4).Width(), 850);
 }
+
+}  // namespace electrical_stringcounttable_test_file

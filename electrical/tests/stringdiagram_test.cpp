@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_stringdiagram_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(StringDiagram, ArrayRowsMergeNamesAndSkipEmptyOnes) {
     EXPECT_EQ(rows[1].Panels, (std::vector<int>{2}));
     EXPECT_TRUE(StringDiagram::InverterArrayRows(w.wiring, 1).empty());
 }
+
+}  // namespace electrical_stringdiagram_test_file

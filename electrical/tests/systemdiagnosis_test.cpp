@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace electrical_systemdiagnosis_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -307,3 +309,5 @@ TEST(SystemDiagnosis, DocumentLookupOutsideItsArrays) {
     EXPECT_EQ(lookup(0), nullptr);
     EXPECT_EQ(lookup(-1), nullptr);
 }
+
+}  // namespace electrical_systemdiagnosis_test_file

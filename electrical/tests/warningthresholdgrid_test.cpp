@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_warningthresholdgrid_test_file {
+
 namespace G = WarningThresholdGrid;
 
 TEST(WarningThresholdGrid, LowerFirstInTheGridUpperFirstInTheRecord) {
@@ -72,3 +74,5 @@ TEST(WarningThresholdGrid, LowerAboveUpperRefusedEqualAccepted) {
     v[3] = {121.0, 120.0};
     EXPECT_FALSE(G::LowerNotAboveUpper(v));
 }
+
+}  // namespace electrical_warningthresholdgrid_test_file

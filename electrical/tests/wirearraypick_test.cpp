@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace electrical_wirearraypick_test_file {
+
 using namespace WireArrayPick;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(WireArrayPick, SavedViewComesBackInOrder) {
     EXPECT_DOUBLE_EQ(view.GetWidth(), 40);
     EXPECT_DOUBLE_EQ(view.GetFrontOffset(), 1.5);
 }
+
+}  // namespace electrical_wirearraypick_test_file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_wiringauto_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -254,3 +256,5 @@ TEST(WiringAuto, PlaceModuleEdges) {
     EXPECT_EQ(w.GetModuleWiringState(0, 1), 0);
     EXPECT_EQ(CheckInvariants(w), "");
 }
+
+}  // namespace electrical_wiringauto_test_file

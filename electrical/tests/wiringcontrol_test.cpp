@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_wiringcontrol_test_file {
+
 using namespace wiring_test;
 
 TEST(WiringControl, ConstructionValues) {
@@ -409,3 +411,5 @@ TEST(WiringControl, CopiesAreIndependentAndComplete) {
     EXPECT_EQ(WiringOf(w, 0, 1), Place(-1, -1, -1));
     EXPECT_EQ(w.GetDummyModuleCount(), 0);
 }
+
+}  // namespace electrical_wiringcontrol_test_file

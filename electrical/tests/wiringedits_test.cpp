@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace electrical_wiringedits_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(WiringEdits, TargetsAreOnlyAFlag) {
     EXPECT_EQ(w.GetDummyModuleCount(), 0);
     EXPECT_EQ(CheckInvariants(w), "");
 }
+
+}  // namespace electrical_wiringedits_test_file

@@ -12,6 +12,8 @@
 #include <map>
 #include <random>
 
+namespace electrical_wiringproperty_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -369,3 +371,5 @@ TEST_F(WiringDamagedRecord, MutatedArrayRecordsLoadSafely) {
     }
     EXPECT_GT(loaded, 0); // some damage lies in values, not in the framing
 }
+
+}  // namespace electrical_wiringproperty_test_file

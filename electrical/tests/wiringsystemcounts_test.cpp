@@ -3,6 +3,8 @@
 
 #include "wiringtestutil.h"
 
+namespace electrical_wiringsystemcounts_test_file {
+
 using namespace wiring_test;
 
 TEST(WiringSystemCountsTest, ParallelAndSeriesCountsOfEachInverter) {
@@ -37,3 +39,5 @@ TEST(WiringSystemCountsTest, ParallelAndSeriesCountsOfEachInverter) {
     w.UpdateSystemCounts(smaller);
     EXPECT_EQ(smaller.Inverters[0].StringCount, 2);
 }
+
+}  // namespace electrical_wiringsystemcounts_test_file

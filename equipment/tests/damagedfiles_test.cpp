@@ -12,6 +12,8 @@
 
 #include <random>
 
+namespace equipment_damagedfiles_test_file {
+
 namespace {
 
 // Damaged variants of the bytes: cut, overwritten, with bytes put in.
@@ -162,3 +164,5 @@ TEST_F(DamagedEquipmentFiles, PublicLists) {
 }
 
 } // namespace
+
+}  // namespace equipment_damagedfiles_test_file

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace equipment_inverter_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -326,3 +328,5 @@ TEST_F(InverterRecord, DamagedRecordChangesNothing) {
 }
 
 } // namespace
+
+}  // namespace equipment_inverter_test_file

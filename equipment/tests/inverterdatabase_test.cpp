@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace equipment_inverterdatabase_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -207,3 +209,5 @@ TEST(InverterColumns, FileAndGridColumns) {
 }
 
 } // namespace
+
+}  // namespace equipment_inverterdatabase_test_file

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace equipment_invertergrid_test_file {
+
 namespace {
 
 using G = TInverterGridEditor;
@@ -346,3 +348,5 @@ TEST_F(InverterGrid, KeyFilters) {
 }
 
 } // namespace
+
+}  // namespace equipment_invertergrid_test_file

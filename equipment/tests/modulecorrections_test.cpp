@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace equipment_modulecorrections_test_file {
+
 namespace {
 
 Tpvmodule Adjusted(const char* maker, const char* model) {
@@ -87,3 +89,5 @@ TEST(OldMakerTable, TwelveMakersAndTheirFiles) {
 }
 
 } // namespace
+
+}  // namespace equipment_modulecorrections_test_file

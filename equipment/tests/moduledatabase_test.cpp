@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace equipment_moduledatabase_test_file {
+
 namespace {
 
 using RecordBytes::Le16;
@@ -261,3 +263,5 @@ TEST(ModuleList, AddModuleReplacesEveryOlderEntry) {
 }
 
 } // namespace
+
+}  // namespace equipment_moduledatabase_test_file

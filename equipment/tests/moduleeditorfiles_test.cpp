@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace equipment_moduleeditorfiles_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(ModuleEditorFiles, WorkbookLeavesNoCsvBehind) {
 }
 
 } // namespace
+
+}  // namespace equipment_moduleeditorfiles_test_file

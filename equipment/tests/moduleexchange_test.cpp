@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace equipment_moduleexchange_test_file {
+
 namespace {
 
 using RecordBytes::Le16;
@@ -241,3 +243,5 @@ TEST_F(ModuleExchangeFiles, NamesNeverLeaveTheExportFolder) {
 }
 
 } // namespace
+
+}  // namespace equipment_moduleexchange_test_file

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+namespace equipment_modulegrid_test_file {
+
 namespace {
 
 using G = TModuleGridEditor;
@@ -451,3 +453,5 @@ TEST_F(ModuleGrid, PhotonDataAreShownReadOnlyAndEditsOfTheUserDataKept) {
 }
 
 } // namespace
+
+}  // namespace equipment_modulegrid_test_file

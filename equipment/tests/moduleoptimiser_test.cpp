@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace equipment_moduleoptimiser_test_file {
+
 namespace {
 
 double ModelPmax(const Tpvmodule& module, double g, double t, bool fold, double factor) {
@@ -334,3 +336,5 @@ TEST_F(ModuleDatabasePass, CancelEndsThePassAndKeepsTheEntries) {
 }
 
 } // namespace
+
+}  // namespace equipment_moduleoptimiser_test_file

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+namespace equipment_publiclists_test_file {
+
 namespace {
 
 std::string Source(const char* name) {
@@ -87,3 +89,5 @@ TEST_F(BundledEquipment, InvertersLoadWithASpreadOfSizes) {
 }
 
 } // namespace
+
+}  // namespace equipment_publiclists_test_file

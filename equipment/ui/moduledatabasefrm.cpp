@@ -43,9 +43,7 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-const Dovuvaz_VesmiraIni& Ini() {
-    return *Translation::TransString().GetVesmiraIni();
-}
+using Translation::Texts;
 
 // The guide lines every 5 and 10 rows, the line before the sizes and the red
 // frame of a module whose parameters must be fitted again.
@@ -160,7 +158,7 @@ TPV_Module_DataBase_frm::TPV_Module_DataBase_frm(QWidget* owner, const TCurrency
         QFileDialog dialog(this);
         dialog.setObjectName("SaveDialog");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        const QStringList filters = QtNameFilters(Ini().FileType.CSVAndExcel);
+        const QStringList filters = QtNameFilters(Texts().FileType.CSVAndExcel);
         dialog.setNameFilters(filters);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -437,7 +435,7 @@ void TPV_Module_DataBase_frm::BtnAddMakerClick() {
     editor_->BeginAddMaker();
     Sync();
     std::string name;
-    if (!AskName(Ini().ModuleDB.AddMakerMsg0, name)) {
+    if (!AskName(Texts().ModuleDB.AddMakerMsg0, name)) {
         return;
     }
     editor_->AddMaker(name);
@@ -449,7 +447,7 @@ void TPV_Module_DataBase_frm::BtnModifyMakerClick() {
         return;
     }
     std::string name = editor_->CurrentMaker();
-    if (!AskName(Ini().ModuleDB.ChgMakerMsg1, name)) {
+    if (!AskName(Texts().ModuleDB.ChgMakerMsg1, name)) {
         return;
     }
     editor_->RenameMaker(name);
@@ -479,7 +477,7 @@ void TPV_Module_DataBase_frm::BtnExportClick() {
     if (!editor_->CanExport(kind)) {
         return;
     }
-    const std::string folder = AskExportFolder(Ini().ModuleDB.ExptMsg2);
+    const std::string folder = AskExportFolder(Texts().ModuleDB.ExptMsg2);
     if (folder.empty()) {
         return;
     }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace fuzz_replay_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,3 +91,5 @@ TEST(FuzzCorpus, EveryFolderNamesATarget) {
 }
 
 } // namespace
+
+}  // namespace fuzz_replay_test_file

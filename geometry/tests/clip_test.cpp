@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace geometry_clip_test_file {
+
 namespace {
 
 Tbuttai* OwnerA() {
@@ -831,3 +833,5 @@ TEST(ClipTest, TestClipPlatesAnswersOverlap) {
 }
 
 } // namespace
+
+}  // namespace geometry_clip_test_file

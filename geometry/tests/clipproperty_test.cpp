@@ -19,6 +19,8 @@
 #include <random>
 #include <vector>
 
+namespace geometry_clipproperty_test_file {
+
 namespace {
 
 namespace bg = boost::geometry;
@@ -575,3 +577,5 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
 }
 
 } // namespace
+
+}  // namespace geometry_clipproperty_test_file

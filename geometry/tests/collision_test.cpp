@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace geometry_collision_test_file {
+
 namespace {
 
 // World-point plates; the model numbers every plate, so each gets its own serial.
@@ -145,3 +147,5 @@ TEST(PlateCollision, AnUnsettledClipCountsAsAnOverlap) {
 }
 
 } // namespace
+
+}  // namespace geometry_collision_test_file

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace geometry_drawingorder_test_file {
+
 namespace {
 
 // A clockwise view rectangle at depth z.
@@ -131,3 +133,5 @@ TEST(DrawingOrder, FacesHidingEachOtherInACycleStillEnd) {
 }
 
 } // namespace
+
+}  // namespace geometry_drawingorder_test_file

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace geometry_orthodecomp_test_file {
+
 namespace {
 
 struct Box {
@@ -149,3 +151,5 @@ TEST(OrthoChords, ChordsExtendAcrossReflexCorners) {
 }
 
 } // namespace
+
+}  // namespace geometry_orthodecomp_test_file

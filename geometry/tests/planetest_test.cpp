@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace geometry_planetest_test_file {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -224,3 +226,5 @@ TEST(PlateOrdering, ByMeanViewDepth) {
     EXPECT_EQ(plates[2].GetMeanZ(), 1.0);
     EXPECT_FALSE(ComparePlatesByMeanZ(plates[1], plates[1]));
 }
+
+}  // namespace geometry_planetest_test_file

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+namespace geometry_plate_test_file {
+
 namespace {
 
 // Any object pointer will do: the plate never looks behind its owner.
@@ -279,3 +281,5 @@ TEST(PlateTest, CountsBeyondTheCapacityGrowTheArrays) {
     small.SetPointCount(-5);
     EXPECT_EQ(small.GetPointCount(), 0);
 }
+
+}  // namespace geometry_plate_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geometry_platecanvas_test_file {
+
 namespace {
 
 TEST(PlateCanvasTest, PlatePolygonUsesTheViewPoints) {
@@ -31,3 +33,5 @@ TEST(PlateCanvasTest, PlatePolygonUsesTheViewPoints) {
 }
 
 } // namespace
+
+}  // namespace geometry_platecanvas_test_file

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace geometry_platecontain_test_file {
+
 namespace {
 
 Tplate UnitSquare() {
@@ -215,3 +217,5 @@ TEST(AxisEdge, DirectionAndLength) {
     EXPECT_EQ(edge.length, 0);
     EXPECT_EQ(edge.start.x, 0);
 }
+
+}  // namespace geometry_platecontain_test_file

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace geometry_platedraw_test_file {
+
 namespace {
 
 using Kind = TCanvasCall::TKind;
@@ -357,3 +359,5 @@ TEST_F(TPlateDrawTest, PerEdgeDimensions) {
 }
 
 } // namespace
+
+}  // namespace geometry_platedraw_test_file

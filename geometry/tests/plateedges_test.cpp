@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace geometry_plateedges_test_file {
+
 namespace {
 
 struct TEdgeList {
@@ -145,3 +147,5 @@ TEST(PlateEdges, CollinearRemovalMatchesFullRescans) {
 }
 
 } // namespace
+
+}  // namespace geometry_plateedges_test_file

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace geometry_plateedit_test_file {
+
 namespace {
 
 TPoint2 P(double x, double y) {
@@ -211,3 +213,5 @@ TEST(PlateCoordinates, DistinctValuesAndGaps) {
     EXPECT_TRUE(xs.empty());
     EXPECT_TRUE(ys.empty());
 }
+
+}  // namespace geometry_plateedit_test_file

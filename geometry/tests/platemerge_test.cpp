@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace geometry_platemerge_test_file {
+
 namespace {
 
 void ExpectWorld(const Tplate& plate, const std::vector<TPoint3>& expected) {
@@ -70,3 +72,5 @@ TEST(PlateRemoveRedundantWorldPoints, RepeatsAndTurnBacks) {
     plate.RemoveRedundantWorldPoints();
     ExpectWorld(plate, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
 }
+
+}  // namespace geometry_platemerge_test_file

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace geometry_plateoverlap_test_file {
+
 namespace {
 
 // The first pair (k, j) in scan order whose edges lie on one line and
@@ -137,3 +139,5 @@ TEST(PlateOverlap, SplitMatchesTheFullPairTests) {
 }
 
 } // namespace
+
+}  // namespace geometry_plateoverlap_test_file

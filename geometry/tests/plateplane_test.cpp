@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace geometry_plateplane_test_file {
+
 namespace {
 
 Tplate WorldPlate(std::initializer_list<TPoint3> pts) {
@@ -135,3 +137,5 @@ TEST(PlatePlaneTest, PointAndSegmentAgainstThePlane) {
 }
 
 } // namespace
+
+}  // namespace geometry_plateplane_test_file

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+namespace geometry_platerecord_test_file {
+
 namespace {
 
 Tplate Triangle() {
@@ -204,3 +206,5 @@ TEST(PlateRecord, BadCapacitiesAndCountsAreReadErrors) {
 }
 
 } // namespace
+
+}  // namespace geometry_platerecord_test_file

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace geometry_platesplit_test_file {
+
 namespace {
 
 void SetAttributes(Tplate& plate) {
@@ -263,3 +265,5 @@ TEST(SortCrossings, SortsValuesAndEdgesTogether) {
     EXPECT_EQ(std::vector<double>(values, values + 4), (std::vector<double>{1, 1, 2, 3}));
     EXPECT_EQ(std::vector<int>(edges, edges + 4), (std::vector<int>{10, 11, 20, 30}));
 }
+
+}  // namespace geometry_platesplit_test_file

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+namespace geometry_platethin_test_file {
+
 namespace {
 
 // A polygon near the threshold: a strip of the given width and length,
@@ -115,3 +117,5 @@ TEST(PlateThin, PreAnswerOnTheMargin) {
 }
 
 } // namespace
+
+}  // namespace geometry_platethin_test_file

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <random>
 
+namespace geometry_platetransform_test_file {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -288,3 +290,5 @@ TEST(PlateZAt, PlaneHeight) {
     EXPECT_EQ(wall.GetZAt(0.5, 0.5), 0.0);
     EXPECT_EQ(MakeViewPlate({{0, 0}, {1, 1}}).GetZAt(0, 0), 0.0);
 }
+
+}  // namespace geometry_platetransform_test_file

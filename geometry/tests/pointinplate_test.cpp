@@ -9,6 +9,8 @@
 #include <numbers>
 #include <random>
 
+namespace geometry_pointinplate_test_file {
+
 namespace {
 
 // A random polygon in the view: star-shaped about the origin, or with its
@@ -144,3 +146,5 @@ TEST(PointInPlate, PlatesWithoutAreaContainNothing) {
 }
 
 } // namespace
+
+}  // namespace geometry_pointinplate_test_file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geometry_predicates_test_file {
+
 namespace {
 
 TSegmentLine Edge(double x1, double y1, double x2, double y2) {
@@ -132,3 +134,5 @@ TEST(PredicatesTest, MinorDeterminants) {
 }
 
 } // namespace
+
+}  // namespace geometry_predicates_test_file

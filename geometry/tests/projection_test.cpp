@@ -6,6 +6,8 @@
 #include <numbers>
 #include <random>
 
+namespace geometry_projection_test_file {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -68,3 +70,5 @@ TEST(PointProjection, EdgeOnViewIgnoresY) {
     EXPECT_DOUBLE_EQ(u1, std::cos(0.3) * 2);
     EXPECT_DOUBLE_EQ(w1, -std::sin(0.3) * 2);
 }
+
+}  // namespace geometry_projection_test_file

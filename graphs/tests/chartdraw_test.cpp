@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+namespace graphs_chartdraw_test_file {
+
 namespace {
 
 using Kind = TCanvasCall::TKind;
@@ -497,3 +499,5 @@ TEST(ChartDrawTest, PrintFrameAndDegenerateTargets) {
 }
 
 } // namespace
+
+}  // namespace graphs_chartdraw_test_file

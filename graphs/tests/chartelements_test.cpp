@@ -15,6 +15,8 @@
 #include <fstream>
 #include <random>
 
+namespace graphs_chartelements_test_file {
+
 namespace {
 
 using Kind = TCanvasCall::TKind;
@@ -483,3 +485,5 @@ TEST_F(MoneyUnitTest, SurvivesAnyBytes) {
 }
 
 } // namespace
+
+}  // namespace graphs_chartelements_test_file

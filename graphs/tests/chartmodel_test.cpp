@@ -9,6 +9,8 @@
 #include <cmath>
 #include <random>
 
+namespace graphs_chartmodel_test_file {
+
 namespace {
 
 TEST(ChartModelTest, ConstructionMakesTitlesTextsAndItems) {
@@ -268,3 +270,5 @@ TEST(LineProducerTest, ProducerReadsTheGraphDaysPattern) {
 }
 
 } // namespace
+
+}  // namespace graphs_chartmodel_test_file

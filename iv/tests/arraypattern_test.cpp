@@ -5,6 +5,8 @@
 #include "iv/iv.h"
 #include "iv/tests/ivoutput.h"
 
+namespace iv_arraypattern_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(ArrayPatternTest, PrintedBoxesBreakLinesAndPages) {
     EXPECT_EQ(at(1, 6).y, 32);
     EXPECT_EQ(at(1, 7).x, 104);
 }
+
+}  // namespace iv_arraypattern_test_file

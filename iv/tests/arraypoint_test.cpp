@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace iv_arraypoint_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -401,3 +403,5 @@ TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
     EXPECT_GT(shared, 30);
     EXPECT_GT(uniformAlone, 5);
 }
+
+}  // namespace iv_arraypoint_test_file

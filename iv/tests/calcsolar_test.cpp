@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace iv_calcsolar_test_file {
+
 namespace {
 
 class CalcSolarTest : public ::testing::Test {
@@ -220,3 +222,5 @@ TEST_F(CalcSolarTest, NewTimeDropsTheSunsCache) {
     EXPECT_DOUBLE_EQ(plain->PlaneGlobal, SunOn(plain->GetSurfaceTilt(), plain->GetAzimuth()).total);
     EXPECT_NE(plain->PlaneGlobal, morning);
 }
+
+}  // namespace iv_calcsolar_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace iv_iv_test_file {
+
 namespace {
 
 // Records the messages instead of showing them.
@@ -215,3 +217,5 @@ TEST(IvTest, DocumentCellsAreMappedIntoTheSizedTree) {
     EXPECT_EQ(iv.Syst.At(0, 1, 0).Row, 4);
     EXPECT_EQ(iv.Syst.At(0, 1, 1).ArrayIndex, -1);
 }
+
+}  // namespace iv_iv_test_file

@@ -2,6 +2,8 @@
 
 #include "ivtestfile.h"
 
+namespace iv_ivanswer_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(IvAnswerTest, DamagedRecordsChangeNothing) {
         EXPECT_EQ(a.Curve.size(), 1u) << what;
     }
 }
+
+}  // namespace iv_ivanswer_test_file

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace iv_ivcalculation_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -332,3 +334,5 @@ TEST(IvCalculationTest, PerModuleTrackerAnswersTheSumOfItsModules) {
     EXPECT_DOUBLE_EQ(ans.Ipm, ans.Pmax / ans.Vpm);
     EXPECT_TRUE(ans.Curve.empty());
 }
+
+}  // namespace iv_ivcalculation_test_file

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace iv_ivcsv_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(IvCsvTest, FailuresAreReportedAndNothingElseHappens) {
     EXPECT_TRUE(std::filesystem::exists(empty.Path()));
     EXPECT_EQ(std::filesystem::file_size(empty.Path()), 0u);
 }
+
+}  // namespace iv_ivcsv_test_file

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace iv_ivdialogrules_test_file {
+
 using namespace IvGraphOptions;
 using namespace IvTest;
 
@@ -501,3 +503,5 @@ TEST(IvIrradianceTableTest, NoArraysNoRows) {
     Tkage document;
     EXPECT_TRUE(IvIrradianceTable::Compute(document.GetCadManager()).empty());
 }
+
+}  // namespace iv_ivdialogrules_test_file

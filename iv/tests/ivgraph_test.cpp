@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace iv_ivgraph_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(IvPlotAnswerTest, APickOfAnotherInverterIsIgnored) {
     EXPECT_EQ(run.LinesIn(kRed), 9);
     EXPECT_EQ(run.LinesIn(0x00C000), 0);
 }
+
+}  // namespace iv_ivgraph_test_file

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace iv_ivimage_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -82,3 +84,5 @@ TEST(IvImageTest, AChartUnderFiftyPixelsDrawsNothing) {
         EXPECT_EQ(out.backend.calls.empty(), !c.drawn) << c.rect.right;
     }
 }
+
+}  // namespace iv_ivimage_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace iv_ivprepare_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(PrepareIvSystemTest, FailedRefitShowsOnceForTheCalculation) {
     PrepareIvSystem(iv, document);
     EXPECT_EQ(sink.texts.size(), 2u);
 }
+
+}  // namespace iv_ivprepare_test_file

@@ -5,6 +5,8 @@
 
 #include "ivtestfile.h"
 
+namespace iv_ivrecords_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -104,3 +106,5 @@ TEST_F(IvRecordsTest, DamagedThresholdRecordChangesNothing) {
         EXPECT_EQ(t.CapacityLower, 80.0);
     }
 }
+
+}  // namespace iv_ivrecords_test_file

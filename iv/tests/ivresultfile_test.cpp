@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace iv_ivresultfile_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(IvResultFileTest, PicksThatCannotBeRebuiltAreDroppedInOrder) {
     EXPECT_EQ(iv.PickModule[1], 2);
     EXPECT_EQ(iv.Answers[0].Curve[0].Picked.size(), 2u);
 }
+
+}  // namespace iv_ivresultfile_test_file

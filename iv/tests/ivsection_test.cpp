@@ -2,6 +2,8 @@
 
 #include "ivtestfile.h"
 
+namespace iv_ivsection_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -234,3 +236,5 @@ TEST_F(IvSectionTest, DamagedSectionsChangeNothing) {
         EXPECT_EQ(Bytes([&](HBINFILE f) { iv.Write(f); }), before) << what;
     }
 }
+
+}  // namespace iv_ivsection_test_file

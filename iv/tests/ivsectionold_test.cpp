@@ -2,6 +2,8 @@
 
 #include "ivtestfile.h"
 
+namespace iv_ivsectionold_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -185,3 +187,5 @@ TEST_F(IvSectionOldTest, DamagedOldRecordsChangeNothing) {
         EXPECT_EQ(iv.Syst.Inverters.size(), 1u) << what;
     }
 }
+
+}  // namespace iv_ivsectionold_test_file

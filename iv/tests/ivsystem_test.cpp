@@ -7,6 +7,8 @@
 
 #include <tuple>
 
+namespace iv_ivsystem_test_file {
+
 TEST(IvSystemTest, SizedTreeKnowsItsPositionsAndLeavesTheCountsToTheCaller) {
     TivSyst tree;
     tree.SetSize(2, 3, 4);
@@ -111,3 +113,5 @@ TEST(IvSystemTest, TheDocumentsModuleShadeFillsTheTree) {
     EXPECT_EQ(m.CellIndex, 0);
     EXPECT_EQ(m.Row, 0);
 }
+
+}  // namespace iv_ivsystem_test_file

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace iv_ivyieldstep_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(IvYieldStepTest, AModuleMissingFromTheDatabaseIsRefused) {
 }
 
 } // namespace
+
+}  // namespace iv_ivyieldstep_test_file

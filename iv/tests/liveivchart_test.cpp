@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace iv_liveivchart_test_file {
+
 namespace {
 
 TWatt_IV_data Step(std::vector<double> volts, std::vector<double> ohms, double power,
@@ -68,3 +70,5 @@ TEST(LiveIvChartTest, ZeroVoltageAddsOnlyThePvPointAndTrailsCoverTheRun) {
     EXPECT_EQ(chart.Series[1].PvTrail.size(), 1u);
     EXPECT_EQ(chart.Series[1].PvPoint.size(), 1u);
 }
+
+}  // namespace iv_liveivchart_test_file

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace iv_paneloperation_test_file {
+
 namespace {
 
 Tpanel* NewArray(const std::string& maker, const std::string& model) {
@@ -95,3 +97,5 @@ TEST(PanelOperationTest, ModulesComeFromTheDatabaseAndAreRefitted) {
     EXPECT_EQ(op.RefitModule(known, 0), 1);
     EXPECT_DOUBLE_EQ(known->Module.Df, 1.3 * 60.0);
 }
+
+}  // namespace iv_paneloperation_test_file

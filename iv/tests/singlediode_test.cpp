@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+namespace iv_singlediode_test_file {
+
 namespace {
 
 // The published single-diode case: Il 7 A, Io 6e-7 A, Rs 0.1 ohm, Rp 20 ohm,
@@ -245,3 +247,5 @@ TEST(SingleDiodeTest, FirstPointSetsIscAndEqualPowerKeepsTheMaximum) {
     EXPECT_EQ(ans.Curve[3].LoadResistance, 0.25);
     EXPECT_TRUE(ans.Curve[3].ModuleVoltages.empty());
 }
+
+}  // namespace iv_singlediode_test_file

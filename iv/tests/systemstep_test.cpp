@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <random>
 
+namespace iv_systemstep_test_file {
+
 using namespace IvTest;
 
 namespace {
@@ -661,3 +663,5 @@ TEST(SystemStepTest, TwoHalvesGiveTheWholeStepsRecords) {
     }
     EXPECT_GT(noonPower, 0.0);
 }
+
+}  // namespace iv_systemstep_test_file

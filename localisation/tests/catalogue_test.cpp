@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace localisation_catalogue_test_file {
+
 namespace {
 
 struct TCatalogueLine {
@@ -181,3 +183,5 @@ TEST(Catalogue, TenProgramTextsAreEmptyByDefault) {
 }
 
 } // namespace
+
+}  // namespace localisation_catalogue_test_file

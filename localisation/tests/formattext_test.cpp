@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace localisation_formattext_test_file {
+
 namespace {
 
 using Localisation::FormatSignature;
@@ -175,3 +177,5 @@ TEST_F(FormatTextFaults, EveryBuiltInFormatTextTakesItsSignature) {
 }
 
 } // namespace
+
+}  // namespace localisation_formattext_test_file

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace localisation_stringtable_test_file {
+
 namespace {
 
 using LocalisationTest::ReadBytes;
@@ -290,3 +292,5 @@ TEST(ResourceStringTable, EmptyNameMeansTheDefaultFileAndFormatsAreChecked) {
 }
 
 } // namespace
+
+}  // namespace localisation_stringtable_test_file

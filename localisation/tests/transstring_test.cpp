@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+namespace localisation_transstring_test_file {
+
 namespace {
 
 using LocalisationTest::ReadBytes;
@@ -309,3 +311,5 @@ TEST(TransString, ProcessWideObjectCanBeReplacedAndReset) {
 }
 
 } // namespace
+
+}  // namespace localisation_transstring_test_file

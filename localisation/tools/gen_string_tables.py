@@ -218,7 +218,7 @@ def generate(catalogue, cls, header_path, source_path, header_include):
         f'    static std::span<const Localisation::TSectionEntry> Sections();\n'
         f'}};\n')
 
-    s = [guard_note, f'#include "{header_include}"\n\n', '#include <utility>\n\n', 'namespace {\n\n',
+    s = [guard_note, f'#include "{header_include}"\n\n', '#include <utility>\n\n', f'namespace {cls}_Table {{\n\n',
          f'constexpr Localisation::TStringEntry kEntries[{total}] = {{\n']
     for name, keys in sections:
         for key, sig, text in keys:
@@ -229,7 +229,7 @@ def generate(catalogue, cls, header_path, source_path, header_include):
     for name, keys in sections:
         s.append(f'    {{{c_string(name)}, {first}, {len(keys)}}},\n')
         first += len(keys)
-    s.append('};\n\n}  // namespace\n\n')
+    s.append(f'}};\n\n}}  // namespace {cls}_Table\n\n')
     s.append(f'{cls}::{cls}(std::string fileName) {{\n'
              f'    DefaultFileName = {c_string(default_file)};\n'
              f'    SetDefaults();\n'
@@ -248,7 +248,7 @@ def generate(catalogue, cls, header_path, source_path, header_include):
              f'        fileName, reading,\n'
              f'        [this](const Localisation::TTextVisitor& visit) {{ VisitTexts(visit); }});\n}}\n\n')
     s.append(f'void {cls}::VisitTexts(const Localisation::TTextVisitor& visit) {{\n'
-             f'    const Localisation::TStringEntry* e = kEntries;\n')
+             f'    const Localisation::TStringEntry* e = {cls}_Table::kEntries;\n')
     for name, keys in sections:
         for key, _, _ in keys:
             s.append(f'    visit(*e++, {name}.{key});\n')
@@ -257,8 +257,8 @@ def generate(catalogue, cls, header_path, source_path, header_include):
              f'    const_cast<{cls}*>(this)->VisitTexts(\n'
              f'        [&visit](const Localisation::TStringEntry& entry, std::string& text) {{\n'
              f'            visit(entry, text);\n        }});\n}}\n\n')
-    s.append(f'std::span<const Localisation::TStringEntry> {cls}::Catalogue() {{ return kEntries; }}\n\n')
-    s.append(f'std::span<const Localisation::TSectionEntry> {cls}::Sections() {{ return kSections; }}\n')
+    s.append(f'std::span<const Localisation::TStringEntry> {cls}::Catalogue() {{ return {cls}_Table::kEntries; }}\n\n')
+    s.append(f'std::span<const Localisation::TSectionEntry> {cls}::Sections() {{ return {cls}_Table::kSections; }}\n')
 
     write_if_changed(header_path, ''.join(h))
     write_if_changed(source_path, ''.join(s))

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace model_build_test_file {
+
 namespace {
 
 // The default building: (0, 0), (8, 0), (8, -8), (0, -8) stored, 20 m high.
@@ -366,3 +368,5 @@ TEST_F(BuildingAdjust, CalculationFailuresPassThroughUnchanged) {
     EXPECT_THROW(b.AdjustHeight(&s, nullptr), Skyline::TExceptionTooNear);
     EXPECT_EQ(b.Height, 20.0);
 }
+
+}  // namespace model_build_test_file

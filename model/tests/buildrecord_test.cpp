@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace model_buildrecord_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -348,3 +350,5 @@ TEST(BuildingLegacy, VerandaBayWindowAndRoofBlock) {
     EXPECT_EQ(block.Name, "Box");
     EXPECT_EQ(block.MakePlates(0, nullptr), 5);
 }
+
+}  // namespace model_buildrecord_test_file

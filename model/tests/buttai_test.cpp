@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace model_buttai_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -396,3 +398,5 @@ TEST_F(RecordFile, TaggedRecordLoopPassesEveryTagButTheEnd) {
     EXPECT_EQ(seen[0], std::make_pair(5, 11));
     EXPECT_EQ(seen[1], std::make_pair(7, 22));
 }
+
+}  // namespace model_buttai_test_file

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace model_buttaimanager_test_file {
+
 using namespace mgr_test;
 
 namespace {
@@ -414,3 +416,5 @@ TEST(ButtaiManager, IndexTakingEditsRefuseABadIndex) {
     EXPECT_THROW(m.Erase(3), std::out_of_range);
     EXPECT_EQ(m.Count(), 1);
 }
+
+}  // namespace model_buttaimanager_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_collision_test_file {
+
 namespace {
 
 // An axis-parallel box of the tests, made of its six faces.
@@ -87,3 +89,5 @@ TEST(Collision, TouchingBoxesAreTestedPlateByPlateOnlyForArraysAndFreeShapes) {
     // The shared face is found by the plate test for both loose kinds.
     EXPECT_EQ(collided, 2);
 }
+
+}  // namespace model_collision_test_file

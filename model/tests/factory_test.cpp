@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace model_factory_test_file {
+
 TEST(Factory, MakesEveryKindWithAClass) {
     for (const int kind : {0, 1, 6, 9, 10, 14, 15, 16}) {
         const std::unique_ptr<Tbuttai> byId(Cad::Object::CreateButtai(kind));
@@ -27,3 +29,5 @@ TEST(Factory, NullForKindsWithoutAClass) {
         EXPECT_EQ(Cad::Object::CreateButtai(TCadType(kind)), nullptr) << kind;
     }
 }
+
+}  // namespace model_factory_test_file

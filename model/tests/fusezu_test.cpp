@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_fusezu_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(RoofPlanRecord, PlanCutOffByTheEndOfTheFileIsClosed) {
     EXPECT_TRUE(BinFailed(in));
     EXPECT_TRUE(damaged == plan);
 }
+
+}  // namespace model_fusezu_test_file

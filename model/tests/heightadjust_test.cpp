@@ -91,6 +91,8 @@ TEST(HeightTarget, SectorAcrossNorthIsSplit) {
 #include "model/skyline.h"
 #include "model/tower.h"
 
+namespace model_heightadjust_test_file {
+
 namespace {
 
 // A container with a history, and a skyline at the origin that sees 45
@@ -184,3 +186,5 @@ TEST(AdjustHeightTexts, HeadingsAndUndoCaption) {
               std::string::npos);
     EXPECT_EQ(FrameCadMain::TAdjustHeight::GetUndoCaption(), "[変更]選択オブジェクト");
 }
+
+}  // namespace model_heightadjust_test_file

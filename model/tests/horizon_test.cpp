@@ -13,6 +13,8 @@
 #include <fstream>
 #include <vector>
 
+namespace model_horizon_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -252,3 +254,5 @@ TEST_F(HorizonFile, DamagedRecordLeavesTheProfileAsItWas) {
         EXPECT_NEAR(h.begin()->first, kPi / 2, 1e-15);
     }
 }
+
+}  // namespace model_horizon_test_file

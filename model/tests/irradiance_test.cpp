@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace model_irradiance_test_file {
+
 namespace {
 
 constexpr double kDeg = Solar::kPi / 180.0;
@@ -215,3 +217,5 @@ TEST(Irradiance, TableAssignmentKeepsTheTargetsAlbedo) {
     EXPECT_EQ(b.monthlyIrradiation[3].y, -1.0);
     EXPECT_EQ(b.monthlyAlbedo[3], -1.0);
 }
+
+}  // namespace model_irradiance_test_file

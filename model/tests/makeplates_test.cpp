@@ -17,6 +17,8 @@
 #include <memory>
 #include <sstream>
 
+namespace model_makeplates_test_file {
+
 using namespace mgr_test;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(CloneButtai, NullForKindsWithoutAClass) {
     TTestHouse house;
     EXPECT_EQ(CloneButtai(&house), nullptr);
 }
+
+}  // namespace model_makeplates_test_file

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_names_test_file {
+
 using Platform::Codec::TCodePage;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(JapaneseCodePage, ValidateShowsTheErrorOfARefusedName) {
     EXPECT_EQ(sink.types[2], Message::mtError);
     EXPECT_TRUE(sink.okOnly);
 }
+
+}  // namespace model_names_test_file

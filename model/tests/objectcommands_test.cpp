@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace model_objectcommands_test_file {
+
 using namespace mgr_test;
 
 TEST(ObjectCommands, AddIsNamedWhenBuiltDeleteWhenAsked) {
@@ -56,3 +58,5 @@ TEST(ObjectCommands, AGroupLeftByAnExceptionIsCancelled) {
     EXPECT_EQ(h.History().GetUndoCount(), 1u);
     EXPECT_FALSE(h.History().IsGrouping());
 }
+
+}  // namespace model_objectcommands_test_file

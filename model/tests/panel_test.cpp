@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+namespace model_panel_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -452,3 +454,5 @@ TEST(Panel, AssignCopiesAllButTheCellsVisibleFlag) {
     EXPECT_EQ(copy.ColorMain, colours.Panel);
     EXPECT_EQ(copy.ColorOfFrame, colours.PanelFrame);
 }
+
+}  // namespace model_panel_test_file

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace model_panelcells_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -202,3 +204,5 @@ TEST_F(ModuleCellRecord, RoundTripAndSkippedSections) {
     EXPECT_EQ(BinRemaining(file), 5);
     BinClose(file);
 }
+
+}  // namespace model_panelcells_test_file

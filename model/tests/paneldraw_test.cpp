@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace model_paneldraw_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(PanelDraw, PreviewOfTheWholeArray) {
     scattered.DrawPreview(canvas, 0, 0, 300, 200, colours, &house, false);
     EXPECT_EQ(surface.Count(TCanvasCall::Polygon), 2u);
 }
+
+}  // namespace model_paneldraw_test_file

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+namespace model_panelgeometry_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -320,3 +322,5 @@ TEST(PanelGeometry, TrackingPivotLiesAtThePosition) {
     p.MakePlates(0, nullptr);
     ExpectPoint(p.Plates[0].points[1], 10.0, -5.0, 1.0, "legacy tilt tracking");
 }
+
+}  // namespace model_panelgeometry_test_file

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace model_panelrecord_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -616,3 +618,5 @@ TEST_F(PanelOldRecord, DamagedOldRecordsChangeNothing) {
         EXPECT_EQ(p.Tilt, 0.0) << c.what;
     }
 }
+
+}  // namespace model_panelrecord_test_file

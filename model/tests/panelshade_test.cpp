@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace model_panelshade_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -570,3 +572,5 @@ TEST(PanelShade, ClearShadeClearsEveryCellWhateverMarkedIt) {
     }
     EXPECT_GT(shaded, 1000); // the trials do mark cells
 }
+
+}  // namespace model_panelshade_test_file

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_placement_test_file {
+
 namespace {
 
 Tplate Square(double x0, double y0, double size, bool clockwise) {
@@ -165,3 +167,5 @@ TEST(Placement, NameLabelIsCentredOnThePlate) {
     DrawNameOnPlate(view, Tplate(), "AB");
     EXPECT_TRUE(surface.calls.empty());
 }
+
+}  // namespace model_placement_test_file

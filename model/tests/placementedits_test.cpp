@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace model_placementedits_test_file {
+
 using namespace mgr_test;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(PlacementEdits, BadIndicesAndUnlistedObjects) {
     EXPECT_FALSE(h.History().IsGrouping());
     ExpectNear(h.manager.At(0)->GetPosition(), TPoint3(0, 0, 0));
 }
+
+}  // namespace model_placementedits_test_file

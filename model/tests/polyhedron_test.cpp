@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace model_polyhedron_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -407,3 +409,5 @@ TEST(Polyhedron, NameLabelAboveTheTopOfTheSphere) {
     EXPECT_EQ(last.font.Height(), -12);
     EXPECT_EQ(last.font.Log.lfFaceName, ProgramState().FontName);
 }
+
+}  // namespace model_polyhedron_test_file

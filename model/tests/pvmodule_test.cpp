@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace model_pvmodule_test_file {
+
 using namespace panel_test;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(ModuleCsv, LineColumnsAndFormats) {
 }
 
 } // namespace
+
+}  // namespace model_pvmodule_test_file

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+namespace model_pvmodulefit_test_file {
+
 namespace {
 
 Tpvmodule SheetModule(double cells, double voc, double isc, double vpm, double ipm, double dn) {
@@ -166,3 +168,5 @@ TEST(DiodeFit, FittedCurvePassesThroughTheDataSheetPoints) {
 }
 
 } // namespace
+
+}  // namespace model_pvmodulefit_test_file

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_section_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(SectionRecord, RoundTripGivesAnEqualSection) {
     EXPECT_TRUE(BinFailed(in));
     EXPECT_EQ(damaged.GetPointCount(), 5);
 }
+
+}  // namespace model_section_test_file

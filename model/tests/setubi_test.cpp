@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_setubi_test_file {
+
 TEST(MeteoKind, CategoriesOfTheKinds) {
     const struct {
         int kind;
@@ -75,3 +77,5 @@ TEST(Setubi, MonthlyValuesComeFromTheStationsLines) {
     EXPECT_EQ(s.GetMonthlyMeteo(1, 5), 7.0);
     EXPECT_EQ(s.GetMonthlyMeteo(4, 5), 0.0); // an empty field reads as 0
 }
+
+}  // namespace model_setubi_test_file

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+namespace model_shortsection_test_file {
+
 using namespace RecordBytes;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(ShortSection, ALengthBeyondTheFileRefusesTheRecord) {
     EXPECT_EQ(read.Height, 3.0);
     EXPECT_EQ(read.Kakusu, 5u);
 }
+
+}  // namespace model_shortsection_test_file

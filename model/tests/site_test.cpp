@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_site_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(Site, NameIsDrawnOnTheGroundPlateWhenVisible) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().text, s.GetName());
 }
+
+}  // namespace model_site_test_file

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace model_skyline_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(Skyline, NameLabelTwoMetresAboveItsPoint) {
     EXPECT_EQ(texts.back().points[0].x, 2);
     EXPECT_EQ(texts.back().points[0].y, -4);
 }
+
+}  // namespace model_skyline_test_file

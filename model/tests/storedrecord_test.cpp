@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_storedrecord_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -70,3 +72,5 @@ TEST_F(StoredMonitors, PolyhedronKeepsItsMonitorsThroughASave) {
     const std::vector<char>& bytes = old.Monitors[0].Bytes();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), MonitorRecord(3));
 }
+
+}  // namespace model_storedrecord_test_file

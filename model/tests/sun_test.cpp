@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace model_sun_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -332,3 +334,5 @@ TEST(SunIrradiance, MonthlyFactorsReproduceTheMonthsIrradiation) {
     }
     EXPECT_EQ(sun.GetIrradianceTable().monthlyIrradiation[2].x, 3.5);
 }
+
+}  // namespace model_sun_test_file

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace model_sunposition_test_file {
+
 namespace {
 
 constexpr double kDeg = Solar::kPi / 180.0;
@@ -216,3 +218,5 @@ TEST(SunPosition, RowSpacingOfTheWinterSolstice) {
         EXPECT_DOUBLE_EQ(*spacing, expected) << latitude;
     }
 }
+
+}  // namespace model_sunposition_test_file

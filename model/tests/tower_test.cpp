@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace model_tower_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -274,3 +276,5 @@ TEST(Tower, AssignFromAnotherKindCopiesOnlyTheBasePart) {
     EXPECT_EQ(copy.Name, "P");
     EXPECT_EQ(copy.Radius, 2.0);
 }
+
+}  // namespace model_tower_test_file

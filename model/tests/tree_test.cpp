@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace model_tree_test_file {
+
 using namespace BuildTest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST_F(TreeRecord, ReaderAppendsTheProfileAndStoresValuesAsRead) {
     EXPECT_TRUE(BinFailed(in));
     EXPECT_EQ(damaged.Profile.size(), 6u);
 }
+
+}  // namespace model_tree_test_file

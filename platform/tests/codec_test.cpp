@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform_codec_test_file {
+
 using namespace Platform::Codec;
 
 TEST(Codec, CodePageFollowsLocale) {
@@ -70,3 +72,5 @@ TEST(Codec, AnsiCodePageIsProcessWide) {
     EXPECT_EQ(FromUtf8("é"), "\xE9");
     SetAnsiCodePage(saved);
 }
+
+}  // namespace platform_codec_test_file

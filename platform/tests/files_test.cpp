@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace platform_files_test_file {
+
 namespace fs = std::filesystem;
 using namespace Platform::Files;
 
@@ -74,3 +76,5 @@ TEST(Files, UserFoldersFollowXdg) {
     EXPECT_EQ(ConfigFolder(), "/tmp/home/.config");
     EXPECT_FALSE(ExecutablePath().empty());
 }
+
+}  // namespace platform_files_test_file

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace platform_ini_test_file {
+
 namespace fs = std::filesystem;
 using namespace Platform;
 
@@ -210,3 +212,5 @@ TEST_F(IniTest, TextsTheCodePageCannotHoldAreNotLost) {
     EXPECT_EQ(Get("S", "jp"), "日本語");
     EXPECT_EQ(Get("S", "latin"), "café");
 }
+
+}  // namespace platform_ini_test_file

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <vector>
 
+namespace platform_memory_test_file {
+
 using namespace Platform::Memory;
 
 // The advice keeps every byte: on a buffer already written, on ranges that
@@ -24,3 +26,5 @@ TEST(Memory, LargePageAdviceKeepsTheContents) {
     buffer[buffer.size() / 2] = 0;
     EXPECT_EQ(buffer[buffer.size() / 2], 0u);
 }
+
+}  // namespace platform_memory_test_file

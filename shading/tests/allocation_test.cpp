@@ -16,12 +16,13 @@
 #include <cstdlib>
 #include <new>
 
+// Replaces the global operator new of the whole test program.
 namespace {
-std::atomic<long> allocations{0};
+std::atomic<long> countedAllocations{0};
 } // namespace
 
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    countedAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }
@@ -33,6 +34,8 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+namespace shading_allocation_test_file {
 
 namespace {
 
@@ -68,12 +71,14 @@ TEST(SceneShadowAllocation, WarmStepsAllocateNothing) {
     }
     long during = 0;
     for (const Ttime& t : steps) {
-        const long before = allocations.load();
+        const long before = countedAllocations.load();
         service.Calculate(t);
-        during += allocations.load() - before;
+        during += countedAllocations.load() - before;
     }
     EXPECT_FALSE(service.GetPanelShadePieces().empty());
     EXPECT_EQ(during, 0);
 }
 
 } // namespace
+
+}  // namespace shading_allocation_test_file

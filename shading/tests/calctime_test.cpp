@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shading_calctime_test_file {
+
 namespace {
 
 using Shadow::MakeCalcDays;
@@ -70,3 +72,5 @@ TEST_F(CalcDays, PatternsInOrderWithoutTheDaysThatCannotRun) {
 }
 
 } // namespace
+
+}  // namespace shading_calctime_test_file

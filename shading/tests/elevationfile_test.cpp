@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace shading_elevationfile_test_file {
+
 namespace {
 
 // A survey text: header, marker, column header, rows of the given third field.
@@ -120,3 +122,5 @@ TEST(ElevationFile, WrapAzimuthByWholeTurns) {
 }
 
 } // namespace
+
+}  // namespace shading_elevationfile_test_file

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <unistd.h>
 
+namespace shading_farshading_test_file {
+
 namespace {
 
 using FarShading::TFarShadingEdit;
@@ -325,3 +327,5 @@ TEST_F(FarShadingChart, MappingRoundTripsPixels) {
 }
 
 } // namespace
+
+}  // namespace shading_farshading_test_file

@@ -4,6 +4,8 @@
 
 #include <set>
 
+namespace shading_locuspatterngrid_test_file {
+
 namespace {
 
 using TGrid = TLocusPatternGrid;
@@ -241,3 +243,5 @@ TEST(LocusPatternGrid, PasteClearAndTimeBand) {
 }
 
 } // namespace
+
+}  // namespace shading_locuspatterngrid_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shading_locusresult_test_file {
+
 namespace {
 
 using namespace Shadow;
@@ -56,3 +58,5 @@ TEST(LocusResult, LegendLinesAndHeight) {
 }
 
 } // namespace
+
+}  // namespace shading_locusresult_test_file

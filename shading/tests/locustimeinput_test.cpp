@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shading_locustimeinput_test_file {
+
 namespace {
 
 using TInput = TLocusTimeInput;
@@ -154,3 +156,5 @@ TEST_F(LocusTimeInput, StoreWritesThePeriodAndRefusesNoInterval) {
 }
 
 } // namespace
+
+}  // namespace shading_locustimeinput_test_file

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+namespace shading_panelreach_test_file {
+
 namespace {
 
 using Calc::Shadow::TPanelReach;
@@ -177,3 +179,5 @@ TEST(PanelReach, UnjudgedPairsAreNotProved) {
 }
 
 } // namespace
+
+}  // namespace shading_panelreach_test_file

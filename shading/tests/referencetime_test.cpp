@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shading_referencetime_test_file {
+
 namespace {
 
 class ReferenceTime : public ::testing::Test {
@@ -164,3 +166,5 @@ TEST_F(ReferenceTime, MonthItemsFollowTheLocale) {
     EXPECT_EQ(other.monthItems[0], "Jan");
     EXPECT_EQ(other.monthItems[11], "Dec");
 }
+
+}  // namespace shading_referencetime_test_file

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace shading_reflection_test_file {
+
 namespace {
 
 using namespace shading_test;
@@ -209,3 +211,5 @@ TEST_F(ReflectionScene, RecorderHearsOfPatchesOnCheckedObjects) {
 }
 
 } // namespace
+
+}  // namespace shading_reflection_test_file

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+namespace shading_reflectionrecorder_test_file {
+
 namespace {
 
 using Shadow::TCalcTime;
@@ -227,3 +229,5 @@ TEST_F(ReflectionReport, UnwritableTargetShowsTheAccessError) {
 }
 
 } // namespace
+
+}  // namespace shading_reflectionrecorder_test_file

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 
+namespace shading_sceneshadowservice_test_file {
+
 namespace {
 
 struct TNoSystem : TModuleShadeSystem {
@@ -222,3 +224,5 @@ TEST_F(SceneShadowTest, PanelShadeStepsGiveTheShadeOfFullSteps) {
 }
 
 } // namespace
+
+}  // namespace shading_sceneshadowservice_test_file

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace shading_shadejudgement_test_file {
+
 namespace {
 
 std::vector<std::pair<int, int>> Points(const TShadeCurve& curve) {
@@ -278,3 +280,5 @@ TEST(ShadeJudgement, Pattern3GraphAndCentreBarsOnTheRecordingCanvas) {
     DrawCentreBar(canvas, TRect(0, 0, 80, 130), 0, bare, look);
     EXPECT_EQ(backend.Count(TCanvasCall::Rectangle), 2u);
 }
+
+}  // namespace shading_shadejudgement_test_file

@@ -16,6 +16,8 @@
 #include <numbers>
 #include <random>
 
+namespace shading_shadowcalc_test_file {
+
 namespace {
 
 using namespace shading_test;
@@ -479,3 +481,5 @@ TEST(ShadowCalculator, PanelShadeOnlyLeavesOutOnlyScansThatShadeNoArray) {
 }
 
 } // namespace
+
+}  // namespace shading_shadowcalc_test_file

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+namespace shading_slottable_test_file {
+
 namespace {
 
 using Calc::Shadow::TSlotTable;
@@ -100,3 +102,5 @@ TEST(SlotTable, RestartedTableAnswersAsTheScans) {
 }
 
 } // namespace
+
+}  // namespace shading_slottable_test_file

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+namespace shading_viewsapart_test_file {
+
 namespace {
 
 using Calc::Shadow::TViewOutlines;
@@ -180,3 +182,5 @@ TEST(ViewOutlines, ApartOnlyWhereTheTestClipFindsNoOverlap) {
 }
 
 } // namespace
+
+}  // namespace shading_viewsapart_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace weather_albedotable_test_file {
+
 TEST(AlbedoTable, ValueTexts) {
     EXPECT_EQ(FormatAlbedo(0.2), "0.2");
     EXPECT_EQ(FormatAlbedo(0.14), "0.14");
@@ -21,3 +23,5 @@ TEST(AlbedoTable, ValueTexts) {
     EXPECT_EQ(table[0].name, "郊外??");
     EXPECT_EQ(table[12].name, "湿雪??");
 }
+
+}  // namespace weather_albedotable_test_file

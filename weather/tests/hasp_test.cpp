@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <random>
 
+namespace weather_hasp_test_file {
+
 namespace {
 
 // One 80-character line: the 24 values of the hours, then the date and code.
@@ -253,3 +255,5 @@ TEST(Hasp, PeriodCoverage) {
     EXPECT_TRUE(h.HasPeriod(2011, 3, 5));
     EXPECT_FALSE(h.HasPeriod(2011, 3, 0));
 }
+
+}  // namespace weather_hasp_test_file

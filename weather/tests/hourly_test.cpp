@@ -12,6 +12,8 @@
 #include <cmath>
 #include <random>
 
+namespace weather_hourly_test_file {
+
 using SimulationSetting::Meteo::TDayData;
 
 namespace {
@@ -182,3 +184,5 @@ TEST(DayData, DayFromMetpvRecord) {
     EXPECT_EQ(feb29.altitudes, mar1.altitudes);
     EXPECT_EQ(feb29.directNormalLimit, mar1.directNormalLimit);
 }
+
+}  // namespace weather_hourly_test_file

@@ -8,6 +8,8 @@
 #include <random>
 #include <stdexcept>
 
+namespace weather_hourlydb_test_file {
+
 using namespace SimulationSetting::Meteo;
 
 namespace {
@@ -215,3 +217,5 @@ TEST(DatabaseSelector, RereadsOnANewPathOnly) {
     }
     EXPECT_THROW(selector.GetDayData("/nonexistent/x.CSV", 13, 1, 1), std::runtime_error);
 }
+
+}  // namespace weather_hourlydb_test_file

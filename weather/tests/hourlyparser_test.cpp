@@ -4,6 +4,8 @@
 
 #include <cfloat>
 
+namespace weather_hourlyparser_test_file {
+
 using namespace SimulationSetting::Meteo;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(HourlyParser, DaysAndParserKinds) {
         EXPECT_FALSE(CreateParser(kind)) << kind;
     }
 }
+
+}  // namespace weather_hourlyparser_test_file

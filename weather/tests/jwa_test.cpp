@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+namespace weather_jwa_test_file {
+
 namespace {
 
 Tsetubi JwaSite() {
@@ -111,3 +113,5 @@ TEST(Jwa, BadFilesFailAndKeepTheData) {
     EXPECT_THROW(LoadJwaFile(data, "/nonexistent/jwa.csv"), std::runtime_error);
     EXPECT_EQ(data.lines.size(), 1u);
 }
+
+}  // namespace weather_jwa_test_file

@@ -6,6 +6,8 @@
 
 #include <random>
 
+namespace weather_measuredmeteo_test_file {
+
 namespace {
 
 int Load(TMeasuredMeteo& m, const std::string& text) {
@@ -126,3 +128,5 @@ TEST(MeasuredMeteo, DaysAndCoverage) {
     EXPECT_EQ(m.IndexOfDay(2011, 7, 3), count - 1);
     EXPECT_EQ(m.IndexOfDay(2011, 5, 31), count);
 }
+
+}  // namespace weather_measuredmeteo_test_file

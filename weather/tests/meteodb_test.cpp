@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace weather_meteodb_test_file {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -186,3 +188,5 @@ TEST_F(MeteoDBTest, ImportProgramLaunch) {
     EXPECT_EQ(sink.Shown().size(), 3u);
     SetProgramFolder(savedFolder);
 }
+
+}  // namespace weather_meteodb_test_file

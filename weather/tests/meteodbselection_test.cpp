@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace weather_meteodbselection_test_file {
+
 using Meteo::TEngineWeatherSettings;
 using Meteo::TMeteoDBSelection;
 
@@ -364,3 +366,5 @@ TEST_F(DbSelection, OnlyOkWritesTheCopies) {
     EXPECT_EQ(engine.calcMode, 1);
     EXPECT_EQ(sel.accepted, 0);
 }
+
+}  // namespace weather_meteodbselection_test_file

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+namespace weather_nedo_test_file {
+
 namespace {
 
 std::string Md2Record(int16_t y, int16_t mo, int16_t d, int16_t h, int16_t mi,
@@ -192,3 +194,5 @@ TEST(Nedo, DamagedFiles) {
     ASSERT_TRUE(ReadConvertedNedoFile(e, tiny.path()));
     EXPECT_TRUE(e.steps.empty());
 }
+
+}  // namespace weather_nedo_test_file

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+namespace weather_planeirradiance_test_file {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943295;
@@ -183,3 +185,5 @@ TEST(PlaneIrradiance, StepLookupsOfTheSettings) {
     s.meteoDB = 12;
     EXPECT_FALSE(s.IsMissingHour(3));
 }
+
+}  // namespace weather_planeirradiance_test_file

@@ -11,6 +11,8 @@
 
 #include <random>
 
+namespace weather_setubiday_test_file {
+
 namespace {
 
 class DayLoading : public StationTables {
@@ -295,3 +297,5 @@ TEST(MetpvDay, FieldBeyondSinglePrecisionRejectsTheRecord) {
     BinClose(file);
     fs::remove(path);
 }
+
+}  // namespace weather_setubiday_test_file

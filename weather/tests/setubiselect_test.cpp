@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+namespace weather_setubiselect_test_file {
+
 namespace {
 
 class SiteSelection : public StationTables {};
@@ -252,3 +254,5 @@ TEST_F(SiteSelection, MonthlyFilesSurviveAnyBytes) {
         }
     }
 }
+
+}  // namespace weather_setubiselect_test_file

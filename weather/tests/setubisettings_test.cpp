@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace weather_setubisettings_test_file {
+
 namespace {
 
 using Writer = bool (*)(HBINFILE, const Tsetubi&);
@@ -87,3 +89,5 @@ TEST(SetubiSettings, PayloadsRoundTripAndDamagedOnesChangeNothing) {
     EXPECT_EQ(kept.defaultAlbedo.monthly[4], 0.2);
     EXPECT_TRUE(kept.defaultUseSnowData);
 }
+
+}  // namespace weather_setubisettings_test_file

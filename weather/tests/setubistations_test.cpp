@@ -17,6 +17,8 @@
 #include <fstream>
 #include <random>
 
+namespace weather_setubistations_test_file {
+
 namespace fs = std::filesystem;
 
 TEST_F(StationTables, NewSettingsFollowTheLocaleWithoutInventingAStation) {
@@ -398,3 +400,5 @@ TEST(StationReaders, SurviveAnyBytes) {
     // Infinite coordinates drop the line.
     EXPECT_TRUE(Meteo::ParseStationText(",1,N,A,1,0,1e999,0,0,2,0,3\n", 5, {}).empty());
 }
+
+}  // namespace weather_setubistations_test_file

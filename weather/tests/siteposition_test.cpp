@@ -7,6 +7,8 @@
 
 #include <random>
 
+namespace weather_siteposition_test_file {
+
 // The readers' altitude from a position must be the one a site object at that
 // position gives, in every reference-time mode and for both kinds of source.
 TEST(SitePosition, AltitudeMatchesASiteAtThePosition) {
@@ -31,3 +33,5 @@ TEST(SitePosition, AltitudeMatchesASiteAtThePosition) {
             << i;
     }
 }
+
+}  // namespace weather_siteposition_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_arbitrarydates_test_file {
+
 namespace {
 
 // Steps at 06:00 and 12:00 of every day of the months given, in 2023.
@@ -70,3 +72,5 @@ TEST(ArbitraryDates, NothingToListGivesOneEmptyList) {
 }
 
 } // namespace
+
+}  // namespace yield_arbitrarydates_test_file

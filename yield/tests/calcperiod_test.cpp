@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_calcperiod_test_file {
+
 namespace {
 
 constexpr int kMonthlyTable = 12; // MONSOLA-11
@@ -244,3 +246,5 @@ TEST(YieldSettingsDialogs, WithoutInstalledDialogsNothingChanges) {
     EXPECT_FALSE(handed);
     EXPECT_EQ(f.watt.calcMode, 1);
 }
+
+}  // namespace yield_calcperiod_test_file

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+namespace yield_calkion_test_file {
+
 namespace {
 
 Ttime At(double hours) {
@@ -231,3 +233,5 @@ TEST_F(CalkionSite, TheDayIsThatOfTheSunModel) {
     EXPECT_GT(kinds[TCalkion::kPolarNight], 5);
     EXPECT_GT(kinds[TCalkion::kMidnightSun], 5);
 }
+
+}  // namespace yield_calkion_test_file

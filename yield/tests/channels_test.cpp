@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_channels_test_file {
+
 namespace {
 
 Dovuvaz_VesmiraIni& Ini() {
@@ -119,3 +121,5 @@ TEST(ResultRowTest, DataRowAndBackGivesTheSameRow) {
 }
 
 } // namespace
+
+}  // namespace yield_channels_test_file

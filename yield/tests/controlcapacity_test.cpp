@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace yield_controlcapacity_test_file {
+
 namespace {
 
 using namespace PowerControl;
@@ -137,3 +139,5 @@ TEST(ControlCapacityTest, RecordRoundTripsAndRefusesBadLists) {
 }
 
 } // namespace
+
+}  // namespace yield_controlcapacity_test_file

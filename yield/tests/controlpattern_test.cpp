@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_controlpattern_test_file {
+
 namespace {
 
 using namespace PowerControl;
@@ -278,3 +280,5 @@ TEST(ControlPatternTest, ModelRecordRefusesMorePatternsThanAllowedOrHeld) {
 }
 
 } // namespace
+
+}  // namespace yield_controlpattern_test_file

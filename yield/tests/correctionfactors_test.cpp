@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_correctionfactors_test_file {
+
 TEST(CorrectionFactors, RangesAndExit) {
     TLossFactor user, doc;
     TCorrectionFactors c(false, user, doc);
@@ -50,3 +52,5 @@ TEST(CorrectionFactors, OkWritesTheEditedSetOnly) {
     EXPECT_EQ(user.OtherAc.annualValue, 1.0);
     EXPECT_EQ(doc.OtherAc.annualValue, 0.8);
 }
+
+}  // namespace yield_correctionfactors_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_lossfactor_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -142,3 +144,5 @@ TEST_F(LossFactorTest, FileEndingBeforeTheEndSectionKeepsWhatWasRead) {
 }
 
 } // namespace
+
+}  // namespace yield_lossfactor_test_file

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace yield_monthlyinput_test_file {
+
 namespace {
 
 struct Host {
@@ -176,3 +178,5 @@ TEST(MonthlyInput, NothingBeforeSetup) {
     EXPECT_EQ(m.CurrentCol(), 0);
     EXPECT_EQ(m.Cell(1, 1), "");
 }
+
+}  // namespace yield_monthlyinput_test_file

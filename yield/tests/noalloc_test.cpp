@@ -18,12 +18,13 @@
 #include <cstdlib>
 #include <new>
 
+// Replaces the global operator new of the whole test program.
 namespace {
-std::atomic<long> allocations{0};
+std::atomic<long> countedAllocations{0};
 }
 
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    countedAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
@@ -35,6 +36,8 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+namespace yield_noalloc_test_file {
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
     record.SetInverterCount(4);
     empty.Calc(1, 1.0, 1.0, 1.0, false); // first use sets up the fallback
 
-    const long before = allocations.load();
+    const long before = countedAllocations.load();
     double sum = 0.0;
     for (int step = 0; step < 1000; ++step) {
         const int month = 1 + step % 12;
@@ -68,16 +71,16 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
             sum += record.GetValue(c, -1);
         }
     }
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(countedAllocations.load(), before);
     EXPECT_GT(sum, 0.0);
     // The counter does count.
     TCalcPvTemprature replaced;
     replaced.SetJisCalc({});
-    EXPECT_GT(allocations.load(), before);
+    EXPECT_GT(countedAllocations.load(), before);
 }
 
 // A run's steps allocate nothing once warm: a record of one inverter holds it
-// in itself, so twice the steps cost only a few allocations (the record list,
+// in itself, so twice the steps cost only a few countedAllocations (the record list,
 // and the shadow pools where they still grow at sun positions not seen
 // before); one allocation more per step would be some 144 more.
 TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
@@ -125,9 +128,9 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     auto allocationsOfRun = [&](int interval) {
         watt.intervalMinutes = interval;
         Progress::ClearAbort();
-        const long before = allocations.load();
+        const long before = countedAllocations.load();
         EXPECT_TRUE(watt.Calculate(&document, &modules, nullptr));
-        return allocations.load() - before;
+        return countedAllocations.load() - before;
     };
     allocationsOfRun(10); // the document's own caches fill once
     const long coarse = allocationsOfRun(10);
@@ -138,3 +141,5 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
 }
 
 } // namespace
+
+}  // namespace yield_noalloc_test_file

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace yield_outputpowercontrol_test_file {
+
 namespace {
 
 using namespace PowerControl;
@@ -284,3 +286,5 @@ TEST(OutputPowerControlTest, UnreachableFilesShowTheAccessError) {
 }
 
 } // namespace
+
+}  // namespace yield_outputpowercontrol_test_file

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_powersettings_test_file {
+
 using namespace PvTemprature;
 
 namespace {
@@ -337,3 +339,5 @@ TEST(PvTempChoice, RecommendedCoefficientsAndTheirComparison) {
     EXPECT_TRUE(IsUserCoefficients(calc, {Simple, Open, GCG}));
     EXPECT_TRUE(IsUserCoefficients(calc, {Simple, TheOthers, GCG}));
 }
+
+}  // namespace yield_powersettings_test_file

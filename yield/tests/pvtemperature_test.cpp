@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+namespace yield_pvtemperature_test_file {
+
 namespace {
 
 using namespace PvTemprature;
@@ -266,3 +268,5 @@ TEST(PvTemperatureTest, FormulasAgreeWithAnIndependentCoding) {
 }
 
 } // namespace
+
+}  // namespace yield_pvtemperature_test_file

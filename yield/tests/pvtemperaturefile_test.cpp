@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace yield_pvtemperaturefile_test_file {
+
 namespace {
 
 using namespace PvTemprature;
@@ -195,3 +197,5 @@ TEST_F(PvTemperatureFileTest, DamagedBlocksChangeNothing) {
 }
 
 } // namespace
+
+}  // namespace yield_pvtemperaturefile_test_file

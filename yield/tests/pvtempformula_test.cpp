@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_pvtempformula_test_file {
+
 using namespace PvTemprature;
 
 TEST(WindFormulaEdit, RecommendedValuesAndStart) {
@@ -112,3 +114,5 @@ TEST(SimpleFormulaEdit, OwnAnnualCoefficientsStartTheGridBlank) {
     EXPECT_EQ(e.Text(1), "30.00");
     EXPECT_EQ(e.RecommendedText(1), "34.00");
 }
+
+}  // namespace yield_pvtempformula_test_file

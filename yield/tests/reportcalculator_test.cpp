@@ -6,6 +6,8 @@
 #include <random>
 #include <tuple>
 
+namespace yield_reportcalculator_test_file {
+
 namespace {
 
 using namespace Reportcalculator;
@@ -376,3 +378,5 @@ TEST(ReportCalculatorTest, AgreesWithGroupingByCalendar) {
 }
 
 } // namespace
+
+}  // namespace yield_reportcalculator_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_resultperiods_test_file {
+
 namespace {
 
 TDataEachTime Step(const Ttime& time, int inverters = 1) {
@@ -112,3 +114,5 @@ TEST(ResultPeriodsTest, NoQualifyingDayLeavesTheOutputs) {
 }
 
 } // namespace
+
+}  // namespace yield_resultperiods_test_file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_resultrows_test_file {
+
 namespace {
 
 TDataEachTime TwoInverterRecord() {
@@ -76,3 +78,5 @@ TEST(ResultRowsTest, ItemFillsTheRowAndAnItemWithoutInvertersLeavesIt) {
 }
 
 } // namespace
+
+}  // namespace yield_resultrows_test_file

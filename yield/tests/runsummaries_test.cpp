@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace yield_runsummaries_test_file {
+
 namespace {
 
 TDataEachTime Record(const Ttime& time, double ac, int inverters = 1) {
@@ -212,3 +214,5 @@ TEST(InstantaneousChannels, NamesAndUnits) {
 }
 
 } // namespace
+
+}  // namespace yield_runsummaries_test_file

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace yield_seriesfile_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -181,3 +183,5 @@ TEST_F(SeriesFileTest, ChannelTableRoundTripAndRefusal) {
 }
 
 } // namespace
+
+}  // namespace yield_seriesfile_test_file

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace yield_storedformat_test_file {
+
 namespace {
 
 using namespace PvTemprature;
@@ -70,3 +72,5 @@ TEST(StoredFormatTest, TemperatureSelection) {
 }
 
 } // namespace
+
+}  // namespace yield_storedformat_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_sysinf_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -153,3 +155,5 @@ TEST(SysInfTest, HourlyDataFollowsTheKind) {
 }
 
 } // namespace
+
+}  // namespace yield_sysinf_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_sysinfrecord_test_file {
+
 namespace {
 
 // A document and I-V calculator as plain data; the tree is a list of strings
@@ -212,3 +214,5 @@ TEST(SysInfRecord, ArraysEngineSwitchesAndModuleAreas) {
 }
 
 } // namespace
+
+}  // namespace yield_sysinfrecord_test_file

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+namespace yield_timeseries_test_file {
+
 namespace {
 
 TDataEachTime RecordWithInverters(int n) {
@@ -194,3 +196,5 @@ TEST(TimeSeriesTest, InverterRecordsAcrossEveryCount) {
         ASSERT_EQ(record.GetValue(6, static_cast<int>(oracle.size())), 0.0) << trial;
     }
 }
+
+}  // namespace yield_timeseries_test_file

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace yield_watt_test_file {
+
 namespace {
 
 using namespace PvTemprature;
@@ -301,3 +303,5 @@ TEST(WattTest, EditingCopiesTakeTheirMembersOnly) {
 }
 
 } // namespace
+
+}  // namespace yield_watt_test_file

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_wattdocument_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -251,3 +253,5 @@ TEST(WattDocumentTest, AnyCutOrFlipIsReadOrRefusedCleanly) {
 }
 
 } // namespace
+
+}  // namespace yield_wattdocument_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_wattlegacy_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -143,3 +145,5 @@ TEST(WattLegacyTest, DamagedFilesChangeNothing) {
 }
 
 } // namespace
+
+}  // namespace yield_wattlegacy_test_file

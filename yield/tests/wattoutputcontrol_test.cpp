@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_wattoutputcontrol_test_file {
+
 namespace {
 
 using namespace PowerControl;
@@ -204,3 +206,5 @@ TEST(WattOutputControlTest, DamagedControlRecordKeepsTheDocument) {
 }
 
 } // namespace
+
+}  // namespace yield_wattoutputcontrol_test_file

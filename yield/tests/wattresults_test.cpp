@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace yield_wattresults_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -129,3 +131,5 @@ TEST(WattResultsTest, SaveReplacesTheFileWhole) {
 }
 
 } // namespace
+
+}  // namespace yield_wattresults_test_file

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace yield_wattstandards_test_file {
+
 namespace {
 
 using namespace RecordBytes;
@@ -108,3 +110,5 @@ TEST(WattStandardsTest, DamagedPayloadsChangeNothing) {
 }
 
 } // namespace
+
+}  // namespace yield_wattstandards_test_file

@@ -26,6 +26,8 @@
 #include <string>
 #include <utility>
 
+namespace yield_yieldrun_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -536,3 +538,5 @@ TEST(HeadlessDisplay, PrintsTheFirstStepOfEachDay) {
 }
 
 } // namespace
+
+}  // namespace yield_yieldrun_test_file

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace app_ui_autosavetimer_test_file {
+
 namespace {
 
 TEST(AutoSaveTimer, FollowsTheServiceAndTicksIt) {
@@ -79,3 +81,5 @@ TEST(AutoSaveTimer, ItsTicksWriteBackups) {
 }
 
 } // namespace
+
+}  // namespace app_ui_autosavetimer_test_file

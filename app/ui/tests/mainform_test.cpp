@@ -28,6 +28,8 @@
 #include <functional>
 #include <set>
 
+namespace app_ui_mainform_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -582,3 +584,5 @@ TEST_F(MainForm, TheRunDisplayOpensTheLiveIvChartWithTheCurveOption) {
 }
 
 } // namespace
+
+}  // namespace app_ui_mainform_test_file

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace app_ui_mainformcad_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -268,3 +270,5 @@ TEST_F(MainFormCad, ReleasingThePointedObjectFromItsGroup) {
 }
 
 } // namespace
+
+}  // namespace app_ui_mainformcad_test_file

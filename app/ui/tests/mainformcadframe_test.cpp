@@ -29,6 +29,8 @@
 
 #include <cmath>
 
+namespace app_ui_mainformcadframe_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -370,3 +372,5 @@ TEST_F(MainFormCadFrame, AnnotationInputTakesClicksAndADoubleClickEditsTheEntity
 }
 
 } // namespace
+
+}  // namespace app_ui_mainformcadframe_test_file

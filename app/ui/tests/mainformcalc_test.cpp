@@ -19,6 +19,8 @@
 
 #include <cstdlib>
 
+namespace app_ui_mainformcalc_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -202,3 +204,5 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
 }
 
 } // namespace
+
+}  // namespace app_ui_mainformcalc_test_file

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace app_ui_menustate_test_file {
+
 namespace {
 
 using App::TMenuDocumentState;
@@ -125,3 +127,5 @@ TEST(ClassifyKey, ShiftedDigitsCountAsTheirDigit) {
 }
 
 } // namespace
+
+}  // namespace app_ui_menustate_test_file

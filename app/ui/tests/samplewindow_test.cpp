@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace app_ui_samplewindow_test_file {
+
 namespace {
 
 using namespace AppTest;
@@ -32,3 +34,5 @@ TEST_F(TAppFixture, TheWindowOpensTheSamplesOfTheCommandLine) {
 }
 
 } // namespace
+
+}  // namespace app_ui_samplewindow_test_file

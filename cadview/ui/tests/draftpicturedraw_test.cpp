@@ -15,6 +15,8 @@
 
 #include <filesystem>
 
+namespace cadview_ui_draftpicturedraw_test_file {
+
 namespace {
 
 // A picture 20 x 10 pixels: red, with a blue top row.
@@ -119,3 +121,5 @@ TEST(DraftPictureDraw, RecordKeepsThePixels) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_draftpicturedraw_test_file

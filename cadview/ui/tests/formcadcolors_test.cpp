@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace cadview_ui_formcadcolors_test_file {
+
 namespace {
 
 class CadColorsForm : public ::testing::Test {
@@ -130,3 +132,5 @@ TEST_F(CadColorsForm, ARowTakesTheColourDialogsChoiceAndCancelWritesNothing) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formcadcolors_test_file

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <fstream>
 
+namespace cadview_ui_formcadinspector_test_file {
+
 namespace {
 
 // The names of the rows shown, in order.
@@ -188,3 +190,5 @@ TEST_F(CadInspectorForm, DockedInAWindowAndPictured) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formcadinspector_test_file

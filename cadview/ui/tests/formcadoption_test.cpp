@@ -22,6 +22,8 @@
 
 #include <string>
 
+namespace cadview_ui_formcadoption_test_file {
+
 namespace {
 
 class CadOptionForm : public ::testing::Test {
@@ -259,3 +261,5 @@ TEST_F(CadOptionForm, WindowPicture) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formcadoption_test_file

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+namespace cadview_ui_formdate_test_file {
+
 namespace {
 
 class DateForm : public ::testing::Test {
@@ -131,3 +133,5 @@ TEST_F(DateForm, TypedValuesEndAtTheLimitsAndTheSunFollows) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formdate_test_file

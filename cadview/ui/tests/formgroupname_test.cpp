@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_ui_formgroupname_test_file {
+
 namespace {
 
 TGroup Named(const std::string& name) {
@@ -54,3 +56,5 @@ TEST(FormGroupName, ChecksTheNameAgainstTheOtherGroups) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formgroupname_test_file

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace cadview_ui_forminputdialogs_test_file {
+
 namespace {
 
 // Pictures for looking at go beside the test program, out of the sources.
@@ -189,3 +191,5 @@ TEST_F(InputDialogs, LookOfTheTwoDialogs) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_forminputdialogs_test_file

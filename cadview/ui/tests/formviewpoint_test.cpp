@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace cadview_ui_formviewpoint_test_file {
+
 namespace {
 
 class ViewpointForm : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(ViewpointForm, FeetAndInchesInAnotherLocale) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formviewpoint_test_file

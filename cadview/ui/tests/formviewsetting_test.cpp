@@ -24,6 +24,8 @@
 
 #include <cstdlib>
 
+namespace cadview_ui_formviewsetting_test_file {
+
 namespace {
 
 class ViewSettingForm : public ::testing::Test {
@@ -206,3 +208,5 @@ TEST_F(ViewSettingForm, Picture) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_formviewsetting_test_file

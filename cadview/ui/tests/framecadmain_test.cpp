@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+namespace cadview_ui_framecadmain_test_file {
+
 namespace {
 
 // Pictures for looking at go beside the test program, out of the sources.
@@ -306,3 +308,5 @@ TEST_F(FrameCadMain, PrintPictureFramesTheModelUnderItsHeader) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_framecadmain_test_file

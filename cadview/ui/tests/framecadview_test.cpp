@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace cadview_ui_framecadview_test_file {
+
 namespace {
 
 int CountColour(const QImage& image, TColor colour) {
@@ -228,3 +230,5 @@ TEST_F(FrameCadView, TracesAndDrawsTheMorningLocus) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_framecadview_test_file

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cadview_ui_scenepicture_test_file {
+
 namespace {
 
 Tplate Face(double x, double y, double z, double size, TColor colour) {
@@ -163,3 +165,5 @@ TEST(ScenePicture, DocumentViewThroughTheQtSurface) {
 }
 
 } // namespace
+
+}  // namespace cadview_ui_scenepicture_test_file

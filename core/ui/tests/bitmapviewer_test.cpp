@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace core_ui_bitmapviewer_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -104,3 +106,5 @@ TEST_F(BitmapViewer, MiddleDragTurnsAboutTheCentre) {
 }
 
 } // namespace
+
+}  // namespace core_ui_bitmapviewer_test_file

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <memory>
 
+namespace core_ui_calabortfrm_test_file {
+
 namespace {
 
 class CalAbort : public ::testing::Test {
@@ -199,3 +201,5 @@ TEST_F(CalAbort, TranslatedFromItsSection) {
 }
 
 } // namespace
+
+}  // namespace core_ui_calabortfrm_test_file

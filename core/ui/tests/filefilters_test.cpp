@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core_ui_filefilters_test_file {
+
 namespace {
 
 TEST(FileFilters, StringTableFiltersBecomeQtNameFilters) {
@@ -14,3 +16,5 @@ TEST(FileFilters, StringTableFiltersBecomeQtNameFilters) {
 }
 
 } // namespace
+
+}  // namespace core_ui_filefilters_test_file

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace core_ui_formcommandhistory_test_file {
+
 namespace {
 
 using Dvk::Command::TComManager;
@@ -123,3 +125,5 @@ TEST(FormCommandHistory, HoldsTheHistoryWhileOpen) {
 }
 
 } // namespace
+
+}  // namespace core_ui_formcommandhistory_test_file

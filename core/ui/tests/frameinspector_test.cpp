@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_frameinspector_test_file {
+
 using namespace Inspector;
 using namespace TestDriver;
 
@@ -392,3 +394,5 @@ TEST(FrameInspector, Grab) {
 }
 
 } // namespace
+
+}  // namespace core_ui_frameinspector_test_file

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_framemousing_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -260,3 +262,5 @@ TEST(FrameInputCommon, PaintsBackgroundGridAndPolygon) {
 }
 
 } // namespace
+
+}  // namespace core_ui_framemousing_test_file

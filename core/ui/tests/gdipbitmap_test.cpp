@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_gdipbitmap_test_file {
+
 namespace {
 
 using Dvk::Gdip::TdkGdipBitmap;
@@ -280,3 +282,5 @@ TEST(GdipBitmapExTest, ZoomAndRotationKeepThePointUnderTheMouse) {
 }
 
 } // namespace
+
+}  // namespace core_ui_gdipbitmap_test_file

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+namespace core_ui_inputforms_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(SpinEdit, ValidFloatTexts) {
 }
 
 } // namespace
+
+}  // namespace core_ui_inputforms_test_file

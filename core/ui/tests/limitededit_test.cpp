@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_limitededit_test_file {
+
 namespace {
 
 class LimitedEdit : public ::testing::Test {
@@ -141,3 +143,5 @@ TEST_F(LimitedEdit, TheHooksGoWithTheAdapter) {
 }
 
 } // namespace
+
+}  // namespace core_ui_limitededit_test_file

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_listform_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -360,3 +362,5 @@ TEST_F(ListForm, Grab) {
 }
 
 } // namespace
+
+}  // namespace core_ui_listform_test_file

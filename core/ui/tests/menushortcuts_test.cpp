@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace core_ui_menushortcuts_test_file {
+
 namespace {
 
 using LocalisationTest::TScratchFolder;
@@ -100,3 +102,5 @@ TEST_F(MenuShortcuts, BuiltInKeyNamesWhateverTheLanguageFileGives) {
 }
 
 } // namespace
+
+}  // namespace core_ui_menushortcuts_test_file

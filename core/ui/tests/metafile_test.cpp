@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+namespace core_ui_metafile_test_file {
+
 namespace {
 
 void DrawSample(TDvkCanvas& canvas) {
@@ -113,3 +115,5 @@ TEST(FormDockSiteTest, MovesEveryChildIntoTheCentre) {
 }
 
 } // namespace
+
+}  // namespace core_ui_metafile_test_file

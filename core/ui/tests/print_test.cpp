@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_print_test_file {
+
 namespace {
 
 using namespace Common::Print;
@@ -470,3 +472,5 @@ TEST_F(PrintTest, ModalPreviewReturnsTheFormsResult) {
 }
 
 } // namespace
+
+}  // namespace core_ui_print_test_file

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace core_ui_qtcanvas_test_file {
+
 namespace {
 
 TEST(QtCanvasFontTest, LogFontHeightsAndAttributes) {
@@ -150,3 +152,5 @@ TEST_F(QtCanvasPixelTest, TextMeasuresAgreeWithTheFont) {
 }
 
 } // namespace
+
+}  // namespace core_ui_qtcanvas_test_file

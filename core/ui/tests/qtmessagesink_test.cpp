@@ -16,6 +16,8 @@
 #include <functional>
 #include <thread>
 
+namespace core_ui_qtmessagesink_test_file {
+
 using namespace Message;
 
 namespace {
@@ -152,3 +154,5 @@ TEST_F(QtMessageSinkTest, WorkerRequestWhileTheMainThreadWaitsForIt) {
 }
 
 }  // namespace
+
+}  // namespace core_ui_qtmessagesink_test_file

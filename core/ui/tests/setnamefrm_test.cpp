@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_setnamefrm_test_file {
+
 using namespace TestDriver;
 using Platform::Codec::TCodePage;
 
@@ -148,3 +150,5 @@ TEST_F(SetNameForm, PlainFormAcceptsAnyTextAndCancelGivesEmpty) {
 }
 
 } // namespace
+
+}  // namespace core_ui_setnamefrm_test_file

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace core_ui_stringgrid_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(SpinGrid, InsertAndDeleteRows) {
 }
 
 } // namespace
+
+}  // namespace core_ui_stringgrid_test_file

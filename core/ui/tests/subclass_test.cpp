@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace core_ui_subclass_test_file {
+
 namespace {
 
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 17);
@@ -182,3 +184,5 @@ TEST(IgnoreEraseBkGnd, AutoFillOffWhileItLives) {
 }
 
 } // namespace
+
+}  // namespace core_ui_subclass_test_file

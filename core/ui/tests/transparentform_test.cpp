@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace core_ui_transparentform_test_file {
+
 using namespace TestDriver;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(TransparentForm, GoesWithItsOwner) {
 }
 
 } // namespace
+
+}  // namespace core_ui_transparentform_test_file

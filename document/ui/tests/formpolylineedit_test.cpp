@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace document_ui_formpolylineedit_test_file {
+
 namespace {
 
 using Zuzi::TPolyLine;
@@ -172,3 +174,5 @@ TEST_F(EntityEditorOnDocument, DeleteRemovesTheEntity) {
 }
 
 } // namespace
+
+}  // namespace document_ui_formpolylineedit_test_file

@@ -19,6 +19,8 @@
 
 #include <cstdlib>
 
+namespace electrical_ui_boosterform_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -187,3 +189,5 @@ TEST(TFormBooster, VoltagesReadTheArrayOfEachPlace) {
     EXPECT_EQ(form.ArrayGrid()->Cells(0, 1), "Roof(Roof-model)");
     Grab(form, "booster_voltage.png");
 }
+
+}  // namespace electrical_ui_boosterform_test_file

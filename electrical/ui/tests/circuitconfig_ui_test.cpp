@@ -20,6 +20,8 @@
 
 #include <cstdlib>
 
+namespace electrical_ui_circuitconfig_ui_test_file {
+
 using namespace circuit_test;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(CircuitConfigForm, SubWindowsOpenOnWhatTheyEdit) {
     EXPECT_EQ(Cell(f, 0, CircuitColumns::ColWired), "10");
     EXPECT_EQ(f.LblSysCapacity->text(), "6.25");
 }
+
+}  // namespace electrical_ui_circuitconfig_ui_test_file

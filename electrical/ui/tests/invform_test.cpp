@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 
+namespace electrical_ui_invform_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -190,3 +192,5 @@ TEST(TINVForm, ChoiceFromTheTable) {
     EXPECT_TRUE(target.FromDatabase);
     EXPECT_EQ(target.NominalAcPower, 5.5);
 }
+
+}  // namespace electrical_ui_invform_test_file

@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+namespace electrical_ui_invlistform_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -151,3 +153,5 @@ TEST(InverterDetailList, DraggedRectangleChecks) {
     }
     EXPECT_TRUE(form.SetButton()->isEnabled());
 }
+
+}  // namespace electrical_ui_invlistform_test_file

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace electrical_ui_mousekessen_ui_test_file {
+
 using namespace MouseWiring;
 
 namespace {
@@ -355,3 +357,5 @@ TEST(MouseKessenForm, APanelIndexOutsideTheModelShowsAnEmptyMap) {
     EXPECT_EQ(d.Working().GetWiredModuleCount(0, 0), 0);
     EXPECT_EQ(d.PaintBox1->height(), 12);
 }
+
+}  // namespace electrical_ui_mousekessen_ui_test_file

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace electrical_ui_selectwirearray_ui_test_file {
+
 namespace {
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -278,3 +280,5 @@ TEST_F(Picker, TheProjectsViewComesBackAfterTurningPanningAndZooming) {
     EXPECT_EQ(changes, seen + 1);
     EXPECT_GE(seen, 2);
 }
+
+}  // namespace electrical_ui_selectwirearray_ui_test_file

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace electrical_ui_stringgrid_ui_test_file {
+
 namespace {
 
 class Locale {
@@ -187,3 +189,5 @@ TEST(StringDetailForm, TabsModelsAndDiagram) {
     EXPECT_TRUE(wide.StringGrid2->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(wide.StringGrid1->verticalScrollBar()->isVisible());
 }
+
+}  // namespace electrical_ui_stringgrid_ui_test_file

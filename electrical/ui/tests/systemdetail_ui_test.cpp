@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace electrical_ui_systemdetail_ui_test_file {
+
 using namespace wiring_test;
 
 namespace {
@@ -267,3 +269,5 @@ TEST(WarningThresholdForm, OnlyDecimalKeysReachTheGrid) {
     QApplication::sendEvent(f.StringGrid, &digit);
     EXPECT_NE(f.StringGrid->findChild<QLineEdit*>(), nullptr);
 }
+
+}  // namespace electrical_ui_systemdetail_ui_test_file

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace equipment_ui_inverterdatabasefrm_test_file {
+
 namespace {
 
 void GrabInverterForm(QWidget& w, const char* name) {
@@ -155,3 +157,5 @@ TEST_F(InverterDatabaseForm, AFailedSaveKeepsTheWindowOpen) {
 }
 
 } // namespace
+
+}  // namespace equipment_ui_inverterdatabasefrm_test_file

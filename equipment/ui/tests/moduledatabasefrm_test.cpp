@@ -26,6 +26,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace equipment_ui_moduledatabasefrm_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -321,3 +323,5 @@ TEST_F(ModuleDatabaseForm, NameDialogWidened) {
 }
 
 } // namespace
+
+}  // namespace equipment_ui_moduledatabasefrm_test_file

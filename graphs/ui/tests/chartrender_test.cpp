@@ -20,6 +20,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace graphs_ui_chartrender_test_file {
+
 namespace {
 
 int CountColour(const QImage& image, const QRect& area, TColor colour) {
@@ -252,3 +254,5 @@ TEST(ChartRenderTest, ThreeDimensionalBarRows) {
 }
 
 } // namespace
+
+}  // namespace graphs_ui_chartrender_test_file

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace iv_ui_ivgraph_ui_test_file {
+
 using namespace IvDialogTest;
 using namespace IvGraphOptions;
 using TestDriver::Activate;
@@ -275,3 +277,5 @@ TEST(TIV_Graph_frm, SelectButtonOpensThePicker) {
     EXPECT_EQ(f.doc.iv.PickCount, 1);
     EXPECT_EQ(f.form->ModulePosTxt[0]->text(), "(INV:1, Para:2, Seri:3)");
 }
+
+}  // namespace iv_ui_ivgraph_ui_test_file

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+namespace iv_ui_ivparameter_ui_test_file {
+
 using namespace IvDialogTest;
 using namespace IvParameters;
 using TestDriver::Activate;
@@ -345,3 +347,5 @@ TEST(TIV_Pnl_Nissyakyodo_frm, NoArraysOnlyTheHeader) {
     Activate(&form);
     EXPECT_EQ(form.StringGrid1->RowCount(), 1);
 }
+
+}  // namespace iv_ui_ivparameter_ui_test_file

@@ -32,6 +32,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace iv_ui_ivviews_ui_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -418,3 +420,5 @@ TEST(IvPrintedBoxes, FullPagesContinueOnNewPreviewPages) {
         image.save(QDir(folder).filePath("iv_print_page1.png"));
     }
 }
+
+}  // namespace iv_ui_ivviews_ui_test_file

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+namespace iv_ui_zuzipattern_ui_test_file {
+
 using namespace IvDialogTest;
 using TestDriver::Activate;
 
@@ -187,3 +189,5 @@ TEST(TIV_Zuzi_Pattern_frm, TabsPerInverter) {
     EXPECT_EQ(form.TabControl1->currentIndex(), 2);
     Grab(form, "iv_zuzi_pattern_frm_inverters.png");
 }
+
+}  // namespace iv_ui_zuzipattern_ui_test_file

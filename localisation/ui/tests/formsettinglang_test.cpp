@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace localisation_ui_formsettinglang_test_file {
+
 namespace {
 
 using LocalisationTest::ReadBytes;
@@ -232,3 +234,5 @@ TEST_F(LanguageDialog, ASettingFileThatCannotBeWrittenIsReportedAndOkStays) {
 }
 
 } // namespace
+
+}  // namespace localisation_ui_formsettinglang_test_file

@@ -34,6 +34,8 @@
 #include <initializer_list>
 #include <memory>
 
+namespace localisation_ui_formtranslation_test_file {
+
 namespace {
 
 using LocalisationTest::ReadBytes;
@@ -405,5 +407,7 @@ TEST(StdControls, RadioGroupFillsColumnsAndKeepsItsChoice) {
 }
 
 } // namespace
+
+}  // namespace localisation_ui_formtranslation_test_file
 
 #include "formtranslation_test.moc"

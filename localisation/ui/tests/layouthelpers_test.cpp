@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace localisation_ui_layouthelpers_test_file {
+
 namespace {
 
 // A grid of 3 x 2 cells, all 60 x 20, with one fixed row.
@@ -132,3 +134,5 @@ TEST(UiFont, LocaleFacesAndTheirLinuxSubstitutes) {
 }
 
 } // namespace
+
+}  // namespace localisation_ui_layouthelpers_test_file

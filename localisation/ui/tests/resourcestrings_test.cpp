@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace localisation_ui_resourcestrings_test_file {
+
 namespace {
 
 QString ButtonText(QMessageBox::StandardButton which) {
@@ -100,3 +102,5 @@ TEST(ResourceStrings, InstallUsesTheStartUpTable) {
 }
 
 } // namespace
+
+}  // namespace localisation_ui_resourcestrings_test_file

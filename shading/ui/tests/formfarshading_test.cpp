@@ -22,6 +22,8 @@
 #include <numbers>
 #include <unistd.h>
 
+namespace shading_ui_formfarshading_test_file {
+
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
@@ -241,3 +243,5 @@ TEST_F(FarShadingForm, HorizonCommandCopiesTheProfileOnOkOnly) {
 }
 
 } // namespace
+
+}  // namespace shading_ui_formfarshading_test_file

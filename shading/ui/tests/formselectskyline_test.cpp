@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace shading_ui_formselectskyline_test_file {
+
 namespace {
 
 struct TSkylines {
@@ -70,3 +72,5 @@ TEST(SelectSkyline, EmptyNameOrNoSkylineGivesNone) {
 }
 
 } // namespace
+
+}  // namespace shading_ui_formselectskyline_test_file

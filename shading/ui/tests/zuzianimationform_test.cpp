@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+namespace shading_ui_zuzianimationform_test_file {
+
 namespace {
 
 void GrabLocusForm(QWidget& w, const char* name) {
@@ -257,3 +259,5 @@ TEST_F(LocusDialogs, GrabTheLocusDialog) {
 }
 
 } // namespace
+
+}  // namespace shading_ui_zuzianimationform_test_file

@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+namespace shading_ui_zuzianimationoutputform_test_file {
+
 namespace {
 
 using Shadow::TCalcTime;
@@ -219,3 +221,5 @@ TEST_F(LocusOutput, RunWithoutDaysShowsNoTab) {
 }
 
 } // namespace
+
+}  // namespace shading_ui_zuzianimationoutputform_test_file

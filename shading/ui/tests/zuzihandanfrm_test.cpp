@@ -20,6 +20,8 @@
 
 #include <cstdlib>
 
+namespace shading_ui_zuzihandanfrm_test_file {
+
 namespace {
 
 void GrabHandan(QWidget& w, const char* name) {
@@ -133,3 +135,5 @@ TEST_F(HandanForm, OtherLocalesWiden) {
     form.show();
     GrabHandan(form, "zuzi_handan_frm_usa.png");
 }
+
+}  // namespace shading_ui_zuzihandanfrm_test_file

@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+namespace shading_ui_zuzisonotafrm_test_file {
+
 namespace {
 
 void GrabSonota(QWidget& w, const char* name) {
@@ -113,3 +115,5 @@ TEST(SonotaForm, AutomaticDisablesAndCancelKeepsTheConfiguration) {
     EXPECT_EQ(config.Mode, TTimeConfig::kAutomatic);
     Platform::SetActiveLocale(locale);
 }
+
+}  // namespace shading_ui_zuzisonotafrm_test_file

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace weather_ui_albedodatafrm_test_file {
+
 TEST(AlbedoDataFrm, ReadOnlyTableBesideItsDialog) {
     QDialog settings;
     settings.setGeometry(100, 100, 400, 500);
@@ -48,3 +50,5 @@ TEST(AlbedoDataFrm, ReadOnlyTableBesideItsDialog) {
         form.grab().save(QDir(folder).filePath("albedo_data_frm.png"));
     }
 }
+
+}  // namespace weather_ui_albedodatafrm_test_file

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <thread>
 
+namespace weather_ui_importlauncher_test_file {
+
 namespace fs = std::filesystem;
 
 TEST(ImportLauncher, StartsTheProgramOfTheProgramFolder) {
@@ -44,3 +46,5 @@ TEST(ImportLauncher, StartsTheProgramOfTheProgramFolder) {
     SetProgramFolder(saved);
     fs::remove_all(root);
 }
+
+}  // namespace weather_ui_importlauncher_test_file

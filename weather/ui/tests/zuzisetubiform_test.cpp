@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace weather_ui_zuzisetubiform_test_file {
+
 namespace {
 
 void GrabSetubi(QWidget& w, const char* name) {
@@ -141,3 +143,5 @@ TEST_F(SetubiForm, OtherLocaleShowsTheWorldAndTmy3Folder) {
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(watt.useMeasuredFile);
 }
+
+}  // namespace weather_ui_zuzisetubiform_test_file

@@ -20,6 +20,8 @@
 #include <array>
 #include <cstdlib>
 
+namespace yield_ui_monthlyinput_ui_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name, QImage& image) {
@@ -193,3 +195,5 @@ TEST(MonthlyInputFrm, EnterClosesTheEditorThenPressesOK) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(a[1], 0.25);
 }
+
+}  // namespace yield_ui_monthlyinput_ui_test_file

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 
+namespace yield_ui_qtrundisplay_ui_test_file {
+
 namespace {
 
 void Grab(QWidget& w, const char* name) {
@@ -99,3 +101,5 @@ TEST(QtRunDisplay, StepModeWaitsForNext) {
 }
 
 } // namespace
+
+}  // namespace yield_ui_qtrundisplay_ui_test_file

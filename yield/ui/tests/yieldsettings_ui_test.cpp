@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace yield_ui_yieldsettings_ui_test_file {
+
 using namespace PvTemprature;
 
 namespace {
@@ -500,3 +502,5 @@ TEST(YieldSettingsDialogs, InstalledDialogsOpenThroughTheEntryPoints) {
     YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
     YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
 }
+
+}  // namespace yield_ui_yieldsettings_ui_test_file

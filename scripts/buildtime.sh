@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times a cold build and the tests as CI's smallest machine would run them: a clean
+# clone of HEAD, two cores, no compiler cache, the README's build type. Prints the
+# wall times, the compile time by folder and the ten slowest steps from .ninja_log.
+#
+#   scripts/buildtime.sh [CORES]      default CORES: "0,1" (taskset's list)
+#   scripts/buildtime.sh --log DIR    only the summary of an existing build folder
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+summarise() {
+  python3 - "$1/.ninja_log" <<'PY'
+import collections, sys
+steps = {}
+with open(sys.argv[1]) as f:
+    for line in f:
+        if line.startswith('#'):
+            continue
+        start, end, _, out, _ = line.rstrip('\n').split('\t')
+        steps[out] = (int(start), int(end))   # a later line for the same output wins
+total = collections.Counter()
+for out, (s, e) in steps.items():
+    parts = out.split('/')
+    folder = parts[0] if len(parts) > 1 else '(top)'
+    if folder.endswith('.dir') or folder == 'CMakeFiles':
+        folder = '(top)'
+    total[folder] += e - s
+busy = sum(total.values())
+print(f"\ncompile and link time by folder (sum of steps, {busy / 1000:.0f} s in all):")
+for folder, ms in total.most_common():
+    print(f"  {folder:<16}{ms / 1000:8.1f} s  {100 * ms / busy:5.1f} %")
+print("\nten slowest steps:")
+for out, (s, e) in sorted(steps.items(), key=lambda kv: kv[1][0] - kv[1][1])[:10]:
+    print(f"  {(e - s) / 1000:7.1f} s  {out}")
+PY
+}
+
+if [ "${1:-}" = "--log" ]; then
+  summarise "$2"
+  exit 0
+fi
+cores="${1:-0,1}"
+jobs=$(( $(tr ',' '\n' <<<"$cores" | wc -l) ))
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+git clone -q "$root" "$work/src"
+cd "$work/src"
+export CCACHE_DISABLE=1
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/run}"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+now() { date +%s.%N; }
+t0=$(now)
+taskset -c "$cores" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER= >/dev/null
+t1=$(now)
+taskset -c "$cores" cmake --build build -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+t2=$(now)
+taskset -c "$cores" ctest --test-dir build -j "$jobs" >"$work/test.log" 2>&1 || { grep -E "Failed|\*\*\*" "$work/test.log" | head -20; }
+t3=$(now)
+tail -3 "$work/test.log"
+
+summarise build
+python3 - "$t0" "$t1" "$t2" "$t3" "$cores" <<'PY'
+import sys
+t0, t1, t2, t3 = map(float, sys.argv[1:5])
+print(f"\ncold build on cores {sys.argv[5]}: configure {t1 - t0:.0f} s, build {t2 - t1:.0f} s, "
+      f"tests {t3 - t2:.0f} s, in all {t3 - t0:.0f} s ({(t3 - t0) / 60:.1f} min; budget 15 min)")
+PY
