@@ -1,5 +1,7 @@
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
+#include "app/calccommands.h"
+#include "yield/settingsdialogs.h"
 
 #include "app/tests/appfixture.h"
 #include "equipment/moduledatabase.h"
@@ -128,6 +130,39 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     // Under 15 hours of daylight at the site.
     EXPECT_LT(ac, RatedKw() * 15.0);
     EXPECT_GT(RatedKw(), 5.0);
+}
+
+TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {
+    for (const char* name : {"house", "plant"}) {
+        SCOPED_TRACE(name);
+        OpenSample(kData + "/samples/" + name + ".vsm");
+        App::TCalcCommands commands(core_);
+        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+        // One June day keeps the plant quick.
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
+                watt.calcMode = 0;
+                watt.calcYear = 2013;
+                watt.calcMonth = 6;
+                watt.calcDay = 21;
+                return Message::mrOk;
+            });
+        std::vector<std::pair<double, double>> sizes;
+        for (unsigned i = 0; i < core_.GetDocument()->GetPanelCount(); ++i) {
+            const Tpanel& panel = *core_.GetDocument()->GetPanel(i);
+            sizes.emplace_back(panel.ModuleWidth, panel.ModuleHeight);
+        }
+        ASSERT_TRUE(commands.IVPVCalculation());
+        for (unsigned i = 0; i < core_.GetDocument()->GetPanelCount(); ++i) {
+            const Tpanel& panel = *core_.GetDocument()->GetPanel(i);
+            EXPECT_EQ(std::make_pair(panel.ModuleWidth, panel.ModuleHeight), sizes[i]);
+            EXPECT_FALSE(panel.Name.empty());
+        }
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        ASSERT_TRUE(ran) << (Messages().empty() ? std::string() : Messages().back());
+        EXPECT_GT(AcEnergy(), 0.0);
+    }
 }
 
 // AC kWh of the run's steps from the hour up to the other.
