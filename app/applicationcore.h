@@ -137,6 +137,12 @@ public:
     // a message. False, with a message and nothing changed, when the file
     // cannot be read.
     bool ReadDocument(const std::string& path);
+    // The last ReadDocument opened a document with damaged parts.
+    bool IsLastReadDamaged() const { return lastReadDamaged_; }
+    // File Save asks for a name: the open document was read damaged (saving
+    // over it would lose what could not be read) or lies in the program
+    // folder (a bundled sample), and no name has been chosen since.
+    bool SaveAsksName() const { return saveAsksName_; }
 
     // ---- file commands ----
     // Opens a document by path (File Open, command line, dropped files):
@@ -240,6 +246,8 @@ private:
     bool documentOpen_ = false;
     bool newDocument_ = false;
     bool firstIdleDone_ = false;
+    bool lastReadDamaged_ = false;
+    bool saveAsksName_ = false;
     std::string documentPath_;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
