@@ -149,6 +149,10 @@ public:
     // false without a message when the path is no document; false with the
     // reader's message when it could not be read.
     bool OpenDocumentFile(const std::string& path);
+    // Before another document replaces the open one at the user's request
+    // (File Open, a dropped file): true without an open document, else the
+    // answer to whether its edits may go. Batch runs open without asking.
+    bool ConfirmReplaceDocument();
     // Back to no document: settings written, fresh objects.
     void CloseDocument();
     // A demonstration's document: an open document of another path closes;

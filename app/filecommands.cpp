@@ -145,9 +145,16 @@ void TApplicationCore::FileOpen() {
         return;
     }
     const std::string path = AskOpenPath(ProgramValues().DocumentFolder);
-    if (!path.empty()) {
+    if (!path.empty() && ConfirmReplaceDocument()) {
         OpenDocumentFile(path);
     }
+}
+
+bool TApplicationCore::ConfirmReplaceDocument() {
+    if (!documentOpen_ || (IsDemoTimerRunning && IsDemoTimerRunning())) {
+        return true;
+    }
+    return Confirm(CommandTexts().Message.CheckOpenFile);
 }
 
 void TApplicationCore::FileClose() {

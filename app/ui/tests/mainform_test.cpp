@@ -348,6 +348,7 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
     EXPECT_TRUE(started.isEmpty());
 
+    sink_.Answer(Message::mrYes); // the edits of a.vsm may go
     window->DropFiles({QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
                        QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
@@ -355,6 +356,33 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     EXPECT_EQ(started, QStringList{QString::fromStdString(Work("c.vsm"))});
     QTRY_COMPARE(started.size(), 2);
     EXPECT_EQ(started.back(), QString::fromStdString(Work("a.vsm")));
+}
+
+TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
+    WriteDocument(Work("a.vsm"));
+    WriteDocument(Work("b.vsm"));
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))));
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building); // an edit
+    ASSERT_EQ(ObjectCount(), 2u);
+    core.AskOpenPath = [this](const std::string&) { return Work("b.vsm"); };
+    const std::vector<std::function<void()>> opens = {
+        [&] { Trigger("FileOpenItem"); },
+        [&] { window->DropFiles({QString::fromStdString(Work("b.vsm"))}); }};
+    for (const auto& open : opens) {
+        const std::size_t shown = Messages().size();
+        sink_.Answer(Message::mrNo);
+        open();
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back(), "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
+        EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
+        EXPECT_EQ(ObjectCount(), 2u);
+    }
+    sink_.Answer(Message::mrYes);
+    Trigger("FileOpenItem");
+    EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
+    EXPECT_EQ(ObjectCount(), 1u);
 }
 
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {
