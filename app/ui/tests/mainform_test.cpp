@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -143,6 +144,55 @@ TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
     EXPECT_FALSE(Item("FileNewItem")->isEnabled());
     EXPECT_FALSE(Item("TimeBarItem")->isEnabled());
     EXPECT_TRUE(Item("SettingForAutoSaveItem")->isEnabled());
+}
+
+namespace {
+// Every leaf item of the menu bar that is enabled and shown, recursively.
+void CollectEnabledItems(const QList<QAction*>& actions, QStringList& items) {
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) {
+            continue;
+        }
+        if (QMenu* menu = action->menu()) {
+            CollectEnabledItems(menu->actions(), items);
+        } else {
+            items.push_back(action->objectName());
+        }
+    }
+}
+} // namespace
+
+TEST_F(MainForm, NoEnabledMenuItemIsDead) {
+    auto walk = [this](const char* state) {
+        SCOPED_TRACE(state);
+        QStringList items;
+        CollectEnabledItems(window->menuBar()->actions(), items);
+        EXPECT_GT(items.size(), 5);
+        for (const QString& item : items) {
+            EXPECT_TRUE(window->IsBuilt(item)) << item.toStdString();
+        }
+    };
+    walk("no document");
+    Trigger("FileNewItem");
+    walk("document");
+    window->SetEditingLock(true);
+    window->UpdateMenuStates();
+    walk("editing locked");
+    window->SetEditingLock(false);
+    window->UpdateMenuStates();
+
+    // The settings items open what they name.
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"CADColorSettingsItem", "Color_Select_CAD_frm"},
+        {"PVModuleDatabaseItem", "PV_Module_DataBase_frm"},
+        {"InverterDatabaseItem", "Inverter_DataBase_frm"}};
+    for (const auto& [item, dialog] : dialogs) {
+        ASSERT_TRUE(Item(item)->isEnabled()) << item;
+        const QString seen = WithModal([&] { Trigger(item); }, [](QWidget* modal) {
+            static_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_EQ(seen, QString::fromLatin1(dialog)) << item;
+    }
 }
 
 TEST_F(MainForm, PagesShowTheirOwnToolButtons) {
