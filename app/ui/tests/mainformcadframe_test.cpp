@@ -3,6 +3,7 @@
 // settings and the windows disabled while a modal window runs.
 
 #include "app/tests/appfixture.h"
+#include "core/ui/tests/uigrab.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formcadinspector.h"
@@ -33,9 +34,8 @@ namespace {
 
 using namespace AppTest;
 
-// Pictures for looking at go beside the test program, out of the sources.
 QString PicturePath(const char* name) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+    return UiGrab::PicturePath(QString::fromUtf8(name));
 }
 
 void Send(QWidget* frame, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
