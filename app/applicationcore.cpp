@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "core/folders.h"
 #include "core/progress.h"
+#include "core/unitconverter.h"
 
 #include <cstdio>
 
@@ -28,6 +29,9 @@ void TSettingCarry::Put(TCarriedSection record) {
 }
 
 TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(options)) {
+    // Both editions start in metres; a saved choice replaces it when the
+    // settings file is read below.
+    GlobalUnitConverter().SetMetric();
     SetDocumentPath("");
     document_ = CreateZuzi();
     iv_ = CreateIV();

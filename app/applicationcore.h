@@ -137,12 +137,22 @@ public:
     // a message. False, with a message and nothing changed, when the file
     // cannot be read.
     bool ReadDocument(const std::string& path);
+    // The last ReadDocument opened a document with damaged parts.
+    bool IsLastReadDamaged() const { return lastReadDamaged_; }
+    // File Save asks for a name: the open document was read damaged (saving
+    // over it would lose what could not be read) or lies in the program
+    // folder (a bundled sample), and no name has been chosen since.
+    bool SaveAsksName() const { return saveAsksName_; }
 
     // ---- file commands ----
     // Opens a document by path (File Open, command line, dropped files):
     // false without a message when the path is no document; false with the
     // reader's message when it could not be read.
     bool OpenDocumentFile(const std::string& path);
+    // Before another document replaces the open one at the user's request
+    // (File Open, a dropped file): true without an open document, else the
+    // answer to whether its edits may go. Batch runs open without asking.
+    bool ConfirmReplaceDocument();
     // Back to no document: settings written, fresh objects.
     void CloseDocument();
     // A demonstration's document: an open document of another path closes;
@@ -240,6 +250,8 @@ private:
     bool documentOpen_ = false;
     bool newDocument_ = false;
     bool firstIdleDone_ = false;
+    bool lastReadDamaged_ = false;
+    bool saveAsksName_ = false;
     std::string documentPath_;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;

@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/recordread.h"
 #include "core/textutil.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr int32_t kTagEnabled = 2;
 constexpr int32_t kTagInterval = 3;
+// Starts every log line written as UTF-8, so a path that the ANSI code page
+// cannot hold comes back whole.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 void RemoveQuietly(const std::string& path) {
     std::error_code error;
@@ -39,7 +43,8 @@ bool CopyOver(const std::string& source, const std::string& target) {
     return Files::ReadWholeFile(source, bytes) && Files::WriteFileAtomically(target, bytes);
 }
 
-std::vector<std::string> ReadLogLines(const std::string& path) {
+// The log's lines as stored, without their line ends.
+std::vector<std::string> ReadRawLogLines(const std::string& path) {
     std::vector<std::string> lines;
     std::string bytes;
     if (!Files::ReadWholeFile(path, bytes)) {
@@ -52,11 +57,50 @@ std::vector<std::string> ReadLogLines(const std::string& path) {
             end = bytes.size();
         }
         if (end > start) {
-            lines.push_back(Platform::Codec::ToUtf8(bytes.substr(start, end - start)));
+            lines.push_back(bytes.substr(start, end - start));
         }
         start = end + 1;
     }
     return lines;
+}
+
+// Lines this program writes are marked UTF-8; unmarked lines of older logs
+// are in the ANSI code page.
+std::string DecodeLogLine(const std::string& line) {
+    if (line.rfind(kUtf8Mark, 0) == 0) {
+        return line.substr(kUtf8Mark.size());
+    }
+    return Platform::Codec::ToUtf8(line);
+}
+
+std::vector<std::string> ReadLogLines(const std::string& path) {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadRawLogLines(path)) {
+        lines.push_back(DecodeLogLine(line));
+    }
+    return lines;
+}
+
+// The log lists backups that may still exist: one deleted on purpose leaves
+// the log, so that recovery can tell a missing backup from a finished one.
+void RemoveFromLog(const std::string& backup) {
+    const std::string path = AutoSaveLogPath();
+    if (!Files::FileExists(path)) {
+        return;
+    }
+    const std::vector<std::string> lines = ReadRawLogLines(path);
+    std::string kept;
+    bool removed = false;
+    for (const std::string& line : lines) {
+        if (DecodeLogLine(line) == backup) {
+            removed = true;
+        } else {
+            kept += line + "\r\n";
+        }
+    }
+    if (removed) {
+        Files::WriteFileAtomically(path, kept);
+    }
 }
 
 // The service logs only names of backups (".vsm#", any case).
@@ -135,7 +179,9 @@ bool TAutoSave::DeleteBackup() {
     // Without a document the backup name would be a bare ".vsm#" in the
     // current folder, which is no backup of ours.
     if (HasDocument()) {
-        RemoveQuietly(GetBackupName());
+        const std::string backup = GetBackupName();
+        RemoveQuietly(backup);
+        RemoveFromLog(backup);
     }
     return true;
 }
@@ -175,7 +221,7 @@ bool TAutoSave::LogDocument() {
     }
     EnsureTempDir();
     std::ofstream log(AutoSaveLogPath(), std::ios::binary | std::ios::app);
-    log << Platform::Codec::FromUtf8(GetBackupName()) << "\r\n";
+    log << kUtf8Mark << GetBackupName() << "\r\n";
     return static_cast<bool>(log);
 }
 
@@ -186,9 +232,20 @@ bool TAutoSave::Recover() {
     }
     const std::string asked =
         UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
     for (const std::string& backup : ReadLogLines(logPath)) {
         // Another file a damaged log names is not a backup to restore or delete.
-        if (!IsBackupName(backup) || !Files::FileExists(backup)) {
+        if (!IsBackupName(backup)) {
+            continue;
+        }
+        if (!Files::FileExists(backup)) {
+            // A backup that a save or a close removed leaves no document
+            // behind it; one whose document is gone as well may be lost work
+            // that the user should know of.
+            if (!Files::FileExists(ReplaceExtension(backup, ".vsm"))) {
+                Message::TInfoDialog().Show(UnescapeNewlines(
+                    Localisation::FormatText(texts.RecoveryMissing, backup)));
+            }
             continue;
         }
         const std::string document = ReplaceExtension(backup, ".vsm");

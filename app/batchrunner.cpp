@@ -185,12 +185,19 @@ void TBatchRunner::OpenVsm(const std::string& argument) {
         if (IsDocumentPath(argument) && !core_.OpenDocumentFile(argument)) {
             throw TBatchFailure("the document " + argument + " could not be opened");
         }
+        // Results of a partly read model would be wrong without a word.
+        if (IsDocumentPath(argument) && core_.IsLastReadDamaged()) {
+            throw TBatchFailure("the document " + argument + " is damaged");
+        }
         return;
     }
     const std::string file = DemoPath(argument);
     const bool closing = IsDemoStepClosingDocument && IsDemoStepClosingDocument();
     if (!core_.OpenDemoDocument(file, closing)) {
         throw TBatchFailure("the document " + file + " could not be opened");
+    }
+    if (!closing && core_.IsLastReadDamaged()) {
+        throw TBatchFailure("the document " + file + " is damaged");
     }
 }
 

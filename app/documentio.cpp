@@ -10,6 +10,7 @@
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/textutil.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/meteokind.h"
 #include "platform/files.h"
@@ -289,6 +290,7 @@ bool TApplicationCore::SaveDocument() {
 }
 
 bool TApplicationCore::ReadDocument(const std::string& path) {
+    lastReadDamaged_ = false;
     Progress::ResetStepProgress();
     Progress::SetStepProgressMaximum(kReadSteps);
     Progress::StepProgress();
@@ -324,11 +326,20 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     Message::TMessageList dropped;
     const std::string name = FileName(path);
+    const auto& texts = Texts().Message;
+    auto damagedSection = [&](int32_t tag) {
+        dropped.Add(Localisation::FormatText(texts.DamagedSection, name, tag));
+    };
     for (int32_t tag : contents.DamagedSections) {
-        dropped.Add(name + " (section " + std::to_string(tag) + ")");
+        if (tag != contents.CutSectionTag) {
+            damagedSection(tag);
+        }
     }
-    if (contents.CutAt >= 0) {
-        dropped.Add(name + " (from byte " + std::to_string(contents.CutAt) + ")");
+    if (contents.CutSectionTag != 0) {
+        dropped.Add(Localisation::FormatText(texts.SectionBeyondEnd, name, contents.CutSectionTag,
+                                             contents.CutSectionStart, contents.FileSize));
+    } else if (contents.CutAt >= 0) {
+        dropped.Add(Localisation::FormatText(texts.DamagedFrom, name, contents.CutAt));
     }
 
     TProjectCarry carry;
@@ -348,7 +359,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     }
     DropSections(carry.Sections, kTagIv);
     if (!ivSound) {
-        dropped.Add(name + " (section " + std::to_string(kTagIv) + ")");
+        damagedSection(kTagIv);
     }
     if (!iv->LoadResultFile(copies.CopyPath(1), contents.Version)) {
         dropped.Add(FileName(copies.SourcePath(1)));
@@ -378,7 +389,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     }
     DropSections(carry.Sections, kTagYield);
     if (!wattSound) {
-        dropped.Add(name + " (section " + std::to_string(kTagYield) + ")");
+        damagedSection(kTagYield);
     }
     // Without a result file the stored view selections are of no results.
     bool haveResults = false;
@@ -439,8 +450,11 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         OnDocumentReplaced();
     }
     Progress::ResetStepProgress();
+    // What could be read is open; the file keeps what could not, so the next
+    // save asks for a new name.
+    lastReadDamaged_ = !dropped.Empty();
     Message::TInfoDialog report;
-    dropped.ShowIfAny(report, Text(Texts().Message.FailureRead));
+    dropped.ShowIfAny(report, Text(texts.DocumentDamaged));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/programvalues.h"
 #include "core/documentversion.h"
+#include "core/folders.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
 #include "localisation/transstring.h"
@@ -30,6 +31,19 @@ std::string Absolute(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
+// A document of the program folder (a bundled sample): saved only under a
+// name of the user's.
+bool IsInProgramFolder(const std::string& path) {
+    if (ProgramFolder().empty()) {
+        return false;
+    }
+    const std::string folder = Absolute(ProgramFolder());
+    const std::string absolute = Absolute(path);
+    return !folder.empty() && absolute.size() > folder.size() &&
+           absolute.compare(0, folder.size(), folder) == 0 &&
+           (folder.back() == '/' || absolute[folder.size()] == '/');
+}
+
 } // namespace
 
 bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
@@ -52,6 +66,7 @@ bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
     SetDocumentPath(path);
     documentOpen_ = true;
     newDocument_ = false;
+    saveAsksName_ = lastReadDamaged_ || IsInProgramFolder(path);
     LoadSettings();
     if (!DemoPlaying && OnShowDocument) {
         OnShowDocument();
@@ -77,6 +92,7 @@ bool TApplicationCore::OpenDemoDocument(const std::string& path, bool stepCloses
     LoadSettings();
     documentOpen_ = true;
     newDocument_ = false;
+    saveAsksName_ = lastReadDamaged_;
     if (OnShowDocument) {
         OnShowDocument();
     }
@@ -86,6 +102,7 @@ bool TApplicationCore::OpenDemoDocument(const std::string& path, bool stepCloses
 void TApplicationCore::CloseDocument() {
     WriteSettingFile();
     documentOpen_ = false;
+    saveAsksName_ = false;
     ReplaceWithFresh();
     LoadSettings();
     SetDocumentPath("");
@@ -111,6 +128,7 @@ void TApplicationCore::FileNew() {
     SetDocumentPath(name);
     ReplaceWithFresh();
     documentOpen_ = true;
+    saveAsksName_ = false;
     SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
     LoadSettings();
     // The document reports and result plots go back to their standard layout
@@ -127,9 +145,16 @@ void TApplicationCore::FileOpen() {
         return;
     }
     const std::string path = AskOpenPath(ProgramValues().DocumentFolder);
-    if (!path.empty()) {
+    if (!path.empty() && ConfirmReplaceDocument()) {
         OpenDocumentFile(path);
     }
+}
+
+bool TApplicationCore::ConfirmReplaceDocument() {
+    if (!documentOpen_ || (IsDemoTimerRunning && IsDemoTimerRunning())) {
+        return true;
+    }
+    return Confirm(CommandTexts().Message.CheckOpenFile);
 }
 
 void TApplicationCore::FileClose() {
@@ -147,7 +172,7 @@ void TApplicationCore::FileSave() {
     if (!documentOpen_) {
         return;
     }
-    if (newDocument_) {
+    if (newDocument_ || saveAsksName_) {
         FileSaveAs();
         return;
     }
@@ -158,7 +183,10 @@ void TApplicationCore::FileSaveAs() {
     if (!documentOpen_ || !AskSavePath) {
         return;
     }
-    const std::string chosen = AskSavePath(ProgramValues().DocumentFolder);
+    // A bundled sample is saved among the user's documents.
+    const std::string chosen = AskSavePath(IsInProgramFolder(documentPath_)
+                                               ? GetDocumentDir()
+                                               : ProgramValues().DocumentFolder);
     if (chosen.empty()) {
         return;
     }
@@ -172,6 +200,7 @@ void TApplicationCore::FileSaveAs() {
     WriteSettingFile();
     SetDocumentPath(path);
     newDocument_ = false;
+    saveAsksName_ = IsInProgramFolder(path);
     autoSave_->CopyDocument();
 }
 

@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/picturelimit.h"
 #include "core/ui/qtmessagesink.h"
 #include "localisation/transstring.h"
 #include "graphs/ui/chartimageloader.h"
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
     Message::InstallQtMessageSink();
     // The weather import program is started as its own process.
     InstallQtWeatherImportLauncher();
+    // Every picture reader shares one limit on the decoded size.
+    ApplyPictureLimit();
     // Pictures placed on charts are decoded through Qt.
     InstallQtChartImageLoader();
     // One-day loci are traced into Qt images.

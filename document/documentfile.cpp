@@ -97,11 +97,8 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
         }
         return true;
     }
-    BinSeek(file, 6, BIN_BEGIN);
-    int32_t next = 6;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE, int32_t tag, int32_t length) {
-        BinClearError(file);
-        next = BinTell(file) + length;
+    contents.FileSize = BinSize(file);
+    auto readSection = [&](int32_t tag, int32_t length, bool cut) {
         bool sound = true;
         if (tag == kTagDocument) {
             sound = document.Read(file, modules, extraModules);
@@ -110,19 +107,52 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
             for (int32_t& number : contents.WriterVersion) {
                 number = BinReadInt(file);
             }
-        } else if (tag != 0 && tag != 16) {
+        } else if (tag != 0 && tag != 16 && !cut) {
             contents.Others.push_back(ReadCarriedSection(file, tag, length));
         }
-        if (!sound) {
+        if (!sound || cut) {
             contents.Sound = false;
             contents.DamagedSections.push_back(tag);
         }
-    });
-    BinClearError(file);
-    if (result != TReadResult::Ok) {
-        contents.Sound = false;
-        contents.CutAt = next;
+    };
+    // The sections in order up to section 1. A section whose length runs past
+    // the end is a file cut short: the document's own section is read as far
+    // as it goes, since its records check their own lengths.
+    int32_t start = 6;
+    BinSeek(file, start, BIN_BEGIN);
+    for (;;) {
+        BinClearError(file);
+        if (BinRemaining(file) < 8) {
+            contents.Sound = false;
+            contents.CutAt = start;
+            break;
+        }
+        const int32_t tag = BinReadLong(file);
+        const int32_t length = BinReadLong(file);
+        if (length < 0) {
+            contents.Sound = false;
+            contents.CutAt = start;
+            break;
+        }
+        if (tag == kEndSectionTag) {
+            break;
+        }
+        const bool cut = length > BinRemaining(file);
+        const int32_t available = cut ? BinRemaining(file) : length;
+        {
+            TBinReadLimit limit(file, BinTell(file) + available);
+            readSection(tag, available, cut);
+        }
+        if (cut) {
+            contents.CutAt = contents.FileSize;
+            contents.CutSectionTag = tag;
+            contents.CutSectionStart = start;
+            break;
+        }
+        start += 8 + length;
+        BinSeek(file, start, BIN_BEGIN);
     }
+    BinClearError(file);
     return true;
 }
 

@@ -32,9 +32,18 @@ struct TContents {
     // Tags of the sections whose contents were damaged: read in part or not
     // at all (the document's old records count as section 2).
     std::vector<int32_t> DamagedSections;
-    // The offset from which nothing could be read (a length beyond the file,
-    // or the file cut off before section 1); -1 when the sections ran to the end.
+    // The offset from which nothing could be read (a broken section header,
+    // a length beyond the file, or the file cut off before section 1); -1
+    // when the sections ran to the end.
     int32_t CutAt = -1;
+    // The section whose length runs past the file's end (a file cut short):
+    // its tag and the offset of its header, 0 and -1 when none. What its
+    // payload held up to the end was read when it is the document's own
+    // section; another owner's partial section is not kept.
+    int32_t CutSectionTag = 0;
+    int32_t CutSectionStart = -1;
+    // The file's size.
+    int32_t FileSize = 0;
 };
 
 // The four numbers of this program's version ("4.4.0.0").

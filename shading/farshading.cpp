@@ -100,6 +100,13 @@ double TFarShadingEdit::IntoRange(double azimuth) const {
     while (azimuth < azimuthMin_) {
         azimuth += Angle::kTwoPi;
     }
+    // The range stops 0.01 degrees short of a full turn: a value in that gap
+    // goes to the nearer end, the start on a tie.
+    if (azimuth > azimuthMax_) {
+        const double aboveMax = azimuth - azimuthMax_;
+        const double belowTurn = azimuthMin_ + Angle::kTwoPi - azimuth;
+        azimuth = aboveMax < belowTurn ? azimuthMax_ : azimuthMin_;
+    }
     return azimuth;
 }
 

@@ -100,7 +100,8 @@ public:
     TImport ImportFileList(const std::vector<std::string>& names,
                            std::vector<std::string>& unreadable);
 
-    // Moves a display azimuth by whole turns into the range.
+    // Moves a display azimuth by whole turns into the range; one within the
+    // range's last 0.01 degrees short of a turn takes the nearer end.
     double IntoRange(double azimuth) const;
 
 private:

@@ -112,6 +112,81 @@ TEST_F(AutoSave, ALeftOverBackupRestoresAfterOneYes) {
     EXPECT_FALSE(Exists(GetTempDir() + "/vsmLEFTOVER"));
 }
 
+TEST_F(AutoSave, BackupsUnderAnyFolderNameAreOfferedInBothEditions) {
+    using Platform::Codec::TCodePage;
+    for (TCodePage page : {TCodePage::Cp932, TCodePage::Cp1252}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        Platform::Codec::SetAnsiCodePage(page);
+        std::vector<std::string> documents;
+        for (const char* folder : {"ドキュメント", "Café"}) {
+            fs::create_directories(Work(folder));
+            documents.push_back(Work(std::string(folder) + "/plan.vsm"));
+            Put(documents.back(), "as saved");
+            Put(documents.back() + "#", "as edited");
+        }
+        {
+            App::TAutoSave service;
+            Bind(service);
+            service.SetEnabled(true);
+            for (const std::string& document : documents) {
+                document_ = document;
+                EXPECT_TRUE(service.LogDocument());
+            }
+            service.NameSource = nullptr; // the crash
+        }
+        const std::size_t before = Messages().size();
+        for (int answer : {Message::mrYes, Message::mrOk, Message::mrYes}) {
+            sink_.Answer(answer);
+        }
+        App::TAutoSave service;
+        EXPECT_TRUE(service.Recover());
+        ASSERT_EQ(Messages().size(), before + 4);
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            EXPECT_EQ(Bytes(documents[i]), "as edited") << documents[i];
+            EXPECT_FALSE(Exists(documents[i] + "#"));
+            EXPECT_TRUE(Messages()[before + 2 * i].ends_with("\n" + documents[i]));
+        }
+        EXPECT_EQ(Bytes(App::AutoSaveLogPath()), "");
+    }
+}
+
+TEST_F(AutoSave, OldLogsInTheAnsiCodePageAreStillRead) {
+    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
+    fs::create_directories(Work("ドキュメント"));
+    const std::string document = Work("ドキュメント/plan.vsm");
+    Put(document, "as saved");
+    Put(document + "#", "as edited");
+    EnsureTempDir();
+    Put(App::AutoSaveLogPath(), Platform::Codec::FromUtf8(document + "#") + "\r\n");
+    sink_.Answer(Message::mrYes);
+    App::TAutoSave service;
+    EXPECT_TRUE(service.Recover());
+    EXPECT_EQ(Bytes(document), "as edited");
+}
+
+TEST_F(AutoSave, AMissingBackupIsReportedAndAFinishedOneIsNot) {
+    {
+        // A session that ended: its backup went, and so did its log line,
+        // though the untitled document was never saved.
+        App::TAutoSave service;
+        Bind(service);
+        service.SetEnabled(true);
+        document_ = Work("untitled1.vsm");
+        EXPECT_TRUE(service.LogDocument());
+        EXPECT_TRUE(service.Backup());
+    }
+    App::TAutoSave().Recover();
+    EXPECT_TRUE(Messages().empty());
+
+    // A crash whose backup and document cannot be found.
+    Put(App::AutoSaveLogPath(), Work("lost/plan.vsm#") + "\r\n");
+    App::TAutoSave().Recover();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("自動保存ファイルが見つかりません。", 0), 0u);
+    EXPECT_TRUE(Messages()[0].ends_with("\n" + Work("lost/plan.vsm#")));
+    EXPECT_EQ(Bytes(App::AutoSaveLogPath()), "");
+}
+
 TEST_F(AutoSave, AnsweringNoDeletesTheBackupAndBatchModeNeverAsks) {
     Put(Work("plan.vsm"), "as saved");
     Put(Work("plan.vsm#"), "as edited");

@@ -189,7 +189,8 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
     ASSERT_TRUE(core.OpenDocumentFile(path));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
     EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
-    EXPECT_TRUE(Showed("short.vsm (section 17)"));
+    EXPECT_TRUE(Showed("short.vsm: セクション 17 の全部または一部が読み込めませんでした。"));
+    EXPECT_TRUE(core.SaveAsksName());
 
     // A length beyond the file: what came before it is kept, the rest is named.
     const std::string cut = Work("cut.vsm");
@@ -198,7 +199,10 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
     ASSERT_TRUE(core.OpenDocumentFile(cut));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
     EXPECT_EQ(core.GetCarry().Sections[0].Tag, 6);
-    EXPECT_TRUE(Showed("cut.vsm (from byte " + std::to_string(6 + 8 + payload.size() + 10) + ")"));
+    const std::string at = std::to_string(6 + 8 + payload.size() + 10);
+    const std::string size = std::to_string(Bytes(cut).size());
+    EXPECT_TRUE(Showed("cut.vsm: セクション 5 (" + at + " バイト目から)がファイルの終わり(" +
+                       size + " バイト)を越えています。"));
 }
 
 // A damaged calculator section or result file: the document opens with the
@@ -224,10 +228,10 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
     const std::string ivResults = IvResults(edited);
     const std::vector<TCase> cases = {
         {"iv", Section(9, Le32(0)) + EndSection(), ivResults, yield.section, yield.results,
-         "calc.vsm (section 3)"},
+         "calc.vsm: セクション 3 の"},
         {"idt", goodIv, Le32(2) + Le32(500) + "x", yield.section, yield.results, "calc.idt"},
         {"yield", goodIv, ivResults, Le32(3) + Le32(400) + "x", yield.results,
-         "calc.vsm (section 4)"},
+         "calc.vsm: セクション 4 の"},
         {"wdt", goodIv, ivResults, yield.section, Le16(0) + Le16(300) + "x", "calc.wdt"},
     };
     for (const TCase& c : cases) {
@@ -244,7 +248,7 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
         EXPECT_TRUE(Showed(c.dropped));
         // One message, naming only the damaged part.
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back().find(".vsm (section 4)") != std::string::npos,
+        EXPECT_EQ(Messages().back().find(".vsm: セクション 4 の") != std::string::npos,
                   std::string(c.name) == "yield");
         ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
         EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);

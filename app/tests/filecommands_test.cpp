@@ -95,6 +95,7 @@ TEST_F(FileCommands, OpenOffersTheDocumentFolderAndTheCommandLineOpensTheFirstDo
         offered = folder;
         return Work("first.vsm");
     };
+    sink_.Answer(Message::mrYes); // the open document's edits may go
     core.FileOpen();
     EXPECT_EQ(offered, root_ + "/work");
     EXPECT_EQ(core.GetDocumentPath(), Work("first.vsm"));

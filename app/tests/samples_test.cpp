@@ -1,5 +1,7 @@
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
+#include "app/calccommands.h"
+#include "yield/settingsdialogs.h"
 
 #include "app/tests/appfixture.h"
 #include "equipment/moduledatabase.h"
@@ -132,6 +134,39 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     EXPECT_GT(RatedKw(), 5.0);
 }
 
+TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {
+    for (const char* name : {"house", "plant"}) {
+        SCOPED_TRACE(name);
+        OpenSample(kData + "/samples/" + name + ".vsm");
+        App::TCalcCommands commands(core_);
+        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+        // One June day keeps the plant quick.
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
+                watt.calcMode = 0;
+                watt.calcYear = 2013;
+                watt.calcMonth = 6;
+                watt.calcDay = 21;
+                return Message::mrOk;
+            });
+        std::vector<std::pair<double, double>> sizes;
+        for (unsigned i = 0; i < core_.GetDocument()->GetPanelCount(); ++i) {
+            const Tpanel& panel = *core_.GetDocument()->GetPanel(i);
+            sizes.emplace_back(panel.ModuleWidth, panel.ModuleHeight);
+        }
+        ASSERT_TRUE(commands.IVPVCalculation());
+        for (unsigned i = 0; i < core_.GetDocument()->GetPanelCount(); ++i) {
+            const Tpanel& panel = *core_.GetDocument()->GetPanel(i);
+            EXPECT_EQ(std::make_pair(panel.ModuleWidth, panel.ModuleHeight), sizes[i]);
+            EXPECT_FALSE(panel.Name.empty());
+        }
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        ASSERT_TRUE(ran) << (Messages().empty() ? std::string() : Messages().back());
+        EXPECT_GT(AcEnergy(), 0.0);
+    }
+}
+
 // AC kWh of the run's steps from the hour up to the other.
 double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
     double sum = 0.0;
@@ -203,6 +238,84 @@ TEST_F(SampleProjects, AFailingCommandNamesItsFileAndLine) {
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find(file + ", line 3"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Annual AC energy"), std::string::npos) << run.output;
+}
+
+// A copy of the house cut short inside the model, and one whose first model
+// record claims more than its section holds.
+std::vector<std::pair<std::string, std::string>> DamagedHouses() {
+    std::ifstream in(kHouse, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string house = bytes.str();
+    std::string flipped = house;
+    flipped[21] = '\x7F';
+    return {{"cut.vsm", house.substr(0, 8000)}, {"flipped.vsm", flipped}};
+}
+
+TEST_F(SampleProjects, ADamagedHouseOpensWhatItCanAndSaveAsksForAName) {
+    for (const auto& [name, bytes] : DamagedHouses()) {
+        SCOPED_TRACE(name);
+        const std::string path = Work(name);
+        Put(path, bytes);
+        const std::size_t shown = Messages().size();
+        ASSERT_TRUE(core_.OpenDocumentFile(path));
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back().rfind("ファイルが破損しています。", 0), 0u) << Messages().back();
+        EXPECT_NE(Messages().back().find(name + ": セクション 2 "), std::string::npos);
+        EXPECT_TRUE(core_.SaveAsksName());
+
+        std::vector<std::string> asked;
+        std::string answer;
+        core_.AskSavePath = [&](const std::string& folder) {
+            asked.push_back(folder);
+            return answer;
+        };
+        core_.FileSave(); // cancelled
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_EQ(Bytes(path), bytes);
+        answer = Work("mended-" + name);
+        core_.FileSave();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(Bytes(path), bytes);
+        EXPECT_TRUE(Exists(answer));
+        EXPECT_EQ(core_.GetDocumentPath(), answer);
+        EXPECT_FALSE(core_.SaveAsksName());
+        core_.FileSave(); // in place now
+        EXPECT_EQ(asked.size(), 2u);
+    }
+    // The cut copy kept the model records before the cut.
+    Put(Work("cut.vsm"), DamagedHouses()[0].second);
+    ASSERT_TRUE(core_.OpenDocumentFile(Work("cut.vsm")));
+    EXPECT_GT(core_.GetDocument()->GetObjectCount(), 0u);
+}
+
+TEST_F(SampleProjects, ADamagedHouseFailsTheCommandFile) {
+    for (const auto& [name, bytes] : DamagedHouses()) {
+        SCOPED_TRACE(name);
+        Put(Work(name), bytes);
+        const std::string file = Work("run.txt");
+        Put(file, "OpenVsm " + Work(name) + "\nCalculation\n");
+        const TProgramRun run = RunProgram(file, true);
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(file + ", line 1"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("AC energy"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(SampleProjects, SavingABundledSampleAsksForANameAmongTheUsersDocuments) {
+    SetProgramFolder(kData);
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+    const std::string before = Bytes(kHouse);
+    EXPECT_TRUE(core_.SaveAsksName());
+    std::vector<std::string> asked;
+    core_.AskSavePath = [&](const std::string& folder) {
+        asked.push_back(folder);
+        return std::string();
+    };
+    core_.FileSave();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], GetDocumentDir());
+    EXPECT_EQ(Bytes(kHouse), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/tests/appfixture.h"
 
 #include <cstring>
+#include <optional>
 
 namespace app_settingfile_test_file {
 
@@ -46,6 +47,37 @@ TEST_F(SettingFile, NothingIsWrittenWhileInitialising) {
     core.FinishInitialising();
     EXPECT_TRUE(core.WriteSettingFile());
     EXPECT_TRUE(Exists(UserFile()));
+}
+
+// The payload of the first record with the tag; none when absent.
+std::optional<std::string> RecordPayload(const std::string& bytes, int32_t wanted) {
+    std::size_t pos = 0;
+    while (pos + 8 <= bytes.size()) {
+        int32_t tag;
+        int32_t length;
+        std::memcpy(&tag, bytes.data() + pos, 4);
+        std::memcpy(&length, bytes.data() + pos + 4, 4);
+        if (tag == wanted) {
+            return bytes.substr(pos + 8, static_cast<std::size_t>(length));
+        }
+        pos += 8 + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
+TEST_F(SettingFile, AFreshStartShowsAndWritesMetresInBothEditions) {
+    for (const char* locale : {"JPN", "USA"}) {
+        SCOPED_TRACE(locale);
+        Platform::SetActiveLocale(locale);
+        std::filesystem::remove(UserFile());
+        ResetGlobalUnitConverter();
+        ASSERT_FALSE(GlobalUnitConverter().IsMetric());
+        TApplicationCore core;
+        EXPECT_TRUE(GlobalUnitConverter().IsMetric());
+        core.FinishInitialising();
+        ASSERT_TRUE(core.WriteSettingFile());
+        EXPECT_EQ(RecordPayload(Bytes(UserFile()), 46), F64(1.0));
+    }
 }
 
 TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {

@@ -47,10 +47,14 @@ bool ChooseEquipment(const Tpv& modules, const Tinv_DataBase& inverters, int mod
 }
 
 // A portrait array of 5 x 3 modules facing south, one string of the inverter.
-Tpanel* RoofArray(const Tpvmodule& module, int string, double x, double y) {
+Tpanel* RoofArray(const Tpvmodule& module, const char* name, int string, double x, double y) {
     auto* panel = new Tpanel;
     panel->SetDefaultShape();
+    panel->Name = name;
     panel->ArrayShape = PANEL_KUKEI;
+    // The orientation the sizes below mean: a module looked up again in the
+    // database (as the I-V run does) keeps its size.
+    panel->ModuleOrientation = TATE;
     panel->ModuleNumberHorizontal = 5;
     panel->ModuleNumberVertical = 3;
     panel->ModuleWidth = module.ShortSide / 1000.0;
@@ -130,6 +134,7 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     // A 14 m x 10 m flat-roofed house (y negated in the stored outline).
     auto* house = new Tbuild;
     house->SetDefaultShape();
+    house->Name = "House";
     house->VertexCount = 4;
     house->Vertices[0] = TPoint2(0.0, 0.0);
     house->Vertices[1] = TPoint2(14.0, 0.0);
@@ -137,17 +142,19 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     house->Vertices[3] = TPoint2(0.0, -10.0);
     house->SetHeight(kRoofHeight);
     document.GetCadManager().Add(house);
-    document.GetCadManager().Add(RoofArray(module, 0, 1.0, 3.0));
-    document.GetCadManager().Add(RoofArray(module, 1, 7.5, 3.0));
+    document.GetCadManager().Add(RoofArray(module, "Roof array west", 0, 1.0, 3.0));
+    document.GetCadManager().Add(RoofArray(module, "Roof array east", 1, 7.5, 3.0));
 
     // South-east of the roof: the winter morning sun passes behind them.
     auto* tree = new TTree;
     tree->SetDefaultShape();
+    tree->Name = "Tree";
     tree->SetPosition({17.0, -4.0, 0.0});
     tree->SetTreeHeight(9.0);
     document.GetCadManager().Add(tree);
     auto* tower = new Ttetto;
     tower->SetDefaultShape();
+    tower->Name = "Tower";
     tower->SetPosition({24.0, -12.0, 0.0});
     tower->SetHeight(24.0);
     tower->SetRadius(3.0);
@@ -179,7 +186,9 @@ std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
     for (int row = 0; row < kPlantArrays; ++row) {
         auto* panel = new Tpanel;
         panel->SetDefaultShape();
+        panel->Name = "Row " + std::to_string(row + 1);
         panel->ArrayShape = PANEL_KUKEI;
+        panel->ModuleOrientation = TATE;
         panel->ModuleNumberHorizontal = kAcross;
         panel->ModuleNumberVertical = perArray / kAcross;
         panel->ModuleWidth = module.ShortSide / 1000.0;
@@ -197,6 +206,7 @@ std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
     // A 30 m x 10 m hall, 9 m high, just south of the first rows.
     auto* hall = new Tbuild;
     hall->SetDefaultShape();
+    hall->Name = "Hall";
     hall->VertexCount = 4;
     hall->Vertices[0] = TPoint2(10.0, 18.0);
     hall->Vertices[1] = TPoint2(40.0, 18.0);

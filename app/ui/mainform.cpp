@@ -286,8 +286,12 @@ void TMainForm::BuildMenus() {
     QMenu* other = AddMenu(nullptr, "Other_menu", "その他(&O)");
     QMenu* colours = AddMenu(other, "ColorationSettingsItem", "配色設定(&C)");
     AddItem(colours, "GraphColorSettingsItem", "グラフの配色(&G)");
-    AddItem(colours, "CADColorSettingsItem", "ＣＡＤの配色(&C)");
-    AddItem(other, "PVModuleDatabaseItem", "太陽電池データベース(&P)");
+    AddItem(colours, "CADColorSettingsItem", "ＣＡＤの配色(&C)",
+            [this] { CADColorSettingsItemClick(); });
+    AddItem(other, "PVModuleDatabaseItem", "太陽電池データベース(&P)",
+            [this] { PVModuleDatabaseItemClick(); });
+    AddItem(other, "InverterDatabaseItem", "インバータデータベース(&I)",
+            [this] { InverterDatabaseItemClick(); });
     AddItem(other, "PhotonDataItem", "Photonデータ使用")->setCheckable(true);
     AddItem(other, "SettingForAutoSaveItem", "自動バックアップ設定(&B)",
             [this] { SettingForAutoSaveItemClick(); });

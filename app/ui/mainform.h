@@ -120,6 +120,9 @@ public:
     void ApplicationExitItemClick();
     void TimeBarItemClick();
     void SettingForAutoSaveItemClick();
+    void CADColorSettingsItemClick();
+    void PVModuleDatabaseItemClick();
+    void InverterDatabaseItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     void HelpIndexItemClick();

@@ -18,12 +18,19 @@
 #include "document/kage.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
+#include "model/skyline.h"
+#include "shading/ui/formselectskyline.h"
 #include "shading/ui/zuzihandanfrm.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace App {
 
@@ -111,6 +118,21 @@ void TMainForm::BindCadFrame() {
     frame->SetCadOptionAccess(cadOption_.get());
     CancelRotation = [frame] { frame->CancelRotation(); };
     PointedObjectIndex = [frame] { return frame->MainControl().GetPointedIndex(); };
+    // The height adjustment's skyline, chosen by the user among the document's.
+    frame->MainControl().ChooseSkyline =
+        [this](const std::vector<const TSkyline*>& skylines) -> const TSkyline* {
+        std::vector<std::string> names;
+        for (const TSkyline* skyline : skylines) {
+            names.push_back(skyline ? skyline->Name : std::string());
+        }
+        Skyline::TFormSelectSkyline form(this, names);
+        if (form.exec() != QDialog::Accepted || form.GetSelectedName().empty()) {
+            return nullptr;
+        }
+        const auto found = std::find_if(skylines.begin(), skylines.end(),
+                                        Skyline::TEqualName(form.GetSelectedName()));
+        return found == skylines.end() ? nullptr : *found;
+    };
 
     connect(frame->ActionEdit, &QAction::triggered, this,
             [this] { Frame3dCadActionEditExecute(); });

@@ -5,18 +5,25 @@
 
 #include "app/applicationcore.h"
 #include "app/ui/aboutbox.h"
+#include "app/programvalues.h"
 #include "app/ui/autosavesettingfrm.h"
+#include "cadview/ui/formcadcolors.h"
 #include "cadview/ui/framecadview.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "core/currency.h"
 #include "core/ui/filefilters.h"
+#include "equipment/moduledatabase.h"
+#include "equipment/ui/inverterdatabasefrm.h"
+#include "equipment/ui/moduledatabasefrm.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
 #include "weather/meteodb.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -139,6 +146,42 @@ void TMainForm::SettingForAutoSaveItemClick() {
     const bool ok = dialog.exec() == QDialog::Accepted;
     core_.AutoSaveSettingChosen(ok ? &dialog.GetAutoSave() : nullptr);
     RepaintActivePage();
+}
+
+void TMainForm::CADColorSettingsItemClick() {
+    TColor_Select_CAD_frm dialog(this, &core_.ColorSetting);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    core_.SaveSettings();
+    if (core_.IsDocumentOpen()) {
+        // The plates take their colours from the scheme when they are made.
+        Frame3dCad->Control().InvalidatePlates();
+        Frame3dCad->update();
+    }
+}
+
+void TMainForm::PVModuleDatabaseItemClick() {
+    // The folders the editor's file dialogs start in are the settings file's.
+    TProgramValues& values = ProgramValues();
+    TModuleEditorFolders folders{values.ModuleImportFolder, values.ExportFolder};
+    // The economics model (its currency) and the Photon database are not
+    // built: the editor shows the default currency and the user's modules.
+    TPV_Module_DataBase_frm dialog(this, TCurrency(), nullptr, core_.PhotonData, folders);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    values.ModuleImportFolder = folders.ModuleData;
+    values.ExportFolder = folders.Csv;
+    if (!ok) {
+        return;
+    }
+    core_.WriteSettingFile();
+    // The editor wrote the user's file; the program takes it up again.
+    ModuleDatabase::LoadFromFile(core_.ModuleDatabase, false);
+}
+
+void TMainForm::InverterDatabaseItemClick() {
+    TInverter_DataBase_frm dialog(this, TCurrency(), core_.PhotonData);
+    dialog.exec();
 }
 
 void TMainForm::ItemLangSettingClick() {

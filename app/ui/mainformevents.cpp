@@ -72,6 +72,11 @@ void TMainForm::DropFiles(const QStringList& paths) {
             continue;
         }
         if (!opened) {
+            if (!core_.ConfirmReplaceDocument()) {
+                // The edits stay; the further documents still start apart.
+                opened = true;
+                continue;
+            }
             QElapsedTimer clock;
             clock.start();
             if (OpenDocumentFile(path)) {

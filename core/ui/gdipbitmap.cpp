@@ -1,6 +1,7 @@
 #include "core/ui/gdipbitmap.h"
 
 #include "core/ui/jpegdecode.h"
+#include "core/ui/picturelimit.h"
 #include "platform/files.h"
 
 #include <QBuffer>
@@ -107,6 +108,7 @@ bool TdkGdipBitmap::LoadFromBytes(const uint8_t* data, size_t size) {
                                                    static_cast<qsizetype>(size));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
+        ApplyPictureLimit();
         QImageReader reader(&buffer);
         reader.setAutoTransform(false);
         if (!reader.read(&image)) {

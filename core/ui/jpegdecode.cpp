@@ -1,5 +1,7 @@
 #include "core/ui/jpegdecode.h"
 
+#include "core/ui/picturelimit.h"
+
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -49,6 +51,20 @@ bool DecodeJpeg(const uint8_t* data, size_t size, QImage& picture) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // The header's size is refused before anything of its size is allocated:
+    // the picture itself (at most 4 bytes a pixel while decoding) and, for
+    // progressive files, libjpeg's coefficients (2 bytes a sample).
+    const int64_t headerWidth = info.image_width;
+    const int64_t headerHeight = info.image_height;
+    if (!PictureFitsLimit(headerWidth, headerHeight, 4) ||
+        (jpeg_has_multiple_scans(&info) &&
+         !PictureFitsLimit(headerWidth, headerHeight, 2 * int64_t{info.num_components}))) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // Whatever libjpeg allocates stays under the same limit; past it the
+    // decoder stops with an error rather than asking for more.
+    info.mem->max_memory_to_use = static_cast<long>(kPictureLimitMegabytes) * 1024 * 1024;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);

@@ -407,8 +407,9 @@ TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
     Tkage doc;
     EXPECT_FALSE(ReadInto(path, doc));
     EXPECT_EQ(doc.ShadeOption, 0);
-    // the document section itself claims more than the file holds: nothing is read
-    EXPECT_EQ(doc.ShadeMode, 1);
+    // The document section claims more than the file holds (a file cut short):
+    // its records before the cut are read.
+    EXPECT_EQ(doc.ShadeMode, 2);
 
     const std::string inner = Path("innercut.vsm");
     const std::string body = Section(kShadeMode, Le32(2)) + Le32(kShadeOption) + Le32(64) + Le32(9);

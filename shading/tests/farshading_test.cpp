@@ -82,6 +82,31 @@ TEST(FarShadingEdit, PasteWrapsClampsAndSkipsBadLines) {
     EXPECT_EQ(south.Count(), 2u);
 }
 
+TEST(FarShadingEdit, PastedAzimuthsJustShortOfATurnStayInTheRange) {
+    for (bool southern : {false, true}) {
+        SCOPED_TRACE(southern);
+        TFarShadingEdit edit(southern);
+        const double turn = southern ? 180.0 : 0.0;
+        const std::string text = std::to_string(turn - 0.005) + ",5\n" +
+                                 std::to_string(turn - 0.009) + ",6\n" +
+                                 std::to_string(turn - 0.001) + ",7\n" +
+                                 std::to_string(turn + 359.995) + ",8\n";
+        ASSERT_TRUE(edit.Paste(text));
+        const double minimum = southern ? -180.0 : 0.0;
+        const double maximum = southern ? 179.99 : 359.99;
+        for (std::size_t i = 0; i < edit.Count(); ++i) {
+            const double degrees = edit.Point(i).first * 180.0 / std::numbers::pi;
+            EXPECT_GE(degrees, minimum - 1e-9) << i;
+            EXPECT_LE(degrees, maximum + 1e-9) << i;
+        }
+        // Near the end of the range it is the end, near the start the start.
+        const double nearEnd = edit.IntoRange((turn - 0.009) * std::numbers::pi / 180.0);
+        EXPECT_DOUBLE_EQ(nearEnd * 180.0 / std::numbers::pi, maximum);
+        const double nearStart = edit.IntoRange((turn - 0.001) * std::numbers::pi / 180.0);
+        EXPECT_DOUBLE_EQ(nearStart * 180.0 / std::numbers::pi, minimum);
+    }
+}
+
 TEST(FarShadingEdit, PasteWithoutAPointKeepsTheList) {
     TFarShadingEdit edit(false);
     edit.SetHorizon(Profile({{45, 6}}));

@@ -518,23 +518,39 @@ TEST(DayGraph, DrawsFromMinusThreeDegreesAndOneStepAfterSunset) {
     EXPECT_TRUE(DrawsDayGraph(-40.0, -40.0, 2));
 }
 
-TEST(HeadlessDisplay, PrintsTheFirstStepOfEachDay) {
+// What the display wrote for a run over two days of June and one of July.
+std::string HeadlessOutput(bool updatingLine) {
     std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
+    EXPECT_NE(out, nullptr);
+    if (!out) {
+        return {};
+    }
     THeadlessRunDisplay display(out);
+    display.SetUpdatingLine(updatingLine);
     display.Open({}, Ttime(1970, 6, 21, 0, 0, 0));
     display.StartDay(Ttime(1970, 6, 21, 0, 0, 0));
     display.ShowStepProgress(Ttime(1970, 6, 21, 0, 0, 0));
     display.ShowStepProgress(Ttime(1970, 6, 21, 0, 10, 0));
+    display.ShowStepProgress(Ttime(1970, 6, 21, 1, 0, 0));
     display.StartDay(Ttime(1970, 6, 22, 0, 0, 0));
     display.Pause(Ttime(1970, 6, 22, 0, 30, 0));
+    display.StartDay(Ttime(1970, 7, 1, 0, 0, 0));
+    display.ShowStepProgress(Ttime(1970, 7, 1, 0, 0, 0));
     display.Close();
     std::rewind(out);
-    char buffer[256] = {};
+    char buffer[512] = {};
     const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
     std::fclose(out);
-    EXPECT_EQ(std::string(buffer, n),
-              Ini().Watt.Calculating + "\n 6/21 00:00...\n 6/22 00:30...\n");
+    return std::string(buffer, n);
+}
+
+TEST(HeadlessDisplay, ALineAMonthIntoAFileAndOneRewrittenLineOnATerminal) {
+    EXPECT_EQ(HeadlessOutput(false),
+              Ini().Watt.Calculating + "\n 6/21 00:00...\n 7/ 1 00:00...\n");
+    // An hour at a time, each over the last, and one line end at the close.
+    EXPECT_EQ(HeadlessOutput(true), Ini().Watt.Calculating +
+                                        "\n\r 6/21 00:00...\x1b[K\r 6/21 01:00...\x1b[K"
+                                        "\r 6/22 00:30...\x1b[K\r 7/ 1 00:00...\x1b[K\n");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -145,6 +146,55 @@ TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
     EXPECT_FALSE(Item("FileNewItem")->isEnabled());
     EXPECT_FALSE(Item("TimeBarItem")->isEnabled());
     EXPECT_TRUE(Item("SettingForAutoSaveItem")->isEnabled());
+}
+
+namespace {
+// Every leaf item of the menu bar that is enabled and shown, recursively.
+void CollectEnabledItems(const QList<QAction*>& actions, QStringList& items) {
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) {
+            continue;
+        }
+        if (QMenu* menu = action->menu()) {
+            CollectEnabledItems(menu->actions(), items);
+        } else {
+            items.push_back(action->objectName());
+        }
+    }
+}
+} // namespace
+
+TEST_F(MainForm, NoEnabledMenuItemIsDead) {
+    auto walk = [this](const char* state) {
+        SCOPED_TRACE(state);
+        QStringList items;
+        CollectEnabledItems(window->menuBar()->actions(), items);
+        EXPECT_GT(items.size(), 5);
+        for (const QString& item : items) {
+            EXPECT_TRUE(window->IsBuilt(item)) << item.toStdString();
+        }
+    };
+    walk("no document");
+    Trigger("FileNewItem");
+    walk("document");
+    window->SetEditingLock(true);
+    window->UpdateMenuStates();
+    walk("editing locked");
+    window->SetEditingLock(false);
+    window->UpdateMenuStates();
+
+    // The settings items open what they name.
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"CADColorSettingsItem", "Color_Select_CAD_frm"},
+        {"PVModuleDatabaseItem", "PV_Module_DataBase_frm"},
+        {"InverterDatabaseItem", "Inverter_DataBase_frm"}};
+    for (const auto& [item, dialog] : dialogs) {
+        ASSERT_TRUE(Item(item)->isEnabled()) << item;
+        const QString seen = WithModal([&] { Trigger(item); }, [](QWidget* modal) {
+            static_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_EQ(seen, QString::fromLatin1(dialog)) << item;
+    }
 }
 
 TEST_F(MainForm, PagesShowTheirOwnToolButtons) {
@@ -350,6 +400,7 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
     EXPECT_TRUE(started.isEmpty());
 
+    sink_.Answer(Message::mrYes); // the edits of a.vsm may go
     window->DropFiles({QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
                        QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
@@ -357,6 +408,33 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     EXPECT_EQ(started, QStringList{QString::fromStdString(Work("c.vsm"))});
     QTRY_COMPARE(started.size(), 2);
     EXPECT_EQ(started.back(), QString::fromStdString(Work("a.vsm")));
+}
+
+TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
+    WriteDocument(Work("a.vsm"));
+    WriteDocument(Work("b.vsm"));
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))));
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building); // an edit
+    ASSERT_EQ(ObjectCount(), 2u);
+    core.AskOpenPath = [this](const std::string&) { return Work("b.vsm"); };
+    const std::vector<std::function<void()>> opens = {
+        [&] { Trigger("FileOpenItem"); },
+        [&] { window->DropFiles({QString::fromStdString(Work("b.vsm"))}); }};
+    for (const auto& open : opens) {
+        const std::size_t shown = Messages().size();
+        sink_.Answer(Message::mrNo);
+        open();
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back(), "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
+        EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
+        EXPECT_EQ(ObjectCount(), 2u);
+    }
+    sink_.Answer(Message::mrYes);
+    Trigger("FileOpenItem");
+    EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
+    EXPECT_EQ(ObjectCount(), 1u);
 }
 
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {

@@ -3,6 +3,7 @@
 // settings and the windows disabled while a modal window runs.
 
 #include "app/tests/appfixture.h"
+#include "core/ui/tests/uigrab.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formcadinspector.h"
@@ -14,6 +15,7 @@
 #include "document/kage.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/skyline.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,9 +38,8 @@ namespace {
 
 using namespace AppTest;
 
-// Pictures for looking at go beside the test program, out of the sources.
 QString PicturePath(const char* name) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+    return UiGrab::PicturePath(QString::fromUtf8(name));
 }
 
 void Send(QWidget* frame, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
@@ -139,6 +141,56 @@ TEST_F(MainFormCadFrame, RightClickShowsTheMenuWithTheWindowsActions) {
     EXPECT_EQ(window->PointedObjectIndex(), -1);
     Frame()->ActionEdit->trigger();
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MainFormCadFrame, HeightAdjustmentIsOfferedWithASkylineAndAsksWhichOne) {
+    // Without a skyline the entry is absent.
+    Document().GetObject(0)->Selected = true;
+    RightClick(Frame(), Roof(1));
+    ASSERT_TRUE(Menu()->isVisible());
+    auto offered = [this] {
+        for (QAction* entry : Menu()->actions()) {
+            if (entry->menu() &&
+                entry->menu()->actions().contains(
+                    Frame()->Action(TCadAction::AdjustHeightSelected))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(offered());
+    Menu()->hide();
+
+    TSkyline skyline;
+    skyline.SetDefaultShape();
+    skyline.Name = "View point";
+    skyline.SetPosition({30, 20, 0});
+    Document().AddObject(&skyline);
+    Document().GetObject(0)->Selected = true;
+    RightClick(Frame(), Roof(1));
+    ASSERT_TRUE(Menu()->isVisible());
+    EXPECT_TRUE(offered());
+    Menu()->hide();
+
+    const double height = static_cast<const Tbuild*>(Document().GetObject(0))->Height;
+    QString seen;
+    QStringList listed;
+    QTimer::singleShot(20, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = dialog->objectName();
+            for (auto* list : dialog->findChildren<QListWidget*>()) {
+                for (int i = 0; i < list->count(); ++i) {
+                    listed.push_back(list->item(i)->text());
+                }
+            }
+            dialog->reject();
+        }
+    });
+    Frame()->Action(TCadAction::AdjustHeightSelected)->trigger();
+    EXPECT_EQ(seen, QStringLiteral("FormSelectSkyline"));
+    EXPECT_EQ(listed, QStringList{QStringLiteral("View point")});
+    // Cancelled: nothing changes.
+    EXPECT_EQ(static_cast<const Tbuild*>(Document().GetObject(0))->Height, height);
 }
 
 TEST_F(MainFormCadFrame, GroupEntriesRunTheWindowsGroupCommands) {

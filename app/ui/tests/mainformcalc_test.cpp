@@ -1,4 +1,5 @@
 #include "app/calccommands.h"
+#include "core/ui/tests/uigrab.h"
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
@@ -134,10 +135,8 @@ TEST_F(MainFormCalc, PeriodChoicePanelMirrorsTheChoice) {
     EXPECT_FALSE(window->ComboBoxDay->isEnabled());
     window->ComboBoxInverter->setCurrentIndex(2);
     EXPECT_EQ(window->ComboBoxDay->currentText(), QStringLiteral("1"));
-    if (const char* png = std::getenv("VSM_PERIOD_CHOICE_PNG")) {
-        QApplication::processEvents();
-        window->grab().save(QString::fromLocal8Bit(png));
-    }
+    QApplication::processEvents();
+    UiGrab::Save(window->grab(), QStringLiteral("period_choice.png"));
     Item("PeriodChoicePanelItem")->trigger();
     EXPECT_FALSE(window->PanelPeriodChoice->isVisible());
 }
@@ -185,9 +184,7 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
                     inked += c.saturation() > 80 ? 1 : 0;
                 }
             }
-            if (const char* png = std::getenv("VSM_LOCUS_OUTPUT_PNG")) {
-                shown.save(QString::fromLocal8Bit(png));
-            }
+            UiGrab::Save(shown, QStringLiteral("locus_output.png"));
             static_cast<QDialog*>(modal)->reject();
         }
     });

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "core/ui/tests/uigrab.h"
 #include "app/ui/mainform.h"
 
 #include <QApplication>
@@ -26,10 +27,8 @@ TEST_F(TAppFixture, TheWindowOpensTheSamplesOfTheCommandLine) {
         EXPECT_TRUE(core.IsDocumentOpen());
         EXPECT_EQ(core.GetDocumentPath(), house);
         EXPECT_GE(core.GetDocument()->GetPanelCount(), 2u);
-        if (const char* shot = std::getenv("VSM_SAMPLE_SHOT")) {
-            window.grab().save(QString::fromLocal8Bit(shot) + QString::fromStdString(name) +
-                               ".png");
-        }
+        UiGrab::Save(window.grab(), QStringLiteral("sample_") + QString::fromStdString(name) +
+                                         QStringLiteral(".png"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cadview/ui/draftpicturedraw.h"
+#include "core/ui/tests/uigrab.h"
 
 #include "cadview/caddrawer.h"
 #include "core/canvas.h"
@@ -83,8 +84,7 @@ TEST(DraftPictureDraw, PictureLiesOnItsCornersInThePlan) {
     EXPECT_GT(image.pixelColor(40, 178).red(), image.pixelColor(40, 178).blue());
     EXPECT_EQ(image.pixelColor(70, 175), QColor(255, 255, 255));
     EXPECT_EQ(image.pixelColor(40, 150), QColor(255, 255, 255));
-    // Beside the test program, to be looked at.
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("draftpicture_plan.png"));
+    UiGrab::Save(image, QStringLiteral("draftpicture_plan.png"));
 }
 
 TEST(DraftPictureDraw, OpacityBlendsAndHiddenPicturesAreLeftOut) {

@@ -1,6 +1,7 @@
 // The CAD options window over the main window's option record.
 
 #include "cadview/ui/cadoptionaccess.h"
+#include "core/ui/tests/uigrab.h"
 #include "cadview/ui/formcadoption.h"
 #include "core/inputcheck.h"
 #include "core/ui/qtcanvas.h"
@@ -244,7 +245,7 @@ TEST_F(CadOptionForm, WindowPicture) {
     QApplication::processEvents();
     const QImage picture = form->grab().toImage();
     ASSERT_FALSE(picture.isNull());
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("formcadoption.png"));
+    UiGrab::Save(picture, QStringLiteral("formcadoption.png"));
     // Every control inside the window, the unit labels right of their edits.
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName().startsWith("qt_")) {

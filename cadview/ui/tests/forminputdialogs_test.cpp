@@ -1,4 +1,5 @@
 #include "cadview/ui/forminputxyangle.h"
+#include "core/ui/tests/uigrab.h"
 #include "cadview/ui/forminputxyz.h"
 
 #include "core/unitconverter.h"
@@ -19,9 +20,8 @@ namespace cadview_ui_forminputdialogs_test_file {
 
 namespace {
 
-// Pictures for looking at go beside the test program, out of the sources.
 QString PicturePath(const char* name) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+    return UiGrab::PicturePath(QString::fromUtf8(name));
 }
 
 QColor Base(const QWidget* w) {

@@ -1,4 +1,5 @@
 #include "cadview/ui/framecadmain.h"
+#include "core/ui/tests/uigrab.h"
 #include "cadview/ui/frameinputtree.h"
 
 #include "cadview/printimage.h"
@@ -30,9 +31,8 @@ namespace cadview_ui_framecadmain_test_file {
 
 namespace {
 
-// Pictures for looking at go beside the test program, out of the sources.
 QString PicturePath(const char* name) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromUtf8(name);
+    return UiGrab::PicturePath(QString::fromUtf8(name));
 }
 
 int CountColour(const QImage& image, const QColor& wanted, int distance = 0) {

@@ -1,4 +1,5 @@
 #include "cadview/onedaylocus.h"
+#include "core/ui/tests/uigrab.h"
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
 
@@ -100,7 +101,7 @@ protected:
 
     QImage Grab(const char* name) {
         const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        image.save(QString::fromUtf8(name));
+        UiGrab::Save(image, QString::fromUtf8(name));
         return image;
     }
 
@@ -222,7 +223,7 @@ TEST_F(FrameCadView, TracesAndDrawsTheMorningLocus) {
         TCanvas canvas(&backend);
         doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0);
     }
-    page.save("cadview_locus_page.png");
+    UiGrab::Save(page, QStringLiteral("cadview_locus_page.png"));
     EXPECT_GT(CountColour(page, 0xFF0000), 500); // the blue picture frame
     for (int k = 0; k < 5; ++k) {
         EXPECT_GT(CountNear(page, SeriesColor(k), 60), 10) << "step " << k;

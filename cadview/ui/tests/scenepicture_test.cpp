@@ -3,6 +3,7 @@
 // shadow, a picture underlay, the north arrow and a caption.
 
 #include "cadview/caddrawer.h"
+#include "core/ui/tests/uigrab.h"
 #include "cadview/ui/draftpicturedraw.h"
 #include "core/canvas.h"
 #include "core/colorsetting.h"
@@ -94,7 +95,7 @@ TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
     drawer.DrawCaptionText("Vesmira", {20, 3}, colors.Memo, colors.CadBack);
     painter.end();
 
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("cadscene_plan.png"));
+    UiGrab::Save(image, QStringLiteral("cadscene_plan.png"));
     // The roof in its shade colour, drawn over its ground shadow.
     const QColor roofPixel =
         image.pixelColor(drawer.WorldToScreen({25, 25, 6}).x, drawer.WorldToScreen({25, 25, 6}).y);
@@ -153,7 +154,7 @@ TEST(ScenePicture, DocumentViewThroughTheQtSurface) {
     TCanvas canvas(&surface);
     doc.DrawView(canvas, TRect(0, 0, 640, 480));
     painter.end();
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("cadscene_document.png"));
+    UiGrab::Save(image, QStringLiteral("cadscene_document.png"));
 
     int painted = 0;
     for (int y = 0; y < image.height(); y += 4) {

@@ -1,4 +1,5 @@
 #include "core/ui/frameinspector.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/ui/qtcanvas.h"
 #include "widgetdriver.h"
 
@@ -354,8 +355,7 @@ TEST(FrameInspector, Grab) {
     frame.Inspector->EndEdit(true);
     QApplication::processEvents();
     const QImage picture = frame.grab().toImage();
-    const QString path = QDir::current().filePath(QStringLiteral("inspector.png"));
-    ASSERT_TRUE(picture.save(path));
+    UiGrab::Save(picture, QStringLiteral("inspector.png"));
 
     // What the picture shows of the rows: the value cell of each, in the
     // frame's pixels.

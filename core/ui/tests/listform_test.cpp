@@ -1,4 +1,5 @@
 #include "core/ui/listform.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/ui/qtcanvas.h"
 #include "widgetdriver.h"
 
@@ -338,8 +339,7 @@ TEST_F(ListForm, Grab) {
     form.Items[1]->Checked = true;
     QApplication::processEvents();
     const QImage picture = form.grab().toImage();
-    const QString path = QDir::current().filePath(QStringLiteral("listform.png"));
-    ASSERT_TRUE(picture.save(path));
+    UiGrab::Save(picture, QStringLiteral("listform.png"));
 
     // The picture shows the rows as drawn: the selected row in the highlight
     // colour, the rows below it in the odd rows' tint and in white, at a place

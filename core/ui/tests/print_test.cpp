@@ -1,4 +1,5 @@
 #include "core/drawfunc.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/message.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -442,8 +443,7 @@ TEST_F(PreviewTest, ScreenshotOfThePreview) {
     QApplication::processEvents();
     const QImage shot = form->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("printpreview.png"))));
+    UiGrab::Save(shot, QStringLiteral("printpreview.png"));
     // White paper, with the heading's dark text where the page has it.
     const QWidget* image = form->PageImage();
     const QPoint paper = image->mapTo(form.get(), QPoint(image->width() / 2, image->height() - 3));

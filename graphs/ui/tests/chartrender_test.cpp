@@ -3,6 +3,7 @@
 // through the Qt loader.
 
 #include "core/color.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/dvkcanvas.h"
 #include "core/palette.h"
 #include "core/programstate.h"
@@ -116,7 +117,7 @@ TEST(ChartRenderTest, IvPlotChartOnAQImage) {
     EXPECT_GT(CountColour(image, plotArea, PaletteColor(1)), 20);
     // Nothing of the curves lands outside the plot.
     EXPECT_EQ(CountColour(image, QRect(0, 0, 800, plot.plotRectPx[1] - 1), current.color), 0);
-    image.save("chart_iv.png");
+    UiGrab::Save(image, QStringLiteral("chart_iv.png"));
 }
 
 TEST(ChartRenderTest, DayTimeChartWithBarsAndPicture) {
@@ -201,7 +202,7 @@ TEST(ChartRenderTest, DayTimeChartWithBarsAndPicture) {
     const int itemX = static_cast<int>(560 * 800 / 639.0) + 5;
     const int itemY = static_cast<int>(20 * 500 / 399.0) + 5;
     EXPECT_EQ(image.pixel(itemX, itemY) & 0xFFFFFF, QColor(200, 0, 200).rgb() & 0xFFFFFF);
-    image.save("chart_day.png");
+    UiGrab::Save(image, QStringLiteral("chart_day.png"));
 }
 
 TEST(ChartRenderTest, ThreeDimensionalBarRows) {
@@ -250,7 +251,7 @@ TEST(ChartRenderTest, ThreeDimensionalBarRows) {
     EXPECT_GT(CountColour(image, QRect(0, 0, 800, 500), colours[0]), 1000);
     // The back row shows its tops and sides behind the front row.
     EXPECT_GT(CountColour(image, QRect(0, 0, 800, 500), LightenColor64(colours[1])), 300);
-    image.save("chart_3d.png");
+    UiGrab::Save(image, QStringLiteral("chart_3d.png"));
 }
 
 } // namespace

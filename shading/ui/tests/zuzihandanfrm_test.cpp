@@ -136,4 +136,19 @@ TEST_F(HandanForm, OtherLocalesWiden) {
     GrabHandan(form, "zuzi_handan_frm_usa.png");
 }
 
+TEST_F(HandanForm, ShowsTheProgramFoldersPictures) {
+    SetProgramFolder(VSM_DATA_DIR);
+    Tkage doc;
+    int density = 100;
+    TZuzi_Zuzi_Handan_Frm form(nullptr, doc, &density);
+    for (QLabel* image : {form.CenterPoint_Img, form.CenterPoint_Img2, form.Area_Img}) {
+        ASSERT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
+        EXPECT_EQ(image->pixmap().size(), QSize(60, 60));
+    }
+    // The two centre pictures differ: outside and inside the shadow.
+    EXPECT_NE(form.CenterPoint_Img->pixmap().toImage(), form.CenterPoint_Img2->pixmap().toImage());
+    form.show();
+    GrabHandan(form, "zuzi_handan_frm_pictures.png");
+}
+
 }  // namespace shading_ui_zuzihandanfrm_test_file
