@@ -143,12 +143,10 @@ bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
         const double labelTop = YPx(w.bottom + 5.0);
         for (int k = 0; k <= n - 2; ++k) {
             const std::string& stored = x_jiku[k];
-            if (stored.empty()) {
-                continue;
-            }
             double number = 0.0;
-            const std::string label =
-                GraphViewNumber(stored, number) ? FormatNumber(number, 0) : stored;
+            const std::string label = !stored.empty() && GraphViewNumber(stored, number)
+                                          ? FormatNumber(number, 0)
+                                          : stored;
             const double centre = w.left + k * interval + (sen_naka_flg ? interval / 2 : 0.0);
             const TSize size = canvas.TextExtent(label);
             TextOutFormat(canvas, ChartTrunc(XPx(centre) - size.cx / 2.0), ChartTrunc(labelTop),
