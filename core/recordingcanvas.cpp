@@ -2,7 +2,10 @@
 
 #include "platform/codec.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 std::vector<TCanvasCall> TRecordingCanvasBackend::Of(TCanvasCall::TKind kind) const {
     std::vector<TCanvasCall> out;
@@ -95,8 +98,11 @@ void TRecordingCanvasBackend::Text(const TCanvasFont& font, const TCanvasBrush& 
 
 TTextMetrics TRecordingCanvasBackend::TextMetrics(const TCanvasFont& font) {
     TTextMetrics m;
-    m.Height = font.Height() == 0 ? 16 : std::abs(font.Height());
-    m.Ascent = m.Height * 4 / 5;
+    // In 64 bits: a font of any stored height measures without overflow.
+    const int64_t height =
+        font.Height() == 0 ? 16 : std::llabs(static_cast<int64_t>(font.Height()));
+    m.Height = static_cast<int>(std::min<int64_t>(height, std::numeric_limits<int32_t>::max()));
+    m.Ascent = static_cast<int>(static_cast<int64_t>(m.Height) * 4 / 5);
     m.Descent = m.Height - m.Ascent;
     m.ExternalLeading = 0;
     m.AveCharWidth = m.Height / 2 > 0 ? m.Height / 2 : 1;
@@ -106,5 +112,7 @@ TTextMetrics TRecordingCanvasBackend::TextMetrics(const TCanvasFont& font) {
 TSize TRecordingCanvasBackend::TextExtent(const TCanvasFont& font, const std::string& text) {
     const TTextMetrics m = TextMetrics(font);
     const auto bytes = Platform::Codec::EncodedLength(text, Platform::Codec::TCodePage::Cp932);
-    return {static_cast<int32_t>(bytes) * m.AveCharWidth, m.Height};
+    const int64_t width = static_cast<int64_t>(bytes) * m.AveCharWidth;
+    return {static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max())),
+            m.Height};
 }

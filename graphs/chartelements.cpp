@@ -4,12 +4,12 @@
 #include "core/drawfunc.h"
 #include "core/formatprintf.h"
 #include "core/programstate.h"
+#include "graphs/chartshapes.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -20,24 +20,6 @@ int ElementTrunc(double v) {
 
 TPoint ElementPx(double x, double y, float sx, float sy) {
     return {ElementTrunc(x * sx), ElementTrunc(y * sy)};
-}
-
-// A rounded rectangle as a polygon: corner ellipses of the given size.
-std::vector<TPoint> RoundedRectPoints(int l, int t, int r, int b, int corner) {
-    const double rx = std::min(corner / 2.0, (r - l) / 2.0);
-    const double ry = std::min(corner / 2.0, (b - t) / 2.0);
-    const double cx[4] = {r - rx, l + rx, l + rx, r - rx};
-    const double cy[4] = {t + ry, t + ry, b - ry, b - ry};
-    constexpr int kStepsPerCorner = 6;
-    std::vector<TPoint> pts;
-    for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i <= kStepsPerCorner; ++i) {
-            const double a = (c + static_cast<double>(i) / kStepsPerCorner) * std::numbers::pi / 2;
-            pts.push_back({static_cast<int32_t>(std::lround(cx[c] + rx * std::cos(a))),
-                           static_cast<int32_t>(std::lround(cy[c] - ry * std::sin(a)))});
-        }
-    }
-    return pts;
 }
 
 void FramedShape(TCanvas& canvas, bool rounded, int l, int t, int r, int b, TColor pen,

@@ -315,6 +315,44 @@ bool TProfile::RemoveSection(std::string_view section) {
     return false;
 }
 
+std::vector<std::pair<std::string, std::string>> TProfile::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const TSection* s = FindSection(section)) {
+        for (const TLine& line : s->lines) {
+            if (line.isKey) {
+                entries.emplace_back(line.key, std::string(StripQuotes(line.value)));
+            }
+        }
+    }
+    return entries;
+}
+
+void TProfile::AppendSection(std::string_view section,
+                             const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (sections.empty()) {
+        sections.push_back(TSection{});
+    }
+    // The blank line before a new section, as Set leaves it.
+    TSection& prev = sections.back();
+    if ((!prev.lines.empty() && !Trim(prev.lines.back().text).empty()) ||
+        (sections.size() > 1 && prev.lines.empty())) {
+        prev.lines.push_back(TLine{});
+    }
+    TSection fresh;
+    fresh.name = std::string(Trim(section));
+    fresh.header = "[" + fresh.name + "]";
+    fresh.lines.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        TLine line;
+        line.isKey = true;
+        line.key = std::string(Trim(key));
+        line.value = value;
+        line.text = line.key + "=" + value;
+        fresh.lines.push_back(std::move(line));
+    }
+    sections.push_back(std::move(fresh));
+}
+
 std::vector<std::string> TProfile::SectionNames() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < sections.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform::Ini {
@@ -46,6 +47,15 @@ public:
     bool Remove(std::string_view section, std::string_view key);
     // Removes a whole section; returns whether it was there.
     bool RemoveSection(std::string_view section);
+
+    // Every key=value line of a section in file order, values as Get gives them
+    // (a repeated key is listed each time); empty when the section is missing.
+    // Reads a long section in one pass where a Get per key would scan it each time.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+    // Adds a section at the end with these keys and values in order; the caller
+    // makes sure that no section of the name is left and the keys are distinct.
+    void AppendSection(std::string_view section,
+                       const std::vector<std::pair<std::string, std::string>>& entries);
 
     std::vector<std::string> SectionNames() const;
     // Keys of a section in file order (first occurrence of each).

@@ -177,6 +177,19 @@ TEST_F(IniTest, ProfileDocumentListsSectionsAndKeys) {
     EXPECT_FALSE(p.HasSection("B"));
 }
 
+TEST_F(IniTest, WholeSectionsReadAndAppended) {
+    Ini::TProfile p;
+    p.Parse("[A]\nx = \"1\" \n; note\ny=2\nx=3\n[B]\nz=4\n");
+    using TEntries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(p.Entries("a"), (TEntries{{"x", "1"}, {"y", "2"}, {"x", "3"}}));
+    EXPECT_TRUE(p.Entries("C").empty());
+
+    p.AppendSection("C", {{"0", "1.5"}, {"1", "2.25"}});
+    EXPECT_EQ(p.Get("c", "1"), "2.25");
+    EXPECT_EQ(p.Serialize(), "[A]\r\nx = \"1\" \r\n; note\r\ny=2\r\nx=3\r\n[B]\r\nz=4\r\n\r\n"
+                             "[C]\r\n0=1.5\r\n1=2.25\r\n");
+}
+
 TEST_F(IniTest, DeferredWritesReachTheFileOnce) {
     WriteRaw("[Keep]\r\nx=1\r\n");
     {

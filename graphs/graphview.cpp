@@ -1,0 +1,409 @@
+#include "graphs/graphview.h"
+
+#include "core/drawfunc.h"
+#include "core/numformat.h"
+#include "core/programstate.h"
+#include "graphs/chartpicture.h"
+#include "graphs/chartshapes.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace {
+
+bool GraphViewJikuOk(int jiku) {
+    return jiku >= 0 && jiku < kGraphJikuCount;
+}
+
+bool GraphViewKeiOk(int jiku, int kei) {
+    return GraphViewJikuOk(jiku) && kei >= 0 && kei < kGraphKeiCount;
+}
+
+// The logical offset of the drawing origin (0 where a scale is 0).
+double GraphViewShift(int origin, double scale) {
+    return scale != 0.0 ? origin / scale : 0.0;
+}
+
+// A side moved by a shift and back, in 64 bits so that no box overflows.
+int32_t GraphViewMoved(int32_t side, int64_t by) {
+    const int64_t v = static_cast<int64_t>(side) + by;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// The whole text a decimal number (blanks around it allowed).
+bool GraphViewNumber(const std::string& text, double& value) {
+    const std::size_t used = ReadNumberPrefix(text, value);
+    if (used == 0) {
+        return false;
+    }
+    for (std::size_t i = used; i < text.size(); ++i) {
+        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GraphViewPictureExtension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos) {
+        return false;
+    }
+    std::string ext = path.substr(dot);
+    for (char& c : ext) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return ext == ".BMP" || ext == ".JPG" || ext == ".JPEG";
+}
+
+} // namespace
+
+Tgraph_view::Tgraph_view(Tgraph_model* graphModel)
+    : model(graphModel), x_title_font_naem(ProgramState().FontName), y_jiku(kGraphJikuCount) {
+    for (int label = 4; label <= 20; ++label) {
+        x_jiku.push_back(std::to_string(label));
+    }
+    for (t_y_jiku& axis : y_jiku) {
+        axis.title_font_name = ProgramState().FontName;
+    }
+    y_jiku[1].style = 1;
+    y_jiku[1].sen_color = 0xFFFFFF;
+    y_jiku[1].sen_style = 2;
+    y_jiku[2].x = 15;
+    y_jiku[3].x = 600;
+}
+
+Tgraph_item* Tgraph_view::Item(int item) const {
+    return item >= 0 && static_cast<std::size_t>(item) < items.size() ? items[item].get() : nullptr;
+}
+
+bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom) {
+    scale_h = (right - left) / kGraphViewWidth;
+    scale_v = (bottom - top) / kGraphViewHeight;
+    scale_m = (right - left + bottom - top) / (kGraphViewWidth + kGraphViewHeight);
+    draw_rect = TRect(left, top, right, bottom);
+    DrawBackground(canvas, draw_rect);
+    DrawPlotArea(canvas);
+    DrawSeries(canvas);
+    // The outline goes over the series.
+    canvas.Pen.Color = waku_sen_color;
+    canvas.Pen.Width = waku_sen_width;
+    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
+    canvas.Brush.Style = bsClear;
+    canvas.Rectangle(ChartTrunc(XPx(waku_rect.left)), ChartTrunc(YPx(waku_rect.top)),
+                     ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
+    DrawItems(canvas);
+    return true;
+}
+
+bool Tgraph_view::DrawBackground(TCanvas& canvas, const TRect& rect) {
+    if (!back_file_flg) {
+        canvas.Brush.Style = bsSolid;
+        canvas.Brush.Color = back_color;
+        canvas.FillRect(rect);
+        return true;
+    }
+    if (!GraphViewPictureExtension(back_file_path)) {
+        return false;
+    }
+    const std::unique_ptr<IChartPicture> picture =
+        ChartImageLoader().Load(Platform::Files::NativePath(back_file_path));
+    if (!picture) {
+        return false;
+    }
+    picture->Draw(canvas, rect);
+    return true;
+}
+
+bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
+    const TRect& w = waku_rect;
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Color = waku_haikei_color;
+    canvas.Brush.Style = static_cast<TBrushStyle>(waku_haikei_style);
+    canvas.Rectangle(ChartTrunc(XPx(w.left)), ChartTrunc(YPx(w.top)), ChartTrunc(XPx(w.right)),
+                     ChartTrunc(YPx(w.bottom)));
+
+    int tallest = 0;
+    const int n = static_cast<int>(x_jiku.size());
+    if (n >= 3) {
+        // n - 2 intervals, n - 1 label positions; the last entry is the unit.
+        const double interval = (static_cast<double>(w.right) - w.left) / (n - 2);
+        canvas.Pen.Color = memori_x_sen_color;
+        canvas.Pen.Width = memori_x_sen_width;
+        canvas.Pen.Style = static_cast<TPenStyle>(memori_x_sen_style);
+        for (int k = 1; k <= n - 3; ++k) {
+            const int x = ChartTrunc(XPx(w.left + k * interval));
+            canvas.MoveTo(x, ChartTrunc(YPx(w.top)));
+            canvas.LineTo(x, ChartTrunc(YPx(w.bottom)));
+        }
+        MakeLabelFont(canvas.Font.Log, memori_x_font_size);
+        const double labelTop = YPx(w.bottom + 5.0);
+        for (int k = 0; k <= n - 2; ++k) {
+            const std::string& stored = x_jiku[k];
+            double number = 0.0;
+            const std::string label = !stored.empty() && GraphViewNumber(stored, number)
+                                          ? FormatNumber(number, 0)
+                                          : stored;
+            const double centre = w.left + k * interval + (sen_naka_flg ? interval / 2 : 0.0);
+            const TSize size = canvas.TextExtent(label);
+            TextOutFormat(canvas, ChartTrunc(XPx(centre) - size.cx / 2.0), ChartTrunc(labelTop),
+                          memori_x_font_color, "%s", label.c_str());
+            tallest = std::max(tallest, static_cast<int>(size.cy));
+        }
+        const std::string& unit = x_jiku[n - 1];
+        const TSize size = canvas.TextExtent(unit);
+        TextOutFormat(canvas, ChartTrunc(XPx(w.right) - size.cx / 2.0),
+                      ChartTrunc(labelTop + size.cy), memori_x_font_color, "%s", unit.c_str());
+    }
+
+    const double titleTop = w.bottom + 5.0 + (scale_v != 0.0 ? tallest / scale_v : 0.0);
+    DrawTitle(canvas, x_title, x_title_color, x_title_size, x_title_font_naem, 0, 0, 1, w.left,
+              titleTop, w.right, titleTop);
+    if (auto_scale_flg) {
+        AutoScale();
+    }
+    DrawYAxes(canvas);
+    return true;
+}
+
+void Tgraph_view::DrawTitle(TCanvas& canvas, const std::string& text, TColor color, int size,
+                            const std::string& face, int direct, int alignV, int alignH,
+                            double left, double top, double right, double bottom) {
+    Tgraph_item_text title;
+    title.SetFontDirect(direct);
+    title.SetAlignV(alignV);
+    title.SetAlignH(alignH);
+    title.SetText(text);
+    title.SetColor(color);
+    title.SetFontSize(size);
+    title.SetFontName(face);
+    const double dx = GraphViewShift(draw_rect.left, scale_h);
+    const double dy = GraphViewShift(draw_rect.top, scale_v);
+    title.SetRect(ChartTrunc(left + dx), ChartTrunc(top + dy), ChartTrunc(right + dx),
+                  ChartTrunc(bottom + dy));
+    title.Draw(canvas, scale_h, scale_v);
+}
+
+void Tgraph_view::AutoScale() {
+    for (int j = 0; j < kGraphJikuCount; ++j) {
+        model->GetMaxValue(j);
+    }
+}
+
+bool Tgraph_view::DrawItems(TCanvas& canvas) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        DrawItem(canvas, static_cast<int>(i));
+    }
+    return true;
+}
+
+int Tgraph_view::DrawItem(TCanvas& canvas, int index) {
+    Tgraph_item* item = Item(index);
+    if (!item) {
+        return 0;
+    }
+    // Drawn at its box moved by the drawing origin; it keeps its own box (as
+    // fitted by the drawing) in logical units.
+    const double dx = GraphViewShift(draw_rect.left, scale_h);
+    const double dy = GraphViewShift(draw_rect.top, scale_v);
+    const TRect own = item->item_rect;
+    const TRect moved(ChartTrunc(own.left + dx), ChartTrunc(own.top + dy),
+                      ChartTrunc(own.right + dx), ChartTrunc(own.bottom + dy));
+    item->item_rect = moved;
+    const bool drawn = item->Draw(canvas, scale_h, scale_v);
+    const TRect after = item->item_rect;
+    item->item_rect =
+        TRect(GraphViewMoved(after.left, static_cast<int64_t>(own.left) - moved.left),
+              GraphViewMoved(after.top, static_cast<int64_t>(own.top) - moved.top),
+              GraphViewMoved(after.right, static_cast<int64_t>(own.right) - moved.right),
+              GraphViewMoved(after.bottom, static_cast<int64_t>(own.bottom) - moved.bottom));
+    return drawn ? 1 : 0;
+}
+
+void Tgraph_view::MakeLabelFont(LOGFONT& font, int size) const {
+    const TProgramState& state = ProgramState();
+    font = LOGFONT();
+    font.lfHeight = ChartTrunc(size * scale_m);
+    font.lfWeight = FW_BOLD;
+    font.lfCharSet = state.FontCharset;
+    font.lfPitchAndFamily = FF_ROMAN;
+    font.lfFaceName = state.FontName;
+}
+
+int Tgraph_view::SetItemText(int item, const std::string& text) {
+    Tgraph_item* i = Item(item);
+    return i && i->SetText(text) ? 1 : 0;
+}
+
+bool Tgraph_view::SetXLabels(const std::vector<std::string>& labels) {
+    x_jiku = labels;
+    return true;
+}
+
+bool Tgraph_view::ResetXLabels(const std::vector<std::string>& labels) {
+    x_jiku.clear();
+    x_jiku.insert(x_jiku.end(), labels.begin(), labels.end());
+    return true;
+}
+
+int Tgraph_view::SetFrameRect(int left, int top, int right, int bottom) {
+    if (left != -1) {
+        waku_rect.left = left;
+    }
+    if (top != -1) {
+        waku_rect.top = top;
+    }
+    if (right != -1) {
+        waku_rect.right = right;
+    }
+    if (bottom != -1) {
+        waku_rect.bottom = bottom;
+    }
+    return 1;
+}
+
+bool Tgraph_view::SetAxisX(int jiku, int x) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].x = x;
+    return true;
+}
+
+int Tgraph_view::SetItemRect(int item, int left, int top, int right, int bottom) {
+    Tgraph_item* i = Item(item);
+    return i ? i->SetRect(left, top, right, bottom) : 0;
+}
+
+bool Tgraph_view::SetSeriesColor(int jiku, int kei, TColor color) {
+    if (!GraphViewKeiOk(jiku, kei)) {
+        return false;
+    }
+    y_jiku[jiku].keiretsu[kei].sen_color = color;
+    y_jiku[jiku].keiretsu[kei].bou_color = color;
+    return true;
+}
+
+int Tgraph_view::ClearItemLegendRows(int item) {
+    Tgraph_item* i = Item(item);
+    return i && i->ClearLegendRows() ? 1 : 0;
+}
+
+int Tgraph_view::AddItemLegendRow(int item, int jiku, int kei, const std::string& text) {
+    Tgraph_item* i = Item(item);
+    return i && i->AddLegendRow(jiku, kei, text) ? 1 : 0;
+}
+
+bool Tgraph_view::SetViewAngles(double rotation, double tilt) {
+    view_rotation = rotation;
+    view_tilt = tilt;
+    return true;
+}
+
+bool Tgraph_view::SetAxisRange(int jiku, double min, double max, double haba) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].min = min;
+    y_jiku[jiku].max = max;
+    y_jiku[jiku].haba = haba;
+    return true;
+}
+
+bool Tgraph_view::SetSeriesPattern(int jiku, int kei, int8_t pattern) {
+    if (!GraphViewKeiOk(jiku, kei)) {
+        return false;
+    }
+    y_jiku[jiku].keiretsu[kei].sen_pattern = pattern;
+    return true;
+}
+
+bool Tgraph_view::SetSeriesWidth(int jiku, int kei, int width) {
+    if (!GraphViewKeiOk(jiku, kei)) {
+        return false;
+    }
+    y_jiku[jiku].keiretsu[kei].sen_width = width;
+    return true;
+}
+
+void Tgraph_view::SetBackColor(TColor color) {
+    back_color = color;
+}
+
+void Tgraph_view::SetFrameFillColor(TColor color) {
+    waku_haikei_color = color;
+}
+
+void Tgraph_view::SetFrameLineColor(TColor color) {
+    waku_sen_color = color;
+}
+
+bool Tgraph_view::SetAxisLineColor(int jiku, TColor color) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].sen_color = color;
+    return true;
+}
+
+void Tgraph_view::SetXGridColor(TColor color) {
+    memori_x_sen_color = color;
+}
+
+int Tgraph_view::SetItemColor(int item, TColor color) {
+    Tgraph_item* i = Item(item);
+    return i && i->SetColor(color) ? 1 : 0;
+}
+
+bool Tgraph_view::SetAxisTitle(int jiku, const std::string& text) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].title = text;
+    return true;
+}
+
+bool Tgraph_view::SetXTitle(const std::string& text) {
+    x_title = text;
+    return true;
+}
+
+bool Tgraph_view::SetAxisTitleColor(int jiku, TColor color) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].title_color = color;
+    return true;
+}
+
+void Tgraph_view::SetXTitleColor(TColor color) {
+    x_title_color = color;
+}
+
+bool Tgraph_view::SetAxisTitleSize(int jiku, int size) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].title_size = size;
+    return true;
+}
+
+void Tgraph_view::SetXTitleSize(int size) {
+    x_title_size = size;
+}
+
+bool Tgraph_view::SetAxisTitleFont(int jiku, std::string face) {
+    if (!GraphViewJikuOk(jiku)) {
+        return false;
+    }
+    y_jiku[jiku].title_font_name = std::move(face);
+    return true;
+}
+
+bool Tgraph_view::SetXTitleFont(std::string face) {
+    x_title_font_naem = std::move(face);
+    return true;
+}

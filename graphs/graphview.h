@@ -1,0 +1,181 @@
+#pragma once
+// The plain two-dimensional view of the model-view charts: it draws a graph
+// model into a rectangle of any canvas. Background, plot area (the frame) with
+// x grid lines, x labels and title, up to eight y axes with ticks, labels and
+// rotated titles, the series as bars, a step line and lines, the frame outline
+// and the view's overlay items, in that order. The overlapped-bar and 3D views
+// derive from it and replace single drawing steps.
+//
+// Geometry is logical, 640 x 400 units; a drawing maps x by (right - left) /
+// 639 and y by (bottom - top) / 399 from the rectangle's corner, in doubles,
+// and truncates a pixel toward zero only when it reaches the canvas. Font
+// sizes scale by the mean of both, (width + height) / 1038.
+
+#include "core/canvas.h"
+#include "core/color.h"
+#include "core/logfont.h"
+#include "core/rect.h"
+#include "graphs/graphitem.h"
+#include "graphs/graphmodel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Design space of the view: a logical x of 639 is the right edge, y 399 the bottom.
+constexpr double kGraphViewWidth = 639.0;
+constexpr double kGraphViewHeight = 399.0;
+// Axis 7 above this maximum is the output-control rate without a step line.
+constexpr double kGraphStepLineMax = 1000.0;
+// A value of exactly this is a gap: the line joins its neighbours.
+constexpr double kGraphGapValue = 1e-10;
+
+class Tgraph_view {
+public:
+    // How one series is drawn.
+    struct t_keiretsu {
+        int32_t style = 1;           // 1 line, 2 bar, any other value not drawn
+        int32_t sen_pattern = 0;     // line: 0 solid, else dotted; bar: pen style of the outline
+        int32_t sen_width = 1;       // pen width of the line or bar outline
+        TColor sen_color = 0x0000FF; // line colour
+        int32_t bou_pattern = 0;     // brush style of the bars
+        TColor bou_color = 0xFF0000; // fill colour of the bars
+    };
+    // One y axis.
+    struct t_y_jiku {
+        int32_t x = 0; // logical x of axes 2 to 7 (0 and 1 stand on the frame's sides)
+        double min = 0.0;
+        double max = 100.0;
+        double haba = 20.0; // tick step, in values
+        TColor font_color = 0xFF0000;
+        int32_t font_size = 14;
+        int32_t style = 2; // 1 grid lines, 2 short ticks, any other value labels only
+        TColor sen_color = 0x000000;
+        int32_t sen_width = 1;
+        int32_t sen_style = 0;
+        int32_t decimal = 1; // label decimals where the automatic rule does not apply
+        std::string title;
+        TColor title_color = 0xFF0000;
+        int32_t title_size = 14;
+        std::string title_font_name; // the UI face
+        std::vector<t_keiretsu> keiretsu = std::vector<t_keiretsu>(kGraphKeiCount);
+    };
+
+    // The model is not owned and must outlive the view.
+    explicit Tgraph_view(Tgraph_model* model);
+    virtual ~Tgraph_view() = default;
+    Tgraph_view(const Tgraph_view&) = delete;
+    Tgraph_view& operator=(const Tgraph_view&) = delete;
+
+    // The whole chart into the pixel rectangle; true.
+    virtual bool Draw(TCanvas& canvas, int left, int top, int right, int bottom);
+    // The item operations give 0 (or false) for an item that does not exist.
+    virtual int SetItemText(int item, const std::string& text);
+    virtual bool SetXLabels(const std::vector<std::string>& labels);
+    // The background colour, or the background picture (.BMP, .JPG, .JPEG):
+    // false, with nothing drawn, when the picture cannot be drawn.
+    virtual bool DrawBackground(TCanvas& canvas, const TRect& rect);
+    // Plot area, x grid lines, x labels and unit, x title, then DrawYAxes.
+    virtual bool DrawPlotArea(TCanvas& canvas);
+    virtual bool DrawYAxes(TCanvas& canvas);
+    // Bars, the step line of axis 7 series 0, then lines.
+    virtual bool DrawSeries(TCanvas& canvas);
+    virtual bool DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei);
+    virtual bool DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
+                               int barIndex);
+    virtual bool DrawItems(TCanvas& canvas);
+    virtual int DrawItem(TCanvas& canvas, int item);
+    // Each side that is not -1; 1.
+    virtual int SetFrameRect(int left, int top, int right, int bottom);
+    virtual bool SetAxisX(int jiku, int x);
+    virtual int SetItemRect(int item, int left, int top, int right, int bottom);
+    // Line and bar colour.
+    virtual bool SetSeriesColor(int jiku, int kei, TColor color);
+    virtual int ClearItemLegendRows(int item);
+    virtual int AddItemLegendRow(int item, int jiku, int kei, const std::string& text);
+    virtual bool SetViewAngles(double rotation, double tilt);
+    virtual bool ResetXLabels(const std::vector<std::string>& labels);
+    virtual bool SetAxisRange(int jiku, double min, double max, double haba);
+    virtual bool SetSeriesPattern(int jiku, int kei, int8_t pattern);
+    virtual bool SetSeriesWidth(int jiku, int kei, int width);
+    virtual void SetBackColor(TColor color);
+    virtual void SetFrameFillColor(TColor color);
+    virtual void SetFrameLineColor(TColor color);
+    virtual bool SetAxisLineColor(int jiku, TColor color);
+    virtual void SetXGridColor(TColor color);
+    virtual int SetItemColor(int item, TColor color);
+    virtual bool SetAxisTitle(int jiku, const std::string& text);
+    virtual bool SetXTitle(const std::string& text);
+    virtual bool SetAxisTitleColor(int jiku, TColor color);
+    virtual void SetXTitleColor(TColor color);
+    virtual bool SetAxisTitleSize(int jiku, int size);
+    virtual void SetXTitleSize(int size);
+    virtual bool SetAxisTitleFont(int jiku, std::string face);
+    virtual bool SetXTitleFont(std::string face);
+    // The canvas pen of a line series.
+    virtual void MakeSeriesPen(TCanvas& canvas, const t_keiretsu& style);
+
+    // Reads every axis' maximum from the model; changes nothing (the ranges
+    // come from the settings and SetAxisRange).
+    void AutoScale();
+    // The used bar series that hold values, and the longest of their lists.
+    void CountBarSeries(int& count, int& length);
+    // Bold label font of that size times the mean scale, the UI face and charset.
+    void MakeLabelFont(LOGFONT& font, int size) const;
+    // Frame height per value; 0.0 for a range of 0.
+    double GetYScale(double range) const;
+    double ValueToY(double value, double min, double yScale) const;
+    // Logical distance of neighbouring points of an n-point series, and the
+    // first point's x.
+    double GetPointPitch(int count) const;
+    double GetFirstPointX(double pitch) const;
+
+    // Logical units to pixels of the current drawing (not yet truncated).
+    double XPx(double x) const { return x * scale_h + draw_rect.left; }
+    double YPx(double y) const { return y * scale_v + draw_rect.top; }
+
+    Tgraph_model* model;
+    bool auto_scale_flg = true;
+    bool sen_naka_flg = false;  // labels and points in the middle of their intervals
+    double view_rotation = 0.0; // kept for the 3D view
+    double view_tilt = 0.0;
+    double scale_h = 0.0; // pixels per logical unit, set by each Draw
+    double scale_v = 0.0;
+    double scale_m = 0.0;
+    TRect draw_rect{0, 0, 640, 400};
+    bool back_file_flg = false;
+    TColor back_color = 0xF0FBFF;
+    std::string back_file_path;
+    TRect waku_rect{80, 30, 550, 350}; // the plot area, logical
+    TColor waku_sen_color = 0x000000;
+    int32_t waku_sen_width = 1;
+    int32_t waku_sen_style = 0;
+    TColor waku_haikei_color = 0xF0CAA6;
+    int32_t waku_haikei_style = 0;
+    // The x labels; the last entry is the unit text.
+    std::vector<std::string> x_jiku;
+    TColor memori_x_font_color = 0xFF0000;
+    int32_t memori_x_font_size = 14;
+    TColor memori_x_sen_color = 0xFFFFFF;
+    int32_t memori_x_sen_width = 1;
+    int32_t memori_x_sen_style = 2;
+    std::string x_title;
+    TColor x_title_color = 0xFF0000;
+    int32_t x_title_size = 14;
+    std::string x_title_font_naem; // the UI face
+    std::vector<t_y_jiku> y_jiku;
+    // Overlay items in drawing order, owned; each keeps its box in logical units.
+    std::vector<std::unique_ptr<Tgraph_item>> items;
+
+protected:
+    Tgraph_item* Item(int item) const;
+    // An axis title or the x title: a short-lived text item whose box is
+    // shifted by the drawing origin.
+    void DrawTitle(TCanvas& canvas, const std::string& text, TColor color, int size,
+                   const std::string& face, int direct, int alignV, int alignH, double left,
+                   double top, double right, double bottom);
+};
+
+// A label cut to at most 2 decimals: with d > 2 decimals its last d - 2
+// characters go (no second rounding).
+std::string TrimLabelDecimals(const std::string& label, int decimals);

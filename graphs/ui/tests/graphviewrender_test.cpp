@@ -1,0 +1,132 @@
+// The plain graph view drawn through the Qt canvas: its colours sampled, and a
+// filled chart saved as graph_view.png beside the test for a look.
+
+#include "core/programstate.h"
+#include "core/ui/qtcanvas.h"
+#include "graphs/graphview.h"
+#include "graphs/ui/chartimageloader.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+QRgb ViewRgb(TColor colour) {
+    return ToQColor(colour).rgb() & 0xFFFFFF;
+}
+
+QRgb PixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+int CountViewColour(const QImage& image, TColor colour) {
+    const QRgb want = ViewRgb(colour);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += PixelAt(image, x, y) == want ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+QImage DrawView(Tgraph_view& view, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas(&backend);
+    view.Draw(canvas, 0, 0, width, height);
+    painter.end();
+    return image;
+}
+
+TEST(GraphViewRender, BackgroundAndPlotAreaColours) {
+    ResetProgramState();
+    Tgraph_model model;
+    Tgraph_view view(&model);
+    const QImage image = DrawView(view, 640, 400);
+    EXPECT_EQ(PixelAt(image, 5, 5), ViewRgb(0xF0FBFF));
+    EXPECT_EQ(PixelAt(image, 630, 390), ViewRgb(0xF0FBFF));
+    EXPECT_EQ(PixelAt(image, 100, 100), ViewRgb(0xF0CAA6));
+    EXPECT_EQ(PixelAt(image, 540, 340), ViewRgb(0xF0CAA6));
+}
+
+TEST(GraphViewRender, BackgroundPictureStretchedOverTheRectangle) {
+    ResetProgramState();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vsm_graphview_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    const std::string path = (folder / "back.Bmp").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    InstallQtChartImageLoader();
+    Tgraph_model model;
+    Tgraph_view view(&model);
+    view.back_file_flg = true;
+    view.back_file_path = path;
+    const QImage image = DrawView(view, 640, 400);
+    EXPECT_EQ(PixelAt(image, 5, 5), qRgb(10, 200, 30) & 0xFFFFFF);
+    EXPECT_EQ(PixelAt(image, 100, 100), ViewRgb(0xF0CAA6));
+    // A picture that cannot be read leaves the background undrawn.
+    view.back_file_path = (folder / "missing.jpg").string();
+    EXPECT_EQ(PixelAt(DrawView(view, 640, 400), 5, 5), 0u);
+    SetChartImageLoader(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(GraphViewRender, AFilledDayChart) {
+    ResetProgramState();
+    Tgraph_model model;
+    Tgraph_view view(&model);
+    std::vector<std::string> hours;
+    for (int h = 4; h <= 20; ++h) {
+        hours.push_back(std::to_string(h));
+    }
+    hours.back() = "h";
+    view.SetXLabels(hours);
+    view.sen_naka_flg = true;
+    view.SetXTitle("Time");
+
+    // Irradiance as bars on axis 0, power as two lines on axis 1.
+    std::vector<double> irradiance;
+    std::vector<double> power;
+    std::vector<double> expected;
+    for (int h = 0; h < 15; ++h) {
+        const double s = std::max(0.0, std::sin((h + 0.5) / 15.0 * 3.14159));
+        irradiance.push_back(900.0 * s);
+        power.push_back(4.2 * s);
+        expected.push_back(4.6 * s);
+    }
+    power[7] = 1e-10; // a gap the line joins
+    model.SetValues(0, 0, irradiance);
+    view.y_jiku[0].keiretsu[0].style = 2;
+    view.y_jiku[0].keiretsu[0].bou_color = 0x00C0FF;
+    view.SetAxisRange(0, 0, 1000, 200);
+    view.SetAxisTitle(0, "W/m2");
+    model.SetValues(1, 0, power);
+    model.SetValues(1, 1, expected);
+    view.y_jiku[1].keiretsu[0].sen_width = 3;
+    view.SetSeriesColor(1, 0, 0x0000C0);
+    view.SetSeriesColor(1, 1, 0x008000);
+    view.SetSeriesPattern(1, 1, 1);
+    view.SetAxisRange(1, 0, 5, 1);
+    view.SetAxisTitle(1, "kW");
+
+    const QImage image = DrawView(view, 800, 500);
+    image.save("graph_view.png");
+    EXPECT_EQ(PixelAt(image, 3, 3), ViewRgb(0xF0FBFF));
+    EXPECT_GT(CountViewColour(image, 0x00C0FF), 10000); // the bars
+    EXPECT_GT(CountViewColour(image, 0x0000C0), 300);   // the wide line
+    EXPECT_GT(CountViewColour(image, 0x008000), 100);   // the dotted line
+    EXPECT_GT(CountViewColour(image, 0xFF0000), 100);   // labels and titles
+}
+
+} // namespace
