@@ -266,7 +266,14 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              return Own(new TWindUsePvTempfrm(w, Scratch().recommended, 0, Scratch().jis));
          }},
-        {"TFrameMonthlyInput", [](C&, W* w) { return Own(new TFrameMonthlyInput(w)); }},
+        {"TFrameMonthlyInput",
+         [](C&, W* w) {
+             TScratch& s = Scratch();
+             auto* frame = new TFrameMonthlyInput(w);
+             frame->Setup({s.monthly}, {s.monthlyDefaults}, {0.0}, {1.0}, {"albedo"}, {0}, 2,
+                          false);
+             return Own(frame);
+         }},
         {"TMonthlyInput_frm",
          [](C&, W* w) {
              TScratch& s = Scratch();
@@ -357,13 +364,18 @@ const std::vector<TCatalogueForm>& FormCatalogue() {
     return catalogue;
 }
 
-TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::string& locale)
+TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::string& locale,
+                                 const std::string& languageFile)
     : locale_(Platform::ActiveLocale()) {
     namespace fs = std::filesystem;
     root_ = (fs::temp_directory_path() / ("vsm_catalogue_" + std::to_string(::getpid()))).string();
     fs::remove_all(root_);
     for (const char* folder : {"/config", "/documents", "/program"}) {
         fs::create_directories(root_ + folder);
+    }
+    if (!languageFile.empty()) {
+        fs::create_directories(root_ + "/program/Lang");
+        fs::copy_file(languageFile, root_ + "/program/Lang/default.ini");
     }
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (root_ + "/documents").c_str(), 1);

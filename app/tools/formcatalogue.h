@@ -32,11 +32,13 @@ const std::vector<TCatalogueForm>& FormCatalogue();
 // write failed.
 // An offscreen world for the catalogue: its own program, config and document
 // folders under the temporary folder, the edition of the locale, a translation
-// object without language file (the built-in texts), and the house sample
-// open. Needs the application object.
+// object with the given language file as the program folder's Lang/default.ini
+// (none: the built-in texts), and the house sample open. Needs the application
+// object.
 class TCatalogueWorld {
 public:
-    TCatalogueWorld(const std::string& houseSample, const std::string& locale);
+    TCatalogueWorld(const std::string& houseSample, const std::string& locale,
+                    const std::string& languageFile = "");
     ~TCatalogueWorld();
     TCatalogueWorld(const TCatalogueWorld&) = delete;
     TCatalogueWorld& operator=(const TCatalogueWorld&) = delete;

@@ -2,6 +2,7 @@
 // a form or text added without its English text fails here. The files are
 // written by app/tools/makelangfiles from localisation/lang.
 #include "app/tools/formcatalogue.h"
+#include "app/ui/mainform.h"
 #include "cadview/ui/framecadmain.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -10,13 +11,20 @@
 #include "platform/ini.h"
 #include "platform/locale.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -278,6 +286,117 @@ TEST_F(LanguageChoice, SwitchingInTheDialogRestoresJapaneseAfterARestart) {
     }
     EXPECT_EQ(Translation::TransString().GetVesmiraIni()->Message.msg_W, "Warning");
     EXPECT_EQ(Start().GetVesmiraIni()->Message.msg_W, "警告");
+}
+
+} // namespace
+
+namespace {
+
+// The texts of labels, buttons and boxes that do not fit their controls.
+std::vector<std::string> ClippedTexts(QWidget* form) {
+    std::vector<std::string> clipped;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->objectName().isEmpty()) {
+            continue;
+        }
+        QString text;
+        int needs = w->sizeHint().width();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            text = label->text();
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            // The style's least button width is no text's need.
+            text = push->text();
+            needs = push->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 6;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        } else {
+            continue;
+        }
+        if (!text.isEmpty() && needs > w->width()) {
+            clipped.push_back(w->objectName().toStdString() + " \"" + text.toStdString() +
+                              "\" needs " + std::to_string(needs) + " of " +
+                              std::to_string(w->width()));
+        }
+    }
+    return clipped;
+}
+
+// Japanese texts still shown by a form read in English: texts of unnamed
+// controls, or set by code without the string tables.
+std::vector<std::string> JapaneseTexts(QWidget* form) {
+    std::vector<std::string> found;
+    const auto check = [&](const QObject* o, const QString& text) {
+        if (HasJapanese(text.toStdString())) {
+            found.push_back((o->objectName().isEmpty() ? std::string("(unnamed ") +
+                                                             o->metaObject()->className() + ")"
+                                                       : o->objectName().toStdString()) +
+                            " \"" + text.toStdString() + "\"");
+        }
+    };
+    check(form, form->windowTitle());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            check(w, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            check(w, button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            check(w, group->title());
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                check(tabs->widget(i), tabs->tabText(i));
+            }
+        }
+    }
+    for (QAction* a : form->findChildren<QAction*>()) {
+        check(a, a->text());
+    }
+    return found;
+}
+
+// Every form in English shows no Japanese; the forms a designer meets first
+// have nothing clipped by the longer texts. VSM_LANG_SHOT=prefix keeps the
+// forms' pictures.
+TEST(EnglishForms, ShowEnglishTextsUnclipped) {
+    App::TCatalogueWorld world(kHouse, "USA", kLang + "/default.ini");
+    const char* shot = std::getenv("VSM_LANG_SHOT");
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        const bool named = form.section == "TMainForm" || form.section == "TIV_mdl_Kousei_frm" ||
+                           form.section == "TIV_Cal_Kekka_frm" ||
+                           form.section == "TWatt_Settei_frm";
+        SCOPED_TRACE(form.section);
+        std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+        auto* widget = qobject_cast<QWidget*>(built.get());
+        if (!widget) {
+            continue;
+        }
+        if (auto* main = qobject_cast<App::TMainForm*>(widget)) {
+            main->resize(1200, 800);
+            main->show();
+            main->FormCreate();
+        } else {
+            widget->show();
+        }
+        QApplication::processEvents();
+        if (shot) {
+            widget->grab().save(QString::fromLocal8Bit(shot) +
+                                QString::fromStdString(form.section) + ".png");
+        }
+        const std::vector<std::string> japanese = JapaneseTexts(widget);
+        std::string japaneseList;
+        for (const std::string& j : japanese) {
+            japaneseList += j + "\n";
+        }
+        EXPECT_TRUE(japanese.empty()) << japaneseList;
+        if (named) {
+            const std::vector<std::string> clipped = ClippedTexts(widget);
+            std::string list;
+            for (const std::string& c : clipped) {
+                list += c + "\n";
+            }
+            EXPECT_TRUE(clipped.empty()) << list;
+        }
+        widget->hide();
+    }
 }
 
 } // namespace
