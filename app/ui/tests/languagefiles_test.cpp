@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +165,34 @@ TEST_F(LanguageFiles, TheBuiltInTextsListEveryFormAndBothTables) {
         EXPECT_TRUE(western_->HasSection(form.section)) << form.section;
     }
     EXPECT_EQ(western_->KeyNames("Consts").size(), Dovuvaz_resourcestringIni::TextCount);
+}
+
+// A form that translates itself is in the catalogue, so that the checks below
+// see its texts: its section appears in no Translate call of the sources
+// that the catalogue lacks.
+TEST(FormCatalogue, HoldsEveryFormThatTranslatesItself) {
+    std::set<std::string> sections;
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        sections.insert(form.section);
+    }
+    const std::regex call(R"(Translation::Translate(Control)?\("(T[A-Za-z0-9_]+)\")");
+    std::vector<std::string> missing;
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(VSM_SOURCE_DIR)) {
+        const std::string path = entry.path().string();
+        if (entry.path().extension() != ".cpp" || path.find("/tests/") != std::string::npos ||
+            path.find("/build") != std::string::npos) {
+            continue;
+        }
+        const std::string text = FileBytes(path);
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), call);
+             m != std::sregex_iterator(); ++m) {
+            if (!sections.contains((*m)[2].str())) {
+                missing.push_back((*m)[2].str() + " (" + path + ")");
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "not in app/tools/formcatalogue.cpp: " << missing.front();
 }
 
 // English only, in the Western code page: the file reads the same in it and
