@@ -118,9 +118,9 @@ void TCustomTransString::ReadSettings() {
     // default.ini is the English file of the Western edition; the Japanese
     // edition names no file of its own until the user chooses one, and reads
     // the Japanese file bundled beside it.
-    LanguageFile = ValueOr(ini, fileSection_, fileKey_,
-                           Locale == kJapaneseLocale ? kJapaneseLanguageFile
-                                                     : kDefaultLanguageFile);
+    LanguageFile =
+        ValueOr(ini, fileSection_, fileKey_,
+                Locale == kJapaneseLocale ? kJapaneseLanguageFile : kDefaultLanguageFile);
 }
 
 bool TCustomTransString::WriteSettings() {

@@ -104,7 +104,9 @@ namespace formcatalogue_detail {
 
 using TBuilt = std::unique_ptr<QObject>;
 
-Tkage& Doc(TApplicationCore& core) { return *core.GetDocument(); }
+Tkage& Doc(TApplicationCore& core) {
+    return *core.GetDocument();
+}
 
 // What the forms edit lives as long as the program: a form keeps references.
 struct TScratch {
@@ -136,9 +138,7 @@ struct TScratch {
     // Copies of the document's parts for forms that edit them.
     Tsetubi site;
     std::unique_ptr<Shadow::TReflectionRecorder> recorder;
-    TScratch() {
-        wiring.SetSize(1, 10, 1);
-    }
+    TScratch() { wiring.SetSize(1, 10, 1); }
 };
 
 TScratch& Scratch() {
@@ -149,10 +149,13 @@ TScratch& Scratch() {
 class TNoWriter : public Shadow::IZuziAnimationWriter {
 public:
     void Print(const std::vector<Shadow::TCalcTime>&) override {}
-    void WriteCsv(const std::vector<Shadow::TCalcTime>&, const Shadow::TReflectionRecorder&) override {}
+    void WriteCsv(const std::vector<Shadow::TCalcTime>&,
+                  const Shadow::TReflectionRecorder&) override {}
 };
 
-template <class T> TBuilt Own(T* form) { return TBuilt(form); }
+template <class T> TBuilt Own(T* form) {
+    return TBuilt(form);
+}
 
 std::vector<TCatalogueForm> MakeCatalogue() {
     using C = TApplicationCore;
@@ -381,8 +384,7 @@ TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::stri
     setenv("XDG_DOCUMENTS_DIR", (root_ + "/documents").c_str(), 1);
     Platform::SetActiveLocale(locale);
     SetProgramFolder(root_ + "/program");
-    Translation::ResetTransString(
-        std::make_unique<Translation::TTransString>(root_ + "/program"));
+    Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_ + "/program"));
     Platform::Ini::FlushProfileCache();
     ResetProgramValues();
     InitProgramValues();

@@ -111,8 +111,8 @@ bool HasJapanese(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = Platform::Codec::Utf8SequenceLength(text, i);
         if (n == 3) {
-            const unsigned c = ((text[i] & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) |
-                               (text[i + 2] & 0x3Fu);
+            const unsigned c =
+                ((text[i] & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
             if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) ||
                 (c >= 0xFF00 && c <= 0xFFEF)) {
                 return true;
@@ -161,11 +161,11 @@ int Write(const Platform::Ini::TProfile& builtIn, const Platform::Ini::TProfile&
                 }
             }
             if (HasJapanese(english_text) ||
-                Platform::Codec::ToUtf8(Platform::Codec::FromUtf8(
-                                            english_text, Platform::Codec::TCodePage::Cp1252),
-                                        Platform::Codec::TCodePage::Cp1252) != english_text) {
-                std::fprintf(stderr, "[%s] %s: \"%s\" is not English in CP1252\n",
-                             section.c_str(), key.c_str(), english_text.c_str());
+                Platform::Codec::ToUtf8(
+                    Platform::Codec::FromUtf8(english_text, Platform::Codec::TCodePage::Cp1252),
+                    Platform::Codec::TCodePage::Cp1252) != english_text) {
+                std::fprintf(stderr, "[%s] %s: \"%s\" is not English in CP1252\n", section.c_str(),
+                             key.c_str(), english_text.c_str());
                 ++faults;
             }
             en.Set(section, key, Localisation::ProfileValueOf(english_text));

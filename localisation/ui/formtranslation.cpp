@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVariant>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QVariant>
 
 #include <algorithm>
 #include <optional>

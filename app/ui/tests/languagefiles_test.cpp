@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -177,8 +177,7 @@ TEST(FormCatalogue, HoldsEveryFormThatTranslatesItself) {
     }
     const std::regex call(R"(Translation::Translate(Control)?\("(T[A-Za-z0-9_]+)\")");
     std::vector<std::string> missing;
-    for (const fs::directory_entry& entry :
-         fs::recursive_directory_iterator(VSM_SOURCE_DIR)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(VSM_SOURCE_DIR)) {
         const std::string path = entry.path().string();
         if (entry.path().extension() != ".cpp" || path.find("/tests/") != std::string::npos ||
             path.find("/build") != std::string::npos) {
@@ -255,8 +254,7 @@ protected:
     // The program's start: setting.ini's locale applied, then the tables.
     Translation::TTransString& Start() {
         Platform::Ini::FlushProfileCache();
-        Translation::ResetTransString(
-            std::make_unique<Translation::TTransString>(root_, true));
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_, true));
         return Translation::TransString();
     }
 
@@ -357,9 +355,9 @@ std::vector<std::string> JapaneseTexts(QWidget* form) {
     std::vector<std::string> found;
     const auto check = [&](const QObject* o, const QString& text) {
         if (HasJapanese(text.toStdString())) {
-            found.push_back((o->objectName().isEmpty() ? std::string("(unnamed ") +
-                                                             o->metaObject()->className() + ")"
-                                                       : o->objectName().toStdString()) +
+            found.push_back((o->objectName().isEmpty()
+                                 ? std::string("(unnamed ") + o->metaObject()->className() + ")"
+                                 : o->objectName().toStdString()) +
                             " \"" + text.toStdString() + "\"");
         }
     };
