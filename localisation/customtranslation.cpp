@@ -114,8 +114,13 @@ void TCustomTransString::ReadSettings() {
         }
     }
     SetDirectory(ValueOr(ini, directorySection_, directoryKey_, kDefaultDirectory));
-    LanguageFile = ValueOr(ini, fileSection_, fileKey_, kDefaultLanguageFile);
     Locale = ValueOr(ini, localeSection_, localeKey_, kDefaultLocale);
+    // default.ini is the English file of the Western edition; the Japanese
+    // edition names no file of its own until the user chooses one, and reads
+    // the Japanese file bundled beside it.
+    LanguageFile =
+        ValueOr(ini, fileSection_, fileKey_,
+                Locale == kJapaneseLocale ? kJapaneseLanguageFile : kDefaultLanguageFile);
 }
 
 bool TCustomTransString::WriteSettings() {

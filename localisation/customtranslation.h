@@ -35,6 +35,10 @@ inline constexpr const char* kLocaleKey = "Locale";
 inline constexpr const char* kDefaultDirectory = "Lang/";
 inline constexpr const char* kDefaultLanguageFile = "default.ini";
 inline constexpr const char* kDefaultLocale = "USA";
+// The Japanese edition's locale and the language file it reads when setting.ini
+// names none (default.ini is English).
+inline constexpr const char* kJapaneseLocale = "JPN";
+inline constexpr const char* kJapaneseLanguageFile = "japanese.ini";
 inline constexpr const char* kSettingFileName = "setting.ini";
 
 enum class TTranslateMode { Read, Write };

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Translation {
 
@@ -22,9 +23,26 @@ std::string ExecutableFolder() {
     return std::filesystem::path(Platform::Files::ExecutablePath()).parent_path().string();
 }
 
+// The objects of tests and tools. Never destroyed: the process-wide object
+// may outlive any static of this file at exit.
+std::set<const TTransString*>& BuiltInTextObjects() {
+    static auto* objects = new std::set<const TTransString*>;
+    return *objects;
+}
+
 } // namespace
 
-TTransString::TTransString() : TTransString(ExecutableFolder(), false) {}
+// A language file beside the executable is the program's (data/Lang sits
+// beside the test programs of its folder), not a test's: the tables return to
+// their built-in texts and override files, and forms keep their designs.
+TTransString::TTransString() : TTransString(ExecutableFolder(), false) {
+    vesmiraIni_.SetDefaults();
+    vesmiraIni_.Load("");
+    resourceStringIni_.SetDefaults();
+    resourceStringIni_.Load("");
+    languageFileInEffect_.clear();
+    BuiltInTextObjects().insert(this);
+}
 
 // The base reads setting.ini (and, at start-up, switches the code page) before
 // the tables are built, so the tables' files are read in the right code page.
@@ -38,12 +56,16 @@ TTransString::TTransString(const std::string& programFolder, bool startUp)
 }
 
 TTransString::~TTransString() {
+    BuiltInTextObjects().erase(this);
     if (Installed() == &resourceStringIni_) {
         Installed() = nullptr;
     }
 }
 
 bool TTransString::Translate(const std::string& section, const TComponentTexts& component) {
+    if (BuiltInTextObjects().contains(this)) {
+        return false;
+    }
     return TCustomTransString::Translate(section, component);
 }
 

@@ -23,9 +23,9 @@ namespace Translation {
 
 class TTransString : public TCustomTransString {
 public:
-    // The object of a test or a tool: setting.ini and the language folder of
-    // the executable's folder; the process's locale is left as it is and the
-    // resource strings are not installed.
+    // The object of a test or a tool: setting.ini of the executable's folder
+    // and the built-in texts (no language file read, no form translated); the
+    // process's locale is left as it is, no resource strings are installed.
     TTransString();
     // In this order: setting.ini of the program folder; the program string
     // table and the resource-string table with their built-in texts, each

@@ -10,6 +10,7 @@
 #include "yield/watt.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,7 +37,13 @@ TCalcPeriod::TCalcPeriod(Twatt& watt, Tsetubi& setubi, bool readData, bool japan
 }
 
 std::string TCalcPeriod::Caption() const {
-    return readData_ ? Texts().Watt_Date_frm.ReadData : std::string("計算");
+    return readData_ ? Texts().Watt_Date_frm.ReadData : designCaption_;
+}
+
+void TCalcPeriod::SetDesignCaptions(std::string caption,
+                                    const std::array<std::string, 4>& choices) {
+    designCaption_ = std::move(caption);
+    captions_ = choices;
 }
 
 std::string TCalcPeriod::OkCaption() const {

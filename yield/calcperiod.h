@@ -52,6 +52,9 @@ public:
     bool Japanese() const { return japanese_; }
 
     std::string Caption() const;
+    // The dialog's own title and choice captions in the chosen language; the
+    // captions that Show does not replace are these.
+    void SetDesignCaptions(std::string caption, const std::array<std::string, 4>& choices);
     std::string OkCaption() const;
     const std::array<std::string, 4>& ChoiceCaptions() const { return captions_; }
     const TView& View() const { return view_; }
@@ -112,5 +115,6 @@ private:
     int select365_ = 0;
     int metpv_ = -1;
     std::array<std::string, 4> captions_;
+    std::string designCaption_ = "計算";
     TView view_;
 };

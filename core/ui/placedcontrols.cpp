@@ -3,6 +3,7 @@
 #include "core/inputcheck.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
+#include "localisation/ui/formtranslation.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -30,6 +31,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int 
     label->setObjectName(name);
     label->move(left, top);
     label->adjustSize();
+    label->setProperty(Translation::kAutoSizeProperty, true);
     return label;
 }
 

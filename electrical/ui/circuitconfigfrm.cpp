@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString CfUtf8(const char* text) {
@@ -57,10 +59,21 @@ QPushButton* CfButton(QWidget* parent, const char* name, const char* caption) {
     return b;
 }
 
+// At least the design's width, and never narrower than its text in the chosen
+// language (a fixed minimum width would let the layout cut a longer text).
+class TCircuitConfigLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override {
+        QSize size = QLabel::minimumSizeHint();
+        size.setWidth(std::max(60, size.width()));
+        return size;
+    }
+};
+
 QLabel* CfLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(CfUtf8(text), parent);
+    auto* l = new TCircuitConfigLabel(CfUtf8(text), parent);
     l->setObjectName(name);
-    l->setMinimumWidth(60);
     return l;
 }
 
@@ -87,7 +100,9 @@ TIV_mdl_Kousei_frm::TIV_mdl_Kousei_frm(QWidget* owner, TIV* iv, Tkage* zuzi, Twa
     ApplyUiFont(this);
     BuildControls();
     Translation::Translate("TIV_mdl_Kousei_frm", this);
-    resize(900, 640);
+    // The design's size, wider where the texts of the chosen language need it.
+    const QSize needed = sizeHint();
+    resize(std::max(900, needed.width()), std::max(640, needed.height()));
     setMinimumSize(size());
 }
 
@@ -171,16 +186,20 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     LabelRealModule = CfLabel(diag, "LabelRealModule", "0");
     ButtonSystemDetail = CfButton(diag, "ButtonSystemDetail", "詳細");
     auto* dg = new QGridLayout(diag);
-    const std::pair<const char*, QLabel*> rows[] = {
-        {"太陽電池容量[kW]：", LblSysCapacity},
-        {"PCS設備容量に対するPV設備容量の割合[%]：", LabelPvCapaRatio},
-        {"設置モジュール枚数：", LabelAllModule},
-        {"ダミーモジュール枚数：", LabelDummyModule},
-        {"実モジュール枚数：", LabelRealModule},
+    const struct {
+        const char* name;
+        const char* caption;
+        QLabel* value;
+    } rows[] = {
+        {"LabelSysCapacityCaption", "太陽電池容量[kW]：", LblSysCapacity},
+        {"LabelPvCapaRatioCaption", "PCS設備容量に対するPV設備容量の割合[%]：", LabelPvCapaRatio},
+        {"LabelAllModuleCaption", "設置モジュール枚数：", LabelAllModule},
+        {"LabelDummyModuleCaption", "ダミーモジュール枚数：", LabelDummyModule},
+        {"LabelRealModuleCaption", "実モジュール枚数：", LabelRealModule},
     };
     int r = 0;
-    for (const auto& [caption, label] : rows) {
-        dg->addWidget(new QLabel(CfUtf8(caption), diag), r, 0);
+    for (const auto& [name, caption, label] : rows) {
+        dg->addWidget(CfLabel(diag, name, caption), r, 0);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         dg->addWidget(label, r, 1);
         ++r;
@@ -194,6 +213,9 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     Hoko_RG->setObjectName("Hoko_RG");
     Hoko_LeftRight = new QRadioButton(CfUtf8("\u3000左右"), Hoko_RG);
     Hoko_UpDown = new QRadioButton(CfUtf8("\u3000上下"), Hoko_RG);
+    // Named as the items of the radio group they stand for.
+    Hoko_LeftRight->setObjectName("Hoko_RG_0");
+    Hoko_UpDown->setObjectName("Hoko_RG_1");
     auto* hg = new QHBoxLayout(Hoko_RG);
     hg->addWidget(Hoko_LeftRight);
     hg->addWidget(Hoko_UpDown);

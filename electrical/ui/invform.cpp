@@ -39,6 +39,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int lef
     label->adjustSize();
     if (width > 0) {
         label->resize(width, label->height());
+    } else {
+        label->setProperty(Translation::kAutoSizeProperty, true);
     }
     return label;
 }

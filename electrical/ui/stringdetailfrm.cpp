@@ -89,14 +89,18 @@ TFormStringDetail::TFormStringDetail(QWidget* owner, int stringCount, int maxSer
     QLabel* labels[5] = {LabelModuleCount, LabelDummyCount, LabelPcsCount, LabelMaxParallel,
                          LabelMaxSerial};
     for (int i = 0; i < 5; ++i) {
-        values->addWidget(new QLabel(QString::fromUtf8(captions[i]), system), i, 0);
+        auto* caption = new QLabel(QString::fromUtf8(captions[i]), system);
+        caption->setObjectName(labels[i]->objectName() + "Caption");
+        values->addWidget(caption, i, 0);
         values->addWidget(labels[i], i, 1);
     }
     LabelSumModule = new QLabel(PanelSystemInfo);
     LabelSumModule->setObjectName("LabelSumModule");
     LabelSumModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* sum = new QHBoxLayout;
-    sum->addWidget(new QLabel(QString::fromUtf8("合計："), PanelSystemInfo));
+    auto* sumCaption = new QLabel(QString::fromUtf8("合計："), PanelSystemInfo);
+    sumCaption->setObjectName("LabelSumModuleCaption");
+    sum->addWidget(sumCaption);
     sum->addWidget(LabelSumModule);
     sum->addStretch(1);
 

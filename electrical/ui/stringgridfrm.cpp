@@ -386,13 +386,19 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
     Inv_su_edt = NewInfoEdit(GroupBox1, "Inv_su_edt", std::to_string(table_.InverterCount()));
     Max_para_edt = NewInfoEdit(GroupBox1, "Max_para_edt", std::to_string(stringCount));
     Max_siri_edt = NewInfoEdit(GroupBox1, "Max_siri_edt", std::to_string(maxSeries));
-    form->addRow(QString::fromUtf8("モジュール枚数"), Module_su_edt);
-    form->addRow(QString::fromUtf8("ダミー枚数"), Dummy_su_edt);
-    form->addRow(QString::fromUtf8("インバータ数"), Inv_su_edt);
-    form->addRow(QString::fromUtf8("最大並列数"), Max_para_edt);
-    form->addRow(QString::fromUtf8("最大直列数"), Max_siri_edt);
+    // The captions are named after their edits, so that they are translated.
+    const auto caption = [](QWidget* parent, const char* name, const char* text) {
+        auto* label = new QLabel(QString::fromUtf8(text), parent);
+        label->setObjectName(name);
+        return label;
+    };
+    form->addRow(caption(GroupBox1, "Module_su_lbl", "モジュール枚数"), Module_su_edt);
+    form->addRow(caption(GroupBox1, "Dummy_su_lbl", "ダミー枚数"), Dummy_su_edt);
+    form->addRow(caption(GroupBox1, "Inv_su_lbl", "インバータ数"), Inv_su_edt);
+    form->addRow(caption(GroupBox1, "Max_para_lbl", "最大並列数"), Max_para_edt);
+    form->addRow(caption(GroupBox1, "Max_siri_lbl", "最大直列数"), Max_siri_edt);
     Mdl_count_edt = NewInfoEdit(this, "Mdl_count_edt", "0");
-    auto* sumLabel = new QLabel(QString::fromUtf8("合計"), this);
+    auto* sumLabel = caption(this, "Mdl_count_lbl", "合計");
 
     // Up to 20 inverter columns and 20 string rows show; beyond, the grids scroll.
     constexpr int kFirstWidth = 50;

@@ -9,6 +9,7 @@
 #include "iv/iv.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 
 #include <QComboBox>
@@ -148,7 +149,13 @@ TIV_Cal_Kekka_frm::TIV_Cal_Kekka_frm(QWidget* owner, const Tkage* document, cons
 
     ApplyUiFont(this);
     Translation::Translate("TIV_Cal_Kekka_frm", this);
-    resize(4 * 96 + 2 * 24 + 24, 520);
+    // Columns widen to headers longer than the design's in the chosen language.
+    FitGridFixedRows(grid_, 96, 200, 0, 0, QStringLiteral("  "));
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) {
+        columns += grid_->columnWidth(c);
+    }
+    resize(columns + 2 * 24 + 24, 520);
 
     connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
     connect(saveBtn_, &QPushButton::clicked, this, [this] { BtnCSVOutClick(); });

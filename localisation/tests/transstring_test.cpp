@@ -124,6 +124,25 @@ TEST(TransString, SettingsComeFromTheProgramFolder) {
     EXPECT_EQ(t.GetFilePath(), inst.Program() + "Lang/english.ini");
 }
 
+// default.ini is the English file: the Japanese edition reads japanese.ini
+// until setting.ini names a file.
+TEST(TransString, TheJapaneseEditionDefaultsToTheJapaneseFile) {
+    const struct {
+        const char* settings;
+        const char* file;
+    } cases[] = {
+        {"[Localization]\nLocale=JPN\n", "japanese.ini"},
+        {"[Localization]\nLocale=JPN\n[Language]\nFile=default.ini\n", "default.ini"},
+        {"[Localization]\nLocale=KOR\n", "default.ini"},
+    };
+    for (const auto& c : cases) {
+        TInstallation inst;
+        inst.WriteProgramFile("setting.ini", c.settings);
+        TTransString t(inst.Program());
+        EXPECT_EQ(t.LanguageFile, c.file) << c.settings;
+    }
+}
+
 TEST(TransString, OverrideFilesThenTheLanguageFile) {
     TInstallation inst;
     WriteBytes(inst.StartFile("dovuvaz_Vesmira.ini"),
@@ -270,7 +289,8 @@ TEST(TransString, StartUpAppliesTheLocaleBeforeReadingTheStringFiles) {
                                              "\n[Localization]\nLocale=JPN\n");
     WriteBytes(inst.StartFile("dovuvaz_Vesmira.ini"),
                "[Undo]\nDel=" + Platform::Codec::FromUtf8("[消去]", TCodePage::Cp932) + "\n");
-    inst.WriteProgramFile("言語/default.ini",
+    // The Japanese edition's own file when setting.ini names none.
+    inst.WriteProgramFile("言語/japanese.ini",
                           "[Undo]\nAdd=" + Platform::Codec::FromUtf8("[足す]", TCodePage::Cp932) +
                               "\n");
     {

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QVariant>
 
 #include <algorithm>
 #include <optional>
@@ -226,7 +227,12 @@ void TransferWidgetTexts(TTextTransfer& t, const std::string& name, QWidget* w) 
     } else if (qobject_cast<TBoundLabel*>(w)) {
         // The caption belongs to its edit.
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        Text(t, name, label->text(), [label](const QString& v) { label->setText(v); });
+        Text(t, name, label->text(), [label](const QString& v) {
+            label->setText(v);
+            if (label->property(kAutoSizeProperty).toBool()) {
+                label->adjustSize();
+            }
+        });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         Text(t, name, button->text(), [button](const QString& v) { button->setText(v); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

@@ -57,6 +57,10 @@ TComponentTexts ComponentTexts(QObject* component);
 // "FormStringDetail_Hint").
 TComponentTexts ControlTexts(QWidget* control);
 
+// A label with this property true sizes itself to its text, as a label placed
+// at a design position without a size does: a longer translation widens it.
+inline constexpr const char* kAutoSizeProperty = "vsmAutoSize";
+
 // On the given translation object.
 bool Translate(TCustomTransString& translation, const std::string& section, QObject* component);
 bool Dump(TCustomTransString& translation, const std::string& section, QObject* component);

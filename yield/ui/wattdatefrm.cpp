@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <array>
+
 using namespace YieldSettingsUi;
 
 namespace {
@@ -152,6 +154,11 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
 
     ApplyUiFont(this);
     Translation::Translate("TWatt_Date_frm", this);
+    std::array<std::string, 4> designChoices;
+    for (int i = 0; i < 4; ++i) {
+        designChoices[i] = Watt_Date_rbtn[i]->text().toStdString();
+    }
+    rules_.SetDesignCaptions(windowTitle().toStdString(), designChoices);
 
     METPV_data_select_pnl->setVisible(rules_.View().metpvPanelVisible);
     if (rules_.Japanese()) {

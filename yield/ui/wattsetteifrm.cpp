@@ -91,15 +91,15 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     Albedo_btn =
         NewButton(GBox_Coefficients, "Albedo_btn", QString::fromUtf8("係数参考値"), 330, 20, 100);
     RBtn_Albedo_year =
-        NewRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"), 24, 50, 60);
-    Albedo_edt = NewEdit(GBox_Coefficients, "Albedo_edt", 86, 49, 60);
+        NewRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"), 24, 50, 72);
+    Albedo_edt = NewEdit(GBox_Coefficients, "Albedo_edt", 98, 49, 60);
     RBtn_Albedo_mnt =
-        NewRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"), 170, 50, 60);
+        NewRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"), 176, 50, 80);
     auto* albedo = new QButtonGroup(this);
     albedo->addButton(RBtn_Albedo_year);
     albedo->addButton(RBtn_Albedo_mnt);
     Btn_Albedo_set =
-        NewButton(GBox_Coefficients, "Btn_Albedo_set", QString::fromUtf8("設定"), 232, 47);
+        NewButton(GBox_Coefficients, "Btn_Albedo_set", QString::fromUtf8("設定"), 258, 47);
     Snow_CB = new QCheckBox(QString::fromUtf8("積雪データを利用"), GBox_Coefficients);
     Snow_CB->setObjectName("Snow_CB");
     Snow_CB->setGeometry(24, 78, 200, 19);

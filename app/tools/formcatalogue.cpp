@@ -1,0 +1,422 @@
+#include "app/tools/formcatalogue.h"
+
+#include "app/applicationcore.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/autosavesettingfrm.h"
+#include "app/ui/mainform.h"
+#include "cadview/ui/formcadcolors.h"
+#include "cadview/ui/formcadinspector.h"
+#include "cadview/ui/formcadoption.h"
+#include "cadview/ui/formdate.h"
+#include "cadview/ui/formgroupname.h"
+#include "cadview/ui/forminputxyangle.h"
+#include "cadview/ui/forminputxyz.h"
+#include "cadview/ui/formviewpoint.h"
+#include "cadview/ui/formviewsetting.h"
+#include "cadview/ui/framecadmain.h"
+#include "core/colorsetting.h"
+#include "core/currency.h"
+#include "core/timeconfig.h"
+#include "core/ui/bitmapviewer.h"
+#include "core/ui/calabortfrm.h"
+#include "core/ui/formcommandhistory.h"
+#include "core/ui/formdocksite.h"
+#include "core/ui/forminputvalue.h"
+#include "core/ui/frameinputmouse.h"
+#include "core/ui/frameinspector.h"
+#include "core/ui/framemousing.h"
+#include "core/ui/printengine.h"
+#include "core/ui/printpreview.h"
+#include "core/ui/setnamefrm.h"
+#include "core/ui/spingrid.h"
+#include "core/ui/transparentform.h"
+#include "document/kage.h"
+#include "document/ui/formpolylineedit.h"
+#include "electrical/systemdiagnosis.h"
+#include "electrical/ui/boosterform.h"
+#include "electrical/ui/circuitconfigfrm.h"
+#include "electrical/ui/invform.h"
+#include "electrical/ui/invlistform.h"
+#include "electrical/ui/mousekessenfrm.h"
+#include "electrical/ui/selectwirearrayform.h"
+#include "electrical/ui/stringdetailfrm.h"
+#include "electrical/ui/stringgridfrm.h"
+#include "electrical/ui/systemdetailfrm.h"
+#include "electrical/ui/warningthresholdfrm.h"
+#include "electrical/wiringcontrol.h"
+#include "equipment/modulegrid.h"
+#include "equipment/ui/inverterdatabasefrm.h"
+#include "equipment/ui/moduledatabasefrm.h"
+#include "equipment/ui/pvdbexportfrm.h"
+#include "iv/ui/ivgraphfrm.h"
+#include "iv/ui/ivgraphmdlfrm.h"
+#include "iv/ui/ivparameterfrm.h"
+#include "iv/ui/ivresultsform.h"
+#include "iv/ui/pnlnissyakyodofrm.h"
+#include "iv/ui/wattiv.h"
+#include "iv/ui/zuzipatternfrm.h"
+#include "iv/warningthreshold.h"
+#include "localisation/customtranslation.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formsettinglang.h"
+#include "localisation/ui/formtranslation.h"
+#include "shading/locusresult.h"
+#include "shading/reflectionrecorder.h"
+#include "shading/ui/formfarshading.h"
+#include "shading/ui/formselectskyline.h"
+#include "shading/ui/kagesimulationfrm.h"
+#include "shading/ui/kisekihanreidlg.h"
+#include "shading/ui/zuzianimationform.h"
+#include "shading/ui/zuzianimationoutputform.h"
+#include "shading/ui/zuzihandanfrm.h"
+#include "shading/ui/zuzisonotafrm.h"
+#include "weather/ui/albedodatafrm.h"
+#include "weather/ui/framemeteodbselect.h"
+#include "weather/ui/zuzisetubiform.h"
+#include "yield/lossfactor.h"
+#include "yield/pvtemperature.h"
+#include "yield/ui/correctionfactorfrm.h"
+#include "yield/ui/framemonthlyinput.h"
+#include "yield/ui/monthlyinputfrm.h"
+#include "yield/ui/simplepvtempfrm.h"
+#include "yield/ui/wattdatefrm.h"
+#include "yield/ui/wattsetteifrm.h"
+#include "yield/ui/windusepvtempfrm.h"
+
+#include "app/programvalues.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "platform/ini.h"
+#include "platform/locale.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace App {
+
+namespace {
+namespace formcatalogue_detail {
+
+using TBuilt = std::unique_ptr<QObject>;
+
+Tkage& Doc(TApplicationCore& core) {
+    return *core.GetDocument();
+}
+
+// What the forms edit lives as long as the program: a form keeps references.
+struct TScratch {
+    TColorSetting colours;
+    TCurrency currency{"円", 0};
+    TModuleEditorFolders moduleFolders;
+    TTimeConfig timeConfig;
+    TLossFactor userLoss, documentLoss;
+    bool annual = false, recommended = true;
+    PvTemprature::TSimpleParam simple;
+    PvTemprature::TJisParam jis;
+    PvTemprature::TSandiaParam sandia;
+    TStringCounts counts{{10, 10}};
+    TwiringControl wiring;
+    std::vector<Tinv> inverters = std::vector<Tinv>(1);
+    std::vector<std::vector<int>> lengths{{10}}, wired{{10}};
+    std::vector<TMpptBooster> boosters{PcsMppt};
+    std::vector<double> boosterValues{0.97};
+    TWarningThreshold thresholds;
+    double monthly[12] = {};
+    double monthlyDefaults[12] = {};
+    int density = 50;
+    int exportResult = 0;
+    std::string exportFolder;
+    Common::Print::TplPrev printEngine;
+    std::vector<Shadow::TCalcTime> days;
+    std::vector<Cad::Draw::Locus::TKiseki_1day> loci;
+    std::vector<QImage> pictures;
+    // Copies of the document's parts for forms that edit them.
+    Tsetubi site;
+    std::unique_ptr<Shadow::TReflectionRecorder> recorder;
+    TScratch() { wiring.SetSize(1, 10, 1); }
+};
+
+TScratch& Scratch() {
+    static TScratch scratch;
+    return scratch;
+}
+
+class TNoWriter : public Shadow::IZuziAnimationWriter {
+public:
+    void Print(const std::vector<Shadow::TCalcTime>&) override {}
+    void WriteCsv(const std::vector<Shadow::TCalcTime>&,
+                  const Shadow::TReflectionRecorder&) override {}
+};
+
+template <class T> TBuilt Own(T* form) {
+    return TBuilt(form);
+}
+
+std::vector<TCatalogueForm> MakeCatalogue() {
+    using C = TApplicationCore;
+    using W = QWidget;
+    std::vector<TCatalogueForm> list = {
+        // Main window and its own dialogs.
+        {"TMainForm", [](C& c, W*) { return Own(new TMainForm(c)); }},
+        {"TAboutBox", [](C&, W* w) { return Own(new TAboutBox(w)); }},
+        {"TAutoSaveSetting_frm",
+         [](C& c, W* w) { return Own(new TAutoSaveSetting_frm(w, c.GetAutoSave())); }},
+        {"TFormSettingLang", [](C&, W* w) { return Own(new TFormSettingLang(w)); }},
+        // Shared frames and forms.
+        {"TCalAbort_frm", [](C&, W* w) { return Own(new TCalAbort_frm(w)); }},
+        {"TdkFrameMousing", [](C&, W* w) { return Own(new TdkFrameMousing(w)); }},
+        {"TdkFrameInputMouse", [](C&, W* w) { return Own(new TdkFrameInputMouse(w)); }},
+        {"TFrameInputCommon", [](C&, W* w) { return Own(new TFrameInputCommon(w)); }},
+        {"TdkFormInputValue", [](C&, W* w) { return Own(new TdkFormInputValue(w)); }},
+        {"TdkFrameInspector", [](C&, W* w) { return Own(new TdkFrameInspector(w)); }},
+        {"TdkSpinGridFrame", [](C&, W* w) { return Own(new TdkSpinGridFrame(w)); }},
+        {"TdkFrameGdipBitmapViewer",
+         [](C&, W* w) { return Own(new TdkFrameGdipBitmapViewer(w)); }},
+        {"TdkCustomTransparentForm",
+         [](C&, W* w) { return Own(new TdkCustomTransparentForm(w, w)); }},
+        {"TFormDockSite", [](C&, W* w) { return Own(new TFormDockSite(w)); }},
+        {"TZuzi_Set_Name_frm", [](C&, W* w) { return Own(new TZuzi_Set_Name_frm(w)); }},
+        {"TFormCommandHistory",
+         [](C& c, W* w) {
+             return Own(new TFormCommandHistory(w, Doc(c).GetCadManager().GetComManager()));
+         }},
+        {"TdkPlPrevForm",
+         [](C&, W* w) { return Own(new TdkPlPrevForm(Scratch().printEngine, nullptr, w)); }},
+        // CAD view.
+        {"TFrameCadMain", [](C&, W* w) { return Own(new TFrameCadMain(w)); }},
+        {"TFormCadInspector", [](C&, W* w) { return Own(new TFormCadInspector(w)); }},
+        {"TFormCadOption", [](C&, W* w) { return Own(new TFormCadOption(w)); }},
+        {"TFormInputXYZ", [](C&, W* w) { return Own(new TFormInputXYZ(w)); }},
+        {"TFormInputXYAngle", [](C&, W* w) { return Own(new TFormInputXYAngle(w)); }},
+        {"TFormGroupName",
+         [](C& c, W* w) {
+             return Own(new TFormGroupName(w, Doc(c).GetCadManager().GetGroups(), ""));
+         }},
+        {"TColor_Select_CAD_frm",
+         [](C&, W* w) { return Own(new TColor_Select_CAD_frm(w, &Scratch().colours)); }},
+        {"TZuzi_Date_frm",
+         [](C& c, W* w) {
+             return Own(new TZuzi_Date_frm(w, Doc(c).GetSetubi(), Doc(c).GetTime()));
+         }},
+        {"TZuzi_Siten_frm", [](C& c, W* w) { return Own(new TZuzi_Siten_frm(w, Doc(c))); }},
+        {"TViewSetting_frm",
+         [](C& c, W* w) {
+             return Own(new TViewSetting_frm(w, c.GetWatt(), c.GetIV(), Doc(c)));
+         }},
+        {"TFormPolyLineEdit",
+         [](C&, W* w) { return Own(new TFormPolyLineEdit(w, Zuzi::TPolyLine())); }},
+        // Shading.
+        {"Tkage_simulation_frm",
+         [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},
+        {"TZuziAnimationForm",
+         [](C& c, W* w) { return Own(new TZuziAnimationForm(w, Doc(c))); }},
+        {"TZuziAnimationOutputForm",
+         [](C& c, W* w) {
+             static TNoWriter writer;
+             TScratch& s = Scratch();
+             s.recorder = std::make_unique<Shadow::TReflectionRecorder>(Doc(c));
+             const Shadow::TLocusResult result{false, false, 0, *s.recorder, s.days, s.loci};
+             return Own(new TZuziAnimationOutputForm(w, writer, result, Scratch().pictures));
+         }},
+        {"TKiseki_Hanrei_dlg", [](C&, W* w) { return Own(new TKiseki_Hanrei_dlg(w)); }},
+        {"TZuzi_Zuzi_Handan_Frm",
+         [](C& c, W* w) {
+             return Own(new TZuzi_Zuzi_Handan_Frm(w, Doc(c), &Scratch().density));
+         }},
+        {"TZuzi_Sonota_frm",
+         [](C&, W* w) { return Own(new TZuzi_Sonota_frm(w, Scratch().timeConfig)); }},
+        {"TFormFarShading",
+         [](C& c, W* w) {
+             return Own(new TFormFarShading(w, &Doc(c).GetSun(), &Doc(c).GetSetubi(),
+                                            Doc(c).GetTime(), true));
+         }},
+        {"TFormSelectSkyline",
+         [](C&, W* w) { return Own(new Skyline::TFormSelectSkyline(w, {"skyline"})); }},
+        // Weather.
+        {"TZuzi_Setubi_Form",
+         [](C& c, W* w) { return Own(new TZuzi_Setubi_Form(w, c.GetWatt(), Doc(c).GetSetubi())); }},
+        {"TMeteoDBSelectFrame",
+         [](C& c, W* w) {
+             return Own(new TMeteoDBSelectFrame(w, c.GetWatt(), Doc(c).GetSetubi()));
+         }},
+        {"TAlbedo_data_frm", [](C&, W* w) { return Own(new TAlbedo_data_frm(w)); }},
+        // Yield.
+        {"TWatt_Settei_frm",
+         [](C& c, W* w) {
+             return Own(new TWatt_Settei_frm(w, false, Doc(c).GetSetubi(), c.GetWatt()));
+         }},
+        {"TWatt_Date_frm",
+         [](C& c, W* w) {
+             Scratch().site = Doc(c).GetSetubi();
+             return Own(new TWatt_Date_frm(w, Scratch().site, c.GetWatt(), false));
+         }},
+        {"TFormCorrectionFactorSetting",
+         [](C&, W* w) {
+             return Own(new TFormCorrectionFactorSetting(w, false, Scratch().userLoss,
+                                                         Scratch().documentLoss));
+         }},
+        {"TSimplePvTempfrm",
+         [](C&, W* w) {
+             return Own(new TSimplePvTempfrm(w, Scratch().annual, Scratch().recommended, 0,
+                                             Scratch().simple));
+         }},
+        {"TWindUsePvTempfrm",
+         [](C&, W* w) {
+             return Own(new TWindUsePvTempfrm(w, Scratch().recommended, 0, Scratch().jis));
+         }},
+        {"TFrameMonthlyInput",
+         [](C&, W* w) {
+             TScratch& s = Scratch();
+             auto* frame = new TFrameMonthlyInput(w);
+             frame->Setup({s.monthly}, {s.monthlyDefaults}, {0.0}, {1.0}, {"albedo"}, {0}, 2,
+                          false);
+             return Own(frame);
+         }},
+        {"TMonthlyInput_frm",
+         [](C&, W* w) {
+             TScratch& s = Scratch();
+             return Own(new TMonthlyInput_frm(w, {s.monthly}, {s.monthlyDefaults}, {0.0},
+                                              {1.0}, {"albedo"}, {0}, 2));
+         }},
+        // I-V curves and results.
+        {"TWatt_IV",
+         [](C&, W* w) { return Own(new TWatt_IV(w, 1, Scratch().colours)); }},
+        {"TIV_Parameter_frm",
+         [](C& c, W* w) {
+             return Own(new TIV_Parameter_frm(w, c.ModuleDatabase, Doc(c).GetCadManager(),
+                                              c.GetIV()));
+         }},
+        {"TIV_Cal_Kekka_frm",
+         [](C& c, W* w) {
+             return Own(new TIV_Cal_Kekka_frm(w, &Doc(c), &c.GetIV(), &Scratch().exportFolder));
+         }},
+        {"TIV_Graph_mdl_frm",
+         [](C& c, W* w) { return Own(new TIV_Graph_mdl_frm(w, Doc(c), c.GetIV())); }},
+        {"TIV_Zuzi_Pattern_frm",
+         [](C& c, W* w) { return Own(new TIV_Zuzi_Pattern_frm(w, Doc(c), c.GetIV())); }},
+        {"TIV_Pnl_Nissyakyodo_frm",
+         [](C& c, W* w) {
+             return Own(new TIV_Pnl_Nissyakyodo_frm(w, Doc(c).GetCadManager()));
+         }},
+        {"TIV_Graph_frm",
+         [](C& c, W* w) {
+             return Own(new TIV_Graph_frm(w, false, c.ModuleDatabase, Doc(c), c.GetIV()));
+         }},
+        // Equipment databases.
+        {"TInverter_DataBase_frm",
+         [](C&, W* w) { return Own(new TInverter_DataBase_frm(w, Scratch().currency, false)); }},
+        {"TPVDBExport_frm",
+         [](C&, W* w) { return Own(new TPVDBExport_frm(w, 0, &Scratch().exportResult)); }},
+        {"TPV_Module_DataBase_frm",
+         [](C&, W* w) {
+             return Own(new TPV_Module_DataBase_frm(w, Scratch().currency, nullptr, false,
+                                                    Scratch().moduleFolders));
+         }},
+        // Circuits.
+        {"TIV_mdl_Kousei_frm",
+         [](C& c, W* w) {
+             return Own(new TIV_mdl_Kousei_frm(w, &c.GetIV(), &Doc(c), &c.GetWatt(), false));
+         }},
+        {"TIV_mdl_Mouse_Kessen_frm",
+         [](C&, W* w) { return Own(new TIV_mdl_Mouse_Kessen_frm(w, &Scratch().wiring, 0)); }},
+        {"TIV_string_kosei_frm",
+         [](C&, W* w) {
+             return Own(new TIV_string_kosei_frm(w, 2, 10, 20, 0, Scratch().counts));
+         }},
+        {"TFormStringDetail",
+         [](C&, W* w) {
+             return Own(new TFormStringDetail(w, 2, 10, 20, 0, Scratch().counts, {"PCS"},
+                                              nullptr));
+         }},
+        {"TINVForm",
+         [](C&, W* w) { return Own(new TINVForm(w, false, &Scratch().inverters.front())); }},
+        {"TIV_inv_Kousei_frm",
+         [](C&, W* w) { return Own(new TIV_inv_Kousei_frm(w, &Scratch().inverters, false)); }},
+        {"TFormBooster",
+         [](C&, W* w) {
+             TScratch& s = Scratch();
+             return Own(new TFormBooster(w, s.inverters, true, s.lengths, nullptr, s.wiring,
+                                         &s.boosters, &s.boosterValues, 0.97, s.wired));
+         }},
+        {"TFormSystemDetail",
+         [](C&, W* w) {
+             TScratch& s = Scratch();
+             return Own(new TFormSystemDetail(w, s.boosters, &s.thresholds, s.wiring,
+                                              ArrayModulesOf(nullptr, 0), nullptr, true,
+                                              s.inverters));
+         }},
+        {"TFormSystemConfirmation",
+         [](C&, W* w) { return Own(new TFormSystemConfirmation(w)); }},
+        {"TFormWarningThreshold",
+         [](C&, W* w) { return Own(new TFormWarningThreshold(w, &Scratch().thresholds)); }},
+        {"TFormSelectWireArray", [](C&, W* w) { return Own(new TFormSelectWireArray(w)); }},
+    };
+    return list;
+}
+
+} // namespace formcatalogue_detail
+} // namespace
+
+const std::vector<TCatalogueForm>& FormCatalogue() {
+    static const std::vector<TCatalogueForm> catalogue = formcatalogue_detail::MakeCatalogue();
+    return catalogue;
+}
+
+TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::string& locale,
+                                 const std::string& languageFile)
+    : locale_(Platform::ActiveLocale()) {
+    namespace fs = std::filesystem;
+    root_ = (fs::temp_directory_path() / ("vsm_catalogue_" + std::to_string(::getpid()))).string();
+    fs::remove_all(root_);
+    for (const char* folder : {"/config", "/documents", "/program"}) {
+        fs::create_directories(root_ + folder);
+    }
+    if (!languageFile.empty()) {
+        fs::create_directories(root_ + "/program/Lang");
+        fs::copy_file(languageFile, root_ + "/program/Lang/default.ini");
+    }
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (root_ + "/documents").c_str(), 1);
+    Platform::SetActiveLocale(locale);
+    SetProgramFolder(root_ + "/program");
+    Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_ + "/program"));
+    Platform::Ini::FlushProfileCache();
+    ResetProgramValues();
+    InitProgramValues();
+    core_ = std::make_unique<TApplicationCore>(
+        TApplicationCore::TOptions{{"vesmira", houseSample}, false});
+    core_->FinishInitialising();
+    core_->OpenCommandLineDocument();
+    window_ = std::make_unique<QWidget>();
+}
+
+TCatalogueWorld::~TCatalogueWorld() {
+    window_.reset();
+    core_.reset();
+    Translation::ResetTransString();
+    Platform::SetActiveLocale(locale_);
+    std::error_code error;
+    std::filesystem::remove_all(root_, error);
+}
+
+bool DumpEveryText(TApplicationCore& core, QWidget* window, const std::string& fileName) {
+    bool ok = true;
+    for (const TCatalogueForm& form : FormCatalogue()) {
+        std::unique_ptr<QObject> built = form.build(core, window);
+        ok = Translation::TranslateComponents(fileName, form.section,
+                                              Translation::ComponentTexts(built.get()),
+                                              Translation::TTranslateMode::Write) &&
+             ok;
+    }
+    Translation::TTransString& translation = Translation::TransString();
+    ok = translation.GetVesmiraIni()->Save(fileName) && ok;
+    ok = translation.GetResourceStringIni()->Save(fileName) && ok;
+    return ok;
+}
+
+} // namespace App

@@ -1,0 +1,59 @@
+#pragma once
+// Every form and frame the program builds, each under the section it
+// translates itself with, built offscreen on the house sample. The language
+// files are written from this list and checked against it: a new form joins
+// the list when it is added.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace App {
+
+class TApplicationCore;
+
+struct TCatalogueForm {
+    std::string section;
+    // Builds the form with its built-in texts (the caller owns it).
+    std::function<std::unique_ptr<QObject>(TApplicationCore& core, QWidget* window)> build;
+};
+
+const std::vector<TCatalogueForm>& FormCatalogue();
+
+// Writes the texts of every form of the catalogue (each under its section),
+// of the program string table and of the resource-string section "Consts" into
+// the language file `fileName`, as the forms and tables hold them now. The
+// caller has made the translation object's texts the ones to write (for the
+// built-in texts: a translation object without language file). False when a
+// write failed.
+// An offscreen world for the catalogue: its own program, config and document
+// folders under the temporary folder, the edition of the locale, a translation
+// object with the given language file as the program folder's Lang/default.ini
+// (none: the built-in texts), and the house sample open. Needs the application
+// object.
+class TCatalogueWorld {
+public:
+    TCatalogueWorld(const std::string& houseSample, const std::string& locale,
+                    const std::string& languageFile = "");
+    ~TCatalogueWorld();
+    TCatalogueWorld(const TCatalogueWorld&) = delete;
+    TCatalogueWorld& operator=(const TCatalogueWorld&) = delete;
+
+    TApplicationCore& Core() { return *core_; }
+    QWidget* Window() { return window_.get(); }
+    const std::string& Root() const { return root_; }
+
+private:
+    std::string root_;
+    std::string locale_;
+    std::unique_ptr<TApplicationCore> core_;
+    std::unique_ptr<QWidget> window_;
+};
+
+bool DumpEveryText(TApplicationCore& core, QWidget* window, const std::string& fileName);
+
+} // namespace App
