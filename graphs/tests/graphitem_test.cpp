@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace graphs_graphitem_test_file {
+
 namespace {
 
 using TXY = std::pair<int, int>;
@@ -359,3 +361,5 @@ TEST_F(GraphItem, ATextIsStoredOnOneLine) {
 }
 
 } // namespace
+
+}  // namespace graphs_graphitem_test_file

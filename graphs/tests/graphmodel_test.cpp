@@ -12,6 +12,8 @@
 #include <random>
 #include <unistd.h>
 
+namespace graphs_graphmodel_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -316,3 +318,5 @@ TEST_F(GraphModelFile, RandomSeriesRoundTripBitForBit) {
 }
 
 } // namespace
+
+}  // namespace graphs_graphmodel_test_file

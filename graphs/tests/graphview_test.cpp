@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace graphs_graphview_test_file {
+
 namespace {
 
 struct TViewCanvas {
@@ -458,3 +460,5 @@ TEST_F(GraphView, BackgroundPictureByItsExtension) {
 }
 
 } // namespace
+
+}  // namespace graphs_graphview_test_file

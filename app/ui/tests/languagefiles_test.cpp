@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace app_ui_languagefiles_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -428,3 +430,5 @@ TEST(EnglishForms, ShowEnglishTextsUnclipped) {
 }
 
 } // namespace
+
+}  // namespace app_ui_languagefiles_test_file

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 
+namespace graphs_ui_graphviewrender_test_file {
+
 namespace {
 
 QRgb ViewRgb(TColor colour) {
@@ -130,3 +132,5 @@ TEST(GraphViewRender, AFilledDayChart) {
 }
 
 } // namespace
+
+}  // namespace graphs_ui_graphviewrender_test_file
