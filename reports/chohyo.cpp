@@ -60,8 +60,7 @@ std::string Tchohyo::GetMaxText(int column) const {
     if (!item || !SummaryHasMax(setting->GetSummaryKind())) {
         return {};
     }
-    const double value =
-        SummaryMax(*item, setting->GetItemNo(), ReportSummaryRules(plainSummary));
+    const double value = SummaryMax(*item, setting->GetItemNo(), ReportSummaryRules(plainSummary));
     return FormatReportValue(value, setting->GetDecimals());
 }
 
@@ -96,8 +95,7 @@ std::string Tchohyo::GetSumText(int column) const {
     if (!item || !SummaryHasSum(setting->GetSummaryKind())) {
         return {};
     }
-    const double value =
-        SummarySum(*item, setting->GetItemNo(), ReportSummaryRules(plainSummary));
+    const double value = SummarySum(*item, setting->GetItemNo(), ReportSummaryRules(plainSummary));
     return FormatReportValue(value, setting->GetDecimals());
 }
 
@@ -125,9 +123,8 @@ bool Tchohyo::CopyColumn(int column, TFieldConfig& setting) const {
     return true;
 }
 
-void Tchohyo::SetColumn(int column, int32_t item, const std::string& title,
-                        const std::string& unit, int32_t decimals, int32_t summaryKind,
-                        bool inUse) {
+void Tchohyo::SetColumn(int column, int32_t item, const std::string& title, const std::string& unit,
+                        int32_t decimals, int32_t summaryKind, bool inUse) {
     if (column < 0) {
         return;
     }
@@ -174,8 +171,8 @@ void Tchohyo::RemoveUnusedColumns() {
 
 void Tchohyo::Print(TCanvas& canvas, TRect rect) {
     printedTable.SetupCanvas(canvas, rect);
-    printedTable.Build(items, columns, columnCount, rowCount, plainSummary, 0.0, {},
-                       inverterIndex, false);
+    printedTable.Build(items, columns, columnCount, rowCount, plainSummary, 0.0, {}, inverterIndex,
+                       false);
     canvas.FillRect(rect);
     printedTable.DrawOn(canvas, rect);
 }

@@ -28,8 +28,8 @@ const Tchoitem* ItemAt(const std::vector<Tchoitem>& items, int k) {
 } // namespace
 
 void TPrintedChohyo::Build(const std::vector<Tchoitem>& items,
-                           const std::vector<TFieldConfig>& settings, int columnCount,
-                           int rowCount, int32_t plainSummary, double moduleArea,
+                           const std::vector<TFieldConfig>& settings, int columnCount, int rowCount,
+                           int32_t plainSummary, double moduleArea,
                            const std::vector<double>& moduleAreas, int inverterIndex,
                            bool hourlyWeather) {
     namespace detail = printedtable_detail;
@@ -121,8 +121,7 @@ void TPrintedChohyo::Build(const std::vector<Tchoitem>& items,
             }
             continue;
         }
-        const TColumnSummary summary =
-            SummarizeItem(items, k, rules, context);
+        const TColumnSummary summary = SummarizeItem(items, k, rules, context);
         TPrintedChohyoCell& maxCell = cells[static_cast<size_t>(maxRow)];
         TPrintedChohyoCell& timeCell = cells[static_cast<size_t>(timeRow)];
         TPrintedChohyoCell& meanCell = cells[static_cast<size_t>(meanRow)];
@@ -141,7 +140,8 @@ void TPrintedChohyo::Build(const std::vector<Tchoitem>& items,
             detail::SetEmptyText(timeCell);
         }
         if (wantMean) {
-            meanCell.Text = summary.withoutValues ? kNoValueText : FormatReportValue(summary.mean, d);
+            meanCell.Text =
+                summary.withoutValues ? kNoValueText : FormatReportValue(summary.mean, d);
         } else {
             detail::SetEmptyText(meanCell);
         }

@@ -120,8 +120,8 @@ void TPrintedChohyo::DrawCells(TCanvas& canvas, int firstRow, int lastRow, int f
     canvas.Pen.Color = clBlack;
     canvas.Brush.Style = bsClear;
 
-    for (int c = std::max(0, firstCol);
-         c <= lastCol && c < static_cast<int>(Cols.size()) && c < static_cast<int>(ColWidths.size());
+    for (int c = std::max(0, firstCol); c <= lastCol && c < static_cast<int>(Cols.size()) &&
+                                        c < static_cast<int>(ColWidths.size());
          ++c) {
         const int w = ColWidths[static_cast<size_t>(c)];
         const std::vector<TPrintedChohyoCell>& cells = Cols[static_cast<size_t>(c)].Cells;

@@ -18,7 +18,7 @@ bool IsTemperatureItem(int k) {
 // The sum of an item the ratios read; 0 for an item the list does not hold.
 double ItemSum(const std::vector<Tchoitem>& items, int k) {
     return k >= 0 && k < static_cast<int>(items.size()) ? items[static_cast<size_t>(k)].GetSum()
-                                                         : 0.0;
+                                                        : 0.0;
 }
 
 // The PV efficiency in %: DC energy against the irradiation on the module area.

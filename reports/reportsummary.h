@@ -55,9 +55,9 @@ TSummaryRules PrintedSummaryRules(int32_t plainSummary);
 
 // What the efficiency mean needs of the power result.
 struct TSummaryContext {
-    double moduleArea = 0.0;          // m2, whole system
-    std::vector<double> moduleAreas;  // m2 per inverter
-    int32_t inverterIndex = -1;       // -1 the whole system
+    double moduleArea = 0.0;         // m2, whole system
+    std::vector<double> moduleAreas; // m2 per inverter
+    int32_t inverterIndex = -1;      // -1 the whole system
     bool hourlyWeather = false;
 };
 

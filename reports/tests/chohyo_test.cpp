@@ -92,7 +92,8 @@ TEST(TchohyoSummaries, EfficiencyAndCoefficientMeans) {
         SetItem(items, ReportItem::kPvEfficiency, {"99"});
         SetItem(items, ReportItem::kSystemCoefficient, {"99"});
         MakeReport(report, 1, items,
-                   {Column(ReportItem::kPvEfficiency, 2, 2), Column(ReportItem::kSystemCoefficient, 1, 2)});
+                   {Column(ReportItem::kPvEfficiency, 2, 2),
+                    Column(ReportItem::kSystemCoefficient, 1, 2)});
         report.inverterIndex = c.inverter;
         EXPECT_EQ(report.GetMeanText(1, c.areas, c.totalArea), c.efficiency) << c.name;
         // The coefficient never reads the areas.

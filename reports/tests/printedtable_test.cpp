@@ -35,7 +35,10 @@ TEST(PrintedChohyoBuild, PrintedSummariesAgainstTheReportsOwn) {
     const std::vector<CompareCase> cases = {
         {"correction", 41, {"-5", "3"}, {"-5", "r0", "-1", "-2"}, {"3", "r1", "3", "3"}},
         {"temperature", 10, {"-10", "20"}, {"20", "r1", "5", "10"}, {"20", "r1", "5", "20"}},
-        {"wind without hourly data", 24, {"2", "4"}, {"4", "r1", "3", "6"},
+        {"wind without hourly data",
+         24,
+         {"2", "4"},
+         {"4", "r1", "3", "6"},
          {"4", "---", "---", "---"}},
         {"efficiency", 12, {"20", "30"}, {"30", "r1", "25", "50"}, {"30", "r1", "25", "50"}},
         {"plain item", 5, {"1", "3"}, {"3", "r1", "2", "4"}, {"3", "r1", "2", "4"}},
@@ -60,7 +63,8 @@ TEST(PrintedChohyoBuild, PrintedSummariesAgainstTheReportsOwn) {
         const int row = report.GetMaxRow(column);
         const Summaries own{report.GetMaxText(column), report.GetCellText(0, row),
                             report.GetMeanText(column, {}, area), report.GetSumText(column)};
-        const std::vector<TPrintedChohyoCell>& cells = printed.Cols[static_cast<size_t>(column)].Cells;
+        const std::vector<TPrintedChohyoCell>& cells =
+            printed.Cols[static_cast<size_t>(column)].Cells;
         const Summaries drawn{cells[4].Text, cells[5].Text, cells[6].Text, cells[7].Text};
         EXPECT_EQ(own, cases[i].report) << cases[i].name;
         EXPECT_EQ(drawn, cases[i].printed) << cases[i].name;
@@ -90,8 +94,8 @@ TEST(PrintedChohyoBuild, RowsBordersAndKinds) {
                {Column(1, 2, 0, "Energy", "kWh"), Column(2, 1, 3), Column(-100, 0, 7, "None"),
                 Column(8, 0, 7)});
     TPrintedChohyo printed;
-    printed.Build(report.items, report.columns, report.columnCount, report.rowCount, 0, 0.0, {},
-                  -1, false);
+    printed.Build(report.items, report.columns, report.columnCount, report.rowCount, 0, 0.0, {}, -1,
+                  false);
     ASSERT_EQ(printed.ColCount, 5);
     ASSERT_EQ(printed.RowCount, 9);
     for (const TPrintedChohyoCol& col : printed.Cols) {
@@ -137,7 +141,8 @@ TEST(PrintedChohyoBuild, RowsBordersAndKinds) {
     EXPECT_EQ(shortItem[8].Text, "7.0");
 
     for (int column : {3, 4}) {
-        const std::vector<TPrintedChohyoCell>& none = printed.Cols[static_cast<size_t>(column)].Cells;
+        const std::vector<TPrintedChohyoCell>& none =
+            printed.Cols[static_cast<size_t>(column)].Cells;
         for (int r = 2; r <= 8; ++r) {
             EXPECT_EQ(none[r].Text, "") << column << " " << r;
             EXPECT_TRUE(none[r].IsText) << column << " " << r;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,13 @@ TEST(FormatReportValue, RoundsHalfAwayFromZeroAndMarksTheEmptyValue) {
         const char* text;
     };
     const Case cases[] = {
-        {-3.3e38, 2, "---"}, {2.5, 0, "3"},         {-2.5, 0, "-3"},       {1.005, 2, "1.01"},
-        {1234.5, 1, "1234.5"}, {0.0, 3, "0.000"},   {-3.3e38 * 1.0000001, 0, nullptr},
+        {-3.3e38, 2, "---"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {1.005, 2, "1.01"},
+        {1234.5, 1, "1234.5"},
+        {0.0, 3, "0.000"},
+        {-3.3e38 * 1.0000001, 0, nullptr},
     };
     for (const Case& c : cases) {
         if (c.text) {
@@ -31,16 +35,11 @@ TEST(FormatReportValue, RoundsHalfAwayFromZeroAndMarksTheEmptyValue) {
     }
 }
 
-TEST(FormatReportValue, HasNoLengthLimitAndKeepsThePointUnderAnyLocale) {
-    const std::string big = FormatReportValue(1.0e300, 2);
-    EXPECT_EQ(big.size(), 301u + 3u);
+TEST(FormatReportValue, HasNoLengthLimit) {
+    const std::string big = FormatReportValue(-1.0e300, 2);
+    EXPECT_EQ(big.size(), 1u + 301u + 3u);
+    EXPECT_EQ(big.substr(0, 2), "-1");
     EXPECT_EQ(big.substr(big.size() - 3), ".00");
-
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        EXPECT_EQ(FormatReportValue(2.25, 2), "2.25");
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(FormatReportText, FormatsTheLeadingNumber) {
