@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class TCsv;
+
 class Tchohyo {
 public:
     Tchohyo();
@@ -59,6 +61,20 @@ public:
     void PutColumn(int column, const TFieldConfig& setting);
     // Nothing for a column outside the list; nothing is removed.
     void SetColumnUnit(int column, const std::string& unit);
+
+    // CSV files. The heading rows (titles, units) and the data rows (the cell
+    // texts); a cell holding a comma, quote or line break is quoted, except in
+    // the label column, whose CSV labels and headings ("6,1,10,0") are meant
+    // to spread over fields. Mode 0 replaces the file, 1 appends, any other
+    // writes nothing and succeeds. A failure shows the FailToAccess message
+    // once and leaves the previous file as it was.
+    bool SaveHeadingCSV(const std::string& fileName, int mode);
+    bool SaveDataCSV(const std::string& fileName, int mode);
+    // The heading and the data rows as one file, written in one step.
+    bool SaveTableCSV(const std::string& fileName);
+    // The rows appended to a table from row on; row ends after them.
+    void AddHeadingRows(TCsv& table, int& row) const;
+    void AddDataRows(TCsv& table, int& row) const;
 
     // The whole table fitted into the rectangle, on the canvas's brush; no
     // module areas are known here, so a PV efficiency mean shows 0.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TCsv;
 class Tkage;
 class Tpanel;
 class TResultConditionSource;
@@ -21,6 +22,12 @@ struct Tch_name {
     std::string name;     // the result's name of the channel
     std::string unit;
     int32_t channel = -1;
+};
+
+// A label and its value, formatted for display.
+struct TCalcCondition {
+    std::string Name;
+    std::string Value;
 };
 
 class TPowerChohyo : public Tchohyo {
@@ -66,6 +73,42 @@ public:
     // are left out. Without a result nothing changes.
     void BuildRows(int inverter, int periodCode, int labelStyle);
 
+    // ---- CSV files ----
+    // The full file: calculation conditions, PV arrays, headings, data rows and
+    // summaries, all for the one inverter given (-1 the whole system; an index
+    // the result does not know counts as the whole system). Written in one
+    // step through a temporary file: a failure shows the FailToAccess message
+    // once and leaves the previous file as it was.
+    bool SaveCSV(const std::string& fileName, int inverter);
+    // The sections alone; mode 0 replaces the file, 1 appends, any other
+    // writes nothing and succeeds. The array section lists the arrays of the
+    // report's inverter index.
+    bool SaveConditionCSV(const std::string& fileName, int mode, int inverter);
+    bool SaveArrayCSV(const std::string& fileName, int mode);
+    bool SaveSummaryCSV(const std::string& fileName, int mode);
+
+    // The five correction factors of the result: the annual value, or the
+    // mean of the months (the "average" label) for a factor given per month.
+    std::vector<TCalcCondition> MakeCalcConditions() const;
+    // Five rows from row on, label and value; a shorter list leaves rows
+    // empty, entries after the fifth are not written.
+    static void WriteCalcConditions(TCsv& table, int& row, const std::vector<TCalcCondition>& list);
+    static void WriteCalcCondition(TCsv& table, int column, int& row,
+                                   const std::vector<TCalcCondition>& list, size_t index);
+
+    // Summary texts of a column as the CSV file and the report window show
+    // them: a wind-speed column without hourly weather data reads "---".
+    std::string GetSummaryMax(int column) const;
+    std::string GetSummaryMaxTime(int column) const;
+    std::string GetSummaryMean(int column, const std::vector<double>& areas,
+                               double totalArea) const;
+    std::string GetSummarySum(int column) const;
+
+    // The sections' rows appended to a table from row on.
+    void AddConditionRows(TCsv& table, int& row, int inverter) const;
+    void AddArrayRows(TCsv& table, int& row, int inverter) const;
+    void AddSummaryRows(TCsv& table, int& row) const;
+
     Twatt* GetWatt() const { return watt_; }
     const std::vector<Tch_name>& GetItemNames() const { return itemNames_; }
     const std::string& GetTitle() const { return title_; }
@@ -73,6 +116,9 @@ public:
 
 private:
     void MakeStandardLayout();
+    // The inverter, or -1 when the result has no entry for it.
+    int KnownInverter(int inverter) const;
+    std::string WindChecked(int column, const std::string& raw) const;
 
     Twatt* watt_ = nullptr;
     TResultConditionSource* conditions_ = nullptr;
