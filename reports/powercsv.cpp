@@ -258,6 +258,10 @@ std::string TPowerChohyo::GetSummarySum(int column) const {
 }
 
 void TPowerChohyo::AddSummaryRows(TCsv& table, int& row) const {
+    // A report without columns has no summary lines.
+    if (columnCount <= 0) {
+        return;
+    }
     const auto& report = Translation::TransString().GetVesmiraIni()->Report;
     // The module areas recorded with the result.
     static const std::vector<double> kNoAreas;

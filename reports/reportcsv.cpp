@@ -29,6 +29,9 @@ bool WriteReportCsv(TCsv& table, const std::string& fileName, int mode) {
 }
 
 void Tchohyo::AddHeadingRows(TCsv& table, int& row) const {
+    if (columns.empty()) {
+        return;
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
         const TFieldConfig& setting = columns[i];
         const int c = static_cast<int>(i);
@@ -39,6 +42,9 @@ void Tchohyo::AddHeadingRows(TCsv& table, int& row) const {
 }
 
 void Tchohyo::AddDataRows(TCsv& table, int& row) const {
+    if (columnCount <= 0 || rowCount <= 0) {
+        return;
+    }
     for (int c = 0; c < columnCount; ++c) {
         for (int r = 0; r < rowCount; ++r) {
             const std::string text = GetCellText(c, r);

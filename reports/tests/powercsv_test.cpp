@@ -253,3 +253,31 @@ TEST_F(PowerCsvTest, AFailedSaveKeepsTheOldFileAndOtherModesWriteNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PowerCsvTest, WithoutRowsOrColumns) {
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    UseFixtureColumns(report);
+    watt.results.clear();
+    report.BuildRows(-1, 0, -999);
+    ASSERT_TRUE(report.SaveHeadingCSV(Path("a.csv"), 0));
+    ASSERT_TRUE(report.SaveDataCSV(Path("a.csv"), 1));
+    ASSERT_TRUE(report.SaveSummaryCSV(Path("a.csv"), 1));
+    // No rows: the label column keeps its headings; new items have 0 as maximum.
+    EXPECT_EQ(ReadBytes(Path("a.csv")),
+              "Time,Irr,Tair\r\nHour : Min.,kWh/m2,C\r\nMax Value,0.00,0.0\r\n"
+              "terms of Max,,\r\nMean Value,,0.0\r\nSum Value,0.00,\r\n");
+
+    report.columns.clear();
+    report.columnCount = 0;
+    TCsv table;
+    int row = 0;
+    report.AddHeadingRows(table, row);
+    report.AddDataRows(table, row);
+    report.AddSummaryRows(table, row);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(table.GetRowCount(), 0);
+}
+
+} // namespace
