@@ -281,3 +281,21 @@ TEST_F(PowerCsvTest, WithoutRowsOrColumns) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PowerCsvTest, TheJapaneseEditionWritesShiftJis) {
+    Platform::SetActiveLocale("JPN");
+    Translation::ResetTransString(); // the built-in texts again
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    ASSERT_TRUE(report.SaveConditionCSV(Path("jpn.csv"), 0, -1));
+    const std::string bytes = ReadBytes(Path("jpn.csv"));
+    const std::string label = Translation::TransString().GetVesmiraIni()->Report.WindData;
+    const std::string encoded = Platform::Codec::FromUtf8(label, Platform::Codec::TCodePage::Cp932);
+    ASSERT_FALSE(label.empty());
+    EXPECT_NE(encoded, label); // the label has characters beyond ASCII
+    EXPECT_NE(bytes.find(encoded), std::string::npos);
+    EXPECT_EQ(bytes.find(label), std::string::npos);
+}
+
+} // namespace

@@ -149,6 +149,21 @@ TEST(PowerChohyoRows, UnselectedMonthsRebuildsAndNoRows) {
     EXPECT_EQ(report.items.size(), 47u);
     EXPECT_EQ(report.GetColumnTitle(0), "kept");
 
+    // A year's result with a step in July, a month not selected: its rows
+    // are missing from the labels and from every channel alike.
+    FillResult(watt);
+    watt.resultConditions.param.calcMode = 3;
+    TDataEachTime july = watt.results.back();
+    july.time = Ttime(2013, 7, 3, 12, 0, 0);
+    july.missing = false;
+    watt.results.push_back(july);
+    report.BuildRows(-1, 1, kCsvLabels);
+    EXPECT_EQ(Labels(report), (std::vector<std::string>{"6,1", "6,2"}));
+    watt.monthSelected[6] = true;
+    report.BuildRows(-1, 1, kCsvLabels);
+    EXPECT_EQ(Labels(report), (std::vector<std::string>{"6,1", "6,2", "7,3"}));
+    EXPECT_EQ(report.items[ChAcEnergy + 1].GetCount(), 3);
+
     TPowerChohyo without(nullptr, nullptr, nullptr);
     without.rowCount = 5;
     without.BuildRows(-1, 0, -999);
