@@ -236,6 +236,19 @@ TEST_F(PowerCsvTest, AFailedSaveKeepsTheOldFileAndOtherModesWriteNothing) {
     EXPECT_TRUE(report.SaveSummaryCSV(target, 7));
     EXPECT_EQ(ReadBytes(target), before);
 
+    // A target that is a folder cannot be replaced: false, the folder stays
+    // and no partial or temporary file is left beside it.
+    const std::string folderTarget = Path("folder.csv");
+    std::filesystem::create_directory(folderTarget);
+    std::filesystem::create_directory(folderTarget + "/inside");
+    EXPECT_FALSE(report.SaveCSV(folderTarget, -1));
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget + "/inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2); // kept.csv and folder.csv
+    EXPECT_EQ(ReadBytes(target), before);
     // A target inside a folder that does not exist cannot be written.
     EXPECT_FALSE(report.SaveCSV(Path("missing/kept.csv"), -1));
     // A read-only folder: the rename over the old file fails.
