@@ -120,7 +120,8 @@ public:
     // result conditions record the run's weather files. False when the run
     // did not take place (its message was shown).
     bool CalculateYield(TYieldRunDisplay* display);
-    // The one-day run of the date (mode 0).
+    // The one-day run of the date (mode 0); the day becomes the report and
+    // result-page period.
     bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);
 
     // ---- the document file ----

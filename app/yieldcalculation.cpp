@@ -3,9 +3,11 @@
 #include "app/applicationcore.h"
 #include "app/batchrunner.h"
 #include "app/batchscript.h"
+#include "app/resultconditions.h"
 #include "app/yieldcommands.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
+#include "reports/powerchohyo.h"
 #include "yield/channels.h"
 #include "yield/watt.h"
 
@@ -43,6 +45,10 @@ bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
     watt_->calcYear = year;
     watt_->calcMonth = month;
     watt_->calcDay = day;
+    // The day becomes the period the reports and the result page show, as the
+    // period dialog makes it.
+    watt_->SnapshotReportSelection();
+    watt_->SnapshotPageSelection();
     return CalculateYield(display);
 }
 
@@ -82,8 +88,20 @@ template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results
 
 } // namespace
 
+bool SavePowerReportCsv(TApplicationCore& core, const std::string& path) {
+    TDocumentConditionSource source(*core.GetDocument(), core.GetIV());
+    TPowerChohyo report(&core.GetWatt(), &source, core.GetDocument());
+    report.BuildRows(-1, kPeriodOfResult, -999);
+    return report.SaveCSV(path, -1);
+}
+
 void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display,
                        std::FILE* results) {
+    runner.YieldCommands.OutPowerCsv = [&core](const std::string& path) {
+        if (!SavePowerReportCsv(core, path)) {
+            throw TBatchFailure("the power report could not be written to " + path);
+        }
+    };
     runner.YieldCommands.Calculation = [&core, &display, results] {
         TimedRun(core, results, [&] { return core.CalculateYield(&display); });
     };

@@ -60,6 +60,15 @@ Twatt::TResultRange Twatt::FindResultRange(const std::vector<TDataEachTime>& res
     return {first, std::max(first, last)};
 }
 
+Twatt::TResultRange Twatt::GetResultRange() const {
+    if (results.empty()) {
+        return {results.end(), results.end()};
+    }
+    const Ttime& first = results.front().time;
+    const int32_t mode = GetResultCalcMode();
+    return FindResultRange(results, mode == 3 ? 2 : mode, first.GetMonth(), first.GetDay());
+}
+
 Twatt::TResultRange Twatt::GetReportPeriodRange() const {
     return FindResultRange(results, reportSelection.periodKind, reportSelection.month,
                            reportSelection.day);

@@ -220,6 +220,9 @@ public:
     // result's. An empty list gives both at its end.
     static TResultRange FindResultRange(const std::vector<TDataEachTime>& results,
                                         int32_t periodKind, int32_t month, int32_t day);
+    // The results of the result's own calculation period: the day of the
+    // first result (mode 0), its month (1) or the whole year (2, 3).
+    TResultRange GetResultRange() const;
     TResultRange GetReportPeriodRange() const;
     TResultRange GetGraphPeriodRange() const;
     // The days of the largest and the smallest AC energy (channel 6) among

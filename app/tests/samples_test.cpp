@@ -4,6 +4,7 @@
 #include "yield/settingsdialogs.h"
 
 #include "app/tests/appfixture.h"
+#include "core/csv.h"
 #include "equipment/moduledatabase.h"
 #include "iv/liveivchart.h"
 #include "model/panel.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -228,6 +230,51 @@ TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
     EXPECT_GT(kwh, 0.0);
     EXPECT_LT(kwh, RatedKw() * 15.0);
     EXPECT_GE(seconds, 0.0);
+}
+
+// A day of the house through the power report's CSV file: the conditions,
+// the arrays, then a table of the sixteen standard columns whose every data
+// and summary line has sixteen fields.
+TEST_F(SampleProjects, ADayOfTheHouseAsAPowerReportCsv) {
+    OpenHouse();
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const std::string path = Work("house_day.csv");
+    ASSERT_TRUE(App::SavePowerReportCsv(core_, path));
+    if (const char* keep = std::getenv("VSM_KEEP_REPORT_CSV")) {
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    }
+    TCsv table;
+    table.options.insert(TCsv::Quoted);
+    table.options.insert(TCsv::TrailingEmptyField);
+    table.commentChar = 0;
+    ASSERT_TRUE(table.LoadFromFile(path));
+    ASSERT_GT(table.GetRowCount(), 20);
+    EXPECT_EQ(table.GetCell(0, 0), "Report Type");
+    EXPECT_EQ(table.GetCell(1, 0), "[Daily Report Month: 6 Day:21]");
+    int heading = -1;
+    for (int r = 0; r < table.GetRowCount(); ++r) {
+        if (table.GetCell(0, r) == "Name") {
+            heading = r;
+            break;
+        }
+    }
+    ASSERT_GT(heading, 0);
+    // The arrays: a header and one line per array of the document.
+    const int arrays = static_cast<int>(core_.GetDocument()->GetPanelCount());
+    EXPECT_EQ(table.GetCell(0, heading - arrays - 1), "Array Name");
+    int hours = 0;
+    for (int r = heading; r < table.GetRowCount(); ++r) {
+        EXPECT_EQ(table.GetColCount(r), 16) << r;
+        const std::string label = table.GetCell(0, r);
+        if (label.size() == 5 && label[2] == ':') {
+            ++hours;
+            EXPECT_NE(table.GetCell(7, r), "") << r; // AC energy
+        }
+    }
+    EXPECT_GE(hours, 12);
+    EXPECT_EQ(table.GetRowCount(), heading + 2 + hours + 4);
+    EXPECT_EQ(table.GetCell(0, table.GetRowCount() - 1), "Sum Value");
+    EXPECT_GT(std::atof(table.GetCell(7, table.GetRowCount() - 1).c_str()), 0.0);
 }
 
 TEST_F(SampleProjects, AFailingCommandNamesItsFileAndLine) {
