@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_chohyo_test_file {
+
 namespace {
 
 struct SummaryCase {
@@ -230,3 +232,5 @@ TEST(TchohyoColumns, PutColumnOfAnUnusedSettingRemovesItAtOnce) {
 }
 
 } // namespace
+
+}  // namespace reports_chohyo_test_file

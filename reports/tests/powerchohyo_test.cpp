@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_powerchohyo_test_file {
+
 namespace {
 
 class PowerChohyoTest : public ::testing::Test {
@@ -156,3 +158,5 @@ TEST_F(PowerChohyoTest, TitlesByPeriodDatesAndDaySelection) {
 }
 
 } // namespace
+
+}  // namespace reports_powerchohyo_test_file

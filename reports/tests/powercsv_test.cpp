@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_powercsv_test_file {
+
 namespace {
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -312,3 +314,5 @@ TEST_F(PowerCsvTest, TheJapaneseEditionWritesShiftJis) {
 }
 
 } // namespace
+
+}  // namespace reports_powercsv_test_file

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_powerrows_test_file {
+
 namespace {
 
 // June 1 and 2, 10:00 to 11:30 in half hours, two inverters; the 10:30 step of
@@ -171,3 +173,5 @@ TEST(PowerChohyoRows, UnselectedMonthsRebuildsAndNoRows) {
 }
 
 } // namespace
+
+}  // namespace reports_powerrows_test_file

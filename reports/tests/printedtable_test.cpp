@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_printedtable_test_file {
+
 namespace {
 
 struct Summaries {
@@ -195,3 +197,5 @@ TEST(PrintedChohyoBuild, PlainSummariesFollowTheGeneralMeans) {
 }
 
 } // namespace
+
+}  // namespace reports_printedtable_test_file

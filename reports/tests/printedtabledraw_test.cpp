@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_printedtabledraw_test_file {
+
 namespace {
 
 struct TestCanvas {
@@ -329,3 +331,5 @@ TEST(PrintedChohyoFit, AFittedTableNeverExceedsItsArea) {
 }
 
 } // namespace
+
+}  // namespace reports_printedtabledraw_test_file

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_reportitem_test_file {
+
 namespace {
 
 TEST(FormatReportValue, RoundsHalfAwayFromZeroAndMarksTheEmptyValue) {
@@ -139,3 +141,5 @@ TEST(SummaryKinds, SayWhichSummariesTheyAskFor) {
 }
 
 } // namespace
+
+}  // namespace reports_reportitem_test_file

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace reports_ui_qtreporttable_test_file {
+
 namespace {
 
 TFieldConfig ReportColumn(int item, int decimals, int kind, const std::string& title,
@@ -115,3 +117,5 @@ TEST(QtReportTable, AFittedTableOnAnImage) {
 }
 
 } // namespace
+
+}  // namespace reports_ui_qtreporttable_test_file
