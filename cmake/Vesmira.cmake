@@ -16,9 +16,10 @@
 # Build time: every library and test executable is a unity build (VSM_UNITY, on by
 # default), so a batch of sources shares one parse of the headers; file-local names
 # (anonymous namespaces, static functions, macros) are therefore unique within a
-# folder's target. Tests compile at -O1 -g1: the code under test is in the
-# libraries, at the build type's level, and a failing test still names its file and
-# line. scripts/buildtime.sh shows where the time goes.
+# folder's target: each test file's content sits in a namespace named after the
+# file (model/tests/horizon_test.cpp: model_horizon_test_file). Tests compile at
+# -Og -g1: the code under test is in the libraries, at the build type's level, and
+# a failing test still names its file and line. scripts/buildtime.sh shows where the time goes.
 
 option(VSM_UNITY "Build libraries and tests as unity builds" ON)
 set(VSM_UNITY_BATCH 8 CACHE STRING "Sources per unity unit of a library")
@@ -94,7 +95,7 @@ function(_vsm_test_executable name srcs qt deps datadir)
   endif()
   _vsm_unity(${name} ${VSM_UNITY_TEST_BATCH})
   if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-    target_compile_options(${name} PRIVATE -O1 -g1)
+    target_compile_options(${name} PRIVATE -Og -g1)
   endif()
   target_compile_definitions(${name} PRIVATE
     VSM_TEST_DATA_DIR="${datadir}"
