@@ -21,8 +21,7 @@ double NumberOrZero(const std::string& text) {
 // The general number form with up to 15 significant digits.
 std::string GeneralText(double value) {
     char buf[40];
-    const auto result =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return std::string(buf, result.ptr);
 }
 
@@ -30,7 +29,8 @@ std::string GeneralText(double value) {
 } // namespace
 
 double TInitialCostItem::GetPrice(const TCurrency& currency) const {
-    return cost_detail::NumberOrZero(FormatDecimalText(Price, currency.DecimalPlaces, std::string()));
+    return cost_detail::NumberOrZero(
+        FormatDecimalText(Price, currency.DecimalPlaces, std::string()));
 }
 
 double TInitialCostItem::GetQuantity() const {

@@ -32,14 +32,14 @@ public:
 
     bool operator==(const TInitialCostItem& other) const = default;
 
-    int32_t Number = -1;  // the row number kept with the item
+    int32_t Number = -1; // the row number kept with the item
     int32_t Kind = Item;
     std::string Name;
     std::string Maker;
     std::string Model;
-    std::string Price;     // unit price as typed, display currency
-    std::string Quantity;  // as typed
-    std::string Amount;    // price x quantity as shown, display currency
+    std::string Price;    // unit price as typed, display currency
+    std::string Quantity; // as typed
+    std::string Amount;   // price x quantity as shown, display currency
 };
 
 // One running-cost line. Only intervals 1 (every month) and 2 (every year) are
@@ -55,7 +55,7 @@ public:
 
     bool operator==(const TCost& other) const = default;
 
-    int32_t Number = -1;  // the running-cost grid row that shows the line
+    int32_t Number = -1; // the running-cost grid row that shows the line
     std::string Name;
     double Amount = 0.0;  // money per payment, display currency
     int32_t Reserved = 0; // kept and stored, not evaluated
@@ -80,7 +80,7 @@ public:
     bool operator==(const TSystemCost& other) const = default;
 
     std::vector<TInitialCostItem> InitialCosts;
-    bool TaxShown = false;  // the consumption tax has its own row of the totals
+    bool TaxShown = false; // the consumption tax has its own row of the totals
     double TaxPercent = 8.0;
     // The quotation document's bytes; none until a quotation is made, which
     // differs from a quotation of no bytes.
@@ -89,5 +89,5 @@ public:
     bool LoanUsed = false;
     TLoan Loan;
     int32_t StartYear = 0;
-    int32_t StartMonth = 1;  // 1..12
+    int32_t StartMonth = 1; // 1..12
 };

@@ -111,7 +111,8 @@ double TLoan::SecantRate(int& steps) const {
         if (slope == 0.0) {
             return 0.0;
         }
-        const double xNext = (xPrevious * (fCurrent - target) + xCurrent * (target - fPrevious)) / slope;
+        const double xNext =
+            (xPrevious * (fCurrent - target) + xCurrent * (target - fPrevious)) / slope;
         if (!std::isfinite(xNext)) {
             return 0.0;
         }

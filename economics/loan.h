@@ -7,9 +7,9 @@
 class TLoan {
 public:
     enum TKind : int32_t {
-        LevelPayment = 0,    // equal monthly payments of principal and interest
-        EqualPrincipal = 1,  // equal principal shares plus the month's interest
-        AddOn = 2,           // the interest of the whole term added up front
+        LevelPayment = 0,   // equal monthly payments of principal and interest
+        EqualPrincipal = 1, // equal principal shares plus the month's interest
+        AddOn = 2,          // the interest of the whole term added up front
     };
 
     // Rates at or below this magnitude count as interest-free.

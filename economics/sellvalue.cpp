@@ -103,7 +103,8 @@ void TSellValue::ShowInGrid(ISellValueGrid& grid, bool expanded, const TCurrency
     for (int row = 1; row < kGridRows; ++row) {
         grid.SetCell(0, row, std::to_string(row));
         auto it = prices_.find(row);
-        grid.SetCell(1, row, it == prices_.end() ? std::string() : FormatFixed(it->second, decimals));
+        grid.SetCell(1, row,
+                     it == prices_.end() ? std::string() : FormatFixed(it->second, decimals));
     }
 }
 

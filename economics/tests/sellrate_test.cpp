@@ -58,9 +58,8 @@ TEST(SellRate, KeepValidRateFallsBackToTheStoredValue) {
         int index;
         double expected;
     };
-    const Case cases[] = {{0.0, 3, 0.0},    {100.0, 3, 100.0}, {55.5, 0, 55.5},
-                          {100.5, 3, 4.5},  {-1.0, 0, 0.0},    {-1.0, 16, 24.0},
-                          {1e300, 5, 7.5},  {-1.0, 40, 0.0}};
+    const Case cases[] = {{0.0, 3, 0.0},  {100.0, 3, 100.0}, {55.5, 0, 55.5}, {100.5, 3, 4.5},
+                          {-1.0, 0, 0.0}, {-1.0, 16, 24.0},  {1e300, 5, 7.5}, {-1.0, 40, 0.0}};
     for (const Case& c : cases) {
         double value = c.value;
         rate.KeepValidRate(value, c.index);
@@ -139,8 +138,8 @@ TEST(SellRate, StreamsWithAndWithoutCounts) {
             EXPECT_EQ(bytes.substr(8, 4), Le32(4));
             EXPECT_EQ(bytes.substr(44, 4), Le32(12));
         }
-        EXPECT_EQ(bytes.substr(0, 16), F64(0.0) + (withCounts ? Le32(4) + F64(1.5).substr(0, 4)
-                                                              : F64(1.5)));
+        EXPECT_EQ(bytes.substr(0, 16),
+                  F64(0.0) + (withCounts ? Le32(4) + F64(1.5).substr(0, 4) : F64(1.5)));
         TSellRate read;
         EXPECT_TRUE(read.Read(file, withCounts));
         EXPECT_EQ(read, rate);

@@ -102,7 +102,7 @@ TEST(SellValue, ReadReplacesTheListHeld) {
 TEST(SellValue, DamagedCountChangesNothing) {
     const std::string cases[] = {
         Le32(-1),
-        Le32(2) + Le32(1) + F64(1.0) + Le32(2),  // the second entry cut off
+        Le32(2) + Le32(1) + F64(1.0) + Le32(2), // the second entry cut off
         Le32(0x7FFFFFFF),
         std::string("\x01\x00", 2),
     };
@@ -135,9 +135,15 @@ TEST(SellValue, TypedPricesKeepTwoPlacesMoreThanMoney) {
         const char* expected;
     };
     const Case cases[] = {
-        {"12.3456", 0, "12.34"},   {"12.345678", 2, "12.3456"}, {"1,234.5", 0, "1234.50"},
-        {"7", 0, "7.00"},          {".5", 2, "0.5000"},          {"-3", 0, ""},
-        {"", 0, ""},               {"abc", 0, "9.00"},           {"1.2.3", 2, "9.00"},
+        {"12.3456", 0, "12.34"},
+        {"12.345678", 2, "12.3456"},
+        {"1,234.5", 0, "1234.50"},
+        {"7", 0, "7.00"},
+        {".5", 2, "0.5000"},
+        {"-3", 0, ""},
+        {"", 0, ""},
+        {"abc", 0, "9.00"},
+        {"1.2.3", 2, "9.00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommitSellPriceText(c.typed, "9.00", c.decimals), c.expected) << c.typed;
@@ -149,7 +155,7 @@ TEST(SellValue, ExpandedGridShowsTheYearsOneToHundred) {
     TSellValue prices;
     prices.SetValue(1, 12.3456);
     prices.SetValue(3, 10.0);
-    prices.SetValue(150, 1.0);  // beyond the grid's years
+    prices.SetValue(150, 1.0); // beyond the grid's years
     prices.ShowInGrid(grid, true, TCurrency("EUR", 2));
     ASSERT_EQ(grid.RowCount(), TSellValue::kGridRows);
     EXPECT_EQ(grid.fittedCols, 2);
@@ -198,7 +204,8 @@ TEST(SellValue, CollapsedGridShowsTheEntriesOnly) {
 TEST(SellValue, LoadFromGridAddsTheFirstRowOfEachYear) {
     TSellGrid grid;
     grid.SetRowCount(7);
-    const char* rows[][2] = {{"1", "20.5"}, {"2", ""}, {"1", "30"}, {"4", "x"}, {"", "3"}, {"6", "1,200.25"}};
+    const char* rows[][2] = {{"1", "20.5"}, {"2", ""}, {"1", "30"},
+                             {"4", "x"},    {"", "3"}, {"6", "1,200.25"}};
     for (int i = 0; i < 6; ++i) {
         grid.SetCell(0, i + 1, rows[i][0]);
         grid.SetCell(1, i + 1, rows[i][1]);
