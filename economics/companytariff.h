@@ -36,29 +36,29 @@ public:
 
     bool operator==(const TCompanyPowerPrice&) const = default;
 
-    int32_t ResidentialVersion = -1;  // of the residential file read; -1 none
-    int32_t IndustryVersion = -1;     // of the industrial file read; -1 none
+    int32_t ResidentialVersion = -1; // of the residential file read; -1 none
+    int32_t IndustryVersion = -1;    // of the industrial file read; -1 none
     int32_t CompanyIndex = kDefaultCompany;
-    std::array<TMeteredLightingPlan, 3> MeteredPlans{};               // kinds 1, 2, 3
-    std::array<TTimeLightingPlan, kPlaces> TimePlans{};               // kinds 4, 6, 13, 14, 15
-    std::array<TThreeBandLightingPlan, 2> ThreeBandPlans{};           // kinds 5, 7
-    std::array<TPeakShiftPlan, kPlaces> PeakShiftPlans{};             // kind 8
-    std::array<TSeasonLowTensionPlan, kPlaces> SeasonLowTensionPlans{};  // kinds 9, 12
-    std::array<TFlexibleHighLoadPlan, kPlaces> FlexibleHighLoadPlans{};  // kind 10
-    std::array<TFlexibleLowTensionPlan, kPlaces> FlexibleLowTensionPlans{};  // kind 11
-    std::array<TPeakShiftUnitPlan, kPlaces> PeakShiftUnitPlans{};     // kind 16
-    std::array<TTimeLimitPlan, kPlaces> TimeLimitPlans{};             // kind 17
-    std::array<TPeakDownPlan, kPlaces> PeakDownPlans{};               // kind 18
-    std::array<TLowTensionPlan, kPlaces> LowTensionPlans{};           // kind 19
-    std::array<TTimeLowTensionPlan, kPlaces> TimeLowTensionPlans{};   // kind 20
-    std::array<TSeasonHighLoadPlan, kPlaces> SeasonHighLoadPlans{};   // kind 21
-    std::array<TPeakLowTensionPlan, kPlaces> PeakLowTensionPlans{};   // kind 22
-    double ResidentialPrice = 0.0;      // flat purchase price per kWh
-    double ResidentialSellPrice = 0.0;  // sell price per kWh
-    TSellRate ResidentialSellRates;     // per cent
+    std::array<TMeteredLightingPlan, 3> MeteredPlans{};                 // kinds 1, 2, 3
+    std::array<TTimeLightingPlan, kPlaces> TimePlans{};                 // kinds 4, 6, 13, 14, 15
+    std::array<TThreeBandLightingPlan, 2> ThreeBandPlans{};             // kinds 5, 7
+    std::array<TPeakShiftPlan, kPlaces> PeakShiftPlans{};               // kind 8
+    std::array<TSeasonLowTensionPlan, kPlaces> SeasonLowTensionPlans{}; // kinds 9, 12
+    std::array<TFlexibleHighLoadPlan, kPlaces> FlexibleHighLoadPlans{}; // kind 10
+    std::array<TFlexibleLowTensionPlan, kPlaces> FlexibleLowTensionPlans{}; // kind 11
+    std::array<TPeakShiftUnitPlan, kPlaces> PeakShiftUnitPlans{};           // kind 16
+    std::array<TTimeLimitPlan, kPlaces> TimeLimitPlans{};                   // kind 17
+    std::array<TPeakDownPlan, kPlaces> PeakDownPlans{};                     // kind 18
+    std::array<TLowTensionPlan, kPlaces> LowTensionPlans{};                 // kind 19
+    std::array<TTimeLowTensionPlan, kPlaces> TimeLowTensionPlans{};         // kind 20
+    std::array<TSeasonHighLoadPlan, kPlaces> SeasonHighLoadPlans{};         // kind 21
+    std::array<TPeakLowTensionPlan, kPlaces> PeakLowTensionPlans{};         // kind 22
+    double ResidentialPrice = 0.0;     // flat purchase price per kWh
+    double ResidentialSellPrice = 0.0; // sell price per kWh
+    TSellRate ResidentialSellRates;    // per cent
     double ResidentialFuelAdjustment = 0.0;
-    std::array<TIndustrySeasonPlan, kPlaces> IndustrySeasonPlans{};          // industrial kind 1
-    std::array<TIndustrySeasonTimePlan, kPlaces> IndustrySeasonTimePlans{};  // industrial kind 2
+    std::array<TIndustrySeasonPlan, kPlaces> IndustrySeasonPlans{};         // industrial kind 1
+    std::array<TIndustrySeasonTimePlan, kPlaces> IndustrySeasonTimePlans{}; // industrial kind 2
     // Start months of spring, summer, autumn, winter.
     std::array<int32_t, 4> IndustrySeasonStart{};
     // 1 day (band 0), 2 peak (band 1), 0 night (band 2).

@@ -15,7 +15,7 @@ constexpr int16_t kCompanyTag = 18;
 
 struct TSection16 {
     int16_t tag = 0;
-    int32_t start = 0;   // of the payload
+    int32_t start = 0; // of the payload
     int32_t length = 0;
 };
 
@@ -60,40 +60,70 @@ void ForRecords(HBINFILE file, const TSection16& section, int32_t recordBytes, P
 void ReadSection(HBINFILE file, const TSection16& section, TCompanyPowerPrice& t) {
     auto& metered = t.MeteredPlans;
     switch (section.tag) {
-    case 20: ReadFloat(file, t.ResidentialFuelAdjustment); break;
-    case 21: ReadFloat(file, metered[0].MinimumCharge); break;
-    case 22: ReadInts(file, metered[0].TierLimit); break;
-    case 23: ReadFloats(file, metered[0].TierPrice); break;
-    case 24: ReadInts(file, metered[1].SizeLimit); break;
-    case 25: ReadFloats(file, metered[1].BasicCharge); break;
-    case 26: ReadInts(file, metered[1].TierLimit); break;
-    case 27: ReadFloats(file, metered[1].TierPrice); break;
-    case 28: ReadFloat(file, metered[2].UnitBasicCharge); break;
-    case 29: ReadInts(file, metered[2].TierLimit); break;
-    case 30: ReadFloats(file, metered[2].TierPrice); break;
+    case 20:
+        ReadFloat(file, t.ResidentialFuelAdjustment);
+        break;
+    case 21:
+        ReadFloat(file, metered[0].MinimumCharge);
+        break;
+    case 22:
+        ReadInts(file, metered[0].TierLimit);
+        break;
+    case 23:
+        ReadFloats(file, metered[0].TierPrice);
+        break;
+    case 24:
+        ReadInts(file, metered[1].SizeLimit);
+        break;
+    case 25:
+        ReadFloats(file, metered[1].BasicCharge);
+        break;
+    case 26:
+        ReadInts(file, metered[1].TierLimit);
+        break;
+    case 27:
+        ReadFloats(file, metered[1].TierPrice);
+        break;
+    case 28:
+        ReadFloat(file, metered[2].UnitBasicCharge);
+        break;
+    case 29:
+        ReadInts(file, metered[2].TierLimit);
+        break;
+    case 30:
+        ReadFloats(file, metered[2].TierPrice);
+        break;
     case 31:
-        ForRecords(file, section, 8, t.TimePlans, [](HBINFILE f, auto& p) { ReadInts(f, p.SizeLimit); });
+        ForRecords(file, section, 8, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadInts(f, p.SizeLimit); });
         break;
     case 32:
-        ForRecords(file, section, 8, t.TimePlans, [](HBINFILE f, auto& p) { ReadFloats(f, p.BasicCharge); });
+        ForRecords(file, section, 8, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadFloats(f, p.BasicCharge); });
         break;
     case 33:
-        ForRecords(file, section, 4, t.TimePlans, [](HBINFILE f, auto& p) { ReadFloat(f, p.UnitBasicCharge); });
+        ForRecords(file, section, 4, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadFloat(f, p.UnitBasicCharge); });
         break;
     case 34:
-        ForRecords(file, section, 12, t.TimePlans, [](HBINFILE f, auto& p) { ReadInts(f, p.TierLimit); });
+        ForRecords(file, section, 12, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadInts(f, p.TierLimit); });
         break;
     case 35:
-        ForRecords(file, section, 12, t.TimePlans, [](HBINFILE f, auto& p) { ReadFloats(f, p.TierPrice); });
+        ForRecords(file, section, 12, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadFloats(f, p.TierPrice); });
         break;
     case 36:
-        ForRecords(file, section, 4, t.TimePlans, [](HBINFILE f, auto& p) { ReadFloat(f, p.NightPrice); });
+        ForRecords(file, section, 4, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadFloat(f, p.NightPrice); });
         break;
     case 37:
-        ForRecords(file, section, 96, t.TimePlans, [](HBINFILE f, auto& p) { ReadInts(f, p.HourBands); });
+        ForRecords(file, section, 96, t.TimePlans,
+                   [](HBINFILE f, auto& p) { ReadInts(f, p.HourBands); });
         break;
     case 38:
-        ForRecords(file, section, 8, t.ThreeBandPlans, [](HBINFILE f, auto& p) { ReadInts(f, p.SizeLimit); });
+        ForRecords(file, section, 8, t.ThreeBandPlans,
+                   [](HBINFILE f, auto& p) { ReadInts(f, p.SizeLimit); });
         break;
     case 39:
         ForRecords(file, section, 8, t.ThreeBandPlans,

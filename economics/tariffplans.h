@@ -41,12 +41,12 @@ struct TSeason {
 
 // "従量電灯A", "従量電灯B", "従量電灯C".
 struct TMeteredLightingPlan {
-    std::array<int32_t, 10> SizeLimit{};     // contract sizes offered (amperes for B)
-    std::array<double, 10> BasicCharge{};    // basic charge of each size (B)
-    double UnitBasicCharge = 0.0;            // per kVA (C)
-    double MinimumCharge = 0.0;              // per month (A)
-    std::array<int32_t, 3> TierLimit{};      // kWh per month
-    std::array<double, 3> TierPrice{};       // per kWh above each limit
+    std::array<int32_t, 10> SizeLimit{};  // contract sizes offered (amperes for B)
+    std::array<double, 10> BasicCharge{}; // basic charge of each size (B)
+    double UnitBasicCharge = 0.0;         // per kVA (C)
+    double MinimumCharge = 0.0;           // per month (A)
+    std::array<int32_t, 3> TierLimit{};   // kWh per month
+    std::array<double, 3> TierPrice{};    // per kWh above each limit
     bool operator==(const TMeteredLightingPlan&) const = default;
 };
 
@@ -56,7 +56,7 @@ struct TTimeLightingPlan {
     std::array<double, 2> BasicCharge{};
     double UnitBasicCharge = 0.0;
     Tariff::THourBands HourBands{};
-    std::array<int32_t, 3> TierLimit{};  // of the day energy
+    std::array<int32_t, 3> TierLimit{}; // of the day energy
     std::array<double, 3> TierPrice{};
     double NightPrice = 0.0;
     bool operator==(const TTimeLightingPlan&) const = default;
@@ -79,8 +79,8 @@ struct TPeakShiftPlan {
     std::array<int32_t, 2> SizeLimit{};
     std::array<double, 2> BasicCharge{};
     double UnitBasicCharge = 0.0;
-    double PeakPrice = 0.0;  // band 1 in summer
-    std::array<int32_t, 3> TierLimit{};  // of the off-peak energy
+    double PeakPrice = 0.0;             // band 1 in summer
+    std::array<int32_t, 3> TierLimit{}; // of the off-peak energy
     std::array<double, 3> TierPrice{};
     double NightPrice = 0.0;
     Tariff::THourBands HourBands{};
@@ -90,7 +90,7 @@ struct TPeakShiftPlan {
 
 // "低圧電力(季節別)", "低圧高負荷契約".
 struct TSeasonLowTensionPlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     double SummerPrice = 0.0;
     double OtherPrice = 0.0;
     Tariff::TSeason Summer;
@@ -112,7 +112,7 @@ struct TFlexibleHighLoadPlan {
 
 // "低圧季時別電力". Hours: 1 day (band 0), 0 night (band 2).
 struct TFlexibleLowTensionPlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     double DaySummerPrice = 0.0;
     double DayOtherPrice = 0.0;
     double NightPrice = 0.0;
@@ -126,7 +126,7 @@ struct TPeakShiftUnitPlan {
     std::array<int32_t, 2> SizeLimit{};
     std::array<double, 2> BasicCharge{};
     double UnitBasicCharge = 0.0;
-    double PeakPrice = 0.0;  // band 1 in summer
+    double PeakPrice = 0.0; // band 1 in summer
     double DayPrice = 0.0;
     double NightPrice = 0.0;
     Tariff::THourBands HourBands{};
@@ -140,7 +140,7 @@ struct TTimeLimitPlan {
     std::array<double, 2> BasicCharge{};
     double UnitBasicCharge = 0.0;
     double DayPrice = 0.0;
-    int32_t DayLimit = 0;  // kWh
+    int32_t DayLimit = 0; // kWh
     double NightPrice = 0.0;
     Tariff::THourBands HourBands{};
     bool operator==(const TTimeLimitPlan&) const = default;
@@ -152,7 +152,7 @@ struct TPeakDownPlan {
     std::array<int32_t, 2> SizeLimit{};
     std::array<double, 2> BasicCharge{};
     double UnitBasicCharge = 0.0;
-    double PeakPrice = 0.0;  // band 1 in winter
+    double PeakPrice = 0.0; // band 1 in winter
     std::array<int32_t, 3> WinterTierLimit{};
     std::array<double, 3> WinterTierPrice{};
     std::array<int32_t, 3> OtherTierLimit{};
@@ -165,14 +165,14 @@ struct TPeakDownPlan {
 
 // "低圧電力".
 struct TLowTensionPlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     double EnergyPrice = 0.0;
     bool operator==(const TLowTensionPlan&) const = default;
 };
 
 // "低圧時間帯別電力". Hours: 1 day (band 0), 0 night (band 2).
 struct TTimeLowTensionPlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     double DayPrice = 0.0;
     double NightPrice = 0.0;
     Tariff::THourBands HourBands{};
@@ -195,8 +195,8 @@ struct TSeasonHighLoadPlan {
 struct TPeakLowTensionPlan {
     std::array<int32_t, 2> SizeLimit{};
     std::array<double, 2> BasicCharge{};
-    double UnitBasicCharge = 0.0;  // per kW
-    double PeakPrice = 0.0;        // the peak band in summer
+    double UnitBasicCharge = 0.0; // per kW
+    double PeakPrice = 0.0;       // the peak band in summer
     double OtherPrice = 0.0;
     Tariff::THourBands HourBands{};
     Tariff::TSeason Summer;
@@ -205,7 +205,7 @@ struct TPeakLowTensionPlan {
 
 // Industrial "季節別": Price outside summer, in summer.
 struct TIndustrySeasonPlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     std::array<double, 2> Price{};
     bool operator==(const TIndustrySeasonPlan&) const = default;
 };
@@ -213,7 +213,7 @@ struct TIndustrySeasonPlan {
 // Industrial "季節別時間帯別": Price night, day outside summer, day in summer,
 // summer peak.
 struct TIndustrySeasonTimePlan {
-    double UnitBasicCharge = 0.0;  // per kW
+    double UnitBasicCharge = 0.0; // per kW
     std::array<double, 4> Price{};
     bool operator==(const TIndustrySeasonTimePlan&) const = default;
 };

@@ -226,7 +226,8 @@ public:
         // Each record takes at least its end section.
         for (int32_t i = 0; i < count && BinRemaining(file_) >= 8; ++i) {
             Plan surplus;
-            Plan& plan = static_cast<std::size_t>(i) < N ? plans[static_cast<std::size_t>(i)] : surplus;
+            Plan& plan =
+                static_cast<std::size_t>(i) < N ? plans[static_cast<std::size_t>(i)] : surplus;
             const TReadResult result = ReadRecord(file_, [&](HBINFILE f, int32_t t, int32_t) {
                 TReader inner(f, t);
                 visit(inner, plan);
@@ -360,7 +361,9 @@ template <typename V> void VisitPlan(V& v, TIndustrySeasonTimePlan& p) {
 }
 
 struct TVisitPlan {
-    template <typename V, typename Plan> void operator()(V& v, Plan& plan) const { VisitPlan(v, plan); }
+    template <typename V, typename Plan> void operator()(V& v, Plan& plan) const {
+        VisitPlan(v, plan);
+    }
 };
 
 // The residential block of a utility: the first five time-of-use lighting
@@ -388,8 +391,7 @@ template <typename V> void VisitResidential(V& v, TCompanyPowerPrice& t) {
 }
 
 // The industrial block of a utility, with the number of plans of each kind.
-template <typename V>
-void VisitIndustry(V& v, TCompanyPowerPrice& t, TIndustryPlanCounts& counts) {
+template <typename V> void VisitIndustry(V& v, TCompanyPowerPrice& t, TIndustryPlanCounts& counts) {
     const TVisitPlan plan;
     v.Plans(2, t.IndustrySeasonPlans, counts.Season, plan);
     if (v.LastCount() >= 0) {

@@ -295,8 +295,9 @@ TEST_F(CompanyTariff, DamagedFilesEndTheWalk) {
     // and the industrial file ends inside the blocks.
     const std::string residential = Bytes(Fixture("PowerPriceInfo.set"));
     const std::string industry = Bytes(Fixture("PowerPriceIndu.set"));
-    WriteText(ProgramDir() / Tariff::kResidentialFileName,
-              residential.substr(0, 22) + std::string("\xff\xff\xff\x7f", 4) + residential.substr(26));
+    WriteText(ProgramDir() / Tariff::kResidentialFileName, residential.substr(0, 22) +
+                                                               std::string("\xff\xff\xff\x7f", 4) +
+                                                               residential.substr(26));
     WriteText(ProgramDir() / Tariff::kIndustryFileName, industry.substr(0, industry.size() / 3));
     TCompanyPowerPrice zero;
     zero.Read(0);

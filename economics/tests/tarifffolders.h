@@ -27,7 +27,7 @@ protected:
         savedFolder_ = ProgramFolder();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / ("vsm_tariff_" + std::to_string(::getpid()) + "_" +
-                                              info->test_suite_name() + "_" + info->name());
+                                             info->test_suite_name() + "_" + info->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         const char* docs = std::getenv("XDG_DOCUMENTS_DIR");
