@@ -143,6 +143,17 @@ TEST_F(CompanyTariff, ReadsEveryUtilityOfTheFiles) {
     EXPECT_EQ(missing.ResidentialVersion, 18);
 }
 
+TEST_F(CompanyTariff, VersionSeventeenIsTheCurrentForm) {
+    std::string residential = Bytes(Fixture("PowerPriceInfo.set"));
+    residential[4] = 17;
+    WriteText(ProgramDir() / Tariff::kResidentialFileName, residential);
+    CopyFixture("PowerPriceIndu.set", ProgramDir());
+    TCompanyPowerPrice tables;
+    EXPECT_TRUE(tables.Read(6));
+    EXPECT_EQ(tables.ResidentialVersion, 17);
+    EXPECT_EQ(tables.ResidentialPrice, 26.5);
+}
+
 TEST_F(CompanyTariff, SettingsFolderFileHidesTheProgramFolders) {
     CopyFixture("PowerPriceInfo.set", ProgramDir());
     CopyFixture("PowerPriceIndu.set", ProgramDir());
