@@ -25,6 +25,11 @@ bool PlainDecimal(const std::string& s) {
     return true;
 }
 
+// The decimals a pattern of DecimalPattern(decimals) writes.
+int DecimalPatternPlaces(int decimals) {
+    return decimals < 0 ? 1 : decimals;
+}
+
 bool ReadDecimal(const std::string& text, std::string& s, double& value) {
     s = RemoveCommas(text);
     const std::size_t first = s.find_first_not_of(" \t");
@@ -86,4 +91,13 @@ std::string FormatDecimalText(const std::string& text, int decimals) {
         throw EConvertError("'" + text + "' is not a valid floating point value");
     }
     return result;
+}
+
+double RoundToDecimals(double value, int newDecimals, int oldDecimals) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    const std::string rounded = FormatFixed(value, DecimalPatternPlaces(oldDecimals));
+    const std::string fallback = FormatFixed(value, DecimalPatternPlaces(newDecimals));
+    return LeadingNumber(FormatDecimalText(rounded, newDecimals, fallback));
 }

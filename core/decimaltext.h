@@ -17,3 +17,9 @@ std::string DecimalPattern(int decimals);
 std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback);
 // As above; raises EConvertError (core/numformat.h) when the text is not a number.
 std::string FormatDecimalText(const std::string& text, int decimals);
+
+// The value re-expressed when a currency goes from oldDecimals to newDecimals:
+// rounded at oldDecimals (its 15-significant-digit text, half away from zero,
+// as FormatFixed writes it), then cut to newDecimals. A value exact at the old
+// decimals is thus cut, never rounded up. Infinities and NaN come back as they are.
+double RoundToDecimals(double value, int newDecimals, int oldDecimals);

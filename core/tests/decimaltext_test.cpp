@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
 namespace core_decimaltext_test_file {
 
 namespace {
@@ -43,6 +48,63 @@ TEST(DecimalText, Pattern) {
     EXPECT_EQ(DecimalPattern(2), "#0.00");
     EXPECT_EQ(DecimalPattern(3), "#0.000");
     EXPECT_EQ(DecimalPattern(-4), "#0.0");
+}
+
+TEST(DecimalText, RoundToDecimalsRoundsAtTheOldDecimalsThenCuts) {
+    struct Case {
+        double value;
+        int newDecimals;
+        int oldDecimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.23456, 2, 4, 1.23}, {2.999999, 2, 4, 3.0}, {1.239, 2, 4, 1.23},    {2.675, 2, 2, 2.68},
+        {-0.125, 2, 2, -0.13}, {0.125, 2, 2, 0.13},   {-2.675, 2, 2, -2.68},  {150.5, 0, 2, 150.0},
+        {99.99, 0, 2, 99.0},   {0.005, 2, 3, 0.0},    {12.3456, 4, 2, 12.35}, {1e15, 0, 2, 1e15},
+        {-0.0049, 2, 4, 0.0},  {7.0, -1, -1, 7.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundToDecimals(c.value, c.newDecimals, c.oldDecimals), c.expected)
+            << c.value << " " << c.newDecimals << " " << c.oldDecimals;
+    }
+    EXPECT_TRUE(std::isnan(RoundToDecimals(std::nan(""), 2, 4)));
+    EXPECT_EQ(RoundToDecimals(-HUGE_VAL, 0, 2), -HUGE_VAL);
+}
+
+// The integer k written with decimals places: k / 10^decimals as its digits.
+std::string ScaledIntegerText(int64_t k, int decimals) {
+    std::string digits = std::to_string(std::llabs(k));
+    if (digits.size() < static_cast<std::size_t>(decimals) + 1) {
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    if (decimals > 0) {
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    }
+    return (k < 0 ? "-" : "") + digits;
+}
+
+TEST(DecimalText, RoundToDecimalsKeepsExactValuesAndCutsTowardZero) {
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<int64_t> integers(-9999999999999, 9999999999999);
+    std::uniform_int_distribution<int> places(0, 8);
+    for (int i = 0; i < 20000; ++i) {
+        const int64_t k = i % 4 == 0 ? integers(random) % 100000 : integers(random);
+        const int b = places(random);
+        const int a = std::uniform_int_distribution<int>(0, b)(random);
+        int64_t scale = 1;
+        for (int j = 0; j < b; ++j) {
+            scale *= 10;
+        }
+        const double value = static_cast<double>(k) / static_cast<double>(scale);
+        ASSERT_EQ(FormatFixed(RoundToDecimals(value, b, b), b), ScaledIntegerText(k, b))
+            << k << " / 10^" << b;
+        int64_t cut = 1;
+        for (int j = a; j < b; ++j) {
+            cut *= 10;
+        }
+        ASSERT_EQ(FormatFixed(RoundToDecimals(value, a, b), a), ScaledIntegerText(k / cut, a))
+            << k << " / 10^" << b << " to " << a;
+    }
 }
 
 TEST(Currency, DefaultsFollowTheName) {
