@@ -275,9 +275,9 @@ void TF_Panel::UpdateExtents() {
     const double p = CellWidth();
     const double q = CellDepth();
     const double left = origin.x + p / 2.0 * minCol;
-    const double right = origin.x + p / 2.0 * (maxCol + 2);
+    const double right = origin.x + p / 2.0 * (maxCol + 2.0);
     const double bottom = origin.y + q * minRow;
-    const double top = origin.y + q * (maxRow + 1);
+    const double top = origin.y + q * (maxRow + 1.0);
     xw = right - left;
     yw = top - bottom;
     xl1 = left;
