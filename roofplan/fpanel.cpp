@@ -1,6 +1,7 @@
 #include "roofplan/fpanel.h"
 
 #include "localisation/transstring.h"
+#include "roofplan/yanemen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,12 @@ TPlanItem& TF_Panel::Assign(const TPlanItem* other) {
 std::string TF_Panel::GetName() const {
     const auto& items = Translation::TransString().GetVesmiraIni()->Items;
     return type == 0 ? items.PV_Module : items.Array;
+}
+
+void TF_Panel::SetFace(TYanemen* face) {
+    if (face) {
+        AttachToFace(face->GetPanelFace());
+    }
 }
 
 void TF_Panel::Reset(int32_t arrayNo) {

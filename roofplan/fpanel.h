@@ -92,6 +92,8 @@ public:
     bool Read(HBINFILE file) override;
     int32_t Write(HBINFILE file) const override;
     std::string GetName() const override;
+    // A placed array re-attached to the face: its frame, extents and plan plates.
+    void SetFace(TYanemen* face) override;
     int GetKind() const override { return kPlanItemPanel; }
 
     // Every member to its default, every cell empty; array_no = arrayNo.

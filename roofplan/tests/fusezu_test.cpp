@@ -1,0 +1,193 @@
+#include "roofplan/fusezu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<TYane> Roof(double x) {
+    auto roof = std::make_unique<TYane>();
+    std::vector<TPoint2> points = {{x, 0}, {x, 3}, {x + 4, 3}, {x + 4, 0}, {x, 0}};
+    roof->SetOutline(points);
+    return roof;
+}
+
+std::unique_ptr<TF_Panel> Array(int32_t face) {
+    auto panel = std::make_unique<TF_Panel>(-1);
+    panel->type = 0;
+    panel->face_index = face;
+    return panel;
+}
+
+// A plan whose history keeps every step, as in the editor.
+void ShareEditorHistory(TFusezu& plan) {
+    plan.com_manager = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(
+        new Dvk::Command::TComManager());
+}
+
+Tplate FacePlate(double x) {
+    Tplate plate;
+    plate.SetPoints({{x, 0, 0}, {x, 3, 1}, {x + 2, 3, 1}, {x + 2, 0, 0}});
+    return plate;
+}
+
+TEST(Fusezu, ANewPlanKeepsNoCommands) {
+    TFusezu plan;
+    EXPECT_TRUE(plan.items.empty());
+    EXPECT_EQ(plan.roof_shape, 0);
+    EXPECT_EQ(plan.sub_roof_shape, 0);
+    EXPECT_FALSE(plan.info_set);
+    plan.AddItem(Roof(0));
+    EXPECT_EQ(plan.GetYaneCount(), 1);
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), 0u);
+    plan.DeleteItemAt(0);
+    EXPECT_TRUE(plan.items.empty());
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), 0u);
+}
+
+TEST(Fusezu, CopiesAreIndependent) {
+    TFusezu plan;
+    plan.AddItem(Roof(0));
+    plan.AddItem(Array(0));
+    plan.AddItem(Roof(10));
+    plan.info.module_unit = 1.1;
+    plan.sub_roof_shape = 2;
+    TFusezu copy(plan);
+    ASSERT_EQ(copy.items.size(), 3u);
+    EXPECT_NE(copy.items[0], plan.items[0]);
+    EXPECT_EQ(copy.info.module_unit, 1.1);
+    EXPECT_EQ(copy.sub_roof_shape, 2);
+    EXPECT_NE(copy.com_manager.get(), plan.com_manager.get());
+    copy.DeleteItem(copy.GetPanel(0));
+    EXPECT_EQ(copy.GetPanelCount(), 0);
+    EXPECT_EQ(plan.GetPanelCount(), 1);
+    copy = copy; // to itself: unchanged
+    EXPECT_EQ(copy.items.size(), 2u);
+    TFusezu assigned;
+    assigned = plan;
+    EXPECT_EQ(assigned.GetYaneCount(), 2);
+}
+
+TEST(Fusezu, TypedViewsFollowTheItemOrder) {
+    TFusezu plan;
+    plan.AddItem(Roof(0));
+    plan.AddItem(Array(0));
+    plan.AddItem(Roof(10));
+    const std::vector<TYane*> roofs = plan.GetYaneList();
+    ASSERT_EQ(roofs.size(), 2u);
+    EXPECT_EQ(roofs[0], plan.items[0]);
+    EXPECT_EQ(roofs[1], plan.items[2]);
+    EXPECT_EQ(plan.GetPanel(0), plan.items[1]);
+    EXPECT_EQ(plan.GetYane(2), nullptr);
+    EXPECT_EQ(plan.IndexOfItem(plan.items[2]), 2);
+    EXPECT_EQ(plan.IndexOfItem(nullptr), -1);
+}
+
+TEST(Fusezu, RoofFacesAndRefitting) {
+    TFusezu plan;
+    plan.AddItem(Roof(0));
+    plan.AddItem(Roof(10));
+    const Tplate faces[2] = {FacePlate(0), FacePlate(2)};
+    plan.SetRoofFaces(0, faces, 2);
+    plan.SetRoofFaces(1, faces, 1);
+    ASSERT_EQ(plan.GetYane(0)->GetYanemenCount(), 2);
+    EXPECT_EQ(plan.FindFace(plan.GetYane(1)->GetYanemen(0)), plan.GetYane(1)->GetYanemen(0));
+    TYanemen stranger;
+    EXPECT_EQ(plan.FindFace(&stranger), nullptr);
+
+    for (int32_t face : {1, 3, -1}) {
+        auto panel = Array(face);
+        panel->mdl_xw = 1.0;
+        panel->mdl_yw = 1.0;
+        panel->SetModule(-1, 0, 0, false);
+        plan.AddItem(std::move(panel));
+    }
+    plan.RefitItemsToRoof();
+    // Only the array on face 1 of the first roof takes that face's frame.
+    EXPECT_NEAR(plan.GetPanel(0)->face_slope, std::atan(1.0 / 3.0), 1e-12);
+    EXPECT_NEAR(plan.GetPanel(0)->face_xw, 2.0, 1e-12);
+    EXPECT_EQ(plan.GetPanel(1)->face_slope, 0.0);
+    EXPECT_EQ(plan.GetPanel(2)->face_slope, 0.0);
+    plan.DeleteAllPanels();
+    EXPECT_EQ(plan.GetPanelCount(), 0);
+    EXPECT_EQ(plan.GetYaneCount(), 2);
+}
+
+TEST(Fusezu, AddUndoRedoKeepTheSameItem) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.AddItem(Roof(0));
+    TPlanItem* roof = plan.items[0];
+    plan.com_manager->Undo(1);
+    EXPECT_TRUE(plan.items.empty());
+    plan.com_manager->Redo(1);
+    ASSERT_EQ(plan.items.size(), 1u);
+    EXPECT_EQ(plan.items[0], roof);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[追加]All Roofs");
+}
+
+TEST(Fusezu, DeletingKeepsTheOrderAndTheName) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.AddItem(Roof(0));
+    plan.AddItem(Array(0));
+    plan.AddItem(Roof(10));
+    const std::vector<TPlanItem*> before = plan.items;
+    plan.DeleteItemAt(1);
+    EXPECT_EQ(plan.items.size(), 2u);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[削除]PV module");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.items, before);
+    // Outside the list nothing runs.
+    const std::size_t steps = plan.com_manager->GetUndoCount();
+    plan.DeleteItemAt(3);
+    plan.DeleteItemAt(-1);
+    plan.DeleteItem(nullptr);
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), steps);
+    plan.DeleteAllItems();
+    EXPECT_TRUE(plan.items.empty());
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[削除]全てのオブジェクト");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.items, before);
+}
+
+TEST(Fusezu, SettingsAndShapesAreUndoable) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.sub_roof_shape = 1;
+    plan.SetSubRoofShape(3);
+    EXPECT_EQ(plan.sub_roof_shape, 3);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[変更]屋根形状");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.sub_roof_shape, 1);
+    TFusezu_info settings;
+    settings.grid_unit_x = 0.25;
+    plan.SetInfo(settings, "grid");
+    EXPECT_EQ(plan.info.grid_unit_x, 0.25);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "grid");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.info.grid_unit_x, 0.5);
+}
+
+TEST(Fusezu, ReplacingAnItemKeepsItsObject) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.AddItem(Array(0));
+    TPlanItem* original = plan.items[0];
+    TF_Panel edited(-1);
+    edited.type = 0;
+    edited.face_index = 0;
+    edited.ksha = 12.0;
+    plan.com_manager->Execute(NewComSetPlanItem(plan, 0, edited));
+    EXPECT_EQ(plan.items[0], original);
+    EXPECT_EQ(plan.GetPanel(0)->ksha, 12.0);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[変更]PV module");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.GetPanel(0)->ksha, 30.0);
+    TYanemen face;
+    EXPECT_EQ(NewComSetPlanItem(plan, 0, face), nullptr);
+}
+
+} // namespace
