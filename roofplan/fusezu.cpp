@@ -153,3 +153,20 @@ void TFusezu::SetRoofFaces(int i, const Tplate* plates, int n) {
         roof->GetYanemen(k)->SetPlate(plates[k]);
     }
 }
+
+int TFusezu::MakePanelPlates(int ownerKey, const TColorSetting* colourSource) {
+    TYane* roof = GetYane(0);
+    if (!roof) {
+        return 0;
+    }
+    int made = 0;
+    for (TF_Panel* panel : GetPanelList()) {
+        TYanemen* face = roof->GetYanemen(panel->face_index);
+        if (panel->type < 0 || !face) {
+            continue;
+        }
+        panel->SetFace(face);
+        made += panel->BuildPlates(ownerKey, colourSource, false);
+    }
+    return made;
+}

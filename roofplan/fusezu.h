@@ -80,6 +80,10 @@ public:
     void CleanRoofOutline(int i);
     // Roof i takes n new faces with the given outlines.
     void SetRoofFaces(int i, const Tplate* plates, int n);
+    // Every placed module array on a face of the first roof is fitted to it
+    // and builds its 3D module plates with the owner's key; returns the
+    // plates made (0 without a roof).
+    int MakePanelPlates(int ownerKey, const TColorSetting* colourSource);
 
     // Edit commands, each run on the plan's history.
     void AddItem(std::unique_ptr<TPlanItem> item);

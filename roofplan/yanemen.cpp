@@ -2,6 +2,7 @@
 
 #include "core/tolerance.h"
 #include "roofplan/fpanel.h"
+#include "roofplan/fusezu.h"
 
 #include <cmath>
 #include <numbers>
@@ -210,4 +211,48 @@ bool TYanemen::ArrayFits(const TF_Panel& array, double x, double y) const {
     }
     footprint.UpdateEdgeEquations();
     return turned_plate->IsInside(footprint);
+}
+
+bool TYanemen::SnapToArrayGrid(double x, double y, TPoint2& result, int mode,
+                               const TF_Panel* array, const TFusezu& plan) const {
+    const TF_Panel* working = nullptr;
+    const TF_Panel fresh(-1);
+    if (mode == 1) {
+        for (const TF_Panel* panel : plan.GetPanelList()) {
+            if (panel->face_index == number) {
+                working = panel;
+                break;
+            }
+        }
+        if (working && working->maisu > TF_Panel::kMaxModules - 1) {
+            return false;
+        }
+        if (!working) {
+            if (plan.GetPanelCount() > TF_Panel::kMaxModules - 1) {
+                return false;
+            }
+            working = &fresh;
+        }
+    } else if (mode == 2 || mode == 4) {
+        if (!array || array->maisu < 1) {
+            return false;
+        }
+        working = array;
+    } else {
+        return false;
+    }
+    TPoint2 point(x, y);
+    if (working->maisu > 0) {
+        const double across = working->CellWidth() / 2.0;
+        const double up = std::cos(tilt) * (working->mdl_yw + working->pitch_UD);
+        // A grid without extent leaves its coordinate as it is.
+        if (across > 0.0) {
+            point.x = working->origin.x + std::floor((x - working->origin.x) / across + 0.5) * across;
+        }
+        if (up > 0.0) {
+            point.y = working->origin.y + std::floor((y - working->origin.y) / up + 0.5) * up;
+        }
+    }
+    result = point;
+    return true;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class TF_Panel;
+class TFusezu;
 
 class TYanemen : public TPlanItem {
 public:
@@ -62,6 +63,13 @@ public:
     // The array's cell (a rack: its whole footprint) placed at (x, y) of the
     // turned frame lies inside the turned face.
     bool ArrayFits(const TF_Panel& array, double x, double y) const;
+    // Puts a turned-frame point on the half-module grid of the array the
+    // pointer works with: mode 1 (a new module) the plan's first array on this
+    // face, or a new one; modes 2 and 4 (a module moved) the given array. False
+    // when no array is available: 400 modules in the face's array, 400 arrays
+    // in the plan, an empty given array, another mode.
+    bool SnapToArrayGrid(double x, double y, TPoint2& result, int mode, const TF_Panel* array,
+                         const TFusezu& plan) const;
 
 private:
     void CopyFrom(const TYanemen& other);

@@ -191,3 +191,62 @@ TEST(Fusezu, ReplacingAnItemKeepsItsObject) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Fusezu, SnappingToAnArrayGrid) {
+    TFusezu plan;
+    plan.AddItem(Roof(0));
+    const Tplate faces[1] = {FacePlate(0)};
+    plan.SetRoofFaces(0, faces, 1);
+    const TYanemen& face = *plan.GetYane(0)->GetYanemen(0);
+    TPoint2 snapped;
+    // No array on the face yet: a new one, the point stays.
+    ASSERT_TRUE(face.SnapToArrayGrid(0.3, 0.7, snapped, 1, nullptr, plan));
+    EXPECT_EQ(snapped.x, 0.3);
+    EXPECT_EQ(snapped.y, 0.7);
+    auto panel = Array(0);
+    panel->mdl_xw = 1.0;
+    panel->mdl_yw = 1.0;
+    panel->origin = TPoint2(0.1, 0.2);
+    panel->SetModule(-1, 0, 0, false);
+    plan.AddItem(std::move(panel));
+    const TF_Panel* array = plan.GetPanel(0);
+    const double up = std::cos(face.tilt);
+    ASSERT_TRUE(face.SnapToArrayGrid(0.9, 0.2 + 1.6 * up, snapped, 1, nullptr, plan));
+    EXPECT_NEAR(snapped.x, 1.1, 1e-12); // half-module columns
+    EXPECT_NEAR(snapped.y, 0.2 + 2.0 * up, 1e-12);
+    ASSERT_TRUE(face.SnapToArrayGrid(0.3, 0.2, snapped, 2, array, plan));
+    EXPECT_NEAR(snapped.x, 0.1, 1e-12);
+    EXPECT_FALSE(face.SnapToArrayGrid(0.3, 0.2, snapped, 3, array, plan));
+    TF_Panel empty(-1);
+    EXPECT_FALSE(face.SnapToArrayGrid(0.3, 0.2, snapped, 4, &empty, plan));
+    // A full array takes no further module.
+    for (int i = 1; i < TF_Panel::kMaxModules; ++i) {
+        plan.GetPanel(0)->SetModule(-1, 2 * (i % 20), i / 20, false);
+    }
+    EXPECT_FALSE(face.SnapToArrayGrid(0.3, 0.2, snapped, 1, nullptr, plan));
+}
+
+TEST(Fusezu, PanelPlatesOfTheFirstRoof) {
+    TFusezu plan;
+    EXPECT_EQ(plan.MakePanelPlates(1, nullptr), 0);
+    plan.AddItem(Roof(0));
+    const Tplate faces[2] = {FacePlate(0), FacePlate(2)};
+    plan.SetRoofFaces(0, faces, 2);
+    for (int32_t face : {0, 1, 5}) {
+        auto panel = Array(face);
+        panel->mdl_xw = 0.5;
+        panel->mdl_yw = 0.5;
+        panel->SetModule(-1, 0, 0, false);
+        panel->SetModule(-1, 2, 0, false);
+        plan.AddItem(std::move(panel));
+    }
+    EXPECT_EQ(plan.MakePanelPlates(7, nullptr), 4);
+    ASSERT_NE(plan.GetPanel(1)->cells[1].model_plate, nullptr);
+    EXPECT_EQ(plan.GetPanel(1)->cells[1].model_plate->linkKey1, 7);
+    EXPECT_EQ(plan.GetPanel(1)->cells[1].model_plate->linkKey2, 1);
+    EXPECT_EQ(plan.GetPanel(2)->cells[0].model_plate, nullptr);
+}
+
+} // namespace
