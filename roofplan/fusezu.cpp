@@ -1,5 +1,7 @@
 #include "roofplan/fusezu.h"
 
+#include "core/drawinfo.h"
+
 #include <algorithm>
 
 TFusezu::TFusezu()
@@ -18,6 +20,14 @@ TFusezu& TFusezu::operator=(const TFusezu& other) {
 
 TFusezu::~TFusezu() {
     ClearItems();
+    ClearPictures();
+}
+
+void TFusezu::ClearPictures() {
+    for (TDraftPicture* picture : pictures) {
+        delete picture;
+    }
+    pictures.clear();
 }
 
 void TFusezu::ClearItems() {
@@ -49,6 +59,10 @@ void TFusezu::CopyFrom(const TFusezu& other) {
         if (TPlanItem* copy = CloneItem(item)) {
             items.push_back(copy);
         }
+    }
+    ClearPictures();
+    for (const TDraftPicture* picture : other.pictures) {
+        pictures.push_back(new TDraftPicture(*picture));
     }
     // The record as read travels with the plan until the plan reads it itself.
     stored_ = other.stored_;
@@ -100,6 +114,29 @@ TF_Panel* TFusezu::GetPanel(int i) const {
 
 std::vector<const TPlanItem*> TFusezu::GetItems() const {
     return {items.begin(), items.end()};
+}
+
+std::vector<const TDraftPicture*> TFusezu::GetDraftPictures() const {
+    return {pictures.begin(), pictures.end()};
+}
+
+void TFusezu::DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
+                           int order) const {
+    for (const TDraftPicture* picture : pictures) {
+        if (picture->GetDrawOrder() == order) {
+            picture->DrawOnPlan(canvas, painter, view);
+        }
+    }
+}
+
+void TFusezu::DrawPicturesBehind(TCanvas& canvas, TDraftPicturePainter& painter,
+                                 const TDrawInfo& view) const {
+    DrawPictures(canvas, painter, view, TDraftPicture::kBackground);
+}
+
+void TFusezu::DrawPicturesInFront(TCanvas& canvas, TDraftPicturePainter& painter,
+                                  const TDrawInfo& view) const {
+    DrawPictures(canvas, painter, view, TDraftPicture::kForeground);
 }
 
 int TFusezu::IndexOfItem(const TPlanItem* item) const {

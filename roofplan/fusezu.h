@@ -16,6 +16,7 @@
 #include "core/command.h"
 #include "core/sharedptr.h"
 #include "core/storedrecord.h"
+#include "roofplan/draftpicture.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
@@ -31,6 +32,8 @@ public:
     int32_t version = 0; // of the record read; not copied
     // The items in insertion order; owned. Roof faces belong to their roofs.
     std::vector<TPlanItem*> items;
+    // The underlay pictures in insertion order; owned.
+    std::vector<TDraftPicture*> pictures;
     Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager> com_manager;
     int32_t roof_shape = 0;     // main roof of the owning house in plan mode
     int32_t sub_roof_shape = 0; // the house's sub-roofs
@@ -69,6 +72,7 @@ public:
     TYane* GetYane(int i) const;
     TF_Panel* GetPanel(int i) const;
     std::vector<const TPlanItem*> GetItems() const;
+    std::vector<const TDraftPicture*> GetDraftPictures() const;
     int IndexOfItem(const TPlanItem* item) const;
     // The face itself when it belongs to one of the plan's roofs, else null.
     TYanemen* FindFace(const TYanemen* face) const;
@@ -85,6 +89,13 @@ public:
     // plates made (0 without a roof).
     int MakePanelPlates(int ownerKey, const TColorSetting* colourSource);
 
+    // The pictures of a draw order (TDraftPicture::kBackground before the
+    // plan, kForeground after it), in list order, through the plan mapping.
+    void DrawPicturesBehind(TCanvas& canvas, TDraftPicturePainter& painter,
+                            const TDrawInfo& view) const;
+    void DrawPicturesInFront(TCanvas& canvas, TDraftPicturePainter& painter,
+                             const TDrawInfo& view) const;
+
     // Edit commands, each run on the plan's history.
     void AddItem(std::unique_ptr<TPlanItem> item);
     void AddItemCopy(const TPlanItem& item);
@@ -95,9 +106,22 @@ public:
     void DeleteAllPanels();
     void SetInfo(const TFusezu_info& settings, const std::string& name);
     void SetSubRoofShape(int32_t shape);
+    void AddPicture(const TDraftPicture& picture);
+    // Indexes outside the list run nothing, as do pictures not in the plan.
+    void DeletePictureAt(int index);
+    void DeletePicture(const TDraftPicture* picture);
+    void DeleteAllPictures();
+    // The picture object at the index stays; its content becomes the copy's.
+    void SetPicture(int index, const TDraftPicture& picture);
+    void MovePicture(TDraftPicture* picture, TPoint2 offset);
+    // Every item and every picture, as one step.
+    void ClearAll();
 
 private:
     void ClearItems();
+    void ClearPictures();
+    void DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
+                      int order) const;
     void Execute(Dvk::Command::TCommand* command);
 
     TStoredRecord stored_;

@@ -5,6 +5,8 @@
 #include "core/closure.h"
 #include "localisation/transstring.h"
 
+#include <algorithm>
+
 namespace {
 namespace fusezucommands_detail {
 
@@ -107,6 +109,57 @@ void TFusezu::SetSubRoofShape(int32_t shape) {
     command->SetName(name);
     Execute(command);
     com_manager->EndGroup(name);
+}
+
+void TFusezu::AddPicture(const TDraftPicture& picture) {
+    Execute(new Dvk::Command::TComAddVector<TDraftPicture>(&pictures, new TDraftPicture(picture)));
+}
+
+void TFusezu::DeletePictureAt(int index) {
+    if (index < 0 || index >= static_cast<int>(pictures.size())) {
+        return;
+    }
+    Execute(new Dvk::Command::TComDeleteVector<TDraftPicture>(&pictures, index));
+}
+
+void TFusezu::DeletePicture(const TDraftPicture* picture) {
+    const auto found = std::find(pictures.begin(), pictures.end(), picture);
+    if (found != pictures.end()) {
+        DeletePictureAt(static_cast<int>(found - pictures.begin()));
+    }
+}
+
+void TFusezu::DeleteAllPictures() {
+    const auto& undo = Translation::TransString().GetVesmiraIni()->Undo;
+    com_manager->BeginGroup();
+    for (int i = static_cast<int>(pictures.size()) - 1; i >= 0; --i) {
+        DeletePicture(pictures[static_cast<std::size_t>(i)]);
+    }
+    com_manager->EndGroup(undo.Del + undo.All + undo.Picture);
+}
+
+void TFusezu::SetPicture(int index, const TDraftPicture& picture) {
+    if (index < 0 || index >= static_cast<int>(pictures.size())) {
+        return;
+    }
+    Execute(new Dvk::Command::TComSetVector<TDraftPicture>(&pictures, index, picture));
+}
+
+void TFusezu::MovePicture(TDraftPicture* picture, TPoint2 offset) {
+    if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) {
+        return;
+    }
+    auto move = [](TDraftPicture* target, const TPoint2& d) { target->Move(d.x, d.y); };
+    Execute(new Dvk::Command::TComSetFunc<TDraftPicture, TPoint2>(
+        picture, move, offset, TPoint2(-offset.x, -offset.y)));
+}
+
+void TFusezu::ClearAll() {
+    const auto& strings = *Translation::TransString().GetVesmiraIni();
+    com_manager->BeginGroup();
+    DeleteAllItems();
+    DeleteAllPictures();
+    com_manager->EndGroup("[" + strings.Fusezu.Msg3 + "]");
 }
 
 Dvk::Command::TCommand* NewComSetPlanItem(TFusezu& plan, int index, const TPlanItem& item) {

@@ -250,3 +250,75 @@ TEST(Fusezu, PanelPlatesOfTheFirstRoof) {
 }
 
 } // namespace
+
+namespace {
+
+TDraftPicture Picture(const std::string& name, double x) {
+    TDraftPicture picture;
+    picture.SetName(name);
+    picture.SetOrigin(x, 1.0);
+    return picture;
+}
+
+TEST(Fusezu, PicturesAreOwnedCopiedAndEditedAsSteps) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.AddPicture(Picture("first", 0.0));
+    plan.AddPicture(Picture("second", 5.0));
+    ASSERT_EQ(plan.pictures.size(), 2u);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[追加]second");
+
+    TFusezu copy(plan);
+    ASSERT_EQ(copy.pictures.size(), 2u);
+    EXPECT_NE(copy.pictures[0], plan.pictures[0]);
+    copy.DeletePictureAt(0);
+    EXPECT_EQ(plan.pictures.size(), 2u);
+
+    TDraftPicture* second = plan.pictures[1];
+    plan.MovePicture(second, TPoint2(2.0, -1.0));
+    EXPECT_EQ(second->GetOrigin().x, 7.0);
+    EXPECT_EQ(second->GetOrigin().y, 0.0);
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(second->GetOrigin().x, 5.0);
+    EXPECT_EQ(second->GetOrigin().y, 1.0);
+    TDraftPicture stranger;
+    const std::size_t steps = plan.com_manager->GetUndoCount();
+    plan.MovePicture(&stranger, TPoint2(1.0, 1.0));
+    plan.DeletePicture(&stranger);
+    plan.SetPicture(2, stranger);
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), steps);
+
+    plan.SetPicture(1, Picture("renamed", 9.0));
+    EXPECT_EQ(plan.pictures[1], second);
+    EXPECT_EQ(second->GetName(), "renamed");
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[変更]second");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(second->GetName(), "second");
+
+    plan.DeleteAllPictures();
+    EXPECT_TRUE(plan.pictures.empty());
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[削除]全ての下絵");
+    plan.com_manager->Undo(1);
+    ASSERT_EQ(plan.pictures.size(), 2u);
+    EXPECT_EQ(plan.pictures[1], second);
+}
+
+TEST(Fusezu, ClearAllIsOneStep) {
+    TFusezu plan;
+    ShareEditorHistory(plan);
+    plan.AddItem(Roof(0));
+    plan.AddItem(Array(0));
+    plan.AddPicture(Picture("p", 0.0));
+    const std::vector<TPlanItem*> items = plan.items;
+    const std::size_t steps = plan.com_manager->GetUndoCount();
+    plan.ClearAll();
+    EXPECT_TRUE(plan.items.empty());
+    EXPECT_TRUE(plan.pictures.empty());
+    EXPECT_EQ(plan.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[全消去]");
+    plan.com_manager->Undo(1);
+    EXPECT_EQ(plan.items, items);
+    EXPECT_EQ(plan.pictures.size(), 1u);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "cadview/ui/draftpicturedraw.h"
 
 #include "cadview/caddrawer.h"
+#include "document/draftpicturedrawing.h"
 #include "core/canvas.h"
 #include "core/sections.h"
 #include "core/ui/qtcanvas.h"
@@ -51,7 +52,7 @@ QImage Paint(const TDraftPicture& picture, const TCadDrawer& drawer) {
     TQtCanvasBackend surface(&painter);
     TCanvas canvas(&surface);
     TQtDraftPicturePainter pixels;
-    picture.DrawOnDrawer(canvas, pixels, drawer);
+    DrawPictureOnDrawer(picture, canvas, pixels, drawer);
     painter.end();
     return target;
 }
