@@ -7,10 +7,13 @@
 #include "core/point.h"
 #include "geometry/plate.h"
 #include "roofplan/planitem.h"
+#include "roofplan/planview.h"
 #include "roofplan/yanemen.h"
 
 #include <memory>
 #include <vector>
+
+class TDvkCanvas;
 
 class TYane : public TPlanItem {
 public:
@@ -46,6 +49,12 @@ public:
     bool SetOutline(std::vector<TPoint2>& points);
     // The number of the first face whose outline holds the plan point, or -1.
     int FindYanemenAt(double x, double y) const;
+    // The roof on the plan canvas: outline, per-item dimensions, faces, their
+    // installable areas and obstacles, and when drawn selected (or selected)
+    // the outline's vertices and the house's markers (its centre and those of
+    // its sub-roofs, none when not given).
+    void Draw(TDvkCanvas& canvas, const TPlanView& view, bool drawSelected,
+              const std::vector<TPoint2>* houseMarkers) const;
 
 private:
     void CopyFrom(const TYane& other);

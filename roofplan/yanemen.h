@@ -15,10 +15,12 @@
 #include "geometry/plate.h"
 #include "roofplan/panelface.h"
 #include "roofplan/planitem.h"
+#include "roofplan/planview.h"
 
 #include <memory>
 #include <vector>
 
+class TDvkCanvas;
 class TF_Panel;
 class TFusezu;
 
@@ -70,6 +72,14 @@ public:
     // in the plan, an empty given array, another mode.
     bool SnapToArrayGrid(double x, double y, TPoint2& result, int mode, const TF_Panel* array,
                          const TFusezu& plan) const;
+
+    // A flat face in the building editor: its turned outline, its areas
+    // (y scaled by cos(tilt), not turned) and its dimensions.
+    void Draw(TDvkCanvas& canvas, const TPlanView& view) const;
+    // Only the areas, scaled by cos(tilt) and moved back by the turned offset.
+    void DrawAreas(TDvkCanvas& canvas, const TPlanView& view) const;
+    // An installable area or obstacle (plane frame) on the plan.
+    Tplate AreaOnPlan(const Tplate& area) const;
 
 private:
     void CopyFrom(const TYanemen& other);

@@ -1,5 +1,5 @@
 // The records of a roof plan: the plan settings, the two automatic-layout
-// blocks as the settings file holds them, and a module array. The first input
+// blocks as the settings file holds them, a module array and a roof. The first input
 // byte chooses the reader. Whatever was read must stay in range and write
 // back to a record that reads the same.
 
@@ -8,10 +8,11 @@
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
+#include "roofplan/yane.h"
 
 namespace FuzzRoofplan {
 
-enum TKind { kPlanSettings, kLayoutBlocks, kModuleArray, kKindCount };
+enum TKind { kPlanSettings, kLayoutBlocks, kModuleArray, kRoof, kKindCount };
 
 template <class T> std::string Stored(const T& record) {
     return Fuzz::WrittenBytes([&](HBINFILE f) { record.Write(f); });
@@ -68,6 +69,29 @@ void ReadModuleArray(HBINFILE file) {
     panel.BuildPlates(0, nullptr, false);
 }
 
+void ReadRoof(HBINFILE file) {
+    TYane roof;
+    roof.SetYanemenCount(2);
+    roof.Read(file);
+    VSM_FUZZ_CHECK(roof.GetYanemenCount() == 0);
+    // A degenerate outline is turned round at every read, so only the read itself is checked.
+    const std::string bytes = Stored(roof);
+    Fuzz::TInputFile again(bytes, ".again");
+    TYane reread;
+    VSM_FUZZ_CHECK(reread.Read(again.Open()));
+    VSM_FUZZ_CHECK(reread.outline.GetPointCount() == roof.outline.GetPointCount());
+    // What the editor does with a roof: its outline taken again as a closed list.
+    std::vector<TPoint2> points;
+    for (int32_t i = 0; i < roof.outline.GetPointCount(); ++i) {
+        points.emplace_back(roof.outline.GetViewPoint(i).x, roof.outline.GetViewPoint(i).y);
+    }
+    if (!points.empty()) {
+        points.push_back(points.front());
+    }
+    TYane redrawn;
+    redrawn.SetOutline(points);
+}
+
 void Read(std::string_view data) {
     const unsigned char selector = Fuzz::Selector(data);
     Fuzz::TInputFile input(data);
@@ -79,8 +103,11 @@ void Read(std::string_view data) {
     case kLayoutBlocks:
         ReadLayoutBlocks(file);
         break;
-    default:
+    case kModuleArray:
         ReadModuleArray(file);
+        break;
+    default:
+        ReadRoof(file);
         break;
     }
 }
@@ -111,6 +138,10 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     rack.keijo_UD = 2;
     rack.Place(TPoint2(1.0, 1.0), 0, 0, face, true, 1, 4);
     emit("rack-array", std::string(1, kModuleArray) + Stored(rack));
+    TYane plainRoof;
+    std::vector<TPoint2> outline = {{0, 0}, {0, 5}, {8, 5}, {8, 0}, {0, 0}};
+    plainRoof.SetOutline(outline);
+    emit("roof", std::string(1, kRoof) + Stored(plainRoof));
 }
 
 } // namespace FuzzRoofplan

@@ -113,3 +113,64 @@ TEST(Yane, FacesAndCopies) {
 }
 
 } // namespace
+
+#include "core/dvkcanvas.h"
+#include "core/recordingcanvas.h"
+
+namespace {
+
+TEST(YaneDraw, RoofFacesAreasAndMarkers) {
+    TYane roof;
+    std::vector<TPoint2> points = {{0, 0}, {0, 3}, {4, 3}, {4, 0}, {0, 0}};
+    ASSERT_TRUE(roof.SetOutline(points));
+    roof.SetYanemenCount(1);
+    Tplate plate;
+    plate.SetPoints({{0, 0, 0}, {0, 3, 1.5}, {4, 3, 1.5}, {4, 0, 0}});
+    TYanemen& face = *roof.GetYanemen(0);
+    face.SetPlate(plate);
+    face.installable_areas.push_back(*face.plane_plate);
+    // The plane plate brought to the plan is the face's outline.
+    const Tplate onPlan = face.AreaOnPlan(*face.plane_plate);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(onPlan.GetViewPoint(i).x, plate.points[static_cast<std::size_t>(i)].x, 1e-9);
+        EXPECT_NEAR(onPlan.GetViewPoint(i).y, plate.points[static_cast<std::size_t>(i)].y, 1e-9);
+    }
+
+    TRecordingCanvasBackend surface;
+    TDvkCanvas canvas;
+    canvas.SetHandle(&surface);
+    canvas.SetTransform(40, -1, 40, -1, 0, 0, 400, 400);
+    TFusezu_info settings;
+    settings.disp_sunpo = false;
+    TPlanView view(40.0, settings);
+    roof.Draw(canvas, view, false, nullptr);
+    auto polygons = surface.Of(TCanvasCall::Polygon);
+    // Roof underlay and hatch, face underlay and outline, the installable area.
+    ASSERT_EQ(polygons.size(), 5u);
+    EXPECT_EQ(polygons[1].pen.Color, 0xFF0000u);
+    EXPECT_EQ(polygons[1].pen.Width, 3);
+    EXPECT_EQ(polygons[1].brush.Style, bsFDiagonal);
+    EXPECT_EQ(polygons[1].brush.Color, 0xC0C0C0u);
+    EXPECT_EQ(polygons[3].pen.Color, 0x0000FFu);
+    EXPECT_EQ(polygons[4].brush.Color, 0xC0C0C0u);
+    EXPECT_EQ(surface.Count(TCanvasCall::Rectangle), 0u);
+    EXPECT_EQ(surface.Count(TCanvasCall::Line), 0u);
+
+    surface.Clear();
+    settings.disp_sunpo = true;
+    settings.disp_mdlarea = false;
+    const std::vector<TPoint2> house = {{2, 1.5}};
+    roof.Draw(canvas, TPlanView(40.0, settings), true, &house);
+    polygons = surface.Of(TCanvasCall::Polygon);
+    ASSERT_EQ(polygons.size(), 4u);
+    EXPECT_EQ(polygons[1].brush.Color, 0x0000FFu); // drawn selected: red hatch
+    EXPECT_EQ(surface.Count(TCanvasCall::Rectangle), 5u); // four vertices, one house marker
+    EXPECT_GT(surface.Count(TCanvasCall::Line), 0u);       // edge dimensions
+
+    surface.Clear();
+    TYane unplaced;
+    unplaced.Draw(canvas, view, true, &house);
+    EXPECT_TRUE(surface.calls.empty());
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kFacePi = std::numbers::pi;
 
 Tplate Outline(std::initializer_list<TPoint3> points) {
     Tplate plate;
@@ -45,8 +45,8 @@ TEST(Yanemen, NormalTowardsPlusXAndDownwardNormals) {
     for (const Tplate* plate : {&towardsX, &reversed}) {
         TYanemen face;
         face.SetPlate(*plate);
-        EXPECT_NEAR(face.azimuth, -kPi / 2.0, 1e-12);
-        EXPECT_NEAR(face.tilt, kPi / 4.0, 1e-12);
+        EXPECT_NEAR(face.azimuth, -kFacePi / 2.0, 1e-12);
+        EXPECT_NEAR(face.tilt, kFacePi / 4.0, 1e-12);
         // The down-slope points to -y in the turned frame: higher y, higher z.
         const Tplate& turned = *face.turned_plate;
         for (int32_t i = 0; i < turned.GetPointCount(); ++i) {
@@ -65,7 +65,7 @@ TEST(Yanemen, FramesAgreeWithTheNormal) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int trial = 0; trial < 300; ++trial) {
         const double tilt = unit(random) * 1.4;
-        const double direction = (unit(random) * 2.0 - 1.0) * kPi;
+        const double direction = (unit(random) * 2.0 - 1.0) * kFacePi;
         // The plane z = z0 + gx x + gy y with its down-slope towards direction.
         const double g = std::tan(tilt);
         const double gx = -g * std::cos(direction);
@@ -76,7 +76,7 @@ TEST(Yanemen, FramesAgreeWithTheNormal) {
         const double cx = unit(random) * 20.0 - 10.0;
         const double cy = unit(random) * 20.0 - 10.0;
         for (int i = 0; i < n; ++i) {
-            const double a = 2.0 * kPi * i / n;
+            const double a = 2.0 * kFacePi * i / n;
             const double r = 2.0 + unit(random) * 3.0;
             const double x = cx + r * std::cos(a);
             const double y = cy + r * std::sin(a);
@@ -95,7 +95,7 @@ TEST(Yanemen, FramesAgreeWithTheNormal) {
             // The normal (-gx, -gy, 1) seen on the plan.
             double expected = std::atan2(gx, gy);
             double d = face.azimuth - expected;
-            d -= 2.0 * kPi * std::round(d / (2.0 * kPi));
+            d -= 2.0 * kFacePi * std::round(d / (2.0 * kFacePi));
             EXPECT_NEAR(d, 0.0, 1e-9);
         }
         const Tplate& turned = *face.turned_plate;
