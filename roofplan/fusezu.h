@@ -128,6 +128,7 @@ private:
 };
 
 // The undoable replacement of the plan item at an index by a copy of the
-// given item (the dialogs and the editor run it on the plan's history). Null
-// when the item cannot be copied.
+// given item (the dialogs and the editor run it on the plan's history). Null,
+// which the history runs as nothing, when the index lies outside the list or
+// the item cannot be copied.
 Dvk::Command::TCommand* NewComSetPlanItem(TFusezu& plan, int index, const TPlanItem& item);

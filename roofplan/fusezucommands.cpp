@@ -163,6 +163,9 @@ void TFusezu::ClearAll() {
 }
 
 Dvk::Command::TCommand* NewComSetPlanItem(TFusezu& plan, int index, const TPlanItem& item) {
+    if (index < 0 || index >= static_cast<int>(plan.items.size())) {
+        return nullptr;
+    }
     std::unique_ptr<TPlanItem> old(TFusezu::CloneItem(&item));
     std::unique_ptr<TPlanItem> value(TFusezu::CloneItem(&item));
     if (!old || !value) {

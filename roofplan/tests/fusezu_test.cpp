@@ -188,6 +188,8 @@ TEST(Fusezu, ReplacingAnItemKeepsItsObject) {
     EXPECT_EQ(plan.GetPanel(0)->ksha, 30.0);
     TYanemen face;
     EXPECT_EQ(NewComSetPlanItem(plan, 0, face), nullptr);
+    EXPECT_EQ(NewComSetPlanItem(plan, 1, edited), nullptr);
+    EXPECT_EQ(NewComSetPlanItem(plan, -1, edited), nullptr);
 }
 
 } // namespace
