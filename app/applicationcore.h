@@ -27,6 +27,8 @@
 #include "yield/systemstep.h"
 #include "yield/watt.h"
 #include "model/pvmodule.h"
+#include "roofplan/fusezuinfo.h"
+#include "roofplan/mdlsetparam.h"
 
 #include <array>
 #include <functional>
@@ -209,6 +211,12 @@ public:
     TTimeConfig TimeConfig;
     Cad::TCadOption CadOption;
     TSettingCarry SettingCarry;
+    // The user's defaults for roof plans, handed to the plan editors: the
+    // settings of a plan (record 38) and the automatic-layout parameters of
+    // house roofs and of racks on buildings (record 40).
+    TFusezu_info DefaultPlanSettings;
+    Tmdl_set_param HouseLayoutDefaults;
+    Tmdl_set_param RackLayoutDefaults;
     // A flag kept only in the settings file (record 10).
     bool SettingsFlag = false;
     bool PhotonData = false;

@@ -31,7 +31,7 @@ constexpr int32_t kSummaryPrintFlags = 4;
 // Records whose owners are not built yet: kept as read and written back in
 // their place (16 only outside the Japanese edition, 28 after its count is
 // checked).
-constexpr std::array<int32_t, 6> kCarriedTags = {11, 13, 14, 38, 40, 48};
+constexpr std::array<int32_t, 4> kCarriedTags = {11, 13, 14, 48};
 
 // The yield engine's user standards; older files also hold 22, 24 and 25,
 // which are read only.
@@ -175,6 +175,13 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             break;
         case 37:
             flag(view.ObjectFocus);
+            break;
+        case 38:
+            DefaultPlanSettings.Write(file);
+            break;
+        case 40:
+            HouseLayoutDefaults.Write(file);
+            RackLayoutDefaults.Write(file);
             break;
         case 39:
             BinWriteInt(file, static_cast<int32_t>(
@@ -361,6 +368,27 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
     case 37:
         readFlag(view.ObjectFocus);
         break;
+    case 38: {
+        TFusezu_info settings = DefaultPlanSettings;
+        if (settings.Read(file)) {
+            DefaultPlanSettings = settings;
+        } else {
+            refused = true;
+        }
+        break;
+    }
+    case 40: {
+        // House roofs first, racks second; both or neither.
+        Tmdl_set_param house = HouseLayoutDefaults;
+        Tmdl_set_param racks = RackLayoutDefaults;
+        if (house.Read(file) && racks.Read(file)) {
+            HouseLayoutDefaults = house;
+            RackLayoutDefaults = racks;
+        } else {
+            refused = true;
+        }
+        break;
+    }
     case 39:
         if (readInt(number)) {
             if (number < 0) {

@@ -6,7 +6,7 @@
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/palette.h"
-#include "document/draftpicture.h"
+#include "document/draftpicturedrawing.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
@@ -327,5 +327,5 @@ void TCadDrawer::DrawPicture(const TDraftPicture& picture) const {
     if (!canvas_ || !picturePainter_) {
         return;
     }
-    picture.DrawOnDrawer(*canvas_, *picturePainter_, *this);
+    DrawPictureOnDrawer(picture, *canvas_, *picturePainter_, *this);
 }

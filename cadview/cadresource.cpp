@@ -3,7 +3,7 @@
 #include "cadview/caddrawer.h"
 #include "cadview/sceneshadows.h"
 #include "document/cadmanager.h"
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 #include "model/site.h"
 
 namespace Cad::Draw {

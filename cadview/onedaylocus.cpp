@@ -7,7 +7,7 @@
 #include "core/progress.h"
 #include "core/ttime.h"
 #include "document/cadmanager.h"
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/cadtype.h"

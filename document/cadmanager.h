@@ -21,7 +21,7 @@
 #include "core/container.h"
 #include "core/sharedptr.h"
 #include "document/collisions.h"
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 #include "document/group.h"
 #include "document/panellinks.h"
 #include "document/viewinfo.h"

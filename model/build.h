@@ -12,7 +12,7 @@
 #include "core/point.h"
 #include "model/buttai.h"
 #include "model/fusezu.h"
-#include "model/storedrecord.h"
+#include "core/storedrecord.h"
 
 #include <array>
 #include <cstdint>

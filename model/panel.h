@@ -15,6 +15,7 @@
 // panelrecord.cpp (document record), paneldraw.cpp (drawing).
 
 #include "core/color.h"
+#include "core/moduleorientation.h"
 #include "core/point.h"
 #include "geometry/pointinplate.h"
 #include "model/buttai.h"
@@ -35,11 +36,6 @@ enum TArrayShape : int32_t {
     PANEL_NINI = 1,  // free rows
     PANEL_HISI = 2,  // rhombus
     PANEL_BARA = 3,  // scattered
-};
-
-enum TModuleOrientation : int32_t {
-    TATE = 0, // portrait
-    YOKO = 1, // landscape
 };
 
 enum TRhombusDirection : int32_t { rdLeft = 0, rdRight = 1 };

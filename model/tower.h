@@ -5,7 +5,7 @@
 
 #include "core/color.h"
 #include "model/buttai.h"
-#include "model/storedrecord.h"
+#include "core/storedrecord.h"
 
 #include <cstdint>
 

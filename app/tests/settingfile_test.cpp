@@ -1,6 +1,7 @@
 #include "app/tests/appfixture.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace app_settingfile_test_file {
@@ -38,6 +39,14 @@ protected:
     std::string UserFile() const { return TApplicationCore::UserSettingPath(); }
     void PutUser(const std::string& bytes) { Put(UserFile(), bytes); }
     static std::string Version(int32_t v = 18) { return Section(0, Le32(v)); }
+    // The bytes a record writer produces.
+    std::string Written(const std::function<void(HBINFILE)>& write) const {
+        const std::string path = root_ + "/record.bin";
+        HBINFILE file = BinOpen(path, "wb");
+        write(file);
+        BinClose(file);
+        return Bytes(path);
+    }
 };
 
 TEST_F(SettingFile, NothingIsWrittenWhileInitialising) {
@@ -125,9 +134,9 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 12, 17, 18,
-                                    19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35,
-                                    36, 37, 39, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 12, 17, 18, 19,
+                                    20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                    38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
     App::InitProgramValues();
@@ -180,6 +189,66 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
     EXPECT_EQ(App::ProgramValues().DocumentFolder, root_ + "/work");
     // A remembered folder that no longer exists falls back to the user folder.
     EXPECT_EQ(App::ProgramValues().ExportFolder, GetDocumentDir());
+}
+
+// The roof-plan defaults: record 38 the plan settings, record 40 the layout
+// parameters of house roofs and then of racks; the file reads and writes back
+// byte for byte.
+TEST_F(SettingFile, RoofPlanDefaultsTravelInTheirRecords) {
+    {
+        TApplicationCore core;
+        core.FinishInitialising();
+        core.DefaultPlanSettings.module_unit = 1.0;
+        core.DefaultPlanSettings.disp_sunpo = false;
+        core.HouseLayoutDefaults.maker = "Maker";
+        core.HouseLayoutDefaults.kata = "Model 1";
+        core.HouseLayoutDefaults.y_haba_up = 0.4;
+        core.RackLayoutDefaults.ksha = 10.0;
+        core.RackLayoutDefaults.keijo_LR = 4;
+        ASSERT_TRUE(core.WriteSettingFile());
+    }
+    const std::string written = Bytes(UserFile());
+    TApplicationCore core;
+    EXPECT_EQ(core.DefaultPlanSettings.module_unit, 1.0);
+    EXPECT_FALSE(core.DefaultPlanSettings.disp_sunpo);
+    EXPECT_EQ(core.HouseLayoutDefaults.maker, "Maker");
+    EXPECT_EQ(core.HouseLayoutDefaults.kata, "Model 1");
+    EXPECT_EQ(core.HouseLayoutDefaults.y_haba_up, 0.4);
+    EXPECT_EQ(core.HouseLayoutDefaults.ksha, 30.0);
+    EXPECT_EQ(core.RackLayoutDefaults.ksha, 10.0);
+    EXPECT_EQ(core.RackLayoutDefaults.keijo_LR, 4);
+    EXPECT_EQ(core.RackLayoutDefaults.maker, "0");
+    core.FinishInitialising();
+    ASSERT_TRUE(core.WriteSettingFile());
+    EXPECT_EQ(Bytes(UserFile()), written);
+    // The records hold a plan-settings record and two layout blocks.
+    const std::string plan = Written([&](HBINFILE f) { core.DefaultPlanSettings.Write(f); });
+    EXPECT_NE(written.find(Section(38, plan)), std::string::npos);
+    const std::string blocks = Written([&](HBINFILE f) {
+        core.HouseLayoutDefaults.Write(f);
+        core.RackLayoutDefaults.Write(f);
+    });
+    EXPECT_EQ(blocks.size(), 2u * 608u);
+    EXPECT_NE(written.find(Section(40, blocks)), std::string::npos);
+}
+
+TEST_F(SettingFile, DamagedRoofPlanDefaultsAreRefusedWhole) {
+    Tmdl_set_param house;
+    house.maker = "House";
+    const std::string block = Written([&](HBINFILE f) { house.Write(f); });
+    // The second block runs past its record.
+    const std::string second = Section(3, F64(0.5) + F64(0.5));
+    std::string damaged = second;
+    damaged[4] = 40; // its length
+    PutUser(Version() + Section(40, block + damaged) +
+            Section(38, Section(2, F64(1.5) + Le32(0)) + Section(5, "x")) + Section(7, Le32(1)) +
+            EndSection());
+    TApplicationCore core;
+    EXPECT_EQ(core.HouseLayoutDefaults.maker, "0");
+    EXPECT_EQ(core.DefaultPlanSettings.module_unit, 1.5); // a short section is no damage
+    EXPECT_TRUE(core.GetDocument()->ViewSetting.SunVisible);
+    EXPECT_TRUE(Showed("SETTING.SET (record 40)"));
+    EXPECT_FALSE(Showed("SETTING.SET (record 38)"));
 }
 
 TEST_F(SettingFile, UnknownRecordsAreSkippedAndShortTablesKeepTheirStride) {

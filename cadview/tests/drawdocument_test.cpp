@@ -5,7 +5,7 @@
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/recordingcanvas.h"
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 #include "document/kage.h"
 #include "model/build.h"
 #include "model/site.h"

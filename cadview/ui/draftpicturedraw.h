@@ -3,7 +3,7 @@
 // picture from a file, from bytes or from the clipboard, and painting it with
 // its opacity on the parallelogram of its corners as the drawer maps them.
 
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 
 #include "core/ui/gdipbitmap.h"
 

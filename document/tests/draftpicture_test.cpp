@@ -1,10 +1,10 @@
-#include "document/draftpicture.h"
+#include "document/draftpicturedrawing.h"
 
 #include "core/canvas.h"
 #include "core/recordingcanvas.h"
 #include "core/sections.h"
 #include "core/tests/scratchfile.h"
-#include "document/drawinfo.h"
+#include "core/drawinfo.h"
 #include "model/tree.h"
 
 #include <gtest/gtest.h>
@@ -315,7 +315,7 @@ TEST(DraftPicture, PlanDrawingsMapTheCornersAndSkipHiddenPictures) {
     p.SetVisible(false);
     p.DrawOnPlan(canvas, painter, plan);
     EXPECT_EQ(painter.corners.size(), 1u);       // hidden: left out
-    p.DrawOnPlanOf(canvas, painter, plan, tree); // drawn all the same
+    DrawPictureOnPlanOf(p, canvas, painter, plan, tree); // drawn all the same
     ASSERT_EQ(painter.corners.size(), 2u);
     EXPECT_TRUE(Same(painter.corners[1][0], plan.ToScreen(0, 50)));
     EXPECT_TRUE(Same(painter.corners[1][2], plan.ToScreen(0, 0)));
@@ -323,7 +323,7 @@ TEST(DraftPicture, PlanDrawingsMapTheCornersAndSkipHiddenPictures) {
     // An empty picture paints nothing anywhere.
     TDraftPicture empty;
     empty.DrawOnPlan(canvas, painter, plan);
-    empty.DrawOnPlanOf(canvas, painter, plan, tree);
+    DrawPictureOnPlanOf(empty, canvas, painter, plan, tree);
     EXPECT_EQ(painter.corners.size(), 2u);
 }
 

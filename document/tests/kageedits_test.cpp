@@ -1,6 +1,6 @@
 #include "document/kage.h"
 
-#include "document/draftpicture.h"
+#include "roofplan/draftpicture.h"
 #include "model/panel.h"
 #include "model/tree.h"
 

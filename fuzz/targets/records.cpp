@@ -16,7 +16,7 @@
 #include "model/section.h"
 #include "model/site.h"
 #include "model/skyline.h"
-#include "model/storedrecord.h"
+#include "core/storedrecord.h"
 #include "model/sun.h"
 #include "model/tower.h"
 #include "model/tree.h"

@@ -1,4 +1,4 @@
-#include "model/storedrecord.h"
+#include "core/storedrecord.h"
 
 #include "model/polyhedron.h"
 #include "model/tests/buildtestfile.h"

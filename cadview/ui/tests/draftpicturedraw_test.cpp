@@ -2,6 +2,7 @@
 #include "core/ui/tests/uigrab.h"
 
 #include "cadview/caddrawer.h"
+#include "document/draftpicturedrawing.h"
 #include "core/canvas.h"
 #include "core/sections.h"
 #include "core/ui/qtcanvas.h"
@@ -54,7 +55,7 @@ QImage Paint(const TDraftPicture& picture, const TCadDrawer& drawer) {
     TQtCanvasBackend surface(&painter);
     TCanvas canvas(&surface);
     TQtDraftPicturePainter pixels;
-    picture.DrawOnDrawer(canvas, pixels, drawer);
+    DrawPictureOnDrawer(picture, canvas, pixels, drawer);
     painter.end();
     return target;
 }

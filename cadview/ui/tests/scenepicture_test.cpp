@@ -5,6 +5,7 @@
 #include "cadview/caddrawer.h"
 #include "core/ui/tests/uigrab.h"
 #include "cadview/ui/draftpicturedraw.h"
+#include "document/draftpicturedrawing.h"
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/ui/qtcanvas.h"
@@ -85,7 +86,7 @@ TEST(ScenePicture, PlanSceneThroughTheQtSurface) {
     picture.SetAzimuthDeg(20);
     picture.SetTransparency(0.4);
     TQtDraftPicturePainter pixels;
-    picture.DrawOnDrawer(canvas, pixels, drawer);
+    DrawPictureOnDrawer(picture, canvas, pixels, drawer);
 
     Tplate roof = Face(20, 20, 6, 10, 0x3050C0);
     std::vector<Tplate*> objects{&roof};

@@ -18,11 +18,8 @@
 #include <vector>
 
 class TCanvas;
-class TDocumentDrawer;
 class TDraftPicture;
 class TDrawInfo;
-class Tbuttai;
-class Tkage;
 
 // Paints a picture's pixels onto the parallelogram of its upper-left,
 // upper-right and lower-left corners (client pixels of the canvas) with an
@@ -98,21 +95,12 @@ public:
     // The point's pixel, truncated toward zero, lies inside the picture.
     bool Contains(const TPoint2& model) const;
 
-    // The picture on its corners at height 0 through a mapping, with its
-    // opacity. All but DrawOnPlanOf leave hidden pictures out; nothing is
-    // painted for an empty picture or corners that map to no finite pixel.
-    // Through the document's view (its client positions rounded).
-    void DrawOnDocument(TCanvas& canvas, TDraftPicturePainter& painter,
-                        const Tkage& document) const;
-    // Through a CAD view drawer's world-to-screen mapping.
-    void DrawOnDrawer(TCanvas& canvas, TDraftPicturePainter& painter,
-                      const TDocumentDrawer& drawer) const;
-    // Through a plan mapping.
+    // The picture on its corners at height 0 through a plan mapping, with its
+    // opacity; hidden pictures are left out. Nothing is painted for an empty
+    // picture or corners that map to no finite pixel. The document, the CAD
+    // view and the plans of objects draw through PaintMapped with their own
+    // mappings (document/draftpicturedrawing.h).
     void DrawOnPlan(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& plan) const;
-    // In the plan of an object: each corner first taken into the object's own
-    // frame (relative to its position, turned back by its direction).
-    void DrawOnPlanOf(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& plan,
-                      const Tbuttai& object) const;
     // When visible, a square of 5 pixels either side of each corner (upper-left,
     // upper-right, lower-left, lower-right) in a red pen of width 1 on white.
     void DrawHandles(TCanvas& canvas, const TDrawInfo& plan) const;
@@ -128,11 +116,13 @@ public:
     // changed, when a section length is bad.
     bool Read(HBINFILE file);
 
-private:
     // The corners upper-left, upper-right and lower-left through the mapping
-    // to client positions, rounded to pixels, to the painter.
+    // to client positions, rounded to pixels, to the painter, whether the
+    // picture is visible or not.
     void PaintMapped(TCanvas& canvas, TDraftPicturePainter& painter,
                      const std::function<TPoint2(const TPoint2&)>& map) const;
+
+private:
 
     std::vector<char> png_;
     int pixelWidth_ = 0;
@@ -151,3 +141,6 @@ private:
 // The pixel size of a PNG picture from its header; false when the bytes from
 // the position do not start with a PNG signature and header chunk.
 bool ReadPngSize(const std::vector<char>& bytes, size_t position, int& width, int& height);
+
+// A plan point's pixel through the mapping, unrounded.
+TPoint2 PlanPixel(const TDrawInfo& plan, const TPoint2& p);

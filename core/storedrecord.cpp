@@ -1,8 +1,8 @@
-#include "model/storedrecord.h"
+#include "core/storedrecord.h"
 
 namespace {
 
-constexpr int32_t kEndSectionBytes = 8;
+constexpr int32_t kStoredEndSectionBytes = 8;
 
 } // namespace
 
@@ -22,10 +22,10 @@ TReadResult TStoredRecord::Read(HBINFILE file) {
     if (result == TReadResult::EndOfFile) {
         // Cut off before its end section: close it, so that what is written
         // back is a whole block.
-        static constexpr char kEndSection[kEndSectionBytes] = {1, 0, 0, 0, 0, 0, 0, 0};
-        bytes.insert(bytes.end(), kEndSection, kEndSection + kEndSectionBytes);
+        static constexpr char kEndSection[kStoredEndSectionBytes] = {1, 0, 0, 0, 0, 0, 0, 0};
+        bytes.insert(bytes.end(), kEndSection, kEndSection + kStoredEndSectionBytes);
     }
-    if (bytes.size() == kEndSectionBytes && result == TReadResult::Ok) {
+    if (bytes.size() == kStoredEndSectionBytes && result == TReadResult::Ok) {
         // Only the end section: the empty block, written the same way.
         bytes.clear();
     }
@@ -36,7 +36,7 @@ TReadResult TStoredRecord::Read(HBINFILE file) {
 int32_t TStoredRecord::Write(HBINFILE file) const {
     if (bytes_.empty()) {
         BinWriteEndSection(file);
-        return kEndSectionBytes;
+        return kStoredEndSectionBytes;
     }
     BinWriteRaw(file, bytes_.data(), static_cast<int32_t>(bytes_.size()));
     return static_cast<int32_t>(bytes_.size());
@@ -58,7 +58,7 @@ TReadResult ReadStoredMonitors(HBINFILE file, TStoredMonitors& monitors) {
     }
     const int32_t count = BinReadLong(file);
     // Every record holds at least its end section.
-    if (count < 0 || count > BinRemaining(file) / kEndSectionBytes) {
+    if (count < 0 || count > BinRemaining(file) / kStoredEndSectionBytes) {
         BinSetError(file);
         return TReadResult::BadLength;
     }

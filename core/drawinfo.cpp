@@ -1,4 +1,4 @@
-#include "document/drawinfo.h"
+#include "core/drawinfo.h"
 
 #include <algorithm>
 #include <cmath>

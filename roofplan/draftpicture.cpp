@@ -1,12 +1,8 @@
-#include "document/draftpicture.h"
-#include "core/angle.h"
+#include "roofplan/draftpicture.h"
 
 #include "core/canvas.h"
+#include "core/drawinfo.h"
 #include "core/sections.h"
-#include "document/documentdrawer.h"
-#include "document/drawinfo.h"
-#include "document/kage.h"
-#include "model/buttai.h"
 
 #include <array>
 #include <cmath>
@@ -16,7 +12,7 @@
 
 namespace {
 
-using Angle::kPi;
+constexpr double kPicturePi = std::numbers::pi;
 
 uint32_t BigEndian32(const std::vector<char>& b, size_t at) {
     return (static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24) |
@@ -105,24 +101,24 @@ void TDraftPicture::SetAzimuth(double radians) {
     if (!std::isfinite(radians)) {
         return; // a whole-turn fold of infinity never ends
     }
-    if (std::fabs(radians) > 2 * kPi * 1e6) {
-        radians = std::fmod(radians, 2 * kPi);
+    if (std::fabs(radians) > 2 * kPicturePi * 1e6) {
+        radians = std::fmod(radians, 2 * kPicturePi);
     }
-    while (radians > 2 * kPi) {
-        radians -= 2 * kPi;
+    while (radians > 2 * kPicturePi) {
+        radians -= 2 * kPicturePi;
     }
-    while (radians < -2 * kPi) {
-        radians += 2 * kPi;
+    while (radians < -2 * kPicturePi) {
+        radians += 2 * kPicturePi;
     }
     azimuth_ = radians;
 }
 
 double TDraftPicture::GetAzimuthDeg() const {
-    return azimuth_ * 180.0 / kPi;
+    return azimuth_ * 180.0 / kPicturePi;
 }
 
 void TDraftPicture::SetAzimuthDeg(double degrees) {
-    SetAzimuth(degrees * kPi / 180.0);
+    SetAzimuth(degrees * kPicturePi / 180.0);
 }
 
 void TDraftPicture::SetScale(double metresPerPixel) {
@@ -335,45 +331,16 @@ void TDraftPicture::PaintMapped(TCanvas& canvas, TDraftPicturePainter& painter,
     painter.Paint(canvas, *this, pixels[0], pixels[1], pixels[2], opacity_);
 }
 
-void TDraftPicture::DrawOnDocument(TCanvas& canvas, TDraftPicturePainter& painter,
-                                   const Tkage& document) const {
-    if (visible_) {
-        PaintMapped(canvas, painter, [&](const TPoint2& p) {
-            return document.WorldToScreen({p.x, p.y, 0.0});
-        });
-    }
-}
-
-void TDraftPicture::DrawOnDrawer(TCanvas& canvas, TDraftPicturePainter& painter,
-                                 const TDocumentDrawer& drawer) const {
-    if (visible_) {
-        PaintMapped(canvas, painter, [&](const TPoint2& p) {
-            return drawer.WorldToScreen({p.x, p.y, 0.0});
-        });
-    }
-}
-
-namespace {
-
 TPoint2 PlanPixel(const TDrawInfo& plan, const TPoint2& p) {
     const TPoint s = plan.ToScreen(p);
     return TPoint2(s.x, s.y);
 }
-
-} // namespace
 
 void TDraftPicture::DrawOnPlan(TCanvas& canvas, TDraftPicturePainter& painter,
                                const TDrawInfo& plan) const {
     if (visible_) {
         PaintMapped(canvas, painter, [&](const TPoint2& p) { return PlanPixel(plan, p); });
     }
-}
-
-void TDraftPicture::DrawOnPlanOf(TCanvas& canvas, TDraftPicturePainter& painter,
-                                 const TDrawInfo& plan, const Tbuttai& object) const {
-    PaintMapped(canvas, painter, [&](const TPoint2& p) {
-        return PlanPixel(plan, Tbuttai::WorldToLocal(object, p));
-    });
 }
 
 void TDraftPicture::DrawHandles(TCanvas& canvas, const TDrawInfo& plan) const {

@@ -1,0 +1,209 @@
+#include "roofplan/fusezu.h"
+
+#include "core/drawinfo.h"
+
+#include <algorithm>
+
+TFusezu::TFusezu()
+    : com_manager(new Dvk::Command::TComManager(0)) {
+    Reset();
+}
+
+TFusezu::TFusezu(const TFusezu& other) : TFusezu() {
+    CopyFrom(other);
+}
+
+TFusezu& TFusezu::operator=(const TFusezu& other) {
+    CopyFrom(other);
+    return *this;
+}
+
+TFusezu::~TFusezu() {
+    ClearItems();
+    ClearPictures();
+}
+
+void TFusezu::ClearPictures() {
+    for (TDraftPicture* picture : pictures) {
+        delete picture;
+    }
+    pictures.clear();
+}
+
+void TFusezu::ClearItems() {
+    for (TPlanItem* item : items) {
+        delete item;
+    }
+    items.clear();
+}
+
+void TFusezu::Reset() {
+    mdl_set_param.SetDefault();
+    info.muki = 0.0;
+    roof_shape = 0;
+    sub_roof_shape = 0;
+    info_set = false;
+}
+
+void TFusezu::CopyFrom(const TFusezu& other) {
+    if (&other == this) {
+        return;
+    }
+    mdl_set_param = other.mdl_set_param;
+    info = other.info;
+    roof_shape = other.roof_shape;
+    sub_roof_shape = other.sub_roof_shape;
+    info_set = other.info_set;
+    ClearItems();
+    for (const TPlanItem* item : other.items) {
+        if (TPlanItem* copy = CloneItem(item)) {
+            items.push_back(copy);
+        }
+    }
+    ClearPictures();
+    for (const TDraftPicture* picture : other.pictures) {
+        pictures.push_back(new TDraftPicture(*picture));
+    }
+    // The record as read travels with the plan until the plan reads it itself.
+    stored_ = other.stored_;
+}
+
+TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {
+    if (!item) {
+        return nullptr;
+    }
+    switch (item->GetKind()) {
+    case kPlanItemYane:
+        return new TYane(static_cast<const TYane&>(*item));
+    case kPlanItemPanel:
+        return new TF_Panel(static_cast<const TF_Panel&>(*item));
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<TYane*> TFusezu::GetYaneList() const {
+    std::vector<TYane*> list;
+    for (TPlanItem* item : items) {
+        if (item->GetKind() == kPlanItemYane) {
+            list.push_back(static_cast<TYane*>(item));
+        }
+    }
+    return list;
+}
+
+std::vector<TF_Panel*> TFusezu::GetPanelList() const {
+    std::vector<TF_Panel*> list;
+    for (TPlanItem* item : items) {
+        if (item->GetKind() == kPlanItemPanel) {
+            list.push_back(static_cast<TF_Panel*>(item));
+        }
+    }
+    return list;
+}
+
+TYane* TFusezu::GetYane(int i) const {
+    const std::vector<TYane*> list = GetYaneList();
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+TF_Panel* TFusezu::GetPanel(int i) const {
+    const std::vector<TF_Panel*> list = GetPanelList();
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+std::vector<const TPlanItem*> TFusezu::GetItems() const {
+    return {items.begin(), items.end()};
+}
+
+std::vector<const TDraftPicture*> TFusezu::GetDraftPictures() const {
+    return {pictures.begin(), pictures.end()};
+}
+
+void TFusezu::DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
+                           int order) const {
+    for (const TDraftPicture* picture : pictures) {
+        if (picture->GetDrawOrder() == order) {
+            picture->DrawOnPlan(canvas, painter, view);
+        }
+    }
+}
+
+void TFusezu::DrawPicturesBehind(TCanvas& canvas, TDraftPicturePainter& painter,
+                                 const TDrawInfo& view) const {
+    DrawPictures(canvas, painter, view, TDraftPicture::kBackground);
+}
+
+void TFusezu::DrawPicturesInFront(TCanvas& canvas, TDraftPicturePainter& painter,
+                                  const TDrawInfo& view) const {
+    DrawPictures(canvas, painter, view, TDraftPicture::kForeground);
+}
+
+int TFusezu::IndexOfItem(const TPlanItem* item) const {
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+TYanemen* TFusezu::FindFace(const TYanemen* face) const {
+    for (TYane* roof : GetYaneList()) {
+        for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+            if (roof->GetYanemen(i) == face) {
+                return roof->GetYanemen(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TFusezu::DeselectAllItems() {
+    for (TPlanItem* item : items) {
+        item->selected = false;
+    }
+}
+
+void TFusezu::RefitItemsToRoof() {
+    TYane* roof = GetYane(0);
+    if (!roof) {
+        return;
+    }
+    for (TPlanItem* item : items) {
+        if (item->GetKind() != kPlanItemYane && item->face_index >= 0 &&
+            item->face_index < roof->GetYanemenCount()) {
+            item->SetFace(roof->GetYanemen(item->face_index));
+        }
+    }
+}
+
+void TFusezu::CleanRoofOutline(int i) {
+    if (TYane* roof = GetYane(i)) {
+        roof->outline.RemoveRedundantPoints();
+    }
+}
+
+void TFusezu::SetRoofFaces(int i, const Tplate* plates, int n) {
+    TYane* roof = GetYane(i);
+    if (!roof) {
+        return;
+    }
+    roof->SetYanemenCount(n);
+    for (int k = 0; k < n; ++k) {
+        roof->GetYanemen(k)->SetPlate(plates[k]);
+    }
+}
+
+int TFusezu::MakePanelPlates(int ownerKey, const TColorSetting* colourSource) {
+    TYane* roof = GetYane(0);
+    if (!roof) {
+        return 0;
+    }
+    int made = 0;
+    for (TF_Panel* panel : GetPanelList()) {
+        TYanemen* face = roof->GetYanemen(panel->face_index);
+        if (panel->type < 0 || !face) {
+            continue;
+        }
+        panel->SetFace(face);
+        made += panel->BuildPlates(ownerKey, colourSource, false);
+    }
+    return made;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The roof plan that every house, building, site and section owns: its items
+// (roofs with their faces, and module arrays; dormers, chimneys and no-install
+// areas come with their own classes), its undo history, its roof shapes, its
+// automatic-layout parameters and its settings. Every change a user makes to
+// the item list runs as an undoable command on the plan's history: a history
+// of its own keeps nothing (each command runs and is deleted at once); the
+// roof-plan editor lets the plan share its history while it is open.
+//
+// The plan record's own reader is not part of this program yet: the record
+// read from a document is kept as stored and written back unchanged, so a
+// document keeps its roof plans through a save.
+//
+// Files: fusezu.cpp (plan, views, roofs), fusezucommands.cpp (edit commands).
+
+#include "core/command.h"
+#include "core/sharedptr.h"
+#include "core/storedrecord.h"
+#include "roofplan/draftpicture.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/fusezuinfo.h"
+#include "roofplan/mdlsetparam.h"
+#include "roofplan/planitem.h"
+#include "roofplan/yane.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TFusezu {
+public:
+    int32_t version = 0; // of the record read; not copied
+    // The items in insertion order; owned. Roof faces belong to their roofs.
+    std::vector<TPlanItem*> items;
+    // The underlay pictures in insertion order; owned.
+    std::vector<TDraftPicture*> pictures;
+    Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager> com_manager;
+    int32_t roof_shape = 0;     // main roof of the owning house in plan mode
+    int32_t sub_roof_shape = 0; // the house's sub-roofs
+    Tmdl_set_param mdl_set_param;
+    TFusezu_info info;
+    bool info_set = false; // the plan has settings of its own
+
+    TFusezu();
+    TFusezu(const TFusezu& other);
+    TFusezu& operator=(const TFusezu& other);
+    ~TFusezu();
+
+    // Layout parameters to their defaults, the tag-20 angle of the settings
+    // 0, both roof shapes 0, the settings flag cleared; items stay.
+    void Reset();
+    void CopyFrom(const TFusezu& other);
+    // A copy of a roof, dormer, chimney, no-install area or module array, by
+    // kind; null for any other item (a roof face).
+    static TPlanItem* CloneItem(const TPlanItem* item);
+
+    // The plan's record: its own tagged sections ending with the end section,
+    // nested as the payload of one section of the owner's record. Read starts
+    // at that payload; a damaged record changes nothing and sets the file's
+    // error flag. Write returns the bytes written.
+    int32_t Write(HBINFILE file) const { return stored_.Write(file); }
+    TReadResult Read(HBINFILE file) { return stored_.Read(file); }
+    // Plans are equal when their stored records are.
+    bool operator==(const TFusezu& other) const { return stored_ == other.stored_; }
+
+    // Typed views, in item order, built at every call.
+    std::vector<TYane*> GetYaneList() const;
+    std::vector<TF_Panel*> GetPanelList() const;
+    int GetYaneCount() const { return static_cast<int>(GetYaneList().size()); }
+    int GetPanelCount() const { return static_cast<int>(GetPanelList().size()); }
+    // Null when there is no item i of the kind.
+    TYane* GetYane(int i) const;
+    TF_Panel* GetPanel(int i) const;
+    std::vector<const TPlanItem*> GetItems() const;
+    std::vector<const TDraftPicture*> GetDraftPictures() const;
+    int IndexOfItem(const TPlanItem* item) const;
+    // The face itself when it belongs to one of the plan's roofs, else null.
+    TYanemen* FindFace(const TYanemen* face) const;
+    void DeselectAllItems();
+
+    // Every item but roofs whose face index names a face of the first roof is
+    // attached to that face again; items on other roofs never are.
+    void RefitItemsToRoof();
+    void CleanRoofOutline(int i);
+    // Roof i takes n new faces with the given outlines.
+    void SetRoofFaces(int i, const Tplate* plates, int n);
+    // Every placed module array on a face of the first roof is fitted to it
+    // and builds its 3D module plates with the owner's key; returns the
+    // plates made (0 without a roof).
+    int MakePanelPlates(int ownerKey, const TColorSetting* colourSource);
+
+    // The pictures of a draw order (TDraftPicture::kBackground before the
+    // plan, kForeground after it), in list order, through the plan mapping.
+    void DrawPicturesBehind(TCanvas& canvas, TDraftPicturePainter& painter,
+                            const TDrawInfo& view) const;
+    void DrawPicturesInFront(TCanvas& canvas, TDraftPicturePainter& painter,
+                             const TDrawInfo& view) const;
+
+    // Edit commands, each run on the plan's history.
+    void AddItem(std::unique_ptr<TPlanItem> item);
+    void AddItemCopy(const TPlanItem& item);
+    void DeleteItem(const TPlanItem* item);
+    // An index outside the list runs nothing.
+    void DeleteItemAt(int index);
+    void DeleteAllItems();
+    void DeleteAllPanels();
+    void SetInfo(const TFusezu_info& settings, const std::string& name);
+    void SetSubRoofShape(int32_t shape);
+    void AddPicture(const TDraftPicture& picture);
+    // Indexes outside the list run nothing, as do pictures not in the plan.
+    void DeletePictureAt(int index);
+    void DeletePicture(const TDraftPicture* picture);
+    void DeleteAllPictures();
+    // The picture object at the index stays; its content becomes the copy's.
+    void SetPicture(int index, const TDraftPicture& picture);
+    void MovePicture(TDraftPicture* picture, TPoint2 offset);
+    // Every item and every picture, as one step.
+    void ClearAll();
+
+private:
+    void ClearItems();
+    void ClearPictures();
+    void DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
+                      int order) const;
+    void Execute(Dvk::Command::TCommand* command);
+
+    TStoredRecord stored_;
+};
+
+// The undoable replacement of the plan item at an index by a copy of the
+// given item (the dialogs and the editor run it on the plan's history). Null,
+// which the history runs as nothing, when the index lies outside the list or
+// the item cannot be copied.
+Dvk::Command::TCommand* NewComSetPlanItem(TFusezu& plan, int index, const TPlanItem& item);
