@@ -8,6 +8,7 @@
 #include "model/setubi.h"
 #include "weather/hasp.h"
 #include "weather/hourlydb.h"
+#include "weather/weatherfileerror.h"
 #include "weather/jwa.h"
 #include "weather/measuredmeteo.h"
 #include "weather/nedo.h"
@@ -44,6 +45,9 @@ void ReadHourly(int kind, Fuzz::TInputFile& input) {
         database->GetDay(12, 31);
     } else {
         VSM_FUZZ_CHECK(database->Days().empty());
+        // A refused file always says why.
+        VSM_FUZZ_CHECK(database->Error().kind != TWeatherFileError::TKind::None);
+        VSM_FUZZ_CHECK(!WeatherFileErrorText(database->Error()).empty());
     }
 }
 
