@@ -11,6 +11,8 @@ std::string WeatherFileErrorText(const TWeatherFileError& error) {
     switch (error.kind) {
     case TKind::CannotOpen:
         return Localisation::FormatText(texts.FileCantOpen, path);
+    case TKind::NoData:
+        return Localisation::FormatText(texts.FileNoData, path);
     case TKind::LineCount:
         return Localisation::FormatText(texts.FileLineCount, path, error.count);
     case TKind::BadField:

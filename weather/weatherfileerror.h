@@ -7,7 +7,7 @@
 #include <string>
 
 struct TWeatherFileError {
-    enum class TKind { None, CannotOpen, LineCount, BadField, ShortLine };
+    enum class TKind { None, CannotOpen, NoData, LineCount, BadField, ShortLine };
     TKind kind = TKind::None;
     std::string path; // as given (a stored path may use backslashes)
     int32_t line = 0;  // 1-based line of the file

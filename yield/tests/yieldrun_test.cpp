@@ -515,6 +515,38 @@ TEST_F(YieldRun, HourlyNightStepsTakeTheHourAndItsMissingValues) {
     EXPECT_FALSE(gap.missing); // irradiance was there
 }
 
+// A daytime hour without one of its irradiances is a missing step; one
+// without a temperature is not (the curve stands in), nor is a night hour.
+TEST_F(YieldRun, DaytimeHoursWithoutIrradianceAreMissingSteps) {
+    Site().meteoDB = 13;
+    Site().selectedStation.hourlyNo = 5;
+    const int june21 = (31 + 28 + 31 + 30 + 31 + 20) * 24;
+    std::string year;
+    for (int i = 0; i < 8760; ++i) {
+        const int hour = i % 24;
+        const double g = hour >= 6 && hour <= 18 ? 0.5 : 0.0;
+        std::string global = std::to_string(g);
+        std::string diffuse = "0.2";
+        std::string temperature = "18";
+        if (i == june21 + 12 || i == june21 + 2) {
+            global = "-1";
+        } else if (i == june21 + 15) {
+            diffuse = "-1";
+        } else if (i == june21 + 13) {
+            temperature = "1.7976931348623157e308";
+        }
+        year += global + ",0.3," + diffuse + "," + temperature + ",3,180\n";
+    }
+    fs::create_directories(GetMeteoDir() + "Hourly");
+    std::ofstream(GetMeteoDir() + "Hourly/5.CSV", std::ios::binary) << year;
+    ASSERT_TRUE(Run()) << (sink_.Shown().empty() ? "" : sink_.Shown()[0].text);
+    ASSERT_EQ(watt_.results.size(), 144u);
+    for (const TDataEachTime& r : watt_.results) {
+        const int hour = r.time.GetHour();
+        EXPECT_EQ(r.missing, hour == 12 || hour == 15) << MinuteOfDay(r);
+    }
+}
+
 TEST_F(YieldRun, MeasuredDaysStepThroughTheirRecords) {
     watt_.useMeasuredFile = true;
     watt_.intervalMinutes = 10;
