@@ -2,14 +2,14 @@
 
 #include "document/capacity.h"
 #include "document/kage.h"
-#include "yield/calkion.h"
 #include "iv/iv.h"
 #include "model/buttaimanager.h"
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "model/sun.h"
-#include "weather/hourly.h"
 #include "platform/locale.h"
+#include "weather/hourly.h"
+#include "yield/calkion.h"
 #include "yield/timeseries.h"
 #include "yield/watt.h"
 

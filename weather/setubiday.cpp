@@ -106,8 +106,8 @@ bool Tsetubi::LoadUserHourlyDay(int month, int day) {
 
 bool Tsetubi::LoadDatabaseDay(const std::string& fileName, int month, int day) {
     try {
-        dayData = databaseSelector.GetDayData(Platform::Files::NativePath(fileName), meteoDB,
-                                              month, day);
+        dayData =
+            databaseSelector.GetDayData(Platform::Files::NativePath(fileName), meteoDB, month, day);
     } catch (const std::exception&) {
         return false;
     }

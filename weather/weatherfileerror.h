@@ -9,7 +9,7 @@
 struct TWeatherFileError {
     enum class TKind { None, CannotOpen, NoData, LineCount, BadField, ShortLine };
     TKind kind = TKind::None;
-    std::string path; // as given (a stored path may use backslashes)
+    std::string path;  // as given (a stored path may use backslashes)
     int32_t line = 0;  // 1-based line of the file
     int32_t field = 0; // 1-based field of the line (BadField)
     int32_t count = 0; // data lines of the file (LineCount), fields of the line (ShortLine)

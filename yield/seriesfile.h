@@ -28,5 +28,4 @@ bool WriteSeries(HBINFILE file, const std::vector<TDataEachTime>& series);
 // the series as it was. With cutAt, a block cut off inside its records keeps
 // the whole records before the cut and sets *cutAt to the byte where they end
 // (-1 when nothing was cut).
-TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series,
-                      int32_t* cutAt = nullptr);
+TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series, int32_t* cutAt = nullptr);

@@ -200,9 +200,9 @@ bool TYieldRun::RunTimeStep(int& m) {
 
     // A daytime hour without its irradiance gives no energy of its own: it
     // is missing, not a dark hour.
-    work.missing = site.IsMissingHour(time.GetHour()) ||
-                   (daytime && !engine_.useMeasuredFile &&
-                    site.LacksHourlyIrradiance(time.GetHour()));
+    work.missing =
+        site.IsMissingHour(time.GetHour()) ||
+        (daytime && !engine_.useMeasuredFile && site.LacksHourlyIrradiance(time.GetHour()));
     work.time.SetTotalSeconds(time.GetTotalSeconds());
     engine_.results.push_back(work);
 

@@ -8,10 +8,10 @@
 #include "model/setubi.h"
 #include "weather/hasp.h"
 #include "weather/hourlydb.h"
-#include "weather/weatherfileerror.h"
 #include "weather/jwa.h"
 #include "weather/measuredmeteo.h"
 #include "weather/nedo.h"
+#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <cstdio>

@@ -416,19 +416,30 @@ TEST(SystemStepTest, MissingHourlyValuesOneByOne) {
             day.SetWindDirection(h, 180.0);
         }
         switch (c.missing) {
-        case kTemperature: day.SetTemperature(12, MissingValue::Temperature()); break;
-        case kWind: day.SetWindSpeed(12, MissingValue::WindSpeed()); break;
-        case kGlobal: day.SetGlobal(12, MissingValue::Irradiance()); break;
-        case kDirect: day.SetDirect(12, MissingValue::Irradiance()); break;
-        case kDiffuse: day.SetDiffuse(12, MissingValue::Irradiance()); break;
-        case kNone: break;
+        case kTemperature:
+            day.SetTemperature(12, MissingValue::Temperature());
+            break;
+        case kWind:
+            day.SetWindSpeed(12, MissingValue::WindSpeed());
+            break;
+        case kGlobal:
+            day.SetGlobal(12, MissingValue::Irradiance());
+            break;
+        case kDirect:
+            day.SetDirect(12, MissingValue::Irradiance());
+            break;
+        case kDiffuse:
+            day.SetDiffuse(12, MissingValue::Irradiance());
+            break;
+        case kNone:
+            break;
         }
         site.dayData = day;
         house.document.SetSetubi(site);
         house.Run();
 
-        const double air = c.missing == kTemperature ? house.air.GetTemperature(house.document.GetTime())
-                                                     : 28.0;
+        const double air =
+            c.missing == kTemperature ? house.air.GetTemperature(house.document.GetTime()) : 28.0;
         const double wind = c.missing == kWind ? 0.0 : 2.0;
         const double g = c.flagged ? 0.0 : house.Array().PlaneGlobal;
         // The JIS law by hand: (A / (B v^0.8 + 1) + 2) G + Ta - 2.

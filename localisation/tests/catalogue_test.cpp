@@ -103,10 +103,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas121SectionsAnd1478Keys) {
+TEST(Catalogue, ProgramStringTableHas121SectionsAnd1483Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 121u);
-    EXPECT_EQ(c.lines.size(), 1478u);
+    EXPECT_EQ(c.lines.size(), 1483u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "TiltExtension");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

@@ -262,12 +262,12 @@ TOraclePosition NoaaPosition(int year, int month, int day, double utcHours, doub
     const double trueSolarMinutes = std::fmod(utcHours * 60.0 + eqMinutes + 4.0 * lonDeg, 1440.0);
     const double hourAngle = (trueSolarMinutes / 4.0 - 180.0) * r;
     const double lat = latDeg * r;
-    const double sinAlt = std::sin(lat) * std::sin(decl) +
-                          std::cos(lat) * std::cos(decl) * std::cos(hourAngle);
+    const double sinAlt =
+        std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(hourAngle);
     const double alt = std::asin(sinAlt);
     // From south, east positive.
-    const double az = std::atan2(-std::sin(hourAngle),
-                                 std::cos(hourAngle) * std::sin(lat) - std::tan(decl) * std::cos(lat));
+    const double az = std::atan2(-std::sin(hourAngle), std::cos(hourAngle) * std::sin(lat) -
+                                                           std::tan(decl) * std::cos(lat));
     return {alt / r, az / r};
 }
 
@@ -296,9 +296,9 @@ TEST(SunPosition, Tmy3HoursInTheAutomaticModeAreTheHeadersZoneTime) {
         EXPECT_NEAR(p.altitude / kDeg, o.altitude, 0.5) << hour;
         // The angle between the two directions (the azimuth alone magnifies
         // small errors near the zenith).
-        const double cosine =
-            std::sin(p.altitude) * std::sin(o.altitude * kDeg) +
-            std::cos(p.altitude) * std::cos(o.altitude * kDeg) * std::cos(p.azimuth - o.azimuth * kDeg);
+        const double cosine = std::sin(p.altitude) * std::sin(o.altitude * kDeg) +
+                              std::cos(p.altitude) * std::cos(o.altitude * kDeg) *
+                                  std::cos(p.azimuth - o.azimuth * kDeg);
         EXPECT_LT(std::acos(std::min(cosine, 1.0)) / kDeg, 0.5) << hour;
     }
     const Solar::TPosition noon = Solar::PositionAt(site, At(1970, 6, 21, 12, 0));

@@ -1,8 +1,8 @@
 #include "weather/hourlydb.h"
 
 #include "platform/files.h"
-#include "weather/weatherfileerror.h"
 #include "weather/tests/scratchtext.h"
+#include "weather/weatherfileerror.h"
 
 #include <gtest/gtest.h>
 

@@ -189,10 +189,10 @@ TEST_F(DayLoading, Tmy3AndUserHourlyDays) {
         EXPECT_TRUE(ProgramState().Abort);
         ASSERT_EQ(sink.Shown().size(), 1u);
         // Why, with the file named natively.
-        EXPECT_EQ(sink.Shown()[0].text,
-                  Localisation::FormatText(
-                      Translation::TransString().GetVesmiraIni()->Meteo.FileCantOpen,
-                                           (root_ / "tmy3" / "723170TY.csv").string()));
+        EXPECT_EQ(
+            sink.Shown()[0].text,
+            Localisation::FormatText(Translation::TransString().GetVesmiraIni()->Meteo.FileCantOpen,
+                                     (root_ / "tmy3" / "723170TY.csv").string()));
     }
     Progress::ClearAbort();
     fs::create_directories(root_ / "tmy3");

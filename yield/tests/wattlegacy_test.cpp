@@ -125,8 +125,8 @@ TEST(WattLegacyTest, DamagedFilesChangeNothing) {
     const std::string fresh = BytesWritten([](HBINFILE f) { Twatt().WriteDocument(f); });
     const std::vector<std::string> damaged = {
         Section16(783, Shorts({1})) + Section16(789, Le16(0) + Le32(0) + Le16(30000)),
-        Section16(783, Shorts({1})) + Section16(787, Le32(0) + F32(0) + F32(0) + F32(0) +
-                                                         F32(0) + Le16(-3)),
+        Section16(783, Shorts({1})) +
+            Section16(787, Le32(0) + F32(0) + F32(0) + F32(0) + F32(0) + Le16(-3)),
         Section16(783, Shorts({1})) + Section16(1904, F64(1) + F64(1) + Le32(500)),
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {

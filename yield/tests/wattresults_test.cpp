@@ -87,11 +87,11 @@ TEST(WattResultsTest, DamagedFilesLoadNothing) {
     const std::string sound = ResultBytes(full);
     const std::string header = Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(2);
     const std::vector<std::string> damaged = {
-        header + Le16(21) + Le16(0) + Le32(100000),                 // series over-counted
+        header + Le16(21) + Le16(0) + Le32(100000), // series over-counted
         Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(-4) + Le16(20) + Le16(0), // bad count
-        Le16(264) + Le16(2) + Le16(0),                              // header too short
-        Le16(24) + Le16(100) + Le32(0),                             // length past the end
-        header + Le16(3),                                           // a header cut short
+        Le16(264) + Le16(2) + Le16(0),  // header too short
+        Le16(24) + Le16(100) + Le32(0), // length past the end
+        header + Le16(3),               // a header cut short
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         Twatt read;

@@ -1,8 +1,8 @@
 #include "yield/watt.h"
 
 #include "core/folders.h"
-#include "core/progress.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "core/tests/recordingsink.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
@@ -406,7 +406,8 @@ TEST_F(YieldRun, ARefusedWeatherSourceSaysWhyAndKeepsThePreviousResults) {
         {"JWA file malformed",
          [&] {
              watt_.useJwaFile = true;
-             watt_.userFileText = WriteFile("jwa.csv", "2013062112,500,100,5\n2013062113,x,100,5\n");
+             watt_.userFileText =
+                 WriteFile("jwa.csv", "2013062112,500,100,5\n2013062113,x,100,5\n");
          },
          {FormatText(Ini().Meteo.FileBadField, (root_ / "jwa.csv").string(), 2, 2)}},
         {"HASP file unreadable",
@@ -434,8 +435,7 @@ TEST_F(YieldRun, ARefusedWeatherSourceSaysWhyAndKeepsThePreviousResults) {
              Site().selectedStation.hourlyNo = 723170;
              WriteFile("tmy3/723170TY.csv", tmy3Year);
          },
-         {FormatText(Ini().Meteo.FileLineCount, (root_ / "tmy3" / "723170TY.csv").string(),
-                     8000)}},
+         {FormatText(Ini().Meteo.FileLineCount, (root_ / "tmy3" / "723170TY.csv").string(), 8000)}},
         {"user hourly file with text for a number",
          [&] {
              Site().meteoDB = 13;
