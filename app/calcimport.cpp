@@ -5,6 +5,7 @@
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
 #include "weather/nedo.h"
+#include "weather/weatherfileerror.h"
 #include "yield/channels.h"
 #include "yield/settingsdialogs.h"
 
@@ -86,7 +87,10 @@ bool TCalcCommands::LoadMeasuredData(int mode) {
             ReadNedoFile(series, GetNedoFileKind(path), path);
         } else if ((EndsWith(path, ".md2") || EndsWith(path, ".MD2")) &&
                    !ReadConvertedNedoFile(series, path)) {
-            throw std::runtime_error("Cannot open file \"" + path + "\"");
+            TWeatherFileError error;
+            error.kind = TWeatherFileError::TKind::CannotOpen;
+            error.path = path;
+            throw EWeatherFileError(error);
         }
     } catch (const std::runtime_error& failure) {
         CalcMessages::Error(failure.what());

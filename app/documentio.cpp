@@ -397,8 +397,12 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         HBINFILE file = BinOpen(copies.CopyPath(2), "rb");
         haveResults = file != nullptr;
         TBinFileCloser closer(file);
-        if (!file || !watt->ReadResults(file, contents.Version)) {
+        int32_t cutAt = -1;
+        if (!file || !watt->ReadResults(file, contents.Version, &cutAt)) {
             dropped.Add(FileName(copies.SourcePath(2)));
+        } else if (cutAt >= 0) {
+            dropped.Add(FileName(copies.SourcePath(2)) + " (from byte " + std::to_string(cutAt) +
+                        ")");
         }
     }
     watt->resultsFromMonthlyMeanData =

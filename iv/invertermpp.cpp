@@ -165,7 +165,8 @@ int ComputeModuleLevelPower(const TIV& iv, bool useDocument, const Tkage* docume
             }
             if (!hit) {
                 TModulePowerEntry e{static_cast<int>(s), g, t, 0.0, 0.0, 0.0};
-                SweepModuleCurve(m, g, t, m.RpNegativeAtLowLight, m.IscCorrection,
+                // The negative shunt of low light folds as on the strings of the array sweep.
+                SweepModuleCurve(m, g, t, true, m.IscCorrection,
                                  [&](double, double, double vt, double r, bool) {
                                      const double p = vt * vt / r;
                                      if (p > e.Power) {

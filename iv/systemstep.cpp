@@ -2,13 +2,14 @@
 
 #include "document/capacity.h"
 #include "document/kage.h"
-#include "yield/calkion.h"
 #include "iv/iv.h"
 #include "model/buttaimanager.h"
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "model/sun.h"
 #include "platform/locale.h"
+#include "weather/hourly.h"
+#include "yield/calkion.h"
 #include "yield/timeseries.h"
 #include "yield/watt.h"
 
@@ -45,11 +46,6 @@ int TemperatureRowCount(const Tpanel& array) {
 // The document's own array i, writable.
 Tpanel* ArrayOf(TSystemStepContext& ctx, const Tkage& document, unsigned i) {
     return ctx.Solar->FindArray(document.GetPanel(i));
-}
-
-// The weather of the hour is missing from an hourly source.
-bool HourlyValueMissing(const Tsetubi& site, const Ttime& time) {
-    return site.IsMissingHour(time.GetHour());
 }
 
 void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
@@ -231,7 +227,6 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
     // 3, 4. The sun's position first: the hourly horizontal value needs it.
     ctx.Solar->SetTime(time);
     sun.CalcPosition(site, time);
-    const bool hourMissing = hourly && HourlyValueMissing(site, time);
     ctx.Horizontal.valid = false;
     if (!measured) {
         double horizontal = 0.0;
@@ -246,9 +241,18 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
         }
         step.SetValue(ChHorizontalIrr, horizontal, -1);
     }
-    if (hourly && !hourMissing) {
-        step.SetValue(ChAirTemperature, site.GetHourlyAirTemperature(time), -1);
-        step.SetValue(ChWindSpeed, site.GetHourlyWindSpeed(time), -1);
+    if (hourly) {
+        // Value by value, as the night step does: an hour without a
+        // temperature reads the day's curve (a measured one stays), one
+        // without a wind speed is calm.
+        const double hourlyAir = site.GetHourlyAirTemperature(time);
+        if (hourlyAir != MissingValue::Temperature()) {
+            step.SetValue(ChAirTemperature, hourlyAir, -1);
+        } else if (!measured) {
+            step.SetValue(ChAirTemperature, airCurve.GetTemperature(time), -1);
+        }
+        const double hourlyWind = site.GetHourlyWindSpeed(time);
+        step.SetValue(ChWindSpeed, hourlyWind == MissingValue::WindSpeed() ? 0.0 : hourlyWind, -1);
     } else if (!measured) {
         step.SetValue(ChAirTemperature, airCurve.GetTemperature(time), -1);
         step.SetValue(ChWindSpeed, 0.0, -1);

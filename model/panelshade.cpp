@@ -47,6 +47,9 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         if ((!prune || (!box.OutsideX(cx, cx) && !box.OutsideY(cy, cy))) &&
             shadow.Contains(cx, cy)) {
             cell.Shaded = true;
+            // A full shadow, not 0: the module's direct light drops by the
+            // shadow density times this rate, so a rate of 0 would flag the
+            // module and yet take none of its light.
             cell.ShadeRate = 1.0;
         }
         return;

@@ -127,6 +127,9 @@ public:
     double GetHourlyWindSpeed(const Ttime& time) const;
     // An hourly source whose day has no value at all in the hour.
     bool IsMissingHour(int hour) const;
+    // An hourly source whose day lacks the global, direct or diffuse
+    // irradiance of the hour: its plane irradiance reads 0.
+    bool LacksHourlyIrradiance(int hour) const;
 
     // Day loaders of a run: each fills dayData and returns whether the day
     // loaded. The METPV and TMY3 loaders show their message on failure, and
@@ -137,6 +140,12 @@ public:
     bool LoadUserHourlyDay(int month, int day);
     // dayData as it was when the file cannot be read.
     bool LoadDatabaseDay(const std::string& fileName, int month, int day);
+    // Before a run of a TMY3 or user hourly source: reads its file (kept for
+    // the day loads) and takes the TMY3 header's UTC offset; on failure shows
+    // why the file was refused and returns false. True for other kinds.
+    bool OpenHourlyFile();
+    // The path of the kind's hourly file, as stored (backslashes).
+    std::string HourlyFileName() const;
     bool OpenHaspFile(const std::string& fileName);
     bool HaspCoversPeriod(int year, int month, int day) const;
     bool LoadHaspDay(int year, int month, int day);
@@ -176,6 +185,16 @@ public:
     bool defaultUseSnowData = DefaultUseSnowData;
     Meteo::TMeteoDBIndexTable meteoDBIndexTable;
     std::string tmy3Folder; // TMY3 files and their station list
+    // The hours from UTC that the header of the TMY3 file read last gives,
+    // and the station of that file (-1: none): its hours are standard time of
+    // the meridian 15 x offset, which the automatic reference-time mode takes
+    // while that station is the chosen one. Not stored.
+    int32_t tmy3OffsetStation = -1;
+    double tmy3UtcOffset = 0.0;
+    bool HasTmy3UtcOffset() const {
+        return meteoDB == 9 && tmy3OffsetStation >= 0 &&
+               tmy3OffsetStation == selectedStation.hourlyNo;
+    }
 
 private:
     // Copies everything but databaseSelector and the HASP reader itself.

@@ -121,6 +121,15 @@ THourAngleInput InputFor(const Tsetubi& site, const TTimeConfig& config, const T
     in.japaneseSource = Meteo::IsInCategory(site.meteoDB, 3);
     in.summerTime = in.mode == ZoneTime && config.IsSummerTime(time);
     in.summerTimeOffset = config.GetTimeOffset();
+    // TMY3 hours are standard time of the zone their header names, all year:
+    // the automatic mode reads them so, not as local mean time.
+    const bool automatic =
+        in.mode != ZoneTime && in.mode != LocalMeanTime && in.mode != ApparentSolarTime;
+    if (automatic && site.HasTmy3UtcOffset()) {
+        in.mode = ZoneTime;
+        in.standardMeridian = 15.0 * site.tmy3UtcOffset;
+        in.summerTime = false;
+    }
     return in;
 }
 

@@ -29,7 +29,8 @@ constexpr double kMinAltitudeRad = 0.00017453292519943296;
 enum TReferenceTimeMode : int32_t {
     ZoneTime = 0,          // standard time of a meridian, with summer time
     LocalMeanTime = 1,     // local mean solar time
-    AutoReferenceTime = 2, // Japanese sources: zone time of 135 degrees E, else local mean time
+    AutoReferenceTime = 2, // Japanese sources: zone time of 135 degrees E; a TMY3 file: zone
+                           // time of its header's offset; else local mean time
     ApparentSolarTime = 3, // the clock shows apparent solar time
 };
 

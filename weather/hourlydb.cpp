@@ -1,6 +1,10 @@
 #include "weather/hourlydb.h"
 
+#include "core/gridtext.h"
+#include "core/numformat.h"
 #include "platform/files.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <stdexcept>
@@ -12,6 +16,22 @@ namespace {
 
 constexpr std::size_t kMaxDays = 366;
 
+// The UTC offset of a TMY3 header line: station, "name", state, offset, ...
+bool HeaderUtcOffset(const std::string& line, double& offset) {
+    const std::vector<std::string> f = SplitQuotedText(line, ',', '"', '"');
+    if (f.size() < 4) {
+        return false;
+    }
+    double value = 0;
+    const std::size_t used = ReadNumberPrefix(f[3], value);
+    if (used == 0 || f[3].find_first_not_of(" \t", used) != std::string::npos ||
+        !(value >= -12.0 && value <= 14.0)) {
+        return false;
+    }
+    offset = value;
+    return true;
+}
+
 } // namespace
 
 THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(p)) {
@@ -21,10 +41,14 @@ THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(
 bool THourlyDatabase::Load(const std::string& path) {
     std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
     if (!file) {
+        error = TWeatherFileError();
+        error.kind = TWeatherFileError::TKind::CannotOpen;
+        error.path = path;
         return false;
     }
     const bool ok = ReadFile(file);
     std::fclose(file);
+    error.path = path;
     return ok;
 }
 
@@ -36,19 +60,40 @@ bool THourlyDatabase::ReadFile(std::FILE* file) {
     std::string line;
     int lineNumber = 0;
     const int headerLines = parser->GetHeaderLineCount();
+    error = TWeatherFileError();
+    bool headerOffset = false;
+    double headerUtcOffset = 0.0;
+    // Past a year the lines are only counted, for the message.
+    bool beyondYear = false;
 
     auto takeLine = [&]() {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (lineNumber++ >= headerLines) {
+        const int number = lineNumber++;
+        if (number == 0 && headerLines > 0) {
+            headerOffset = HeaderUtcOffset(line, headerUtcOffset);
+        }
+        if (number >= headerLines && !beyondYear) {
+            const int bad = parser->FirstBadField(SplitText(line, ',', parser->GetFieldCount()));
+            if (bad != 0) {
+                error.kind = TWeatherFileError::TKind::BadField;
+                error.line = number + 1;
+                error.field = bad;
+            }
             pending.push_back(std::move(line));
             if (pending.size() == 24) {
                 read.push_back(ParseDay(*parser, pending));
                 pending.clear();
+                beyondYear = read.size() > kMaxDays;
             }
         }
         line.clear();
+    };
+    auto lineCountError = [&]() {
+        error.kind = TWeatherFileError::TKind::LineCount;
+        error.count = std::max(lineNumber - headerLines, 0);
+        return false;
     };
 
     char buffer[4096];
@@ -63,23 +108,28 @@ bool THourlyDatabase::ReadFile(std::FILE* file) {
                 break;
             }
             takeLine();
-            // More days than a year holds will not load: stop reading.
-            if (read.size() > kMaxDays) {
+            if (error.kind != TWeatherFileError::TKind::None) {
                 return false;
             }
             p = feed + 1;
         }
     }
     if (std::ferror(file)) {
+        error.kind = TWeatherFileError::TKind::CannotOpen;
         return false;
     }
     if (!line.empty()) {
         takeLine();
+        if (error.kind != TWeatherFileError::TKind::None) {
+            return false;
+        }
     }
-    if (read.size() != 365 && read.size() != 366) {
-        return false;
+    if (beyondYear || (read.size() != 365 && read.size() != 366)) {
+        return lineCountError();
     }
     days = std::move(read);
+    hasUtcOffset = headerOffset;
+    utcOffset = headerUtcOffset;
     return true;
 }
 
@@ -118,8 +168,10 @@ TDayData TDatabaseSelector::GetDayData(const std::string& path, int kind, int mo
             throw std::runtime_error("invalid database type");
         }
         if (!loaded->Load(path)) {
+            lastError = loaded->Error();
             throw std::runtime_error("fail to read");
         }
+        lastError = TWeatherFileError();
         database = std::move(loaded);
     }
     return database->GetDay(month, day);

@@ -8,6 +8,7 @@
 // no part: a 365-day year answers 29 February with 1 March.
 
 #include "weather/hourlyparser.h"
+#include "weather/weatherfileerror.h"
 
 #include <cstdio>
 #include <memory>
@@ -21,11 +22,17 @@ public:
     explicit THourlyDatabase(std::unique_ptr<TParser> parser);
 
     // True when the file was read and holds 365 or 366 days; otherwise the
-    // days loaded before stay as they were.
+    // days loaded before stay as they were and Error() says why. A data line
+    // with a read field that holds text but no number refuses the file.
     bool Load(const std::string& path);
     // Reads the whole stream (lines end with LF or CR LF; a last line without
     // a line feed counts as a line).
     bool ReadFile(std::FILE* file);
+    const TWeatherFileError& Error() const { return error; }
+    // The hours from UTC that the header of a TMY3 file gives (its first
+    // line's fourth field), when it gives a usable one.
+    bool HasUtcOffset() const { return hasUtcOffset; }
+    double UtcOffset() const { return utcOffset; }
     // A copy of the day; std::out_of_range for a date the year does not hold.
     TDayData GetDay(int month, int day) const;
     const std::vector<TDayData>& Days() const { return days; }
@@ -33,6 +40,9 @@ public:
 private:
     std::vector<TDayData> days;
     std::unique_ptr<TParser> parser;
+    TWeatherFileError error;
+    bool hasUtcOffset = false;
+    double utcOffset = 0.0;
 };
 
 // Day of the year, 1 for 1 January; month and day are not range-tested.
@@ -49,10 +59,15 @@ public:
     // The day of the file at path. The file is read when the path differs from
     // the last one asked for, or when that one failed to load. Throws
     // std::runtime_error "invalid database type" for a kind without a parser
-    // and "fail to read" when the file cannot be read or holds no year.
+    // and "fail to read" when the file cannot be read or holds no year
+    // (LastError() then says why).
     TDayData GetDayData(const std::string& path, int kind, int month, int day);
+    const TWeatherFileError& LastError() const { return lastError; }
+    // The file loaded last; none after a failure.
+    const THourlyDatabase* Database() const { return database.get(); }
 
 private:
+    TWeatherFileError lastError;
     std::unique_ptr<THourlyDatabase> database;
     std::string fileName;
 };

@@ -6,11 +6,19 @@ namespace SimulationSetting::Meteo {
 
 namespace {
 
-// Stores field `index` (scaled) through the setter when the line has it.
+constexpr int kTmy3Fields[] = {4, 7, 10, 31, 46, 43};
+constexpr int kUserHourlyFields[] = {0, 1, 2, 3, 4, 5};
+
+bool IsBlankField(const std::string& field) {
+    return field.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Stores field `index` (scaled) through the setter when the line has it; an
+// empty field is a value the line does not give.
 template <typename Setter>
 void StoreField(const std::vector<std::string>& fields, std::size_t index, double scale,
                 Setter set) {
-    if (index < fields.size()) {
+    if (index < fields.size() && !IsBlankField(fields[index])) {
         set(LeadingNumber(fields[index]) * scale);
     }
 }
@@ -19,6 +27,27 @@ void StoreField(const std::vector<std::string>& fields, std::size_t index, doubl
 
 void TParser::ParseLine(const std::string& line, int hour, TDayData& day) const {
     Parse(SplitText(line, ',', GetFieldCount()), hour, day);
+}
+
+int TParser::FirstBadField(const std::vector<std::string>& fields) const {
+    int first = 0;
+    for (const int i : ReadFields()) {
+        const auto index = static_cast<std::size_t>(i);
+        double value = 0;
+        if (index < fields.size() && !IsBlankField(fields[index]) &&
+            ReadNumberPrefix(fields[index], value) == 0 && (first == 0 || i + 1 < first)) {
+            first = i + 1;
+        }
+    }
+    return first;
+}
+
+std::span<const int> TTmy3::ReadFields() const {
+    return kTmy3Fields;
+}
+
+std::span<const int> TUserHourly::ReadFields() const {
+    return kUserHourlyFields;
 }
 
 void TTmy3::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {

@@ -5,12 +5,14 @@
 //
 // Lines are cut at every comma (quotes mean nothing; no field after a final
 // comma) and fields are read as strtod reads them in the C locale, 0.0 when
-// they do not start with a number. A line shorter than its format leaves the
-// hour's unread elements missing.
+// they do not start with a number (the hourly database refuses such a file). A
+// line shorter than its format, or an empty field, leaves those elements of
+// the hour missing.
 
 #include "weather/hourly.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,13 @@ public:
     virtual int GetHeaderLineCount() const = 0;
     virtual void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const = 0;
     virtual int GetFieldCount() const = 0;
+    // The 0-based fields that the values of a data line come from.
+    virtual std::span<const int> ReadFields() const = 0;
 
     void ParseLine(const std::string& line, int hour, TDayData& day) const;
+    // The first read field of a split data line that holds text but no
+    // number (1-based), or 0.
+    int FirstBadField(const std::vector<std::string>& fields) const;
 };
 
 // Two header lines; Wh/m2 of fields 4, 7 and 10 become kWh/m2 global, direct
@@ -33,6 +40,7 @@ public:
     int GetHeaderLineCount() const override { return 2; }
     void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
     int GetFieldCount() const override { return 68; }
+    std::span<const int> ReadFields() const override;
 };
 
 // No header; global, direct normal, diffuse (kWh/m2), temperature, wind speed
@@ -42,6 +50,7 @@ public:
     int GetHeaderLineCount() const override { return 0; }
     void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
     int GetFieldCount() const override { return 6; }
+    std::span<const int> ReadFields() const override;
 };
 
 // Lines 0..23 as hours 0..23 of a new day.

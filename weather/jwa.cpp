@@ -4,6 +4,7 @@
 #include "core/numformat.h"
 #include "model/sun.h"
 #include "platform/files.h"
+#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -52,26 +53,50 @@ std::string Part(const std::string& field, std::size_t from, std::size_t count) 
 
 } // namespace
 
+namespace {
+
+// The line's fields into d; the 1-based field that does not convert, or 0.
+int ParseJwaFields(JWALineData& d, const std::vector<std::string>& f) {
+    int field = 1;
+    try {
+        d.year = StrictInt(Part(f[0], 0, 4));
+        d.month = StrictInt(Part(f[0], 4, 2));
+        d.day = StrictInt(Part(f[0], 6, 2));
+        d.hour = StrictInt(Part(f[0], 8, 2));
+        field = 2;
+        d.directNormalWh = StrictFloat(f[1]);
+        field = 3;
+        d.diffuseWh = StrictFloat(f[2]);
+        field = 4;
+        d.temperature = StrictFloat(f[3]);
+    } catch (const EConvertError&) {
+        return field;
+    }
+    return 0;
+}
+
+} // namespace
+
 void ParseJwaLine(JWALineData& out, const std::string& line) {
     const std::vector<std::string> f = SplitQuotedText(line, ',', '"', '"');
     if (f.size() < 4) {
         throw EConvertError("'" + line + "' has fewer than four fields");
     }
     JWALineData d;
-    d.year = StrictInt(Part(f[0], 0, 4));
-    d.month = StrictInt(Part(f[0], 4, 2));
-    d.day = StrictInt(Part(f[0], 6, 2));
-    d.hour = StrictInt(Part(f[0], 8, 2));
-    d.directNormalWh = StrictFloat(f[1]);
-    d.diffuseWh = StrictFloat(f[2]);
-    d.temperature = StrictFloat(f[3]);
+    if (const int field = ParseJwaFields(d, f); field != 0) {
+        throw EConvertError("'" + f[static_cast<std::size_t>(field - 1)] +
+                            "' is not a valid number");
+    }
     out = d;
 }
 
 void LoadJwaFile(JWAFileData& data, const std::string& path) {
+    TWeatherFileError error;
+    error.path = path;
     std::string bytes;
     if (!Platform::Files::ReadWholeFile(Platform::Files::NativePath(path), bytes)) {
-        throw std::runtime_error("Cannot open file \"" + path + "\"");
+        error.kind = TWeatherFileError::TKind::CannotOpen;
+        throw EWeatherFileError(error);
     }
     std::vector<JWALineData> read;
     const std::vector<std::string> lines = SplitTextLines(bytes);
@@ -81,11 +106,18 @@ void LoadJwaFile(JWAFileData& data, const std::string& path) {
         if (lines[i].empty()) {
             continue;
         }
+        error.line = static_cast<int32_t>(i + 1);
+        const std::vector<std::string> f = SplitQuotedText(lines[i], ',', '"', '"');
+        if (f.size() < 4) {
+            error.kind = TWeatherFileError::TKind::ShortLine;
+            error.count = static_cast<int32_t>(f.size());
+            throw EWeatherFileError(error);
+        }
         JWALineData d;
-        try {
-            ParseJwaLine(d, lines[i]);
-        } catch (const EConvertError& e) {
-            throw EConvertError(path + ", line " + std::to_string(i + 1) + ": " + e.what());
+        if (const int field = ParseJwaFields(d, f); field != 0) {
+            error.kind = TWeatherFileError::TKind::BadField;
+            error.field = field;
+            throw EWeatherFileError(error);
         }
         read.push_back(d);
     }

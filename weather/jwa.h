@@ -29,9 +29,9 @@ struct JWAFileData {
 // Throws EConvertError (core/numformat.h) for a line of fewer than four fields
 // or a part that is not a number.
 void ParseJwaLine(JWALineData& out, const std::string& line);
-// Appends the lines of the file (blank lines skipped). Throws std::runtime_error
-// when the file cannot be read and EConvertError, naming the line, when a line
-// does not parse; data is then left as it was.
+// Appends the lines of the file (blank lines skipped). Throws EWeatherFileError
+// (weather/weatherfileerror.h) when the file cannot be read or a line does not
+// parse, naming the line and field; data is then left as it was.
 void LoadJwaFile(JWAFileData& data, const std::string& path);
 // The record of the date's year, month and day at the site: every hour
 // without a usable line is missing (direct normal 9000 or more, or diffuse

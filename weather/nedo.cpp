@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "platform/files.h"
+#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <cstring>
@@ -92,14 +93,18 @@ void ReadNedoFile(TNedoSeries& series, int kind, const std::string& path) {
         return;
     }
     std::string bytes;
+    TWeatherFileError error;
+    error.path = path;
     if (!Platform::Files::ReadWholeFile(Platform::Files::NativePath(path), bytes)) {
-        throw std::runtime_error("Cannot open file \"" + path + "\"");
+        error.kind = TWeatherFileError::TKind::CannotOpen;
+        throw EWeatherFileError(error);
     }
     // A blank line would make a step of zeros dated 2000: it is no record.
     std::vector<std::string> lines = SplitTextLines(bytes);
     std::erase_if(lines, [](const std::string& l) { return l.empty(); });
     if (lines.empty()) {
-        throw std::runtime_error("The file \"" + path + "\" holds no data");
+        error.kind = TWeatherFileError::TKind::NoData;
+        throw EWeatherFileError(error);
     }
     const std::size_t count = SplitCommaText(lines.front()).size();
     std::vector<double> cells(std::max<std::size_t>(count, 14));

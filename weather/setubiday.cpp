@@ -9,6 +9,7 @@
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "weather/metpvday.h"
+#include "weather/weatherfileerror.h"
 
 namespace {
 
@@ -78,34 +79,58 @@ bool Tsetubi::LoadMetpvDay(int month, int day) {
     return true;
 }
 
+std::string Tsetubi::HourlyFileName() const {
+    const std::string station = std::to_string(selectedStation.hourlyNo);
+    return meteoDB == 9 ? tmy3Folder + "\\" + station + "TY.csv"
+                        : GetMeteoDir() + "Hourly\\" + station + ".CSV";
+}
+
 bool Tsetubi::LoadTmy3Day(int month, int day) {
-    const std::string name = tmy3Folder + "\\" + std::to_string(selectedStation.hourlyNo) + "TY.csv";
-    if (LoadDatabaseDay(name, month, day)) {
+    if (LoadDatabaseDay(HourlyFileName(), month, day)) {
         return true;
     }
-    ShowDayLoadError(name);
+    ShowDayLoadError(WeatherFileErrorText(databaseSelector.LastError()));
     Progress::RequestAbort();
     return false;
 }
 
 bool Tsetubi::LoadUserHourlyDay(int month, int day) {
-    const std::string name =
-        GetMeteoDir() + "Hourly\\" + std::to_string(selectedStation.hourlyNo) + ".CSV";
-    if (LoadDatabaseDay(name, month, day)) {
+    if (LoadDatabaseDay(HourlyFileName(), month, day)) {
         return true;
     }
+    // The run ends: the user learns why.
+    ShowDayLoadError(WeatherFileErrorText(databaseSelector.LastError()));
     Progress::RequestAbort();
     return false;
 }
 
 bool Tsetubi::LoadDatabaseDay(const std::string& fileName, int month, int day) {
     try {
-        dayData = databaseSelector.GetDayData(Platform::Files::NativePath(fileName), meteoDB,
-                                              month, day);
-        return true;
+        dayData =
+            databaseSelector.GetDayData(Platform::Files::NativePath(fileName), meteoDB, month, day);
     } catch (const std::exception&) {
         return false;
     }
+    if (meteoDB == 9) {
+        const auto* database = databaseSelector.Database();
+        const bool known = database && database->HasUtcOffset();
+        tmy3OffsetStation = known ? selectedStation.hourlyNo : -1;
+        tmy3UtcOffset = known ? database->UtcOffset() : 0.0;
+    }
+    return true;
+}
+
+bool Tsetubi::OpenHourlyFile() {
+    if (meteoDB != 9 && meteoDB != 13) {
+        return true;
+    }
+    const SimulationSetting::Meteo::TDayData kept = dayData;
+    const bool ok = LoadDatabaseDay(HourlyFileName(), 1, 1);
+    dayData = kept;
+    if (!ok) {
+        ShowDayLoadError(WeatherFileErrorText(databaseSelector.LastError()));
+    }
+    return ok;
 }
 
 bool Tsetubi::OpenHaspFile(const std::string& fileName) {

@@ -85,3 +85,9 @@ double Tsetubi::GetHourlyWindSpeed(const Ttime& time) const {
 bool Tsetubi::IsMissingHour(int hour) const {
     return IsHourlyDB() && hour >= 0 && hour <= 23 && dayData.IsHourMissing(hour);
 }
+
+bool Tsetubi::LacksHourlyIrradiance(int hour) const {
+    return IsHourlyDB() && hour >= 0 && hour <= 23 &&
+           (dayData.global.IsMissing(hour) || dayData.direct.IsMissing(hour) ||
+            dayData.diffuse.IsMissing(hour));
+}

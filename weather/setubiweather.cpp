@@ -68,6 +68,8 @@ void Tsetubi::CopyFrom(const Tsetubi& o) {
     meteoDBIndexTable = o.meteoDBIndexTable;
     dayData = o.dayData;
     tmy3Folder = o.tmy3Folder;
+    tmy3OffsetStation = o.tmy3OffsetStation;
+    tmy3UtcOffset = o.tmy3UtcOffset;
     timeConfig = o.timeConfig;
     metpvInfo = o.metpvInfo;
     selectedStation = o.selectedStation;

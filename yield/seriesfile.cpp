@@ -69,10 +69,19 @@ bool WriteSeries(HBINFILE file, const std::vector<TDataEachTime>& series) {
     return ok;
 }
 
-TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series) {
+TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series, int32_t* cutAt) {
     const bool failedBefore = BinFailed(file);
     int32_t count = 0;
-    if (!ReadCount(file, kRecordFixedBytes, count)) {
+    if (cutAt) {
+        *cutAt = -1;
+        if (BinRemaining(file) < 4) {
+            return Refuse(file);
+        }
+        count = BinReadInt(file);
+        if (count < 0) {
+            return Refuse(file);
+        }
+    } else if (!ReadCount(file, kRecordFixedBytes, count)) {
         return Refuse(file);
     }
     if (count == 0) {
@@ -92,8 +101,13 @@ TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series) {
         8 * (static_cast<int64_t>(inverters) * static_cast<int64_t>(inverterTable.size()) +
              static_cast<int64_t>(totalTable.size()));
     const int64_t remaining = BinRemaining(file);
-    if (recordBytes > remaining || recordBytes * count > remaining) {
-        return Refuse(file);
+    if (recordBytes * count > remaining) {
+        if (!cutAt) {
+            return Refuse(file);
+        }
+        // Cut off: the whole records before the cut.
+        count = static_cast<int32_t>(remaining / recordBytes);
+        *cutAt = BinTell(file) + static_cast<int32_t>(recordBytes * count);
     }
 
     TDataEachTime blank;

@@ -25,5 +25,7 @@ bool WriteSeries(HBINFILE file, const std::vector<TDataEachTime>& series);
 // tables leave out reads 0. The records read keep channel count 0: the file
 // header gives it. A block cut short, or with a count beyond what the rest of
 // the file can hold, is refused: BROKEN_File, the file's error flag set and
-// the series as it was.
-TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series);
+// the series as it was. With cutAt, a block cut off inside its records keeps
+// the whole records before the cut and sets *cutAt to the byte where they end
+// (-1 when nothing was cut).
+TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series, int32_t* cutAt = nullptr);

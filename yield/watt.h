@@ -206,9 +206,11 @@ public:
 
     // The result file (.wdt), from its first byte. WriteResults returns false
     // when the file could not be written; ReadResults false for a damaged file,
-    // which loads nothing and changes nothing.
+    // which loads nothing and changes nothing. A file cut off inside a record
+    // loads the whole records before the cut; cutAt (when given) then tells
+    // the byte where they end, else -1.
     bool WriteResults(HBINFILE file) const;
-    bool ReadResults(HBINFILE file, int32_t version);
+    bool ReadResults(HBINFILE file, int32_t version, int32_t* cutAt = nullptr);
     // Writes the result file beside a temporary file and renames it over path.
     bool SaveResults(const std::string& path) const;
 

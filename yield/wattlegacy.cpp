@@ -19,16 +19,53 @@ struct TLegacyState {
     std::vector<double> ratings; // tag 1904
 };
 
-// Reads the range values, efficiency table and flag of an old inverter record;
-// false for a negative or impossible table length.
-bool ReadLegacyCurve(HBINFILE f, Tinv& inverter) {
-    inverter.DcVoltageMin = BinReadFloat(f);
-    inverter.DcVoltageMax = BinReadFloat(f);
-    inverter.MpptVoltageMin = BinReadFloat(f);
-    inverter.MpptVoltageMax = BinReadFloat(f);
+// What one section gave: read (also when it ended before its last field, whose
+// members then keep their values), the end of a block cut off inside it (a
+// list that does not fit), or damage (a count that no section could hold).
+enum class TLegacyRead { Read, CutShort, Damaged };
+
+// A field of fixed width is read when the section still holds it; else the
+// member keeps its value.
+template <class TRead> void ReadIfHeld(HBINFILE f, int32_t bytes, TRead read) {
+    if (BinRemaining(f) >= bytes) {
+        read();
+    } else {
+        BinSeek(f, BinRemaining(f), BIN_CURRENT);
+    }
+}
+
+std::string LegacyTextOr(HBINFILE f, const std::string& current) {
+    std::string text = current;
+    ReadIfHeld(f, kLegacyText, [&] { text = BinReadFixedString(f, kLegacyText); });
+    return text;
+}
+
+// A list of n entries of at least `each` bytes: Read when the section holds
+// them, else CutShort in a block cut off inside this section and Damaged in a
+// whole one.
+TLegacyRead ListFits(HBINFILE f, int32_t n, int32_t each, bool cut) {
+    if (n < 0) {
+        return TLegacyRead::Damaged;
+    }
+    if (n > BinRemaining(f) / each) {
+        return cut ? TLegacyRead::CutShort : TLegacyRead::Damaged;
+    }
+    return TLegacyRead::Read;
+}
+
+// Reads the range values, efficiency table and flag of an old inverter record.
+TLegacyRead ReadLegacyCurve(HBINFILE f, Tinv& inverter, bool cut) {
+    inverter.DcVoltageMin = BinReadFloatOr(f, inverter.DcVoltageMin);
+    inverter.DcVoltageMax = BinReadFloatOr(f, inverter.DcVoltageMax);
+    inverter.MpptVoltageMin = BinReadFloatOr(f, inverter.MpptVoltageMin);
+    inverter.MpptVoltageMax = BinReadFloatOr(f, inverter.MpptVoltageMax);
+    if (BinRemaining(f) < 2) {
+        return cut ? TLegacyRead::CutShort : TLegacyRead::Read;
+    }
     const int32_t n = BinReadShort(f);
-    if (n < 0 || n > (BinRemaining(f) / 4 - 1) / 2) {
-        return false;
+    // n points, n + 1 efficiencies and the flag.
+    if (n < 0 || (n > (BinRemaining(f) / 4 - 1) / 2)) {
+        return n >= 0 && cut ? TLegacyRead::CutShort : TLegacyRead::Damaged;
     }
     inverter.StagePower.fill(0.0);
     inverter.StageEfficiency.fill(0.0);
@@ -44,19 +81,26 @@ bool ReadLegacyCurve(HBINFILE f, Tinv& inverter) {
             inverter.StageEfficiency[static_cast<std::size_t>(i)] = efficiency;
         }
     }
-    inverter.FromDatabase = BinReadInt(f) != 0;
-    return true;
+    inverter.FromDatabase = BinReadIntOr(f, inverter.FromDatabase ? 1 : 0) != 0;
+    return TLegacyRead::Read;
 }
 
+// The six rating values of an old inverter record, in the record's order, are
+// today's rated capacity (NominalAcPower, kW), largest operating capacity
+// (MaxAcPower, kW), nominal DC voltage, nominal AC voltage and the AC voltage
+// range (AcVoltageMin, AcVoltageMax, V); the two capacities give an old
+// inverter its AC cap (OutputLimit, the larger of them: DeriveOutputLimit).
+// Then maker and model. Tag 1904's per-inverter values replace the nominal AC
+// voltage afterwards.
 void ReadLegacyRatings(HBINFILE f, Tinv& inverter) {
-    inverter.NominalAcPower = BinReadFloat(f);
-    inverter.MaxAcPower = BinReadFloat(f);
-    inverter.NominalDcVoltage = BinReadFloat(f);
-    inverter.NominalAcVoltage = BinReadFloat(f);
-    inverter.AcVoltageMin = BinReadFloat(f);
-    inverter.AcVoltageMax = BinReadFloat(f);
-    inverter.Maker = BinReadFixedString(f, kLegacyText);
-    inverter.Model = BinReadFixedString(f, kLegacyText);
+    inverter.NominalAcPower = BinReadFloatOr(f, inverter.NominalAcPower);
+    inverter.MaxAcPower = BinReadFloatOr(f, inverter.MaxAcPower);
+    inverter.NominalDcVoltage = BinReadFloatOr(f, inverter.NominalDcVoltage);
+    inverter.NominalAcVoltage = BinReadFloatOr(f, inverter.NominalAcVoltage);
+    inverter.AcVoltageMin = BinReadFloatOr(f, inverter.AcVoltageMin);
+    inverter.AcVoltageMax = BinReadFloatOr(f, inverter.AcVoltageMax);
+    inverter.Maker = LegacyTextOr(f, inverter.Maker);
+    inverter.Model = LegacyTextOr(f, inverter.Model);
 }
 
 Tinv& FirstInverter(Twatt& watt) {
@@ -70,107 +114,127 @@ void SkipBytes(HBINFILE f, int32_t n) {
     BinSeek(f, n, BIN_CURRENT);
 }
 
-// One section; false when it is damaged.
-bool ReadLegacySection(Twatt& watt, TLegacyState& state, HBINFILE f, int16_t tag, int32_t length,
-                       int32_t version, bool forceInverterModels) {
+int16_t ShortOr(HBINFILE f, int32_t current) {
+    return BinReadShortOr(f, static_cast<int16_t>(current));
+}
+
+// One section. The fields that the section (or the file, when cut) ends
+// before keep their values.
+TLegacyRead ReadLegacySection(Twatt& watt, TLegacyState& state, HBINFILE f, int16_t tag,
+                              int32_t version, bool forceInverterModels, bool cut) {
     switch (tag) {
     case 768:
         SkipBytes(f, 6 * 2 + 12 * 4 + 2);
-        watt.intervalMinutes = BinReadShort(f);
-        return true;
+        watt.intervalMinutes = ShortOr(f, watt.intervalMinutes);
+        return TLegacyRead::Read;
     case 769:
-        WattOld::ApplyRunMode(watt, BinReadShort(f));
-        return true;
+        ReadIfHeld(f, 2, [&] { WattOld::ApplyRunMode(watt, BinReadShort(f)); });
+        return TLegacyRead::Read;
     case 771:
-        watt.fixedInverterEfficiency = BinReadFloat(f);
-        watt.lossFactors[0].OtherInclinedIrr.SetAnnual(BinReadFloat(f));
-        return true;
+        watt.fixedInverterEfficiency = BinReadFloatOr(f, watt.fixedInverterEfficiency);
+        ReadIfHeld(f, 4, [&] { watt.lossFactors[0].OtherInclinedIrr.SetAnnual(BinReadFloat(f)); });
+        return TLegacyRead::Read;
     case 772:
-        watt.useMeasuredFile = BinReadShort(f) != 0;
-        watt.userFileText = BinReadTerminatedString(f, kLegacyText);
+        watt.useMeasuredFile = ShortOr(f, watt.useMeasuredFile ? 1 : 0) != 0;
+        watt.userFileText = BinReadTerminatedStringOr(f, kLegacyText, watt.userFileText);
         if (version > 3) {
-            watt.useHaspFile = BinReadChar(f) != 0;
+            ReadIfHeld(f, 1, [&] { watt.useHaspFile = BinReadChar(f) != 0; });
         }
-        return true;
-    case 774: {
-        const double b1 = BinReadFloat(f);
-        const double b2 = BinReadFloat(f);
-        const double b3 = BinReadFloat(f);
-        WattOld::ApplySimpleCoefficients(watt, b1, b2, b3);
-        return true;
-    }
+        return TLegacyRead::Read;
+    case 774:
+        ReadIfHeld(f, 12, [&] {
+            const double b1 = BinReadFloat(f);
+            const double b2 = BinReadFloat(f);
+            const double b3 = BinReadFloat(f);
+            WattOld::ApplySimpleCoefficients(watt, b1, b2, b3);
+        });
+        return TLegacyRead::Read;
     case 781:
-        watt.calcYear = BinReadShort(f);
-        watt.calcMonth = BinReadShort(f);
-        watt.calcDay = BinReadShort(f);
+        watt.calcYear = ShortOr(f, watt.calcYear);
+        watt.calcMonth = ShortOr(f, watt.calcMonth);
+        watt.calcDay = ShortOr(f, watt.calcDay);
         for (bool& selected : watt.monthSelected) {
-            selected = version > 3 ? BinReadShort(f) != 0 : true;
+            selected = version > 3 ? ShortOr(f, selected ? 1 : 0) != 0 : true;
         }
-        return true;
+        return TLegacyRead::Read;
     case 783:
-        watt.calcMode = BinReadShort(f);
-        return true;
+        watt.calcMode = ShortOr(f, watt.calcMode);
+        return TLegacyRead::Read;
     case 786:
-        watt.averageDayPattern = BinReadShort(f);
-        return true;
+        watt.averageDayPattern = ShortOr(f, watt.averageDayPattern);
+        return TLegacyRead::Read;
     case 787:
-        watt.useInverterModels = BinReadInt(f) != 0 || forceInverterModels;
-        return ReadLegacyCurve(f, FirstInverter(watt));
+        watt.useInverterModels =
+            BinReadIntOr(f, watt.useInverterModels ? 1 : 0) != 0 || forceInverterModels;
+        return ReadLegacyCurve(f, FirstInverter(watt), cut);
     case 788:
         ReadLegacyRatings(f, FirstInverter(watt));
-        return true;
+        return TLegacyRead::Read;
     case 789: {
         // The smallest old inverter record: no table points.
         constexpr int32_t kMinRecord = 4 * 4 + 2 + 4 + 4 + 6 * 4 + 2 * kLegacyText;
+        if (BinRemaining(f) < 8) {
+            return cut ? TLegacyRead::CutShort : TLegacyRead::Read;
+        }
         BinReadShort(f);
         const bool useModels = BinReadInt(f) != 0 || forceInverterModels;
         const int32_t count = BinReadShort(f);
-        if (count < 0 || count > BinRemaining(f) / kMinRecord) {
-            return false;
+        // Only whole records replace the list.
+        if (const TLegacyRead fits = ListFits(f, count, kMinRecord, cut);
+            fits != TLegacyRead::Read) {
+            return fits;
         }
         std::vector<Tinv> inverters;
         inverters.reserve(static_cast<std::size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
             Tinv inverter(watt.fixedInverterEfficiency, -1.0);
-            if (!ReadLegacyCurve(f, inverter)) {
-                return false;
+            if (const TLegacyRead curve = ReadLegacyCurve(f, inverter, cut);
+                curve != TLegacyRead::Read) {
+                return curve;
+            }
+            if (BinRemaining(f) < 6 * 4 + 2 * kLegacyText) {
+                return cut ? TLegacyRead::CutShort : TLegacyRead::Damaged;
             }
             ReadLegacyRatings(f, inverter);
             inverters.push_back(std::move(inverter));
         }
         watt.useInverterModels = useModels;
         watt.inverters = std::move(inverters);
-        return true;
+        return TLegacyRead::Read;
     }
     case 790:
-        watt.dialogYear = BinReadShort(f);
-        watt.dialogMonth = BinReadShort(f);
-        watt.dialogDay = BinReadShort(f);
-        return true;
+        watt.dialogYear = ShortOr(f, watt.dialogYear);
+        watt.dialogMonth = ShortOr(f, watt.dialogMonth);
+        watt.dialogDay = ShortOr(f, watt.dialogDay);
+        return TLegacyRead::Read;
     case 1904: {
-        watt.defaultInverterRating = BinReadDouble(f);
+        watt.defaultInverterRating = BinReadDoubleOr(f, watt.defaultInverterRating);
+        if (BinRemaining(f) < 12) {
+            return cut ? TLegacyRead::CutShort : TLegacyRead::Read;
+        }
         BinReadDouble(f);
         const int32_t n = BinReadInt(f);
-        if (n < 0 || n > BinRemaining(f) / 8) {
-            return false;
+        if (const TLegacyRead fits = ListFits(f, n, 8, cut); fits != TLegacyRead::Read) {
+            return fits;
         }
         state.ratings.clear();
         for (int32_t i = 0; i < n; ++i) {
             state.ratings.push_back(BinReadDouble(f));
         }
-        return true;
+        return TLegacyRead::Read;
     }
     default:
-        (void)length; // 0, 775, 1902, 1903, 1905 and unknown tags: discarded
-        return true;
+        return TLegacyRead::Read; // 0, 775, 1902, 1903, 1905 and unknown tags: discarded
     }
 }
 
+// Reads the sections; false for a damaged one. A block cut off (the file
+// ends inside a section or its header) keeps what it held.
 bool ReadLegacySections(Twatt& watt, TLegacyState& state, HBINFILE file, int32_t version,
                         bool forceInverterModels) {
     while (!BinEof(file)) {
         if (BinRemaining(file) < 4) {
-            return false;
+            return true; // a header cut off
         }
         const int16_t tag = BinReadShort(file);
         const int32_t stored = static_cast<uint16_t>(BinReadShort(file));
@@ -178,16 +242,25 @@ bool ReadLegacySections(Twatt& watt, TLegacyState& state, HBINFILE file, int32_t
             return true;
         }
         const int32_t length = tag == kLongTag && stored == kLongStored ? kLongLength : stored;
-        if (length > BinRemaining(file)) {
+        const bool cut = length > BinRemaining(file);
+        const int32_t next = BinTell(file) + (cut ? BinRemaining(file) : length);
+        TLegacyRead read = TLegacyRead::Read;
+        {
+            const bool failedBefore = BinFailed(file);
+            TBinReadLimit limit(file, next);
+            read = ReadLegacySection(watt, state, file, tag, version, forceInverterModels, cut);
+            if (!failedBefore && BinFailed(file)) {
+                if (BinFailedBeyondSection(file)) {
+                    return false;
+                }
+                BinClearError(file); // a section shorter than its fields
+            }
+        }
+        if (read == TLegacyRead::Damaged) {
             return false;
         }
-        const int32_t next = BinTell(file) + length;
-        {
-            TBinReadLimit limit(file, next);
-            if (!ReadLegacySection(watt, state, file, tag, length, version, forceInverterModels) ||
-                BinFailed(file)) {
-                return false;
-            }
+        if (cut || read == TLegacyRead::CutShort) {
+            return true;
         }
         BinSeek(file, next, BIN_BEGIN);
     }

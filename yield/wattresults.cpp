@@ -42,7 +42,8 @@ bool Twatt::SaveResults(const std::string& path) const {
     return BinCommit(file);
 }
 
-bool Twatt::ReadResults(HBINFILE file, int32_t version) {
+bool Twatt::ReadResults(HBINFILE file, int32_t version, int32_t* cutAt) {
+    int32_t cut = -1;
     // Read aside, kept only when the whole file was sound.
     int32_t channelCount = items.data.chCount;
     Ttime start = resultStart;
@@ -84,7 +85,7 @@ bool Twatt::ReadResults(HBINFILE file, int32_t version) {
             break;
         case kTagSeries:
             BinSeek(file, next, BIN_BEGIN);
-            if (ReadSeries(file, read) != NO_Error) {
+            if (ReadSeries(file, read, &cut) != NO_Error) {
                 return damaged();
             }
             seriesRead = true;
@@ -96,10 +97,11 @@ bool Twatt::ReadResults(HBINFILE file, int32_t version) {
             }
             const int32_t recordBytes = 4 + 4 * channelCount + (version > 3 ? 1 : 0);
             const int32_t remaining = BinRemaining(file);
-            if (remaining % recordBytes != 0) {
-                return damaged(); // cut off inside a record
-            }
             const int32_t count = remaining / recordBytes;
+            // Cut off inside a record: the whole ones before it.
+            if (remaining % recordBytes != 0) {
+                cut = BinTell(file) + count * recordBytes;
+            }
             read.reserve(static_cast<std::size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 TDataEachTime record;
@@ -126,6 +128,9 @@ bool Twatt::ReadResults(HBINFILE file, int32_t version) {
     }
     if (BinFailed(file)) {
         return false;
+    }
+    if (cutAt) {
+        *cutAt = cut;
     }
     items.data.chCount = channelCount;
     resultStart = start;

@@ -17,6 +17,7 @@
 #include "model/sun.h"
 #include "platform/memory.h"
 #include "shading/sceneshadowservice.h"
+#include "weather/weatherfileerror.h"
 #include "yield/rundisplay.h"
 #include "yield/shadepipeline.h"
 #include "yield/systemstep.h"
@@ -183,10 +184,18 @@ bool TYieldRun::CheckWeatherSource() {
             }
         }
     } else if (site.meteoDB == 11) {
-        // A day the file lacks is found when the day is loaded.
+        // A file that cannot be read ends the run with the reader's reason; a
+        // day the file lacks is found when the day is loaded.
         try {
             LoadJwaFile(jwa_, engine_.userFileText);
+        } catch (const EWeatherFileError& e) {
+            jwa_ = JWAFileData();
+            ShowError(e.what());
+            return false;
         } catch (const std::exception&) {
+            jwa_ = JWAFileData();
+            ShowError(Texts().Message.FailureRead);
+            return false;
         }
     } else if (engine_.useMeasuredFile) {
         int code = engine_.measuredMeteo.LoadFromFile(engine_.userFileText);
@@ -199,6 +208,12 @@ bool TYieldRun::CheckWeatherSource() {
         }
     } else if (Meteo::IsInCategory(site.meteoDB, 1)) {
         site.RestoreStationByPlaceName();
+        // A TMY3 or user hourly file is read whole before the first step: a
+        // refused one ends the run here, and the TMY3 header sets the clock
+        // that the sun of every step (and the shadow workers) follow.
+        if (!site.OpenHourlyFile()) {
+            return false;
+        }
     }
     return true;
 }
@@ -387,7 +402,11 @@ bool TYieldRun::RunSimulation() {
     stepMinutes_ = StepMinutes(engine_.intervalMinutes, engine_.useMeasuredFile);
     TDataEachTime& work = engine_.items.data;
     work.chCount = kChannelCount;
-    engine_.results.clear();
+    // A run that fails leaves the results it found.
+    std::vector<TDataEachTime> previous;
+    previous.swap(engine_.results);
+    const Ttime previousStart(engine_.resultStart.GetTotalSeconds());
+    const Ttime previousEnd(engine_.resultEnd.GetTotalSeconds());
     firstShade_ = true;
     // Wiring does not change during a run: the areas hold for all its steps.
     engine_.ComputeInverterModuleAreas(document_, engine_.inverterModuleAreas);
@@ -437,8 +456,7 @@ bool TYieldRun::RunSimulation() {
         }
         if (!loaded) {
             // The loader told the user why; a run without that day's weather
-            // has no result.
-            engine_.results.clear();
+            // has no result of its own.
             ok = false;
             break;
         }
@@ -458,6 +476,11 @@ bool TYieldRun::RunSimulation() {
     }
     engine_.lastRunTimes = times_;
     engine_.resultEnd = Ttime(document_.GetTime().GetTotalSeconds());
+    if (!ok) {
+        engine_.results.swap(previous);
+        engine_.resultStart = previousStart;
+        engine_.resultEnd = previousEnd;
+    }
     ShadeLastStepAgain();
     if (display_) {
         display_->Close();

@@ -147,7 +147,8 @@ bool TYieldRun::RunTimeStep(int& m) {
     // The sweep of this step may wait for the next one's, shown once done.
     const bool mayWait = engine_.pairStepSweeps && !stepMode && !engine_.useMeasuredFile;
     bool waits = false;
-    if (sun.IsAboveHorizon(false) || engine_.displayMode == 2) {
+    const bool daytime = sun.IsAboveHorizon(false) || engine_.displayMode == 2;
+    if (daytime) {
         ShadeModules();
         sun.ClearIrradianceCache();
         TSystemStepInput input;
@@ -197,7 +198,11 @@ bool TYieldRun::RunTimeStep(int& m) {
         }
     }
 
-    work.missing = site.IsMissingHour(time.GetHour());
+    // A daytime hour without its irradiance gives no energy of its own: it
+    // is missing, not a dark hour.
+    work.missing =
+        site.IsMissingHour(time.GetHour()) ||
+        (daytime && !engine_.useMeasuredFile && site.LacksHourlyIrradiance(time.GetHour()));
     work.time.SetTotalSeconds(time.GetTotalSeconds());
     engine_.results.push_back(work);
 

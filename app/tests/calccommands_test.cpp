@@ -791,6 +791,13 @@ TEST_F(MeasuredImport, CancelledOrUnreadableChangesNothing) {
     EXPECT_FALSE(commands_.LoadMeasuredData(0));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("missing.hdt"), std::string::npos);
+    // A file without a record says so, and changes nothing either.
+    chosen_ = Work("blank.hdt");
+    Put(chosen_, "\n\n");
+    EXPECT_FALSE(commands_.LoadMeasuredData(0));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[1].find("blank.hdt"), std::string::npos);
+    EXPECT_NE(Messages()[1], Messages()[0]);
     EXPECT_EQ(core_.GetWatt().results.size(), 1u);
     EXPECT_FALSE(core_.GetWatt().useNedoData);
     EXPECT_EQ(core_.GetWatt().calcMode, 2);

@@ -11,6 +11,7 @@
 #include "weather/jwa.h"
 #include "weather/measuredmeteo.h"
 #include "weather/nedo.h"
+#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,6 +45,9 @@ void ReadHourly(int kind, Fuzz::TInputFile& input) {
         database->GetDay(12, 31);
     } else {
         VSM_FUZZ_CHECK(database->Days().empty());
+        // A refused file always says why.
+        VSM_FUZZ_CHECK(database->Error().kind != TWeatherFileError::TKind::None);
+        VSM_FUZZ_CHECK(!WeatherFileErrorText(database->Error()).empty());
     }
 }
 

@@ -177,6 +177,40 @@ TEST(InverterMppTest, PerModuleTrackerTracesEqualModulesOnce) {
     EXPECT_EQ(power, 0.0);
 }
 
+// The 60-cell module whose fit gives a negative shunt resistance (about
+// -200.5 ohm): per-module trackers fold it as the string path does.
+TEST(InverterMppTest, PerModuleTrackerFoldsANegativeShunt) {
+    Tpvmodule worked;
+    worked.Valid = true;
+    worked.Maker = "maker";
+    worked.Model = "worked";
+    worked.CellCount = 60.0;
+    worked.Dn = 1.5;
+    worked.Voc = worked.UsedVoc = 37.0;
+    worked.Isc = worked.UsedIsc = 8.5;
+    worked.Vpm = 30.0;
+    worked.Ipm = 8.0;
+    worked.Pmax = 240.0;
+    ASSERT_TRUE(worked.FitDiodeParameters(true));
+    ASSERT_NEAR(worked.Rp, -200.5, 0.5);
+    for (const double g : {1.0, 0.2, 0.05}) {
+        TLitInverter inv({3}, ModuleMppt);
+        inv.iv.Syst.Inverters[0].Strings[0].Module = worked;
+        Tpanel& a = *const_cast<Tpanel*>(inv.document.GetPanel(0));
+        a.PlaneDirect = 0.8 * g;
+        a.PlaneDiffuse = 0.2 * g;
+        double power = 0.0, voltage = 0.0, end = 0.0;
+        ASSERT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 0, power, voltage, end,
+                                          inv.ctx.ModuleCache),
+                  0);
+        const double folded = ComputeModuleMaxPower(worked, g, 25.0, true, worked.IscCorrection);
+        const double plain = ComputeModuleMaxPower(worked, g, 25.0, false, worked.IscCorrection);
+        EXPECT_NEAR(power, 3.0 * folded, 1e-9 * power) << g;
+        // The fold changes the answer: the test sees which way was taken.
+        EXPECT_GT(std::fabs(folded - plain), 1e-3 * plain) << g;
+    }
+}
+
 TEST(ScaleModuleCurrentsTest, FactorOneLeavesTheCopiesAndAFailedFitShowsOnce) {
     TLitInverter inv({2, 2});
     const Tpvmodule before = inv.iv.Syst.Inverters[0].Strings[0].Module;
@@ -354,6 +388,78 @@ TEST(SystemStepTest, NightStep) {
     EXPECT_EQ(house.Value(ChIrrEffectCorrection), 0.0);
     EXPECT_EQ(house.iv.SweepVoltage, 0.0);
     EXPECT_EQ(house.iv.Temperature, 25.0);
+}
+
+// An hourly day of user data at noon with one element of hour 12 missing in
+// turn: the temperature reads the day's curve and the wind is calm, value by
+// value; a missing irradiance gives no light and flags the hour.
+TEST(SystemStepTest, MissingHourlyValuesOneByOne) {
+    using SimulationSetting::Meteo::TDayData;
+    enum TElement { kNone, kTemperature, kWind, kGlobal, kDirect, kDiffuse };
+    const struct {
+        TElement missing;
+        bool flagged;
+    } cases[] = {{kNone, false},  {kTemperature, false}, {kWind, false},
+                 {kGlobal, true}, {kDirect, true},       {kDiffuse, true}};
+    for (const auto& c : cases) {
+        THouse house;
+        house.watt.lossFactors[0].OtherInclinedIrr.SetAnnual(1.0);
+        const PvTemprature::TJisParam jis; // A 46, B 0.41: the wind counts
+        house.watt.SetJisPvTempCalc(jis, false, false);
+        Tsetubi site = house.document.GetSetubi();
+        site.meteoDB = 13;
+        TDayData day;
+        for (int h = 0; h < 24; ++h) {
+            day.SetGlobal(h, 0.8);
+            day.SetDirect(h, 0.7);
+            day.SetDiffuse(h, 0.15);
+            day.SetTemperature(h, 28.0);
+            day.SetWindSpeed(h, 2.0);
+            day.SetWindDirection(h, 180.0);
+        }
+        switch (c.missing) {
+        case kTemperature:
+            day.SetTemperature(12, MissingValue::Temperature());
+            break;
+        case kWind:
+            day.SetWindSpeed(12, MissingValue::WindSpeed());
+            break;
+        case kGlobal:
+            day.SetGlobal(12, MissingValue::Irradiance());
+            break;
+        case kDirect:
+            day.SetDirect(12, MissingValue::Irradiance());
+            break;
+        case kDiffuse:
+            day.SetDiffuse(12, MissingValue::Irradiance());
+            break;
+        case kNone:
+            break;
+        }
+        site.dayData = day;
+        house.document.SetSetubi(site);
+        house.Run();
+
+        const double air =
+            c.missing == kTemperature ? house.air.GetTemperature(house.document.GetTime()) : 28.0;
+        const double wind = c.missing == kWind ? 0.0 : 2.0;
+        const double g = c.flagged ? 0.0 : house.Array().PlaneGlobal;
+        // The JIS law by hand: (A / (B v^0.8 + 1) + 2) G + Ta - 2.
+        const double t = (46.0 / (0.41 * std::pow(wind, 0.8) + 1.0) + 2.0) * g + air - 2.0;
+        EXPECT_EQ(house.Value(ChAirTemperature, -1), air) << c.missing;
+        EXPECT_EQ(house.Value(ChWindSpeed, -1), wind) << c.missing;
+        EXPECT_NEAR(house.Value(ChPvTemperature, -1), t, 1e-9) << c.missing;
+        EXPECT_TRUE(std::isfinite(house.Value(ChPvTemperature))) << c.missing;
+        EXPECT_EQ(house.document.GetSetubi().LacksHourlyIrradiance(12), c.flagged) << c.missing;
+        EXPECT_FALSE(house.document.GetSetubi().IsMissingHour(12)) << c.missing;
+        if (c.flagged) {
+            EXPECT_EQ(house.Value(ChHorizontalIrr, -1), 0.0) << c.missing;
+            EXPECT_EQ(house.Value(ChDcEnergy), 0.0) << c.missing;
+        } else {
+            EXPECT_GT(g, 0.5) << c.missing;
+            EXPECT_GT(house.Value(ChDcEnergy), 0.0) << c.missing;
+        }
+    }
 }
 
 TEST(SystemStepTest, OneContextForTheRunMatchesAFreshPreparationEveryStep) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace model_sunposition_test_file {
@@ -217,6 +218,112 @@ TEST(SunPosition, RowSpacingOfTheWinterSolstice) {
         ASSERT_TRUE(spacing.has_value());
         EXPECT_DOUBLE_EQ(*spacing, expected) << latitude;
     }
+}
+
+namespace {
+
+// The NOAA solar calculator's position (after Meeus), an independent oracle:
+// altitude without refraction and azimuth from south, east positive, in
+// degrees, for a UTC time.
+struct TOraclePosition {
+    double altitude;
+    double azimuth;
+};
+TOraclePosition NoaaPosition(int year, int month, int day, double utcHours, double latDeg,
+                             double lonDeg) {
+    const double r = Solar::kPi / 180.0;
+    int y = year;
+    int m = month;
+    if (m <= 2) {
+        y -= 1;
+        m += 12;
+    }
+    const int a = y / 100;
+    const int b = 2 - a + a / 4;
+    const double jd = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + day + b -
+                      1524.5 + utcHours / 24.0;
+    const double t = (jd - 2451545.0) / 36525.0;
+    const double l0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
+    const double m0 = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const double c = std::sin(m0 * r) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+                     std::sin(2 * m0 * r) * (0.019993 - 0.000101 * t) +
+                     std::sin(3 * m0 * r) * 0.000289;
+    const double omega = 125.04 - 1934.136 * t;
+    const double lambda = l0 + c - 0.00569 - 0.00478 * std::sin(omega * r);
+    const double eps0 =
+        23.0 + (26.0 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
+    const double eps = eps0 + 0.00256 * std::cos(omega * r);
+    const double decl = std::asin(std::sin(eps * r) * std::sin(lambda * r));
+    const double yy = std::tan(eps * r / 2) * std::tan(eps * r / 2);
+    const double eqMinutes =
+        4.0 / r *
+        (yy * std::sin(2 * l0 * r) - 2 * e * std::sin(m0 * r) +
+         4 * e * yy * std::sin(m0 * r) * std::cos(2 * l0 * r) -
+         0.5 * yy * yy * std::sin(4 * l0 * r) - 1.25 * e * e * std::sin(2 * m0 * r));
+    const double trueSolarMinutes = std::fmod(utcHours * 60.0 + eqMinutes + 4.0 * lonDeg, 1440.0);
+    const double hourAngle = (trueSolarMinutes / 4.0 - 180.0) * r;
+    const double lat = latDeg * r;
+    const double sinAlt =
+        std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(hourAngle);
+    const double alt = std::asin(sinAlt);
+    // From south, east positive.
+    const double az = std::atan2(-std::sin(hourAngle), std::cos(hourAngle) * std::sin(lat) -
+                                                           std::tan(decl) * std::cos(lat));
+    return {alt / r, az / r};
+}
+
+Tsetubi Greensboro(bool headerOffset) {
+    Tsetubi site;
+    site.siteLatitude = 36.1;
+    site.siteLongitude = -79.95;
+    site.meteoDB = 9;
+    site.selectedStation.hourlyNo = 723170;
+    site.tmy3OffsetStation = headerOffset ? 723170 : -1;
+    site.tmy3UtcOffset = -5.0;
+    return site;
+}
+
+} // namespace
+
+// TMY3 hours are standard time of the header's zone: 12:00 at Greensboro
+// (UTC -5) is 17:00 UTC, when the sun stands about 20 minutes of time east of
+// the meridian, not at it.
+TEST(SunPosition, Tmy3HoursInTheAutomaticModeAreTheHeadersZoneTime) {
+    const Tsetubi site = Greensboro(true);
+    ASSERT_EQ(site.GetTimeConfig().Mode, TTimeConfig::kAutomatic);
+    for (const int hour : {8, 12, 16}) {
+        const Solar::TPosition p = Solar::PositionAt(site, At(1970, 6, 21, hour, 0));
+        const TOraclePosition o = NoaaPosition(1970, 6, 21, hour + 5.0, 36.1, -79.95);
+        EXPECT_NEAR(p.altitude / kDeg, o.altitude, 0.5) << hour;
+        // The angle between the two directions (the azimuth alone magnifies
+        // small errors near the zenith).
+        const double cosine = std::sin(p.altitude) * std::sin(o.altitude * kDeg) +
+                              std::cos(p.altitude) * std::cos(o.altitude * kDeg) *
+                                  std::cos(p.azimuth - o.azimuth * kDeg);
+        EXPECT_LT(std::acos(std::min(cosine, 1.0)) / kDeg, 0.5) << hour;
+    }
+    const Solar::TPosition noon = Solar::PositionAt(site, At(1970, 6, 21, 12, 0));
+    EXPECT_GT(noon.azimuth / kDeg, 10.0); // well east of south
+    // The same clock as local mean time puts the sun at the meridian.
+    const Solar::TPosition mean = Solar::PositionAt(Greensboro(false), At(1970, 6, 21, 12, 0));
+    EXPECT_LT(std::fabs(mean.azimuth / kDeg), 3.0);
+    // Another source, or another station than the header's, keeps the
+    // automatic mode's own rule.
+    Tsetubi user = Greensboro(true);
+    user.meteoDB = 13;
+    EXPECT_EQ(Solar::PositionAt(user, At(1970, 6, 21, 12, 0)).hourAngle, mean.hourAngle);
+    Tsetubi other = Greensboro(true);
+    other.selectedStation.hourlyNo = 722010;
+    EXPECT_EQ(Solar::PositionAt(other, At(1970, 6, 21, 12, 0)).hourAngle, mean.hourAngle);
+    // The zone time carries no summer shift.
+    TTimeConfig summer;
+    summer.Mode = TTimeConfig::kAutomatic;
+    summer.SetTimeOffset(1.0);
+    summer.SetSummerStart(At(2000, 3, 1, 0, 0));
+    summer.SetSummerEnd(At(2000, 11, 1, 0, 0));
+    EXPECT_EQ(Solar::HourAngleAt(site, summer, At(1970, 6, 21, 12, 0), noon.equationOfTime),
+              noon.hourAngle);
 }
 
 }  // namespace model_sunposition_test_file

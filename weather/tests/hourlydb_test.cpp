@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "weather/tests/scratchtext.h"
+#include "weather/weatherfileerror.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,82 @@ TEST(HourlyDatabase, DamagedFilesFailAndKeepTheLoadedYear) {
     }
     EXPECT_FALSE(db->Load("/nonexistent/folder/file.csv"));
     EXPECT_EQ(db->Days().size(), 365u);
+}
+
+// A refused file says why: the lines it holds, or the first line whose read
+// field holds no number; an empty field only leaves its value missing.
+TEST(HourlyDatabase, ARefusedFileSaysWhy) {
+    using TKind = TWeatherFileError::TKind;
+    std::string badField = UserHourlyLines(8760);
+    badField.replace(badField.find("29,0.5"), 6, "29,n/a");
+    std::string emptyField = UserHourlyLines(8760);
+    const std::string line4 = "\n4,0.5,0.1,20";
+    emptyField.replace(emptyField.find(line4), line4.size(), "\n4,0.5,0.1,");
+    const struct {
+        const char* name;
+        int kind;
+        std::string bytes;
+        TKind error;
+        int32_t line, field, count;
+    } cases[] = {
+        {"user year cut", 13, UserHourlyLines(8000), TKind::LineCount, 0, 0, 8000},
+        {"user year too long", 13, UserHourlyLines(9000), TKind::LineCount, 0, 0, 9000},
+        {"TMY3 year cut", 9, Tmy3File("723170,\"A\",NC,-5.0,36.1,-79.9,273", 8000),
+         TKind::LineCount, 0, 0, 8000},
+        {"text for a number", 13, badField, TKind::BadField, 30, 2, 0},
+        {"empty field", 13, emptyField, TKind::None, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TScratchText file(c.bytes);
+        auto db = CreateHourlyDatabase(c.kind);
+        EXPECT_EQ(db->Load(file.path()), c.error == TKind::None) << c.name;
+        const TWeatherFileError& e = db->Error();
+        EXPECT_EQ(e.kind, c.error) << c.name;
+        if (c.error == TKind::None) {
+            EXPECT_TRUE(db->GetDay(1, 1).temperature.IsMissing(4)) << c.name;
+            EXPECT_FALSE(db->GetDay(1, 1).windSpeed.IsMissing(4)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(e.path, file.path()) << c.name;
+        EXPECT_EQ(e.line, c.line) << c.name;
+        EXPECT_EQ(e.field, c.field) << c.name;
+        EXPECT_EQ(e.count, c.count) << c.name;
+    }
+    auto db = CreateHourlyDatabase(9);
+    EXPECT_FALSE(db->Load("/nonexistent/folder/file.csv"));
+    EXPECT_EQ(db->Error().kind, TKind::CannotOpen);
+    // Stored paths keep their backslashes; the message names the file natively.
+    TWeatherFileError stored;
+    stored.kind = TKind::CannotOpen;
+    stored.path = "C:\\TMY3\\723170TY.csv";
+    EXPECT_EQ(WeatherFileErrorText(stored).find('\\'), std::string::npos);
+}
+
+// The header's UTC offset sets the clock of a TMY3 year.
+TEST(HourlyDatabase, Tmy3HeaderGivesTheUtcOffset) {
+    const struct {
+        std::string header;
+        bool known;
+        double offset;
+    } cases[] = {
+        {"723170,\"GREENSBORO, NC\",NC,-5.0,36.1,-79.9,273", true, -5.0},
+        {"911820,\"HONOLULU\",HI,-10,21.3,-157.9,2", true, -10.0},
+        {"723170,\"A\",NC,EST,36.1,-79.9,273", false, 0.0},
+        {"723170,\"A\",NC,-25,36.1,-79.9,273", false, 0.0},
+        {"723170", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        TScratchText file(Tmy3File(c.header, 8760));
+        const auto db = Loaded(9, file.path());
+        ASSERT_TRUE(db) << c.header;
+        EXPECT_EQ(db->HasUtcOffset(), c.known) << c.header;
+        if (c.known) {
+            EXPECT_EQ(db->UtcOffset(), c.offset) << c.header;
+        }
+    }
+    const auto shared = Loaded(9, kTmy3Path);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->UtcOffset(), -5.0);
 }
 
 TEST(HourlyDatabase, TheSharedTmy3YearLoads) {

@@ -61,9 +61,10 @@ TEST(HourlyParser, UserHourlyFieldsAsTheyStand) {
         {"0.5,0.7,0.1,25.3,2.0,180", 0.5, 0.7, 0.1, 25.3, 2.0, 180},
         {"0.5,0.7,0.1,25.3,2.0,180,99", 0.5, 0.7, 0.1, 25.3, 2.0, 180}, // seventh ignored
         {"  12.5,\"0.4\",abc,1e1,-0,.5x", 12.5, 0.0, 0.0, 10.0, 0.0, 0.5},
-        {"0.5, 0.7 ,,-3,2,1", 0.5, 0.7, 0.0, -3, 2, 1},   // an empty field reads 0
-        {"1,2,3,4,5,", 1, 2, 3, 4, 5, -1.0},              // no field after a final comma
-        {"0.5,0.7", 0.5, 0.7, -1.0, DBL_MAX, -1.0, -1.0}, // a short line leaves the rest
+        {"0.5, 0.7 ,,-3,2,1", 0.5, 0.7, -1.0, -3, 2, 1},     // an empty field gives no value
+        {"0.5,0.7,0.1, ,2,1", 0.5, 0.7, 0.1, DBL_MAX, 2, 1}, // nor does a blank one
+        {"1,2,3,4,5,", 1, 2, 3, 4, 5, -1.0},                 // no field after a final comma
+        {"0.5,0.7", 0.5, 0.7, -1.0, DBL_MAX, -1.0, -1.0},    // a short line leaves the rest
         {"", -1.0, -1.0, -1.0, DBL_MAX, -1.0, -1.0},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "weather/jwa.h"
+#include "weather/weatherfileerror.h"
 
 #include "core/numformat.h"
 #include "model/setubi.h"
@@ -105,8 +106,9 @@ TEST(Jwa, BadFilesFailAndKeepTheData) {
         try {
             LoadJwaFile(data, file.path());
             ADD_FAILURE() << "loaded";
-        } catch (const EConvertError& e) {
-            EXPECT_NE(std::string(e.what()).find("line "), std::string::npos) << e.what();
+        } catch (const EWeatherFileError& e) {
+            EXPECT_EQ(e.Error().path, file.path());
+            EXPECT_GT(e.Error().line, 0) << e.what();
         }
         EXPECT_EQ(data.lines.size(), 1u);
     }

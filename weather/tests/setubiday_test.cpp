@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/progress.h"
 #include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "weather/metpvday.h"
 #include "weather/tests/settingsfixture.h"
@@ -189,12 +190,19 @@ TEST_F(DayLoading, Tmy3AndUserHourlyDays) {
         EXPECT_FALSE(s.LoadHourlyDay(1, 1));
         EXPECT_TRUE(ProgramState().Abort);
         ASSERT_EQ(sink.Shown().size(), 1u);
-        EXPECT_EQ(sink.Shown()[0].text, s.tmy3Folder + "\\723170TY.csv");
+        // Why, with the file named natively.
+        EXPECT_EQ(
+            sink.Shown()[0].text,
+            Localisation::FormatText(Translation::TransString().GetVesmiraIni()->Meteo.FileCantOpen,
+                                     (root_ / "tmy3" / "723170TY.csv").string()));
     }
     Progress::ClearAbort();
     fs::create_directories(root_ / "tmy3");
     fs::copy_file(Data("723170TYA.CSV"), root_ / "tmy3" / "723170TY.csv");
     ASSERT_TRUE(s.LoadHourlyDay(1, 1));
+    // The header's zone gives the clock of the station's hours.
+    EXPECT_TRUE(s.HasTmy3UtcOffset());
+    EXPECT_EQ(s.tmy3UtcOffset, -5.0);
     EXPECT_DOUBLE_EQ(s.dayData.global.values[12], 0.155);
     EXPECT_DOUBLE_EQ(s.dayData.temperature.values[12], 11.7);
     EXPECT_DOUBLE_EQ(s.dayData.windSpeed.values[12], 5.2);
@@ -207,7 +215,9 @@ TEST_F(DayLoading, Tmy3AndUserHourlyDays) {
         TRecordingSink sink;
         EXPECT_FALSE(s.LoadHourlyDay(1, 1));
         EXPECT_TRUE(ProgramState().Abort);
-        EXPECT_TRUE(sink.Shown().empty());
+        ASSERT_EQ(sink.Shown().size(), 1u); // the run ends: the user learns why
+        EXPECT_NE(sink.Shown()[0].text.find("Hourly/5.CSV"), std::string::npos)
+            << sink.Shown()[0].text;
         EXPECT_DOUBLE_EQ(s.dayData.global.values[12], 0.155); // kept
     }
     Progress::ClearAbort();

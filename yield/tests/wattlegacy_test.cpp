@@ -127,12 +127,9 @@ TEST(WattLegacyTest, DamagedFilesChangeNothing) {
     const std::string fresh = BytesWritten([](HBINFILE f) { Twatt().WriteDocument(f); });
     const std::vector<std::string> damaged = {
         Section16(783, Shorts({1})) + Section16(789, Le16(0) + Le32(0) + Le16(30000)),
-        Section16(783, Shorts({1})) + Section16(787, Le32(0) + F32(0) + F32(0) + F32(0) +
-                                                         F32(0) + Le16(-3)),
+        Section16(783, Shorts({1})) +
+            Section16(787, Le32(0) + F32(0) + F32(0) + F32(0) + F32(0) + Le16(-3)),
         Section16(783, Shorts({1})) + Section16(1904, F64(1) + F64(1) + Le32(500)),
-        Section16(783, Shorts({1})) + Le16(781) + Le16(30) + Shorts({1, 2}),
-        Section16(783, Shorts({1})) + Section16(786, ""),
-        Section16(783, Shorts({1})) + Le16(790),
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         Twatt read;
@@ -141,6 +138,42 @@ TEST(WattLegacyTest, DamagedFilesChangeNothing) {
         EXPECT_TRUE(BinFailed(scratch)) << i;
         EXPECT_TRUE(BytesWritten([&](HBINFILE f) { read.WriteDocument(f); }) == fresh) << i;
         EXPECT_EQ(read.totalModuleArea, 0.0) << i;
+    }
+}
+
+// A section shorter than its fields, or a file cut inside a section or its
+// header, keeps every section before and the fields the cut section holds.
+TEST(WattLegacyTest, CutSectionsKeepWhatCameBefore) {
+    const std::string before = Section16(783, Shorts({1})) + IntervalSection(20);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int calcYear, calcMonth, averageDay;
+        std::size_t inverters;
+    } cases[] = {
+        {"cut inside dates", before + Le16(781) + Le16(30) + Shorts({2004, 2}), 2004, 2, 0, 1},
+        {"empty section", before + Section16(786, "") + Section16(781, Shorts({2003})), 2003, 1, 0,
+         1},
+        {"header cut", before + Le16(790), 1970, 1, 0, 1},
+        {"cut inside an inverter list",
+         before + Section16(786, Shorts({1})) + Le16(789) + Le16(2000) + Le16(0) + Le32(0) +
+             Le16(2) + OldInverter(210, "A").substr(0, 100),
+         1970, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        Twatt read;
+        read.calcYear = 1970;
+        read.calcMonth = 1;
+        TYieldScratch scratch(c.bytes);
+        EXPECT_TRUE(read.ReadLegacyDocument(scratch, 6, 2.0, false)) << c.name;
+        EXPECT_FALSE(BinFailed(scratch)) << c.name;
+        EXPECT_EQ(read.calcMode, 1) << c.name;
+        EXPECT_EQ(read.intervalMinutes, 20) << c.name;
+        EXPECT_EQ(read.calcYear, c.calcYear) << c.name;
+        EXPECT_EQ(read.calcMonth, c.calcMonth) << c.name;
+        EXPECT_EQ(read.averageDayPattern, c.averageDay) << c.name;
+        EXPECT_EQ(read.inverters.size(), c.inverters) << c.name;
+        EXPECT_EQ(read.totalModuleArea, 2.0) << c.name;
     }
 }
 

@@ -89,13 +89,11 @@ TEST(WattResultsTest, DamagedFilesLoadNothing) {
     const std::string sound = ResultBytes(full);
     const std::string header = Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(2);
     const std::vector<std::string> damaged = {
-        sound.substr(0, sound.size() - 5),                          // series cut short
-        header + Le16(21) + Le16(0) + Le32(100000),                 // series over-counted
-        header + Le16(20) + Le16(0) + Le32(1) + F32(1.0f),          // old record cut short
+        header + Le16(21) + Le16(0) + Le32(100000), // series over-counted
         Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(-4) + Le16(20) + Le16(0), // bad count
-        Le16(264) + Le16(2) + Le16(0),                              // header too short
-        Le16(24) + Le16(100) + Le32(0),                             // length past the end
-        header + Le16(3),                                           // a header cut short
+        Le16(264) + Le16(2) + Le16(0),  // header too short
+        Le16(24) + Le16(100) + Le32(0), // length past the end
+        header + Le16(3),               // a header cut short
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         Twatt read;
@@ -108,6 +106,45 @@ TEST(WattResultsTest, DamagedFilesLoadNothing) {
         EXPECT_EQ(read.selectedInverter, 1) << i;
         EXPECT_EQ(read.items.data.chCount, 0) << i;
         EXPECT_EQ(read.resultStart.GetTotalSeconds(), 0) << i;
+    }
+}
+
+// A file cut off inside a record keeps the whole records before the cut and
+// tells where they end.
+TEST(WattResultsTest, CutInsideARecordKeepsTheRecordsBefore) {
+    Twatt full;
+    full.results = TwoRecords();
+    const std::string sound = ResultBytes(full);
+    Twatt first;
+    first.results = TwoRecords();
+    first.results.pop_back();
+    // The one-record file is the two-record one up to its second record, but
+    // for the count and the last time.
+    const auto firstEnds = static_cast<int32_t>(ResultBytes(first).size());
+    const std::string header = Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(2);
+    const std::string oldRecord = Le32(600) + F32(1.0f) + F32(2.0f) + std::string(1, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t kept;
+        int32_t firstSeconds;
+        int32_t cutAt;
+    } cases[] = {
+        {"series", sound.substr(0, sound.size() - 5), 1, full.results[0].time.GetTotalSeconds(),
+         firstEnds},
+        {"old records", header + Le16(20) + Le16(0) + oldRecord + oldRecord.substr(0, 6), 1, 600,
+         static_cast<int32_t>(header.size() + 4 + oldRecord.size())},
+        {"whole file", sound, 2, full.results[0].time.GetTotalSeconds(), -1},
+    };
+    for (const auto& c : cases) {
+        Twatt read;
+        read.results = TwoRecords();
+        TYieldScratch file(c.bytes);
+        int32_t cutAt = 0;
+        EXPECT_TRUE(read.ReadResults(file, 8, &cutAt)) << c.name;
+        ASSERT_EQ(read.results.size(), 2u + c.kept) << c.name;
+        EXPECT_EQ(read.results[2].time.GetTotalSeconds(), c.firstSeconds) << c.name;
+        EXPECT_EQ(cutAt, c.cutAt) << c.name;
     }
 }
 

@@ -1,11 +1,12 @@
 #include "yield/watt.h"
 
 #include "core/folders.h"
-#include "core/progress.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "core/tests/recordingsink.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/panel.h"
@@ -22,6 +23,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +37,8 @@ namespace fs = std::filesystem;
 const auto& Ini() {
     return *Translation::TransString().GetVesmiraIni();
 }
+
+using Localisation::FormatText;
 
 // Counts what the run showed.
 class TCountingDisplay : public TYieldRunDisplay {
@@ -364,19 +368,118 @@ TEST_F(YieldRun, ChecksRefuseWithTheirMessages) {
     EXPECT_EQ(step_.begun, step_.ended);
 }
 
-TEST_F(YieldRun, MissingMetpvFileEmptiesTheSeriesAndFails) {
+TEST_F(YieldRun, MissingMetpvFileKeepsThePreviousResultsAndFails) {
     watt_.results.resize(3);
     Site().meteoDB = 2;
     Site().selectedStation.hourlyNo = 47;
     Site().SetMetpvFolder((root_ / "metpv").string());
     const Ttime before(document_.GetTime().GetTotalSeconds());
     EXPECT_FALSE(Run());
-    EXPECT_TRUE(watt_.results.empty());
+    EXPECT_EQ(watt_.results.size(), 3u);
     ASSERT_EQ(sink_.Shown().size(), 1u); // the loader's own message
     EXPECT_EQ(display_.closed, 1);
     EXPECT_EQ(display_.busyOff, 1);
     EXPECT_EQ(Site().meteoDB, 2);
     EXPECT_EQ(document_.GetTime().GetTotalSeconds(), before.GetTotalSeconds());
+}
+
+// Every weather source that cannot serve the run: the run answers false,
+// says why, and the results of the run before stay as they were.
+TEST_F(YieldRun, ARefusedWeatherSourceSaysWhyAndKeepsThePreviousResults) {
+    std::string tmy3Year = "723170,\"GREENSBORO\",NC,-5.0,36.1,-79.95,273\nDate,Time\n";
+    for (int i = 0; i < 8000; ++i) {
+        tmy3Year += "01/01/1988,01:00" + std::string(66, ',') + "\n";
+    }
+    std::string userYear;
+    for (int i = 0; i < 8760; ++i) {
+        userYear += i == 29 ? "0.5,n/a,0.2,18,3,180\n" : "0.5,0.3,0.2,18,3,180\n";
+    }
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<std::string> said; // parts of the message
+    } cases[] = {
+        {"JWA file missing",
+         [&] {
+             watt_.useJwaFile = true;
+             watt_.userFileText = (root_ / "none.csv").string();
+         },
+         {FormatText(Ini().Meteo.FileCantOpen, (root_ / "none.csv").string())}},
+        {"JWA file malformed",
+         [&] {
+             watt_.useJwaFile = true;
+             watt_.userFileText =
+                 WriteFile("jwa.csv", "2013062112,500,100,5\n2013062113,x,100,5\n");
+         },
+         {FormatText(Ini().Meteo.FileBadField, (root_ / "jwa.csv").string(), 2, 2)}},
+        {"HASP file unreadable",
+         [&] {
+             watt_.useHaspFile = true;
+             watt_.userFileText = (root_ / "none.has").string();
+         },
+         {Ini().Message.FailureRead}},
+        {"measured file missing",
+         [&] {
+             watt_.useMeasuredFile = true;
+             watt_.userFileText = (root_ / "none.csv").string();
+         },
+         {Ini().Watt_Date_frm.CantOpen}},
+        {"measured file not numeric",
+         [&] {
+             watt_.useMeasuredFile = true;
+             watt_.userFileText = WriteFile("measured.csv", "2013,6,21,12,0,abc,20\n");
+         },
+         {Ini().Watt_Date_frm.NotFigure}},
+        {"TMY3 file cut to 8000 lines",
+         [&] {
+             Site().meteoDB = 9;
+             Site().tmy3Folder = (root_ / "tmy3").string();
+             Site().selectedStation.hourlyNo = 723170;
+             WriteFile("tmy3/723170TY.csv", tmy3Year);
+         },
+         {FormatText(Ini().Meteo.FileLineCount, (root_ / "tmy3" / "723170TY.csv").string(), 8000)}},
+        {"user hourly file with text for a number",
+         [&] {
+             Site().meteoDB = 13;
+             Site().selectedStation.hourlyNo = 5;
+             fs::create_directories(GetMeteoDir() + "Hourly");
+             std::ofstream(GetMeteoDir() + "Hourly/5.CSV", std::ios::binary) << userYear;
+         },
+         {FormatText(Ini().Meteo.FileBadField, GetMeteoDir() + "Hourly/5.CSV", 30, 2)}},
+        {"METPV file missing",
+         [&] {
+             Site().meteoDB = 2;
+             Site().selectedStation.hourlyNo = 47;
+             Site().SetMetpvFolder((root_ / "metpv").string());
+         },
+         {}},
+        {"monthly means without a station",
+         [&] { Site().placeName = "0"; },
+         {Ini().Watt.NoStation}},
+    };
+    for (const auto& c : cases) {
+        watt_.useJwaFile = watt_.useHaspFile = watt_.useMeasuredFile = false;
+        Site().meteoDB = 5;
+        Site().placeName = "Tokyo";
+        Site().selectedStation.hourlyNo = -1;
+        watt_.results.assign(3, TDataEachTime());
+        watt_.results[1].SetValue(10, 4.25, -1);
+        watt_.resultStart = Ttime(2001, 2, 3, 0, 0, 0);
+        const std::size_t shownBefore = sink_.Shown().size();
+        c.setUp();
+        EXPECT_FALSE(Run()) << c.name;
+        ASSERT_EQ(sink_.Shown().size(), shownBefore + 1) << c.name;
+        const std::string text = sink_.Shown().back().text;
+        for (const std::string& part : c.said) {
+            EXPECT_NE(text.find(part), std::string::npos) << c.name << ": " << text;
+        }
+        EXPECT_EQ(text.find('\\'), std::string::npos) << c.name << ": " << text;
+        ASSERT_EQ(watt_.results.size(), 3u) << c.name;
+        EXPECT_EQ(watt_.results[1].GetValue(10, -1), 4.25) << c.name;
+        EXPECT_EQ(watt_.resultStart.GetTotalSeconds(), Ttime(2001, 2, 3, 0, 0, 0).GetTotalSeconds())
+            << c.name;
+        EXPECT_EQ(step_.steps, 0) << c.name;
+    }
 }
 
 TEST_F(YieldRun, HourlyNightStepsTakeTheHourAndItsMissingValues) {
@@ -412,6 +515,38 @@ TEST_F(YieldRun, HourlyNightStepsTakeTheHourAndItsMissingValues) {
     EXPECT_EQ(gap.GetValue(10, -1), 25.0); // hourly kinds keep 25 degrees for the curve
     EXPECT_EQ(gap.GetValue(23, -1), 0.0);
     EXPECT_FALSE(gap.missing); // irradiance was there
+}
+
+// A daytime hour without one of its irradiances is a missing step; one
+// without a temperature is not (the curve stands in), nor is a night hour.
+TEST_F(YieldRun, DaytimeHoursWithoutIrradianceAreMissingSteps) {
+    Site().meteoDB = 13;
+    Site().selectedStation.hourlyNo = 5;
+    const int june21 = (31 + 28 + 31 + 30 + 31 + 20) * 24;
+    std::string year;
+    for (int i = 0; i < 8760; ++i) {
+        const int hour = i % 24;
+        const double g = hour >= 6 && hour <= 18 ? 0.5 : 0.0;
+        std::string global = std::to_string(g);
+        std::string diffuse = "0.2";
+        std::string temperature = "18";
+        if (i == june21 + 12 || i == june21 + 2) {
+            global = "-1";
+        } else if (i == june21 + 15) {
+            diffuse = "-1";
+        } else if (i == june21 + 13) {
+            temperature = "1.7976931348623157e308";
+        }
+        year += global + ",0.3," + diffuse + "," + temperature + ",3,180\n";
+    }
+    fs::create_directories(GetMeteoDir() + "Hourly");
+    std::ofstream(GetMeteoDir() + "Hourly/5.CSV", std::ios::binary) << year;
+    ASSERT_TRUE(Run()) << (sink_.Shown().empty() ? "" : sink_.Shown()[0].text);
+    ASSERT_EQ(watt_.results.size(), 144u);
+    for (const TDataEachTime& r : watt_.results) {
+        const int hour = r.time.GetHour();
+        EXPECT_EQ(r.missing, hour == 12 || hour == 15) << MinuteOfDay(r);
+    }
 }
 
 TEST_F(YieldRun, MeasuredDaysStepThroughTheirRecords) {
