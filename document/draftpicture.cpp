@@ -3,7 +3,7 @@
 #include "core/canvas.h"
 #include "core/sections.h"
 #include "document/documentdrawer.h"
-#include "document/drawinfo.h"
+#include "core/drawinfo.h"
 #include "document/kage.h"
 #include "model/buttai.h"
 

@@ -4,7 +4,7 @@
 #include "core/recordingcanvas.h"
 #include "core/sections.h"
 #include "core/tests/scratchfile.h"
-#include "document/drawinfo.h"
+#include "core/drawinfo.h"
 #include "model/tree.h"
 
 #include <gtest/gtest.h>
