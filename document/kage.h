@@ -358,7 +358,8 @@ public:
     // shapes, which have no typed view); null outside the list.
     Tbuttai* GetObjectOfKindInList(int kind, int index) const;
     unsigned CountOfKind(int kind) const;
-    // Null for a kind without a list or an index outside it.
+    // Null for a kind without a list or an index outside it; kind 11 gives
+    // the background set at that position of its list.
     Tbuttai* GetObjectOfKind(unsigned kind, int index) const;
     // Position among the objects of its kind; -1 when absent or kindless.
     int GetIndexInKind(const Tbuttai* object) const;

@@ -67,7 +67,7 @@ private:
 };
 
 // A vertical face from (x1, y) to (x2, y), up to the height, as the DXF gives it.
-T3Dface Wall(float x1, float x2, float y, float height, TColor color) {
+T3Dface HaikeiWallFace(float x1, float x2, float y, float height, TColor color) {
     T3Dface face;
     face.SetCorner(0, TPoint3(x1, y, 0));
     face.SetCorner(1, TPoint3(x2, y, 0));
@@ -77,7 +77,7 @@ T3Dface Wall(float x1, float x2, float y, float height, TColor color) {
     return face;
 }
 
-THaikei Set(const std::string& name, std::vector<T3Dface> faces) {
+THaikei HaikeiSet(const std::string& name, std::vector<T3Dface> faces) {
     THaikei set;
     set.Name = name;
     set.SetFaces(faces);
@@ -86,8 +86,8 @@ THaikei Set(const std::string& name, std::vector<T3Dface> faces) {
 
 TEST_F(DocumentHaikei, TwoSetsTravelInListOrderAndSaveBackByteForByte) {
     Tkage doc;
-    doc.GetHaikeiList().push_back(Set("周辺建物", {Wall(-10, 10, 5, 20, 0x00FF00)}));
-    THaikei terrain = Set("terrain", {Wall(30, 40, -5, 2, 0x0000FF), Wall(40, 50, -5, 3, 0x0000FF)});
+    doc.GetHaikeiList().push_back(HaikeiSet("周辺建物", {HaikeiWallFace(-10, 10, 5, 20, 0x00FF00)}));
+    THaikei terrain = HaikeiSet("terrain", {HaikeiWallFace(30, 40, -5, 2, 0x0000FF), HaikeiWallFace(40, 50, -5, 3, 0x0000FF)});
     terrain.SetTurnAngle(15.0);
     terrain.SetColorMode(THaikei::kColorModeOwn);
     terrain.Reserved = 7;
@@ -132,7 +132,7 @@ TEST_F(DocumentHaikei, ADocumentWithoutSetsReadsWithoutSets) {
 TEST_F(DocumentHaikei, ADamagedSetIsLeftOutAndTheOthersKept) {
     using namespace KageRecord;
     const std::string good = [] {
-        const THaikei set = Set("kept", {Wall(0, 1, 0, 1, 0x00FF00)});
+        const THaikei set = HaikeiSet("kept", {HaikeiWallFace(0, 1, 0, 1, 0x00FF00)});
         std::string path = (std::filesystem::temp_directory_path() /
                             ("vsm_haikei_rec_" + std::to_string(::getpid())))
                                .string();
@@ -160,15 +160,21 @@ TEST_F(DocumentHaikei, ADamagedSetIsLeftOutAndTheOthersKept) {
 
 TEST_F(DocumentHaikei, BackupListIsPutBackAndModelCopiesCarryTheSets) {
     Tkage doc;
-    doc.GetHaikeiList().push_back(Set("one", {Wall(0, 1, 0, 1, 0x00FF00)}));
+    doc.GetHaikeiList().push_back(HaikeiSet("one", {HaikeiWallFace(0, 1, 0, 1, 0x00FF00)}));
     doc.BackupHaikeiList();
-    doc.GetHaikeiList().push_back(Set("two", {Wall(0, 2, 0, 1, 0x00FF00)}));
+    doc.GetHaikeiList().push_back(HaikeiSet("two", {HaikeiWallFace(0, 2, 0, 1, 0x00FF00)}));
     doc.GetHaikeiList()[0].SetBiasZ(4.0);
     ASSERT_EQ(doc.HaikeiBackup.size(), 1u);
     EXPECT_EQ(doc.HaikeiBackup[0].GetBiasZ(), 0.0);
     doc.RestoreHaikeiList();
     ASSERT_EQ(doc.GetHaikeiList().size(), 1u);
     EXPECT_EQ(doc.GetHaikeiList()[0].GetBiasZ(), 0.0);
+
+    EXPECT_EQ(doc.GetObjectOfKind(CAD_HAIKEI, 0), &doc.GetHaikeiList()[0]);
+    EXPECT_EQ(doc.GetObjectOfKind(CAD_HAIKEI, 1), nullptr);
+    EXPECT_EQ(doc.GetIndexInKind(&doc.GetHaikeiList()[0]), 0);
+    const THaikei stray;
+    EXPECT_EQ(doc.GetIndexInKind(&stray), -1);
 
     const TCadManager copy(doc.GetCadManager());
     ASSERT_EQ(copy.GetHaikeiList().size(), 1u);
@@ -181,7 +187,7 @@ TEST_F(DocumentHaikei, ScenePlatesTakeTheSetsAsKindElevenAfterTheObjects) {
     auto* tower = new Ttetto;
     tower->SetDefaultShape();
     model.Add(tower);
-    doc.GetHaikeiList().push_back(Set("wall", {Wall(-10, 10, 5, 20, 0x00FF00)}));
+    doc.GetHaikeiList().push_back(HaikeiSet("wall", {HaikeiWallFace(-10, 10, 5, 20, 0x00FF00)}));
     doc.GetHaikeiList()[0].SetColorMode(THaikei::kColorModeScheme);
     const TColorSetting colours;
     const std::vector<Tplate*> plates = model.MakeScenePlates(colours, false);

@@ -18,7 +18,7 @@ namespace {
 using RecordBytes::Le32;
 using RecordBytes::Section;
 
-T3Dface Face(TPoint3 a, TPoint3 b, TPoint3 c, TPoint3 d, TColor color = 0x00FF00) {
+T3Dface HaikeiFace(TPoint3 a, TPoint3 b, TPoint3 c, TPoint3 d, TColor color = 0x00FF00) {
     T3Dface face;
     face.SetCorner(0, a);
     face.SetCorner(1, b);
@@ -29,18 +29,18 @@ T3Dface Face(TPoint3 a, TPoint3 b, TPoint3 c, TPoint3 d, TColor color = 0x00FF00
 }
 
 // A unit square on the ground with its corner at (x, y), as the DXF gives it.
-T3Dface Square(double x, double y, double z, TColor color = 0x00FF00) {
-    return Face({x, y, z}, {x + 1, y, z}, {x + 1, y + 1, z}, {x, y + 1, z}, color);
+T3Dface HaikeiSquare(double x, double y, double z, TColor color = 0x00FF00) {
+    return HaikeiFace({x, y, z}, {x + 1, y, z}, {x + 1, y + 1, z}, {x, y + 1, z}, color);
 }
 
 // A box of two quads: the top at height 3 and a wall.
-THaikei BoxSet() {
+THaikei HaikeiBoxSet() {
     THaikei set;
-    set.SetFaces({Square(0, 0, 3), Face({0, 0, 0}, {2, 0, 0}, {2, 0, 3}, {0, 0, 3}, 0x0000FF)});
+    set.SetFaces({HaikeiSquare(0, 0, 3), HaikeiFace({0, 0, 0}, {2, 0, 0}, {2, 0, 3}, {0, 0, 3}, 0x0000FF)});
     return set;
 }
 
-std::string Bytes(const THaikei& set) {
+std::string HaikeiBytes(const THaikei& set) {
     TScratchFile file;
     set.Write(file);
     const int32_t size = BinTell(file);
@@ -50,7 +50,7 @@ std::string Bytes(const THaikei& set) {
     return bytes;
 }
 
-TReadResult ReadInto(THaikei& set, const std::string& bytes) {
+TReadResult HaikeiReadInto(THaikei& set, const std::string& bytes) {
     TScratchFile file;
     BinWriteRaw(file, bytes.data(), static_cast<int32_t>(bytes.size()));
     file.Rewind();
@@ -64,7 +64,7 @@ TEST(Haikei, RotationAnglesDropWholeTurns) {
     };
     for (const TCase c : {TCase{725, 5}, TCase{-725, -5}, TCase{360, 0}, TCase{359.5, 359.5},
                           TCase{-360.25, -0.25}}) {
-        THaikei set = BoxSet();
+        THaikei set = HaikeiBoxSet();
         set.SetRotationX(c.given);
         set.SetRotationY(c.given);
         set.SetRotationZ(c.given);
@@ -84,8 +84,8 @@ TEST(Haikei, ColorModeOutsideItsRangeIsIgnored) {
 
 TEST(Haikei, RepeatedFourthCornerMakesATriangle) {
     THaikei set;
-    set.SetFaces({Face({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}),
-                  Face({5, 0, 0}, {6, 0, 1}, {6, 1, 2}, {5, 1, 4})});
+    set.SetFaces({HaikeiFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}),
+                  HaikeiFace({5, 0, 0}, {6, 0, 1}, {6, 1, 2}, {5, 1, 4})});
     ASSERT_EQ(set.GetFaces().size(), 2u);
     EXPECT_EQ(set.GetFaces()[0].GetPointCount(), 3);
     EXPECT_EQ(set.GetFaces()[1].GetPointCount(), 4);
@@ -98,7 +98,7 @@ TEST(Haikei, RepeatedFourthCornerMakesATriangle) {
 
 TEST(Haikei, CoplanarNeighboursMergeOnlyWithOneColour) {
     THaikei same;
-    same.SetFaces({Square(0, 0, 0), Square(1, 0, 0)});
+    same.SetFaces({HaikeiSquare(0, 0, 0), HaikeiSquare(1, 0, 0)});
     ASSERT_EQ(same.GetFaces().size(), 1u);
     // The shared edge's ends lay on straight lines: a rectangle is left.
     EXPECT_EQ(same.GetFaces()[0].GetPointCount(), 4);
@@ -106,17 +106,17 @@ TEST(Haikei, CoplanarNeighboursMergeOnlyWithOneColour) {
     EXPECT_DOUBLE_EQ(same.BoxMax.x, 2.0);
 
     THaikei differ;
-    differ.SetFaces({Square(0, 0, 0, 0x00FF00), Square(1, 0, 0, 0x0000FF)});
+    differ.SetFaces({HaikeiSquare(0, 0, 0, 0x00FF00), HaikeiSquare(1, 0, 0, 0x0000FF)});
     EXPECT_EQ(differ.GetFaces().size(), 2u);
 
     THaikei apart;
-    apart.SetFaces({Square(0, 0, 0), Square(1, 0, 0.5)});
+    apart.SetFaces({HaikeiSquare(0, 0, 0), HaikeiSquare(1, 0, 0.5)});
     EXPECT_EQ(apart.GetFaces().size(), 2u);
 }
 
 TEST(Haikei, ByLayerFacesAreWhiteAndTheLastFaceSetsTheMode) {
     THaikei set;
-    set.SetFaces({Square(0, 0, 0, 0x123456), Square(5, 0, 0, kColorByLayer)});
+    set.SetFaces({HaikeiSquare(0, 0, 0, 0x123456), HaikeiSquare(5, 0, 0, kColorByLayer)});
     EXPECT_EQ(set.GetColorMode(), THaikei::kColorModeScheme);
     EXPECT_EQ(set.GetFaces()[1].color, 0xFFFFFFu);
     EXPECT_EQ(set.GetFaces()[1].shadeColor, DarkenColor64(0xFFFFFF));
@@ -138,7 +138,7 @@ TEST(Haikei, ByLayerFacesAreWhiteAndTheLastFaceSetsTheMode) {
 
 TEST(Haikei, TurnOfNinetyDegreesMovesStoredXOntoStoredY) {
     THaikei set;
-    set.SetFaces({Face({1, 0, 0}, {1, -1, 0}, {2, -1, 0}, {2, -1, 0})});
+    set.SetFaces({HaikeiFace({1, 0, 0}, {1, -1, 0}, {2, -1, 0}, {2, -1, 0})});
     set.SetTurnAngle(90.0);
     const TPoint3& p = set.Plates[0].points[0]; // stored (1, 0)
     EXPECT_NEAR(p.x, 0.0, 1e-12);
@@ -148,7 +148,7 @@ TEST(Haikei, TurnOfNinetyDegreesMovesStoredXOntoStoredY) {
 
 TEST(Haikei, SetBottomPutsTheBottomThereAndKeepsTheCentreInPlan) {
     for (bool rotated : {false, true}) {
-        THaikei set = BoxSet();
+        THaikei set = HaikeiBoxSet();
         set.SetBiasZ(-7.5);
         if (rotated) {
             set.SetRotationX(30.0);
@@ -165,7 +165,7 @@ TEST(Haikei, SetBottomPutsTheBottomThereAndKeepsTheCentreInPlan) {
 }
 
 TEST(Haikei, RotationAboutTheCentreKeepsTheCentre) {
-    THaikei set = BoxSet();
+    THaikei set = HaikeiBoxSet();
     const TPoint3 centre = set.GetCenter();
     set.SetRotationX(40.0);
     set.SetRotationY(15.0);
@@ -177,7 +177,7 @@ TEST(Haikei, RotationAboutTheCentreKeepsTheCentre) {
 }
 
 TEST(Haikei, MoveCenterToShiftsTheBias) {
-    THaikei set = BoxSet();
+    THaikei set = HaikeiBoxSet();
     const TPoint3 before = set.GetCenter();
     set.MoveCenterTo(TPoint3(10.0, -4.0, 2.0));
     EXPECT_NEAR(set.GetCenterX(), 10.0, 1e-12);
@@ -191,7 +191,7 @@ TEST(Haikei, MoveCenterToShiftsTheBias) {
 }
 
 TEST(Haikei, ASetLeftWithoutFacesHasNoPlatesOrBox) {
-    THaikei set = BoxSet();
+    THaikei set = HaikeiBoxSet();
     ASSERT_GT(set.PlateCount, 0);
     set.SetFaces({});
     EXPECT_EQ(set.PlateCount, 0);
@@ -208,7 +208,7 @@ TEST(Haikei, PropertyPlacementIsTurnShiftThenRotationAboutTheBase) {
     std::uniform_real_distribution<double> angle(-400.0, 400.0);
     for (int trial = 0; trial < 200; ++trial) {
         THaikei set;
-        set.SetFaces({Face({coordinate(random), coordinate(random), coordinate(random)},
+        set.SetFaces({HaikeiFace({coordinate(random), coordinate(random), coordinate(random)},
                            {coordinate(random), coordinate(random), coordinate(random)},
                            {coordinate(random), coordinate(random), coordinate(random)},
                            {coordinate(random), coordinate(random), coordinate(random)})});
@@ -269,7 +269,7 @@ TEST(Haikei, PropertyPlacementIsTurnShiftThenRotationAboutTheBase) {
 TEST(HaikeiRecord, RoundTripKeepsPlacementExactlyAndFacesInSinglePrecision) {
     const PlatformTest::TCodePageScope cp932(Platform::Codec::TCodePage::Cp932);
     THaikei set;
-    set.SetFaces({Face({0.1, 0.2, 0.3}, {1.1, 0.2, 0.3}, {1.1, 1.7, 0.3}, {0.1, 1.7, 0.3})});
+    set.SetFaces({HaikeiFace({0.1, 0.2, 0.3}, {1.1, 0.2, 0.3}, {1.1, 1.7, 0.3}, {0.1, 1.7, 0.3})});
     set.Name = "周辺建物";
     set.NameVisible = true;
     set.SetColorMode(THaikei::kColorModeOwn);
@@ -280,10 +280,10 @@ TEST(HaikeiRecord, RoundTripKeepsPlacementExactlyAndFacesInSinglePrecision) {
     set.SetTurnAngle(12.3456789);
     set.SetRotationY(7.654321);
     set.Reserved = 5;
-    const std::string bytes = Bytes(set);
+    const std::string bytes = HaikeiBytes(set);
 
     THaikei back;
-    ASSERT_EQ(ReadInto(back, bytes), TReadResult::Ok);
+    ASSERT_EQ(HaikeiReadInto(back, bytes), TReadResult::Ok);
     EXPECT_EQ(back.Name, "周辺建物");
     EXPECT_TRUE(back.NameVisible);
     EXPECT_EQ(back.GetColorMode(), 1);
@@ -301,11 +301,11 @@ TEST(HaikeiRecord, RoundTripKeepsPlacementExactlyAndFacesInSinglePrecision) {
     EXPECT_EQ(back.PlateCount, 1);
     // The base at the centre follows the faces, now in single precision;
     // from there on the record comes back byte for byte, also through copies.
-    const std::string again = Bytes(back);
+    const std::string again = HaikeiBytes(back);
     THaikei third;
-    ASSERT_EQ(ReadInto(third, again), TReadResult::Ok);
-    EXPECT_EQ(Bytes(third), again);
-    EXPECT_EQ(Bytes(THaikei(third)), again);
+    ASSERT_EQ(HaikeiReadInto(third, again), TReadResult::Ok);
+    EXPECT_EQ(HaikeiBytes(third), again);
+    EXPECT_EQ(HaikeiBytes(THaikei(third)), again);
 }
 
 TEST(HaikeiRecord, DamagedRecordsChangeNothing) {
@@ -320,9 +320,9 @@ TEST(HaikeiRecord, DamagedRecordsChangeNothing) {
         {"face asking for room the record does not hold", hugeRoom + Section(1, "")},
     };
     for (const TCase& c : cases) {
-        THaikei set = BoxSet();
+        THaikei set = HaikeiBoxSet();
         set.Name = "kept";
-        const std::string before = Bytes(set);
+        const std::string before = HaikeiBytes(set);
         {
             TScratchFile file;
             BinWriteRaw(file, c.bytes.data(), static_cast<int32_t>(c.bytes.size()));
@@ -331,7 +331,7 @@ TEST(HaikeiRecord, DamagedRecordsChangeNothing) {
             EXPECT_TRUE(BinFailed(file)) << c.what;
         }
         EXPECT_EQ(set.Name, "kept") << c.what;
-        EXPECT_EQ(Bytes(set), before) << c.what;
+        EXPECT_EQ(HaikeiBytes(set), before) << c.what;
     }
 }
 
@@ -339,7 +339,7 @@ TEST(HaikeiRecord, UnknownTagsAreSkippedAndACutRecordKeepsWhatWasRead) {
     THaikei set;
     const std::string bytes = Section(99, "xyz") + Section(10, std::string("Terrain") + '\0') +
                               Section(12, Le32(2));
-    EXPECT_EQ(ReadInto(set, bytes), TReadResult::EndOfFile);
+    EXPECT_EQ(HaikeiReadInto(set, bytes), TReadResult::EndOfFile);
     EXPECT_EQ(set.Name, "Terrain");
     EXPECT_EQ(set.GetColorMode(), 2);
 }
