@@ -5,7 +5,6 @@
 #include "core/drawinfo.h"
 #include "core/message.h"
 #include "core/programstate.h"
-#include "localisation/transstring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +156,7 @@ TReadResult TMoji::Read(HBINFILE file) {
         }
     });
     if (result != TReadResult::Ok) {
-        Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->CadData.ErrMoji);
+        Message::TErrorDialog().Show("ERR MOJI");
     }
     return CombineReadResult(result, nested);
 }
