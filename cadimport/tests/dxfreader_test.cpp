@@ -474,6 +474,39 @@ TEST(DxfReader, LineEndsOfEveryKindAndAnUnterminatedLastLine) {
     EXPECT_EQ(DxfRun(out, DxfEntities("").substr(0, 22)), 3);
 }
 
+TEST(DxfReader, DimensionsAreInsertsOfTheirBlockAtTheTextPoint) {
+    const std::string dxf =
+        DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "*D1"}, {0, "ENDBLK"}, {0, "ENDSEC"}}) +
+        DxfEntities(DxfPairs({{0, "POLYLINE"}, {66, "1"}, {0, "VERTEX"}, {10, "5"}, {0, "SEQEND"}, {8, "0"},
+                              {0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "1"}, {12, "2000"}, {22, "3000"},
+                              {53, "15"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2343, 1}, {2344, 1}}));
+    const auto dims = out.Items<TInsert>(kTagInsertRecord);
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(dims[0].Kind, 1);
+    EXPECT_EQ(dims[0].BlockIndex, 0);
+    EXPECT_DOUBLE_EQ(dims[0].Offset.x, 2.0);
+    EXPECT_DOUBLE_EQ(dims[0].Offset.y, 3.0);
+    EXPECT_DOUBLE_EQ(dims[0].Angle, 15.0);
+}
+
+TEST(DxfReader, WithoutTheHeaderTableThePointsKeepTheirDefaults) {
+    const std::string dxf = DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$EXTMIN"}, {10, "5"}, {20, "5"},
+                                      {30, "5"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "entities"},
+                                      {0, "LINE"}, {10, "1"}, {0, "ENDSEC"}});
+    TDxfOutput out;
+    DxfSettings s = DxfTestSettings();
+    s.HeaderTablePath = "/nonexistent/DXF_Head.CSV";
+    ASSERT_EQ(TDxfReader(s).ConvertData(out.Path(), dxf), 0);
+    const auto sections = out.Sections();
+    // A section name in lower case is not recognised: no line.
+    ASSERT_EQ(sections.size(), 1u);
+    using namespace CadTest;
+    EXPECT_EQ(sections[0].payload.substr(10, 4), F32(1e-13f));
+}
+
 TEST(DxfReader, ADrawingCutInsideASectionGivesThreeAndWritesNothing) {
     const std::string full = DxfTestSample("ASCII_R12.dxf");
     TDxfOutput out;
