@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+std::string ItemRecordText(const std::string& text) {
+    return Platform::Codec::TruncateEncoded(text, kItemTextLimit);
+}
+
 namespace {
 
 // The stored double of a colour back to a colour: truncated toward zero;
@@ -70,7 +74,7 @@ int32_t TItem::WriteItemPart(HBINFILE file) const {
     record.Next(kTagSelected);
     BinWriteLong(file, Selected ? 1 : 0);
     record.Next(kTagLayerName);
-    BinWriteZString(file, LayerName);
+    BinWriteZString(file, ItemRecordText(LayerName));
     record.End();
     return BinTell(file) - start;
 }

@@ -37,6 +37,11 @@ enum : int32_t {
 
 using TLayerList = std::vector<std::unique_ptr<TLayer>>;
 
+// Texts of the item records (layer names, texts) are written with at most
+// this many bytes of the file's code page, cut at a whole character.
+constexpr std::size_t kItemTextLimit = 1000;
+std::string ItemRecordText(const std::string& text);
+
 class TItem {
 public:
     // Fields of the item part, which every item record nests as its tag 2.

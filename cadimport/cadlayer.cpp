@@ -1,5 +1,7 @@
 #include "cadimport/cadlayer.h"
 
+#include "cadimport/caditem.h"
+
 int32_t TLayer::Write(HBINFILE file) const {
     const int32_t start = BinTell(file);
     TWriteRecord record(file);
@@ -8,7 +10,7 @@ int32_t TLayer::Write(HBINFILE file) const {
     record.Next(kTagSpare2);
     BinWriteLong(file, Spare2);
     record.Next(kTagName);
-    BinWriteZString(file, Name);
+    BinWriteZString(file, ItemRecordText(Name));
     record.Next(kTagSnap);
     BinWriteLong(file, Snap);
     record.Next(kTagVisible);

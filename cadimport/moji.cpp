@@ -114,7 +114,7 @@ int32_t TMoji::Write(HBINFILE file) const {
     record.Begin(kTagItemPart);
     WriteItemPart(file);
     record.Next(kTagText);
-    BinWriteZString(file, Text);
+    BinWriteZString(file, ItemRecordText(Text));
     record.Next(kTagPosition);
     Position.Write(file);
     record.Next(kTagFont);

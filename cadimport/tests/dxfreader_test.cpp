@@ -507,6 +507,20 @@ TEST(DxfReader, WithoutTheHeaderTableThePointsKeepTheirDefaults) {
     EXPECT_EQ(sections[0].payload.substr(10, 4), F32(1e-13f));
 }
 
+TEST(DxfReader, LongTextsAreCutToTheRecordLimit) {
+    std::vector<std::pair<int, std::string>> p{{0, "MTEXT"}, {8, std::string(1200, 'L')}};
+    for (int i = 0; i < 5; ++i) {
+        p.push_back({3, std::string(250, 'a')});
+    }
+    p.push_back({1, "b"});
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs(p))), 0);
+    const auto texts = out.Items<TMoji>(kTagMojiRecord);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, std::string(1000, 'a'));
+    EXPECT_EQ(texts[0].LayerName, std::string(1000, 'L'));
+}
+
 TEST(DxfReader, ADrawingCutInsideASectionGivesThreeAndWritesNothing) {
     const std::string full = DxfTestSample("ASCII_R12.dxf");
     TDxfOutput out;
