@@ -6,7 +6,7 @@
 namespace {
 
 // Not-a-number becomes 0; everything else is kept within the int range.
-int ClampToInt(double v) {
+int DrawInfoClampToInt(double v) {
     if (std::isnan(v)) {
         return 0;
     }
@@ -18,5 +18,5 @@ int ClampToInt(double v) {
 TPoint TDrawInfo::ToScreen(double x, double y) const {
     const double px = rect_.left + std::floor((x - x0_) * scale_ + 0.5);
     const double py = rect_.bottom - std::floor((y - y0_) * scale_ - 0.5);
-    return {ClampToInt(px), ClampToInt(py)};
+    return {DrawInfoClampToInt(px), DrawInfoClampToInt(py)};
 }

@@ -59,6 +59,19 @@ int16_t GetInt16(const uint8_t* p) {
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
+void PutInt32(uint8_t* p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
+    }
+}
+
+int32_t GetInt32(const uint8_t* p) {
+    const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(u);
+}
+
 } // namespace
 
 TLogFont16Bytes LogFont16ToBytes(const TLogFont16& record) {
@@ -116,4 +129,46 @@ bool ReadLogFont16(HBINFILE file, TLogFont16& record) {
 bool WriteLogFont16(HBINFILE file, const TLogFont16& record) {
     const TLogFont16Bytes bytes = LogFont16ToBytes(record);
     return BinWriteRaw(file, bytes.data(), kLogFont16Size);
+}
+
+TLogFont32Bytes LogFontTo32Bytes(const LOGFONT& font) {
+    TLogFont32Bytes b{};
+    PutInt32(&b[0], font.lfHeight);
+    PutInt32(&b[4], font.lfWidth);
+    PutInt32(&b[8], font.lfEscapement);
+    PutInt32(&b[12], font.lfOrientation);
+    PutInt32(&b[16], font.lfWeight);
+    b[20] = font.lfItalic;
+    b[21] = font.lfUnderline;
+    b[22] = font.lfStrikeOut;
+    b[23] = font.lfCharSet;
+    b[24] = font.lfOutPrecision;
+    b[25] = font.lfClipPrecision;
+    b[26] = font.lfQuality;
+    b[27] = font.lfPitchAndFamily;
+    const std::string ansi =
+        Codec::FromUtf8(Codec::TruncateEncoded(font.lfFaceName, kLogFontFaceBytes - 1));
+    std::memcpy(&b[28], ansi.data(), std::min<size_t>(ansi.size(), kLogFontFaceBytes - 1));
+    return b;
+}
+
+LOGFONT LogFontFrom32Bytes(const TLogFont32Bytes& b) {
+    LOGFONT font;
+    font.lfHeight = GetInt32(&b[0]);
+    font.lfWidth = GetInt32(&b[4]);
+    font.lfEscapement = GetInt32(&b[8]);
+    font.lfOrientation = GetInt32(&b[12]);
+    font.lfWeight = GetInt32(&b[16]);
+    font.lfItalic = b[20];
+    font.lfUnderline = b[21];
+    font.lfStrikeOut = b[22];
+    font.lfCharSet = b[23];
+    font.lfOutPrecision = b[24];
+    font.lfClipPrecision = b[25];
+    font.lfQuality = b[26];
+    font.lfPitchAndFamily = b[27];
+    const auto* name = reinterpret_cast<const char*>(&b[28]);
+    const auto* end = std::find(name, name + kLogFontFaceBytes, '\0');
+    font.lfFaceName = Codec::ToUtf8(std::string_view(name, static_cast<size_t>(end - name)));
+    return font;
 }

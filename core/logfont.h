@@ -1,7 +1,7 @@
 #pragma once
 // The logical font description of the drawing surfaces (the platform's LOGFONT,
-// with the face name as UTF-8 text) and its stored 16-bit form, the 50-byte font
-// record of the report settings files:
+// with the face name as UTF-8 text) and its two stored forms. The 16-bit form
+// is the 50-byte font record of the report settings files:
 //
 //   offset  size  field
 //        0     2  height            (signed, little-endian)
@@ -102,3 +102,19 @@ TLogFont16 LogFont16FromBytes(const TLogFont16Bytes& bytes);
 // left as it was, the file's error flag is set and the result is false.
 bool ReadLogFont16(HBINFILE file, TLogFont16& record);
 bool WriteLogFont16(HBINFILE file, const TLogFont16& record);
+
+// The 32-bit form, the 60-byte record of the CAD texts: the platform's LOGFONT
+// as it lies in memory, little-endian.
+//
+//   offset  size  field
+//        0  5 x 4 height, width, escapement, orientation, weight (signed)
+//       20  8 x 1 italic, underline, strike-out, character set, output
+//                 precision, clip precision, quality, pitch and family
+//       28    32  face name, zero-terminated, in the ANSI code page
+constexpr int kLogFont32Size = 60;
+using TLogFont32Bytes = std::array<uint8_t, kLogFont32Size>;
+
+// The face name cut to 31 ANSI bytes without splitting a character, then zeros.
+TLogFont32Bytes LogFontTo32Bytes(const LOGFONT& font);
+// The face name up to its first 0 (or all 32 bytes when there is none).
+LOGFONT LogFontFrom32Bytes(const TLogFont32Bytes& bytes);

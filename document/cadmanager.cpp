@@ -98,6 +98,7 @@ void TCadManager::CopyFrom(const TCadManager& source) {
     for (const Tsikiti* site : source.sites_.Elements()) {
         AddSite(new Tsikiti(*site));
     }
+    haikei_ = source.haikei_;
     AssignSun(source.sun_);
     SetSetubi(source.setubi_);
     SetAzimuth(source.azimuth_);
@@ -265,6 +266,11 @@ std::vector<Tplate*> TCadManager::MakePlates(const TColorSetting& colours,
     }
     if (condition.Passes(CAD_SUN)) {
         objects.push_back(&sun_);
+    }
+    if (condition.Passes(CAD_HAIKEI)) {
+        for (THaikei& set : haikei_) {
+            objects.push_back(&set);
+        }
     }
     if (extra) {
         objects.insert(objects.end(), extra->begin(), extra->end());

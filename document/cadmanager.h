@@ -13,9 +13,9 @@
 //
 // A new model records on a history that keeps nothing until the project
 // document installs its own (SetComManager). A copy (for a dialog's preview)
-// has copies of the objects, sites and pictures, the same sun, settings,
-// azimuth, view and time, no groups, no collision lists and none of the
-// source's listeners.
+// has copies of the objects, sites, pictures and background sets, the same
+// sun, settings, azimuth, view and time, no groups, no collision lists and
+// none of the source's listeners.
 
 #include "core/command.h"
 #include "core/container.h"
@@ -27,6 +27,7 @@
 #include "document/viewinfo.h"
 #include "model/buttaimanager.h"
 #include "model/cadtype.h"
+#include "model/haikei.h"
 #include "model/setubi.h"
 #include "model/site.h"
 #include "model/sun.h"
@@ -99,6 +100,10 @@ public:
     Tsetubi& GetRunSetubi() { return setubi_; }
     TViewInfo& GetView() { return view_; }
     const TViewInfo& GetView() const { return view_; }
+    // The background CAD data sets in list order. Edited in place (the
+    // background dialogs work on the list and its backup); no undo, no notice.
+    std::vector<THaikei>& GetHaikeiList() { return haikei_; }
+    const std::vector<THaikei>& GetHaikeiList() const { return haikei_; }
 
     Ttime& GetTime() { return view_.GetTime(); }
     const Ttime& GetTime() const { return view_.GetTime(); }
@@ -173,8 +178,8 @@ public:
 
     // ---- scenes ----
     // The plates of the objects whose kinds pass, in list order, then of the
-    // sun when kind 10 passes, then of the extra objects; rebuilds the
-    // collision list.
+    // sun when kind 10 passes, then of the background sets when kind 11
+    // passes, then of the extra objects; rebuilds the collision list.
     std::vector<Tplate*> MakePlates(const TColorSetting& colours, const TCondition& condition,
                                     const std::vector<Tbuttai*>* extra = nullptr);
     // All but sections (and the sun unless withSun).
@@ -226,4 +231,5 @@ private:
     THistoryPtr history_;
     TIntersectingPairs intersections_;
     TGroups groups_;
+    std::vector<THaikei> haikei_;
 };

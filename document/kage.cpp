@@ -410,6 +410,12 @@ Tbuttai* Tkage::GetObjectOfKind(unsigned kind, int index) const {
     case CAD_SKYLINE:
     case CAD_SECTION:
         return GetObjectOfKindInList(static_cast<int>(kind), index);
+    case CAD_HAIKEI: {
+        std::vector<THaikei>& sets = CadManager->GetHaikeiList();
+        return index >= 0 && index < static_cast<int>(sets.size())
+                   ? &sets[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
     default:
         return nullptr;
     }
@@ -420,6 +426,15 @@ int Tkage::GetIndexInKind(const Tbuttai* object) const {
         return -1;
     }
     const int kind = object->GetCadType();
+    if (kind == CAD_HAIKEI) {
+        const std::vector<THaikei>& sets = CadManager->GetHaikeiList();
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            if (&sets[i] == object) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
     if (!GetObjectOfKind(static_cast<unsigned>(kind), 0)) {
         return -1; // no object of the kind, or a kind without a list
     }

@@ -98,6 +98,13 @@ public:
     // ---- the model ----
     TCadManager& GetCadManager() { return *CadManager; }
     const TCadManager& GetCadManager() const { return *CadManager; }
+    // The background CAD data sets, in list order (held by the model part,
+    // apart from the object container), and the backup the main window takes
+    // before it opens the background dialog and puts back on Cancel.
+    std::vector<THaikei>& GetHaikeiList() { return CadManager->GetHaikeiList(); }
+    const std::vector<THaikei>& GetHaikeiList() const { return CadManager->GetHaikeiList(); }
+    void BackupHaikeiList() { HaikeiBackup = GetHaikeiList(); }
+    void RestoreHaikeiList() { GetHaikeiList() = HaikeiBackup; }
     Tsun& GetSun() { return CadManager->GetSun(); }
     // Picture underlays, kept by the model part; each edit is one undoable step.
     void AddDraftPicture(const TDraftPicture& picture) { CadManager->AddDraftPicture(picture); }
@@ -351,7 +358,8 @@ public:
     // shapes, which have no typed view); null outside the list.
     Tbuttai* GetObjectOfKindInList(int kind, int index) const;
     unsigned CountOfKind(int kind) const;
-    // Null for a kind without a list or an index outside it.
+    // Null for a kind without a list or an index outside it; kind 11 gives
+    // the background set at that position of its list.
     Tbuttai* GetObjectOfKind(unsigned kind, int index) const;
     // Position among the objects of its kind; -1 when absent or kindless.
     int GetIndexInKind(const Tbuttai* object) const;
@@ -415,9 +423,10 @@ public:
     // The CAD colour scheme (not owned); buildings read from a file and old
     // PV arrays take their default colours from it. May be null.
     const TColorSetting* ColorSetting = nullptr;
-    // Sections of houses (270), free shapes (271) and background data (287),
-    // which this program does not build yet, in the order read.
+    // Sections of houses (270) and free shapes (271), which this program does
+    // not build yet, in the order read.
     std::vector<TCarriedSection> CarriedSections;
+    std::vector<THaikei> HaikeiBackup;
     // Records of such kinds in a layout older than the current one: they
     // cannot be written back in the current format. The main window warns
     // before it saves a document that holds any.

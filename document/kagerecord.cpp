@@ -9,6 +9,7 @@
 #include "core/documentversion.h"
 #include "core/sections.h"
 #include "model/build.h"
+#include "model/haikei.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -195,7 +196,11 @@ int32_t Tkage::Write(HBINFILE file) const {
     begin(kTrees);
     WriteList(file, model.Trees);
     end();
-    carried(kBackground);
+    for (const THaikei& set : model.GetHaikeiList()) {
+        begin(kBackground);
+        set.Write(file);
+        end();
+    }
     begin(kSkylines);
     WriteList(file, model.Skylines);
     end();
@@ -295,6 +300,7 @@ void Tkage::ClearForRead() {
     ComManager->EndGroup("");
     model.ResetIdCounter();
     model.SetReservedIds({});
+    model.GetHaikeiList().clear();
     CarriedSections.clear();
     UnconvertedRecords.clear();
 }
@@ -470,9 +476,18 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                     return building.ReadOld(file, DocumentFormatVersion());
                 });
                 break;
-            case kHouses:
-            case kFreeShapes:
             case kBackground: {
+                // Read in place: a set keeps all it was stored with.
+                std::vector<THaikei>& sets = model.GetHaikeiList();
+                sets.emplace_back();
+                ok = Sound(sets.back().Read(file));
+                if (!ok) {
+                    sets.pop_back();
+                }
+                break;
+            }
+            case kHouses:
+            case kFreeShapes: {
                 // Kinds not built yet: kept as they are. Free shapes before
                 // version 9 are in a layout the current format cannot hold.
                 (tag == kFreeShapes && older ? UnconvertedRecords : CarriedSections)

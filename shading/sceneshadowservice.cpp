@@ -26,13 +26,17 @@ std::vector<Tplate*>& TSceneShadowService::GetScenePlates() {
 }
 
 void TSceneShadowService::Rebuild() {
-    // The document's scene without the sun and the sections. The collision
-    // list is left alone: a yield step has no use for it.
+    // The document's scene without the sun and the sections, with the
+    // background CAD data sets after the objects. The collision list is left
+    // alone: a yield step has no use for it.
     objects_.clear();
     for (Tbuttai* o : model_.Elements()) {
         if (o->GetCadType() != CAD_SECTION && o->GetCadType() != CAD_SUN) {
             objects_.push_back(o);
         }
+    }
+    for (THaikei& set : model_.GetHaikeiList()) {
+        objects_.push_back(&set);
     }
     plates_ = MakeObjectPlates(objects_, colours_);
     builtMonth_ = model_.GetTime().GetMonth();

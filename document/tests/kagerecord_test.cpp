@@ -496,10 +496,8 @@ TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     using namespace KageRecord;
     const std::string houses = Le32(1) + Le32(42) + "house record bytes";
     const std::string free = Le32(0);
-    const std::string background = "background data record";
     Tkage doc;
     const std::string payload = Section(kHouses, houses) + Section(kFreeShapes, free) +
-                                Section(kBackground, background) + Section(kBackground, "second") +
                                 EndSection();
     const std::string path = Path("carried.vsm");
     Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "iv settings") +
@@ -512,9 +510,7 @@ TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     ASSERT_TRUE(DocumentFile::Write(again, doc, contents_.Others));
     const std::string bytes = Bytes(again);
     for (const std::string& kept :
-         {Section(kHouses, houses),
-          Section(kBackground, background) + Section(kBackground, "second"),
-          Section(3, "iv settings")}) {
+         {Section(kHouses, houses), Section(3, "iv settings")}) {
         EXPECT_NE(bytes.find(kept), std::string::npos);
     }
     // the other owners' sections keep their places around the version section

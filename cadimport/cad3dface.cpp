@@ -1,0 +1,57 @@
+#include "cadimport/cad3dface.h"
+
+void T3Dface::Reset() {
+    TItem::Reset();
+    for (TPoint3& c : corners_) {
+        c.Reset();
+    }
+    edgeFlags_ = 0;
+}
+
+void T3Dface::SetEdgeFlags(int32_t value) {
+    if (value <= kMaxEdgeFlags) {
+        edgeFlags_ = value;
+    }
+}
+
+int32_t T3Dface::Write(HBINFILE file) const {
+    const int32_t start = BinTell(file);
+    TWriteRecord record(file);
+    record.Begin(kTagItemPart);
+    WriteItemPart(file);
+    for (const TPoint3& c : corners_) {
+        record.Next(kTagCorner);
+        c.Write(file);
+    }
+    record.Next(kTagEdgeFlags);
+    BinWriteLong(file, edgeFlags_);
+    record.End();
+    return BinTell(file) - start;
+}
+
+TReadResult T3Dface::Read(HBINFILE file) {
+    Reset();
+    TReadResult nested = TReadResult::Ok;
+    int cornersRead = 0;
+    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+        switch (tag) {
+        case kTagItemPart:
+            nested = CombineReadResult(nested, ReadItemPart(f));
+            break;
+        case kTagCorner:
+            if (cornersRead < kCornerCount) {
+                TPoint3& c = corners_[static_cast<std::size_t>(cornersRead++)];
+                c.x = BinReadFloatOr(f, c.x);
+                c.y = BinReadFloatOr(f, c.y);
+                c.z = BinReadFloatOr(f, c.z);
+            }
+            break;
+        case kTagEdgeFlags:
+            SetEdgeFlags(BinReadIntOr(f, edgeFlags_));
+            break;
+        default:
+            break;
+        }
+    });
+    return CombineReadResult(result, nested);
+}

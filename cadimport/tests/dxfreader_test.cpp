@@ -1,0 +1,598 @@
+#include "cadimport/cad3dface.h"
+#include "cadimport/cadblock.h"
+#include "cadimport/cadcircle.h"
+#include "cadimport/cadinsert.h"
+#include "cadimport/cadlayer.h"
+#include "cadimport/cadline.h"
+#include "cadimport/dxfreader.h"
+#include "cadimport/moji.h"
+#include "cadimport/tests/cadtestfile.h"
+#include "core/binfile.h"
+#include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cadimport_dxfreader_test_file {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DxfTestTable() { return std::string(VSM_SHARED_DATA_DIR) + "/Env_data/DXF_Head.CSV"; }
+
+DxfSettings DxfTestSettings(double unit = 0.001) {
+    DxfSettings s;
+    s.Unit = unit;
+    s.Locale = "ENG";
+    s.HeaderTablePath = DxfTestTable();
+    return s;
+}
+
+std::string DxfTestSample(const std::string& name) {
+    std::ifstream in(std::string(VSM_TEST_DATA_DIR) + "/dxf/" + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// DXF text from code/value pairs.
+std::string DxfPairs(const std::vector<std::pair<int, std::string>>& pairs) {
+    std::string out;
+    for (const auto& [code, value] : pairs) {
+        out += std::to_string(code) + "\n" + value + "\n";
+    }
+    return out;
+}
+
+std::string DxfEntities(const std::string& body) {
+    return "0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n";
+}
+
+// One section of the intermediate file: its tag and payload.
+struct TDxfOutSection {
+    int32_t tag;
+    std::string payload;
+};
+
+class TDxfOutput {
+public:
+    TDxfOutput() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = (fs::temp_directory_path() /
+                 ("vsm_dxf_" + std::to_string(::getpid()) + "_" + info->name() + ".fsz"))
+                    .string();
+        fs::remove(path_);
+    }
+    ~TDxfOutput() { fs::remove(path_); }
+    const std::string& Path() const { return path_; }
+
+    std::string Bytes() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    // The sections up to the end marker; ended says whether the marker closed them.
+    std::vector<TDxfOutSection> Sections(bool* ended = nullptr) const {
+        const std::string b = Bytes();
+        std::vector<TDxfOutSection> out;
+        std::size_t pos = 0;
+        auto le32 = [&](std::size_t at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) {
+                v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+            }
+            return static_cast<int32_t>(v);
+        };
+        if (ended) {
+            *ended = false;
+        }
+        while (pos + 4 <= b.size()) {
+            const int32_t tag = le32(pos);
+            if (tag == 1) {
+                if (ended) {
+                    *ended = pos + 4 == b.size();
+                }
+                break;
+            }
+            const int32_t len = le32(pos + 4);
+            out.push_back({tag, b.substr(pos + 8, static_cast<std::size_t>(len))});
+            pos += 8 + static_cast<std::size_t>(len);
+        }
+        return out;
+    }
+
+    std::map<int32_t, int> Counts() const {
+        std::map<int32_t, int> counts;
+        for (const auto& s : Sections()) {
+            ++counts[s.tag];
+        }
+        return counts;
+    }
+
+    template <class TItemType>
+    std::vector<TItemType> Items(int32_t tag) const {
+        std::vector<TItemType> items;
+        for (const auto& s : Sections()) {
+            if (s.tag == tag) {
+                items.emplace_back();
+                CadTest::ReadBytes(s.payload, [&](HBINFILE f) { items.back().Read(f); });
+            }
+        }
+        return items;
+    }
+
+private:
+    std::string path_;
+};
+
+int DxfRun(const TDxfOutput& out, const std::string& dxf, double unit = 0.001) {
+    TDxfReader reader(DxfTestSettings(unit));
+    return reader.ConvertData(out.Path(), dxf);
+}
+
+TEST(DxfColor, FixedNumbersTheSwitchGreysAndMarkers) {
+    EXPECT_EQ(DxfColorToRGB(1, true), ColorRGB(255, 0, 0));
+    EXPECT_EQ(DxfColorToRGB(3, true), ColorRGB(0, 128, 0));
+    EXPECT_EQ(DxfColorToRGB(7, true), ColorRGB(0, 0, 0));
+    EXPECT_EQ(DxfColorToRGB(7, false), ColorRGB(255, 255, 255));
+    EXPECT_EQ(DxfColorToRGB(250, true), 0x282828u);
+    EXPECT_EQ(DxfColorToRGB(255, true), 0xF0F0F0u);
+    EXPECT_EQ(DxfColorToRGB(0, true), 0x4000000u);
+    EXPECT_EQ(DxfColorToRGB(256, true), 0x4000001u);
+    EXPECT_EQ(DxfColorToRGB(-3, true), 0x4000001u);
+}
+
+TEST(DxfColor, NumbersTenTo249FollowTheHlsRule) {
+    // 15: hue 10, luminance 120, saturation 80 on the 0..240 scale.
+    EXPECT_EQ(DxfColorToRGB(15, true), ColorRGB(170, 106, 85));
+    // Saturation 30 at hue 80 (a green).
+    EXPECT_EQ(DxfColorToRGB(80, true), DxfHlsToRgb(80, 120, 30));
+    EXPECT_EQ(DxfHlsToRgb(0, 120, 240), ColorRGB(255, 0, 0));
+    EXPECT_EQ(DxfHlsToRgb(80, 120, 240), ColorRGB(0, 255, 0));
+    EXPECT_EQ(DxfHlsToRgb(160, 120, 240), ColorRGB(0, 0, 255));
+    EXPECT_EQ(DxfHlsToRgb(0, 240, 0), ColorRGB(255, 255, 255));
+}
+
+TEST(DxfReader, AnEmptyFileGivesTheEndMarkerOnly) {
+    TDxfOutput out;
+    EXPECT_EQ(DxfRun(out, ""), 0);
+    EXPECT_EQ(out.Bytes(), std::string("\x01\x00\x00\x00", 4));
+}
+
+TEST(DxfReader, MissingFilesGiveOneAndTwo) {
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    EXPECT_EQ(reader.Convert(out.Path(), "/nonexistent/drawing.dxf"), 1);
+    EXPECT_EQ(reader.ConvertData("/nonexistent/folder/dxf.fsz", ""), 2);
+}
+
+TEST(DxfReader, HeaderRecordCarriesExtentsLimitsAndUnit) {
+    const std::string dxf = DxfPairs({{0, "SECTION"}, {2, "HEADER"},
+                                      {9, "$ACADVER"}, {1, "AC1015"},
+                                      {9, "$EXTMIN"}, {10, "0"}, {20, "0"}, {30, "0"},
+                                      {9, "$EXTMAX"}, {10, "10000"}, {20, "5000"}, {30, "0"},
+                                      {9, "$LIMMIN"}, {10, "0"}, {20, "0"},
+                                      {9, "$LIMMAX"}, {10, "420"}, {20, "297"},
+                                      {0, "ENDSEC"}, {0, "EOF"}});
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto sections = out.Sections();
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].tag, 2560);
+    using namespace CadTest;
+    std::string extents;
+    for (float v : {0.0f, 0.0f, 0.0f, 10.0f, 5.0f, 0.0f}) {
+        extents += F32(v);
+    }
+    std::string limits;
+    for (float v : {0.0f, 0.0f, 0.42f, 0.297f}) {
+        limits += F32(v);
+    }
+    const std::string expected = Le16(0) + Le16(2) + Le16(16) + Le16(192) + Le16(24) + extents + Le16(204) +
+                                 Le16(16) + limits + Le16(161) + Le16(4) + F32(0.001f) + Le16(1) + Le16(0);
+    EXPECT_EQ(sections[0].payload, expected);
+}
+
+TEST(DxfReader, AHeaderVariableMissingFromTheTableIsPassedOver) {
+    const std::string dxf = DxfPairs({{0, "SECTION"}, {2, "HEADER"},
+                                      {9, "$NOTAVARIABLE"}, {10, "5"}, {20, "6"},
+                                      {9, "$EXTMAX"}, {10, "10000"}, {20, "5000"}, {30, "0"},
+                                      {0, "ENDSEC"}, {0, "EOF"}});
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto sections = out.Sections();
+    ASSERT_EQ(sections.size(), 1u);
+    using namespace CadTest;
+    // $EXTMIN stays at the point default (1e-10 times the unit), $EXTMAX is read.
+    EXPECT_EQ(sections[0].payload.substr(10, 24),
+              F32(1e-13f) + F32(1e-13f) + F32(1e-13f) + F32(10.0f) + F32(5.0f) + F32(0.0f));
+}
+
+TEST(DxfReader, LayerEntriesGiveLayerRecords) {
+    const std::string dxf = DxfPairs({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "2"},
+                                      {0, "LAYER"}, {2, "Walls"}, {70, "0"}, {62, "1"}, {6, "CONTINUOUS"},
+                                      {0, "LAYER"}, {2, "Plain"}, {70, "0"},
+                                      {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
+    for (bool wtob : {true, false}) {
+        TDxfOutput out;
+        DxfSettings s = DxfTestSettings();
+        s.ColorWtoB = wtob;
+        ASSERT_EQ(TDxfReader(s).ConvertData(out.Path(), dxf), 0);
+        const auto layers = out.Items<TLayer>(kTagLayerRecord);
+        ASSERT_EQ(layers.size(), 2u);
+        EXPECT_EQ(layers[0].Name, "Walls");
+        EXPECT_EQ(layers[0].Color, ColorRGB(255, 0, 0));
+        EXPECT_EQ(layers[1].Name, "Plain");
+        EXPECT_EQ(layers[1].Color, wtob ? ColorRGB(0, 0, 0) : ColorRGB(255, 255, 255));
+    }
+}
+
+std::string DxfThreeBlocks() {
+    return DxfPairs({{0, "SECTION"}, {2, "BLOCKS"},
+                     {0, "BLOCK"}, {8, "0"}, {2, "A"}, {70, "0"}, {10, "1000"}, {20, "2000"}, {30, "0"}, {3, "A"},
+                     {0, "INSERT"}, {8, "0"}, {2, "C"}, {10, "0"}, {20, "0"},
+                     {0, "PROXY_THING"}, {8, "0"}, {10, "1"}, {0, "LINE"}, {8, "inner"}, {10, "0"}, {20, "0"},
+                     {11, "1000"}, {21, "0"},
+                     {0, "ENDBLK"}, {8, "0"},
+                     {0, "BLOCK"}, {8, "L"}, {2, "B"}, {70, "0"}, {10, "0"}, {20, "0"},
+                     {0, "ENDBLK"},
+                     {0, "BLOCK"}, {8, "0"}, {2, "C"}, {70, "0"}, {10, "0"}, {20, "0"},
+                     {0, "CIRCLE"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "500"},
+                     {0, "ENDBLK"},
+                     {0, "ENDSEC"}});
+}
+
+TEST(DxfReader, BlocksAreNumberedInOrderAndInsertsFindThem) {
+    const std::string dxf = DxfThreeBlocks() +
+                            DxfEntities(DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "B"}, {10, "3000"}, {20, "4000"},
+                                                  {41, "-1"}, {42, "1"}, {43, "1"}, {50, "30"},
+                                                  {0, "INSERT"}, {8, "0"}, {2, "Z"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto blocks = out.Items<TBlock>(kTagBlockRecord);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0].Name, "A");
+    EXPECT_EQ(blocks[0].Number, 0);
+    EXPECT_DOUBLE_EQ(blocks[0].BasePoint.x, 1.0);
+    EXPECT_DOUBLE_EQ(blocks[0].BasePoint.y, 2.0);
+    EXPECT_EQ(blocks[1].Name, "B");
+    EXPECT_EQ(blocks[1].Number, 1);
+    EXPECT_EQ(blocks[2].Name, "C");
+    EXPECT_EQ(blocks[2].Number, 2);
+
+    const auto inserts = out.Items<TInsert>(kTagInsertRecord);
+    ASSERT_EQ(inserts.size(), 3u);
+    // Inside block A, naming the later block C: resolved after BLOCKS.
+    EXPECT_EQ(inserts[0].BlockNumber, 0);
+    EXPECT_EQ(inserts[0].BlockIndex, 2);
+    EXPECT_EQ(inserts[1].BlockNumber, -1);
+    EXPECT_EQ(inserts[1].BlockIndex, 1);
+    EXPECT_EQ(inserts[1].Kind, 0);
+    EXPECT_DOUBLE_EQ(inserts[1].Offset.x, 3.0);
+    EXPECT_DOUBLE_EQ(inserts[1].Offset.y, 4.0);
+    EXPECT_DOUBLE_EQ(inserts[1].Scale.x, -1.0);
+    EXPECT_DOUBLE_EQ(inserts[1].Scale.y, 1.0);
+    EXPECT_DOUBLE_EQ(inserts[1].Angle, 30.0);
+    EXPECT_EQ(inserts[2].BlockIndex, -1);
+
+    // The unknown entity inside block A was passed over; its LINE and C's circle
+    // carry their blocks' numbers.
+    const auto lines = out.Items<TSen>(kTagSenRecord);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].BlockNumber, 0);
+    EXPECT_EQ(lines[0].LayerName, "inner");
+    const auto circles = out.Items<TCircle>(kTagCircleRecord);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].BlockNumber, 2);
+    EXPECT_DOUBLE_EQ(circles[0].Radius, 0.5);
+
+    // Each block's items follow its block record.
+    const auto sections = out.Sections();
+    std::vector<int32_t> tags;
+    for (const auto& s : sections) {
+        tags.push_back(s.tag);
+    }
+    const std::vector<int32_t> expected{2343, 2344, 2339, 2343, 2343, 2341, 2344, 2344};
+    EXPECT_EQ(tags, expected);
+}
+
+TEST(DxfReader, LineEndsScaleAndThicknessIsTheWidth) {
+    for (const auto& [thickness, width] : std::vector<std::pair<std::string, int>>{{"", 1}, {"0", 0}, {"5000", 5}}) {
+        std::vector<std::pair<int, std::string>> p{{0, "LINE"}, {8, "0"}, {10, "1000"}, {20, "2000"}, {30, "0"},
+                                                   {11, "3000"}, {21, "2000"}, {31, "0"}};
+        if (!thickness.empty()) {
+            p.push_back({39, thickness});
+        }
+        TDxfOutput out;
+        ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs(p))), 0);
+        const auto lines = out.Items<TSen>(kTagSenRecord);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Kind, 1);
+        EXPECT_DOUBLE_EQ(lines[0].Start.x, 1.0);
+        EXPECT_DOUBLE_EQ(lines[0].Start.y, 2.0);
+        EXPECT_DOUBLE_EQ(lines[0].End.x, 3.0);
+        EXPECT_DOUBLE_EQ(lines[0].End.y, 2.0);
+        EXPECT_EQ(lines[0].Style, 0);
+        EXPECT_EQ(lines[0].Width, width);
+        EXPECT_EQ(lines[0].BlockNumber, -1);
+        EXPECT_EQ(lines[0].Color, kColorByLayer);
+    }
+}
+
+TEST(DxfReader, ArcsCirclesAndColourDefaultsPerEntity) {
+    const std::string dxf = DxfEntities(DxfPairs({{0, "ARC"}, {8, "0"}, {62, "1"}, {10, "1000"}, {20, "0"},
+                                                  {40, "2000"}, {39, "0"}, {50, "90"}, {51, "180"},
+                                                  {0, "ARC"}, {8, "0"}, {40, "1000"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto arcs = out.Items<TCircle>(kTagCircleRecord);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0].Kind, 1);
+    EXPECT_EQ(arcs[0].Width, 1);
+    EXPECT_DOUBLE_EQ(arcs[0].Radius, 2.0);
+    EXPECT_NEAR(arcs[0].StartAngle, std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(arcs[0].EndAngle, std::numbers::pi, 1e-12);
+    EXPECT_EQ(arcs[0].Color, ColorRGB(255, 0, 0));
+    EXPECT_EQ(arcs[1].Color, kColorByLayer);
+}
+
+TEST(DxfReader, FaceWithoutAllOfTheFourthCornerRepeatsTheThird) {
+    const std::string dxf = DxfEntities(DxfPairs({{0, "3DFACE"}, {8, "F"}, {10, "0"}, {20, "0"}, {30, "0"},
+                                                  {11, "1000"}, {21, "0"}, {31, "0"},
+                                                  {12, "1000"}, {22, "1000"}, {32, "500"},
+                                                  {13, "7000"}, {23, "7000"}, {70, "3"},
+                                                  {0, "3DFACE"}, {8, "F"}, {12, "1000"}, {22, "1000"}, {32, "0"},
+                                                  {13, "0"}, {23, "1000"}, {33, "0"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto faces = out.Items<T3Dface>(kTag3DfaceRecord);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_DOUBLE_EQ(faces[0].Corner(3).x, 1.0);
+    EXPECT_DOUBLE_EQ(faces[0].Corner(3).y, 1.0);
+    EXPECT_DOUBLE_EQ(faces[0].Corner(3).z, 0.5);
+    EXPECT_EQ(faces[0].GetEdgeFlags(), 3);
+    EXPECT_EQ(faces[0].LayerName, "F");
+    EXPECT_DOUBLE_EQ(faces[1].Corner(3).x, 0.0);
+    EXPECT_DOUBLE_EQ(faces[1].Corner(3).y, 1.0);
+}
+
+TEST(DxfReader, EllipseRadiiFromTheMajorAxisAndRatio) {
+    const std::string dxf = DxfEntities(DxfPairs({{0, "ELLIPSE"}, {8, "0"}, {10, "10"}, {20, "10"}, {30, "0"},
+                                                  {11, "5"}, {21, "0"}, {31, "0"}, {40, "0.5"},
+                                                  {41, "0"}, {42, "6.283185307179586"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf, 1.0), 0);
+    const auto e = out.Items<TCircle>(kTagCircleRecord);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 2);
+    EXPECT_DOUBLE_EQ(e[0].Center.x, 10.0);
+    EXPECT_DOUBLE_EQ(e[0].Radius, 5.0);
+    EXPECT_DOUBLE_EQ(e[0].Radius2, 2.5);
+}
+
+TEST(DxfReader, PointsTakeTheHeaderModeAndSize) {
+    const std::string dxf =
+        DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$PDMODE"}, {70, "34"}, {9, "$PDSIZE"}, {40, "200"},
+                  {0, "ENDSEC"}}) +
+        DxfEntities(DxfPairs({{0, "POINT"}, {8, "0"}, {10, "1000"}, {20, "1000"}, {39, "3000"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto pts = out.Items<TCircle>(kTagCircleRecord);
+    ASSERT_EQ(pts.size(), 1u);
+    EXPECT_EQ(pts[0].Kind, 4);
+    EXPECT_EQ(pts[0].PointMode, 34);
+    EXPECT_DOUBLE_EQ(pts[0].Radius, 0.2);
+    EXPECT_EQ(pts[0].Width, 3);
+}
+
+TEST(DxfReader, TextsMtextChunksRotationAndFace) {
+    const std::string dxf = DxfEntities(DxfPairs({{0, "MTEXT"}, {8, "0"}, {10, "1000"}, {20, "0"}, {40, "250"},
+                                                  {3, "AB"}, {1, "CD"}, {50, "1.5707963267948966"},
+                                                  {0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "2000"}, {40, "100"},
+                                                  {1, "x\\U+00B0y"}, {50, "45"}}));
+    for (const std::string locale : {"ENG", "JPN"}) {
+        TDxfOutput out;
+        DxfSettings s = DxfTestSettings();
+        s.Locale = locale;
+        const PlatformTest::TCodePageScope cp(Platform::Codec::CodePageForLocale(locale));
+        ASSERT_EQ(TDxfReader(s).ConvertData(out.Path(), dxf), 0);
+        const auto texts = out.Items<TMoji>(kTagMojiRecord);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].Kind, 1);
+        EXPECT_EQ(texts[0].Text, "ABCD");
+        EXPECT_EQ(texts[0].Font.lfEscapement, 900);
+        EXPECT_FLOAT_EQ(texts[0].Height, 0.25f);
+        EXPECT_DOUBLE_EQ(texts[0].Position.x, 1.0);
+        EXPECT_EQ(texts[1].Kind, 0);
+        EXPECT_EQ(texts[1].Text, "x°y");
+        EXPECT_EQ(texts[1].Font.lfEscapement, 450);
+        EXPECT_EQ(texts[1].Font.lfOrientation, 450);
+        EXPECT_EQ(texts[1].Font.lfWidth, 0);
+        EXPECT_EQ(texts[1].Font.lfFaceName, locale == "JPN" ? "ＭＳ 明朝" : "Arial");
+    }
+}
+
+TEST(DxfReader, TextsAreDecodedByTheDrawingsCodePage) {
+    const std::string sjis = Platform::Codec::FromUtf8("屋根", Platform::Codec::TCodePage::Cp932);
+    const std::string utf8 = "屋根";
+    const auto run = [](const std::string& version, const std::string& page, const std::string& text) {
+        const PlatformTest::TCodePageScope cp(Platform::Codec::TCodePage::Cp932);
+        const std::string dxf =
+            DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}, {9, "$DWGCODEPAGE"},
+                      {3, page}, {0, "ENDSEC"}}) +
+            DxfEntities(DxfPairs({{0, "TEXT"}, {8, "0"}, {1, text}}));
+        TDxfOutput out;
+        EXPECT_EQ(DxfRun(out, dxf), 0);
+        const auto texts = out.Items<TMoji>(kTagMojiRecord);
+        return texts.empty() ? std::string() : texts[0].Text;
+    };
+    EXPECT_EQ(run("AC1015", "ANSI_932", sjis), "屋根");
+    EXPECT_EQ(run("AC1027", "ANSI_1252", utf8), "屋根");
+}
+
+TEST(DxfReader, EntitiesDispatchOnlyOnCodeZeroPairs) {
+    const std::string dxf = DxfEntities(DxfPairs({{0, "ACAD_PROXY_ENTITY"}, {1, "LINE"}, {3, "ENDSEC"},
+                                                  {0, "LWPOLYLINE"}, {90, "2"}, {10, "0"}, {20, "0"},
+                                                  {0, "LINE"}, {8, "0"}, {11, "1000"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2339, 1}}));
+}
+
+TEST(DxfReader, AnEntityOfMoreThan101PairsGivesNothing) {
+    std::vector<std::pair<int, std::string>> p{{0, "CIRCLE"}};
+    for (int i = 0; i < 102; ++i) {
+        p.push_back({1000, "x"});
+    }
+    p.push_back({0, "CIRCLE"});
+    p.push_back({40, "1"});
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs(p))), 0);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2341, 1}}));
+}
+
+TEST(DxfReader, LineEndsOfEveryKindAndAnUnterminatedLastLine) {
+    static const char kText[] = "0\r\nSECTION\r2\0ENTITIES\n0\r\nLINE\n10\n1000\n0\nENDSEC\n0\nEOF";
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, std::string(kText, sizeof(kText) - 1)), 0);
+    const auto lines = out.Items<TSen>(kTagSenRecord);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].Start.x, 1.0);
+    // Cut after the ENDSEC's code line: the section has not ended.
+    EXPECT_EQ(DxfRun(out, DxfEntities("").substr(0, 22)), 3);
+}
+
+TEST(DxfReader, DimensionsAreInsertsOfTheirBlockAtTheTextPoint) {
+    const std::string dxf =
+        DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "*D1"}, {0, "ENDBLK"}, {0, "ENDSEC"}}) +
+        DxfEntities(DxfPairs({{0, "POLYLINE"}, {66, "1"}, {0, "VERTEX"}, {10, "5"}, {0, "SEQEND"}, {8, "0"},
+                              {0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "1"}, {12, "2000"}, {22, "3000"},
+                              {53, "15"}}));
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2343, 1}, {2344, 1}}));
+    const auto dims = out.Items<TInsert>(kTagInsertRecord);
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(dims[0].Kind, 1);
+    EXPECT_EQ(dims[0].BlockIndex, 0);
+    EXPECT_DOUBLE_EQ(dims[0].Offset.x, 2.0);
+    EXPECT_DOUBLE_EQ(dims[0].Offset.y, 3.0);
+    EXPECT_DOUBLE_EQ(dims[0].Angle, 15.0);
+}
+
+TEST(DxfReader, WithoutTheHeaderTableThePointsKeepTheirDefaults) {
+    const std::string dxf = DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$EXTMIN"}, {10, "5"}, {20, "5"},
+                                      {30, "5"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "entities"},
+                                      {0, "LINE"}, {10, "1"}, {0, "ENDSEC"}});
+    TDxfOutput out;
+    DxfSettings s = DxfTestSettings();
+    s.HeaderTablePath = "/nonexistent/DXF_Head.CSV";
+    ASSERT_EQ(TDxfReader(s).ConvertData(out.Path(), dxf), 0);
+    const auto sections = out.Sections();
+    // A section name in lower case is not recognised: no line.
+    ASSERT_EQ(sections.size(), 1u);
+    using namespace CadTest;
+    EXPECT_EQ(sections[0].payload.substr(10, 4), F32(1e-13f));
+}
+
+TEST(DxfReader, LongTextsAreCutToTheRecordLimit) {
+    std::vector<std::pair<int, std::string>> p{{0, "MTEXT"}, {8, std::string(1200, 'L')}};
+    for (int i = 0; i < 5; ++i) {
+        p.push_back({3, std::string(250, 'a')});
+    }
+    p.push_back({1, "b"});
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs(p))), 0);
+    const auto texts = out.Items<TMoji>(kTagMojiRecord);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, std::string(1000, 'a'));
+    EXPECT_EQ(texts[0].LayerName, std::string(1000, 'L'));
+}
+
+TEST(DxfReader, ADrawingCutInsideASectionGivesThreeAndWritesNothing) {
+    const std::string full = DxfTestSample("ASCII_R12.dxf");
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, full.substr(0, full.size() / 2)), 3);
+    EXPECT_FALSE(fs::exists(out.Path()));
+    // A file already there stays as it was.
+    ASSERT_EQ(DxfRun(out, ""), 0);
+    const std::string before = out.Bytes();
+    ASSERT_EQ(DxfRun(out, full.substr(0, full.size() / 3)), 3);
+    EXPECT_EQ(out.Bytes(), before);
+}
+
+TEST(DxfReader, MinimalDrawingGivesTwoFacesAndALine) {
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.Convert(out.Path(), std::string(VSM_TEST_DATA_DIR) + "/dxf/Minimal_DXF_AC1006.dxf"), 0);
+    bool ended = false;
+    out.Sections(&ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2560, 1}, {2347, 2}, {2345, 2}, {2339, 1}}));
+    const auto faces = out.Items<T3Dface>(kTag3DfaceRecord);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<float>(faces[0].Corner(0).x), -0.0005f);
+    EXPECT_EQ(faces[0].Color, ColorRGB(255, 0, 0));
+}
+
+TEST(DxfReader, BlockDrawingGivesThreeBlocksAnInsertTwoLinesAndABlockText) {
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.Convert(out.Path(), std::string(VSM_TEST_DATA_DIR) + "/dxf/ASCII_R12.dxf"), 0);
+    const auto counts = out.Counts();
+    EXPECT_EQ(counts.at(2343), 3);
+    EXPECT_EQ(counts.at(2344), 1);
+    EXPECT_EQ(counts.at(2339), 2);
+    EXPECT_EQ(counts.at(2340), 1);
+    const auto texts = out.Items<TMoji>(kTagMojiRecord);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GE(texts[0].BlockNumber, 0);
+    const auto inserts = out.Items<TInsert>(kTagInsertRecord);
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_GE(inserts[0].BlockIndex, 0);
+}
+
+TEST(DxfReader, AlignmentDrawingGivesItsLinesTextsAndCircles) {
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.Convert(out.Path(), std::string(VSM_TEST_DATA_DIR) + "/dxf/text_alignments.dxf"), 0);
+    const auto counts = out.Counts();
+    EXPECT_EQ(counts.at(2339), 10);
+    EXPECT_EQ(counts.at(2340), 16);
+    EXPECT_EQ(counts.at(2341), 32);
+}
+
+TEST(DxfReader, ConvertToTempWritesAUniqueFileThere) {
+    TDxfReader reader(DxfTestSettings());
+    std::string first;
+    std::string second;
+    const std::string dxf = std::string(VSM_TEST_DATA_DIR) + "/dxf/Minimal_DXF_AC1006.dxf";
+    ASSERT_TRUE(reader.ConvertToTemp(dxf, first));
+    ASSERT_TRUE(reader.ConvertToTemp(dxf, second));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_GT(fs::file_size(first), 4u);
+    fs::remove(first);
+    fs::remove(second);
+    std::string none = "x";
+    EXPECT_FALSE(reader.ConvertToTemp("/nonexistent/drawing.dxf", none));
+    EXPECT_TRUE(none.empty());
+}
+
+} // namespace
+
+}  // namespace cadimport_dxfreader_test_file

@@ -1,0 +1,50 @@
+// The DXF reader over any text: a conversion must end, with 0 and a file that
+// closes with the end marker, or with 3 and no file.
+
+#include "fuzz/fuzztarget.h"
+
+#include "cadimport/dxfreader.h"
+#include "core/binfile.h"
+
+#include <filesystem>
+
+namespace FuzzDxf {
+
+void Read(std::string_view data) {
+    const std::string out = Fuzz::ScratchPath(".fsz");
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
+    DxfSettings settings;
+    settings.Locale = "JPN";
+    settings.HeaderTablePath = "/nonexistent/DXF_Head.CSV";
+    TDxfReader reader(settings);
+    const int result = reader.ConvertData(out, data);
+    VSM_FUZZ_CHECK(result == 0 || result == 3);
+    const std::string bytes = Fuzz::FileBytes(out);
+    if (result == 0) {
+        VSM_FUZZ_CHECK(bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, std::string("\x01\0\0\0", 4)) == 0);
+    } else {
+        VSM_FUZZ_CHECK(!std::filesystem::exists(out, ec));
+    }
+    std::filesystem::remove(out, ec);
+}
+
+void Seeds(const Fuzz::TSeedSink& emit) {
+    emit("comment", "999\nonly a comment\n");
+    emit("header",
+         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n0\n20\n0\n30\n0\n"
+         "9\n$PDMODE\n70\n3\n0\nENDSEC\n0\nEOF\n");
+    emit("blocks",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n8\n0\n10\n0\n20\n0\n0\nINSERT\n2\nB\n0\nENDBLK\n"
+         "0\nBLOCK\n2\nB\n0\nCIRCLE\n40\n5\n0\nENDBLK\n0\nENDSEC\n"
+         "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n41\n2\n0\nLINE\n10\n1\n11\n2\n0\nMTEXT\n3\nAB\n1\nCD\n"
+         "0\nTEXT\n1\n\\U+5C4B\n0\nELLIPSE\n11\n5\n40\n0.5\n0\nPOINT\n0\nARC\n0\nDIMENSION\n2\nB\n"
+         "0\n3DFACE\n13\n1\n23\n1\n0\nENDSEC\n0\nEOF\n");
+    emit("tables",
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n62\n15\n0\nENDTAB\n0\nENDSEC\n");
+    emit("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
+}
+
+} // namespace FuzzDxf
+
+VSM_FUZZ_TARGET(dxf, FuzzDxf::Read, FuzzDxf::Seeds)
