@@ -9,7 +9,7 @@ TFieldEdit::TFieldEdit(QLineEdit* edit, ObjectDialogs::TFieldSpec spec,
                        std::function<void()> afterExit)
     : QObject(edit), edit_(edit), binder_(std::move(spec)), afterExit_(std::move(afterExit)) {
     QObject::connect(edit_, &QLineEdit::textChanged, this, [this] { Check(); });
-    FilterEditKeys(edit_, [this](char key) { return binder_.AcceptKey(key); });
+    FilterEditKeys(edit_, [binder = binder_](char key) { return binder.AcceptKey(key); });
     edit_->installEventFilter(this);
 }
 

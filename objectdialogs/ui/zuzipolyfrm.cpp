@@ -74,7 +74,13 @@ TZuzi_Poly_frm::TZuzi_Poly_frm(QWidget* owner, const TColorSetting* colors, Tkag
     }
 }
 
-TZuzi_Poly_frm::~TZuzi_Poly_frm() = default;
+// The fields go first: a focused edit losing its focus while the form is torn
+// down must not reach the working copies, which are gone by then.
+TZuzi_Poly_frm::~TZuzi_Poly_frm() {
+    for (TFieldEdit* field : {x_, y_, z_, base_, radius_, direction_}) {
+        delete field;
+    }
+}
 
 void TZuzi_Poly_frm::BuildFields() {
     const auto label = [this](const char* name, const char* text, int x, int y, int w) {

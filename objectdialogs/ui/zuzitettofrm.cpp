@@ -52,7 +52,14 @@ TZuzi_Tetto_frm::TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tk
     Translation::Translate("TZuzi_Tetto_frm", this);
 }
 
-TZuzi_Tetto_frm::~TZuzi_Tetto_frm() = default;
+// The fields go first: a focused edit losing its focus while the form is torn
+// down must not reach the working copies, which are gone by then.
+TZuzi_Tetto_frm::~TZuzi_Tetto_frm() {
+    QObject::disconnect(Tetto_kakusu_edt, nullptr, this, nullptr);
+    for (TFieldEdit* field : {x_, y_, base_, radius_, upper_, height_, direction_}) {
+        delete field;
+    }
+}
 
 void TZuzi_Tetto_frm::BuildFields() {
     const auto label = [this](const char* name, const char* text, int x, int y, int w) {

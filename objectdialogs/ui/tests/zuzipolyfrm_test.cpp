@@ -13,6 +13,7 @@
 #include "objectdialogs/ui/tests/dialogscript.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -376,6 +377,42 @@ TEST_F(PolyDialog, ApatternlessObjectIsRefusedWithTheMessage) {
     EXPECT_EQ(messages_.Shown()[0].type, Message::mtCustom);
     EXPECT_EQ(messages_.Shown()[1].text, "底辺が０を下回っています");
     EXPECT_EQ(messages_.Shown()[1].type, Message::mtError);
+}
+
+TEST_F(PolyDialog, OpeningOneObjectShowsIt) {
+    AddPolyhedron("A");
+    AddPolyhedron("B");
+    AddPolyhedron("C", 3.0);
+    InstallObjectDialogs(doc_, nullptr);
+    std::string shown;
+    TModalChain chain({[&](QWidget* modal) {
+        auto* form = dynamic_cast<TZuzi_Poly_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        shown = form->ObjectList->currentText().toStdString() + " " + Text(form->Poly_r_edt);
+        form->SelectionChange(1);
+        form->OKBtn->click();
+    }});
+    EXPECT_EQ(doc_.EditPolyhedron(2, &colors_), 1);
+    EXPECT_EQ(shown, "C 3.000");
+    EXPECT_EQ(doc_.GetEditedIndex(TObjectDialogKind::Polyhedron), 1);
+}
+
+TEST_F(PolyDialog, MovingTheFocusOnTakesTheField) {
+    AddPolyhedron("A");
+    Run([&](TZuzi_Poly_frm& form) {
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        Settle();
+        form.Poly_r_edt->setFocus(Qt::TabFocusReason);
+        Settle();
+        form.Poly_r_edt->setText(QStringLiteral("4"));
+        form.Poly_pos_x_edt->setFocus(Qt::TabFocusReason);
+        Settle();
+        EXPECT_EQ(form.Current()->Radius, 4.0);
+        EXPECT_EQ(doc_.GetPolyhedron(0)->Radius, 4.0);
+        form.Poly_Muki_edt->setFocus(Qt::TabFocusReason);
+        form.Poly_Muki_edt->setText(QStringLiteral("15"));
+    });
 }
 
 TEST_F(PolyDialog, Grab) {
