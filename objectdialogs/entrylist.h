@@ -56,10 +56,10 @@ protected:
     int cadType_;
 };
 
-template <class T>
-class TDocumentEntrySink : public TEntrySink<T>, private TDocumentObjectSink {
+template <class T> class TDocumentEntrySink : public TEntrySink<T>, private TDocumentObjectSink {
 public:
-    explicit TDocumentEntrySink(Tkage& document) : TDocumentObjectSink(document, T().GetCadType()) {}
+    explicit TDocumentEntrySink(Tkage& document)
+        : TDocumentObjectSink(document, T().GetCadType()) {}
     void Append(const T& entry) override;
     void Replace(int index, const T& entry) override;
     void Remove(int index) override;

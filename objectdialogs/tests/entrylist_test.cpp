@@ -70,8 +70,8 @@ TEST(EntryList, CopiesListItemsAndStoreStayAlignedThroughEveryCommand) {
 TEST(EntryList, DeletingMovesToThePreviousOneOrStaysOnTheFirst) {
     const struct {
         int removed;
-        int current;       // afterwards
-        const char* name;  // of the current one
+        int current;      // afterwards
+        const char* name; // of the current one
     } cases[] = {{0, 0, "b"}, {1, 0, "a"}, {2, 1, "b"}};
     for (const auto& c : cases) {
         std::vector<TEntry> stored = {{"a"}, {"b"}, {"c"}};

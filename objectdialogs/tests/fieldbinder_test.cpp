@@ -67,7 +67,7 @@ TEST_F(FieldBinder, TheHintFollowsRangeKindAndFurtherTest) {
         const char* text;
         bool valid;
     } cases[] = {{"1", true}, {"0.01", true}, {"0.005", false}, {"abc", false},
-                 {"", false},  {"5", false},   {"10001", false}};
+                 {"", false}, {"5", false},   {"10001", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(binder.IsValidWhileTyping(c.text), c.valid) << c.text;
     }

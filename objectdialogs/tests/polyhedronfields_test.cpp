@@ -26,9 +26,8 @@ TEST(PolyhedronFields, BaseOffsetsOfThePatternsForRadiusOne) {
 // circumscribed radius r): r/3, r/sqrt 3, and the dodecahedron's
 // r sqrt((5 + 2 sqrt 5)/15) / ... taken as the ratio of in- to circumradius.
 TEST(PolyhedronFields, BaseOffsetIsTheRoundedInnerRadiusForRandomRadii) {
-    const double dodecahedron =
-        std::sqrt((25.0 + 11.0 * std::sqrt(5.0)) / 10.0) / 2.0 /
-        (std::sqrt(3.0) * (1.0 + std::sqrt(5.0)) / 4.0);
+    const double dodecahedron = std::sqrt((25.0 + 11.0 * std::sqrt(5.0)) / 10.0) / 2.0 /
+                                (std::sqrt(3.0) * (1.0 + std::sqrt(5.0)) / 4.0);
     const double ratios[] = {1.0 / 3.0, 1.0 / std::sqrt(3.0), 1.0, dodecahedron, 1.0};
     std::mt19937 random(109);
     std::uniform_real_distribution<double> radius(0.01, 100.0);

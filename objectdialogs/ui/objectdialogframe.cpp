@@ -100,9 +100,8 @@ void TPreviewBox::paintEvent(QPaintEvent*) {
 
 // ---- the frame ----
 
-TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colors,
-                                       Tkage& document, TObjectDialogKind kind,
-                                       const TFrameControlNames& names)
+TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                                       TObjectDialogKind kind, const TFrameControlNames& names)
     : QDialog(owner), document_(document), colors_(colors), kind_(kind),
       kindName_(KindDisplayName(kind)) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

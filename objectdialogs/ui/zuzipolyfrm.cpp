@@ -3,8 +3,8 @@
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
-#include "core/unitconverter.h"
 #include "core/ui/editregulation.h"
+#include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -159,8 +159,8 @@ void TZuzi_Poly_frm::BuildFields() {
     TFieldSpec z;
     z.Typing = PolyhedronZ;
     z.TypingTest = [this](double v) {
-        const double base = ObjectDialogs::PolyhedronBaseFromCenter(*Current(), v,
-                                                                    FieldValue(Poly_r_edt));
+        const double base =
+            ObjectDialogs::PolyhedronBaseFromCenter(*Current(), v, FieldValue(Poly_r_edt));
         return InPolyRange(base, 0.0, kPolyLimit);
     };
     z.Accepts = z.TypingTest;
@@ -187,8 +187,8 @@ void TZuzi_Poly_frm::BuildFields() {
         if (Current()->BaseFixChecked) {
             return true;
         }
-        const double b = ObjectDialogs::PolyhedronBaseFromCenter(*Current(),
-                                                                 FieldValue(Poly_pos_z_edt), v);
+        const double b =
+            ObjectDialogs::PolyhedronBaseFromCenter(*Current(), FieldValue(Poly_pos_z_edt), v);
         return InPolyRange(b, 0.0, kPolyLimit);
     };
     radius.Accepts = [this](double v) {
@@ -225,8 +225,8 @@ double TZuzi_Poly_frm::FieldValue(const QLineEdit* edit) const {
 }
 
 std::vector<QWidget*> TZuzi_Poly_frm::NumericEdits() const {
-    return {Poly_pos_x_edt, Poly_pos_y_edt, Poly_pos_z_edt, Poly_Btm_edt, Poly_r_edt,
-            Poly_Muki_edt};
+    return {Poly_pos_x_edt, Poly_pos_y_edt, Poly_pos_z_edt,
+            Poly_Btm_edt,   Poly_r_edt,     Poly_Muki_edt};
 }
 
 void TZuzi_Poly_frm::UpdateUnitLabels() {
@@ -314,12 +314,24 @@ void TZuzi_Poly_frm::ResetNewObject() {
     DefaultColorsClick();
 }
 
-void TZuzi_Poly_frm::Poly_pos_x_edtExit() { x_->Exit(); }
-void TZuzi_Poly_frm::Poly_pos_y_edtExit() { y_->Exit(); }
-void TZuzi_Poly_frm::Poly_pos_z_edtExit() { z_->Exit(); }
-void TZuzi_Poly_frm::Poly_Btm_edtExit() { base_->Exit(); }
-void TZuzi_Poly_frm::Poly_r_edtExit() { radius_->Exit(); }
-void TZuzi_Poly_frm::Poly_Muki_edtExit() { direction_->Exit(); }
+void TZuzi_Poly_frm::Poly_pos_x_edtExit() {
+    x_->Exit();
+}
+void TZuzi_Poly_frm::Poly_pos_y_edtExit() {
+    y_->Exit();
+}
+void TZuzi_Poly_frm::Poly_pos_z_edtExit() {
+    z_->Exit();
+}
+void TZuzi_Poly_frm::Poly_Btm_edtExit() {
+    base_->Exit();
+}
+void TZuzi_Poly_frm::Poly_r_edtExit() {
+    radius_->Exit();
+}
+void TZuzi_Poly_frm::Poly_Muki_edtExit() {
+    direction_->Exit();
+}
 
 void TZuzi_Poly_frm::Poly_Pattern_cmbChange() {
     Tpolyhedron* p = Current();

@@ -2,8 +2,8 @@
 
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
-#include "core/unitconverter.h"
 #include "core/ui/editregulation.h"
+#include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -187,14 +187,13 @@ void TZuzi_Tetto_frm::BuildFields() {
     direction_ = new TFieldEdit(Tetto_Muki_edt, direction, refresh);
 
     connect(Tetto_kakusu_edt, &QSpinBox::editingFinished, this, [this] { Tetto_kakusu_edtExit(); });
-    connect(Tetto_kakusu_edt, &QSpinBox::valueChanged, this, [this](int value) {
-        SetEditValidColor(Tetto_kakusu_edt, value >= 3 && value <= 10);
-    });
+    connect(Tetto_kakusu_edt, &QSpinBox::valueChanged, this,
+            [this](int value) { SetEditValidColor(Tetto_kakusu_edt, value >= 3 && value <= 10); });
 }
 
 std::vector<QWidget*> TZuzi_Tetto_frm::NumericEdits() const {
-    return {Tetto_iti_x_edt, Tetto_iti_y_edt, Tetto_b_edt, Tetto_Muki_edt, Tetto_kakusu_edt,
-            Tetto_r_edt,     Edit_up_r,       Tetto_h_edt};
+    return {Tetto_iti_x_edt,  Tetto_iti_y_edt, Tetto_b_edt, Tetto_Muki_edt,
+            Tetto_kakusu_edt, Tetto_r_edt,     Edit_up_r,   Tetto_h_edt};
 }
 
 void TZuzi_Tetto_frm::UpdateUnitLabels() {
@@ -280,13 +279,27 @@ void TZuzi_Tetto_frm::ResetNewObject() {
     DefaultColorsClick();
 }
 
-void TZuzi_Tetto_frm::Tetto_iti_x_edtExit() { x_->Exit(); }
-void TZuzi_Tetto_frm::Tetto_iti_y_edtExit() { y_->Exit(); }
-void TZuzi_Tetto_frm::Tetto_b_edtExit() { base_->Exit(); }
-void TZuzi_Tetto_frm::Tetto_r_edtExit() { radius_->Exit(); }
-void TZuzi_Tetto_frm::Edit_up_rExit() { upper_->Exit(); }
-void TZuzi_Tetto_frm::Tetto_h_edtExit() { height_->Exit(); }
-void TZuzi_Tetto_frm::Tetto_Muki_edtExit() { direction_->Exit(); }
+void TZuzi_Tetto_frm::Tetto_iti_x_edtExit() {
+    x_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_iti_y_edtExit() {
+    y_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_b_edtExit() {
+    base_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_r_edtExit() {
+    radius_->Exit();
+}
+void TZuzi_Tetto_frm::Edit_up_rExit() {
+    upper_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_h_edtExit() {
+    height_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_Muki_edtExit() {
+    direction_->Exit();
+}
 
 void TZuzi_Tetto_frm::Tetto_kakusu_edtExit() {
     Ttetto* t = Current();

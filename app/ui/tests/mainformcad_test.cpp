@@ -7,8 +7,8 @@
 #include "core/ui/frameinspector.h"
 #include "document/kage.h"
 #include "model/cadtype.h"
-#include "model/sun.h"
 #include "model/polyhedron.h"
+#include "model/sun.h"
 #include "model/tree.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
@@ -169,8 +169,8 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
-    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem",
-                            "HaikeiItem", "CADWizardItem"}) {
+    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem", "HaikeiItem",
+                            "CADWizardItem"}) {
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     }
 
@@ -179,7 +179,9 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
         opened = args.Index;
         return 1;
     };
-    Document().Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) { return std::string("Oak"); };
+    Document().Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) {
+        return std::string("Oak");
+    };
     window->UpdateMenuStates();
     EXPECT_TRUE(Item("TreeItem")->isEnabled());
     EXPECT_FALSE(Item("HouseItem")->isEnabled());
@@ -313,4 +315,4 @@ TEST_F(MainFormCad, ReleasingThePointedObjectFromItsGroup) {
 
 } // namespace
 
-}  // namespace app_ui_mainformcad_test_file
+} // namespace app_ui_mainformcad_test_file

@@ -3,8 +3,8 @@
 #include "core/colorsetting.h"
 #include "core/inputcheck.h"
 #include "core/tests/recordingsink.h"
-#include "core/ui/tests/uigrab.h"
 #include "core/ui/qtcanvas.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
 #include "document/documentfile.h"
 #include "document/kage.h"
@@ -12,8 +12,8 @@
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -83,24 +83,23 @@ TEST_F(PolyDialog, ANamedFirstPolyhedronIsADefaultTetrahedronAndOkLeavesOneStep)
     bool zEnabled = true;
     TColor sunlit = 0;
     TColor shaded = 0;
-    TModalChain chain({[](QWidget* modal) {
-                           qobject_cast<TZuzi_Set_Name_frm*>(modal)->OKBtn->click();
-                       },
-                       [&](QWidget* modal) {
-                           auto* form = dynamic_cast<TZuzi_Poly_frm*>(modal);
-                           ASSERT_NE(form, nullptr);
-                           for (const QLineEdit* e :
-                                {form->Poly_pos_x_edt, form->Poly_pos_y_edt, form->Poly_pos_z_edt,
-                                 form->Poly_Btm_edt, form->Poly_r_edt, form->Poly_Muki_edt}) {
-                               shown.push_back(Text(e));
-                           }
-                           shown.push_back(form->Poly_Pattern_cmb->currentText().toStdString());
-                           shown.push_back(form->ObjectList->currentText().toStdString());
-                           zEnabled = form->Poly_pos_z_edt->isEnabled();
-                           sunlit = form->SunlitPanel->Color();
-                           shaded = form->ShadedPanel->Color();
-                           form->OKBtn->click();
-                       }});
+    TModalChain chain(
+        {[](QWidget* modal) { qobject_cast<TZuzi_Set_Name_frm*>(modal)->OKBtn->click(); },
+         [&](QWidget* modal) {
+             auto* form = dynamic_cast<TZuzi_Poly_frm*>(modal);
+             ASSERT_NE(form, nullptr);
+             for (const QLineEdit* e :
+                  {form->Poly_pos_x_edt, form->Poly_pos_y_edt, form->Poly_pos_z_edt,
+                   form->Poly_Btm_edt, form->Poly_r_edt, form->Poly_Muki_edt}) {
+                 shown.push_back(Text(e));
+             }
+             shown.push_back(form->Poly_Pattern_cmb->currentText().toStdString());
+             shown.push_back(form->ObjectList->currentText().toStdString());
+             zEnabled = form->Poly_pos_z_edt->isEnabled();
+             sunlit = form->SunlitPanel->Color();
+             shaded = form->ShadedPanel->Color();
+             form->OKBtn->click();
+         }});
     EXPECT_EQ(doc_.EditPolyhedron(0, &colors_), 1);
     EXPECT_TRUE(chain.Done());
     EXPECT_EQ(shown, (std::vector<std::string>{"0.000", "0.000", "0.333", "0.000", "1.000", "0.00",
