@@ -283,6 +283,8 @@ public:
     static std::string MakeEditStepName(const std::string& kindText);
     // The index the kind's dialog opened with last; 0 before any.
     int GetEditedIndex(TObjectDialogKind kind) const;
+    // The dialog remembers the object it was on.
+    void SetEditedIndex(TObjectDialogKind kind, int index);
     // Tpanel::AssignModuleGrid on the array at the index; nothing
     // outside the list.
     void AssignModuleGrid(int index);

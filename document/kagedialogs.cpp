@@ -114,6 +114,10 @@ int Tkage::GetEditedIndex(TObjectDialogKind kind) const {
     return editedIndex_.at(static_cast<std::size_t>(kind));
 }
 
+void Tkage::SetEditedIndex(TObjectDialogKind kind, int index) {
+    editedIndex_.at(static_cast<std::size_t>(kind)) = index;
+}
+
 void Tkage::AssignModuleGrid(int index) {
     const std::vector<Tpanel*> panels = WritablePanels();
     if (index >= 0 && index < static_cast<int>(panels.size())) {

@@ -99,6 +99,16 @@ Tbuttai& Tpolyhedron::Assign(const Tbuttai* source) {
     return *this;
 }
 
+TPolyPattern ClampedPolyPattern(int32_t stored) {
+    if (stored < PTN_4) {
+        return PTN_4;
+    }
+    if (stored > PTN_GLOBE) {
+        return PTN_GLOBE;
+    }
+    return static_cast<TPolyPattern>(stored);
+}
+
 double Tpolyhedron::GetCenterOffset() const {
     const double r = Radius;
     switch (PolyPattern) {
@@ -480,7 +490,7 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
             break;
         case kTagPattern:
             read.PolyPattern =
-                static_cast<TPolyPattern>(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
+                ClampedPolyPattern(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
             read.BaseFixChecked = BinReadIntOr(in, read.BaseFixChecked) != 0;
             break;
         case kTagColors:
@@ -541,7 +551,7 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             if (!need(4)) {
                 return false;
             }
-            PolyPattern = static_cast<TPolyPattern>(BinReadShort(file));
+            PolyPattern = ClampedPolyPattern(BinReadShort(file));
             BaseFixChecked = BinReadShort(file) != 0;
             break;
         case 4:

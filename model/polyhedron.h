@@ -20,6 +20,11 @@ enum TPolyPattern : int32_t {
     PTN_GLOBE = 6,  // latitude-longitude sphere
 };
 
+// A stored pattern number as a pattern: a damaged record's value outside the
+// seven shapes becomes the nearest one, so the object keeps its faces and its
+// dialog a chosen shape.
+TPolyPattern ClampedPolyPattern(int32_t stored);
+
 class Tpolyhedron : public Tbuttai {
 public:
     enum : int32_t {

@@ -57,6 +57,8 @@
 #include "iv/ui/zuzipatternfrm.h"
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
+#include "objectdialogs/ui/zuzipolyfrm.h"
+#include "objectdialogs/ui/zuzitettofrm.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -210,6 +212,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TFormPolyLineEdit",
          [](C&, W* w) { return Own(new TFormPolyLineEdit(w, Zuzi::TPolyLine())); }},
+        // Object input dialogs.
+        {"TZuzi_Poly_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Poly_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Tetto_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Tetto_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

@@ -6,6 +6,7 @@
 #include "document/ui/entityeditor.h"
 #include "electrical/ui/circuitconfigfrm.h"
 #include "iv/ui/ivparameterfrm.h"
+#include "objectdialogs/ui/installobjectdialogs.h"
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/ui/wattsetteifrm.h"
 
@@ -34,6 +35,7 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
                                        [&args](const Tsetubi& edited) { args.Setubi = edited; });
     };
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
+    InstallObjectDialogs(document, owner);
 }
 
 } // namespace App

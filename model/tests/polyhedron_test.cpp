@@ -294,6 +294,22 @@ TEST_F(PolyFile, ReadSkipsUnknownAndMonitorSections) {
     EXPECT_TRUE(p.BaseFixChecked);
 }
 
+TEST_F(PolyFile, PatternOutsideTheSevenShapesIsClampedWhenRead) {
+    const struct {
+        int32_t stored;
+        TPolyPattern read;
+    } cases[] = {{-5, PTN_4}, {7, PTN_GLOBE}, {1000000, PTN_GLOBE}, {3, PTN_12}};
+    for (const auto& c : cases) {
+        WriteRaw(Section(3, Dbl(1.0)) + Section(4, Le32(c.stored) + Le32(1)) + Section(1, ""));
+        Tpolyhedron p;
+        HBINFILE f = BinOpen(name_, "rb");
+        EXPECT_EQ(p.Read(f), TReadResult::Ok);
+        BinClose(f);
+        EXPECT_EQ(p.PolyPattern, c.read) << c.stored;
+        EXPECT_GT(p.MakePlates(0, nullptr), 0) << c.stored;
+    }
+}
+
 TEST_F(PolyFile, ReflectionMonitorsSurviveASave) {
     // The document stores a polyhedron's monitors only in its record.
     const auto monitor = [](int32_t marker) {

@@ -7,8 +7,12 @@
 #include "core/ui/frameinspector.h"
 #include "document/kage.h"
 #include "model/cadtype.h"
+#include "model/polyhedron.h"
 #include "model/sun.h"
 #include "model/tree.h"
+#include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzipolyfrm.h"
+#include "objectdialogs/ui/zuzitettofrm.h"
 #include "shading/ui/formfarshading.h"
 
 #include <QAction>
@@ -165,8 +169,8 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
-    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem",
-                            "HaikeiItem", "CADWizardItem"}) {
+    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem", "HaikeiItem",
+                            "CADWizardItem"}) {
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     }
 
@@ -175,10 +179,12 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
         opened = args.Index;
         return 1;
     };
-    Document().Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) { return std::string("Oak"); };
+    Document().Dialogs.NamePrompt = [](TObjectDialogKind, const Tkage&) {
+        return std::string("Oak");
+    };
     window->UpdateMenuStates();
     EXPECT_TRUE(Item("TreeItem")->isEnabled());
-    EXPECT_FALSE(Item("TowerItem")->isEnabled());
+    EXPECT_FALSE(Item("HouseItem")->isEnabled());
     Item("TreeItem")->trigger();
     EXPECT_EQ(opened, 0);
 
@@ -186,6 +192,44 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_EQ(window->EditObjectOfKind(99, 0), 0);
     EXPECT_EQ(window->EditObjectOfKind(CAD_TREE, 3), 1);
     EXPECT_EQ(opened, 3);
+}
+
+TEST_F(MainFormCad, PolyhedronAndTowerCommandsOpenTheirDialogsAsOneStepEach) {
+    OpenNew();
+    EXPECT_TRUE(Item("PolyItem")->isEnabled());
+    EXPECT_TRUE(Item("TowerItem")->isEnabled());
+    const std::size_t before = Document().GetUndoCount();
+    const auto nameAndOk = [](QWidget* modal) {
+        auto* prompt = qobject_cast<TZuzi_Set_Name_frm*>(modal);
+        ASSERT_NE(prompt, nullptr);
+        prompt->OKBtn->click();
+    };
+    bool polyShown = false;
+    {
+        ObjectDialogTest::TModalChain chain({nameAndOk, [&](QWidget* modal) {
+                                                 polyShown = dynamic_cast<TZuzi_Poly_frm*>(modal);
+                                                 static_cast<QDialog*>(modal)->reject();
+                                             }});
+        Item("PolyItem")->trigger();
+        EXPECT_TRUE(chain.Done());
+    }
+    EXPECT_TRUE(polyShown);
+    EXPECT_EQ(Document().GetPolyhedronCount(), 0u); // cancelled
+    bool towerShown = false;
+    {
+        ObjectDialogTest::TModalChain chain({nameAndOk, [&](QWidget* modal) {
+                                                 auto* form = dynamic_cast<TZuzi_Tetto_frm*>(modal);
+                                                 towerShown = form != nullptr;
+                                                 if (form) {
+                                                     form->OKBtn->click();
+                                                 }
+                                             }});
+        Item("TowerItem")->trigger();
+        EXPECT_TRUE(chain.Done());
+    }
+    EXPECT_TRUE(towerShown);
+    EXPECT_EQ(Document().GetTowerCount(), 1u);
+    EXPECT_EQ(Document().GetUndoCount(), before + 1);
 }
 
 TEST_F(MainFormCad, InspectorRebuildsOnSelectionAndEditsAsOneStep) {
@@ -271,4 +315,4 @@ TEST_F(MainFormCad, ReleasingThePointedObjectFromItsGroup) {
 
 } // namespace
 
-}  // namespace app_ui_mainformcad_test_file
+} // namespace app_ui_mainformcad_test_file

@@ -1,0 +1,103 @@
+#include "objectdialogs/fieldbinder.h"
+
+#include "core/unitconverter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace ObjectDialogs {
+
+namespace {
+
+bool IsFieldDigitKey(char key) {
+    return (key >= '0' && key <= '9') || key == 8 || key == ',' || key == '-' || key == '.';
+}
+
+} // namespace
+
+bool TFieldBinder::IsValidWhileTyping(const std::string& text) const {
+    if (!CheckInputValue(text, spec_.Typing)) {
+        return false;
+    }
+    return !spec_.TypingTest || spec_.TypingTest(Parse(text));
+}
+
+bool TFieldBinder::AcceptKey(char key) const {
+    const auto& units = GlobalUnitConverter();
+    switch (spec_.Keys) {
+    case TKeyFilter::SignedLength:
+        return units.IsMetric() ? units.IsSignedNumberKey(key) : units.IsSignedLengthKey(key);
+    case TKeyFilter::UnsignedLength:
+        return units.IsMetric() ? units.IsNumberKey(key) : units.IsLengthKey(key);
+    case TKeyFilter::Number:
+        return IsFieldDigitKey(key);
+    }
+    return false;
+}
+
+bool TFieldBinder::IsValidText(const std::string& text) const {
+    if (text.empty()) {
+        return false;
+    }
+    const auto& units = GlobalUnitConverter();
+    switch (spec_.Kind) {
+    case TFieldKind::Length:
+        return units.IsValidLength(text);
+    case TFieldKind::Angle:
+        return units.IsValidAngle(text);
+    case TFieldKind::Direction:
+        return units.IsValidDirection(text);
+    case TFieldKind::Count:
+        return units.IsValidNumber(text);
+    }
+    return false;
+}
+
+double TFieldBinder::Parse(const std::string& text) const {
+    const auto& units = GlobalUnitConverter();
+    switch (spec_.Kind) {
+    case TFieldKind::Length:
+        return units.StringToLength(text);
+    case TFieldKind::Angle:
+        return units.StringToAngle(text);
+    case TFieldKind::Direction:
+        return units.StringToDirection(text);
+    case TFieldKind::Count:
+        return std::trunc(std::strtod(text.c_str(), nullptr));
+    }
+    return 0.0;
+}
+
+std::string TFieldBinder::FormatValue(double value) const {
+    const auto& units = GlobalUnitConverter();
+    switch (spec_.Kind) {
+    case TFieldKind::Length:
+        return units.LengthToString(value);
+    case TFieldKind::Angle:
+        return units.AngleToString(value);
+    case TFieldKind::Direction:
+        return units.DirectionToString(value);
+    case TFieldKind::Count:
+        return std::to_string(static_cast<long long>(value));
+    }
+    return {};
+}
+
+std::string TFieldBinder::Format() const {
+    return FormatValue(spec_.Get());
+}
+
+std::string TFieldBinder::Leave(const std::string& text) const {
+    if (IsValidText(text)) {
+        const double value = Parse(text);
+        if (std::isfinite(value) && (!spec_.Accepts || spec_.Accepts(value))) {
+            spec_.Set(value);
+        }
+    }
+    const std::string shown = Format();
+    spec_.Set(Parse(shown));
+    return shown;
+}
+
+} // namespace ObjectDialogs

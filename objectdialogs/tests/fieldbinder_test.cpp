@@ -1,0 +1,112 @@
+#include "objectdialogs/fieldbinder.h"
+
+#include "core/inputbounds.h"
+#include "core/unitconverter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace objectdialogs_fieldbinder_test_file {
+
+namespace {
+
+using ObjectDialogs::TFieldBinder;
+using ObjectDialogs::TFieldKind;
+using ObjectDialogs::TFieldSpec;
+using ObjectDialogs::TKeyFilter;
+
+class FieldBinder : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalUnitConverter().SetMetric(); }
+    void TearDown() override { ResetGlobalUnitConverter(); }
+};
+
+struct TStored {
+    double value = 0.0;
+    int writes = 0;
+};
+
+TFieldSpec LengthSpec(TStored& stored, double lo, double hi) {
+    TFieldSpec spec;
+    spec.Typing = {hi, lo, InputRangeClosed, InputKindLength};
+    spec.Accepts = [lo, hi](double v) { return v >= lo && v <= hi; };
+    spec.Get = [&stored] { return stored.value; };
+    spec.Set = [&stored](double v) {
+        stored.value = v;
+        ++stored.writes;
+    };
+    return spec;
+}
+
+TEST_F(FieldBinder, LengthsAreStoredAsShownToTheMillimetre) {
+    TStored stored{2.0};
+    TFieldBinder binder(LengthSpec(stored, 0.0, 10000.0));
+    EXPECT_EQ(binder.Leave("1.23456"), "1.235");
+    EXPECT_DOUBLE_EQ(stored.value, 1.235);
+    EXPECT_EQ(binder.Format(), "1.235");
+}
+
+TEST_F(FieldBinder, ARefusedTextRevertsSilently) {
+    const char* refused[] = {"", "abc", "12x", "-1", "10000.5"};
+    for (const char* text : refused) {
+        TStored stored{3.5};
+        TFieldBinder binder(LengthSpec(stored, 0.0, 10000.0));
+        EXPECT_EQ(binder.Leave(text), "3.500") << text;
+        EXPECT_DOUBLE_EQ(stored.value, 3.5) << text;
+    }
+}
+
+TEST_F(FieldBinder, TheHintFollowsRangeKindAndFurtherTest) {
+    TStored stored;
+    TFieldSpec spec = LengthSpec(stored, 0.01, 10000.0);
+    spec.TypingTest = [](double v) { return v != 5.0; };
+    const TFieldBinder binder(spec);
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {{"1", true}, {"0.01", true}, {"0.005", false}, {"abc", false},
+                 {"", false}, {"5", false},   {"10001", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(binder.IsValidWhileTyping(c.text), c.valid) << c.text;
+    }
+}
+
+TEST_F(FieldBinder, DirectionsAreShownClockwiseAndFolded) {
+    double direction = -30.0; // counter-clockwise, as stored
+    TFieldSpec spec;
+    spec.Kind = TFieldKind::Direction;
+    spec.Keys = TKeyFilter::Number;
+    spec.Typing = {360, -360, InputRangeOpen, InputKindNumber};
+    spec.Get = [&] { return -direction; };
+    spec.Set = [&](double v) { direction = -v; };
+    const TFieldBinder binder(spec);
+    EXPECT_EQ(binder.Format(), "30.00");
+    EXPECT_FALSE(binder.IsValidWhileTyping("400"));
+    EXPECT_EQ(binder.Leave("400"), "40.00");
+    EXPECT_DOUBLE_EQ(direction, -40.0);
+}
+
+TEST_F(FieldBinder, KeyFiltersFollowTheUnitSystem) {
+    TStored stored;
+    TFieldSpec spec = LengthSpec(stored, 0, 1);
+    spec.Keys = TKeyFilter::SignedLength;
+    const TFieldBinder signedField(spec);
+    spec.Keys = TKeyFilter::UnsignedLength;
+    const TFieldBinder unsignedField(spec);
+    spec.Keys = TKeyFilter::Number;
+    const TFieldBinder numberField(spec);
+    EXPECT_TRUE(signedField.AcceptKey('-'));
+    EXPECT_FALSE(unsignedField.AcceptKey('-'));
+    EXPECT_FALSE(signedField.AcceptKey('a'));
+    GlobalUnitConverter().SetImperial();
+    EXPECT_TRUE(unsignedField.AcceptKey('\''));
+    EXPECT_TRUE(numberField.AcceptKey(','));
+    EXPECT_TRUE(numberField.AcceptKey('-'));
+    EXPECT_FALSE(numberField.AcceptKey('\''));
+}
+
+} // namespace
+
+} // namespace objectdialogs_fieldbinder_test_file

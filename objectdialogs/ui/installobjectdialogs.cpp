@@ -1,0 +1,70 @@
+#include "objectdialogs/ui/installobjectdialogs.h"
+
+#include "core/ui/setnamefrm.h"
+#include "document/kage.h"
+#include "localisation/transstring.h"
+#include "model/buttai.h"
+#include "model/cadtype.h"
+#include "objectdialogs/ui/zuzipolyfrm.h"
+#include "objectdialogs/ui/zuzitettofrm.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace {
+namespace installobjectdialogs_detail {
+
+constexpr int kInstallOk = 1;
+constexpr int kInstallCancel = 2;
+
+template <class TForm> int RunObjectForm(QWidget* owner, TObjectDialogArgs& args) {
+    TForm form(owner, args.Colors, args.Document);
+    form.FNewName = args.NewName;
+    return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+}
+
+std::vector<std::string> NamesOfKind(const Tkage& document, int cadType) {
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < document.GetObjectCount(); ++i) {
+        const Tbuttai* object = document.GetObject(i);
+        if (object->GetCadType() == cadType) {
+            names.push_back(object->Name);
+        }
+    }
+    return names;
+}
+
+} // namespace installobjectdialogs_detail
+} // namespace
+
+using namespace installobjectdialogs_detail;
+
+void InstallObjectDialogs(Tkage& document, QWidget* owner) {
+    TDocumentDialogs& dialogs = document.Dialogs;
+    QPointer<QWidget> parent(owner);
+    dialogs.PolyhedronDialog = [parent](TObjectDialogArgs& args) {
+        return RunObjectForm<TZuzi_Poly_frm>(parent, args);
+    };
+    dialogs.TowerDialog = [parent](TObjectDialogArgs& args) {
+        return RunObjectForm<TZuzi_Tetto_frm>(parent, args);
+    };
+    auto other = dialogs.NamePrompt;
+    dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
+        const auto& items = Translation::TransString().GetVesmiraIni()->Items;
+        std::string base;
+        int cadType = 0;
+        if (kind == TObjectDialogKind::Polyhedron) {
+            base = items.Poly;
+            cadType = CAD_POLYHEDRON;
+        } else if (kind == TObjectDialogKind::Tower) {
+            base = items.Tetto;
+            cadType = CAD_TETTO;
+        } else {
+            return other ? other(kind, doc) : std::string();
+        }
+        TZuzi_Set_Name_frm form(parent, std::string(), 1, base, NamesOfKind(doc, cadType));
+        return RunNameDialog(form);
+    };
+}

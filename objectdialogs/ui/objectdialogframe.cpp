@@ -1,0 +1,498 @@
+#include "objectdialogs/ui/objectdialogframe.h"
+
+#include "core/canvas.h"
+#include "core/colorsetting.h"
+#include "core/drawfunc.h"
+#include "core/message.h"
+#include "core/rect.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/qtcanvas.h"
+#include "core/ui/setnamefrm.h"
+#include "document/kage.h"
+#include "geometry/drawingorder.h"
+#include "geometry/plate.h"
+#include "geometry/platedraw.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "model/buttai.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+namespace objectdialogframe_detail {
+
+constexpr TColor kPreviewFrameColor = 0xC0C0C0; // clSilver
+
+// The delete question: OK and Cancel.
+class TDeleteQuestion : public Message::TMessageDialog {
+public:
+    Message::TMsgDlgType GetDialogType() const override { return Message::mtConfirmation; }
+    Message::TMsgDlgButtons GetButtons() const override {
+        return {Message::mbOK, Message::mbCancel};
+    }
+};
+
+std::string KindDisplayName(TObjectDialogKind kind) {
+    const auto& items = Translation::TransString().GetVesmiraIni()->Items;
+    switch (kind) {
+    case TObjectDialogKind::Tower:
+        return items.Tetto;
+    case TObjectDialogKind::Polyhedron:
+        return items.Poly;
+    case TObjectDialogKind::Tree:
+        return items.Tree;
+    default:
+        return {};
+    }
+}
+
+} // namespace objectdialogframe_detail
+} // namespace
+
+using namespace objectdialogframe_detail;
+
+// ---- panels ----
+
+TColorPanel::TColorPanel(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setAutoFillBackground(true);
+    SetColor(0);
+}
+
+void TColorPanel::SetColor(TColor color) {
+    color_ = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    setPalette(palette);
+}
+
+void TColorPanel::mousePressEvent(QMouseEvent* event) {
+    QFrame::mousePressEvent(event);
+    if (isEnabled() && event->button() == Qt::LeftButton && OnClick) {
+        OnClick();
+    }
+}
+
+TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {}
+
+void TPreviewBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    if (OnPaint) {
+        OnPaint(canvas, TRect(0, 0, width(), height()));
+    }
+}
+
+// ---- the frame ----
+
+TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                                       TObjectDialogKind kind, const TFrameControlNames& names)
+    : QDialog(owner), document_(document), colors_(colors), kind_(kind),
+      kindName_(KindDisplayName(kind)) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    PlaceFrameControls(names);
+    RunNamePrompt = [](TZuzi_Set_Name_frm& form) { return RunNameDialog(form); };
+    ChooseColor = [this](TColor preset) {
+        QColorDialog dialog(ToQColor(preset), this);
+        dialog.setObjectName(QStringLiteral("ColorDialog"));
+        return dialog.exec() == QDialog::Accepted ? FromQColor(dialog.selectedColor()) : preset;
+    };
+}
+
+void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
+    const auto button = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(x, y, w, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto check = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* c = new QCheckBox(QString::fromUtf8(text), this);
+        c->setObjectName(QString::fromUtf8(name));
+        c->setGeometry(x, y, w, 20);
+        return c;
+    };
+    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+
+    ObjectList = new QComboBox(this);
+    ObjectList->setObjectName(QString::fromUtf8(names.List));
+    ObjectList->setGeometry(10, 10, 230, 25);
+    AddButton = button(names.Add, "追加", 250, 10, 80);
+    RenameButton = button(names.Rename, "変更", 335, 10, 80);
+    DeleteButton = button(names.Delete, "削除", 420, 10, 80);
+    CopyButton = button(names.Copy, "コピー", 505, 10, 80);
+
+    PreviewBox = new TPreviewBox(this);
+    PreviewBox->setObjectName(QString::fromUtf8(names.Preview));
+    PreviewBox->setGeometry(375, 48, 210, 210);
+    PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) { DrawPreview(canvas, rect); };
+    ViewpointNote = label("Label_viewpoint", "※CAD上の視点", 375, 262, 210);
+    ImageButton = button(names.Image, "イメージ", 375, 286, 100);
+    PlaceButton = button(names.Place, "配置", 485, 286, 100);
+    // The placement window is not part of this program yet.
+    PlaceButton->setEnabled(false);
+
+    ShowNameBox = check(names.ShowName, "名称表示", 10, 322, 120);
+    ReflectionBox = check(names.Reflection, "反射光検証", 135, 322, 120);
+    OwnColorBox = check(names.OwnColor, "個別色設定", 260, 322, 120);
+    SunlitLabel = label("Label_sunlit", "日向", 10, 354, 40);
+    SunlitPanel = new TColorPanel(this);
+    SunlitPanel->setObjectName(QString::fromUtf8(names.SunlitPanel));
+    SunlitPanel->setGeometry(52, 352, 40, 24);
+    ShadedLabel = label("Label_shaded", "日影", 102, 354, 40);
+    ShadedPanel = new TColorPanel(this);
+    ShadedPanel->setObjectName(QString::fromUtf8(names.ShadedPanel));
+    ShadedPanel->setGeometry(144, 352, 40, 24);
+    AutoShadeButton = button(names.AutoShade, "日影自動設定", 194, 352, 120);
+    Dflt_col_btn = button("Dflt_col_btn", "標準設定", 319, 352, 100);
+
+    OKBtn = button("OKBtn", "OK", 425, 396, 75);
+    CancelBtn = button("CancelBtn", "キャンセル", 510, 396, 75);
+    setFixedSize(595, 431);
+
+    connect(ObjectList, &QComboBox::activated, this, [this](int i) { SelectionChange(i); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddNewObject(); });
+    connect(RenameButton, &QPushButton::clicked, this, [this] { RenameObject(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteObject(); });
+    connect(CopyButton, &QPushButton::clicked, this, [this] { CopyObject(); });
+    connect(ImageButton, &QPushButton::clicked, this, [this] { ImageClick(); });
+    connect(OwnColorBox, &QCheckBox::clicked, this, [this] { OwnColorClick(); });
+    connect(ShowNameBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
+    connect(ReflectionBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
+    SunlitPanel->OnClick = [this] { SunlitPanelClick(); };
+    ShadedPanel->OnClick = [this] { ShadedPanelClick(); };
+    connect(AutoShadeButton, &QPushButton::clicked, this, [this] { AutoShadeClick(); });
+    connect(Dflt_col_btn, &QPushButton::clicked, this, [this] { DefaultColorsClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TObjectDialogFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TObjectDialogFrame::FormShow() {
+    ObjectDialogs::IEntryList& entries = Entries();
+    ObjectList->clear();
+    for (const std::string& name : entries.Names()) {
+        ObjectList->addItem(QString::fromStdString(name));
+    }
+    if (entries.Count() > 0) {
+        const int remembered = document_.GetEditedIndex(kind_);
+        entries.SetIndex(remembered >= 0 && remembered < entries.Count() ? remembered : 0);
+        ShowCurrentObject();
+    } else {
+        CreateNewObject(FNewName);
+    }
+    UpdateUnitLabels();
+    for (QWidget* edit : NumericEdits()) {
+        SetEditRightAligned(edit);
+    }
+}
+
+void TObjectDialogFrame::ShowFrameFields() {
+    Tbuttai* object = CurrentObject();
+    if (!object) {
+        return;
+    }
+    ShowNameBox->setChecked(object->NameVisible);
+    ReflectionBox->setChecked(object->GetReflectionCheckEnabled());
+    OwnColorBox->setChecked(object->IsOwnColor);
+}
+
+void TObjectDialogFrame::ShowCurrentObject() {
+    if (!CurrentObject()) {
+        return;
+    }
+    filling_ = true;
+    ObjectList->setCurrentIndex(Entries().Index());
+    ShowKindFields();
+    ShowFrameFields();
+    filling_ = false;
+    ShowColors();
+}
+
+void TObjectDialogFrame::StoreCurrentObject() {
+    Tbuttai* object = CurrentObject();
+    if (filling_ || !object) {
+        return;
+    }
+    StoreKindChoices();
+    object->NameVisible = ShowNameBox->isChecked();
+    object->SetReflectionCheckEnabled(ReflectionBox->isChecked());
+    object->IsOwnColor = OwnColorBox->isChecked();
+    *SunlitColorOf(*object) = SunlitPanel->Color();
+    *ShadedColorOf(*object) = ShadedPanel->Color();
+    Entries().Store();
+}
+
+bool TObjectDialogFrame::ValidateCurrentObject(bool) {
+    return true;
+}
+
+void TObjectDialogFrame::RememberIndex() {
+    document_.SetEditedIndex(kind_, Entries().Index());
+}
+
+void TObjectDialogFrame::RefreshPreview() {
+    StoreCurrentObject();
+    PreviewBox->update();
+}
+
+// ---- list commands ----
+
+std::string TObjectDialogFrame::AskObjectName(const std::string& initialName) {
+    TZuzi_Set_Name_frm form(this, initialName, 1, kindName_, Entries().Names());
+    return RunNamePrompt(form);
+}
+
+void TObjectDialogFrame::SelectionChange(int index) {
+    ObjectDialogs::IEntryList& entries = Entries();
+    if (entries.Index() >= 0) {
+        StoreCurrentObject();
+    }
+    const int old = entries.Index();
+    // The controls still show the object being left.
+    if (ValidateCurrentObject(true)) {
+        entries.SetIndex(index);
+        RememberIndex();
+        ShowCurrentObject();
+    } else {
+        entries.SetIndex(old);
+        ObjectList->setCurrentIndex(old);
+    }
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::AddNewObject() {
+    if (!ValidateCurrentObject(true)) {
+        return;
+    }
+    const std::string name = AskObjectName({});
+    if (!name.empty()) {
+        CreateNewObject(name);
+    }
+}
+
+void TObjectDialogFrame::CreateNewObject(const std::string& name) {
+    ObjectDialogs::IEntryList& entries = Entries();
+    if (entries.Count() > 0) {
+        StoreCurrentObject();
+    }
+    entries.AppendNew(name);
+    ObjectList->addItem(QString::fromStdString(name));
+    ObjectList->setCurrentIndex(entries.Index());
+    ResetNewObject();
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::CopyObject() {
+    if (!ValidateCurrentObject(true)) {
+        return;
+    }
+    const std::string name = AskObjectName({});
+    if (!name.empty()) {
+        AddObjectCopy(name);
+    }
+}
+
+void TObjectDialogFrame::AddObjectCopy(const std::string& name) {
+    ObjectDialogs::IEntryList& entries = Entries();
+    if (entries.Count() > 0) {
+        StoreCurrentObject();
+    }
+    entries.AppendCopy(name);
+    ObjectList->addItem(QString::fromStdString(name));
+    ShowCurrentObject();
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::RenameObject() {
+    ObjectDialogs::IEntryList& entries = Entries();
+    const int index = entries.Index();
+    if (index < 0) {
+        return;
+    }
+    const std::string name = AskObjectName(entries.NameAt(index));
+    if (name.empty()) {
+        return;
+    }
+    entries.Rename(name);
+    ObjectList->removeItem(index);
+    ObjectList->insertItem(index, QString::fromStdString(name));
+    ObjectList->setCurrentIndex(index);
+}
+
+void TObjectDialogFrame::DeleteObject() {
+    ObjectDialogs::IEntryList& entries = Entries();
+    const int index = entries.Index();
+    if (index < 0) {
+        return;
+    }
+    const std::string text = Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Message.delete_s, entries.NameAt(index));
+    TDeleteQuestion question;
+    if (question.Show(text) != Message::mrOk) {
+        return;
+    }
+    ObjectList->removeItem(index);
+    if (entries.Remove(index) > 0) {
+        ShowCurrentObject();
+        update();
+    } else {
+        document_.SetEditedIndex(kind_, 0);
+        accept();
+    }
+}
+
+// ---- preview ----
+
+void TObjectDialogFrame::DrawPreview(TCanvas& canvas, const TRect& rect) {
+    const TColor back = colors_ ? colors_->CadBack : clWhite;
+    FillRectWithFrame(canvas, kPreviewFrameColor, 1, back, bsSolid, rect);
+    Tbuttai* object = CurrentObject();
+    if (!object || !colors_) {
+        return;
+    }
+    const double a = document_.GetViewAzimuth() * std::numbers::pi / 180.0;
+    const double e = document_.GetViewElevation() * std::numbers::pi / 180.0;
+    object->MakePlates(Entries().Index(), colors_);
+    std::vector<Tplate> plates(object->Plates.begin(),
+                               object->Plates.begin() + std::max(object->PlateCount, 0));
+    if (plates.empty()) {
+        return;
+    }
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = -minX;
+    double maxY = -minX;
+    for (Tplate& plate : plates) {
+        plate.RotateView(a, e, 0.0, 0.0);
+        for (int i = 0; i < plate.GetPointCount(); ++i) {
+            const TPoint3& p = plate.GetViewPoint(i);
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    const double extent = std::max(maxX - minX, maxY - minY);
+    if (!(extent > 0.0) || !std::isfinite(extent)) {
+        return;
+    }
+    const double s = (rect.right - rect.left) * 2.0 / 3.0 / extent;
+    const double ox = (rect.left + rect.right) / 2.0 - s * (minX + maxX) / 2.0;
+    const double oy = (rect.top + rect.bottom) / 2.0 + s * (minY + maxY) / 2.0;
+    std::vector<const Tplate*> pointers;
+    for (const Tplate& plate : plates) {
+        pointers.push_back(&plate);
+    }
+    std::vector<int> order;
+    SortPlatesForDrawing(pointers.data(), static_cast<int>(pointers.size()), order);
+    const TPlateDrawModes modes;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        plates[static_cast<std::size_t>(*it)].Draw(canvas, s, ox, -s, oy, *colors_, modes);
+    }
+}
+
+void TObjectDialogFrame::ImageClick() {
+    ValidateCurrentObject(true); // the picture is drawn all the same
+    RefreshPreview();
+}
+
+// ---- colours ----
+
+void TObjectDialogFrame::ShowColors() {
+    Tbuttai* object = CurrentObject();
+    if (object) {
+        SunlitPanel->SetColor(*SunlitColorOf(*object));
+        ShadedPanel->SetColor(*ShadedColorOf(*object));
+    }
+    const bool own = OwnColorBox->isChecked();
+    SunlitPanel->setEnabled(own);
+    ShadedPanel->setEnabled(own);
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::OwnColorClick() {
+    if (Tbuttai* object = CurrentObject()) {
+        object->IsOwnColor = OwnColorBox->isChecked();
+    }
+    ShowColors();
+}
+
+void TObjectDialogFrame::SunlitPanelClick() {
+    Tbuttai* object = CurrentObject();
+    if (!object || !SunlitPanel->isEnabled()) {
+        return;
+    }
+    TColor& color = *SunlitColorOf(*object);
+    color = ChooseColor(color);
+    SunlitPanel->SetColor(color);
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::ShadedPanelClick() {
+    Tbuttai* object = CurrentObject();
+    if (!object || !ShadedPanel->isEnabled()) {
+        return;
+    }
+    TColor& color = *ShadedColorOf(*object);
+    color = ChooseColor(color);
+    ShadedPanel->SetColor(color);
+    RefreshPreview();
+}
+
+void TObjectDialogFrame::AutoShadeClick() {
+    if (Tbuttai* object = CurrentObject()) {
+        *ShadedColorOf(*object) = DarkenColor64(*SunlitColorOf(*object));
+    }
+    ShowColors();
+}
+
+void TObjectDialogFrame::DefaultColorsClick() {
+    if (Tbuttai* object = CurrentObject()) {
+        DefaultColors(*SunlitColorOf(*object), *ShadedColorOf(*object));
+    }
+    ShowColors();
+}
+
+// ---- OK ----
+
+void TObjectDialogFrame::OKBtnClick() {
+    if (Entries().Index() >= 0) {
+        StoreCurrentObject();
+    }
+    RememberIndex();
+    if (HasValidation() && !ValidateCurrentObject(true)) {
+        return;
+    }
+    accept();
+}

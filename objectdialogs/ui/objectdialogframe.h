@@ -1,0 +1,180 @@
+#pragma once
+// The frame that the polyhedron and tower dialogs share: the list of the
+// kind's objects with add, rename, delete and copy, a preview from the CAD
+// view's viewpoint, the show-name, reflected-light and own-colour boxes with
+// the sunlit and shaded colour panels, placement and OK/Cancel. The dialog
+// works on working copies (objectdialogs/entrylist.h) and passes each change
+// to the document at once; the document runs it inside one command group, so
+// OK leaves one undo step and Cancel undoes everything.
+//
+// Painting the preview stores nothing: the current object is stored where the
+// preview is asked to be redrawn (a field left, "イメージ", a change of
+// selection, an add or copy, a colour or choice changed) and always on OK.
+
+#include "core/color.h"
+#include "document/documentdialogs.h"
+#include "objectdialogs/entrylist.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TCanvas;
+class TColorSetting;
+class TZuzi_Set_Name_frm;
+class Tbuttai;
+class Tkage;
+struct TRect;
+
+// A colour swatch that reports clicks while enabled.
+class TColorPanel : public QFrame {
+public:
+    explicit TColorPanel(QWidget* parent);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TColor color_ = 0;
+};
+
+// The preview's paint box.
+class TPreviewBox : public QWidget {
+public:
+    explicit TPreviewBox(QWidget* parent);
+    std::function<void(TCanvas&, const TRect&)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The object names of the frame's controls, per dialog.
+struct TFrameControlNames {
+    const char* List;
+    const char* Add;
+    const char* Rename;
+    const char* Delete;
+    const char* Copy;
+    const char* Preview;
+    const char* Image;
+    const char* Place;
+    const char* ShowName;
+    const char* Reflection;
+    const char* OwnColor;
+    const char* SunlitPanel;
+    const char* ShadedPanel;
+    const char* AutoShade;
+};
+
+class TObjectDialogFrame : public QDialog {
+public:
+    // The kind's display name is the base of new names and the name
+    // dialog's caption.
+    TObjectDialogFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                       TObjectDialogKind kind, const TFrameControlNames& names);
+
+    QComboBox* ObjectList;
+    QPushButton* AddButton;
+    QPushButton* RenameButton;
+    QPushButton* DeleteButton;
+    QPushButton* CopyButton;
+    TPreviewBox* PreviewBox;
+    QLabel* ViewpointNote;
+    QPushButton* ImageButton;
+    QPushButton* PlaceButton;
+    QCheckBox* ShowNameBox;
+    QCheckBox* ReflectionBox;
+    QCheckBox* OwnColorBox;
+    QLabel* SunlitLabel;
+    QLabel* ShadedLabel;
+    TColorPanel* SunlitPanel;
+    TColorPanel* ShadedPanel;
+    QPushButton* AutoShadeButton;
+    QPushButton* Dflt_col_btn;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+    // The first object's name when the kind has none yet (asked by the opener).
+    std::string FNewName;
+    // Runs the name dialog: its edit's text after OK, empty after Cancel. Tests
+    // answer in its place.
+    std::function<std::string(TZuzi_Set_Name_frm& form)> RunNamePrompt;
+    // The colour dialog preset to a colour: the colour chosen, the preset one
+    // when cancelled.
+    std::function<TColor(TColor preset)> ChooseColor;
+
+    int Index() const { return Entries().Index(); }
+    int ObjectCount() const { return Entries().Count(); }
+
+    // ---- the frame's operations ----
+    void FormShow();
+    void ShowCurrentObject();
+    void StoreCurrentObject();
+    // The kind's acceptance test; true without one.
+    virtual bool ValidateCurrentObject(bool showMessages);
+    std::string AskObjectName(const std::string& initialName);
+    void AddNewObject();
+    void CreateNewObject(const std::string& name);
+    void CopyObject();
+    void AddObjectCopy(const std::string& name);
+    void RenameObject();
+    void DeleteObject();
+    // The object list's selection moved to index.
+    void SelectionChange(int index);
+    void DrawPreview(TCanvas& canvas, const TRect& rect);
+    // Stores the current object and redraws the preview.
+    void RefreshPreview();
+    void ShowColors();
+    void OwnColorClick();
+    void SunlitPanelClick();
+    void ShadedPanelClick();
+    void AutoShadeClick();
+    void DefaultColorsClick();
+    void ImageClick();
+    void OKBtnClick();
+
+protected:
+    virtual ObjectDialogs::IEntryList& Entries() = 0;
+    virtual const ObjectDialogs::IEntryList& Entries() const = 0;
+    virtual Tbuttai* CurrentObject() = 0;
+    virtual TColor* SunlitColorOf(Tbuttai& object) = 0;
+    virtual TColor* ShadedColorOf(Tbuttai& object) = 0;
+    // The kind's pair of the colour scheme.
+    virtual void DefaultColors(TColor& sunlit, TColor& shaded) const = 0;
+    // The kind's own fields from and to the current working copy.
+    virtual void ShowKindFields() = 0;
+    virtual void StoreKindChoices() = 0;
+    virtual void ResetNewObject() = 0;
+    virtual void UpdateUnitLabels() = 0;
+    // The numeric edits, right-aligned when shown.
+    virtual std::vector<QWidget*> NumericEdits() const = 0;
+    // With a validation, OK stores, remembers the index and closes only when
+    // the entries pass.
+    virtual bool HasValidation() const { return false; }
+
+    void showEvent(QShowEvent* event) override;
+    void RememberIndex();
+    // The check boxes and colours of the frame from the working copy.
+    void ShowFrameFields();
+
+    Tkage& document_;
+    const TColorSetting* colors_;
+    TObjectDialogKind kind_;
+    std::string kindName_;
+    // Set while the controls are being filled: nothing is stored meanwhile.
+    bool filling_ = false;
+
+private:
+    void PlaceFrameControls(const TFrameControlNames& names);
+    bool shown_ = false;
+};

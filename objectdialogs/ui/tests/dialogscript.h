@@ -1,0 +1,129 @@
+#pragma once
+// Helpers of the object dialog tests: the document's bytes, a run of a dialog
+// inside the document's command group with a script in place of the user, and
+// a driver for a chain of modal windows.
+
+#include "core/binfile.h"
+#include "core/colorsetting.h"
+#include "core/tests/scratchfile.h"
+#include "core/ui/setnamefrm.h"
+#include "document/kage.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ObjectDialogTest {
+
+// The document's record minus its object-id counter: the container never
+// hands an id out twice, so an undone add leaves the counter where it went.
+inline std::string ObjectBytes(const Tkage& document) {
+    TScratchFile file;
+    document.Write(file);
+    file.Rewind();
+    std::string bytes;
+    while (BinRemaining(file) > 0) {
+        bytes.push_back(BinReadChar(file));
+    }
+    // The counter follows the house count in its sub-section (tag 270).
+    const std::string tag("\x0e\x01\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00", 12);
+    const std::size_t at = bytes.find(tag);
+    if (at != std::string::npos) {
+        bytes.erase(at + tag.size(), 4);
+    }
+    return bytes;
+}
+
+inline void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// Shows the form, runs the script and closes it with Cancel unless the
+// script closed it; returns 1 for OK and 2 otherwise, inside the document's
+// command group as the opener runs it.
+template <class TForm>
+int RunScripted(Tkage& document, const TColorSetting& colors,
+                const std::function<void(TForm&)>& script, const std::string& newName = {}) {
+    return document.RunObjectDialog(
+        [&] {
+            TForm form(nullptr, &colors, document);
+            form.FNewName = newName;
+            form.show();
+            Settle();
+            script(form);
+            const bool ok = !form.isVisible() && form.result() == QDialog::Accepted;
+            form.hide();
+            return ok ? 1 : 2;
+        },
+        "[step]");
+}
+
+// A name prompt that answers from a list: each answer is typed and OK is
+// pressed; a refused answer cancels. Keeps what the prompt proposed.
+struct TScriptedNames {
+    std::deque<std::string> answers;
+    std::vector<std::string> proposed;
+    int refused = 0;
+
+    std::function<std::string(TZuzi_Set_Name_frm&)> Prompt() {
+        return [this](TZuzi_Set_Name_frm& form) -> std::string {
+            proposed.push_back(form.Text());
+            if (answers.empty()) {
+                return {};
+            }
+            const std::string answer = answers.front();
+            answers.pop_front();
+            if (answer.empty()) {
+                return {};
+            }
+            form.name_edt->setText(QString::fromStdString(answer));
+            form.OKBtnClick();
+            if (form.result() != QDialog::Accepted) {
+                ++refused;
+                return {};
+            }
+            return form.Text();
+        };
+    }
+};
+
+// Runs each act on the next modal window that becomes active, in order.
+class TModalChain {
+public:
+    explicit TModalChain(std::vector<std::function<void(QWidget*)>> acts)
+        : acts_(acts.begin(), acts.end()) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == last_ || acts_.empty()) {
+                return;
+            }
+            last_ = modal;
+            auto act = acts_.front();
+            acts_.pop_front();
+            modal->activateWindow();
+            Settle();
+            act(modal);
+            if (acts_.empty()) {
+                timer_.stop();
+            }
+        });
+        timer_.start(5);
+    }
+    bool Done() const { return acts_.empty(); }
+
+private:
+    std::deque<std::function<void(QWidget*)>> acts_;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+} // namespace ObjectDialogTest

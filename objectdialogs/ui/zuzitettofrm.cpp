@@ -1,0 +1,320 @@
+#include "objectdialogs/ui/zuzitettofrm.h"
+
+#include "core/colorsetting.h"
+#include "core/inputbounds.h"
+#include "core/ui/editregulation.h"
+#include "core/unitconverter.h"
+#include "document/kage.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "objectdialogs/ui/fieldedit.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+namespace zuzitettofrm_detail {
+
+constexpr double kTowerLimit = 10000.0;
+constexpr TColor kTowerDefaultSunlit = 0xFFFFFF;
+constexpr TColor kTowerDefaultShaded = 0xC0C0C0;
+
+std::vector<const Ttetto*> DocumentTowers(const Tkage& document) {
+    std::vector<const Ttetto*> list;
+    for (unsigned i = 0; i < document.GetTowerCount(); ++i) {
+        list.push_back(document.GetTower(i));
+    }
+    return list;
+}
+
+} // namespace zuzitettofrm_detail
+} // namespace
+
+using namespace zuzitettofrm_detail;
+
+TZuzi_Tetto_frm::TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
+    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Tower,
+                         {"Tetto_cmb", "Tetto_Add_btn", "Tetto_Chg_btn", "Tetto_Del_btn",
+                          "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
+                          "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
+                          "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
+                          "Tetto_zuzi_color_autoset_btn"}),
+      sink_(document), objects_(sink_, DocumentTowers(document)) {
+    setObjectName(QStringLiteral("Zuzi_Tetto_frm"));
+    setWindowTitle(QString::fromUtf8("角錐・角柱・角錐台"));
+    BuildFields();
+    ApplyUiFont(this);
+    Translation::Translate("TZuzi_Tetto_frm", this);
+}
+
+// The fields go first: a focused edit losing its focus while the form is torn
+// down must not reach the working copies, which are gone by then.
+TZuzi_Tetto_frm::~TZuzi_Tetto_frm() {
+    QObject::disconnect(Tetto_kakusu_edt, nullptr, this, nullptr);
+    for (TFieldEdit* field : {x_, y_, base_, radius_, upper_, height_, direction_}) {
+        delete field;
+    }
+}
+
+void TZuzi_Tetto_frm::BuildFields() {
+    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    const auto edit = [this](const char* name, int y, int maxLength) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf8(name));
+        e->setGeometry(130, y, 100, 22);
+        e->setMaxLength(maxLength);
+        return e;
+    };
+    const auto unit = [&](const char* name, int y) {
+        QLabel* l = label(name, "m", 234, y + 1, 24);
+        unitLabels_.push_back(l);
+        return l;
+    };
+
+    label("Label_x", "X", 10, 49, 116);
+    Tetto_iti_x_edt = edit("Tetto_iti_x_edt", 48, 12);
+    unit("Label_x_unit", 48);
+    label("Label_y", "Y", 10, 75, 116);
+    Tetto_iti_y_edt = edit("Tetto_iti_y_edt", 74, 12);
+    unit("Label_y_unit", 74);
+    label("Label_base", "【底面高さ】", 10, 101, 116);
+    Tetto_b_edt = edit("Tetto_b_edt", 100, 12);
+    unit("Label_base_unit", 100);
+    label("Label_direction", "【向き】", 10, 127, 116);
+    Tetto_Muki_edt = edit("Tetto_Muki_edt", 126, 10);
+    label("Label_direction_unit", "°", 234, 127, 24);
+    label("Label_direction_note", "（右回り＋←　→左回り-）", 130, 150, 240);
+
+    label("Label_shape", "【形状】", 10, 177, 116);
+    auto* shapes = new QButtonGroup(this);
+    const auto radio = [&](const char* name, const char* text, int x, int w) {
+        auto* r = new QRadioButton(QString::fromUtf8(text), this);
+        r->setObjectName(QString::fromUtf8(name));
+        r->setGeometry(x, 176, w, 20);
+        shapes->addButton(r);
+        connect(r, &QRadioButton::clicked, this, [this] { Tetto_kakusui_rbtnClick(); });
+        return r;
+    };
+    Tetto_kakusui_rbtn = radio("Tetto_kakusui_rbtn", "角錐", 130, 75);
+    Tetto_kakutyu_rbtn = radio("Tetto_kakutyu_rbtn", "角柱", 208, 75);
+    RadioButton_truncate = radio("RadioButton_truncate", "角錐台", 286, 85);
+    Tetto_kakusui_rbtn->setChecked(true);
+
+    label("Label_corners", "【角数(3～10)】", 10, 205, 116);
+    Tetto_kakusu_edt = new QSpinBox(this);
+    Tetto_kakusu_edt->setObjectName(QStringLiteral("Tetto_kakusu_edt"));
+    Tetto_kakusu_edt->setGeometry(130, 204, 70, 22);
+    Tetto_kakusu_edt->setRange(static_cast<int>(Ttetto::kMinSides),
+                               static_cast<int>(Ttetto::kMaxSides));
+    Tetto_kakusu_edt->setValue(3);
+    label("Label_radius", "【半径】", 10, 233, 116);
+    Tetto_r_edt = edit("Tetto_r_edt", 232, 12);
+    unit("Label_radius_unit", 232);
+    label("Label_upper_radius", "【上側半径】", 10, 259, 116);
+    Edit_up_r = edit("Edit_up_r", 258, 12);
+    unit("Label_upper_radius_unit", 258);
+    label("Label_height", "【高さ】", 10, 285, 116);
+    Tetto_h_edt = edit("Tetto_h_edt", 284, 12);
+    unit("Label_height_unit", 284);
+
+    using ObjectDialogs::TFieldKind;
+    using ObjectDialogs::TFieldSpec;
+    using ObjectDialogs::TKeyFilter;
+    using namespace InputBounds;
+    const auto refresh = [this] { RefreshPreview(); };
+    const auto within = [](double lo, double hi, bool openLow) {
+        return [lo, hi, openLow](double v) { return (openLow ? v > lo : v >= lo) && v <= hi; };
+    };
+
+    TFieldSpec x;
+    x.Keys = TKeyFilter::SignedLength;
+    x.Typing = PositionXY;
+    x.Accepts = within(-kTowerLimit, kTowerLimit, false);
+    x.Get = [this] { return Current()->X; };
+    x.Set = [this](double v) { Current()->X = v; };
+    x_ = new TFieldEdit(Tetto_iti_x_edt, x, refresh);
+
+    TFieldSpec y = x;
+    y.Get = [this] { return -Current()->Y; };
+    y.Set = [this](double v) { Current()->Y = -v; };
+    y_ = new TFieldEdit(Tetto_iti_y_edt, y, refresh);
+
+    TFieldSpec base;
+    base.Typing = SizeOrHeight;
+    base.Accepts = within(0.0, kTowerLimit, false);
+    base.Get = [this] { return Current()->Z; };
+    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
+    base_ = new TFieldEdit(Tetto_b_edt, base, refresh);
+
+    TFieldSpec radius;
+    radius.Typing = BuildingHeight;
+    radius.Accepts = within(0.0, kTowerLimit, true);
+    radius.Get = [this] { return Current()->Radius; };
+    radius.Set = [this](double v) { Current()->SetRadius(v); };
+    radius_ = new TFieldEdit(Tetto_r_edt, radius, refresh);
+
+    TFieldSpec upper;
+    upper.Typing = SizeOrHeight;
+    upper.Accepts = within(0.0, kTowerLimit, false);
+    upper.Get = [this] { return Current()->UpperRadius; };
+    upper.Set = [this](double v) { Current()->SetUpperRadius(v); };
+    upper_ = new TFieldEdit(Edit_up_r, upper, refresh);
+
+    TFieldSpec height;
+    height.Typing = TowerHeight;
+    height.Accepts = within(0.0, kTowerLimit, true);
+    height.Get = [this] { return Current()->Height; };
+    height.Set = [this](double v) { Current()->SetHeight(v); };
+    height_ = new TFieldEdit(Tetto_h_edt, height, refresh);
+
+    TFieldSpec direction;
+    direction.Kind = TFieldKind::Direction;
+    direction.Keys = TKeyFilter::Number;
+    direction.Typing = InputBounds::Azimuth;
+    direction.Accepts = [](double a) { return std::fabs(a) < 360.0; };
+    direction.Get = [this] { return -Current()->Direction; };
+    direction.Set = [this](double v) { Current()->SetDirection(-v); };
+    direction_ = new TFieldEdit(Tetto_Muki_edt, direction, refresh);
+
+    connect(Tetto_kakusu_edt, &QSpinBox::editingFinished, this, [this] { Tetto_kakusu_edtExit(); });
+    connect(Tetto_kakusu_edt, &QSpinBox::valueChanged, this,
+            [this](int value) { SetEditValidColor(Tetto_kakusu_edt, value >= 3 && value <= 10); });
+}
+
+std::vector<QWidget*> TZuzi_Tetto_frm::NumericEdits() const {
+    return {Tetto_iti_x_edt,  Tetto_iti_y_edt, Tetto_b_edt, Tetto_Muki_edt,
+            Tetto_kakusu_edt, Tetto_r_edt,     Edit_up_r,   Tetto_h_edt};
+}
+
+void TZuzi_Tetto_frm::UpdateUnitLabels() {
+    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
+    for (QLabel* label : unitLabels_) {
+        label->setText(unit);
+    }
+}
+
+TColor* TZuzi_Tetto_frm::SunlitColorOf(Tbuttai& object) {
+    return &static_cast<Ttetto&>(object).ColorMain;
+}
+
+TColor* TZuzi_Tetto_frm::ShadedColorOf(Tbuttai& object) {
+    return &static_cast<Ttetto&>(object).ColorMainShade;
+}
+
+void TZuzi_Tetto_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
+    sunlit = colors_ ? colors_->Tower : kTowerDefaultSunlit;
+    shaded = colors_ ? colors_->TowerShade : kTowerDefaultShaded;
+}
+
+void TZuzi_Tetto_frm::ShowShape(TTettoShape shape) {
+    switch (shape) {
+    case tsCHU:
+        Tetto_kakutyu_rbtn->setChecked(true);
+        break;
+    case tsDAI:
+        RadioButton_truncate->setChecked(true);
+        break;
+    default:
+        Tetto_kakusui_rbtn->setChecked(true);
+        break;
+    }
+    Edit_up_r->setEnabled(RadioButton_truncate->isChecked());
+}
+
+void TZuzi_Tetto_frm::ShowKindFields() {
+    const Ttetto& t = *Current();
+    x_->Show();
+    y_->Show();
+    base_->Show();
+    ShowShape(t.TettoShape);
+    Tetto_kakusu_edt->setValue(static_cast<int>(t.Kakusu));
+    radius_->Show();
+    upper_->Show();
+    height_->Show();
+    direction_->Show();
+}
+
+void TZuzi_Tetto_frm::StoreKindChoices() {
+    Ttetto& t = *Current();
+    t.TettoShape = Tetto_kakusui_rbtn->isChecked()   ? tsSUI
+                   : Tetto_kakutyu_rbtn->isChecked() ? tsCHU
+                                                     : tsDAI;
+}
+
+void TZuzi_Tetto_frm::ResetNewObject() {
+    Ttetto& t = *Current();
+    t.X = 0.0;
+    t.Y = 0.0;
+    t.SetKakusu(3);
+    t.SetRadius(1.0);
+    t.SetUpperRadius(0.0);
+    t.SetHeight(1.0);
+    t.SetBaseHeight(0.0);
+    t.SetDirection(0.0);
+    filling_ = true;
+    x_->Show();
+    y_->Show();
+    base_->Show();
+    Tetto_kakusu_edt->setValue(3);
+    radius_->Show();
+    upper_->Show();
+    height_->Show();
+    direction_->Show();
+    ShowShape(tsSUI);
+    ShowNameBox->setChecked(false);
+    ReflectionBox->setChecked(false);
+    OwnColorBox->setChecked(false);
+    t.IsOwnColor = false;
+    filling_ = false;
+    DefaultColorsClick();
+}
+
+void TZuzi_Tetto_frm::Tetto_iti_x_edtExit() {
+    x_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_iti_y_edtExit() {
+    y_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_b_edtExit() {
+    base_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_r_edtExit() {
+    radius_->Exit();
+}
+void TZuzi_Tetto_frm::Edit_up_rExit() {
+    upper_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_h_edtExit() {
+    height_->Exit();
+}
+void TZuzi_Tetto_frm::Tetto_Muki_edtExit() {
+    direction_->Exit();
+}
+
+void TZuzi_Tetto_frm::Tetto_kakusu_edtExit() {
+    Ttetto* t = Current();
+    if (!t) {
+        return;
+    }
+    const int value = Tetto_kakusu_edt->value();
+    if (value > 0) {
+        t->SetKakusu(static_cast<uint32_t>(value));
+    }
+    Tetto_kakusu_edt->setValue(static_cast<int>(t->Kakusu));
+    RefreshPreview();
+}
+
+void TZuzi_Tetto_frm::Tetto_kakusui_rbtnClick() {
+    Edit_up_r->setEnabled(RadioButton_truncate->isChecked());
+    RefreshPreview();
+}
