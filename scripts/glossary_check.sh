@@ -196,10 +196,15 @@ def cover(run, vocab, class_prefix, _memo={}):
             out.append((piece, known))
         back = best[state][1]
     out.reverse()
-    if class_prefix and len(out) > 1 and out[0] == ("t", True) and not out[1][1]:
-        out[:2] = [("t" + out[1][0], False)]  # Take, Tree: this T is no prefix
     _memo[key] = out
     return out
+
+
+def plain_only(word, plain, class_prefix):
+    """Whether `word` is made of plain words and pieces that do not read as
+    romanised."""
+    return not any(not ok and reportable(piece)
+                   for piece, ok in cover(word, plain, class_prefix))
 
 
 def main():
@@ -213,12 +218,19 @@ def main():
         for run, class_prefix in pieces(name):
             # Words of the field first; what is left over and reads as
             # romanised must be made of plain English words.
-            for k, (left, known) in enumerate(cover(run, words_of_field, class_prefix)):
-                if known or not reportable(left):
+            cut = cover(run, words_of_field, class_prefix)
+            for k, (left, known) in enumerate(cut):
+                if known:
                     continue
-                if any(not ok and reportable(piece)
-                       for piece, ok in cover(left, plain, class_prefix and k == 0)):
-                    unknown.setdefault(left, (name, where))
+                # After a leading T the word may start with it (Take, Tsikiti)
+                # or not (Tkoten): both readings are tried, the first reported.
+                forms = [(left, False)]
+                if k == 1 and class_prefix and cut[0] == ("t", True):
+                    forms.insert(0, ("t" + left, True))
+                reading = [f for f, _ in forms if reportable(f)]
+                if not reading or any(plain_only(f, plain, t) for f, t in forms):
+                    continue
+                unknown.setdefault(forms[0][0], (name, where))
             for word in field - glossary:
                 if word in run:
                     unknown.setdefault(word, (name, where))
