@@ -132,11 +132,11 @@ def names_of_tree(top):
             path = os.path.join(dirpath, fn)
             rel = os.path.relpath(path, top)
             stem = fn.split(".", 1)[0]
-            yield stem, rel, "file"
+            yield stem, rel
             if os.path.splitext(fn)[1] in CPP_EXTS:
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for name in set(cpp_names(f.read())):
-                        yield name, rel, "name"
+                        yield name, rel
 
 
 def pieces(name):
@@ -212,7 +212,7 @@ def main():
     field, plain = read_words(words_path)
     words_of_field = glossary | field
     unknown = {}
-    for name, where, kind in names_of_tree(root):
+    for name, where in names_of_tree(root):
         if re.fullmatch(r"[0-9a-fA-F]{16,}", name):
             continue  # content-addressed corpus files
         for run, class_prefix in pieces(name):
