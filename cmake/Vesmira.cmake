@@ -22,8 +22,8 @@
 # a failing test still names its file and line. scripts/buildtime.sh shows where the time goes.
 
 option(VSM_UNITY "Build libraries and tests as unity builds" ON)
-set(VSM_UNITY_BATCH 8 CACHE STRING "Sources per unity unit of a library")
-set(VSM_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity unit of a test executable")
+set(VSM_UNITY_BATCH 16 CACHE STRING "Sources per unity unit of a library")
+set(VSM_UNITY_TEST_BATCH 24 CACHE STRING "Sources per unity unit of a test executable")
 
 function(_vsm_unity target batch)
   if(VSM_UNITY)

@@ -57,7 +57,7 @@ taskset -c "$cores" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
 t1=$(now)
 taskset -c "$cores" cmake --build build -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 t2=$(now)
-taskset -c "$cores" ctest --test-dir build -j "$jobs" >"$work/test.log" 2>&1 || { grep -E "Failed|\*\*\*" "$work/test.log" | head -20; }
+taskset -c "$cores" ctest --test-dir build -j "$jobs" >"$work/test.log" 2>&1 || { grep -E "\(Failed\)|\*\*\*|tests failed" "$work/test.log" | head -20; }
 t3=$(now)
 tail -3 "$work/test.log"
 
