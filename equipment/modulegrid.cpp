@@ -26,7 +26,7 @@ using Translation::Texts;
 void ShowInfo(const std::string& text) {
     Message::TInfoDialog().Show(UnescapeNewlines(text));
 }
-void ShowError(const std::string& text) {
+void ShowGridError(const std::string& text) {
     Message::TErrorDialog().Show(UnescapeNewlines(text));
 }
 bool Confirm(const std::string& text) {
@@ -462,7 +462,7 @@ void TModuleGridEditor::AddMaker(const std::string& name) {
     }
     int index = makers_.IndexOfAnyCase(name);
     if (index >= 0) {
-        ShowError(t.AddMakerMsg2);
+        ShowGridError(t.AddMakerMsg2);
     } else {
         makers_.Add(name);
         RebuildMakers();
@@ -473,7 +473,7 @@ void TModuleGridEditor::AddMaker(const std::string& name) {
 
 bool TModuleGridEditor::CanRenameMaker() const {
     if (!MakerShown()) {
-        ShowError(Texts().ModuleDB.ChgMakerMsg0);
+        ShowGridError(Texts().ModuleDB.ChgMakerMsg0);
         return false;
     }
     return true;
@@ -489,7 +489,7 @@ void TModuleGridEditor::RenameMaker(const std::string& name) {
         return;
     }
     if (makers_.IndexOfAnyCase(name) >= 0) {
-        ShowError(t.AddMakerMsg2);
+        ShowGridError(t.AddMakerMsg2);
         return;
     }
     for (Tpvmodule& m : working_.Modules) {
@@ -510,7 +510,7 @@ void TModuleGridEditor::RenameMaker(const std::string& name) {
 bool TModuleGridEditor::DeleteMaker() {
     const auto& t = Texts().ModuleDB;
     if (!MakerShown()) {
-        ShowError(t.ChgMakerMsg0);
+        ShowGridError(t.ChgMakerMsg0);
         return false;
     }
     if (!Confirm(currentMaker_ + "\r\n" + UnescapeNewlines(t.DelMakerMsg1))) {
@@ -666,11 +666,11 @@ void TModuleGridEditor::DropFiles(const std::vector<std::string>& paths,
 bool TModuleGridEditor::CanExport(TExportChoice choice) const {
     const auto& t = Texts().ModuleDB;
     if (choice == TExportChoice::Row && grid_.Cell(kModelCol, currentRow_).empty()) {
-        ShowError(t.ExptMsg0);
+        ShowGridError(t.ExptMsg0);
         return false;
     }
     if (choice == TExportChoice::Maker && makers_.Text().empty()) {
-        ShowError(t.ExptMsg1);
+        ShowGridError(t.ExptMsg1);
         return false;
     }
     return true;
@@ -696,14 +696,14 @@ ModuleExchange::TExportCount TModuleGridEditor::Export(TExportChoice choice,
     if (count.failed == 0) {
         ShowInfo(Texts().ModuleDB.ExptMsg3);
     } else {
-        ShowError(Texts().Message.FailToAccess);
+        ShowGridError(Texts().Message.FailToAccess);
     }
     return count;
 }
 
 bool TModuleGridEditor::CanWriteList(bool makerOnly) const {
     if (makerOnly && makers_.Text().empty()) {
-        ShowError(Texts().ModuleDB.ChsMakerMsg0);
+        ShowGridError(Texts().ModuleDB.ChsMakerMsg0);
         return false;
     }
     return true;
@@ -741,7 +741,7 @@ bool TModuleGridEditor::WriteList(const std::string& path, bool workbook, bool m
         ok = ok ? TExcel(path, csv).ConvertCsv() : (std::remove(csv.c_str()), false);
     }
     if (!ok) {
-        ShowError(Texts().Message.FailToAccess);
+        ShowGridError(Texts().Message.FailToAccess);
     }
     return ok;
 }

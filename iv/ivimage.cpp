@@ -19,7 +19,7 @@
 
 namespace {
 
-int Round(double v) {
+int RoundPixel(double v) {
     return static_cast<int>(std::lround(v));
 }
 
@@ -48,9 +48,9 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect, const Tkage& docume
 bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
                          const std::vector<const Tpanel*>& panels, void* owner, int answer) const {
     const int w = rect.right - rect.left;
-    const int margin = Round(w / 16.0);
+    const int margin = RoundPixel(w / 16.0);
     const TRect chart{rect.left + margin, rect.top + margin, rect.right - margin,
-                      rect.top + margin + Round(0.625 * w)};
+                      rect.top + margin + RoundPixel(0.625 * w)};
     const int cw = chart.right - chart.left;
     const int ch = chart.bottom - chart.top;
     if (cw < kMinChartPixels || ch < kMinChartPixels) {
@@ -74,20 +74,20 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
     const TColor colour = PaletteColor(16);
     const int savedHeight = canvas.Font.Height();
     const LOGFONT savedFont = canvas.Font.Log;
-    SetChartTextFont(canvas, Round(-9 * s));
-    int x = chart.left + Round(1.5 * GetTextAveCharWidth(canvas));
+    SetChartTextFont(canvas, RoundPixel(-9 * s));
+    int x = chart.left + RoundPixel(1.5 * GetTextAveCharWidth(canvas));
     int y = chart.top + GetTextLineHeight(canvas);
 
     const Tpanel* firstArray = panels.empty() ? nullptr : panels.front();
     const std::string maker = firstArray ? firstArray->GetModuleMaker() : std::string();
     const std::string model = firstArray ? firstArray->GetModuleModelNumber() : std::string();
-    SetChartTextFont(canvas, Round(-11 * s));
+    SetChartTextFont(canvas, RoundPixel(-11 * s));
     TextOutFormat(
         canvas, x, y, colour, "%s",
         FormatText(ini.IV.IV_graph0, maker, model, InverterCount, StringCount, SeriesCount)
             .c_str());
 
-    SetChartTextFont(canvas, Round(-8 * s));
+    SetChartTextFont(canvas, RoundPixel(-8 * s));
     const int c = GetTextAveCharWidth(canvas);
     const int lh = GetTextLineHeight(canvas);
     const auto valueLine = [&](const std::string& caption, double pmax, double vpm, double ipm,

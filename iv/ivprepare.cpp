@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kThreshold = 0.0004;
+constexpr double kPrepareThreshold = 0.0004;
 
 // The module raised from the string voltage to the highest one of its
 // inverter: the voltages up, the currents down by the ratio and the booster's
@@ -65,7 +65,7 @@ void PrepareIvSystem(TIV& iv, const Tkage& document, TPrepareNotices* notices) {
         }
         for (int s = 0; s < strings; ++s) {
             const double vs = voltages[static_cast<std::size_t>(s)];
-            if (!(vs > kThreshold && vs < vMax - kThreshold)) {
+            if (!(vs > kPrepareThreshold && vs < vMax - kPrepareThreshold)) {
                 continue;
             }
             Tpvmodule& m = inv.Strings[static_cast<std::size_t>(s)].Module;

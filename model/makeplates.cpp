@@ -14,7 +14,7 @@
 namespace {
 
 // The plate kind a building gives its parapet faces.
-constexpr int32_t kParapetKind = 5;
+constexpr int32_t kParapetPlateKind = 5;
 
 struct TPlateNumbering {
     std::vector<Tplate*>& result;
@@ -28,8 +28,8 @@ struct TPlateNumbering {
             plate.serial = serial++;
             plate.objectIndex = objectIndex;
             plate.plateIndex = k;
-            const bool parapet = kind == CAD_BUILDING && plate.kind == kParapetKind;
-            plate.kind = parapet ? kParapetKind : kind;
+            const bool parapet = kind == CAD_BUILDING && plate.kind == kParapetPlateKind;
+            plate.kind = parapet ? kParapetPlateKind : kind;
             plate.objectKind = plate.kind;
             result.push_back(&plate);
         }

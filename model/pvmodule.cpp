@@ -31,10 +31,10 @@ constexpr std::array<TOldMaker, TOldPvHash::kCount> kOldMakers{{
     {"日本電池", "GS.MDL"},
 }};
 
-constexpr int32_t kTextField = Tpvmodule::kTextField;
+constexpr int32_t kModuleTextField = Tpvmodule::kTextField;
 
 void WriteText(HBINFILE file, const std::string& text) {
-    BinWriteFixedString(file, Platform::Codec::TruncateEncoded(text, kTextField - 1), kTextField);
+    BinWriteFixedString(file, Platform::Codec::TruncateEncoded(text, kModuleTextField - 1), kModuleTextField);
 }
 
 void WriteFlag(HBINFILE file, bool flag) {
@@ -45,8 +45,8 @@ void WriteFlag(HBINFILE file, bool flag) {
 bool ReadModuleSection(Tpvmodule& m, HBINFILE in, int32_t tag) {
     switch (tag) {
     case Tpvmodule::kTagNames:
-        m.Maker = BinReadTerminatedStringOr(in, kTextField, m.Maker);
-        m.Model = BinReadTerminatedStringOr(in, kTextField, m.Model);
+        m.Maker = BinReadTerminatedStringOr(in, kModuleTextField, m.Maker);
+        m.Model = BinReadTerminatedStringOr(in, kModuleTextField, m.Model);
         break;
     case Tpvmodule::kTagSheet:
         m.Pmax = BinReadDoubleOr(in, m.Pmax);
