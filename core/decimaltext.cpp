@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -86,4 +87,22 @@ std::string FormatDecimalText(const std::string& text, int decimals) {
         throw EConvertError("'" + text + "' is not a valid floating point value");
     }
     return result;
+}
+
+std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals) {
+    if (text.empty()) {
+        return {};
+    }
+    const int places = decimals > INT_MAX ? INT_MAX : static_cast<int>(decimals);
+    double value = 0.0;
+    bool inRange = false;
+    try {
+        value = ParseNumber(text);
+        inRange = value >= 0.0 && value <= 1000000.0;
+    } catch (const EConvertError&) {
+    }
+    if (inRange) {
+        return FormatFixed(value, places);
+    }
+    return fallback >= 0.0 ? FormatFixed(fallback, places) : std::string();
 }

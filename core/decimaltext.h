@@ -17,3 +17,9 @@ std::string DecimalPattern(int decimals);
 std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback);
 // As above; raises EConvertError (core/numformat.h) when the text is not a number.
 std::string FormatDecimalText(const std::string& text, int decimals);
+
+// The number of the text with that many decimals, rounded half away from zero
+// (on its 15-digit form), when it reads as a number from 0 to 1000000; else
+// the fallback so written, or the empty text for a negative fallback. An
+// empty text stays empty.
+std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals);
