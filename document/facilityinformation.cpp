@@ -37,17 +37,17 @@ using R = TFacilityInformation;
 
 // Tags 2 to 35, written first.
 constexpr std::array<TTextTag, 34> kTexts = {{
-    {2, &R::ClientName},        {3, &R::ClientFurigana},    {4, &R::PhoneNumber1},
-    {5, &R::PhoneNumber2},      {6, &R::FaxNumber},         {7, &R::EMailAddress},
-    {8, &R::ClientZipCode},     {9, &R::ClientAddress},     {10, &R::Url},
-    {11, &R::ContactPersonnel}, {12, &R::ContactFurigana},  {13, &R::ClientNotes},
-    {14, &R::FacilityName},     {15, &R::FacilityID},       {16, &R::SiteZipCode},
-    {17, &R::SiteAddress},      {18, &R::SiteNotes},        {19, &R::SiteCapacity},
-    {20, &R::OMName},           {21, &R::OMFurigana},       {22, &R::OMPhone},
-    {23, &R::OMEMail},          {24, &R::OMZipCode},        {25, &R::OMAddress},
+    {2, &R::ClientName},        {3, &R::ClientFurigana},     {4, &R::PhoneNumber1},
+    {5, &R::PhoneNumber2},      {6, &R::FaxNumber},          {7, &R::EMailAddress},
+    {8, &R::ClientZipCode},     {9, &R::ClientAddress},      {10, &R::Url},
+    {11, &R::ContactPersonnel}, {12, &R::ContactFurigana},   {13, &R::ClientNotes},
+    {14, &R::FacilityName},     {15, &R::FacilityID},        {16, &R::SiteZipCode},
+    {17, &R::SiteAddress},      {18, &R::SiteNotes},         {19, &R::SiteCapacity},
+    {20, &R::OMName},           {21, &R::OMFurigana},        {22, &R::OMPhone},
+    {23, &R::OMEMail},          {24, &R::OMZipCode},         {25, &R::OMAddress},
     {26, &R::OMContact},        {27, &R::OMContactFurigana}, {28, &R::OMNotes},
-    {29, &R::ManagementNotes},  {30, &R::SiteName},         {31, &R::SellEPCo},
-    {32, &R::BuyEPCo},          {33, &R::GridType},         {34, &R::InstallationType},
+    {29, &R::ManagementNotes},  {30, &R::SiteName},          {31, &R::SellEPCo},
+    {32, &R::BuyEPCo},          {33, &R::GridType},          {34, &R::InstallationType},
     {35, &R::Status},
 }};
 constexpr std::array<TCodeTag, 4> kCodes = {{
@@ -96,10 +96,9 @@ std::string ReadText(HBINFILE file, int32_t length) {
 int32_t ReadValue(HBINFILE file, int32_t length) {
     unsigned char bytes[4] = {0, 0, 0, 0};
     BinReadRaw(file, bytes, length < 4 ? length : 4);
-    return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
-                                (static_cast<uint32_t>(bytes[1]) << 8) |
-                                (static_cast<uint32_t>(bytes[2]) << 16) |
-                                (static_cast<uint32_t>(bytes[3]) << 24));
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+        (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
 }
 
 } // namespace facilityblock_detail

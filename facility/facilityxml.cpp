@@ -107,8 +107,8 @@ std::string DateText(const std::string& text) {
     return text == "0" ? std::string() : text;
 }
 
-void AddTextElement(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& parent,
-                    const char* name, const char* text) {
+void AddTextElement(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& parent, const char* name,
+                    const char* text) {
     tinyxml2::XMLElement* element = document.NewElement(name);
     parent.InsertEndChild(element);
     element->InsertEndChild(document.NewText(text));
@@ -168,7 +168,8 @@ void WriteXml(tinyxml2::XMLDocument& document, const TFacilityInformation& r) {
 }
 
 void BuildXmlDocument(tinyxml2::XMLDocument& document, const TFacilityInformation& record) {
-    tinyxml2::XMLDeclaration* declaration = document.NewDeclaration(facilityxml_detail::kDeclaration);
+    tinyxml2::XMLDeclaration* declaration =
+        document.NewDeclaration(facilityxml_detail::kDeclaration);
     document.InsertEndChild(declaration);
     WriteXml(document, record);
 }

@@ -22,8 +22,8 @@ void BuildXmlDocument(tinyxml2::XMLDocument& document, const TFacilityInformatio
 // Appends the element TFacilityInformation with its 45 children.
 void WriteXml(tinyxml2::XMLDocument& document, const TFacilityInformation& record);
 // Appends an element holding one text node, also when the text is empty.
-void AddTextElement(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& parent,
-                    const char* name, const char* text);
+void AddTextElement(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& parent, const char* name,
+                    const char* text);
 
 // "家庭用" for 0, "産業用" for 1, else empty.
 std::string FacilityTypeText(const int& code);

@@ -33,23 +33,28 @@ std::string IntSection(int32_t tag, int32_t value) {
 }
 
 // CP932 bytes of the Japanese texts the fixtures use.
-const std::string kHyo = "\x95\x5C";   // 表
-const std::string kPo = "\x83\x7C";    // ポ
+const std::string kHyo = "\x95\x5C";           // 表
+const std::string kPo = "\x83\x7C";            // ポ
 const std::string kTokyo = "\x93\x8C\x8B\x9E"; // 東京
 
 // A record with every field away from its default, and its block by hand.
 TFacilityInformation FullRecord() {
     TFacilityInformation r;
     int n = 0;
-    for (std::string* text :
-         {&r.ClientName, &r.ClientFurigana, &r.PhoneNumber1, &r.PhoneNumber2, &r.FaxNumber,
-          &r.EMailAddress, &r.ClientZipCode, &r.ClientAddress, &r.Url, &r.ContactPersonnel,
-          &r.ContactFurigana, &r.ClientNotes, &r.FacilityName, &r.FacilityID, &r.SiteZipCode,
-          &r.SiteAddress, &r.SiteNotes, &r.SiteCapacity, &r.OMName, &r.OMFurigana, &r.OMPhone,
-          &r.OMEMail, &r.OMZipCode, &r.OMAddress, &r.OMContact, &r.OMContactFurigana, &r.OMNotes,
-          &r.ManagementNotes, &r.SiteName, &r.SellEPCo, &r.BuyEPCo, &r.GridType,
-          &r.InstallationType, &r.Status, &r.Design1Date, &r.Design2Date, &r.Design3Date,
-          &r.ContractDate, &r.GroundbreakingDate, &r.HandoverDate, &r.InterconnectionDate}) {
+    for (std::string* text : {&r.ClientName,       &r.ClientFurigana,     &r.PhoneNumber1,
+                              &r.PhoneNumber2,     &r.FaxNumber,          &r.EMailAddress,
+                              &r.ClientZipCode,    &r.ClientAddress,      &r.Url,
+                              &r.ContactPersonnel, &r.ContactFurigana,    &r.ClientNotes,
+                              &r.FacilityName,     &r.FacilityID,         &r.SiteZipCode,
+                              &r.SiteAddress,      &r.SiteNotes,          &r.SiteCapacity,
+                              &r.OMName,           &r.OMFurigana,         &r.OMPhone,
+                              &r.OMEMail,          &r.OMZipCode,          &r.OMAddress,
+                              &r.OMContact,        &r.OMContactFurigana,  &r.OMNotes,
+                              &r.ManagementNotes,  &r.SiteName,           &r.SellEPCo,
+                              &r.BuyEPCo,          &r.GridType,           &r.InstallationType,
+                              &r.Status,           &r.Design1Date,        &r.Design2Date,
+                              &r.Design3Date,      &r.ContractDate,       &r.GroundbreakingDate,
+                              &r.HandoverDate,     &r.InterconnectionDate}) {
         *text = "t" + std::to_string(2 + (n < 34 ? n : n + 7));
         ++n;
     }
@@ -199,9 +204,9 @@ private:
 TEST(FacilityRecord, DefaultsAndWholeCopies) {
     const TFacilityInformation d;
     EXPECT_TRUE(d.FacilityName.empty() && d.ClientNotes.empty() && d.ManagementNotes.empty());
-    for (const std::string* date : {&d.Design1Date, &d.Design2Date, &d.Design3Date,
-                                    &d.ContractDate, &d.GroundbreakingDate, &d.HandoverDate,
-                                    &d.InterconnectionDate}) {
+    for (const std::string* date :
+         {&d.Design1Date, &d.Design2Date, &d.Design3Date, &d.ContractDate, &d.GroundbreakingDate,
+          &d.HandoverDate, &d.InterconnectionDate}) {
         EXPECT_EQ(*date, "0");
     }
     EXPECT_EQ(d.FacilityType, 0);
@@ -301,8 +306,7 @@ TEST_F(FacilityBlock, PayloadsAreTakenWithinTheirDeclaredLength) {
         std::string block;
         std::function<void(const TFacilityInformation&)> check;
     } cases[] = {
-        {"flags of 2 and -1 are true",
-         IntSection(40, 2) + IntSection(42, -1) + EndSection(),
+        {"flags of 2 and -1 are true", IntSection(40, 2) + IntSection(42, -1) + EndSection(),
          [](const TFacilityInformation& r) {
              EXPECT_TRUE(r.CopyClientAddress);
              EXPECT_TRUE(r.SyncCapacity);

@@ -62,17 +62,28 @@ TFacilityInformation Blank() {
 }
 
 const char* const kChildren[] = {
-    "FacilityName",      "FacilityID",       "FacilityType",      "ClientName",
-    "ClientFurigana",    "ContactPersonnel", "ContactFurigana",   "PhoneNumber1",
-    "Phone1Type",        "PhoneNumber2",     "Phone2Type",        "FaxNumber",
-    "EMailAddress",      "ClientZipCode",    "ClientAddress",     "Url",
-    "ClientNotes",       "SiteName",         "SiteZipCode",       "SiteAddress",
-    "SellEPCo",          "BuyEPCo",          "SiteCapacity",      "GridType",
-    "InstallationType",  "SiteNotes",        "OMName",            "OMFurigana",
-    "OMContact",         "OMContactFurigana", "OMPhone",          "OMPhoneType",
-    "OMEMail",           "OMZipCode",        "OMAddress",         "OMNotes",
-    "Status",            "Design1Date",      "Design2Date",       "Design3Date",
-    "ContractDate",      "GroundbreakingDate", "HandoverDate",    "InterconnectionDate",
+    "FacilityName",     "FacilityID",
+    "FacilityType",     "ClientName",
+    "ClientFurigana",   "ContactPersonnel",
+    "ContactFurigana",  "PhoneNumber1",
+    "Phone1Type",       "PhoneNumber2",
+    "Phone2Type",       "FaxNumber",
+    "EMailAddress",     "ClientZipCode",
+    "ClientAddress",    "Url",
+    "ClientNotes",      "SiteName",
+    "SiteZipCode",      "SiteAddress",
+    "SellEPCo",         "BuyEPCo",
+    "SiteCapacity",     "GridType",
+    "InstallationType", "SiteNotes",
+    "OMName",           "OMFurigana",
+    "OMContact",        "OMContactFurigana",
+    "OMPhone",          "OMPhoneType",
+    "OMEMail",          "OMZipCode",
+    "OMAddress",        "OMNotes",
+    "Status",           "Design1Date",
+    "Design2Date",      "Design3Date",
+    "ContractDate",     "GroundbreakingDate",
+    "HandoverDate",     "InterconnectionDate",
     "ManagementNotes",
 };
 
@@ -153,20 +164,15 @@ TEST(FacilityXml, TextsAreEscapedAndTheirLineBreaksBecomeCrLf) {
         std::string text;
         std::string written;
     } cases[] = {
-        {"&<>\"'", "&amp;&lt;&gt;\"'"},
-        {"one\ntwo", "one\r\ntwo"},
-        {"one\r\ntwo", "one\r\ntwo"},
-        {"one\rtwo", "one\r\ntwo"},
-        {"one\n\ntwo", "one\r\n\r\ntwo"},
-        {"tab\there", "tab\there"},
-        {"表ポ", "\x95\x5C\x83\x7C"},
-        {"é😀", "&#xE9;&#x1F600;"},
+        {"&<>\"'", "&amp;&lt;&gt;\"'"},   {"one\ntwo", "one\r\ntwo"},
+        {"one\r\ntwo", "one\r\ntwo"},     {"one\rtwo", "one\r\ntwo"},
+        {"one\n\ntwo", "one\r\n\r\ntwo"}, {"tab\there", "tab\there"},
+        {"表ポ", "\x95\x5C\x83\x7C"},     {"é😀", "&#xE9;&#x1F600;"},
     };
     for (const auto& c : cases) {
         TFacilityInformation r;
         r.SiteNotes = c.text;
-        EXPECT_EQ(Child(Xml(r), "SiteNotes"), "<SiteNotes>" + c.written + "</SiteNotes>")
-            << c.text;
+        EXPECT_EQ(Child(Xml(r), "SiteNotes"), "<SiteNotes>" + c.written + "</SiteNotes>") << c.text;
     }
 }
 
