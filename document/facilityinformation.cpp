@@ -86,6 +86,9 @@ std::string ReadText(HBINFILE file, int32_t length) {
     std::vector<char> bytes(static_cast<std::size_t>(length));
     const int32_t got = BinReadRaw(file, bytes.data(), length);
     const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
+    if (n == 0) {
+        return {};
+    }
     const void* zero = std::memchr(bytes.data(), 0, n);
     const std::size_t size =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()) : n;

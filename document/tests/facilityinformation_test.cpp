@@ -330,6 +330,12 @@ TEST_F(FacilityBlock, PayloadsAreTakenWithinTheirDeclaredLength) {
              EXPECT_EQ(r.ClientName, "abc");
              EXPECT_EQ(r.ClientFurigana, "next");
          }},
+        {"an empty payload is an empty text",
+         Section(2, "") + TextSection(3, "next") + EndSection(),
+         [](const TFacilityInformation& r) {
+             EXPECT_EQ(r.ClientName, "");
+             EXPECT_EQ(r.ClientFurigana, "next");
+         }},
         {"a code longer than 4 bytes",
          Section(36, Le32(1) + Le32(99)) + IntSection(37, 1) + EndSection(),
          [](const TFacilityInformation& r) {
