@@ -54,9 +54,10 @@ bool InRange(int32_t tag, int32_t first, int32_t last) {
 // The other owners' sections in the order of the file: the calculators,
 // reports, plots and wizard (3 to 15), then after the program version the
 // currency and the three economy graph configurations (18 to 21), which are
-// always present (empty while their owners are not built), the facility
-// record, the integrated report and the second day plot (22 to 24), then any
-// section of a later writer in the order read.
+// always present (empty while their owners are not built), the integrated
+// report and the second day plot (23 and 24; the document file writes the
+// facility record, 22, before them), then any section of a later writer in
+// the order read.
 std::vector<TCarriedSection> OrderedSections(const std::vector<TCarriedSection>& carried) {
     std::vector<TCarriedSection> ordered;
     auto take = [&](int32_t tag) {
@@ -77,7 +78,7 @@ std::vector<TCarriedSection> OrderedSections(const std::vector<TCarriedSection>&
             ordered.push_back(TCarriedSection{tag, {}});
         }
     }
-    for (int32_t tag = 22; tag <= 24; ++tag) {
+    for (int32_t tag = 23; tag <= 24; ++tag) {
         take(tag);
     }
     for (const TCarriedSection& section : carried) {

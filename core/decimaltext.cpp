@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -100,4 +101,21 @@ double RoundToDecimals(double value, int newDecimals, int oldDecimals) {
     const std::string rounded = FormatFixed(value, DecimalPatternPlaces(oldDecimals));
     const std::string fallback = FormatFixed(value, DecimalPatternPlaces(newDecimals));
     return LeadingNumber(FormatDecimalText(rounded, newDecimals, fallback));
+
+std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals) {
+    if (text.empty()) {
+        return {};
+    }
+    const int places = decimals > INT_MAX ? INT_MAX : static_cast<int>(decimals);
+    double value = 0.0;
+    bool inRange = false;
+    try {
+        value = ParseNumber(text);
+        inRange = value >= 0.0 && value <= 1000000.0;
+    } catch (const EConvertError&) {
+    }
+    if (inRange) {
+        return FormatFixed(value, places);
+    }
+    return fallback >= 0.0 ? FormatFixed(fallback, places) : std::string();
 }

@@ -23,3 +23,9 @@ std::string FormatDecimalText(const std::string& text, int decimals);
 // as FormatFixed writes it), then cut to newDecimals. A value exact at the old
 // decimals is thus cut, never rounded up. Infinities and NaN come back as they are.
 double RoundToDecimals(double value, int newDecimals, int oldDecimals);
+
+// The number of the text with that many decimals, rounded half away from zero
+// (on its 15-digit form), when it reads as a number from 0 to 1000000; else
+// the fallback so written, or the empty text for a negative fallback. An
+// empty text stays empty.
+std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals);

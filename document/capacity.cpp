@@ -1,12 +1,10 @@
 #include "document/capacity.h"
 
-#include "core/numformat.h"
+#include "core/decimaltext.h"
 #include "model/panel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace Capacity {
 
@@ -71,15 +69,12 @@ double GetModuleArea(const TPanels& panels) {
 }
 
 std::string FormatCapacityText(double kilowatts) {
-    // The general text first (15 significant digits), then two decimals within
-    // the accepted range.
+    // The general text first (15 significant digits, whatever the locale),
+    // then two decimals within the accepted range.
     char general[64];
-    std::snprintf(general, sizeof general, "%.15g", kilowatts);
-    double value = std::strtod(general, nullptr);
-    if (!(value >= 0.0 && value <= 1000000.0)) {
-        value = 0.0;
-    }
-    return FormatFixed(value, 2);
+    const auto written =
+        std::to_chars(general, general + sizeof general, kilowatts, std::chars_format::general, 15);
+    return NormalizeDecimalText(std::string(general, written.ptr), 0.0, 2);
 }
 
 } // namespace Capacity

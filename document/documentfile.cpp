@@ -53,22 +53,37 @@ bool Write(const std::string& path, const Tkage& document,
         }
         BinEndSection(file, position);
     };
-    bool versionWritten = false;
+    bool facilityWritten = true;
+    auto writeFacility = [&] {
+        BinBeginSection(file, kTagFacility, position);
+        facilityWritten = document.WriteFacilityInformation(file);
+        BinEndSection(file, position);
+    };
+    bool versionDone = false;
+    bool facilityDone = false;
     for (const TCarriedSection& section : others) {
-        if (section.Tag == kTagDocument || section.Tag == kTagProgramVersion) {
+        if (section.Tag == kTagDocument || section.Tag == kTagProgramVersion ||
+            section.Tag == kTagFacility) {
             continue; // written from the document and this program
         }
-        if (!versionWritten && section.Tag > kTagProgramVersion) {
+        if (!versionDone && section.Tag > kTagProgramVersion) {
             writeVersion();
-            versionWritten = true;
+            versionDone = true;
+        }
+        if (!facilityDone && section.Tag > kTagFacility) {
+            writeFacility();
+            facilityDone = true;
         }
         WriteCarriedSection(file, section);
     }
-    if (!versionWritten) {
+    if (!versionDone) {
         writeVersion();
     }
+    if (!facilityDone) {
+        writeFacility();
+    }
     BinWriteEndSection(file);
-    if (BinFailed(file)) {
+    if (!facilityWritten || BinFailed(file)) {
         BinDiscard(file);
         return false;
     }
@@ -83,6 +98,8 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
         return false;
     }
     TBinFileCloser closer(file);
+    // What the file does not hold of the facility record is at its defaults.
+    *document.FacilityInformation = Report::TFacilityInformation();
     SetDocumentFormatVersion(0);
     contents.Version = Tkage::ReadFileVersion(file);
     if (contents.Version <= 0) {
@@ -102,6 +119,9 @@ bool Read(const std::string& path, Tkage& document, const Tpv& modules,
         bool sound = true;
         if (tag == kTagDocument) {
             sound = document.Read(file, modules, extraModules);
+        } else if (tag == kTagFacility) {
+            // A cut section gives what it holds, as the document's own does.
+            sound = document.ReadFacilityInformation(file, BinTell(file) + length);
         } else if (tag == kTagProgramVersion) {
             sound = length >= 16;
             for (int32_t& number : contents.WriterVersion) {

@@ -2,9 +2,10 @@
 // The project document file (.vsm): a 6-byte header that reads as an old
 // 16-bit record (tag 0, length 2, the format version), then from version 5 on
 // top-level tagged sections ending with section 1; older files are one run of
-// 16-bit records. Section 2 is the document itself; the sections of the other
-// owners (calculators, reports, plots, wizard, facility record) are kept as
-// read and written back in their place until those owners read them.
+// 16-bit records. Section 2 is the document itself and section 22 its facility
+// record; the sections of the other owners (calculators, reports, plots,
+// wizard) are kept as read and written back in their place until those owners
+// read them.
 
 #include "document/kage.h"
 
@@ -18,6 +19,7 @@ constexpr int16_t kWrittenVersion = 10;
 enum : int32_t {
     kTagDocument = 2,
     kTagProgramVersion = 17,
+    kTagFacility = 22,
 };
 
 // What a read found besides the document.
@@ -51,7 +53,9 @@ std::array<int32_t, 4> ProgramVersionNumbers();
 
 // Writes the document and the given other sections into a temporary file
 // beside path and renames it over path: the previous file stays intact when
-// anything fails. Sets the process-wide format version to 10.
+// anything fails. The document's facility record is written as section 22,
+// before the first other section of a higher tag. Sets the process-wide
+// format version to 10.
 bool Write(const std::string& path, const Tkage& document,
            const std::vector<TCarriedSection>& others);
 

@@ -39,7 +39,8 @@ bool ValidSlot(int i) {
 Tkage::Tkage()
     : CadManager(std::make_unique<TCadManager>()),
       Entities(std::make_unique<Zuzi::TEntityManager>(this)),
-      ComManager(new Dvk::Command::TComManager()) {
+      ComManager(new Dvk::Command::TComManager()),
+      FacilityInformation(std::make_unique<Report::TFacilityInformation>()) {
     CadManager->SetComManager(ComManager);
     SimStart = Ttime(GetTime().GetTotalSeconds());
     SimEnd = Ttime(GetTime().GetTotalSeconds());

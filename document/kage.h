@@ -15,6 +15,7 @@
 #include "document/documentdialogs.h"
 #include "document/documentdrawer.h"
 #include "document/entitymanager.h"
+#include "document/facilityinformation.h"
 #include "document/locus.h"
 #include "document/locusprogress.h"
 #include "document/moduleshade.h"
@@ -374,6 +375,17 @@ public:
     int GetPlacedModuleCount() const;
     double GetModuleArea() const;
 
+    // ---- the facility record (kagefacility.cpp) ----
+    // The document's own record, its capacity text first brought up to the
+    // designed plant (two decimals) when the record follows it.
+    Report::TFacilityInformation& SyncFacilityCapacity();
+    // The record as the payload of the project file's facility section; false
+    // when the file refused a byte.
+    bool WriteFacilityInformation(HBINFILE file) const;
+    // The record's fields that the block from the file's position up to end
+    // holds; false when the block was damaged.
+    bool ReadFacilityInformation(HBINFILE file, int32_t end);
+
     // ---- shadow animation and module shade ----
     // False when aborted; clears LociShown first.
     bool RunShadowAnimation(const TShadowAnimationHooks& hooks);
@@ -391,6 +403,8 @@ public:
     std::unique_ptr<Zuzi::TEntityManager> Entities;
     TViewSetting ViewSetting;
     TCadManager::THistoryPtr ComManager;
+    // Every document owns exactly one, defaults until a file sets its fields.
+    std::unique_ptr<Report::TFacilityInformation> FacilityInformation;
     Ttime SimStart;
     Ttime SimEnd;
     int32_t SimStep = 30;

@@ -114,7 +114,7 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     const std::string bytes = Bytes(path);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
-    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
@@ -126,13 +126,16 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string ivSection = Written([&](HBINFILE file) { edited.Write(file); });
     const std::string ivResults = IvResults(edited);
     const TYieldBytes yield = EditedYield();
+    Report::TFacilityInformation facility;
+    facility.FacilityName = "facility";
+    const std::string facilityBlock = Written([&](HBINFILE file) { facility.Write(file); });
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
         Section(5, "economics") + Section(11, "") +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
         Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
-        Section(21, "c3") + Section(22, "facility") + Section(23, "report") +
+        Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
         Section(24, "day plot") + Section(77, "later writer") + EndSection();
     const std::string path = Work("project.vsm");
     Put(path, document);
@@ -152,6 +155,7 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetIV().FitFlag, 1);
     EXPECT_EQ(core.GetWatt().calcMode, 3);
     EXPECT_EQ(core.GetWatt().intervalMinutes, 30);
+    EXPECT_EQ(core.GetDocument()->FacilityInformation->FacilityName, "facility");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     core.FileSave();
@@ -329,7 +333,7 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
-    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 1}));
+    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 22, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {
