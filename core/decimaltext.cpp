@@ -101,6 +101,7 @@ double RoundToDecimals(double value, int newDecimals, int oldDecimals) {
     const std::string rounded = FormatFixed(value, DecimalPatternPlaces(oldDecimals));
     const std::string fallback = FormatFixed(value, DecimalPatternPlaces(newDecimals));
     return LeadingNumber(FormatDecimalText(rounded, newDecimals, fallback));
+}
 
 std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals) {
     if (text.empty()) {
