@@ -77,9 +77,12 @@
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/lossfactor.h"
 #include "yield/pvtemperature.h"
+#include "yield/ui/arbitrarilycapacityfrm.h"
+#include "yield/ui/controlpatternfrm.h"
 #include "yield/ui/correctionfactorfrm.h"
 #include "yield/ui/framemonthlyinput.h"
 #include "yield/ui/monthlyinputfrm.h"
+#include "yield/ui/repeatschedulefrm.h"
 #include "yield/ui/simplepvtempfrm.h"
 #include "yield/ui/wattdatefrm.h"
 #include "yield/ui/wattsetteifrm.h"
@@ -266,6 +269,18 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              return Own(new TFormCorrectionFactorSetting(w, false, Scratch().userLoss,
                                                          Scratch().documentLoss));
+         }},
+        {"TFormArbitrarilyCapacity",
+         [](C&, W* w) { return Own(new TFormArbitrarilyCapacity(w, {5.0, -1.0, 4.5})); }},
+        {"TFormRepeatSchedule",
+         [](C&, W* w) {
+             return Own(new TFormRepeatSchedule(
+                 w, Translation::Texts().OutputPowerControl.Pattern + " 1",
+                 Ttime(2016, 6, 5, 0, 0, 0)));
+         }},
+        {"TFormControlPattern",
+         [](C&, W* w) {
+             return Own(new TFormControlPattern(w, 0, {PowerControl::TPattern()}));
          }},
         {"TSimplePvTempfrm",
          [](C&, W* w) {

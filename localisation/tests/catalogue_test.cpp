@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas121SectionsAnd1489Keys) {
+TEST(Catalogue, ProgramStringTableHas121SectionsAnd1491Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 121u);
-    EXPECT_EQ(c.lines.size(), 1489u);
+    EXPECT_EQ(c.lines.size(), 1491u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "TiltExtension");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
