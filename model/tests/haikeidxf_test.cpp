@@ -7,6 +7,7 @@
 #include "core/binfile.h"
 #include "core/colorsetting.h"
 #include "core/sections.h"
+#include "platform/tests/codepagescope.h"
 
 #include <gtest/gtest.h>
 
@@ -97,14 +98,24 @@ std::vector<T3Dface> HaikeiDxfReadFaces(const std::string& path) {
     if (!file) {
         return faces;
     }
-    EXPECT_EQ(ReadRecord(file,
-                         [&](HBINFILE f, int32_t tag, int32_t) {
-                             if (tag == kTag3DfaceRecord) {
-                                 faces.emplace_back();
-                                 faces.back().Read(f);
-                             }
-                         }),
-              TReadResult::Ok);
+    // Sections up to the terminator, the 32-bit 1 without a length.
+    while (BinRemaining(file) >= 4) {
+        const int32_t tag = BinReadLong(file);
+        if (tag == 1) {
+            break;
+        }
+        const int32_t length = BinReadLong(file);
+        const int32_t start = BinTell(file);
+        EXPECT_GE(length, 0);
+        EXPECT_LE(length, BinRemaining(file));
+        if (tag == kTag3DfaceRecord) {
+            TBinReadLimit limit(file, start + length);
+            faces.emplace_back();
+            EXPECT_EQ(faces.back().Read(file), TReadResult::Ok);
+        }
+        BinSeek(file, start + length, BIN_BEGIN);
+    }
+    EXPECT_EQ(BinRemaining(file), 0);
     BinClose(file);
     return faces;
 }
@@ -171,6 +182,8 @@ TEST(HaikeiDxf, WrittenSetReadsBackAsItsTriangles) {
 }
 
 TEST(HaikeiDxf, SchemeColoursAndJapaneseNames) {
+    // The intermediate file holds its texts in the ANSI code page too.
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     THaikei set = HaikeiDxfSet("背景 1");
     set.SetColorMode(THaikei::kColorModeScheme);
     TColorSetting scheme;
