@@ -177,8 +177,8 @@ int TDXFCanvas::TextOutWorldFormatV(double x, double y, TColor color, const char
     return n;
 }
 
-int TDXFCanvas::TextOutRotatedV(double x, double y, double angle, TColor color,
-                                const char* format, va_list args) {
+int TDXFCanvas::TextOutRotatedV(double x, double y, double angle, TColor color, const char* format,
+                                va_list args) {
     const Platform::Codec::TCodePage page = DxfOutputCodePage(settings_);
     const std::string text = DxfCanvasFormat(format, args, page);
     const int n = DxfCanvasLength(text, page);
@@ -234,8 +234,8 @@ int TDXFCanvas::TextOutRotatedV(double x, double y, double angle, TColor color,
 void TDXFCanvas::SetTransform(double scaleX, double originX, double scaleY, double originY,
                               int viewportLeft, int viewportTop, int viewportWidth,
                               int viewportHeight) {
-    if (!DxfCanvasUsableScale(scaleX) || !DxfCanvasUsableScale(scaleY) ||
-        !std::isfinite(originX) || !std::isfinite(originY)) {
+    if (!DxfCanvasUsableScale(scaleX) || !DxfCanvasUsableScale(scaleY) || !std::isfinite(originX) ||
+        !std::isfinite(originY)) {
         return;
     }
     TDvkCanvas::SetTransform(scaleX, originX, scaleY, originY, viewportLeft, viewportTop,
@@ -284,8 +284,7 @@ void TDXFCanvas::MarkerWorld(double x, double y, int n, TColor penColor, int pen
 
 void TDXFCanvas::ArcWorld(double, double, double, double, double, TColor, int, TPenStyle) {}
 
-void TDXFCanvas::CircleWorld(double, double, double, TColor, int, TPenStyle, TColor,
-                             TBrushStyle) {}
+void TDXFCanvas::CircleWorld(double, double, double, TColor, int, TPenStyle, TColor, TBrushStyle) {}
 
 void TDXFCanvas::EllipseWorld(double, double, double, double, TColor, int, TPenStyle) {}
 
@@ -298,15 +297,13 @@ void TDXFCanvas::RectangleStyled(int x1, int y1, int x2, int y2, int penWidth, T
     RectangleStyledWorld(a.x, a.y, b.x, b.y, penWidth, penColor, brushColor, brushStyle);
 }
 
-void TDXFCanvas::RectangleStyledHook(int x1, int y1, int x2, int y2, int penWidth,
-                                     TColor penColor, TColor brushColor,
-                                     TBrushStyle brushStyle) {
+void TDXFCanvas::RectangleStyledHook(int x1, int y1, int x2, int y2, int penWidth, TColor penColor,
+                                     TColor brushColor, TBrushStyle brushStyle) {
     RectangleStyled(x1, y1, x2, y2, penWidth, penColor, brushColor, brushStyle);
 }
 
 void TDXFCanvas::RectangleStyledWorld(double x1, double y1, double x2, double y2, int penWidth,
-                                      TColor penColor, TColor brushColor,
-                                      TBrushStyle brushStyle) {
+                                      TColor penColor, TColor brushColor, TBrushStyle brushStyle) {
     if (penWidth > 0) {
         Pen.Color = penColor;
         Pen.Width = penWidth;
@@ -331,7 +328,8 @@ void TDXFCanvas::DrawDimension(TLine2 segment) {
     LineWorld(s5.x, s5.y, e5.x, e5.y);
     Font.SetHeight(DxfCanvasTrunc(pixelsPerMetre_ * 0.3));
     SetRotatedFont(segment.GetAngle(false));
-    const double length = std::hypot(segment.end.x - segment.start.x, segment.end.y - segment.start.y);
+    const double length =
+        std::hypot(segment.end.x - segment.start.x, segment.end.y - segment.start.y);
     const std::string label = FormatMetres(length);
     const TPoint2 at = segment.OffsetPoint(2, 0.7, 0.4);
     TextOutWorldFormat(at.x, at.y, kDxfCanvasDimensionColor, "%s", label.c_str());

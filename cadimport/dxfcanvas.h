@@ -105,8 +105,7 @@ public:
     // With a positive width the pen and brush are set first; four lines
     // p1-(x1, y2), (x1, y2)-p2, p2-(x2, y1), (x2, y1)-p1; the brush ends solid.
     void RectangleStyledWorld(double x1, double y1, double x2, double y2, int penWidth,
-                              TColor penColor, TColor brushColor,
-                              TBrushStyle brushStyle) override;
+                              TColor penColor, TColor brushColor, TBrushStyle brushStyle) override;
     // Extension lines from both ends 0.6 m along the left normal, the
     // dimension line 0.5 m out, and the length ("0.000") in red at 0.4 of the
     // way, 0.7 m out, along the segment in a font of 0.3 m.

@@ -80,7 +80,9 @@ int32_t RGBToDxfColor(TColor color, bool colorWtoB) {
     if (color == kColorByLayer) {
         return 256;
     }
-    const auto channel = [](TColor c, int shift) { return static_cast<int32_t>((c >> shift) & 0xFF); };
+    const auto channel = [](TColor c, int shift) {
+        return static_cast<int32_t>((c >> shift) & 0xFF);
+    };
     int32_t best = 765;
     int32_t result = -1;
     for (int32_t i = 0; i <= 255; ++i) {

@@ -83,9 +83,9 @@ protected:
 TEST_F(DxfCanvasTest, WorldLineIsWrittenAsGivenInDrawingUnits) {
     canvas->LineWorld(0.001, 0.002, 0.003, 0.004);
     const auto groups = DxfTest::Groups(Bytes());
-    const DxfTest::TGroups expected = {{"  0", "LINE"},     {"  8", "0"},        {" 62", "1"},
-                                       {" 10", "1.000000"}, {" 20", "2.000000"}, {" 11", "3.000000"},
-                                       {" 21", "4.000000"}};
+    const DxfTest::TGroups expected = {
+        {"  0", "LINE"},     {"  8", "0"},        {" 62", "1"},       {" 10", "1.000000"},
+        {" 20", "2.000000"}, {" 11", "3.000000"}, {" 21", "4.000000"}};
     EXPECT_EQ(groups, expected);
 }
 
@@ -232,8 +232,10 @@ TEST_F(DxfCanvasTest, MarkerIsASquareOfItsSizeInPixelsAndLeavesItsPen) {
     const auto e = Entities();
     ASSERT_EQ(e.size(), 4u);
     const TPoint c = canvas->WorldToScreen(1.0, 1.0);
-    ExpectLine(e[0], canvas->ScreenToWorld(c.x - 3, c.y - 3), canvas->ScreenToWorld(c.x - 3, c.y + 3));
-    ExpectLine(e[3], canvas->ScreenToWorld(c.x + 3, c.y + 3), canvas->ScreenToWorld(c.x + 3, c.y - 3));
+    ExpectLine(e[0], canvas->ScreenToWorld(c.x - 3, c.y - 3),
+               canvas->ScreenToWorld(c.x - 3, c.y + 3));
+    ExpectLine(e[3], canvas->ScreenToWorld(c.x + 3, c.y + 3),
+               canvas->ScreenToWorld(c.x + 3, c.y - 3));
     EXPECT_NEAR((e[3].Real(10) - e[0].Real(10)) * kUnit, 6.0 / kScale, 1e-9);
     EXPECT_NEAR((e[0].Real(21) - e[0].Real(20)) * kUnit, -6.0 / kScale, 1e-9);
     EXPECT_EQ(e[0].Text(62), "5");

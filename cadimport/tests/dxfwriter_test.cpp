@@ -53,9 +53,9 @@ TEST(DxfWriter, BlockHeaderAndEndOfModule3) {
     block.Name = "Module3";
     block.BasePoint = TPoint3(0.0, 0.0, 0.0);
     const TGroups header = Groups([&](HBINFILE f) { block.Write(f, Settings()); });
-    const TGroups expected = {{"  0", "BLOCK"},      {"  8", "0"},        {"  2", "Module3"},
-                              {" 70", "0"},          {" 10", "0.000000"}, {" 20", "0.000000"},
-                              {" 30", "0.000000"},   {"  3", "Module3"}};
+    const TGroups expected = {{"  0", "BLOCK"},    {"  8", "0"},        {"  2", "Module3"},
+                              {" 70", "0"},        {" 10", "0.000000"}, {" 20", "0.000000"},
+                              {" 30", "0.000000"}, {"  3", "Module3"}};
     EXPECT_EQ(header, expected);
     const TGroups end = Groups([](HBINFILE f) { TDXF_BLOCK::WriteEnd(f); });
     EXPECT_EQ(end, (TGroups{{"  0", "ENDBLK"}, {"  8", "0"}}));
@@ -90,13 +90,20 @@ TEST(DxfWriter, NearestColourNumbers) {
         int32_t number;
     };
     const Case cases[] = {
-        {ColorRGB(255, 0, 0), true, 1},       {ColorRGB(0, 0, 255), true, 5},
-        {ColorRGB(128, 128, 128), true, 8},   {ColorRGB(0, 128, 0), true, 3},
-        {ColorRGB(0, 255, 0), true, 3},       {ColorRGB(0, 0, 0), true, 0},
-        {ColorRGB(0, 0, 0), false, 0},        {ColorRGB(255, 255, 255), true, 255},
-        {ColorRGB(255, 255, 255), false, 7},  {ColorRGB(255, 255, 0), true, 2},
-        {ColorRGB(1, 2, 1), true, 0},         {0x7F0000FF, true, 1}, // higher bits ignored
-        {kColorByBlock, true, 0},             {kColorByLayer, true, 256},
+        {ColorRGB(255, 0, 0), true, 1},
+        {ColorRGB(0, 0, 255), true, 5},
+        {ColorRGB(128, 128, 128), true, 8},
+        {ColorRGB(0, 128, 0), true, 3},
+        {ColorRGB(0, 255, 0), true, 3},
+        {ColorRGB(0, 0, 0), true, 0},
+        {ColorRGB(0, 0, 0), false, 0},
+        {ColorRGB(255, 255, 255), true, 255},
+        {ColorRGB(255, 255, 255), false, 7},
+        {ColorRGB(255, 255, 0), true, 2},
+        {ColorRGB(1, 2, 1), true, 0},
+        {0x7F0000FF, true, 1}, // higher bits ignored
+        {kColorByBlock, true, 0},
+        {kColorByLayer, true, 256},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RGBToDxfColor(c.color, c.wtob), c.number) << std::hex << c.color << " " << c.wtob;
@@ -136,10 +143,17 @@ TEST(DxfWriter, DxfNamesReplaceBlanksAndPunctuation) {
 }
 
 TEST(DxfWriter, TextsAreWrittenInTheLocalesCodePageWithEscapesForTheRest) {
-    EXPECT_EQ(DxfEncodeText("屋根", TCodePage::Cp932), Platform::Codec::FromUtf8("屋根", TCodePage::Cp932));
+    EXPECT_EQ(DxfEncodeText("屋根", TCodePage::Cp932),
+              Platform::Codec::FromUtf8("屋根", TCodePage::Cp932));
     EXPECT_EQ(DxfEncodeText("é屋", TCodePage::Cp1252), "\xE9\\U+5C4B");
-    EXPECT_EQ(DxfEncodeText("a\xF0\x9F\x98\x80" "b", TCodePage::Cp1252), "a?b");
-    EXPECT_EQ(DxfEncodeText("a\xFF" "b", TCodePage::Cp1252), "a?b");
+    EXPECT_EQ(DxfEncodeText("a\xF0\x9F\x98\x80"
+                            "b",
+                            TCodePage::Cp1252),
+              "a?b");
+    EXPECT_EQ(DxfEncodeText("a\xFF"
+                            "b",
+                            TCodePage::Cp1252),
+              "a?b");
     EXPECT_EQ(DxfEncodeText(std::string("a\nb\rc\0d", 7), TCodePage::Cp1252), "a b c d");
 
     DxfSettings japanese = Settings();
@@ -172,9 +186,13 @@ TEST(DxfEntities, WritersPutTheGroupsInOrder) {
     line.Color = ColorRGB(255, 0, 0);
     line.Start.Set(1.0, 2.0);
     line.End.Set(3.0, -4.0);
-    EXPECT_EQ(Groups([&](HBINFILE f) { line.WriteDxf(f, s); }),
-              (TGroups{{"  0", "LINE"}, {"  8", "L"}, {" 62", "1"}, {" 10", "1.000000"},
-                       {" 20", "2.000000"}, {" 11", "3.000000"}, {" 21", "-4.000000"}}));
+    EXPECT_EQ(Groups([&](HBINFILE f) { line.WriteDxf(f, s); }), (TGroups{{"  0", "LINE"},
+                                                                         {"  8", "L"},
+                                                                         {" 62", "1"},
+                                                                         {" 10", "1.000000"},
+                                                                         {" 20", "2.000000"},
+                                                                         {" 11", "3.000000"},
+                                                                         {" 21", "-4.000000"}}));
 
     TDXF_ENTITIES_TEXT text;
     text.LayerName = "T";
@@ -182,9 +200,14 @@ TEST(DxfEntities, WritersPutTheGroupsInOrder) {
     text.Height = 0.25;
     text.Text = "abc";
     text.Rotation = 45;
-    EXPECT_EQ(Groups([&](HBINFILE f) { text.WriteDxf(f, s); }),
-              (TGroups{{"  0", "TEXT"}, {"  8", "T"}, {" 62", "256"}, {" 10", "5.000000"},
-                       {" 20", "6.000000"}, {" 40", "0.250000"}, {"  1", "abc"}, {" 50", "45"}}));
+    EXPECT_EQ(Groups([&](HBINFILE f) { text.WriteDxf(f, s); }), (TGroups{{"  0", "TEXT"},
+                                                                         {"  8", "T"},
+                                                                         {" 62", "256"},
+                                                                         {" 10", "5.000000"},
+                                                                         {" 20", "6.000000"},
+                                                                         {" 40", "0.250000"},
+                                                                         {"  1", "abc"},
+                                                                         {" 50", "45"}}));
 
     TDXF_ENTITIES_3DFACE face;
     face.LayerName = "F";
@@ -208,9 +231,12 @@ TEST(DxfEntities, WritersPutTheGroupsInOrder) {
     insert.LayerName = "0";
     insert.BlockName = "Module3";
     insert.Point = TPoint3(0.0, 0.0, 0.0);
-    EXPECT_EQ(Groups([&](HBINFILE f) { insert.WriteDxf(f, s); }),
-              (TGroups{{"  0", "INSERT"}, {"  8", "0"}, {"  2", "Module3"}, {" 10", "0.000000"},
-                       {" 20", "0.000000"}, {" 30", "0.000000"}}));
+    EXPECT_EQ(Groups([&](HBINFILE f) { insert.WriteDxf(f, s); }), (TGroups{{"  0", "INSERT"},
+                                                                           {"  8", "0"},
+                                                                           {"  2", "Module3"},
+                                                                           {" 10", "0.000000"},
+                                                                           {" 20", "0.000000"},
+                                                                           {" 30", "0.000000"}}));
 }
 
 TEST(DxfEntities, ModelItemsWriteInDrawingUnitsOnlyWhileTheUnitIsPositive) {
@@ -221,8 +247,13 @@ TEST(DxfEntities, ModelItemsWriteInDrawingUnitsOnlyWhileTheUnitIsPositive) {
     line.Start.Set(0.001, 0.002);
     line.End.Set(0.003, -0.004);
     EXPECT_EQ(Groups([&](HBINFILE f) { line.WriteDxf(f, Settings(0.001)); }),
-              (TGroups{{"  0", "LINE"}, {"  8", "Roof"}, {" 62", "5"}, {" 10", "1.000000"},
-                       {" 20", "2.000000"}, {" 11", "3.000000"}, {" 21", "-4.000000"}}));
+              (TGroups{{"  0", "LINE"},
+                       {"  8", "Roof"},
+                       {" 62", "5"},
+                       {" 10", "1.000000"},
+                       {" 20", "2.000000"},
+                       {" 11", "3.000000"},
+                       {" 21", "-4.000000"}}));
 
     TMoji text;
     text.Kind = 0;

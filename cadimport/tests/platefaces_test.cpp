@@ -1,5 +1,5 @@
-#include "cadimport/platefaces.h"
 #include "cadimport/dxfwriter.h"
+#include "cadimport/platefaces.h"
 #include "cadimport/tests/dxftestgroups.h"
 #include "geometry/plate.h"
 
@@ -107,9 +107,11 @@ TEST(PlateFaces, TooFewPointsOrNoUnitWriteNothing) {
 
 TEST(PlateFaces, ConvexRingsKeepTheOrderOfTheWalk) {
     const std::vector<TPoint2> pentagon = {{0, 0}, {2, 0}, {3, 1}, {1.5, 3}, {-1, 1}};
-    EXPECT_EQ(PlateFaceTriangles(FacesFlat(pentagon)), (Triangles{{0, 1, 2}, {2, 3, 4}, {4, 0, 2}}));
+    EXPECT_EQ(PlateFaceTriangles(FacesFlat(pentagon)),
+              (Triangles{{0, 1, 2}, {2, 3, 4}, {4, 0, 2}}));
     std::vector<TPoint2> reversed(pentagon.rbegin(), pentagon.rend());
-    EXPECT_EQ(PlateFaceTriangles(FacesFlat(reversed)), (Triangles{{0, 1, 2}, {2, 3, 4}, {4, 0, 2}}));
+    EXPECT_EQ(PlateFaceTriangles(FacesFlat(reversed)),
+              (Triangles{{0, 1, 2}, {2, 3, 4}, {4, 0, 2}}));
 }
 
 TEST(PlateFaces, LShapedPlateGivesFourTrianglesInsideIt) {
@@ -177,8 +179,9 @@ TEST(PlateFaces, PropertyTrianglesOfRandomRingsCoverThemExactly) {
         // reaches a half turn; otherwise the ring may cross itself.
         bool star = true;
         for (std::size_t i = 0; i < angles.size(); ++i) {
-            const double gap = i + 1 < angles.size() ? angles[i + 1] - angles[i]
-                                                     : angles[0] + 2.0 * std::numbers::pi - angles[i];
+            const double gap = i + 1 < angles.size()
+                                   ? angles[i + 1] - angles[i]
+                                   : angles[0] + 2.0 * std::numbers::pi - angles[i];
             star = star && gap < std::numbers::pi * 0.98;
         }
         if (!star || !bg::is_valid(FacesOracle(ring))) {

@@ -170,8 +170,9 @@ TEST(HaikeiDxf, WrittenSetReadsBackAsItsTriangles) {
         const TPoint3& c = read[i].Corner(2);
         const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
         const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-        readArea += 0.5 * std::sqrt(std::pow(uy * vz - uz * vy, 2) + std::pow(uz * vx - ux * vz, 2) +
-                                    std::pow(ux * vy - uy * vx, 2));
+        readArea +=
+            0.5 * std::sqrt(std::pow(uy * vz - uz * vy, 2) + std::pow(uz * vx - ux * vz, 2) +
+                            std::pow(ux * vy - uy * vx, 2));
     }
     // No triangle of the L lies outside it: together they cover the plates exactly.
     EXPECT_NEAR(readArea, plateArea, 1e-3);
@@ -205,8 +206,7 @@ TEST(HaikeiDxf, SchemeColoursAndJapaneseNames) {
     ASSERT_EQ(read.size(), 6u);
     THaikei placed(set);
     placed.MakePlates(0, &scheme);
-    const TColor expected =
-        DxfColorToRGB(RGBToDxfColor(placed.Plates[0].color, true), true);
+    const TColor expected = DxfColorToRGB(RGBToDxfColor(placed.Plates[0].color, true), true);
     for (const T3Dface& face : read) {
         EXPECT_EQ(face.LayerName, "背景_1");
         EXPECT_EQ(face.Color, expected);
