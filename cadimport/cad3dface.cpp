@@ -1,5 +1,7 @@
 #include "cadimport/cad3dface.h"
 
+#include "cadimport/dxfentities.h"
+
 void T3Dface::Reset() {
     TItem::Reset();
     for (TPoint3& c : corners_) {
@@ -54,4 +56,18 @@ TReadResult T3Dface::Read(HBINFILE file) {
         }
     });
     return CombineReadResult(result, nested);
+}
+
+void T3Dface::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
+    if (!(settings.Unit > 0.0)) {
+        return;
+    }
+    const double u = settings.Unit;
+    TDXF_ENTITIES_3DFACE entity;
+    entity.LayerName = LayerName;
+    entity.Color = Color;
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+        entity.Corners[i] = TPoint3(corners_[i].x / u, corners_[i].y / u, corners_[i].z / u);
+    }
+    entity.WriteDxf(file, settings);
 }

@@ -4,6 +4,7 @@
 // The faces become background data sets; the kind stays -1.
 
 #include "cadimport/caditem.h"
+#include "cadimport/dxfcolor.h"
 #include "core/point.h"
 
 #include <array>
@@ -35,6 +36,10 @@ public:
     // beyond the fourth and edge flags above 15 are ignored.
     int32_t Write(HBINFILE file) const;
     TReadResult Read(HBINFILE file);
+
+    // A DXF 3DFACE on the face's layer in its colour, the corners in drawing
+    // units; nothing while the drawing unit is not positive.
+    void WriteDxf(HBINFILE file, const DxfSettings& settings) const;
 
 private:
     std::array<TPoint3, kCornerCount> corners_;

@@ -1,6 +1,7 @@
 #include "cadimport/cadlayer.h"
 
 #include "cadimport/caditem.h"
+#include "cadimport/dxfwriter.h"
 
 int32_t TLayer::Write(HBINFILE file) const {
     const int32_t start = BinTell(file);
@@ -46,4 +47,13 @@ TReadResult TLayer::Read(HBINFILE file) {
             break;
         }
     });
+}
+
+bool TLayer::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
+    if (!(settings.Unit > 0.0)) {
+        return false;
+    }
+    TDXF_TABLE_LAYER entry;
+    entry.Name = Name;
+    return entry.Write(file, settings) != 0;
 }

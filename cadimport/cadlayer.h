@@ -3,6 +3,7 @@
 // items are drawn and give snap points, and the colour of its items whose own
 // colour is the by-layer marker.
 
+#include "cadimport/dxfcolor.h"
 #include "core/binfile.h"
 #include "core/color.h"
 #include "core/sections.h"
@@ -30,6 +31,11 @@ public:
     // keep their values. Write returns the bytes written.
     int32_t Write(HBINFILE file) const;
     TReadResult Read(HBINFILE file);
+
+    // One entry of the DXF LAYER table with the layer's name, flags 0, colour
+    // number 7 and line type CONTINUOUS (its own colour is not written);
+    // false, with nothing written, while the drawing unit is not positive.
+    bool WriteDxf(HBINFILE file, const DxfSettings& settings) const;
 
     int32_t Spare1 = 0; // kept in the record only
     int32_t Spare2 = 0;

@@ -1,6 +1,7 @@
 #include "cadimport/cadline.h"
 
 #include "cadimport/cadinsert.h"
+#include "cadimport/dxfentities.h"
 #include "core/canvas.h"
 #include "core/drawfunc.h"
 #include "core/drawinfo.h"
@@ -128,4 +129,16 @@ TReadResult TSen::Read(HBINFILE file) {
         }
     });
     return CombineReadResult(result, nested);
+}
+
+void TSen::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
+    if (Kind != 0 || !(settings.Unit > 0.0)) {
+        return;
+    }
+    TDXF_ENTITIES_LINE entity;
+    entity.LayerName = LayerName;
+    entity.Color = Color;
+    entity.Start.Set(Start.x / settings.Unit, Start.y / settings.Unit);
+    entity.End.Set(End.x / settings.Unit, End.y / settings.Unit);
+    entity.WriteDxf(file, settings);
 }

@@ -4,6 +4,7 @@
 // one of six dash patterns and a width in pixels.
 
 #include "cadimport/caditem.h"
+#include "cadimport/dxfcolor.h"
 #include "core/point.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     // 5 start and 6 end (two 32-bit floats each). Read resets first.
     int32_t Write(HBINFILE file) const;
     TReadResult Read(HBINFILE file);
+
+    // Kind 0 only: a DXF LINE on the line's layer in its colour, the ends in
+    // drawing units; nothing while the drawing unit is not positive.
+    void WriteDxf(HBINFILE file, const DxfSettings& settings) const;
 
     TPoint2 Start{0.0, 0.0};
     TPoint2 End{0.0, 0.0};

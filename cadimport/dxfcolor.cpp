@@ -2,6 +2,8 @@
 
 #include "cadimport/caditem.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int32_t kHlsMax = 240;
@@ -69,4 +71,30 @@ TColor DxfColorToRGB(int32_t number, bool colorWtoB) {
         return ColorRGB(g, g, g);
     }
     return kColorByLayer;
+}
+
+int32_t RGBToDxfColor(TColor color, bool colorWtoB) {
+    if (color == kColorByBlock) {
+        return 0;
+    }
+    if (color == kColorByLayer) {
+        return 256;
+    }
+    const auto channel = [](TColor c, int shift) {
+        return static_cast<int32_t>((c >> shift) & 0xFF);
+    };
+    int32_t best = 765;
+    int32_t result = -1;
+    for (int32_t i = 0; i <= 255; ++i) {
+        const TColor table = DxfColorToRGB(i, colorWtoB);
+        int32_t distance = 0;
+        for (int shift : {0, 8, 16}) {
+            distance += std::abs(channel(color, shift) - channel(table, shift));
+        }
+        if (distance < best) {
+            best = distance;
+            result = i;
+        }
+    }
+    return result;
 }

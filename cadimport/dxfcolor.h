@@ -29,3 +29,10 @@ TColor DxfHlsToRgb(int32_t hue, int32_t luminance, int32_t saturation);
 // greys 40 x (n - 249). Numbers outside 0..256 (a switched-off layer has a
 // negative one) give the by-layer marker.
 TColor DxfColorToRGB(int32_t number, bool colorWtoB);
+
+// Colour to the nearest colour number: the by-block marker gives 0, the
+// by-layer marker 256; any other colour (its low three bytes) the first number
+// of 0..255 whose colour (by the switch) is nearest by the sum of the absolute
+// differences of red, green and blue. Number 0 counts as black, so black and
+// the colours nearest to it give 0, never 7.
+int32_t RGBToDxfColor(TColor color, bool colorWtoB);

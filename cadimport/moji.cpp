@@ -1,6 +1,7 @@
 #include "cadimport/moji.h"
 
 #include "cadimport/cadinsert.h"
+#include "cadimport/dxfentities.h"
 #include "core/canvas.h"
 #include "core/drawinfo.h"
 #include "core/message.h"
@@ -159,4 +160,18 @@ TReadResult TMoji::Read(HBINFILE file) {
         Message::TErrorDialog().Show("ERR MOJI");
     }
     return CombineReadResult(result, nested);
+}
+
+void TMoji::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
+    if (Kind != 0 || !(settings.Unit > 0.0)) {
+        return;
+    }
+    TDXF_ENTITIES_TEXT entity;
+    entity.LayerName = LayerName;
+    entity.Color = Color;
+    entity.Position.Set(Position.x / settings.Unit, Position.y / settings.Unit);
+    entity.Height = Height / settings.Unit;
+    entity.Text = Text;
+    entity.Rotation = Font.lfEscapement / 10;
+    entity.WriteDxf(file, settings);
 }

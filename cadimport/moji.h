@@ -5,6 +5,7 @@
 // underlay and of block inserts are these items.
 
 #include "cadimport/caditem.h"
+#include "cadimport/dxfcolor.h"
 #include "core/logfont.h"
 #include "core/point.h"
 
@@ -54,6 +55,12 @@ public:
     // read and says so in an error message. Write returns the bytes written.
     int32_t Write(HBINFILE file) const;
     TReadResult Read(HBINFILE file);
+
+    // Kind 0 only: a DXF TEXT on the text's layer in its colour, position and
+    // height in drawing units, turned by the escapement in whole degrees
+    // (tenths divided by 10, cut toward zero); nothing while the drawing unit
+    // is not positive.
+    void WriteDxf(HBINFILE file, const DxfSettings& settings) const;
 
     std::string Text;
     TPoint2 Position{0.0, 0.0};

@@ -11,6 +11,8 @@
 // from the object container. Every point, the bias, the centre, the box and
 // the base point are in the model's stored frame (y negated).
 
+#include "cadimport/dxfcolor.h"
+#include "core/binfile.h"
 #include "core/color.h"
 #include "core/point.h"
 #include "model/buttai.h"
@@ -113,6 +115,12 @@ public:
     // the last face: 0 for the by-layer marker, else 2.
     void SetFaces(const std::vector<T3Dface>& faces);
     const std::vector<Tplate>& GetFaces() const { return Faces; }
+
+    // The placed faces of a copy built with the scheme, as DXF 3DFACE
+    // triangles on a layer named by ToDxfName of the set's name, written at
+    // the file's position. The comment, the section and the end of the file
+    // are the caller's.
+    void WriteDxf(HBINFILE file, const TColorSetting* scheme, const DxfSettings& settings) const;
 
     // The record: tagged sections 2 to 16, one 17 per face (the plate
     // record), then the end. Read starts from Reset, appends the faces read
