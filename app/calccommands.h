@@ -32,10 +32,16 @@ class TReflectionRecorder;
 }
 class Tpanel;
 class Tpv;
+namespace PowerControl {
+class TOutputPowerControl;
+}
 
 namespace App {
 
 class TApplicationCore;
+
+// The output-control dialog's result for "applied to the stored results".
+constexpr int kOutputControlReflected = 8;
 
 // The ranges the live graph of a yield run starts with.
 struct TLiveGraphLimits {
@@ -115,6 +121,12 @@ struct TCalcDialogs {
     std::function<bool(const std::string& path)> SaveIvBitmap;
     // The display of a yield run; none runs without one.
     std::function<TYieldRunDisplay*()> RunDisplay;
+    // The output-power-control dialog on a copy of the engine's control:
+    // its result (1 OK, 8 applied to the results, else cancelled) with the
+    // edited copy in edited.
+    std::function<int(const PowerControl::TOutputPowerControl& source,
+                      PowerControl::TOutputPowerControl& edited)>
+        OutputPowerControl;
 };
 
 // The main window's side of a locus run.
@@ -213,6 +225,10 @@ public:
     void Parameter();
     // "電力計算設定".
     void SettingsForPowerCalc();
+    // "出力制御設定": OK takes the dialog's settings; "発電量に反映" also
+    // applies them to the stored results and refreshes what shows them.
+    // Returns the dialog's result.
+    int OutputPowerControlSetting();
     // "計算" of the power menu, the guarded yield run: false when it did not
     // run (refused, cancelled, a pre-check stopped it, or the run failed).
     bool PowerCalc();

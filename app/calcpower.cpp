@@ -6,6 +6,8 @@
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
 #include "app/programvalues.h"
+#include "core/message.h"
+#include "yield/watt.h"
 #include "core/numutil.h"
 #include "model/panel.h"
 #include "yield/settingsdialogs.h"
@@ -168,6 +170,31 @@ void TCalcCommands::SettingsForPowerCalc() {
                                             });
     Call(Window.RepaintActivePage);
     Call(Window.RefreshConditionsList);
+}
+
+int TCalcCommands::OutputPowerControlSetting() {
+    Twatt& watt = core_.GetWatt();
+    PowerControl::TOutputPowerControl edited = watt.GetOutputPowerControl();
+    const int result = Dialogs.OutputPowerControl
+                           ? Dialogs.OutputPowerControl(watt.GetOutputPowerControl(), edited)
+                           : Message::mrCancel;
+    if (result == Message::mrOk || result == kOutputControlReflected) {
+        watt.SetOutputPowerControl(edited);
+    }
+    if (result == kOutputControlReflected) {
+        watt.CommitOutputControl();
+        watt.ApplyOutputControl();
+        // The result period and the display selection start over, as after a run.
+        watt.SnapshotReportSelection();
+        watt.SnapshotPageSelection();
+        watt.pageSelection.inverter = -1;
+        watt.pageSelection.valid = false;
+        Call(Window.SetupPeriodChoice);
+        Call(Window.RecalculateEconomy);
+        Call(Window.DrawPowerGraph);
+    }
+    Call(Window.RefreshConditionsList);
+    return result;
 }
 
 bool TCalcCommands::CheckModuleFitForMonth(int month) {

@@ -52,6 +52,14 @@ int CalendarLayout::DaysPerMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+int64_t CalendarLayout::DayNumber(int year, int month, int day) {
+    return CalendarDaysFromCivil(year, month, day);
+}
+
+void CalendarLayout::DateOfDayNumber(int64_t dayNumber, int& year, int& month, int& day) {
+    CalendarCivilFromDays(dayNumber, year, month, day);
+}
+
 int CalendarLayout::DayOfWeek(int year, int month, int day) {
     // 1970-01-01 was a Thursday (5 when Sunday is 1).
     const int64_t days = CalendarDaysFromCivil(year, month, day);

@@ -69,6 +69,9 @@ public:
     int DaysThisMonth() const { return DaysPerMonth(year_, month_); }
     // 1 Sunday .. 7 Saturday.
     static int DayOfWeek(int year, int month, int day);
+    // Days since 1970-01-01 of a Gregorian date, and back.
+    static int64_t DayNumber(int year, int month, int day);
+    static void DateOfDayNumber(int64_t dayNumber, int& year, int& month, int& day);
 
     // The current cell; a click on a day cell makes that day the date's day.
     int CurrentColumn() const { return column_; }

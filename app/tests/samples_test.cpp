@@ -11,6 +11,7 @@
 #include "model/setubi.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/tests/recorddigest.h"
+#include "yield/outputpowercontrol.h"
 #include "yield/watt.h"
 
 #include <cstdio>
@@ -134,6 +135,73 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     // Under 15 hours of daylight at the site.
     EXPECT_LT(ac, RatedKw() * 15.0);
     EXPECT_GT(RatedKw(), 5.0);
+}
+
+TEST_F(SampleProjects, CurtailmentAppliedToADayWithoutANewRun) {
+    OpenHouse();
+    // As the power menu's run does, the controlled capacities first.
+    core_.GetWatt().UpdateControlCapacities(
+        [this](int inverter) { return core_.GetDocument()->GetSystemCapacityOf(inverter); });
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const double before = AcEnergy();
+    const std::vector<TDataEachTime> stored = core_.GetWatt().results;
+    // A 50 % pattern on the day, limiting the PV capacity.
+    auto halfOnTheDay = [](const PowerControl::TOutputPowerControl& source,
+                           PowerControl::TOutputPowerControl& edited) {
+        edited = source;
+        edited.Enabled = true;
+        edited.SetTarget(PowerControl::TargetPv);
+        std::vector<PowerControl::TPattern> patterns;
+        edited.GetPatterns(patterns);
+        PowerControl::TPattern half;
+        half.Id = 1;
+        half.SetRate(PowerControl::PatternTimeOf(0, 0), 50.0);
+        patterns.push_back(half);
+        edited.SetPatterns(patterns);
+        edited.SetPatternIdOfDay(Ttime(2016, 6, 21, 0, 0, 0), 1);
+        return Message::mrOk;
+    };
+    App::TCalcCommands commands(core_);
+    int conditionRefreshes = 0;
+    commands.Window.RefreshConditionsList = [&] { ++conditionRefreshes; };
+    commands.Dialogs.OutputPowerControl = halfOnTheDay;
+    // OK takes the settings only: the stored results stay as they were.
+    EXPECT_EQ(commands.OutputPowerControlSetting(), Message::mrOk);
+    EXPECT_TRUE(core_.GetWatt().GetOutputPowerControl().Enabled);
+    EXPECT_DOUBLE_EQ(AcEnergy(), before);
+    // Applied to the results: every step at most half the PV capacity.
+    commands.Dialogs.OutputPowerControl = [&](const PowerControl::TOutputPowerControl& source,
+                                             PowerControl::TOutputPowerControl& edited) {
+        halfOnTheDay(source, edited);
+        return App::kOutputControlReflected;
+    };
+    EXPECT_EQ(commands.OutputPowerControlSetting(), App::kOutputControlReflected);
+    const Twatt& watt = core_.GetWatt();
+    const double capacity = watt.GetPvCapacity(-1);
+    ASSERT_GT(capacity, 1.0);
+    double noonBefore = 0.0;
+    double noonAfter = 0.0;
+    for (size_t i = 0; i < watt.results.size(); ++i) {
+        EXPECT_LE(watt.results[i].GetValue(6, -1), capacity * 0.5 + 1e-9);
+        if (watt.results[i].time.GetHour() == 12 && watt.results[i].time.GetMinute() == 0) {
+            noonBefore = stored[i].GetValue(6, -1);
+            noonAfter = watt.results[i].GetValue(6, -1);
+        }
+    }
+    EXPECT_GT(noonBefore, capacity * 0.5);
+    EXPECT_LT(noonAfter, noonBefore);
+    EXPECT_LT(AcEnergy(), before);
+    EXPECT_EQ(conditionRefreshes, 2);
+    // Cancel changes nothing.
+    commands.Dialogs.OutputPowerControl = [](const PowerControl::TOutputPowerControl&,
+                                             PowerControl::TOutputPowerControl& edited) {
+        edited = PowerControl::TOutputPowerControl();
+        return Message::mrCancel;
+    };
+    const double applied = AcEnergy();
+    commands.OutputPowerControlSetting();
+    EXPECT_TRUE(core_.GetWatt().GetOutputPowerControl().Enabled);
+    EXPECT_DOUBLE_EQ(AcEnergy(), applied);
 }
 
 TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {

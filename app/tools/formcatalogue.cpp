@@ -82,6 +82,7 @@
 #include "yield/ui/correctionfactorfrm.h"
 #include "yield/ui/framemonthlyinput.h"
 #include "yield/ui/monthlyinputfrm.h"
+#include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/repeatschedulefrm.h"
 #include "yield/ui/simplepvtempfrm.h"
 #include "yield/ui/wattdatefrm.h"
@@ -269,6 +270,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              return Own(new TFormCorrectionFactorSetting(w, false, Scratch().userLoss,
                                                          Scratch().documentLoss));
+         }},
+        {"TFormOutputPowerControlSetting",
+         [](C& c, W* w) {
+             return Own(new TFormOutputPowerControlSetting(w, [] { return true; },
+                                                           c.GetWatt().GetOutputPowerControl()));
          }},
         {"TFormArbitrarilyCapacity",
          [](C&, W* w) { return Own(new TFormArbitrarilyCapacity(w, {5.0, -1.0, 4.5})); }},

@@ -351,6 +351,7 @@ public:
     void ModuleStructureItemClick();
     void ParameterItemClick();
     void SettingsForPowerCalcItemClick();
+    void OutputPowerControlSettingItemClick();
     void PowerCalcItemClick();
     void LoadNEDODataItemClick();
     void LoadMeasuredDataItemClick();

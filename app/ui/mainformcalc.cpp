@@ -20,6 +20,8 @@
 #include "document/shadowanimation.h"
 #include "localisation/ui/stdcontrols.h"
 #include "shading/ui/zuzisonotafrm.h"
+#include "yield/ui/outputpowercontrolfrm.h"
+#include "yield/watt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +65,8 @@ void TMainForm::BindCalcItems() {
     BindCommand("GraphConfigItem", [this] { GraphConfigItemClick(); });
     BindCommand("ParameterItem", [this] { ParameterItemClick(); });
     BindCommand("SettingsForPowerCalcItem", [this] { SettingsForPowerCalcItemClick(); });
+    BindCommand("OutputPowerControlSettingItem",
+                [this] { OutputPowerControlSettingItemClick(); });
     BindCommand("PowerCalcItem", [this] { PowerCalcItemClick(); });
     BindCommand("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
     BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
@@ -167,6 +171,15 @@ void TMainForm::BuildCalcControls() {
         return SaveGraphImage(core_.GetIV(), *Document(), path,
                               TRect(0, 0, client.width(), client.height()), this, 0);
     };
+    calc_->Dialogs.OutputPowerControl = [this](const PowerControl::TOutputPowerControl& source,
+                                                PowerControl::TOutputPowerControl& edited) {
+        Twatt& watt = core_.GetWatt();
+        TFormOutputPowerControlSetting dialog(this, [&watt] { return watt.HasNoResults(); },
+                                              source);
+        const int result = dialog.exec();
+        edited = dialog.GetOutputPowerControl();
+        return result == QDialog::Accepted ? Message::mrOk : result;
+    };
     BindLocusDialogs();
     runDisplay_ = std::make_unique<TMainRunDisplay>(this, core_);
     calc_->Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return runDisplay_.get(); };
@@ -241,6 +254,10 @@ void TMainForm::GraphConfigItemClick() {
 
 void TMainForm::SettingsForPowerCalcItemClick() {
     calc_->SettingsForPowerCalc();
+}
+
+void TMainForm::OutputPowerControlSettingItemClick() {
+    calc_->OutputPowerControlSetting();
 }
 
 void TMainForm::PowerCalcItemClick() {

@@ -1,5 +1,6 @@
 #include "yield/calendarlayout.h"
 #include "yield/capacityinput.h"
+#include "yield/controlschedule.h"
 #include "yield/patterneditor.h"
 
 #include "core/palette.h"
@@ -287,6 +288,100 @@ TEST(ControlPatternEditor, CollapsedGridShowsHalfHourPointsOnly) {
     for (int row = 1; row < editor.RowCount(); ++row) {
         EXPECT_NE(editor.Label(row), "6:15\xEF\xBD\x9E");
     }
+}
+
+// The 2016 keys of the days scheduled with the id.
+std::vector<std::pair<int, int>> DaysWith(const TOutputPowerControl& control, int32_t id) {
+    std::vector<std::pair<int, int>> days;
+    for (const auto& [day, scheduled] : control.Model.GetSchedule()) {
+        if (scheduled == id) {
+            days.emplace_back(day.GetMonth(), day.GetDay());
+        }
+    }
+    return days;
+}
+
+TEST(RepeatPattern, WeeklyFromAWednesdaySetsEveryWednesdayOfTheYear) {
+    TOutputPowerControl control;
+    // 2025-06-11 is a Wednesday; the selected day itself is left alone.
+    const int written =
+        RepeatPatternInYear(control, Ttime(2016, 6, 11, 0, 0, 0), 2025, RepeatWeekly,
+                            Ttime(2025, 1, 1, 0, 0, 0), Ttime(2025, 12, 31, 0, 0, 0), 3);
+    const auto days = DaysWith(control, 3);
+    // 2025 begins and ends on a Wednesday: 53 of them, less the selected one.
+    EXPECT_EQ(written, 52);
+    ASSERT_EQ(days.size(), 52u);
+    for (const auto& [month, day] : days) {
+        std::tm tm{};
+        tm.tm_year = 2025 - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = 12;
+        timegm(&tm);
+        EXPECT_EQ(tm.tm_wday, 3) << month << "-" << day;
+        EXPECT_FALSE(month == 6 && day == 11);
+    }
+    EXPECT_EQ(days.front(), std::make_pair(1, 1));
+    EXPECT_EQ(days.back(), std::make_pair(12, 31));
+}
+
+TEST(RepeatPattern, MonthlyDailyAndBounds) {
+    // Monthly from the 31st: only the months with a 31st.
+    TOutputPowerControl control;
+    RepeatPatternInYear(control, Ttime(2016, 1, 31, 0, 0, 0), 2023, RepeatMonthly,
+                        Ttime(2023, 1, 1, 0, 0, 0), Ttime(2023, 12, 31, 0, 0, 0), 2);
+    std::vector<int> months;
+    for (const auto& [month, day] : DaysWith(control, 2)) {
+        EXPECT_EQ(day, 31);
+        months.push_back(month);
+    }
+    EXPECT_EQ(months, (std::vector<int>{3, 5, 7, 8, 10, 12}));
+
+    // Daily within a range, both ends included, "none" written as an explicit 0.
+    TOutputPowerControl daily;
+    EXPECT_EQ(RepeatPatternInYear(daily, Ttime(2016, 3, 10, 0, 0, 0), 2024, RepeatDaily,
+                                  Ttime(2024, 3, 5, 0, 0, 0), Ttime(2024, 3, 12, 0, 0, 0), 0),
+              7);
+    EXPECT_EQ(daily.Model.GetSchedule().size(), 7u);
+    EXPECT_EQ(daily.Model.GetSchedule().count(Ttime(2016, 3, 10, 0, 0, 0)), 0u);
+    EXPECT_EQ(daily.Model.GetSchedule().count(Ttime(2016, 3, 5, 0, 0, 0)), 1u);
+    EXPECT_EQ(daily.Model.GetSchedule().count(Ttime(2016, 3, 12, 0, 0, 0)), 1u);
+
+    // 29 February in a year without it, and a year a Ttime cannot hold, write nothing.
+    TOutputPowerControl none;
+    EXPECT_EQ(RepeatPatternInYear(none, Ttime(2016, 2, 29, 0, 0, 0), 2023, RepeatDaily,
+                                  Ttime(2023, 1, 1, 0, 0, 0), Ttime(2023, 12, 31, 0, 0, 0), 1),
+              0);
+    EXPECT_EQ(RepeatPatternInYear(none, Ttime(2016, 5, 1, 0, 0, 0), 2050, RepeatDaily,
+                                  Ttime(2023, 1, 1, 0, 0, 0), Ttime(2023, 12, 31, 0, 0, 0), 1),
+              0);
+    EXPECT_TRUE(none.Model.GetSchedule().empty());
+    // The last calendar year runs to its end without leaving the clock's range.
+    EXPECT_GT(RepeatPatternInYear(none, Ttime(2016, 12, 1, 0, 0, 0), kLastCalendarYear, RepeatDaily,
+                                  Ttime(kLastCalendarYear, 12, 1, 0, 0, 0),
+                                  Ttime(kLastCalendarYear, 12, 31, 0, 0, 0), 1),
+              0);
+}
+
+TEST(ReflectCheck, RunsInOrderAndOnlyTwoWithControlOff) {
+    TOutputPowerControl control;
+    EXPECT_EQ(CheckReflect(control, true), ReflectNotCalculated);
+    EXPECT_EQ(CheckReflect(control, false), ReflectOldData);
+    control.Capacity.InverterCount = 1;
+    control.Capacity.PvCapacities = {5.0};
+    control.SetTarget(TargetInverter);
+    // Off: the target is not looked at.
+    EXPECT_EQ(CheckReflect(control, false), ReflectPossible);
+    control.Enabled = true;
+    EXPECT_EQ(CheckReflect(control, false), ReflectPcsSetting);
+    control.SetTarget(TargetUser);
+    EXPECT_EQ(CheckReflect(control, false), ReflectUserSetting);
+    control.SetUserCapacities({0.2});
+    EXPECT_EQ(CheckReflect(control, false), ReflectCapacityGap);
+    control.SetUserCapacities({4.0});
+    EXPECT_EQ(CheckReflect(control, false), ReflectPossible);
+    control.SetTarget(TargetPv);
+    EXPECT_EQ(CheckReflect(control, true), ReflectNotCalculated);
 }
 
 } // namespace yield_outputcontrolinput_test_file

@@ -58,7 +58,12 @@ void TGridCalendar::SetStartOfWeek(int start) {
     update();
 }
 
+void TGridCalendar::SyncCellSize() const {
+    layout_.Resize(width(), height(), kCalendarLineWidth);
+}
+
 QRect TGridCalendar::CellRect(int column, int row) const {
+    SyncCellSize();
     const int cw = layout_.ColumnWidth();
     const int rh = layout_.RowHeight();
     const int line = layout_.LineWidth();
@@ -66,11 +71,12 @@ QRect TGridCalendar::CellRect(int column, int row) const {
 }
 
 void TGridCalendar::resizeEvent(QResizeEvent* event) {
-    layout_.Resize(width(), height(), kCalendarLineWidth);
+    SyncCellSize();
     QWidget::resizeEvent(event);
 }
 
 void TGridCalendar::paintEvent(QPaintEvent*) {
+    SyncCellSize();
     QPainter p(this);
     const QPalette& pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Mid));
@@ -112,8 +118,8 @@ void TGridCalendar::mousePressEvent(QMouseEvent* event) {
     }
     int col = -1;
     int row = -1;
-    if (event->button() == Qt::LeftButton && layout_.MouseToCell(at.x(), at.y(), col, row) &&
-        row > 0 && layout_.SelectCell(col, row)) {
+    if (event->button() == Qt::LeftButton && MouseToCell(at.x(), at.y(), col, row) && row > 0 &&
+        layout_.SelectCell(col, row)) {
         layout_.Click();
         update();
     }

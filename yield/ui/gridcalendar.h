@@ -34,6 +34,7 @@ public:
     int DaysThisMonth() const { return layout_.DaysThisMonth(); }
     std::string GetCellText(int column, int row) const { return layout_.GetCellText(column, row); }
     bool MouseToCell(int x, int y, int& column, int& row) const {
+        SyncCellSize();
         return layout_.MouseToCell(x, y, column, row);
     }
     // The rectangle of a cell in client coordinates.
@@ -50,6 +51,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The cell size follows the widget's size even before a hidden widget
+    // receives its resize event.
+    void SyncCellSize() const;
+
     PowerControl::TOutputPowerControl* control_;
-    PowerControl::CalendarLayout layout_;
+    mutable PowerControl::CalendarLayout layout_;
 };

@@ -14,6 +14,8 @@ constexpr int kChartBottom = 42;
 
 TPatternChartView::TPatternChartView(QWidget* parent) : QWidget(parent) {
     setObjectName("Chart");
+    chart_.axisStart = PowerControl::PatternTimeOf(0, 0);
+    chart_.axisEnd = PowerControl::PatternTimeOf(23, 59);
     LabelBottomAxis = new QLabel(QString::fromUtf8("時間"), this);
     LabelBottomAxis->setObjectName("LabelBottomAxis");
     LabelBottomAxis->setAlignment(Qt::AlignCenter);
@@ -28,6 +30,11 @@ TPatternChartView::TPatternChartView(QWidget* parent) : QWidget(parent) {
 
 void TPatternChartView::SetChart(const PowerControl::TPatternChart& chart) {
     chart_ = chart;
+    update();
+}
+
+void TPatternChartView::ClearSeries() {
+    chart_.points.clear();
     update();
 }
 
@@ -65,11 +72,13 @@ void TPatternChartView::paintEvent(QPaintEvent*) {
     // number of half hours at which they do not run into each other.
     const double halfWidth = plot.width() / 48.0 * 1800.0 * 48.0 / span;
     const int widest = fm.horizontalAdvance(QStringLiteral("00:00")) + 6;
-    int every = 1;
+    int every = labelStep_;
     for (int step : {1, 2, 3, 4, 6, 8, 12}) {
-        every = step;
-        if (step * halfWidth >= widest) {
+        if (every > 0) {
             break;
+        }
+        if (step * halfWidth >= widest || step == 12) {
+            every = step;
         }
     }
     for (int half = 0; half < 48; ++half) {

@@ -17,6 +17,11 @@ public:
     explicit TPatternChartView(QWidget* parent);
 
     void SetChart(const PowerControl::TPatternChart& chart);
+    // No line at all (the dialog's day without a pattern).
+    void ClearSeries();
+    // Time labels every so many half hours; 0 picks the smallest step at
+    // which they fit.
+    void SetLabelStep(int halfHours) { labelStep_ = halfHours; }
     const PowerControl::TPatternChart& Chart() const { return chart_; }
     // The plot area in the view's coordinates.
     QRect PlotRect() const;
@@ -30,4 +35,5 @@ protected:
 
 private:
     PowerControl::TPatternChart chart_;
+    int labelStep_ = 0;
 };

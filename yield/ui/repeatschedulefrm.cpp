@@ -4,7 +4,7 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
-#include "platform/locale.h"
+#include "yield/ui/controldates.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,12 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Weekday and month names in the edition's language.
-QLocale RepeatLocale() {
-    return Platform::IsJapaneseEdition() ? QLocale(QLocale::Japanese, QLocale::Japan)
-                                         : QLocale(QLocale::English);
-}
 
 Ttime RepeatDayOf(const QDate& date) {
     return Ttime(date.year(), date.month(), date.day(), 0, 0, 0);
@@ -67,10 +61,10 @@ TFormRepeatSchedule::TFormRepeatSchedule(QWidget* owner, const std::string& capt
     setFixedSize(298, 149);
 
     const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
-    const QLocale locale = RepeatLocale();
+    const QLocale locale = ControlDateLocale();
     const QDate date(day.GetYear(), day.GetMonth(), day.GetDay());
     const QString dateFormat = QString::fromStdString(texts.RepeatDateFormat);
-    setWindowTitle(QString::fromStdString(captionStart) + " " + locale.toString(date, dateFormat));
+    setWindowTitle(QString::fromStdString(captionStart) + " " + FormatControlDate(date));
     ComboBoxPeriod->addItem(QString::fromStdString(texts.Daily));
     ComboBoxPeriod->addItem(QString::fromStdString(texts.Weekly) + " (" +
                             locale.toString(date, QStringLiteral("dddd")) + ")");

@@ -1,14 +1,17 @@
 #include "yield/ui/arbitrarilycapacityfrm.h"
 #include "yield/ui/controlpatternfrm.h"
 #include "yield/ui/gridcalendar.h"
+#include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/repeatschedulefrm.h"
 
 #include "core/palette.h"
 #include "core/tests/recordingsink.h"
+#include "core/textutil.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
+#include "yield/controlschedule.h"
 #include "yield/outputpowercontrol.h"
 #include "yield/ui/patternchartview.h"
 
@@ -16,9 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +209,207 @@ TEST(FormControlPattern, EditsACopyOfThePatterns) {
     UiGrab::Save(form.grab(), "formcontrolpattern.png");
     EXPECT_TRUE(sink.Shown().empty());
     EXPECT_EQ(original.size(), 1u);
+}
+
+TOutputPowerControl ControlWithPatterns(int year) {
+    TOutputPowerControl control;
+    control.SetReferenceYear(year);
+    control.Enabled = true;
+    std::vector<TPattern> patterns;
+    control.GetPatterns(patterns);
+    for (int id = 1; id <= 2; ++id) {
+        TPattern p;
+        p.Id = id;
+        p.Color = SeriesColorLight(id);
+        p.SetRate(PatternTimeOf(10, 0), id == 1 ? 50.0 : 0.0);
+        patterns.push_back(p);
+    }
+    control.SetPatterns(patterns);
+    return control;
+}
+
+// A click at the centre of a calendar cell.
+void ClickCell(TFormOutputPowerControlSetting& form, int col, int row) {
+    const QPoint at = form.Calendar->CellRect(col, row).center();
+    form.CalendarMouseDown(at.x(), at.y());
+}
+
+const auto& OcpStrings() {
+    return Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+}
+
+TEST(FormOutputPowerControlSetting, YearsMonthsAndTheSelectedDay) {
+    TRecordingSink sink;
+    {
+        TOutputPowerControl zero;
+        zero.SetReferenceYear(0);
+        TFormOutputPowerControlSetting fresh(
+            nullptr, [] { return false; }, zero);
+        EXPECT_EQ(fresh.DisplayedYear(), Ttime(Ttime::Now()).GetYear());
+    }
+    TOutputPowerControl outside = ControlWithPatterns(1960);
+    TFormOutputPowerControlSetting form(
+        nullptr, [] { return false; }, outside);
+    EXPECT_EQ(form.ComboBoxYear->currentText(), "1970");
+    EXPECT_EQ(form.ComboBoxYear->count(), kLastCalendarYear - kFirstCalendarYear + 1);
+    EXPECT_EQ(form.DisplayedYear(), 1960);
+
+    TFormOutputPowerControlSetting f(
+        nullptr, [] { return false; }, ControlWithPatterns(2024));
+    EXPECT_EQ(f.ComboBoxYear->currentText(), "2024");
+    EXPECT_FALSE(f.ButtonMonthBack->isEnabled());
+    EXPECT_TRUE(f.ButtonMonthForward->isEnabled());
+    f.ButtonMonthForwardClick();
+    EXPECT_EQ(f.DisplayedMonth(), 2);
+    EXPECT_EQ(f.ComboBoxMonth->currentIndex(), 1);
+    // 29 February 2024 (Thursday; 1 February is a Thursday: column 4, row 1).
+    EXPECT_EQ(f.Calendar->GetCellText(4, 5), "29");
+    ClickCell(f, 4, 5);
+    EXPECT_EQ(f.SelectedDay().GetDay(), 29);
+    EXPECT_EQ(f.ComboBoxPatternName->currentText().toStdString(), OcpStrings().None);
+    f.ComboBoxPatternName->setCurrentIndex(2);
+    f.ComboBoxPatternNameChange();
+    EXPECT_EQ(f.GetOutputPowerControl().GetPatternIdOfDay(Ttime(2016, 2, 29, 0, 0, 0)), 2);
+
+    // The weekday row shows the no-day state.
+    ClickCell(f, 2, 0);
+    EXPECT_EQ(f.GroupBoxDate->title().toStdString(), OcpStrings().InvalidDate);
+    EXPECT_FALSE(f.ComboBoxPatternName->isEnabled());
+    EXPECT_FALSE(f.ButtonRepeat->isEnabled());
+    EXPECT_EQ(f.SelectedDay().GetDay(), 29);
+
+    // A year change answered No changes nothing; Yes clears the schedule and,
+    // in a year without 29 February, shows the no-day state without an error.
+    ClickCell(f, 4, 5);
+    sink.Answer(Message::mrNo);
+    f.ComboBoxYear->setCurrentIndex(f.ComboBoxYear->findText("2023"));
+    f.ComboBoxYearChange();
+    EXPECT_EQ(f.DisplayedYear(), 2024);
+    EXPECT_EQ(f.ComboBoxYear->currentText(), "2024");
+    EXPECT_EQ(f.GetOutputPowerControl().GetPatternIdOfDay(Ttime(2016, 2, 29, 0, 0, 0)), 2);
+    sink.Answer(Message::mrYes);
+    f.ComboBoxYear->setCurrentIndex(f.ComboBoxYear->findText("2023"));
+    f.ComboBoxYearChange();
+    EXPECT_EQ(f.DisplayedYear(), 2023);
+    EXPECT_EQ(f.GetOutputPowerControl().GetReferenceYear(), 2023);
+    EXPECT_TRUE(f.GetOutputPowerControl().Model.GetSchedule().empty());
+    EXPECT_EQ(f.GroupBoxDate->title().toStdString(), OcpStrings().InvalidDate);
+    EXPECT_EQ(f.Calendar->DaysThisMonth(), 28);
+    ASSERT_EQ(sink.Shown().size(), 2u);
+}
+
+TEST(FormOutputPowerControlSetting, RepeatEditPatternsAndReflect) {
+    TRecordingSink sink;
+    TOutputPowerControl source = ControlWithPatterns(2025);
+    TFormOutputPowerControlSetting f(
+        nullptr, [] { return true; }, source);
+    // 1 January 2025 is a Wednesday (column 3 of row 1 with Sunday first).
+    ClickCell(f, 3, 1);
+    f.ComboBoxPatternName->setCurrentIndex(1);
+    f.ComboBoxPatternNameChange();
+    f.RunModal = [](QDialog& dialog) {
+        auto& repeat = dynamic_cast<TFormRepeatSchedule&>(dialog);
+        EXPECT_TRUE(repeat.windowTitle().startsWith(QString::fromStdString(OcpStrings().Pattern)));
+        repeat.ComboBoxPeriod->setCurrentIndex(1);
+        repeat.DateTimePickerEnd->setDate(QDate(2025, 12, 31));
+        repeat.ButtonOkClick();
+        return repeat.result();
+    };
+    f.RepeatPattern();
+    int wednesdays = 0;
+    for (const auto& [day, id] : f.GetOutputPowerControl().Model.GetSchedule()) {
+        EXPECT_EQ(id, 1);
+        ++wednesdays;
+    }
+    EXPECT_EQ(wednesdays, 53);
+    UiGrab::Save(f.grab(), "formoutputpowercontrolsetting.png");
+    // The source stays as it was.
+    EXPECT_TRUE(source.Model.GetSchedule().empty());
+
+    // Deleting pattern 1 in the editor lets its days fall back to pattern 0.
+    f.RunModal = [](QDialog& dialog) {
+        auto& editor = dynamic_cast<TFormControlPattern&>(dialog);
+        editor.ComboBoxName->setCurrentIndex(0);
+        editor.ButtonDeleteClick();
+        editor.accept();
+        return editor.result();
+    };
+    f.ButtonEditPatternClick();
+    EXPECT_TRUE(f.GetOutputPowerControl().Model.GetSchedule().empty());
+    EXPECT_EQ(f.ComboBoxPatternName->count(), 2); // none and pattern 2
+
+    // Reflect: without results refused, the dialog stays open.
+    f.ButtonRecalculationClick();
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].text,
+              UnescapeNewlines(OcpStrings().ReCalculationErrMsgNonCalculation));
+    // Results without capacities: refused even with control off.
+    TFormOutputPowerControlSetting old(
+        nullptr, [] { return false; }, ControlWithPatterns(2025));
+    old.CheckBoxValid->setChecked(false);
+    old.CheckBoxValidClick();
+    old.ButtonRecalculationClick();
+    EXPECT_EQ(old.result(), 0);
+    EXPECT_EQ(sink.Shown().back().text, UnescapeNewlines(OcpStrings().ReCalculationErrMsgOldData));
+    TOutputPowerControl sized = ControlWithPatterns(2025);
+    sized.Capacity.InverterCount = 1;
+    sized.Capacity.PvCapacities = {5.0};
+    sized.Enabled = false;
+    TFormOutputPowerControlSetting ready(
+        nullptr, [] { return false; }, sized);
+    ready.ButtonRecalculationClick();
+    EXPECT_EQ(ready.result(), TFormOutputPowerControlSetting::kReflectResult);
+}
+
+TEST(FormOutputPowerControlSetting, FilesSavedLoadedAndDropped) {
+    TRecordingSink sink;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("june.ocp").toStdString();
+    TOutputPowerControl source = ControlWithPatterns(2022);
+    source.SetPatternIdOfDay(Ttime(2016, 6, 21, 0, 0, 0), 1);
+    {
+        TFormOutputPowerControlSetting f(
+            nullptr, [] { return false; }, source);
+        f.AskSavePath = [&] { return path; };
+        f.ButtonSaveClick();
+    }
+    TFormOutputPowerControlSetting f(
+        nullptr, [] { return false; }, ControlWithPatterns(2030));
+    f.ButtonMonthForwardClick();
+    f.AskOpenPath = [&] { return path; };
+    f.ButtonImportClick();
+    f.ButtonImportClick();
+    EXPECT_EQ(f.GetOutputPowerControl().GetPatternIdOfDay(Ttime(2016, 6, 21, 0, 0, 0)), 1);
+    EXPECT_EQ(f.DisplayedYear(), 2022);
+    EXPECT_EQ(f.ComboBoxYear->findText("2022"), f.ComboBoxYear->currentIndex());
+    EXPECT_EQ(f.ComboBoxYear->count(), kLastCalendarYear - kFirstCalendarYear + 1);
+    EXPECT_EQ(f.DisplayedMonth(), 1);
+    EXPECT_FALSE(f.ButtonMonthBack->isEnabled());
+    EXPECT_TRUE(sink.Shown().empty());
+
+    // Two files at once are refused; one .OCP file is loaded.
+    TFormOutputPowerControlSetting g(
+        nullptr, [] { return false; }, ControlWithPatterns(2030));
+    auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the widget's handler: the application routes drops
+        // only while a drag of its own runs.
+        static_cast<QObject&>(g).event(&event);
+    };
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path));
+    drop({file, file});
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].text, OcpStrings().ErrMsgOCPDrop);
+    EXPECT_TRUE(g.GetOutputPowerControl().Model.GetSchedule().empty());
+    const std::string upper = folder.filePath("COPY.OCP").toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), QString::fromStdString(upper)));
+    drop({QUrl::fromLocalFile(QString::fromStdString(upper))});
+    EXPECT_EQ(g.GetOutputPowerControl().GetPatternIdOfDay(Ttime(2016, 6, 21, 0, 0, 0)), 1);
+    EXPECT_EQ(sink.Shown().size(), 1u);
 }
 
 } // namespace yield_ui_outputcontrolforms_ui_test_file
