@@ -55,9 +55,7 @@ std::string Wrap(const std::string& body) {
 TEST(TreeTemplate, TheDefaultTreeWritesTheFixtureByteForByte) {
     TTree tree;
     tree.SetDefaultShape();
-    std::string written;
-    ASSERT_TRUE(Platform::Files::ReadWholeFile(path, written));
-    EXPECT_EQ(written, FixtureBytes("default_tree.xml"));
+    EXPECT_EQ(TreeTemplateBytes(tree), FixtureBytes("default_tree.xml"));
 }
 
 TEST(TreeTemplate, LinesOfLengthsMonthsAndColours) {

@@ -243,11 +243,8 @@ void TZuzi_Tree_frm::BuildFields() {
         ApplyTrunkRadiusToFrame();
         RepaintFrame();
     });
-    connect(Tree_TrunkRadius_edt, &QLineEdit::textChanged, this, [this] {
-        if (filling_) {
-            ApplyTrunkRadiusToFrame();
-            return;
-        }
+    // Typing only: a radius shown by the program is no edit to store.
+    connect(Tree_TrunkRadius_edt, &QLineEdit::textEdited, this, [this] {
         RefreshPreview();
         ApplyTrunkRadiusToFrame();
         RepaintFrame();
@@ -438,8 +435,8 @@ void TZuzi_Tree_frm::BuildMouseInput() {
         RepaintFrame();
     });
     // The frame follows the typing.
-    connect(Tree_Size_edt, &QLineEdit::textChanged, this, [this] {
-        if (!filling_ && size_->Binder().IsValidWhileTyping(Tree_Size_edt->text().toStdString())) {
+    connect(Tree_Size_edt, &QLineEdit::textEdited, this, [this] {
+        if (size_->Binder().IsValidWhileTyping(Tree_Size_edt->text().toStdString())) {
             ApplyFrameSize();
             RebuildOutline();
             RepaintFrame();

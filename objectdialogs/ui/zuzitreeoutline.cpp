@@ -180,10 +180,7 @@ void TZuzi_Tree_frm::UpdateHeightFromOutline() {
 void TZuzi_Tree_frm::FitFrameToOutline() {
     const TTree* t = Current();
     FFrameSize = ObjectDialogs::FitTreeFrameSize(t ? &t->Profile : nullptr);
-    const bool filling = filling_;
-    filling_ = true; // the text is taken below, not by the typing handler
     Tree_Size_edt->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(FFrameSize)));
-    filling_ = filling;
     ApplyFrameSize();
 }
 

@@ -163,6 +163,7 @@ TEST_F(TreeDialog, AnEmptyDocumentAsksForTree001AndShowsADefaultTree) {
 
 TEST_F(TreeDialog, PointsFromTheFieldsAreSortedByHeightAndSetTheTreeHeight) {
     AddTree("Oak", {});
+    const std::size_t steps = doc_.GetUndoCount();
     EXPECT_EQ(Run([&](TZuzi_Tree_frm& form) {
                   AddPoint(form, "1", "5");
                   AddPoint(form, "2", "2");
@@ -180,7 +181,7 @@ TEST_F(TreeDialog, PointsFromTheFieldsAreSortedByHeightAndSetTheTreeHeight) {
               1);
     EXPECT_EQ(Pairs(doc_.GetTree(0)->Profile), (TPoints{{2, 2}, {1, 5}, {3, 8}}));
     EXPECT_EQ(doc_.GetTree(0)->TreeHeight, 8.0);
-    EXPECT_EQ(doc_.GetUndoCount(), 1u);
+    EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
 }
 
 TEST_F(TreeDialog, AHeightChangeRescalesTheCrownAndARightClickThenKeepsTheNewScale) {
@@ -295,6 +296,7 @@ TEST_F(TreeDialog, FieldsTakeTheirRangesAndTheTrunkRadiusClampsTo10000) {
         EXPECT_EQ(form.Current()->TrunkRadius, 10000.0);
         EXPECT_EQ(form.FrameInputTree->TrunkRadius, 10000.0);
         form.Tree_TrunkRadius_edt->setText(QStringLiteral("0"));
+        emit form.Tree_TrunkRadius_edt->textEdited(QStringLiteral("0"));
         EXPECT_EQ(FromQColor(form.Tree_TrunkRadius_edt->palette().color(QPalette::Base)),
                   InputErrorColor);
         EXPECT_EQ(Text(form.Tree_Size_edt), "6.000");
@@ -304,6 +306,7 @@ TEST_F(TreeDialog, FieldsTakeTheirRangesAndTheTrunkRadiusClampsTo10000) {
         EXPECT_EQ(form.FFrameSize, 0.02);
         EXPECT_EQ(form.FrameInputTree->ScaleX, 0.02);
         form.Tree_Size_edt->setText(QStringLiteral("30"));
+        emit form.Tree_Size_edt->textEdited(QStringLiteral("30"));
         EXPECT_EQ(form.Lbl_MaxY->text().toStdString(), "30.000");
         form.JvSEdt_LineNumber->setValue(9);
         form.JvSEdt_ShedRate->setValue(40);
