@@ -100,7 +100,8 @@ bool TemplateInt(const std::string& text, int32_t& value) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -137,8 +138,7 @@ bool TemplateInt(const std::string& text, int32_t& value) {
 }
 
 void AppendTemplateText(const tinyxml2::XMLNode* node, std::string& text) {
-    for (const tinyxml2::XMLNode* child = node->FirstChild(); child;
-         child = child->NextSibling()) {
+    for (const tinyxml2::XMLNode* child = node->FirstChild(); child; child = child->NextSibling()) {
         if (const tinyxml2::XMLText* t = child->ToText()) {
             text += t->Value();
         } else if (child->ToElement()) {
@@ -204,7 +204,8 @@ TTreeTemplateError ReadPoints(const tinyxml2::XMLElement& list, TTree& tree) {
         const tinyxml2::XMLElement* y = TemplateChild(node, "y");
         double px = 0.0;
         double py = 0.0;
-        if (!x || !y || !TemplateFloat(TemplateText(x), px) || !TemplateFloat(TemplateText(y), py)) {
+        if (!x || !y || !TemplateFloat(TemplateText(x), px) ||
+            !TemplateFloat(TemplateText(y), py)) {
             TTreeTemplateError error;
             error.Kind = TTreeTemplateError::BadPoint;
             error.Point = j + 1;
@@ -265,8 +266,7 @@ TTreeTemplateError ReadColors(const tinyxml2::XMLElement& colors, TTree& tree) {
 }
 
 TTreeTemplateError ReadTemplateRoot(const tinyxml2::XMLElement& root, TTree& tree) {
-    for (const tinyxml2::XMLElement* e = root.FirstChildElement(); e;
-         e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = root.FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string name = e->Name();
         TTreeTemplateError error;
         if (name == "pointList") {
@@ -333,8 +333,8 @@ bool TemplateUtf8(std::string_view bytes, std::string& text) {
         const std::size_t at = declaration.find("encoding");
         if (at != std::string_view::npos) {
             std::size_t i = at + 8;
-            while (i < declaration.size() && (declaration[i] == ' ' || declaration[i] == '=' ||
-                                              declaration[i] == '\t')) {
+            while (i < declaration.size() &&
+                   (declaration[i] == ' ' || declaration[i] == '=' || declaration[i] == '\t')) {
                 ++i;
             }
             if (i < declaration.size() && (declaration[i] == '"' || declaration[i] == '\'')) {
@@ -415,8 +415,7 @@ std::string TreeTemplateBytes(const TTree& tree) {
     lines.emplace_back("\t</pointList>");
     lines.push_back("\t<trunkRadius type=\"double\">" + TemplateFixed2(tree.TrunkRadius) +
                     "</trunkRadius>");
-    lines.push_back("\t<lineNumber type=\"uint\">" + std::to_string(tree.Kakusu) +
-                    "</lineNumber>");
+    lines.push_back("\t<lineNumber type=\"uint\">" + std::to_string(tree.Kakusu) + "</lineNumber>");
     lines.emplace_back("\t<shedLeaves type=\"bool\">");
     for (int month = 0; month < 12; ++month) {
         lines.push_back(ShedMonthLine(tree, kTreeTemplateMonths[month], month));

@@ -24,9 +24,9 @@ namespace ObjectDialogs {
 struct TTreeTemplateError {
     enum TKind {
         None,
-        NotXml,    // not readable as XML (or in an encoding we do not know)
-        BadPoint,  // point Point (from 1) lacks x or y, or holds no number
-        BadValue,  // the element Element holds no acceptable value
+        NotXml,   // not readable as XML (or in an encoding we do not know)
+        BadPoint, // point Point (from 1) lacks x or y, or holds no number
+        BadValue, // the element Element holds no acceptable value
     };
     TKind Kind = None;
     int Point = 0;

@@ -21,11 +21,10 @@ bool SameTemplateValues(const TTree& a, const TTree& b) {
             return false;
         }
     }
-    return a.TrunkRadius == b.TrunkRadius && a.Kakusu == b.Kakusu &&
-           a.ShedMonths == b.ShedMonths && a.ShedRate == b.ShedRate &&
-           a.ColorMain == b.ColorMain && a.ColorMainShade == b.ColorMainShade &&
-           a.ColorSub == b.ColorSub && a.ColorSubShade == b.ColorSubShade &&
-           a.IsOwnColor == b.IsOwnColor;
+    return a.TrunkRadius == b.TrunkRadius && a.Kakusu == b.Kakusu && a.ShedMonths == b.ShedMonths &&
+           a.ShedRate == b.ShedRate && a.ColorMain == b.ColorMain &&
+           a.ColorMainShade == b.ColorMainShade && a.ColorSub == b.ColorSub &&
+           a.ColorSubShade == b.ColorSubShade && a.IsOwnColor == b.IsOwnColor;
 }
 
 void Read(std::string_view data) {
@@ -60,8 +59,9 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     shaped.Kakusu = 8;
     shaped.ColorMain = 0x0000FF;
     emit("shaped", TreeTemplateBytes(shaped));
-    emit("other-root", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Baum><lineNumber>4</lineNumber>"
-                       "<extra/><color><trunk>$102030</trunk></color></Baum>\n");
+    emit("other-root",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Baum><lineNumber>4</lineNumber>"
+         "<extra/><color><trunk>$102030</trunk></color></Baum>\n");
     emit("lower-case-off", "<Tree><shedLeaves><jan>off</jan></shedLeaves></Tree>");
     emit("point-without-y",
          "<Tree><pointList><point><x>1</x><y>2</y></point><point><x>3</x></point>"

@@ -36,7 +36,9 @@ public:
     }
 
 private:
-    bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
+    bool Inside(int col, int row) const {
+        return col >= 0 && row >= 0 && col < cols_ && row < rows_;
+    }
     std::size_t Slot(int col, int row) const { return static_cast<std::size_t>(row * cols_ + col); }
     int rows_;
     int cols_;

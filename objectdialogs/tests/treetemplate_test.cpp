@@ -32,9 +32,8 @@ std::string FixtureBytes(const std::string& name) {
 class TemplateFolder {
 public:
     TemplateFolder()
-        : path_(fs::temp_directory_path() /
-                ("vsm-treetemplates-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter_++))) {
+        : path_(fs::temp_directory_path() / ("vsm-treetemplates-" + std::to_string(::getpid()) +
+                                             "-" + std::to_string(counter_++))) {
         fs::create_directories(path_);
     }
     ~TemplateFolder() {

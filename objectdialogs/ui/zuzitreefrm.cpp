@@ -553,8 +553,8 @@ void TZuzi_Tree_frm::ShowKindFields() {
     base_->Show();
     // Every point needs its row: a tree of more points than the grid has
     // rows would otherwise lose the rest at its next store.
-    if (Grid->RowCount() < ObjectDialogs::TreeGridRowCount(t.Profile.size(), FMinGridRows,
-                                                           FSpareGridRows)) {
+    if (Grid->RowCount() <
+        ObjectDialogs::TreeGridRowCount(t.Profile.size(), FMinGridRows, FSpareGridRows)) {
         UpdateGridRowCount();
     }
     FillGridFromOutline();
@@ -573,10 +573,9 @@ void TZuzi_Tree_frm::StoreKindChoices() {
     TTree& t = *Current();
     GridToOutline();
     for (int i = 0; i < 12; ++i) {
-        t.SetShedMonth(i, FMonthPanels[static_cast<std::size_t>(i)]->Color() !=
-                                  Pnl_NotShedMonth->Color()
-                              ? 1
-                              : 0);
+        t.SetShedMonth(
+            i, FMonthPanels[static_cast<std::size_t>(i)]->Color() != Pnl_NotShedMonth->Color() ? 1
+                                                                                               : 0);
     }
     t.UpdateShedState(document_.GetTime().GetMonth());
     t.SetShedRate(JvSEdt_ShedRate->value());

@@ -23,8 +23,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -94,7 +94,8 @@ void TZuzi_Tree_frm::BuildOutlineEditor() {
     Btn_Add->setAutoDefault(false);
     connect(Btn_Add, &QPushButton::clicked, this, [this] { Btn_AddClick(); });
 
-    connect(JvSEdt_LineNumber, &QSpinBox::valueChanged, this, [this] { JvSEdt_LineNumberChange(); });
+    connect(JvSEdt_LineNumber, &QSpinBox::valueChanged, this,
+            [this] { JvSEdt_LineNumberChange(); });
 }
 
 // ---- the grid ----
@@ -111,8 +112,9 @@ void TZuzi_Tree_frm::NumberGridRows() {
 
 void TZuzi_Tree_frm::UpdateGridRowCount() {
     const TTree* t = Current();
-    Grid->SetRowCount(t ? ObjectDialogs::TreeGridRowCount(t->Profile.size(), FMinGridRows, FSpareGridRows)
-                        : FMinGridRows);
+    Grid->SetRowCount(
+        t ? ObjectDialogs::TreeGridRowCount(t->Profile.size(), FMinGridRows, FSpareGridRows)
+          : FMinGridRows);
     NumberGridRows();
     SetGridHeaders();
 }
@@ -173,14 +175,16 @@ void TZuzi_Tree_frm::UpdateHeightFromOutline() {
     if (!t) {
         return;
     }
-    ObjectDialogs::SetTreeHeightWithClicks(*t, t->Profile.empty() ? 0.0 : t->Profile.back().y, FClickedPoints);
+    ObjectDialogs::SetTreeHeightWithClicks(*t, t->Profile.empty() ? 0.0 : t->Profile.back().y,
+                                           FClickedPoints);
     height_->Show();
 }
 
 void TZuzi_Tree_frm::FitFrameToOutline() {
     const TTree* t = Current();
     FFrameSize = ObjectDialogs::FitTreeFrameSize(t ? &t->Profile : nullptr);
-    Tree_Size_edt->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(FFrameSize)));
+    Tree_Size_edt->setText(
+        QString::fromStdString(GlobalUnitConverter().LengthToString(FFrameSize)));
     ApplyFrameSize();
 }
 
@@ -253,9 +257,9 @@ void TZuzi_Tree_frm::Btn_AddClick() {
     const auto& units = GlobalUnitConverter();
     {
         TTableCells cells(Grid);
-        ObjectDialogs::WriteTreeGridPoint(cells, t->Profile.size(),
-                           units.StringToLength(Tree_PointX_edt->text().toStdString()),
-                           units.StringToLength(Tree_PointY_edt->text().toStdString()));
+        ObjectDialogs::WriteTreeGridPoint(
+            cells, t->Profile.size(), units.StringToLength(Tree_PointX_edt->text().toStdString()),
+            units.StringToLength(Tree_PointY_edt->text().toStdString()));
     }
     RebuildOutline();
     UpdateGridRowCount();

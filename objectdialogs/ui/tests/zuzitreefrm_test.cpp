@@ -278,9 +278,9 @@ TEST_F(TreeDialog, InvalidOutlinesBlockOkAndLeavingTheTree) {
         EXPECT_THROW(form.ObjectAt(3), std::out_of_range);
         form.CancelBtn->click();
     });
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"2点以上入力してください",
-                                                        "2点以上入力してください",
-                                                        "頂点座標が不正です"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"2点以上入力してください", "2点以上入力してください",
+                                        "頂点座標が不正です"}));
 }
 
 TEST_F(TreeDialog, FieldsTakeTheirRangesAndTheTrunkRadiusClampsTo10000) {
@@ -345,7 +345,8 @@ TEST_F(TreeDialog, ATemplateSavedFromOneTreeShapesAnotherAndBothReopenEqual) {
     AddTree("A", {{0.5, 1}, {2.34, 3}, {1, 6}});
     AddTree("B", {{1, 1}, {1, 2}});
     EXPECT_EQ(Run([&](TZuzi_Tree_frm& form) {
-                  Enter(form.Tree_TrunkRadius_edt, "0.25", [&] { form.Tree_TrunkRadius_edtExit(); });
+                  Enter(form.Tree_TrunkRadius_edt, "0.25",
+                        [&] { form.Tree_TrunkRadius_edtExit(); });
                   form.JvSEdt_LineNumber->setValue(8);
                   form.SwitchDeciduousTree(form.Pnl_ShedMonth);
                   form.SwitchDeciduousMonth(form.FMonthPanels[0]);
@@ -424,10 +425,10 @@ TEST_F(TreeDialog, TemplateNamesThatLeaveTheFolderAreRefusedAndOverwritingAsks) 
         form.ButtonSaveClick();
     });
     EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"テンプレート名を入力してください。", "保存しました",
-                                        "指定されたテンプレート名は既に存在します。上書きしますか？",
-                                        "指定されたテンプレート名は既に存在します。上書きしますか？",
-                                        "保存しました"}));
+              (std::vector<std::string>{
+                  "テンプレート名を入力してください。", "保存しました",
+                  "指定されたテンプレート名は既に存在します。上書きしますか？",
+                  "指定されたテンプレート名は既に存在します。上書きしますか？", "保存しました"}));
 }
 
 TEST_F(TreeDialog, AFailedLoadNamesTheElementAndLeavesTheTreeAsItWas) {
@@ -449,8 +450,8 @@ TEST_F(TreeDialog, AFailedLoadNamesTheElementAndLeavesTheTreeAsItWas) {
     });
     EXPECT_EQ(MessageTexts(),
               (std::vector<std::string>{"樹木テンプレートを選択してください",
-                                        "樹木テンプレートを読み込みますか？",
-                                        "jan\"の値が不正です", "指定されたテンプレートは存在しません。"}));
+                                        "樹木テンプレートを読み込みますか？", "jan\"の値が不正です",
+                                        "指定されたテンプレートは存在しません。"}));
 }
 
 TEST_F(TreeDialog, CancelAfterEditsLeavesTheDocumentAsItWas) {
