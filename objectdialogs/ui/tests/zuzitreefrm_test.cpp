@@ -476,6 +476,20 @@ TEST_F(TreeDialog, CancelAfterEditsLeavesTheDocumentAsItWas) {
     EXPECT_EQ(doc_.GetUndoCount(), steps);
 }
 
+TEST_F(TreeDialog, InFeetTheLengthFieldsLoseTheirUnitAndTheGridSaysFeet) {
+    AddTree("Oak", {{1, 2}, {2, 5}});
+    GlobalUnitConverter().SetImperial();
+    Run([&](TZuzi_Tree_frm& form) {
+        EXPECT_EQ(Cell(form, 1, 0), "X[ft]");
+        EXPECT_EQ(Cell(form, 2, 0), "Y[ft]");
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_height_unit"))->text(), QString());
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_size_unit"))->text(), QString());
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_point_x_unit"))->text(),
+                  QStringLiteral("m"));
+        EXPECT_EQ(Text(form.Tree_Height_edt), GlobalUnitConverter().LengthToString(5.0));
+    });
+}
+
 TEST_F(TreeDialog, Grab) {
     AddTree("Tree-001", {{0.63, 1.75}, {1.44, 3.22}, {1.53, 5.25}, {0.78, 7.13}, {0.31, 7.78}});
     doc_.SetViewAzimuth(30);
