@@ -59,6 +59,8 @@
 #include "localisation/customtranslation.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
+#include "objectdialogs/ui/zuzitreefrm.h"
+#include "sitetools/ui/formtreesavename.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -221,6 +223,9 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TZuzi_Poly_frm(w, &Scratch().colours, Doc(c))); }},
         {"TZuzi_Tetto_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tetto_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Tree_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

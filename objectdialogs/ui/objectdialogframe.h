@@ -134,7 +134,7 @@ public:
     void DrawPreview(TCanvas& canvas, const TRect& rect);
     // Stores the current object and redraws the preview.
     void RefreshPreview();
-    void ShowColors();
+    virtual void ShowColors();
     void OwnColorClick();
     void SunlitPanelClick();
     void ShadedPanelClick();

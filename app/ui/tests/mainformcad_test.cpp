@@ -13,6 +13,7 @@
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
+#include "objectdialogs/ui/zuzitreefrm.h"
 #include "shading/ui/formfarshading.h"
 
 #include <QAction>
@@ -164,7 +165,8 @@ TEST_F(MainFormCad, UndoListShowsTheTenNewestAndUndoesUpToTheChosenOne) {
 TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     OpenNew();
     window->UpdateMenuStates();
-    EXPECT_FALSE(Item("TreeItem")->isEnabled());
+    EXPECT_TRUE(Item("TreeItem")->isEnabled()); // the tree dialog is installed
+    EXPECT_FALSE(Item("HouseItem")->isEnabled());
     EXPECT_FALSE(Item("PVArrayItem")->isEnabled());
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
@@ -230,6 +232,28 @@ TEST_F(MainFormCad, PolyhedronAndTowerCommandsOpenTheirDialogsAsOneStepEach) {
     EXPECT_TRUE(towerShown);
     EXPECT_EQ(Document().GetTowerCount(), 1u);
     EXPECT_EQ(Document().GetUndoCount(), before + 1);
+}
+
+TEST_F(MainFormCad, TheTreeCommandOpensTheTreeDialog) {
+    OpenNew();
+    bool treeShown = false;
+    {
+        ObjectDialogTest::TModalChain chain(
+            {[](QWidget* modal) {
+                 auto* prompt = qobject_cast<TZuzi_Set_Name_frm*>(modal);
+                 ASSERT_NE(prompt, nullptr);
+                 EXPECT_EQ(prompt->Text(), "Tree-001");
+                 prompt->OKBtn->click();
+             },
+             [&](QWidget* modal) {
+                 treeShown = dynamic_cast<TZuzi_Tree_frm*>(modal) != nullptr;
+                 static_cast<QDialog*>(modal)->reject();
+             }});
+        Item("TreeItem")->trigger();
+        EXPECT_TRUE(chain.Done());
+    }
+    EXPECT_TRUE(treeShown);
+    EXPECT_EQ(Document().GetTreeCount(), 0u); // cancelled
 }
 
 TEST_F(MainFormCad, InspectorRebuildsOnSelectionAndEditsAsOneStep) {

@@ -1,0 +1,57 @@
+#pragma once
+// The building dialog's working state without its controls: copies of every
+// building and every PV array of the document, index for index, and the
+// object id the next added building takes (from the document's next id, so
+// that copy and document object carry the same id). Adding, deleting and
+// storing a building go to the document at once through the entry list; the
+// OK step clears all wiring when the wired-module total of the arrays changed
+// and drops the roof-plan module arrays of every building in simple input.
+
+#include "model/build.h"
+#include "model/panel.h"
+#include "objectdialogs/entrylist.h"
+
+#include <string>
+#include <vector>
+
+class Tkage;
+
+namespace ObjectDialogs {
+
+class TBuildingEntries {
+public:
+    explicit TBuildingEntries(Tkage& document);
+
+    TEntryList<Tbuild>& Buildings() { return buildings_; }
+    const TEntryList<Tbuild>& Buildings() const { return buildings_; }
+    // The array copies; std::out_of_range outside them.
+    Tpanel& PanelAt(int index) { return panels_.at(static_cast<std::size_t>(index)); }
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+    int NextObjectId() const { return nextId_; }
+    int InitialWiredModules() const { return initialWired_; }
+    int WiredModules() const;
+
+    // A copy of the source named name, in no group, with the next object id and,
+    // when its position is unset, at (0, 0); appended to the copies and the
+    // document and made current. Returns its index.
+    int AppendBuilding(const std::string& name, const Tbuild& source);
+    // A new building (ResetNewBuilding's values) named name.
+    int AppendNewBuilding(const std::string& name);
+
+    // The OK step after the current building was stored and checked: the
+    // wiring of every array of the document is cleared when the wired-module
+    // total of the copies changed (returns whether it was), and every building
+    // in simple input loses its plan's module arrays and is written to the
+    // document.
+    bool Finish();
+
+private:
+    Tkage& document_;
+    TDocumentEntrySink<Tbuild> sink_;
+    TEntryList<Tbuild> buildings_;
+    std::vector<Tpanel> panels_;
+    int nextId_ = 0;
+    int initialWired_ = 0;
+};
+
+} // namespace ObjectDialogs

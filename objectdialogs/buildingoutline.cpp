@@ -1,0 +1,244 @@
+#include "objectdialogs/buildingoutline.h"
+
+#include "core/unitconverter.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "model/build.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace ObjectDialogs {
+
+namespace {
+
+constexpr int kBuildingVertexRows = Tbuild::kMaxVertices;
+
+bool IsUnsetCoordinate(double v) {
+    return v == Tbuild::kUnset;
+}
+
+std::string BuildingCellText(double relative) {
+    return GlobalUnitConverter().LengthToString(relative);
+}
+
+// The texts of a vertex relative to the position (Y northwards); empty when unset.
+std::string BuildingXText(const Tbuild& b, const TPoint2& v) {
+    return IsUnsetCoordinate(v.x) ? std::string() : BuildingCellText(v.x - b.BasePoint.x);
+}
+std::string BuildingYText(const Tbuild& b, const TPoint2& v) {
+    return IsUnsetCoordinate(v.y) ? std::string() : BuildingCellText(-(v.y - b.BasePoint.y));
+}
+
+struct TBuildingGridPoint {
+    double x;
+    double y;
+    int row;
+};
+
+std::vector<TBuildingGridPoint> BuildingGridPoints(const IGridCells& grid) {
+    std::vector<TBuildingGridPoint> points;
+    const auto& units = GlobalUnitConverter();
+    for (int row = 1; row <= kBuildingVertexRows && row < grid.RowCount(); ++row) {
+        const std::string x = grid.Cell(1, row);
+        const std::string y = grid.Cell(2, row);
+        if (!x.empty() && !y.empty()) {
+            points.push_back({units.StringToLength(x), units.StringToLength(y), row});
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+void SetBuildingGridHeaders(IGridCells& grid) {
+    const bool metric = GlobalUnitConverter().IsMetric();
+    grid.SetCell(0, 0, "No.");
+    for (int row = 1; row <= kBuildingVertexRows; ++row) {
+        grid.SetCell(0, row, std::to_string(row));
+    }
+    grid.SetCell(1, 0, metric ? "X[m]" : "X[ft]");
+    grid.SetCell(2, 0, metric ? "Y[m]" : "Y[ft]");
+}
+
+void FillBuildingGrid(IGridCells& grid, const Tbuild& building) {
+    for (int row = 1; row <= kBuildingVertexRows; ++row) {
+        const int i = row - 1;
+        if (i < building.VertexCount) {
+            const TPoint2& v = building.Vertices[static_cast<std::size_t>(i)];
+            grid.SetCell(1, row, BuildingXText(building, v));
+            grid.SetCell(2, row, BuildingYText(building, v));
+        } else {
+            grid.SetCell(1, row, std::string());
+            grid.SetCell(2, row, std::string());
+        }
+    }
+}
+
+void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& edgeChecks,
+                           Tbuild& building) {
+    int n = 0;
+    for (const TBuildingGridPoint& p : BuildingGridPoints(grid)) {
+        building.Vertices[static_cast<std::size_t>(n)] =
+            TPoint2(building.BasePoint.x + p.x, building.BasePoint.y - p.y);
+        building.EdgeParapet[static_cast<std::size_t>(n)] =
+            edgeChecks[static_cast<std::size_t>(p.row - 1)];
+        ++n;
+    }
+    building.VertexCount = n;
+    for (int i = n; i < kBuildingVertexRows; ++i) {
+        building.Vertices[static_cast<std::size_t>(i)] = TPoint2(Tbuild::kUnset, Tbuild::kUnset);
+        building.EdgeParapet[static_cast<std::size_t>(i)] = true;
+    }
+}
+
+void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row) {
+    if (col < 1 || col > 2 || row < 1 || row > kBuildingVertexRows) {
+        return;
+    }
+    const auto& units = GlobalUnitConverter();
+    TPoint2& v = building.Vertices[static_cast<std::size_t>(row - 1)];
+    const std::string text = grid.Cell(col, row);
+    if (!text.empty() && units.IsValidLength(text)) {
+        const double value = units.StringToLength(text);
+        if (std::isfinite(value) && value >= -kBuildingCellLimit && value <= kBuildingCellLimit) {
+            grid.SetCell(col, row, units.LengthToString(value));
+            if (col == 1) {
+                v.x = building.BasePoint.x + value;
+            } else {
+                v.y = building.BasePoint.y - value;
+            }
+            return;
+        }
+    }
+    if (text.empty()) {
+        (col == 1 ? v.x : v.y) = Tbuild::kUnset;
+        return;
+    }
+    grid.SetCell(col, row, col == 1 ? BuildingXText(building, v) : BuildingYText(building, v));
+}
+
+std::string TBuildingCheck::Text() const {
+    const auto* texts = Translation::TransString().GetVesmiraIni();
+    switch (Kind) {
+    case Valid:
+        return {};
+    case TooFewPoints:
+        return texts->CAD.OverThree;
+    case SameCoordinate:
+        return Localisation::FormatText(texts->Coordinate.SameCoordinate, RowA, RowB);
+    }
+    return {};
+}
+
+TBuildingCheck CheckBuildingGrid(const IGridCells& grid) {
+    const std::vector<TBuildingGridPoint> points = BuildingGridPoints(grid);
+    TBuildingCheck check;
+    if (points.size() < 3) {
+        check.Kind = TBuildingCheck::TooFewPoints;
+        return check;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TBuildingGridPoint& a = points[i];
+        const TBuildingGridPoint& b = points[(i + 1) % points.size()];
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        if (dx * dx + dy * dy < kBuildingMinSquaredDistance) {
+            check.Kind = TBuildingCheck::SameCoordinate;
+            check.RowA = a.row;
+            check.RowB = b.row;
+            return check;
+        }
+    }
+    return check;
+}
+
+void ResetNewBuilding(Tbuild& building) {
+    building.SetPosition(TPoint3(0.0, 0.0, 0.0));
+    building.SetHeight(kBuildingDefaultHeight);
+    building.SetBaseHeight(0.0);
+    building.SetDirection(0.0);
+    building.EdgeParapet.fill(true);
+}
+
+double FitBuildingFrameSize(const Tbuild* building) {
+    if (!building || building->VertexCount <= 0) {
+        return kBuildingDefaultFrame;
+    }
+    double maxX = -30000.0;
+    double maxY = -30000.0;
+    double minX = 30000.0;
+    double minY = 30000.0;
+    const int n = std::min(building->VertexCount, Tbuild::kMaxVertices);
+    for (int i = 0; i < n; ++i) {
+        const TPoint2& v = building->Vertices[static_cast<std::size_t>(i)];
+        const double dx = v.x - building->BasePoint.x;
+        const double dy = v.y - building->BasePoint.y;
+        maxX = std::max(maxX, dx);
+        minX = std::min(minX, dx);
+        maxY = std::max(maxY, dy);
+        minY = std::min(minY, dy);
+    }
+    const double a = std::max(std::fabs(maxX), std::fabs(minX));
+    const double b = std::max(std::fabs(maxY), std::fabs(minY));
+    return 1.5 * std::max(2.0 * a, 2.0 * b);
+}
+
+double FloorBuildingFrameSize(double size) {
+    return std::floor(size * 100.0 + 0.001) * 0.01;
+}
+
+bool IsBuildingFrameSize(double size) {
+    return size >= kBuildingMinFrame && size <= kBuildingMaxFrame;
+}
+
+void BuildingLeftClick(TBuildingClicks& clicks, const TPoint& p, bool nearStart, Tbuild& building) {
+    const std::size_t n = clicks.Points.size();
+    if (n >= 1 && n < static_cast<std::size_t>(Tbuild::kMaxVertices) && !clicks.Closed) {
+        if (nearStart) {
+            clicks.Closed = true;
+        } else {
+            clicks.Points.push_back(p);
+            clicks.LastPoint = p;
+        }
+        return;
+    }
+    // No point yet, ten points or a closed outline: a new outline begins.
+    building.VertexCount = 0;
+    clicks.Points.clear();
+    clicks.Points.push_back(p);
+    clicks.LastPoint = p;
+    clicks.Closed = false;
+}
+
+void BuildingRightClick(TBuildingClicks& clicks) {
+    if (clicks.Points.size() == 1) {
+        clicks.Points.clear();
+    } else if (clicks.Points.size() > 1) {
+        if (clicks.Closed) {
+            clicks.Closed = false;
+        } else {
+            clicks.Points.pop_back();
+        }
+        clicks.LastPoint = clicks.Points.back();
+    }
+}
+
+void BuildingClicksToOutline(const TBuildingClicks& clicks,
+                             const std::function<TPoint2(const TPoint&)>& toModel,
+                             Tbuild& building) {
+    const int m = std::min(static_cast<int>(clicks.Points.size()), Tbuild::kMaxVertices);
+    const int n = std::clamp(building.VertexCount, 0, Tbuild::kMaxVertices);
+    for (int i = n; i < m; ++i) {
+        const TPoint2 d = toModel(clicks.Points[static_cast<std::size_t>(i)]);
+        building.Vertices[static_cast<std::size_t>(i)] =
+            TPoint2(building.BasePoint.x + d.x, building.BasePoint.y - d.y);
+    }
+    for (int i = m; i < Tbuild::kMaxVertices; ++i) {
+        building.Vertices[static_cast<std::size_t>(i)] = TPoint2(Tbuild::kUnset, Tbuild::kUnset);
+    }
+    building.VertexCount = m;
+}
+
+} // namespace ObjectDialogs

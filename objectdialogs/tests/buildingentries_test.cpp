@@ -1,0 +1,164 @@
+#include "objectdialogs/buildingentries.h"
+
+#include "core/binfile.h"
+#include "core/tests/scratchfile.h"
+#include "core/unitconverter.h"
+#include "document/kage.h"
+#include "objectdialogs/buildingoutline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace objectdialogs_buildingentries_test_file {
+
+namespace {
+
+using namespace ObjectDialogs;
+
+// The document's record without its object-id counter (an undone add leaves
+// the counter where it went: ids are never handed out twice).
+std::string BuildingDocumentBytes(const Tkage& document) {
+    TScratchFile file;
+    document.Write(file);
+    file.Rewind();
+    std::string bytes;
+    while (BinRemaining(file) > 0) {
+        bytes.push_back(BinReadChar(file));
+    }
+    const std::string tag("\x0e\x01\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00", 12);
+    const std::size_t at = bytes.find(tag);
+    if (at != std::string::npos) {
+        bytes.erase(at + tag.size(), 4);
+    }
+    return bytes;
+}
+
+class TBuildingGridCells : public IGridCells {
+public:
+    int ColCount() const override { return kBuildingGridColumns; }
+    int RowCount() const override { return kBuildingGridRows; }
+    int FixedCols() const override { return 1; }
+    int FixedRows() const override { return 1; }
+    std::string Cell(int col, int row) const override {
+        return cells_[static_cast<std::size_t>(row * kBuildingGridColumns + col)];
+    }
+    void SetCell(int col, int row, const std::string& text) override {
+        cells_[static_cast<std::size_t>(row * kBuildingGridColumns + col)] = text;
+    }
+
+private:
+    std::vector<std::string> cells_ =
+        std::vector<std::string>(kBuildingGridRows * kBuildingGridColumns);
+};
+
+class BuildingEntries : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalUnitConverter().SetMetric(); }
+    void TearDown() override { ResetGlobalUnitConverter(); }
+
+    void AddWiredArray() {
+        Tpanel panel;
+        panel.ArrayShape = PANEL_KUKEI;
+        panel.ModuleNumberHorizontal = 2;
+        panel.ModuleNumberVertical = 2;
+        ASSERT_GT(panel.GetModuleCount(), 0);
+        panel.Cell(0).StringIndex = 0;
+        panel.Cell(0).StringPosition = 0;
+        doc_.AddObject(&panel);
+        ASSERT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+    }
+
+    Tkage doc_;
+};
+
+TEST_F(BuildingEntries, AnAddedBuildingTakesTheNextIdAndTheNewBuildingValues) {
+    Tbuild old;
+    old.SetDefaultShape();
+    old.Name = "Old";
+    doc_.AddObject(&old);
+    TBuildingEntries entries(doc_);
+    const int next = entries.NextObjectId();
+    EXPECT_EQ(next, doc_.GetNextObjectId());
+    EXPECT_EQ(entries.AppendNewBuilding("Building-002"), 1);
+    EXPECT_EQ(entries.NextObjectId(), next + 1);
+    ASSERT_EQ(doc_.GetBuildingCount(), 2u);
+    const Tbuild& added = *doc_.GetBuilding(1);
+    EXPECT_EQ(added.Id, next);
+    EXPECT_EQ(entries.Buildings().At(1).Id, next);
+    EXPECT_EQ(added.GroupNo, -1);
+    EXPECT_EQ(added.Height, 20.0);
+    EXPECT_EQ(added.GetPosition().x, 0.0);
+    for (bool edge : added.EdgeParapet) {
+        EXPECT_TRUE(edge);
+    }
+    // A copy takes a fresh id too.
+    entries.AppendBuilding("Copy", entries.Buildings().At(0));
+    EXPECT_EQ(doc_.GetBuilding(2)->Id, next + 1);
+    EXPECT_EQ(doc_.GetBuilding(2)->VertexCount, 4);
+}
+
+TEST_F(BuildingEntries, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas) {
+    Tbuild old;
+    old.SetDefaultShape();
+    doc_.AddObject(&old);
+    AddWiredArray();
+    const std::string before = BuildingDocumentBytes(doc_);
+    const int result = doc_.RunObjectDialog(
+        [&] {
+            TBuildingEntries entries(doc_);
+            entries.AppendNewBuilding("B");
+            TBuildingGridCells grid;
+            grid.SetCell(1, 1, "0");
+            grid.SetCell(2, 1, "0");
+            grid.SetCell(1, 2, "4");
+            grid.SetCell(2, 2, "0");
+            grid.SetCell(1, 3, "4");
+            grid.SetCell(2, 3, "4");
+            std::array<bool, 10> edges;
+            edges.fill(true);
+            entries.Buildings().SetIndex(0);
+            BuildingGridToOutline(grid, edges, *entries.Buildings().Current());
+            entries.Buildings().Store();
+            EXPECT_EQ(doc_.GetBuilding(0)->VertexCount, 3);
+            return 2;
+        },
+        "[step]");
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(BuildingDocumentBytes(doc_), before);
+}
+
+TEST_F(BuildingEntries, OkClearsAllWiringOnlyWhenTheWiredTotalChanged) {
+    AddWiredArray();
+    {
+        TBuildingEntries entries(doc_);
+        EXPECT_EQ(entries.InitialWiredModules(), 1);
+        EXPECT_FALSE(entries.Finish());
+        EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+    }
+    TBuildingEntries entries(doc_);
+    entries.PanelAt(0).Cell(0).StringIndex = -1;
+    EXPECT_EQ(entries.WiredModules(), 0);
+    EXPECT_TRUE(entries.Finish());
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 0);
+    EXPECT_THROW(entries.PanelAt(1), std::out_of_range);
+}
+
+TEST_F(BuildingEntries, OkWritesEveryBuildingInSimpleInputAndLeavesPlanBuildingsAlone) {
+    Tbuild simple;
+    simple.SetDefaultShape();
+    doc_.AddObject(&simple);
+    Tbuild plan;
+    plan.SetDefaultShape();
+    plan.PlanChecked = true;
+    doc_.AddObject(&plan);
+    const std::size_t steps = doc_.GetUndoCount();
+    TBuildingEntries entries(doc_);
+    entries.Finish();
+    EXPECT_EQ(doc_.GetUndoCount(), steps + 1); // one set command, for the simple one
+    EXPECT_TRUE(doc_.GetBuilding(1)->PlanChecked);
+}
+
+} // namespace
+
+} // namespace objectdialogs_buildingentries_test_file
