@@ -155,21 +155,7 @@ int TDXFCanvas::TextOutWorldFormatV(double x, double y, TColor color, const char
     Brush.Style = bsClear;
     Font.Color = color;
     const int h = Font.Height();
-    switch (GetTextAlignment()) {
-    case kAlignCenterTop:
-        p.x -= n * (h / 4);
-        break;
-    case kAlignCenterMiddle:
-        p.x -= n * (h / 4);
-        p.y -= h / 2;
-        break;
-    case kAlignCenterBottom:
-        p.x -= n * (h / 4);
-        p.y -= h;
-        break;
-    default:
-        break;
-    }
+    AlignTextAnchor(p, GetTextAlignment(), n, h);
     p.x += GetTextOffsetX();
     p.y += GetTextOffsetY();
     TextOut(p.x, p.y, text);

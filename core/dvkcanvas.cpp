@@ -101,21 +101,7 @@ int TDvkCanvas::TextOutWorldFormatV(double x, double y, TColor color, const char
     const int n = AnsiLength(text);
     const int h = Font.Height();
     TPoint p = WorldToScreen(x, y);
-    switch (textAlignment_) {
-    case kAlignCenterTop:
-        p.x -= n * (h / 4);
-        break;
-    case kAlignCenterMiddle:
-        p.x -= n * (h / 4);
-        p.y -= h / 2;
-        break;
-    case kAlignCenterBottom:
-        p.x -= n * (h / 4);
-        p.y -= h;
-        break;
-    default:
-        break;
-    }
+    AlignTextAnchor(p, textAlignment_, n, h);
     p.x += textOffsetX_;
     p.y += textOffsetY_;
     const TBrushStyle previous = Brush.Style;
@@ -424,5 +410,23 @@ void DrawLineDimension(TLine2 segment, TDvkCanvas& canvas, double lengthFactor, 
         canvas.SetTextAlignment(kAlignCenterTop);
         canvas.SetTextOffset(0, -4);
         canvas.TextOutRotated(middle.x, middle.y, angle, clBlack, "%d", index);
+    }
+}
+
+void TDvkCanvas::AlignTextAnchor(TPoint& p, int alignment, int length, int height) {
+    switch (alignment) {
+    case kAlignCenterTop:
+        p.x -= length * (height / 4);
+        break;
+    case kAlignCenterMiddle:
+        p.x -= length * (height / 4);
+        p.y -= height / 2;
+        break;
+    case kAlignCenterBottom:
+        p.x -= length * (height / 4);
+        p.y -= height;
+        break;
+    default:
+        break;
     }
 }

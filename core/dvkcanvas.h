@@ -140,6 +140,10 @@ public:
 
     void SetTextAlignment(int alignment) { textAlignment_ = alignment; }
     int GetTextAlignment() const { return textAlignment_; }
+    // Moves a text's anchor for the alignment: a quarter of the font height
+    // per character to the left for the centred kinds, half or all of the
+    // height up for the middle and bottom ones.
+    static void AlignTextAnchor(TPoint& p, int alignment, int length, int height);
     int GetTextOffsetX() const { return textOffsetX_; }
     int GetTextOffsetY() const { return textOffsetY_; }
     double GetScaleX() const { return scaleX_; }
