@@ -1,22 +1,24 @@
 #include "app/calccommands.h"
-#include "core/ui/tests/uigrab.h"
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/locussurface.h"
+#include "core/ui/tests/uigrab.h"
+#include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/watt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QDialog>
-#include <QTimer>
-#include <QToolButton>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -37,7 +39,8 @@ protected:
     ~MainFormCalc() override { window.reset(); }
 
     QAction* Item(const char* name) const { return window->Item(QString::fromLatin1(name)); }
-    // Results of all days of June for two inverters, AC energy of the first inverter rising with the day, of the second falling.
+    // Results of all days of June for two inverters, AC energy of the first inverter rising with
+    // the day, of the second falling.
     void MakeMonthResults() {
         Twatt& watt = core.GetWatt();
         watt.results.clear();
@@ -63,12 +66,11 @@ protected:
 
 TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
     Item("FileNewItem")->trigger();
-    for (const char* name : {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem",
-                             "SettingsForPowerCalcItem", "LoadNEDODataItem",
-                             "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
-                             "ResultItem", "SaveInCSVItem", "ShadowPatternItem",
-                             "GraphConfigItem", "ParameterItem", "ShadowSimulationItem",
-                             "ShadowLocusRunItem", "ModuleStructureItem"}) {
+    for (const char* name :
+         {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem", "SettingsForPowerCalcItem",
+          "LoadNEDODataItem", "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
+          "ResultItem", "SaveInCSVItem", "ShadowPatternItem", "GraphConfigItem", "ParameterItem",
+          "ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
     for (const char* name : {"PowerGraphConfigItem", "ConditionsListItem"}) {
@@ -95,6 +97,35 @@ TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {
     });
     Item("TimeSettingsItem")->trigger();
     EXPECT_EQ(seen, QStringLiteral("TZuzi_Sonota_frm"));
+}
+
+TEST_F(MainFormCalc, OutputControlItemAppliesTheDialogToTheResults) {
+    Item("FileNewItem")->trigger();
+    MakeMonthResults();
+    PowerControl::TOutputPowerControl& control = core.GetWatt().GetOutputPowerControl();
+    control.Capacity.InverterCount = 2;
+    control.Capacity.PvCapacities = {5.0, 5.0};
+    ASSERT_TRUE(Item("OutputPowerControlSettingItem")->isEnabled());
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog =
+            qobject_cast<TFormOutputPowerControlSetting*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        seen = dialog->metaObject()->className();
+        dialog->CheckBoxValid->click();
+        dialog->ComboBoxTarget->setCurrentIndex(PowerControl::TargetPv);
+        dialog->ButtonRecalculation->click();
+    });
+    Item("OutputPowerControlSettingItem")->trigger();
+    EXPECT_EQ(seen, QStringLiteral("TFormOutputPowerControlSetting"));
+    const PowerControl::TOutputPowerControl& after = core.GetWatt().GetOutputPowerControl();
+    EXPECT_TRUE(after.Enabled);
+    EXPECT_EQ(after.GetTarget(), PowerControl::TargetPv);
+    // Applied to the stored results, not only taken as settings.
+    EXPECT_TRUE(after.AppliedEnabled);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainFormCalc, DayBarCoversTheModelYear) {
@@ -202,4 +233,4 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
 
 } // namespace
 
-}  // namespace app_ui_mainformcalc_test_file
+} // namespace app_ui_mainformcalc_test_file
