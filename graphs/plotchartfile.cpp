@@ -19,47 +19,47 @@
 
 namespace {
 
-constexpr int16_t kTagColors = 330;
-constexpr int16_t kTagChartRect = 80;
-constexpr int16_t kTagPlotRect = 81;
-constexpr int16_t kTagOldOffsets = 82;
-constexpr int16_t kTagAxisOffset = 83;
-constexpr int16_t kTagXSource = 40;
-constexpr int16_t kTagXRange = 35;
-constexpr int16_t kTagChannels = 41;
-constexpr int16_t kTagRangeFloat = 36;
-constexpr int16_t kTagRangeDouble = 59;
-constexpr int16_t kTagAxisTitle = 39;
-constexpr int16_t kTagKinds = 46;
-constexpr int16_t kTagBrushes = 47;
-constexpr int16_t kTagStyles = 42;
-constexpr int16_t kTagWidths = 71;
-constexpr int16_t kTagStyleIndexes = 43;
-constexpr int16_t kTagSlotColors = 66;
-constexpr int16_t kTagSteps = 49;
-constexpr int16_t kTagShowValues = 73;
-constexpr int16_t kTagGrid = 44;
-constexpr int16_t kTagLog = 56;
-constexpr int16_t kTagExpLabels = 68;
-constexpr int16_t kTagLabel0 = 37;
-constexpr int16_t kTagLabel1 = 38;
-constexpr int16_t kTagGridMode = 57;
-constexpr int16_t kTagXLog = 58;
-constexpr int16_t kTagShowUnits = 69;
-constexpr int16_t kTagTimes = 34;
-constexpr int16_t kTagElapsed = 52;
-constexpr int16_t kTagSpare = 55;
-constexpr int16_t kTag3D = 74;
-constexpr int16_t kTagBarLayout = 78;
-constexpr int16_t kTagStep = 51;
-constexpr int16_t kTagAngles = 79;
-constexpr int16_t kTagOldAngles = 22;
-constexpr int16_t kTagAlignAxes = 284;
-constexpr int16_t kTagOldLabels = 322;
-constexpr int16_t kTagTextItem = 323;
-constexpr int16_t kTagPictureItem = 324;
-constexpr int16_t kTagHidden = 65;
-constexpr int16_t kTagEnd = 325;
+constexpr int16_t kPlotTagColors = 330;
+constexpr int16_t kPlotTagChartRect = 80;
+constexpr int16_t kPlotTagPlotRect = 81;
+constexpr int16_t kPlotTagOldOffsets = 82;
+constexpr int16_t kPlotTagAxisOffset = 83;
+constexpr int16_t kPlotTagXSource = 40;
+constexpr int16_t kPlotTagXRange = 35;
+constexpr int16_t kPlotTagChannels = 41;
+constexpr int16_t kPlotTagRangeFloat = 36;
+constexpr int16_t kPlotTagRangeDouble = 59;
+constexpr int16_t kPlotTagAxisTitle = 39;
+constexpr int16_t kPlotTagKinds = 46;
+constexpr int16_t kPlotTagBrushes = 47;
+constexpr int16_t kPlotTagStyles = 42;
+constexpr int16_t kPlotTagWidths = 71;
+constexpr int16_t kPlotTagStyleIndexes = 43;
+constexpr int16_t kPlotTagSlotColors = 66;
+constexpr int16_t kPlotTagSteps = 49;
+constexpr int16_t kPlotTagShowValues = 73;
+constexpr int16_t kPlotTagGrid = 44;
+constexpr int16_t kPlotTagLog = 56;
+constexpr int16_t kPlotTagExpLabels = 68;
+constexpr int16_t kPlotTagLabel0 = 37;
+constexpr int16_t kPlotTagLabel1 = 38;
+constexpr int16_t kPlotTagGridMode = 57;
+constexpr int16_t kPlotTagXLog = 58;
+constexpr int16_t kPlotTagShowUnits = 69;
+constexpr int16_t kPlotTagTimes = 34;
+constexpr int16_t kPlotTagElapsed = 52;
+constexpr int16_t kPlotTagSpare = 55;
+constexpr int16_t kPlotTag3D = 74;
+constexpr int16_t kPlotTagBarLayout = 78;
+constexpr int16_t kPlotTagStep = 51;
+constexpr int16_t kPlotTagAngles = 79;
+constexpr int16_t kPlotTagOldAngles = 22;
+constexpr int16_t kPlotTagAlignAxes = 284;
+constexpr int16_t kPlotTagOldLabels = 322;
+constexpr int16_t kPlotTagTextItem = 323;
+constexpr int16_t kPlotTagPictureItem = 324;
+constexpr int16_t kPlotTagHidden = 65;
+constexpr int16_t kPlotTagEnd = 325;
 
 // The .ksk file around the records.
 constexpr int16_t kKskVersionTag = 0;
@@ -121,12 +121,6 @@ void PlotFileGetShort(HBINFILE file, int32_t& field) {
 void PlotFileGetFlag(HBINFILE file, uint8_t& field) {
     if (BinRemaining(file) >= 2) {
         field = BinReadShort(file) != 0 ? 1 : 0;
-    }
-}
-
-void PlotFileGetLong(HBINFILE file, int32_t& field) {
-    if (BinRemaining(file) >= 4) {
-        field = BinReadLong(file);
     }
 }
 
@@ -213,24 +207,24 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
                                                : nullptr;
     };
     switch (tag) {
-    case kTagColors:
+    case kPlotTagColors:
         PlotFileGetColor(file, plot.gridColor);
         PlotFileGetColor(file, plot.fillColor);
         PlotFileGetColor(file, plot.plotColor);
         PlotFileGetColor(file, plot.labelColor);
         PlotFileGetColor(file, plot.frameColor);
         break;
-    case kTagChartRect:
+    case kPlotTagChartRect:
         for (int32_t& v : plot.chartRectPx) {
             PlotFileGetShort(file, v);
         }
         break;
-    case kTagPlotRect:
+    case kPlotTagPlotRect:
         for (int32_t& v : plot.plotRect) {
             PlotFileGetShort(file, v);
         }
         break;
-    case kTagOldOffsets:
+    case kPlotTagOldOffsets:
         if (Tjiku* a = axisAt(2)) {
             PlotFileGetShort(file, a->position);
         }
@@ -239,38 +233,38 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         }
         state.oldOffsets = true;
         break;
-    case kTagAxisOffset:
+    case kPlotTagAxisOffset:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetShort(file, a->position);
         }
         state.oldOffsets = false;
         break;
-    case kTagXSource:
+    case kPlotTagXSource:
         PlotFileGetShort(file, plot.xSource);
         break;
-    case kTagXRange:
+    case kPlotTagXRange:
         PlotFileGetFloat(file, plot.xMin);
         PlotFileGetFloat(file, plot.xMax);
         break;
-    case kTagChannels:
+    case kPlotTagChannels:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.channel = v; });
             PlotFileGetShort(file, a->seriesCount);
         }
         break;
-    case kTagRangeFloat:
+    case kPlotTagRangeFloat:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetFloatAsDouble(file, a->min);
             PlotFileGetFloatAsDouble(file, a->max);
         }
         break;
-    case kTagRangeDouble:
+    case kPlotTagRangeDouble:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetDouble(file, a->min);
             PlotFileGetDouble(file, a->max);
         }
         break;
-    case kTagAxisTitle: {
+    case kPlotTagAxisTitle: {
         const int index = PlotFileIndex(file);
         if (axisAt(index) && static_cast<std::size_t>(index) + 2 < plot.titles.size()) {
             TText& title = *plot.titles[static_cast<std::size_t>(index) + 2];
@@ -279,17 +273,17 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         }
         break;
     }
-    case kTagKinds:
+    case kPlotTagKinds:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.kind = v; });
         }
         break;
-    case kTagBrushes:
+    case kPlotTagBrushes:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.brushStyle = v; });
         }
         break;
-    case kTagStyles:
+    case kPlotTagStyles:
         // Older files hold style + 6 x width in one value; files written now
         // hold a plain style, and their record 71 follows with the width.
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
@@ -299,24 +293,24 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
             });
         }
         break;
-    case kTagWidths:
+    case kPlotTagWidths:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.width = v; });
         }
         break;
-    case kTagStyleIndexes:
+    case kPlotTagStyleIndexes:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.styleIndex = v; });
         }
         break;
-    case kTagSlotColors:
+    case kPlotTagSlotColors:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             for (TjikuSeries& s : a->series) {
                 PlotFileGetColor(file, s.color);
             }
         }
         break;
-    case kTagSteps:
+    case kPlotTagSteps:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             for (TjikuSeries& s : a->series) {
                 PlotFileGetShort(file, s.stepCount);
@@ -324,81 +318,81 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
             }
         }
         break;
-    case kTagShowValues:
+    case kPlotTagShowValues:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a,
                              [](TjikuSeries& s, int16_t v) { s.showValue = v != 0 ? 1 : 0; });
         }
         break;
-    case kTagGrid:
+    case kPlotTagGrid:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetShort(file, a->grid);
         }
         break;
-    case kTagLog:
+    case kPlotTagLog:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetFlag(file, a->yLog);
         }
         break;
-    case kTagExpLabels:
+    case kPlotTagExpLabels:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetFlag(file, a->expLabels);
         }
         break;
-    case kTagLabel0:
-    case kTagLabel1: {
-        const std::size_t index = tag == kTagLabel0 ? 0 : 1;
+    case kPlotTagLabel0:
+    case kPlotTagLabel1: {
+        const std::size_t index = tag == kPlotTagLabel0 ? 0 : 1;
         if (index < plot.titles.size()) {
             ReadPlotText(file, *plot.titles[index], end);
             plot.titles[index]->visible = 1;
         }
         break;
     }
-    case kTagOldLabels:
+    case kPlotTagOldLabels:
         for (std::size_t i = 0; i < kOldLabelCount && i < plot.titles.size(); ++i) {
             ReadPlotText(file, *plot.titles[i], end);
             plot.titles[i]->visible = 1;
         }
         break;
-    case kTagGridMode:
+    case kPlotTagGridMode:
         PlotFileGetShort(file, plot.xGridMode);
         break;
-    case kTagXLog:
+    case kPlotTagXLog:
         PlotFileGetFlag(file, plot.xLog);
         break;
-    case kTagShowUnits:
+    case kPlotTagShowUnits:
         PlotFileGetFlag(file, plot.showUnits);
         break;
-    case kTagTimes:
+    case kPlotTagTimes:
         PlotFileGetTime(file, plot.timeStart);
         PlotFileGetTime(file, plot.timeEnd);
         PlotFileGetTime(file, plot.elapsedStart);
         PlotFileGetTime(file, plot.elapsedEnd);
         break;
-    case kTagElapsed:
+    case kPlotTagElapsed:
         PlotFileGetFlag(file, plot.elapsedMode);
         break;
-    case kTagSpare:
+    case kPlotTagSpare:
         PlotFileGetFlag(file, plot.spareFlag);
         break;
-    case kTag3D:
+    case kPlotTag3D:
         PlotFileGetShort(file, plot.is3D);
         break;
-    case kTagBarLayout:
+    case kPlotTagBarLayout:
         PlotFileGetShort(file, plot.barLayout);
         break;
-    case kTagStep:
+    case kPlotTagStep:
         PlotFileGetShort(file, plot.stepUnit);
         PlotFileGetShort(file, plot.stepCount);
         break;
-    case kTagAngles:
+    case kPlotTagAngles:
         if (!state.anglesSet) {
             PlotFileGetFloat(file, plot.azimuth);
             PlotFileGetFloat(file, plot.elevation);
             state.anglesSet = true;
         }
         break;
-    case kTagOldAngles:
+    case kPlotTagOldAngles:
         if (!state.anglesSet) {
             int32_t h = 0;
             int32_t v = 0;
@@ -409,10 +403,10 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
             state.anglesSet = true;
         }
         break;
-    case kTagAlignAxes:
+    case kPlotTagAlignAxes:
         PlotFileGetShort(file, plot.alignAxes);
         break;
-    case kTagTextItem: {
+    case kPlotTagTextItem: {
         const int k = PlotFileIndex(file);
         if (k >= 0 && static_cast<std::size_t>(k) < plot.texts.size()) {
             TTextGx& text = *plot.texts[static_cast<std::size_t>(k)];
@@ -421,7 +415,7 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         }
         break;
     }
-    case kTagPictureItem: {
+    case kPlotTagPictureItem: {
         const int k = PlotFileIndex(file);
         if (k >= 0 && static_cast<std::size_t>(k) < plot.items.size()) {
             Titem& item = *plot.items[static_cast<std::size_t>(k)];
@@ -430,7 +424,7 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         }
         break;
     }
-    case kTagHidden: {
+    case kPlotTagHidden: {
         if (BinRemaining(file) < 4) {
             break;
         }
@@ -464,7 +458,7 @@ bool PlotFileRecords(Tgraph_plot& plot, HBINFILE file, int32_t end, bool picture
         BinSeek(file, position, BIN_BEGIN);
         const int16_t tag = BinReadShort(file);
         const int32_t length = SectionLength16(tag, BinReadShort(file));
-        if (tag == kTagEnd) {
+        if (tag == kPlotTagEnd) {
             break;
         }
         const int64_t next = static_cast<int64_t>(position) + 4 + length;
@@ -498,70 +492,71 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     if (tag > 0) {
         BinBeginSection16(file, tag, section);
     }
-    PlotFileHeader(file, kTagColors, 20);
+    PlotFileHeader(file, kPlotTagColors, 20);
     BinWriteLong(file, static_cast<int32_t>(gridColor));
     BinWriteLong(file, static_cast<int32_t>(fillColor));
     BinWriteLong(file, static_cast<int32_t>(plotColor));
     BinWriteLong(file, static_cast<int32_t>(labelColor));
     BinWriteLong(file, static_cast<int32_t>(frameColor));
-    PlotFileRect(file, kTagChartRect, chartRectPx);
-    PlotFileRect(file, kTagPlotRect, plotRect);
+    PlotFileRect(file, kPlotTagChartRect, chartRectPx);
+    PlotFileRect(file, kPlotTagPlotRect, plotRect);
     const int count = std::clamp(axisCountWritten, 0, static_cast<int>(axes.size()));
     for (int i = 0; i < count; ++i) {
-        PlotFileAxisShort(file, kTagAxisOffset, i, axes[static_cast<std::size_t>(i)].position);
+        PlotFileAxisShort(file, kPlotTagAxisOffset, i, axes[static_cast<std::size_t>(i)].position);
     }
-    PlotFileShortRecord(file, kTagXSource, xSource);
-    PlotFileHeader(file, kTagXRange, 8);
+    PlotFileShortRecord(file, kPlotTagXSource, xSource);
+    PlotFileHeader(file, kPlotTagXRange, 8);
     BinWriteFloat(file, xMin);
     BinWriteFloat(file, xMax);
     for (int i = 0; i < count; ++i) {
         const Tjiku& a = axes[static_cast<std::size_t>(i)];
-        PlotFileHeader(file, kTagChannels, 14);
+        PlotFileHeader(file, kPlotTagChannels, 14);
         PlotFileShort(file, i);
         for (const TjikuSeries& s : a.series) {
             PlotFileShort(file, s.channel);
         }
         PlotFileShort(file, a.seriesCount);
-        PlotFileHeader(file, kTagRangeFloat, 10);
+        PlotFileHeader(file, kPlotTagRangeFloat, 10);
         PlotFileShort(file, i);
         BinWriteFloat(file, a.min);
         BinWriteFloat(file, a.max);
-        PlotFileHeader(file, kTagRangeDouble, 18);
+        PlotFileHeader(file, kPlotTagRangeDouble, 18);
         PlotFileShort(file, i);
         BinWriteDouble(file, a.min);
         BinWriteDouble(file, a.max);
         int32_t title = 0;
-        BinBeginSection16(file, kTagAxisTitle, title);
+        BinBeginSection16(file, kPlotTagAxisTitle, title);
         PlotFileShort(file, i);
         if (static_cast<std::size_t>(i) + 2 < titles.size()) {
             fits = WritePlotText(file, *titles[static_cast<std::size_t>(i) + 2]) && fits;
         }
         fits = EndPlotRecord16(file, title) && fits;
-        PlotFileSlots(file, kTagKinds, i, a, [](const TjikuSeries& s) { return s.kind; });
-        PlotFileSlots(file, kTagBrushes, i, a, [](const TjikuSeries& s) { return s.brushStyle; });
-        PlotFileSlots(file, kTagStyles, i, a, [](const TjikuSeries& s) { return s.lineStyle; });
-        PlotFileSlots(file, kTagWidths, i, a, [](const TjikuSeries& s) { return s.width; });
-        PlotFileSlots(file, kTagStyleIndexes, i, a,
+        PlotFileSlots(file, kPlotTagKinds, i, a, [](const TjikuSeries& s) { return s.kind; });
+        PlotFileSlots(file, kPlotTagBrushes, i, a,
+                      [](const TjikuSeries& s) { return s.brushStyle; });
+        PlotFileSlots(file, kPlotTagStyles, i, a, [](const TjikuSeries& s) { return s.lineStyle; });
+        PlotFileSlots(file, kPlotTagWidths, i, a, [](const TjikuSeries& s) { return s.width; });
+        PlotFileSlots(file, kPlotTagStyleIndexes, i, a,
                       [](const TjikuSeries& s) { return s.styleIndex; });
-        PlotFileHeader(file, kTagSlotColors, 22);
+        PlotFileHeader(file, kPlotTagSlotColors, 22);
         PlotFileShort(file, i);
         for (const TjikuSeries& s : a.series) {
             BinWriteLong(file, static_cast<int32_t>(s.color));
         }
-        PlotFileHeader(file, kTagSteps, 22);
+        PlotFileHeader(file, kPlotTagSteps, 22);
         PlotFileShort(file, i);
         for (const TjikuSeries& s : a.series) {
             PlotFileShort(file, s.stepCount);
             PlotFileShort(file, s.stepUnit);
         }
-        PlotFileSlots(file, kTagShowValues, i, a,
+        PlotFileSlots(file, kPlotTagShowValues, i, a,
                       [](const TjikuSeries& s) { return s.showValue != 0 ? 1 : 0; });
-        PlotFileAxisShort(file, kTagGrid, i, a.grid);
-        PlotFileAxisShort(file, kTagLog, i, a.yLog != 0 ? 1 : 0);
-        PlotFileAxisShort(file, kTagExpLabels, i, a.expLabels != 0 ? 1 : 0);
+        PlotFileAxisShort(file, kPlotTagGrid, i, a.grid);
+        PlotFileAxisShort(file, kPlotTagLog, i, a.yLog != 0 ? 1 : 0);
+        PlotFileAxisShort(file, kPlotTagExpLabels, i, a.expLabels != 0 ? 1 : 0);
     }
-    for (int16_t labelTag : {kTagLabel0, kTagLabel1}) {
-        const std::size_t index = labelTag == kTagLabel0 ? 0 : 1;
+    for (int16_t labelTag : {kPlotTagLabel0, kPlotTagLabel1}) {
+        const std::size_t index = labelTag == kPlotTagLabel0 ? 0 : 1;
         int32_t label = 0;
         BinBeginSection16(file, labelTag, label);
         if (index < titles.size()) {
@@ -569,36 +564,36 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         }
         fits = EndPlotRecord16(file, label) && fits;
     }
-    PlotFileShortRecord(file, kTagGridMode, xGridMode);
-    PlotFileShortRecord(file, kTagXLog, xLog != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kTagShowUnits, showUnits != 0 ? 1 : 0);
-    PlotFileHeader(file, kTagTimes, 16);
+    PlotFileShortRecord(file, kPlotTagGridMode, xGridMode);
+    PlotFileShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTagShowUnits, showUnits != 0 ? 1 : 0);
+    PlotFileHeader(file, kPlotTagTimes, 16);
     BinWriteLong(file, timeStart.GetTotalSeconds());
     BinWriteLong(file, timeEnd.GetTotalSeconds());
     BinWriteLong(file, elapsedStart.GetTotalSeconds());
     BinWriteLong(file, elapsedEnd.GetTotalSeconds());
-    PlotFileShortRecord(file, kTagElapsed, elapsedMode != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kTagSpare, spareFlag != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kTag3D, is3D);
-    PlotFileShortRecord(file, kTagBarLayout, barLayout);
-    PlotFileHeader(file, kTagStep, 4);
+    PlotFileShortRecord(file, kPlotTagElapsed, elapsedMode != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTagSpare, spareFlag != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTag3D, is3D);
+    PlotFileShortRecord(file, kPlotTagBarLayout, barLayout);
+    PlotFileHeader(file, kPlotTagStep, 4);
     PlotFileShort(file, stepUnit);
     PlotFileShort(file, stepCount);
-    PlotFileHeader(file, kTagAngles, 8);
+    PlotFileHeader(file, kPlotTagAngles, 8);
     BinWriteFloat(file, azimuth);
     BinWriteFloat(file, elevation);
-    PlotFileShortRecord(file, kTagAlignAxes, alignAxes);
+    PlotFileShortRecord(file, kPlotTagAlignAxes, alignAxes);
     for (std::size_t k = 0; k < texts.size() || k < items.size(); ++k) {
         if (k < texts.size() && texts[k]->visible) {
             int32_t record = 0;
-            BinBeginSection16(file, kTagTextItem, record);
+            BinBeginSection16(file, kPlotTagTextItem, record);
             PlotFileShort(file, static_cast<int32_t>(k));
             fits = WritePlotTextEx(file, *texts[k]) && fits;
             fits = EndPlotRecord16(file, record) && fits;
         }
         if (k < items.size() && items[k]->visible) {
             int32_t record = 0;
-            BinBeginSection16(file, kTagPictureItem, record);
+            BinBeginSection16(file, kPlotTagPictureItem, record);
             PlotFileShort(file, static_cast<int32_t>(k));
             fits = WritePlotItem(file, *items[k]) && fits;
             fits = EndPlotRecord16(file, record) && fits;
@@ -606,7 +601,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     }
     if (!nondisplaySeries.empty()) {
         int32_t record = 0;
-        BinBeginSection16(file, kTagHidden, record);
+        BinBeginSection16(file, kPlotTagHidden, record);
         BinWriteLong(file, static_cast<int32_t>(nondisplaySeries.size()));
         for (const TNondisplaySeries& s : nondisplaySeries) {
             BinWriteLong(file, s.id);
@@ -616,7 +611,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         }
         fits = EndPlotRecord16(file, record) && fits;
     }
-    PlotFileHeader(file, kTagEnd, 0);
+    PlotFileHeader(file, kPlotTagEnd, 0);
     if (tag > 0) {
         fits = EndPlotRecord16(file, section) && fits;
     }

@@ -14,33 +14,33 @@ namespace {
 
 namespace Codec = Platform::Codec;
 
-constexpr int16_t kTagBlockStart = 336;
-constexpr int16_t kTagBlockEnd = 337;
-constexpr int16_t kTagRect = 338;
-constexpr int16_t kTagFrame = 339;
-constexpr int16_t kTagFill = 340;
-constexpr int16_t kTagText = 341;
-constexpr int16_t kTagLineFlags = 342;
-constexpr int16_t kTagDirection = 343;
-constexpr int16_t kTagTextColors = 344;
-constexpr int16_t kTagFont = 345;
-constexpr int16_t kTagExtraRectA = 346;
-constexpr int16_t kTagPaths = 347;
-constexpr int16_t kTagTexts = 348;
-constexpr int16_t kTagFonts = 349;
-constexpr int16_t kTagColors = 350;
-constexpr int16_t kTagExtraRectB = 351;
-constexpr int16_t kTagScale = 352;
-constexpr int16_t kTagCaption = 353;
-constexpr int16_t kTagPicture = 354;
-constexpr int16_t kTagFrameColors = 376;
-constexpr int16_t kTagFlag = 378;
+constexpr int16_t kElementTagBlockStart = 336;
+constexpr int16_t kElementTagBlockEnd = 337;
+constexpr int16_t kElementTagRect = 338;
+constexpr int16_t kElementTagFrame = 339;
+constexpr int16_t kElementTagFill = 340;
+constexpr int16_t kElementTagText = 341;
+constexpr int16_t kElementTagLineFlags = 342;
+constexpr int16_t kElementTagDirection = 343;
+constexpr int16_t kElementTagTextColors = 344;
+constexpr int16_t kElementTagFont = 345;
+constexpr int16_t kElementTagExtraRectA = 346;
+constexpr int16_t kElementTagPaths = 347;
+constexpr int16_t kElementTagTexts = 348;
+constexpr int16_t kElementTagFonts = 349;
+constexpr int16_t kElementTagColors = 350;
+constexpr int16_t kElementTagExtraRectB = 351;
+constexpr int16_t kElementTagScale = 352;
+constexpr int16_t kElementTagCaption = 353;
+constexpr int16_t kElementTagPicture = 354;
+constexpr int16_t kElementTagFrameColors = 376;
+constexpr int16_t kElementTagFlag = 378;
 
 // Longest record a block reader takes.
-constexpr int32_t kPlotElementRecordMax = 10000;
-constexpr int32_t kPathBytes = 200;
-constexpr int32_t kShortTextBytes = 100;
-constexpr int32_t kLongTextBytes = 500;
+constexpr int32_t kElementRecordMax = 10000;
+constexpr int32_t kElementPathBytes = 200;
+constexpr int32_t kElementShortTextBytes = 100;
+constexpr int32_t kElementLongTextBytes = 500;
 
 // ---- writing ----
 
@@ -76,13 +76,13 @@ void PlotElFixedText(HBINFILE file, const std::string& text, int32_t n) {
 // Block framing: record 336 with a placeholder, patched by the block's end.
 int32_t PlotElBeginBlock(HBINFILE file) {
     const int32_t start = BinTell(file);
-    PlotElHeader(file, kTagBlockStart, 4);
+    PlotElHeader(file, kElementTagBlockStart, 4);
     BinWriteLong(file, 0);
     return start;
 }
 
 bool PlotElEndBlock(HBINFILE file, int32_t start) {
-    PlotElHeader(file, kTagBlockEnd, 0);
+    PlotElHeader(file, kElementTagBlockEnd, 0);
     const int32_t end = BinTell(file);
     BinSeek(file, start + 4, BIN_BEGIN);
     BinWriteLong(file, end - start);
@@ -92,13 +92,13 @@ bool PlotElEndBlock(HBINFILE file, int32_t start) {
 
 bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElRect(file, kTagRect, w.left, w.top, w.right, w.bottom);
-    PlotElHeader(file, kTagFrame, 4);
+    PlotElRect(file, kElementTagRect, w.left, w.top, w.right, w.bottom);
+    PlotElHeader(file, kElementTagFrame, 4);
     PlotElShort(file, w.pointerDir);
     PlotElShort(file, w.frameStyle);
-    PlotElHeader(file, kTagFill, 4);
+    PlotElHeader(file, kElementTagFill, 4);
     BinWriteLong(file, static_cast<int32_t>(w.fillColor));
-    PlotElHeader(file, kTagFrameColors, 8);
+    PlotElHeader(file, kElementTagFrameColors, 8);
     BinWriteLong(file, static_cast<int32_t>(w.frameColor));
     BinWriteLong(file, static_cast<int32_t>(w.shadowColor));
     return PlotElEndBlock(file, start);
@@ -107,20 +107,20 @@ bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
 bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
     const int32_t start = PlotElBeginBlock(file);
     if (t.elementKind != kElementWithoutText) {
-        PlotElHeader(file, kTagText, kLabelTextBytes);
+        PlotElHeader(file, kElementTagText, kLabelTextBytes);
         PlotElFixedText(file, t.labelText, kLabelTextBytes);
     }
-    PlotElHeader(file, kTagLineFlags, 2 * kLabelSeparators);
+    PlotElHeader(file, kElementTagLineFlags, 2 * kLabelSeparators);
     for (uint8_t flag : t.separator) {
         PlotElShort(file, flag);
     }
-    PlotElHeader(file, kTagDirection, 2);
+    PlotElHeader(file, kElementTagDirection, 2);
     PlotElShort(file, t.direction);
-    PlotElHeader(file, kTagTextColors, 8);
+    PlotElHeader(file, kElementTagTextColors, 8);
     BinWriteLong(file, static_cast<int32_t>(t.textColor));
     BinWriteLong(file, static_cast<int32_t>(t.textShadowColor));
     int32_t font = 0;
-    BinBeginSection16(file, kTagFont, font);
+    BinBeginSection16(file, kElementTagFont, font);
     PlotElFont(file, t.baseFont);
     const bool fontFits = EndPlotRecord16(file, font);
     return PlotElEndBlock(file, start) && fontFits;
@@ -128,40 +128,40 @@ bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
 
 bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElRect(file, kTagExtraRectA, t.extraRectA.left, t.extraRectA.top, t.extraRectA.right,
+    PlotElRect(file, kElementTagExtraRectA, t.extraRectA.left, t.extraRectA.top, t.extraRectA.right,
                t.extraRectA.bottom);
-    PlotElHeader(file, kTagPaths, 2 * kPathBytes);
-    PlotElFixedText(file, t.backPicturePath, kPathBytes);
-    PlotElFixedText(file, t.secondPath, kPathBytes);
-    PlotElHeader(file, kTagTexts, kShortTextBytes + kLongTextBytes);
-    PlotElFixedText(file, t.shortText, kShortTextBytes);
-    PlotElFixedText(file, t.longText, kLongTextBytes);
+    PlotElHeader(file, kElementTagPaths, 2 * kElementPathBytes);
+    PlotElFixedText(file, t.backPicturePath, kElementPathBytes);
+    PlotElFixedText(file, t.secondPath, kElementPathBytes);
+    PlotElHeader(file, kElementTagTexts, kElementShortTextBytes + kElementLongTextBytes);
+    PlotElFixedText(file, t.shortText, kElementShortTextBytes);
+    PlotElFixedText(file, t.longText, kElementLongTextBytes);
     int32_t fonts = 0;
-    BinBeginSection16(file, kTagFonts, fonts);
+    BinBeginSection16(file, kElementTagFonts, fonts);
     PlotElFont(file, t.fontA);
     PlotElFont(file, t.fontB);
     const bool fontsFit = EndPlotRecord16(file, fonts);
-    PlotElHeader(file, kTagColors, 12);
+    PlotElHeader(file, kElementTagColors, 12);
     BinWriteLong(file, static_cast<int32_t>(t.colorA));
     BinWriteLong(file, static_cast<int32_t>(t.colorB));
     BinWriteLong(file, static_cast<int32_t>(t.colorC));
-    PlotElRect(file, kTagExtraRectB, t.extraRectB.left, t.extraRectB.top, t.extraRectB.right,
+    PlotElRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top, t.extraRectB.right,
                t.extraRectB.bottom);
-    PlotElHeader(file, kTagScale, 4);
+    PlotElHeader(file, kElementTagScale, 4);
     BinWriteFloat(file, t.scalePercent);
-    PlotElHeader(file, kTagFlag, 2);
+    PlotElHeader(file, kElementTagFlag, 2);
     PlotElShort(file, t.flagA != 0 ? 1 : 0);
     return PlotElEndBlock(file, start) && fontsFit;
 }
 
 bool PlotElWriteItemLevel(HBINFILE file, const Titem& item) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElHeader(file, kTagCaption, 6);
+    PlotElHeader(file, kElementTagCaption, 6);
     PlotElShort(file, item.showCaption != 0 ? 1 : 0);
     PlotElShort(file, item.captionX);
     PlotElShort(file, item.captionY);
-    PlotElHeader(file, kTagPicture, kPathBytes + 10);
-    PlotElFixedText(file, item.picturePath, kPathBytes);
+    PlotElHeader(file, kElementTagPicture, kElementPathBytes + 10);
+    PlotElFixedText(file, item.picturePath, kElementPathBytes);
     PlotElShort(file, item.pictureLeft);
     PlotElShort(file, item.pictureTop);
     PlotElShort(file, item.pictureWidth);
@@ -226,12 +226,11 @@ template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Han
         BinSeek(file, position, BIN_BEGIN);
         const int16_t tag = BinReadShort(file);
         const int32_t length = SectionLength16(tag, BinReadShort(file));
-        if (tag == 0 || length < 0 || length > kPlotElementRecordMax ||
-            position + 4 + length > end) {
+        if (tag == 0 || length < 0 || length > kElementRecordMax || position + 4 + length > end) {
             break;
         }
         const int32_t next = position + 4 + length;
-        if (tag == kTagBlockStart) {
+        if (tag == kElementTagBlockStart) {
             TBinReadLimit limit(file, next);
             if (BinRemaining(file) >= 4) {
                 const int64_t stated = static_cast<int64_t>(position) + BinReadLong(file);
@@ -239,7 +238,7 @@ template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Han
                 // record, is no end: the holding record's end stands.
                 blockEnd = stated >= next && stated <= end ? static_cast<int32_t>(stated) : end;
             }
-        } else if (tag == kTagBlockEnd) {
+        } else if (tag == kElementTagBlockEnd) {
             position = next;
             break;
         } else {
@@ -257,20 +256,20 @@ template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Han
 void PlotElReadWindow(HBINFILE file, Twindow& w, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
-        case kTagRect:
+        case kElementTagRect:
             PlotElGetShort(file, w.left);
             PlotElGetShort(file, w.top);
             PlotElGetShort(file, w.right);
             PlotElGetShort(file, w.bottom);
             break;
-        case kTagFrame:
+        case kElementTagFrame:
             PlotElGetShort(file, w.pointerDir);
             PlotElGetShort(file, w.frameStyle);
             break;
-        case kTagFill:
+        case kElementTagFill:
             PlotElGetColor(file, w.fillColor);
             break;
-        case kTagFrameColors:
+        case kElementTagFrameColors:
             PlotElGetColor(file, w.frameColor);
             PlotElGetColor(file, w.shadowColor);
             break;
@@ -283,24 +282,24 @@ void PlotElReadWindow(HBINFILE file, Twindow& w, int32_t end) {
 void PlotElReadTextLevel(HBINFILE file, TText& t, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
-        case kTagText:
+        case kElementTagText:
             PlotElGetText(file, t.labelText, kLabelTextBytes);
             break;
-        case kTagLineFlags: {
+        case kElementTagLineFlags: {
             const int32_t count = std::min(BinRemaining(file) / 2, kLabelSeparators);
             for (int32_t k = 0; k < count; ++k) {
                 t.separator[static_cast<std::size_t>(k)] = BinReadShort(file) != 0 ? 1 : 0;
             }
             break;
         }
-        case kTagDirection:
+        case kElementTagDirection:
             PlotElGetShort(file, t.direction);
             break;
-        case kTagTextColors:
+        case kElementTagTextColors:
             PlotElGetColor(file, t.textColor);
             PlotElGetColor(file, t.textShadowColor);
             break;
-        case kTagFont:
+        case kElementTagFont:
             PlotElGetFont(file, t.baseFont);
             t.workFont = t.baseFont;
             break;
@@ -313,35 +312,35 @@ void PlotElReadTextLevel(HBINFILE file, TText& t, int32_t end) {
 void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
-        case kTagExtraRectA:
+        case kElementTagExtraRectA:
             PlotElGetRect(file, t.extraRectA);
             break;
-        case kTagPaths:
-            PlotElGetText(file, t.backPicturePath, kPathBytes);
-            PlotElGetText(file, t.secondPath, kPathBytes);
+        case kElementTagPaths:
+            PlotElGetText(file, t.backPicturePath, kElementPathBytes);
+            PlotElGetText(file, t.secondPath, kElementPathBytes);
             break;
-        case kTagTexts:
-            PlotElGetText(file, t.shortText, kShortTextBytes);
-            PlotElGetText(file, t.longText, kLongTextBytes);
+        case kElementTagTexts:
+            PlotElGetText(file, t.shortText, kElementShortTextBytes);
+            PlotElGetText(file, t.longText, kElementLongTextBytes);
             break;
-        case kTagFonts:
+        case kElementTagFonts:
             PlotElGetFont(file, t.fontA);
             PlotElGetFont(file, t.fontB);
             break;
-        case kTagColors:
+        case kElementTagColors:
             PlotElGetColor(file, t.colorA);
             PlotElGetColor(file, t.colorB);
             PlotElGetColor(file, t.colorC);
             break;
-        case kTagExtraRectB:
+        case kElementTagExtraRectB:
             PlotElGetRect(file, t.extraRectB);
             break;
-        case kTagScale:
+        case kElementTagScale:
             if (BinRemaining(file) >= 4) {
                 t.scalePercent = static_cast<float>(BinReadFloat(file));
             }
             break;
-        case kTagFlag:
+        case kElementTagFlag:
             PlotElGetFlag(file, t.flagA);
             break;
         default:
@@ -353,13 +352,13 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
 void PlotElReadItemLevel(HBINFILE file, Titem& item, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
-        case kTagCaption:
+        case kElementTagCaption:
             PlotElGetFlag(file, item.showCaption);
             PlotElGetShort(file, item.captionX);
             PlotElGetShort(file, item.captionY);
             break;
-        case kTagPicture:
-            PlotElGetText(file, item.picturePath, kPathBytes);
+        case kElementTagPicture:
+            PlotElGetText(file, item.picturePath, kElementPathBytes);
             PlotElGetShort(file, item.pictureLeft);
             PlotElGetShort(file, item.pictureTop);
             PlotElGetShort(file, item.pictureWidth);

@@ -23,27 +23,27 @@ namespace {
 
 namespace Codec = Platform::Codec;
 
-constexpr int16_t kTagItemNumbers = 1616;
-constexpr int16_t kTagDecimals = 1617;
-constexpr int16_t kTagSummaryKinds = 1618;
-constexpr int16_t kTagOldTitles = 1619;
-constexpr int16_t kTagInUse = 1620;
-constexpr int16_t kTagCount = 1621;
-constexpr int16_t kTagEnd = 1622;
-constexpr int16_t kTagOldInstNames = 1623;
-constexpr int16_t kTagTitles = 1624;
-constexpr int16_t kTagInstNames = 1625;
+constexpr int16_t kSettingsTagItemNumbers = 1616;
+constexpr int16_t kSettingsTagDecimals = 1617;
+constexpr int16_t kSettingsTagSummaryKinds = 1618;
+constexpr int16_t kSettingsTagOldTitles = 1619;
+constexpr int16_t kSettingsTagInUse = 1620;
+constexpr int16_t kSettingsTagCount = 1621;
+constexpr int16_t kSettingsTagEnd = 1622;
+constexpr int16_t kSettingsTagOldInstNames = 1623;
+constexpr int16_t kSettingsTagTitles = 1624;
+constexpr int16_t kSettingsTagInstNames = 1625;
 
 // The reader's buffer of one counted text: 511 bytes and the 0.
 constexpr int32_t kSettingTextBuffer = 512;
-constexpr int32_t kOldNameBytes = 21;
-constexpr int32_t kMaxDecimals = 8;
-constexpr int32_t kRecordMax = 32767;
+constexpr int32_t kSettingsOldNameBytes = 21;
+constexpr int32_t kSettingsMaxDecimals = 8;
+constexpr int32_t kSettingsRecordMax = 32767;
 
 bool SettingsHeader(HBINFILE file, int16_t tag, int64_t length) {
     BinWriteShort(file, tag);
     BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(length & 0xFFFF)));
-    return length <= kRecordMax;
+    return length <= kSettingsRecordMax;
 }
 
 template <typename Field>
@@ -68,7 +68,7 @@ bool SettingsTexts(HBINFILE file, int16_t tag, const std::vector<TFieldConfig>& 
     }
     const int32_t length = BinTell(file) - position - 2;
     BinEndSection16(file, position);
-    return length <= kRecordMax;
+    return length <= kSettingsRecordMax;
 }
 
 // One int32 a column, as far as the record holds them.
@@ -112,10 +112,10 @@ bool SettingsReadTexts(HBINFILE file, std::vector<TFieldConfig>& columns, bool i
 
 void SettingsReadOldNames(HBINFILE file, std::vector<TFieldConfig>& columns, bool instNames) {
     for (TFieldConfig& c : columns) {
-        if (BinRemaining(file) < kOldNameBytes) {
+        if (BinRemaining(file) < kSettingsOldNameBytes) {
             return;
         }
-        const std::string text = BinReadTerminatedString(file, kOldNameBytes);
+        const std::string text = BinReadTerminatedString(file, kSettingsOldNameBytes);
         if (instNames) {
             c.SetInstName(text);
         } else {
@@ -129,26 +129,26 @@ void SettingsReadOldNames(HBINFILE file, std::vector<TFieldConfig>& columns, boo
 bool Tchohyo::WriteSettings(HBINFILE file, int16_t tag) const {
     int32_t section = 0;
     BinBeginSection16(file, tag, section);
-    bool fits = SettingsHeader(file, kTagCount, 4);
+    bool fits = SettingsHeader(file, kSettingsTagCount, 4);
     BinWriteLong(file, static_cast<int32_t>(columns.size()));
-    fits = SettingsValues(file, kTagItemNumbers, columns,
+    fits = SettingsValues(file, kSettingsTagItemNumbers, columns,
                           [](const TFieldConfig& c) { return c.GetItemNo(); }) &&
            fits;
-    fits = SettingsValues(file, kTagDecimals, columns,
+    fits = SettingsValues(file, kSettingsTagDecimals, columns,
                           [](const TFieldConfig& c) { return c.GetDecimals(); }) &&
            fits;
-    fits = SettingsValues(file, kTagSummaryKinds, columns,
+    fits = SettingsValues(file, kSettingsTagSummaryKinds, columns,
                           [](const TFieldConfig& c) { return c.GetSummaryKind(); }) &&
            fits;
-    fits = SettingsTexts(file, kTagTitles, columns, false) && fits;
-    fits = SettingsTexts(file, kTagInstNames, columns, true) && fits;
-    fits = SettingsValues(file, kTagInUse, columns,
+    fits = SettingsTexts(file, kSettingsTagTitles, columns, false) && fits;
+    fits = SettingsTexts(file, kSettingsTagInstNames, columns, true) && fits;
+    fits = SettingsValues(file, kSettingsTagInUse, columns,
                           [](const TFieldConfig& c) { return c.IsInUse() ? 1 : 0; }) &&
            fits;
-    SettingsHeader(file, kTagEnd, 0);
+    SettingsHeader(file, kSettingsTagEnd, 0);
     const int32_t length = BinTell(file) - section - 2;
     BinEndSection16(file, section);
-    return fits && length <= kRecordMax && !BinFailed(file);
+    return fits && length <= kSettingsRecordMax && !BinFailed(file);
 }
 
 bool Tchohyo::ReadSettings(HBINFILE file, int16_t tag) {
@@ -179,7 +179,7 @@ bool Tchohyo::ReadSettings(HBINFILE file, int16_t tag) {
         }
         TBinReadLimit recordLimit(file, static_cast<int32_t>(next));
         switch (recordTag) {
-        case kTagCount: {
+        case kSettingsTagCount: {
             if (BinRemaining(file) < 4) {
                 break;
             }
@@ -189,36 +189,36 @@ bool Tchohyo::ReadSettings(HBINFILE file, int16_t tag) {
             read.resize(static_cast<std::size_t>(std::clamp(count, 0, room)));
             break;
         }
-        case kTagItemNumbers:
+        case kSettingsTagItemNumbers:
             SettingsReadValues(file, read, [](TFieldConfig& c, int32_t v) { c.SetItemNo(v); });
             break;
-        case kTagDecimals:
+        case kSettingsTagDecimals:
             SettingsReadValues(file, read, [](TFieldConfig& c, int32_t v) {
-                c.SetDecimals(v >= 0 && v <= kMaxDecimals ? v : 0);
+                c.SetDecimals(v >= 0 && v <= kSettingsMaxDecimals ? v : 0);
             });
             break;
-        case kTagSummaryKinds:
+        case kSettingsTagSummaryKinds:
             SettingsReadValues(file, read, [](TFieldConfig& c, int32_t v) { c.SetSummaryKind(v); });
             break;
-        case kTagInUse:
+        case kSettingsTagInUse:
             SettingsReadValues(file, read, [](TFieldConfig& c, int32_t v) { c.SetInUse(v != 0); });
             ended = true;
             break;
-        case kTagEnd:
+        case kSettingsTagEnd:
             ended = true;
             break;
-        case kTagTitles:
-        case kTagInstNames:
-            if (!SettingsReadTexts(file, read, recordTag == kTagInstNames)) {
+        case kSettingsTagTitles:
+        case kSettingsTagInstNames:
+            if (!SettingsReadTexts(file, read, recordTag == kSettingsTagInstNames)) {
                 BinSeek(file, start, BIN_BEGIN);
                 return false;
             }
-            namesRead = namesRead || recordTag == kTagInstNames;
+            namesRead = namesRead || recordTag == kSettingsTagInstNames;
             break;
-        case kTagOldTitles:
-        case kTagOldInstNames:
-            SettingsReadOldNames(file, read, recordTag == kTagOldInstNames);
-            namesRead = namesRead || recordTag == kTagOldInstNames;
+        case kSettingsTagOldTitles:
+        case kSettingsTagOldInstNames:
+            SettingsReadOldNames(file, read, recordTag == kSettingsTagOldInstNames);
+            namesRead = namesRead || recordTag == kSettingsTagOldInstNames;
             break;
         default:
             break;
