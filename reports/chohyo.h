@@ -88,6 +88,13 @@ public:
     // unchanged, when there is none or it is damaged (a length below 0 or past
     // the section or file).
     bool ReadSettings(HBINFILE file, int16_t tag);
+    // A .wcs (tag 1536) or .ecs (1537) file: the one section, saved through a
+    // temporary file renamed over the target, so a failure keeps the previous
+    // file. False when it could not be written.
+    bool SaveSettingsFile(const std::string& fileName, int16_t tag) const;
+    // False, with the table unchanged, when the file cannot be opened or holds
+    // no sound section of the tag.
+    bool LoadSettingsFile(const std::string& fileName, int16_t tag);
 
     // The whole table fitted into the rectangle, on the canvas's brush; no
     // module areas are known here, so a PV efficiency mean shows 0.

@@ -238,3 +238,24 @@ bool Tchohyo::ReadSettings(HBINFILE file, int16_t tag) {
     BinSeek(file, position, BIN_BEGIN);
     return true;
 }
+
+bool Tchohyo::SaveSettingsFile(const std::string& fileName, int16_t tag) const {
+    HBINFILE file = BinCreateForSave(fileName);
+    if (!file) {
+        return false;
+    }
+    if (!WriteSettings(file, tag)) {
+        BinDiscard(file);
+        return false;
+    }
+    return BinCommit(file);
+}
+
+bool Tchohyo::LoadSettingsFile(const std::string& fileName, int16_t tag) {
+    HBINFILE file = BinOpen(fileName, "rb");
+    if (!file) {
+        return false;
+    }
+    TBinFileCloser closer(file);
+    return ReadSettings(file, tag);
+}

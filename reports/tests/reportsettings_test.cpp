@@ -284,6 +284,36 @@ TEST_F(ReportSettingsTest, DamagedSectionsChangeNothing) {
     EXPECT_EQ(back.columns[0].GetTitle(), "mine");
 }
 
+TEST_F(ReportSettingsTest, SettingsFiles) {
+    Tchohyo report;
+    report.columns = {Column(0, 0, 0, "Time"), Column(6, 3, 5, "AC")};
+    report.columnCount = 2;
+    const std::string target = Path("power.wcs");
+    ASSERT_TRUE(report.SaveSettingsFile(target, 1536));
+    std::string bytes;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(target, bytes));
+    EXPECT_EQ(bytes, Written(report, 1536));
+    Tchohyo back;
+    ASSERT_TRUE(back.LoadSettingsFile(target, 1536));
+    EXPECT_EQ(back.columns[1].GetTitle(), "AC");
+    // The economy tag is not in a power file; a missing file reads nothing.
+    EXPECT_FALSE(back.LoadSettingsFile(target, 1537));
+    EXPECT_FALSE(back.LoadSettingsFile(Path("none.wcs"), 1536));
+    EXPECT_EQ(back.columnCount, 2);
+    // A save that cannot be written keeps the previous file whole.
+    report.columns.assign(9000, Column(1, 0, 0, "c"));
+    EXPECT_FALSE(report.SaveSettingsFile(target, 1536));
+    std::string after;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(target, after));
+    EXPECT_EQ(after, bytes);
+    EXPECT_FALSE(report.SaveSettingsFile(Path("missing/power.wcs"), 1536));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2); // power.wcs and the scratch file of Written
+}
+
 TEST_F(ReportSettingsTest, ARecordPastItsLengthIsRefusedOnWrite) {
     Tchohyo report;
     report.columns.assign(9000, Column(1, 0, 0, "c"));
