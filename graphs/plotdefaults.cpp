@@ -114,8 +114,13 @@ void DefaultPlotAxes(Tgraph_plot& plot, const std::vector<TDefaultAxis>& axes, i
         title.fillColor = 0xFFFFFF;
         title.visible = 1;
     }
-    plot.titles[0]->visible = 0;
-    plot.titles[1]->visible = 0;
+    // The chart label and the horizontal axis's title stay empty and unframed
+    // (the time axis writes its own unit).
+    for (std::size_t i = 0; i < 2; ++i) {
+        plot.titles[i]->labelText.clear();
+        plot.titles[i]->frameStyle = 0;
+        plot.titles[i]->visible = 0;
+    }
 }
 
 std::string DefaultAxisTitle(const std::string& name, const std::string& unit) {
@@ -164,7 +169,9 @@ void SetDefaultEconomyPlot(Tgraph_plot& plot, int kind) {
     }
     const Dovuvaz_VesmiraIni& ini = Texts();
     const std::string energy = DefaultAxisTitle(ini.ChName.acw, ini.ChUnit.acw);
-    const std::string bill = ini.EcoGraph.ElectricBill;
+    // The money axes are titled with the money unit when the graph is drawn;
+    // the file keeps only their title's place.
+    const std::string bill;
     std::vector<TDefaultAxis> axes;
     switch (kind) {
     case 0:
@@ -172,7 +179,7 @@ void SetDefaultEconomyPlot(Tgraph_plot& plot, int kind) {
                 {0.0, 100000.0, bill, {{2, kReductionColor, 0}}}};
         break;
     case 1:
-        axes = {{0.0, 3000000.0, ini.ChName.Cost, {{1, kAcPowerColor, 0}, {2, kPvPowerColor, 0}}}};
+        axes = {{0.0, 3000000.0, bill, {{1, kAcPowerColor, 0}, {2, kPvPowerColor, 0}}}};
         break;
     default:
         axes = {{0.0,

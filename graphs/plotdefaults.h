@@ -9,7 +9,9 @@
 // plots by kind: 0 the yearly energy balance (generated and load energy as
 // bars, the charge reduction as a line), 1 the cost recovery (cost and
 // cumulative savings), 2 the electricity charges (selling, purchase and
-// reduced charge as bars). Axis titles come from the program string table.
+// reduced charge as bars). Axis titles come from the program string table;
+// the money axes' titles are left empty, since the economy graphs title them
+// with the money unit when they draw.
 
 #include "graphs/plotchart.h"
 
