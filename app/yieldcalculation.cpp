@@ -36,6 +36,7 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
         return false;
     }
     watt_->RecordFileConditions();
+    watt_->RecordRunMonths();
     return true;
 }
 

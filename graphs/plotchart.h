@@ -35,6 +35,25 @@ public:
                   const TChartChannelTexts* texts = nullptr);
     // One legend row per used slot of an axis in use.
     void FillLegend(THanrei& legend) const;
+
+    // ---- graph-plot records (plotchartfile.cpp) ----
+    // The plot's records for its first axisCount axes (6 or 8) at the file
+    // position, inside a 16-bit section of the tag when the tag is above 0.
+    // False when a nested record grew past what its 16-bit length holds or a
+    // write failed.
+    bool Write(HBINFILE file, int16_t tag, int axisCount) const;
+    // With a tag above 0 the section of the tag is looked for from the file
+    // position first; without it nothing changes. Then the records up to
+    // record 325, the end of the section or of the file. A damaged record set
+    // (a length below 0 or past the section or file) changes nothing. False
+    // when nothing was read.
+    bool Read(HBINFILE file, int16_t tag);
+    // The .ksk file: a version record, the records of six axes, an end
+    // record; saved through a temporary file, so a failure keeps the previous
+    // file. False when the file could not be written.
+    bool SaveToFile(const std::string& fileName) const;
+    // False, with the plot unchanged, when the file cannot be opened or is damaged.
+    bool LoadFromFile(const std::string& fileName);
 };
 
 // Fits each value axis to the series on it: its maximum becomes the largest

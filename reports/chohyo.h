@@ -5,6 +5,7 @@
 // summary kind). It answers cell texts and column summaries and draws itself,
 // fitted, into a rectangle of any canvas.
 
+#include "core/binfile.h"
 #include "core/canvas.h"
 #include "core/rect.h"
 #include "reports/printedtable.h"
@@ -75,6 +76,25 @@ public:
     // The rows appended to a table from row on; row ends after them.
     void AddHeadingRows(TCsv& table, int& row) const;
     void AddDataRows(TCsv& table, int& row) const;
+
+    // ---- column settings files (reportsettings.cpp) ----
+    // The column list as a 16-bit section of the tag (1536 the power report,
+    // 1537 the economy report, 0 in the program settings file) at the file
+    // position. False when a record grew past what its 16-bit length holds or
+    // a write failed.
+    bool WriteSettings(HBINFILE file, int16_t tag) const;
+    // Looks for the section of the tag from the file position, stepping over
+    // whole records, and reads it into the column list. False, with the table
+    // unchanged, when there is none or it is damaged (a length below 0 or past
+    // the section or file).
+    bool ReadSettings(HBINFILE file, int16_t tag);
+    // A .wcs (tag 1536) or .ecs (1537) file: the one section, saved through a
+    // temporary file renamed over the target, so a failure keeps the previous
+    // file. False when it could not be written.
+    bool SaveSettingsFile(const std::string& fileName, int16_t tag) const;
+    // False, with the table unchanged, when the file cannot be opened or holds
+    // no sound section of the tag.
+    bool LoadSettingsFile(const std::string& fileName, int16_t tag);
 
     // The whole table fitted into the rectangle, on the canvas's brush; no
     // module areas are known here, so a PV efficiency mean shows 0.

@@ -102,11 +102,14 @@ void TPowerChohyo::BuildRows(int inverter, int periodCode, int labelStyle) {
         }
     }
 
+    // The months the run took in, not the selection as it stands now: a
+    // change of the settings after the run hides no rows.
+    const std::array<bool, 12>& months = watt.GetResultMonths();
     std::vector<const Tch_data*> included;
     included.reserve(rows.size());
     for (const Tch_data& row : rows) {
         const int month = row.time.GetMonth();
-        if (month >= 1 && month <= 12 && watt.monthSelected[static_cast<size_t>(month - 1)]) {
+        if (month >= 1 && month <= 12 && months[static_cast<size_t>(month - 1)]) {
             included.push_back(&row);
         }
     }

@@ -127,12 +127,19 @@ void TSysInf::TParam::Write(HBINFILE file) const {
     WriteSysInfFlag(w.Section(17), useHaspFile);
     WriteSysInfFlag(w.Section(18), useJwaFile);
     BinWriteInt(w.Section(19), calcMode);
+    if (monthsRecorded) {
+        HBINFILE section = w.Section(20);
+        for (bool month : months) {
+            WriteSysInfFlag(section, month);
+        }
+    }
     w.End();
 }
 
 bool TSysInf::TParam::Read(HBINFILE file) {
     TParam start = *this;
     start.calcModeStored = false;
+    start.monthsRecorded = false;
     const bool sound = ReadSysInfBlock(start, file, [](TParam& n, HBINFILE f, int32_t tag) {
         switch (tag) {
         case 2:
@@ -169,6 +176,15 @@ bool TSysInf::TParam::Read(HBINFILE file) {
         case 19:
             n.calcMode = BinReadInt(f);
             n.calcModeStored = true;
+            return true;
+        case 20:
+            if (BinRemaining(f) < 4 * static_cast<int32_t>(n.months.size())) {
+                return false;
+            }
+            for (bool& month : n.months) {
+                month = BinReadInt(f) != 0;
+            }
+            n.monthsRecorded = true;
             return true;
         default:
             return true;

@@ -7,6 +7,7 @@
 #include "core/binfile.h"
 #include "yield/lossfactor.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +39,12 @@ public:
         bool hourlyData = false;
         int32_t calcMode = 2;
         bool calcModeStored = false; // set by Read: the block held calcMode
+        // The months a run of twelve days or of selected months took in,
+        // January first; stored (section 20) only once a run or a read
+        // document recorded them.
+        std::array<bool, 12> months{true, true, true, true, true, true,
+                                    true, true, true, true, true, true};
+        bool monthsRecorded = false;
         void Write(HBINFILE file) const;
         bool Read(HBINFILE file);
     };

@@ -64,6 +64,15 @@ void Twatt::CopyModuleAreasToConditions() {
     resultConditions.inverterModuleAreas = inverterModuleAreas;
 }
 
+void Twatt::RecordRunMonths() {
+    resultConditions.param.months = monthSelected;
+    resultConditions.param.monthsRecorded = true;
+}
+
+const std::array<bool, 12>& Twatt::GetResultMonths() const {
+    return resultConditions.param.monthsRecorded ? resultConditions.param.months : monthSelected;
+}
+
 void Twatt::RecordFileConditions() {
     resultConditions.param.calcMode = calcMode;
     resultConditions.param.useHaspFile = useHaspFile;

@@ -136,6 +136,11 @@ public:
     bool UsesJwaFile() const { return resultConditions.param.useJwaFile; }
     void CopyModuleAreasToConditions();
     void RecordFileConditions();
+    // The month selection with the result, taken when a run has made it.
+    void RecordRunMonths();
+    // The months of the result: those recorded with it, else (results of
+    // documents that hold none) the current selection.
+    const std::array<bool, 12>& GetResultMonths() const;
     void SnapshotReportSelection();
     void SnapshotPageSelection();
     bool HasLoadedResultConditions() const { return resultConditionsLoaded; }

@@ -142,6 +142,27 @@ TEST_F(YieldCalculation, TwoDaysOfASmallDocumentHeadless) {
                           "PV-Power Calculation\n12/21 00:00...\n");
 }
 
+// The months a run took in go with its results into the document, whatever
+// the selection is when it is saved.
+TEST_F(YieldCalculation, TheMonthsOfARunAreKeptWithTheDocument) {
+    MakeDocument();
+    const std::string path = Work("house.vsm");
+    core_.SetDocumentPath(path);
+    ASSERT_TRUE(core_.SaveDocument());
+    core_.SetSystemStep(&step_);
+    ASSERT_TRUE(Run("OpenVsm " + path + "\nCalcSpecificDay 20130621\n")) << Error();
+    Twatt& watt = core_.GetWatt();
+    EXPECT_TRUE(watt.GetSysInf().param.monthsRecorded);
+    watt.monthSelected.fill(false);
+    ASSERT_TRUE(core_.SaveDocument());
+    ASSERT_TRUE(core_.ReadDocument(path));
+    const Twatt& read = core_.GetWatt();
+    ASSERT_FALSE(read.results.empty());
+    EXPECT_TRUE(read.GetSysInf().param.monthsRecorded);
+    EXPECT_TRUE(read.GetResultMonths()[5]);
+    EXPECT_FALSE(read.monthSelected[5]);
+}
+
 } // namespace
 
 }  // namespace app_yieldcalculation_test_file

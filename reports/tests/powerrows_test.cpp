@@ -123,6 +123,29 @@ TEST(PowerChohyoRows, WindSpeedWithoutHourlyData) {
     }
 }
 
+TEST(PowerChohyoRows, TheMonthsOfTheRunOutlastASettingsChange) {
+    Twatt watt;
+    FillResult(watt);
+    watt.resultConditions.param.calcMode = 3;
+    TDataEachTime july = watt.results.back();
+    july.time = Ttime(2013, 7, 3, 12, 0, 0);
+    july.missing = false;
+    watt.results.push_back(july);
+    // The run took in June and July; afterwards July is cleared in the settings.
+    watt.monthSelected[6] = true;
+    watt.RecordRunMonths();
+    watt.monthSelected[6] = false;
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    report.BuildRows(-1, 1, kCsvLabels);
+    EXPECT_EQ(Labels(report), (std::vector<std::string>{"6,1", "6,2", "7,3"}));
+    // And a month the run left out stays out when it is chosen afterwards.
+    watt.monthSelected.fill(true);
+    watt.resultConditions.param.months[5] = false;
+    report.BuildRows(-1, 1, kCsvLabels);
+    EXPECT_EQ(Labels(report), (std::vector<std::string>{"7,3"}));
+    EXPECT_EQ(report.items[ChAcEnergy + 1].GetCount(), 1);
+}
+
 TEST(PowerChohyoRows, UnselectedMonthsRebuildsAndNoRows) {
     Twatt watt;
     FillResult(watt);

@@ -47,6 +47,39 @@ TEST(SysInfTest, ParamBlockWithoutCalcModeLeavesItUnstored) {
     EXPECT_FALSE(param.calcModeStored);
 }
 
+TEST(SysInfTest, RecordedMonthsGoWithTheParamBlockOnly) {
+    TSysInf::TParam param;
+    const std::string plain = BytesWritten([&](HBINFILE f) { param.Write(f); });
+    param.months.fill(false);
+    param.months[0] = param.months[2] = true;
+    // Not recorded: the block is written as it always was.
+    EXPECT_EQ(BytesWritten([&](HBINFILE f) { param.Write(f); }), plain);
+    param.monthsRecorded = true;
+    const std::string recorded = BytesWritten([&](HBINFILE f) { param.Write(f); });
+    std::string flags;
+    for (int m = 0; m < 12; ++m) {
+        flags += Le32(m == 0 || m == 2 ? 1 : 0);
+    }
+    EXPECT_NE(recorded.find(Le32(20) + Le32(48) + flags), std::string::npos);
+    TSysInf::TParam back;
+    {
+        TYieldScratch file(recorded);
+        ASSERT_TRUE(back.Read(file));
+    }
+    EXPECT_TRUE(back.monthsRecorded);
+    EXPECT_EQ(back.months, param.months);
+    // A block without them leaves them unrecorded; a short one is damaged.
+    {
+        TYieldScratch file(plain);
+        ASSERT_TRUE(back.Read(file));
+    }
+    EXPECT_FALSE(back.monthsRecorded);
+    TSysInf::TParam damaged;
+    TYieldScratch file(Section(20, Le32(1)) + EndSection());
+    EXPECT_FALSE(damaged.Read(file));
+    EXPECT_FALSE(damaged.monthsRecorded);
+}
+
 TEST(SysInfTest, TextIsCountedWithItsTerminator) {
     TSysInf::TPanelInfo panel;
     panel.name = "abc";

@@ -1,0 +1,669 @@
+// The graph-plot record set of a plot chart: the records of its colours,
+// rectangles, horizontal axis and value axes, its labels and items
+// (plotelementfile.h), its time axis, 3D view and hidden series, in 16-bit
+// tagged records, and the .ksk file that holds one set.
+//
+// Readers of older files also take record 22 (3D angles in 1/360 of pi),
+// 82 (offsets of axes 2 and 3 from the chart's left edge) and 322 (six
+// labels back to back); record 42 still holds style and width together in
+// files of that age. Unknown records are stepped over by their length.
+
+#include "graphs/plotchart.h"
+
+#include "core/sections.h"
+#include "graphs/plotelementfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int16_t kPlotTagColors = 330;
+constexpr int16_t kPlotTagChartRect = 80;
+constexpr int16_t kPlotTagPlotRect = 81;
+constexpr int16_t kPlotTagOldOffsets = 82;
+constexpr int16_t kPlotTagAxisOffset = 83;
+constexpr int16_t kPlotTagXSource = 40;
+constexpr int16_t kPlotTagXRange = 35;
+constexpr int16_t kPlotTagChannels = 41;
+constexpr int16_t kPlotTagRangeFloat = 36;
+constexpr int16_t kPlotTagRangeDouble = 59;
+constexpr int16_t kPlotTagAxisTitle = 39;
+constexpr int16_t kPlotTagKinds = 46;
+constexpr int16_t kPlotTagBrushes = 47;
+constexpr int16_t kPlotTagStyles = 42;
+constexpr int16_t kPlotTagWidths = 71;
+constexpr int16_t kPlotTagStyleIndexes = 43;
+constexpr int16_t kPlotTagSlotColors = 66;
+constexpr int16_t kPlotTagSteps = 49;
+constexpr int16_t kPlotTagShowValues = 73;
+constexpr int16_t kPlotTagGrid = 44;
+constexpr int16_t kPlotTagLog = 56;
+constexpr int16_t kPlotTagExpLabels = 68;
+constexpr int16_t kPlotTagLabel0 = 37;
+constexpr int16_t kPlotTagLabel1 = 38;
+constexpr int16_t kPlotTagGridMode = 57;
+constexpr int16_t kPlotTagXLog = 58;
+constexpr int16_t kPlotTagShowUnits = 69;
+constexpr int16_t kPlotTagTimes = 34;
+constexpr int16_t kPlotTagElapsed = 52;
+constexpr int16_t kPlotTagSpare = 55;
+constexpr int16_t kPlotTag3D = 74;
+constexpr int16_t kPlotTagBarLayout = 78;
+constexpr int16_t kPlotTagStep = 51;
+constexpr int16_t kPlotTagAngles = 79;
+constexpr int16_t kPlotTagOldAngles = 22;
+constexpr int16_t kPlotTagAlignAxes = 284;
+constexpr int16_t kPlotTagOldLabels = 322;
+constexpr int16_t kPlotTagTextItem = 323;
+constexpr int16_t kPlotTagPictureItem = 324;
+constexpr int16_t kPlotTagHidden = 65;
+constexpr int16_t kPlotTagEnd = 325;
+
+// The .ksk file around the records.
+constexpr int16_t kKskVersionTag = 0;
+constexpr int16_t kKskVersion = 1280;
+constexpr int16_t kKskEndTag = 1;
+constexpr int kKskAxes = 6;
+
+constexpr int kOldLabelCount = 6;
+// One stored hidden series: channel, colour, two doubles.
+constexpr int32_t kHiddenEntryBytes = 24;
+
+// ---- writing ----
+
+void PlotFileShort(HBINFILE file, int32_t value) {
+    BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)));
+}
+
+void PlotFileHeader(HBINFILE file, int16_t tag, int32_t length) {
+    BinWriteShort(file, tag);
+    PlotFileShort(file, length);
+}
+
+void PlotFileShortRecord(HBINFILE file, int16_t tag, int32_t value) {
+    PlotFileHeader(file, tag, 2);
+    PlotFileShort(file, value);
+}
+
+void PlotFileRect(HBINFILE file, int16_t tag, const std::array<int32_t, 4>& r) {
+    PlotFileHeader(file, tag, 8);
+    for (int32_t v : r) {
+        PlotFileShort(file, v);
+    }
+}
+
+// Axis i and one int16 of each of its slots.
+template <typename Field>
+void PlotFileSlots(HBINFILE file, int16_t tag, int axis, const Tjiku& a, Field field) {
+    PlotFileHeader(file, tag, 12);
+    PlotFileShort(file, axis);
+    for (const TjikuSeries& s : a.series) {
+        PlotFileShort(file, field(s));
+    }
+}
+
+void PlotFileAxisShort(HBINFILE file, int16_t tag, int axis, int32_t value) {
+    PlotFileHeader(file, tag, 4);
+    PlotFileShort(file, axis);
+    PlotFileShort(file, value);
+}
+
+// ---- reading ----
+
+void PlotFileGetShort(HBINFILE file, int32_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file);
+    }
+}
+
+void PlotFileGetFlag(HBINFILE file, uint8_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file) != 0 ? 1 : 0;
+    }
+}
+
+void PlotFileGetColor(HBINFILE file, TColor& field) {
+    if (BinRemaining(file) >= 4) {
+        field = static_cast<TColor>(BinReadLong(file));
+    }
+}
+
+void PlotFileGetFloat(HBINFILE file, float& field) {
+    if (BinRemaining(file) >= 4) {
+        field = static_cast<float>(BinReadFloat(file));
+    }
+}
+
+void PlotFileGetFloatAsDouble(HBINFILE file, double& field) {
+    if (BinRemaining(file) >= 4) {
+        field = BinReadFloat(file);
+    }
+}
+
+void PlotFileGetDouble(HBINFILE file, double& field) {
+    if (BinRemaining(file) >= 8) {
+        field = BinReadDouble(file);
+    }
+}
+
+void PlotFileGetTime(HBINFILE file, Ttime& time) {
+    if (BinRemaining(file) >= 4) {
+        time.SetTotalSeconds(BinReadLong(file));
+    }
+}
+
+// The index at the head of a per-axis or per-item record; -1 when the record
+// is too short to hold one.
+int PlotFileIndex(HBINFILE file) {
+    return BinRemaining(file) >= 2 ? BinReadShort(file) : -1;
+}
+
+template <typename Field> void PlotFileGetSlots(HBINFILE file, Tjiku& a, Field field) {
+    for (TjikuSeries& s : a.series) {
+        if (BinRemaining(file) < 2) {
+            return;
+        }
+        field(s, BinReadShort(file));
+    }
+}
+
+// What the record loop leaves for the steps after it.
+struct TPlotReadState {
+    bool anglesSet = false;
+    bool oldOffsets = false;
+};
+
+void PlotFileResetLabels(Tgraph_plot& plot) {
+    for (std::size_t i = 0; i < plot.titles.size(); ++i) {
+        TText& t = *plot.titles[i];
+        t.Init();
+        t.visible = 1;
+        if (i >= 2) {
+            t.direction = 1;
+        }
+    }
+    for (const auto& t : plot.texts) {
+        t->Init();
+        t->backPicture.reset();
+        t->visible = 0;
+    }
+    for (const auto& item : plot.items) {
+        item->Init();
+        item->backPicture.reset();
+        item->picture.reset();
+        item->visible = 0;
+    }
+    plot.nondisplaySeries.clear();
+}
+
+// One record of the set, the file at its payload and reads limited to it.
+void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, bool pictures,
+                    TPlotReadState& state) {
+    const int axisCount = static_cast<int>(plot.axes.size());
+    auto axisAt = [&](int index) -> Tjiku* {
+        return index >= 0 && index < axisCount ? &plot.axes[static_cast<std::size_t>(index)]
+                                               : nullptr;
+    };
+    switch (tag) {
+    case kPlotTagColors:
+        PlotFileGetColor(file, plot.gridColor);
+        PlotFileGetColor(file, plot.fillColor);
+        PlotFileGetColor(file, plot.plotColor);
+        PlotFileGetColor(file, plot.labelColor);
+        PlotFileGetColor(file, plot.frameColor);
+        break;
+    case kPlotTagChartRect:
+        for (int32_t& v : plot.chartRectPx) {
+            PlotFileGetShort(file, v);
+        }
+        break;
+    case kPlotTagPlotRect:
+        for (int32_t& v : plot.plotRect) {
+            PlotFileGetShort(file, v);
+        }
+        break;
+    case kPlotTagOldOffsets:
+        if (Tjiku* a = axisAt(2)) {
+            PlotFileGetShort(file, a->position);
+        }
+        if (Tjiku* a = axisAt(3)) {
+            PlotFileGetShort(file, a->position);
+        }
+        state.oldOffsets = true;
+        break;
+    case kPlotTagAxisOffset:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetShort(file, a->position);
+        }
+        state.oldOffsets = false;
+        break;
+    case kPlotTagXSource:
+        PlotFileGetShort(file, plot.xSource);
+        break;
+    case kPlotTagXRange:
+        PlotFileGetFloat(file, plot.xMin);
+        PlotFileGetFloat(file, plot.xMax);
+        break;
+    case kPlotTagChannels:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.channel = v; });
+            PlotFileGetShort(file, a->seriesCount);
+        }
+        break;
+    case kPlotTagRangeFloat:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetFloatAsDouble(file, a->min);
+            PlotFileGetFloatAsDouble(file, a->max);
+        }
+        break;
+    case kPlotTagRangeDouble:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetDouble(file, a->min);
+            PlotFileGetDouble(file, a->max);
+        }
+        break;
+    case kPlotTagAxisTitle: {
+        const int index = PlotFileIndex(file);
+        if (axisAt(index) && static_cast<std::size_t>(index) + 2 < plot.titles.size()) {
+            TText& title = *plot.titles[static_cast<std::size_t>(index) + 2];
+            ReadPlotText(file, title, end);
+            title.visible = 1;
+        }
+        break;
+    }
+    case kPlotTagKinds:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.kind = v; });
+        }
+        break;
+    case kPlotTagBrushes:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.brushStyle = v; });
+        }
+        break;
+    case kPlotTagStyles:
+        // Older files hold style + 6 x width in one value; files written now
+        // hold a plain style, and their record 71 follows with the width.
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) {
+                s.lineStyle = v % 6;
+                s.width = std::max(1, v / 6);
+            });
+        }
+        break;
+    case kPlotTagWidths:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.width = v; });
+        }
+        break;
+    case kPlotTagStyleIndexes:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.styleIndex = v; });
+        }
+        break;
+    case kPlotTagSlotColors:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            for (TjikuSeries& s : a->series) {
+                PlotFileGetColor(file, s.color);
+            }
+        }
+        break;
+    case kPlotTagSteps:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            for (TjikuSeries& s : a->series) {
+                PlotFileGetShort(file, s.stepCount);
+                PlotFileGetShort(file, s.stepUnit);
+            }
+        }
+        break;
+    case kPlotTagShowValues:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetSlots(file, *a,
+                             [](TjikuSeries& s, int16_t v) { s.showValue = v != 0 ? 1 : 0; });
+        }
+        break;
+    case kPlotTagGrid:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetShort(file, a->grid);
+        }
+        break;
+    case kPlotTagLog:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetFlag(file, a->yLog);
+        }
+        break;
+    case kPlotTagExpLabels:
+        if (Tjiku* a = axisAt(PlotFileIndex(file))) {
+            PlotFileGetFlag(file, a->expLabels);
+        }
+        break;
+    case kPlotTagLabel0:
+    case kPlotTagLabel1: {
+        const std::size_t index = tag == kPlotTagLabel0 ? 0 : 1;
+        if (index < plot.titles.size()) {
+            ReadPlotText(file, *plot.titles[index], end);
+            plot.titles[index]->visible = 1;
+        }
+        break;
+    }
+    case kPlotTagOldLabels:
+        for (std::size_t i = 0; i < kOldLabelCount && i < plot.titles.size(); ++i) {
+            ReadPlotText(file, *plot.titles[i], end);
+            plot.titles[i]->visible = 1;
+        }
+        break;
+    case kPlotTagGridMode:
+        PlotFileGetShort(file, plot.xGridMode);
+        break;
+    case kPlotTagXLog:
+        PlotFileGetFlag(file, plot.xLog);
+        break;
+    case kPlotTagShowUnits:
+        PlotFileGetFlag(file, plot.showUnits);
+        break;
+    case kPlotTagTimes:
+        PlotFileGetTime(file, plot.timeStart);
+        PlotFileGetTime(file, plot.timeEnd);
+        PlotFileGetTime(file, plot.elapsedStart);
+        PlotFileGetTime(file, plot.elapsedEnd);
+        break;
+    case kPlotTagElapsed:
+        PlotFileGetFlag(file, plot.elapsedMode);
+        break;
+    case kPlotTagSpare:
+        PlotFileGetFlag(file, plot.spareFlag);
+        break;
+    case kPlotTag3D:
+        PlotFileGetShort(file, plot.is3D);
+        break;
+    case kPlotTagBarLayout:
+        PlotFileGetShort(file, plot.barLayout);
+        break;
+    case kPlotTagStep:
+        PlotFileGetShort(file, plot.stepUnit);
+        PlotFileGetShort(file, plot.stepCount);
+        break;
+    case kPlotTagAngles:
+        if (!state.anglesSet) {
+            PlotFileGetFloat(file, plot.azimuth);
+            PlotFileGetFloat(file, plot.elevation);
+            state.anglesSet = true;
+        }
+        break;
+    case kPlotTagOldAngles:
+        if (!state.anglesSet) {
+            int32_t h = 0;
+            int32_t v = 0;
+            PlotFileGetShort(file, h);
+            PlotFileGetShort(file, v);
+            plot.azimuth = static_cast<float>(h * std::numbers::pi / 360.0);
+            plot.elevation = static_cast<float>(v * std::numbers::pi / 360.0);
+            state.anglesSet = true;
+        }
+        break;
+    case kPlotTagAlignAxes:
+        PlotFileGetShort(file, plot.alignAxes);
+        break;
+    case kPlotTagTextItem: {
+        const int k = PlotFileIndex(file);
+        if (k >= 0 && static_cast<std::size_t>(k) < plot.texts.size()) {
+            TTextGx& text = *plot.texts[static_cast<std::size_t>(k)];
+            ReadPlotTextEx(file, text, end, pictures);
+            text.visible = 1;
+        }
+        break;
+    }
+    case kPlotTagPictureItem: {
+        const int k = PlotFileIndex(file);
+        if (k >= 0 && static_cast<std::size_t>(k) < plot.items.size()) {
+            Titem& item = *plot.items[static_cast<std::size_t>(k)];
+            ReadPlotItem(file, item, end, pictures);
+            item.visible = 1;
+        }
+        break;
+    }
+    case kPlotTagHidden: {
+        if (BinRemaining(file) < 4) {
+            break;
+        }
+        // The count is held to the entries the record can hold.
+        const int32_t stored = BinReadLong(file);
+        const int32_t count = std::clamp(stored, 0, BinRemaining(file) / kHiddenEntryBytes);
+        plot.nondisplaySeries.assign(static_cast<std::size_t>(count), TNondisplaySeries());
+        for (TNondisplaySeries& s : plot.nondisplaySeries) {
+            s.id = BinReadLong(file);
+            s.color = static_cast<TColor>(BinReadLong(file));
+            s.upper = BinReadDouble(file);
+            s.lower = BinReadDouble(file);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The records from the file position up to record 325 or end. False, with
+// the plot partly read, when a record's length is below 0 or passes end.
+bool PlotFileRecords(Tgraph_plot& plot, HBINFILE file, int32_t end, bool pictures) {
+    PlotFileResetLabels(plot);
+    TPlotReadState state;
+    int32_t position = BinTell(file);
+    while (position < end) {
+        if (end - position < 4) {
+            return false;
+        }
+        BinSeek(file, position, BIN_BEGIN);
+        const int16_t tag = BinReadShort(file);
+        const int32_t length = SectionLength16(tag, BinReadShort(file));
+        if (tag == kPlotTagEnd) {
+            break;
+        }
+        const int64_t next = static_cast<int64_t>(position) + 4 + length;
+        if (length < 0 || next > end) {
+            return false;
+        }
+        {
+            TBinReadLimit limit(file, static_cast<int32_t>(next));
+            PlotFileRecord(plot, file, tag, static_cast<int32_t>(next), pictures, state);
+        }
+        position = static_cast<int32_t>(next);
+        BinSeek(file, position, BIN_BEGIN);
+    }
+    const std::array<int32_t, 4>& area = plot.plotRect;
+    if (plot.axes.size() > 1) {
+        plot.axes[1].position = area[2] - area[0];
+    }
+    if (state.oldOffsets) {
+        for (std::size_t i = 2; i < 4 && i < plot.axes.size(); ++i) {
+            plot.axes[i].position -= area[0];
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const {
+    bool fits = true;
+    int32_t section = 0;
+    if (tag > 0) {
+        BinBeginSection16(file, tag, section);
+    }
+    PlotFileHeader(file, kPlotTagColors, 20);
+    BinWriteLong(file, static_cast<int32_t>(gridColor));
+    BinWriteLong(file, static_cast<int32_t>(fillColor));
+    BinWriteLong(file, static_cast<int32_t>(plotColor));
+    BinWriteLong(file, static_cast<int32_t>(labelColor));
+    BinWriteLong(file, static_cast<int32_t>(frameColor));
+    PlotFileRect(file, kPlotTagChartRect, chartRectPx);
+    PlotFileRect(file, kPlotTagPlotRect, plotRect);
+    const int count = std::clamp(axisCountWritten, 0, static_cast<int>(axes.size()));
+    for (int i = 0; i < count; ++i) {
+        PlotFileAxisShort(file, kPlotTagAxisOffset, i, axes[static_cast<std::size_t>(i)].position);
+    }
+    PlotFileShortRecord(file, kPlotTagXSource, xSource);
+    PlotFileHeader(file, kPlotTagXRange, 8);
+    BinWriteFloat(file, xMin);
+    BinWriteFloat(file, xMax);
+    for (int i = 0; i < count; ++i) {
+        const Tjiku& a = axes[static_cast<std::size_t>(i)];
+        PlotFileHeader(file, kPlotTagChannels, 14);
+        PlotFileShort(file, i);
+        for (const TjikuSeries& s : a.series) {
+            PlotFileShort(file, s.channel);
+        }
+        PlotFileShort(file, a.seriesCount);
+        PlotFileHeader(file, kPlotTagRangeFloat, 10);
+        PlotFileShort(file, i);
+        BinWriteFloat(file, a.min);
+        BinWriteFloat(file, a.max);
+        PlotFileHeader(file, kPlotTagRangeDouble, 18);
+        PlotFileShort(file, i);
+        BinWriteDouble(file, a.min);
+        BinWriteDouble(file, a.max);
+        int32_t title = 0;
+        BinBeginSection16(file, kPlotTagAxisTitle, title);
+        PlotFileShort(file, i);
+        if (static_cast<std::size_t>(i) + 2 < titles.size()) {
+            fits = WritePlotText(file, *titles[static_cast<std::size_t>(i) + 2]) && fits;
+        }
+        fits = EndPlotRecord16(file, title) && fits;
+        PlotFileSlots(file, kPlotTagKinds, i, a, [](const TjikuSeries& s) { return s.kind; });
+        PlotFileSlots(file, kPlotTagBrushes, i, a,
+                      [](const TjikuSeries& s) { return s.brushStyle; });
+        PlotFileSlots(file, kPlotTagStyles, i, a, [](const TjikuSeries& s) { return s.lineStyle; });
+        PlotFileSlots(file, kPlotTagWidths, i, a, [](const TjikuSeries& s) { return s.width; });
+        PlotFileSlots(file, kPlotTagStyleIndexes, i, a,
+                      [](const TjikuSeries& s) { return s.styleIndex; });
+        PlotFileHeader(file, kPlotTagSlotColors, 22);
+        PlotFileShort(file, i);
+        for (const TjikuSeries& s : a.series) {
+            BinWriteLong(file, static_cast<int32_t>(s.color));
+        }
+        PlotFileHeader(file, kPlotTagSteps, 22);
+        PlotFileShort(file, i);
+        for (const TjikuSeries& s : a.series) {
+            PlotFileShort(file, s.stepCount);
+            PlotFileShort(file, s.stepUnit);
+        }
+        PlotFileSlots(file, kPlotTagShowValues, i, a,
+                      [](const TjikuSeries& s) { return s.showValue != 0 ? 1 : 0; });
+        PlotFileAxisShort(file, kPlotTagGrid, i, a.grid);
+        PlotFileAxisShort(file, kPlotTagLog, i, a.yLog != 0 ? 1 : 0);
+        PlotFileAxisShort(file, kPlotTagExpLabels, i, a.expLabels != 0 ? 1 : 0);
+    }
+    for (int16_t labelTag : {kPlotTagLabel0, kPlotTagLabel1}) {
+        const std::size_t index = labelTag == kPlotTagLabel0 ? 0 : 1;
+        int32_t label = 0;
+        BinBeginSection16(file, labelTag, label);
+        if (index < titles.size()) {
+            fits = WritePlotText(file, *titles[index]) && fits;
+        }
+        fits = EndPlotRecord16(file, label) && fits;
+    }
+    PlotFileShortRecord(file, kPlotTagGridMode, xGridMode);
+    PlotFileShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTagShowUnits, showUnits != 0 ? 1 : 0);
+    PlotFileHeader(file, kPlotTagTimes, 16);
+    BinWriteLong(file, timeStart.GetTotalSeconds());
+    BinWriteLong(file, timeEnd.GetTotalSeconds());
+    BinWriteLong(file, elapsedStart.GetTotalSeconds());
+    BinWriteLong(file, elapsedEnd.GetTotalSeconds());
+    PlotFileShortRecord(file, kPlotTagElapsed, elapsedMode != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTagSpare, spareFlag != 0 ? 1 : 0);
+    PlotFileShortRecord(file, kPlotTag3D, is3D);
+    PlotFileShortRecord(file, kPlotTagBarLayout, barLayout);
+    PlotFileHeader(file, kPlotTagStep, 4);
+    PlotFileShort(file, stepUnit);
+    PlotFileShort(file, stepCount);
+    PlotFileHeader(file, kPlotTagAngles, 8);
+    BinWriteFloat(file, azimuth);
+    BinWriteFloat(file, elevation);
+    PlotFileShortRecord(file, kPlotTagAlignAxes, alignAxes);
+    for (std::size_t k = 0; k < texts.size() || k < items.size(); ++k) {
+        if (k < texts.size() && texts[k]->visible) {
+            int32_t record = 0;
+            BinBeginSection16(file, kPlotTagTextItem, record);
+            PlotFileShort(file, static_cast<int32_t>(k));
+            fits = WritePlotTextEx(file, *texts[k]) && fits;
+            fits = EndPlotRecord16(file, record) && fits;
+        }
+        if (k < items.size() && items[k]->visible) {
+            int32_t record = 0;
+            BinBeginSection16(file, kPlotTagPictureItem, record);
+            PlotFileShort(file, static_cast<int32_t>(k));
+            fits = WritePlotItem(file, *items[k]) && fits;
+            fits = EndPlotRecord16(file, record) && fits;
+        }
+    }
+    if (!nondisplaySeries.empty()) {
+        int32_t record = 0;
+        BinBeginSection16(file, kPlotTagHidden, record);
+        BinWriteLong(file, static_cast<int32_t>(nondisplaySeries.size()));
+        for (const TNondisplaySeries& s : nondisplaySeries) {
+            BinWriteLong(file, s.id);
+            BinWriteLong(file, static_cast<int32_t>(s.color));
+            BinWriteDouble(file, s.upper);
+            BinWriteDouble(file, s.lower);
+        }
+        fits = EndPlotRecord16(file, record) && fits;
+    }
+    PlotFileHeader(file, kPlotTagEnd, 0);
+    if (tag > 0) {
+        fits = EndPlotRecord16(file, section) && fits;
+    }
+    return fits && !BinFailed(file);
+}
+
+bool Tgraph_plot::Read(HBINFILE file, int16_t tag) {
+    const int32_t start = BinTell(file);
+    int32_t end = BinSize(file);
+    if (tag > 0) {
+        int32_t length = 0;
+        if (!FindSection16(file, tag, &length)) {
+            BinSeek(file, start, BIN_BEGIN);
+            return false;
+        }
+        end = BinTell(file) + length;
+    }
+    const int32_t payload = BinTell(file);
+    TBinReadLimit limit(file, end);
+    // A trial read first, so that a damaged set changes nothing.
+    {
+        Tgraph_plot trial(nullptr, static_cast<int>(axes.size()));
+        if (!PlotFileRecords(trial, file, end, false)) {
+            BinSeek(file, start, BIN_BEGIN);
+            return false;
+        }
+    }
+    BinSeek(file, payload, BIN_BEGIN);
+    PlotFileRecords(*this, file, end, true);
+    return true;
+}
+
+bool Tgraph_plot::SaveToFile(const std::string& fileName) const {
+    HBINFILE file = BinCreateForSave(fileName);
+    if (!file) {
+        return false;
+    }
+    PlotFileShortRecord(file, kKskVersionTag, kKskVersion);
+    const bool fits = Write(file, -1, kKskAxes);
+    PlotFileHeader(file, kKskEndTag, 0);
+    if (!fits || BinFailed(file)) {
+        BinDiscard(file);
+        return false;
+    }
+    return BinCommit(file);
+}
+
+bool Tgraph_plot::LoadFromFile(const std::string& fileName) {
+    HBINFILE file = BinOpen(fileName, "rb");
+    if (!file) {
+        return false;
+    }
+    TBinFileCloser closer(file);
+    return Read(file, -1);
+}

@@ -1,0 +1,439 @@
+#include "graphs/plotelementfile.h"
+
+#include "core/folders.h"
+#include "core/logfont.h"
+#include "core/sections.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace Codec = Platform::Codec;
+
+constexpr int16_t kElementTagBlockStart = 336;
+constexpr int16_t kElementTagBlockEnd = 337;
+constexpr int16_t kElementTagRect = 338;
+constexpr int16_t kElementTagFrame = 339;
+constexpr int16_t kElementTagFill = 340;
+constexpr int16_t kElementTagText = 341;
+constexpr int16_t kElementTagLineFlags = 342;
+constexpr int16_t kElementTagDirection = 343;
+constexpr int16_t kElementTagTextColors = 344;
+constexpr int16_t kElementTagFont = 345;
+constexpr int16_t kElementTagExtraRectA = 346;
+constexpr int16_t kElementTagPaths = 347;
+constexpr int16_t kElementTagTexts = 348;
+constexpr int16_t kElementTagFonts = 349;
+constexpr int16_t kElementTagColors = 350;
+constexpr int16_t kElementTagExtraRectB = 351;
+constexpr int16_t kElementTagScale = 352;
+constexpr int16_t kElementTagCaption = 353;
+constexpr int16_t kElementTagPicture = 354;
+constexpr int16_t kElementTagFrameColors = 376;
+constexpr int16_t kElementTagFlag = 378;
+
+// Longest record a block reader takes.
+constexpr int32_t kElementRecordMax = 10000;
+constexpr int32_t kElementPathBytes = 200;
+constexpr int32_t kElementShortTextBytes = 100;
+constexpr int32_t kElementLongTextBytes = 500;
+
+// ---- writing ----
+
+void PlotElShort(HBINFILE file, int32_t value) {
+    BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)));
+}
+
+void PlotElHeader(HBINFILE file, int16_t tag, int32_t length) {
+    BinWriteShort(file, tag);
+    PlotElShort(file, length);
+}
+
+void PlotElRect(HBINFILE file, int16_t tag, int32_t l, int32_t t, int32_t r, int32_t b) {
+    PlotElHeader(file, tag, 8);
+    PlotElShort(file, l);
+    PlotElShort(file, t);
+    PlotElShort(file, r);
+    PlotElShort(file, b);
+}
+
+void PlotElFont(HBINFILE file, const LOGFONT& font) {
+    TLogFont16 record;
+    LogFontTo16(record, font);
+    WriteLogFont16(file, record);
+}
+
+// A fixed field whose last byte stays 0: the text cut to n - 1 encoded bytes
+// without splitting a character.
+void PlotElFixedText(HBINFILE file, const std::string& text, int32_t n) {
+    BinWriteFixedString(file, Codec::TruncateEncoded(text, static_cast<std::size_t>(n - 1)), n);
+}
+
+// Block framing: record 336 with a placeholder, patched by the block's end.
+int32_t PlotElBeginBlock(HBINFILE file) {
+    const int32_t start = BinTell(file);
+    PlotElHeader(file, kElementTagBlockStart, 4);
+    BinWriteLong(file, 0);
+    return start;
+}
+
+bool PlotElEndBlock(HBINFILE file, int32_t start) {
+    PlotElHeader(file, kElementTagBlockEnd, 0);
+    const int32_t end = BinTell(file);
+    BinSeek(file, start + 4, BIN_BEGIN);
+    BinWriteLong(file, end - start);
+    BinSeek(file, end, BIN_BEGIN);
+    return true;
+}
+
+bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
+    const int32_t start = PlotElBeginBlock(file);
+    PlotElRect(file, kElementTagRect, w.left, w.top, w.right, w.bottom);
+    PlotElHeader(file, kElementTagFrame, 4);
+    PlotElShort(file, w.pointerDir);
+    PlotElShort(file, w.frameStyle);
+    PlotElHeader(file, kElementTagFill, 4);
+    BinWriteLong(file, static_cast<int32_t>(w.fillColor));
+    PlotElHeader(file, kElementTagFrameColors, 8);
+    BinWriteLong(file, static_cast<int32_t>(w.frameColor));
+    BinWriteLong(file, static_cast<int32_t>(w.shadowColor));
+    return PlotElEndBlock(file, start);
+}
+
+bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
+    const int32_t start = PlotElBeginBlock(file);
+    if (t.elementKind != kElementWithoutText) {
+        PlotElHeader(file, kElementTagText, kLabelTextBytes);
+        PlotElFixedText(file, t.labelText, kLabelTextBytes);
+    }
+    PlotElHeader(file, kElementTagLineFlags, 2 * kLabelSeparators);
+    for (uint8_t flag : t.separator) {
+        PlotElShort(file, flag);
+    }
+    PlotElHeader(file, kElementTagDirection, 2);
+    PlotElShort(file, t.direction);
+    PlotElHeader(file, kElementTagTextColors, 8);
+    BinWriteLong(file, static_cast<int32_t>(t.textColor));
+    BinWriteLong(file, static_cast<int32_t>(t.textShadowColor));
+    int32_t font = 0;
+    BinBeginSection16(file, kElementTagFont, font);
+    PlotElFont(file, t.baseFont);
+    const bool fontFits = EndPlotRecord16(file, font);
+    return PlotElEndBlock(file, start) && fontFits;
+}
+
+bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
+    const int32_t start = PlotElBeginBlock(file);
+    PlotElRect(file, kElementTagExtraRectA, t.extraRectA.left, t.extraRectA.top, t.extraRectA.right,
+               t.extraRectA.bottom);
+    PlotElHeader(file, kElementTagPaths, 2 * kElementPathBytes);
+    PlotElFixedText(file, t.backPicturePath, kElementPathBytes);
+    PlotElFixedText(file, t.secondPath, kElementPathBytes);
+    PlotElHeader(file, kElementTagTexts, kElementShortTextBytes + kElementLongTextBytes);
+    PlotElFixedText(file, t.shortText, kElementShortTextBytes);
+    PlotElFixedText(file, t.longText, kElementLongTextBytes);
+    int32_t fonts = 0;
+    BinBeginSection16(file, kElementTagFonts, fonts);
+    PlotElFont(file, t.fontA);
+    PlotElFont(file, t.fontB);
+    const bool fontsFit = EndPlotRecord16(file, fonts);
+    PlotElHeader(file, kElementTagColors, 12);
+    BinWriteLong(file, static_cast<int32_t>(t.colorA));
+    BinWriteLong(file, static_cast<int32_t>(t.colorB));
+    BinWriteLong(file, static_cast<int32_t>(t.colorC));
+    PlotElRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top, t.extraRectB.right,
+               t.extraRectB.bottom);
+    PlotElHeader(file, kElementTagScale, 4);
+    BinWriteFloat(file, t.scalePercent);
+    PlotElHeader(file, kElementTagFlag, 2);
+    PlotElShort(file, t.flagA != 0 ? 1 : 0);
+    return PlotElEndBlock(file, start) && fontsFit;
+}
+
+bool PlotElWriteItemLevel(HBINFILE file, const Titem& item) {
+    const int32_t start = PlotElBeginBlock(file);
+    PlotElHeader(file, kElementTagCaption, 6);
+    PlotElShort(file, item.showCaption != 0 ? 1 : 0);
+    PlotElShort(file, item.captionX);
+    PlotElShort(file, item.captionY);
+    PlotElHeader(file, kElementTagPicture, kElementPathBytes + 10);
+    PlotElFixedText(file, item.picturePath, kElementPathBytes);
+    PlotElShort(file, item.pictureLeft);
+    PlotElShort(file, item.pictureTop);
+    PlotElShort(file, item.pictureWidth);
+    PlotElShort(file, item.pictureHeight);
+    PlotElShort(file, item.keepAspect != 0 ? 1 : 0);
+    return PlotElEndBlock(file, start);
+}
+
+// ---- reading ----
+// Fields of a record that its end cuts off keep their values.
+
+void PlotElGetShort(HBINFILE file, int32_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file);
+    }
+}
+
+void PlotElGetFlag(HBINFILE file, uint8_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file) != 0 ? 1 : 0;
+    }
+}
+
+void PlotElGetColor(HBINFILE file, TColor& field) {
+    if (BinRemaining(file) >= 4) {
+        field = static_cast<TColor>(BinReadLong(file));
+    }
+}
+
+void PlotElGetText(HBINFILE file, std::string& field, int32_t n) {
+    if (BinRemaining(file) >= n) {
+        field = BinReadTerminatedString(file, n);
+    } else {
+        BinSeek(file, BinRemaining(file), BIN_CURRENT);
+    }
+}
+
+void PlotElGetFont(HBINFILE file, LOGFONT& font) {
+    if (BinRemaining(file) < kLogFont16Size) {
+        return;
+    }
+    TLogFont16 record;
+    if (ReadLogFont16(file, record)) {
+        LogFontFrom16(font, record);
+    }
+}
+
+void PlotElGetRect(HBINFILE file, TElementRect& rect) {
+    PlotElGetShort(file, rect.left);
+    PlotElGetShort(file, rect.top);
+    PlotElGetShort(file, rect.right);
+    PlotElGetShort(file, rect.bottom);
+}
+
+// One level's block from the file position, records handed to the handler
+// with reads limited to the record. The file is left at the block's end.
+template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Handler&& handle) {
+    end = std::min(end, BinSize(file));
+    int32_t position = BinTell(file);
+    int32_t blockEnd = end;
+    while (position + 4 <= end) {
+        BinSeek(file, position, BIN_BEGIN);
+        const int16_t tag = BinReadShort(file);
+        const int32_t length = SectionLength16(tag, BinReadShort(file));
+        if (tag == 0 || length < 0 || length > kElementRecordMax || position + 4 + length > end) {
+            break;
+        }
+        const int32_t next = position + 4 + length;
+        if (tag == kElementTagBlockStart) {
+            TBinReadLimit limit(file, next);
+            if (BinRemaining(file) >= 4) {
+                const int64_t stated = static_cast<int64_t>(position) + BinReadLong(file);
+                // An end before this record's own end, or past the holding
+                // record, is no end: the holding record's end stands.
+                blockEnd = stated >= next && stated <= end ? static_cast<int32_t>(stated) : end;
+            }
+        } else if (tag == kElementTagBlockEnd) {
+            position = next;
+            break;
+        } else {
+            TBinReadLimit limit(file, next);
+            handle(tag);
+        }
+        position = next;
+        if (position >= blockEnd) {
+            break;
+        }
+    }
+    BinSeek(file, blockEnd, BIN_BEGIN);
+}
+
+void PlotElReadWindow(HBINFILE file, Twindow& w, int32_t end) {
+    PlotElReadBlock(file, end, [&](int16_t tag) {
+        switch (tag) {
+        case kElementTagRect:
+            PlotElGetShort(file, w.left);
+            PlotElGetShort(file, w.top);
+            PlotElGetShort(file, w.right);
+            PlotElGetShort(file, w.bottom);
+            break;
+        case kElementTagFrame:
+            PlotElGetShort(file, w.pointerDir);
+            PlotElGetShort(file, w.frameStyle);
+            break;
+        case kElementTagFill:
+            PlotElGetColor(file, w.fillColor);
+            break;
+        case kElementTagFrameColors:
+            PlotElGetColor(file, w.frameColor);
+            PlotElGetColor(file, w.shadowColor);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void PlotElReadTextLevel(HBINFILE file, TText& t, int32_t end) {
+    PlotElReadBlock(file, end, [&](int16_t tag) {
+        switch (tag) {
+        case kElementTagText:
+            PlotElGetText(file, t.labelText, kLabelTextBytes);
+            break;
+        case kElementTagLineFlags: {
+            const int32_t count = std::min(BinRemaining(file) / 2, kLabelSeparators);
+            for (int32_t k = 0; k < count; ++k) {
+                t.separator[static_cast<std::size_t>(k)] = BinReadShort(file) != 0 ? 1 : 0;
+            }
+            break;
+        }
+        case kElementTagDirection:
+            PlotElGetShort(file, t.direction);
+            break;
+        case kElementTagTextColors:
+            PlotElGetColor(file, t.textColor);
+            PlotElGetColor(file, t.textShadowColor);
+            break;
+        case kElementTagFont:
+            PlotElGetFont(file, t.baseFont);
+            t.workFont = t.baseFont;
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
+    PlotElReadBlock(file, end, [&](int16_t tag) {
+        switch (tag) {
+        case kElementTagExtraRectA:
+            PlotElGetRect(file, t.extraRectA);
+            break;
+        case kElementTagPaths:
+            PlotElGetText(file, t.backPicturePath, kElementPathBytes);
+            PlotElGetText(file, t.secondPath, kElementPathBytes);
+            break;
+        case kElementTagTexts:
+            PlotElGetText(file, t.shortText, kElementShortTextBytes);
+            PlotElGetText(file, t.longText, kElementLongTextBytes);
+            break;
+        case kElementTagFonts:
+            PlotElGetFont(file, t.fontA);
+            PlotElGetFont(file, t.fontB);
+            break;
+        case kElementTagColors:
+            PlotElGetColor(file, t.colorA);
+            PlotElGetColor(file, t.colorB);
+            PlotElGetColor(file, t.colorC);
+            break;
+        case kElementTagExtraRectB:
+            PlotElGetRect(file, t.extraRectB);
+            break;
+        case kElementTagScale:
+            if (BinRemaining(file) >= 4) {
+                t.scalePercent = static_cast<float>(BinReadFloat(file));
+            }
+            break;
+        case kElementTagFlag:
+            PlotElGetFlag(file, t.flagA);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void PlotElReadItemLevel(HBINFILE file, Titem& item, int32_t end) {
+    PlotElReadBlock(file, end, [&](int16_t tag) {
+        switch (tag) {
+        case kElementTagCaption:
+            PlotElGetFlag(file, item.showCaption);
+            PlotElGetShort(file, item.captionX);
+            PlotElGetShort(file, item.captionY);
+            break;
+        case kElementTagPicture:
+            PlotElGetText(file, item.picturePath, kElementPathBytes);
+            PlotElGetShort(file, item.pictureLeft);
+            PlotElGetShort(file, item.pictureTop);
+            PlotElGetShort(file, item.pictureWidth);
+            PlotElGetShort(file, item.pictureHeight);
+            PlotElGetFlag(file, item.keepAspect);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+std::unique_ptr<IChartPicture> PlotElLoadPicture(const std::string& storedPath) {
+    if (storedPath.empty()) {
+        return nullptr;
+    }
+    const std::string path = StoredPicturePath(storedPath);
+    if (!Platform::Files::FileExists(path)) {
+        return nullptr;
+    }
+    return ChartImageLoader().Load(path);
+}
+
+} // namespace
+
+bool EndPlotRecord16(HBINFILE file, int32_t position) {
+    const int32_t length = BinTell(file) - position - 2;
+    BinEndSection16(file, position);
+    return length <= 32767;
+}
+
+std::string StoredPicturePath(const std::string& storedPath) {
+    const std::string native = Platform::Files::NativePath(storedPath);
+    std::error_code error;
+    if (std::filesystem::path(native).is_absolute() &&
+        std::filesystem::is_regular_file(native, error)) {
+        return native;
+    }
+    return ResolveChartPicturePath(storedPath);
+}
+
+bool WritePlotText(HBINFILE file, const TText& text) {
+    const bool window = PlotElWriteWindow(file, text);
+    return PlotElWriteTextLevel(file, text) && window;
+}
+
+bool WritePlotTextEx(HBINFILE file, const TTextEx& text) {
+    const bool base = WritePlotText(file, text);
+    return PlotElWriteExtendedLevel(file, text) && base;
+}
+
+bool WritePlotItem(HBINFILE file, const Titem& item) {
+    const bool base = WritePlotTextEx(file, item);
+    return PlotElWriteItemLevel(file, item) && base;
+}
+
+void ReadPlotText(HBINFILE file, TText& text, int32_t end) {
+    PlotElReadWindow(file, text, end);
+    PlotElReadTextLevel(file, text, end);
+}
+
+void ReadPlotTextEx(HBINFILE file, TTextEx& text, int32_t end, bool loadPictures) {
+    ReadPlotText(file, text, end);
+    PlotElReadExtendedLevel(file, text, end);
+    if (loadPictures) {
+        std::unique_ptr<IChartPicture> picture = PlotElLoadPicture(text.backPicturePath);
+        text.pictureLoaded = picture ? 1 : 0;
+        text.backPicture = std::move(picture);
+    }
+}
+
+void ReadPlotItem(HBINFILE file, Titem& item, int32_t end, bool loadPictures) {
+    ReadPlotTextEx(file, item, end, loadPictures);
+    PlotElReadItemLevel(file, item, end);
+    if (loadPictures) {
+        item.picture = PlotElLoadPicture(item.picturePath);
+    }
+}
