@@ -112,6 +112,27 @@ public:
         return CustomerKind != 0 ? IndustryPlanIndex : ResidentialPlanId;
     }
 
+    // The per-year sell prices of the tariff's customer kind: the residential
+    // ones for kind 0, else the industrial ones.
+    static TSellValue CopyActiveSellPrices(const TEnergyPrice& tariff);
+
+    // After a change to a currency other than the yen, for which the
+    // utilities' catalogue plans do not apply: no plan selected, and an
+    // industrial customer becomes a residential one with the industrial
+    // selling settings.
+    void ClearCatalogPlans();
+    // The industrial sell prices per year, fixed sell price and selling rates
+    // over the residential ones.
+    void CopyIndustrialSellToResidential();
+    // The sell prices per year and the four flat prices re-expressed with
+    // fewer decimals (RoundToDecimals).
+    void RoundPrices(int newDecimals, int oldDecimals);
+    // After the currency went from oldDecimals to newDecimals: prices per kWh
+    // keep two decimals more than money; the money values of the sold and
+    // both purchase tables are computed again from their energies and
+    // rounded. The load table is left alone.
+    void RoundToCurrency(int newDecimals, int oldDecimals);
+
     int32_t LegacyPlanKind = -1; // the plan selector of old documents
     TSellValue ResidentialSellPrices;
     TSellValue IndustrySellPrices;

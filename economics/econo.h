@@ -1,0 +1,112 @@
+#pragma once
+// The economics model of a project: its tariff, its cost record, the default
+// and the project currency, the three result series of the last economy run
+// with the payback period, and the economy settings of the summary sheet.
+// Dialogs work on copies of the tariff and the cost record and write them
+// back; the economy run fills the series.
+
+#include "core/currency.h"
+#include "economics/cost.h"
+#include "economics/energyprice.h"
+#include "yield/resultrow.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TEcono {
+public:
+    // Payback period when the savings do not reach the costs within 1200 months.
+    static constexpr int32_t kNoPayback = 1212;
+    static constexpr int32_t kLastMonth = 1200;
+
+    // Series kinds of SetSeriesHeader.
+    enum TSeriesKind : int32_t {
+        MonthlySeriesKind = 0,
+        CostRecoverySeriesKind = 1,
+        ChargeSeriesKind = 2,
+        ReportSeriesKind = 3
+    };
+
+    TEcono();
+
+    // The tariff to its defaults in the project currency, the summary
+    // settings to theirs (other conversion factors in edition 19), no payback.
+    // The cost record, the currencies and the series are left as they are.
+    void SetDefaults();
+
+    // Copies of the tariff and the cost record, out and in.
+    void GetTariff(TEnergyPrice& out) const { out.Assign(Tariff); }
+    void SetTariff(const TEnergyPrice& tariff) { Tariff.Assign(tariff); }
+    // Takes over a tariff from a document or the load dialog with its values
+    // brought into range; the plan catalogues, the result tables and the
+    // generation stay the model's.
+    void AdoptTariff(const TEnergyPrice& tariff);
+    void GetSystemCost(TSystemCost& out) const { out.Assign(SystemCost); }
+    void SetSystemCost(const TSystemCost& cost) { SystemCost.Assign(cost); }
+
+    // Fractions per year; a rate outside -100 < rate < 100 is ignored.
+    double GetPriceIncreaseRate() const { return Tariff.PriceIncreaseRate; }
+    void SetPriceIncreaseRate(double rate);
+    double GetDeteriorationRate() const { return Tariff.DeteriorationRate; }
+    void SetDeteriorationRate(double rate);
+    int32_t GetReservedOption() const { return Tariff.ReservedOption; }
+
+    // Record 1 (the project's) for any index but 0, which is the default
+    // currency kept in the settings file.
+    TCurrency& GetCurrency(int32_t index) { return Currencies[index == 0 ? 0 : 1]; }
+    const TCurrency& GetCurrency(int32_t index) const { return Currencies[index == 0 ? 0 : 1]; }
+    // Writes the record; with fewer decimals than it had, the tariff and the
+    // cost record are re-expressed at the new precision first.
+    void SetCurrency(const std::string& name, const std::string& prefix, const std::string& suffix,
+                     int32_t decimals, int32_t index);
+    void ChangeDecimals(int32_t newDecimals, int32_t oldDecimals);
+    // The project currency becomes the default one.
+    void CopyDefaultCurrency();
+
+    // The payback period in months, 0 for a negative one.
+    int32_t GetPaybackMonths() const;
+    // The load summed over the first 12 rows of the monthly series.
+    double GetAnnualLoad() const;
+    // The cost-recovery series at that month; 0 outside its rows.
+    double GetCumulativeCost(int32_t month) const;
+    double GetCumulativeSavings(int32_t month) const;
+    // The last month the cost-recovery graph shows: the payback period
+    // stretched by half, rounded up to whole 5 years, at most 1200 months.
+    int32_t GetPaybackAxisMonth() const;
+    double GetPaybackAxisCost() const { return GetCumulativeCost(GetPaybackAxisMonth()); }
+    double GetPaybackAxisSavings() const { return GetCumulativeSavings(GetPaybackAxisMonth()); }
+
+    // The largest value of one channel over the first 12 rows; 0 when none
+    // exceeds 0.
+    double MaxMonthlyGeneration() const;
+    double MaxMonthlyLoad() const;
+    double MaxMonthlyChargeReduction() const;
+    double MaxSellCharge() const;
+    double MaxBuyCharge() const;
+    double MaxChargeReduction() const;
+
+    // The channel count, names and units of a row of the series kind, with
+    // money units in the money scale; values and time stay. Another kind
+    // changes nothing.
+    void SetSeriesHeader(Tch& row, int32_t kind, int32_t scaleKind) const;
+    // The six-channel header of the economy report.
+    void SetReportSeriesHeader(Tch& row) const;
+
+    TEnergyPrice Tariff;
+    TSystemCost SystemCost;
+    std::array<TCurrency, 2> Currencies;
+    std::vector<Tch> MonthlySeries;      // generation, load, charge reduction
+    std::vector<Tch> CostRecoverySeries; // elapsed years, cumulative cost, savings
+    std::vector<Tch> ChargeSeries;       // selling charge, purchase charge, reduction
+    int32_t PaybackMonths = 0;
+    bool TotalLoadFlag = true;
+    bool CostDownFlag = true;
+    bool CostReturnFlag = true;
+    bool NoteFlag = true;
+    double CrudeOilFactor = 0.257; // litres per kWh
+    double Co2Factor = 0.579;      // kg-CO2 per kWh
+    std::array<std::string, 3> Notes;
+    std::array<std::string, 3> DefaultNotes;
+};
