@@ -5,7 +5,9 @@
 // Dialogs work on copies of the tariff and the cost record and write them
 // back; the economy run fills the series.
 
+#include "core/binfile.h"
 #include "core/currency.h"
+#include "economics/companytariff.h"
 #include "economics/cost.h"
 #include "economics/energyprice.h"
 #include "yield/resultrow.h"
@@ -14,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Twatt;
 
 class TEcono {
 public:
@@ -94,6 +98,40 @@ public:
     // The six-channel header of the economy report.
     void SetReportSeriesHeader(Tch& row) const;
 
+    // ---- the economy run ----
+    // What every allocation of a run reads: the hour rows of the yield result
+    // and the utility's tables, taken once for the whole run.
+    struct TRunInput {
+        bool HasResult = false;
+        std::vector<Tch_data> Rows;
+        TCompanyPowerPrice Tables;
+        int32_t CalcPeriod = 0; // the yield object's calculation period setting
+    };
+    TRunInput CollectRunInput(const Twatt& watt) const;
+
+    // The whole run: the first year's tables, the monthly and charge series,
+    // the cost recovery over 1200 months and the payback period, in the
+    // money scales of the three graphs.
+    void RunEconomy(const Twatt& watt, const int32_t& monthlyScale,
+                    const int32_t& costRecoveryScale, const int32_t& chargeScale);
+    // The tariff's monthly tables for the year of operation (0 the first):
+    // each hour's AC energy over the plan's bands, the sold share, the self
+    // use set off against the load, then the charges. No result: nothing changes.
+    void AllocateMonthlyEnergy(const Twatt& watt, int32_t year);
+    void AllocateMonthlyEnergy(const TRunInput& input, int32_t year);
+    // The 12 rows of January to December of the start year.
+    void BuildMonthlySeries(int32_t scale);
+    void BuildChargeSeries(int32_t scale);
+    // Months 0 to 1200 of cumulative cost and savings, and PaybackMonths.
+    void BuildCostRecoverySeries(const Twatt& watt, int32_t scale);
+    void BuildCostRecoverySeries(const TRunInput& input, int32_t scale);
+    // The band (0..2) of each hour of the day under the tariff's plan; -1 none.
+    std::array<int, 24> BandsOfHours(const TCompanyPowerPrice& tables) const;
+    // The sale of the month (1..12) in the year of operation (1 the first).
+    double SaleOfMonth(int month, int32_t yearNumber) const;
+    // Purchase without PV - purchase with PV + the first year's sale.
+    double ChargeReductionOfMonth(int month) const;
+
     TEnergyPrice Tariff;
     TSystemCost SystemCost;
     std::array<TCurrency, 2> Currencies;
@@ -109,4 +147,7 @@ public:
     double Co2Factor = 0.579;      // kg-CO2 per kWh
     std::array<std::string, 3> Notes;
     std::array<std::string, 3> DefaultNotes;
+
+private:
+    int BandOfHour(const TCompanyPowerPrice& tables, int hour, int32_t planKind) const;
 };
