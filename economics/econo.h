@@ -132,6 +132,26 @@ public:
     // Purchase without PV - purchase with PV + the first year's sale.
     double ChargeReductionOfMonth(int month) const;
 
+    // ---- the results file (.edt) ----
+    // The monthly series, the payback period, the cost-recovery and the
+    // charge series at the current position; false when the file failed.
+    bool WriteResults(HBINFILE file) const;
+    // Sections up to the end of the file, a tag outside 0..4096 or a negative
+    // length; each is read within its own length. A series of fewer than one
+    // row stays as it is.
+    void ReadResults(HBINFILE file);
+
+    // ---- the settings file (SETTING.SET) and the currency sections ----
+    // The summary-sheet settings inside section 11: the show flags, the two
+    // factors and the three notes, closed by an end section.
+    bool WriteSummarySettings(HBINFILE file) const;
+    void ReadSummarySettings(HBINFILE file);
+    // Currency record 0 or 1 as the content of settings section 48 and
+    // document section 18; the reader stops after an end section, at a
+    // negative length or at the end of the file (or of its read limit).
+    bool WriteCurrency(HBINFILE file, int32_t index) const;
+    void ReadCurrency(HBINFILE file, int32_t index);
+
     TEnergyPrice Tariff;
     TSystemCost SystemCost;
     std::array<TCurrency, 2> Currencies;

@@ -133,6 +133,14 @@ public:
     // rounded. The load table is left alone.
     void RoundToCurrency(int newDecimals, int oldDecimals);
 
+    // The tariff defaults of settings section 16 (kept outside the Japanese
+    // edition): load factor, flat prices, sale at the sell price and the
+    // residential selling rates, closed by an end section.
+    bool WriteDefaults(HBINFILE file) const;
+    // Reads them once per tariff outside the Japanese edition and sets
+    // LoadedFromSettings; false when the section is passed over.
+    bool ReadDefaults(HBINFILE file);
+
     int32_t LegacyPlanKind = -1; // the plan selector of old documents
     TSellValue ResidentialSellPrices;
     TSellValue IndustrySellPrices;
