@@ -152,6 +152,29 @@ public:
     bool WriteCurrency(HBINFILE file, int32_t index) const;
     void ReadCurrency(HBINFILE file, int32_t index);
 
+    // ---- the document (section 5: cost record and tariff) ----
+    // A quotation too large for the 16-bit sections goes into a top-level
+    // section of its own after section 5, which older programs pass over.
+    static constexpr int32_t kLongQuotationSectionTag = 5005;
+    struct TEconomyLayout {
+        bool LegacyRows = true;      // the rows also as older programs read them
+        bool QuotationInside = true; // the quotation in its 16-bit section
+        bool Fits = true;            // the cost record fits its 16-bit section
+    };
+    TEconomyLayout EconomyLayout() const;
+    // The cost record and the tariff as the content of section 5; false (and
+    // nothing to be kept) when the cost record does not fit even without the
+    // older programs' copies of its rows and the quotation.
+    bool WriteEconomySection(HBINFILE file);
+    // From the current position (from the file's start for document versions
+    // up to 4) to the read limit: the cost record is added to, the tariff is
+    // adopted with its range checks.
+    void ReadEconomySection(HBINFILE file);
+    bool HasLongQuotation() const;
+    bool WriteLongQuotation(HBINFILE file) const;
+    // The section's bytes up to the read limit become the quotation.
+    void ReadLongQuotation(HBINFILE file);
+
     TEnergyPrice Tariff;
     TSystemCost SystemCost;
     std::array<TCurrency, 2> Currencies;

@@ -141,6 +141,16 @@ public:
     // LoadedFromSettings; false when the section is passed over.
     bool ReadDefaults(HBINFILE file);
 
+    // The tariff in the document (16-bit sections, prices as float32);
+    // the writer marks the tariff LoadedFromSettings.
+    void WriteDocumentSection(HBINFILE file);
+    // Reads up to the read limit over the values held.
+    void ReadDocumentSection(HBINFILE file);
+    // ResidentialPlanId from the plan selector of old documents: -1 gives
+    // 0, 0 gives -1, another kind the company's first catalogue plan of that
+    // kind, else 0.
+    void ConvertLegacyPlanKind();
+
     int32_t LegacyPlanKind = -1; // the plan selector of old documents
     TSellValue ResidentialSellPrices;
     TSellValue IndustrySellPrices;
