@@ -36,6 +36,8 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
         return false;
     }
     watt_->RecordFileConditions();
+    // The economy follows every yield result.
+    RunEconomy();
     return true;
 }
 

@@ -38,6 +38,10 @@ TEcono::TEcono() {
 
 void TEcono::SetDefaults() {
     Tariff.SetDefaults(Currencies[1]);
+    // The default plan only where the company's catalogue has it, as an
+    // adopted tariff would have it: a new project reads back as it was saved.
+    Tariff.ResidentialPlanId =
+        econo_detail::KnownResidentialPlan(Tariff, Tariff.ResidentialPlanId);
     TotalLoadFlag = true;
     CostDownFlag = true;
     CostReturnFlag = true;

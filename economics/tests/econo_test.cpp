@@ -1,5 +1,7 @@
 #include "economics/econo.h"
 
+#include <algorithm>
+
 #include "core/programstate.h"
 #include "economics/tests/tarifffolders.h"
 #include "localisation/transstring.h"
@@ -60,8 +62,27 @@ TEST_F(Econo, DefaultsByEdition) {
     EXPECT_TRUE(model.MonthlySeries.empty() && model.CostRecoverySeries.empty() &&
                 model.ChargeSeries.empty());
     EXPECT_EQ(model.GetCurrency(1).CurrencyName, "円");
-    // The yen tariff of the Japanese edition.
-    EXPECT_EQ(model.Tariff.ResidentialPlanId, 0);
+    // The yen tariff of the Japanese edition: plan 0 where the company's
+    // catalogue has it (none is installed here), else none, as adopting the
+    // tariff of a saved project would leave it.
+    const auto plans = model.Tariff.GetResidentialPlans().find(model.Tariff.CompanyIndex);
+    const bool planZeroListed =
+        plans != model.Tariff.GetResidentialPlans().end() &&
+        std::any_of(plans->second.begin(), plans->second.end(),
+                    [](const auto& plan) { return plan.PlanId == 0; });
+    EXPECT_EQ(model.Tariff.ResidentialPlanId, planZeroListed ? 0 : -1);
+    TEcono adopted;
+    adopted.AdoptTariff(model.Tariff);
+    EXPECT_EQ(adopted.Tariff.ResidentialPlanId, model.Tariff.ResidentialPlanId);
+    EXPECT_FALSE(planZeroListed);
+    {
+        // With the catalogue listing plan 0 the default is that plan.
+        WriteText(ProgramDir() / "Env_data" / "ElectricityPlan" / "Residential" /
+                      (std::to_string(model.Tariff.CompanyIndex) + ".csv"),
+                  "0,A,B,---,---,2,C,A,1\r\n");
+        const TEcono listed;
+        EXPECT_EQ(listed.Tariff.ResidentialPlanId, 0);
+    }
     EXPECT_EQ(model.Tariff.PurchasePrice, 24.0);
 
     // Defaults again: the summary settings and the tariff, not the cost
