@@ -134,6 +134,15 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     // Under 15 hours of daylight at the site.
     EXPECT_LT(ac, RatedKw() * 15.0);
     EXPECT_GT(RatedKw(), 5.0);
+    // The economy ran on the day, which stands for each of June's 30 days;
+    // the other months have no energy.
+    const TEcono& econo = core_.GetEcono();
+    ASSERT_EQ(econo.MonthlySeries.size(), 12u);
+    for (int month = 0; month < 12; ++month) {
+        const double generation = econo.MonthlySeries[static_cast<std::size_t>(month)].values[0];
+        EXPECT_NEAR(generation, month == 5 ? 30.0 * ac : 0.0, 1e-9 * ac) << month;
+    }
+    EXPECT_GT(econo.MonthlySeries[5].values[2], 0.0) << "June's charges are reduced";
 }
 
 TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {
