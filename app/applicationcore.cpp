@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "core/folders.h"
+#include "core/moneyscale.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
 
@@ -36,9 +37,10 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     document_ = CreateZuzi();
     iv_ = CreateIV();
     watt_ = CreateWatt();
-    // The design wizard, economics model, the
-    // document and default reports, the result plots and the graph controller
-    // are created here once they are built.
+    econo_ = CreateEcono();
+    EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
+    // The design wizard, the document and default reports, the result plots
+    // and the graph controller are created here once they are built.
     loadedVersion_ = {};
     EnsureTempDir();
     EnsureDocumentDir();
@@ -59,6 +61,9 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     newDocument_ = false;
 
     LoadSettings();
+    // The project's model in the default currency the settings file kept.
+    econo_ = CreateEcono();
+    EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
     // The Photon data item's click handler saves the settings, which writes
     // nothing yet.
     SaveSettings();
@@ -146,6 +151,8 @@ void TApplicationCore::ReplaceWithFresh() {
     document_ = std::move(document);
     iv_ = CreateIV();
     watt_ = CreateWatt();
+    econo_ = CreateEcono();
+    EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = TProjectCarry();
     loadedVersion_ = {};
     if (OnDocumentReplaced) {

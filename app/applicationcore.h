@@ -7,8 +7,8 @@
 // through core/progress.h.
 //
 // The calculation objects join this class as they are built: the I-V
-// calculator and the yield engine are here; economics, reports, result plots
-// and the design wizard are not yet. Until then
+// calculator, the yield engine and the economics model are here; reports,
+// result plots and the design wizard are not yet. Until then
 // their document sections, their result files and their records of the
 // settings file are kept as read and written back unchanged (TProjectCarry,
 // TSettingCarry), so a project and the user's settings lose nothing.
@@ -20,6 +20,7 @@
 #include "core/message.h"
 #include "core/timeconfig.h"
 #include "document/documentfile.h"
+#include "economics/econo.h"
 #include "document/kage.h"
 #include "iv/iv.h"
 #include "iv/ivyieldstep.h"
@@ -43,8 +44,6 @@ namespace App {
 struct TProjectCarry {
     // Top-level document sections other than 2 and 17, in file order.
     std::vector<TCarriedSection> Sections;
-    // The economy results (.edt) as read.
-    std::optional<std::string> EconomyResults;
     // The loci trace (.trc) as read and the document it was read beside; the
     // document holds the loci themselves.
     std::optional<std::string> LociTrace;
@@ -110,6 +109,13 @@ public:
     // The document's yield engine (section 4, .wdt).
     Twatt& GetWatt() { return *watt_; }
     const Twatt& GetWatt() const { return *watt_; }
+    // The document's economics model (sections 5 and 18, .edt).
+    TEcono& GetEcono() { return *econo_; }
+    const TEcono& GetEcono() const { return *econo_; }
+    // The money scales of the monthly, the cost-recovery and the charge graph.
+    std::array<int32_t, 3> EconomyScales{0, 2, 0};
+    // The economy run on the yield result, in those scales.
+    void RunEconomy();
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 
@@ -242,6 +248,11 @@ private:
     // A new yield engine with the user standards of the current one, which
     // the settings file keeps.
     std::unique_ptr<Twatt> CreateWatt() const;
+    // A new economics model: the default currency and the summary-sheet
+    // settings of the settings file kept, the tariff at its defaults in that
+    // currency (with the settings file's tariff defaults outside the
+    // Japanese edition).
+    std::unique_ptr<TEcono> CreateEcono() const;
     // The carried sections with the owned ones written in their place.
     std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
@@ -266,6 +277,7 @@ private:
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
+    std::unique_ptr<TEcono> econo_;
     // The electrical half of the yield step: the I-V calculator of the open
     // document, unless a caller sets another.
     TIvSystemStep ivSystemStep_{[this]() -> TIV& { return *iv_; }};

@@ -7,6 +7,7 @@
 #include "app/programvalues.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
+#include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/textutil.h"
@@ -203,6 +204,8 @@ const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections,
 
 constexpr int32_t kTagIv = 3;
 constexpr int32_t kTagYield = 4;
+constexpr int32_t kTagEconomy = 5;
+constexpr int32_t kTagCurrency = 18;
 
 } // namespace
 
@@ -210,15 +213,37 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     std::vector<TCarriedSection> sections = carry_.Sections;
     DropSections(sections, kTagIv);
     DropSections(sections, kTagYield);
+    DropSections(sections, kTagEconomy);
+    DropSections(sections, kTagCurrency);
+    DropSections(sections, TEcono::kLongQuotationSectionTag);
     std::optional<TCarriedSection> iv =
         WrittenSection(kTagIv, [this](HBINFILE file) { iv_->Write(file); });
     std::optional<TCarriedSection> yield =
         WrittenSection(kTagYield, [this](HBINFILE file) { watt_->WriteDocument(file); });
-    if (!iv || !yield) {
+    // The cost record must fit its 16-bit section, else the save fails and
+    // the previous file stays.
+    bool economyFits = true;
+    std::optional<TCarriedSection> economy = WrittenSection(kTagEconomy, [&](HBINFILE file) {
+        economyFits = econo_->WriteEconomySection(file);
+    });
+    std::optional<TCarriedSection> currency =
+        WrittenSection(kTagCurrency, [this](HBINFILE file) { econo_->WriteCurrency(file, 1); });
+    if (!iv || !yield || !economy || !economyFits || !currency) {
         throw std::runtime_error("a calculator's section could not be written");
     }
     sections.push_back(std::move(*iv));
     sections.push_back(std::move(*yield));
+    sections.push_back(std::move(*economy));
+    sections.push_back(std::move(*currency));
+    if (econo_->HasLongQuotation()) {
+        std::optional<TCarriedSection> quotation = WrittenSection(
+            TEcono::kLongQuotationSectionTag,
+            [this](HBINFILE file) { econo_->WriteLongQuotation(file); });
+        if (!quotation) {
+            throw std::runtime_error("the quotation could not be written");
+        }
+        sections.push_back(std::move(*quotation));
+    }
     return sections;
 }
 
@@ -267,7 +292,18 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         return fail();
     }
     Progress::StepProgress();
-    WriteCompanion(carry_.EconomyResults, ".edt", path);
+    // The economy results: a failure is reported, the document stays saved.
+    {
+        const std::string results = ReplaceExtension(path, ".edt");
+        HBINFILE file = BinCreateForSave(results);
+        const bool written = file && econo_->WriteResults(file);
+        if (!written || !BinCommit(file)) {
+            if (file && !written) {
+                BinDiscard(file);
+            }
+            Inform(Text(Texts().Message.CantSave) + "\n" + results);
+        }
+    }
     // The trace is the demonstration's to write; only a document saved under a
     // new name takes it along.
     if (carry_.LociTrace && carry_.LociTraceSource != path) {
@@ -307,6 +343,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     std::unique_ptr<Tkage> fresh = CreateZuzi();
     std::unique_ptr<TIV> iv = CreateIV();
     std::unique_ptr<Twatt> watt = CreateWatt();
+    std::unique_ptr<TEcono> econo = CreateEcono();
     std::vector<Tpvmodule> extra;
     DocumentFile::TContents contents;
     const int previousVersion = DocumentFormatVersion();
@@ -418,8 +455,46 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         watt->SnapshotPageSelection();
     }
 
-    // The result files are kept as read until their owners read them.
-    carry.EconomyResults = copies.TakeBytes(3);
+    // The economics: section 5 (the whole file up to version 4), the
+    // project currency (18) and a quotation too large for section 5.
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry.Sections, kTagCurrency)) {
+            ReadSectionPayload(*section, [&](HBINFILE file) {
+                econo->ReadCurrency(file, 1);
+                return true;
+            });
+        }
+        if (const TCarriedSection* section = FindSection(carry.Sections, kTagEconomy)) {
+            ReadSectionPayload(*section, [&](HBINFILE file) {
+                econo->ReadEconomySection(file);
+                return true;
+            });
+        }
+        if (const TCarriedSection* section =
+                FindSection(carry.Sections, TEcono::kLongQuotationSectionTag)) {
+            ReadSectionPayload(*section, [&](HBINFILE file) {
+                econo->ReadLongQuotation(file);
+                return true;
+            });
+        }
+    } else if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+        TBinFileCloser closer(file);
+        econo->ReadEconomySection(file);
+    }
+    DropSections(carry.Sections, kTagEconomy);
+    DropSections(carry.Sections, kTagCurrency);
+    DropSections(carry.Sections, TEcono::kLongQuotationSectionTag);
+    // The stored results stand until the economy is run again below.
+    bool haveEconomyResults = false;
+    if (copies.TakeBytes(3)) {
+        if (HBINFILE file = BinOpen(copies.CopyPath(3), "rb")) {
+            TBinFileCloser closer(file);
+            econo->ReadResults(file);
+            haveEconomyResults = true;
+        }
+    }
+
+    // The loci trace is kept as read until its owner reads it.
     carry.LociTrace = copies.TakeBytes(4);
     if (carry.LociTrace) {
         carry.LociTraceSource = path;
@@ -448,9 +523,16 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     document_ = std::move(fresh);
     iv_ = std::move(iv);
     watt_ = std::move(watt);
+    econo_ = std::move(econo);
+    EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     loadedVersion_ = contents.WriterVersion;
+    // The stored economy results are replaced by a run on the yield result
+    // (also when a project without them has a yield result to run on).
+    if (haveEconomyResults || !watt_->results.empty()) {
+        RunEconomy();
+    }
     if (OnDocumentReplaced) {
         OnDocumentReplaced();
     }

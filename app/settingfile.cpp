@@ -29,9 +29,8 @@ constexpr int32_t kShadeColumns = 101;
 constexpr int32_t kSummaryPrintFlags = 4;
 
 // Records whose owners are not built yet: kept as read and written back in
-// their place (16 only outside the Japanese edition, 28 after its count is
-// checked).
-constexpr std::array<int32_t, 4> kCarriedTags = {11, 13, 14, 48};
+// their place (28 after its count is checked).
+constexpr std::array<int32_t, 2> kCarriedTags = {13, 14};
 
 // The yield engine's user standards; older files also hold 22, 24 and 25,
 // which are read only.
@@ -86,7 +85,7 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             continue;
         }
         const TCarriedSection* carried = nullptr;
-        if (IsCarriedTag(tag) || tag == 16 || tag == 28) {
+        if (IsCarriedTag(tag) || tag == 28) {
             carried = SettingCarry.Find(tag);
             if (carried) {
                 WriteCarriedSection(file, *carried);
@@ -128,6 +127,15 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             break;
         case 10:
             flag(SettingsFlag);
+            break;
+        case 11:
+            econo_->WriteSummarySettings(file);
+            break;
+        case 16:
+            econo_->Tariff.WriteDefaults(file);
+            break;
+        case 48:
+            econo_->WriteCurrency(file, 0);
             break;
         case 17:
             BinWriteInt(file, kShadeRows);
@@ -294,10 +302,21 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
     case 10:
         readFlag(SettingsFlag);
         break;
+    case 11:
+        econo_->ReadSummarySettings(file);
+        break;
     case 16:
         if (!Platform::IsJapaneseEdition()) {
+            // Kept for the tariffs of the projects still to come.
+            const int32_t start = BinTell(file);
+            econo_->Tariff.ReadDefaults(file);
+            BinSeek(file, start, BIN_BEGIN);
             SettingCarry.Put(ReadCarriedSection(file, tag, length));
         }
+        break;
+    case 48:
+        econo_->ReadCurrency(file, 0);
+        econo_->CopyDefaultCurrency();
         break;
     case 17: {
         int32_t rows = 0;

@@ -37,6 +37,8 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     }
     watt_->RecordFileConditions();
     watt_->RecordRunMonths();
+    // The economy follows every yield result.
+    RunEconomy();
     return true;
 }
 

@@ -77,6 +77,16 @@ public:
     // loan rate are no money values.
     void ChangeDecimals(int newDecimals, int oldDecimals);
 
+    // The document's cost sub-sections (16-bit sections): the running-cost
+    // lines but new ones, the loan, the start of operation, the rows as older
+    // programs read them (legacyRows), the rows, the tax and the quotation
+    // (quotationInside). DocumentSectionSize is the bytes they take.
+    int32_t DocumentSectionSize(bool legacyRows, bool quotationInside) const;
+    void WriteDocumentSection(HBINFILE file, bool legacyRows, bool quotationInside) const;
+    // Appends the stored rows and lines to those held; before document
+    // version 10 lines of interval 0 are rows. Reads up to the read limit.
+    void ReadDocumentSection(HBINFILE file);
+
     bool operator==(const TSystemCost& other) const = default;
 
     std::vector<TInitialCostItem> InitialCosts;

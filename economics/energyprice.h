@@ -112,6 +112,45 @@ public:
         return CustomerKind != 0 ? IndustryPlanIndex : ResidentialPlanId;
     }
 
+    // The per-year sell prices of the tariff's customer kind: the residential
+    // ones for kind 0, else the industrial ones.
+    static TSellValue CopyActiveSellPrices(const TEnergyPrice& tariff);
+
+    // After a change to a currency other than the yen, for which the
+    // utilities' catalogue plans do not apply: no plan selected, and an
+    // industrial customer becomes a residential one with the industrial
+    // selling settings.
+    void ClearCatalogPlans();
+    // The industrial sell prices per year, fixed sell price and selling rates
+    // over the residential ones.
+    void CopyIndustrialSellToResidential();
+    // The sell prices per year and the four flat prices re-expressed with
+    // fewer decimals (RoundToDecimals).
+    void RoundPrices(int newDecimals, int oldDecimals);
+    // After the currency went from oldDecimals to newDecimals: prices per kWh
+    // keep two decimals more than money; the money values of the sold and
+    // both purchase tables are computed again from their energies and
+    // rounded. The load table is left alone.
+    void RoundToCurrency(int newDecimals, int oldDecimals);
+
+    // The tariff defaults of settings section 16 (kept outside the Japanese
+    // edition): load factor, flat prices, sale at the sell price and the
+    // residential selling rates, closed by an end section.
+    bool WriteDefaults(HBINFILE file) const;
+    // Reads them once per tariff outside the Japanese edition and sets
+    // LoadedFromSettings; false when the section is passed over.
+    bool ReadDefaults(HBINFILE file);
+
+    // The tariff in the document (16-bit sections, prices as float32);
+    // the writer marks the tariff LoadedFromSettings.
+    void WriteDocumentSection(HBINFILE file);
+    // Reads up to the read limit over the values held.
+    void ReadDocumentSection(HBINFILE file);
+    // ResidentialPlanId from the plan selector of old documents: -1 gives
+    // 0, 0 gives -1, another kind the company's first catalogue plan of that
+    // kind, else 0.
+    void ConvertLegacyPlanKind();
+
     int32_t LegacyPlanKind = -1; // the plan selector of old documents
     TSellValue ResidentialSellPrices;
     TSellValue IndustrySellPrices;

@@ -2,6 +2,8 @@
 // The loan of a project's cost record: amount, duration in whole years (one
 // payment a month), annual rate as a fraction and repayment kind.
 
+#include "core/binfile.h"
+
 #include <cstdint>
 
 class TLoan {
@@ -39,6 +41,12 @@ public:
     // other kinds and when the search fails. steps (when given) receives the
     // number of secant steps taken.
     double EffectiveAnnualRate(int* steps = nullptr) const;
+
+    // The document's loan sub-sections: amount (float32), years, rate
+    // (float32) and kind, each in a 16-bit section. The reader keeps a value
+    // its setter refuses.
+    void WriteDocumentSection(HBINFILE file) const;
+    void ReadDocumentSection(HBINFILE file);
 
     bool operator==(const TLoan& other) const = default;
 

@@ -1,5 +1,6 @@
 #include "graphs/plotchart.h"
 
+#include "core/moneyscale.h"
 #include "core/numutil.h"
 #include "core/sections.h"
 
@@ -80,17 +81,7 @@ void TGraphPlotEconomy::SetMoneyUnitFromCurrency(int currencyUnit, bool useCurre
 }
 
 void TGraphPlotEconomy::SetMoneyUnitFromText(const std::string& text) {
-    if (text == "1") {
-        moneyUnit = 0;
-    } else if (text == "1,000 " || text == "千") {
-        moneyUnit = 1;
-    } else if (text == "10,000 " || text == "万") {
-        moneyUnit = 2;
-    } else if (text == "1,000,000 " || text == "百万") {
-        moneyUnit = 3;
-    } else {
-        moneyUnit = 0;
-    }
+    moneyUnit = ScaleKindFromText(text);
 }
 
 bool TGraphPlotEconomy::WriteMoneyUnit(HBINFILE file, int32_t tag) const {
@@ -140,14 +131,5 @@ void TGraphPlotEconomy::ReadMoneyUnit(HBINFILE file, int32_t tag, int currencyUn
 }
 
 double MoneyUnitDivisorOf(int unit) {
-    switch (unit) {
-    case 1:
-        return 1000.0;
-    case 2:
-        return 10000.0;
-    case 3:
-        return 1000000.0;
-    default:
-        return 1.0;
-    }
+    return ScaleDivisor(unit);
 }

@@ -95,6 +95,26 @@ protected:
         fs::remove(path);
         return bytes;
     }
+    // The payload of a top-level section of a fresh document.
+    std::string FreshSection(int32_t wanted) {
+        App::TApplicationCore core;
+        const std::string path = Work("fresh.vsm");
+        EXPECT_TRUE(core.WriteDocument(path));
+        const std::string bytes = Bytes(path);
+        fs::remove(path);
+        for (std::size_t pos = 6; pos + 8 <= bytes.size();) {
+            int32_t tag;
+            int32_t length;
+            std::memcpy(&tag, bytes.data() + pos, 4);
+            std::memcpy(&length, bytes.data() + pos + 4, 4);
+            if (tag == wanted) {
+                return bytes.substr(pos + 8, static_cast<std::size_t>(length));
+            }
+            pos += 8 + static_cast<std::size_t>(length);
+        }
+        ADD_FAILURE() << "no section " << wanted;
+        return {};
+    }
     // The payload of section 2 of a fresh document.
     std::string DocumentPayload() {
         App::TApplicationCore core;
@@ -114,13 +134,15 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     const std::string bytes = Bytes(path);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
-    EXPECT_EQ(TopLevelTags(bytes), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 22, 1}));
+    EXPECT_EQ(TopLevelTags(bytes),
+              (std::vector<int32_t>{2, 3, 4, 5, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
 // A project with the owned sections, a section of every owner not built yet
 // and all four companions: reading and saving, in place or under a new name,
-// keeps every byte.
+// keeps every byte. The economy results are run again on the yield result
+// when the project opens and written from that run.
 TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const TIV edited = EditedIv();
     const std::string ivSection = Written([&](HBINFILE file) { edited.Write(file); });
@@ -132,9 +154,9 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
-        Section(5, "economics") + Section(11, "") +
-        Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) +
-        Section(18, Section(1066, "yen") + EndSection()) + Section(19, "c1") + Section(20, "c2") +
+        Section(5, FreshSection(5)) + Section(11, "") +
+        Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) + Section(18, FreshSection(18)) +
+        Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
         Section(24, "day plot") + Section(77, "later writer") + EndSection();
     const std::string path = Work("project.vsm");
@@ -175,7 +197,16 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(Bytes(Work("copy.vsm")), saved);
     EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("copy.wdt")), yield.results);
-    EXPECT_EQ(Bytes(Work("copy.edt")), "economy results");
+    const std::string economyResults = Bytes(Work("project.edt"));
+    EXPECT_NE(economyResults, "economy results");
+    EXPECT_EQ(Bytes(Work("copy.edt")), economyResults);
+    HBINFILE results = BinOpen(Work("copy.edt"), "rb");
+    ASSERT_NE(results, nullptr);
+    TEcono read;
+    read.PaybackMonths = -7;
+    read.ReadResults(results);
+    BinClose(results);
+    EXPECT_EQ(read.PaybackMonths, core.GetEcono().PaybackMonths);
     EXPECT_EQ(Bytes(Work("copy.trc")), trace);
     // Reading left the files beside the document as they were.
     EXPECT_EQ(Bytes(Work("project.trc")), trace);
@@ -265,7 +296,7 @@ TEST_F(DocumentFileOfCore, AnUnreadableFileChangesNothing) {
     App::TApplicationCore core;
     core.FinishInitialising();
     const std::string good = Work("good.vsm");
-    Put(good, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(5, "kept") +
+    Put(good, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(23, "kept") +
                   EndSection());
     ASSERT_TRUE(core.OpenDocumentFile(good));
     Tkage* before = core.GetDocument();
@@ -333,7 +364,8 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
-    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 4, 17, 18, 19, 20, 21, 22, 1}));
+    EXPECT_EQ(TopLevelTags(saved),
+              (std::vector<int32_t>{2, 3, 4, 5, 17, 18, 19, 20, 21, 22, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {

@@ -1,6 +1,6 @@
+#include "app/calccommands.h"
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
-#include "app/calccommands.h"
 #include "yield/settingsdialogs.h"
 
 #include "app/tests/appfixture.h"
@@ -14,6 +14,7 @@
 #include "yield/outputpowercontrol.h"
 #include "yield/watt.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,78 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     // Under 15 hours of daylight at the site.
     EXPECT_LT(ac, RatedKw() * 15.0);
     EXPECT_GT(RatedKw(), 5.0);
+    // The economy ran on the day, which stands for each of June's 30 days;
+    // the other months have no energy.
+    const TEcono& econo = core_.GetEcono();
+    ASSERT_EQ(econo.MonthlySeries.size(), 12u);
+    for (int month = 0; month < 12; ++month) {
+        const double generation = econo.MonthlySeries[static_cast<std::size_t>(month)].values[0];
+        EXPECT_NEAR(generation, month == 5 ? 30.0 * ac : 0.0, 1e-9 * ac) << month;
+    }
+    EXPECT_GT(econo.MonthlySeries[5].values[2], 0.0) << "June's charges are reduced";
+}
+
+// After a yield run of the house, a project with costs shows a payback; it
+// saves with its economy sections and results file, reopens and runs again
+// to the same series.
+TEST_F(SampleProjects, TheHousesEconomyPaysBackAndSurvivesSaveAndOpen) {
+    OpenHouse();
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    TEcono& econo = core_.GetEcono();
+    TInitialCostItem modules;
+    modules.Number = 1;
+    modules.Kind = TInitialCostItem::Item;
+    modules.Name = "modules";
+    modules.Price = "200";
+    modules.Quantity = "1";
+    modules.Amount = "200";
+    econo.SystemCost.InitialCosts = {modules};
+    core_.RunEconomy();
+    const int32_t payback = econo.PaybackMonths;
+    EXPECT_GT(payback, 0);
+    EXPECT_LT(payback, 1212) << "no payback";
+    ASSERT_EQ(econo.CostRecoverySeries.size(), 1201u);
+
+    const std::string path = Work("house economy.vsm");
+    core_.AskSavePath = [&](const std::string&) { return path; };
+    core_.FileSaveAs();
+    ASSERT_EQ(core_.GetDocumentPath(), path);
+    ASSERT_TRUE(fs::exists(Work("house economy.edt")));
+    const std::string saved = Bytes(path);
+    auto hasSection = [&](int32_t wanted) {
+        for (std::size_t pos = 6; pos + 8 <= saved.size();) {
+            int32_t tag;
+            int32_t length;
+            std::memcpy(&tag, saved.data() + pos, 4);
+            std::memcpy(&length, saved.data() + pos + 4, 4);
+            if (tag == wanted) {
+                return length > 0;
+            }
+            pos += 8 + static_cast<std::size_t>(length);
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasSection(5));
+    EXPECT_TRUE(hasSection(18));
+
+    App::TApplicationCore again;
+    again.FinishInitialising();
+    ASSERT_TRUE(again.OpenDocumentFile(path));
+    const TEcono& read = again.GetEcono();
+    EXPECT_EQ(read.SystemCost.InitialCosts.size(), 1u);
+    EXPECT_EQ(read.PaybackMonths, payback);
+    for (const auto& [series, before] : {std::pair{&read.MonthlySeries, &econo.MonthlySeries},
+                                         {&read.CostRecoverySeries, &econo.CostRecoverySeries},
+                                         {&read.ChargeSeries, &econo.ChargeSeries}}) {
+        ASSERT_EQ(series->size(), before->size());
+        for (std::size_t row = 0; row < series->size(); ++row) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR((*series)[row].values[channel], (*before)[row].values[channel],
+                            1e-6 * (1.0 + std::abs((*before)[row].values[channel])))
+                    << row << " " << channel;
+            }
+        }
+    }
 }
 
 TEST_F(SampleProjects, CurtailmentAppliedToADayWithoutANewRun) {
@@ -375,7 +448,8 @@ TEST_F(SampleProjects, ADamagedHouseOpensWhatItCanAndSaveAsksForAName) {
         const std::size_t shown = Messages().size();
         ASSERT_TRUE(core_.OpenDocumentFile(path));
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back().rfind("ファイルが破損しています。", 0), 0u) << Messages().back();
+        EXPECT_EQ(Messages().back().rfind("ファイルが破損しています。", 0), 0u)
+            << Messages().back();
         EXPECT_NE(Messages().back().find(name + ": セクション 2 "), std::string::npos);
         EXPECT_TRUE(core_.SaveAsksName());
 
@@ -564,4 +638,4 @@ TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
     EXPECT_EQ(table.str(), golden.str());
 }
 
-}  // namespace app_samples_test_file
+} // namespace app_samples_test_file

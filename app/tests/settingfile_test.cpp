@@ -1,5 +1,6 @@
 #include "app/tests/appfixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -134,9 +135,9 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 12, 17, 18, 19,
-                                    20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37,
-                                    38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 1}));
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 17, 18,
+                                    19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36,
+                                    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
     App::InitProgramValues();
@@ -296,29 +297,35 @@ TEST_F(SettingFile, OversizedCountsAreRefused) {
 }
 
 TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
-    const std::string economy = Section(11, Section(2, Le32(7)) + EndSection());
     const std::string report = Section(13, "column settings");
     const std::string summary = Section(28, Le32(4) + Values(0, 4));
-    const std::string currency = Section(48, Section(1066, "EUR") + EndSection());
     // Written by another edition: the regional record is not read here.
     const std::string regional = Section(16, "regional");
+    // The economy summary (11) and the currency (48) have their owner now:
+    // read into the economics model and written again from it.
+    const std::string economy = Section(11, Section(2, Le32(0)) + EndSection());
+    const std::string currency =
+        Section(48, Section(1066, std::string("EUR\0", 4)) + EndSection());
     PutUser(Version() + currency + summary + regional + report + economy + EndSection());
     TApplicationCore core;
+    EXPECT_FALSE(core.GetEcono().TotalLoadFlag);
+    EXPECT_EQ(core.GetEcono().GetCurrency(0).CurrencyName, "EUR");
     core.FinishInitialising();
     ASSERT_TRUE(core.WriteSettingFile());
     const std::string written = Bytes(UserFile());
-    const std::size_t at11 = written.find(economy);
     const std::size_t at13 = written.find(report);
     const std::size_t at28 = written.find(summary);
-    const std::size_t at48 = written.find(currency);
-    ASSERT_NE(at11, std::string::npos);
     ASSERT_NE(at13, std::string::npos);
     ASSERT_NE(at28, std::string::npos);
-    ASSERT_NE(at48, std::string::npos);
-    EXPECT_LT(at11, at13);
     EXPECT_LT(at13, at28);
-    EXPECT_LT(at28, at48);
     EXPECT_EQ(written.find(regional), std::string::npos);
+    const std::vector<int32_t> tags = RecordTags(written);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), 11), 1);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), 48), 1);
+
+    TApplicationCore again;
+    EXPECT_FALSE(again.GetEcono().TotalLoadFlag);
+    EXPECT_EQ(again.GetEcono().GetCurrency(0).CurrencyName, "EUR");
 }
 
 // The yield standards of older files (24) are read and not written again; a

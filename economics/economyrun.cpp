@@ -1,0 +1,358 @@
+#include "economics/econo.h"
+
+#include "core/moneyscale.h"
+#include "economics/monthlycharges.h"
+#include "yield/reportcalculator.h"
+#include "yield/watt.h"
+
+#include <cmath>
+
+namespace {
+namespace economyrun_detail {
+
+constexpr int kNoBand = -1;
+
+// Band of an hour by a plan's hour table and the codes it uses.
+int BandOfCode(int32_t code, int night, int day, int peak) {
+    if (code == 0) {
+        return night;
+    }
+    if (code == 1) {
+        return day;
+    }
+    if (code == 2) {
+        return peak;
+    }
+    return kNoBand;
+}
+
+int32_t HourCode(const Tariff::THourBands& hours, int hour) {
+    return hour >= 0 && hour < 24 ? hours[static_cast<std::size_t>(hour)] : -1;
+}
+
+} // namespace economyrun_detail
+} // namespace
+
+TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
+    TRunInput input;
+    input.Tables = ::Tariff::ReadChargeTables(Tariff.CompanyIndex);
+    input.CalcPeriod = watt.calcMode;
+    if (!watt.results.empty()) {
+        Reportcalculator::TResultSource source;
+        source.result = &watt.results;
+        source.labels = &watt.items;
+        source.totalArea = watt.resultConditions.moduleArea;
+        source.inverterAreas = &watt.resultConditions.inverterModuleAreas;
+        source.calcMode = watt.GetResultCalcMode();
+        Reportcalculator::AggregateResult(-1, input.Rows, watt.results,
+                                          Reportcalculator::PeriodHour, source);
+    }
+    input.HasResult = !watt.results.empty();
+    return input;
+}
+
+std::array<int, 24> TEcono::BandsOfHours(const TCompanyPowerPrice& tables) const {
+    std::array<int, 24> bands{};
+    // The plan is looked up once, not for every hour.
+    const int32_t planKind = Tariff.GetResidentialPlanKind();
+    for (int hour = 0; hour < 24; ++hour) {
+        bands[static_cast<std::size_t>(hour)] = BandOfHour(tables, hour, planKind);
+    }
+    return bands;
+}
+
+int TEcono::BandOfHour(const TCompanyPowerPrice& tables, int hour, int32_t planKind) const {
+    using economyrun_detail::BandOfCode;
+    using economyrun_detail::HourCode;
+    using economyrun_detail::kNoBand;
+    const TEnergyPrice& t = Tariff;
+    if (t.CustomerKind != 0) {
+        switch (t.IndustryPlanKind) {
+        case 0:
+        case 1:
+            return 0;
+        case 2:
+            if (t.CompanyIndex == 0) {
+                return HourCode(tables.TimePlans[0].HourBands, hour) == 1 ? 0 : 2;
+            }
+            switch (HourCode(tables.IndustryHourBands, hour)) {
+            case 1:
+                return 0;
+            case 2:
+                return 1;
+            default:
+                return 2;
+            }
+        default:
+            return kNoBand;
+        }
+    }
+    if (t.ResidentialPlanId == -1) {
+        return 0;
+    }
+    switch (planKind) {
+    case 1:
+    case 2:
+    case 3:
+    case 9:
+    case 12:
+    case 19:
+    case 21:
+        return 0;
+    case 4:
+    case 6:
+    case 13:
+    case 14:
+    case 15: {
+        const int kind = planKind;
+        const std::size_t place = kind == 4    ? 0
+                                  : kind == 6  ? 1
+                                  : kind == 13 ? 2
+                                  : kind == 14 ? 3
+                                               : 4;
+        return HourCode(tables.TimePlans[place].HourBands, hour) == 1 ? 0 : 2;
+    }
+    case 5:
+    case 7: {
+        const auto& plan = tables.ThreeBandPlans[planKind == 5 ? 0 : 1];
+        const int32_t code = HourCode(plan.HourBands, hour);
+        return code == 1 ? 0 : code == 2 ? 1 : 2;
+    }
+    case 8:
+        return BandOfCode(HourCode(tables.PeakShiftPlans[0].HourBands, hour), 2, 0, 1);
+    case 10:
+        return BandOfCode(HourCode(tables.FlexibleHighLoadPlans[0].HourBands, hour), 2, 0, kNoBand);
+    case 11:
+        return BandOfCode(HourCode(tables.FlexibleLowTensionPlans[0].HourBands, hour), 2, 0,
+                          kNoBand);
+    case 16:
+        return BandOfCode(HourCode(tables.PeakShiftUnitPlans[0].HourBands, hour), 2, 0, 1);
+    case 17:
+        return BandOfCode(HourCode(tables.TimeLimitPlans[0].HourBands, hour), 2, 0, kNoBand);
+    case 18:
+        return BandOfCode(HourCode(tables.PeakDownPlans[0].HourBands, hour), 2, 0, 1);
+    case 20:
+        return BandOfCode(HourCode(tables.TimeLowTensionPlans[0].HourBands, hour), 2, 0, kNoBand);
+    case 22:
+        // The peak hours (code 1, as the tariff dialog paints them) are band 0.
+        return HourCode(tables.PeakLowTensionPlans[0].HourBands, hour) == 1 ? 0 : 2;
+    default:
+        return kNoBand;
+    }
+}
+
+void TEcono::AllocateMonthlyEnergy(const Twatt& watt, int32_t year) {
+    if (watt.results.empty()) {
+        return;
+    }
+    AllocateMonthlyEnergy(CollectRunInput(watt), year);
+}
+
+void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year) {
+    if (!input.HasResult) {
+        return;
+    }
+    TEnergyPrice& t = Tariff;
+    t.MonthlyGeneration.fill(0.0);
+    t.SoldTable.Clear();
+    t.PurchaseWithPvTable.Assign(t.LoadTable);
+    t.PurchaseWithoutPvTable.Assign(t.LoadTable);
+
+    std::vector<double> fractions;
+    if (t.CustomerKind == 0) {
+        t.ResidentialSellRates.ToMonthlyFractions(t.ResidentialSellRateKind, fractions);
+    } else {
+        t.IndustrySellRates.ToMonthlyFractions(t.IndustrySellRateKind, fractions);
+    }
+    const double remaining = std::pow(1.0 - t.DeteriorationRate, year);
+    const bool dayPeriods = input.CalcPeriod == 0 || input.CalcPeriod == 2;
+
+    const std::array<int, 24> bands = BandsOfHours(input.Tables);
+    double generation = 0.0;
+    std::array<double, 3> energy{};
+    std::array<double, 3> sold{};
+    const std::vector<Tch_data>& rows = input.Rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Tch_data& row = rows[k];
+        const double x = row.chCount <= 6 ? 0.0 : row.values[6] * remaining;
+        generation += x;
+        const int month = row.time.GetMonth();
+        const std::size_t monthIndex = static_cast<std::size_t>(month - 1);
+        const double share = monthIndex < fractions.size() ? fractions[monthIndex] : 0.0;
+        const int hour = row.time.GetHour();
+        const int band = hour >= 0 && hour < 24 ? bands[static_cast<std::size_t>(hour)] : -1;
+        if (band >= 0) {
+            energy[static_cast<std::size_t>(band)] += x;
+            sold[static_cast<std::size_t>(band)] += x * share;
+        }
+        const bool closes = k + 1 == rows.size() || rows[k + 1].time.GetMonth() != month;
+        if (!closes || month < 1 || month > 12) {
+            continue;
+        }
+        const double days =
+            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(row.time.GetYear(), month)) : 1.0;
+        const int m = month - 1;
+        t.MonthlyGeneration[monthIndex] = days * generation;
+        for (int b = 0; b < 3; ++b) {
+            const std::size_t bi = static_cast<std::size_t>(b);
+            const double e = days * energy[bi];
+            double s = days * sold[bi];
+            const double load = t.PurchaseWithPvTable.Energy(b, m) * t.LoadFactor;
+            // What the site cannot use of its own energy is sold as well.
+            if (e - s > load) {
+                s = e - load;
+            }
+            t.SoldTable.Energy(b, m) = s;
+            t.PurchaseWithPvTable.Energy(b, m) = load - (e - s);
+        }
+        generation = 0.0;
+        energy.fill(0.0);
+        sold.fill(0.0);
+    }
+
+    const TMonthlyBandTable& load = t.PurchaseWithoutPvTable;
+    const bool threeBands = t.GetTimeBandCount() == 3;
+    for (int m = 0; m < TMonthlyBandTable::kMonths; ++m) {
+        const double twoBands = load.Energy(0, m) + load.Energy(2, m);
+        const double allBands = twoBands + load.Energy(1, m);
+        double& monthly = t.MonthlyLoad[static_cast<std::size_t>(m)];
+        if (t.CustomerKind == 0) {
+            monthly = threeBands ? allBands : twoBands;
+        } else if (t.IndustryPlanKind == 0 || t.IndustryPlanKind == 1) {
+            monthly = twoBands;
+        } else if (t.IndustryPlanKind == 2) {
+            monthly = t.CompanyIndex == 0 ? twoBands : allBands;
+        }
+    }
+    CalcMonthlyCharges(t, ::Tariff::SoldMode, t.SoldTable, input.Tables);
+    CalcMonthlyCharges(t, ::Tariff::PurchaseMode, t.PurchaseWithPvTable, input.Tables);
+    CalcMonthlyCharges(t, ::Tariff::PurchaseMode, t.PurchaseWithoutPvTable, input.Tables);
+}
+
+double TEcono::SaleOfMonth(int month, int32_t yearNumber) const {
+    const TEnergyPrice& t = Tariff;
+    const double sold = t.SoldTable.Money(month - 1);
+    if (!t.SellSurplusAtSellPrice) {
+        return sold;
+    }
+    double price = 0.0;
+    if (t.UseYearlySellPrices) {
+        price = (t.CustomerKind == 0 ? t.ResidentialSellPrices : t.IndustrySellPrices)
+                    .GetValue(yearNumber);
+    } else {
+        price = t.CustomerKind == 0 ? t.SellPrice : t.IndustrySellPrice;
+    }
+    return sold * price;
+}
+
+double TEcono::ChargeReductionOfMonth(int month) const {
+    const TEnergyPrice& t = Tariff;
+    return t.PurchaseWithoutPvTable.Money(month - 1) - t.PurchaseWithPvTable.Money(month - 1) +
+           SaleOfMonth(month, 1);
+}
+
+void TEcono::BuildMonthlySeries(int32_t scale) {
+    MonthlySeries.clear();
+    const double divisor = ScaleDivisor(scale);
+    Ttime date(SystemCost.StartYear, 1, 1, 0, 0, 0);
+    for (int m = 1; m <= 12; ++m) {
+        Tch row;
+        SetSeriesHeader(row, MonthlySeriesKind, scale);
+        row.values[0] = Tariff.MonthlyGeneration[static_cast<std::size_t>(m - 1)];
+        row.values[1] = Tariff.MonthlyLoad[static_cast<std::size_t>(m - 1)];
+        row.values[2] = ChargeReductionOfMonth(m) / divisor;
+        row.time.SetTotalSeconds(date.GetTotalSeconds());
+        MonthlySeries.push_back(row);
+        date.SetMonth(date.GetMonth() + 1);
+    }
+}
+
+void TEcono::BuildChargeSeries(int32_t scale) {
+    ChargeSeries.clear();
+    const double divisor = ScaleDivisor(scale);
+    Ttime date(SystemCost.StartYear, 1, 1, 0, 0, 0);
+    for (int m = 1; m <= 12; ++m) {
+        Tch row;
+        SetSeriesHeader(row, ChargeSeriesKind, scale);
+        row.values[0] = SaleOfMonth(m, 1) / divisor;
+        row.values[1] = Tariff.PurchaseWithPvTable.Money(m - 1) / divisor;
+        row.values[2] = ChargeReductionOfMonth(m) / divisor;
+        row.time.SetTotalSeconds(date.GetTotalSeconds());
+        ChargeSeries.push_back(row);
+        date.SetMonth(date.GetMonth() + 1);
+    }
+}
+
+void TEcono::BuildCostRecoverySeries(const Twatt& watt, int32_t scale) {
+    BuildCostRecoverySeries(CollectRunInput(watt), scale);
+}
+
+void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
+    CostRecoverySeries.clear();
+    CostRecoverySeries.reserve(kLastMonth + 1);
+    PaybackMonths = kNoPayback;
+    bool found = false;
+    const double divisor = ScaleDivisor(scale);
+    double cost = 0.0;
+    double sales = 0.0;
+    double purchaseSavings = 0.0;
+    double factor = 1.0;
+    int month =
+        SystemCost.StartMonth >= 1 && SystemCost.StartMonth <= 12 ? SystemCost.StartMonth : 1;
+    const Tch header = [&] {
+        Tch row;
+        SetSeriesHeader(row, CostRecoverySeriesKind, scale);
+        return row;
+    }();
+    for (int32_t t = 0; t <= kLastMonth; ++t) {
+        if (t == 0) {
+            for (const TInitialCostItem& item : SystemCost.InitialCosts) {
+                if (item.Kind == TInitialCostItem::Item) {
+                    cost += item.GetAmount();
+                }
+            }
+            if (SystemCost.LoanUsed) {
+                cost += SystemCost.Loan.TotalRepayment() - SystemCost.Loan.GetAmount();
+            }
+        } else {
+            if (t % 12 == 0) {
+                AllocateMonthlyEnergy(input, t / 12);
+            }
+            sales += SaleOfMonth(month, t / 12 + 1);
+            factor *= 1.0 + Tariff.PriceIncreaseRate / 12.0;
+            purchaseSavings += (Tariff.PurchaseWithoutPvTable.Money(month - 1) -
+                                Tariff.PurchaseWithPvTable.Money(month - 1)) *
+                               factor;
+            for (const TCost& line : SystemCost.RunningCosts) {
+                if (line.Interval == TCost::Monthly) {
+                    cost += line.Amount;
+                } else if (line.Interval == TCost::Yearly) {
+                    cost += line.Amount / 12.0;
+                }
+            }
+        }
+        const double savings = t == 0 ? 0.0 : sales + purchaseSavings;
+        Tch row = header;
+        row.values[0] = t / 12.0;
+        row.values[1] = cost / divisor;
+        row.values[2] = savings / divisor;
+        CostRecoverySeries.push_back(row);
+        if (!found && savings >= cost && savings > 0.0) {
+            PaybackMonths = t;
+            found = true;
+        }
+        month = month == 12 ? 1 : month + 1;
+    }
+}
+
+void TEcono::RunEconomy(const Twatt& watt, const int32_t& monthlyScale,
+                        const int32_t& costRecoveryScale, const int32_t& chargeScale) {
+    // The hour rows and the company tables serve all 101 allocations of the run.
+    const TRunInput input = CollectRunInput(watt);
+    AllocateMonthlyEnergy(input, 0);
+    BuildMonthlySeries(monthlyScale);
+    BuildChargeSeries(chargeScale);
+    BuildCostRecoverySeries(input, costRecoveryScale);
+    // The cost recovery leaves the tables at year 100; reports read year 1.
+    AllocateMonthlyEnergy(input, 0);
+}

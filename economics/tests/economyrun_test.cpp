@@ -1,0 +1,415 @@
+#include "economics/econo.h"
+
+#include "economics/tests/tarifffolders.h"
+#include "yield/watt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace economics_economyrun_test_file {
+
+namespace {
+
+using EconomicsTest::TTariffFolders;
+
+// A yield result of one inverter with one step per hour: AC energy x at each
+// (year, month, day, hour).
+struct THour {
+    int year, month, day, hour;
+    double ac;
+};
+
+std::unique_ptr<Twatt> WattOf(const std::vector<THour>& hours, int calcMode, int channels = 46) {
+    auto watt = std::make_unique<Twatt>();
+    watt->calcMode = calcMode;
+    for (const THour& h : hours) {
+        TDataEachTime record;
+        record.chCount = channels;
+        record.time = Ttime(h.year, h.month, h.day, h.hour, 0, 0);
+        record.SetInverterCount(1);
+        record.SetValue(ChAcEnergy, h.ac, 0);
+        watt->results.push_back(record);
+    }
+    return watt;
+}
+
+// One hour of x kWh in every month of 2021.
+std::unique_ptr<Twatt> EveryMonth(double x, int calcMode = 1) {
+    std::vector<THour> hours;
+    for (int m = 1; m <= 12; ++m) {
+        hours.push_back({2021, m, 15, 11, x});
+    }
+    return WattOf(hours, calcMode);
+}
+
+class EconomyRun : public TTariffFolders {
+protected:
+    // Residential, no catalogue plan (every hour in band 0), flat prices,
+    // 60 per cent sold, no load.
+    static void FlatTariff(TEcono& model) {
+        TEnergyPrice& t = model.Tariff;
+        t.CustomerKind = 0;
+        t.ResidentialPlanId = -1;
+        t.PurchasePrice = 1.0;
+        t.SellPrice = 2.0;
+        t.SellSurplusAtSellPrice = true;
+        t.UseYearlySellPrices = 0;
+        t.ResidentialSellRateKind = 0;
+        t.ResidentialSellRates.SetAll(60.0);
+        t.LoadFactor = 1.0;
+        t.DeteriorationRate = 0.0;
+        t.PriceIncreaseRate = 0.0;
+        t.LoadTable.Clear();
+        model.SystemCost.InitialCosts.clear();
+        model.SystemCost.RunningCosts.clear();
+        model.SystemCost.LoanUsed = false;
+        model.SystemCost.StartYear = 2021;
+        model.SystemCost.StartMonth = 1;
+    }
+    static TInitialCostItem Row(const std::string& amount, int32_t kind) {
+        TInitialCostItem item;
+        item.Kind = kind;
+        item.Amount = amount;
+        return item;
+    }
+};
+
+TEST_F(EconomyRun, RepresentativeDaysStandForTheirMonths) {
+    TEcono model;
+    FlatTariff(model);
+    const auto leap = WattOf({{2020, 1, 15, 10, 2.0}, {2020, 2, 15, 10, 1.0}}, 2);
+    model.AllocateMonthlyEnergy(*leap, 0);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[0], 62.0);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[1], 29.0);
+    EXPECT_EQ(model.Tariff.MonthlyGeneration[2], 0.0);
+    model.AllocateMonthlyEnergy(*WattOf({{2021, 2, 15, 10, 1.0}}, 0), 0);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[1], 28.0);
+    for (int mode : {1, 3}) {
+        model.AllocateMonthlyEnergy(*WattOf({{2021, 2, 15, 10, 1.0}, {2021, 2, 16, 10, 1.0}}, mode),
+                                    0);
+        EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[1], 2.0) << mode;
+    }
+}
+
+TEST_F(EconomyRun, SelfUseBeyondTheLoadIsSold) {
+    TEcono model;
+    FlatTariff(model);
+    TEnergyPrice& t = model.Tariff;
+    t.LoadTable.Energy(0, 0) = 10.0;
+    // 62 kWh in January, 60 per cent sold: 24.8 would stay on site.
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2), 0);
+    EXPECT_DOUBLE_EQ(t.SoldTable.Energy(0, 0), 52.0);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithPvTable.Energy(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithoutPvTable.Energy(0, 0), 10.0);
+    EXPECT_DOUBLE_EQ(t.SoldTable.Money(0), 52.0) << "sold at the sell price: kWh";
+    EXPECT_DOUBLE_EQ(t.PurchaseWithoutPvTable.Money(0), 10.0);
+
+    // Load factor 0.8 on 100 kWh: buying starts from 80.
+    t.LoadTable.Energy(0, 0) = 100.0;
+    t.LoadFactor = 0.8;
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2), 0);
+    EXPECT_DOUBLE_EQ(t.SoldTable.Energy(0, 0), 62.0 * 0.6);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithPvTable.Energy(0, 0), 80.0 - 62.0 * 0.4);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithoutPvTable.Energy(0, 0), 100.0);
+    EXPECT_DOUBLE_EQ(t.MonthlyLoad[0], 100.0);
+    // A month without rows keeps the load as it is, unreduced.
+    EXPECT_EQ(t.LoadTable.Energy(0, 3), 0.0);
+    t.LoadTable.Energy(0, 3) = 40.0;
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2), 0);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithPvTable.Energy(0, 3), 40.0);
+    EXPECT_EQ(t.SoldTable.Energy(0, 3), 0.0);
+}
+
+TEST_F(EconomyRun, APlanOfKindZeroHasNoBand) {
+    TEcono model;
+    FlatTariff(model);
+    TEnergyPrice& t = model.Tariff;
+    TEnergyPrice::TResidentialPlanInfo plan;
+    plan.PlanId = 2;
+    plan.PlanKind = 0;
+    plan.BandCount = 2;
+    t.ResidentialPlansOf(t.CompanyIndex) = {plan};
+    t.ResidentialPlanId = 2;
+    t.LoadTable.Energy(0, 0) = 100.0;
+    t.LoadFactor = 0.8;
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2), 0);
+    EXPECT_DOUBLE_EQ(t.MonthlyGeneration[0], 62.0);
+    EXPECT_EQ(t.SoldTable.Energy(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(t.PurchaseWithPvTable.Energy(0, 0), 80.0);
+}
+
+TEST_F(EconomyRun, SixChannelsOrFewerCarryNoEnergy) {
+    TEcono model;
+    FlatTariff(model);
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2, 6), 0);
+    EXPECT_EQ(model.Tariff.MonthlyGeneration[0], 0.0);
+    model.AllocateMonthlyEnergy(*WattOf({{2020, 1, 15, 10, 2.0}}, 2, 7), 0);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[0], 62.0);
+}
+
+TEST_F(EconomyRun, NoResultChangesNothing) {
+    TEcono model;
+    FlatTariff(model);
+    model.Tariff.MonthlyGeneration[4] = 5.0;
+    model.Tariff.SoldTable.Energy(1, 4) = 3.0;
+    const Twatt empty;
+    model.AllocateMonthlyEnergy(empty, 0);
+    EXPECT_EQ(model.Tariff.MonthlyGeneration[4], 5.0);
+    EXPECT_EQ(model.Tariff.SoldTable.Energy(1, 4), 3.0);
+    model.RunEconomy(empty, 0, 0, 0);
+    EXPECT_EQ(model.MonthlySeries.size(), 12u);
+    EXPECT_EQ(model.ChargeSeries.size(), 12u);
+    EXPECT_EQ(model.CostRecoverySeries.size(), 1201u);
+}
+
+TEST_F(EconomyRun, DeteriorationByTheYearOfOperation) {
+    TEcono model;
+    FlatTariff(model);
+    model.Tariff.DeteriorationRate = 0.005;
+    const auto watt = WattOf({{2020, 1, 15, 10, 2.0}}, 2);
+    model.AllocateMonthlyEnergy(*watt, 10);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[0], 62.0 * std::pow(0.995, 10));
+    // After the whole run the tables describe the first year again.
+    model.RunEconomy(*watt, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.Tariff.MonthlyGeneration[0], 62.0);
+    EXPECT_DOUBLE_EQ(model.MonthlySeries[0].values[0], 62.0);
+}
+
+TEST_F(EconomyRun, PaybackOfAConstantSaving) {
+    TEcono model;
+    FlatTariff(model);
+    // No load: all 100 kWh of each month are sold at 100.
+    model.Tariff.SellPrice = 100.0;
+    model.SystemCost.InitialCosts = {Row("1000000", TInitialCostItem::Item),
+                                     Row("1000000", TInitialCostItem::Subtotal),
+                                     Row("abc", TInitialCostItem::Item)};
+    model.RunEconomy(*EveryMonth(100.0), 0, 0, 0);
+    ASSERT_EQ(model.CostRecoverySeries.size(), 1201u);
+    EXPECT_EQ(model.GetCumulativeCost(0), 1000000.0) << "a subtotal is not counted";
+    EXPECT_EQ(model.GetCumulativeSavings(0), 0.0);
+    EXPECT_EQ(model.GetCumulativeSavings(1), 10000.0);
+    EXPECT_EQ(model.GetCumulativeSavings(99), 990000.0);
+    EXPECT_EQ(model.PaybackMonths, 100);
+    EXPECT_EQ(model.CostRecoverySeries[24].values[0], 2.0);
+    EXPECT_DOUBLE_EQ(model.CostRecoverySeries[30].values[0], 2.5);
+
+    // Scale 2: the series carry ten-thousands.
+    model.RunEconomy(*EveryMonth(100.0), 0, 2, 0);
+    EXPECT_EQ(model.GetCumulativeCost(0), 100.0);
+    EXPECT_EQ(model.GetCumulativeSavings(1), 1.0);
+    EXPECT_EQ(model.CostRecoverySeries[1].units[1], "万円");
+
+    // Never paid back.
+    model.Tariff.SellPrice = 0.0;
+    model.RunEconomy(*EveryMonth(100.0), 0, 0, 0);
+    EXPECT_EQ(model.PaybackMonths, TEcono::kNoPayback);
+    EXPECT_EQ(model.CostRecoverySeries.size(), 1201u);
+}
+
+TEST_F(EconomyRun, LoanInterestAndRunningCosts) {
+    TEcono model;
+    FlatTariff(model);
+    model.SystemCost.InitialCosts = {Row("1000", TInitialCostItem::Item)};
+    model.SystemCost.TaxPercent = 10.0; // not added
+    TCost monthly;
+    monthly.Interval = TCost::Monthly;
+    monthly.Amount = 5.0;
+    TCost yearly;
+    yearly.Interval = TCost::Yearly;
+    yearly.Amount = 120.0;
+    TCost unused;
+    unused.Interval = TCost::NewLine;
+    unused.Amount = 1e6;
+    model.SystemCost.RunningCosts = {monthly, yearly, unused};
+    model.SystemCost.LoanUsed = true;
+    model.SystemCost.Loan.SetAmount(1000.0);
+    const double interest =
+        model.SystemCost.Loan.TotalRepayment() - model.SystemCost.Loan.GetAmount();
+    model.RunEconomy(*EveryMonth(0.0), 0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.GetCumulativeCost(0), 1000.0 + interest);
+    EXPECT_DOUBLE_EQ(model.GetCumulativeCost(2), 1000.0 + interest + 2 * 15.0);
+}
+
+TEST_F(EconomyRun, PriceIncreaseOnPurchaseSavings) {
+    TEcono model;
+    FlatTariff(model);
+    TEnergyPrice& t = model.Tariff;
+    t.PriceIncreaseRate = 0.12;
+    t.SellPrice = 0.0;
+    t.ResidentialSellRates.SetAll(0.0);
+    for (int m = 0; m < 12; ++m) {
+        t.LoadTable.Energy(0, m) = 100.0;
+    }
+    model.SystemCost.StartMonth = 11;
+    model.RunEconomy(*EveryMonth(50.0), 0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(1), 50.0 * 1.01);
+    EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(2), 50.0 * 1.01 + 50.0 * 1.01 * 1.01);
+}
+
+TEST_F(EconomyRun, MonthlyAndChargeSeries) {
+    TEcono model;
+    FlatTariff(model);
+    TEnergyPrice& t = model.Tariff;
+    for (int m = 0; m < 12; ++m) {
+        t.LoadTable.Energy(0, m) = 100.0;
+    }
+    model.SystemCost.StartMonth = 7; // the series still run January to December
+    model.RunEconomy(*EveryMonth(50.0), 0, 0, 1);
+    ASSERT_EQ(model.MonthlySeries.size(), 12u);
+    ASSERT_EQ(model.ChargeSeries.size(), 12u);
+    // 50 kWh: 30 sold at 2, 20 used on site; 80 bought of 100 at 1.
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        const Tch& monthly = model.MonthlySeries[static_cast<std::size_t>(m)];
+        EXPECT_DOUBLE_EQ(monthly.values[0], 50.0);
+        EXPECT_DOUBLE_EQ(monthly.values[1], 100.0);
+        EXPECT_DOUBLE_EQ(monthly.values[2], 100.0 - 80.0 + 60.0);
+        EXPECT_EQ(monthly.chCount, 3);
+        EXPECT_EQ(monthly.time.GetYear(), 2021);
+        EXPECT_EQ(monthly.time.GetMonth(), m + 1);
+        EXPECT_EQ(monthly.time.GetDay(), 1);
+        const Tch& charge = model.ChargeSeries[static_cast<std::size_t>(m)];
+        EXPECT_DOUBLE_EQ(charge.values[0], 60.0 / 1000.0);
+        EXPECT_DOUBLE_EQ(charge.values[1], 80.0 / 1000.0);
+        EXPECT_DOUBLE_EQ(charge.values[2], 80.0 / 1000.0);
+    }
+    EXPECT_EQ(model.ChargeSeries[0].units[0], "千円");
+
+    // Yearly sell prices: the series take year 1.
+    t.UseYearlySellPrices = 1;
+    t.ResidentialSellPrices.Clear();
+    t.ResidentialSellPrices.SetValue(1, 3.0);
+    t.ResidentialSellPrices.SetValue(2, 0.0);
+    model.RunEconomy(*EveryMonth(50.0), 0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.ChargeSeries[0].values[0], 90.0);
+    // Months 1 to 11 sell at the price of year 1, month 12 already at year 2's.
+    EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(11) - model.GetCumulativeSavings(10), 110.0);
+    EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(12) - model.GetCumulativeSavings(11), 20.0)
+        << "year 2 sells at 0";
+}
+
+TEST_F(EconomyRun, OneRunEqualsTheStepsOneByOne) {
+    TEcono model;
+    FlatTariff(model);
+    model.Tariff.DeteriorationRate = 0.01;
+    model.Tariff.PriceIncreaseRate = 0.02;
+    model.Tariff.LoadTable.Energy(0, 2) = 30.0;
+    model.SystemCost.InitialCosts = {Row("50000", TInitialCostItem::Item)};
+    const auto watt = EveryMonth(40.0, 2);
+    TEcono steps = model;
+    model.RunEconomy(*watt, 2, 1, 3);
+    steps.AllocateMonthlyEnergy(*watt, 0);
+    steps.BuildMonthlySeries(2);
+    steps.BuildChargeSeries(3);
+    steps.BuildCostRecoverySeries(*watt, 1);
+    EXPECT_EQ(model.MonthlySeries, steps.MonthlySeries);
+    EXPECT_EQ(model.ChargeSeries, steps.ChargeSeries);
+    EXPECT_EQ(model.CostRecoverySeries, steps.CostRecoverySeries);
+    EXPECT_EQ(model.PaybackMonths, steps.PaybackMonths);
+}
+
+TEST_F(EconomyRun, BandsOfTheHours) {
+    TEcono model;
+    TEnergyPrice& t = model.Tariff;
+    TCompanyPowerPrice tables;
+    for (int h = 0; h < 24; ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        tables.TimePlans[0].HourBands[i] = h >= 7 && h < 23 ? 1 : 0;
+        tables.PeakShiftPlans[0].HourBands[i] = h % 4; // 3: no band
+        tables.IndustryHourBands[i] = h % 3;
+    }
+    auto bandsOf = [&](int32_t kind) {
+        TEnergyPrice::TResidentialPlanInfo plan;
+        plan.PlanId = 1;
+        plan.PlanKind = kind;
+        t.ResidentialPlansOf(t.CompanyIndex) = {plan};
+        t.ResidentialPlanId = 1;
+        return model.BandsOfHours(tables);
+    };
+    t.CustomerKind = 0;
+    EXPECT_EQ(bandsOf(4)[6], 2);
+    EXPECT_EQ(bandsOf(4)[7], 0);
+    EXPECT_EQ(bandsOf(8)[1], 0);
+    EXPECT_EQ(bandsOf(8)[2], 1);
+    EXPECT_EQ(bandsOf(8)[3], -1);
+    EXPECT_EQ(bandsOf(8)[4], 2);
+    EXPECT_EQ(bandsOf(1)[3], 0);
+    EXPECT_EQ(bandsOf(0)[3], -1);
+    EXPECT_EQ(bandsOf(40)[3], -1);
+    t.ResidentialPlanId = -1;
+    EXPECT_EQ(model.BandsOfHours(tables)[3], 0);
+
+    t.CustomerKind = 1;
+    t.IndustryPlanKind = 2;
+    t.CompanyIndex = 3;
+    const auto industry = model.BandsOfHours(tables);
+    EXPECT_EQ(industry[0], 2);
+    EXPECT_EQ(industry[1], 0);
+    EXPECT_EQ(industry[2], 1);
+    t.CompanyIndex = 0;
+    EXPECT_EQ(model.BandsOfHours(tables)[1], 2);
+    EXPECT_EQ(model.BandsOfHours(tables)[8], 0);
+    t.IndustryPlanKind = 1;
+    EXPECT_EQ(model.BandsOfHours(tables)[1], 0);
+    t.IndustryPlanKind = 5;
+    EXPECT_EQ(model.BandsOfHours(tables)[1], -1);
+}
+
+// The payback of a constant monthly purchase saving w with yearly price rise
+// g (f = 1 + g / 12 a month), initial cost C0 and running cost c a month:
+// the first t with w f (f^t - 1) / (f - 1) >= C0 + c t.
+TEST_F(EconomyRun, PaybackAgreesWithTheClosedForm) {
+    std::mt19937 random(1061);
+    std::uniform_real_distribution<double> price(0.5, 40.0);
+    std::uniform_real_distribution<double> energy(10.0, 400.0);
+    std::uniform_real_distribution<double> rise(0.0, 0.1);
+    std::uniform_real_distribution<double> initial(0.0, 2e6);
+    std::uniform_int_distribution<int> month(1, 12);
+    for (int n = 0; n < 40; ++n) {
+        TEcono model;
+        FlatTariff(model);
+        TEnergyPrice& t = model.Tariff;
+        t.SellPrice = 0.0;
+        t.ResidentialSellRates.SetAll(0.0);
+        t.PurchasePrice = price(random);
+        const double x = energy(random);
+        for (int m = 0; m < 12; ++m) {
+            t.LoadTable.Energy(0, m) = x + 100.0;
+        }
+        const double g = n % 5 == 0 ? 0.0 : rise(random);
+        t.PriceIncreaseRate = g;
+        const double c0 = std::round(initial(random));
+        const double c = std::round(price(random) * 10.0);
+        model.SystemCost.InitialCosts = {Row(std::to_string(static_cast<long long>(c0)), 0)};
+        TCost line;
+        line.Interval = TCost::Monthly;
+        line.Amount = c;
+        model.SystemCost.RunningCosts = {line};
+        model.SystemCost.StartMonth = month(random);
+        model.RunEconomy(*EveryMonth(x), 0, 0, 0);
+
+        const double w = x * t.PurchasePrice;
+        const double f = 1.0 + g / 12.0;
+        auto savings = [&](int months) {
+            return g == 0.0 ? w * months : w * f * (std::pow(f, months) - 1.0) / (f - 1.0);
+        };
+        auto cost = [&](int months) { return c0 + c * months; };
+        const int32_t p = model.PaybackMonths;
+        SCOPED_TRACE("case " + std::to_string(n) + " payback " + std::to_string(p));
+        const double tolerance = 1e-7 * (c0 + 1.0);
+        if (p == TEcono::kNoPayback) {
+            EXPECT_LT(savings(1200), cost(1200) + tolerance);
+            continue;
+        }
+        ASSERT_GE(p, 1);
+        EXPECT_GE(savings(p), cost(p) - tolerance);
+        EXPECT_LT(savings(p - 1), cost(p - 1) + tolerance);
+    }
+}
+
+} // namespace
+
+} // namespace economics_economyrun_test_file
