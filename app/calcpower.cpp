@@ -190,6 +190,8 @@ int TCalcCommands::OutputPowerControlSetting() {
         watt.pageSelection.inverter = -1;
         watt.pageSelection.valid = false;
         Call(Window.SetupPeriodChoice);
+        // The economy follows the changed energies, as after a run.
+        core_.RunEconomy();
         Call(Window.RecalculateEconomy);
         Call(Window.DrawPowerGraph);
     }
