@@ -184,4 +184,4 @@ TEST_F(GraphLegend, RowsAreReadUpToTheFirstMissingIndex) {
 
 } // namespace
 
-} // namespace graphs_graphitemlegend_test_file
+}  // namespace graphs_graphitemlegend_test_file

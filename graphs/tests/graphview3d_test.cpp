@@ -406,4 +406,4 @@ TEST(GraphCube, ShadesAndCorners) {
 
 } // namespace
 
-} // namespace graphs_graphview3d_test_file
+}  // namespace graphs_graphview3d_test_file

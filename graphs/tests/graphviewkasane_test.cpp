@@ -121,4 +121,4 @@ TEST_F(GraphViewKasane, WithoutBarsTheLinesAreDrawnAsUsual) {
 
 } // namespace
 
-} // namespace graphs_graphviewkasane_test_file
+}  // namespace graphs_graphviewkasane_test_file

@@ -384,4 +384,4 @@ TEST_F(GraphViewSettings, FilesThatCannotBeWrittenOrReadGiveFalse) {
 
 } // namespace
 
-} // namespace graphs_graphviewsettings_test_file
+}  // namespace graphs_graphviewsettings_test_file

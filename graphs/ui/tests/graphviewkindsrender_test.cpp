@@ -184,4 +184,4 @@ TEST_F(GraphViewKindsRender, TheWallsOfThe3dBoxAreShaded) {
 
 } // namespace
 
-} // namespace graphs_ui_graphviewkindsrender_test_file
+}  // namespace graphs_ui_graphviewkindsrender_test_file
