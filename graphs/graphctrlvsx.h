@@ -14,6 +14,8 @@
 #include "graphs/plotchart.h"
 #include "yield/resultrow.h"
 
+class Twatt;
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,13 @@ public:
     virtual bool ConfigurePowerGraph(const Tgraph_plot& plot, bool showControlRate);
     // count fillers appended to every one of the 40 series. True.
     virtual bool PadSeries(int count);
+    // The information texts of items 9 to 17 around a power graph: period and
+    // title, subtitle, location, capacity, output-control state, inverter
+    // efficiency and selection, controlled capacity, the date of a maximum or
+    // minimum day. periodKind 0 day, 1 month, else year; isMetpv: the weather
+    // database is one of the METPV sets; databaseKind its kind. True.
+    virtual bool SetPowerInfoTexts(const Twatt& results, int periodKind, bool isMetpv,
+                                   int databaseKind);
     // The economy graphs: shown series, legend, ranges, the money axis'
     // title with the plot's money unit (the unit text of its channel 2) and
     // the colours. True.
