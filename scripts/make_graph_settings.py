@@ -139,7 +139,9 @@ def main():
     hours = list(range(4, 21))
     months = list(range(1, 13)) + [""]
     write(os.path.join(folder, "watt_day.ksk"), *power(hours, False, "h", "kW", "kW/m2"))
-    write(os.path.join(folder, "watt_day_tikuji.ksk"), *power(hours, False, "h", "kW", "kW/m2"))
+    # The live day graph places a run's steps by their index over the whole day.
+    write(os.path.join(folder, "watt_day_tikuji.ksk"),
+          *power(list(range(0, 25)), False, "h", "kW", "kW/m2"))
     write(os.path.join(folder, "watt_month.ksk"),
           *power(list(range(1, 32)), True, "", "kWh", "kWh/m2"))
     write(os.path.join(folder, "watt_year.ksk"), *power(months, True, "", "kWh", "kWh/m2"))

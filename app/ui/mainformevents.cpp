@@ -8,6 +8,7 @@
 #include "app/cadpagerules.h"
 #include "app/commandline.h"
 #include "app/ui/keyclass.h"
+#include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
@@ -301,6 +302,15 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && runDisplay_ &&
+        watched->objectName() == QLatin1String("WattGraph_Pb")) {
+        // The power page shows the live day graph of the last run.
+        const auto* display = dynamic_cast<const TMainRunDisplay*>(runDisplay_.get());
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (display && box && display->DayGraph().PaintInto(*box)) {
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel && watched == Frame3dCad) {
         // The wheel zooms the 3D view only on its page, with a document path
         // and outside the locus display.

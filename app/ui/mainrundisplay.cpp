@@ -1,6 +1,7 @@
 #include "app/ui/mainrundisplay.h"
 
 #include "app/applicationcore.h"
+#include "document/kage.h"
 #include "iv/ui/wattiv.h"
 #include "yield/runplacement.h"
 
@@ -17,7 +18,9 @@ constexpr int kDisplayOff = 1; // "非表示"
 } // namespace
 
 TMainRunDisplay::TMainRunDisplay(QWidget* mainWindow, TApplicationCore& core)
-    : mainWindow_(mainWindow), core_(core), progress_(mainWindow) {}
+    : mainWindow_(mainWindow), core_(core), progress_(mainWindow) {
+    dayGraph_.SetColorSetting(&core_.ColorSetting);
+}
 
 TMainRunDisplay::~TMainRunDisplay() {
     Close();
@@ -26,6 +29,9 @@ TMainRunDisplay::~TMainRunDisplay() {
 void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& start) {
     Close();
     progress_.Open(settings, start);
+    dayGraph_.SetBox(mainWindow_ ? mainWindow_->findChild<QWidget*>(QStringLiteral("WattGraph_Pb"))
+                                 : nullptr);
+    dayGraph_.Open(settings);
     if (!core_.GetIV().GlobalCurveOption) {
         return;
     }
@@ -41,6 +47,12 @@ void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& sta
     if (settings.shadowLinked && settings.displayMode != kDisplayOff) {
         liveIv_->show();
     }
+}
+
+void TMainRunDisplay::StartDay(const Ttime& day) {
+    progress_.StartDay(day);
+    const Tkage* document = core_.GetDocument();
+    dayGraph_.StartDay(core_.GetWatt(), document ? &document->GetSetubi() : nullptr);
 }
 
 void TMainRunDisplay::Close() {

@@ -119,18 +119,21 @@ TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
     TQtCanvasBackend backend(&painter);
     TCanvas canvas(&backend);
     ctrl.Draw(canvas, 0, 0, 800, 500);
-    // The run so far: rows up to 13:00, the series alone over the frame.
+    // The run so far: the day's rows up to 13:00 placed by their index over
+    // the day's 144 steps; the axes anew for their values (the ranges follow
+    // the data), then the series alone, as a later step paints them.
     std::vector<Tch> rows;
     for (const Tch_data& row : ResultDay(10)) {
-        if (row.time.GetHour() >= 4 && row.time.GetHour() < 13) {
+        if (row.time.GetHour() < 13) {
             Tch full;
             full.SetFromData(row, labels);
             rows.push_back(full);
         }
     }
     ctrl.ClearSeries();
-    ctrl.SetPowerData(rows, static_cast<int>(rows.size()), GetNullLineProducer(), false);
+    ctrl.SetPowerData(rows, 144, GetNullLineProducer(), false);
     ctrl.ConfigurePowerGraph(plot, false);
+    ctrl.Draw(canvas, 0, 0, 800, 500);
     EXPECT_TRUE(ctrl.DrawSeries(canvas));
     painter.end();
     image.save("result_tikuji.png");
