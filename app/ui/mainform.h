@@ -54,6 +54,7 @@ namespace App {
 class TApplicationCore;
 class TCalcCommands;
 class TPeriodChoice;
+class TResultPages;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -360,6 +361,9 @@ public:
     void ResetPeriodChoice();
     // Repaints the power graph at once.
     void RepaintPowerGraph();
+    // The power page's paint: the live day graph while a run is open, else
+    // the graph of the displayed period.
+    void PaintPowerPage(QWidget& box);
 
     QWidget* PanelPeriodChoice = nullptr;
     QComboBox* ComboBoxInverter = nullptr;
@@ -385,6 +389,7 @@ private:
     std::unique_ptr<TCalcCommands> calc_;
     std::unique_ptr<TPeriodChoice> periodChoice_;
     std::unique_ptr<TYieldRunDisplay> runDisplay_;
+    std::unique_ptr<TResultPages> resultPages_;
     TFrameCadMain* cadFrame_ = nullptr;
     std::unique_ptr<Cad::TCadOptionAccess> cadOption_;
 };

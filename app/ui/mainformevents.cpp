@@ -6,9 +6,11 @@
 
 #include "app/applicationcore.h"
 #include "app/cadpagerules.h"
+#include "app/calccommands.h"
 #include "app/commandline.h"
 #include "app/ui/keyclass.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
@@ -301,13 +303,28 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+void TMainForm::PaintPowerPage(QWidget& box) {
+    // While a yield run is open the page shows its live day graph; after it
+    // the graph of the displayed period.
+    const auto* display = dynamic_cast<const TMainRunDisplay*>(runDisplay_.get());
+    if ((calc_ && calc_->IsPowerCalcRunning()) || (display && display->IsOpen())) {
+        if (display) {
+            display->DayGraph().PaintInto(box);
+        }
+        return;
+    }
+    if (!resultPages_) {
+        resultPages_ = std::make_unique<TResultPages>();
+        resultPages_->SetColorSetting(&core_.ColorSetting);
+    }
+    resultPages_->PaintPowerPage(box, core_.GetWatt());
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && runDisplay_ &&
+    if (event->type() == QEvent::Paint &&
         watched->objectName() == QLatin1String("WattGraph_Pb")) {
-        // The power page shows the live day graph of the last run.
-        const auto* display = dynamic_cast<const TMainRunDisplay*>(runDisplay_.get());
-        auto* box = qobject_cast<QWidget*>(watched);
-        if (display && box && display->DayGraph().PaintInto(*box)) {
+        if (auto* box = qobject_cast<QWidget*>(watched)) {
+            PaintPowerPage(*box);
             return true;
         }
     }

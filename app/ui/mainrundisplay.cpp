@@ -28,6 +28,7 @@ TMainRunDisplay::~TMainRunDisplay() {
 
 void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& start) {
     Close();
+    open_ = true;
     progress_.Open(settings, start);
     dayGraph_.SetBox(mainWindow_ ? mainWindow_->findChild<QWidget*>(QStringLiteral("WattGraph_Pb"))
                                  : nullptr);
@@ -56,6 +57,7 @@ void TMainRunDisplay::StartDay(const Ttime& day) {
 }
 
 void TMainRunDisplay::Close() {
+    open_ = false;
     core_.SetLiveIvSink(nullptr);
     delete liveIv_;
     liveIv_ = nullptr;

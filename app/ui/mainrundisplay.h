@@ -36,6 +36,8 @@ public:
 
     // The live I-V chart while a run with the curve option is open.
     TWatt_IV* LiveIvChart() const { return liveIv_; }
+    // From Open to Close.
+    bool IsOpen() const { return open_; }
     // The live day graph, also after the run.
     TLiveDayGraph& DayGraph() { return dayGraph_; }
     const TLiveDayGraph& DayGraph() const { return dayGraph_; }
@@ -46,6 +48,7 @@ private:
     TQtYieldRunDisplay progress_;
     TWatt_IV* liveIv_ = nullptr;
     TLiveDayGraph dayGraph_;
+    bool open_ = false;
 };
 
 } // namespace App

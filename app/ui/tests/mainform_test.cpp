@@ -719,14 +719,13 @@ TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
     const QImage empty = display->DayGraph().Image();
     ASSERT_EQ(empty.size(), box->size());
 
-    // The series grow with the steps of the day and stay after the run.
+    // The series grow with the steps of the day.
     TItemData labels;
     std::vector<TDataEachTime> morning = LiveDayRecords(11);
     display->UpdateDayGraph(labels, morning.data(), morning.size(), 24);
     const QImage half = display->DayGraph().Image();
     std::vector<TDataEachTime> day = LiveDayRecords(23);
     display->UpdateDayGraph(labels, day.data(), day.size(), 24);
-    display->Close();
     const QImage full = display->DayGraph().Image();
     const int halfDrawn = LiveDayDifferences(empty, half);
     EXPECT_GT(halfDrawn, 1000);
@@ -738,11 +737,16 @@ TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
     }
     EXPECT_GE(top, 3.6);
 
-    // The page's paint box shows the image.
+    // The page's paint box shows the image while the run is open, then the
+    // graph of the results (none here).
     const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shot.save("live_day_graph.png");
     ASSERT_EQ(shot.size(), full.size());
     EXPECT_LT(LiveDayDifferences(shot, full), 10);
+    display->Close();
+    EXPECT_EQ(display->DayGraph().Image(), full);
+    const QImage after = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(LiveDayDifferences(after, full), 1000);
 }
 
 } // namespace

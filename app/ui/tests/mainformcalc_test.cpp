@@ -210,7 +210,8 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
 namespace {
 
 // A one-day run of the house sample from the main window: the live day graph
-// draws on the power page while the run steps through the day.
+// draws while the run steps through the day, then the power page shows the
+// day's graph of the results.
 TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     SetProgramFolder(VSM_DATA_DIR); // the databases and Env_data of the program folder
     Platform::SetActiveLocale("USA"); // the sample site's
@@ -240,19 +241,22 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     QApplication::processEvents();
     auto* box = window.findChild<QWidget*>(QStringLiteral("WattGraph_Pb"));
     ASSERT_NE(box, nullptr);
-    const QImage shown = box->grab().toImage();
-    UiGrab::Save(shown, QStringLiteral("house_live_day.png"));
-    // The image holds the day's series: PV and AC power bars in their colours.
-    const QImage& image = display->DayGraph().Image();
-    ASSERT_EQ(image.size(), box->size());
-    int bars = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
-            bars += c == 0x50B030 || c == 0x30B050 ? 1 : 0;
+    const QImage& live = display->DayGraph().Image();
+    UiGrab::Save(live, QStringLiteral("house_live_day.png"));
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    UiGrab::Save(shown, QStringLiteral("house_power_day.png"));
+    // Both hold the day's series: PV and AC power bars in their colours.
+    ASSERT_EQ(live.size(), box->size());
+    for (const QImage* image : {&live, &shown}) {
+        int bars = 0;
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                const QRgb c = image->pixel(x, y) & 0xFFFFFF;
+                bars += c == 0x50B030 || c == 0x30B050 ? 1 : 0;
+            }
         }
+        EXPECT_GT(bars, 500);
     }
-    EXPECT_GT(bars, 500);
 }
 
 } // namespace
