@@ -7,6 +7,7 @@
 #include "core/numformat.h"
 #include "core/programstate.h"
 #include "core/ui/qtcanvas.h"
+#include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/resultplots.h"
 #include "yield/watt.h"
@@ -200,6 +201,46 @@ TEST_F(ResultGraphsRender, TheEconomyGraphs) {
         const QImage image = ResultDraw(ctrl, 800, 500);
         image.save(c.png);
         EXPECT_GT(ResultCount(image, 0x2040C0), 500);
+    }
+}
+
+TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = 400 + 120 * std::sin(m / 11.0 * 3.14159);
+        row.values[1] = 350 + 50 * std::cos(m / 11.0 * 6.28);
+        row.values[2] = 80 + 10 * m;
+        tables.yearly.push_back(row);
+        tables.charges.push_back(row);
+    }
+    for (int m = 0; m < 300; ++m) {
+        Tch_data row;
+        row.values[1] = 1500;
+        row.values[2] = 9.0 * m;
+        tables.monthly.push_back(row);
+    }
+    tables.paybackMonths = 167;
+    const std::string folder = VSM_SHARED_DATA_DIR;
+    const TRect rect{0, 0, 800, 500};
+    const char* pngs[] = {"eco_page_yearly.png", "eco_page_recovery.png", "eco_page_charge.png"};
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(pngs[g]);
+        Tgraph_plot plot(nullptr, 2);
+        SetDefaultEconomyPlot(plot, static_cast<TEconomyPlot>(g));
+        QImage image(800, 500, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas(&backend);
+        const bool drawn =
+            g == 0   ? DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect)
+            : g == 1 ? DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect)
+                     : DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect);
+        painter.end();
+        EXPECT_TRUE(drawn);
+        image.save(pngs[g]);
+        // The recovery's 240 monthly bars are mostly their black outlines.
+        EXPECT_GT(ResultCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
     }
 }
 
