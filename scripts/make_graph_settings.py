@@ -104,8 +104,8 @@ def power(labels, naka, unit, energy, irradiance):
     return sections, items
 
 
-def economy(frame, labels, unit, legend_item, left_title, texts):
-    sections = [graph(frame, labels, True, unit),
+def economy(frame, labels, unit, legend_item, left_title, texts, naka=True):
+    sections = [graph(frame, labels, naka, unit),
                 axis(0, 0, 100, 20, style=1, decimal=0,
                      series={0: (2, 0x3080F0), 1: (2, 0x30B050), 2: (2, 0x2040C0)}.items()),
                 axis(1, 0, 100, 20, decimal=0, series={0: (2, 0x2040C0)}.items())]
@@ -147,7 +147,10 @@ def main():
     write(os.path.join(folder, "watt_year.ksk"), *power(months, True, "", "kWh", "kWh/m2"))
     frame = (90, 50, 540, 330)
     write(os.path.join(folder, "eco.ksk"), *economy(frame, months, "", 2, "kWh", {}))
-    write(os.path.join(folder, "recov.ksk"), *economy(frame, list(range(1, 21)), "", 1, "", {}))
+    # The recovery graph's few year labels stand on the frame's edges and
+    # between them, over its many monthly points.
+    write(os.path.join(folder, "recov.ksk"),
+          *economy(frame, list(range(1, 21)), "", 1, "", {}, naka=False))
     write(os.path.join(folder, "charge.ksk"), *economy(frame, months, "", 1, "", {}))
 
 

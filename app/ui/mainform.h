@@ -44,6 +44,7 @@ class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
 class Tpv;
+struct TEconomyGraphTables;
 
 namespace Cad {
 class TCadOptionAccess;
@@ -364,6 +365,11 @@ public:
     // The power page's paint: the live day graph while a run is open, else
     // the graph of the displayed period.
     void PaintPowerPage(QWidget& box);
+    // The economy engine's tables the economy pages draw; none (the pages
+    // stay blank) until the economy run provides them.
+    std::function<const TEconomyGraphTables*()> EconomyGraphTables;
+    // The controller and plots of the result pages.
+    TResultPages& ResultPages();
 
     QWidget* PanelPeriodChoice = nullptr;
     QComboBox* ComboBoxInverter = nullptr;

@@ -11,6 +11,7 @@
 #include "app/ui/keyclass.h"
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
+#include "graphs/resultplots.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
@@ -313,18 +314,33 @@ void TMainForm::PaintPowerPage(QWidget& box) {
         }
         return;
     }
+    ResultPages().PaintPowerPage(box, core_.GetWatt());
+}
+
+TResultPages& TMainForm::ResultPages() {
     if (!resultPages_) {
         resultPages_ = std::make_unique<TResultPages>();
         resultPages_->SetColorSetting(&core_.ColorSetting);
     }
-    resultPages_->PaintPowerPage(box, core_.GetWatt());
+    return *resultPages_;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint &&
-        watched->objectName() == QLatin1String("WattGraph_Pb")) {
-        if (auto* box = qobject_cast<QWidget*>(watched)) {
+    if (event->type() == QEvent::Paint) {
+        const QString name = watched->objectName();
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box && name == QLatin1String("WattGraph_Pb")) {
             PaintPowerPage(*box);
+            return true;
+        }
+        const int economy = name == QLatin1String("YearlyGraph_Pb")     ? kEconomyEnergyBalance
+                            : name == QLatin1String("RecoveryGraph_Pb") ? kEconomyRecovery
+                            : name == QLatin1String("ChargeGraph_Pb")   ? kEconomyCharge
+                                                                        : -1;
+        const TEconomyGraphTables* tables =
+            box && economy >= 0 && EconomyGraphTables ? EconomyGraphTables() : nullptr;
+        if (tables) {
+            ResultPages().PaintEconomyPage(*box, economy, *tables);
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
+#include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/build.h"
@@ -747,6 +748,76 @@ TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
     EXPECT_EQ(display->DayGraph().Image(), full);
     const QImage after = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(LiveDayDifferences(after, full), 1000);
+}
+
+} // namespace
+
+namespace {
+
+// Fixture economics: a year of months, twenty years of monthly recovery rows.
+TEconomyGraphTables EconomyFixture() {
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = 400 + 120 * std::sin(m / 11.0 * 3.14159);
+        row.values[1] = 350 + 50 * std::cos(m / 11.0 * 6.28);
+        row.values[2] = 80 + 10 * m;
+        tables.yearly.push_back(row);
+        tables.charges.push_back(row);
+    }
+    for (int m = 0; m < 240; ++m) {
+        Tch_data row;
+        row.values[1] = 1500;
+        row.values[2] = 9.0 * m;
+        tables.monthly.push_back(row);
+    }
+    tables.paybackMonths = 167;
+    return tables;
+}
+
+int EconomyCount(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
+    Trigger("FileNewItem");
+    SetProgramFolder(VSM_DATA_DIR);
+    window->resize(1000, 750);
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(window->Eco_sht);
+    const char* boxes[] = {"YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"};
+    const char* sheets[] = {"Sht_YearlyGraph", "Sht_RecovGraph", "Sht_ChargeGraph"};
+    // Without an economy engine the pages stay blank.
+    window->EconomicsChart_PC->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* first = window->findChild<QWidget*>(QStringLiteral("YearlyGraph_Pb"));
+    ASSERT_NE(first, nullptr);
+    const QImage blank = first->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(EconomyCount(blank, 0xFFFFFF), blank.width() * blank.height());
+
+    const TEconomyGraphTables tables = EconomyFixture();
+    window->EconomyGraphTables = [&tables] { return &tables; };
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(boxes[g]);
+        window->EconomicsChart_PC->setCurrentWidget(
+            window->findChild<QWidget*>(QString::fromLatin1(sheets[g])));
+        QApplication::processEvents();
+        auto* box = window->findChild<QWidget*>(QString::fromLatin1(boxes[g]));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(QString::fromLatin1(boxes[g]) + QStringLiteral(".png"));
+        // The charge-reduction bars (RGB), the recovery's bar outlines.
+        EXPECT_GT(EconomyCount(shot, g == 1 ? 0x000000 : 0xC04020), 500);
+    }
+    window->EconomyGraphTables = nullptr;
 }
 
 } // namespace
