@@ -76,6 +76,8 @@ Tgraph_view::Tgraph_view(Tgraph_model* graphModel)
     y_jiku[3].x = 600;
 }
 
+Tgraph_view::~Tgraph_view() = default;
+
 Tgraph_item* Tgraph_view::Item(int item) const {
     return item >= 0 && static_cast<std::size_t>(item) < items.size() ? items[item].get() : nullptr;
 }

@@ -63,12 +63,22 @@ public:
 
     // The model is not owned and must outlive the view.
     explicit Tgraph_view(Tgraph_model* model);
-    virtual ~Tgraph_view() = default;
+    virtual ~Tgraph_view();
     Tgraph_view(const Tgraph_view&) = delete;
     Tgraph_view& operator=(const Tgraph_view&) = delete;
 
     // The whole chart into the pixel rectangle; true.
     virtual bool Draw(TCanvas& canvas, int left, int top, int right, int bottom);
+    // Reads the settings file: false, with nothing changed, for an empty path;
+    // a missing file gives every setting its default and no items (true).
+    virtual bool LoadFile(const std::string& path);
+    // LoadFile and SaveFile of file_name.
+    virtual bool Load();
+    // Writes the settings into the file, keeping its other sections and keys:
+    // false for an empty path, for an existing file that cannot be read and
+    // when the file cannot be written.
+    virtual bool SaveFile(const std::string& path);
+    virtual bool Save();
     // The item operations give 0 (or false) for an item that does not exist.
     virtual int SetItemText(int item, const std::string& text);
     virtual bool SetXLabels(const std::vector<std::string>& labels);
@@ -115,6 +125,14 @@ public:
     // The canvas pen of a line series.
     virtual void MakeSeriesPen(TCanvas& canvas, const t_keiretsu& style);
 
+    // The settings read from and written into a parsed file (what LoadFile and
+    // SaveFile do between opening and writing it).
+    void LoadFrom(const Platform::Ini::TProfile& ini);
+    void SaveTo(Platform::Ini::TProfile& ini);
+    // The in-memory copy of the settings file: kept while the path stays the
+    // same (a second LoadFile of it reads the copy), replaced for another path.
+    Platform::Ini::TProfile& OpenSettingsFile(const std::string& path);
+
     // Reads every axis' maximum from the model; changes nothing (the ranges
     // come from the settings and SetAxisRange).
     void AutoScale();
@@ -135,6 +153,8 @@ public:
     double YPx(double y) const { return y * scale_v + draw_rect.top; }
 
     Tgraph_model* model;
+    // The file of Load and Save; no operation of the view sets it.
+    std::string file_name;
     bool auto_scale_flg = true;
     bool sen_naka_flg = false;  // labels and points in the middle of their intervals
     double view_rotation = 0.0; // kept for the 3D view
@@ -169,12 +189,34 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
+    // The step line of the output-control rate, then the line series (the
+    // second pass of DrawSeries, shared by the overlapped view).
+    void DrawLinePasses(TCanvas& canvas);
     // An axis title or the x title: a short-lived text item whose box is
     // shifted by the drawing origin.
     void DrawTitle(TCanvas& canvas, const std::string& text, TColor color, int size,
                    const std::string& face, int direct, int alignV, int alignH, double left,
                    double top, double right, double bottom);
+
+private:
+    std::unique_ptr<Platform::Ini::TProfile> settings_;
+    std::string settingsPath_;
 };
+
+// Tick and label offset from an axis line, logical units.
+constexpr int kGraphAxisTick = 6;
+// Below this range an axis puts every tick at its bottom.
+constexpr double kGraphAxisMinRange = 0.0004;
+// More ticks than this cannot be told apart on an axis of 400 units; a tiny
+// step in a settings file would otherwise keep the drawing busy for hours.
+constexpr int kGraphAxisMaxTicks = 2000;
+// Label decimals beyond what a double holds; a larger count from a settings
+// file would only make texts of zeros, the size of the count.
+constexpr int kGraphLabelMaxDecimals = 20;
+
+// Label decimals: the axis' own below a range of 0 or from 50 up, else from the
+// range, one less when both the minimum and the step fall on tens of them.
+int GraphAxisDecimals(const Tgraph_view::t_y_jiku& axis, double range);
 
 // A label cut to at most 2 decimals: with d > 2 decimals its last d - 2
 // characters go (no second rounding).

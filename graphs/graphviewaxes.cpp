@@ -13,14 +13,6 @@
 
 namespace {
 
-// Below this range an axis puts every tick at its bottom.
-constexpr double kAxisMinRange = 0.0004;
-// Tick and label offset from the axis line, logical units.
-constexpr int kAxisTick = 6;
-// More ticks than this cannot be told apart on an axis of 400 units; a tiny
-// step in a settings file would otherwise keep the drawing busy for hours.
-constexpr int kAxisMaxTicks = 2000;
-
 int64_t AxisTrunc64(double value) {
     if (!(value == value)) {
         return 0;
@@ -30,9 +22,9 @@ int64_t AxisTrunc64(double value) {
     return static_cast<int64_t>(std::clamp(value, kLow, kHigh));
 }
 
-// Label decimals: the axis' own below a range of 0 or from 50 up, else from the
-// range, one less when both the minimum and the step fall on tens of them.
-int AxisDecimals(const Tgraph_view::t_y_jiku& axis, double range) {
+} // namespace
+
+int GraphAxisDecimals(const Tgraph_view::t_y_jiku& axis, double range) {
     if (!(range > 0.0) || range >= 50.0) {
         return axis.decimal;
     }
@@ -46,10 +38,12 @@ int AxisDecimals(const Tgraph_view::t_y_jiku& axis, double range) {
     return d;
 }
 
+namespace {
+
 // The value with d decimals, read back, regrouped with the thousands
 // separators and cut to 2 decimals.
 std::string AxisLabel(double value, int decimals) {
-    const int d = std::max(decimals, 0);
+    const int d = std::clamp(decimals, 0, kGraphLabelMaxDecimals);
     return TrimLabelDecimals(FormatNumber(LeadingNumber(FormatFixed(value, d)), d), d);
 }
 
@@ -86,17 +80,18 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
         }
         // Even axes: ticks to the right, labels on the left; odd axes the other way.
         const bool odd = a % 2 == 1;
-        const double tickEnd = odd ? x - kAxisTick : x + kAxisTick;
+        const double tickEnd = odd ? x - kGraphAxisTick : x + kGraphAxisTick;
         // A label beside the axis, vertically centred on y; returns its width.
         auto label = [&](const std::string& text, bool rightSide, double y) {
             const TSize size = canvas.TextExtent(text);
-            const double left = rightSide ? XPx(x + kAxisTick) : XPx(x - kAxisTick) - size.cx;
+            const double left =
+                rightSide ? XPx(x + kGraphAxisTick) : XPx(x - kGraphAxisTick) - size.cx;
             TextOutFormat(canvas, ChartTrunc(left), ChartTrunc(YPx(y) - size.cy / 2),
                           axis.font_color, "%s", text.c_str());
             return static_cast<int>(size.cx);
         };
         auto title = [&](int labelWidth) {
-            const double gap = kAxisTick + (scale_h != 0.0 ? labelWidth / scale_h : 0.0);
+            const double gap = kGraphAxisTick + (scale_h != 0.0 ? labelWidth / scale_h : 0.0);
             const double side = odd ? x + gap : x - gap;
             DrawTitle(canvas, axis.title, axis.title_color, axis.title_size, axis.title_font_name,
                       2, odd ? 0 : 2, 1, side, w.top, side, w.bottom);
@@ -104,19 +99,20 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
 
         if (a == kGraphJikuCount - 1 && axis.max > kGraphStepLineMax) {
             // The rate's axis without its step line: the minimum and "---" only.
-            line(x, w.bottom, x - kAxisTick, w.bottom);
+            line(x, w.bottom, x - kGraphAxisTick, w.bottom);
             label(FormatFixed(axis.min, 0), true, w.bottom);
-            line(x, w.top, x - kAxisTick, w.top);
+            line(x, w.top, x - kGraphAxisTick, w.top);
             title(label("---", true, w.top));
             continue;
         }
 
         const double range = axis.max - axis.min;
-        const double yScale = std::fabs(range) >= kAxisMinRange ? (w.bottom - w.top) / range : 0.0;
-        const int decimals = AxisDecimals(axis, range);
+        const double yScale =
+            std::fabs(range) >= kGraphAxisMinRange ? (w.bottom - w.top) / range : 0.0;
+        const int decimals = GraphAxisDecimals(axis, range);
         // A step that is not positive would never reach the top: no ticks then.
         if (axis.haba > 0.0 && std::isfinite(axis.haba)) {
-            for (int i = 0; i < kAxisMaxTicks; ++i) {
+            for (int i = 0; i < kGraphAxisMaxTicks; ++i) {
                 const double v = i * axis.haba;
                 if (!(v < range)) {
                     break;

@@ -17,6 +17,11 @@ bool Tgraph_view::DrawSeries(TCanvas& canvas) {
             }
         }
     }
+    DrawLinePasses(canvas);
+    return true;
+}
+
+void Tgraph_view::DrawLinePasses(TCanvas& canvas) {
     const int rate = kGraphJikuCount - 1;
     if (model->IsKeiUsed(rate, 0) && !(y_jiku[rate].max > kGraphStepLineMax)) {
         DrawLineSeries(canvas, y_jiku[rate].keiretsu[0], rate, 0);
@@ -29,7 +34,6 @@ bool Tgraph_view::DrawSeries(TCanvas& canvas) {
             }
         }
     }
-    return true;
 }
 
 void Tgraph_view::MakeSeriesPen(TCanvas& canvas, const t_keiretsu& style) {

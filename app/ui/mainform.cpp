@@ -5,6 +5,7 @@
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
 #include "app/ui/documentdialogs.h"
+#include "app/ui/resultpages.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"

@@ -44,6 +44,7 @@ class TYieldRunDisplay;
 class TStatusBar;
 class Tkage;
 class Tpv;
+struct TEconomyGraphTables;
 
 namespace Cad {
 class TCadOptionAccess;
@@ -54,6 +55,7 @@ namespace App {
 class TApplicationCore;
 class TCalcCommands;
 class TPeriodChoice;
+class TResultPages;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -361,6 +363,14 @@ public:
     void ResetPeriodChoice();
     // Repaints the power graph at once.
     void RepaintPowerGraph();
+    // The power page's paint: the live day graph while a run is open, else
+    // the graph of the displayed period.
+    void PaintPowerPage(QWidget& box);
+    // The economy engine's tables the economy pages draw; none (the pages
+    // stay blank) until the economy run provides them.
+    std::function<const TEconomyGraphTables*()> EconomyGraphTables;
+    // The controller and plots of the result pages.
+    TResultPages& ResultPages();
 
     QWidget* PanelPeriodChoice = nullptr;
     QComboBox* ComboBoxInverter = nullptr;
@@ -386,6 +396,7 @@ private:
     std::unique_ptr<TCalcCommands> calc_;
     std::unique_ptr<TPeriodChoice> periodChoice_;
     std::unique_ptr<TYieldRunDisplay> runDisplay_;
+    std::unique_ptr<TResultPages> resultPages_;
     TFrameCadMain* cadFrame_ = nullptr;
     std::unique_ptr<Cad::TCadOptionAccess> cadOption_;
 };

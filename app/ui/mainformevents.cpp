@@ -6,8 +6,12 @@
 
 #include "app/applicationcore.h"
 #include "app/cadpagerules.h"
+#include "app/calccommands.h"
 #include "app/commandline.h"
 #include "app/ui/keyclass.h"
+#include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
+#include "graphs/resultplots.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
@@ -300,7 +304,46 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+void TMainForm::PaintPowerPage(QWidget& box) {
+    // While a yield run is open the page shows its live day graph; after it
+    // the graph of the displayed period.
+    const auto* display = dynamic_cast<const TMainRunDisplay*>(runDisplay_.get());
+    if ((calc_ && calc_->IsPowerCalcRunning()) || (display && display->IsOpen())) {
+        if (display) {
+            display->DayGraph().PaintInto(box);
+        }
+        return;
+    }
+    ResultPages().PaintPowerPage(box, core_.GetWatt());
+}
+
+TResultPages& TMainForm::ResultPages() {
+    if (!resultPages_) {
+        resultPages_ = std::make_unique<TResultPages>();
+        resultPages_->SetColorSetting(&core_.ColorSetting);
+    }
+    return *resultPages_;
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const QString name = watched->objectName();
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box && name == QLatin1String("WattGraph_Pb")) {
+            PaintPowerPage(*box);
+            return true;
+        }
+        const int economy = name == QLatin1String("YearlyGraph_Pb")     ? kEconomyEnergyBalance
+                            : name == QLatin1String("RecoveryGraph_Pb") ? kEconomyRecovery
+                            : name == QLatin1String("ChargeGraph_Pb")   ? kEconomyCharge
+                                                                        : -1;
+        const TEconomyGraphTables* tables =
+            box && economy >= 0 && EconomyGraphTables ? EconomyGraphTables() : nullptr;
+        if (tables) {
+            ResultPages().PaintEconomyPage(*box, economy, *tables);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel && watched == Frame3dCad) {
         // The wheel zooms the 3D view only on its page, with a document path
         // and outside the locus display.

@@ -1,6 +1,7 @@
 #include "app/ui/mainrundisplay.h"
 
 #include "app/applicationcore.h"
+#include "document/kage.h"
 #include "iv/ui/wattiv.h"
 #include "yield/runplacement.h"
 
@@ -17,7 +18,9 @@ constexpr int kDisplayOff = 1; // "非表示"
 } // namespace
 
 TMainRunDisplay::TMainRunDisplay(QWidget* mainWindow, TApplicationCore& core)
-    : mainWindow_(mainWindow), core_(core), progress_(mainWindow) {}
+    : mainWindow_(mainWindow), core_(core), progress_(mainWindow) {
+    dayGraph_.SetColorSetting(&core_.ColorSetting);
+}
 
 TMainRunDisplay::~TMainRunDisplay() {
     Close();
@@ -25,7 +28,11 @@ TMainRunDisplay::~TMainRunDisplay() {
 
 void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& start) {
     Close();
+    open_ = true;
     progress_.Open(settings, start);
+    dayGraph_.SetBox(mainWindow_ ? mainWindow_->findChild<QWidget*>(QStringLiteral("WattGraph_Pb"))
+                                 : nullptr);
+    dayGraph_.Open(settings);
     if (!core_.GetIV().GlobalCurveOption) {
         return;
     }
@@ -43,7 +50,14 @@ void TMainRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime& sta
     }
 }
 
+void TMainRunDisplay::StartDay(const Ttime& day) {
+    progress_.StartDay(day);
+    const Tkage* document = core_.GetDocument();
+    dayGraph_.StartDay(core_.GetWatt(), document ? &document->GetSetubi() : nullptr);
+}
+
 void TMainRunDisplay::Close() {
+    open_ = false;
     core_.SetLiveIvSink(nullptr);
     delete liveIv_;
     liveIv_ = nullptr;

@@ -1,12 +1,15 @@
+#include "app/calccommands.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
+#include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/build.h"
+#include "yield/timeseries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -659,6 +664,160 @@ TEST_F(MainForm, TheRunDisplayOpensTheLiveIvChartWithTheCurveOption) {
         EXPECT_FALSE(display.LiveIvChart()->isVisible());
         display.Close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Records of a day with PV power and irradiation by the hour up to the hour given.
+std::vector<TDataEachTime> LiveDayRecords(int untilHour) {
+    std::vector<TDataEachTime> records;
+    for (int h = 0; h <= untilHour; ++h) {
+        TDataEachTime record;
+        record.chCount = kChannelCount;
+        record.SetInverterCount(1);
+        record.time = Ttime(2013, 8, 5, h, 0, 0);
+        const double s = h > 5 && h < 19 ? std::sin((h - 5) / 14.0 * 3.14159) : 0.0;
+        record.SetValue(0, 0.9 * s, 0);
+        record.SetValue(5, 3.6 * s, 0);
+        record.SetValue(6, 3.5 * s, 0);
+        records.push_back(record);
+    }
+    return records;
+}
+
+int LiveDayDifferences(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
+    Trigger("FileNewItem");
+    SetProgramFolder(VSM_DATA_DIR);
+    auto* display =
+        dynamic_cast<App::TMainRunDisplay*>(window->CalcCommands().Dialogs.RunDisplay());
+    ASSERT_NE(display, nullptr);
+    // The power page in front, as a run without shown side windows puts it.
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("Watt_sht")));
+    window->resize(1000, 750);
+    QApplication::processEvents();
+    auto* box = window->findChild<QWidget*>(QStringLiteral("WattGraph_Pb"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    TRunDisplaySettings settings;
+    settings.selectedInverter = 0;
+    settings.inverterCount = 1;
+    display->Open(settings, Ttime(2013, 8, 5, 0, 0, 0));
+    display->StartDay(Ttime(2013, 8, 5, 0, 0, 0));
+    const QImage empty = display->DayGraph().Image();
+    ASSERT_EQ(empty.size(), box->size());
+
+    // The series grow with the steps of the day.
+    TItemData labels;
+    std::vector<TDataEachTime> morning = LiveDayRecords(11);
+    display->UpdateDayGraph(labels, morning.data(), morning.size(), 24);
+    const QImage half = display->DayGraph().Image();
+    std::vector<TDataEachTime> day = LiveDayRecords(23);
+    display->UpdateDayGraph(labels, day.data(), day.size(), 24);
+    const QImage full = display->DayGraph().Image();
+    const int halfDrawn = LiveDayDifferences(empty, half);
+    EXPECT_GT(halfDrawn, 1000);
+    EXPECT_GT(LiveDayDifferences(empty, full), halfDrawn + 1000);
+    // The axes were drawn anew for the day's values.
+    double top = 0.0;
+    for (const Tgraph_view::t_y_jiku& axis : display->DayGraph().Controller().View()->y_jiku) {
+        top = std::max(top, axis.max);
+    }
+    EXPECT_GE(top, 3.6);
+
+    // The page's paint box shows the image while the run is open, then the
+    // graph of the results (none here).
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save("live_day_graph.png");
+    ASSERT_EQ(shot.size(), full.size());
+    EXPECT_LT(LiveDayDifferences(shot, full), 10);
+    display->Close();
+    EXPECT_EQ(display->DayGraph().Image(), full);
+    const QImage after = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(LiveDayDifferences(after, full), 1000);
+}
+
+} // namespace
+
+namespace {
+
+// Fixture economics: a year of months, twenty years of monthly recovery rows.
+TEconomyGraphTables EconomyFixture() {
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = 400 + 120 * std::sin(m / 11.0 * 3.14159);
+        row.values[1] = 350 + 50 * std::cos(m / 11.0 * 6.28);
+        row.values[2] = 80 + 10 * m;
+        tables.yearly.push_back(row);
+        tables.charges.push_back(row);
+    }
+    for (int m = 0; m < 240; ++m) {
+        Tch_data row;
+        row.values[1] = 1500;
+        row.values[2] = 9.0 * m;
+        tables.monthly.push_back(row);
+    }
+    tables.paybackMonths = 167;
+    return tables;
+}
+
+int EconomyCount(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
+    Trigger("FileNewItem");
+    SetProgramFolder(VSM_DATA_DIR);
+    window->resize(1000, 750);
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(window->Eco_sht);
+    const char* boxes[] = {"YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"};
+    const char* sheets[] = {"Sht_YearlyGraph", "Sht_RecovGraph", "Sht_ChargeGraph"};
+    // Without an economy engine the pages stay blank.
+    window->EconomicsChart_PC->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* first = window->findChild<QWidget*>(QStringLiteral("YearlyGraph_Pb"));
+    ASSERT_NE(first, nullptr);
+    const QImage blank = first->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(EconomyCount(blank, 0xFFFFFF), blank.width() * blank.height());
+
+    const TEconomyGraphTables tables = EconomyFixture();
+    window->EconomyGraphTables = [&tables] { return &tables; };
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(boxes[g]);
+        window->EconomicsChart_PC->setCurrentWidget(
+            window->findChild<QWidget*>(QString::fromLatin1(sheets[g])));
+        QApplication::processEvents();
+        auto* box = window->findChild<QWidget*>(QString::fromLatin1(boxes[g]));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(QString::fromLatin1(boxes[g]) + QStringLiteral(".png"));
+        // The charge-reduction bars (RGB), the recovery's bar outlines.
+        EXPECT_GT(EconomyCount(shot, g == 1 ? 0x000000 : 0xC04020), 500);
+    }
+    window->EconomyGraphTables = nullptr;
 }
 
 } // namespace

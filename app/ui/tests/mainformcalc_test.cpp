@@ -2,6 +2,11 @@
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "app/ui/mainrundisplay.h"
+#include "core/programstate.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+#include "platform/locale.h"
 #include "cadview/ui/locussurface.h"
 #include "core/ui/tests/uigrab.h"
 #include "yield/ui/outputpowercontrolfrm.h"
@@ -229,6 +234,60 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
     EXPECT_EQ(document.GetTime().GetTotalSeconds(), before);
     EXPECT_TRUE(document.Loci.empty());
     EXPECT_TRUE(window.isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A one-day run of the house sample from the main window: the live day graph
+// draws while the run steps through the day, then the power page shows the
+// day's graph of the results.
+TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
+    SetProgramFolder(VSM_DATA_DIR); // the databases and Env_data of the program folder
+    Platform::SetActiveLocale("USA"); // the sample site's
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(1000, 750);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                         core.ModuleDatabase));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+    core.GetDocument()->SetSetubi(site);
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
+    QApplication::processEvents();
+    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display))
+        << (Messages().empty() ? "" : Messages()[0]);
+    ASSERT_FALSE(core.GetWatt().results.empty());
+    QApplication::processEvents();
+    auto* box = window.findChild<QWidget*>(QStringLiteral("WattGraph_Pb"));
+    ASSERT_NE(box, nullptr);
+    const QImage& live = display->DayGraph().Image();
+    UiGrab::Save(live, QStringLiteral("house_live_day.png"));
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    UiGrab::Save(shown, QStringLiteral("house_power_day.png"));
+    // Both hold the day's series: PV and AC power bars in their colours.
+    ASSERT_EQ(live.size(), box->size());
+    for (const QImage* image : {&live, &shown}) {
+        int bars = 0;
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                const QRgb c = image->pixel(x, y) & 0xFFFFFF;
+                bars += c == 0x50B030 || c == 0x30B050 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(bars, 500);
+    }
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "app/ui/resultpages.h"
+
+#include "core/programstate.h"
+#include "core/ui/qtcanvas.h"
+#include "graphs/powergraph.h"
+#include "graphs/resultplots.h"
+#include "yield/watt.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace App {
+
+namespace {
+
+constexpr int kResultPlotAxes = 3;
+constexpr int kEconomyPlotAxes = 2;
+
+// A graph drawn into an off-screen buffer of the box, then onto the box.
+template <typename TDraw> void ResultPaint(QWidget& box, TDraw draw) {
+    const QRect client = box.rect();
+    QImage buffer(client.size(), QImage::Format_RGB32);
+    buffer.fill(Qt::white);
+    {
+        QPainter painter(&buffer);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas(&backend);
+        draw(canvas, TRect{0, 0, client.width(), client.height()});
+    }
+    QPainter screen(&box);
+    screen.drawImage(0, 0, buffer);
+}
+
+} // namespace
+
+TResultPages::TResultPages()
+    : day_(nullptr, kResultPlotAxes), month_(nullptr, kResultPlotAxes),
+      year_(nullptr, kResultPlotAxes), ecoYearly_(nullptr, 0, false, kEconomyPlotAxes),
+      ecoRecovery_(nullptr, 0, false, kEconomyPlotAxes),
+      ecoCharge_(nullptr, 0, false, kEconomyPlotAxes) {
+    ctrl_.Create();
+    SetDefaultPowerPlot(day_, kPowerPlotDay);
+    SetDefaultPowerPlot(month_, kPowerPlotMonth);
+    SetDefaultPowerPlot(year_, kPowerPlotYear);
+    SetDefaultEconomyPlot(ecoYearly_, kEconomyEnergyBalance);
+    SetDefaultEconomyPlot(ecoRecovery_, kEconomyRecovery);
+    SetDefaultEconomyPlot(ecoCharge_, kEconomyCharge);
+}
+
+int TResultPages::PaintPowerPage(QWidget& box, const Twatt& watt) {
+    int kind = 0;
+    ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
+        kind = DrawPowerGraph(ctrl_, {&day_, &month_, &year_}, watt, ProgramFolder(), canvas, rect);
+    });
+    return kind;
+}
+
+bool TResultPages::PaintEconomyPage(QWidget& box, int which, const TEconomyGraphTables& tables) {
+    bool drawn = false;
+    ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
+        const std::string& folder = ProgramFolder();
+        if (which == kEconomyEnergyBalance) {
+            drawn = DrawEcoYearlyGraph(ctrl_, ecoYearly_, tables, folder, canvas, rect);
+        } else if (which == kEconomyRecovery) {
+            drawn = DrawRecoveryGraph(ctrl_, ecoRecovery_, tables, folder, canvas, rect);
+        } else {
+            drawn = DrawChargeGraph(ctrl_, ecoCharge_, tables, folder, canvas, rect);
+        }
+    });
+    return drawn;
+}
+
+} // namespace App

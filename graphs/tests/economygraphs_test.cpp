@@ -1,0 +1,116 @@
+#include "graphs/economygraphs.h"
+
+#include "core/programstate.h"
+#include "core/recordingcanvas.h"
+#include "graphs/resultplots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace graphs_economygraphs_test_file {
+
+namespace {
+
+std::vector<Tch_data> EconomyRows(int count) {
+    std::vector<Tch_data> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Tch_data& row = rows[static_cast<std::size_t>(i)];
+        row.values[0] = 400.0 + i;
+        row.values[1] = 1500.0;
+        row.values[2] = 11.0 * i;
+    }
+    return rows;
+}
+
+class EconomyGraphs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ctrl.Create();
+        tables.yearly = EconomyRows(12);
+        tables.monthly = EconomyRows(240);
+        tables.charges = EconomyRows(12);
+    }
+    void TearDown() override { ResetProgramState(); }
+    const std::vector<double>& Series(int jiku, int kei) const {
+        return *ctrl.Model()->GetKei(jiku, kei);
+    }
+    TRecordingCanvasBackend backend;
+    TCanvas canvas{&backend};
+    Tgraph_ctrl_vsx ctrl;
+    TEconomyGraphTables tables;
+    const std::string folder = VSM_SHARED_DATA_DIR;
+    const TRect rect{0, 0, 800, 500};
+};
+
+TEST(EconomyGraphLabels, RecoveryYearsByFives) {
+    ResetProgramState();
+    int years = -1;
+    EXPECT_EQ(RecoveryGraphLabels(67, 240, years),
+              (std::vector<std::string>{"0", "5", "10", "Years"})); // D = 100
+    EXPECT_EQ(years, 10);
+    EXPECT_EQ(RecoveryGraphLabels(0, 240, years), (std::vector<std::string>{"0", "Years"}));
+    EXPECT_EQ(years, 0);
+    // D capped at the table's 60 rows: 5 years.
+    EXPECT_EQ(RecoveryGraphLabels(120, 60, years), (std::vector<std::string>{"0", "5", "Years"}));
+    EXPECT_EQ(years, 5);
+}
+
+TEST(EconomyGraphLabels, PayOffTexts) {
+    ResetProgramState();
+    EXPECT_EQ(RecoveryPayOffText(0), "Pay off period: 0 month(s)");
+    EXPECT_EQ(RecoveryPayOffText(11), "Pay off period: 11 month(s)");
+    EXPECT_EQ(RecoveryPayOffText(12), "Pay off period: 1 year(s) 0 month(s)");
+    EXPECT_EQ(RecoveryPayOffText(1199), "Pay off period: 99 year(s) 11 month(s)");
+    EXPECT_EQ(RecoveryPayOffText(1200), "more than 100 years");
+}
+
+TEST_F(EconomyGraphs, TheYearlyGraphPutsTheChargeReductionOnAxisOne) {
+    Tgraph_plot plot(nullptr, 2);
+    SetDefaultEconomyPlot(plot, kEconomyEnergyBalance);
+    ASSERT_TRUE(DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_EQ(ctrl.ViewType(), GraphViewKasane);
+    ASSERT_EQ(Series(0, 0).size(), 12u);
+    EXPECT_DOUBLE_EQ(Series(0, 0)[3], 403.0);
+    EXPECT_DOUBLE_EQ(Series(0, 1)[3], 1500.0);
+    EXPECT_DOUBLE_EQ(Series(1, 0)[3], 33.0);
+}
+
+TEST_F(EconomyGraphs, TheRecoveryGraphShowsItsYearsAndPayOff) {
+    Tgraph_plot plot(nullptr, 2);
+    SetDefaultEconomyPlot(plot, kEconomyRecovery);
+    plot.is3D = 1; // the recovery graph is always plain
+    tables.paybackMonths = 67;
+    ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_EQ(ctrl.ViewType(), GraphViewPlain);
+    ASSERT_EQ(Series(0, 0).size(), 120u);
+    EXPECT_DOUBLE_EQ(Series(0, 1)[119], 11.0 * 119);
+    EXPECT_TRUE(ctrl.Model()->GetXValues()->empty());
+    EXPECT_EQ(ctrl.View()->x_jiku, (std::vector<std::string>{"0", "5", "10", "Years"}));
+}
+
+TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {
+    Tgraph_plot plot(nullptr, 2);
+    SetDefaultEconomyPlot(plot, kEconomyRecovery);
+    tables.monthly.clear();
+    tables.paybackMonths = 0;
+    ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_TRUE(Series(0, 0).empty());
+    EXPECT_EQ(ctrl.View()->x_jiku, (std::vector<std::string>{"0", "Years"}));
+}
+
+TEST_F(EconomyGraphs, TheChargeGraphKeepsItsThreeSeriesOnAxisZero) {
+    Tgraph_plot plot(nullptr, 2);
+    SetDefaultEconomyPlot(plot, kEconomyCharge);
+    plot.is3D = 1;
+    ASSERT_TRUE(DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_EQ(ctrl.ViewType(), GraphView3d);
+    ASSERT_EQ(Series(0, 2).size(), 12u);
+    EXPECT_DOUBLE_EQ(Series(0, 2)[11], 121.0);
+}
+
+} // namespace
+
+}  // namespace graphs_economygraphs_test_file

@@ -1,0 +1,150 @@
+#include "graphs/powergraph.h"
+
+#include "core/programstate.h"
+#include "core/recordingcanvas.h"
+#include "graphs/resultplots.h"
+#include "yield/watt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace graphs_powergraph_test_file {
+
+namespace {
+
+// A month of hourly records from the 1st: PV and AC power by day.
+void PowerMonth(Twatt& watt, int month, int days) {
+    watt.results.clear();
+    for (int d = 1; d <= days; ++d) {
+        for (int h = 0; h < 24; ++h) {
+            TDataEachTime record;
+            record.chCount = kChannelCount;
+            record.SetInverterCount(1);
+            record.time = Ttime(2013, month, d, h, 0, 0);
+            const double s = h > 5 && h < 19 ? std::sin((h - 5) / 14.0 * 3.14159) : 0.0;
+            record.SetValue(0, 0.8 * s, 0);
+            record.SetValue(5, 3.6 * s, 0);
+            record.SetValue(6, 3.4 * s, 0);
+            watt.results.push_back(record);
+        }
+    }
+}
+
+class PowerGraph : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ctrl.Create();
+        plots = {&day, &month, &year};
+        SetDefaultPowerPlot(day, kPowerPlotDay);
+        SetDefaultPowerPlot(month, kPowerPlotMonth);
+        SetDefaultPowerPlot(year, kPowerPlotYear);
+    }
+    void TearDown() override { ResetProgramState(); }
+    int Draw() {
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        return DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas,
+                              TRect{0, 0, 800, 500});
+    }
+    const std::vector<double>& Series(int jiku, int kei) const {
+        return *ctrl.Model()->GetKei(jiku, kei);
+    }
+
+    Tgraph_ctrl_vsx ctrl;
+    Tgraph_plot day{nullptr, 3};
+    Tgraph_plot month{nullptr, 3};
+    Tgraph_plot year{nullptr, 3};
+    TPowerGraphPlots plots;
+    Twatt watt;
+};
+
+TEST(PowerGraphKinds, FollowTheDisplayedKind) {
+    EXPECT_EQ(PowerGraphKindOf(0), 0);
+    EXPECT_EQ(PowerGraphKindOf(1), 1);
+    EXPECT_EQ(PowerGraphKindOf(2), 2);
+    EXPECT_EQ(PowerGraphKindOf(3), 2);
+    EXPECT_EQ(PowerGraphKindOf(7), 0);
+}
+
+TEST(PowerGraphKinds, MonthLabelsEndAtEveryComma) {
+    const std::vector<std::string> labels =
+        SplitGraphLabels("1,,,,5,,,,,10,,,,,15,,,,,20,,,,,25,,,,,30,,(日),");
+    ASSERT_EQ(labels.size(), 32u);
+    EXPECT_EQ(labels[0], "1");
+    EXPECT_EQ(labels[4], "5");
+    EXPECT_EQ(labels[29], "30");
+    EXPECT_EQ(labels[30], "");
+    EXPECT_EQ(labels[31], "(日)");
+    EXPECT_EQ(SplitGraphLabels("a,b,rest").size(), 2u);
+}
+
+TEST(PowerGraphKinds, MonthLabelsByTheMonthsDays) {
+    ResetProgramState();
+    int days = 0;
+    MonthGraphLabels(2, 2012, true, days);
+    EXPECT_EQ(days, 29);
+    MonthGraphLabels(2, 2012, false, days);
+    EXPECT_EQ(days, 28);
+    MonthGraphLabels(2, 2013, true, days);
+    EXPECT_EQ(days, 28);
+    MonthGraphLabels(9, 2013, false, days);
+    EXPECT_EQ(days, 30);
+    const std::string& august = MonthGraphLabels(8, 2013, false, days);
+    EXPECT_EQ(days, 31);
+    EXPECT_EQ(SplitGraphLabels(august).size(), 32u);
+}
+
+TEST_F(PowerGraph, WithoutResultsTheDayGraphHasItsTextsAndNoData) {
+    EXPECT_EQ(Draw(), 0);
+    EXPECT_EQ(ctrl.ViewType(), GraphViewKasane);
+    EXPECT_EQ(day.GetPlotKind(), 0);
+    EXPECT_TRUE(Series(0, 0).empty());
+    ASSERT_NE(ctrl.View(), nullptr);
+    EXPECT_EQ(ctrl.View()->items.size(), 19u); // watt_day.ksk was read
+}
+
+TEST_F(PowerGraph, TheDisplayedDayFromFourToTwenty) {
+    PowerMonth(watt, 8, 3);
+    watt.pageSelection.periodKind = 0;
+    watt.pageSelection.month = 8;
+    watt.pageSelection.day = 2;
+    day.is3D = 1;
+    EXPECT_EQ(Draw(), 0);
+    EXPECT_EQ(ctrl.ViewType(), GraphView3d);
+    // 4:00 to 20:00 of the 2nd: 17 hourly rows, noon's PV power at its place.
+    ASSERT_EQ(Series(0, 0).size(), 17u);
+    EXPECT_NEAR(Series(0, 0)[8], 3.6 * std::sin(7 / 14.0 * 3.14159), 1e-9);
+    EXPECT_DOUBLE_EQ(ctrl.Model()->GetXValues()->front(), 0.0);
+}
+
+TEST_F(PowerGraph, AMonthIsPaddedToItsDays) {
+    PowerMonth(watt, 9, 20);
+    watt.pageSelection.periodKind = 1;
+    watt.pageSelection.month = 9;
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_EQ(month.GetPlotKind(), 1);
+    const std::vector<double>& pv = Series(0, 0);
+    ASSERT_EQ(pv.size(), 30u);
+    EXPECT_GT(pv[0], 10.0); // a day's kWh
+    EXPECT_DOUBLE_EQ(pv[29], GraphFillerValue);
+    EXPECT_EQ(ctrl.View()->x_jiku.size(), 31u);
+}
+
+TEST_F(PowerGraph, AYearIsPaddedToTwelveMonths) {
+    PowerMonth(watt, 3, 2);
+    watt.resultConditions.param.calcMode = 3;
+    watt.pageSelection.periodKind = 3;
+    EXPECT_EQ(Draw(), 2);
+    const std::vector<double>& pv = Series(0, 0);
+    ASSERT_EQ(pv.size(), 12u);
+    EXPECT_GT(pv[0], 20.0);
+    EXPECT_DOUBLE_EQ(pv[1], GraphFillerValue);
+}
+
+} // namespace
+
+}  // namespace graphs_powergraph_test_file

@@ -1,0 +1,249 @@
+// The result graphs drawn through the graph controller and the Qt canvas from
+// the settings files of data/Env_data and the default plots: a day graph, the
+// live day graph's look and the three economy graphs, each saved beside the
+// test for a look (result_day.png, result_tikuji.png, result_eco.png,
+// result_recov.png, result_charge.png).
+
+#include "core/numformat.h"
+#include "core/programstate.h"
+#include "core/ui/qtcanvas.h"
+#include "graphs/economygraphs.h"
+#include "graphs/graphctrlvsx.h"
+#include "graphs/resultplots.h"
+#include "yield/watt.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace graphs_ui_resultgraphsrender_test_file {
+
+namespace {
+
+std::string ResultEnvData(const std::string& name) {
+    return std::string(VSM_SHARED_DATA_DIR) + "/Env_data/" + name;
+}
+
+QImage ResultDraw(Tgraph_ctrl& ctrl, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas(&backend);
+    ctrl.Draw(canvas, 0, 0, width, height);
+    painter.end();
+    return image;
+}
+
+int ResultCount(const QImage& image, TColor colour) {
+    const QRgb want = ToQColor(colour).rgb() & 0xFFFFFF;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+std::vector<Tch_data> ResultDay(int minutes) {
+    std::vector<Tch_data> rows;
+    for (int t = 0; t < 24 * 60; t += minutes) {
+        Tch_data row;
+        row.chCount = kChannelCount;
+        row.time = Ttime(2013, 8, 5, t / 60, t % 60, 0);
+        const double hour = t / 60.0;
+        const double s = hour > 5 && hour < 19 ? std::sin((hour - 5) / 14.0 * 3.14159) : 0.0;
+        row.values[0] = 0.55 * s;
+        row.values[1] = 0.92 * s;
+        row.values[5] = 3.7 * s;
+        row.values[6] = 3.45 * s;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class ResultGraphsRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        SetThousandSeparatorChar(',');
+        ctrl.Create();
+        TSysInf& info = watt.resultConditions;
+        info.facilities.placeName = "Tsukuba";
+        info.spec.capacity = 4.32;
+        watt.inverters.resize(1);
+        watt.pageSelection.year = 2013;
+        watt.pageSelection.month = 8;
+        watt.pageSelection.day = 5;
+        watt.results.resize(1);
+    }
+    void TearDown() override {
+        ResetThousandSeparatorChar();
+        ResetProgramState();
+    }
+    Tgraph_ctrl_vsx ctrl;
+    Twatt watt;
+    Tch labels;
+};
+
+TEST_F(ResultGraphsRender, ADayGraph) {
+    Tgraph_plot plot(nullptr, 3);
+    SetDefaultPowerPlot(plot, kPowerPlotDay);
+    ctrl.SetViewType(2);
+    ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData("watt_day.ksk")));
+    ctrl.ClearSeries();
+    ASSERT_EQ(ctrl.SetDayRows(ResultDay(30), labels, GetNullLineProducer()), 1);
+    ctrl.ConfigurePowerGraph(plot, false);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    const QImage image = ResultDraw(ctrl, 800, 500);
+    image.save("result_day.png");
+    EXPECT_GT(ResultCount(image, 0x30B050), 2000); // PV power bars
+    EXPECT_GT(ResultCount(image, 0x0000C0), 200);  // total irradiation
+}
+
+TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
+    Tgraph_plot plot(nullptr, 3);
+    SetDefaultPowerPlot(plot, kPowerPlotDay);
+    ctrl.SetViewType(0);
+    ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData("watt_day_tikuji.ksk")));
+    ctrl.ClearSeries();
+    ctrl.ConfigurePowerGraph(plot, false);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    QImage image(800, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas(&backend);
+    ctrl.Draw(canvas, 0, 0, 800, 500);
+    // The run so far: the day's rows up to 13:00 placed by their index over
+    // the day's 144 steps; the axes anew for their values (the ranges follow
+    // the data), then the series alone, as a later step paints them.
+    std::vector<Tch> rows;
+    for (const Tch_data& row : ResultDay(10)) {
+        if (row.time.GetHour() < 13) {
+            Tch full;
+            full.SetFromData(row, labels);
+            rows.push_back(full);
+        }
+    }
+    ctrl.ClearSeries();
+    ctrl.SetPowerData(rows, 144, GetNullLineProducer(), false);
+    ctrl.ConfigurePowerGraph(plot, false);
+    ctrl.Draw(canvas, 0, 0, 800, 500);
+    EXPECT_TRUE(ctrl.DrawSeries(canvas));
+    painter.end();
+    image.save("result_tikuji.png");
+    EXPECT_GT(ResultCount(image, 0x30B050), 1000);
+}
+
+TEST_F(ResultGraphsRender, TheEconomyGraphs) {
+    struct TCase {
+        const char* file;
+        TEconomyPlot which;
+        const char* png;
+        int kind;
+    };
+    const TCase cases[] = {{"eco.ksk", kEconomyEnergyBalance, "result_eco.png", 2},
+                           {"recov.ksk", kEconomyRecovery, "result_recov.png", 0},
+                           {"charge.ksk", kEconomyCharge, "result_charge.png", 1}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        Tgraph_plot plot(nullptr, 2);
+        SetDefaultEconomyPlot(plot, c.which);
+        plot.dataRow.units[2] = "1,000 ";
+        plot.is3D = c.kind == 1 ? 1 : 0;
+        plot.azimuth = 0.4F;
+        plot.elevation = 0.3F;
+        ctrl.SetViewType(c.kind);
+        ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData(c.file)));
+        ctrl.ClearSeries();
+        std::vector<double> a;
+        std::vector<double> b;
+        std::vector<double> d;
+        for (int m = 0; m < 12; ++m) {
+            a.push_back(400 + 120 * std::sin(m / 11.0 * 3.14159));
+            b.push_back(350 + 50 * std::cos(m / 11.0 * 6.28));
+            d.push_back(80 + 10 * m);
+        }
+        if (c.which == kEconomyEnergyBalance) {
+            ctrl.SetSeries(0, 0, a);
+            ctrl.SetSeries(0, 1, b);
+            ctrl.SetSeries(1, 0, d);
+            ASSERT_TRUE(ctrl.ConfigureEnergyBalanceGraph(plot));
+        } else if (c.which == kEconomyRecovery) {
+            std::vector<std::string> years;
+            std::vector<double> cost;
+            std::vector<double> savings;
+            for (int y = 1; y <= 20; ++y) {
+                years.push_back(std::to_string(y));
+                cost.push_back(1500);
+                savings.push_back(110.0 * y);
+            }
+            years.push_back(""); // a label place after the last bar, then the unit
+            years.push_back("");
+            ctrl.SetXLabels(years);
+            ctrl.SetSeries(0, 0, cost);
+            ctrl.SetSeries(0, 1, savings);
+            ctrl.ClearXValues();
+            ctrl.SetItemText(3, "Pay off period: 13 year(s) 8 month(s)");
+            ASSERT_TRUE(ctrl.ConfigureRecoveryGraph(plot));
+        } else {
+            ctrl.SetSeries(0, 0, a);
+            ctrl.SetSeries(0, 1, b);
+            ctrl.SetSeries(0, 2, d);
+            ASSERT_TRUE(ctrl.ConfigureChargeGraph(plot));
+        }
+        const QImage image = ResultDraw(ctrl, 800, 500);
+        image.save(c.png);
+        EXPECT_GT(ResultCount(image, 0x2040C0), 500);
+    }
+}
+
+TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = 400 + 120 * std::sin(m / 11.0 * 3.14159);
+        row.values[1] = 350 + 50 * std::cos(m / 11.0 * 6.28);
+        row.values[2] = 80 + 10 * m;
+        tables.yearly.push_back(row);
+        tables.charges.push_back(row);
+    }
+    for (int m = 0; m < 300; ++m) {
+        Tch_data row;
+        row.values[1] = 1500;
+        row.values[2] = 9.0 * m;
+        tables.monthly.push_back(row);
+    }
+    tables.paybackMonths = 167;
+    const std::string folder = VSM_SHARED_DATA_DIR;
+    const TRect rect{0, 0, 800, 500};
+    const char* pngs[] = {"eco_page_yearly.png", "eco_page_recovery.png", "eco_page_charge.png"};
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(pngs[g]);
+        Tgraph_plot plot(nullptr, 2);
+        SetDefaultEconomyPlot(plot, static_cast<TEconomyPlot>(g));
+        QImage image(800, 500, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas(&backend);
+        const bool drawn =
+            g == 0   ? DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect)
+            : g == 1 ? DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect)
+                     : DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect);
+        painter.end();
+        EXPECT_TRUE(drawn);
+        image.save(pngs[g]);
+        // The recovery's 240 monthly bars are mostly their black outlines.
+        EXPECT_GT(ResultCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
+    }
+}
+
+} // namespace
+
+}  // namespace graphs_ui_resultgraphsrender_test_file
