@@ -22,6 +22,7 @@ struct TEconomyGraphTables {
     std::vector<Tch_data> monthly; // channels 1 cost, 2 cumulative savings
     std::vector<Tch_data> charges; // channels 0 selling, 1 purchase, 2 reduced charge
     int paybackMonths = 0;
+    std::string moneyUnit; // the money axes' unit, "" when the caller's plots carry it
 };
 
 // The recovery graph's x labels for a payback of months over a table of

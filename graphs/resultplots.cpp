@@ -39,7 +39,7 @@ void ResultPlotUse(Tgraph_plot& plot, int axes, std::initializer_list<TResultPlo
 
 } // namespace
 
-void SetDefaultPowerPlot(Tgraph_plot& plot, int periodKind) {
+void SetResultPowerPlot(Tgraph_plot& plot, int periodKind) {
     plot.SetPlotKind(periodKind);
     ResultPlotUse(plot, 3,
                   {{0, 5, 0x30B050},
@@ -49,7 +49,7 @@ void SetDefaultPowerPlot(Tgraph_plot& plot, int periodKind) {
                    {2, 45, 0x008000}});
 }
 
-void SetDefaultEconomyPlot(Tgraph_plot& plot, TEconomyPlot which) {
+void SetResultEconomyPlot(Tgraph_plot& plot, TEconomyPlot which) {
     switch (which) {
     case kEconomyEnergyBalance:
         ResultPlotUse(plot, 2, {{0, 0, 0x3080F0}, {0, 1, 0x30B050}, {1, 2, 0x2040C0}});

@@ -2,7 +2,8 @@
 // The looks the result graphs have while no graph-plot file is loaded: which
 // channels (or economy series) each plot axis shows in which colour, with
 // ranges taken from the data. The graph controller reads them to decide the
-// shown series, legends, colours and ranges.
+// shown series, legends, colours and ranges. (The looks new documents start
+// with, and the default plot files, are graphs/plotdefaults.h's.)
 
 #include "graphs/plotchart.h"
 
@@ -15,10 +16,10 @@ constexpr int kPowerPlotYear = 2;
 // irradiation on axis 1, the output-control rate on axis 2 (day graphs show it
 // while output control applies). The plot needs 3 axes at least; a smaller
 // one is given them.
-void SetDefaultPowerPlot(Tgraph_plot& plot, int periodKind);
+void SetResultPowerPlot(Tgraph_plot& plot, int periodKind);
 
 // The economy graphs by their series numbers: the energy balance (generation,
 // load on axis 0, the charge reduction on axis 1), the cost recovery (cost and
 // cumulative savings) and the charges (selling, purchase and reduced charge).
 enum TEconomyPlot : int { kEconomyEnergyBalance, kEconomyRecovery, kEconomyCharge };
-void SetDefaultEconomyPlot(Tgraph_plot& plot, TEconomyPlot which);
+void SetResultEconomyPlot(Tgraph_plot& plot, TEconomyPlot which);

@@ -50,7 +50,7 @@ void LiveRowValues(Tch& row, const TDataEachTime& record, int inverter) {
 
 TLiveDayGraph::TLiveDayGraph() : plot_(nullptr, kLiveGraphPlotAxes) {
     ctrl_.Create();
-    SetDefaultPowerPlot(plot_, kPowerPlotDay);
+    SetResultPowerPlot(plot_, kPowerPlotDay);
 }
 
 void TLiveDayGraph::Open(const TRunDisplaySettings& settings) {

@@ -366,8 +366,10 @@ public:
     // The power page's paint: the live day graph while a run is open, else
     // the graph of the displayed period.
     void PaintPowerPage(QWidget& box);
-    // The economy engine's tables the economy pages draw; none (the pages
-    // stay blank) until the economy run provides them.
+    // Repaints the three economy graphs at once.
+    void RepaintEconomyPages();
+    // The economy engine's tables the economy pages draw: by default those of
+    // the core's economics model, none (the pages stay blank) before its run.
     std::function<const TEconomyGraphTables*()> EconomyGraphTables;
     // The controller and plots of the result pages.
     TResultPages& ResultPages();
@@ -397,6 +399,7 @@ private:
     std::unique_ptr<TPeriodChoice> periodChoice_;
     std::unique_ptr<TYieldRunDisplay> runDisplay_;
     std::unique_ptr<TResultPages> resultPages_;
+    std::unique_ptr<TEconomyGraphTables> economyTables_;
     TFrameCadMain* cadFrame_ = nullptr;
     std::unique_ptr<Cad::TCadOptionAccess> cadOption_;
 };

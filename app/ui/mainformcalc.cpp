@@ -10,6 +10,7 @@
 #include "cadview/ui/framecadview.h"
 #include "app/programvalues.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/filefilters.h"
 #include "iv/ui/ivgraphfrm.h"
@@ -110,6 +111,14 @@ void TMainForm::BuildCalcControls() {
     w.Pause = PauseProcessingEvents;
     w.PaintIvPage = [this] { IV_sht->update(); };
     w.DrawPowerGraph = [this] { RepaintPowerGraph(); };
+    w.RecalculateEconomy = [this] { RepaintEconomyPages(); };
+    EconomyGraphTables = [this]() -> const TEconomyGraphTables* {
+        if (!economyTables_) {
+            economyTables_ = std::make_unique<TEconomyGraphTables>();
+        }
+        return EconomyGraphTablesOf(core_.GetEcono(), *economyTables_) ? economyTables_.get()
+                                                                        : nullptr;
+    };
     w.SetupPeriodChoice = [this] { SetupPeriodChoice(); };
     calc_->Dialogs.ReferenceTime = [this](TTimeConfig& config) {
         TZuzi_Sonota_frm dialog(this, config);

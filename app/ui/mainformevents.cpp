@@ -317,6 +317,14 @@ void TMainForm::PaintPowerPage(QWidget& box) {
     ResultPages().PaintPowerPage(box, core_.GetWatt());
 }
 
+void TMainForm::RepaintEconomyPages() {
+    for (const char* name : {"YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"}) {
+        if (auto* box = Eco_sht->findChild<QWidget*>(QString::fromLatin1(name))) {
+            box->repaint();
+        }
+    }
+}
+
 TResultPages& TMainForm::ResultPages() {
     if (!resultPages_) {
         resultPages_ = std::make_unique<TResultPages>();

@@ -1,6 +1,7 @@
 #include "app/ui/resultpages.h"
 
 #include "core/programstate.h"
+#include "economics/econo.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
@@ -31,7 +32,24 @@ template <typename TDraw> void ResultPaint(QWidget& box, TDraw draw) {
     screen.drawImage(0, 0, buffer);
 }
 
+std::vector<Tch_data> DataRows(const std::vector<Tch>& rows) {
+    return std::vector<Tch_data>(rows.begin(), rows.end());
+}
+
 } // namespace
+
+bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
+    if (econo.MonthlySeries.empty() || econo.CostRecoverySeries.empty() ||
+        econo.ChargeSeries.empty()) {
+        return false;
+    }
+    tables.yearly = DataRows(econo.MonthlySeries);
+    tables.monthly = DataRows(econo.CostRecoverySeries);
+    tables.charges = DataRows(econo.ChargeSeries);
+    tables.paybackMonths = econo.PaybackMonths;
+    tables.moneyUnit = econo.MonthlySeries.front().units[2];
+    return true;
+}
 
 TResultPages::TResultPages()
     : day_(nullptr, kResultPlotAxes), month_(nullptr, kResultPlotAxes),
@@ -39,12 +57,12 @@ TResultPages::TResultPages()
       ecoRecovery_(nullptr, 0, false, kEconomyPlotAxes),
       ecoCharge_(nullptr, 0, false, kEconomyPlotAxes) {
     ctrl_.Create();
-    SetDefaultPowerPlot(day_, kPowerPlotDay);
-    SetDefaultPowerPlot(month_, kPowerPlotMonth);
-    SetDefaultPowerPlot(year_, kPowerPlotYear);
-    SetDefaultEconomyPlot(ecoYearly_, kEconomyEnergyBalance);
-    SetDefaultEconomyPlot(ecoRecovery_, kEconomyRecovery);
-    SetDefaultEconomyPlot(ecoCharge_, kEconomyCharge);
+    SetResultPowerPlot(day_, kPowerPlotDay);
+    SetResultPowerPlot(month_, kPowerPlotMonth);
+    SetResultPowerPlot(year_, kPowerPlotYear);
+    SetResultEconomyPlot(ecoYearly_, kEconomyEnergyBalance);
+    SetResultEconomyPlot(ecoRecovery_, kEconomyRecovery);
+    SetResultEconomyPlot(ecoCharge_, kEconomyCharge);
 }
 
 int TResultPages::PaintPowerPage(QWidget& box, const Twatt& watt) {
@@ -59,6 +77,11 @@ bool TResultPages::PaintEconomyPage(QWidget& box, int which, const TEconomyGraph
     bool drawn = false;
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
         const std::string& folder = ProgramFolder();
+        if (!tables.moneyUnit.empty()) {
+            for (TGraphPlotEconomy* plot : {&ecoYearly_, &ecoRecovery_, &ecoCharge_}) {
+                plot->dataRow.units[2] = tables.moneyUnit;
+            }
+        }
         if (which == kEconomyEnergyBalance) {
             drawn = DrawEcoYearlyGraph(ctrl_, ecoYearly_, tables, folder, canvas, rect);
         } else if (which == kEconomyRecovery) {

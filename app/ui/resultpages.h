@@ -14,8 +14,13 @@
 
 class Twatt;
 class TColorSetting;
+class TEcono;
 
 namespace App {
+
+// The economy engine's series as the economy graphs read them; false (and
+// tables left as they are) while it holds none.
+bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables);
 
 class TResultPages {
 public:

@@ -69,7 +69,7 @@ TEST(EconomyGraphLabels, PayOffTexts) {
 
 TEST_F(EconomyGraphs, TheYearlyGraphPutsTheChargeReductionOnAxisOne) {
     Tgraph_plot plot(nullptr, 2);
-    SetDefaultEconomyPlot(plot, kEconomyEnergyBalance);
+    SetResultEconomyPlot(plot, kEconomyEnergyBalance);
     ASSERT_TRUE(DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect));
     EXPECT_EQ(ctrl.ViewType(), GraphViewKasane);
     ASSERT_EQ(Series(0, 0).size(), 12u);
@@ -80,7 +80,7 @@ TEST_F(EconomyGraphs, TheYearlyGraphPutsTheChargeReductionOnAxisOne) {
 
 TEST_F(EconomyGraphs, TheRecoveryGraphShowsItsYearsAndPayOff) {
     Tgraph_plot plot(nullptr, 2);
-    SetDefaultEconomyPlot(plot, kEconomyRecovery);
+    SetResultEconomyPlot(plot, kEconomyRecovery);
     plot.is3D = 1; // the recovery graph is always plain
     tables.paybackMonths = 67;
     ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
@@ -93,7 +93,7 @@ TEST_F(EconomyGraphs, TheRecoveryGraphShowsItsYearsAndPayOff) {
 
 TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {
     Tgraph_plot plot(nullptr, 2);
-    SetDefaultEconomyPlot(plot, kEconomyRecovery);
+    SetResultEconomyPlot(plot, kEconomyRecovery);
     tables.monthly.clear();
     tables.paybackMonths = 0;
     ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
@@ -103,7 +103,7 @@ TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {
 
 TEST_F(EconomyGraphs, TheChargeGraphKeepsItsThreeSeriesOnAxisZero) {
     Tgraph_plot plot(nullptr, 2);
-    SetDefaultEconomyPlot(plot, kEconomyCharge);
+    SetResultEconomyPlot(plot, kEconomyCharge);
     plot.is3D = 1;
     ASSERT_TRUE(DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect));
     EXPECT_EQ(ctrl.ViewType(), GraphView3d);

@@ -39,9 +39,9 @@ protected:
         ResetProgramState();
         ctrl.Create();
         plots = {&day, &month, &year};
-        SetDefaultPowerPlot(day, kPowerPlotDay);
-        SetDefaultPowerPlot(month, kPowerPlotMonth);
-        SetDefaultPowerPlot(year, kPowerPlotYear);
+        SetResultPowerPlot(day, kPowerPlotDay);
+        SetResultPowerPlot(month, kPowerPlotMonth);
+        SetResultPowerPlot(year, kPowerPlotYear);
     }
     void TearDown() override { ResetProgramState(); }
     int Draw() {

@@ -67,7 +67,7 @@ TEST(ResultGraphs, TheSettingsFilesGiveTheItemsTheirRoles) {
 TEST(ResultGraphs, ADayGraphFromTheDefaultPlot) {
     ResetProgramState();
     Tgraph_plot plot(nullptr, 1);
-    SetDefaultPowerPlot(plot, kPowerPlotDay);
+    SetResultPowerPlot(plot, kPowerPlotDay);
     EXPECT_EQ(plot.axisCount, 3);
     EXPECT_EQ(plot.titles.size(), 5u);
     Tgraph_ctrl_vsx ctrl;
@@ -95,13 +95,13 @@ TEST(ResultGraphs, ADayGraphFromTheDefaultPlot) {
 
     // The month and year plots name their series as totals; the economy plots.
     Tgraph_plot month(nullptr, 3);
-    SetDefaultPowerPlot(month, kPowerPlotMonth);
+    SetResultPowerPlot(month, kPowerPlotMonth);
     EXPECT_EQ(month.GetPlotKind(), 1);
     Tgraph_plot eco(nullptr, 6);
-    SetDefaultEconomyPlot(eco, kEconomyEnergyBalance);
+    SetResultEconomyPlot(eco, kEconomyEnergyBalance);
     EXPECT_EQ(eco.axes[1].series[0].channel, 2);
     EXPECT_EQ(eco.axes[2].series[0].channel, -1);
-    SetDefaultEconomyPlot(eco, kEconomyRecovery);
+    SetResultEconomyPlot(eco, kEconomyRecovery);
     EXPECT_EQ(eco.axes[0].series[1].channel, 2);
     EXPECT_EQ(eco.axes[1].series[0].channel, -1);
 }

@@ -288,6 +288,24 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         }
         EXPECT_GT(bars, 500);
     }
+    // The run fed the economics model: its yearly energy balance draws on
+    // the economy page.
+    ASSERT_NE(window.EconomyGraphTables(), nullptr);
+    pages->setCurrentWidget(window.Eco_sht);
+    window.EconomicsChart_PC->setCurrentWidget(
+        window.findChild<QWidget*>(QStringLiteral("Sht_YearlyGraph")));
+    QApplication::processEvents();
+    auto* yearly = window.findChild<QWidget*>(QStringLiteral("YearlyGraph_Pb"));
+    ASSERT_NE(yearly, nullptr);
+    const QImage balance = yearly->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    UiGrab::Save(balance, QStringLiteral("house_yearly_balance.png"));
+    int inked = 0;
+    for (int y = 0; y < balance.height(); ++y) {
+        for (int x = 0; x < balance.width(); ++x) {
+            inked += (balance.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 2000);
 }
 
 } // namespace

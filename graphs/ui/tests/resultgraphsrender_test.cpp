@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ResultGraphsRender, ADayGraph) {
     Tgraph_plot plot(nullptr, 3);
-    SetDefaultPowerPlot(plot, kPowerPlotDay);
+    SetResultPowerPlot(plot, kPowerPlotDay);
     ctrl.SetViewType(2);
     ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData("watt_day.ksk")));
     ctrl.ClearSeries();
@@ -109,7 +109,7 @@ TEST_F(ResultGraphsRender, ADayGraph) {
 
 TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
     Tgraph_plot plot(nullptr, 3);
-    SetDefaultPowerPlot(plot, kPowerPlotDay);
+    SetResultPowerPlot(plot, kPowerPlotDay);
     ctrl.SetViewType(0);
     ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData("watt_day_tikuji.ksk")));
     ctrl.ClearSeries();
@@ -154,7 +154,7 @@ TEST_F(ResultGraphsRender, TheEconomyGraphs) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.file);
         Tgraph_plot plot(nullptr, 2);
-        SetDefaultEconomyPlot(plot, c.which);
+        SetResultEconomyPlot(plot, c.which);
         plot.dataRow.units[2] = "1,000 ";
         plot.is3D = c.kind == 1 ? 1 : 0;
         plot.azimuth = 0.4F;
@@ -227,7 +227,7 @@ TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
     for (int g = 0; g < 3; ++g) {
         SCOPED_TRACE(pngs[g]);
         Tgraph_plot plot(nullptr, 2);
-        SetDefaultEconomyPlot(plot, static_cast<TEconomyPlot>(g));
+        SetResultEconomyPlot(plot, static_cast<TEconomyPlot>(g));
         QImage image(800, 500, QImage::Format_RGB32);
         QPainter painter(&image);
         TQtCanvasBackend backend(&painter);
