@@ -113,9 +113,21 @@ void TDemado::CopyFrom(const TDemado& other) {
     FaceSlope = other.FaceSlope;
     FaceRotation = other.FaceRotation;
     EavesZ = other.EavesZ;
-    if (DormerKind >= 0) {
-        Recalculate();
-    }
+    // The derived values are taken over rather than derived again: deriving
+    // sets the slope from the face cache, which is empty in a dormer read but
+    // not yet fitted, so a copy would change what the record holds.
+    PlanBox = other.PlanBox;
+    SlopeCornerA = other.SlopeCornerA;
+    SlopeCornerB = other.SlopeCornerB;
+    Width = other.Width;
+    Depth = other.Depth;
+    LeftClearance = other.LeftClearance;
+    RightClearance = other.RightClearance;
+    EavesClearance = other.EavesClearance;
+    RidgeClearance = other.RidgeClearance;
+    DormerEavesZ = other.DormerEavesZ;
+    WallFootZ = other.WallFootZ;
+    RidgeZ = other.RidgeZ;
     selected = other.selected;
     FaceItem::CopyPlate(OutlineFacePlate, other.OutlineFacePlate);
     FaceItem::CopyPlate(OutlinePlanPlate, other.OutlinePlanPlate);

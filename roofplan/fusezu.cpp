@@ -38,6 +38,7 @@ void TFusezu::ClearItems() {
 }
 
 void TFusezu::Reset() {
+    dxf_record_.clear();
     mdl_set_param.SetDefault();
     info.muki = 0.0;
     roof_shape = 0;
@@ -64,8 +65,7 @@ void TFusezu::CopyFrom(const TFusezu& other) {
     for (const TDraftPicture* picture : other.pictures) {
         pictures.push_back(new TDraftPicture(*picture));
     }
-    // The record as read travels with the plan until the plan reads it itself.
-    stored_ = other.stored_;
+    dxf_record_ = other.dxf_record_;
 }
 
 TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {

@@ -7,17 +7,17 @@
 // of its own keeps nothing (each command runs and is deleted at once); the
 // roof-plan editor lets the plan share its history while it is open.
 //
-// The plan record's own reader is not part of this program yet: the record
-// read from a document is kept as stored and written back unchanged, so a
-// document keeps its roof plans through a save.
+// The plan's DXF underlay is not part of this program yet: its record (the
+// payload of the plan record's tag 10) is kept as read and written back in
+// its place; a plan that read none writes the underlay's default layer.
 //
-// Files: fusezu.cpp (plan, views, roofs), fusezuobstacles.cpp (the 3D plates
-// of chimneys and dormers, their collisions, the faces' layout areas),
-// fusezucommands.cpp (edit commands).
+// Files: fusezu.cpp (plan, views, roofs), fusezurecord.cpp (record), fusezuobstacles.cpp (the 3D
+// plates of chimneys and dormers, their collisions, the faces' layout areas), fusezucommands.cpp
+// (edit commands).
 
 #include "core/command.h"
+#include "core/sections.h"
 #include "core/sharedptr.h"
-#include "core/storedrecord.h"
 #include "roofplan/demado.h"
 #include "roofplan/draftpicture.h"
 #include "roofplan/entotu.h"
@@ -60,13 +60,14 @@ public:
     static TPlanItem* CloneItem(const TPlanItem* item);
 
     // The plan's record: its own tagged sections ending with the end section,
-    // nested as the payload of one section of the owner's record. Read starts
-    // at that payload; a damaged record changes nothing and sets the file's
-    // error flag. Write returns the bytes written.
-    int32_t Write(HBINFILE file) const { return stored_.Write(file); }
-    TReadResult Read(HBINFILE file) { return stored_.Read(file); }
-    // Plans are equal when their stored records are.
-    bool operator==(const TFusezu& other) const { return stored_ == other.stored_; }
+    // nested as the payload of one section of the owner's record. Write
+    // returns the bytes written. Read starts at that payload, from Reset with
+    // the main roof shape -1, and appends the items and pictures it reads
+    // (unplaced items and arrays without modules are dropped; every list ends
+    // with its section); a damaged record changes nothing and sets the file's
+    // error flag.
+    int32_t Write(HBINFILE file) const;
+    TReadResult Read(HBINFILE file);
 
     // Typed views, in item order, built at every call.
     std::vector<TYane*> GetYaneList() const;
@@ -166,7 +167,8 @@ private:
                       int order) const;
     void Execute(Dvk::Command::TCommand* command);
 
-    TStoredRecord stored_;
+    // The underlay record as read; empty: none read.
+    std::vector<char> dxf_record_;
 };
 
 // The undoable replacement of the plan item at an index by a copy of the

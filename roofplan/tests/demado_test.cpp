@@ -231,6 +231,17 @@ TEST(Demado, RecordOfAPlacedDormer) {
         EXPECT_EQ(read.face_index, 1);
         EXPECT_EQ(read.Width, 0.0); // nothing derived
     }
+    // A copy made before the dormer is fitted keeps the stored slopes, also
+    // those that follow the face.
+    const std::string following =
+        Section(2, Le32(0) + Le32(1)) + Section(3, F64(1) + F64(1) + F64(3) + F64(4)) +
+        Section(4, Le32(0) + F64(0.2) + F64(0.2) + F64(0.46) + F64(0.46)) + EndSection();
+    TScratchFile file;
+    Load(file, following);
+    TDemado read;
+    ASSERT_TRUE(read.Read(file));
+    const TDemado copy(read);
+    EXPECT_EQ(Written([&](HBINFILE f) { copy.Write(f); }), following);
 }
 
 TEST(Demado, RecordSlopesAreBroughtIntoRange) {
