@@ -7,9 +7,9 @@
 #include "document/cadmanager.h"
 #include "model/build.h"
 #include "model/panel.h"
+#include "model/section.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/yane.h"
-#include "model/section.h"
 
 #include <gtest/gtest.h>
 
