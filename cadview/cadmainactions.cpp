@@ -11,6 +11,7 @@
 #include "model/buttai.h"
 #include "model/cadtype.h"
 #include "model/factory.h"
+#include "model/fusezu.h"
 #include "model/heightadjust.h"
 #include "model/namemaker.h"
 #include "model/objectcommands.h"
@@ -151,6 +152,9 @@ void TCadMainControl::DeletePointed() {
     {
         // Roof-plan items of a deleted roof array belong to the roof plan.
         TButtaiCommandGroup deletion(history);
+        if (object->GetCadType() == CAD_PANEL) {
+            DeleteArrayFromPlan(*model, *static_cast<const Tpanel*>(object));
+        }
         model->Delete(pointedIndex_);
         deletion.End(std::string());
     }

@@ -4,7 +4,10 @@
 #include "document/documentdrawer.h"
 #include "document/panellinks.h"
 #include "model/buttai.h"
+#include "model/cadtype.h"
+#include "model/fusezu.h"
 #include "model/makeplates.h"
+#include "model/panel.h"
 #include "model/placement.h"
 
 #include <algorithm>
@@ -241,6 +244,9 @@ void TCadManager::DeleteObject(int index) {
     history_->BeginGroup();
     if (Groups::IsInAnyGroup(object, groups_)) {
         SetGroups(Groups::RemoveFromAllGroups(groups_, object));
+    }
+    if (object->GetCadType() == CAD_PANEL) {
+        DeleteArrayFromPlan(*this, *static_cast<const Tpanel*>(object));
     }
     Delete(index);
     history_->EndGroup("");

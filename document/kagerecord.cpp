@@ -5,6 +5,7 @@
 #include "document/kage.h"
 #include "document/carriedids.h"
 #include "document/kagerecordtags.h"
+#include "document/panellinks.h"
 
 #include "core/documentversion.h"
 #include "core/sections.h"
@@ -313,7 +314,7 @@ void Tkage::FinishRead() {
     }
     CadManager->SetReservedIds(std::move(carriedIds));
     CadManager->RenumberIds();
-    CadManager->SyncRoofPanels({});
+    CadManager->SyncRoofPanels(PanelLinks::HostPlans());
 }
 
 void Tkage::CollectExtraModules(const Tpv& modules, std::vector<Tpvmodule>& extraModules) const {

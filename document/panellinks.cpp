@@ -1,6 +1,7 @@
 #include "document/panellinks.h"
 
 #include "model/cadtype.h"
+#include "model/fusezu.h"
 #include "model/panel.h"
 
 #include <algorithm>
@@ -94,6 +95,27 @@ void SyncRoofPanels(const std::vector<Tbuttai*>& objects, const TRoofPanelPlans&
             own[k]->HostItem = static_cast<int32_t>(k);
         }
     }
+}
+
+TRoofPanelPlans HostPlans() {
+    TRoofPanelPlans plans;
+    plans.Count = [](const Tbuttai& host) {
+        const TFusezu* plan = GetPlan(&host);
+        return plan ? plan->GetPanelCount() : 0;
+    };
+    plans.Number = [](const Tbuttai& host, int position) -> int32_t {
+        const TFusezu* plan = GetPlan(&host);
+        const TF_Panel* array = plan ? plan->GetPanel(position) : nullptr;
+        return array ? array->array_no : -1;
+    };
+    plans.Delete = [](Tbuttai& host, int position) {
+        if (TFusezu* plan = GetPlan(&host)) {
+            if (const TF_Panel* array = plan->GetPanel(position)) {
+                plan->DeleteItem(array);
+            }
+        }
+    };
+    return plans;
 }
 
 } // namespace PanelLinks

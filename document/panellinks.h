@@ -30,4 +30,9 @@ const Tpanel* FindPanelById(const std::vector<const Tpanel*>& panels, int32_t id
 // renumbered 0, 1, ... in the order of their numbers.
 void SyncRoofPanels(const std::vector<Tbuttai*>& objects, const TRoofPanelPlans& plans);
 
+// The hosts' own roof plans: their module arrays in view order, numbered by
+// their array numbers, deleted through the plan's undoable delete. A host
+// without a plan has no arrays.
+TRoofPanelPlans HostPlans();
+
 } // namespace PanelLinks

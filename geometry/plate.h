@@ -211,6 +211,9 @@ public:
     int ContainsWithMargin(const TPoint2& p) const;
     bool IsInside(const Tplate& other) const;
     bool Overlaps(const Tplate& other) const;
+    // Overlaps either way round: also when this plate lies wholly inside the
+    // other, which has then no vertex inside this one.
+    bool Meets(const Tplate& other) const { return Overlaps(other) || other.Overlaps(*this); }
     bool EdgesCross(const Tplate& other) const;
     // 1 vertices removed, 0 none, -1 the face collapsed (and is emptied).
     int RemoveRedundantPoints();

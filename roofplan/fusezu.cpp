@@ -38,6 +38,7 @@ void TFusezu::ClearItems() {
 }
 
 void TFusezu::Reset() {
+    dxf_record_.clear();
     mdl_set_param.SetDefault();
     info.muki = 0.0;
     roof_shape = 0;
@@ -64,8 +65,7 @@ void TFusezu::CopyFrom(const TFusezu& other) {
     for (const TDraftPicture* picture : other.pictures) {
         pictures.push_back(new TDraftPicture(*picture));
     }
-    // The record as read travels with the plan until the plan reads it itself.
-    stored_ = other.stored_;
+    dxf_record_ = other.dxf_record_;
 }
 
 TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {
@@ -75,6 +75,12 @@ TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {
     switch (item->GetKind()) {
     case kPlanItemYane:
         return new TYane(static_cast<const TYane&>(*item));
+    case kPlanItemDemado:
+        return new TDemado(static_cast<const TDemado&>(*item));
+    case kPlanItemEntotu:
+        return new TEntotu(static_cast<const TEntotu&>(*item));
+    case kPlanItemShogai:
+        return new TShogai(static_cast<const TShogai&>(*item));
     case kPlanItemPanel:
         return new TF_Panel(static_cast<const TF_Panel&>(*item));
     default:
@@ -82,34 +88,64 @@ TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {
     }
 }
 
-std::vector<TYane*> TFusezu::GetYaneList() const {
-    std::vector<TYane*> list;
+namespace {
+namespace fusezu_detail {
+
+template <class T> std::vector<T*> ItemsOfKind(const std::vector<TPlanItem*>& items, int kind) {
+    std::vector<T*> list;
     for (TPlanItem* item : items) {
-        if (item->GetKind() == kPlanItemYane) {
-            list.push_back(static_cast<TYane*>(item));
+        if (item->GetKind() == kind) {
+            list.push_back(static_cast<T*>(item));
         }
     }
     return list;
+}
+
+template <class T> T* ItemAt(const std::vector<T*>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+} // namespace fusezu_detail
+} // namespace
+
+std::vector<TYane*> TFusezu::GetYaneList() const {
+    return fusezu_detail::ItemsOfKind<TYane>(items, kPlanItemYane);
+}
+
+std::vector<TDemado*> TFusezu::GetDemadoList() const {
+    return fusezu_detail::ItemsOfKind<TDemado>(items, kPlanItemDemado);
+}
+
+std::vector<TEntotu*> TFusezu::GetEntotuList() const {
+    return fusezu_detail::ItemsOfKind<TEntotu>(items, kPlanItemEntotu);
+}
+
+std::vector<TShogai*> TFusezu::GetShogaiList() const {
+    return fusezu_detail::ItemsOfKind<TShogai>(items, kPlanItemShogai);
 }
 
 std::vector<TF_Panel*> TFusezu::GetPanelList() const {
-    std::vector<TF_Panel*> list;
-    for (TPlanItem* item : items) {
-        if (item->GetKind() == kPlanItemPanel) {
-            list.push_back(static_cast<TF_Panel*>(item));
-        }
-    }
-    return list;
+    return fusezu_detail::ItemsOfKind<TF_Panel>(items, kPlanItemPanel);
 }
 
 TYane* TFusezu::GetYane(int i) const {
-    const std::vector<TYane*> list = GetYaneList();
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+    return fusezu_detail::ItemAt(GetYaneList(), i);
+}
+
+TDemado* TFusezu::GetDemado(int i) const {
+    return fusezu_detail::ItemAt(GetDemadoList(), i);
+}
+
+TEntotu* TFusezu::GetEntotu(int i) const {
+    return fusezu_detail::ItemAt(GetEntotuList(), i);
+}
+
+TShogai* TFusezu::GetShogai(int i) const {
+    return fusezu_detail::ItemAt(GetShogaiList(), i);
 }
 
 TF_Panel* TFusezu::GetPanel(int i) const {
-    const std::vector<TF_Panel*> list = GetPanelList();
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+    return fusezu_detail::ItemAt(GetPanelList(), i);
 }
 
 std::vector<const TPlanItem*> TFusezu::GetItems() const {

@@ -1,26 +1,31 @@
 #pragma once
 // The roof plan that every house, building, site and section owns: its items
-// (roofs with their faces, and module arrays; dormers, chimneys and no-install
-// areas come with their own classes), its undo history, its roof shapes, its
+// (roofs with their faces, dormers, chimneys and roof-top structures,
+// no-install areas and module arrays), its undo history, its roof shapes, its
 // automatic-layout parameters and its settings. Every change a user makes to
 // the item list runs as an undoable command on the plan's history: a history
 // of its own keeps nothing (each command runs and is deleted at once); the
 // roof-plan editor lets the plan share its history while it is open.
 //
-// The plan record's own reader is not part of this program yet: the record
-// read from a document is kept as stored and written back unchanged, so a
-// document keeps its roof plans through a save.
+// The plan's DXF underlay is not part of this program yet: its record (the
+// payload of the plan record's tag 10) is kept as read and written back in
+// its place; a plan that read none writes the underlay's default layer.
 //
-// Files: fusezu.cpp (plan, views, roofs), fusezucommands.cpp (edit commands).
+// Files: fusezu.cpp (plan, views, roofs), fusezurecord.cpp (record), fusezuobstacles.cpp (the 3D
+// plates of chimneys and dormers, their collisions, the faces' layout areas), fusezucommands.cpp
+// (edit commands).
 
 #include "core/command.h"
+#include "core/sections.h"
 #include "core/sharedptr.h"
-#include "core/storedrecord.h"
+#include "roofplan/demado.h"
 #include "roofplan/draftpicture.h"
+#include "roofplan/entotu.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
 #include "roofplan/planitem.h"
+#include "roofplan/shogai.h"
 #include "roofplan/yane.h"
 
 #include <memory>
@@ -55,21 +60,31 @@ public:
     static TPlanItem* CloneItem(const TPlanItem* item);
 
     // The plan's record: its own tagged sections ending with the end section,
-    // nested as the payload of one section of the owner's record. Read starts
-    // at that payload; a damaged record changes nothing and sets the file's
-    // error flag. Write returns the bytes written.
-    int32_t Write(HBINFILE file) const { return stored_.Write(file); }
-    TReadResult Read(HBINFILE file) { return stored_.Read(file); }
-    // Plans are equal when their stored records are.
-    bool operator==(const TFusezu& other) const { return stored_ == other.stored_; }
+    // nested as the payload of one section of the owner's record. Write
+    // returns the bytes written. Read starts at that payload, from Reset with
+    // the main roof shape -1, and appends the items and pictures it reads
+    // (unplaced items and arrays without modules are dropped; every list ends
+    // with its section); a damaged record changes nothing and sets the file's
+    // error flag.
+    int32_t Write(HBINFILE file) const;
+    TReadResult Read(HBINFILE file);
 
     // Typed views, in item order, built at every call.
     std::vector<TYane*> GetYaneList() const;
+    std::vector<TDemado*> GetDemadoList() const;
+    std::vector<TEntotu*> GetEntotuList() const;
+    std::vector<TShogai*> GetShogaiList() const;
     std::vector<TF_Panel*> GetPanelList() const;
     int GetYaneCount() const { return static_cast<int>(GetYaneList().size()); }
+    int GetDemadoCount() const { return static_cast<int>(GetDemadoList().size()); }
+    int GetEntotuCount() const { return static_cast<int>(GetEntotuList().size()); }
+    int GetShogaiCount() const { return static_cast<int>(GetShogaiList().size()); }
     int GetPanelCount() const { return static_cast<int>(GetPanelList().size()); }
     // Null when there is no item i of the kind.
     TYane* GetYane(int i) const;
+    TDemado* GetDemado(int i) const;
+    TEntotu* GetEntotu(int i) const;
+    TShogai* GetShogai(int i) const;
     TF_Panel* GetPanel(int i) const;
     std::vector<const TPlanItem*> GetItems() const;
     std::vector<const TDraftPicture*> GetDraftPictures() const;
@@ -88,6 +103,26 @@ public:
     // and builds its 3D module plates with the owner's key; returns the
     // plates made (0 without a roof).
     int MakePanelPlates(int ownerKey, const TColorSetting* colourSource);
+    // The same for the placed chimneys and dormers: their 3D plates carry
+    // the owner's index.
+    int MakeChimneyPlates(int ownerIndex);
+    int MakeDormerPlates(int ownerIndex);
+
+    // Collisions of the 3D bodies of chimneys and dormers (some plate of one
+    // cuts a plate of the other). Each test first rebuilds their plates, the
+    // chimneys numbered by their position, the dormers after them.
+    // The chimney meets another chimney or any dormer.
+    bool ChimneyCollides(const TEntotu* chimney);
+    // The dormer meets another dormer or any chimney.
+    bool DormerCollides(const TDemado* dormer);
+    bool AnyChimneysCollide();
+    // Two chimneys, a chimney and a dormer, or two dormers meet.
+    bool AnyObstaclesCollide();
+
+    // The installable areas and obstacles of every face of every placed roof,
+    // or of one face of the plan (nothing for a face of no roof of it).
+    void BuildLayoutAreas();
+    void BuildFaceLayoutAreas(TYanemen* face);
 
     // The pictures of a draw order (TDraftPicture::kBackground before the
     // plan, kForeground after it), in list order, through the plan mapping.
@@ -118,13 +153,22 @@ public:
     void ClearAll();
 
 private:
+    struct TObstacleBody {
+        const TPlanItem* item;
+        std::vector<const Tplate*> plates;
+    };
+    // The 3D bodies of the chimneys and dormers on the first roof, the
+    // chimneys first, with distinct owner indices.
+    std::vector<TObstacleBody> BuildObstacleBodies(std::size_t& chimneyCount);
+
     void ClearItems();
     void ClearPictures();
     void DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
                       int order) const;
     void Execute(Dvk::Command::TCommand* command);
 
-    TStoredRecord stored_;
+    // The underlay record as read; empty: none read.
+    std::vector<char> dxf_record_;
 };
 
 // The undoable replacement of the plan item at an index by a copy of the

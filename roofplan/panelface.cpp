@@ -3,7 +3,7 @@
 bool TPanelFace::CanPlace(const Tplate& cell) const {
     if (obstacles) {
         for (const Tplate& obstacle : *obstacles) {
-            if (obstacle.Overlaps(cell)) {
+            if (obstacle.Meets(cell)) {
                 return false;
             }
         }

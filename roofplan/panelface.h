@@ -23,7 +23,7 @@ struct TPanelFace {
     const std::vector<Tplate>* installable = nullptr;
     const std::vector<Tplate>* obstacles = nullptr;
 
-    // The placement test: the cell touches no obstacle and lies inside one
-    // installable area.
+    // The placement test: the cell touches no obstacle (a cell covering a
+    // whole obstacle touches it too) and lies inside one installable area.
     bool CanPlace(const Tplate& cell) const;
 };

@@ -20,9 +20,13 @@
 #include <memory>
 #include <vector>
 
+class TDemado;
 class TDvkCanvas;
+class TEntotu;
 class TF_Panel;
 class TFusezu;
+class TShogai;
+class Tmdl_set_param;
 
 class TYanemen : public TPlanItem {
 public:
@@ -56,6 +60,15 @@ public:
     TPoint2 TurnedToPlane(TPoint2 p) const;
     TPoint2 TurnedToPlan(TPoint2 p) const;
     TPoint2 PlanToTurned(TPoint2 p) const;
+
+    // The installable areas (the plane plate shrunk by the roof margins and
+    // split where it crosses itself) and the obstacles (the chimneys, then
+    // the dormers, on this face grown by the obstacle margins, then its
+    // no-install areas as they are), all in the plane frame. False, nothing
+    // changed, without a plane plate.
+    bool BuildLayoutAreas(const Tmdl_set_param& params, const std::vector<TEntotu*>& chimneys,
+                          const std::vector<TDemado*>& dormers,
+                          const std::vector<TShogai*>& areas);
 
     // What a module array takes from this face.
     TPanelFace GetPanelFace() const;

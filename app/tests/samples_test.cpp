@@ -437,7 +437,7 @@ std::vector<std::pair<std::string, std::string>> DamagedHouses() {
     const std::string house = bytes.str();
     std::string flipped = house;
     flipped[21] = '\x7F';
-    return {{"cut.vsm", house.substr(0, 8000)}, {"flipped.vsm", flipped}};
+    return {{"cut.vsm", house.substr(0, 10340)}, {"flipped.vsm", flipped}};
 }
 
 TEST_F(SampleProjects, ADamagedHouseOpensWhatItCanAndSaveAsksForAName) {

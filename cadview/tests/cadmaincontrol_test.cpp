@@ -6,7 +6,10 @@
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
 #include "model/build.h"
+#include "model/panel.h"
 #include "model/section.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/yane.h"
 
 #include <gtest/gtest.h>
 
@@ -431,6 +434,46 @@ TEST_F(CadMain, DeletingAGroupedPointedObjectIsOneStepThatRestoresMembership) {
     control.DeletePointed();
     EXPECT_EQ(history->GetUndoCount(), before + 1);
     EXPECT_EQ(model.Count(), 1);
+}
+
+TEST_F(CadMain, DeletingARoofArrayEmptiesItsPlanArrayInTheSameStep) {
+    Tbuild* b = AddBuilding({0, 0, 0});
+    b->Plan.AddItem(std::make_unique<TYane>());
+    for (int k = 0; k < 2; ++k) {
+        auto array = std::make_unique<TF_Panel>(k);
+        array->type = 1;
+        array->maisu = 4;
+        b->Plan.AddItem(std::move(array));
+    }
+    auto* panel = new Tpanel;
+    panel->ArrayShape = PANEL_KUKEI;
+    panel->ModuleNumberHorizontal = 2;
+    panel->ModuleNumberVertical = 1;
+    panel->ModuleWidth = 1.0;
+    panel->ModuleHeight = 1.6;
+    panel->SetPosition(TPoint3(3, 3, 3.5));
+    panel->HostKind = CAD_BUILDING;
+    panel->HostId = b->Id;
+    panel->HostItem = 1;
+    model.Add(panel);
+    const auto counts = [&] {
+        std::vector<int32_t> c;
+        for (const TF_Panel* a : static_cast<const Tbuild*>(model.At(0))->Plan.GetPanelList()) {
+            c.push_back(a->maisu);
+        }
+        return c;
+    };
+    const std::size_t steps = history->GetUndoCount();
+    TCadMenu menu;
+    ASSERT_TRUE(control.OpenMenu(Screen({4, 3.8, 3.5}), menu));
+    control.DeletePointed();
+    ASSERT_EQ(model.Count(), 1);
+    ASSERT_EQ(model.At(0), b);
+    EXPECT_EQ(counts(), (std::vector<int32_t>{4, 0}));
+    EXPECT_EQ(history->GetUndoCount(), steps + 1);
+    history->Undo();
+    EXPECT_EQ(model.Count(), 2);
+    EXPECT_EQ(counts(), (std::vector<int32_t>{4, 4}));
 }
 
 TEST_F(CadMain, DeletingASelectedMemberRemovesItsWholeGroup) {

@@ -7,8 +7,11 @@
 #include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/tree.h"
+#include "roofplan/fpanel.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace document_cadmanager_test_file {
 
@@ -131,6 +134,30 @@ TEST_F(CadManagerTest, PanelsFollowTheSiteAzimuth) {
     model.Add(p);
     model.SetAzimuth(10);
     EXPECT_EQ(p->GetAzimuthOffset(), 10);
+}
+
+TEST_F(CadManagerTest, DeletingARoofArrayEmptiesItsPlanArrayInTheSameStep) {
+    Tbuild* host = AddBuilding();
+    for (int k = 0; k < 2; ++k) {
+        auto array = std::make_unique<TF_Panel>(k);
+        array->type = 1;
+        array->maisu = 3;
+        host->Plan.AddItem(std::move(array));
+    }
+    auto* roof = new Tpanel;
+    roof->HostKind = CAD_BUILDING;
+    roof->HostId = host->Id;
+    roof->HostItem = 0;
+    model.Add(roof);
+    const std::size_t steps = history->GetUndoCount();
+    model.DeleteObject(1);
+    EXPECT_EQ(model.Count(), 1);
+    EXPECT_EQ(history->GetUndoCount(), steps + 1);
+    EXPECT_EQ(host->Plan.GetPanel(0)->maisu, 0);
+    EXPECT_EQ(host->Plan.GetPanel(1)->maisu, 3);
+    history->Undo();
+    EXPECT_EQ(model.Count(), 2);
+    EXPECT_EQ(host->Plan.GetPanel(0)->maisu, 3);
 }
 
 TEST_F(CadManagerTest, DeletingAnObjectTakesItOutOfEveryGroup) {

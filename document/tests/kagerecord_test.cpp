@@ -17,6 +17,8 @@
 #include "model/tree.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/panelface.h"
 
 #include <gtest/gtest.h>
 
@@ -709,6 +711,47 @@ TEST_F(DocumentSection, RooftopBlocksOfOldDocumentsAreBuildingsThatSurviveASave)
     const std::string second = Path("second.vsm");
     ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
     EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
+// A building's plan holds three placed module arrays and one 3D array renders
+// the middle one: the read document's plan keeps that one alone and the 3D
+// array is the host's first.
+TEST_F(DocumentSection, ReadingDropsThePlanArraysNoArrayRenders) {
+    Tkage doc;
+    TCadManager& model = doc.GetCadManager();
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    for (int k = 0; k < 3; ++k) {
+        auto array = std::make_unique<TF_Panel>(k);
+        array->mdl_xw = 1.0;
+        array->mdl_yw = 0.5;
+        TPanelFace face;
+        face.number = 0;
+        face.xw = 10.0;
+        face.yw = 6.0;
+        array->Place(TPoint2(0.5, 0.5 + 2.0 * k), 0, 0, face, true, 0, -1);
+        building->Plan.AddItem(std::move(array));
+    }
+    Tbuild* host = building.get();
+    model.Add(building.release());
+    auto panel = std::make_unique<Tpanel>();
+    panel->SetDefaultShape();
+    panel->HostKind = CAD_BUILDING;
+    panel->HostId = host->Id;
+    panel->HostItem = 1;
+    model.Add(panel.release());
+    const std::string first = Path("first.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetBuildingCount(), 1u);
+    ASSERT_EQ(back.GetPanelCount(), 1u);
+    const TFusezu& plan = back.GetBuilding(0)->Plan;
+    ASSERT_EQ(plan.GetPanelCount(), 1);
+    EXPECT_EQ(plan.GetPanel(0)->array_no, 1);
+    EXPECT_EQ(back.GetPanel(0)->HostId, back.GetBuilding(0)->Id);
+    EXPECT_EQ(back.GetPanel(0)->HostItem, 0);
 }
 
 // ---- objects carried as sections ----

@@ -1,7 +1,12 @@
 #include "document/panellinks.h"
 
 #include "model/build.h"
+#include "model/fusezu.h"
 #include "model/panel.h"
+#include "model/section.h"
+#include "model/tree.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/yane.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,58 @@ TEST(PanelLinks, PlanWithAsManyArraysIsLeftAlone) {
     EXPECT_TRUE(plans.deleted.empty());
     EXPECT_EQ(b->HostItem, 0);
     EXPECT_EQ(a->HostItem, 1);
+}
+
+// The building's own plan: a roof, then arrays numbered 0, 1, 2; 3D arrays
+// render 0 and 2, so the plan loses array 1 through its own undoable delete.
+TEST(PanelLinks, HostPlansPruneTheBuildingsOwnPlan) {
+    std::vector<std::unique_ptr<Tbuttai>> owned;
+    Tbuild host;
+    host.Id = 5;
+    host.Plan.AddItem(std::make_unique<TYane>());
+    for (int32_t number = 0; number < 3; ++number) {
+        host.Plan.AddItem(std::make_unique<TF_Panel>(number));
+    }
+    host.Plan.com_manager->SetMaxCount(10);
+    host.Plan.com_manager->Clear();
+    Tpanel* two = RoofArray(owned, 0, 5, 2);
+    Tpanel* zero = RoofArray(owned, 0, 5, 0);
+    PanelLinks::SyncRoofPanels({&host, two, zero}, PanelLinks::HostPlans());
+    ASSERT_EQ(host.Plan.GetPanelCount(), 2);
+    EXPECT_EQ(host.Plan.GetPanel(0)->array_no, 0);
+    EXPECT_EQ(host.Plan.GetPanel(1)->array_no, 2);
+    EXPECT_EQ(host.Plan.GetYaneList().size(), 1u);
+    EXPECT_EQ(zero->HostItem, 0);
+    EXPECT_EQ(two->HostItem, 1);
+    host.Plan.com_manager->Undo();
+    ASSERT_EQ(host.Plan.GetPanelCount(), 3);
+    EXPECT_EQ(host.Plan.GetPanel(1)->array_no, 1);
+}
+
+TEST(PanelLinks, HostPlansOfObjectsWithoutAPlanAreEmpty) {
+    const TRoofPanelPlans plans = PanelLinks::HostPlans();
+    TTree tree;
+    EXPECT_EQ(GetPlan(&tree), nullptr);
+    EXPECT_EQ(plans.Count(tree), 0);
+    EXPECT_EQ(plans.Number(tree, 0), -1);
+    plans.Delete(tree, 0); // nothing to delete
+    Tbuild building;
+    EXPECT_EQ(GetPlan(&building), &building.Plan);
+    EXPECT_EQ(plans.Count(building), 0);
+    EXPECT_EQ(plans.Number(building, 0), -1);
+
+    TFusezu plan;
+    plan.AddItem(std::make_unique<TF_Panel>(4));
+    SetPlan(&building, plan);
+    ASSERT_EQ(plans.Count(building), 1);
+    EXPECT_EQ(plans.Number(building, 0), 4);
+    EXPECT_NE(building.Plan.GetPanel(0), plan.GetPanel(0)); // a deep copy
+    SetPlan(&tree, plan);
+    EXPECT_EQ(GetPlan(&tree), nullptr);
+    Cad::TSection section;
+    SetPlan(&section, plan);
+    EXPECT_EQ(GetPlan(&section), &section.GetPlan());
+    EXPECT_EQ(plans.Number(section, 0), 4);
 }
 
 TEST(PanelLinks, FindById) {

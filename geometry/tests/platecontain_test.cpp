@@ -104,6 +104,12 @@ TEST(PlateFaceRelations, InsideOverlapAndCrossing) {
     EXPECT_TRUE(big.Overlaps(corner)); // the shared corner is on the boundary
     EXPECT_FALSE(big.Overlaps(away));
     EXPECT_TRUE(bar.Overlaps(post)); // no vertex inside the other, but the edges cross
+    EXPECT_FALSE(small.Overlaps(big)); // no vertex of big inside small, no edges cross
+    EXPECT_TRUE(small.Meets(big));
+    EXPECT_TRUE(big.Meets(small));
+    EXPECT_TRUE(corner.Meets(big));
+    EXPECT_FALSE(away.Meets(big));
+    EXPECT_FALSE(big.Meets(away));
 
     EXPECT_TRUE(bar.EdgesCross(post));
     EXPECT_TRUE(big.EdgesCross(crossing));

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "localisation/transstring.h"
 #include "model/tests/buildtestfile.h"
+#include "model/tests/planrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ void ExpectSameBuilding(const Tbuild& a, const Tbuild& b) {
     EXPECT_EQ(a.Name, b.Name);
     EXPECT_EQ(a.NameVisible, b.NameVisible);
     EXPECT_EQ(a.GroupNo, b.GroupNo);
-    EXPECT_TRUE(a.Plan == b.Plan);
+    EXPECT_EQ(PlanRecord(a.Plan), PlanRecord(b.Plan));
 }
 
 // A current record of the default square built by hand; sections may be left out.

@@ -4,6 +4,7 @@
 #include "model/section.h"
 #include "model/site.h"
 #include "model/tests/buildtestfile.h"
+#include "model/tests/planrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,36 @@ namespace {
 
 class RoofPlanRecord : public TRecordFile {};
 
-// A plan record of a later roof-plan layout: sections this plan does not
-// read, one of them with a nested block.
-const std::string kPlanRecord =
-    Section(2, Le32(1) + Dbl(3.5)) + Section(5, Section(2, Le32(7)) + End()) + End();
+// A plan holding one item of each kind and a picture.
+TFusezu EveryKind() {
+    TFusezu plan;
+    auto roof = std::make_unique<TYane>();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 6}, {10, 6}, {10, 0}, {0, 0}};
+    roof->SetOutline(outline);
+    plan.AddItem(std::move(roof));
+    Tplate facePlate;
+    facePlate.SetPoints({TPoint3(0, 0, 0), TPoint3(0, 6, 3), TPoint3(10, 6, 3), TPoint3(10, 0, 0)});
+    plan.SetRoofFaces(0, &facePlate, 1);
+    const TYanemen& face = *plan.GetYane(0)->GetYanemen(0);
+    auto dormer = std::make_unique<TDemado>();
+    dormer->Place(TPoint2(1, 1), TPoint2(3, 3), face, true);
+    plan.AddItem(std::move(dormer));
+    auto chimney = std::make_unique<TEntotu>();
+    chimney->Place(TPoint2(5, 1), TPoint2(6, 2), face, true, 0, 0.0);
+    plan.AddItem(std::move(chimney));
+    auto area = std::make_unique<TShogai>();
+    std::vector<TPoint2> points = {{7, 1}, {7, 3}, {9, 3}, {7, 1}};
+    area->Place(points, face, true);
+    plan.AddItem(std::move(area));
+    auto panel = std::make_unique<TF_Panel>(0);
+    panel->mdl_xw = 1.0;
+    panel->mdl_yw = 0.5;
+    panel->Place(TPoint2(0.5, 4.0), 0, 0, face.GetPanelFace(), true, 0, -1);
+    plan.AddItem(std::move(panel));
+    plan.AddPicture(TDraftPicture());
+    plan.sub_roof_shape = 2;
+    return plan;
+}
 
 } // namespace
 
@@ -29,27 +56,9 @@ TEST(RoofPlan, EmptyPlanHasNoRoofs) {
     EXPECT_EQ(plan.GetYane(-1), nullptr);
 }
 
-TEST_F(RoofPlanRecord, EmptyPlanIsWrittenAsItsEndSection) {
-    TFusezu plan;
-    int32_t written = 0;
-    RoundTrip([&](HBINFILE out) { written = plan.Write(out); });
-    EXPECT_EQ(ReadRaw(), End());
-    EXPECT_EQ(written, 8);
-    TFusezu read;
-    HBINFILE in = OpenRead();
-    ASSERT_EQ(read.Read(in), TReadResult::Ok);
-    EXPECT_TRUE(read == plan);
-    EXPECT_EQ(BinRemaining(in), 0);
-}
-
-TEST_F(RoofPlanRecord, StoredPlansAreCarriedThroughTheirOwnersUnchanged) {
-    WriteRaw(kPlanRecord + "rest");
-    TFusezu plan;
-    HBINFILE in = OpenRead();
-    ASSERT_EQ(plan.Read(in), TReadResult::Ok);
-    EXPECT_EQ(BinRemaining(in), 4);
-    EXPECT_EQ(plan.GetYaneCount(), 0);
-
+TEST_F(RoofPlanRecord, PlansAreCarriedThroughTheirOwners) {
+    const TFusezu plan = EveryKind();
+    const std::string record = PlanRecord(plan);
     Tbuild b;
     b.SetDefaultShape();
     b.Plan = plan;
@@ -69,26 +78,25 @@ TEST_F(RoofPlanRecord, StoredPlansAreCarriedThroughTheirOwnersUnchanged) {
     ASSERT_EQ(b2.Read(file, nullptr), TReadResult::Ok);
     ASSERT_EQ(site2.Read(file), TReadResult::Ok);
     ASSERT_EQ(section2.Read(file), TReadResult::Ok);
-    EXPECT_TRUE(b2.Plan == plan);
-    EXPECT_TRUE(site2.GetPlan() == plan);
-    EXPECT_TRUE(section2.GetPlan() == plan);
-    RoundTrip([&](HBINFILE out) { section2.GetPlan().Write(out); });
-    EXPECT_EQ(ReadRaw(), kPlanRecord);
+    EXPECT_EQ(b2.Plan.items.size(), 5u);
+    EXPECT_EQ(PlanRecord(b2.Plan), record);
+    EXPECT_EQ(PlanRecord(site2.GetPlan()), record);
+    EXPECT_EQ(PlanRecord(section2.GetPlan()), record);
 }
 
-TEST_F(RoofPlanRecord, PlanCutOffByTheEndOfTheFileIsClosed) {
-    WriteRaw(Section(2, Le32(1)));
+TEST_F(RoofPlanRecord, PlanCutOffByTheEndOfTheFile) {
+    WriteRaw(Section(4, Le32(3)));
     TFusezu plan;
     ASSERT_EQ(plan.Read(OpenRead()), TReadResult::EndOfFile);
-    RoundTrip([&](HBINFILE out) { plan.Write(out); });
-    EXPECT_EQ(ReadRaw(), Section(2, Le32(1)) + End());
+    EXPECT_EQ(plan.sub_roof_shape, 3);
+    EXPECT_EQ(plan.roof_shape, -1);
 
-    WriteRaw(Section(2, "") + Le32(3) + Le32(500));
-    TFusezu damaged = plan;
+    WriteRaw(Section(4, Le32(1)) + Le32(3) + Le32(500));
+    const std::string before = PlanRecord(plan);
     HBINFILE in = OpenRead();
-    EXPECT_EQ(damaged.Read(in), TReadResult::BadLength);
+    EXPECT_EQ(plan.Read(in), TReadResult::BadLength);
     EXPECT_TRUE(BinFailed(in));
-    EXPECT_TRUE(damaged == plan);
+    EXPECT_EQ(PlanRecord(plan), before);
 }
 
 }  // namespace model_fusezu_test_file

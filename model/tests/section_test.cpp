@@ -4,6 +4,7 @@
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/tests/buildtestfile.h"
+#include "model/tests/planrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_F(SectionRecord, RoundTripGivesAnEqualSection) {
     EXPECT_TRUE(b.GetPoint(4) == TPoint2(-2.5, 7.25));
     EXPECT_EQ(b.GetColorMain(), 0xABCDEFu);
     EXPECT_FALSE(b.IsPlanInput());
-    EXPECT_TRUE(b.GetPlan() == a.GetPlan());
+    EXPECT_EQ(PlanRecord(b.GetPlan()), PlanRecord(a.GetPlan()));
     EXPECT_TRUE(b.GetPosition() == a.GetPosition());
     EXPECT_EQ(b.Direction, -15.0);
     EXPECT_EQ(b.Name, "Field");

@@ -5,6 +5,7 @@
 #include "core/recordingcanvas.h"
 #include "localisation/transstring.h"
 #include "model/tests/buildtestfile.h"
+#include "model/tests/planrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ void ExpectSameSite(const Tsikiti& a, const Tsikiti& b) {
     EXPECT_EQ(a.IsOwnColor, b.IsOwnColor);
     EXPECT_EQ(a.IsPlanInput, b.IsPlanInput);
     EXPECT_EQ(a.IsWizardSite, b.IsWizardSite);
-    EXPECT_TRUE(a.Plan == b.Plan);
+    EXPECT_EQ(PlanRecord(a.Plan), PlanRecord(b.Plan));
 }
 
 } // namespace

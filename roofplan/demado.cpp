@@ -1,0 +1,302 @@
+#include "roofplan/demado.h"
+
+#include "core/sections.h"
+#include "core/tolerance.h"
+#include "localisation/transstring.h"
+#include "roofplan/faceitemplates.h"
+#include "roofplan/yanemen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+namespace demado_detail {
+
+constexpr double kMinSlope = 0.0004;
+constexpr double kMaxSlope = std::numbers::pi / 2.0 - 0.0004;
+// A stored slope below this follows the face even with own settings.
+constexpr double kUnsetSlope = 0.0002;
+
+double ClampSlope(double slope) {
+    if (!(slope >= kMinSlope)) { // below, or not a number
+        return kMinSlope;
+    }
+    return std::min(slope, kMaxSlope);
+}
+
+} // namespace demado_detail
+} // namespace
+
+TDemado::TDemado(const TDemado& other) : TPlanItem() {
+    Clear();
+    CopyFrom(other);
+}
+
+TDemado& TDemado::operator=(const TDemado& other) {
+    CopyFrom(other);
+    return *this;
+}
+
+TDemado::~TDemado() {
+    TDemado::Clear();
+}
+
+void TDemado::Clear() {
+    DormerKind = -1;
+    face_index = -1;
+    CornerA.Set(0.0, 0.0);
+    CornerB.Set(0.0, 0.0);
+    RoofSlope = -1.0;
+    SecondSlope = -1.0;
+    SideOverhang = 0.2;
+    FrontOverhang = 0.2;
+    OwnSettings = false;
+    FaceShift.Set(0.0, 0.0);
+    FaceOrigin.Set(0.0, 0.0);
+    FaceWidth = 0.0;
+    FaceDepth = 0.0;
+    FaceSlope = 0.0;
+    FaceRotation = 0.0;
+    EavesZ = 0.0;
+    PlanBox = TLine2();
+    PlanBox.start.Set(0.0, 0.0);
+    PlanBox.end.Set(0.0, 0.0);
+    SlopeCornerA.Set(0.0, 0.0);
+    SlopeCornerB.Set(0.0, 0.0);
+    Width = 0.0;
+    Depth = 0.0;
+    LeftClearance = 0.0;
+    RightClearance = 0.0;
+    EavesClearance = 0.0;
+    RidgeClearance = 0.0;
+    DormerEavesZ = 0.0;
+    WallFootZ = 0.0;
+    RidgeZ = 0.0;
+    selected = false;
+    OutlineFacePlate.reset();
+    OutlinePlanPlate.reset();
+    OutlineShiftedPlate.reset();
+    FootprintFacePlate.reset();
+    FootprintPlanPlate.reset();
+    FootprintShiftedPlate.reset();
+    for (auto& plate : SolidPlates) {
+        plate.reset();
+    }
+    SolidPlateCount = 0;
+}
+
+TPlanItem& TDemado::Assign(const TPlanItem* other) {
+    if (const auto* dormer = dynamic_cast<const TDemado*>(other)) {
+        CopyFrom(*dormer);
+    }
+    return *this;
+}
+
+void TDemado::CopyFrom(const TDemado& other) {
+    if (&other == this) {
+        return;
+    }
+    DormerKind = other.DormerKind;
+    face_index = other.face_index;
+    CornerA = other.CornerA;
+    CornerB = other.CornerB;
+    RoofSlope = other.RoofSlope;
+    SecondSlope = other.SecondSlope;
+    OwnSettings = other.OwnSettings;
+    SideOverhang = other.SideOverhang;
+    FrontOverhang = other.FrontOverhang;
+    FaceShift = other.FaceShift;
+    FaceOrigin = other.FaceOrigin;
+    FaceWidth = other.FaceWidth;
+    FaceDepth = other.FaceDepth;
+    FaceSlope = other.FaceSlope;
+    FaceRotation = other.FaceRotation;
+    EavesZ = other.EavesZ;
+    // The derived values are taken over rather than derived again: deriving
+    // sets the slope from the face cache, which is empty in a dormer read but
+    // not yet fitted, so a copy would change what the record holds.
+    PlanBox = other.PlanBox;
+    SlopeCornerA = other.SlopeCornerA;
+    SlopeCornerB = other.SlopeCornerB;
+    Width = other.Width;
+    Depth = other.Depth;
+    LeftClearance = other.LeftClearance;
+    RightClearance = other.RightClearance;
+    EavesClearance = other.EavesClearance;
+    RidgeClearance = other.RidgeClearance;
+    DormerEavesZ = other.DormerEavesZ;
+    WallFootZ = other.WallFootZ;
+    RidgeZ = other.RidgeZ;
+    selected = other.selected;
+    FaceItem::CopyPlate(OutlineFacePlate, other.OutlineFacePlate);
+    FaceItem::CopyPlate(OutlinePlanPlate, other.OutlinePlanPlate);
+    FaceItem::CopyPlate(OutlineShiftedPlate, other.OutlineShiftedPlate);
+    FaceItem::CopyPlate(FootprintFacePlate, other.FootprintFacePlate);
+    FaceItem::CopyPlate(FootprintPlanPlate, other.FootprintPlanPlate);
+    FaceItem::CopyPlate(FootprintShiftedPlate, other.FootprintShiftedPlate);
+}
+
+bool TDemado::Read(HBINFILE file) {
+    using namespace demado_detail;
+    const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
+        switch (tag) {
+        case 2:
+            DormerKind = BinReadIntOr(in, DormerKind);
+            face_index = BinReadIntOr(in, face_index);
+            break;
+        case 3:
+            CornerA.x = BinReadDoubleOr(in, CornerA.x);
+            CornerA.y = BinReadDoubleOr(in, CornerA.y);
+            CornerB.x = BinReadDoubleOr(in, CornerB.x);
+            CornerB.y = BinReadDoubleOr(in, CornerB.y);
+            break;
+        case 4:
+            OwnSettings = BinReadIntOr(in, OwnSettings ? 1 : 0) != 0;
+            SideOverhang = BinReadDoubleOr(in, SideOverhang);
+            FrontOverhang = BinReadDoubleOr(in, FrontOverhang);
+            RoofSlope = BinReadDoubleOr(in, RoofSlope);
+            SecondSlope = BinReadDoubleOr(in, SecondSlope);
+            break;
+        default:
+            break;
+        }
+    });
+    RoofSlope = ClampSlope(RoofSlope);
+    SecondSlope = ClampSlope(SecondSlope);
+    return result != TReadResult::BadLength;
+}
+
+int32_t TDemado::Write(HBINFILE file) const {
+    const int32_t start = BinTell(file);
+    TWriteRecord record(file);
+    record.Begin(2);
+    BinWriteLong(file, DormerKind);
+    BinWriteLong(file, face_index);
+    record.Next(3);
+    BinWriteDouble(file, CornerA.x);
+    BinWriteDouble(file, CornerA.y);
+    BinWriteDouble(file, CornerB.x);
+    BinWriteDouble(file, CornerB.y);
+    record.Next(4);
+    BinWriteLong(file, OwnSettings ? 1 : 0);
+    BinWriteDouble(file, SideOverhang);
+    BinWriteDouble(file, FrontOverhang);
+    BinWriteDouble(file, RoofSlope);
+    BinWriteDouble(file, SecondSlope);
+    return record.End() - start;
+}
+
+std::string TDemado::GetName() const {
+    return Translation::TransString().GetVesmiraIni()->Items.Domer;
+}
+
+void TDemado::SetFace(TYanemen* face) {
+    if (face && DormerKind >= 0) {
+        FitToFace(*face);
+        BuildPlates(-1, true);
+    }
+}
+
+void TDemado::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFrame) {
+    if (IsEqualCoarse(p1.x, p2.x) || IsEqualCoarse(p1.y, p2.y)) {
+        Clear();
+        return;
+    }
+    DormerKind = 0;
+    face_index = face.number;
+    if (!inFaceFrame) {
+        p1 = face.PlanToTurned(p1);
+        p2 = face.PlanToTurned(p2);
+    }
+    CornerA.Set(std::min(p1.x, p2.x), std::min(p1.y, p2.y));
+    CornerB.Set(std::max(p1.x, p2.x), std::max(p1.y, p2.y));
+    FitToFace(face);
+    BuildPlates(-1, true);
+}
+
+void TDemado::FitToFace(const TYanemen& face) {
+    const TPanelFace cache = face.GetPanelFace();
+    FaceShift = cache.plate_offset;
+    FaceOrigin = cache.offset;
+    FaceWidth = cache.xw;
+    FaceDepth = cache.yw;
+    FaceSlope = cache.slope;
+    FaceRotation = cache.angle;
+    EavesZ = cache.z0;
+    if (DormerKind >= 0) {
+        CorrectOverhangs();
+        Recalculate();
+    }
+}
+
+void TDemado::CorrectOverhangs() {
+    const double width = CornerB.x - CornerA.x;
+    const double depth = CornerB.y - CornerA.y;
+    if (width < kCoarseTolerance || depth < kCoarseTolerance) {
+        return; // builds nothing anyway
+    }
+    if (width - 2.0 * SideOverhang < kCoarseTolerance) {
+        SideOverhang = 0.2 * width;
+    }
+    if (depth - FrontOverhang < kCoarseTolerance) {
+        FrontOverhang = 0.25 * depth;
+    }
+}
+
+void TDemado::Recalculate() {
+    using namespace demado_detail;
+    const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, FaceOrigin, FaceRotation);
+    const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, FaceOrigin, FaceRotation);
+    PlanBox.start.Set(std::min(u.x, v.x), std::min(u.y, v.y));
+    PlanBox.end.Set(std::max(u.x, v.x), std::max(u.y, v.y));
+    const double c = std::cos(FaceSlope);
+    SlopeCornerA.Set(CornerA.x, c == 0.0 ? 0.0 : CornerA.y / c);
+    SlopeCornerB.Set(CornerB.x, c == 0.0 ? 0.0 : CornerB.y / c);
+    if (RoofSlope < kUnsetSlope || !OwnSettings) {
+        RoofSlope = FaceSlope;
+        SecondSlope = FaceSlope;
+    }
+    Width = CornerB.x - CornerA.x;
+    Depth = CornerB.y - CornerA.y;
+    LeftClearance = CornerA.x;
+    RightClearance = FaceWidth - CornerB.x;
+    EavesClearance = CornerA.y;
+    RidgeClearance = FaceDepth - CornerB.y;
+    const double t = std::tan(FaceSlope);
+    WallFootZ = t * (CornerA.y + FrontOverhang) + EavesZ;
+    DormerEavesZ = t * CornerB.y + EavesZ;
+    RidgeZ = std::tan(RoofSlope) * Width * 0.5 + DormerEavesZ;
+}
+
+void TDemado::UpdatePlanBox() {
+    if (!FootprintPlanPlate) {
+        return;
+    }
+    PlanBox.start.Set(FootprintPlanPlate->GetMinX(), FootprintPlanPlate->GetMinY());
+    PlanBox.end.Set(FootprintPlanPlate->GetMaxX(), FootprintPlanPlate->GetMaxY());
+}
+
+bool TDemado::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) const {
+    if (!face.turned_plate || candidate.GetPointCount() < 1) {
+        return false;
+    }
+    TPoint2 low(candidate.GetMinX(), candidate.GetMinY());
+    TPoint2 high(candidate.GetMaxX(), candidate.GetMaxY());
+    if (!inFaceFrame) {
+        low = face.PlanToTurned(low);
+        high = face.PlanToTurned(high);
+    }
+    Tplate rect;
+    rect.SetRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                 std::max(low.y, high.y));
+    rect.UpdateEdgeEquations();
+    return face.turned_plate->IsInside(rect);
+}
+
+void TDemado::CollectSnapLines(std::vector<double>& xs, std::vector<double>& ys) const {
+    for (const TPoint2& p : {PlanBox.start, PlanBox.end}) {
+        FaceItem::AddSnapLine(xs, p.x);
+        FaceItem::AddSnapLine(ys, p.y);
+    }
+}

@@ -1,0 +1,319 @@
+#include "roofplan/entotu.h"
+
+#include "core/sections.h"
+#include "core/tolerance.h"
+#include "localisation/transstring.h"
+#include "roofplan/faceitemplates.h"
+#include "roofplan/yanemen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+namespace entotu_detail {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+TPoint2 Turned(TPoint2 p, double angle) {
+    p.Rotate(angle);
+    return p;
+}
+
+} // namespace entotu_detail
+} // namespace
+
+TEntotu::TEntotu(const TEntotu& other) : TPlanItem() {
+    Clear();
+    CopyFrom(other);
+}
+
+TEntotu& TEntotu::operator=(const TEntotu& other) {
+    CopyFrom(other);
+    return *this;
+}
+
+TEntotu::~TEntotu() {
+    TEntotu::Clear();
+}
+
+void TEntotu::Clear() {
+    ObstacleKind = -1;
+    face_index = -1;
+    CornerA.Set(0.0, 0.0);
+    CornerB.Set(0.0, 0.0);
+    RidgeHeight = 1.0;
+    Angle = 0.0;
+    PlaneOffset.Set(0.0, 0.0);
+    TurnedOffset.Set(0.0, 0.0);
+    FaceWidth = 0.0;
+    FaceDepth = 0.0;
+    FaceTilt = 0.0;
+    FaceAzimuth = 0.0;
+    EavesZ = 0.0;
+    HitRect = TRotatedRect();
+    HitRect.diagonal.start.Set(0.0, 0.0);
+    HitRect.diagonal.end.Set(0.0, 0.0);
+    SlopeCornerA.Set(0.0, 0.0);
+    SlopeCornerB.Set(0.0, 0.0);
+    Width = 0.0;
+    Depth = 0.0;
+    RoofZA = 0.0;
+    RoofZB = 0.0;
+    EavesHeight = 0.0;
+    TopHeight = 0.0;
+    LeftClearance = 0.0;
+    RightClearance = 0.0;
+    EavesClearance = 0.0;
+    RidgeClearance = 0.0;
+    selected = false;
+    PlanPlate.reset();
+    PlaneFramePlate.reset();
+    TurnedPlate.reset();
+    for (auto& plate : SolidPlates) {
+        plate.reset();
+    }
+    SolidPlateCount = 0;
+}
+
+TPlanItem& TEntotu::Assign(const TPlanItem* other) {
+    if (const auto* chimney = dynamic_cast<const TEntotu*>(other)) {
+        CopyFrom(*chimney);
+    }
+    return *this;
+}
+
+void TEntotu::CopyFrom(const TEntotu& other) {
+    if (&other == this) {
+        return;
+    }
+    ObstacleKind = other.ObstacleKind;
+    face_index = other.face_index;
+    CornerA = other.CornerA;
+    CornerB = other.CornerB;
+    RidgeHeight = other.RidgeHeight;
+    Angle = other.Angle;
+    PlaneOffset = other.PlaneOffset;
+    TurnedOffset = other.TurnedOffset;
+    FaceWidth = other.FaceWidth;
+    FaceDepth = other.FaceDepth;
+    FaceTilt = other.FaceTilt;
+    FaceAzimuth = other.FaceAzimuth;
+    EavesZ = other.EavesZ;
+    if (ObstacleKind >= 0) {
+        Recalculate();
+    }
+    selected = other.selected;
+    FaceItem::CopyPlate(PlanPlate, other.PlanPlate);
+    FaceItem::CopyPlate(PlaneFramePlate, other.PlaneFramePlate);
+    FaceItem::CopyPlate(TurnedPlate, other.TurnedPlate);
+}
+
+bool TEntotu::Read(HBINFILE file) {
+    const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
+        switch (tag) {
+        case 2:
+            ObstacleKind = BinReadIntOr(in, ObstacleKind);
+            face_index = BinReadIntOr(in, face_index);
+            break;
+        case 3:
+            CornerA.x = BinReadDoubleOr(in, CornerA.x);
+            CornerA.y = BinReadDoubleOr(in, CornerA.y);
+            CornerB.x = BinReadDoubleOr(in, CornerB.x);
+            CornerB.y = BinReadDoubleOr(in, CornerB.y);
+            break;
+        case 4:
+            RidgeHeight = BinReadDoubleOr(in, RidgeHeight);
+            break;
+        case 5:
+            Angle = BinReadDoubleOr(in, Angle);
+            break;
+        default:
+            break;
+        }
+    });
+    return result != TReadResult::BadLength;
+}
+
+int32_t TEntotu::Write(HBINFILE file) const {
+    const int32_t start = BinTell(file);
+    TWriteRecord record(file);
+    record.Begin(2);
+    BinWriteLong(file, ObstacleKind);
+    BinWriteLong(file, face_index);
+    record.Next(3);
+    BinWriteDouble(file, CornerA.x);
+    BinWriteDouble(file, CornerA.y);
+    BinWriteDouble(file, CornerB.x);
+    BinWriteDouble(file, CornerB.y);
+    record.Next(4);
+    BinWriteDouble(file, RidgeHeight);
+    record.Next(5);
+    BinWriteDouble(file, Angle);
+    return record.End() - start;
+}
+
+std::string TEntotu::GetName() const {
+    const auto& items = Translation::TransString().GetVesmiraIni()->Items;
+    return ObstacleKind == 0 ? items.Chimney : items.Structure;
+}
+
+void TEntotu::SetFace(TYanemen* face) {
+    if (face && ObstacleKind >= 0) {
+        FitToFace(*face);
+        BuildPlates(-1, true);
+    }
+}
+
+void TEntotu::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFrame, int32_t kind,
+                    double angle) {
+    using namespace entotu_detail;
+    const double a = angle * kDegree;
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    const double w = std::cos(a) * dx - std::sin(a) * dy;
+    const double d = std::sin(a) * dx + std::cos(a) * dy;
+    if (IsEqualCoarse(w, 0.0) || IsEqualCoarse(d, 0.0)) {
+        Clear();
+        return;
+    }
+    ObstacleKind = kind;
+    face_index = face.number;
+    Angle = angle;
+    if (kind == 0) {
+        if (!inFaceFrame) {
+            p1 = face.PlanToTurned(p1);
+            p2 = face.PlanToTurned(p2);
+        }
+        CornerA.Set(std::min(p1.x, p2.x), std::min(p1.y, p2.y));
+        CornerB.Set(std::max(p1.x, p2.x), std::max(p1.y, p2.y));
+    } else {
+        // A structure's corners are the extremes in its own turned frame.
+        const TPoint2 q1 =
+            Turned(TPoint2(p1.x + face.turned_offset.x, p1.y + face.turned_offset.y), a);
+        const TPoint2 q2 =
+            Turned(TPoint2(p2.x + face.turned_offset.x, p2.y + face.turned_offset.y), a);
+        CornerA = Turned(TPoint2(std::min(q1.x, q2.x), std::min(q1.y, q2.y)), -a);
+        CornerB = Turned(TPoint2(std::max(q1.x, q2.x), std::max(q1.y, q2.y)), -a);
+    }
+    FitToFace(face);
+    BuildPlates(-1, true);
+}
+
+void TEntotu::FitToFace(const TYanemen& face) {
+    const TPanelFace cache = face.GetPanelFace();
+    PlaneOffset = cache.plate_offset;
+    TurnedOffset = cache.offset;
+    FaceWidth = cache.xw;
+    FaceDepth = cache.yw;
+    FaceTilt = cache.slope;
+    FaceAzimuth = cache.angle;
+    EavesZ = cache.z0;
+    if (ObstacleKind >= 0) {
+        Recalculate();
+    }
+}
+
+void TEntotu::Extents(double& w, double& d) const {
+    const double a = Angle * entotu_detail::kDegree;
+    const double dx = CornerB.x - CornerA.x;
+    const double dy = CornerB.y - CornerA.y;
+    w = std::cos(a) * dx - std::sin(a) * dy;
+    d = std::sin(a) * dx + std::cos(a) * dy;
+}
+
+void TEntotu::Recalculate() {
+    const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, TurnedOffset, FaceAzimuth);
+    const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, TurnedOffset, FaceAzimuth);
+    if (IsChimney()) {
+        HitRect.diagonal.start.Set(std::min(u.x, v.x), std::min(u.y, v.y));
+        HitRect.diagonal.end.Set(std::max(u.x, v.x), std::max(u.y, v.y));
+    } else {
+        HitRect.diagonal.start = u;
+        HitRect.diagonal.end = v;
+    }
+    HitRect.angle = Angle;
+    const double c = std::cos(FaceTilt);
+    SlopeCornerA.Set(CornerA.x, c == 0.0 ? 0.0 : CornerA.y / c);
+    SlopeCornerB.Set(CornerB.x, c == 0.0 ? 0.0 : CornerB.y / c);
+    Extents(Width, Depth);
+    const double t = std::tan(FaceTilt);
+    RoofZA = t * CornerA.y + EavesZ;
+    RoofZB = t * CornerB.y + EavesZ;
+    // The height used on the ridge side is never below the minimum; the
+    // stored RidgeHeight keeps what was set.
+    EavesHeight = t * Depth + RidgeHeight;
+    if (EavesHeight - t * Depth < kMinRidgeHeight) {
+        EavesHeight = t * Depth + kMinRidgeHeight;
+    }
+    TopHeight = RoofZA + EavesHeight;
+    LeftClearance = CornerA.x;
+    EavesClearance = CornerA.y;
+    if (IsChimney()) {
+        RightClearance = FaceWidth - CornerB.x;
+        RidgeClearance = FaceDepth - CornerB.y;
+    } else {
+        RightClearance = FaceWidth - CornerA.x;
+        RidgeClearance = FaceDepth - CornerA.y;
+    }
+}
+
+void TEntotu::UpdateHitRect() {
+    if (!PlanPlate || PlanPlate->GetPointCount() < 4) {
+        return;
+    }
+    const Tplate& plan = *PlanPlate;
+    if (IsChimney()) {
+        HitRect.diagonal.start.Set(plan.GetMinX(), plan.GetMinY());
+        HitRect.diagonal.end.Set(plan.GetMaxX(), plan.GetMaxY());
+        return;
+    }
+    const TPoint3& v0 = plan.GetViewPoint(0);
+    const TPoint3& v2 = plan.GetViewPoint(2);
+    TPoint2 diff(v2.x - v0.x, v2.y - v0.y);
+    diff.Rotate(Angle * entotu_detail::kDegree);
+    int i = 2;
+    int j = 0;
+    if (diff.x > 0.0 && diff.y > 0.0) {
+        i = 0;
+        j = 2;
+    } else if (diff.x > 0.0) {
+        i = 3;
+        j = 1;
+    } else if (diff.y > 0.0) {
+        i = 1;
+        j = 3;
+    }
+    HitRect.diagonal.start.Set(plan.GetViewPoint(i).x, plan.GetViewPoint(i).y);
+    HitRect.diagonal.end.Set(plan.GetViewPoint(j).x, plan.GetViewPoint(j).y);
+}
+
+bool TEntotu::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) const {
+    if (candidate.GetPointCount() < 1) {
+        return false;
+    }
+    if (!IsChimney()) {
+        return face.outline && face.outline->IsInside(candidate);
+    }
+    if (!face.turned_plate) {
+        return false;
+    }
+    TPoint2 low(candidate.GetMinX(), candidate.GetMinY());
+    TPoint2 high(candidate.GetMaxX(), candidate.GetMaxY());
+    if (!inFaceFrame) {
+        low = face.PlanToTurned(low);
+        high = face.PlanToTurned(high);
+    }
+    Tplate rect;
+    rect.SetRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                 std::max(low.y, high.y));
+    rect.UpdateEdgeEquations();
+    return face.turned_plate->IsInside(rect);
+}
+
+void TEntotu::CollectSnapLines(std::vector<double>& xs, std::vector<double>& ys) const {
+    for (const TPoint2& p : {HitRect.diagonal.start, HitRect.diagonal.end}) {
+        FaceItem::AddSnapLine(xs, p.x);
+        FaceItem::AddSnapLine(ys, p.y);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Colours and pen widths of the items standing on a roof face, as the plan
+// editor, its printouts and its DXF output draw them.
+
+#include "core/color.h"
+
+namespace FaceItemDraw {
+
+constexpr TColor kBlack = 0x000000;
+constexpr TColor kBlue = 0xFF0000;
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kGray = 0x808080;
+constexpr TColor kMaroon = 0x000080;
+constexpr TColor kTeal = 0x808000;
+constexpr TColor kSilver = 0xC0C0C0;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kYellow = 0x00FFFF;
+constexpr TColor kMarkerPen = 0xFF8080;
+constexpr int kMarkerSize = 5;
+
+// A tenth of a metre on screen, at least one pixel.
+inline int PenWidth(double scale) {
+    const double w = 0.1 * scale;
+    return w > 1.0 ? static_cast<int>(w) : 1;
+}
+
+} // namespace FaceItemDraw

@@ -1,0 +1,39 @@
+#pragma once
+// What the items standing on a roof face (dormers, chimneys and roof-top
+// structures, no-install areas) share to build their plates: an outline in
+// the face's turned frame is taken to the plan and from there into the face's
+// plane frame, where the module layout tests against it, and a turned-frame
+// point is taken into the 3D model. The face values come from the item's own
+// copy of them (its face cache), not from the face.
+
+#include "core/point.h"
+#include "geometry/plate.h"
+
+#include <memory>
+#include <vector>
+
+namespace FaceItem {
+
+// The plate, created on first use.
+Tplate& Ensure(std::unique_ptr<Tplate>& plate);
+// A copy of the plate, or none.
+std::unique_ptr<Tplate> CopyOf(const std::unique_ptr<Tplate>& plate);
+// Makes `target` exist exactly when `source` does and copies it.
+void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& source);
+
+// plan := the turned-frame plate (view points) moved back by the turned
+// offset and turned by -azimuth, z kept; world points = view points.
+void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan);
+// plane := the plan plate in its own plane's axes (Tplate::CalcNormal), moved
+// by the face's plane offset; world points = view points.
+void PlanToPlane(const Tplate& plan, TPoint2 planeOffset, Tplate& plane);
+// A turned-frame point at height z in model coordinates (y negated).
+TPoint3 TurnedToModel(double x, double y, double z, TPoint2 turnedOffset, double azimuth);
+// A plan point in the turned frame: Rot(p, azimuth) + turned offset.
+TPoint2 PlanToTurned(TPoint2 p, TPoint2 turnedOffset, double azimuth);
+// A turned-frame point on the plan: Rot(p - turned offset, -azimuth).
+TPoint2 TurnedToPlanPoint(TPoint2 p, TPoint2 turnedOffset, double azimuth);
+// Appends the value unless the list holds one within 0.0004 of it.
+void AddSnapLine(std::vector<double>& list, double value);
+
+} // namespace FaceItem

@@ -1,0 +1,355 @@
+// The installable areas and obstacles of roof faces, the placement test of
+// the layouts, and the plan's plates and collisions of chimneys and dormers.
+
+#include "roofplan/fusezu.h"
+
+#include "roofplan/tests/roofface.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace roofplan_layoutareas_test_file {
+
+namespace {
+
+using namespace RoofplanTest;
+
+Tmdl_set_param Margins(double roof, double obstacle) {
+    Tmdl_set_param params;
+    params.y_haba_up = params.y_haba_LR = params.y_haba_down = roof;
+    params.s_haba_up = params.s_haba_LR = params.s_haba_down = obstacle;
+    return params;
+}
+
+TEST(LayoutAreas, MarginsZeroGiveThePlanePlate) {
+    TYanemen face = TurnedRectangleFace(10.0, 6.0, 0.5, 1.0, 2.0, TPoint2(3, 3));
+    ASSERT_TRUE(face.BuildLayoutAreas(Margins(0.0, 0.0), {}, {}, {}));
+    ASSERT_EQ(face.installable_areas.size(), 1u);
+    const Tplate& area = face.installable_areas[0];
+    ASSERT_EQ(area.GetPointCount(), face.plane_plate->GetPointCount());
+    for (int32_t i = 0; i < area.GetPointCount(); ++i) {
+        EXPECT_NEAR(area.GetViewPoint(i).x, face.plane_plate->GetViewPoint(i).x, 1e-9);
+        EXPECT_NEAR(area.GetViewPoint(i).y, face.plane_plate->GetViewPoint(i).y, 1e-9);
+    }
+    EXPECT_TRUE(face.obstacles.empty());
+    // Roof margins shrink the plane plate: the eaves by the bottom margin,
+    // the ridge by the top one, the sides by the side one.
+    Tmdl_set_param params = Margins(0.0, 0.0);
+    params.y_haba_down = 0.5;
+    params.y_haba_up = 0.25;
+    params.y_haba_LR = 1.0;
+    ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
+    ASSERT_EQ(face.installable_areas.size(), 1u);
+    const Tplate& shrunk = face.installable_areas[0];
+    const double depth = 6.0 / std::cos(0.5);
+    EXPECT_NEAR(shrunk.GetMinX(), 1.0, 1e-9);
+    EXPECT_NEAR(shrunk.GetMaxX(), 9.0, 1e-9);
+    EXPECT_NEAR(shrunk.GetMinY(), 0.5, 1e-9);
+    EXPECT_NEAR(shrunk.GetMaxY(), depth - 0.25, 1e-9);
+    // A face without a plane plate has nothing to build.
+    TYanemen empty;
+    empty.installable_areas.push_back(shrunk);
+    EXPECT_FALSE(empty.BuildLayoutAreas(params, {}, {}, {}));
+    EXPECT_EQ(empty.installable_areas.size(), 1u);
+}
+
+TEST(LayoutAreas, ACounterClockwiseFaceShrinksToo) {
+    Tplate outline = TurnedRectangleOutline(10.0, 6.0, 0.3, 0.0);
+    outline.Reverse();
+    TYanemen face;
+    face.SetPlate(outline);
+    ASSERT_TRUE(face.BuildLayoutAreas(Margins(1.0, 0.0), {}, {}, {}));
+    ASSERT_EQ(face.installable_areas.size(), 1u);
+    EXPECT_NEAR(face.installable_areas[0].GetMinX(), 1.0, 1e-9);
+    EXPECT_NEAR(face.installable_areas[0].GetMaxX(), 9.0, 1e-9);
+}
+
+TEST(LayoutAreas, ChimneysAndDormersAreGrownAreasAreNot) {
+    TYanemen face = TurnedRectangleFace(10.0, 6.0, 0.5, 0.0, 0.0, TPoint2(0, 0), 1);
+    const double c = std::cos(0.5);
+    TEntotu chimney;
+    chimney.Place(TPoint2(1, 1), TPoint2(2, 2), face, true, 0, 0.0);
+    TDemado dormer;
+    dormer.Place(TPoint2(4, 1), TPoint2(6, 3), face, true);
+    TShogai area;
+    std::vector<TPoint2> points = {{7, 1}, {7, 2}, {8, 2}, {8, 1}, {7, 1}};
+    ASSERT_TRUE(area.Place(points, face, true));
+    // Items on another face, or not placed, are no obstacles of this one.
+    TEntotu elsewhere = chimney;
+    elsewhere.face_index = 0;
+    TEntotu unplaced;
+    unplaced.face_index = 1;
+    TShogai otherArea = area;
+    otherArea.face_index = 2;
+
+    const std::vector<TEntotu*> chimneys = {&chimney, &elsewhere, &unplaced};
+    const std::vector<TDemado*> dormers = {&dormer};
+    const std::vector<TShogai*> areas = {&area, &otherArea};
+    ASSERT_TRUE(face.BuildLayoutAreas(Margins(0.0, 0.3), chimneys, dormers, areas));
+    ASSERT_EQ(face.obstacles.size(), 3u); // the chimney, then the dormer, then the area
+    const Tplate& grown = face.obstacles[0];
+    EXPECT_NEAR(grown.GetMinX(), 0.7, 1e-6);
+    EXPECT_NEAR(grown.GetMaxX(), 2.3, 1e-6);
+    EXPECT_NEAR(grown.GetMinY(), 1.0 / c - 0.3, 1e-6);
+    EXPECT_NEAR(grown.GetMaxY(), 2.0 / c + 0.3, 1e-6);
+    EXPECT_EQ(face.obstacles[1].GetPointCount(), 5); // the dormer's outline
+    EXPECT_NEAR(face.obstacles[1].GetMinX(), 4.0 - 0.3, 1e-6);
+    const Tplate& kept = face.obstacles[2];
+    EXPECT_NEAR(kept.GetMinX(), 7.0, 1e-6);
+    EXPECT_NEAR(kept.GetMaxX(), 8.0, 1e-6);
+    EXPECT_NEAR(kept.GetMaxY(), 2.0 / c, 1e-6);
+
+    // The placement test: obstacles first, then an installable area.
+    const auto cell = [](double x1, double y1, double x2, double y2) {
+        Tplate plate;
+        plate.SetRect(x1, y1, x2, y2);
+        plate.UpdateEdgeEquations();
+        return plate;
+    };
+    EXPECT_TRUE(face.CanPlace(cell(2.5, 3.0, 3.5, 4.0)));
+    EXPECT_FALSE(face.CanPlace(cell(2.1, 1.5, 3.0, 2.0)));  // inside the chimney's margin
+    EXPECT_FALSE(face.CanPlace(cell(8.5, 1.0, 11.0, 2.0))); // beyond the face
+    EXPECT_FALSE(face.CanPlace(cell(7.2, 1.2, 7.5, 1.5)));  // inside the no-install area
+}
+
+// Random sloped faces (rectangles of their turned frame, turned on the plan)
+// with roof margins, a chimney grown by the obstacle margins and a
+// no-install polygon; random cells of the plane frame. The oracle builds the
+// same areas from their closed forms and decides with Boost.Geometry: a cell
+// may be placed when it lies in the installable area and meets no obstacle.
+// Cells within a millimetre of deciding otherwise are left out: the kernel's
+// tests allow 0.0004 at a boundary.
+TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
+    namespace bg = boost::geometry;
+    using TPt = bg::model::d2::point_xy<double>;
+    using TPolygon = bg::model::polygon<TPt, true, true>;
+    const auto rectangle = [](double x1, double y1, double x2, double y2) {
+        TPolygon p;
+        p.outer() = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+        return p;
+    };
+
+    std::mt19937 random(84);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int decided = 0;
+    int placeable = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const double width = 6.0 + unit(random) * 6.0;
+        const double depth = 4.0 + unit(random) * 4.0;
+        const double tilt = unit(random) * 1.0;
+        const double azimuth = (unit(random) * 2.0 - 1.0) * 3.0;
+        TYanemen face = TurnedRectangleFace(width, depth, tilt, azimuth, unit(random) * 3.0,
+                                            TPoint2(unit(random) * 10, unit(random) * 10));
+        const double c = std::cos(tilt);
+        Tmdl_set_param params;
+        params.y_haba_up = unit(random) * 0.5;
+        params.y_haba_down = unit(random) * 0.5;
+        params.y_haba_LR = unit(random) * 0.5;
+        params.s_haba_up = unit(random) * 0.4;
+        params.s_haba_down = unit(random) * 0.4;
+        params.s_haba_LR = unit(random) * 0.4;
+
+        // A chimney in the left half, a no-install triangle in the right half.
+        const double ax = 0.5 + unit(random) * (width / 2 - 2.0);
+        const double ay = 0.5 + unit(random) * (depth - 2.0);
+        const double bx = ax + 0.3 + unit(random) * 1.0;
+        const double by = ay + 0.3 + unit(random) * 1.0;
+        TEntotu chimney;
+        chimney.Place(TPoint2(ax, ay), TPoint2(bx, by), face, true, 0, 0.0);
+        const double tx = width / 2 + 0.5 + unit(random) * (width / 2 - 2.0);
+        const double ty = 0.5 + unit(random) * (depth - 2.0);
+        std::vector<TPoint2> triangle = {
+            {tx, ty}, {tx + 0.5 * unit(random), ty + 0.5 + unit(random)}, {tx + 1.2, ty}, {tx, ty}};
+        TShogai area;
+        ASSERT_TRUE(area.Place(triangle, face, true));
+        ASSERT_TRUE(face.BuildLayoutAreas(params, {&chimney}, {}, {&area}));
+
+        const TPolygon installable =
+            rectangle(params.y_haba_LR, params.y_haba_down, width - params.y_haba_LR,
+                      depth / c - params.y_haba_up);
+        std::vector<TPolygon> obstacles = {
+            rectangle(ax - params.s_haba_LR, ay / c - params.s_haba_down, bx + params.s_haba_LR,
+                      by / c + params.s_haba_up)};
+        TPolygon noInstall;
+        for (const TPoint2& p : triangle) {
+            noInstall.outer().emplace_back(p.x, p.y / c);
+        }
+        bg::correct(noInstall);
+        obstacles.push_back(noInstall);
+
+        for (int k = 0; k < 200; ++k) {
+            const double x = -1.0 + unit(random) * (width + 2.0);
+            const double y = -1.0 + unit(random) * (depth / c + 2.0);
+            const double w = 0.1 + unit(random) * 2.0;
+            const double h = 0.1 + unit(random) * 2.0;
+            const TPolygon cell = rectangle(x, y, x + w, y + h);
+            // Decided only when the answer holds for the cell grown and shrunk
+            // by a millimetre: the kernel allows 0.0004 at every boundary.
+            const TPolygon grown = rectangle(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001);
+            const TPolygon shrunk = rectangle(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001);
+            const auto oracle = [&](const TPolygon& c) {
+                bool placeable = bg::within(c, installable);
+                for (const TPolygon& obstacle : obstacles) {
+                    placeable = placeable && !bg::intersects(c, obstacle);
+                }
+                return placeable;
+            };
+            const bool expected = oracle(cell);
+            if (oracle(grown) != expected || oracle(shrunk) != expected) {
+                continue;
+            }
+            Tplate plate;
+            plate.SetRect(x, y, x + w, y + h);
+            plate.UpdateEdgeEquations();
+            EXPECT_EQ(face.CanPlace(plate), expected) << trial << " " << k;
+            ++decided;
+            placeable += expected ? 1 : 0;
+        }
+    }
+    EXPECT_GT(decided, 10000);
+    EXPECT_GT(placeable, 1000);
+}
+
+// A plan with one roof of two faces, as a house hands them in.
+class PlanObstacles : public ::testing::Test {
+protected:
+    PlanObstacles() {
+        auto roof = std::make_unique<TYane>();
+        std::vector<TPoint2> outline = {{0, 0}, {0, 12}, {10, 12}, {10, 0}, {0, 0}};
+        roof->SetOutline(outline);
+        plan_.AddItem(std::move(roof));
+        // The south face rises from y 0 to the ridge at y 6; the north face
+        // falls from there to y 12.
+        const Tplate faces[2] = {
+            TurnedRectangleOutline(10, 6, 0.5, 0.0),
+            TurnedRectangleOutline(10, 6, 0.5, std::numbers::pi, 0.0, TPoint2(10, 12))};
+        plan_.SetRoofFaces(0, faces, 2);
+    }
+    TYanemen& Face(int i) { return *plan_.GetYane(0)->GetYanemen(i); }
+    TEntotu* AddChimney(TPoint2 a, TPoint2 b, int face = 0) {
+        auto chimney = std::make_unique<TEntotu>();
+        chimney->Place(a, b, Face(face), true, 0, 0.0);
+        TEntotu* added = chimney.get();
+        plan_.AddItem(std::move(chimney));
+        return added;
+    }
+    TDemado* AddDormer(TPoint2 a, TPoint2 b, int face = 0) {
+        auto dormer = std::make_unique<TDemado>();
+        dormer->Place(a, b, Face(face), true);
+        TDemado* added = dormer.get();
+        plan_.AddItem(std::move(dormer));
+        return added;
+    }
+
+    TFusezu plan_;
+};
+
+TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
+    AddChimney(TPoint2(1, 1), TPoint2(2, 2));
+    AddDormer(TPoint2(4, 1), TPoint2(6, 3), 1);
+    auto area = std::make_unique<TShogai>();
+    std::vector<TPoint2> points = {{7, 1}, {7, 2}, {8, 2}, {7, 1}};
+    ASSERT_TRUE(area->Place(points, Face(0), true));
+    plan_.AddItem(std::move(area));
+    EXPECT_EQ(plan_.GetEntotuCount(), 1);
+    EXPECT_EQ(plan_.GetDemadoCount(), 1);
+    EXPECT_EQ(plan_.GetShogaiCount(), 1);
+    EXPECT_EQ(plan_.GetDemado(1), nullptr);
+    EXPECT_EQ(plan_.GetShogai(0)->face_index, 0);
+
+    // A copy holds copies of every kind.
+    const TFusezu copy(plan_);
+    ASSERT_EQ(copy.items.size(), 4u);
+    EXPECT_NE(copy.GetEntotu(0), plan_.GetEntotu(0));
+    EXPECT_EQ(copy.GetDemado(0)->CornerB.x, 6.0);
+    EXPECT_EQ(copy.GetShogai(0)->Area.GetPointCount(), 3);
+
+    // Refitting follows a changed face.
+    plan_.SetRoofFaces(0,
+                       std::vector<Tplate>{TurnedRectangleOutline(10, 6, 0.3, 0.0),
+                                           TurnedRectangleOutline(10, 6, 0.3, std::numbers::pi, 0.0,
+                                                                  TPoint2(10, 12))}
+                           .data(),
+                       2);
+    plan_.RefitItemsToRoof();
+    EXPECT_NEAR(plan_.GetEntotu(0)->FaceTilt, 0.3, 1e-9);
+    EXPECT_NEAR(plan_.GetDemado(0)->FaceSlope, 0.3, 1e-9);
+    EXPECT_NEAR(plan_.GetShogai(0)->FaceSlope, 0.3, 1e-9);
+
+    // The plan builds every face's areas; a face of another plan builds none.
+    plan_.BuildLayoutAreas();
+    EXPECT_EQ(Face(0).obstacles.size(), 2u);
+    EXPECT_EQ(Face(1).obstacles.size(), 1u);
+    EXPECT_FALSE(Face(0).installable_areas.empty());
+    TYanemen stranger = Face(1);
+    stranger.obstacles.clear();
+    plan_.BuildFaceLayoutAreas(&stranger);
+    EXPECT_TRUE(stranger.obstacles.empty());
+    Face(1).obstacles.clear();
+    plan_.BuildFaceLayoutAreas(&Face(1));
+    EXPECT_EQ(Face(1).obstacles.size(), 1u);
+}
+
+TEST_F(PlanObstacles, ThreeDPlatesOfTheFirstRoof) {
+    AddChimney(TPoint2(1, 1), TPoint2(2, 2));
+    AddChimney(TPoint2(4, 1), TPoint2(5, 2), 1);
+    TEntotu* offRoof = AddChimney(TPoint2(7, 1), TPoint2(8, 2));
+    offRoof->face_index = 5;
+    AddDormer(TPoint2(4, 3), TPoint2(6, 5));
+    EXPECT_EQ(plan_.MakeChimneyPlates(9), 10);
+    EXPECT_EQ(plan_.GetEntotu(1)->SolidPlates[0]->objectIndex, 9);
+    EXPECT_EQ(plan_.MakeDormerPlates(9), 5);
+    TFusezu empty;
+    EXPECT_EQ(empty.MakeChimneyPlates(0), 0);
+    EXPECT_EQ(empty.MakeDormerPlates(0), 0);
+}
+
+TEST_F(PlanObstacles, Collisions) {
+    EXPECT_FALSE(plan_.AnyChimneysCollide());
+    EXPECT_FALSE(plan_.AnyObstaclesCollide());
+    TEntotu* first = AddChimney(TPoint2(1, 1), TPoint2(2, 2));
+    EXPECT_FALSE(plan_.AnyChimneysCollide());
+    EXPECT_FALSE(plan_.ChimneyCollides(first));
+    TEntotu* second = AddChimney(TPoint2(4, 1), TPoint2(5, 2));
+    EXPECT_FALSE(plan_.AnyChimneysCollide());
+    // Distinct owner indices: the chimneys by position, the dormers after them.
+    TDemado* dormer = AddDormer(TPoint2(6, 1), TPoint2(8, 3));
+    EXPECT_FALSE(plan_.AnyObstaclesCollide());
+    EXPECT_EQ(first->SolidPlates[0]->objectIndex, 0);
+    EXPECT_EQ(second->SolidPlates[0]->objectIndex, 1);
+    EXPECT_EQ(dormer->SolidPlates[0]->objectIndex, 2);
+
+    TEntotu* overlapping = AddChimney(TPoint2(1.5, 1.5), TPoint2(2.5, 2.5));
+    EXPECT_TRUE(plan_.AnyChimneysCollide());
+    EXPECT_TRUE(plan_.ChimneyCollides(first));
+    EXPECT_TRUE(plan_.ChimneyCollides(overlapping));
+    EXPECT_FALSE(plan_.ChimneyCollides(second));
+    EXPECT_FALSE(plan_.DormerCollides(dormer));
+
+    // A chimney in the dormer's body.
+    plan_.DeleteItem(overlapping);
+    EXPECT_FALSE(plan_.AnyObstaclesCollide());
+    TEntotu* inDormer = AddChimney(TPoint2(6.5, 1.5), TPoint2(7.5, 2.5));
+    EXPECT_TRUE(plan_.AnyObstaclesCollide());
+    EXPECT_TRUE(plan_.DormerCollides(dormer));
+    EXPECT_TRUE(plan_.ChimneyCollides(inDormer));
+    EXPECT_FALSE(plan_.AnyChimneysCollide());
+
+    // Two dormers into each other.
+    plan_.DeleteItem(inDormer);
+    TDemado* other = AddDormer(TPoint2(7, 2), TPoint2(9, 4));
+    EXPECT_TRUE(plan_.AnyObstaclesCollide());
+    EXPECT_TRUE(plan_.DormerCollides(other));
+    EXPECT_FALSE(plan_.ChimneyCollides(first));
+}
+
+} // namespace
+
+}  // namespace roofplan_layoutareas_test_file
