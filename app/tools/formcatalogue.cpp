@@ -57,6 +57,7 @@
 #include "iv/ui/zuzipatternfrm.h"
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "localisation/transstring.h"
@@ -217,6 +218,10 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TZuzi_Poly_frm(w, &Scratch().colours, Doc(c))); }},
         {"TZuzi_Tetto_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tetto_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Panel_frm",
+         [](C& c, W* w) {
+             return Own(new TZuzi_Panel_frm(w, &Scratch().colours, &c.ModuleDatabase, Doc(c)));
+         }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

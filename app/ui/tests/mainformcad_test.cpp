@@ -165,7 +165,7 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     OpenNew();
     window->UpdateMenuStates();
     EXPECT_FALSE(Item("TreeItem")->isEnabled());
-    EXPECT_FALSE(Item("PVArrayItem")->isEnabled());
+    EXPECT_TRUE(Item("PVArrayItem")->isEnabled());
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
