@@ -13,6 +13,7 @@
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "platform/locale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -422,6 +423,29 @@ TEST_F(PanelDialog, GrabOfAParallelogram) {
         EXPECT_NE(preview.pixelColor(preview.width() / 2, preview.height() / 2),
                   ToQColor(colors_.PlacingBack));
     });
+}
+
+TEST_F(PanelDialog, ThePitchInSunIsShownInTheJapaneseEditionOnly) {
+    AddArray("A", 4, 2);
+    const std::string locale = Platform::ActiveLocale();
+    for (const char* edition : {"USA", "JPN"}) {
+        Platform::SetActiveLocale(edition);
+        Run([&](TZuzi_Panel_frm& form) {
+            const bool japanese = std::string(edition) == "JPN";
+            EXPECT_EQ(form.Panel_ksya_sun_edt->isVisible(), japanese) << edition;
+            EXPECT_EQ(form.Label2->isVisible(), japanese) << edition;
+            EXPECT_EQ(Text(form.Panel_ksya_sun_edt), "5.77");
+            form.CheckBoxTiltExtension->click();
+            EXPECT_TRUE(form.Current()->TiltExtension);
+            EXPECT_TRUE(form.LabeledEditRelativeTiltSun->isVisible()); // in every edition
+            EXPECT_FALSE(form.CheckBoxTiltExtension->isEnabled() &&
+                         !form.Panel_hansha_CB->isEnabled());
+            if (japanese) {
+                UiGrab::Save(form.grab(), QStringLiteral("zuzipanelfrm_tilt_extension.png"));
+            }
+        });
+    }
+    Platform::SetActiveLocale(locale);
 }
 
 } // namespace
