@@ -203,4 +203,87 @@ void PrepareAppendedPanel(Tpanel& panel, int32_t id, std::function<double()> azi
     }
 }
 
+std::string FormatTransmittance(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+TTrackingType TrackingTypeOfItem(int item) {
+    switch (item) {
+    case 1:
+        return PANEL_TUIBI_HOI;
+    case 2:
+        return PANEL_TUIBI_KSYA;
+    case 3:
+        return PANEL_TUIBI_BOTH;
+    default:
+        return PANEL_TUIBI_NASI;
+    }
+}
+
+int TrackingItemOf(TTrackingType type) {
+    switch (type) {
+    case PANEL_TUIBI_NASI:
+        return 0;
+    case PANEL_TUIBI_HOI:
+        return 1;
+    case PANEL_TUIBI_KSYA:
+        return 2;
+    case PANEL_TUIBI_BOTH:
+        return 3;
+    }
+    return -1;
+}
+
+TColor ContrastColor(TColor background) {
+    const int channels[3] = {static_cast<int>(background & 0xFF),
+                             static_cast<int>((background >> 8) & 0xFF),
+                             static_cast<int>((background >> 16) & 0xFF)};
+    bool extreme = false;
+    bool bright = false;
+    for (int c : channels) {
+        extreme = extreme || c <= 68 || c >= 188;
+        bright = bright || c >= 128;
+    }
+    if (extreme) {
+        return (background ^ 0xFFFFFF) & 0xFFFFFF;
+    }
+    return bright ? 0x000000 : 0xFFFFFF;
+}
+
+int LegacyTrackingPointX(const Tpanel& entry, int trackingItem, int l, int r, double xScale) {
+    const double cell = entry.ModuleWidth + entry.PitchHorizontal;
+    const int mid = (l + r) / 2;
+    // The lowest row of a free layout is its last one.
+    const int lowest = entry.FreeRowCount > 0 && entry.FreeRowCount <= Tpanel::kMaxRows
+                           ? entry.FreeRowModules[static_cast<std::size_t>(entry.FreeRowCount - 1)]
+                           : 0;
+    const double row = xScale * cell * entry.ModuleNumberHorizontal;
+    const double lowestRow = xScale * cell * lowest;
+    if (trackingItem == 2) {
+        switch (entry.ArrayShape) {
+        case PANEL_NINI:
+            return entry.FreeArrayJustification == PANEL_LEFT    ? l
+                   : entry.FreeArrayJustification == PANEL_RIGHT ? r
+                                                                 : mid;
+        case PANEL_HISI:
+            return entry.RhombusDirection == rdLeft ? static_cast<int>(r - row) : l;
+        default:
+            return l;
+        }
+    }
+    switch (entry.ArrayShape) {
+    case PANEL_NINI:
+        return entry.FreeArrayJustification == PANEL_LEFT    ? static_cast<int>(l + lowestRow / 2)
+               : entry.FreeArrayJustification == PANEL_RIGHT ? static_cast<int>(r - lowestRow / 2)
+                                                             : mid;
+    case PANEL_HISI:
+        return entry.RhombusDirection == rdRight ? static_cast<int>(l + row / 2)
+                                                 : static_cast<int>(r - row / 2);
+    default:
+        return mid;
+    }
+}
+
 } // namespace ObjectDialogs

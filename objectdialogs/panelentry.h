@@ -69,4 +69,22 @@ bool ParseWholeNumber(const std::string& text, int& value);
 // object id the document will give it, and no wiring.
 void PrepareAppendedPanel(Tpanel& panel, int32_t id, std::function<double()> azimuthOffset);
 
+// The light transmittance as the option panel shows it ("#0.00").
+std::string FormatTransmittance(double value);
+
+// The items of the tracking radio group stand for the types 0, 1, 3, 2.
+TTrackingType TrackingTypeOfItem(int item);
+// -1 for a type the group does not list.
+int TrackingItemOf(TTrackingType type);
+
+// A colour that stands out on the background: its inverse when a channel is
+// at most 68 or at least 188, else black when a channel is at least 128,
+// else white.
+TColor ContrastColor(TColor background);
+
+// The x of the legacy tracking point on the picture's bottom edge, l and r
+// its square's edges and xScale pixels per metre; trackingItem the item of
+// the tracking radio group (2 tilt only).
+int LegacyTrackingPointX(const Tpanel& entry, int trackingItem, int l, int r, double xScale);
+
 } // namespace ObjectDialogs

@@ -240,6 +240,65 @@ TEST(PanelEntryCounts, WholeNumbers) {
     }
 }
 
+TEST(PanelEntryOptions, TrackingItemsStandForTheirTypes) {
+    const TTrackingType types[] = {PANEL_TUIBI_NASI, PANEL_TUIBI_HOI, PANEL_TUIBI_KSYA,
+                                   PANEL_TUIBI_BOTH};
+    for (int item = 0; item < 4; ++item) {
+        EXPECT_EQ(TrackingTypeOfItem(item), types[item]) << item;
+        EXPECT_EQ(TrackingItemOf(types[item]), item) << item;
+    }
+    EXPECT_EQ(TrackingTypeOfItem(2), 3); // "垂直追尾（傾斜角のみ）" stores 3
+    EXPECT_EQ(TrackingItemOf(static_cast<TTrackingType>(9)), -1);
+    EXPECT_EQ(FormatTransmittance(1.0), "1.00");
+    EXPECT_EQ(FormatTransmittance(2.5), "2.50");
+}
+
+TEST(PanelEntryOptions, ContrastColours) {
+    const struct {
+        TColor background;
+        TColor contrast;
+    } cases[] = {
+        {0xFFFFFF, 0x000000}, // white: inverted
+        {0x000000, 0xFFFFFF}, // black: inverted
+        {0x808080, 0x000000}, // no channel at an end, one at 128 or above
+        {0x707070, 0xFFFFFF}, // no channel at an end, all below 128
+        {0x45BB80, 0x000000}, // 69 and 187 are not at an end
+        {0x44BB80, 0xBB447F}, // 68 is: inverted
+        {0x45BC80, 0xBA437F}, // so is 188
+        {0x7F7F45, 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ContrastColor(c.background), c.contrast) << std::hex << c.background;
+    }
+    EXPECT_EQ(ContrastColor(0x444444), 0xBBBBBB); // 68: inverted
+}
+
+TEST(PanelEntryOptions, LegacyTrackingPoints) {
+    const Tpv database = OneModuleDatabase();
+    Tpanel p = ArrayOf(4, 2);
+    p.SetModule(database);
+    const int l = 10;
+    const int r = 110;
+    const double scale = 100.0 / (4 * 1.6);
+    EXPECT_EQ(LegacyTrackingPointX(p, 2, l, r, scale), l);
+    EXPECT_EQ(LegacyTrackingPointX(p, 1, l, r, scale), 60);
+    p.ArrayShape = PANEL_HISI;
+    p.RhombusDirection = rdRight;
+    EXPECT_EQ(LegacyTrackingPointX(p, 3, l, r, scale), 60);
+    EXPECT_EQ(LegacyTrackingPointX(p, 2, l, r, scale), l);
+    p.RhombusDirection = rdLeft;
+    EXPECT_EQ(LegacyTrackingPointX(p, 2, l, r, scale), 10);
+    p.ArrayShape = PANEL_NINI;
+    p.FreeRowCount = 2;
+    p.FreeRowModules[0] = 4;
+    p.FreeRowModules[1] = 2;
+    p.FreeArrayJustification = PANEL_LEFT;
+    EXPECT_EQ(LegacyTrackingPointX(p, 1, l, r, scale), 35); // half the lowest row of 2
+    p.FreeArrayJustification = PANEL_RIGHT;
+    EXPECT_EQ(LegacyTrackingPointX(p, 1, l, r, scale), 85);
+    EXPECT_EQ(LegacyTrackingPointX(p, 2, l, r, scale), r);
+}
+
 } // namespace
 
 } // namespace objectdialogs_panelentry_test_file

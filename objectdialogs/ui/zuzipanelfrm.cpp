@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +111,10 @@ TZuzi_Panel_frm::TZuzi_Panel_frm(QWidget* owner, const TColorSetting* colors, co
     }
     wiredCounts_ = ObjectDialogs::WiredModuleCounts(copies);
     BuildControls();
+    BuildOptionControls();
     PlaceFrameControls();
     BindFields();
+    BindOptionFields();
     ConnectHandlers();
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Panel_frm", this);
@@ -222,6 +225,9 @@ void TZuzi_Panel_frm::EnableOptions() {
     const int32_t options = p->GetEnabledOptions();
     CheckBoxTiltExtension->setEnabled((options & kOptionTiltExtension) != 0);
     Panel_hansha_CB->setEnabled((options & kOptionReflectedLight) != 0);
+    Tuibi_rdg->setEnabled((options & kOptionTracking) != 0);
+    Arch_CB->setEnabled((options & kOptionArch) != 0);
+    rooftile_CB->setEnabled((options & kOptionRoofMaterial) != 0);
 }
 
 void TZuzi_Panel_frm::Panel_hansha_CBClick() {
@@ -249,6 +255,7 @@ void TZuzi_Panel_frm::ShowKindFields() {
     Panel_Maker_cmb->setCurrentIndex(
         Panel_Maker_cmb->findText(QString::fromStdString(p.Module.Maker)));
     FillModelList();
+    ShowOptionFields();
     (p.ModuleOrientation == YOKO ? Panel_yoko_rbtn : Panel_tate_rbtn)->setChecked(true);
     ShowShape();
     Panel_Kukei_rbtnClick();
@@ -304,6 +311,7 @@ void TZuzi_Panel_frm::StoreKindChoices() {
                                : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
                                                               : PANEL_CENTER;
     p.ReflectedLightVisible = Panel_hansha_CB->isChecked();
+    StoreOptionChoices();
     ShowModuleSize();
     p.ColorOfFrame = Panel_lcolor_pnl->Color();
     p.ColorReflectedLight = Panel_rcolor_pnl->Color();
@@ -356,6 +364,7 @@ void TZuzi_Panel_frm::ResetNewObject() {
     Panel_hansha_CB->setChecked(false);
     OwnColorBox->setChecked(false);
     p.IsOwnColor = false;
+    ResetOptionFields();
     ShowShapePanels();
     ShowTiltExtension();
     filling_ = false;
@@ -424,6 +433,7 @@ void TZuzi_Panel_frm::Panel_Img_btnClick() {
     ShowModuleSize();
     if (CommitEntry(true)) {
         PreviewBox->update();
+        RefreshTrackingPicture();
     }
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -118,6 +119,37 @@ public:
     TColorPanel* Panel_lcolor_pnl;
     TColorPanel* Panel_rcolor_pnl;
     QPushButton* Option_Btn;
+    QLabel* Label1;
+    QLabel* Label7;
+
+    // ---- the option panel (zuzipaneloptions.cpp) ----
+    QWidget* Panel_opt;
+    QWidget* OptionPnl;
+    QLineEdit* Panel_touka_edt;
+    QGroupBox* Tuibi_rdg;
+    std::vector<QRadioButton*> TuibiItems;
+    QWidget* Pnl_Arch;
+    QCheckBox* Arch_CB;
+    QLabel* Arch_Img;
+    QLineEdit* Arch_siten_edt;
+    QLineEdit* Arch_syuten_edt;
+    QLineEdit* Arch_hankei_edt;
+    QWidget* Pnl_rooftile;
+    QCheckBox* rooftile_CB;
+    QLabel* rooftile_Img;
+    QLineEdit* rooftile_length_Edt;
+    QLineEdit* rooftile_angle_Edt;
+    QWidget* Pnl_TrackingSetting;
+    QGroupBox* Rdg_SettingType;
+    std::vector<QRadioButton*> SettingItems;
+    QWidget* Pnl_TrackPaint;
+    TPreviewBox* PBox_TrackingPosition;
+    std::vector<QRadioButton*> PositionButtons;
+    QWidget* Pnl_LegendA;
+    QWidget* Pnl_LegendB;
+    QWidget* Pnl_TrackingMeter;
+    QLineEdit* LEdt_MeterSetting_x;
+    QLineEdit* LEdt_MeterSetting_y;
 
     Tpanel* Current() { return panels_.Current(); }
     const ObjectDialogs::TEntryList<Tpanel>& Objects() const { return panels_; }
@@ -136,6 +168,26 @@ public:
     void Panel_lcolor_pnlClick();
     void Panel_rcolor_pnlClick();
     void EnableOptions();
+    void Option_BtnClick();
+    void Panel_touka_edtExit();
+    void Tuibi_rdgClick();
+    void Rdg_SettingTypeClick();
+    void ApplyTrackingPosition();
+    void LEdt_MeterSetting_xExit();
+    void LEdt_MeterSetting_yExit();
+    void Arch_CBClick();
+    void Arch_siten_edtExit();
+    void Arch_syuten_edtExit();
+    void rooftile_CBClick();
+    void rooftile_length_EdtExit();
+    void rooftile_angle_EdtExit();
+    // Any of the three justification buttons.
+    void RBtn_Free_CenterClick();
+    // Places and shows the tracking picture's controls for the entry, then
+    // repaints the picture.
+    void RefreshTrackingPicture();
+    int TrackingItem() const;
+    int SettingItem() const;
 
     // ---- the geometry inputs (zuzipanelinputs.cpp) ----
     void FillMakerList();
@@ -197,6 +249,16 @@ private:
     void ShowExtraColours();
     void DefaultExtraColours();
     void PositionOnScreen();
+    // zuzipaneloptions.cpp
+    void BuildOptionControls();
+    void BindOptionFields();
+    void ShowOptionFields();
+    void StoreOptionChoices();
+    void ResetOptionFields();
+    void ShowArchAngles();
+    void FitToOptionPanels();
+    void DrawTrackingPicture(TCanvas& canvas, const TRect& rect);
+    void PlacePositionButtons(int l, int t, int r, int b);
     // zuzipanelinputs.cpp
     void ShowSunPitch();
     void ShowRelativeAngles();
@@ -224,6 +286,13 @@ private:
     TFieldEdit* relativeTilt_ = nullptr;
     TFieldEdit* pitchH_ = nullptr;
     TFieldEdit* pitchV_ = nullptr;
+    TFieldEdit* transmittance_ = nullptr;
+    TFieldEdit* archStart_ = nullptr;
+    TFieldEdit* archEnd_ = nullptr;
+    TFieldEdit* roofInterval_ = nullptr;
+    TFieldEdit* roofTilt_ = nullptr;
+    TFieldEdit* trackX_ = nullptr;
+    TFieldEdit* trackY_ = nullptr;
     // The exit handlers of the edits without a binder.
     std::vector<QObject*> exitFilters_;
     std::vector<QLabel*> lengthUnitLabels_;

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -368,6 +369,9 @@ void TZuzi_Panel_frm::Panel_Kukei_rbtnClick() {
     Panel_Kukei_rbtn->setEnabled(free);
     Panel_Nini_rbtn->setEnabled(free);
     Panel_Hisi_rbtn->setEnabled(free);
+    Tuibi_rdg->setVisible(free);
+    Pnl_Arch->setVisible(free);
+    Pnl_rooftile->setVisible(free);
     switch (p->ArrayShape) {
     case PANEL_KUKEI:
     case PANEL_HISI:
@@ -384,6 +388,7 @@ void TZuzi_Panel_frm::Panel_Kukei_rbtnClick() {
     }
     ShowShapePanels();
     ShowModuleSize();
+    RefreshTrackingPicture();
 }
 
 void TZuzi_Panel_frm::ShowShape() {
@@ -452,6 +457,9 @@ void TZuzi_Panel_frm::ShowShapePanels() {
     CopyButton->setEnabled(movable);
     // The placement window is not part of this program yet.
     PlaceButton->setEnabled(false);
+    if (!scattered) {
+        Tuibi_rdgClick();
+    }
 }
 
 void TZuzi_Panel_frm::ShowModuleSize() {

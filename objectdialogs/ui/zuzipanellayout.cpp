@@ -229,13 +229,14 @@ void TZuzi_Panel_frm::BuildControls() {
     Pnl_Position = new QWidget(Setting_Pnl);
     Pnl_Position->setObjectName(QStringLiteral("Pnl_Position"));
     Pnl_Position->setGeometry(0, 0, 252, 78);
-    label(Pnl_Position, "Label_x", "X", 0, 2, 108);
+    Label1 = label(Pnl_Position, "Label1", "【位置】", 0, 2, 84);
+    label(Pnl_Position, "Label_x", "X", 90, 2, 20);
     Panel_iti_x_edt = edit(Pnl_Position, "Panel_iti_x_edt", 112, 0, 100, 12);
     lengthUnitLabels_.push_back(label(Pnl_Position, "Label_x_unit", "m", 216, 2, 30));
-    label(Pnl_Position, "Label_y", "Y", 0, 28, 108);
+    label(Pnl_Position, "Label_y", "Y", 90, 28, 20);
     Panel_iti_y_edt = edit(Pnl_Position, "Panel_iti_y_edt", 112, 26, 100, 12);
     lengthUnitLabels_.push_back(label(Pnl_Position, "Label_y_unit", "m", 216, 28, 30));
-    label(Pnl_Position, "Label_base", "【底面高さ】", 0, 54, 108);
+    Label7 = label(Pnl_Position, "Label7", "【底面高さ】", 0, 54, 108);
     Panel_Bottom_edt = edit(Pnl_Position, "Panel_Bottom_edt", 112, 52, 100, 12);
     lengthUnitLabels_.push_back(label(Pnl_Position, "Label_base_unit", "m", 216, 54, 30));
     Label26 = label(Setting_Pnl, "Label26", "【向き】", 0, 80, 108);
@@ -267,8 +268,6 @@ void TZuzi_Panel_frm::BuildControls() {
 
     // Option and the two further colours.
     Option_Btn = button(this, "Option_Btn", "オプション", 264, 526, 176);
-    // The option panel is not part of this program yet.
-    Option_Btn->setEnabled(false);
     Panel_hansha_CB = new QCheckBox(QString::fromUtf8("反射光表示"), this);
     Panel_hansha_CB->setObjectName(QStringLiteral("Panel_hansha_CB"));
     Panel_hansha_CB->setGeometry(112, 588, 110, 20);
@@ -421,7 +420,7 @@ void TZuzi_Panel_frm::ConnectHandlers() {
         connect(r, &QRadioButton::clicked, this, [this] { Panel_yoko_rbtnClick(); });
     }
     for (QRadioButton* r : {RBtn_Free_Left, RBtn_Free_Center, RBtn_Free_Right}) {
-        connect(r, &QRadioButton::clicked, this, [this] { RefreshPreview(); });
+        connect(r, &QRadioButton::clicked, this, [this] { RBtn_Free_CenterClick(); });
     }
     connect(hisi_zure_SB_up, &QToolButton::clicked, this, [this] { hisi_zure_SBUpClick(); });
     connect(hisi_zure_SB_down, &QToolButton::clicked, this, [this] { hisi_zure_SBDownClick(); });
@@ -460,7 +459,15 @@ std::vector<QWidget*> TZuzi_Panel_frm::NumericEdits() const {
             Panel_hoi_siki_edt,
             LabeledEditRelativeDirection,
             LabeledEditRelativeTilt,
-            LabeledEditRelativeTiltSun};
+            LabeledEditRelativeTiltSun,
+            Panel_touka_edt,
+            Arch_siten_edt,
+            Arch_syuten_edt,
+            Arch_hankei_edt,
+            rooftile_length_Edt,
+            rooftile_angle_Edt,
+            LEdt_MeterSetting_x,
+            LEdt_MeterSetting_y};
 }
 
 void TZuzi_Panel_frm::UpdateUnitLabels() {

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -256,7 +257,8 @@ TEST_F(PanelDialog, ANegativeTiltIsRefusedUnlessArched) {
         const QImage preview = form.PreviewBox->grab().toImage();
         EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2),
                   ToQColor(colors_.PlacingBack));
-        form.Current()->ArchChecked = true;
+        form.Arch_CB->setChecked(true);
+        form.Arch_CBClick();
         form.SelectionChange(1);
         EXPECT_EQ(form.Index(), 1);
         form.OKBtnClick();
@@ -266,10 +268,9 @@ TEST_F(PanelDialog, ANegativeTiltIsRefusedUnlessArched) {
     EXPECT_EQ(doc_.GetEditedIndex(TObjectDialogKind::Panel), 1);
 }
 
-TEST_F(PanelDialog, ATrackingArrayTooLowIsRefusedAtRefreshAndOk) {
+TEST_F(PanelDialog, ATrackingArrayIsLiftedToWhatItsRotationNeeds) {
     AddArray("T", 4, 2);
     {
-        // A free layout: showing it applies no count that would lift it.
         Tpanel t = *doc_.GetPanel(0);
         t.ArrayShape = PANEL_NINI;
         t.FreeRowCount = 2;
@@ -282,15 +283,18 @@ TEST_F(PanelDialog, ATrackingArrayTooLowIsRefusedAtRefreshAndOk) {
     Run([&](TZuzi_Panel_frm& form) {
         EXPECT_TRUE(form.Pnl_Nini->isVisible());
         EXPECT_EQ(Text(form.Lbl_Nini_AllModule), "7");
+        // Showing the tracking type lifted it; storing the entry at Refresh
+        // sets the type again and lifts an entry left too low, so the height
+        // check (tested headless) finds nothing to refuse.
+        const double lifted = form.Current()->Z;
+        EXPECT_GT(lifted, 0.0);
+        form.Current()->Z = 0.0;
         form.Panel_Img_btnClick();
-        ASSERT_EQ(messages_.Shown().size(), 1u);
-        EXPECT_EQ(messages_.Shown().back().text,
-                  Translation::TransString().GetVesmiraIni()->Panel.ErrorTrackingHeight);
-        form.OKBtnClick();
-        EXPECT_TRUE(form.isVisible());
-        // The base height edit lifts it to what its rotation needs.
+        EXPECT_TRUE(messages_.Shown().empty());
+        EXPECT_EQ(form.Current()->Z, lifted);
+        // The base height edit lifts it too.
         Enter(form.Panel_Bottom_edt, "0", [&] { form.Panel_Bottom_edtExit(); });
-        EXPECT_GT(form.Current()->Z, 0.0);
+        EXPECT_EQ(form.Current()->Z, lifted);
         form.OKBtnClick();
         EXPECT_FALSE(form.isVisible());
     });
@@ -446,6 +450,149 @@ TEST_F(PanelDialog, ThePitchInSunIsShownInTheJapaneseEditionOnly) {
         });
     }
     Platform::SetActiveLocale(locale);
+}
+
+TEST_F(PanelDialog, TrackingItemsStoreTheirTypesAndShowAgain) {
+    AddArray("A", 4, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        form.Option_Btn->click();
+        EXPECT_TRUE(form.Panel_opt->isVisible());
+        EXPECT_GT(form.width(), 448);
+        form.TuibiItems[2]->click(); // "垂直追尾（傾斜角のみ）"
+        EXPECT_EQ(form.Current()->TrackingType, PANEL_TUIBI_KSYA);
+        EXPECT_TRUE(form.Pnl_TrackingSetting->isVisible());
+        EXPECT_TRUE(form.Panel_hoi_siki_edt->isEnabled());
+        EXPECT_FALSE(form.Panel_ksya_edt->isEnabled());
+        EXPECT_EQ(form.Label1->text().toStdString(),
+                  Translation::TransString().GetVesmiraIni()->Panel.TrackingXY);
+        // The centre position needs half the slope: the array was lifted.
+        EXPECT_DOUBLE_EQ(form.Current()->Z, 0.8);
+        EXPECT_EQ(Text(form.Panel_Bottom_edt), "0.800");
+        form.PositionButtons[tpLeftBottom]->click();
+        EXPECT_EQ(form.Current()->TrackingBasicPos, tpLeftBottom);
+        EXPECT_TRUE(form.PositionButtons[tpLeftBottom]->isVisible());
+        form.OKBtnClick();
+    });
+    EXPECT_EQ(doc_.GetPanel(0)->TrackingType, PANEL_TUIBI_KSYA);
+    EXPECT_EQ(doc_.GetPanel(0)->TrackingBasicPos, tpLeftBottom);
+    Run([&](TZuzi_Panel_frm& form) {
+        EXPECT_TRUE(form.TuibiItems[2]->isChecked());
+        EXPECT_TRUE(form.PositionButtons[tpLeftBottom]->isChecked());
+        form.TuibiItems[3]->click();
+        EXPECT_EQ(form.Current()->TrackingType, PANEL_TUIBI_BOTH);
+        EXPECT_FALSE(form.Panel_hoi_siki_edt->isEnabled());
+    });
+}
+
+TEST_F(PanelDialog, TrackingClearsTheArchForGood) {
+    AddArray("A", 4, 2);
+    {
+        Tpanel p = *doc_.GetPanel(0);
+        p.ArchChecked = true;
+        doc_.SetObject(0, &p);
+    }
+    Run([&](TZuzi_Panel_frm& form) {
+        EXPECT_TRUE(form.Arch_CB->isChecked());
+        EXPECT_FALSE(form.Tuibi_rdg->isEnabled()); // the arch excludes tracking
+        form.Arch_CB->click();
+        EXPECT_TRUE(form.Tuibi_rdg->isEnabled());
+        form.Arch_CB->click();
+        EXPECT_TRUE(form.Current()->ArchChecked);
+        form.Current()->ArchChecked = false;
+        form.EnableOptions();
+        form.TuibiItems[1]->click();
+        EXPECT_FALSE(form.Arch_CB->isChecked());
+        EXPECT_FALSE(form.Current()->ArchChecked);
+        EXPECT_FALSE(form.Arch_CB->isEnabled());
+        form.TuibiItems[0]->click();
+        EXPECT_FALSE(form.Arch_CB->isChecked());
+        EXPECT_TRUE(form.Arch_CB->isEnabled());
+    });
+}
+
+TEST_F(PanelDialog, DetailedTrackingOffsets) {
+    AddArray("A", 4, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        form.Option_Btn->click();
+        form.TuibiItems[1]->click();
+        form.SettingItems[1]->click();
+        EXPECT_EQ(form.Current()->TrackingSetting, tsMeter);
+        EXPECT_TRUE(form.Pnl_TrackingMeter->isVisible());
+        EXPECT_FALSE(form.PositionButtons[0]->isVisible());
+        const double z = form.Current()->Z;
+        Enter(form.LEdt_MeterSetting_x, "3", [&] { form.LEdt_MeterSetting_xExit(); });
+        EXPECT_EQ(form.Current()->TrackingDetailPosX, 3.0);
+        EXPECT_EQ(form.Current()->Z, z);
+        Enter(form.LEdt_MeterSetting_y, "2.5", [&] { form.LEdt_MeterSetting_yExit(); });
+        EXPECT_EQ(form.Current()->TrackingDetailPosY, 2.5);
+        EXPECT_DOUBLE_EQ(form.Current()->Z, 2.5);
+        EXPECT_EQ(Text(form.Panel_Bottom_edt), "2.500");
+        Enter(form.LEdt_MeterSetting_y, "", [&] { form.LEdt_MeterSetting_yExit(); });
+        EXPECT_EQ(form.Current()->TrackingDetailPosY, 2.5);
+        EXPECT_EQ(Text(form.LEdt_MeterSetting_y), "2.500");
+        UiGrab::Save(form.grab(), QStringLiteral("zuzipanelfrm_tracking.png"));
+        form.OKBtnClick();
+    });
+    EXPECT_EQ(doc_.GetPanel(0)->TrackingSetting, tsMeter);
+    EXPECT_EQ(doc_.GetPanel(0)->TrackingDetailPosX, 3.0);
+}
+
+TEST_F(PanelDialog, TransmittanceArchAndRoofMaterialInputs) {
+    AddArray("A", 4, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        EXPECT_EQ(Text(form.Panel_touka_edt), "1.00");
+        Enter(form.Panel_touka_edt, "2.5", [&] { form.Panel_touka_edtExit(); });
+        EXPECT_EQ(form.Current()->LightTransmittance, 2.5);
+        Enter(form.Panel_touka_edt, "2.6", [&] { form.Panel_touka_edtExit(); });
+        EXPECT_EQ(Text(form.Panel_touka_edt), "2.50");
+        EXPECT_EQ(form.Current()->LightTransmittance, 2.5);
+
+        form.Arch_CB->click();
+        EXPECT_TRUE(form.Arch_siten_edt->isEnabled());
+        EXPECT_FALSE(form.rooftile_CB->isEnabled());
+        Enter(form.Arch_siten_edt, "10", [&] { form.Arch_siten_edtExit(); });
+        Enter(form.Arch_syuten_edt, "10", [&] { form.Arch_syuten_edtExit(); });
+        EXPECT_DOUBLE_EQ(form.Current()->ArchTiltEnd, 10.1);
+        EXPECT_EQ(Text(form.Arch_syuten_edt), "10.10");
+        EXPECT_NE(FromQColor(form.Arch_syuten_edt->palette().color(QPalette::Base)),
+                  InputErrorColor);
+        Enter(form.Arch_siten_edt, "20", [&] { form.Arch_siten_edtExit(); });
+        EXPECT_DOUBLE_EQ(form.Current()->ArchTiltEnd, 370.1);
+        EXPECT_EQ(FromQColor(form.Arch_siten_edt->palette().color(QPalette::Base)),
+                  InputValidColor);
+        // The end exit stores its shown text once more: an end below the
+        // start gains 0.1 degree each time.
+        Enter(form.Arch_syuten_edt, "10", [&] { form.Arch_syuten_edtExit(); });
+        EXPECT_DOUBLE_EQ(form.Current()->ArchTiltEnd, 10.2);
+        EXPECT_EQ(FromQColor(form.Arch_siten_edt->palette().color(QPalette::Base)),
+                  InputErrorColor);
+        Enter(form.Arch_syuten_edt, "190", [&] { form.Arch_syuten_edtExit(); });
+        EXPECT_EQ(Text(form.Arch_syuten_edt), "10.30");
+        form.OKBtnClick();
+        EXPECT_TRUE(form.isVisible()); // "アーチ型の傾斜角設定が不正です"
+        EXPECT_EQ(messages_.Shown().back().text,
+                  Translation::TransString().GetVesmiraIni()->Panel.Msg3);
+        Enter(form.Arch_siten_edt, "0", [&] { form.Arch_siten_edtExit(); });
+        Enter(form.Arch_syuten_edt, "60", [&] { form.Arch_syuten_edtExit(); });
+        EXPECT_NE(Text(form.Arch_hankei_edt), "");
+        form.Arch_CB->click();
+
+        form.rooftile_CB->click();
+        EXPECT_TRUE(form.rooftile_length_Edt->isEnabled());
+        Enter(form.rooftile_length_Edt, "0.05", [&] { form.rooftile_length_EdtExit(); });
+        EXPECT_EQ(form.Current()->RoofMaterialInterval, 0.1);
+        Enter(form.rooftile_length_Edt, "0.25", [&] { form.rooftile_length_EdtExit(); });
+        EXPECT_EQ(form.Current()->RoofMaterialInterval, 0.25);
+        Enter(form.rooftile_angle_Edt, "15", [&] { form.rooftile_angle_EdtExit(); });
+        EXPECT_EQ(form.Current()->RoofMaterialTilt, 15.0);
+        form.OKBtnClick();
+        EXPECT_FALSE(form.isVisible());
+    });
+    const Tpanel& p = *doc_.GetPanel(0);
+    EXPECT_TRUE(p.RoofMaterialChecked);
+    EXPECT_FALSE(p.ArchChecked);
+    EXPECT_EQ(p.LightTransmittance, 2.5);
+    EXPECT_EQ(p.RoofMaterialInterval, 0.25);
 }
 
 } // namespace
