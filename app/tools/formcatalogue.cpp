@@ -57,6 +57,7 @@
 #include "iv/ui/zuzipatternfrm.h"
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
+#include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
@@ -221,6 +222,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TZuzi_Panel_frm",
          [](C& c, W* w) {
              return Own(new TZuzi_Panel_frm(w, &Scratch().colours, &c.ModuleDatabase, Doc(c)));
+         }},
+        {"TFormArrayAngle",
+         [](C&, W* w) {
+             static const Tpanel array;
+             return Own(new TFormArrayAngle(w, array));
          }},
         // Shading.
         {"Tkage_simulation_frm",

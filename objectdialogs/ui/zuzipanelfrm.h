@@ -217,6 +217,7 @@ public:
     // Either orientation.
     void Panel_yoko_rbtnClick();
     void CheckBoxTiltExtensionClick();
+    void ButtonArrayAngleClick();
     void ShowModuleSize();
     void ShowShape();
     void ShowShapePanels();

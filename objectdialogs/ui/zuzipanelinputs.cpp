@@ -11,6 +11,7 @@
 #include "model/pvmodule.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/formarrayangle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,6 +225,20 @@ void TZuzi_Panel_frm::CheckBoxTiltExtensionClick() {
     EnableOptions();
     if (!filling_) {
         RefreshPreview();
+    }
+}
+
+void TZuzi_Panel_frm::ButtonArrayAngleClick() {
+    Tpanel* p = Current();
+    if (!p) {
+        return;
+    }
+    TFormArrayAngle form(this, *p);
+    if (form.exec() == QDialog::Accepted) {
+        const auto [direction, tilt] = form.GetRelativeAngles();
+        p->SetRelativeDirection(direction);
+        p->SetRelativeTilt(tilt);
+        ShowTiltExtension();
     }
 }
 

@@ -251,8 +251,6 @@ void TZuzi_Panel_frm::BuildControls() {
     CheckBoxTiltExtension->setObjectName(QStringLiteral("CheckBoxTiltExtension"));
     CheckBoxTiltExtension->setGeometry(0, 158, 126, 20);
     ButtonArrayAngle = button(Setting_Pnl, "ButtonArrayAngle", "アレイ面角度", 130, 156, 116);
-    // The array-angle dialog is not part of this program yet.
-    ButtonArrayAngle->setEnabled(false);
     LabelRelativeDirection =
         label(Setting_Pnl, "LabelRelativeDirection", "【基準面に対する向き】", 0, 186, 164);
     LabeledEditRelativeDirection =
@@ -424,6 +422,7 @@ void TZuzi_Panel_frm::ConnectHandlers() {
     }
     connect(hisi_zure_SB_up, &QToolButton::clicked, this, [this] { hisi_zure_SBUpClick(); });
     connect(hisi_zure_SB_down, &QToolButton::clicked, this, [this] { hisi_zure_SBDownClick(); });
+    connect(ButtonArrayAngle, &QPushButton::clicked, this, [this] { ButtonArrayAngleClick(); });
     connect(CheckBoxTiltExtension, &QCheckBox::clicked, this,
             [this] { CheckBoxTiltExtensionClick(); });
     connect(Panel_hansha_CB, &QCheckBox::clicked, this, [this] { Panel_hansha_CBClick(); });

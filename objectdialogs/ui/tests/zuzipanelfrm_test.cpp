@@ -11,6 +11,7 @@
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
+#include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
@@ -450,6 +451,37 @@ TEST_F(PanelDialog, ThePitchInSunIsShownInTheJapaneseEditionOnly) {
         });
     }
     Platform::SetActiveLocale(locale);
+}
+
+TEST_F(PanelDialog, TheArrayAngleDialogSetsTheTiltExtension) {
+    AddArray("A", 4, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        form.CheckBoxTiltExtension->click();
+        ASSERT_TRUE(form.ButtonArrayAngle->isVisible());
+        EXPECT_TRUE(form.ButtonArrayAngle->isEnabled());
+        TModalChain chain({[](QWidget* modal) {
+                               auto* angle = dynamic_cast<TFormArrayAngle*>(modal);
+                               ASSERT_NE(angle, nullptr);
+                               angle->LabeledEditArrayAzimuth->setText(QStringLiteral("40"));
+                               angle->LabeledEditArrayTilt->setText(QStringLiteral("45"));
+                               angle->ButtonOkClick();
+                           },
+                           [](QWidget* modal) {
+                               auto* angle = dynamic_cast<TFormArrayAngle*>(modal);
+                               ASSERT_NE(angle, nullptr);
+                               angle->LabeledEditArrayTilt->setText(QStringLiteral("10"));
+                               angle->ButtonCancel->click();
+                           }});
+        form.ButtonArrayAngleClick();
+        EXPECT_NEAR(form.Current()->GetAzimuth(), 40.0, 1e-6);
+        EXPECT_NEAR(form.Current()->GetSurfaceTilt(), 45.0, 1e-6);
+        EXPECT_EQ(Text(form.LabeledEditRelativeTilt),
+                  QString::number(form.Current()->RelativeTilt, 'f', 2).toStdString());
+        const double relative = form.Current()->RelativeTilt;
+        form.ButtonArrayAngleClick();
+        EXPECT_TRUE(chain.Done());
+        EXPECT_EQ(form.Current()->RelativeTilt, relative);
+    });
 }
 
 TEST_F(PanelDialog, TrackingItemsStoreTheirTypesAndShowAgain) {
