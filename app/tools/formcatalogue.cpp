@@ -57,6 +57,7 @@
 #include "iv/ui/zuzipatternfrm.h"
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
+#include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
@@ -227,6 +228,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              static const Tpanel array;
              return Own(new TFormArrayAngle(w, array));
+         }},
+        {"TArrayFreeFrm",
+         [](C& c, W* w) {
+             static Tpanel array;
+             return Own(new TArrayFreeFrm(w, &c.ModuleDatabase, Doc(c), &Scratch().colours, array));
          }},
         // Shading.
         {"Tkage_simulation_frm",

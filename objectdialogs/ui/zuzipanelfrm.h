@@ -183,6 +183,7 @@ public:
     void rooftile_angle_EdtExit();
     // Any of the three justification buttons.
     void RBtn_Free_CenterClick();
+    void Btn_InputModuleClick();
     // Places and shows the tracking picture's controls for the entry, then
     // repaints the picture.
     void RefreshTrackingPicture();

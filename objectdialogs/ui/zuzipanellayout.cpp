@@ -183,8 +183,6 @@ void TZuzi_Panel_frm::BuildControls() {
     Pnl_Nini = panel("Pnl_Nini", 8, 146, 432, 84);
     label(Pnl_Nini, "Label_nini", "【モジュール枚数】", 0, 2, 200);
     Btn_InputModule = button(Pnl_Nini, "Btn_InputModule", "枚数入力", 4, 24, 120);
-    // The free-layout dialog is not part of this program yet.
-    Btn_InputModule->setEnabled(false);
     label(Pnl_Nini, "Label_nini_total", "合計", 134, 27, 50);
     Lbl_Nini_AllModule = label(Pnl_Nini, "Lbl_Nini_AllModule", "0", 186, 27, 40);
     Lbl_Nini_AllModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -422,6 +420,7 @@ void TZuzi_Panel_frm::ConnectHandlers() {
     }
     connect(hisi_zure_SB_up, &QToolButton::clicked, this, [this] { hisi_zure_SBUpClick(); });
     connect(hisi_zure_SB_down, &QToolButton::clicked, this, [this] { hisi_zure_SBDownClick(); });
+    connect(Btn_InputModule, &QPushButton::clicked, this, [this] { Btn_InputModuleClick(); });
     connect(ButtonArrayAngle, &QPushButton::clicked, this, [this] { ButtonArrayAngleClick(); });
     connect(CheckBoxTiltExtension, &QCheckBox::clicked, this,
             [this] { CheckBoxTiltExtensionClick(); });

@@ -15,6 +15,7 @@
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/panelentry.h"
+#include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
@@ -555,6 +556,39 @@ void TZuzi_Panel_frm::rooftile_angle_EdtExit() {
     if (Current()) {
         roofTilt_->Exit();
     }
+}
+
+void TZuzi_Panel_frm::Btn_InputModuleClick() {
+    Tpanel* p = Current();
+    if (!p) {
+        return;
+    }
+    const int total = p->GetFreeModuleCount();
+    {
+        TArrayFreeFrm form(this, modules_, document_, colors_, *p);
+        form.exec();
+    }
+    if (p->GetFreeModuleCount() != total && p->HasWiredModules()) {
+        for (Tpanel* entry : panels_.Copies()) {
+            entry->ClearWiring();
+        }
+    }
+    Lbl_Nini_AllModule->setText(QString::number(p->GetFreeModuleCount()));
+    switch (p->FreeArrayJustification) {
+    case PANEL_LEFT:
+        RBtn_Free_Left->setChecked(true);
+        break;
+    case PANEL_RIGHT:
+        RBtn_Free_Right->setChecked(true);
+        break;
+    default:
+        RBtn_Free_Center->setChecked(true);
+        break;
+    }
+    (p->ModuleOrientation == YOKO ? Panel_yoko_rbtn : Panel_tate_rbtn)->setChecked(true);
+    ShowModuleSize();
+    RefreshPreview();
+    RefreshTrackingPicture();
 }
 
 void TZuzi_Panel_frm::RBtn_Free_CenterClick() {

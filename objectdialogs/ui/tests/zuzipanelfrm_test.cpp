@@ -11,6 +11,7 @@
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
+#include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
@@ -481,6 +482,56 @@ TEST_F(PanelDialog, TheArrayAngleDialogSetsTheTiltExtension) {
         form.ButtonArrayAngleClick();
         EXPECT_TRUE(chain.Done());
         EXPECT_EQ(form.Current()->RelativeTilt, relative);
+    });
+}
+
+TEST_F(PanelDialog, AChangedFreeLayoutTotalClearsAllWiringAnUnchangedOneKeepsIt) {
+    AddArray("F", 4, 2, true);
+    AddArray("B", 3, 1, true);
+    {
+        Tpanel t = *doc_.GetPanel(0);
+        t.ArrayShape = PANEL_NINI;
+        t.FreeRowCount = 2;
+        t.FreeRowModules[0] = 4;
+        t.FreeRowModules[1] = 4;
+        doc_.SetObject(0, &t);
+    }
+    const auto wired = [](const TZuzi_Panel_frm& form) {
+        int n = 0;
+        for (const Tpanel* p : form.Objects().Copies()) {
+            n += p->HasWiredModules() ? 1 : 0;
+        }
+        return n;
+    };
+    Run([&](TZuzi_Panel_frm& form) {
+        ASSERT_TRUE(form.Pnl_Nini->isVisible());
+        EXPECT_TRUE(form.Btn_InputModule->isEnabled());
+        EXPECT_EQ(wired(form), 2);
+        // The same total in another shape keeps the wiring.
+        TModalChain same({[](QWidget* modal) {
+            auto* free = dynamic_cast<TArrayFreeFrm*>(modal);
+            ASSERT_NE(free, nullptr);
+            free->SetCell(0, QStringLiteral("5"));
+            free->SetCell(1, QStringLiteral("3"));
+            free->RBtn_Free_Left->click();
+            free->Btn_OKClick();
+        }});
+        form.Btn_InputModuleClick();
+        EXPECT_TRUE(same.Done());
+        EXPECT_EQ(form.Current()->FreeRowModules[0], 5);
+        EXPECT_TRUE(form.RBtn_Free_Left->isChecked());
+        EXPECT_EQ(Text(form.Lbl_Nini_AllModule), "8");
+        EXPECT_EQ(wired(form), 2);
+        TModalChain more({[](QWidget* modal) {
+            auto* free = dynamic_cast<TArrayFreeFrm*>(modal);
+            ASSERT_NE(free, nullptr);
+            free->SetCell(2, QStringLiteral("2"));
+            free->Btn_OKClick();
+        }});
+        form.Btn_InputModuleClick();
+        EXPECT_TRUE(more.Done());
+        EXPECT_EQ(Text(form.Lbl_Nini_AllModule), "10");
+        EXPECT_EQ(wired(form), 0);
     });
 }
 
