@@ -2,6 +2,7 @@
 
 #include "core/colorsetting.h"
 #include "core/inputcheck.h"
+#include "core/programstate.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/tests/uigrab.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -533,6 +535,19 @@ TEST_F(PanelDialog, AChangedFreeLayoutTotalClearsAllWiringAnUnchangedOneKeepsIt)
         EXPECT_EQ(Text(form.Lbl_Nini_AllModule), "10");
         EXPECT_EQ(wired(form), 0);
     });
+}
+
+TEST_F(PanelDialog, TheOptionPicturesComeFromTheProgramFolder) {
+    AddArray("A", 4, 2);
+    const std::string folder = ProgramFolder();
+    SetProgramFolder((std::filesystem::path(__FILE__).parent_path() / "../../../data").string());
+    Run([&](TZuzi_Panel_frm& form) {
+        EXPECT_FALSE(form.Arch_Img->pixmap().isNull());
+        EXPECT_FALSE(form.rooftile_Img->pixmap().isNull());
+        form.Option_Btn->click();
+        UiGrab::Save(form.grab(), QStringLiteral("zuzipanelfrm_options.png"));
+    });
+    SetProgramFolder(folder);
 }
 
 TEST_F(PanelDialog, TrackingItemsStoreTheirTypesAndShowAgain) {
