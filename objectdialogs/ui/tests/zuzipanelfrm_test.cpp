@@ -550,6 +550,59 @@ TEST_F(PanelDialog, TheOptionPicturesComeFromTheProgramFolder) {
     SetProgramFolder(folder);
 }
 
+// A tracking array and a free-layout array made in the dialog keep their
+// options through the document's file.
+TEST_F(PanelDialog, TrackingAndFreeLayoutArraysKeepTheirOptionsInTheFile) {
+    AddArray("T", 4, 2);
+    AddArray("F", 4, 2);
+    EXPECT_EQ(Run([&](TZuzi_Panel_frm& form) {
+                  form.Option_Btn->click();
+                  form.TuibiItems[3]->click(); // "完全追尾（方位角・傾斜角）"
+                  form.SettingItems[1]->click();
+                  Enter(form.LEdt_MeterSetting_x, "1.5", [&] { form.LEdt_MeterSetting_xExit(); });
+                  Enter(form.Panel_touka_edt, "0.5", [&] { form.Panel_touka_edtExit(); });
+                  form.SelectionChange(1);
+                  form.Panel_Nini_rbtn->click();
+                  TModalChain chain({[](QWidget* modal) {
+                      auto* free = dynamic_cast<TArrayFreeFrm*>(modal);
+                      ASSERT_NE(free, nullptr);
+                      free->RBtn_FromLower->click();
+                      free->RBtn_Free_Left->click();
+                      free->SetCell(0, QStringLiteral("10"));
+                      free->SetCell(1, QStringLiteral("20"));
+                      free->SetCell(2, QStringLiteral("30"));
+                      free->Btn_OKClick();
+                  }});
+                  form.Btn_InputModuleClick();
+                  EXPECT_TRUE(chain.Done());
+                  form.OKBtnClick();
+              }),
+              1);
+    TScratchFile file;
+    doc_.Write(file);
+    file.Rewind();
+    Tkage reopened;
+    std::vector<Tpvmodule> extra;
+    ASSERT_TRUE(reopened.Read(file, modules_, extra));
+    ASSERT_EQ(reopened.GetPanelCount(), 2u);
+    const Tpanel& t = *reopened.GetPanel(0);
+    EXPECT_EQ(t.TrackingType, PANEL_TUIBI_BOTH);
+    EXPECT_EQ(t.TrackingType, doc_.GetPanel(0)->TrackingType);
+    EXPECT_EQ(t.TrackingSetting, doc_.GetPanel(0)->TrackingSetting);
+    EXPECT_DOUBLE_EQ(t.TrackingDetailPosX, 1.5);
+    EXPECT_DOUBLE_EQ(t.LightTransmittance, 0.5);
+    EXPECT_DOUBLE_EQ(t.Z, doc_.GetPanel(0)->Z);
+    EXPECT_GT(t.Z, 0.0);
+    const Tpanel& f = *reopened.GetPanel(1);
+    EXPECT_EQ(f.ArrayShape, PANEL_NINI);
+    EXPECT_EQ(f.FreeRowCount, 3);
+    EXPECT_EQ(f.FreeRowModules[0], 30);
+    EXPECT_EQ(f.FreeRowModules[2], 10);
+    EXPECT_EQ(f.FreeArrayModuleOrder, moBottom);
+    EXPECT_EQ(f.FreeArrayJustification, PANEL_LEFT);
+    EXPECT_EQ(f.GetModuleCount(), 60);
+}
+
 TEST_F(PanelDialog, TrackingItemsStoreTheirTypesAndShowAgain) {
     AddArray("A", 4, 2);
     Run([&](TZuzi_Panel_frm& form) {
