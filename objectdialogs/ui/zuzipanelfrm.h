@@ -219,6 +219,9 @@ public:
     void Panel_yoko_rbtnClick();
     void CheckBoxTiltExtensionClick();
     void ButtonArrayAngleClick();
+    // The hint: the surface azimuth and tilt of the entry with the focused
+    // angle edit's text applied.
+    void ButtonArrayAngleMouseMove();
     void ShowModuleSize();
     void ShowShape();
     void ShowShapePanels();

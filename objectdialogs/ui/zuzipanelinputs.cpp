@@ -5,7 +5,9 @@
 
 #include "objectdialogs/ui/zuzipanelfrm.h"
 
+#include "core/numformat.h"
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
@@ -15,12 +17,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdio>
 #include <initializer_list>
@@ -226,6 +230,65 @@ void TZuzi_Panel_frm::CheckBoxTiltExtensionClick() {
     if (!filling_) {
         RefreshPreview();
     }
+}
+
+void TZuzi_Panel_frm::ButtonArrayAngleMouseMove() {
+    const Tpanel* current = Current();
+    if (!current) {
+        ButtonArrayAngle->setToolTip(QString());
+        return;
+    }
+    Tpanel copy = *current;
+    bool known = true;
+    const QWidget* focused = focusWidget();
+    const auto number = [](const QLineEdit* edit, double& value) {
+        try {
+            value = ParseNumber(edit->text().toStdString());
+            return true;
+        } catch (const EConvertError&) {
+            return false;
+        }
+    };
+    const auto& units = GlobalUnitConverter();
+    double value = 0.0;
+    if (focused == Panel_hoi_siki_edt || focused == LabeledEditRelativeDirection) {
+        const auto* edit = static_cast<const QLineEdit*>(focused);
+        known = number(edit, value) && value > -360.0 && value < 360.0;
+        if (known) {
+            const double degrees = units.StringToAngle(edit->text().toStdString());
+            if (focused == Panel_hoi_siki_edt) {
+                copy.SetDirection(degrees);
+            } else {
+                copy.SetRelativeDirection(degrees);
+            }
+        }
+    } else if (focused == Panel_ksya_edt || focused == LabeledEditRelativeTilt) {
+        const auto* edit = static_cast<const QLineEdit*>(focused);
+        known = number(edit, value) && value >= 0.0 && value <= 360.0;
+        if (known) {
+            const double degrees = units.StringToAngle(edit->text().toStdString());
+            if (focused == Panel_ksya_edt) {
+                copy.SetTilt(degrees);
+            } else {
+                copy.SetRelativeTilt(degrees);
+            }
+        }
+    } else if (focused == Panel_ksya_sun_edt || focused == LabeledEditRelativeTiltSun) {
+        const auto* edit = static_cast<const QLineEdit*>(focused);
+        const bool isNumber = number(edit, value);
+        if (focused == Panel_ksya_sun_edt) {
+            isNumber ? copy.SetTiltPitch(value) : copy.SetTilt(90.0);
+        } else {
+            isNumber ? copy.SetRelativeTiltPitch(value) : copy.SetRelativeTilt(90.0);
+        }
+    }
+    const std::string azimuth = known ? FormatFixed(copy.GetAzimuth(), 2) : "---";
+    const std::string tilt = known ? FormatFixed(copy.GetSurfaceTilt(), 2) : "---";
+    const auto& texts = Translation::TransString().GetVesmiraIni()->TiltExtension;
+    ButtonArrayAngle->setToolTip(QString::fromStdString(Localisation::FormatText(
+        "%s:%s%s\n%s:%s%s", texts.ArrayAzimuth, azimuth,
+        Label_relative_direction_unit->text().toStdString(), texts.ArrayTilt, tilt,
+        Label_relative_tilt_unit->text().toStdString())));
 }
 
 void TZuzi_Panel_frm::ButtonArrayAngleClick() {

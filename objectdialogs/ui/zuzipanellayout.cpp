@@ -6,6 +6,7 @@
 #include "core/inputbounds.h"
 #include "core/inputcheck.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/subclass.h"
 #include "core/unitconverter.h"
 #include "objectdialogs/ui/fieldedit.h"
 
@@ -421,6 +422,17 @@ void TZuzi_Panel_frm::ConnectHandlers() {
     connect(hisi_zure_SB_up, &QToolButton::clicked, this, [this] { hisi_zure_SBUpClick(); });
     connect(hisi_zure_SB_down, &QToolButton::clicked, this, [this] { hisi_zure_SBDownClick(); });
     connect(Btn_InputModule, &QPushButton::clicked, this, [this] { Btn_InputModuleClick(); });
+    // The hint follows the entry and a half-typed angle whenever the mouse
+    // moves over the button.
+    ButtonArrayAngle->setMouseTracking(true);
+    auto* hint = new TSubClass(ButtonArrayAngle);
+    hint->OnMessageBefore = [this](TSubClass*, QEvent* event, bool&) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter ||
+            event->type() == QEvent::ToolTip) {
+            ButtonArrayAngleMouseMove();
+        }
+    };
+    hint->SetTarget(ButtonArrayAngle);
     connect(ButtonArrayAngle, &QPushButton::clicked, this, [this] { ButtonArrayAngleClick(); });
     connect(CheckBoxTiltExtension, &QCheckBox::clicked, this,
             [this] { CheckBoxTiltExtensionClick(); });

@@ -603,6 +603,25 @@ TEST_F(PanelDialog, TrackingAndFreeLayoutArraysKeepTheirOptionsInTheFile) {
     EXPECT_EQ(f.GetModuleCount(), 60);
 }
 
+TEST_F(PanelDialog, TheArrayAngleHintFollowsAHalfTypedAngle) {
+    AddArray("A", 4, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        form.CheckBoxTiltExtension->click();
+        form.ButtonArrayAngleMouseMove();
+        const QString unchanged = form.ButtonArrayAngle->toolTip();
+        EXPECT_TRUE(unchanged.contains(QStringLiteral(":30.00")));
+        EXPECT_TRUE(unchanged.contains(QStringLiteral("\n")) || unchanged.contains('\n'));
+        form.Panel_ksya_edt->setFocus();
+        form.Panel_ksya_edt->setText(QStringLiteral("40"));
+        form.ButtonArrayAngleMouseMove();
+        EXPECT_TRUE(form.ButtonArrayAngle->toolTip().contains(QStringLiteral(":40.00")));
+        EXPECT_EQ(form.Current()->Tilt, 30.0); // the entry itself is not touched
+        form.Panel_ksya_edt->setText(QStringLiteral("400"));
+        form.ButtonArrayAngleMouseMove();
+        EXPECT_TRUE(form.ButtonArrayAngle->toolTip().contains(QStringLiteral("---")));
+    });
+}
+
 TEST_F(PanelDialog, TrackingItemsStoreTheirTypesAndShowAgain) {
     AddArray("A", 4, 2);
     Run([&](TZuzi_Panel_frm& form) {
