@@ -106,6 +106,11 @@ public:
     // the greatest id of all objects, and NextId follows.
     void RenumberPanelIds();
     void ClearPanelWiring();
+    // The roof-plan module array that a mounted PV array came from emptied
+    // (module count 0) in a copy of its host's plan, and the host replaced by
+    // that copy as one step; nothing for a free-standing array, a host that is
+    // not listed or has no such plan item.
+    void ReleaseRoofArray(const Tpanel& array);
     // Rebuilds the view of the kind from the list; kinds without a view: nothing.
     void RefreshView(int kind);
 

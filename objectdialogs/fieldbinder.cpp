@@ -32,6 +32,10 @@ bool TFieldBinder::AcceptKey(char key) const {
         return units.IsMetric() ? units.IsNumberKey(key) : units.IsLengthKey(key);
     case TKeyFilter::Number:
         return IsFieldDigitKey(key);
+    case TKeyFilter::Digits:
+        return (key >= '0' && key <= '9') || key == 8;
+    case TKeyFilter::Pitch:
+        return units.IsMetric() ? units.IsNumberKey(key) : units.IsInchKey(key);
     }
     return false;
 }
@@ -50,6 +54,8 @@ bool TFieldBinder::IsValidText(const std::string& text) const {
         return units.IsValidDirection(text);
     case TFieldKind::Count:
         return units.IsValidNumber(text);
+    case TFieldKind::SmallLength:
+        return units.IsValidSmallLength(text);
     }
     return false;
 }
@@ -65,6 +71,8 @@ double TFieldBinder::Parse(const std::string& text) const {
         return units.StringToDirection(text);
     case TFieldKind::Count:
         return std::trunc(std::strtod(text.c_str(), nullptr));
+    case TFieldKind::SmallLength:
+        return units.StringToSmallLength(text);
     }
     return 0.0;
 }
@@ -80,6 +88,8 @@ std::string TFieldBinder::FormatValue(double value) const {
         return units.DirectionToString(value);
     case TFieldKind::Count:
         return std::to_string(static_cast<long long>(value));
+    case TFieldKind::SmallLength:
+        return units.SmallLengthToString(value);
     }
     return {};
 }

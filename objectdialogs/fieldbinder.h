@@ -20,12 +20,16 @@ enum class TFieldKind {
     Angle,     // degrees, folded into 0..360
     Direction, // degrees, folded into -360..360
     Count,     // a whole number
+    // Module pitches: millimetres, or inches.
+    SmallLength,
 };
 
 enum class TKeyFilter {
     SignedLength,   // positions: a minus sign as well
     UnsignedLength, // sizes and heights
     Number,         // digits, backspace, comma, minus and point in both unit systems
+    Digits,         // digits and backspace
+    Pitch,          // digits, point and backspace; the inch mark as well in inches
 };
 
 struct TFieldSpec {

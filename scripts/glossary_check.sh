@@ -218,7 +218,9 @@ def main():
         for run, class_prefix in pieces(name):
             # Words of the field first; what is left over and reads as
             # romanised must be made of plain English words.
-            cut = cover(run, words_of_field, class_prefix)
+            # A run that is one plain word is not cut into field words
+            # (`tate` is not read out of "unrotate").
+            cut = [(run, True)] if run in plain else cover(run, words_of_field, class_prefix)
             for k, (left, known) in enumerate(cut):
                 if known:
                     continue

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the shade-judgement pictures of data/Images (60 x 60, 24-bit BMP).
+"""Draws the pictures of data/Images (24-bit BMP).
 
-  Center.bmp   a module whose centre point lies outside the shadow
+  Center.bmp   a module whose centre point lies outside the shadow (60 x 60)
   Center2.bmp  a module whose centre point lies inside the shadow
   Area.bmp     a module judged by the shaded share of its area
+  Arch.bmp     an arched array seen from the side: modules on an arc, the start
+               and end angles and the radius (116 x 116)
+  Roof.bmp     roof-tile modules seen from the side: the interval and the tilt
 
 Run from the repository root: scripts/make_images.py [FOLDER] (default data/Images).
-Plain Python, no libraries: the pictures are a few rectangles, a polygon and a dot.
+Plain Python, no libraries: the pictures are rectangles, polygons, lines and dots.
 """
 
+import math
 import struct
 import sys
 from pathlib import Path
@@ -88,6 +92,102 @@ def write_bmp(path, pixels):
     path.write_bytes(header + info + image)
 
 
+SIDE = 116
+GUIDE = (150, 150, 150)
+ANGLE = (220, 30, 30)
+GROUND = (120, 90, 60)
+
+
+def canvas(size):
+    return [[WHITE] * size for _ in range(size)]
+
+
+def dot(pixels, x, y, colour, radius=1):
+    if radius == 0:
+        xx, yy = int(round(x)), int(round(y))
+        if 0 <= yy < len(pixels) and 0 <= xx < len(pixels[0]):
+            pixels[yy][xx] = colour
+        return
+    for yy in range(int(y) - radius, int(y) + radius + 1):
+        for xx in range(int(x) - radius, int(x) + radius + 1):
+            if 0 <= yy < len(pixels) and 0 <= xx < len(pixels[0]):
+                if (xx - x) ** 2 + (yy - y) ** 2 <= radius * radius + 0.5:
+                    pixels[yy][xx] = colour
+
+
+def line(pixels, x1, y1, x2, y2, colour, width=1, dash=0):
+    steps = int(max(abs(x2 - x1), abs(y2 - y1)) * 2) + 1
+    for i in range(steps + 1):
+        if dash and (i // (dash * 2)) % 2:
+            continue
+        t = i / steps
+        dot(pixels, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, colour, width // 2)
+
+
+def arc(pixels, cx, cy, r, a1, a2, colour, width=1):
+    """Degrees counter-clockwise from the right, y upwards on the picture."""
+    steps = int(abs(a2 - a1) * r / 10) + 16
+    for i in range(steps + 1):
+        a = math.radians(a1 + (a2 - a1) * i / steps)
+        dot(pixels, cx + r * math.cos(a), cy - r * math.sin(a), colour, width // 2)
+
+
+def draw_arch():
+    pixels = canvas(SIDE)
+    cx, cy, r = 58, 98, 60
+    start, end = 45, 135
+    line(pixels, 4, cy + 8, SIDE - 5, cy + 8, GROUND, 3)
+    # Radius guides to both ends and the centre point.
+    for a in (start, end):
+        t = math.radians(a)
+        line(pixels, cx, cy, cx + r * math.cos(t), cy - r * math.sin(t), GUIDE, 1, 3)
+    dot(pixels, cx, cy, FRAME, 2)
+    # Four modules as chords of the arc, framed.
+    rows = 4
+    for k in range(rows):
+        a1 = math.radians(start + (end - start) * k / rows)
+        a2 = math.radians(start + (end - start) * (k + 1) / rows)
+        p1 = (cx + r * math.cos(a1), cy - r * math.sin(a1))
+        p2 = (cx + r * math.cos(a2), cy - r * math.sin(a2))
+        line(pixels, *p1, *p2, FRAME, 7)
+        line(pixels, *p1, *p2, MODULE, 5)
+    # The start and end angles at the centre.
+    arc(pixels, cx, cy, 14, 0, start, ANGLE, 1)
+    arc(pixels, cx, cy, 20, 0, end, ANGLE, 1)
+    line(pixels, cx, cy, cx + 28, cy, GUIDE, 1)
+    return pixels
+
+
+def draw_roof():
+    pixels = canvas(SIDE)
+    tilt = 25
+    x0, y0 = 10, 100
+    t = math.radians(tilt)
+    ux, uy = math.cos(t), -math.sin(t)
+    nx, ny = uy, -ux  # up from the slope
+    length = 104
+    line(pixels, 4, y0, SIDE - 5, y0, GROUND, 3)
+    line(pixels, x0, y0, x0 + length * ux, y0 + length * uy, GROUND, 3)
+
+    def at(along, up):
+        return x0 + along * ux + up * nx, y0 + along * uy + up * ny
+
+    # Tiles laid up the slope, each lower end standing off the roof like a shingle.
+    interval = 22
+    for k in range(4):
+        s0 = 12 + k * interval
+        line(pixels, *at(s0, 6), *at(s0 + interval - 3, 3), FRAME, 7)
+        line(pixels, *at(s0, 6), *at(s0 + interval - 3, 3), MODULE, 5)
+    # The interval between two tile ends, above the tiles.
+    for k in (1, 2):
+        s0 = 12 + k * interval
+        line(pixels, *at(s0, 10), *at(s0, 22), ANGLE, 1)
+    line(pixels, *at(12 + interval, 18), *at(12 + 2 * interval, 18), ANGLE, 1)
+    # The tilt at the foot of the slope.
+    arc(pixels, x0, y0, 30, 0, tilt, ANGLE, 1)
+    return pixels
+
+
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "data/Images")
     folder.mkdir(parents=True, exist_ok=True)
@@ -99,6 +199,8 @@ def main():
     write_bmp(folder / "Center.bmp", draw(corner, True, False))
     write_bmp(folder / "Center2.bmp", draw(over_centre, True, False))
     write_bmp(folder / "Area.bmp", draw(third, False, True))
+    write_bmp(folder / "Arch.bmp", draw_arch())
+    write_bmp(folder / "Roof.bmp", draw_roof())
 
 
 if __name__ == "__main__":

@@ -57,6 +57,9 @@
 #include "iv/ui/zuzipatternfrm.h"
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
+#include "objectdialogs/ui/arrayfreefrm.h"
+#include "objectdialogs/ui/formarrayangle.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
@@ -226,6 +229,20 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TZuzi_Tree_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
+        {"TZuzi_Panel_frm",
+         [](C& c, W* w) {
+             return Own(new TZuzi_Panel_frm(w, &Scratch().colours, &c.ModuleDatabase, Doc(c)));
+         }},
+        {"TFormArrayAngle",
+         [](C&, W* w) {
+             static const Tpanel array;
+             return Own(new TFormArrayAngle(w, array));
+         }},
+        {"TArrayFreeFrm",
+         [](C& c, W* w) {
+             static Tpanel array;
+             return Own(new TArrayFreeFrm(w, &c.ModuleDatabase, Doc(c), &Scratch().colours, array));
+         }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

@@ -107,6 +107,32 @@ TEST_F(FieldBinder, KeyFiltersFollowTheUnitSystem) {
     EXPECT_FALSE(numberField.AcceptKey('\''));
 }
 
+TEST_F(FieldBinder, PitchesAreSmallLengthsWithTheirOwnKeys) {
+    TStored stored{0.02};
+    TFieldSpec spec = LengthSpec(stored, 0.0, 10.0);
+    spec.Kind = TFieldKind::SmallLength;
+    spec.Keys = TKeyFilter::Pitch;
+    spec.Typing = {10, 0, InputRangeClosed, InputKindSmallLength};
+    const TFieldBinder pitch(spec);
+    EXPECT_EQ(pitch.Format(), "20");
+    EXPECT_EQ(pitch.Leave("15.4"), "15");
+    EXPECT_DOUBLE_EQ(stored.value, 0.015);
+    EXPECT_EQ(pitch.Leave("20000"), "15"); // 20 m is beyond the accepted 10 m
+    EXPECT_FALSE(pitch.AcceptKey('-'));
+    EXPECT_FALSE(pitch.AcceptKey('"'));
+    GlobalUnitConverter().SetImperial();
+    EXPECT_TRUE(pitch.AcceptKey('"'));
+    EXPECT_FALSE(pitch.AcceptKey('\''));
+    EXPECT_EQ(pitch.Leave("1\""), "1.0\"");
+    EXPECT_DOUBLE_EQ(stored.value, 0.0254);
+
+    spec.Keys = TKeyFilter::Digits;
+    const TFieldBinder digits(spec);
+    EXPECT_TRUE(digits.AcceptKey('7'));
+    EXPECT_TRUE(digits.AcceptKey(8));
+    EXPECT_FALSE(digits.AcceptKey('.'));
+}
+
 } // namespace
 
 } // namespace objectdialogs_fieldbinder_test_file

@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
@@ -54,6 +55,11 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
     dialogs.TreeDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Tree_frm>(parent, args);
     };
+    dialogs.PanelDialog = [parent](TObjectDialogArgs& args) {
+        TZuzi_Panel_frm form(parent, args.Colors, args.Modules, args.Document);
+        form.FNewName = args.NewName;
+        return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -68,6 +74,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Tree) {
             base = items.Tree;
             cadType = CAD_TREE;
+        } else if (kind == TObjectDialogKind::Panel) {
+            base = items.Array;
+            cadType = CAD_PANEL;
         } else {
             return other ? other(kind, doc) : std::string();
         }

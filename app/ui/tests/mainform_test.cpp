@@ -624,8 +624,8 @@ TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
     EXPECT_TRUE(dialogs.SiteAndWeatherDialog);
     EXPECT_TRUE(dialogs.PowerSettingsDialog);
     EXPECT_TRUE(document->EntityEditor);
-    // Object input dialogs are not built: their commands stay disabled.
-    EXPECT_FALSE(dialogs.PanelDialog);
+    EXPECT_TRUE(dialogs.PanelDialog);
+    // Dialogs not built: their commands stay disabled.
     EXPECT_FALSE(dialogs.WizardDialog);
     // A new document replaces the old one and gets them again.
     Trigger("FileNewItem");

@@ -167,7 +167,7 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     window->UpdateMenuStates();
     EXPECT_TRUE(Item("TreeItem")->isEnabled()); // the tree dialog is installed
     EXPECT_FALSE(Item("HouseItem")->isEnabled());
-    EXPECT_FALSE(Item("PVArrayItem")->isEnabled());
+    EXPECT_TRUE(Item("PVArrayItem")->isEnabled());
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
