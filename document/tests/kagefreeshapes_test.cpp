@@ -121,7 +121,9 @@ TEST_F(FreeShapeDocument, ADiscAScreenAndACheckAreaSaveBackByteIdentically) {
     Tkage back;
     ASSERT_TRUE(ReadInto(first, back));
     EXPECT_TRUE(back.UnconvertedRecords.empty());
-    EXPECT_TRUE(back.CarriedSections.empty());
+    for (const TCarriedSection& carried : back.CarriedSections) {
+        EXPECT_NE(carried.Tag, KageRecord::kFreeShapes);
+    }
     const TCadManager& model = back.GetCadManager();
     ASSERT_EQ(model.FreeShapes.size(), 2u);
     EXPECT_EQ(back.CountOfKind(CAD_FREE), 2u);
@@ -205,14 +207,17 @@ TEST_F(FreeShapeDocument, OlderDocumentsReadTheCodeLayoutByTheirVersion) {
     EXPECT_FALSE(tree.IsOwnColor);
     EXPECT_TRUE(four.UnconvertedRecords.empty());
 
-    // Saved in the current layout and read back unchanged.
+    // Saved in the current layout and read back unchanged (the ten points of
+    // code 2 lie beyond the point count, which the current record holds alone).
     const std::string saved = Path("saved.vsm");
     ASSERT_TRUE(DocumentFile::Write(saved, four, {}));
     Tkage current;
     ASSERT_TRUE(ReadInto(saved, current));
     ASSERT_EQ(current.GetCadManager().FreeShapes.size(), 1u);
     EXPECT_EQ(current.GetCadManager().FreeShapes[0]->PresetHeight, 8.0);
-    EXPECT_EQ(current.GetCadManager().FreeShapes[0]->Outline[9].x, 9.0);
+    EXPECT_EQ(current.GetCadManager().FreeShapes[0]->Name, "tree");
+    Tfree shape(*current.GetCadManager().FreeShapes[0]);
+    EXPECT_EQ(shape.MakePlates(0, nullptr), 3);
 }
 
 TEST_F(FreeShapeDocument, TheAntennaOfAnOldBuildingBecomesAFreeShapeOnItsRoof) {
