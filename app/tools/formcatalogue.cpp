@@ -59,6 +59,7 @@
 #include "localisation/customtranslation.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
+#include "objectdialogs/ui/zuzifreefrm.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -217,6 +218,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TZuzi_Poly_frm(w, &Scratch().colours, Doc(c))); }},
         {"TZuzi_Tetto_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tetto_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Free_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Free_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

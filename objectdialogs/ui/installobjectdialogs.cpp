@@ -7,6 +7,7 @@
 #include "model/cadtype.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
+#include "objectdialogs/ui/zuzifreefrm.h"
 
 #include <QPointer>
 
@@ -50,6 +51,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
     dialogs.TowerDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Tetto_frm>(parent, args);
     };
+    dialogs.FreeShapeDialog = [parent](TObjectDialogArgs& args) {
+        return RunObjectForm<TZuzi_Free_frm>(parent, args);
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -61,6 +65,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Tower) {
             base = items.Tetto;
             cadType = CAD_TETTO;
+        } else if (kind == TObjectDialogKind::FreeShape) {
+            base = items.Free;
+            cadType = CAD_FREE;
         } else {
             return other ? other(kind, doc) : std::string();
         }
