@@ -16,8 +16,10 @@
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +37,32 @@ constexpr TColor kFreeDefaultShaded = 0x808080;
 constexpr int kNarrowWidth = 845;
 constexpr int kWideWidth = 1185;
 constexpr int kFormHeight = 431;
+
+// Swallows the keys that a signed length cannot hold (in metres digits,
+// backspace, minus and point; in feet and inches the marks as well).
+class TCellKeyFilter : public QObject {
+public:
+    explicit TCellKeyFilter(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const char c = text.at(0).toLatin1();
+                const auto& units = GlobalUnitConverter();
+                const bool accepted =
+                    c != 0 && (units.IsMetric() ? units.IsSignedNumberKey(c) : units.IsSignedLengthKey(c));
+                if (!accepted) {
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 std::vector<const Tfree*> DocumentFreeShapes(const Tkage& document) {
     std::vector<const Tfree*> list;
@@ -258,6 +286,8 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
             CommitGridCell(item->column(), item->row());
         }
     });
+    cellKeys_ = new TCellKeyFilter(this);
+    StringGrid1->OnShowEditor = [this](int col, int row) { ShowCellEditor(col, row); };
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) && CurrentDataRow() > 0) {
             PasteItemClick();
@@ -317,8 +347,11 @@ void TZuzi_Free_frm::BuildMousePanel() {
     Free_Bairitu_edt->setMaxLength(12);
     unitLabels_.push_back(label("Label_frame_size_unit", "m", 284, 330, 24));
     connect(Free_Bairitu_edt, &QLineEdit::editingFinished, this, [this] { Free_Bairitu_edtExit(); });
-    LabelPosX = label("LabelPosX", "", 0, 354, 140);
-    LabelPosY = label("LabelPosY", "", 150, 354, 140);
+    connect(Free_Bairitu_edt, &QLineEdit::textEdited, this, [this] { Free_Bairitu_edtChange(); });
+    LabelPosX = label("LabelPosX", "", 0, 354, 80);
+    LabelPosY = label("LabelPosY", "", 82, 354, 80);
+    LabelPosDeltaX = label("LabelPosDeltaX", "", 164, 354, 80);
+    LabelPosDeltaY = label("LabelPosDeltaY", "", 246, 354, 80);
     Sub_pnl->hide();
 }
 
@@ -564,6 +597,18 @@ void TZuzi_Free_frm::RecommitGrid() {
     GridToFrame();
 }
 
+void TZuzi_Free_frm::ShowCellEditor(int col, int row) {
+    QTableWidgetItem* cell = StringGrid1->item(row, col);
+    if (!cell) {
+        return;
+    }
+    StringGrid1->editItem(cell);
+    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+        editor->removeEventFilter(cellKeys_);
+        editor->installEventFilter(cellKeys_);
+    }
+}
+
 int TZuzi_Free_frm::CurrentDataRow() const {
     const int row = StringGrid1->Row();
     const int col = StringGrid1->Col();
@@ -654,6 +699,22 @@ void TZuzi_Free_frm::Free_Bairitu_edtExit() {
     Free_Bairitu_edt->setText(QString::fromStdString(units.LengthToString(frameSize_)));
 }
 
+void TZuzi_Free_frm::Free_Bairitu_edtChange() {
+    const auto& units = GlobalUnitConverter();
+    const std::string text = Free_Bairitu_edt->text().toStdString();
+    if (text.empty()) {
+        return;
+    }
+    const double size = units.IsValidLength(text) ? units.StringToLength(text) : -1.0;
+    const bool valid =
+        size >= ObjectDialogs::kFreeFrameMinSize && size <= ObjectDialogs::kFreeFrameMaxSize;
+    SetEditValidColor(Free_Bairitu_edt, valid);
+    if (valid) {
+        ApplyMouseFrameSize(size);
+        GridToFrame();
+    }
+}
+
 void TZuzi_Free_frm::GridToFrame() {
     const auto& units = GlobalUnitConverter();
     FrameInputCommon->Points.clear();
@@ -736,4 +797,20 @@ void TZuzi_Free_frm::FrameMove(int x, int y) {
     const auto& units = GlobalUnitConverter();
     LabelPosX->setText(QStringLiteral("X = ") + QString::fromStdString(units.LengthToString(mx)));
     LabelPosY->setText(QStringLiteral("Y = ") + QString::fromStdString(units.LengthToString(my)));
+    const TFrameInputCommon& frame = *FrameInputCommon;
+    if (!RadioButton_Custom->isChecked()) {
+        return;
+    }
+    if (frame.Points.empty() || frame.Closed) {
+        LabelPosDeltaX->clear();
+        LabelPosDeltaY->clear();
+        return;
+    }
+    float lx = 0.0f;
+    float ly = 0.0f;
+    frame.ScreenToModel(frame.LastPoint, lx, ly, true);
+    LabelPosDeltaX->setText(QString::fromUtf8("ΔX = ") +
+                            QString::fromStdString(units.LengthToString(mx - lx)));
+    LabelPosDeltaY->setText(QString::fromUtf8("ΔY = ") +
+                            QString::fromStdString(units.LengthToString(my - ly)));
 }

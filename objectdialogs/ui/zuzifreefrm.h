@@ -52,6 +52,8 @@ public:
     QLabel* Free_lbl_yi;
     QLabel* LabelPosX;
     QLabel* LabelPosY;
+    QLabel* LabelPosDeltaX;
+    QLabel* LabelPosDeltaY;
 
     Tfree* Current() { return objects_.Current(); }
     const ObjectDialogs::TEntryList<Tfree>& Objects() const { return objects_; }
@@ -74,6 +76,9 @@ public:
     void CheckBox_RefScreenClick();
     void Free_Mouse_btnClick();
     void Free_Bairitu_edtExit();
+    // Typing the frame size: the frame shows a size within range at once, the
+    // dialog's size stays until the edit is left.
+    void Free_Bairitu_edtChange();
 
     // The grid: the cell (col, row) was edited or left.
     void CommitGridCell(int col, int row);
@@ -85,6 +90,9 @@ public:
     // The mouse frame: a click at a pixel, left or right.
     void FrameClick(int x, int y, bool left);
     void FrameMove(int x, int y);
+
+    // Opens the editor of a data cell; it takes the signed length keys only.
+    void ShowCellEditor(int col, int row);
 
     void GridToOutline();
     void GridToFrame();
@@ -129,4 +137,5 @@ private:
     std::vector<QLabel*> unitLabels_;
     double frameSize_ = 10.0;
     bool committing_ = false;
+    QObject* cellKeys_ = nullptr;
 };

@@ -18,10 +18,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,25 @@ TEST_F(FreeShapeDialog, TheGridKeepsCompleteRowsRevertsOutOfRangeAndChecksNeighb
     EXPECT_EQ(Shape(0).PointCount, 3);
 }
 
+TEST_F(FreeShapeDialog, GridCellsTakeSignedLengthKeysOnly) {
+    AddTriangle("A");
+    Run([&](TZuzi_Free_frm& form) {
+        form.StringGrid1->setCurrentCell(5, 1);
+        form.ShowCellEditor(1, 5);
+        Settle();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : form.StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible()) {
+                editor = e;
+            }
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("-1a2.5x"));
+        EXPECT_EQ(editor->text().toStdString(), "-12.5");
+    });
+}
+
 TEST_F(FreeShapeDialog, PastingTwoPairsFillsTwoRows) {
     AddTriangle("A");
     Run([&](TZuzi_Free_frm& form) {
@@ -266,6 +287,28 @@ TEST_F(FreeShapeDialog, MouseClicksAddCloseReopenAndRestart) {
         form.FrameClick(140, 140, true); // the 31st starts again
         EXPECT_EQ(frame.Points.size(), 1u);
         EXPECT_EQ(form.Current()->PointCount, 1);
+        form.FrameMove(140, 140);
+        EXPECT_EQ(form.LabelPosDeltaX->text().toStdString(), "ΔX = 0.000");
+    });
+}
+
+TEST_F(FreeShapeDialog, TheFrameSizeIsPreviewedWhileTypingAndTakenWhenLeft) {
+    AddTriangle("A");
+    Run([&](TZuzi_Free_frm& form) {
+        EXPECT_EQ(Text(form.Free_Bairitu_edt), "15.000");
+        form.Free_Bairitu_edt->setText(QStringLiteral("20001"));
+        form.Free_Bairitu_edtChange();
+        EXPECT_TRUE(IsYellow(form.Free_Bairitu_edt));
+        form.Free_Bairitu_edtExit();
+        EXPECT_EQ(Text(form.Free_Bairitu_edt), "15.000");
+        form.Free_Bairitu_edt->setText(QStringLiteral("30"));
+        form.Free_Bairitu_edtChange();
+        EXPECT_FALSE(IsYellow(form.Free_Bairitu_edt));
+        EXPECT_EQ(form.Free_lbl_x->text().toStdString(), "15.000");
+        EXPECT_EQ(form.MouseFrameSize(), 15.0);
+        form.Free_Bairitu_edtExit();
+        EXPECT_EQ(form.MouseFrameSize(), 30.0);
+        EXPECT_EQ(form.Free_lbl_xi->text().toStdString(), "-15.000");
     });
 }
 
