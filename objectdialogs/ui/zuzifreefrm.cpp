@@ -6,6 +6,8 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/transparentform.h"
+#include "core/drawfunc.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -37,6 +39,7 @@ constexpr TColor kFreeDefaultShaded = 0x808080;
 constexpr int kNarrowWidth = 845;
 constexpr int kWideWidth = 1185;
 constexpr int kFormHeight = 431;
+constexpr TColor kOverlayKey = 0x00FF00FF;
 
 // Swallows the keys that a signed length cannot hold (in metres digits,
 // backspace, minus and point; in feet and inches the marks as well).
@@ -331,6 +334,7 @@ void TZuzi_Free_frm::BuildMousePanel() {
             FrameClick(x, y, button == mbLeft);
         }
     };
+    FrameInputCommon->installEventFilter(this);
     FrameInputCommon->OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
         FrameInputCommon->FrameMouseMove(sender, shift, x, y);
         FrameMove(x, y);
@@ -658,6 +662,16 @@ void TZuzi_Free_frm::DeleteItemClick() {
 void TZuzi_Free_frm::SetMousePanelVisible(bool visible) {
     const auto& common = Translation::TransString().GetVesmiraIni()->Common;
     Sub_pnl->setVisible(visible);
+    if (visible && !overlay_) {
+        overlay_ = new TdkCustomTransparentForm(this, FrameInputCommon);
+        overlay_->setObjectName(QStringLiteral("FrameInputOverlay"));
+        overlay_->TransparentColorValue = kOverlayKey;
+        overlay_->OnPaint = [this](QObject*) { PaintOverlay(); };
+        overlay_->show();
+    }
+    if (!visible) {
+        bandShown_ = false;
+    }
     Free_Mouse_btn->setText(QString::fromStdString(visible ? common.MouseInputClose
                                                            : common.MouseInputOpen));
     setFixedSize(visible ? kWideWidth : kNarrowWidth, kFormHeight);
@@ -801,6 +815,15 @@ void TZuzi_Free_frm::FrameMove(int x, int y) {
     if (!RadioButton_Custom->isChecked()) {
         return;
     }
+    const bool band = !frame.Points.empty() && !frame.Closed &&
+                      static_cast<int>(frame.Points.size()) < Tfree::kMaxPoints;
+    if (band || bandShown_) {
+        bandShown_ = band;
+        bandEnd_ = TPoint(x, y);
+        if (overlay_) {
+            overlay_->update();
+        }
+    }
     if (frame.Points.empty() || frame.Closed) {
         LabelPosDeltaX->clear();
         LabelPosDeltaY->clear();
@@ -813,4 +836,35 @@ void TZuzi_Free_frm::FrameMove(int x, int y) {
                             QString::fromStdString(units.LengthToString(mx - lx)));
     LabelPosDeltaY->setText(QString::fromUtf8("ΔY = ") +
                             QString::fromStdString(units.LengthToString(my - ly)));
+}
+
+void TZuzi_Free_frm::FrameLeave() {
+    LabelPosX->clear();
+    LabelPosY->clear();
+    LabelPosDeltaX->clear();
+    LabelPosDeltaY->clear();
+    if (bandShown_) {
+        bandShown_ = false;
+        if (overlay_) {
+            overlay_->update();
+        }
+    }
+}
+
+void TZuzi_Free_frm::PaintOverlay() {
+    overlay_->BeginOverlayPaint();
+    TCanvas& canvas = *overlay_->GetOverlayCanvas();
+    overlay_->ClearOverlay();
+    if (bandShown_ && !FrameInputCommon->Points.empty()) {
+        TPoint last = FrameInputCommon->LastPoint;
+        DrawRubberBandLine(canvas, FrameInputCommon->LastPoint, bandEnd_, last);
+    }
+    overlay_->EndOverlayPaint();
+}
+
+bool TZuzi_Free_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FrameInputCommon && event->type() == QEvent::Leave) {
+        FrameLeave();
+    }
+    return TObjectDialogFrame::eventFilter(watched, event);
 }

@@ -17,6 +17,7 @@ class QMenu;
 class QRadioButton;
 class TFieldEdit;
 class TFrameInputCommon;
+class TdkCustomTransparentForm;
 class TStringGrid;
 
 class TZuzi_Free_frm : public TObjectDialogFrame {
@@ -58,6 +59,9 @@ public:
     Tfree* Current() { return objects_.Current(); }
     const ObjectDialogs::TEntryList<Tfree>& Objects() const { return objects_; }
     double MouseFrameSize() const { return frameSize_; }
+    // The rubber band from the last point to the cursor is shown on the
+    // frame's overlay.
+    bool RubberBandShown() const { return bandShown_; }
 
     // The outline check on the grid; with messages its failure is shown.
     bool ValidateCurrentObject(bool showMessages) override;
@@ -90,6 +94,8 @@ public:
     // The mouse frame: a click at a pixel, left or right.
     void FrameClick(int x, int y, bool left);
     void FrameMove(int x, int y);
+    // The mouse left the frame: the cursor labels and the band go.
+    void FrameLeave();
 
     // Opens the editor of a data cell; it takes the signed length keys only.
     void ShowCellEditor(int col, int row);
@@ -138,4 +144,10 @@ private:
     double frameSize_ = 10.0;
     bool committing_ = false;
     QObject* cellKeys_ = nullptr;
+    TdkCustomTransparentForm* overlay_ = nullptr;
+    bool bandShown_ = false;
+    TPoint bandEnd_;
+
+    void PaintOverlay();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

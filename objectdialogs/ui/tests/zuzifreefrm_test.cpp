@@ -273,6 +273,8 @@ TEST_F(FreeShapeDialog, MouseClicksAddCloseReopenAndRestart) {
         EXPECT_NE(form.StringGrid1->Cells(1, 3), "");
         form.FrameClick(52, 51, true); // near the first point
         EXPECT_TRUE(frame.Closed);
+        form.FrameMove(90, 90);
+        EXPECT_FALSE(form.RubberBandShown());
         EXPECT_EQ(frame.Points.size(), 3u);
         form.FrameClick(0, 0, false);
         EXPECT_FALSE(frame.Closed);
@@ -289,6 +291,10 @@ TEST_F(FreeShapeDialog, MouseClicksAddCloseReopenAndRestart) {
         EXPECT_EQ(form.Current()->PointCount, 1);
         form.FrameMove(140, 140);
         EXPECT_EQ(form.LabelPosDeltaX->text().toStdString(), "ΔX = 0.000");
+        EXPECT_TRUE(form.RubberBandShown());
+        form.FrameLeave();
+        EXPECT_FALSE(form.RubberBandShown());
+        EXPECT_EQ(form.LabelPosX->text().toStdString(), "");
     });
 }
 
