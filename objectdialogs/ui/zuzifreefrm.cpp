@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
+#include "core/textutil.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
@@ -636,7 +637,8 @@ void TZuzi_Free_frm::InsertItemClick() {
     }
     TTableCells cells(StringGrid1);
     if (ObjectDialogs::FreeOutlineInsertDropsText(cells) &&
-        Message::TConfirmDialog().Show(Translation::TransString().GetVesmiraIni()->Message.Check) !=
+        Message::TConfirmDialog().Show(
+            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check)) !=
             Message::mrYes) {
         return;
     }

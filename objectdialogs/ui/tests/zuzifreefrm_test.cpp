@@ -234,6 +234,26 @@ TEST_F(FreeShapeDialog, GridCellsTakeSignedLengthKeysOnly) {
     });
 }
 
+TEST_F(FreeShapeDialog, InsertingWhenTheLastRowHoldsTextAsksFirst) {
+    AddTriangle("A");
+    Run([&](TZuzi_Free_frm& form) {
+        Cell(form, 1, 30, "5");
+        form.StringGrid1->setCurrentCell(1, 1);
+        messages_.Answer(Message::mrNo);
+        form.InsertItemClick();
+        ASSERT_FALSE(messages_.Shown().empty());
+        EXPECT_EQ(messages_.Shown().back().text,
+                  "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 1), "-4.000");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 30), "5.000");
+        messages_.Answer(Message::mrYes);
+        form.InsertItemClick();
+        EXPECT_EQ(form.StringGrid1->Cells(1, 1), "");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 30), "");
+        EXPECT_EQ(form.Current()->PointCount, 3);
+    });
+}
+
 TEST_F(FreeShapeDialog, PastingTwoPairsFillsTwoRows) {
     AddTriangle("A");
     Run([&](TZuzi_Free_frm& form) {
