@@ -41,6 +41,7 @@ constexpr int kNarrowWidth = 845;
 constexpr int kWideWidth = 1185;
 constexpr int kFormHeight = 431;
 constexpr TColor kOverlayKey = 0x00FF00FF;
+constexpr TColor kPreviewFrame = 0xC0C0C0; // clSilver, as the frame's preview
 
 // Swallows the keys that a signed length cannot hold (in metres digits,
 // backspace, minus and point; in feet and inches the marks as well).
@@ -94,6 +95,15 @@ TZuzi_Free_frm::TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkag
     BuildFields();
     BuildOutlinePanel();
     BuildMousePanel();
+    // An outline that fails the check shows only the background.
+    PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
+        if (ValidateCurrentObject(false)) {
+            DrawPreview(canvas, rect);
+        } else {
+            FillRectWithFrame(canvas, kPreviewFrame, 1, colors_ ? colors_->CadBack : clWhite,
+                              bsSolid, rect);
+        }
+    };
     OKBtn->move(kNarrowWidth - 170, OKBtn->y());
     CancelBtn->move(kNarrowWidth - 85, CancelBtn->y());
     setFixedSize(kNarrowWidth, kFormHeight);

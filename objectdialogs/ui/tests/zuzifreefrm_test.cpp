@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -251,6 +252,20 @@ TEST_F(FreeShapeDialog, InsertingWhenTheLastRowHoldsTextAsksFirst) {
         EXPECT_EQ(form.StringGrid1->Cells(1, 1), "");
         EXPECT_EQ(form.StringGrid1->Cells(1, 30), "");
         EXPECT_EQ(form.Current()->PointCount, 3);
+    });
+}
+
+TEST_F(FreeShapeDialog, AnOutlineFailingTheCheckPreviewsOnlyTheBackground) {
+    AddTriangle("A");
+    Run([&](TZuzi_Free_frm& form) {
+        const auto centre = [&] {
+            const QImage image = form.PreviewBox->grab().toImage();
+            return FromQColor(QColor(image.pixel(image.width() / 2, image.height() / 2)));
+        };
+        EXPECT_NE(centre(), colors_.CadBack);
+        Cell(form, 1, 3, "-4");
+        Cell(form, 2, 3, "0");
+        EXPECT_EQ(centre(), colors_.CadBack);
     });
 }
 
