@@ -120,6 +120,22 @@ Tbuttai& Tfree::Assign(const Tbuttai* source) {
 
 // ---- angles and sizes ----
 
+namespace {
+namespace free_detail {
+
+// An angle so large that turning it by 360 at a time would take too long
+// (or never change it) is first brought within one turn; ordinary angles
+// keep the step-by-step fold of the original.
+double FoldLargeFreeAngle(double degrees) {
+    constexpr double kLarge = 1.0e6;
+    return std::fabs(degrees) > kLarge ? std::fmod(degrees, 360.0) : degrees;
+}
+
+} // namespace free_detail
+} // namespace
+
+using namespace free_detail;
+
 void Tfree::SetDirection(double degrees) {
     if (degrees < -1000.0 || degrees > 1000.0) {
         return;
@@ -138,6 +154,7 @@ void Tfree::SetAzimuth(double azimuth) {
     if (!std::isfinite(azimuth)) {
         return; // would never fold
     }
+    azimuth = FoldLargeFreeAngle(azimuth);
     while (azimuth > 360.0) {
         azimuth -= 360.0;
     }
@@ -151,6 +168,7 @@ void Tfree::SetTilt(double tilt) {
     if (!std::isfinite(tilt)) {
         return;
     }
+    tilt = FoldLargeFreeAngle(tilt);
     while (tilt > 180.0) {
         tilt -= 360.0;
     }

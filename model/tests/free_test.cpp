@@ -86,6 +86,21 @@ TEST(FreeShape, AnglesAreFoldedAndStoredInTheirOwnForms) {
     }
 }
 
+// Found by the fuzzer: an old record's azimuth of 1e300 never changed when
+// turned by 360 at a time.
+TEST(FreeShape, HugeAnglesAreFoldedWithinOneTurnAtOnce) {
+    Tfree f;
+    f.SetAzimuth(1.0e300);
+    EXPECT_LE(std::fabs(f.GetAzimuth()), 360.0);
+    EXPECT_DOUBLE_EQ(f.GetAzimuth(), std::fmod(1.0e300, 360.0));
+    f.SetAzimuth(-3.6e7 - 30.0);
+    EXPECT_NEAR(f.GetAzimuth(), -30.0, 1e-6);
+    f.SetTilt(-1.0e300);
+    EXPECT_LE(std::fabs(f.GetTilt()), 180.0);
+    f.SetTilt(1.0e6 + 0.5); // at the bound: the step-by-step fold
+    EXPECT_NEAR(f.GetTilt(), std::fmod(1.0e6 + 0.5, 360.0) - 360.0, 1e-6);
+}
+
 TEST(FreeShape, RadiusTakesOnlyItsRangeAndRepairsAnUnsetRadius) {
     Tfree f;
     f.SetRadius(0.1f);
