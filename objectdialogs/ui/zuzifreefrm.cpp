@@ -316,6 +316,11 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    // Cut and copy are kept in the menu, hidden and disabled.
+    for (QAction* hidden : {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
     item("PasteItem", "貼り付け(&P)", [this] { PasteItemClick(); });
     item("InsertItem", "1行挿入(&I)", [this] { InsertItemClick(); });
     item("DeleteItem", "1行削除(&D)", [this] { DeleteItemClick(); });
