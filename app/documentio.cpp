@@ -45,7 +45,7 @@ void Inform(const std::string& text) {
 
 // Not in the string table yet.
 constexpr const char* kLosesOldRecords =
-    "古い形式の家屋・自由形状・背景データは現在の形式で保存できないため、保存すると失われます。\n"
+    "古い形式の家屋・背景データは現在の形式で保存できないため、保存すると失われます。\n"
     "保存しますか？";
 
 bool InRange(int32_t tag, int32_t first, int32_t last) {

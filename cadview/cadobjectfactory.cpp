@@ -1,6 +1,7 @@
 #include "cadview/cadobjects.h"
 
 #include "model/build.h"
+#include "model/free.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -11,9 +12,8 @@
 namespace CadInspector {
 
 std::unique_ptr<TCadObjectButtai> CreateCadObject(const Tbuttai* object, int index) {
-    // The order matters where one kind derives from another. Houses and free
-    // shapes come between PV arrays and buildings, and between towers and
-    // polyhedra, once their kinds exist.
+    // The order matters where one kind derives from another. Houses come
+    // between PV arrays and buildings once their kind exists.
     if (const auto* panel = dynamic_cast<const Tpanel*>(object)) {
         return std::make_unique<TCadObjectPanel>(*panel, index);
     }
@@ -22,6 +22,9 @@ std::unique_ptr<TCadObjectButtai> CreateCadObject(const Tbuttai* object, int ind
     }
     if (const auto* tower = dynamic_cast<const Ttetto*>(object)) {
         return std::make_unique<TCadObjectTetto>(*tower, index);
+    }
+    if (const auto* shape = dynamic_cast<const Tfree*>(object)) {
+        return std::make_unique<TCadObjectFree>(*shape, index);
     }
     if (const auto* poly = dynamic_cast<const Tpolyhedron*>(object)) {
         return std::make_unique<TCadObjectPoly>(*poly, index);

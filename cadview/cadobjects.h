@@ -16,6 +16,7 @@
 
 class Tbuild;
 class Tbuttai;
+class Tfree;
 class Tpanel;
 class Tpolyhedron;
 class TSkyline;
@@ -102,6 +103,12 @@ public:
     std::string ClassName() const override { return "TCadObjectBuild"; }
 };
 
+class TCadObjectFree : public TCadObjectButtai {
+public:
+    TCadObjectFree(const Tfree& object, int index);
+    std::string ClassName() const override { return "TCadObjectFree"; }
+};
+
 class TCadObjectPanel : public TCadObjectButtai {
 public:
     TCadObjectPanel(const Tpanel& object, int index);
@@ -144,7 +151,7 @@ public:
 
 // The adapter of the object's kind, tested in the order PV array, house,
 // building, tower, free shape, polyhedron, tree, skyline, section; null for
-// any other kind (houses and free shapes have no adapter in this program yet).
+// any other kind (houses have no adapter in this program yet).
 std::unique_ptr<TCadObjectButtai> CreateCadObject(const Tbuttai* object, int index);
 
 } // namespace CadInspector

@@ -1,8 +1,8 @@
 #pragma once
 // A block of 32-bit tagged sections kept as its stored bytes. Parts of the
-// model whose own reader is not part of this program yet (the reflection
-// monitors of their hosts, the items of a roof plan) are carried through a
-// document this way: read as they were stored and written back unchanged.
+// model whose own reader is not part of this program yet (the items of a roof
+// plan) are carried through a document this way: read as they were stored and
+// written back unchanged.
 
 #include "core/binfile.h"
 #include "core/sections.h"
@@ -29,15 +29,3 @@ public:
 private:
     std::vector<char> bytes_;
 };
-
-// The reflection monitors of a host object (building, tower, polyhedron,
-// house), one stored monitor record each, in order.
-using TStoredMonitors = std::vector<TStoredRecord>;
-
-// int32 count, then that many monitor records. A count that the remaining
-// bytes cannot hold, or a damaged record, is a damaged list: the list is left
-// unchanged and the file's error flag set.
-TReadResult ReadStoredMonitors(HBINFILE file, TStoredMonitors& monitors);
-// Appends one monitor record (the monitor form of old records).
-TReadResult ReadStoredMonitor(HBINFILE file, TStoredMonitors& monitors);
-int32_t WriteStoredMonitors(HBINFILE file, const TStoredMonitors& monitors);

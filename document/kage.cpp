@@ -458,7 +458,7 @@ bool Tkage::HasShadowObjects() const {
         return true;
     }
     for (const Tbuttai* o : CadManager->Elements()) {
-        if (o->GetCadType() == CAD_FREE && !(IsReflectionScreen && IsReflectionScreen(*o))) {
+        if (o->GetCadType() == CAD_FREE && !o->IsReflectionScreen()) {
             return true;
         }
     }

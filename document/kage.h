@@ -23,6 +23,7 @@
 #include "document/shadecurve.h"
 #include "document/shadowanimation.h"
 #include "document/viewinfo.h"
+#include "model/hanshamoni.h"
 #include "model/panelcell.h"
 #include "model/pvmodule.h"
 
@@ -369,6 +370,18 @@ public:
     // Free shapes count unless they are reflection screens (IsReflectionScreen).
     bool HasShadowObjects() const;
 
+    // ---- check areas (kagecheckareas.cpp) ----
+    // Copies of the check areas of every building, then tower, then
+    // polyhedron, each with HostIndex set to its host's index within its kind.
+    // Houses are carried as stored sections, so their areas are not among them.
+    TCheckAreas GatherCheckAreas() const;
+    // Every host of those kinds takes the areas of the list that name it
+    // (HostKind, HostIndex within the kind), in list order, through one
+    // replacement each (the caller groups them into one undo step); hosts
+    // without areas before or after are left alone. Areas naming no host are
+    // dropped. Returns the number of areas given to hosts.
+    int DistributeCheckAreas(const TCheckAreas& areas);
+
     // ---- capacity ----
     double GetSystemCapacity() const;
     double GetSystemCapacityOf(int inverter) const;
@@ -439,8 +452,8 @@ public:
     // The CAD colour scheme (not owned); buildings read from a file and old
     // PV arrays take their default colours from it. May be null.
     const TColorSetting* ColorSetting = nullptr;
-    // Sections of houses (270) and free shapes (271), which this program does
-    // not build yet, in the order read.
+    // Sections of houses (270), which this program does not build yet, in the
+    // order read.
     std::vector<TCarriedSection> CarriedSections;
     std::vector<THaikei> HaikeiBackup;
     // Records of such kinds in a layout older than the current one: they
@@ -457,8 +470,6 @@ public:
     // The temperature coefficient of an array's module: its record's TempCoef
     // (-0.45 in a cleared record) unless replaced.
     TTemperatureCoefficient TemperatureCoefficient;
-    // A free shape that is a reflection screen casts no shadow.
-    std::function<bool(const Tbuttai&)> IsReflectionScreen;
     // The picture placement dialog, installed by the program: shows the
     // working copy modally and returns the modal result. Without one a
     // picture cannot be edited.

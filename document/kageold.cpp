@@ -8,6 +8,7 @@
 #include "core/timeconfig.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/free.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/site.h"
@@ -240,9 +241,14 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
                 break;
             case kOldestHouses:
             case kOldHouses:
-            case kOldFreeShapes:
                 keep(tag, length);
                 break;
+            case kOldFreeShapes: {
+                const int version = DocumentFormatVersion();
+                ok = readList([] { return std::make_unique<Tfree>(); },
+                              [&](Tfree& shape) { return shape.ReadOld(file, version); });
+                break;
+            }
             case kOldestSite:
             case kOldSite:
                 ok = readSite(tag == kOldestSite);
@@ -363,10 +369,10 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
 }
 
 void Tkage::SplitOldAttachments() {
-    // Houses and free shapes are not built into this program yet: the house
-    // records stay unconverted with their attachments, and a building's
-    // antenna stays with the building. Rooftop blocks become buildings of
-    // every building, not only of the last one.
+    // Houses are not built into this program yet: the house records stay
+    // unconverted with their attachments. Rooftop blocks become buildings of
+    // every building, not only of the last one; a building's antenna becomes
+    // a free shape standing on its roof.
     std::vector<Tbuild*> hosts;
     for (Tbuttai* object : CadManager->Elements()) {
         if (object->GetCadType() == CAD_BUILDING) {
@@ -385,5 +391,22 @@ void Tkage::SplitOldAttachments() {
             CadManager->Add(building.release());
         }
         host->LegacyBlockCount = 0; // converted: not made again
+    }
+    int antennas = 0;
+    for (Tbuild* host : hosts) {
+        const TLegacyAntenna& antenna = host->LegacyAntenna;
+        if (!antenna.present) {
+            continue;
+        }
+        // The offsets are from the building's first corner; the disc stands
+        // on the roof at the antenna's height.
+        auto shape = std::make_unique<Tfree>();
+        shape->SetDefaultColor(ColorSetting);
+        shape->InitLegacyAntenna(true, static_cast<float>(host->Vertices[0].x),
+                                 static_cast<float>(host->Vertices[0].y), antenna.x, antenna.y,
+                                 static_cast<float>(host->Height), antenna.size, antenna.height,
+                                 static_cast<float>(host->Z), antenna.direction, antennas++);
+        CadManager->Add(shape.release());
+        host->LegacyAntenna = TLegacyAntenna(); // converted: not made again
     }
 }

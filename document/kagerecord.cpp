@@ -10,6 +10,7 @@
 #include "core/documentversion.h"
 #include "core/sections.h"
 #include "model/build.h"
+#include "model/free.h"
 #include "model/haikei.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
@@ -186,11 +187,9 @@ int32_t Tkage::Write(HBINFILE file) const {
     begin(kTowers);
     WriteList(file, model.Towers);
     end();
-    if (!carried(kFreeShapes)) {
-        begin(kFreeShapes);
-        BinWriteInt(file, 0);
-        end();
-    }
+    begin(kFreeShapes);
+    WriteList(file, model.FreeShapes);
+    end();
     begin(kPolyhedra);
     WriteList(file, model.Polyhedra);
     end();
@@ -338,11 +337,12 @@ namespace {
 
 // Reads an object list of one kind: the count, then each record with the
 // kind's reader; each object is added to the model. False for a count that
-// cannot fit the section or a damaged record (the list ends there).
+// cannot fit the section (records of at least minBytes each) or a damaged
+// record (the list ends there).
 template <class T, class ReadOne>
-bool ReadObjectList(HBINFILE file, TCadManager& model, ReadOne readOne) {
+bool ReadObjectList(HBINFILE file, TCadManager& model, ReadOne readOne, int32_t minBytes = 8) {
     const int32_t count = BinReadIntOr(file, 0); // no count: nothing is added
-    if (!CountFits(file, count, 8)) {
+    if (!CountFits(file, count, minBytes)) {
         return false;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -487,14 +487,21 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 }
                 break;
             }
-            case kHouses:
             case kFreeShapes: {
-                // Kinds not built yet: kept as they are. Free shapes before
-                // version 9 are in a layout the current format cannot hold.
-                (tag == kFreeShapes && older ? UnconvertedRecords : CarriedSections)
-                    .push_back(ReadCarriedSection(file, tag, length));
+                const int version = DocumentFormatVersion();
+                // A record of the code layout holds at least its end code.
+                ok = ReadObjectList<Tfree>(
+                    file, model,
+                    [&](Tfree& shape) {
+                        return older ? shape.ReadOld(file, version) : Sound(shape.Read(file));
+                    },
+                    older ? 2 : 8);
                 break;
             }
+            case kHouses:
+                // Not built yet: kept as they are.
+                CarriedSections.push_back(ReadCarriedSection(file, tag, length));
+                break;
             case kPeriod: {
                 const int32_t step = BinReadInt(file);
                 SimStep = (step < 1 || step > 180) ? 60 : step;

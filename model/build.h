@@ -12,7 +12,7 @@
 #include "core/point.h"
 #include "model/buttai.h"
 #include "model/fusezu.h"
-#include "core/storedrecord.h"
+#include "model/hanshamoni.h"
 
 #include <array>
 #include <cstdint>
@@ -150,7 +150,7 @@ public:
     int32_t LegacyBlockCount = 0;
     std::array<TLegacyRoofBlock, kMaxLegacyBlocks> LegacyBlocks;
     TLegacyAntenna LegacyAntenna;
-    TStoredMonitors Monitors;
+    TCheckAreas Monitors;
 
 private:
     // Every vertex slot unset.

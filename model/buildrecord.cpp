@@ -90,7 +90,7 @@ int32_t Tbuild::Write(HBINFILE file) const {
     // The document keeps a building's monitors nowhere else.
     if (!Monitors.empty()) {
         record.Next(kTagMonitors);
-        WriteStoredMonitors(file, Monitors);
+        WriteCheckAreas(file, Monitors);
     }
     return record.End() - start;
 }
@@ -175,7 +175,7 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
                 static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
-            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
+            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
@@ -353,7 +353,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             ParapetPlateCount = BinReadShort(file);
             break;
         case kOldMonitor:
-            if (ReadStoredMonitor(file, Monitors) == TReadResult::BadLength) {
+            if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
                 return false;
             }
             break;

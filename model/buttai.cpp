@@ -85,7 +85,8 @@ void Tbuttai::Move(const TPoint3& delta) {
 
 void Tbuttai::Rotate(const TPoint3& pivot) {
     SetPosition(RotatePointAbout(GetPosition(), pivot));
-    SetDirection(Direction - pivot.z);
+    // Through the virtual pair: a free shape keeps its direction elsewhere.
+    SetDirection(GetDirection() - pivot.z);
 }
 
 void Tbuttai::SetDefaultShape() {

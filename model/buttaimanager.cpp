@@ -3,6 +3,7 @@
 #include "model/build.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
+#include "model/free.h"
 #include "model/fusezu.h"
 #include "model/makeplates.h"
 #include "model/panel.h"
@@ -260,6 +261,9 @@ void TButtaiManager::RefreshView(int kind) {
     case CAD_PANEL:
         RebuildView<const Tpanel>(elements_, kind, Panels);
         break;
+    case CAD_FREE:
+        RebuildView<const Tfree>(elements_, kind, FreeShapes);
+        break;
     case CAD_TETTO:
         RebuildView<const Ttetto>(elements_, kind, Towers);
         break;
@@ -282,7 +286,8 @@ void TButtaiManager::RefreshView(int kind) {
 
 void TButtaiManager::RefreshAllViews() {
     for (int kind :
-         {CAD_BUILDING, CAD_PANEL, CAD_TETTO, CAD_POLYHEDRON, CAD_TREE, CAD_SKYLINE, CAD_SECTION}) {
+         {CAD_BUILDING, CAD_PANEL, CAD_FREE, CAD_TETTO, CAD_POLYHEDRON, CAD_TREE, CAD_SKYLINE,
+          CAD_SECTION}) {
         RefreshView(kind);
     }
 }

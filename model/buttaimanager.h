@@ -1,6 +1,6 @@
 #pragma once
 // The owning container of the model objects of a project: one ordered list of
-// every building, PV array, tower, polyhedron, tree, skyline and section of the
+// every building, PV array, free shape, tower, polyhedron, tree, skyline and section of the
 // site, with one typed view per kind, the object-id counter, and the edits of
 // the list as undoable commands on the container's undo history (its own,
 // which keeps nothing, until the document gives it the shared one).
@@ -11,8 +11,7 @@
 // the very same object at the same index. The views and RelaidArrays only
 // borrow. A copy of the container lists its own copies of the objects.
 //
-// Houses and free shapes have no class in this model yet: they get their views
-// with their kinds. A house takes part in the plate assembly and the placement
+// Houses have no class in this model yet: they get their view with their kind. A house takes part in the plate assembly and the placement
 // edits through THouseSupport (model/housesupport.h).
 //
 // Files: buttaimanager.cpp (list, ids, edits), placementedits.cpp (moving,
@@ -31,6 +30,7 @@
 
 class Tbuild;
 class Tbuttai;
+class Tfree;
 class Tpanel;
 class Tpolyhedron;
 class TSkyline;
@@ -193,6 +193,7 @@ public:
     std::set<const Tpanel*> RelaidArrays;
     std::vector<const Tpanel*> Panels;
     std::vector<const Tbuild*> Buildings;
+    std::vector<const Tfree*> FreeShapes;
     std::vector<const Ttetto*> Towers;
     std::vector<const Tpolyhedron*> Polyhedra;
     std::vector<const TTree*> Trees;

@@ -1,6 +1,7 @@
 #include "model/factory.h"
 
 #include "model/build.h"
+#include "model/free.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -21,6 +22,8 @@ Tbuttai* CreateButtai(int kind) {
         return new Tbuild();
     case CAD_PANEL:
         return new Tpanel();
+    case CAD_FREE:
+        return new Tfree();
     case CAD_TETTO:
         return new Ttetto();
     case CAD_POLYHEDRON:
@@ -42,6 +45,7 @@ bool IsBuiltKind(int kind) {
     switch (kind) {
     case CAD_BUILDING:
     case CAD_PANEL:
+    case CAD_FREE:
     case CAD_TETTO:
     case CAD_POLYHEDRON:
     case CAD_SUN:

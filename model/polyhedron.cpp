@@ -468,7 +468,7 @@ int32_t Tpolyhedron::Write(HBINFILE file) const {
     BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
     if (!Monitors.empty()) {
         record.Next(kTagMonitors);
-        WriteStoredMonitors(file, Monitors);
+        WriteCheckAreas(file, Monitors);
     }
     return record.End() - start;
 }
@@ -500,7 +500,7 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
                 static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
-            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
+            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
@@ -576,7 +576,7 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             ColorMainShade = static_cast<TColor>(BinReadLong(file));
             break;
         case 7:
-            if (ReadStoredMonitor(file, Monitors) == TReadResult::BadLength) {
+            if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
                 return false;
             }
             break;

@@ -6,7 +6,7 @@
 
 #include "core/color.h"
 #include "model/buttai.h"
-#include "core/storedrecord.h"
+#include "model/hanshamoni.h"
 
 #include <cstdint>
 
@@ -84,7 +84,7 @@ public:
     TColor ColorMainShade = 0;
     // The reflection monitors on the object, in order; the document keeps them
     // only here, so they are written in their section when there are any.
-    TStoredMonitors Monitors;
+    TCheckAreas Monitors;
 
 private:
     void MakeTetrahedron(double c, double r);

@@ -225,7 +225,7 @@ int32_t Ttetto::Write(HBINFILE file) const {
     // The document keeps a tower's monitors nowhere else.
     if (!Monitors.empty()) {
         record.Next(kTagMonitors);
-        WriteStoredMonitors(file, Monitors);
+        WriteCheckAreas(file, Monitors);
     }
     return record.End() - start;
 }
@@ -255,7 +255,7 @@ TReadResult Ttetto::Read(HBINFILE file) {
                 static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
             break;
         case kTagMonitors:
-            return ReadStoredMonitors(in, read.Monitors) != TReadResult::BadLength;
+            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
@@ -327,7 +327,7 @@ bool Ttetto::ReadOld(HBINFILE file) {
             ColorMainShade = static_cast<TColor>(BinReadLong(file));
             break;
         case kOldMonitor:
-            if (ReadStoredMonitor(file, Monitors) == TReadResult::BadLength) {
+            if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
                 return false;
             }
             break;

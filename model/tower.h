@@ -5,7 +5,7 @@
 
 #include "core/color.h"
 #include "model/buttai.h"
-#include "core/storedrecord.h"
+#include "model/hanshamoni.h"
 
 #include <cstdint>
 
@@ -79,5 +79,5 @@ public:
     TTettoShape TettoShape = tsCHU;
     TColor ColorMain = 0;
     TColor ColorMainShade = 0;
-    TStoredMonitors Monitors;
+    TCheckAreas Monitors;
 };

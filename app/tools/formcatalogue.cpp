@@ -64,6 +64,7 @@
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "sitetools/ui/formtreesavename.h"
+#include "objectdialogs/ui/zuzifreefrm.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -243,6 +244,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              static Tpanel array;
              return Own(new TArrayFreeFrm(w, &c.ModuleDatabase, Doc(c), &Scratch().colours, array));
          }},
+        {"TZuzi_Free_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Free_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

@@ -349,7 +349,7 @@ TEST_F(CadMain, MenuForEmptySpaceOffersNewObjectsAndTheImageOnly) {
     EXPECT_EQ(menu.Entries[1].Actions, std::vector<TCadAction>{TCadAction::CopyImage});
     // Kinds not built yet stay disabled.
     EXPECT_FALSE(IsActionEnabled(menu, TCadAction::NewHouse));
-    EXPECT_FALSE(IsActionEnabled(menu, TCadAction::NewFree));
+    EXPECT_TRUE(IsActionEnabled(menu, TCadAction::NewFree));
     EXPECT_TRUE(IsActionEnabled(menu, TCadAction::NewBuilding));
 }
 
@@ -542,6 +542,14 @@ TEST_F(CadMain, GroupAndNewObjectsAreUndoableSteps) {
     EXPECT_EQ(model.At(1)->GetPosition().z, 0.0);
     control.NewObject(CAD_HOUSE, at); // not built: nothing
     EXPECT_EQ(model.Count(), 3);
+    // A free shape stands where it was asked for, in its default silhouette.
+    control.NewObject(CAD_FREE, at);
+    ASSERT_EQ(model.Count(), 4);
+    ASSERT_EQ(model.At(3)->GetCadType(), CAD_FREE);
+    EXPECT_NEAR(model.At(3)->GetPosition().x, 5.0, 0.11);
+    EXPECT_NEAR(model.At(3)->GetPosition().y, -5.0, 0.11);
+    EXPECT_EQ(model.At(3)->Name, "Free Form-001");
+    EXPECT_EQ(model.At(3)->MakePlates(3, nullptr), 3);
     control.OffsetMoveSelected(TPoint3(1, 2, 0));
     EXPECT_EQ(UndoNames().front(), "[移動]選択オブジェクト");
 }

@@ -1,6 +1,7 @@
 #include "cadview/cadobjects.h"
 
 #include "model/build.h"
+#include "model/free.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -342,5 +343,46 @@ TEST_F(CadObjects, OnChangeFollowsThePositionNameAndFlags) {
 }
 
 } // namespace
+
+
+TEST_F(CadObjects, FreeShapeRowsAndTheirOwnAngles) {
+    Tfree shape;
+    shape.SetAzimuth(20.0);
+    const auto adapter = CreateCadObject(&shape, 3);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->ClassName(), "TCadObjectFree");
+    EXPECT_EQ(RowNames(*adapter),
+              (std::vector<std::string>{"Name", "X", "Y", "Z", "NameVisible", "IsOwnColor",
+                                        "ReflectionCheckEnabled", "Direction", "Tilt",
+                                        "ThreeDChecked", "RefScreenChecked", "ColorMain",
+                                        "ColorMainShade"}));
+    const auto& copy = static_cast<const Tfree&>(*adapter->GetButtai());
+    EXPECT_EQ(std::get<double>(Read(*adapter, "Direction")), 20.0);
+    EXPECT_EQ(std::get<double>(Read(*adapter, "Tilt")), 90.0);
+    // Tilt 200 is folded to -160 and stored as 250.
+    Write(*adapter, "Tilt", 200.0);
+    EXPECT_EQ(copy.TiltAngle, 250.0);
+    EXPECT_EQ(std::get<double>(Read(*adapter, "Tilt")), -160.0);
+    // Direction 400 is folded to 40 and stored negated.
+    Write(*adapter, "Direction", 400.0);
+    EXPECT_EQ(copy.DirectionAngle, -40.0);
+    EXPECT_EQ(std::get<double>(Read(*adapter, "Direction")), 40.0);
+    Write(*adapter, "Y", 5.0);
+    EXPECT_EQ(copy.OriginY, -5.0);
+    Write(*adapter, "Z", -1.0);
+    EXPECT_EQ(copy.Z, 0.0);
+    Write(*adapter, "ThreeDChecked", true);
+    Write(*adapter, "RefScreenChecked", true);
+    Write(*adapter, "ReflectionCheckEnabled", true);
+    EXPECT_TRUE(copy.ThreeD);
+    EXPECT_TRUE(copy.RefScreen);
+    EXPECT_TRUE(copy.ReflectionCheckEnabled);
+    EXPECT_FALSE(copy.IsOwnColor);
+    Write(*adapter, "ColorMainShade", int64_t{0x123456});
+    EXPECT_EQ(copy.ColorMainShade, 0x123456u);
+    EXPECT_TRUE(copy.IsOwnColor);
+    // The document's object is untouched.
+    EXPECT_EQ(shape.TiltAngle, 0.0);
+}
 
 }  // namespace cadview_cadobjects_test_file

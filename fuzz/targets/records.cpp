@@ -9,6 +9,7 @@
 #include "core/timeconfig.h"
 #include "geometry/plate.h"
 #include "model/build.h"
+#include "model/hanshamoni.h"
 #include "model/horizon.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
@@ -16,7 +17,6 @@
 #include "model/section.h"
 #include "model/site.h"
 #include "model/skyline.h"
-#include "core/storedrecord.h"
 #include "model/sun.h"
 #include "model/tower.h"
 #include "model/tree.h"
@@ -31,8 +31,8 @@ template <class T> std::string Stored(const T& object) {
 std::string Stored(const Tsun& sun) {
     return Fuzz::WrittenBytes([&](HBINFILE f) { sun.WriteHorizonRecord(f); });
 }
-std::string Stored(const TStoredMonitors& monitors) {
-    return Fuzz::WrittenBytes([&](HBINFILE f) { WriteStoredMonitors(f, monitors); });
+std::string Stored(const TCheckAreas& monitors) {
+    return Fuzz::WrittenBytes([&](HBINFILE f) { WriteCheckAreas(f, monitors); });
 }
 
 // Reads with a reader that promises to change nothing when it refuses the
@@ -173,8 +173,8 @@ void Read(std::string_view data) {
         break;
     }
     case kMonitors: {
-        TStoredMonitors monitors(1);
-        Checked(monitors, [&](TStoredMonitors& m) { return Sound(ReadStoredMonitors(file, m)); });
+        TCheckAreas monitors(1);
+        Checked(monitors, [&](TCheckAreas& m) { return Sound(ReadCheckAreas(file, m)); });
         break;
     }
     case kMonthly: {
@@ -240,7 +240,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     emit("sun-horizon", Kind(kSunHorizon) + Stored(sun));
     Tpvmodule module;
     emit("module", Kind(kModule) + Record(module));
-    emit("monitors", Kind(kMonitors) + Stored(TStoredMonitors(2)));
+    emit("monitors", Kind(kMonitors) + Stored(TCheckAreas(2)));
     Tmonthly_val monthly;
     emit("monthly", Kind(kMonthly) + Record(monthly));
     TTimeConfig config;

@@ -183,7 +183,7 @@ TEST_F(TowerRecord, RoundTripKeepsTheTowerAndItsMonitors) {
     EXPECT_EQ(bytes.find(Le32(6) + Le32(4)), std::string::npos);
 
     // A record with monitors fills the list, and a save keeps them.
-    const std::string monitor = Section(3, Le32(1)) + End();
+    const std::string monitor = Section(3, Le32(1) + Dbl(2.0) + Dbl(3.0)) + End();
     WriteRaw(Section(4, Le32(11) + Le32(1)) + Section(6, Le32(1) + monitor) + End());
     Ttetto c;
     ASSERT_EQ(c.Read(OpenRead()), TReadResult::Ok);
@@ -193,7 +193,9 @@ TEST_F(TowerRecord, RoundTripKeepsTheTowerAndItsMonitors) {
     in = RoundTrip([&](HBINFILE out) { c.Write(out); });
     Ttetto d;
     ASSERT_EQ(d.Read(in), TReadResult::Ok);
-    EXPECT_TRUE(d.Monitors == c.Monitors);
+    ASSERT_EQ(d.Monitors.size(), 1u);
+    ASSERT_EQ(d.Monitors[0].CheckOutline.size(), 1u);
+    EXPECT_EQ(d.Monitors[0].CheckOutline[0], TPoint2(2.0, 3.0));
 }
 
 TEST_F(TowerRecord, OldRecordLeavesAnUnknownTagToTheCaller) {

@@ -9,6 +9,7 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/zuzifreefrm.h"
 
 #include <QPointer>
 
@@ -60,6 +61,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         form.FNewName = args.NewName;
         return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
     };
+    dialogs.FreeShapeDialog = [parent](TObjectDialogArgs& args) {
+        return RunObjectForm<TZuzi_Free_frm>(parent, args);
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -77,6 +81,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Panel) {
             base = items.Array;
             cadType = CAD_PANEL;
+        } else if (kind == TObjectDialogKind::FreeShape) {
+            base = items.Free;
+            cadType = CAD_FREE;
         } else {
             return other ? other(kind, doc) : std::string();
         }

@@ -1,5 +1,6 @@
 #pragma once
-// Installs the polyhedron, tower, tree and PV array dialogs, and the name prompt for the
+// Installs the polyhedron, tower, tree, PV array and free-shape dialogs, and the name
+// prompt for the
 // first object of their kinds, on a document (its TDocumentDialogs closures).
 // A name prompt already installed keeps serving the other kinds.
 

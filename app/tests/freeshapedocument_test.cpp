@@ -1,0 +1,82 @@
+#include "app/tests/appfixture.h"
+
+#include "cadview/cadobjects.h"
+#include "model/build.h"
+#include "model/free.h"
+
+namespace app_freeshapedocument_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+// A project with a disc, a reflection screen and a building carrying one
+// check area, written through the core.
+void WriteFreeShapeProject(const std::string& path) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    Tkage& doc = *core.GetDocument();
+    Tbuild building;
+    building.SetDefaultShape();
+    Tplate wall;
+    wall.SetPoints({{0, 0, 0}, {0, 0, 3}, {8, 0, 3}, {8, 0, 0}});
+    Thansha_moni area;
+    ASSERT_TRUE(area.SetFromFace(wall, 0.0));
+    area.Name = "Building-001_01";
+    area.HostKind = 0;
+    building.Monitors = {area};
+    doc.AddObject(&building);
+    Tfree disc;
+    disc.ShapeType = FREE_PARABOLA;
+    disc.SetRadius(1.0f);
+    disc.SetPosition(TPoint3(14.0, 2.0, 3.0));
+    disc.Name = "dish";
+    doc.AddObject(&disc);
+    Tfree screen;
+    screen.ShapeType = FREE_RECTANGLE;
+    screen.Width = 8.0;
+    screen.Length = 3.0;
+    screen.SetAzimuth(90.0);
+    screen.SetPosition(TPoint3(-6.0, 0.0, 0.0));
+    screen.SetRefScreenChecked(true);
+    screen.Name = "screen";
+    doc.AddObject(&screen);
+    ASSERT_TRUE(core.WriteDocument(path));
+}
+
+} // namespace
+
+TEST_F(TAppFixture, AFreeShapeProjectOpensInTheInspectorAndSavesBackUnchanged) {
+    const std::string path = Work("free.vsm");
+    WriteFreeShapeProject(path);
+    const std::string written = Bytes(path);
+
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const Tkage& doc = *core.GetDocument();
+    ASSERT_EQ(doc.CountOfKind(CAD_FREE), 2u);
+    ASSERT_EQ(doc.GetBuilding(0)->Monitors.size(), 1u);
+    // The inspector edits both shapes through their adapter.
+    for (int i = 0; i < 2; ++i) {
+        const Tbuttai* shape = doc.GetObjectOfKindInList(CAD_FREE, i);
+        const auto adapter = CadInspector::CreateCadObject(shape, doc.GetCadManager().IndexOf(shape));
+        ASSERT_NE(adapter, nullptr);
+        EXPECT_EQ(adapter->ClassName(), "TCadObjectFree");
+        EXPECT_EQ(adapter->GetName(), i == 0 ? "dish" : "screen");
+    }
+    core.FileSave();
+    const std::string saved = Bytes(path);
+    EXPECT_EQ(saved.size(), written.size());
+
+    // A second opening and saving keeps every byte of the first save.
+    App::TApplicationCore again;
+    again.FinishInitialising();
+    ASSERT_TRUE(again.OpenDocumentFile(path));
+    EXPECT_EQ(again.GetDocument()->CountOfKind(CAD_FREE), 2u);
+    again.FileSave();
+    EXPECT_EQ(Bytes(path), saved);
+}
+
+} // namespace app_freeshapedocument_test_file

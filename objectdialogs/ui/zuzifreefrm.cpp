@@ -1,0 +1,887 @@
+#include "objectdialogs/ui/zuzifreefrm.h"
+
+#include "core/colorsetting.h"
+#include "core/inputbounds.h"
+#include "core/message.h"
+#include "core/textutil.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/frameinputmouse.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/transparentform.h"
+#include "core/drawfunc.h"
+#include "core/unitconverter.h"
+#include "document/kage.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "objectdialogs/freeoutline.h"
+#include "objectdialogs/ui/fieldedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+namespace zuzifreefrm_detail {
+
+constexpr double kFreeLimit = 10000.0;
+constexpr TColor kFreeDefaultSunlit = 0xC0C0C0;
+constexpr TColor kFreeDefaultShaded = 0x808080;
+constexpr int kNarrowWidth = 845;
+constexpr int kWideWidth = 1185;
+constexpr int kFormHeight = 431;
+constexpr TColor kOverlayKey = 0x00FF00FF;
+constexpr TColor kPreviewFrame = 0xC0C0C0; // clSilver, as the frame's preview
+
+// Swallows the keys that a signed length cannot hold (in metres digits,
+// backspace, minus and point; in feet and inches the marks as well).
+class TCellKeyFilter : public QObject {
+public:
+    explicit TCellKeyFilter(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const char c = text.at(0).toLatin1();
+                const auto& units = GlobalUnitConverter();
+                const bool accepted =
+                    c != 0 && (units.IsMetric() ? units.IsSignedNumberKey(c) : units.IsSignedLengthKey(c));
+                if (!accepted) {
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::vector<const Tfree*> DocumentFreeShapes(const Tkage& document) {
+    std::vector<const Tfree*> list;
+    for (unsigned i = 0; i < document.CountOfKind(CAD_FREE); ++i) {
+        list.push_back(static_cast<const Tfree*>(document.GetObjectOfKindInList(CAD_FREE, i)));
+    }
+    return list;
+}
+
+} // namespace zuzifreefrm_detail
+} // namespace
+
+using namespace zuzifreefrm_detail;
+
+TZuzi_Free_frm::TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
+    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::FreeShape,
+                         {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn",
+                          "Free_Cpy_btn", "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn",
+                          "Free_meisyo_chk", "Free_hansha_chk", "Free_color_chk",
+                          "Free_wall_scolor_pnl", "Free_wall_kcolor_pnl",
+                          "Free_zuzi_color_autoset_btn"}),
+      sink_(document), objects_(sink_, DocumentFreeShapes(document)) {
+    setObjectName(QStringLiteral("Zuzi_Free_frm"));
+    setWindowTitle(QString::fromUtf8("任意形状"));
+    BuildFields();
+    BuildOutlinePanel();
+    BuildMousePanel();
+    // An outline that fails the check shows only the background.
+    PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
+        if (ValidateCurrentObject(false)) {
+            DrawPreview(canvas, rect);
+        } else {
+            FillRectWithFrame(canvas, kPreviewFrame, 1, colors_ ? colors_->CadBack : clWhite,
+                              bsSolid, rect);
+        }
+    };
+    OKBtn->move(kNarrowWidth - 170, OKBtn->y());
+    CancelBtn->move(kNarrowWidth - 85, CancelBtn->y());
+    setFixedSize(kNarrowWidth, kFormHeight);
+    ApplyUiFont(this);
+    Translation::Translate("TZuzi_Free_frm", this);
+}
+
+// The fields go first: a focused edit losing its focus while the form is torn
+// down must not reach the working copies, which are gone by then.
+TZuzi_Free_frm::~TZuzi_Free_frm() {
+    QObject::disconnect(StringGrid1, nullptr, this, nullptr);
+    for (TFieldEdit* field : {x_, y_, base_, direction_, tilt_, radius_, width_, length_}) {
+        delete field;
+    }
+}
+
+void TZuzi_Free_frm::BuildFields() {
+    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
+                          int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), parent);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    const auto edit = [](QWidget* parent, const char* name, int x, int y, int maxLength) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QString::fromUtf8(name));
+        e->setGeometry(x, y, 100, 22);
+        e->setMaxLength(maxLength);
+        return e;
+    };
+    const auto unit = [&](QWidget* parent, const char* name, int x, int y) {
+        QLabel* l = label(parent, name, "m", x, y + 1, 24);
+        unitLabels_.push_back(l);
+        return l;
+    };
+
+    label(this, "Label_x", "X", 10, 49, 116);
+    Free_iti_x_edt = edit(this, "Free_iti_x_edt", 130, 48, 12);
+    unit(this, "Label_x_unit", 234, 48);
+    label(this, "Label_y", "Y", 10, 75, 116);
+    Free_iti_y_edt = edit(this, "Free_iti_y_edt", 130, 74, 12);
+    unit(this, "Label_y_unit", 234, 74);
+    label(this, "Label_base", "【底面高さ】", 10, 101, 116);
+    Free_b_edt = edit(this, "Free_b_edt", 130, 100, 12);
+    unit(this, "Label_base_unit", 234, 100);
+    label(this, "Label_direction", "【向き】", 10, 127, 116);
+    Free_muki_x_edt = edit(this, "Free_muki_x_edt", 130, 126, 10);
+    label(this, "Label_direction_unit", "°", 234, 127, 24);
+    label(this, "Label_tilt", "【傾き】", 10, 153, 116);
+    Free_muki_y_edt = edit(this, "Free_muki_y_edt", 130, 152, 10);
+    label(this, "Label_tilt_unit", "°", 234, 153, 24);
+
+    label(this, "Label_shape", "【形状】", 10, 181, 116);
+    auto* shapes = new QButtonGroup(this);
+    const auto radio = [&](const char* name, const char* text, int x, int w) {
+        auto* r = new QRadioButton(QString::fromUtf8(text), this);
+        r->setObjectName(QString::fromUtf8(name));
+        r->setGeometry(x, 180, w, 20);
+        shapes->addButton(r);
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButton_ShapeClick(); });
+        return r;
+    };
+    RadioButton_Custom = radio("RadioButton_Custom", "Custom Input", 80, 105);
+    RadioButton_Parabola = radio("RadioButton_Parabola", "Parabola", 188, 85);
+    RadioButton_Rectangle = radio("RadioButton_Rectangle", "Rectangle", 276, 95);
+    RadioButton_Custom->setChecked(true);
+
+    Free_3D_chk = new QCheckBox(QString::fromUtf8("立体化"), this);
+    Free_3D_chk->setObjectName(QStringLiteral("Free_3D_chk"));
+    Free_3D_chk->setGeometry(10, 206, 110, 20);
+    CheckBox_RefScreen = new QCheckBox(QStringLiteral("Reflection Screen"), this);
+    CheckBox_RefScreen->setObjectName(QStringLiteral("CheckBox_RefScreen"));
+    CheckBox_RefScreen->setGeometry(130, 206, 180, 20);
+    connect(Free_3D_chk, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
+    connect(CheckBox_RefScreen, &QCheckBox::clicked, this, [this] { CheckBox_RefScreenClick(); });
+
+    Panel_Parabola = new QWidget(this);
+    Panel_Parabola->setObjectName(QStringLiteral("Panel_Parabola"));
+    Panel_Parabola->setGeometry(0, 232, 370, 80);
+    label(Panel_Parabola, "Label_radius", "【半径】", 10, 1, 116);
+    Free_hankei_edt = edit(Panel_Parabola, "Free_hankei_edt", 130, 0, 12);
+    unit(Panel_Parabola, "Label_radius_unit", 234, 0);
+
+    Panel_Rectangle = new QWidget(this);
+    Panel_Rectangle->setObjectName(QStringLiteral("Panel_Rectangle"));
+    Panel_Rectangle->setGeometry(0, 232, 370, 80);
+    label(Panel_Rectangle, "Label_width", "【幅】", 10, 1, 116);
+    Free_RefWidth_edt = edit(Panel_Rectangle, "Free_RefWidth_edt", 130, 0, 12);
+    unit(Panel_Rectangle, "Label_width_unit", 234, 0);
+    label(Panel_Rectangle, "Label_length", "【長さ】", 10, 27, 116);
+    Free_RefLength_edt = edit(Panel_Rectangle, "Free_RefLength_edt", 130, 26, 12);
+    unit(Panel_Rectangle, "Label_length_unit", 234, 26);
+
+    using ObjectDialogs::TFieldKind;
+    using ObjectDialogs::TFieldSpec;
+    using ObjectDialogs::TKeyFilter;
+    using namespace InputBounds;
+    const auto refresh = [this] { RefreshPreview(); };
+    const auto within = [](double lo, double hi) {
+        return [lo, hi](double v) { return v >= lo && v <= hi; };
+    };
+
+    TFieldSpec x;
+    x.Keys = TKeyFilter::SignedLength;
+    x.Typing = PositionXY;
+    x.Accepts = within(-kFreeLimit, kFreeLimit);
+    x.Get = [this] { return Current()->OriginX == Tfree::kUnset ? 0.0 : Current()->OriginX; };
+    x.Set = [this](double v) { Current()->OriginX = v; };
+    x_ = new TFieldEdit(Free_iti_x_edt, x, refresh);
+
+    TFieldSpec y = x;
+    y.Get = [this] { return Current()->OriginY == Tfree::kUnset ? 0.0 : -Current()->OriginY; };
+    y.Set = [this](double v) { Current()->OriginY = -v; };
+    y_ = new TFieldEdit(Free_iti_y_edt, y, refresh);
+
+    TFieldSpec base;
+    base.Typing = SizeOrHeight;
+    base.Accepts = within(0.0, kFreeLimit);
+    base.Get = [this] {
+        const double z = Current()->Z;
+        return z == Tfree::kUnset || z < 0.0 ? 0.0 : z;
+    };
+    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
+    base_ = new TFieldEdit(Free_b_edt, base, refresh);
+
+    TFieldSpec direction;
+    direction.Kind = TFieldKind::Direction;
+    direction.Keys = TKeyFilter::Number;
+    direction.Typing = InputBounds::DirectionAngle;
+    direction.Get = [this] { return Current()->DirectionAngle; };
+    direction.Set = [this](double v) { Current()->SetDirection(v); };
+    direction_ = new TFieldEdit(Free_muki_x_edt, direction, refresh);
+
+    TFieldSpec tilt;
+    tilt.Kind = TFieldKind::Angle;
+    tilt.Keys = TKeyFilter::Number;
+    tilt.Typing = HalfTurnDirection;
+    tilt.Get = [this] { return Current()->GetTilt(); };
+    tilt.Set = [this](double v) { Current()->SetTilt(v); };
+    tilt_ = new TFieldEdit(Free_muki_y_edt, tilt, refresh);
+
+    TFieldSpec radius;
+    radius.Typing = FreeShapeRadius;
+    radius.Accepts = within(Tfree::kMinRadius, Tfree::kMaxRadius);
+    radius.Get = [this] { return static_cast<double>(Current()->Radius); };
+    radius.Set = [this](double v) { Current()->SetRadius(static_cast<float>(v)); };
+    radius_ = new TFieldEdit(Free_hankei_edt, radius, refresh);
+
+    TFieldSpec width;
+    width.Typing = FreeShapeReferenceLength;
+    width.Accepts = within(0.001, kFreeLimit);
+    width.Get = [this] { return Current()->Width; };
+    width.Set = [this](double v) { Current()->SetWidth(v); };
+    width_ = new TFieldEdit(Free_RefWidth_edt, width, refresh);
+
+    TFieldSpec length = width;
+    length.Get = [this] { return Current()->Length; };
+    length.Set = [this](double v) { Current()->SetLength(v); };
+    length_ = new TFieldEdit(Free_RefLength_edt, length, refresh);
+}
+
+void TZuzi_Free_frm::BuildOutlinePanel() {
+    Panel_CustomShape = new QWidget(this);
+    Panel_CustomShape->setObjectName(QStringLiteral("Panel_CustomShape"));
+    Panel_CustomShape->setGeometry(595, 10, 240, 376);
+    auto* hint = new QLabel(QString::fromUtf8("右回りで入力"), Panel_CustomShape);
+    hint->setObjectName(QStringLiteral("Label_clockwise"));
+    hint->setGeometry(0, 0, 130, 20);
+    Free_Mouse_btn = new QPushButton(QString::fromUtf8("マウス入力>>"), Panel_CustomShape);
+    Free_Mouse_btn->setObjectName(QStringLiteral("Free_Mouse_btn"));
+    Free_Mouse_btn->setGeometry(130, 0, 110, 24);
+    Free_Mouse_btn->setAutoDefault(false);
+    connect(Free_Mouse_btn, &QPushButton::clicked, this, [this] { Free_Mouse_btnClick(); });
+
+    StringGrid1 = new TStringGrid(Panel_CustomShape);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(0, 30, 240, 346);
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(ObjectDialogs::kFreeOutlineRows + 1);
+    StringGrid1->setColumnWidth(0, 36);
+    StringGrid1->setColumnWidth(1, 90);
+    StringGrid1->setColumnWidth(2, 90);
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    StringGrid1->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
+        if (col == 0 || row == 0) {
+            return Qt::AlignCenter;
+        }
+        return Qt::AlignRight | Qt::AlignVCenter;
+    };
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!committing_ && !filling_ && item->column() >= 1 && item->row() >= 1) {
+            CommitGridCell(item->column(), item->row());
+        }
+    });
+    cellKeys_ = new TCellKeyFilter(this);
+    StringGrid1->OnShowEditor = [this](int col, int row) { ShowCellEditor(col, row); };
+    StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) && CurrentDataRow() > 0) {
+            PasteItemClick();
+        }
+    };
+
+    GridMenu = new QMenu(this);
+    GridMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char* name, const char* text, auto handler) {
+        QAction* a = GridMenu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    // Cut and copy are kept in the menu, hidden and disabled.
+    for (QAction* hidden : {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+    item("PasteItem", "貼り付け(&P)", [this] { PasteItemClick(); });
+    item("InsertItem", "1行挿入(&I)", [this] { InsertItemClick(); });
+    item("DeleteItem", "1行削除(&D)", [this] { DeleteItemClick(); });
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { GridMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
+}
+
+void TZuzi_Free_frm::BuildMousePanel() {
+    Sub_pnl = new QWidget(this);
+    Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
+    Sub_pnl->setGeometry(kNarrowWidth, 10, kWideWidth - kNarrowWidth - 10, 376);
+    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), Sub_pnl);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    label("Label_front", "※正面からの視点", 0, 0, 200);
+    FrameInputCommon = new TFrameInputCommon(Sub_pnl);
+    FrameInputCommon->setObjectName(QStringLiteral("FrameInputCommon"));
+    FrameInputCommon->setGeometry(50, 24, 280, 280);
+    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button,
+                                           TShiftState shift, int x, int y) {
+        FrameInputCommon->FrameMouseDown(sender, button, shift, x, y);
+        if (button == mbLeft || button == mbRight) {
+            FrameClick(x, y, button == mbLeft);
+        }
+    };
+    FrameInputCommon->installEventFilter(this);
+    FrameInputCommon->OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
+        FrameInputCommon->FrameMouseMove(sender, shift, x, y);
+        FrameMove(x, y);
+    };
+    Free_lbl_y = label("Free_lbl_y", "", 0, 24, 48);
+    Free_lbl_yi = label("Free_lbl_yi", "", 0, 286, 48);
+    Free_lbl_xi = label("Free_lbl_xi", "", 50, 306, 80);
+    Free_lbl_x = label("Free_lbl_x", "", 250, 306, 80);
+    Free_lbl_x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label("Label_frame_size", "【マウス入力枠のサイズ】", 0, 330, 180);
+    Free_Bairitu_edt = new QLineEdit(Sub_pnl);
+    Free_Bairitu_edt->setObjectName(QStringLiteral("Free_Bairitu_edt"));
+    Free_Bairitu_edt->setGeometry(190, 329, 90, 22);
+    Free_Bairitu_edt->setMaxLength(12);
+    unitLabels_.push_back(label("Label_frame_size_unit", "m", 284, 330, 24));
+    connect(Free_Bairitu_edt, &QLineEdit::editingFinished, this, [this] { Free_Bairitu_edtExit(); });
+    connect(Free_Bairitu_edt, &QLineEdit::textEdited, this, [this] { Free_Bairitu_edtChange(); });
+    LabelPosX = label("LabelPosX", "", 0, 354, 80);
+    LabelPosY = label("LabelPosY", "", 82, 354, 80);
+    LabelPosDeltaX = label("LabelPosDeltaX", "", 164, 354, 80);
+    LabelPosDeltaY = label("LabelPosDeltaY", "", 246, 354, 80);
+    Sub_pnl->hide();
+}
+
+std::vector<QWidget*> TZuzi_Free_frm::NumericEdits() const {
+    return {Free_iti_x_edt,  Free_iti_y_edt,    Free_b_edt,         Free_Bairitu_edt, Free_muki_x_edt,
+            Free_muki_y_edt, Free_RefLength_edt, Free_RefWidth_edt, Free_hankei_edt};
+}
+
+void TZuzi_Free_frm::UpdateUnitLabels() {
+    const bool metric = GlobalUnitConverter().IsMetric();
+    const QString unit = metric ? QStringLiteral("m") : QString();
+    for (QLabel* label : unitLabels_) {
+        label->setText(unit);
+    }
+    StringGrid1->SetCells(1, 0, metric ? "X[m]" : "X[ft]");
+    StringGrid1->SetCells(2, 0, metric ? "Y[m]" : "Y[ft]");
+    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
+        StringGrid1->SetCells(0, row, std::to_string(row));
+    }
+}
+
+TColor* TZuzi_Free_frm::SunlitColorOf(Tbuttai& object) {
+    return &static_cast<Tfree&>(object).ColorMain;
+}
+
+TColor* TZuzi_Free_frm::ShadedColorOf(Tbuttai& object) {
+    return &static_cast<Tfree&>(object).ColorMainShade;
+}
+
+void TZuzi_Free_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
+    sunlit = colors_ ? colors_->Free : kFreeDefaultSunlit;
+    shaded = colors_ ? colors_->FreeShade : kFreeDefaultShaded;
+}
+
+// ---- showing and storing ----
+
+void TZuzi_Free_frm::ShowShapePanels() {
+    const bool rectangle = RadioButton_Rectangle->isChecked();
+    const bool parabola = RadioButton_Parabola->isChecked();
+    Panel_Rectangle->setVisible(rectangle);
+    Panel_Parabola->setVisible(parabola);
+    Panel_CustomShape->setVisible(!rectangle && !parabola);
+    if (rectangle || parabola) {
+        SetMousePanelVisible(false);
+    }
+    Free_Mouse_btn->setEnabled(!rectangle && !parabola);
+}
+
+void TZuzi_Free_frm::ShowKindFields() {
+    Tfree& f = *Current();
+    x_->Show();
+    y_->Show();
+    OutlineToGrid();
+    direction_->Show();
+    tilt_->Show();
+    base_->Show();
+    if (f.Radius < Tfree::kMinRadius) {
+        f.SetRadius(Tfree::kMinRadius);
+    }
+    radius_->Show();
+    width_->Show();
+    length_->Show();
+    CheckBox_RefScreen->setChecked(f.RefScreen);
+    if (f.ShapeType == FREE_PARABOLA) {
+        RadioButton_Parabola->setChecked(true);
+    } else if (f.ShapeType == FREE_RECTANGLE) {
+        RadioButton_Rectangle->setChecked(true);
+    } else {
+        RadioButton_Custom->setChecked(true);
+    }
+    ShowShapePanels();
+    Free_3D_chk->setChecked(f.ThreeD);
+    FrameInputCommon->Closed = f.PointCount > 0;
+    FitMouseFrame();
+    GridToFrame();
+}
+
+void TZuzi_Free_frm::StoreKindChoices() {
+    Tfree& f = *Current();
+    GridToOutline();
+    f.ShapeType = RadioButton_Rectangle->isChecked()  ? FREE_RECTANGLE
+                  : RadioButton_Parabola->isChecked() ? FREE_PARABOLA
+                                                      : FREE_CUSTOM;
+    f.ThreeD = Free_3D_chk->isChecked();
+    f.RefScreen = CheckBox_RefScreen->isChecked();
+}
+
+void TZuzi_Free_frm::ResetNewObject() {
+    Tfree& f = *Current();
+    filling_ = true;
+    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
+        StringGrid1->SetCells(1, row, std::string());
+        StringGrid1->SetCells(2, row, std::string());
+    }
+    f.PointCount = 0;
+    for (TPoint2& p : f.Outline) {
+        p = TPoint2(Tfree::kUnset, Tfree::kUnset);
+    }
+    f.OriginX = 0.0;
+    f.OriginY = 0.0;
+    f.SetDirection(0.0);
+    f.SetTilt(90.0);
+    f.SetBaseHeight(0.0);
+    f.Radius = 0.5f;
+    f.Width = 10.0;
+    f.Length = 10.0;
+    x_->Show();
+    y_->Show();
+    direction_->Show();
+    tilt_->Show();
+    base_->Show();
+    radius_->Show();
+    width_->Show();
+    length_->Show();
+    RadioButton_Custom->setChecked(true);
+    ShowShapePanels();
+    ShowNameBox->setChecked(false);
+    Free_3D_chk->setChecked(false);
+    ReflectionBox->setChecked(false);
+    CheckBox_RefScreen->setChecked(false);
+    OwnColorBox->setChecked(false);
+    f.IsOwnColor = false;
+    FrameInputCommon->Closed = false;
+    filling_ = false;
+    DefaultColorsClick();
+    FitMouseFrame();
+    GridToFrame();
+}
+
+bool TZuzi_Free_frm::ValidateCurrentObject(bool showMessages) {
+    if (Index() < 0 || !RadioButton_Custom->isChecked()) {
+        return true;
+    }
+    TTableCells cells(StringGrid1);
+    const ObjectDialogs::TFreeOutlineCheckResult check = ObjectDialogs::CheckFreeOutlineGrid(cells);
+    const auto* ini = Translation::TransString().GetVesmiraIni();
+    switch (check.Result) {
+    case ObjectDialogs::TFreeOutlineCheck::Passed:
+        return true;
+    case ObjectDialogs::TFreeOutlineCheck::TooFewPoints:
+        if (showMessages) {
+            Message::TErrorDialog().Show(ini->CAD.OverThree);
+        }
+        return false;
+    case ObjectDialogs::TFreeOutlineCheck::SameCoordinate:
+        if (showMessages) {
+            Message::TErrorDialog().Show(
+                Localisation::FormatText(ini->Coordinate.SameCoordinate, check.RowA, check.RowB));
+        }
+        return false;
+    }
+    return true;
+}
+
+// ---- value fields ----
+
+void TZuzi_Free_frm::Free_iti_x_edtExit() {
+    x_->Exit();
+}
+void TZuzi_Free_frm::Free_iti_y_edtExit() {
+    y_->Exit();
+}
+void TZuzi_Free_frm::Free_b_edtExit() {
+    base_->Exit();
+}
+void TZuzi_Free_frm::Free_muki_x_edtExit() {
+    direction_->Exit();
+}
+void TZuzi_Free_frm::Free_muki_y_edtExit() {
+    tilt_->Exit();
+}
+void TZuzi_Free_frm::Free_hankei_edtExit() {
+    radius_->Exit();
+}
+void TZuzi_Free_frm::Free_RefWidth_edtExit() {
+    width_->Exit();
+}
+void TZuzi_Free_frm::Free_RefLength_edtExit() {
+    length_->Exit();
+}
+
+void TZuzi_Free_frm::RadioButton_ShapeClick() {
+    ShowShapePanels();
+    RefreshPreview();
+    if (RadioButton_Custom->isChecked()) {
+        GridToFrame();
+    }
+}
+
+void TZuzi_Free_frm::CheckBox_RefScreenClick() {
+    if (CheckBox_RefScreen->isChecked()) {
+        RadioButton_Rectangle->setChecked(true);
+        RadioButton_ShapeClick();
+    } else {
+        RefreshPreview();
+    }
+}
+
+// ---- the outline grid ----
+
+void TZuzi_Free_frm::OutlineToGrid() {
+    const bool was = committing_;
+    committing_ = true;
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::FreeOutlineToGrid(*Current(), cells);
+    committing_ = was;
+}
+
+void TZuzi_Free_frm::GridToOutline() {
+    if (Tfree* f = Current()) {
+        TTableCells cells(StringGrid1);
+        ObjectDialogs::FreeGridToOutline(cells, *f);
+    }
+}
+
+void TZuzi_Free_frm::CommitGridCell(int col, int row) {
+    Tfree* f = Current();
+    if (!f) {
+        return;
+    }
+    const bool was = committing_;
+    committing_ = true;
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::CommitFreeOutlineCell(cells, col, row, *f);
+    committing_ = was;
+    if (!committing_) {
+        RefreshPreview();
+        GridToFrame();
+    }
+}
+
+void TZuzi_Free_frm::RecommitGrid() {
+    if (!Current()) {
+        return;
+    }
+    committing_ = true;
+    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
+        CommitGridCell(1, row);
+        CommitGridCell(2, row);
+    }
+    committing_ = false;
+    RefreshPreview();
+    GridToFrame();
+}
+
+void TZuzi_Free_frm::ShowCellEditor(int col, int row) {
+    QTableWidgetItem* cell = StringGrid1->item(row, col);
+    if (!cell) {
+        return;
+    }
+    StringGrid1->editItem(cell);
+    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+        editor->removeEventFilter(cellKeys_);
+        editor->installEventFilter(cellKeys_);
+    }
+}
+
+int TZuzi_Free_frm::CurrentDataRow() const {
+    const int row = StringGrid1->Row();
+    const int col = StringGrid1->Col();
+    return row >= 1 && col >= 1 ? row : 0;
+}
+
+void TZuzi_Free_frm::PasteItemClick() {
+    if (CurrentDataRow() == 0) {
+        return;
+    }
+    committing_ = true;
+    PasteGridFromClipboard(StringGrid1);
+    committing_ = false;
+    RecommitGrid();
+}
+
+void TZuzi_Free_frm::InsertItemClick() {
+    const int row = CurrentDataRow();
+    if (row == 0) {
+        return;
+    }
+    TTableCells cells(StringGrid1);
+    if (ObjectDialogs::FreeOutlineInsertDropsText(cells) &&
+        Message::TConfirmDialog().Show(
+            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check)) !=
+            Message::mrYes) {
+        return;
+    }
+    committing_ = true;
+    ObjectDialogs::InsertFreeOutlineRow(cells, row);
+    committing_ = false;
+    RecommitGrid();
+}
+
+void TZuzi_Free_frm::DeleteItemClick() {
+    const int row = CurrentDataRow();
+    if (row == 0) {
+        return;
+    }
+    committing_ = true;
+    DeleteGridRow(StringGrid1, row);
+    committing_ = false;
+    RecommitGrid();
+}
+
+// ---- the mouse frame ----
+
+void TZuzi_Free_frm::SetMousePanelVisible(bool visible) {
+    const auto& common = Translation::TransString().GetVesmiraIni()->Common;
+    Sub_pnl->setVisible(visible);
+    if (visible && !overlay_) {
+        overlay_ = new TdkCustomTransparentForm(this, FrameInputCommon);
+        overlay_->setObjectName(QStringLiteral("FrameInputOverlay"));
+        overlay_->TransparentColorValue = kOverlayKey;
+        overlay_->OnPaint = [this](QObject*) { PaintOverlay(); };
+        overlay_->show();
+    }
+    if (!visible) {
+        bandShown_ = false;
+    }
+    Free_Mouse_btn->setText(QString::fromStdString(visible ? common.MouseInputClose
+                                                           : common.MouseInputOpen));
+    setFixedSize(visible ? kWideWidth : kNarrowWidth, kFormHeight);
+    if (visible) {
+        FrameInputCommon->update();
+    }
+}
+
+void TZuzi_Free_frm::Free_Mouse_btnClick() {
+    SetMousePanelVisible(!Sub_pnl->isVisible());
+}
+
+void TZuzi_Free_frm::ApplyMouseFrameSize(double size) {
+    const auto& units = GlobalUnitConverter();
+    FrameInputCommon->SetScale(size);
+    Free_lbl_x->setText(QString::fromStdString(units.LengthToString(size / 2.0)));
+    Free_lbl_xi->setText(QString::fromStdString(units.LengthToString(-size / 2.0)));
+    Free_lbl_y->setText(QString::fromStdString(units.LengthToString(size)));
+    Free_lbl_yi->setText(QString::fromStdString(units.LengthToString(0.0)));
+}
+
+void TZuzi_Free_frm::FitMouseFrame() {
+    frameSize_ = ObjectDialogs::FitFreeFrameSize(Current());
+    Free_Bairitu_edt->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(frameSize_)));
+    ApplyMouseFrameSize(frameSize_);
+}
+
+void TZuzi_Free_frm::Free_Bairitu_edtExit() {
+    const auto& units = GlobalUnitConverter();
+    const std::string text = Free_Bairitu_edt->text().toStdString();
+    if (units.IsValidLength(text) && !text.empty()) {
+        const double size = units.StringToLength(text);
+        if (size >= ObjectDialogs::kFreeFrameMinSize && size <= ObjectDialogs::kFreeFrameMaxSize) {
+            frameSize_ = size;
+            ApplyMouseFrameSize(frameSize_);
+            GridToFrame();
+        }
+    }
+    Free_Bairitu_edt->setText(QString::fromStdString(units.LengthToString(frameSize_)));
+}
+
+void TZuzi_Free_frm::Free_Bairitu_edtChange() {
+    const auto& units = GlobalUnitConverter();
+    const std::string text = Free_Bairitu_edt->text().toStdString();
+    if (text.empty()) {
+        return;
+    }
+    const double size = units.IsValidLength(text) ? units.StringToLength(text) : -1.0;
+    const bool valid =
+        size >= ObjectDialogs::kFreeFrameMinSize && size <= ObjectDialogs::kFreeFrameMaxSize;
+    SetEditValidColor(Free_Bairitu_edt, valid);
+    if (valid) {
+        ApplyMouseFrameSize(size);
+        GridToFrame();
+    }
+}
+
+void TZuzi_Free_frm::GridToFrame() {
+    const auto& units = GlobalUnitConverter();
+    FrameInputCommon->Points.clear();
+    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
+        const std::string x = StringGrid1->Cells(1, row);
+        const std::string y = StringGrid1->Cells(2, row);
+        if (x.empty() || y.empty()) {
+            continue;
+        }
+        TPoint pixel;
+        FrameInputCommon->ModelToScreen(static_cast<float>(units.StringToLength(x)),
+                                        static_cast<float>(units.StringToLength(y)), pixel, true);
+        FrameInputCommon->AddPoint(pixel);
+    }
+    FrameInputCommon->update();
+}
+
+void TZuzi_Free_frm::FrameToOutline() {
+    Tfree* f = Current();
+    if (!f) {
+        return;
+    }
+    const std::vector<TPoint>& points = FrameInputCommon->Points;
+    const int n = std::min(static_cast<int>(points.size()), Tfree::kMaxPoints);
+    for (int i = std::max(f->PointCount, 0); i < n; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        FrameInputCommon->ScreenToModel(points[static_cast<std::size_t>(i)], x, y, true);
+        f->Outline[static_cast<std::size_t>(i)] = TPoint2(static_cast<double>(x), static_cast<double>(y));
+    }
+    for (int i = n; i < Tfree::kMaxPoints; ++i) {
+        f->Outline[static_cast<std::size_t>(i)] = TPoint2(Tfree::kUnset, Tfree::kUnset);
+    }
+    f->PointCount = n;
+    OutlineToGrid();
+}
+
+void TZuzi_Free_frm::FrameClick(int x, int y, bool left) {
+    Tfree* f = Current();
+    if (!f || !RadioButton_Custom->isChecked()) {
+        return;
+    }
+    TFrameInputCommon& frame = *FrameInputCommon;
+    const TPoint pixel(x, y);
+    if (left) {
+        const int count = static_cast<int>(frame.Points.size());
+        if (count >= 1 && count < Tfree::kMaxPoints && !frame.Closed) {
+            if (frame.IsNearStartPoint(pixel)) {
+                frame.Closed = true;
+            } else {
+                frame.AddPoint(pixel);
+            }
+        } else {
+            f->PointCount = 0;
+            frame.Points.clear();
+            frame.AddPoint(pixel);
+            frame.Closed = false;
+        }
+    } else if (frame.Points.size() == 1) {
+        frame.Points.clear();
+        f->PointCount = 0;
+    } else if (!frame.Points.empty()) {
+        if (frame.Closed) {
+            frame.Closed = false;
+        } else {
+            frame.Points.pop_back();
+            f->PointCount = std::min(f->PointCount, static_cast<int>(frame.Points.size()));
+        }
+        frame.LastPoint = frame.Points.back();
+    }
+    FrameToOutline();
+    RefreshPreview();
+    frame.update();
+}
+
+void TZuzi_Free_frm::FrameMove(int x, int y) {
+    float mx = 0.0f;
+    float my = 0.0f;
+    FrameInputCommon->ScreenToModel(TPoint(x, y), mx, my, true);
+    const auto& units = GlobalUnitConverter();
+    LabelPosX->setText(QStringLiteral("X = ") + QString::fromStdString(units.LengthToString(mx)));
+    LabelPosY->setText(QStringLiteral("Y = ") + QString::fromStdString(units.LengthToString(my)));
+    const TFrameInputCommon& frame = *FrameInputCommon;
+    if (!RadioButton_Custom->isChecked()) {
+        return;
+    }
+    const bool band = !frame.Points.empty() && !frame.Closed &&
+                      static_cast<int>(frame.Points.size()) < Tfree::kMaxPoints;
+    if (band || bandShown_) {
+        bandShown_ = band;
+        bandEnd_ = TPoint(x, y);
+        if (overlay_) {
+            overlay_->update();
+        }
+    }
+    if (frame.Points.empty() || frame.Closed) {
+        LabelPosDeltaX->clear();
+        LabelPosDeltaY->clear();
+        return;
+    }
+    float lx = 0.0f;
+    float ly = 0.0f;
+    frame.ScreenToModel(frame.LastPoint, lx, ly, true);
+    LabelPosDeltaX->setText(QString::fromUtf8("ΔX = ") +
+                            QString::fromStdString(units.LengthToString(mx - lx)));
+    LabelPosDeltaY->setText(QString::fromUtf8("ΔY = ") +
+                            QString::fromStdString(units.LengthToString(my - ly)));
+}
+
+void TZuzi_Free_frm::FrameLeave() {
+    LabelPosX->clear();
+    LabelPosY->clear();
+    LabelPosDeltaX->clear();
+    LabelPosDeltaY->clear();
+    if (bandShown_) {
+        bandShown_ = false;
+        if (overlay_) {
+            overlay_->update();
+        }
+    }
+}
+
+void TZuzi_Free_frm::PaintOverlay() {
+    overlay_->BeginOverlayPaint();
+    TCanvas& canvas = *overlay_->GetOverlayCanvas();
+    overlay_->ClearOverlay();
+    if (bandShown_ && !FrameInputCommon->Points.empty()) {
+        TPoint last = FrameInputCommon->LastPoint;
+        DrawRubberBandLine(canvas, FrameInputCommon->LastPoint, bandEnd_, last);
+    }
+    overlay_->EndOverlayPaint();
+}
+
+bool TZuzi_Free_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FrameInputCommon && event->type() == QEvent::Leave) {
+        FrameLeave();
+    }
+    return TObjectDialogFrame::eventFilter(watched, event);
+}
