@@ -60,6 +60,7 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
@@ -226,6 +227,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TZuzi_Tree_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
+        {"TZuzi_Bill_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

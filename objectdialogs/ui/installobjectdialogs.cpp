@@ -8,6 +8,7 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 
 #include <QPointer>
 
@@ -54,6 +55,11 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
     dialogs.TreeDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Tree_frm>(parent, args);
     };
+    dialogs.BuildingDialog = [parent](TObjectDialogArgs& args) {
+        TZuzi_Bill_frm form(parent, args.Colors, args.Document, args.Modules);
+        form.FNewName = args.NewName;
+        return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -68,6 +74,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Tree) {
             base = items.Tree;
             cadType = CAD_TREE;
+        } else if (kind == TObjectDialogKind::Building) {
+            base = items.Building;
+            cadType = CAD_BUILDING;
         } else {
             return other ? other(kind, doc) : std::string();
         }

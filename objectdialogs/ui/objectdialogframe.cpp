@@ -53,6 +53,8 @@ std::string KindDisplayName(TObjectDialogKind kind) {
         return items.Poly;
     case TObjectDialogKind::Tree:
         return items.Tree;
+    case TObjectDialogKind::Building:
+        return items.Building;
     default:
         return {};
     }
