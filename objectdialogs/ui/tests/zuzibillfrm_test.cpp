@@ -360,6 +360,42 @@ TEST_F(BuildingDialog, RoofPlanInputHidesTheOutlineAndKeepsTheRoofPlanButtonDisa
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ビルが作成されていません"});
 }
 
+TEST_F(BuildingDialog, ThePreviewDrawsTheModuleGridsOfTheHostedArraysWhileModulesShow) {
+    AddBuilding("Host", 0, 0, {{-10, -8}, {10, -8}, {10, 8}, {-10, 8}});
+    Tpanel panel;
+    panel.ArrayShape = PANEL_KUKEI;
+    panel.ModuleWidth = 1.0;
+    panel.ModuleHeight = 1.6;
+    panel.ModuleNumberHorizontal = 8;
+    panel.ModuleNumberVertical = 4;
+    panel.Position = TPoint2(-5.0, 5.0);
+    panel.Z = 20.0;
+    panel.HostKind = 0;
+    panel.HostId = doc_.GetBuilding(0)->Id;
+    doc_.AddObject(&panel);
+    doc_.SetViewAzimuth(0);
+    doc_.SetViewElevation(90);
+    colors_.PanelFrame = 0x0000FF;
+    const auto gridPixels = [&](bool visible) {
+        doc_.ViewSetting.ModulesVisible = visible;
+        int count = 0;
+        Run([&](TZuzi_Bill_frm& form) {
+            const QImage preview = form.PreviewBox->grab().toImage();
+            if (visible) {
+                UiGrab::Save(preview, QStringLiteral("zuzibillfrm_preview.png"));
+            }
+            for (int y = 0; y < preview.height(); ++y) {
+                for (int x = 0; x < preview.width(); ++x) {
+                    count += preview.pixelColor(x, y) == ToQColor(colors_.PanelFrame) ? 1 : 0;
+                }
+            }
+        });
+        return count;
+    };
+    EXPECT_GT(gridPixels(true), 50);
+    EXPECT_EQ(gridPixels(false), 0);
+}
+
 TEST_F(BuildingDialog, Grab) {
     AddBuilding("L-shape", 0, 0, {{-10, -8}, {10, -8}, {10, 0}, {0, 0}, {0, 8}, {-10, 8}});
     doc_.SetViewAzimuth(30);
