@@ -8,6 +8,7 @@
 #include "core/canvas.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
+#include "core/textutil.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
@@ -252,7 +253,8 @@ void TZuzi_Bill_frm::InsertItemClick() {
     }
     const int last = Tbuild::kMaxVertices;
     if (!StringGrid1->Cells(1, last).empty() || !StringGrid1->Cells(2, last).empty()) {
-        const std::string& text = Translation::TransString().GetVesmiraIni()->Message.Check;
+        const std::string text =
+            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check);
         if (Message::TConfirmDialog().Show(text) != Message::mrYes) {
             return;
         }

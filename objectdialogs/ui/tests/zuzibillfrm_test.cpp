@@ -360,6 +360,35 @@ TEST_F(BuildingDialog, RoofPlanInputHidesTheOutlineAndKeepsTheRoofPlanButtonDisa
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ビルが作成されていません"});
 }
 
+TEST_F(BuildingDialog, InsertingARowAsksBeforeDroppingRowTenAndDeletingMovesRowsUp) {
+    AddBuilding("A", 0, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
+                            {8, 0}, {9, 5}});
+    Run([&](TZuzi_Bill_frm& form) {
+        form.StringGrid1->setCurrentCell(2, 1);
+        messages_.Answer(Message::mrNo);
+        form.InsertItemClick();
+        EXPECT_EQ(form.Current()->VertexCount, 10);
+        EXPECT_EQ(form.StringGrid1->Cells(1, 2), "1.000");
+        messages_.Answer(Message::mrYes);
+        form.InsertItemClick();
+        EXPECT_EQ(form.StringGrid1->Cells(1, 2), "");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 3), "1.000");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 10), "8.000");
+        EXPECT_EQ(form.Current()->VertexCount, 9);
+        form.StringGrid1->setCurrentCell(3, 1);
+        form.DeleteItemClick();
+        EXPECT_EQ(form.StringGrid1->Cells(1, 3), "2.000");
+        EXPECT_EQ(form.StringGrid1->Cells(1, 10), "");
+        EXPECT_EQ(form.Current()->VertexCount, 8);
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？",
+                                  "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？"}));
+    EXPECT_EQ(Corners(0), (TCorners{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
+                                    {8, 0}}));
+}
+
 TEST_F(BuildingDialog, ThePreviewDrawsTheModuleGridsOfTheHostedArraysWhileModulesShow) {
     AddBuilding("Host", 0, 0, {{-10, -8}, {10, -8}, {10, 8}, {-10, 8}});
     Tpanel panel;
