@@ -63,6 +63,7 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "localisation/transstring.h"
@@ -246,6 +247,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TZuzi_Free_frm",
          [](C& c, W* w) { return Own(new TZuzi_Free_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Bill_frm",
+         [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},

@@ -10,6 +10,7 @@
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 
 #include <QPointer>
 
@@ -64,6 +65,11 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
     dialogs.FreeShapeDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Free_frm>(parent, args);
     };
+    dialogs.BuildingDialog = [parent](TObjectDialogArgs& args) {
+        TZuzi_Bill_frm form(parent, args.Colors, args.Document, args.Modules);
+        form.FNewName = args.NewName;
+        return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -84,6 +90,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::FreeShape) {
             base = items.Free;
             cadType = CAD_FREE;
+        } else if (kind == TObjectDialogKind::Building) {
+            base = items.Building;
+            cadType = CAD_BUILDING;
         } else {
             return other ? other(kind, doc) : std::string();
         }

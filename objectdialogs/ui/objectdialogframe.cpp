@@ -55,6 +55,8 @@ std::string KindDisplayName(TObjectDialogKind kind) {
         return items.Tree;
     case TObjectDialogKind::FreeShape:
         return items.Free;
+    case TObjectDialogKind::Building:
+        return items.Building;
     default:
         return {};
     }

@@ -114,6 +114,7 @@ protected:
 };
 
 TEST_F(MainFormCadFrame, RightClickShowsTheMenuWithTheWindowsActions) {
+    Document().Dialogs.BuildingDialog = nullptr;
     RightClick(Frame(), Roof(0));
     ASSERT_TRUE(Menu()->isVisible());
     QList<QAction*> entries = Menu()->actions();

@@ -1,0 +1,669 @@
+#include "objectdialogs/ui/zuzibillfrm.h"
+
+#include "core/colorsetting.h"
+#include "core/inputbounds.h"
+#include "core/message.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/frameinputmouse.h"
+#include "core/ui/stringgrid.h"
+#include "core/unitconverter.h"
+#include "document/kage.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/ui/fieldedit.h"
+#include "platform/locale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+namespace zuzibillfrm_detail {
+
+constexpr double kBillLimit = 10000.0;
+constexpr int kBillMainWidth = 600;
+constexpr int kBillMainHeight = 586;
+
+// The frame's view of the building entries: a new building and a copy take
+// the dialog's next object id.
+class TBuildingEntryList : public ObjectDialogs::IEntryList {
+public:
+    explicit TBuildingEntryList(ObjectDialogs::TBuildingEntries& entries) : entries_(entries) {}
+    int Count() const override { return List().Count(); }
+    int Index() const override { return List().Index(); }
+    void SetIndex(int index) override { entries_.Buildings().SetIndex(index); }
+    std::vector<std::string> Names() const override { return List().Names(); }
+    std::string NameAt(int index) const override { return List().NameAt(index); }
+    int AppendNew(const std::string& name) override { return entries_.AppendNewBuilding(name); }
+    int AppendCopy(const std::string& name) override {
+        const Tbuild* current = entries_.Buildings().Current();
+        return current ? entries_.AppendBuilding(name, *current)
+                       : entries_.AppendNewBuilding(name);
+    }
+    void Rename(const std::string& name) override { entries_.Buildings().Rename(name); }
+    int Remove(int index) override { return entries_.Buildings().Remove(index); }
+    void Store() override { entries_.Buildings().Store(); }
+
+private:
+    const ObjectDialogs::TEntryList<Tbuild>& List() const {
+        return static_cast<const ObjectDialogs::TBuildingEntries&>(entries_).Buildings();
+    }
+    ObjectDialogs::TBuildingEntries& entries_;
+};
+
+} // namespace zuzibillfrm_detail
+} // namespace
+
+using namespace zuzibillfrm_detail;
+
+TZuzi_Bill_frm::TZuzi_Bill_frm(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                               const Tpv* modules)
+    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Building,
+                         {"Bill_cmb", "Bill_Add_btn", "Bill_Chg_btn", "Bill_Del_btn",
+                          "Bill_Cpy_btn", "Bill_Img_pb", "Bill_Img_btn", "Bill_Haiti_btn",
+                          "Bill_meisyo_chk", "Bill_hansha_chk", "Bill_color_chk",
+                          "Bil_wall_scolor_pnl", "Bil_wall_kcolor_pnl",
+                          "Bil_zuzi_color_autoset_btn"}),
+      modules_(modules), entries_(document),
+      list_(std::make_unique<TBuildingEntryList>(entries_)) {
+    setObjectName(QStringLiteral("Zuzi_Bill_frm"));
+    setWindowTitle(QString::fromUtf8("ビル"));
+    Bil_wall_scolor_pnl = SunlitPanel;
+    Bil_wall_kcolor_pnl = ShadedPanel;
+    BuildFields();
+    BuildOutline();
+    BuildParapetAndColors();
+    BuildMouseInput();
+    BindFrameButtons();
+    ApplyUiFont(this);
+    StringGrid1->setFont(font());
+    Translation::Translate("TZuzi_Bill_frm", this);
+    {
+        TTableCells cells(StringGrid1);
+        ObjectDialogs::SetBuildingGridHeaders(cells);
+    }
+    FFrameSize = ObjectDialogs::kBuildingDefaultFrame;
+    FrameInputCommon->SetScale(FFrameSize);
+    if (!Platform::IsJapaneseEdition()) {
+        Bill_fusezu_btn->resize(Bill_fusezu_btn->width() + 30, Bill_fusezu_btn->height());
+    }
+}
+
+// The fields go first: a focused edit losing its focus while the form is torn
+// down must not reach the working copies, which are gone by then.
+TZuzi_Bill_frm::~TZuzi_Bill_frm() {
+    QObject::disconnect(Bil_bairitu_edt, nullptr, this, nullptr);
+    QObject::disconnect(StringGrid1, nullptr, this, nullptr);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    for (TFieldEdit* field : {x_, y_, base_, height_, direction_, parapet_, size_}) {
+        delete field;
+    }
+    FrameInputCommon->removeEventFilter(this);
+    PaintBox1->removeEventFilter(this);
+    StringGrid1->viewport()->removeEventFilter(this);
+}
+
+Tbuild* TZuzi_Bill_frm::ObjectAt(int index) {
+    if (index < 0 || index >= entries_.Buildings().Count()) {
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+    return &entries_.Buildings().At(index);
+}
+
+// ---- layout ----
+
+void TZuzi_Bill_frm::BuildFields() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, kBillMainWidth, kBillMainHeight);
+    Panel1->lower();
+
+    ObjectList->setGeometry(10, 10, 240, 25);
+    AddButton->setGeometry(260, 10, 80, 25);
+    RenameButton->setGeometry(345, 10, 80, 25);
+    DeleteButton->setGeometry(430, 10, 80, 25);
+    CopyButton->setGeometry(515, 10, 75, 25);
+    PreviewBox->setGeometry(400, 48, 177, 177);
+    ViewpointNote->setGeometry(400, 229, 190, 20);
+    ImageButton->setGeometry(400, 252, 90, 25);
+    PlaceButton->setGeometry(500, 252, 90, 25);
+
+    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    const auto edit = [this](const char* name, int x, int y, int w) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf8(name));
+        e->setGeometry(x, y, w, 22);
+        e->setMaxLength(12);
+        return e;
+    };
+    const auto unit = [&](const char* name, int x, int y) {
+        QLabel* l = label(name, "m", x, y + 1, 24);
+        unitLabels_.push_back(l);
+        return l;
+    };
+
+    label("Label_position", "【位置】", 10, 46, 150);
+    label("Label_x", "X", 30, 69, 20);
+    Bil_iti_x_edt = edit("Bil_iti_x_edt", 50, 68, 90);
+    unit("Label_x_unit", 144, 68);
+    label("Label_y", "Y", 190, 69, 20);
+    Bil_iti_y_edt = edit("Bil_iti_y_edt", 210, 68, 90);
+    unit("Label_y_unit", 304, 68);
+    label("Label_base", "【底面高さ】", 10, 99, 180);
+    Bil_B_edt = edit("Bil_B_edt", 210, 98, 90);
+    unit("Label_base_unit", 304, 98);
+    label("Label_height", "【ビル高さ】", 10, 125, 180);
+    Bil_H_edt = edit("Bil_H_edt", 210, 124, 90);
+    unit("Label_height_unit", 304, 124);
+    label("Label_direction", "【向き】", 10, 151, 180);
+    Bil_Muki_edt = edit("Bil_Muki_edt", 210, 150, 90);
+    label("Label_direction_unit", "°", 304, 151, 24);
+
+    Bill_kanni_rb = new QRadioButton(QString::fromUtf8("簡易入力"), this);
+    Bill_kanni_rb->setObjectName(QStringLiteral("Bill_kanni_rb"));
+    Bill_kanni_rb->setGeometry(10, 182, 110, 20);
+    Bill_kanni_rb->setChecked(true);
+    Bill_fusezu_rb = new QRadioButton(QString::fromUtf8("伏図入力"), this);
+    Bill_fusezu_rb->setObjectName(QStringLiteral("Bill_fusezu_rb"));
+    Bill_fusezu_rb->setGeometry(125, 182, 110, 20);
+    Bill_fusezu_btn = new QPushButton(QString::fromUtf8("伏図設定"), this);
+    Bill_fusezu_btn->setObjectName(QStringLiteral("Bill_fusezu_btn"));
+    Bill_fusezu_btn->setGeometry(240, 179, 90, 25);
+    Bill_fusezu_btn->setAutoDefault(false);
+    Bill_fusezu_btn->setEnabled(false);
+    Bill_fusezu_btn->setToolTip(QString::fromStdString(DialogUnavailableText()));
+    connect(Bill_kanni_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
+    connect(Bill_fusezu_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
+
+    using ObjectDialogs::TFieldKind;
+    using ObjectDialogs::TFieldSpec;
+    using ObjectDialogs::TKeyFilter;
+    using namespace InputBounds;
+    const auto within = [](double lo, double hi) {
+        return [lo, hi](double v) { return v >= lo && v <= hi; };
+    };
+    const auto refresh = [this] { RefreshPreview(); };
+
+    TFieldSpec x;
+    x.Keys = TKeyFilter::SignedLength;
+    x.Typing = PositionXY;
+    x.Accepts = within(-kBillLimit, kBillLimit);
+    x.Get = [this] {
+        Tbuild& b = *Current();
+        if (b.BasePoint.x == Tbuild::kUnset) {
+            b.BasePoint.x = 0.0;
+        }
+        return b.BasePoint.x;
+    };
+    x.Set = [this](double v) { Current()->BasePoint.x = v; };
+    x_ = new TFieldEdit(Bil_iti_x_edt, x, refresh);
+
+    TFieldSpec y = x;
+    y.Get = [this] {
+        Tbuild& b = *Current();
+        if (b.BasePoint.y == Tbuild::kUnset) {
+            b.BasePoint.y = 0.0;
+        }
+        return -b.BasePoint.y;
+    };
+    y.Set = [this](double v) { Current()->BasePoint.y = -v; };
+    y_ = new TFieldEdit(Bil_iti_y_edt, y, refresh);
+
+    TFieldSpec base;
+    base.Typing = SizeOrHeight;
+    base.Accepts = within(0.0, kBillLimit);
+    base.Get = [this] { return Current()->Z; };
+    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
+    base_ = new TFieldEdit(Bil_B_edt, base, refresh);
+
+    TFieldSpec height;
+    height.Typing = BuildingHeight;
+    height.Accepts = within(Tbuild::kMinHeight, kBillLimit);
+    height.Get = [this] { return Current()->Height; };
+    height.Set = [this](double v) { Current()->SetHeight(v); };
+    height_ = new TFieldEdit(Bil_H_edt, height, refresh);
+
+    // Shown clockwise; the building folds or ignores what it cannot take.
+    TFieldSpec direction;
+    direction.Kind = TFieldKind::Direction;
+    direction.Keys = TKeyFilter::Number;
+    direction.Typing = InputBounds::Azimuth;
+    direction.Get = [this] { return -Current()->GetDirection(); };
+    direction.Set = [this](double v) { Current()->SetDirection(-v); };
+    direction_ = new TFieldEdit(Bil_Muki_edt, direction, refresh);
+}
+
+void TZuzi_Bill_frm::BuildParapetAndColors() {
+    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    Bill_parapet_chk = new QCheckBox(QString::fromUtf8("パラペット設置"), this);
+    Bill_parapet_chk->setObjectName(QStringLiteral("Bill_parapet_chk"));
+    Bill_parapet_chk->setGeometry(400, 288, 190, 20);
+    connect(Bill_parapet_chk, &QCheckBox::clicked, this, [this] { ShowParapetControls(); });
+    label("Label_parapet_height", "【高さ】", 400, 313, 90);
+    Bill_parapet_h_edt = new QLineEdit(this);
+    Bill_parapet_h_edt->setObjectName(QStringLiteral("Bill_parapet_h_edt"));
+    Bill_parapet_h_edt->setGeometry(490, 312, 72, 22);
+    Bill_parapet_h_edt->setMaxLength(12);
+    unitLabels_.push_back(label("Label_parapet_unit", "m", 566, 313, 24));
+
+    ObjectDialogs::TFieldSpec parapet;
+    parapet.Typing = InputBounds::SizeOrHeight;
+    parapet.Accepts = [](double v) { return v >= 0.0 && v <= kBillLimit; };
+    parapet.Get = [this] { return Current()->ParapetHeight; };
+    parapet.Set = [this](double v) { Current()->SetParapetHeight(v); };
+    parapet_ = new TFieldEdit(Bill_parapet_h_edt, parapet, [this] { RefreshPreview(); });
+
+    ShowNameBox->setGeometry(400, 344, 190, 20);
+    ReflectionBox->setGeometry(400, 368, 190, 20);
+    OwnColorBox->setGeometry(400, 392, 190, 20);
+
+    // Colours: rows roof and wall, columns sunlit and shaded.
+    SunlitLabel->setGeometry(440, 416, 45, 20);
+    SunlitLabel->setAlignment(Qt::AlignCenter);
+    ShadedLabel->setGeometry(490, 416, 45, 20);
+    ShadedLabel->setAlignment(Qt::AlignCenter);
+    label("Label_roof", "屋根", 400, 440, 40);
+    label("Label_wall", "壁", 400, 466, 40);
+    const auto panel = [this](const char* name, int x, int y) {
+        auto* p = new TColorPanel(this);
+        p->setObjectName(QString::fromUtf8(name));
+        p->setGeometry(x, y, 40, 22);
+        return p;
+    };
+    Bil_roof_scolor_pnl = panel("Bil_roof_scolor_pnl", 443, 438);
+    Bil_roof_kcolor_pnl = panel("Bil_roof_kcolor_pnl", 493, 438);
+    Bil_wall_scolor_pnl->setGeometry(443, 464, 40, 22);
+    Bil_wall_kcolor_pnl->setGeometry(493, 464, 40, 22);
+    AutoShadeButton->setGeometry(400, 494, 190, 25);
+    Dflt_col_btn->setGeometry(400, 522, 190, 25);
+
+    OKBtn->setGeometry(425, 554, 80, 25);
+    CancelBtn->setGeometry(510, 554, 80, 25);
+}
+
+void TZuzi_Bill_frm::BindFrameButtons() {
+    for (QPushButton* button :
+         {AddButton, CopyButton, DeleteButton, ImageButton, OKBtn, AutoShadeButton, Dflt_col_btn}) {
+        QObject::disconnect(button, &QPushButton::clicked, this, nullptr);
+    }
+    QObject::disconnect(ObjectList, &QComboBox::activated, this, nullptr);
+    QObject::disconnect(OwnColorBox, &QCheckBox::clicked, this, nullptr);
+    connect(ObjectList, &QComboBox::activated, this, [this](int i) { Bill_cmbChange(i); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { Bill_Add_btnClick(); });
+    connect(CopyButton, &QPushButton::clicked, this, [this] { Bill_Cpy_btnClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { Bill_Del_btnClick(); });
+    connect(ImageButton, &QPushButton::clicked, this, [this] { Bill_Img_btnClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { Bill_OK_btnClick(); });
+    connect(AutoShadeButton, &QPushButton::clicked, this,
+            [this] { Bil_zuzi_color_autoset_btnClick(); });
+    connect(Dflt_col_btn, &QPushButton::clicked, this, [this] { Dflt_col_btnClick(); });
+    connect(OwnColorBox, &QCheckBox::clicked, this, [this] {
+        if (Tbuild* b = Current()) {
+            b->IsOwnColor = OwnColorBox->isChecked();
+        }
+        ShowColors();
+    });
+    Bil_roof_scolor_pnl->OnClick = [this] { Bil_roof_scolor_pnlClick(); };
+    Bil_roof_kcolor_pnl->OnClick = [this] { Bil_roof_kcolor_pnlClick(); };
+    Bil_wall_scolor_pnl->OnClick = [this] { Bil_wall_scolor_pnlClick(); };
+    Bil_wall_kcolor_pnl->OnClick = [this] { Bil_wall_kcolor_pnlClick(); };
+    PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
+        DrawBuildingPreview(canvas, rect);
+    };
+}
+
+// ---- showing and storing ----
+
+void TZuzi_Bill_frm::showEvent(QShowEvent* event) {
+    const bool first = !billShown_;
+    if (first) {
+        const QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* screen =
+            this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect area = anchor ? anchor->geometry()
+                                  : (screen ? screen->availableGeometry() : QRect());
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    TObjectDialogFrame::showEvent(event);
+    if (first) {
+        billShown_ = true;
+        PreviewBox->update();
+        SetFrameClosedFromBuilding();
+        RefreshMouseFrame();
+    }
+}
+
+std::vector<QWidget*> TZuzi_Bill_frm::NumericEdits() const {
+    return {Bil_iti_x_edt, Bil_iti_y_edt,      Bil_B_edt,      Bil_H_edt,
+            Bil_Muki_edt,  Bill_parapet_h_edt, Bil_bairitu_edt};
+}
+
+void TZuzi_Bill_frm::UpdateUnitLabels() {
+    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
+    for (QLabel* label : unitLabels_) {
+        label->setText(unit);
+    }
+}
+
+TColor* TZuzi_Bill_frm::SunlitColorOf(Tbuttai& object) {
+    return &static_cast<Tbuild&>(object).ColorMain;
+}
+
+TColor* TZuzi_Bill_frm::ShadedColorOf(Tbuttai& object) {
+    return &static_cast<Tbuild&>(object).ColorMainShade;
+}
+
+void TZuzi_Bill_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
+    sunlit = colors_ ? colors_->BuildWall : clWhite;
+    shaded = colors_ ? colors_->BuildWallShade : DarkenColor64(clWhite);
+}
+
+bool TZuzi_Bill_frm::IsPlanInput() const {
+    return Bill_fusezu_rb->isChecked();
+}
+
+void TZuzi_Bill_frm::ShowKindFields() {
+    Tbuild& b = *Current();
+    x_->Show();
+    y_->Show();
+    FillGrid();
+    for (int i = 0; i < Tbuild::kMaxVertices; ++i) {
+        FEdgeChecks[static_cast<std::size_t>(i)]->setChecked(
+            b.EdgeParapet[static_cast<std::size_t>(i)]);
+    }
+    height_->Show();
+    base_->Show();
+    direction_->Show();
+    Bill_parapet_chk->setChecked(b.ParapetChecked);
+    parapet_->Show();
+    ShowParapetControls();
+    size_->Show();
+    (b.PlanChecked ? Bill_fusezu_rb : Bill_kanni_rb)->setChecked(true);
+    UpdateInputModeControls();
+}
+
+void TZuzi_Bill_frm::StoreKindChoices() {
+    Tbuild& b = *Current();
+    if (!b.PlanChecked) {
+        GridToOutline();
+    }
+    const double parapet =
+        GlobalUnitConverter().StringToLength(Bill_parapet_h_edt->text().toStdString());
+    b.ParapetChecked = Bill_parapet_chk->isChecked() && parapet > 0.0;
+    b.ColorSub = Bil_roof_scolor_pnl->Color();
+    b.ColorSubShade = Bil_roof_kcolor_pnl->Color();
+    if (b.PlanChecked) {
+        b.MakePlates(Index(), colors_);
+    }
+}
+
+void TZuzi_Bill_frm::ResetNewObject() {
+    Tbuild& b = *Current();
+    filling_ = true;
+    ObjectList->setCurrentIndex(Index());
+    b.SetPosition(TPoint3(0.0, 0.0, b.Z));
+    b.SetHeight(ObjectDialogs::kBuildingDefaultHeight);
+    b.SetBaseHeight(0.0);
+    b.SetDirection(0.0);
+    b.PlanChecked = false;
+    x_->Show();
+    y_->Show();
+    {
+        TTableCells cells(StringGrid1);
+        for (int row = 1; row <= Tbuild::kMaxVertices; ++row) {
+            cells.SetCell(1, row, std::string());
+            cells.SetCell(2, row, std::string());
+        }
+    }
+    height_->Show();
+    base_->Show();
+    direction_->Show();
+    ShowNameBox->setChecked(false);
+    ReflectionBox->setChecked(false);
+    Bill_parapet_chk->setChecked(false);
+    // The stored parapet height stays; with the edit at 0 the parapet stays
+    // off until a height is entered.
+    Bill_parapet_h_edt->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(0.0)));
+    SetAllEdgeChecks(true);
+    ShowParapetControls();
+    OwnColorBox->setChecked(false);
+    b.NameVisible = false;
+    b.SetReflectionCheckEnabled(false);
+    b.IsOwnColor = false;
+    Bill_kanni_rb->setChecked(true);
+    size_->Show();
+    filling_ = false;
+    UpdateInputModeControls();
+    Dflt_col_btnClick();
+}
+
+bool TZuzi_Bill_frm::ValidateCurrentObject(bool showMessages) {
+    const Tbuild* b = Current();
+    if (!b) {
+        return true;
+    }
+    std::string message;
+    if (IsPlanInput()) {
+        if (b->Plan.GetYaneCount() == 0) {
+            message = Translation::TransString().GetVesmiraIni()->Zuzi_Bill_frm.NoBuilding;
+        }
+    } else {
+        const TTableCells cells(StringGrid1);
+        const ObjectDialogs::TBuildingCheck check = ObjectDialogs::CheckBuildingGrid(cells);
+        if (!check) {
+            message = check.Text();
+        }
+    }
+    if (message.empty()) {
+        return true;
+    }
+    if (showMessages) {
+        Message::TErrorDialog().Show(message);
+    }
+    return false;
+}
+
+void TZuzi_Bill_frm::InputModeClick() {
+    if (Tbuild* b = Current()) {
+        b->PlanChecked = Bill_fusezu_rb->isChecked();
+    }
+    UpdateInputModeControls();
+    RefreshPreview();
+}
+
+void TZuzi_Bill_frm::UpdateInputModeControls() {
+    const bool plan = IsPlanInput();
+    Pnl_keijo2->setVisible(!plan);
+    Bill_Mouse_btn->setEnabled(!plan);
+    // The roof-plan editor is not part of this program yet.
+    Bill_fusezu_btn->setEnabled(false);
+    if (plan && Sub_pnl->isVisible()) {
+        Bill_Mouse_btnClick();
+    }
+}
+
+// ---- list commands ----
+
+void TZuzi_Bill_frm::AfterListChange() {
+    PreviewBox->update();
+    SetFrameClosedFromBuilding();
+    RefreshMouseFrame();
+}
+
+void TZuzi_Bill_frm::Bill_cmbChange(int index) {
+    if (Index() >= 0) {
+        StoreCurrentObject();
+    }
+    // The controls still show the building being left.
+    if (ValidateCurrentObject(true)) {
+        entries_.Buildings().SetIndex(index);
+        ShowCurrentObject();
+    } else {
+        ObjectList->setCurrentIndex(Index());
+    }
+    AfterListChange();
+}
+
+void TZuzi_Bill_frm::Bill_Add_btnClick() {
+    if (!ValidateCurrentObject(true)) {
+        return;
+    }
+    const std::string name = AskObjectName({});
+    if (name.empty()) {
+        return;
+    }
+    CreateNewObject(name);
+    AfterListChange();
+}
+
+void TZuzi_Bill_frm::Bill_Cpy_btnClick() {
+    if (!ValidateCurrentObject(true)) {
+        return;
+    }
+    const std::string name = AskObjectName({});
+    if (name.empty()) {
+        return;
+    }
+    AddObjectCopy(name);
+    AfterListChange();
+}
+
+void TZuzi_Bill_frm::Bill_Del_btnClick() {
+    DeleteObject();
+    if (ObjectCount() > 0 && result() != QDialog::Accepted) {
+        AfterListChange();
+    }
+}
+
+void TZuzi_Bill_frm::Bill_Img_btnClick() {
+    ValidateCurrentObject(true); // the picture is drawn all the same
+    RefreshPreview();
+}
+
+void TZuzi_Bill_frm::Bill_OK_btnClick() {
+    if (Index() >= 0) {
+        StoreCurrentObject();
+        PreviewBox->update();
+        GridToFrame();
+    }
+    RememberIndex();
+    if (!ValidateCurrentObject(true)) {
+        return;
+    }
+    entries_.Finish();
+    accept();
+}
+
+// ---- colours ----
+
+void TZuzi_Bill_frm::ShowColors() {
+    if (const Tbuild* b = Current()) {
+        Bil_roof_scolor_pnl->SetColor(b->ColorSub);
+        Bil_roof_kcolor_pnl->SetColor(b->ColorSubShade);
+        Bil_wall_scolor_pnl->SetColor(b->ColorMain);
+        Bil_wall_kcolor_pnl->SetColor(b->ColorMainShade);
+    }
+    const bool own = OwnColorBox->isChecked();
+    for (TColorPanel* panel :
+         {Bil_roof_scolor_pnl, Bil_roof_kcolor_pnl, Bil_wall_scolor_pnl, Bil_wall_kcolor_pnl}) {
+        panel->setEnabled(own);
+    }
+    RefreshPreview();
+}
+
+void TZuzi_Bill_frm::ChooseColorOf(TColorPanel* panel, TColor& color, bool repaint) {
+    if (!panel->isEnabled()) {
+        return;
+    }
+    color = ChooseColor(color);
+    panel->SetColor(color);
+    if (repaint) {
+        RefreshPreview();
+    }
+}
+
+void TZuzi_Bill_frm::Bil_roof_scolor_pnlClick() {
+    if (Tbuild* b = Current()) {
+        ChooseColorOf(Bil_roof_scolor_pnl, b->ColorSub, true);
+    }
+}
+
+void TZuzi_Bill_frm::Bil_roof_kcolor_pnlClick() {
+    if (Tbuild* b = Current()) {
+        ChooseColorOf(Bil_roof_kcolor_pnl, b->ColorSubShade, false);
+    }
+}
+
+void TZuzi_Bill_frm::Bil_wall_scolor_pnlClick() {
+    if (Tbuild* b = Current()) {
+        ChooseColorOf(Bil_wall_scolor_pnl, b->ColorMain, true);
+    }
+}
+
+void TZuzi_Bill_frm::Bil_wall_kcolor_pnlClick() {
+    if (Tbuild* b = Current()) {
+        ChooseColorOf(Bil_wall_kcolor_pnl, b->ColorMainShade, false);
+    }
+}
+
+void TZuzi_Bill_frm::Bil_zuzi_color_autoset_btnClick() {
+    if (Tbuild* b = Current()) {
+        b->ColorSubShade = DarkenColor64(b->ColorSub);
+        b->ColorMainShade = DarkenColor64(b->ColorMain);
+    }
+    ShowColors();
+}
+
+void TZuzi_Bill_frm::Dflt_col_btnClick() {
+    if (Tbuild* b = Current()) {
+        DefaultColors(b->ColorMain, b->ColorMainShade);
+        b->ColorSub = colors_ ? colors_->BuildRoof : clWhite;
+        b->ColorSubShade = colors_ ? colors_->BuildRoofShade : DarkenColor64(clWhite);
+    }
+    ShowColors();
+}
+
+// ---- fields ----
+
+void TZuzi_Bill_frm::Bil_iti_x_edtExit() {
+    x_->Exit();
+}
+void TZuzi_Bill_frm::Bil_iti_y_edtExit() {
+    y_->Exit();
+}
+void TZuzi_Bill_frm::Bil_B_edtExit() {
+    base_->Exit();
+}
+void TZuzi_Bill_frm::Bil_H_edtExit() {
+    height_->Exit();
+}
+void TZuzi_Bill_frm::Bil_Muki_edtExit() {
+    direction_->Exit();
+}
+void TZuzi_Bill_frm::Bill_parapet_h_edtExit() {
+    parapet_->Exit();
+}
+void TZuzi_Bill_frm::Bil_bairitu_edtExit() {
+    size_->Exit();
+}

@@ -1,0 +1,590 @@
+// The outline of the building dialog: the grid of ten corners with its pop-up
+// menu, the parapet's edge check boxes with their bracket box, and the mouse
+// input frame. The grid is the master copy: drawn points are written into it
+// and every change of it is taken into the building and redrawn on the frame.
+
+#include "objectdialogs/ui/zuzibillfrm.h"
+
+#include "core/canvas.h"
+#include "core/inputbounds.h"
+#include "core/message.h"
+#include "core/textutil.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/frameinputmouse.h"
+#include "core/ui/stringgrid.h"
+#include "core/unitconverter.h"
+#include "localisation/transstring.h"
+#include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/ui/fieldedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+namespace zuzibilloutline_detail {
+
+constexpr int kBillRowHeight = 23;
+constexpr int kBillMouseLeft = 600;
+constexpr int kBillMouseWidth = 330;
+
+// The grid's in-place editor takes the keys of a signed length.
+class TBuildingCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            FilterEditKeys(line, [](char key) {
+                const auto& units = GlobalUnitConverter();
+                return units.IsMetric() ? units.IsSignedNumberKey(key)
+                                        : units.IsSignedLengthKey(key);
+            });
+        }
+        return editor;
+    }
+};
+
+bool IsInsideBillGrid(const QWidget* widget, const QWidget* grid) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == grid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zuzibilloutline_detail
+} // namespace
+
+using namespace zuzibilloutline_detail;
+
+void TZuzi_Bill_frm::BuildOutline() {
+    Pnl_keijo2 = new QWidget(this);
+    Pnl_keijo2->setObjectName(QStringLiteral("Pnl_keijo2"));
+    Pnl_keijo2->setGeometry(10, 210, 380, 300);
+    auto* caption = new QLabel(QString::fromUtf8("【形状】"), Pnl_keijo2);
+    caption->setObjectName(QStringLiteral("Label_outline"));
+    caption->setGeometry(0, 8, 300, 20);
+
+    StringGrid1 = new TStringGrid(Pnl_keijo2);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->SetColCount(ObjectDialogs::kBuildingGridColumns);
+    StringGrid1->SetRowCount(ObjectDialogs::kBuildingGridRows);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kBillRowHeight);
+    StringGrid1->setColumnWidth(0, 34);
+    StringGrid1->setColumnWidth(1, 54);
+    StringGrid1->setColumnWidth(2, 54);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setGeometry(0, 36, 34 + 54 + 54 + 2 * StringGrid1->frameWidth(),
+                             ObjectDialogs::kBuildingGridRows * kBillRowHeight +
+                                 2 * StringGrid1->frameWidth());
+    StringGrid1->setItemDelegate(new TBuildingCellDelegate(StringGrid1));
+    StringGrid1->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
+        return StringGrid1->IsFixedCell(col, row) ? Qt::AlignCenter
+                                                  : (Qt::AlignRight | Qt::AlignVCenter);
+    };
+    StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        FPrevCol = StringGrid1->Col();
+        FPrevRow = StringGrid1->Row();
+        if (key == Qt::Key_V && (modifiers & Qt::ControlModifier)) {
+            PasteItemClick();
+        }
+    };
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { StringGrid1SelectCell(col, row); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && now && IsInsideBillGrid(old, StringGrid1) &&
+            !IsInsideBillGrid(now, StringGrid1) && now->window() == this) {
+            StringGrid1Exit();
+        }
+    });
+    StringGrid1->viewport()->installEventFilter(this);
+
+    for (int i = 0; i < Tbuild::kMaxVertices; ++i) {
+        auto* box = new QCheckBox(QString::number(i + 1) + QStringLiteral("=>"), Pnl_keijo2);
+        box->setObjectName(QStringLiteral("EdgeCheck%1").arg(i + 1));
+        box->setGeometry(148, 59 + 23 * i, 50, 17);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setProperty("tag", i);
+        connect(box, &QCheckBox::clicked, this, [this] { PaintBox1->update(); });
+        FEdgeChecks[static_cast<std::size_t>(i)] = box;
+    }
+    PaintBox1 = new QWidget(Pnl_keijo2);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(198, 56, 10, 244);
+    PaintBox1->installEventFilter(this);
+
+    Label_parapet_each =
+        new QLabel(QString::fromUtf8("パラペット個別指定"), Pnl_keijo2);
+    Label_parapet_each->setObjectName(QStringLiteral("Label_parapet_each"));
+    Label_parapet_each->setGeometry(215, 59, 165, 20);
+    const auto button = [this](const char* name, const char* text, int y) {
+        auto* b = new QPushButton(QString::fromUtf8(text), Pnl_keijo2);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(215, y, 150, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Btn_ParapetAllSet = button("Btn_ParapetAllSet", "パラペット全設定", 84);
+    Btn_ParapetAllClear = button("Btn_ParapetAllClear", "パラペット全消去", 114);
+    connect(Btn_ParapetAllSet, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(true); });
+    connect(Btn_ParapetAllClear, &QPushButton::clicked, this,
+            [this] { SetAllEdgeChecks(false); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto action = [this](const char* name, const char* text) {
+        auto* a = new QAction(QString::fromUtf8(text), this);
+        a->setObjectName(QString::fromUtf8(name));
+        PopupMenu1->addAction(a);
+        return a;
+    };
+    CutItem = action("CutItem", "切り取り(&T)");
+    CopyItem = action("CopyItem", "コピー(&C)");
+    PasteItem = action("PasteItem", "貼り付け(&P)");
+    InsertItem = action("InsertItem", "1行挿入(&I)");
+    DeleteItem = action("DeleteItem", "1行削除(&D)");
+    for (QAction* unused : {CutItem, CopyItem}) {
+        unused->setEnabled(false);
+        unused->setVisible(false);
+    }
+    connect(PasteItem, &QAction::triggered, this, [this] { PasteItemClick(); });
+    connect(InsertItem, &QAction::triggered, this, [this] { InsertItemClick(); });
+    connect(DeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(); });
+}
+
+// ---- the grid ----
+
+void TZuzi_Bill_frm::FillGrid() {
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::SetBuildingGridHeaders(cells);
+    if (const Tbuild* b = Current()) {
+        ObjectDialogs::FillBuildingGrid(cells, *b);
+    }
+}
+
+std::array<bool, 10> TZuzi_Bill_frm::EdgeChecks() const {
+    std::array<bool, 10> checks{};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        checks[i] = FEdgeChecks[i]->isChecked();
+    }
+    return checks;
+}
+
+void TZuzi_Bill_frm::GridToOutline() {
+    if (Tbuild* b = Current()) {
+        const TTableCells cells(StringGrid1);
+        ObjectDialogs::BuildingGridToOutline(cells, EdgeChecks(), *b);
+    }
+}
+
+void TZuzi_Bill_frm::CommitGridCell(int col, int row) {
+    Tbuild* b = Current();
+    if (!b) {
+        return;
+    }
+    if (col == 0 && row == 0) {
+        col = 1;
+        row = 1;
+    }
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::CommitBuildingGridCell(cells, *b, col, row);
+}
+
+void TZuzi_Bill_frm::StringGrid1SelectCell(int col, int row) {
+    if (filling_) {
+        return;
+    }
+    CommitGridCell(FPrevCol, FPrevRow);
+    FPrevCol = col;
+    FPrevRow = row;
+    GridToOutline();
+    RefreshPreview();
+    GridToFrame();
+    FrameInputCommon->update();
+}
+
+void TZuzi_Bill_frm::StringGrid1Exit() {
+    CommitGridCell(FPrevCol, FPrevRow);
+    GridToOutline();
+    RefreshPreview();
+    GridToFrame();
+    FrameInputCommon->update();
+}
+
+void TZuzi_Bill_frm::RecommitGrid() {
+    for (int row = 1; row <= Tbuild::kMaxVertices; ++row) {
+        for (int col = 1; col <= 2; ++col) {
+            CommitGridCell(col, row);
+        }
+    }
+    GridToOutline();
+    RefreshPreview();
+    GridToFrame();
+    FrameInputCommon->update();
+}
+
+void TZuzi_Bill_frm::PasteItemClick() {
+    const QAbstractItemView::EditTriggers triggers = StringGrid1->editTriggers();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PasteGridFromClipboard(StringGrid1);
+    StringGrid1->setEditTriggers(triggers);
+    RecommitGrid();
+}
+
+void TZuzi_Bill_frm::InsertItemClick() {
+    const int selected = StringGrid1->Row();
+    if (selected < 1 || selected > Tbuild::kMaxVertices) {
+        return;
+    }
+    const int last = Tbuild::kMaxVertices;
+    if (!StringGrid1->Cells(1, last).empty() || !StringGrid1->Cells(2, last).empty()) {
+        const std::string text =
+            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check);
+        if (Message::TConfirmDialog().Show(text) != Message::mrYes) {
+            return;
+        }
+    }
+    for (int row = last; row > selected; --row) {
+        for (int col = 1; col <= 2; ++col) {
+            StringGrid1->SetCells(col, row, StringGrid1->Cells(col, row - 1));
+        }
+    }
+    StringGrid1->SetCells(1, selected, std::string());
+    StringGrid1->SetCells(2, selected, std::string());
+    RecommitGrid();
+}
+
+void TZuzi_Bill_frm::DeleteItemClick() {
+    const int selected = StringGrid1->Row();
+    if (selected < 1 || selected > Tbuild::kMaxVertices) {
+        return;
+    }
+    DeleteGridRow(StringGrid1, selected);
+    RecommitGrid();
+}
+
+// ---- the parapet ----
+
+void TZuzi_Bill_frm::ShowParapetControls() {
+    const bool on = Bill_parapet_chk->isChecked();
+    Bill_parapet_h_edt->setEnabled(on);
+    for (QWidget* w : {static_cast<QWidget*>(Btn_ParapetAllSet),
+                       static_cast<QWidget*>(Btn_ParapetAllClear), PaintBox1,
+                       static_cast<QWidget*>(Label_parapet_each)}) {
+        w->setVisible(on);
+    }
+    for (QCheckBox* box : FEdgeChecks) {
+        box->setVisible(on);
+    }
+    PaintBox1->update();
+}
+
+void TZuzi_Bill_frm::SetAllEdgeChecks(bool checked) {
+    for (QCheckBox* box : FEdgeChecks) {
+        box->setChecked(checked);
+    }
+    PaintBox1->update();
+}
+
+void TZuzi_Bill_frm::PaintBox1Paint() {
+    QPainter painter(PaintBox1);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int i = 0; i < Tbuild::kMaxVertices; ++i) {
+        const QCheckBox* box = FEdgeChecks[static_cast<std::size_t>(i)];
+        if (!box->isVisibleTo(Pnl_keijo2) || !box->isChecked()) {
+            continue;
+        }
+        if (i < Tbuild::kMaxVertices - 1) {
+            const int top = 23 * i + 12;
+            const int bottom = 23 * i + 35;
+            const QPoint bracket[] = {{0, top}, {8, top}, {8, bottom}, {0, bottom}};
+            painter.drawPolyline(bracket, 4);
+        } else {
+            // The edge closing to the first corner: open at both ends.
+            const QPoint upper[] = {{8, 0}, {8, 12}, {0, 12}};
+            painter.drawPolyline(upper, 3);
+            const QPoint lower[] = {{0, 219}, {8, 219}, {8, 242}};
+            painter.drawPolyline(lower, 3);
+        }
+    }
+}
+
+// ---- the mouse frame ----
+
+void TZuzi_Bill_frm::BuildMouseInput() {
+    Bill_Mouse_btn = new QPushButton(QString::fromUtf8("マウス入力>>"), this);
+    Bill_Mouse_btn->setObjectName(QStringLiteral("Bill_Mouse_btn"));
+    Bill_Mouse_btn->setGeometry(10, 520, 130, 25);
+    Bill_Mouse_btn->setAutoDefault(false);
+    connect(Bill_Mouse_btn, &QPushButton::clicked, this, [this] { Bill_Mouse_btnClick(); });
+
+    Sub_pnl = new QWidget(this);
+    Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
+    Sub_pnl->setGeometry(kBillMouseLeft, 0, kBillMouseWidth, Panel1->height());
+    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
+                          int w) {
+        auto* l = new QLabel(QString::fromUtf8(text), parent);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    label(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
+    label(Sub_pnl, "Label_mouse_view", "※上からの視点", 10, 68, 300);
+    label(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
+    Bil_bairitu_edt = new QLineEdit(Sub_pnl);
+    Bil_bairitu_edt->setObjectName(QStringLiteral("Bil_bairitu_edt"));
+    Bil_bairitu_edt->setGeometry(62, 118, 90, 22);
+    Bil_bairitu_edt->setMaxLength(12);
+    unitLabels_.push_back(label(Sub_pnl, "Label_size_unit", "m", 156, 119, 24));
+
+    FrameInputCommon = new TFrameInputCommon(Sub_pnl);
+    FrameInputCommon->setGeometry(62, 156, 257, 257);
+    FrameInputCommon->setMouseTracking(true);
+    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button,
+                                           TShiftState shift, int x, int y) {
+        FrameInputCommon->FrameMouseDown(sender, button, shift, x, y);
+        FrameInputCommonMouseDown(button, x, y);
+    };
+    FrameInputCommon->OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
+        FrameInputCommon->FrameMouseMove(sender, shift, x, y);
+        FrameInputCommonMouseMove(x, y);
+    };
+    // The rubber band is drawn over the frame's own picture on each repaint.
+    auto framePaint = FrameInputCommon->OnPaint;
+    FrameInputCommon->OnPaint = [this, framePaint](QObject* sender) {
+        if (framePaint) {
+            framePaint(sender);
+        }
+        if (FRubberBand) {
+            TDvkCanvas& canvas = *FrameInputCommon->GetDrawCanvas();
+            canvas.Pen.Color = 0x00008000;
+            canvas.Pen.Width = 1;
+            canvas.MoveTo(FrameInputCommon->LastPoint.x, FrameInputCommon->LastPoint.y);
+            canvas.LineTo(FCursor.x, FCursor.y);
+        }
+    };
+    FrameInputCommon->installEventFilter(this);
+
+    Bil_lbl_y = label(Sub_pnl, "Bil_lbl_y", "", 0, 156, 58);
+    Bil_lbl_y->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_MinusY = label(Sub_pnl, "Lbl_MinusY", "", 0, 393, 58);
+    Lbl_MinusY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_MinusX = label(Sub_pnl, "Lbl_MinusX", "", 62, 416, 100);
+    Bil_lbl_x = label(Sub_pnl, "Bil_lbl_x", "", 219, 416, 100);
+    Bil_lbl_x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    PanelCursorPos = new QWidget(Sub_pnl);
+    PanelCursorPos->setObjectName(QStringLiteral("PanelCursorPos"));
+    PanelCursorPos->setGeometry(62, 440, 257, 46);
+    label(PanelCursorPos, "Label_pos_x", "X =", 0, 2, 36);
+    LabelPosX = label(PanelCursorPos, "LabelPosX", "", 36, 2, 90);
+    label(PanelCursorPos, "Label_pos_y", "Y =", 130, 2, 36);
+    LabelPosY = label(PanelCursorPos, "LabelPosY", "", 166, 2, 90);
+    label(PanelCursorPos, "Label_pos_dx", "ΔX =", 0, 24, 36);
+    LabelPosDeltaX = label(PanelCursorPos, "LabelPosDeltaX", "", 36, 24, 90);
+    label(PanelCursorPos, "Label_pos_dy", "ΔY =", 130, 24, 36);
+    LabelPosDeltaY = label(PanelCursorPos, "LabelPosDeltaY", "", 166, 24, 90);
+    Sub_pnl->hide();
+    setFixedSize(kBillMouseLeft, Panel1->height());
+
+    ObjectDialogs::TFieldSpec size;
+    size.Typing = InputBounds::DisplayRange;
+    size.Accepts = [](double v) { return ObjectDialogs::IsBuildingFrameSize(v); };
+    size.Get = [this] { return FFrameSize; };
+    size.Set = [this](double v) { FFrameSize = ObjectDialogs::FloorBuildingFrameSize(v); };
+    size_ = new TFieldEdit(Bil_bairitu_edt, size, [this] {
+        ApplyMouseFrameSize();
+        GridToFrame();
+        FrameInputCommon->update();
+    });
+    connect(Bil_bairitu_edt, &QLineEdit::textEdited, this, [this] { Bil_bairitu_edtChange(); });
+}
+
+void TZuzi_Bill_frm::Bil_bairitu_edtChange() {
+    const std::string text = Bil_bairitu_edt->text().toStdString();
+    if (text.empty()) {
+        return;
+    }
+    const auto& units = GlobalUnitConverter();
+    if (units.IsValidLength(text) && ObjectDialogs::IsBuildingFrameSize(units.StringToLength(text))) {
+        ApplyMouseFrameSize();
+        GridToFrame();
+        FrameInputCommon->update();
+    }
+}
+
+void TZuzi_Bill_frm::Bill_Mouse_btnClick() {
+    const auto& common = Translation::TransString().GetVesmiraIni()->Common;
+    if (Sub_pnl->isVisible()) {
+        Sub_pnl->hide();
+        Bill_Mouse_btn->setText(QString::fromStdString(common.MouseInputOpen));
+        setFixedSize(Panel1->width(), height());
+    } else {
+        Sub_pnl->show();
+        Bill_Mouse_btn->setText(QString::fromStdString(common.MouseInputClose));
+        setFixedSize(Panel1->width() + Sub_pnl->width(), height());
+        FrameInputCommon->update();
+    }
+}
+
+void TZuzi_Bill_frm::FitMouseFrame() {
+    FFrameSize = ObjectDialogs::FitBuildingFrameSize(Current());
+    Bil_bairitu_edt->setText(
+        QString::fromStdString(GlobalUnitConverter().LengthToString(FFrameSize)));
+    ApplyMouseFrameSize();
+}
+
+void TZuzi_Bill_frm::ApplyMouseFrameSize() {
+    const auto& units = GlobalUnitConverter();
+    const double size = units.StringToLength(Bil_bairitu_edt->text().toStdString());
+    FrameInputCommon->SetScale(size);
+    const QString half = QString::fromStdString(units.LengthToString(size / 2.0));
+    const QString minus = QString::fromStdString(units.LengthToString(-size / 2.0));
+    Bil_lbl_x->setText(half);
+    Bil_lbl_y->setText(half);
+    Lbl_MinusX->setText(minus);
+    Lbl_MinusY->setText(minus);
+}
+
+void TZuzi_Bill_frm::GridToFrame() {
+    FrameInputCommon->Points.clear();
+    const auto& units = GlobalUnitConverter();
+    for (int row = 1; row <= Tbuild::kMaxVertices; ++row) {
+        const std::string x = StringGrid1->Cells(1, row);
+        const std::string y = StringGrid1->Cells(2, row);
+        if (x.empty() || y.empty()) {
+            continue;
+        }
+        TPoint pixel;
+        FrameInputCommon->ModelToScreen(static_cast<float>(units.StringToLength(x)),
+                                        static_cast<float>(units.StringToLength(y)), pixel, false);
+        FrameInputCommon->Points.push_back(pixel);
+        FrameInputCommon->LastPoint = pixel;
+    }
+}
+
+TPoint2 TZuzi_Bill_frm::FramePixelToModel(const TPoint& pixel) const {
+    float x = 0.0f;
+    float y = 0.0f;
+    FrameInputCommon->ScreenToModel(pixel, x, y, false);
+    return TPoint2(x, y);
+}
+
+void TZuzi_Bill_frm::FrameToOutline() {
+    Tbuild* b = Current();
+    if (!b) {
+        return;
+    }
+    ObjectDialogs::TBuildingClicks clicks;
+    clicks.Points = FrameInputCommon->Points;
+    clicks.LastPoint = FrameInputCommon->LastPoint;
+    clicks.Closed = FrameInputCommon->Closed;
+    ObjectDialogs::BuildingClicksToOutline(
+        clicks, [this](const TPoint& p) { return FramePixelToModel(p); }, *b);
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::FillBuildingGrid(cells, *b);
+}
+
+void TZuzi_Bill_frm::SetFrameClosedFromBuilding() {
+    bool closed = false;
+    if (const Tbuild* b = Current()) {
+        for (const TPoint2& v : b->Vertices) {
+            closed = closed || v.x != Tbuild::kUnset || v.y != Tbuild::kUnset;
+        }
+    }
+    FrameInputCommon->Closed = closed;
+}
+
+void TZuzi_Bill_frm::RefreshMouseFrame() {
+    FitMouseFrame();
+    GridToFrame();
+    FrameInputCommon->update();
+}
+
+void TZuzi_Bill_frm::FrameInputCommonMouseDown(TMouseButton button, int x, int y) {
+    Tbuild* b = Current();
+    if (!b) {
+        return;
+    }
+    const TPoint p(x, y);
+    ObjectDialogs::TBuildingClicks clicks;
+    clicks.Points = FrameInputCommon->Points;
+    clicks.LastPoint = FrameInputCommon->LastPoint;
+    clicks.Closed = FrameInputCommon->Closed;
+    if (button == mbLeft) {
+        const bool near = !clicks.Points.empty() && FrameInputCommon->IsNearStartPoint(p);
+        ObjectDialogs::BuildingLeftClick(clicks, p, near, *b);
+    } else if (button == mbRight) {
+        ObjectDialogs::BuildingRightClick(clicks);
+    }
+    FrameInputCommon->Points = clicks.Points;
+    FrameInputCommon->LastPoint = clicks.LastPoint;
+    FrameInputCommon->Closed = clicks.Closed;
+    FRubberBand = false;
+    FrameToOutline();
+    RefreshPreview();
+    FrameInputCommon->update();
+}
+
+void TZuzi_Bill_frm::FrameInputCommonMouseMove(int x, int y) {
+    const auto& units = GlobalUnitConverter();
+    const TPoint2 m = FramePixelToModel(TPoint(x, y));
+    LabelPosX->setText(QString::fromStdString(units.LengthToString(m.x)));
+    LabelPosY->setText(QString::fromStdString(units.LengthToString(m.y)));
+    const bool open = !FrameInputCommon->Points.empty() && !FrameInputCommon->Closed;
+    if (!open) {
+        LabelPosDeltaX->clear();
+        LabelPosDeltaY->clear();
+    } else {
+        const TPoint2 last = FramePixelToModel(FrameInputCommon->LastPoint);
+        LabelPosDeltaX->setText(QString::fromStdString(units.LengthToString(m.x - last.x)));
+        LabelPosDeltaY->setText(QString::fromStdString(units.LengthToString(m.y - last.y)));
+    }
+    const bool band =
+        open && FrameInputCommon->Points.size() < static_cast<std::size_t>(Tbuild::kMaxVertices);
+    if (band || FRubberBand) {
+        FRubberBand = band;
+        FCursor = TPoint(x, y);
+        FrameInputCommon->update();
+    }
+}
+
+void TZuzi_Bill_frm::FrameInputCommonMouseLeave() {
+    LabelPosX->clear();
+    LabelPosY->clear();
+    LabelPosDeltaX->clear();
+    LabelPosDeltaY->clear();
+    if (FRubberBand) {
+        FRubberBand = false;
+        FrameInputCommon->update();
+    }
+}
+
+bool TZuzi_Bill_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FrameInputCommon && event->type() == QEvent::Leave) {
+        FrameInputCommonMouseLeave();
+    } else if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        PaintBox1Paint();
+        return true;
+    } else if (watched == StringGrid1->viewport() &&
+               event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        PopupMenu1->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
+    return TObjectDialogFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,136 @@
+// The building dialog's preview: the building and the PV arrays it hosts as
+// seen from the CAD view's viewpoint, with the arrays' module grids while the
+// document shows modules. Drawn in the paint event only; it stores nothing.
+
+#include "objectdialogs/ui/zuzibillfrm.h"
+
+#include "core/canvas.h"
+#include "core/colorsetting.h"
+#include "core/drawfunc.h"
+#include "core/rect.h"
+#include "document/kage.h"
+#include "geometry/drawingorder.h"
+#include "geometry/plate.h"
+#include "geometry/platedraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+namespace zuzibillpreview_detail {
+
+constexpr TColor kBillPreviewFrame = 0xC0C0C0; // clSilver
+
+// A plate of the preview with the module grid it carries (none: 0 x 0).
+struct TBillPreviewRecord {
+    int Plate;
+    int Columns;
+    int Rows;
+    bool Module;
+};
+
+} // namespace zuzibillpreview_detail
+} // namespace
+
+using namespace zuzibillpreview_detail;
+
+void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
+    const TColor back = colors_ ? colors_->CadBack : clWhite;
+    FillRectWithFrame(canvas, kBillPreviewFrame, 1, back, bsSolid, rect);
+    Tbuild* b = Current();
+    if (!b || !colors_ || !ValidateCurrentObject(false)) {
+        return;
+    }
+    b->MakePlates(Index(), colors_);
+    std::vector<Tplate> plates(b->Plates.begin(), b->Plates.begin() + std::max(b->PlateCount, 0));
+    if (plates.empty()) {
+        return;
+    }
+    std::vector<TBillPreviewRecord> records;
+    for (int i = 0; i < static_cast<int>(plates.size()); ++i) {
+        records.push_back({i, 1, 1, false});
+    }
+    for (int a = 0; a < entries_.PanelCount(); ++a) {
+        Tpanel& panel = entries_.PanelAt(a);
+        if (panel.HostKind != 0 || panel.HostId != b->Id) {
+            continue;
+        }
+        panel.MakePlates(a, colors_);
+        for (int i = 0; i < std::max(panel.PlateCount, 0); ++i) {
+            records.push_back({static_cast<int>(plates.size()), panel.ModuleNumberHorizontal,
+                               panel.ModuleNumberVertical, true});
+            plates.push_back(panel.Plates[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    const double az = document_.GetViewAzimuth() * std::numbers::pi / 180.0;
+    const double el = document_.GetViewElevation() * std::numbers::pi / 180.0;
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = -minX;
+    double maxY = -minX;
+    for (Tplate& plate : plates) {
+        plate.RotateView(az, el, 0.0, 0.0);
+        for (int i = 0; i < plate.GetPointCount(); ++i) {
+            const TPoint3& p = plate.GetViewPoint(i);
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    const double extent = std::max(maxX - minX, maxY - minY);
+    if (!(extent > 0.0) || !std::isfinite(extent)) {
+        return;
+    }
+    const double s = (rect.right - rect.left) * 2.0 / 3.0 / extent;
+    const double ox = (rect.left + rect.right) / 2.0 - s * (minX + maxX) / 2.0;
+    const double oy = (rect.top + rect.bottom) / 2.0 + s * (minY + maxY) / 2.0;
+    std::vector<const Tplate*> pointers;
+    for (const Tplate& plate : plates) {
+        pointers.push_back(&plate);
+    }
+    std::vector<int> order;
+    SortPlatesForDrawing(pointers.data(), static_cast<int>(pointers.size()), order);
+    const TPlateDrawModes modes;
+    const bool grids = document_.IsModuleVisible();
+    const auto pixel = [&](const TPoint3& p) {
+        return TPoint(static_cast<int>(std::lround(s * p.x + ox)),
+                      static_cast<int>(std::lround(-s * p.y + oy)));
+    };
+    const auto between = [](const TPoint3& a, const TPoint3& c, double t) {
+        return TPoint3(a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t, a.z + (c.z - a.z) * t);
+    };
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Tplate& plate = plates[static_cast<std::size_t>(*it)];
+        plate.Draw(canvas, s, ox, -s, oy, *colors_, modes);
+        const TBillPreviewRecord& record = records[static_cast<std::size_t>(*it)];
+        if (!grids || !record.Module || plate.GetPointCount() < 4 || record.Columns <= 0 ||
+            record.Rows <= 0) {
+            continue;
+        }
+        canvas.Pen.Color = colors_->PanelFrame;
+        canvas.Pen.Width = 1;
+        const TPoint3& p0 = plate.GetViewPoint(0);
+        const TPoint3& p1 = plate.GetViewPoint(1);
+        const TPoint3& p2 = plate.GetViewPoint(2);
+        const TPoint3& p3 = plate.GetViewPoint(3);
+        // Columns + 1 lines across the rows, rows + 1 lines along them.
+        for (int c = 0; c <= record.Columns; ++c) {
+            const double t = static_cast<double>(c) / record.Columns;
+            const TPoint from = pixel(between(p0, p1, t));
+            const TPoint to = pixel(between(p3, p2, t));
+            canvas.MoveTo(from.x, from.y);
+            canvas.LineTo(to.x, to.y);
+        }
+        for (int r = 0; r <= record.Rows; ++r) {
+            const double t = static_cast<double>(r) / record.Rows;
+            const TPoint from = pixel(between(p0, p3, t));
+            const TPoint to = pixel(between(p1, p2, t));
+            canvas.MoveTo(from.x, from.y);
+            canvas.LineTo(to.x, to.y);
+        }
+    }
+}
