@@ -87,6 +87,12 @@ void HostReleaseReportObject(const ReportObject& record) {
     }
 }
 
+void ReleasePictureRecord(const ReportObject& record) {
+    if (record.Status == StatusOk) {
+        HostReleaseReportObject(record);
+    }
+}
+
 bool HostPassFoliosetFile(const void* data, int32_t size) {
     const HostCallbacks& c = gHostCallbacks;
     if (!c.PassFoliosetFile) {

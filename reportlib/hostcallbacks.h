@@ -59,6 +59,10 @@ ReportObject HostGetViewPointInformation(int32_t item);
 ReportObject HostGetFacilityInformation();
 // Hands a record received from a Get callback back, its four words unchanged.
 void HostReleaseReportObject(const ReportObject& record);
+// Hands back the answer to a picture request: an answer with status 0 carries
+// the picture and goes back once it is loaded; any other carries no payload
+// and no owner and is not handed back.
+void ReleasePictureRecord(const ReportObject& record);
 // Gives the host the bytes of the edited report; false when nothing is registered.
 bool HostPassFoliosetFile(const void* data, int32_t size);
 // The host's printer setting; all zero (portrait) when nothing is registered.
