@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -224,6 +226,24 @@ TEST(InformationReadersTest, AnElementWithChildElementsIsAnErrorThatNamesIt) {
     const auto unknown = ReadViewPointInformation(Object(
         Xml("CADViewInfo", {{"ShadowTrackSetting", "<x/>"}}, kShiftJisDeclaration)));
     EXPECT_EQ(unknown.Error, "Element \"ShadowTrackSetting\" does not contain a single text node");
+}
+
+// The facility writer's own output (facility/facilityxml.cpp) for a record with
+// markup characters, kanji, a line break and the industrial facility type.
+TEST(InformationReadersTest, TheFacilityWritersXmlReadsBack) {
+    std::ifstream in(std::string(VSM_TEST_DATA_DIR) + "/facility-writer.xml", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    const auto read = ReadFacilityInformation(Object(bytes));
+    ASSERT_FALSE(read.Failed()) << read.Error;
+    EXPECT_EQ(read.Record.FacilityName, "A&B <1>");
+    EXPECT_EQ(read.Record.FacilityType, "産業用");
+    EXPECT_EQ(read.Record.ClientAddress, "東京都千代田区");
+    EXPECT_EQ(read.Record.SiteCapacity, "5.40");
+    EXPECT_EQ(read.Record.ContractDate, "2016/08/03");
+    EXPECT_EQ(read.Record.Url, "");
+    EXPECT_NE(read.Record.ClientNotes.find("ポ"), std::string::npos);
+    ExpectCaptions(read.Record, FacilityInformationElements());
 }
 
 TEST(InformationReadersTest, WithoutADeclarationTheTextIsUtf8) {
