@@ -74,7 +74,8 @@ std::optional<int> TextToInt(std::string_view text) {
     if (p < text.size() && text[p] == '$') {
         base = 16;
         ++p;
-    } else if (p + 1 < text.size() && text[p] == '0' && (text[p + 1] == 'x' || text[p + 1] == 'X')) {
+    } else if (p + 1 < text.size() && text[p] == '0' &&
+               (text[p + 1] == 'x' || text[p + 1] == 'X')) {
         base = 16;
         p += 2;
     }
@@ -121,4 +122,3 @@ std::string InvalidIntegerText(std::string_view text) {
 }
 
 } // namespace Report::Custom
-

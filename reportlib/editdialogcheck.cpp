@@ -68,9 +68,9 @@ void CaptionsOfSimulation(TCaptionEditDialog& t, const ReferenceStatus& r) {
 void CaptionsOfFacility(TCaptionEditDialog& t, const ReferenceStatus& r) {
     t[0].Value = "物件管理情報";
     t[1].Caption = "種類";
-    t[1].Value = CaptionListEntry({"物件名", "物件ID", "設備タイプ", "顧客情報", "サイト情報",
-                                   "O&M情報", "管理情報"},
-                                  r.Item);
+    t[1].Value = CaptionListEntry(
+        {"物件名", "物件ID", "設備タイプ", "顧客情報", "サイト情報", "O&M情報", "管理情報"},
+        r.Item);
     std::string value;
     switch (r.Item) {
     case 3:

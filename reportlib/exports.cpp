@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class F>
-void ExportsGuarded(F&& body) noexcept {
+template <class F> void ExportsGuarded(F&& body) noexcept {
     try {
         body();
     } catch (...) {

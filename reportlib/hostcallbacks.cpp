@@ -33,8 +33,8 @@ ReportObject UnansweredRecord() {
 }
 
 ReportObject HostGetCreateImage(int32_t width, int32_t height, int32_t kind, int32_t item,
-                                int32_t subItem, int32_t day, int32_t inverter,
-                                int32_t background, int32_t locusRequest) {
+                                int32_t subItem, int32_t day, int32_t inverter, int32_t background,
+                                int32_t locusRequest) {
     ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
     if (c.GetCreateImage) {

@@ -51,8 +51,8 @@ ReportObject UnansweredRecord();
 
 // Requests. Each returns the record as the host filled it.
 ReportObject HostGetCreateImage(int32_t width, int32_t height, int32_t kind, int32_t item,
-                                int32_t subItem, int32_t day, int32_t inverter,
-                                int32_t background, int32_t locusRequest);
+                                int32_t subItem, int32_t day, int32_t inverter, int32_t background,
+                                int32_t locusRequest);
 ReportObject HostGetSimulationInformation();
 ReportObject HostGetTrackImageInformation(int32_t item);
 ReportObject HostGetViewPointInformation(int32_t item);

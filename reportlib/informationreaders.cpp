@@ -60,9 +60,9 @@ std::optional<std::string> ReadersDeclaredEncoding(std::string_view bytes) {
 }
 
 bool ReadersIsShiftJis(const std::string& lower) {
-    static constexpr std::array<const char*, 9> names = {
-        "sjis",  "shift_jis",   "shift-jis", "x-sjis", "ms_kanji",
-        "cp932", "windows-31j", "csshiftjis", "ms932"};
+    static constexpr std::array<const char*, 9> names = {"sjis",        "shift_jis",  "shift-jis",
+                                                         "x-sjis",      "ms_kanji",   "cp932",
+                                                         "windows-31j", "csshiftjis", "ms932"};
     return std::find(names.begin(), names.end(), lower) != names.end();
 }
 
@@ -141,7 +141,8 @@ TInformationRead<TRecord> ReadersRead(const ReportObject& object,
         // child elements is refused as well.
         const std::optional<std::string> value = ReadersElementText(*element);
         if (!value) {
-            result.Error = std::string("Element \"") + name + "\" does not contain a single text node";
+            result.Error =
+                std::string("Element \"") + name + "\" does not contain a single text node";
             return result;
         }
         for (const auto& e : elements) {

@@ -19,8 +19,7 @@
 
 namespace Report::Custom {
 
-template <class TRecord>
-struct TInformationRead {
+template <class TRecord> struct TInformationRead {
     TRecord Record;
     std::string Error; // empty when the record was read
 

@@ -164,7 +164,8 @@ struct TSimulationInformation {
     std::string NoteFlagCaption;
 };
 
-// 8 values, then 8 captions: a registered viewpoint (root CADViewInfo); ShadowTrackSetting is not read.
+// 8 values, then 8 captions: a registered viewpoint (root CADViewInfo); ShadowTrackSetting is not
+// read.
 struct TViewPointInformation {
     std::string viewsiten;
     std::string viewx;
@@ -192,8 +193,7 @@ struct TTrackImageInformation {
 
 // One element of a record's table: its name, its value and caption members and
 // the caption's fixed text.
-template <class TRecord>
-struct TInformationElement {
+template <class TRecord> struct TInformationElement {
     const char* Name;
     std::string TRecord::*Value;
     std::string TRecord::*Caption;

@@ -10,10 +10,11 @@ namespace Report::Custom {
 
 std::string ObjectIdText(int kind) {
     static constexpr std::array<const char*, ObjectIdCount> texts = {
-        "発電量グラフ",   "発電量帳票",         "経済性グラフ",       "経済性帳票",
-        "3D CAD画面",     "影軌跡",             "反射光軌跡",         "I-V特性グラフ",
-        "視点登録情報",   "シミュレーション設定", "シミュレーション結果", "物件登録情報",
-        "ユーザーテキスト", "ユーザー画像",
+        "発電量グラフ",         "発電量帳票",           "経済性グラフ",
+        "経済性帳票",           "3D CAD画面",           "影軌跡",
+        "反射光軌跡",           "I-V特性グラフ",        "視点登録情報",
+        "シミュレーション設定", "シミュレーション結果", "物件登録情報",
+        "ユーザーテキスト",     "ユーザー画像",
     };
     if (kind < 0 || kind >= ObjectIdCount) {
         return {};

@@ -101,10 +101,12 @@ void Seeds(const Fuzz::TSeedSink& emit) {
                       FoliosetSeedText("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
                                        "<TrackImageInfo><trackimagesetting> 6月21日  9時00分～15時"
                                        "00分</trackimagesetting></TrackImageInfo>\r\n"));
-    emit("child-element", std::string(1, '\1') +
-                              "<TotalPrint><FreeText>a<b>c</b></FreeText></TotalPrint>");
-    emit("tag-locus", "\4" "5,0,0,-1,-1,-1,1,64");
-    emit("tag-blanks", "\4" "0, 3 ,\"11\",30,2,1,-1,0,9");
+    emit("child-element",
+         std::string(1, '\1') + "<TotalPrint><FreeText>a<b>c</b></FreeText></TotalPrint>");
+    emit("tag-locus", "\4"
+                      "5,0,0,-1,-1,-1,1,64");
+    emit("tag-blanks", "\4"
+                       "0, 3 ,\"11\",30,2,1,-1,0,9");
     emit("tag-user", "\4User");
 }
 

@@ -14,13 +14,20 @@
 namespace reportlib_exports_test_file {
 
 const std::set<std::string> kFoliosetExports = {
-    "_RegisterGetCreateImage",           "_RegisterGetSimulationInformation",
-    "_RegisterGetTrackImageInformation", "_RegisterGetViewPointInformation",
-    "_RegisterGetFacilityInformation",   "_RegisterReleaseReportObject",
-    "_RegisterPassFoliosetFile",         "_RegisterGetPrinterSetting",
-    "_RegisterHostInfo",                 "_RegisterGetIVKessenPageImage",
-    "_InvokeFoliosetStart",              "_InvokeTemplatePreview",
-    "_InvokeTemplatePrint",              "_InvokeDynamicPreview",
+    "_RegisterGetCreateImage",
+    "_RegisterGetSimulationInformation",
+    "_RegisterGetTrackImageInformation",
+    "_RegisterGetViewPointInformation",
+    "_RegisterGetFacilityInformation",
+    "_RegisterReleaseReportObject",
+    "_RegisterPassFoliosetFile",
+    "_RegisterGetPrinterSetting",
+    "_RegisterHostInfo",
+    "_RegisterGetIVKessenPageImage",
+    "_InvokeFoliosetStart",
+    "_InvokeTemplatePreview",
+    "_InvokeTemplatePrint",
+    "_InvokeDynamicPreview",
     "_InvokeDynamicPrint",
 };
 
@@ -71,8 +78,9 @@ TEST(FoliosetExportsTest, EveryExportIsFoundByItsName) {
         EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
     }
     // Neither the names without the underscore nor the library's own names.
-    for (const char* name : {"RegisterGetCreateImage", "InvokeFoliosetStart", "_RegisterGetIVKessen",
-                             "_InvokeReport", "_ZN6Report6Custom9CallbacksEv"}) {
+    for (const char* name :
+         {"RegisterGetCreateImage", "InvokeFoliosetStart", "_RegisterGetIVKessen", "_InvokeReport",
+          "_ZN6Report6Custom9CallbacksEv"}) {
         EXPECT_EQ(dlsym(library, name), nullptr) << name;
     }
     // An export runs in the loaded copy.

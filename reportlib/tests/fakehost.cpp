@@ -45,8 +45,8 @@ void RegisterAll(void* context) {
 ReportObject* FakeGetCreateImage(ReportObject* out, void* context, int32_t width, int32_t height,
                                  int32_t kind, int32_t item, int32_t subItem, int32_t day,
                                  int32_t inverter, int32_t background, int32_t locusRequest) {
-    const int32_t args[9] = {width, height, kind, item, subItem, day, inverter, background,
-                             locusRequest};
+    const int32_t args[9] = {width, height,   kind,       item,        subItem,
+                             day,   inverter, background, locusRequest};
     std::copy(std::begin(args), std::end(args), gFakeHost.Arguments);
     return FakeAnswer(out, context);
 }

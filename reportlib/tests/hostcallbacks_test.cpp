@@ -40,10 +40,9 @@ TEST_F(HostCallbacksTest, BeforeRegistrationEveryRequestIsUnavailableAndNothingI
     EXPECT_EQ(SpareSlot().Function, nullptr);
     EXPECT_EQ(SpareSlot().Context, nullptr);
 
-    const ReportObject answers[] = {
-        HostGetCreateImage(100, 50, 0, 1, 0, 0, 0, 0, -1), HostGetSimulationInformation(),
-        HostGetTrackImageInformation(1), HostGetViewPointInformation(2),
-        HostGetFacilityInformation()};
+    const ReportObject answers[] = {HostGetCreateImage(100, 50, 0, 1, 0, 0, 0, 0, -1),
+                                    HostGetSimulationInformation(), HostGetTrackImageInformation(1),
+                                    HostGetViewPointInformation(2), HostGetFacilityInformation()};
     for (const ReportObject& a : answers) {
         EXPECT_TRUE(SameWords(a, ReportObject{nullptr, 0, StatusKind, nullptr}));
     }

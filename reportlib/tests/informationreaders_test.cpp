@@ -91,8 +91,7 @@ TEST(InformationReadersTest, AFacilityRecordFillsEveryValueWhateverTheOrderAndRo
     EXPECT_EQ(first.InterconnectionDateCaption, "連系日");
     EXPECT_EQ(first.Design1DateCaption, "設計日\u2460");
 
-    for (const std::string& xml : {Xml("TFacilityInformation", reversed),
-                                   Xml("AnyRoot", elements),
+    for (const std::string& xml : {Xml("TFacilityInformation", reversed), Xml("AnyRoot", elements),
                                    Xml("TFacilityInformation", elements, kShiftJisDeclaration)}) {
         const auto read = ReadFacilityInformation(Object(xml));
         EXPECT_FALSE(read.Failed());
@@ -103,12 +102,9 @@ TEST(InformationReadersTest, AFacilityRecordFillsEveryValueWhateverTheOrderAndRo
 }
 
 TEST(InformationReadersTest, ElementsAreMatchedByExactNameAndTheLastOneWins) {
-    TElements elements = {{"facilityname", "small"},
-                          {"FacilityNames", "longer"},
-                          {"SiteName", "第一"},
-                          {"SiteName", "第二"},
-                          {"ClientNotes", ""},
-                          {"Status", "A&amp;B &lt;1&gt; &#x9AD9;"}};
+    TElements elements = {{"facilityname", "small"}, {"FacilityNames", "longer"},
+                          {"SiteName", "第一"},      {"SiteName", "第二"},
+                          {"ClientNotes", ""},       {"Status", "A&amp;B &lt;1&gt; &#x9AD9;"}};
     std::string xml = Xml("TFacilityInformation", elements);
     // An empty element written with its end tag as well.
     const std::string end = "</TFacilityInformation>";
@@ -131,15 +127,14 @@ TEST(InformationReadersTest, ElementsAreMatchedByExactNameAndTheLastOneWins) {
 }
 
 TEST(InformationReadersTest, TheSimulationSummaryKeepsCdataAsWritten) {
-    const std::string xml =
-        Xml("TotalPrint",
-            {{"PrintTitle", "住宅"},
-             {"PlaceName", "東京"},
-             {"Country", "(関東)"},
-             {"SystemWattFlag", "1"},
-             {"TotalCo2", "<![CDATA[1,234 kg-CO<sub>2</sub>]]>"},
-             {"TotalCostdown", "98,765 円"}},
-            kShiftJisDeclaration);
+    const std::string xml = Xml("TotalPrint",
+                                {{"PrintTitle", "住宅"},
+                                 {"PlaceName", "東京"},
+                                 {"Country", "(関東)"},
+                                 {"SystemWattFlag", "1"},
+                                 {"TotalCo2", "<![CDATA[1,234 kg-CO<sub>2</sub>]]>"},
+                                 {"TotalCostdown", "98,765 円"}},
+                                kShiftJisDeclaration);
     const auto read = ReadSimulationInformation(Object(xml));
     ASSERT_FALSE(read.Failed());
     EXPECT_EQ(read.Record.TotalCo2, "1,234 kg-CO<sub>2</sub>");
@@ -159,13 +154,18 @@ TEST(InformationReadersTest, TheSimulationSummaryKeepsCdataAsWritten) {
 }
 
 TEST(InformationReadersTest, AViewpointReadsTheSameWithOrWithoutTheLocusSetting) {
-    const TElements elements = {{"viewsiten", "視点　θ=30°　φ=45"}, {"viewx", "45"},
-                                {"viewy", "30"},  {"viewtime", " 6/21 12:00"},
-                                {"viewtimemon", "6"}, {"viewtimeday", "21"},
-                                {"viewtimehour", "12"}, {"viewtimemin", "0"}};
+    const TElements elements = {{"viewsiten", "視点　θ=30°　φ=45"},
+                                {"viewx", "45"},
+                                {"viewy", "30"},
+                                {"viewtime", " 6/21 12:00"},
+                                {"viewtimemon", "6"},
+                                {"viewtimeday", "21"},
+                                {"viewtimehour", "12"},
+                                {"viewtimemin", "0"}};
     TElements withSetting = elements;
     withSetting.emplace_back("ShadowTrackSetting", "1");
-    const auto a = ReadViewPointInformation(Object(Xml("CADViewInfo", elements, kShiftJisDeclaration)));
+    const auto a =
+        ReadViewPointInformation(Object(Xml("CADViewInfo", elements, kShiftJisDeclaration)));
     const auto b =
         ReadViewPointInformation(Object(Xml("CADViewInfo", withSetting, kShiftJisDeclaration)));
     for (const auto& e : ViewPointInformationElements()) {
@@ -207,15 +207,16 @@ TEST(InformationReadersTest, BytesThatDoNotLoadGiveEmptyValuesAndEveryCaption) {
     // No bytes at all, and a size the data does not have.
     const auto none = ReadSimulationInformation(ReportObject{nullptr, 100, 0, nullptr});
     ExpectCaptions(none.Record, SimulationInformationElements());
-    const auto negative = ReadSimulationInformation(ReportObject{const_cast<char*>("<a/>"), -4, 0, nullptr});
+    const auto negative =
+        ReadSimulationInformation(ReportObject{const_cast<char*>("<a/>"), -4, 0, nullptr});
     EXPECT_FALSE(negative.Failed());
 }
 
 TEST(InformationReadersTest, AnElementWithChildElementsIsAnErrorThatNamesIt) {
     const char* contents[] = {"自由<b>太字</b>", "<p/>", "a<!--c-->b"};
     for (const char* content : contents) {
-        const std::string xml = Xml("TotalPrint", {{"PrintTitle", "題"}, {"FreeText", content}},
-                                    kShiftJisDeclaration);
+        const std::string xml =
+            Xml("TotalPrint", {{"PrintTitle", "題"}, {"FreeText", content}}, kShiftJisDeclaration);
         const auto read = ReadSimulationInformation(Object(xml));
         ASSERT_TRUE(read.Failed()) << content;
         EXPECT_EQ(read.Error, "Element \"FreeText\" does not contain a single text node");
@@ -223,8 +224,8 @@ TEST(InformationReadersTest, AnElementWithChildElementsIsAnErrorThatNamesIt) {
         ExpectCaptions(read.Record, SimulationInformationElements());
     }
     // Also an element the record does not hold.
-    const auto unknown = ReadViewPointInformation(Object(
-        Xml("CADViewInfo", {{"ShadowTrackSetting", "<x/>"}}, kShiftJisDeclaration)));
+    const auto unknown = ReadViewPointInformation(
+        Object(Xml("CADViewInfo", {{"ShadowTrackSetting", "<x/>"}}, kShiftJisDeclaration)));
     EXPECT_EQ(unknown.Error, "Element \"ShadowTrackSetting\" does not contain a single text node");
 }
 
@@ -247,9 +248,11 @@ TEST(InformationReadersTest, TheFacilityWritersXmlReadsBack) {
 }
 
 TEST(InformationReadersTest, WithoutADeclarationTheTextIsUtf8) {
-    const std::string xml = "<TrackImageInfo><trackimagesetting>計算</trackimagesetting></TrackImageInfo>";
+    const std::string xml =
+        "<TrackImageInfo><trackimagesetting>計算</trackimagesetting></TrackImageInfo>";
     EXPECT_EQ(ReadTrackImageInformation(Object(xml)).Record.trackimagesetting, "計算");
-    EXPECT_EQ(ReadTrackImageInformation(Object("\xEF\xBB\xBF" + xml)).Record.trackimagesetting, "計算");
+    EXPECT_EQ(ReadTrackImageInformation(Object("\xEF\xBB\xBF" + xml)).Record.trackimagesetting,
+              "計算");
 }
 
 } // namespace reportlib_informationreaders_test_file

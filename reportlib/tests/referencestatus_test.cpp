@@ -35,11 +35,11 @@ TEST(ReferenceStatusTest, TextsAreReadByTheCommaTextRules) {
         {"5,0,0,-1,-1,-1,1,-1", {5, 0, 0, -1, -1, -1, 1, -1}},
         {"5, 0, 0, -1, -1, -1, 1, -1", {5, 0, 0, -1, -1, -1, 1, -1}},
         {"  0 3\t11,30,2,1,-1,0  ", {0, 3, 11, 30, 2, 1, -1, 0}},
-        {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8}},    // the ninth is ignored
-        {"1,2,3,4,5,6,7,8,x", {1, 2, 3, 4, 5, 6, 7, 8}},    // even when it is no number
-        {"\"7\",\"1\"", {7, 1, -1, -1, -1, -1, -1, -1}},    // quoted values
-        {"11,3", {11, 3, -1, -1, -1, -1, -1, -1}},          // fewer values: the rest -1
-        {"", {-1, -1, -1, -1, -1, -1, -1, -1}},             // an empty tag text is bound
+        {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8}}, // the ninth is ignored
+        {"1,2,3,4,5,6,7,8,x", {1, 2, 3, 4, 5, 6, 7, 8}}, // even when it is no number
+        {"\"7\",\"1\"", {7, 1, -1, -1, -1, -1, -1, -1}}, // quoted values
+        {"11,3", {11, 3, -1, -1, -1, -1, -1, -1}},       // fewer values: the rest -1
+        {"", {-1, -1, -1, -1, -1, -1, -1, -1}},          // an empty tag text is bound
         {"-2147483648,2147483647", {INT_MIN, INT_MAX, -1, -1, -1, -1, -1, -1}},
         {"$10,0x1F", {16, 31, -1, -1, -1, -1, -1, -1}},
     };
@@ -52,7 +52,7 @@ TEST(ReferenceStatusTest, TextsAreReadByTheCommaTextRules) {
 }
 
 TEST(ReferenceStatusTest, AValueThatIsNoIntegerRefusesTheTextAndChangesNothing) {
-    const char* refused[] = {"User", "5,x",          "5,,0", "5,1.5",
+    const char* refused[] = {"User",         "5,x", "5,,0",      "5,1.5",
                              "5,2147483648", "5,-", "5,\"1 2\"", "5,0,0,-1,-1,-1,1,"};
     for (const char* text : refused) {
         ReferenceStatus r;
@@ -135,7 +135,8 @@ TEST(ReferenceStatusTest, ThePassesOfTheRefresh) {
         ReferenceStatus r;
         r.SetValues(c.kind, 0, 0, -1, -1, -1, c.locusRequest, c.status);
         EXPECT_EQ(PreparePictureRequest(c.mode, r), c.requested)
-            << static_cast<int>(c.mode) << " " << c.kind << " " << c.locusRequest << " " << c.status;
+            << static_cast<int>(c.mode) << " " << c.kind << " " << c.locusRequest << " "
+            << c.status;
         EXPECT_EQ(r.LocusRequest, c.locusAfter) << static_cast<int>(c.mode) << " " << c.kind;
         EXPECT_EQ(r.Status, c.statusAfter) << static_cast<int>(c.mode) << " " << c.kind;
         EXPECT_EQ(r.Kind, c.kind);
