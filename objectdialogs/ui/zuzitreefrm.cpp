@@ -18,6 +18,7 @@
 #include "sitetools/ui/formtreesavename.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
