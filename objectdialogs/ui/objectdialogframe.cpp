@@ -9,12 +9,12 @@
 #include "core/ui/qtcanvas.h"
 #include "core/ui/setnamefrm.h"
 #include "document/kage.h"
-#include "geometry/drawingorder.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/buttai.h"
+#include "objectdialogs/previewprojection.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -26,8 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -385,44 +383,18 @@ void TObjectDialogFrame::DrawPreview(TCanvas& canvas, const TRect& rect) {
     if (!object || !colors_) {
         return;
     }
-    const double a = document_.GetViewAzimuth() * std::numbers::pi / 180.0;
-    const double e = document_.GetViewElevation() * std::numbers::pi / 180.0;
     object->MakePlates(Entries().Index(), colors_);
     std::vector<Tplate> plates(object->Plates.begin(),
                                object->Plates.begin() + std::max(object->PlateCount, 0));
-    if (plates.empty()) {
+    TPreviewProjection view;
+    if (!ProjectPreviewPlates(plates, document_.GetViewAzimuth(), document_.GetViewElevation(),
+                              rect, view)) {
         return;
     }
-    double minX = std::numeric_limits<double>::max();
-    double minY = minX;
-    double maxX = -minX;
-    double maxY = -minX;
-    for (Tplate& plate : plates) {
-        plate.RotateView(a, e, 0.0, 0.0);
-        for (int i = 0; i < plate.GetPointCount(); ++i) {
-            const TPoint3& p = plate.GetViewPoint(i);
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-    }
-    const double extent = std::max(maxX - minX, maxY - minY);
-    if (!(extent > 0.0) || !std::isfinite(extent)) {
-        return;
-    }
-    const double s = (rect.right - rect.left) * 2.0 / 3.0 / extent;
-    const double ox = (rect.left + rect.right) / 2.0 - s * (minX + maxX) / 2.0;
-    const double oy = (rect.top + rect.bottom) / 2.0 + s * (minY + maxY) / 2.0;
-    std::vector<const Tplate*> pointers;
-    for (const Tplate& plate : plates) {
-        pointers.push_back(&plate);
-    }
-    std::vector<int> order;
-    SortPlatesForDrawing(pointers.data(), static_cast<int>(pointers.size()), order);
     const TPlateDrawModes modes;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        plates[static_cast<std::size_t>(*it)].Draw(canvas, s, ox, -s, oy, *colors_, modes);
+    for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
+        plates[static_cast<std::size_t>(*it)].Draw(canvas, view.Scale, view.OriginX, -view.Scale,
+                                                   view.OriginY, *colors_, modes);
     }
 }
 

@@ -9,14 +9,12 @@
 #include "core/drawfunc.h"
 #include "core/rect.h"
 #include "document/kage.h"
-#include "geometry/drawingorder.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
+#include "objectdialogs/previewprojection.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 
 namespace {
 namespace zuzibillpreview_detail {
@@ -65,35 +63,14 @@ void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
         }
     }
 
-    const double az = document_.GetViewAzimuth() * std::numbers::pi / 180.0;
-    const double el = document_.GetViewElevation() * std::numbers::pi / 180.0;
-    double minX = std::numeric_limits<double>::max();
-    double minY = minX;
-    double maxX = -minX;
-    double maxY = -minX;
-    for (Tplate& plate : plates) {
-        plate.RotateView(az, el, 0.0, 0.0);
-        for (int i = 0; i < plate.GetPointCount(); ++i) {
-            const TPoint3& p = plate.GetViewPoint(i);
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-    }
-    const double extent = std::max(maxX - minX, maxY - minY);
-    if (!(extent > 0.0) || !std::isfinite(extent)) {
+    TPreviewProjection view;
+    if (!ProjectPreviewPlates(plates, document_.GetViewAzimuth(), document_.GetViewElevation(),
+                              rect, view)) {
         return;
     }
-    const double s = (rect.right - rect.left) * 2.0 / 3.0 / extent;
-    const double ox = (rect.left + rect.right) / 2.0 - s * (minX + maxX) / 2.0;
-    const double oy = (rect.top + rect.bottom) / 2.0 + s * (minY + maxY) / 2.0;
-    std::vector<const Tplate*> pointers;
-    for (const Tplate& plate : plates) {
-        pointers.push_back(&plate);
-    }
-    std::vector<int> order;
-    SortPlatesForDrawing(pointers.data(), static_cast<int>(pointers.size()), order);
+    const double s = view.Scale;
+    const double ox = view.OriginX;
+    const double oy = view.OriginY;
     const TPlateDrawModes modes;
     const bool grids = document_.IsModuleVisible();
     const auto pixel = [&](const TPoint3& p) {
@@ -103,7 +80,7 @@ void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
     const auto between = [](const TPoint3& a, const TPoint3& c, double t) {
         return TPoint3(a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t, a.z + (c.z - a.z) * t);
     };
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
         const Tplate& plate = plates[static_cast<std::size_t>(*it)];
         plate.Draw(canvas, s, ox, -s, oy, *colors_, modes);
         const TBillPreviewRecord& record = records[static_cast<std::size_t>(*it)];
