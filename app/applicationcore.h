@@ -209,6 +209,9 @@ public:
     // ReadSettingFile, then the program folder's file in the old form when
     // the first read was not complete and that file is one.
     void LoadSettings();
+    // LoadSettings after a project was read: the settings file's default
+    // currency is the next new project's, the project keeps its own.
+    void LoadSettingsKeepingProjectCurrency();
     // Reads the old 16-bit form from the file; false when it is not one.
     bool ReadOldSettingFile(const std::string& path);
 

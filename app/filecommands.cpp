@@ -67,7 +67,7 @@ bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
     documentOpen_ = true;
     newDocument_ = false;
     saveAsksName_ = lastReadDamaged_ || IsInProgramFolder(path);
-    LoadSettings();
+    LoadSettingsKeepingProjectCurrency();
     if (!DemoPlaying && OnShowDocument) {
         OnShowDocument();
     }
@@ -89,7 +89,7 @@ bool TApplicationCore::OpenDemoDocument(const std::string& path, bool stepCloses
         SetDocumentPath("");
         return false;
     }
-    LoadSettings();
+    LoadSettingsKeepingProjectCurrency();
     documentOpen_ = true;
     newDocument_ = false;
     saveAsksName_ = lastReadDamaged_;

@@ -544,6 +544,12 @@ int TApplicationCore::ReadSettingFile() {
     return result;
 }
 
+void TApplicationCore::LoadSettingsKeepingProjectCurrency() {
+    const TCurrency project = econo_->GetCurrency(1);
+    LoadSettings();
+    econo_->GetCurrency(1) = project;
+}
+
 void TApplicationCore::LoadSettings() {
     if (ReadSettingFile() != kSettingsRead) {
         ReadOldSettingFile(ShippedSettingPath());

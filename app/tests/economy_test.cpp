@@ -32,6 +32,7 @@ TEST_F(EconomyOfCore, TheProjectsEconomySurvivesSaveAndOpen) {
         econo.SystemCost.LoanUsed = true;
         econo.SystemCost.InitialCosts = {Row(1, "modules"), Row(2, "wiring")};
         econo.Tariff.PurchasePrice = 31.5;
+        econo.SetCurrency("euros", "", "(euros)", 2, 1);
         ASSERT_TRUE(core.WriteDocument(path));
     }
     App::TApplicationCore core;
@@ -43,6 +44,12 @@ TEST_F(EconomyOfCore, TheProjectsEconomySurvivesSaveAndOpen) {
     ASSERT_EQ(read.SystemCost.InitialCosts.size(), 2u);
     EXPECT_EQ(read.SystemCost.InitialCosts[1].Name, "wiring");
     EXPECT_EQ(read.Tariff.PurchasePrice, 31.5);
+    // The settings file read after opening gives its default currency to
+    // the next new project, not to this one.
+    EXPECT_EQ(read.GetCurrency(1).CurrencyName, "euros");
+    EXPECT_EQ(read.GetCurrency(1).SymbolSuffix, "(euros)");
+    const std::string standard = read.GetCurrency(0).CurrencyName;
+    EXPECT_NE(standard, "euros");
     EXPECT_TRUE(Messages().empty());
 
     sink_.Answer(Message::mrYes);
@@ -50,6 +57,7 @@ TEST_F(EconomyOfCore, TheProjectsEconomySurvivesSaveAndOpen) {
     EXPECT_EQ(core.GetDocumentPath().find("economy.vsm"), std::string::npos);
     EXPECT_EQ(core.GetEcono().SystemCost.TaxPercent, TEcono().SystemCost.TaxPercent);
     EXPECT_TRUE(core.GetEcono().SystemCost.InitialCosts.empty());
+    EXPECT_EQ(core.GetEcono().GetCurrency(1).CurrencyName, standard);
 }
 
 // The summary-sheet settings belong to the program, not to the project.

@@ -1,6 +1,8 @@
 #include "app/tools/samplemaker.h"
 
 #include "app/applicationcore.h"
+#include "core/currency.h"
+#include "economics/econo.h"
 #include "document/cadmanager.h"
 #include "equipment/inverterdatabase.h"
 #include "equipment/moduledatabase.h"
@@ -109,6 +111,15 @@ void SetGreensboro(Tkage& document) {
     document.SetSetubi(site);
 }
 
+// The samples are US sites of the default edition: its currency, whatever
+// string table the writer runs with (the built-in one names the yen, which
+// the Western code page cannot hold).
+void SetDollars(TApplicationCore& core) {
+    TCurrency dollars;
+    dollars.CurrencyName = "$";
+    core.GetEcono().SetCurrency(dollars.CurrencyName, "", dollars.GetBracketedName(), 2, 1);
+}
+
 void YearRun(Twatt& watt, const Tinv& inverter, int inverters) {
     watt.inverters.assign(static_cast<std::size_t>(inverters), inverter);
     watt.useInverterModels = true;
@@ -130,6 +141,7 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
 
     Tkage& document = *core.GetDocument();
     SetGreensboro(document);
+    SetDollars(core);
 
     // A 14 m x 10 m flat-roofed house (y negated in the stored outline).
     auto* house = new Tbuild;
@@ -180,6 +192,7 @@ std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
     }
     Tkage& document = *core.GetDocument();
     SetGreensboro(document);
+    SetDollars(core);
     // Rows of 75 x 4 portrait modules, tilted 25 degrees, 10 m apart from
     // south to north; each row is one inverter's strings of kSeries.
     constexpr int kAcross = 75;
