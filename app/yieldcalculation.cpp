@@ -35,6 +35,9 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     if (!watt_->Calculate(document_.get(), &modules, display)) {
         return false;
     }
+    // The result's conditions: what the reports, graphs and the results file
+    // name as the design the result was computed for.
+    RecordResultConditions(*watt_, *document_, *iv_, true);
     watt_->RecordFileConditions();
     watt_->RecordRunMonths();
     // The economy follows every yield result.

@@ -136,6 +136,11 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
     // Under 15 hours of daylight at the site.
     EXPECT_LT(ac, RatedKw() * 15.0);
     EXPECT_GT(RatedKw(), 5.0);
+    // The run recorded the design it was computed for.
+    const TSysInf& conditions = core_.GetWatt().GetSysInf();
+    EXPECT_NEAR(conditions.spec.capacity, RatedKw(), 1e-9);
+    EXPECT_EQ(conditions.spec.moduleCount, 30);
+    EXPECT_FALSE(conditions.facilities.placeName.empty());
     // The economy ran on the day, which stands for each of June's 30 days;
     // the other months have no energy.
     const TEcono& econo = core_.GetEcono();
