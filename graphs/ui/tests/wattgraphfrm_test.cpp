@@ -1,0 +1,139 @@
+// The power graph settings dialog on a day chart: its controls filled from
+// the chart, a stream click rebuilding the axes, the colour and save hooks,
+// OK writing the chart and the flags, Cancel leaving it; both pages saved as
+// watt_graph_streams.png and watt_graph_general.png for a look.
+
+#include "graphs/ui/wattgraphfrm.h"
+
+#include "core/programstate.h"
+#include "core/ui/placedcontrols.h"
+#include "graphs/plotchart.h"
+#include "graphs/resultplots.h"
+#include "yield/watt.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace graphs_ui_wattgraphfrm_test_file {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ChartHasChannel(const Tgraph_plot& chart, int channel) {
+    for (const Tjiku& axis : chart.axes) {
+        for (const TjikuSeries& slot : axis.series) {
+            if (slot.channel == channel) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class WattGraphForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        SetResultPowerPlot(day, kPowerPlotDay);
+        watt.graphAutoRange = {false, false, false};
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    Tgraph_plot day{nullptr, 8};
+    Twatt watt;
+};
+
+} // namespace
+
+TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
+    TWatt_Graph_frm form(nullptr, watt, day);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.StreamChecks[0]->isChecked());
+    EXPECT_TRUE(form.StreamChecks[2]->isChecked());
+    EXPECT_FALSE(form.StreamChecks[9]->isChecked());
+    EXPECT_TRUE(form.MinEdits[kWattGroupPower]->isEnabled());
+    EXPECT_FALSE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
+    EXPECT_EQ(form.windowTitle().toStdString(), "グラフ設定");
+
+    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR") ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                                           : fs::current_path();
+    form.grab().save(QString::fromStdString((folder / "watt_graph_streams.png").string()));
+
+    // Efficiency joins on an axis of its own, with its edits enabled.
+    form.StreamChecks[9]->click();
+    EXPECT_TRUE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
+    form.MaxEdits[kWattGroupEfficiency]->setText("80");
+    PlacedControls::RunEditExit(form.MaxEdits[kWattGroupEfficiency]);
+    EXPECT_EQ(form.MaxEdits[kWattGroupEfficiency]->text().toStdString(), "80.00");
+
+    form.PickColor = [](TColor& color) {
+        color = 0x204060;
+        return true;
+    };
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.StreamPanels[9], &press);
+    EXPECT_EQ(form.Settings().colors[9], 0x204060u);
+
+    form.PageControl->setCurrentIndex(1);
+    form.ChkIs3D->click();
+    EXPECT_TRUE(form.EdtAngleJouge->isEnabled());
+    form.grab().save(QString::fromStdString((folder / "watt_graph_general.png").string()));
+
+    form.CheckBoxAutoRange->click();
+    EXPECT_FALSE(form.BtnAdjustRange->isEnabled());
+    form.BtnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(ChartHasChannel(day, 11));
+    EXPECT_EQ(day.is3D, 1);
+    EXPECT_TRUE(watt.graphAutoRange[0]);
+    for (const Tjiku& axis : day.axes) {
+        for (const TjikuSeries& slot : axis.series) {
+            if (slot.channel == 11) {
+                EXPECT_EQ(slot.color, 0x204060u);
+            }
+        }
+    }
+}
+
+TEST_F(WattGraphForm, CancelLeavesTheChartUnlessSaved) {
+    const fs::path path =
+        fs::temp_directory_path() / ("vsm_wattgraphfrm_" + std::to_string(::getpid()) + ".ksk");
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click();
+        form.BtnCancel->click();
+        EXPECT_FALSE(ChartHasChannel(day, 11));
+    }
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click();
+        form.AskSavePath = [&path] { return path.string(); };
+        form.BtnSave->click();
+        form.BtnCancel->click();
+        // Saving applied the settings to the chart already.
+        EXPECT_TRUE(ChartHasChannel(day, 11));
+    }
+    Tgraph_plot loaded(nullptr, 8);
+    ASSERT_TRUE(loaded.LoadFromFile(path.string()));
+    fs::remove(path);
+    EXPECT_TRUE(ChartHasChannel(loaded, 11));
+}
+
+} // namespace graphs_ui_wattgraphfrm_test_file
