@@ -5,8 +5,7 @@
 namespace {
 
 // Lookups scan the whole list: a later record of the same id wins.
-template <typename TList, typename TId>
-auto* GraphConfigLast(TList& list, TId id) {
+template <typename TList, typename TId> auto* GraphConfigLast(TList& list, TId id) {
     decltype(&list.front()) found = nullptr;
     for (auto& entry : list) {
         if (entry.id == id) {
@@ -305,8 +304,8 @@ void TGraphConfig::ResetLayout() {
         plotRect = many ? TGraphRect{180, 100, 450, 340} : TGraphRect{140, 90, 490, 370};
     }
     for (int i = 0; i < GetAxisCount(); ++i) {
-        const double x = i % 2 == 1 ? plotRect[2] + (i - 1) * step * 0.5
-                                    : plotRect[0] - i * step * 0.5;
+        const double x =
+            i % 2 == 1 ? plotRect[2] + (i - 1) * step * 0.5 : plotRect[0] - i * step * 0.5;
         verticalAxes[static_cast<std::size_t>(i)].position = static_cast<int32_t>(x);
     }
 }

@@ -23,8 +23,8 @@ constexpr TColor kGraphConfigTitleBack = 0xFFFFFF;
 constexpr int32_t kGraphConfigTitleHeight = 13;
 
 int GraphConfigChartAxes(const Tgraph& chart) {
-    return static_cast<int>(std::min(chart.axes.size(),
-                                     static_cast<std::size_t>(std::max(chart.axisCount, 0))));
+    return static_cast<int>(
+        std::min(chart.axes.size(), static_cast<std::size_t>(std::max(chart.axisCount, 0))));
 }
 
 TText* GraphConfigTitle(Tgraph& chart, int index) {
@@ -48,7 +48,8 @@ std::string GraphConfigTitleText(const Tgraph& chart, int index) {
 
 void GraphConfigSetTitleText(Tgraph& chart, int index, const std::string& text) {
     if (TText* title = GraphConfigTitle(chart, index)) {
-        title->labelText = Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(kLabelTextBytes - 1));
+        title->labelText =
+            Platform::Codec::TruncateEncoded(text, static_cast<std::size_t>(kLabelTextBytes - 1));
     }
 }
 
@@ -210,7 +211,8 @@ void TGraphConfig::ReadFrom(const Tgraph& chart, const Twatt& watt) {
     SetPlotRect(chart.plotRect);
     const int chartAxes = GraphConfigChartAxes(chart);
     for (int k = 0; k < GetAxisCount(); ++k) {
-        const int chartPosition = k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
+        const int chartPosition =
+            k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
         verticalAxes[static_cast<std::size_t>(k)].position = chartPosition + chart.plotRect[0];
     }
     nondisplaySeries = chart.nondisplaySeries;
@@ -254,7 +256,8 @@ void TEcoGraphConfig::ReadFromPlot(const TGraphPlotEconomy& chart) {
     SetPlotRect(chart.plotRect);
     const int chartAxes = GraphConfigChartAxes(chart);
     for (int k = 0; k < GetAxisCount(); ++k) {
-        const int chartPosition = k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
+        const int chartPosition =
+            k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
         verticalAxes[static_cast<std::size_t>(k)].position = chartPosition + chart.plotRect[0];
     }
 }

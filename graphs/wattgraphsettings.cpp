@@ -149,8 +149,8 @@ int TWattGraphSettings::ChartKind() const {
 }
 
 int TWattGraphSettings::ChartAxes() const {
-    return static_cast<int>(std::min(chart_.axes.size(),
-                                     static_cast<std::size_t>(std::max(chart_.axisCount, 0))));
+    return static_cast<int>(
+        std::min(chart_.axes.size(), static_cast<std::size_t>(std::max(chart_.axisCount, 0))));
 }
 
 bool TWattGraphSettings::OffersControlRate(const std::string& language) const {
@@ -159,7 +159,8 @@ bool TWattGraphSettings::OffersControlRate(const std::string& language) const {
 
 void TWattGraphSettings::ResetControls() {
     for (int i = 0; i < kWattStreamCount; ++i) {
-        colors[static_cast<std::size_t>(i)] = kWattStreamTable[static_cast<std::size_t>(i)].defaultColor;
+        colors[static_cast<std::size_t>(i)] =
+            kWattStreamTable[static_cast<std::size_t>(i)].defaultColor;
     }
     checked.fill(false);
     is3D = false;
@@ -206,8 +207,10 @@ void TWattGraphSettings::Fill() {
             const TWattStream& s = kWattStreamTable[static_cast<std::size_t>(i)];
             colors[static_cast<std::size_t>(i)] =
                 config.GetNondisplayColor(s.channel, colors[static_cast<std::size_t>(i)]);
-            minText[static_cast<std::size_t>(s.group)] = WattFormat(config.GetNondisplayLower(s.channel));
-            maxText[static_cast<std::size_t>(s.group)] = WattFormat(config.GetNondisplayUpper(s.channel));
+            minText[static_cast<std::size_t>(s.group)] =
+                WattFormat(config.GetNondisplayLower(s.channel));
+            maxText[static_cast<std::size_t>(s.group)] =
+                WattFormat(config.GetNondisplayUpper(s.channel));
         }
     }
     for (int i = 0; i < kWattStreamCount; ++i) {
@@ -238,14 +241,14 @@ void TWattGraphSettings::Fill() {
     angleJouge = WattFormat(WattDegrees(config.GetElevation()));
     const TGraphRect& rect = config.GetPlotArea();
     for (int side = 0; side < 4; ++side) {
-        plotAreaText[static_cast<std::size_t>(side)] = std::to_string(rect[static_cast<std::size_t>(side)]);
+        plotAreaText[static_cast<std::size_t>(side)] =
+            std::to_string(rect[static_cast<std::size_t>(side)]);
     }
     int position = 0;
-    leftMarginText = std::to_string(config.GetAxisPosition(2, position)
-                                        ? rect[0] - position
-                                        : (640 - rect[2]) / 3);
-    rightMarginText = std::to_string(config.GetAxisPosition(3, position) ? position - rect[2]
-                                                                         : rect[0] / 3);
+    leftMarginText = std::to_string(config.GetAxisPosition(2, position) ? rect[0] - position
+                                                                        : (640 - rect[2]) / 3);
+    rightMarginText =
+        std::to_string(config.GetAxisPosition(3, position) ? position - rect[2] : rect[0] / 3);
     autoRange = watt_.graphAutoRange[static_cast<std::size_t>(ChartKind())];
     AutoRangeClicked();
     controlRateStandard = watt_.graphControlRateReference;
@@ -261,7 +264,8 @@ bool TWattGraphSettings::StreamClicked(int stream) {
     std::array<bool, kWattGroupCount> used{};
     for (int i = 0; i < kWattStreamCount; ++i) {
         if (checked[static_cast<std::size_t>(i)]) {
-            used[static_cast<std::size_t>(kWattStreamTable[static_cast<std::size_t>(i)].group)] = true;
+            used[static_cast<std::size_t>(kWattStreamTable[static_cast<std::size_t>(i)].group)] =
+                true;
         }
     }
     if (std::count(used.begin(), used.end(), true) > ChartAxes() &&

@@ -66,7 +66,9 @@ TEST(GraphConfig, EdgeCases) {
              c.SetPlotRect({10, 20, 30, 40});
              c.SetPlotRect({10, -1, 30, 40});
          },
-         [](const TGraphConfig& c) { EXPECT_EQ(c.GetPlotRect(), (TGraphRect{10, 20, 30, 40})); }},
+         [](const TGraphConfig& c) {
+             EXPECT_EQ(c.GetPlotRect(), (TGraphRect{10, 20, 30, 40}));
+         }},
         {"an axis index equal to the count is ignored, also with more horizontal axes",
          [](TGraphConfig& c) {
              c.AddAxis(1, 0);
@@ -127,8 +129,7 @@ TEST(GraphConfig, EdgeCases) {
              EXPECT_TRUE(c.GetSeriesKind(1, 6, kind));
              EXPECT_EQ(kind, 0);
          }},
-        {"missing series: colour clBtnFace and false, kind -1 and false",
-         [](TGraphConfig&) {},
+        {"missing series: colour clBtnFace and false, kind -1 and false", [](TGraphConfig&) {},
          [](const TGraphConfig& c) {
              TColor color = 0;
              EXPECT_FALSE(c.GetSeriesColor(1, 3, color));

@@ -96,12 +96,19 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     PageControl->addTab(general, QString::fromUtf8("全般の設定"));
 
     // ---- streams: check box, colour panel, the group's range edits on its first row ----
-    const char* const captions[kWattStreamCount] = {
-        "PV電力量", "発電電力量", "傾斜面日射強度（量）", "水平面日射強度（量）", "直達日射強度（量）",
-        "PV電圧",   "PV電流",     "PV温度",               "外気温度",             "効率",
-        "制御率"};
+    const char* const captions[kWattStreamCount] = {"PV電力量",
+                                                    "発電電力量",
+                                                    "傾斜面日射強度（量）",
+                                                    "水平面日射強度（量）",
+                                                    "直達日射強度（量）",
+                                                    "PV電圧",
+                                                    "PV電流",
+                                                    "PV温度",
+                                                    "外気温度",
+                                                    "効率",
+                                                    "制御率"};
     const char* const waveNames[kWattGroupCount] = {
-        "LblPowerWave", "LblIrradianceWave", "LblVoltageWave",  "LblCurrentWave",
+        "LblPowerWave", "LblIrradianceWave", "LblVoltageWave", "LblCurrentWave",
         "LblHeatWave",  "LblEfficiencyWave", "LblLimitingWave"};
     const auto& table = WattStreams();
     for (int i = 0; i < kWattStreamCount; ++i) {
@@ -126,10 +133,10 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         }
     }
     const int lower = kWattRowTop + kWattStreamCount * kWattRowStep + 8;
-    CheckBoxAutoRange =
-        NewCheck(streams, "CheckBoxAutoRange", QString::fromUtf8("自動範囲調整"), 12, lower + 4, 120);
-    BtnAdjustRange = NewButton(streams, "BtnAdjustRange", QString::fromUtf8("最適範囲調整"), 136,
-                               lower, 100);
+    CheckBoxAutoRange = NewCheck(streams, "CheckBoxAutoRange", QString::fromUtf8("自動範囲調整"),
+                                 12, lower + 4, 120);
+    BtnAdjustRange =
+        NewButton(streams, "BtnAdjustRange", QString::fromUtf8("最適範囲調整"), 136, lower, 100);
     BtnDefaultcolor =
         NewButton(streams, "BtnDefaultcolor", QString::fromUtf8("標準設定"), 242, lower, 80);
     GroupBoxAutoRange = new QGroupBox(streams);
@@ -312,14 +319,19 @@ void TWatt_Graph_frm::ShowSettings() {
     updating_ = true;
     const TWattGraphSettings& s = settings_;
     for (int i = 0; i < kWattStreamCount; ++i) {
-        StreamChecks[static_cast<std::size_t>(i)]->setChecked(s.checked[static_cast<std::size_t>(i)]);
+        StreamChecks[static_cast<std::size_t>(i)]->setChecked(
+            s.checked[static_cast<std::size_t>(i)]);
         ShowPanel(i);
     }
     for (int g = 0; g < kWattGroupCount; ++g) {
-        PlacedControls::SetText(MinEdits[static_cast<std::size_t>(g)], s.minText[static_cast<std::size_t>(g)]);
-        PlacedControls::SetText(MaxEdits[static_cast<std::size_t>(g)], s.maxText[static_cast<std::size_t>(g)]);
-        MinEdits[static_cast<std::size_t>(g)]->setEnabled(s.rangeEnabled[static_cast<std::size_t>(g)]);
-        MaxEdits[static_cast<std::size_t>(g)]->setEnabled(s.rangeEnabled[static_cast<std::size_t>(g)]);
+        PlacedControls::SetText(MinEdits[static_cast<std::size_t>(g)],
+                                s.minText[static_cast<std::size_t>(g)]);
+        PlacedControls::SetText(MaxEdits[static_cast<std::size_t>(g)],
+                                s.maxText[static_cast<std::size_t>(g)]);
+        MinEdits[static_cast<std::size_t>(g)]->setEnabled(
+            s.rangeEnabled[static_cast<std::size_t>(g)]);
+        MaxEdits[static_cast<std::size_t>(g)]->setEnabled(
+            s.rangeEnabled[static_cast<std::size_t>(g)]);
     }
     CheckBoxAutoRange->setChecked(s.autoRange);
     BtnAdjustRange->setEnabled(s.adjustEnabled);

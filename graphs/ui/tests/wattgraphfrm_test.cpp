@@ -11,13 +11,13 @@
 #include "graphs/resultplots.h"
 #include "yield/watt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,9 @@ TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
     EXPECT_FALSE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
     EXPECT_EQ(form.windowTitle().toStdString(), "グラフ設定");
 
-    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR") ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
-                                                           : fs::current_path();
+    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                : fs::current_path();
     form.grab().save(QString::fromStdString((folder / "watt_graph_streams.png").string()));
 
     // Efficiency joins on an axis of its own, with its edits enabled.
