@@ -6,14 +6,18 @@
 #include "graphs/ui/wattgraphfrm.h"
 
 #include "core/programstate.h"
+#include "core/tests/recordingsink.h"
 #include "core/ui/placedcontrols.h"
 #include "graphs/plotchart.h"
 #include "graphs/resultplots.h"
+#include "localisation/transstring.h"
+#include "platform/locale.h"
 #include "yield/watt.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -135,6 +139,51 @@ TEST_F(WattGraphForm, CancelLeavesTheChartUnlessSaved) {
     ASSERT_TRUE(loaded.LoadFromFile(path.string()));
     fs::remove(path);
     EXPECT_TRUE(ChartHasChannel(loaded, 11));
+}
+
+TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
+    TRecordingSink sink;
+    TWatt_Graph_frm form(nullptr, watt, day);
+    form.show();
+    QApplication::processEvents();
+    form.AskSavePath = [] { return std::string("/nonexistent-folder/plot.ksk"); };
+    form.BtnSave->click();
+    // The program folder of the tests holds no Env_data/Watt0.ksk.
+    const bool factory = fs::exists(fs::path(ProgramFolder()) / "Env_data" / "Watt0.ksk");
+    form.BtnOpen->click();
+    const auto shown = sink.Shown();
+    ASSERT_EQ(shown.size(), factory ? 1u : 2u);
+    for (const auto& message : shown) {
+        EXPECT_EQ(message.text, Translation::Texts().Message.FailToAccess);
+        EXPECT_EQ(message.type, Message::mtError);
+    }
+    form.BtnCancel->click();
+}
+
+TEST_F(WattGraphForm, TheControlRateIsOfferedOnTheJapaneseDayChart) {
+    const std::string before = Platform::ActiveLocale();
+    Platform::SetActiveLocale("JPN");
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(form.StreamChecks[kWattStreamCount - 1]->isVisible());
+        EXPECT_TRUE(form.GroupBoxAutoRange->isVisible());
+        const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                    ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                    : fs::current_path();
+        form.grab().save(QString::fromStdString((folder / "watt_graph_streams_jpn.png").string()));
+    }
+    {
+        Tgraph_plot monthPlot(nullptr, 6);
+        SetResultPowerPlot(monthPlot, kPowerPlotMonth);
+        TWatt_Graph_frm form(nullptr, watt, monthPlot);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.StreamChecks[kWattStreamCount - 1]->isVisible());
+        EXPECT_FALSE(form.GroupBoxAutoRange->isVisible());
+    }
+    Platform::SetActiveLocale(before);
 }
 
 } // namespace graphs_ui_wattgraphfrm_test_file
