@@ -249,6 +249,9 @@ void TWattGraphSettings::Fill() {
                                                                         : (640 - rect[2]) / 3);
     rightMarginText =
         std::to_string(config.GetAxisPosition(3, position) ? position - rect[2] : rect[0] / 3);
+    // The standard is known before the automatic ranges run; clearing the
+    // automatic range clears it, and the flag sets it again afterwards.
+    controlRateStandard = watt_.graphControlRateReference;
     autoRange = watt_.graphAutoRange[static_cast<std::size_t>(ChartKind())];
     AutoRangeClicked();
     controlRateStandard = watt_.graphControlRateReference;

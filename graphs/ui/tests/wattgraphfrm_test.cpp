@@ -5,10 +5,14 @@
 
 #include "graphs/ui/wattgraphfrm.h"
 
+#include "core/numutil.h"
 #include "core/programstate.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/placedcontrols.h"
+#include "core/ui/qtcanvas.h"
+#include "graphs/graphctrlvsx.h"
 #include "graphs/plotchart.h"
+#include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
@@ -18,8 +22,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -184,6 +190,75 @@ TEST_F(WattGraphForm, TheControlRateIsOfferedOnTheJapaneseDayChart) {
         EXPECT_FALSE(form.GroupBoxAutoRange->isVisible());
     }
     Platform::SetActiveLocale(before);
+}
+
+TEST_F(WattGraphForm, OkDrawsTheNewStream) {
+    // A day with a PV voltage of up to 300 V.
+    for (int h = 0; h < 24; ++h) {
+        TDataEachTime record;
+        record.chCount = kChannelCount;
+        record.SetInverterCount(1);
+        record.time = Ttime(2013, 6, 12, h, 0, 0);
+        const bool light = h > 5 && h < 19;
+        record.SetValue(5, light ? 3.0 : 0.0, 0);
+        record.SetValue(6, light ? 2.8 : 0.0, 0);
+        record.SetValue(7, light ? 250.0 + 4.0 * h : 0.0, 0);
+        watt.results.push_back(record);
+    }
+    watt.pageSelection.periodKind = 0;
+    watt.pageSelection.month = 6;
+    watt.pageSelection.day = 12;
+    watt.graphAutoRange[0] = true;
+    constexpr TColor kVoltageColor = 0x7F00FF;
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.PickColor = [](TColor& color) {
+            color = kVoltageColor;
+            return true;
+        };
+        form.StreamChecks[5]->click();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.StreamPanels[5], &press);
+        form.BtnOK->click();
+    }
+    Tgraph_ctrl_vsx ctrl;
+    ctrl.Create();
+    Tgraph_plot month(nullptr, 6);
+    Tgraph_plot year(nullptr, 6);
+    const TPowerGraphPlots plots{&day, &month, &year};
+    PreparePowerGraphPlot(watt, plots);
+    QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas(&backend);
+        DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, 800, 500});
+    }
+    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                : fs::current_path();
+    image.save(QString::fromStdString((folder / "watt_graph_voltage_day.png").string()));
+    const QRgb want = ToQColor(kVoltageColor).rgb() & 0xFFFFFF;
+    int voltage = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            voltage += (image.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
+        }
+    }
+    EXPECT_GT(voltage, 100);
+    // The automatic range gave the voltage axis its nice maximum.
+    int axis = -1;
+    for (std::size_t k = 0; k < day.axes.size(); ++k) {
+        if (day.axes[k].series[0].channel == 7) {
+            axis = static_cast<int>(k);
+        }
+    }
+    ASSERT_GE(axis, 0);
+    EXPECT_EQ(day.axes[static_cast<std::size_t>(axis)].max, CeilToNiceValue(322.0));
 }
 
 } // namespace graphs_ui_wattgraphfrm_test_file
