@@ -1,5 +1,6 @@
 #include "graphs/powergraph.h"
 
+#include "graphs/wattgraphsettings.h"
 #include "localisation/transstring.h"
 #include "yield/reportcalculator.h"
 #include "yield/resultrows.h"
@@ -82,6 +83,16 @@ const std::string& MonthGraphLabels(int month, int year, bool actualYear, int& d
     }
     days = 31;
     return t.MntGrpJiku2;
+}
+
+Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots) {
+    const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
+    Tgraph_plot& plot = kind == kPowerDay ? *plots.day : kind == kPowerMonth ? *plots.month : *plots.year;
+    plot.SetPlotKind(kind);
+    if (watt.graphAutoRange[static_cast<std::size_t>(kind)]) {
+        AutoAdjustPowerPlot(watt, plot);
+    }
+    return plot;
 }
 
 int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,

@@ -50,6 +50,10 @@ struct TPowerGraphPlots {
     Tgraph_plot* year = nullptr;
 };
 
+// The plot of the result's displayed kind (given its plot kind); with its
+// automatic-range flag set, its value ranges fitted to the results first.
+Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots);
+
 // Draws the power graph of the result's displayed kind into the rectangle;
 // programFolder holds Env_data. Returns the kind drawn.
 int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,

@@ -24,6 +24,7 @@ void ResultPlotUse(Tgraph_plot& plot, int axes, std::initializer_list<TResultPlo
     for (Tjiku& axis : plot.axes) {
         axis.min = 0.0;
         axis.max = 0.0;
+        axis.seriesCount = 0;
         for (TjikuSeries& s : axis.series) {
             s.channel = -1;
         }
@@ -34,6 +35,9 @@ void ResultPlotUse(Tgraph_plot& plot, int axes, std::initializer_list<TResultPlo
                              .series[static_cast<std::size_t>(slot[e.axis]++)];
         s.channel = e.channel;
         s.color = e.color;
+    }
+    for (std::size_t a = 0; a < 3 && a < plot.axes.size(); ++a) {
+        plot.axes[a].seriesCount = slot[a];
     }
 }
 

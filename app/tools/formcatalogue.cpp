@@ -95,6 +95,8 @@
 #include "yield/ui/wattdatefrm.h"
 #include "yield/ui/wattsetteifrm.h"
 #include "yield/ui/windusepvtempfrm.h"
+#include "graphs/plotchart.h"
+#include "graphs/ui/wattgraphfrm.h"
 
 #include "app/programvalues.h"
 #include "core/folders.h"
@@ -411,6 +413,12 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormWarningThreshold",
          [](C&, W* w) { return Own(new TFormWarningThreshold(w, &Scratch().thresholds)); }},
         {"TFormSelectWireArray", [](C&, W* w) { return Own(new TFormSelectWireArray(w)); }},
+        {"TWatt_Graph_frm",
+         [](C& c, W* w) {
+             static Tgraph_plot chart(nullptr, 8);
+             chart.SetPlotKind(0);
+             return Own(new TWatt_Graph_frm(w, c.GetWatt(), chart));
+         }},
     };
     return list;
 }

@@ -348,6 +348,7 @@ public:
     void ResultItemClick();
     void ShadowPatternItemClick();
     void GraphConfigItemClick();
+    void PowerGraphConfigItemClick();
     void SaveInCSVItemClick();
     void SaveInBMPItemClick();
     void ModuleStructureItemClick();

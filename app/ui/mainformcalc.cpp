@@ -13,6 +13,7 @@
 #include "app/ui/resultpages.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/filefilters.h"
+#include "graphs/ui/wattgraphfrm.h"
 #include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/ivgraphimage.h"
 #include "iv/ui/zuzipatternfrm.h"
@@ -52,8 +53,7 @@ void PauseProcessingEvents(int milliseconds) {
 } // namespace
 
 void TMainForm::BindCalcItems() {
-    // Commands whose windows are not built yet stay unbound: the power graph
-    // settings and the conditions list.
+    // Commands whose windows are not built yet stay unbound: the conditions list.
     BindCommand("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
     BindCommand("ShadowSimulationItem", [this] { ShadowSimulationItemClick(); });
     BindCommand("ShadowLocusRunItem", [this] { ShadowLocusItemClick(); });
@@ -72,6 +72,7 @@ void TMainForm::BindCalcItems() {
     BindCommand("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
     BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
     BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
+    BindCommand("PowerGraphConfigItem", [this] { PowerGraphConfigItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
@@ -82,7 +83,8 @@ void TMainForm::BuildCalcControls() {
                                        std::pair{"TBtnPattern", "ShadowPatternItem"},
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
-                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"}}) {
+                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"},
+                                       std::pair{"TBtnPowerGraphConfig", "PowerGraphConfigItem"}}) {
         BindCadTool(button, item);
     }
     BuildPeriodChoicePanel();
@@ -263,6 +265,15 @@ void TMainForm::GraphConfigItemClick() {
 
 void TMainForm::SettingsForPowerCalcItemClick() {
     calc_->SettingsForPowerCalc();
+}
+
+void TMainForm::PowerGraphConfigItemClick() {
+    // The chart of the displayed kind; after OK the power page draws it anew.
+    Twatt& watt = core_.GetWatt();
+    TWatt_Graph_frm dialog(this, watt, ResultPages().PowerPlotOf(watt));
+    if (dialog.exec() == QDialog::Accepted) {
+        RepaintActivePage();
+    }
 }
 
 void TMainForm::OutputPowerControlSettingItemClick() {

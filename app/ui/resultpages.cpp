@@ -14,7 +14,9 @@ namespace App {
 
 namespace {
 
-constexpr int kResultPlotAxes = 3;
+// The day plot has eight value axes, the month and year plots six.
+constexpr int kDayPlotAxes = 8;
+constexpr int kPeriodPlotAxes = 6;
 constexpr int kEconomyPlotAxes = 2;
 
 // A graph drawn into an off-screen buffer of the box, then onto the box.
@@ -52,8 +54,8 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
 }
 
 TResultPages::TResultPages()
-    : day_(nullptr, kResultPlotAxes), month_(nullptr, kResultPlotAxes),
-      year_(nullptr, kResultPlotAxes), ecoYearly_(nullptr, 0, false, kEconomyPlotAxes),
+    : day_(nullptr, kDayPlotAxes), month_(nullptr, kPeriodPlotAxes),
+      year_(nullptr, kPeriodPlotAxes), ecoYearly_(nullptr, 0, false, kEconomyPlotAxes),
       ecoRecovery_(nullptr, 0, false, kEconomyPlotAxes),
       ecoCharge_(nullptr, 0, false, kEconomyPlotAxes) {
     ctrl_.Create();
@@ -65,12 +67,20 @@ TResultPages::TResultPages()
     SetResultEconomyPlot(ecoCharge_, kEconomyCharge);
 }
 
-int TResultPages::PaintPowerPage(QWidget& box, const Twatt& watt) {
+int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
     int kind = 0;
+    PreparePowerGraphPlot(watt, {&day_, &month_, &year_});
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
         kind = DrawPowerGraph(ctrl_, {&day_, &month_, &year_}, watt, ProgramFolder(), canvas, rect);
     });
     return kind;
+}
+
+Tgraph_plot& TResultPages::PowerPlotOf(const Twatt& watt) {
+    const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
+    Tgraph_plot& plot = kind == 1 ? month_ : kind == 2 ? year_ : day_;
+    plot.SetPlotKind(kind);
+    return plot;
 }
 
 bool TResultPages::PaintEconomyPage(QWidget& box, int which, const TEconomyGraphTables& tables) {

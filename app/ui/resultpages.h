@@ -27,8 +27,11 @@ public:
     TResultPages();
 
     void SetColorSetting(const TColorSetting* colors) { ctrl_.SetColorSetting(colors); }
-    // The power graph over the box's client rectangle; the kind drawn.
-    int PaintPowerPage(QWidget& box, const Twatt& watt);
+    // The power graph over the box's client rectangle (its automatic range
+    // first, when set); the kind drawn.
+    int PaintPowerPage(QWidget& box, Twatt& watt);
+    // The plot of the displayed kind, which the graph settings dialog edits.
+    Tgraph_plot& PowerPlotOf(const Twatt& watt);
     // One economy graph (kEconomyEnergyBalance, kEconomyRecovery,
     // kEconomyCharge) over the box's client rectangle.
     bool PaintEconomyPage(QWidget& box, int which, const TEconomyGraphTables& tables);

@@ -105,12 +105,12 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas121SectionsAnd1491Keys) {
+TEST(Catalogue, ProgramStringTableHas122SectionsAnd1500Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
-    EXPECT_EQ(c.sections.size(), 121u);
-    EXPECT_EQ(c.lines.size(), 1491u);
+    EXPECT_EQ(c.sections.size(), 122u);
+    EXPECT_EQ(c.lines.size(), 1500u);
     EXPECT_EQ(c.sections.front(), "Quantity");
-    EXPECT_EQ(c.sections.back(), "TiltExtension");
+    EXPECT_EQ(c.sections.back(), "WattGraphTitle");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
 }
 

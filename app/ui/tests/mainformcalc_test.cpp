@@ -9,7 +9,9 @@
 #include "platform/locale.h"
 #include "cadview/ui/locussurface.h"
 #include "core/ui/tests/uigrab.h"
+#include "graphs/ui/wattgraphfrm.h"
 #include "yield/ui/outputpowercontrolfrm.h"
+#include "app/ui/resultpages.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -75,12 +77,44 @@ TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
          {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem", "SettingsForPowerCalcItem",
           "LoadNEDODataItem", "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
           "ResultItem", "SaveInCSVItem", "ShadowPatternItem", "GraphConfigItem", "ParameterItem",
-          "ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem"}) {
+          "ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem",
+          "PowerGraphConfigItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
-    for (const char* name : {"PowerGraphConfigItem", "ConditionsListItem"}) {
+    for (const char* name : {"ConditionsListItem"}) {
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
+}
+
+TEST_F(MainFormCalc, PowerGraphSettingsChangeTheDisplayedChart) {
+    Item("FileNewItem")->trigger();
+    MakeMonthResults();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->IsButtonShown(QStringLiteral("TBtnPowerGraphConfig")));
+    EXPECT_TRUE(window->Button(QStringLiteral("TBtnPowerGraphConfig"))->isEnabled());
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TWatt_Graph_frm*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        seen = dialog->metaObject()->className();
+        dialog->StreamChecks[9]->click(); // efficiency
+        dialog->BtnOK->click();
+    });
+    window->Button(QStringLiteral("TBtnPowerGraphConfig"))->click();
+    EXPECT_EQ(seen, QStringLiteral("TWatt_Graph_frm"));
+    // The month chart now holds the efficiency stream.
+    Tgraph_plot& plot = window->ResultPages().PowerMonthPlot();
+    bool efficiency = false;
+    for (const Tjiku& axis : plot.axes) {
+        for (const TjikuSeries& slot : axis.series) {
+            efficiency = efficiency || slot.channel == 11;
+        }
+    }
+    EXPECT_TRUE(efficiency);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {

@@ -1,0 +1,264 @@
+// The power graph settings dialog on a day chart: its controls filled from
+// the chart, a stream click rebuilding the axes, the colour and save hooks,
+// OK writing the chart and the flags, Cancel leaving it; both pages saved as
+// watt_graph_streams.png and watt_graph_general.png for a look.
+
+#include "graphs/ui/wattgraphfrm.h"
+
+#include "core/numutil.h"
+#include "core/programstate.h"
+#include "core/tests/recordingsink.h"
+#include "core/ui/placedcontrols.h"
+#include "core/ui/qtcanvas.h"
+#include "graphs/graphctrlvsx.h"
+#include "graphs/plotchart.h"
+#include "graphs/powergraph.h"
+#include "graphs/resultplots.h"
+#include "localisation/transstring.h"
+#include "platform/locale.h"
+#include "yield/watt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace graphs_ui_wattgraphfrm_test_file {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ChartHasChannel(const Tgraph_plot& chart, int channel) {
+    for (const Tjiku& axis : chart.axes) {
+        for (const TjikuSeries& slot : axis.series) {
+            if (slot.channel == channel) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class WattGraphForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        SetResultPowerPlot(day, kPowerPlotDay);
+        watt.graphAutoRange = {false, false, false};
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    Tgraph_plot day{nullptr, 8};
+    Twatt watt;
+};
+
+} // namespace
+
+TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
+    TWatt_Graph_frm form(nullptr, watt, day);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.StreamChecks[0]->isChecked());
+    EXPECT_TRUE(form.StreamChecks[2]->isChecked());
+    EXPECT_FALSE(form.StreamChecks[9]->isChecked());
+    EXPECT_TRUE(form.MinEdits[kWattGroupPower]->isEnabled());
+    EXPECT_FALSE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
+    EXPECT_EQ(form.windowTitle().toStdString(), "グラフ設定");
+
+    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                : fs::current_path();
+    form.grab().save(QString::fromStdString((folder / "watt_graph_streams.png").string()));
+
+    // Efficiency joins on an axis of its own, with its edits enabled.
+    form.StreamChecks[9]->click();
+    EXPECT_TRUE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
+    form.MaxEdits[kWattGroupEfficiency]->setText("80");
+    PlacedControls::RunEditExit(form.MaxEdits[kWattGroupEfficiency]);
+    EXPECT_EQ(form.MaxEdits[kWattGroupEfficiency]->text().toStdString(), "80.00");
+
+    form.PickColor = [](TColor& color) {
+        color = 0x204060;
+        return true;
+    };
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.StreamPanels[9], &press);
+    EXPECT_EQ(form.Settings().colors[9], 0x204060u);
+
+    form.PageControl->setCurrentIndex(1);
+    form.ChkIs3D->click();
+    EXPECT_TRUE(form.EdtAngleJouge->isEnabled());
+    form.grab().save(QString::fromStdString((folder / "watt_graph_general.png").string()));
+
+    form.CheckBoxAutoRange->click();
+    EXPECT_FALSE(form.BtnAdjustRange->isEnabled());
+    form.BtnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(ChartHasChannel(day, 11));
+    EXPECT_EQ(day.is3D, 1);
+    EXPECT_TRUE(watt.graphAutoRange[0]);
+    for (const Tjiku& axis : day.axes) {
+        for (const TjikuSeries& slot : axis.series) {
+            if (slot.channel == 11) {
+                EXPECT_EQ(slot.color, 0x204060u);
+            }
+        }
+    }
+}
+
+TEST_F(WattGraphForm, CancelLeavesTheChartUnlessSaved) {
+    const fs::path path =
+        fs::temp_directory_path() / ("vsm_wattgraphfrm_" + std::to_string(::getpid()) + ".ksk");
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click();
+        form.BtnCancel->click();
+        EXPECT_FALSE(ChartHasChannel(day, 11));
+    }
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click();
+        form.AskSavePath = [&path] { return path.string(); };
+        form.BtnSave->click();
+        form.BtnCancel->click();
+        // Saving applied the settings to the chart already.
+        EXPECT_TRUE(ChartHasChannel(day, 11));
+    }
+    Tgraph_plot loaded(nullptr, 8);
+    ASSERT_TRUE(loaded.LoadFromFile(path.string()));
+    fs::remove(path);
+    EXPECT_TRUE(ChartHasChannel(loaded, 11));
+}
+
+TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
+    TRecordingSink sink;
+    TWatt_Graph_frm form(nullptr, watt, day);
+    form.show();
+    QApplication::processEvents();
+    form.AskSavePath = [] { return std::string("/nonexistent-folder/plot.ksk"); };
+    form.BtnSave->click();
+    // The program folder of the tests holds no Env_data/Watt0.ksk.
+    const bool factory = fs::exists(fs::path(ProgramFolder()) / "Env_data" / "Watt0.ksk");
+    form.BtnOpen->click();
+    const auto shown = sink.Shown();
+    ASSERT_EQ(shown.size(), factory ? 1u : 2u);
+    for (const auto& message : shown) {
+        EXPECT_EQ(message.text, Translation::Texts().Message.FailToAccess);
+        EXPECT_EQ(message.type, Message::mtError);
+    }
+    form.BtnCancel->click();
+}
+
+TEST_F(WattGraphForm, TheControlRateIsOfferedOnTheJapaneseDayChart) {
+    const std::string before = Platform::ActiveLocale();
+    Platform::SetActiveLocale("JPN");
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(form.StreamChecks[kWattStreamCount - 1]->isVisible());
+        EXPECT_TRUE(form.GroupBoxAutoRange->isVisible());
+        const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                    ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                    : fs::current_path();
+        form.grab().save(QString::fromStdString((folder / "watt_graph_streams_jpn.png").string()));
+    }
+    {
+        Tgraph_plot monthPlot(nullptr, 6);
+        SetResultPowerPlot(monthPlot, kPowerPlotMonth);
+        TWatt_Graph_frm form(nullptr, watt, monthPlot);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.StreamChecks[kWattStreamCount - 1]->isVisible());
+        EXPECT_FALSE(form.GroupBoxAutoRange->isVisible());
+    }
+    Platform::SetActiveLocale(before);
+}
+
+TEST_F(WattGraphForm, OkDrawsTheNewStream) {
+    // A day with a PV voltage of up to 300 V.
+    for (int h = 0; h < 24; ++h) {
+        TDataEachTime record;
+        record.chCount = kChannelCount;
+        record.SetInverterCount(1);
+        record.time = Ttime(2013, 6, 12, h, 0, 0);
+        const bool light = h > 5 && h < 19;
+        record.SetValue(5, light ? 3.0 : 0.0, 0);
+        record.SetValue(6, light ? 2.8 : 0.0, 0);
+        record.SetValue(7, light ? 250.0 + 4.0 * h : 0.0, 0);
+        watt.results.push_back(record);
+    }
+    watt.pageSelection.periodKind = 0;
+    watt.pageSelection.month = 6;
+    watt.pageSelection.day = 12;
+    watt.graphAutoRange[0] = true;
+    constexpr TColor kVoltageColor = 0x7F00FF;
+    {
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.PickColor = [](TColor& color) {
+            color = kVoltageColor;
+            return true;
+        };
+        form.StreamChecks[5]->click();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.StreamPanels[5], &press);
+        form.BtnOK->click();
+    }
+    Tgraph_ctrl_vsx ctrl;
+    ctrl.Create();
+    Tgraph_plot month(nullptr, 6);
+    Tgraph_plot year(nullptr, 6);
+    const TPowerGraphPlots plots{&day, &month, &year};
+    PreparePowerGraphPlot(watt, plots);
+    QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas(&backend);
+        DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, 800, 500});
+    }
+    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
+                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
+                                : fs::current_path();
+    image.save(QString::fromStdString((folder / "watt_graph_voltage_day.png").string()));
+    const QRgb want = ToQColor(kVoltageColor).rgb() & 0xFFFFFF;
+    int voltage = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            voltage += (image.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
+        }
+    }
+    EXPECT_GT(voltage, 100);
+    // The automatic range gave the voltage axis its nice maximum.
+    int axis = -1;
+    for (std::size_t k = 0; k < day.axes.size(); ++k) {
+        if (day.axes[k].series[0].channel == 7) {
+            axis = static_cast<int>(k);
+        }
+    }
+    ASSERT_GE(axis, 0);
+    EXPECT_EQ(day.axes[static_cast<std::size_t>(axis)].max, CeilToNiceValue(322.0));
+}
+
+} // namespace graphs_ui_wattgraphfrm_test_file

@@ -1,0 +1,430 @@
+#include "graphs/ui/wattgraphfrm.h"
+
+#include "core/message.h"
+#include "core/numformat.h"
+#include "core/programstate.h"
+#include "core/ui/placedcontrols.h"
+#include "core/ui/qtcanvas.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "platform/locale.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+using PlacedControls::NewButton;
+using PlacedControls::NewCheck;
+using PlacedControls::NewEdit;
+using PlacedControls::NewLabel;
+using PlacedControls::NewRadio;
+
+constexpr int kWattFormWidth = 500;
+constexpr int kWattFormHeight = 408;
+constexpr int kWattRowTop = 14;
+constexpr int kWattRowStep = 24;
+
+void WattGraphNumericKey(char& key) {
+    FilterNumericKey(key);
+}
+
+// A whole number from 0 up to the limit.
+std::function<bool(const std::string&)> WattGraphWholeUpTo(int limit) {
+    return [limit](const std::string& text) {
+        try {
+            const double v = ParseNumber(text);
+            return v >= 0 && v <= limit && v == static_cast<int>(v);
+        } catch (const EConvertError&) {
+            return false;
+        }
+    };
+}
+
+// Runs an action when the watched control gets the focus or a mouse press.
+class TWattGraphWatcher : public QObject {
+public:
+    TWattGraphWatcher(QObject* parent, QEvent::Type type, std::function<void()> action)
+        : QObject(parent), type_(type), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_) {
+            action_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
+
+void WattGraphWatch(QWidget* control, QEvent::Type type, std::function<void()> action) {
+    control->installEventFilter(new TWattGraphWatcher(control, type, std::move(action)));
+}
+
+} // namespace
+
+TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      settings_(watt, chart) {
+    setObjectName("Watt_Graph_frm");
+    setWindowTitle(QString::fromUtf8("グラフ設定"));
+    setModal(true);
+    setFixedSize(kWattFormWidth, kWattFormHeight);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    PageControl->setGeometry(8, 8, kWattFormWidth - 16, kWattFormHeight - 60);
+    auto* streams = new QWidget();
+    streams->setObjectName("TabSheetDataSeries");
+    auto* general = new QWidget();
+    general->setObjectName("TabSheetGeneral");
+    PageControl->addTab(streams, QString::fromUtf8("データ系列"));
+    PageControl->addTab(general, QString::fromUtf8("全般の設定"));
+
+    // ---- streams: check box, colour panel, the group's range edits on its first row ----
+    const char* const captions[kWattStreamCount] = {"PV電力量",
+                                                    "発電電力量",
+                                                    "傾斜面日射強度（量）",
+                                                    "水平面日射強度（量）",
+                                                    "直達日射強度（量）",
+                                                    "PV電圧",
+                                                    "PV電流",
+                                                    "PV温度",
+                                                    "外気温度",
+                                                    "効率",
+                                                    "制御率"};
+    const char* const waveNames[kWattGroupCount] = {
+        "LblPowerWave", "LblIrradianceWave", "LblVoltageWave", "LblCurrentWave",
+        "LblHeatWave",  "LblEfficiencyWave", "LblLimitingWave"};
+    const auto& table = WattStreams();
+    for (int i = 0; i < kWattStreamCount; ++i) {
+        const TWattStream& s = table[static_cast<std::size_t>(i)];
+        const int top = kWattRowTop + i * kWattRowStep;
+        StreamChecks[static_cast<std::size_t>(i)] =
+            NewCheck(streams, s.checkName, QString::fromUtf8(captions[i]), 12, top, 180);
+        auto* panel = new QFrame(streams);
+        panel->setObjectName(s.panelName);
+        panel->setFrameShape(QFrame::Box);
+        panel->setGeometry(196, top + 1, 36, 16);
+        panel->setAutoFillBackground(true);
+        panel->setCursor(Qt::PointingHandCursor);
+        StreamPanels[static_cast<std::size_t>(i)] = panel;
+        if (!MinEdits[static_cast<std::size_t>(s.group)]) {
+            MinEdits[static_cast<std::size_t>(s.group)] =
+                NewEdit(streams, WattGroupMinEdit(s.group), 250, top - 2, 80);
+            WaveLabels[static_cast<std::size_t>(s.group)] =
+                NewLabel(streams, waveNames[s.group], QString::fromUtf8("～"), 336, top + 1);
+            MaxEdits[static_cast<std::size_t>(s.group)] =
+                NewEdit(streams, WattGroupMaxEdit(s.group), 356, top - 2, 80);
+        }
+    }
+    const int lower = kWattRowTop + kWattStreamCount * kWattRowStep + 8;
+    CheckBoxAutoRange = NewCheck(streams, "CheckBoxAutoRange", QString::fromUtf8("自動範囲調整"),
+                                 12, lower + 4, 120);
+    BtnAdjustRange =
+        NewButton(streams, "BtnAdjustRange", QString::fromUtf8("最適範囲調整"), 136, lower, 100);
+    BtnDefaultcolor =
+        NewButton(streams, "BtnDefaultcolor", QString::fromUtf8("標準設定"), 242, lower, 80);
+    GroupBoxAutoRange = new QGroupBox(streams);
+    GroupBoxAutoRange->setObjectName("GroupBoxAutoRange");
+    GroupBoxAutoRange->setGeometry(330, lower - 12, 136, 40);
+    CheckBoxControlRateStandard = NewCheck(GroupBoxAutoRange, "CheckBoxControlRateStandard",
+                                           QString::fromUtf8("制御率基準"), 10, 14, 120);
+
+    // ---- general settings ----
+    ChkIs3D = NewCheck(general, "ChkIs3D", QString::fromUtf8("グラフを3D表示にする"), 16, 14, 240);
+    NewLabel(general, "LblAngle", QString::fromUtf8("グラフの傾き角度"), 16, 44);
+    NewLabel(general, "LblAngleJouge", QString::fromUtf8("上下方向"), 36, 70);
+    EdtAngleJouge = NewEdit(general, "EdtAngleJouge", 120, 66, 70);
+    NewLabel(general, "LblAngleJougeUnit", QString::fromUtf8("度"), 196, 70);
+    NewLabel(general, "LblAngleSayu", QString::fromUtf8("左右方向"), 36, 98);
+    EdtAngleSayu = NewEdit(general, "EdtAngleSayu", 120, 94, 70);
+    NewLabel(general, "LblAngleSayuUnit", QString::fromUtf8("度"), 196, 98);
+    RGrpMemoriType = new QGroupBox(QString::fromUtf8("目盛形式"), general);
+    RGrpMemoriType->setObjectName("RGrpMemoriType");
+    RGrpMemoriType->setGeometry(16, 128, 440, 72);
+    MemoriTypes[0] = NewRadio(RGrpMemoriType, "RGrpMemoriType_0",
+                              QString::fromUtf8("格子1（補助線の位置を合わせない）"), 12, 20, 400);
+    MemoriTypes[1] = NewRadio(RGrpMemoriType, "RGrpMemoriType_1",
+                              QString::fromUtf8("格子2（補助線の位置を統一）"), 12, 44, 400);
+    NewLabel(general, "LblPlotArea", QString::fromUtf8("プロット領域"), 16, 208);
+    const char* const areaNames[4] = {"EdtPlotAreaLeft", "EdtPlotAreaTop", "EdtPlotAreaRight",
+                                      "EdtPlotAreaBottom"};
+    const char* const areaLabels[4] = {"LblPlotAreaLeft", "LblPlotAreaTop", "LblPlotAreaRight",
+                                       "LblPlotAreaBottom"};
+    const char* const areaCaptions[4] = {"左", "上", "右", "下"};
+    for (int side = 0; side < 4; ++side) {
+        const int left = 24 + side * 108;
+        NewLabel(general, areaLabels[side], QString::fromUtf8(areaCaptions[side]), left, 234);
+        PlotAreaEdits[static_cast<std::size_t>(side)] =
+            NewEdit(general, areaNames[side], left + 24, 230, 60);
+    }
+    NewLabel(general, "LblLeftAxisMargin", QString::fromUtf8("縦軸間隔（左方向）"), 16, 266);
+    EdtLeftAxisMargin = NewEdit(general, "EdtLeftAxisMargin", 180, 262, 60);
+    NewLabel(general, "LblRightAxisMargin", QString::fromUtf8("縦軸間隔（右方向）"), 16, 294);
+    EdtRightAxisMargin = NewEdit(general, "EdtRightAxisMargin", 180, 290, 60);
+
+    const int buttons = kWattFormHeight - 38;
+    BtnOpen = NewButton(this, "BtnOpen", QString::fromUtf8("初期設定に戻す"), 8, buttons, 110);
+    BtnSave = NewButton(this, "BtnSave", QString::fromUtf8("KSKの保存"), 124, buttons, 100);
+    BtnOK = NewButton(this, "BtnOK", "OK", kWattFormWidth - 172, buttons);
+    BtnCancel =
+        NewButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), kWattFormWidth - 89, buttons);
+    BtnOK->setDefault(true);
+
+    ApplyUiFont(this);
+    Translation::Translate("TWatt_Graph_frm", this);
+
+    for (int i = 0; i < kWattStreamCount; ++i) {
+        connect(StreamChecks[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { ChkDataStreamClick(i); });
+        WattGraphWatch(StreamPanels[static_cast<std::size_t>(i)], QEvent::MouseButtonPress,
+                       [this, i] { PnlPVPowerClick(i); });
+    }
+    for (int g = 0; g < kWattGroupCount; ++g) {
+        for (const bool isMax : {false, true}) {
+            QLineEdit* edit = (isMax ? MaxEdits : MinEdits)[static_cast<std::size_t>(g)];
+            PlacedControls::BindNumberEdit(
+                edit,
+                [this, g, isMax](const std::string& text) {
+                    return settings_.RangeTextValid(g, isMax, text);
+                },
+                [this, g, isMax, edit] {
+                    settings_.RangeExit(g, isMax, PlacedControls::Text(edit));
+                    ShowSettings();
+                },
+                WattGraphNumericKey);
+        }
+    }
+    WattGraphWatch(MaxEdits[kWattGroupControlRate], QEvent::FocusIn, [this] {
+        settings_.LimitingMaxEntered();
+        PlacedControls::SetText(MaxEdits[kWattGroupControlRate],
+                                settings_.maxText[kWattGroupControlRate]);
+    });
+    for (const bool vertical : {true, false}) {
+        QLineEdit* edit = vertical ? EdtAngleJouge : EdtAngleSayu;
+        PlacedControls::BindNumberEdit(
+            edit, [this](const std::string& text) { return settings_.AngleTextValid(text); },
+            [this, vertical, edit] {
+                settings_.AngleExit(vertical, PlacedControls::Text(edit));
+                ShowSettings();
+            },
+            WattGraphNumericKey);
+    }
+    for (int side = 0; side < 4; ++side) {
+        QLineEdit* edit = PlotAreaEdits[static_cast<std::size_t>(side)];
+        PlacedControls::BindNumberEdit(
+            edit, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
+            [this, side, edit] {
+                settings_.PlotAreaExit(side, PlacedControls::Text(edit));
+                ShowSettings();
+            },
+            FilterDigitKey);
+    }
+    PlacedControls::BindNumberEdit(
+        EdtLeftAxisMargin, WattGraphWholeUpTo(640),
+        [this] {
+            settings_.LeftMarginExit(PlacedControls::Text(EdtLeftAxisMargin));
+            ShowSettings();
+        },
+        FilterDigitKey);
+    PlacedControls::BindNumberEdit(
+        EdtRightAxisMargin, WattGraphWholeUpTo(640),
+        [this] {
+            settings_.RightMarginExit(PlacedControls::Text(EdtRightAxisMargin));
+            ShowSettings();
+        },
+        FilterDigitKey);
+    connect(CheckBoxAutoRange, &QCheckBox::clicked, this, &TWatt_Graph_frm::CheckBoxAutoRangeClick);
+    connect(CheckBoxControlRateStandard, &QCheckBox::clicked, this,
+            &TWatt_Graph_frm::CheckBoxControlRateStandardClick);
+    connect(ChkIs3D, &QCheckBox::clicked, this, &TWatt_Graph_frm::ChkIs3DClick);
+    for (QRadioButton* radio : MemoriTypes) {
+        connect(radio, &QRadioButton::clicked, this, &TWatt_Graph_frm::RGrpMemoriTypeClick);
+    }
+    connect(BtnAdjustRange, &QPushButton::clicked, this, &TWatt_Graph_frm::BtnAdjustRangeClick);
+    connect(BtnDefaultcolor, &QPushButton::clicked, this, &TWatt_Graph_frm::BtnDefaultcolorClick);
+    connect(BtnOpen, &QPushButton::clicked, this, &TWatt_Graph_frm::BtnOpenClick);
+    connect(BtnSave, &QPushButton::clicked, this, &TWatt_Graph_frm::BtnSaveClick);
+    connect(BtnOK, &QPushButton::clicked, this, &TWatt_Graph_frm::BtnOKClick);
+    connect(BtnCancel, &QPushButton::clicked, this, &TWatt_Graph_frm::reject);
+
+    PickColor = [this](TColor& color) {
+        QColorDialog dialog(ToQColor(color), this);
+        dialog.setObjectName(QStringLiteral("ColorDialog"));
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        color = FromQColor(dialog.selectedColor());
+        return true;
+    };
+    AskSavePath = [this] {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters({QStringLiteral("*.ksk")});
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("ksk"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::string();
+        }
+        return dialog.selectedFiles().front().toStdString();
+    };
+}
+
+void TWatt_Graph_frm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    settings_.Fill();
+    PageControl->setCurrentIndex(0);
+    if (!settings_.OffersControlRate(Platform::ActiveLocale())) {
+        // The control rate is the last stream row and its group box the last
+        // control of the row below: hiding them leaves no gap to close.
+        GroupBoxAutoRange->hide();
+        StreamChecks[kWattStreamCount - 1]->hide();
+        StreamPanels[kWattStreamCount - 1]->hide();
+        MinEdits[kWattGroupControlRate]->hide();
+        MaxEdits[kWattGroupControlRate]->hide();
+        WaveLabels[kWattGroupControlRate]->hide();
+    }
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::ShowPanel(int stream) {
+    QFrame* panel = StreamPanels[static_cast<std::size_t>(stream)];
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, ToQColor(settings_.colors[static_cast<std::size_t>(stream)]));
+    panel->setPalette(p);
+}
+
+void TWatt_Graph_frm::ShowSettings() {
+    updating_ = true;
+    const TWattGraphSettings& s = settings_;
+    for (int i = 0; i < kWattStreamCount; ++i) {
+        StreamChecks[static_cast<std::size_t>(i)]->setChecked(
+            s.checked[static_cast<std::size_t>(i)]);
+        ShowPanel(i);
+    }
+    for (int g = 0; g < kWattGroupCount; ++g) {
+        PlacedControls::SetText(MinEdits[static_cast<std::size_t>(g)],
+                                s.minText[static_cast<std::size_t>(g)]);
+        PlacedControls::SetText(MaxEdits[static_cast<std::size_t>(g)],
+                                s.maxText[static_cast<std::size_t>(g)]);
+        MinEdits[static_cast<std::size_t>(g)]->setEnabled(
+            s.rangeEnabled[static_cast<std::size_t>(g)]);
+        MaxEdits[static_cast<std::size_t>(g)]->setEnabled(
+            s.rangeEnabled[static_cast<std::size_t>(g)]);
+    }
+    CheckBoxAutoRange->setChecked(s.autoRange);
+    BtnAdjustRange->setEnabled(s.adjustEnabled);
+    CheckBoxControlRateStandard->setChecked(s.controlRateStandard);
+    CheckBoxControlRateStandard->setEnabled(s.controlRateStandardEnabled);
+    ChkIs3D->setChecked(s.is3D);
+    PlacedControls::SetText(EdtAngleJouge, s.angleJouge);
+    PlacedControls::SetText(EdtAngleSayu, s.angleSayu);
+    EdtAngleJouge->setEnabled(s.anglesEnabled);
+    EdtAngleSayu->setEnabled(s.anglesEnabled);
+    MemoriTypes[s.gridType == 1 ? 1 : 0]->setChecked(true);
+    for (int side = 0; side < 4; ++side) {
+        PlacedControls::SetText(PlotAreaEdits[static_cast<std::size_t>(side)],
+                                s.plotAreaText[static_cast<std::size_t>(side)]);
+    }
+    PlacedControls::SetText(EdtLeftAxisMargin, s.leftMarginText);
+    PlacedControls::SetText(EdtRightAxisMargin, s.rightMarginText);
+    updating_ = false;
+}
+
+void TWatt_Graph_frm::ChkDataStreamClick(int stream) {
+    if (updating_ || stream < 0 || stream >= kWattStreamCount) {
+        return;
+    }
+    settings_.checked[static_cast<std::size_t>(stream)] =
+        StreamChecks[static_cast<std::size_t>(stream)]->isChecked();
+    settings_.StreamClicked(stream);
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::PnlPVPowerClick(int stream) {
+    TColor color = settings_.colors[static_cast<std::size_t>(stream)];
+    if (PickColor && PickColor(color)) {
+        settings_.SetStreamColor(stream, color);
+        ShowPanel(stream);
+    }
+}
+
+void TWatt_Graph_frm::BtnDefaultcolorClick() {
+    settings_.DefaultColors();
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::BtnAdjustRangeClick() {
+    settings_.AdjustRanges();
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::CheckBoxAutoRangeClick() {
+    settings_.autoRange = CheckBoxAutoRange->isChecked();
+    settings_.AutoRangeClicked();
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::CheckBoxControlRateStandardClick() {
+    settings_.controlRateStandard = CheckBoxControlRateStandard->isChecked();
+    settings_.ControlRateStandardClicked();
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::ChkIs3DClick() {
+    settings_.Is3DClicked(ChkIs3D->isChecked());
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::RGrpMemoriTypeClick() {
+    settings_.GridTypeClicked(MemoriTypes[1]->isChecked() ? 1 : 0);
+    ShowSettings();
+}
+
+void TWatt_Graph_frm::BtnOpenClick() {
+    if (!settings_.RestoreFactory(ProgramFolder())) {
+        Message::TErrorDialog().Show(Translation::Texts().Message.FailToAccess);
+    }
+}
+
+void TWatt_Graph_frm::BtnSaveClick() {
+    const std::string path = AskSavePath ? AskSavePath() : std::string();
+    if (path.empty()) {
+        return;
+    }
+    if (!settings_.SaveKsk(path)) {
+        Message::TErrorDialog().Show(Translation::Texts().Message.FailToAccess);
+    }
+}
+
+void TWatt_Graph_frm::BtnOKClick() {
+    // A pending entry is taken first, as when the focus moves to OK.
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
+        PlacedControls::RunEditExit(edit);
+    }
+    settings_.leftMarginText = PlacedControls::Text(EdtLeftAxisMargin);
+    settings_.rightMarginText = PlacedControls::Text(EdtRightAxisMargin);
+    settings_.Accept();
+    accept();
+}
