@@ -13,7 +13,8 @@
 
 double LayoutRackDepth(int32_t ud, double cy, double tiltDegrees) {
     // In the item's own order of operations.
-    const double tilt = std::min(tiltDegrees, TF_Panel::kMaxFootprintTilt) * (std::numbers::pi / 180.0);
+    const double tilt =
+        std::min(tiltDegrees, TF_Panel::kMaxFootprintTilt) * (std::numbers::pi / 180.0);
     return ud * std::cos(tilt) * cy;
 }
 

@@ -20,8 +20,7 @@ constexpr double kNearBoundary = 0.001;
 
 // The first k in [first, last) at which pred, false and then true over the
 // range, holds; last when it never does.
-template <typename Pred>
-int64_t FirstWhere(int64_t first, int64_t last, Pred pred) {
+template <typename Pred> int64_t FirstWhere(int64_t first, int64_t last, Pred pred) {
     while (first < last) {
         const int64_t mid = first + (last - first) / 2;
         if (pred(mid)) {
@@ -34,8 +33,7 @@ int64_t FirstWhere(int64_t first, int64_t last, Pred pred) {
 }
 
 // Sorts the ranges and joins those that overlap or touch; empty ones go.
-template <typename Range>
-void MergeRanges(std::vector<Range>& ranges) {
+template <typename Range> void MergeRanges(std::vector<Range>& ranges) {
     std::erase_if(ranges, [](const Range& r) { return r.first >= r.last; });
     std::sort(ranges.begin(), ranges.end(),
               [](const Range& a, const Range& b) { return a.first < b.first; });
@@ -51,8 +49,7 @@ void MergeRanges(std::vector<Range>& ranges) {
 }
 
 // Spans sorted and joined where they overlap.
-template <typename Span>
-void MergeSpans(std::vector<Span>& spans) {
+template <typename Span> void MergeSpans(std::vector<Span>& spans) {
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
     std::size_t out = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -67,7 +64,8 @@ void MergeSpans(std::vector<Span>& spans) {
 
 // out = a and b, both sorted and merged.
 template <typename Span>
-void IntersectSpans(const std::vector<Span>& a, const std::vector<Span>& b, std::vector<Span>& out) {
+void IntersectSpans(const std::vector<Span>& a, const std::vector<Span>& b,
+                    std::vector<Span>& out) {
     out.clear();
     std::size_t i = 0;
     std::size_t j = 0;
@@ -251,7 +249,6 @@ void TLayoutScan::SelectForBand(double y, double d) {
     }
 }
 
-
 void TLayoutScan::InsideAndNear(const Tplate& plate, double y) {
     using namespace layoutscan_detail;
     // Where the winding number is +-1 along the line (half-open crossings),
@@ -334,8 +331,7 @@ int64_t TLayoutScan::FirstInRowFast(double x0, double step, double lo, double hi
     while (end < kMaxPositions && inScan(end)) {
         end *= 2;
     }
-    end = std::min(FirstWhere(end / 2, end, [&](int64_t k) { return !inScan(k); }),
-                   kMaxPositions);
+    end = std::min(FirstWhere(end / 2, end, [&](int64_t k) { return !inScan(k); }), kMaxPositions);
     const bool rising = step > 0.0;
     const double y2 = y + d;
 

@@ -97,8 +97,7 @@ public:
     // The first k = 0, 1, ... of the positions x = x0 + k step, while
     // lo <= x <= hi, at which the c x d cell at (x, y) is accepted; -1 when
     // there is none.
-    int64_t FirstInRow(double x0, double step, double lo, double hi, double y, double c,
-                       double d);
+    int64_t FirstInRow(double x0, double step, double lo, double hi, double y, double c, double d);
 
     TLayoutSearch GetSearch() const { return search_; }
 

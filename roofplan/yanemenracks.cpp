@@ -161,7 +161,7 @@ double ContinueGrid(double s, double f, double a, bool runningLeft) {
 } // namespace
 
 std::vector<std::unique_ptr<TF_Panel>> TYanemen::AutoLayoutRacks(const TFusezu& plan,
-                                                                TLayoutSearch search) const {
+                                                                 TLayoutSearch search) const {
     using namespace yanemenracks_detail;
     std::vector<std::unique_ptr<TF_Panel>> racks;
     if (!plane_plate) {
@@ -215,8 +215,8 @@ std::vector<std::unique_ptr<TF_Panel>> TYanemen::AutoLayoutRacks(const TFusezu& 
 }
 
 std::vector<std::unique_ptr<TF_Panel>> TYanemen::FillRacks(const TFusezu& plan, TPoint2 from,
-                                                          TPoint2 to, int32_t groupNo,
-                                                          TLayoutSearch search) const {
+                                                           TPoint2 to, int32_t groupNo,
+                                                           TLayoutSearch search) const {
     using namespace yanemenracks_detail;
     std::vector<std::unique_ptr<TF_Panel>> racks;
     if (!plane_plate) {

@@ -127,7 +127,8 @@ TEST(AutoLayout, TopAlignmentFindsTheHighestRowAndAnOriginNearTheBottom) {
     // containment allows 0.0004 past an edge, not a centimetre).
     for (const double tilt : {0.0, 0.4}) {
         // A flat face has no azimuth of its own: only a sloped one is turned.
-        TYanemen face = TurnedRectangleFace(10.0, 5.0 * std::cos(tilt), tilt, tilt > 0.0 ? 0.7 : 0.0);
+        TYanemen face =
+            TurnedRectangleFace(10.0, 5.0 * std::cos(tilt), tilt, tilt > 0.0 ? 0.7 : 0.0);
         const Tmdl_set_param params = Params(1.0, 1.6, 0.26, 1, 2);
         ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
         TPoint2 p(0.0, 0.0);
@@ -226,8 +227,14 @@ TEST(AutoLayout, AZeroCellInEitherDirectionReturnsEmptyAtOnce) {
 
 // The bottom row is half a module narrower on each side than the top one.
 TYanemen NarrowBottomFace() {
-    return FlatFace({{0.5, 0.0}, {0.5, 1.0}, {0.0, 1.0}, {0.0, 2.0}, {4.0, 2.0}, {4.0, 1.0},
-                     {3.5, 1.0}, {3.5, 0.0}});
+    return FlatFace({{0.5, 0.0},
+                     {0.5, 1.0},
+                     {0.0, 1.0},
+                     {0.0, 2.0},
+                     {4.0, 2.0},
+                     {4.0, 1.0},
+                     {3.5, 1.0},
+                     {3.5, 0.0}});
 }
 
 TEST(AutoLayout, StaggeredPhaseOneWinsByHalfAModule) {
@@ -245,8 +252,8 @@ TEST(AutoLayout, StaggeredPhaseOneWinsByHalfAModule) {
             cells.emplace_back(cell.row, cell.col);
         }
     }
-    const std::vector<std::pair<int32_t, int32_t>> expected = {
-        {0, 2}, {0, 4}, {0, 6}, {1, 1}, {1, 3}, {1, 5}, {1, 7}};
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{0, 2}, {0, 4}, {0, 6}, {1, 1},
+                                                               {1, 3}, {1, 5}, {1, 7}};
     EXPECT_EQ(cells, expected);
     // The grid pattern on the same face keeps the origin.
     const TF_Panel grid = face.AutoLayout(Params(1.0, 1.0, 0.0, 0, 0, 0));

@@ -54,13 +54,13 @@ std::vector<TPoint2> RandomOutline(std::mt19937& random, int kind) {
         const double b = w * (0.55 + 0.3 * unit(random));
         const double depth = h * (0.2 + 0.4 * unit(random));
         if (unit(random) < 0.5) {
-            points = {{0, 0}, {0, h}, {a, h}, {a, h - depth}, {b, h - depth}, {b, h}, {w, h},
-                      {w, 0}};
+            points = {{0, 0},         {0, h}, {a, h}, {a, h - depth},
+                      {b, h - depth}, {b, h}, {w, h}, {w, 0}};
         } else {
             const double c = h * (0.2 + 0.3 * unit(random));
             const double e = h * (0.55 + 0.3 * unit(random));
-            points = {{0, 0}, {0, h}, {w, h}, {w, e}, {w - depth, e}, {w - depth, c}, {w, c},
-                      {w, 0}};
+            points = {{0, 0},         {0, h},         {w, h}, {w, e},
+                      {w - depth, e}, {w - depth, c}, {w, c}, {w, 0}};
         }
         return points;
     }
@@ -71,7 +71,8 @@ std::vector<TPoint2> RandomOutline(std::mt19937& random, int kind) {
     }
     for (const double angle : angles) {
         const double r = kind == 0 ? 1.0 : 0.6 + 0.4 * unit(random);
-        points.emplace_back(w / 2 + r * w / 2 * std::cos(angle), h / 2 + r * h / 2 * std::sin(angle));
+        points.emplace_back(w / 2 + r * w / 2 * std::cos(angle),
+                            h / 2 + r * h / 2 * std::sin(angle));
     }
     return points;
 }
@@ -140,8 +141,9 @@ void MakeFace(std::mt19937& random, int trial, TRandomFace& out) {
     if (unit(random) < 0.5) {
         out.dormers.resize(1);
         const TPoint2 p = corner(0.8);
-        out.dormers[0].Place(p, TPoint2(p.x + 0.4 + unit(random) * 0.4, p.y + 0.3 + unit(random) * 0.4),
-                             out.face, true);
+        out.dormers[0].Place(
+            p, TPoint2(p.x + 0.4 + unit(random) * 0.4, p.y + 0.3 + unit(random) * 0.4), out.face,
+            true);
     }
     if (unit(random) < 0.6) {
         out.areas.resize(1);
@@ -169,7 +171,8 @@ void MakeFace(std::mt19937& random, int trial, TRandomFace& out) {
 
 // The areas and obstacles of the face as Boost polygons; false when an area
 // is not a valid polygon for Boost (the oracle then has no say).
-bool OracleOf(const TYanemen& face, std::vector<TPolygon>& areas, std::vector<TPolygon>& obstacles) {
+bool OracleOf(const TYanemen& face, std::vector<TPolygon>& areas,
+              std::vector<TPolygon>& obstacles) {
     for (const Tplate& area : face.installable_areas) {
         areas.push_back(PolygonOf(area));
         if (!bg::is_valid(areas.back())) {

@@ -228,7 +228,8 @@ TEST_F(RackLayout, CornerCodesFollowTheDrag) {
         TPoint2 from;
         TPoint2 to;
         int32_t corner;
-    } cases[] = {{{1, 1}, {8, 5}, 0}, {{8, 1}, {1, 5}, 1}, {{8, 5}, {1, 1}, 2}, {{1, 5}, {8, 1}, 3}};
+    } cases[] = {
+        {{1, 1}, {8, 5}, 0}, {{8, 1}, {1, 5}, 1}, {{8, 5}, {1, 1}, 2}, {{1, 5}, {8, 1}, 3}};
     for (const auto& c : cases) {
         const TRacks racks = face_.FillRacks(plan_, c.from, c.to, -1);
         ASSERT_FALSE(racks.empty()) << c.corner;
@@ -238,8 +239,8 @@ TEST_F(RackLayout, CornerCodesFollowTheDrag) {
         // The first rack has the drag's start at its corner of that code.
         const TF_Panel& first = *racks[0];
         const double w = 2.0;
-        const double d = first.cells[0].check_plate->GetMaxY() -
-                         first.cells[0].check_plate->GetMinY();
+        const double d =
+            first.cells[0].check_plate->GetMaxY() - first.cells[0].check_plate->GetMinY();
         const double cornerX = first.origin.x + (c.corner == 1 || c.corner == 2 ? w : 0.0);
         const double cornerY = first.origin.y + (c.corner >= 2 ? d : 0.0);
         EXPECT_NEAR(cornerX, c.from.x, 1e-9) << c.corner;
@@ -262,9 +263,9 @@ TEST_F(RackLayout, ExistingArraysBlockFillRacksOnly) {
     EXPECT_EQ(racks.size(), dragged - 2);
     for (const auto& rack : racks) {
         EXPECT_EQ(rack->group_no, 8);
-        EXPECT_FALSE(std::fabs(rack->origin.y - 1.5) < 1e-9 &&
-                     (std::fabs(rack->origin.x - 2.5) < 1e-9 ||
-                      std::fabs(rack->origin.x - 5.0) < 1e-9));
+        EXPECT_FALSE(
+            std::fabs(rack->origin.y - 1.5) < 1e-9 &&
+            (std::fabs(rack->origin.x - 2.5) < 1e-9 || std::fabs(rack->origin.x - 5.0) < 1e-9));
     }
     // The face's own lists are as they were.
     EXPECT_TRUE(face_.obstacles.empty());
