@@ -137,20 +137,27 @@ std::unique_ptr<TF_Panel> NewRack(const TRackValues& v, TPoint2 position, TPoint
 // The grid position s + k a next to f from which a fill continues: running
 // left the last at or left of f, running right the first at or right of it.
 double ContinueGrid(double s, double f, double a, bool runningLeft) {
-    int64_t k = static_cast<int64_t>(std::floor((f - s) / a));
+    // Started next to the answer, so that each loop takes a step or two; an
+    // anchor absurdly far away (a damaged record) leaves a start far from
+    // the drag, where nothing is filled.
+    constexpr int kMaxSteps = 8;
+    const double estimate = std::floor((f - s) / a);
+    int64_t k =
+        std::isfinite(estimate) ? static_cast<int64_t>(std::clamp(estimate, -1e12, 1e12)) : 0;
     const auto at = [&](int64_t i) { return LayoutPosition(s, i, a); };
+    int steps = 0;
     if (runningLeft) {
-        while (at(k) < f - a + kLayoutEps) {
+        for (steps = 0; steps < kMaxSteps && at(k) < f - a + kLayoutEps; ++steps) {
             ++k;
         }
-        while (f + kLayoutEps < at(k)) {
+        for (steps = 0; steps < kMaxSteps && f + kLayoutEps < at(k); ++steps) {
             --k;
         }
     } else {
-        while (f + a - kLayoutEps < at(k)) {
+        for (steps = 0; steps < kMaxSteps && f + a - kLayoutEps < at(k); ++steps) {
             --k;
         }
-        while (at(k) < f - kLayoutEps) {
+        for (steps = 0; steps < kMaxSteps && at(k) < f - kLayoutEps; ++steps) {
             ++k;
         }
     }

@@ -223,6 +223,23 @@ TEST_F(RackLayout, ADragFromLowerRightToUpperLeftRunsLeftWithCornerOne) {
     EXPECT_NEAR(more[0]->origin.y, 5.0, 1e-9);
 }
 
+TEST_F(RackLayout, AGroupWithADamagedAnchorFillsNothing) {
+    for (const double far : {1e300, std::nan(""), -1e18}) {
+        TFusezu plan;
+        RackParams(plan.mdl_set_param);
+        auto rack = LoneRack(face_, TPoint2(20, 20), 3);
+        rack->group_origin.Set(far, 1.0);
+        rack->group_corner = 0;
+        plan.AddItem(std::move(rack));
+        EXPECT_TRUE(face_.FillRacks(plan, TPoint2(0, 0), TPoint2(10, 6), 3).empty()) << far;
+    }
+    // A group number that no array carries starts that group at the drag.
+    const TRacks racks = face_.FillRacks(plan_, TPoint2(0, 0), TPoint2(10, 6), 6);
+    ASSERT_EQ(racks.size(), 16u);
+    EXPECT_EQ(racks[0]->group_no, 6);
+    EXPECT_EQ(racks[0]->group_corner, 0);
+}
+
 TEST_F(RackLayout, CornerCodesFollowTheDrag) {
     const struct {
         TPoint2 from;
