@@ -165,12 +165,22 @@ bool Tplate::EdgesCross(const Tplate& other) const {
     if (!BoxesMeet(*this, other)) {
         return false;
     }
-    const std::vector<TLine2> mine = ViewEdgeLines(*this);
-    const std::vector<TLine2> theirs = ViewEdgeLines(other);
+    // No heap: the layouts run this test some hundred thousand times a click.
+    // The other plate's edges (a cell: four) are kept on the stack when they
+    // fit, else made again for every edge of this plate.
+    constexpr int kKeptEdges = 16;
+    TLine2 kept[kKeptEdges];
+    const bool keep = other.count_ <= kKeptEdges;
+    if (keep) {
+        for (int j = 0; j < other.count_; ++j) {
+            kept[j] = ViewEdgeLine(other, j);
+        }
+    }
     TPoint2 meet;
-    for (const TLine2& a : mine) {
-        for (const TLine2& b : theirs) {
-            if (a.IntersectSegment(b, meet)) {
+    for (int i = 0; i < count_; ++i) {
+        const TLine2 a = ViewEdgeLine(*this, i);
+        for (int j = 0; j < other.count_; ++j) {
+            if (a.IntersectSegment(keep ? kept[j] : ViewEdgeLine(other, j), meet)) {
                 return true;
             }
         }

@@ -203,7 +203,8 @@ bool TYanemen::ArrayFits(const TF_Panel& array, double x, double y) const {
     const double cy = array.mdl_yw + array.pitch_UD;
     Tplate footprint;
     if (array.type != 0) {
-        const double depth = std::cos(array.ksha * std::numbers::pi / 180.0) * array.keijo_UD * cy;
+        // The depth the item itself draws, as the rack layouts test it.
+        const double depth = LayoutRackDepth(array.keijo_UD, cy, array.ksha);
         footprint.SetRect(x, y, x + array.keijo_LR * cx, y + depth);
         footprint.RotateViewInPlane(-array.muki * std::numbers::pi / 180.0, x, y);
     } else {

@@ -13,6 +13,7 @@
 
 #include "core/point.h"
 #include "geometry/plate.h"
+#include "roofplan/layoutscan.h"
 #include "roofplan/panelface.h"
 #include "roofplan/planitem.h"
 #include "roofplan/planview.h"
@@ -85,6 +86,40 @@ public:
     // in the plan, an empty given array, another mode.
     bool SnapToArrayGrid(double x, double y, TPoint2& result, int mode, const TF_Panel* array,
                          const TFusezu& plan) const;
+
+    // The automatic layouts (yanemenlayout.cpp, yanemenracks.cpp). They work
+    // in the plane frame on the areas that BuildLayoutAreas made and leave the
+    // face as it was. A zero cell, rack or spacing in either direction gives
+    // an empty result. Both searches give the same result; the reference
+    // one tests every position of the centimetre scan.
+    //
+    // The lowest or highest row (to 1 cm) at which one c x d cell fits; p.y.
+    bool FindFirstRow(TPoint2& p, double c, double d, bool fromBottom,
+                      TLayoutSearch search = TLayoutSearch::Fast) const;
+    // The leftmost or rightmost first cell over the rows p.y, p.y + d, ...; p.x.
+    bool FindFirstColumn(TPoint2& p, double c, double d, bool fromLeft,
+                         TLayoutSearch search = TLayoutSearch::Fast) const;
+    // The grid's phase for the alignments of the parameters, rounded to
+    // centimetres; for modules (a cell and its pitch) or racks (a footprint on
+    // the spacings).
+    bool FindGridOrigin(TPoint2& origin, const Tmdl_set_param& params, bool racks,
+                        TLayoutSearch search = TLayoutSearch::Fast) const;
+    // The face filled with one module array (array number -1, group -1, no
+    // modules when nothing fits), a grid or staggered, at most 40 rows from
+    // the first filled one and 400 modules.
+    TF_Panel AutoLayout(const Tmdl_set_param& params,
+                        TLayoutSearch search = TLayoutSearch::Fast) const;
+    // A flat face filled with racks of the plan's parameters on the grid of
+    // spacings A and B turned by the rack direction: one array per rack, all
+    // of a new group one above the plan's largest. At most 400.
+    std::vector<std::unique_ptr<TF_Panel>> AutoLayoutRacks(
+        const TFusezu& plan, TLayoutSearch search = TLayoutSearch::Fast) const;
+    // The rectangle dragged from `from` to `to` (turned frame) filled with
+    // racks: a new group (groupNo < 0) starting at `from`, or the grid of the
+    // group groupNo continued. The plan's placed arrays are obstacles.
+    std::vector<std::unique_ptr<TF_Panel>> FillRacks(
+        const TFusezu& plan, TPoint2 from, TPoint2 to, int32_t groupNo,
+        TLayoutSearch search = TLayoutSearch::Fast) const;
 
     // A flat face in the building editor: its turned outline, its areas
     // (y scaled by cos(tilt), not turned) and its dimensions.

@@ -180,6 +180,13 @@ TEST(Yanemen, ArraysTakeTheFaceFrame) {
     EXPECT_TRUE(face.ArrayFits(rack, 2.5, 0.5));
     rack.muki = 90.0; // turned clockwise: it now reaches below the eaves
     EXPECT_FALSE(face.ArrayFits(rack, 2.5, 0.5));
+    // A rack stands at most 85 degrees in its footprint, as the item draws it:
+    // at 89 degrees it is cos(85) deep, not cos(89), and no longer fits
+    // 5 cm below the top of the face.
+    rack.muki = 0.0;
+    rack.ksha = 89.0;
+    EXPECT_FALSE(face.ArrayFits(rack, 2.5, 3.95));
+    EXPECT_TRUE(face.ArrayFits(rack, 2.5, 3.9));
 }
 
 } // namespace
