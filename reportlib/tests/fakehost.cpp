@@ -85,7 +85,8 @@ PrinterSetting* FakePrinterSetting(PrinterSetting* out, void* context) {
     ++gFakeHost.GetCalls;
     gFakeHost.LastContext = context;
     out->PaperNumber = 9;
-    out->Orientation = 1;
+    ++gFakeHost.PrinterSettingCalls;
+    out->Orientation = gFakeHost.Orientation;
     out->BinNumber = 7;
     return out;
 }

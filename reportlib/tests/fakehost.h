@@ -16,6 +16,9 @@ struct TFakeHost {
     // What the Get callbacks answer with; Write false leaves the record as given.
     ReportObject Answer{nullptr, 0, StatusOk, nullptr};
     bool Write = true;
+    // The printer setting's orientation the host answers with.
+    uint8_t Orientation = 1;
+    int PrinterSettingCalls = 0;
     std::vector<ReportObject> Released;
     std::vector<void*> ReleaseContexts;
     std::vector<std::string> Passed;

@@ -1,0 +1,171 @@
+#include "reportlib/engine/reportmodel.h"
+#include "reportlib/ui/pagerenderer.h"
+#include "reportlib/ui/reportpdf.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace reportlib_pagerenderer_test_file {
+
+using namespace Report::Engine;
+using namespace Report::Ui;
+
+const QColor SkyBlue(166, 202, 240);
+const QColor Green(0, 160, 0);
+
+// A host picture: a green square drawn into a 100 x 100 frame.
+std::string GreenRecording() {
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, 100, 100), Green);
+    painter.end();
+    picture.setBoundingRect(QRect(0, 0, 100, 100));
+    return std::string(picture.data(), picture.size());
+}
+
+// Margins 0 so that layout units are pixels of the image.
+TReport TestReport() {
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    page.LeftMargin = page.TopMargin = 0;
+    TReportObject& memo = AddMemo(report, page);
+    memo.Left = 100;
+    memo.Top = 100;
+    memo.Width = 200;
+    memo.Height = 50;
+    memo.Frame = ftLeft | ftTop;
+    memo.Text = "Memo [x] <b>bold</b><br>次の行";
+    memo.AllowHTMLTags = true;
+    TReportObject& placeholder = AddPicture(report, page);
+    placeholder.Left = 100;
+    placeholder.Top = 300;
+    placeholder.Width = 300;
+    placeholder.Height = 200;
+    placeholder.Frame = AllFrameSides;
+    TPlaceholder p;
+    p.Width = 300;
+    p.Height = 200;
+    p.Background = 0xF0CAA6;
+    p.Headline = "軌跡図画像";
+    p.FontSize = 10;
+    p.Lines = {{"種類=影の軌跡", false}, {"視点登録番号=3", true}};
+    placeholder.Graphic = TGraphic::MakePlaceholder(p);
+    TReportObject& recorded = AddPicture(report, page);
+    recorded.Left = 450;
+    recorded.Top = 300;
+    recorded.Width = 200;
+    recorded.Height = 100; // keeps the aspect: a 100 x 100 square at the left
+    recorded.Graphic = TGraphic::Recorded(GreenRecording());
+    return report;
+}
+
+QImage Replay(const QPicture& picture, const TReportPage& page) {
+    QImage image(page.Width(), page.Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    return image;
+}
+
+bool IsBlack(QRgb c) {
+    return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+
+TEST(PageRendererTest, FramesFillsAndPicturesLandInPlaceInReplays) {
+    const TReport report = TestReport();
+    const TReportPage& page = report.Pages[0];
+    const QPicture recorded = RecordPage(page);
+    QPicture stored;
+    stored.setData(recorded.data(), recorded.size());
+    ASSERT_FALSE(stored.isNull());
+    const QImage a = Replay(recorded, page);
+    const QImage b = Replay(stored, page);
+    ASSERT_EQ(a, b);
+    if (const char* save = std::getenv("VSM_REPORT_RENDER_PNG")) {
+        a.save(QString::fromLocal8Bit(save));
+    }
+    // The memo's frame: left and top drawn, right and bottom not.
+    EXPECT_TRUE(IsBlack(a.pixel(100, 140)));
+    EXPECT_TRUE(IsBlack(a.pixel(250, 100)));
+    EXPECT_EQ(a.pixel(300, 140), qRgb(255, 255, 255));
+    EXPECT_EQ(a.pixel(250, 150), qRgb(255, 255, 255));
+    // The placeholder: sky blue below its text rows, framed on all sides.
+    EXPECT_EQ(QColor(a.pixel(350, 480)), SkyBlue);
+    EXPECT_TRUE(IsBlack(a.pixel(100, 450)));
+    EXPECT_TRUE(IsBlack(a.pixel(400, 450)));
+    EXPECT_TRUE(IsBlack(a.pixel(250, 500)));
+    // The recording stretched with its aspect: a square at the picture's left.
+    EXPECT_EQ(QColor(a.pixel(500, 350)), Green);
+    EXPECT_EQ(a.pixel(600, 350), qRgb(255, 255, 255));
+    // Outside every object the page stays white.
+    EXPECT_EQ(a.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+TEST(PageRendererTest, MarginsOffsetTheObjectsAndTheImageScales) {
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    TReportObject& picture = AddPicture(report, page);
+    picture.Width = 100;
+    picture.Height = 100;
+    picture.Graphic = TGraphic::Recorded(GreenRecording());
+    const QImage image = RenderPageImage(page, 0.5);
+    EXPECT_EQ(image.width(), 397);
+    EXPECT_EQ(image.height(), 562);
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)); // inside the 10 mm margin
+    EXPECT_EQ(QColor(image.pixel(30, 30)), Green);
+    EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+TEST(PageRendererTest, FontsUsePixelSizesAndTheIpaFaces) {
+    const QFont f = ReportFont({"ＭＳ ゴシック", 20});
+    EXPECT_EQ(f.pixelSize(), 27);
+    EXPECT_EQ(f.families().front(), "IPAGothic");
+    EXPECT_EQ(ReportFont({"Arial", 9}).pixelSize(), 12);
+    EXPECT_EQ(ReportFont({"Arial", 9}).families().back(), "IPAGothic");
+}
+
+TEST(PageRendererTest, APdfHoldsTheJapaneseMemoAsText) {
+    TReport report = TestReport();
+    report.Name = "統合レポート";
+    TReportObject& memo = AddMemo(report, report.Pages[0]);
+    memo.Left = 100;
+    memo.Top = 600;
+    memo.Width = 500;
+    memo.Height = 40;
+    memo.Font = {"ＭＳ ゴシック", 14};
+    memo.Text = "発電量シミュレーション結果";
+    AppendPage(report).SetOrientation(TPageOrientation::Landscape);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("pagerenderer_test_" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
+    std::string error;
+    ASSERT_TRUE(WriteReportPdf(report, path, &error)) << error;
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(path), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(extracted.contains(QStringLiteral("発電量シミュレーション結果"))) << extracted.toStdString();
+    EXPECT_TRUE(extracted.contains(QStringLiteral("次の行")));
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "2", QString::fromStdString(path)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QRegularExpression("Page +1 size: +595(\\.\\d+)? x 84[12]"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QRegularExpression("Page +2 size: +84[12](\\.\\d+)? x 595"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("統合レポート")));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(WriteReportPdf(report, "/nonexistent-folder/x.pdf", &error));
+}
+
+} // namespace reportlib_pagerenderer_test_file
