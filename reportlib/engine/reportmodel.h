@@ -63,7 +63,9 @@ struct TPlaceholder {
     uint32_t Background = 0xFFFFFF;
     std::string Headline;
     int FontSize = 0; // points; 0 the default height
-    std::vector<TLine> Lines; // line k (from 1) at y Trunc(k x Height x 0.1)
+    std::vector<TLine> Lines; // Lines[k - 1] at y LineY(k)
+    // Line k (from 1; 0 the headline) at Trunc(k x Height x 0.1).
+    int LineY(int k) const { return static_cast<int>(k * Height * 0.1); }
     bool operator==(const TPlaceholder&) const = default;
 };
 

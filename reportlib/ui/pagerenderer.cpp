@@ -336,7 +336,7 @@ void RenderPlaceholder(QPainter& painter, const TPlaceholder& placeholder, const
     for (const TPlaceholder::TLine& line : placeholder.Lines) {
         ++k;
         painter.setPen(line.Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        text(std::trunc(k * h * 0.1), line.Text);
+        text(placeholder.LineY(k), line.Text);
         painter.setPen(Qt::black);
     }
     painter.restore();
