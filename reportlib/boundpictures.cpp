@@ -43,6 +43,19 @@ void TReportEditor::RefreshBoundObjects(BoundRefreshMode mode) {
     }
 }
 
+void TReportEditor::WorkspaceModify(const std::vector<TReportObject*>& selected) {
+    std::vector<TReportObject*> pictures;
+    for (TReportObject* o : selected) {
+        if (o && IsBoundPicture(*o) && SelectPictureForRefresh(*o, BoundRefreshMode::Ordinary)) {
+            pictures.push_back(o);
+        }
+    }
+    RefreshPictures(pictures);
+    if (CurrentPage < report_->Pages.size()) {
+        RefreshMemos(CollectBoundMemos(report_->Pages[CurrentPage], BoundRefreshMode::Ordinary));
+    }
+}
+
 bool TReportEditor::SelectPictureForRefresh(TReportObject& picture, BoundRefreshMode mode) {
     ReferenceStatus record;
     if (!record.Parse(picture.TagStr)) {

@@ -102,6 +102,10 @@ public:
     static ReportObject RequestPicture(Engine::TReportObject& picture);
     static void DrawPicturePlaceholder(Engine::TReportObject& picture);
 
+    // After a change on the design surface: the bound pictures among the
+    // selected objects and the bound memos of the current page, pass Ordinary.
+    void WorkspaceModify(const std::vector<Engine::TReportObject*>& selected);
+
     // New bound objects on the current page, at the insertion offset.
     Engine::TReportObject& CreateBoundPicture(const ReferenceStatus& reference);
     void CreateBoundText(const ReferenceStatus& reference);

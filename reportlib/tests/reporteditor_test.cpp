@@ -427,4 +427,17 @@ TEST_F(ReportEditorTest, FreeObjectsAreNeverTouched) {
     EXPECT_EQ(report_.Pages[0].Objects[1].Text, "mine");
 }
 
+TEST_F(ReportEditorTest, AChangeOnThePageRefreshesTheSelectedPicturesAndThePageMemos) {
+    Picture(Ref(0, 0, 0));
+    Picture(Ref(4, 0, 0));
+    Picture(Ref(5, 1, 0));
+    Memo(Ref(9, 3, 0));
+    auto& objects = report_.Pages[0].Objects;
+    editor_.WorkspaceModify({&objects[1], &objects[2]});
+    ASSERT_EQ(Host().ImageRequests.size(), 1u); // the locus picture waits for its pass
+    EXPECT_EQ(Host().ImageRequests[0][2], 4);
+    EXPECT_EQ(objects[3].Text, "東京");
+    EXPECT_TRUE(objects[0].Graphic.IsEmpty());
+}
+
 } // namespace reportlib_reporteditor_test_file
