@@ -126,10 +126,10 @@ ReportObject TReportEditor::RequestPicture(TReportObject& picture) {
         // No record to ask with: answered as the host answers what it cannot serve.
         return UnansweredRecord();
     }
-    const ReportObject answer = HostGetCreateImage(
-        BoundPictureTrunc(picture.Width), BoundPictureTrunc(picture.Height), record.Kind,
-        record.Item, record.SubItem, record.Day, record.Inverter, record.Background,
-        record.LocusRequest);
+    const ReportObject answer =
+        HostGetCreateImage(BoundPictureTrunc(picture.Width), BoundPictureTrunc(picture.Height),
+                           record.Kind, record.Item, record.SubItem, record.Day, record.Inverter,
+                           record.Background, record.LocusRequest);
     StorePictureStatus(record, answer.Status);
     picture.TagStr = record.ToText();
     return answer;
@@ -141,11 +141,10 @@ void TReportEditor::UpdateBoundPicture(TReportObject& picture) {
         DrawPicturePlaceholder(picture);
         return;
     }
-    const std::string_view bytes =
-        answer.Data && answer.Size > 0
-            ? std::string_view(static_cast<const char*>(answer.Data),
-                               static_cast<std::size_t>(answer.Size))
-            : std::string_view();
+    const std::string_view bytes = answer.Data && answer.Size > 0
+                                       ? std::string_view(static_cast<const char*>(answer.Data),
+                                                          static_cast<std::size_t>(answer.Size))
+                                       : std::string_view();
     if (Loads(bytes)) {
         picture.Graphic = TGraphic::Recorded(std::string(bytes));
     } else {

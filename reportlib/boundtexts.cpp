@@ -40,7 +40,8 @@ std::optional<std::string> BoundTextFetch(TRequest request, TReader reader, bool
 std::optional<std::string> TrackImageTextPart(const ReferenceStatus& r, TBoundTextPart part) {
     return BoundTextFetch<TTrackImageInformation>(
         [&] { return HostGetTrackImageInformation(r.Item); }, ReadTrackImageInformation,
-        part == TBoundTextPart::Value, [&](const TTrackImageInformation& rec) {
+        part == TBoundTextPart::Value,
+        [&](const TTrackImageInformation& rec) {
             if (r.SubItem != 2) {
                 return std::string(NoneText);
             }
@@ -52,7 +53,8 @@ std::optional<std::string> TrackImageTextPart(const ReferenceStatus& r, TBoundTe
 std::optional<std::string> ViewPointTextPart(const ReferenceStatus& r, TBoundTextPart part) {
     return BoundTextFetch<TViewPointInformation>(
         [&] { return HostGetViewPointInformation(r.Item); }, ReadViewPointInformation,
-        part == TBoundTextPart::Value, [&](const TViewPointInformation& rec) {
+        part == TBoundTextPart::Value,
+        [&](const TViewPointInformation& rec) {
             switch (r.SubItem) {
             case 0:
                 return BoundTextMember(rec, &TViewPointInformation::viewsiten,
@@ -66,8 +68,8 @@ std::optional<std::string> ViewPointTextPart(const ReferenceStatus& r, TBoundTex
         });
 }
 
-using TSimulationMember = std::pair<std::string TSimulationInformation::*,
-                                    std::string TSimulationInformation::*>;
+using TSimulationMember =
+    std::pair<std::string TSimulationInformation::*, std::string TSimulationInformation::*>;
 
 std::optional<std::string> SimulationTextPart(const ReferenceStatus& r, TBoundTextPart part,
                                               const std::vector<TSimulationMember>& table) {
@@ -85,27 +87,23 @@ std::optional<std::string> SimulationTextPart(const ReferenceStatus& r, TBoundTe
 const std::vector<TSimulationMember>& SimulationSettingMembers() {
     using S = TSimulationInformation;
     // Item 2 is the region and 3 the place, in the order of their captions.
-    static const std::vector<TSimulationMember> table = {
-        {&S::ido, &S::idoCaption},
-        {&S::kdo, &S::kdoCaption},
-        {&S::Country, &S::CountryCaption},
-        {&S::PlaceName, &S::PlaceNameCaption},
-        {&S::SystemWatt, &S::SystemWattCaption},
-        {&S::SeriPara, &S::SeriParaCaption},
-        {&S::Manufacture, &S::ManufactureCaption},
-        {&S::Model, &S::ModelCaption}};
+    static const std::vector<TSimulationMember> table = {{&S::ido, &S::idoCaption},
+                                                         {&S::kdo, &S::kdoCaption},
+                                                         {&S::Country, &S::CountryCaption},
+                                                         {&S::PlaceName, &S::PlaceNameCaption},
+                                                         {&S::SystemWatt, &S::SystemWattCaption},
+                                                         {&S::SeriPara, &S::SeriParaCaption},
+                                                         {&S::Manufacture, &S::ManufactureCaption},
+                                                         {&S::Model, &S::ModelCaption}};
     return table;
 }
 
 const std::vector<TSimulationMember>& SimulationResultMembers() {
     using S = TSimulationInformation;
     static const std::vector<TSimulationMember> table = {
-        {&S::TotalPower, &S::TotalPowerCaption},
-        {&S::TotalLoad, &S::TotalLoadCaption},
-        {&S::TotalCostdown, &S::TotalCostdownCaption},
-        {&S::CostReturn, &S::CostReturnCaption},
-        {&S::TotalOil, &S::TotalOilCaption},
-        {&S::TotalCo2, &S::TotalCo2Caption}};
+        {&S::TotalPower, &S::TotalPowerCaption},       {&S::TotalLoad, &S::TotalLoadCaption},
+        {&S::TotalCostdown, &S::TotalCostdownCaption}, {&S::CostReturn, &S::CostReturnCaption},
+        {&S::TotalOil, &S::TotalOilCaption},           {&S::TotalCo2, &S::TotalCo2Caption}};
     return table;
 }
 
@@ -149,12 +147,19 @@ std::optional<std::string> BoundTextDispatch(const ReferenceStatus& r, TBoundTex
     handled = true;
     switch (r.Kind) {
     case 5:
-    case 6: return TrackImageTextPart(r, part);
-    case 8: return ViewPointTextPart(r, part);
-    case 9: return SimulationTextPart(r, part, SimulationSettingMembers());
-    case 10: return SimulationTextPart(r, part, SimulationResultMembers());
-    case 11: return FacilityTextPart(r, part);
-    default: handled = false; return std::nullopt;
+    case 6:
+        return TrackImageTextPart(r, part);
+    case 8:
+        return ViewPointTextPart(r, part);
+    case 9:
+        return SimulationTextPart(r, part, SimulationSettingMembers());
+    case 10:
+        return SimulationTextPart(r, part, SimulationResultMembers());
+    case 11:
+        return FacilityTextPart(r, part);
+    default:
+        handled = false;
+        return std::nullopt;
     }
 }
 
@@ -199,7 +204,8 @@ void RefreshBoundText(TReportObject& memo) {
         return; // a tag text that is no record: the memo keeps its text
     }
     bool handled = false;
-    if (std::optional<std::string> text = BoundTextDispatch(record, TBoundTextPart::Value, handled)) {
+    if (std::optional<std::string> text =
+            BoundTextDispatch(record, TBoundTextPart::Value, handled)) {
         memo.Text = std::move(*text);
     }
 }

@@ -43,7 +43,8 @@ inline constexpr uint32_t PlainPlaceholderColor = 0xFFFFFF;
 inline constexpr const char* CalcAllTrackQuestion = "全ての計算可能な軌跡図の計算を行いますか？";
 inline constexpr const char* PendingLocusQuestion =
     "計算されていない軌跡図があります。\n全ての計算可能な軌跡図の計算を行いますか？";
-inline constexpr const char* UnshowablePictureQuestion = "表示できない画像があります。\n続行しますか？";
+inline constexpr const char* UnshowablePictureQuestion =
+    "表示できない画像があります。\n続行しますか？";
 
 // Bound text items: the value text and the caption of a binding. Each asks the
 // host once and hands the record back once. Nothing when the record's reader

@@ -29,8 +29,7 @@ void RestoreBoundContent(TReport& report, BoundContentSnapshot& snapshot);
 
 // Runs step between taking the snapshot and putting it back; the content is
 // put back also when step throws, and the exception then passed on.
-template <class TStep>
-auto WithBoundContent(TReport& report, bool clear, TStep&& step) {
+template <class TStep> auto WithBoundContent(TReport& report, bool clear, TStep&& step) {
     BoundContentSnapshot snapshot;
     SaveBoundContent(report, snapshot, clear);
     try {

@@ -44,16 +44,17 @@ bool TMetaImages::LoadFromStream(std::string_view stream, std::string* error) {
     for (int64_t i = 0; i < count; ++i) {
         int64_t length = 0;
         if (!MetafileReadInt64(stream, pos, length)) {
-            return MetafileRefuse(error, "ページデータが不完全です: ページ " + std::to_string(i + 1) +
-                                             " の長さがありません");
+            return MetafileRefuse(error, "ページデータが不完全です: ページ " +
+                                             std::to_string(i + 1) + " の長さがありません");
         }
         if (length < 0 || length > MetafilePageMaxLength) {
-            return MetafileRefuse(error, "ページデータが壊れています: ページ " + std::to_string(i + 1) +
-                                             " の長さ " + std::to_string(length));
+            return MetafileRefuse(error, "ページデータが壊れています: ページ " +
+                                             std::to_string(i + 1) + " の長さ " +
+                                             std::to_string(length));
         }
         if (stream.size() - pos < static_cast<uint64_t>(length)) {
-            return MetafileRefuse(error, "ページデータが不完全です: ページ " + std::to_string(i + 1) +
-                                             " が途中で切れています");
+            return MetafileRefuse(error, "ページデータが不完全です: ページ " +
+                                             std::to_string(i + 1) + " が途中で切れています");
         }
         pages.emplace_back(stream.substr(pos, static_cast<std::size_t>(length)));
         pos += static_cast<std::size_t>(length);
@@ -63,11 +64,10 @@ bool TMetaImages::LoadFromStream(std::string_view stream, std::string* error) {
 }
 
 bool BuildMetafilePages(TReport& report, const ReportObject& record, std::string* error) {
-    const std::string_view stream =
-        record.Data && record.Size > 0
-            ? std::string_view(static_cast<const char*>(record.Data),
-                               static_cast<std::size_t>(record.Size))
-            : std::string_view();
+    const std::string_view stream = record.Data && record.Size > 0
+                                        ? std::string_view(static_cast<const char*>(record.Data),
+                                                           static_cast<std::size_t>(record.Size))
+                                        : std::string_view();
     TMetaImages images;
     if (!images.LoadFromStream(stream, error)) {
         return false;

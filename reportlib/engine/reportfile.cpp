@@ -35,10 +35,18 @@ void ReportFileEscape(std::string& out, std::string_view text, bool attribute) {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
         default:
             if (u < 0x20 && !(u == '\n' && !attribute)) {
                 out += "&#" + std::to_string(u) + ";";
@@ -67,27 +75,38 @@ const char* OrientationText(TPageOrientation o) {
 
 const char* HAlignText(THorizontalAlign a) {
     switch (a) {
-    case THorizontalAlign::Right: return "right";
-    case THorizontalAlign::Center: return "center";
-    case THorizontalAlign::Justify: return "justify";
-    default: return "left";
+    case THorizontalAlign::Right:
+        return "right";
+    case THorizontalAlign::Center:
+        return "center";
+    case THorizontalAlign::Justify:
+        return "justify";
+    default:
+        return "left";
     }
 }
 
 const char* VAlignText(TVerticalAlign a) {
     switch (a) {
-    case TVerticalAlign::Bottom: return "bottom";
-    case TVerticalAlign::Center: return "center";
-    default: return "top";
+    case TVerticalAlign::Bottom:
+        return "bottom";
+    case TVerticalAlign::Center:
+        return "center";
+    default:
+        return "top";
     }
 }
 
 const char* GraphicKindText(TGraphicKind k) {
     switch (k) {
-    case TGraphicKind::Recorded: return "recorded";
-    case TGraphicKind::PictureFile: return "file";
-    case TGraphicKind::Placeholder: return "placeholder";
-    default: return "empty";
+    case TGraphicKind::Recorded:
+        return "recorded";
+    case TGraphicKind::PictureFile:
+        return "file";
+    case TGraphicKind::Placeholder:
+        return "placeholder";
+    default:
+        return "empty";
     }
 }
 
@@ -399,9 +418,9 @@ TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
     case TGraphicKind::Recorded:
     case TGraphicKind::PictureFile: {
         std::string format = TextAttr(e, "format");
-        if (kind == TGraphicKind::Recorded ? format != "qpicture"
-                                           : (format != "png" && format != "jpeg" &&
-                                              format != "bmp" && format != "gif")) {
+        if (kind == TGraphicKind::Recorded
+                ? format != "qpicture"
+                : (format != "png" && format != "jpeg" && format != "bmp" && format != "gif")) {
             BadAttr(e, "format");
         }
         const std::string_view sizeText = RequiredAttr(e, "size");
@@ -422,9 +441,9 @@ TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
         if (!bytes || bytes->size() != size) {
             ReportReadFail("picture data not base64 in " + ElementPlace(e));
         }
-        g = kind == TGraphicKind::Recorded ? TGraphic::Recorded(std::move(*bytes))
-                                           : TGraphic::PictureFile(std::move(format),
-                                                                   std::move(*bytes));
+        g = kind == TGraphicKind::Recorded
+                ? TGraphic::Recorded(std::move(*bytes))
+                : TGraphic::PictureFile(std::move(format), std::move(*bytes));
         break;
     }
     case TGraphicKind::Placeholder: {
@@ -549,15 +568,17 @@ TReportFileResult ReportFileFailure(TReportFileStatus status, std::string messag
 const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_view bytes,
                                       const char* rootName, std::string_view format,
                                       TReportFileResult& result) {
-    const std::string marker = std::string("<") + rootName + " format=\"" + std::string(format) + "\"";
-    const bool looksOurs =
-        bytes.substr(0, 512).find(marker) != std::string_view::npos;
+    const std::string marker =
+        std::string("<") + rootName + " format=\"" + std::string(format) + "\"";
+    const bool looksOurs = bytes.substr(0, 512).find(marker) != std::string_view::npos;
     if (bytes.find('\0') != std::string_view::npos ||
         doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
-        result = looksOurs ? ReportFileFailure(TReportFileStatus::Damaged,
-                                               "レポートファイルが壊れています: " +
-                                                   std::string(doc.ErrorStr() ? doc.ErrorStr() : "NUL byte"))
-                           : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
+        result =
+            looksOurs
+                ? ReportFileFailure(TReportFileStatus::Damaged,
+                                    "レポートファイルが壊れています: " +
+                                        std::string(doc.ErrorStr() ? doc.ErrorStr() : "NUL byte"))
+                : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
         return nullptr;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
@@ -627,9 +648,11 @@ TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
         report.Pages = std::move(read.Pages);
         return {};
     } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged, "レポートファイルが壊れています: " + f.What);
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
     } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged, "レポートファイルが壊れています: out of memory");
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
     }
 }
 
@@ -661,9 +684,11 @@ TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject
         objects = std::move(read);
         return {};
     } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged, "レポートファイルが壊れています: " + f.What);
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
     } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged, "レポートファイルが壊れています: out of memory");
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
     }
 }
 
@@ -710,7 +735,8 @@ TReportFileResult LoadReportFile(const std::string& path, TReport& report) {
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        return ReportFileFailure(TReportFileStatus::CannotRead, "ファイルを読み込めません: " + path);
+        return ReportFileFailure(TReportFileStatus::CannotRead,
+                                 "ファイルを読み込めません: " + path);
     }
     TReportFileResult r = ReadReport(bytes, report);
     if (r.Ok()) {

@@ -62,7 +62,7 @@ struct TPlaceholder {
     int Height = 0;
     uint32_t Background = 0xFFFFFF;
     std::string Headline;
-    int FontSize = 0; // points; 0 the default height
+    int FontSize = 0;         // points; 0 the default height
     std::vector<TLine> Lines; // Lines[k - 1] at y LineY(k)
     // Line k (from 1; 0 the headline) at Trunc(k x Height x 0.1).
     int LineY(int k) const { return static_cast<int>(k * Height * 0.1); }
@@ -160,7 +160,9 @@ struct TReport {
     // A report of one new page.
     static TReport New();
     // The stored content; FileName and Modified are not compared.
-    bool SameContent(const TReport& other) const { return Name == other.Name && Pages == other.Pages; }
+    bool SameContent(const TReport& other) const {
+        return Name == other.Name && Pages == other.Pages;
+    }
 };
 
 // A new page: A4 portrait, margins 10 mm, named "Page<n>" with the lowest

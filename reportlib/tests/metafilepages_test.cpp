@@ -194,11 +194,11 @@ TEST(BoundContentTest, TheStoredReportHoldsBindingsAndFreeContentAndTwoPagesRest
     TReport read;
     ASSERT_TRUE(ReadReport(stored, read).Ok());
     for (const TReportPage& page : read.Pages) {
-        EXPECT_EQ(page.Objects[0].Text, "");                 // value memo blank
+        EXPECT_EQ(page.Objects[0].Text, "");                       // value memo blank
         EXPECT_EQ(page.Objects[0].TagStr, "9,1,-1,-1,-1,-1,-1,0"); // binding kept
-        EXPECT_EQ(page.Objects[1].Text.substr(0, 7), "caption"); // caption kept
-        EXPECT_TRUE(page.Objects[2].Graphic.IsEmpty());      // bound picture empty
-        EXPECT_TRUE(page.Objects[3].Graphic.IsEmpty());      // empty tag counts as bound
+        EXPECT_EQ(page.Objects[1].Text.substr(0, 7), "caption");   // caption kept
+        EXPECT_TRUE(page.Objects[2].Graphic.IsEmpty());            // bound picture empty
+        EXPECT_TRUE(page.Objects[3].Graphic.IsEmpty());            // empty tag counts as bound
         EXPECT_EQ(page.Objects[4].Graphic.Data(), "user picture"); // user picture whole
     }
 

@@ -155,14 +155,17 @@ TEST(PageRendererTest, APdfHoldsTheJapaneseMemoAsText) {
     text.start("pdftotext", {QString::fromStdString(path), "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(extracted.contains(QStringLiteral("発電量シミュレーション結果"))) << extracted.toStdString();
+    EXPECT_TRUE(extracted.contains(QStringLiteral("発電量シミュレーション結果")))
+        << extracted.toStdString();
     EXPECT_TRUE(extracted.contains(QStringLiteral("次の行")));
     QProcess info;
     info.start("pdfinfo", {"-f", "1", "-l", "2", QString::fromStdString(path)});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString pages = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(pages.contains(QRegularExpression("Page +1 size: +595(\\.\\d+)? x 84[12]"))) << pages.toStdString();
-    EXPECT_TRUE(pages.contains(QRegularExpression("Page +2 size: +84[12](\\.\\d+)? x 595"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QRegularExpression("Page +1 size: +595(\\.\\d+)? x 84[12]")))
+        << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QRegularExpression("Page +2 size: +84[12](\\.\\d+)? x 595")))
+        << pages.toStdString();
     EXPECT_TRUE(pages.contains(QStringLiteral("統合レポート")));
     std::filesystem::remove(path);
     EXPECT_FALSE(WriteReportPdf(report, "/nonexistent-folder/x.pdf", &error));

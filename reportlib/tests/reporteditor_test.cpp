@@ -15,16 +15,18 @@ using namespace ReportlibTests;
 const std::string gTrackXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackImageInfo>"
                               "<trackimagesetting> 6月21日  9時00分～15時00分</trackimagesetting>"
                               "</TrackImageInfo>";
-const std::string gViewXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CADViewInfo>"
-                             "<viewsiten>視点　θ=30°　φ=45</viewsiten><viewtime> 6/21 12:00</viewtime>"
-                             "</CADViewInfo>";
+const std::string gViewXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CADViewInfo>"
+    "<viewsiten>視点　θ=30°　φ=45</viewsiten><viewtime> 6/21 12:00</viewtime>"
+    "</CADViewInfo>";
 const std::string gSimulationXml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TotalPrint><ido>N.L.35度40.5分</ido>"
     "<PlaceName>東京</PlaceName><Country>(関東)</Country><SystemWatt>5.40kW</SystemWatt>"
     "<TotalCo2><![CDATA[1,234 kg-CO<sub>2</sub>]]></TotalCo2></TotalPrint>";
-const std::string gFacilityXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Facility>"
-                                 "<FacilityName>A邸</FacilityName><ClientNotes>[x] 備考</ClientNotes>"
-                                 "</Facility>";
+const std::string gFacilityXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Facility>"
+    "<FacilityName>A邸</FacilityName><ClientNotes>[x] 備考</ClientNotes>"
+    "</Facility>";
 const std::string gBrokenXml = "<TotalPrint><ido>a<b>c</b></ido></TotalPrint>";
 
 // One owner word per answer, so that releases can be told apart.

@@ -138,7 +138,8 @@ TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
     const TCase cases[] = {
         {"base64 length", replaced("size=\"8\">", "size=\"9\">"), TReportFileStatus::Damaged},
         {"base64 character", replaced("AAEC", "AA!C"), TReportFileStatus::Damaged},
-        {"page count past the end", replaced("pages=\"2\"", "pages=\"3\""), TReportFileStatus::Damaged},
+        {"page count past the end", replaced("pages=\"2\"", "pages=\"3\""),
+         TReportFileStatus::Damaged},
         {"object count past the end", replaced("objects=\"2\"", "objects=\"5\""),
          TReportFileStatus::Damaged},
         {"placeholder lines", replaced("lines=\"2\"", "lines=\"9\""), TReportFileStatus::Damaged},
@@ -146,12 +147,15 @@ TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
         {"bad number", replaced("width=\"600.7\"", "width=\"600,7\""), TReportFileStatus::Damaged},
         {"negative width", replaced("width=\"600.7\"", "width=\"-1\""), TReportFileStatus::Damaged},
         {"bad orientation", replaced("\"landscape\"", "\"sideways\""), TReportFileStatus::Damaged},
-        {"duplicate name", replaced("name=\"Memo1\"", "name=\"Picture1\""), TReportFileStatus::Damaged},
+        {"duplicate name", replaced("name=\"Memo1\"", "name=\"Picture1\""),
+         TReportFileStatus::Damaged},
         {"missing attribute", replaced(" tag=\"User\"", ""), TReportFileStatus::Damaged},
-        {"newer version", replaced("version=\"1\" name", "version=\"2\" name"), TReportFileStatus::TooNew},
+        {"newer version", replaced("version=\"1\" name", "version=\"2\" name"),
+         TReportFileStatus::TooNew},
         {"foreign XML", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.9\"/>",
          TReportFileStatus::NotAReport},
-        {"foreign bytes", std::string("PK\3\4\0\0binary\xff\xfe", 14), TReportFileStatus::NotAReport},
+        {"foreign bytes", std::string("PK\3\4\0\0binary\xff\xfe", 14),
+         TReportFileStatus::NotAReport},
         {"empty", "", TReportFileStatus::NotAReport},
         {"other format name", replaced("format=\"Folioset report\"", "format=\"Other\""),
          TReportFileStatus::NotAReport},
@@ -206,9 +210,13 @@ TEST(ReportFileTest, SavingGoesThroughATemporaryFileAndLoadingSetsTheFileName) {
 }
 
 TEST(ReportFileTest, Base64AgainstKnownTexts) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(EncodeBase64(plain), encoded);
         EXPECT_EQ(DecodeBase64(encoded), plain);

@@ -15,8 +15,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -84,8 +84,8 @@ protected:
                                  : ReportObject{nullptr, 0, StatusLocusPending, nullptr};
             }
             gGraph = GraphRecording(a[0], a[1]);
-            return ReportObject{const_cast<char*>(gGraph.data()), static_cast<int32_t>(gGraph.size()),
-                                0, &gOwner};
+            return ReportObject{const_cast<char*>(gGraph.data()),
+                                static_cast<int32_t>(gGraph.size()), 0, &gOwner};
         };
         editor_.Questions = &answers_;
         editor_.PictureLoads = RecordingLoads;
@@ -198,7 +198,8 @@ TEST_F(ReportPreviewTest, TheQuestionBoxAnswersYesNoAndClosed) {
             if (std::string(button) == "close") {
                 m->close();
             } else {
-                m->button(std::string(button) == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+                m->button(std::string(button) == "yes" ? QMessageBox::Yes : QMessageBox::No)
+                    ->click();
             }
         });
         return box.Ask("計算されていない軌跡図があります。");

@@ -15,8 +15,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace Report::Ui {
@@ -31,10 +31,10 @@ struct TRendererFaceMap {
     const char* Ipa;
 };
 constexpr TRendererFaceMap RendererFaces[] = {
-    {"ＭＳ ゴシック", "IPAGothic"},  {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"MS Gothic", "IPAGothic"},      {"MS PGothic", "IPAPGothic"},
-    {"ＭＳ 明朝", "IPAMincho"},      {"ＭＳ Ｐ明朝", "IPAPMincho"},
-    {"MS Mincho", "IPAMincho"},      {"MS PMincho", "IPAPMincho"},
+    {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"MS Gothic", "IPAGothic"},     {"MS PGothic", "IPAPGothic"},
+    {"ＭＳ 明朝", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"MS Mincho", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},
 };
 
 // Placeholders at font size 0 get the platform's default height.
@@ -83,10 +83,10 @@ std::vector<TRendererRun> RendererRuns(const QString& text, bool tags, const TRe
         int* Counter;
         int Step;
     };
-    const TTag known[] = {{"<b>", &bold, 1},        {"</b>", &bold, -1},     {"<i>", &italic, 1},
-                          {"</i>", &italic, -1},    {"<u>", &underline, 1},  {"</u>", &underline, -1},
-                          {"<sub>", &sub, 1},       {"</sub>", &sub, -1},    {"<sup>", &sup, 1},
-                          {"</sup>", &sup, -1},     {"<br>", nullptr, 0},    {"<br/>", nullptr, 0},
+    const TTag known[] = {{"<b>", &bold, 1},     {"</b>", &bold, -1},    {"<i>", &italic, 1},
+                          {"</i>", &italic, -1}, {"<u>", &underline, 1}, {"</u>", &underline, -1},
+                          {"<sub>", &sub, 1},    {"</sub>", &sub, -1},   {"<sup>", &sup, 1},
+                          {"</sup>", &sup, -1},  {"<br>", nullptr, 0},   {"<br/>", nullptr, 0},
                           {"<br />", nullptr, 0}};
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -134,10 +134,18 @@ void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect
     doc.setDefaultFont(base);
     QTextOption option;
     switch (memo.HAlign) {
-    case THorizontalAlign::Right: option.setAlignment(Qt::AlignRight); break;
-    case THorizontalAlign::Center: option.setAlignment(Qt::AlignHCenter); break;
-    case THorizontalAlign::Justify: option.setAlignment(Qt::AlignJustify); break;
-    default: option.setAlignment(Qt::AlignLeft); break;
+    case THorizontalAlign::Right:
+        option.setAlignment(Qt::AlignRight);
+        break;
+    case THorizontalAlign::Center:
+        option.setAlignment(Qt::AlignHCenter);
+        break;
+    case THorizontalAlign::Justify:
+        option.setAlignment(Qt::AlignJustify);
+        break;
+    default:
+        option.setAlignment(Qt::AlignLeft);
+        break;
     }
     option.setWrapMode(memo.WordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                      : QTextOption::NoWrap);
@@ -229,8 +237,8 @@ void RenderPictureObject(QPainter& painter, const TReportObject& picture, const 
         break;
     }
     case TGraphicKind::PictureFile: {
-        QByteArray data = QByteArray::fromRawData(g.Data().data(),
-                                                  static_cast<qsizetype>(g.Data().size()));
+        QByteArray data =
+            QByteArray::fromRawData(g.Data().data(), static_cast<qsizetype>(g.Data().size()));
         QBuffer buffer(&data);
         QImageReader reader(&buffer);
         QImage image;
@@ -327,7 +335,8 @@ void RenderPlaceholder(QPainter& painter, const TPlaceholder& placeholder, const
     painter.fillRect(QRectF(0, 0, w, h), ReportColor(placeholder.Background));
     painter.setFont(PlaceholderFont(placeholder.FontSize));
     const auto text = [&](double y, const std::string& s) {
-        painter.drawText(QRectF(0, y, w * 4, h * 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+        painter.drawText(QRectF(0, y, w * 4, h * 4),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                          QString::fromStdString(s));
     };
     painter.setPen(Qt::black);

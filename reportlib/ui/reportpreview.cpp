@@ -31,10 +31,9 @@ QPageLayout PreviewPageLayout(const Engine::TReportPage& page) {
     const double longSide = std::max(page.PaperWidth, page.PaperHeight);
     const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
-    return QPageLayout(size,
-                       page.PaperWidth > page.PaperHeight ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(
+        size, page.PaperWidth > page.PaperHeight ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 QWidget* OutputParent(QWidget* parent) {
@@ -119,15 +118,14 @@ void TReportPreviewDialog::ShowPage(int page) {
 }
 
 void TReportPreviewDialog::UpdatePageLabel() {
-    pageLabel_->setText(QStringLiteral(" %1 / %2 ")
-                            .arg(preview_->currentPage())
-                            .arg(preview_->pageCount()));
+    pageLabel_->setText(
+        QStringLiteral(" %1 / %2 ").arg(preview_->currentPage()).arg(preview_->pageCount()));
 }
 
 bool ExportReportPdf(const Engine::TReport& report, QWidget* parent) {
-    const QString path = QFileDialog::getSaveFileName(OutputParent(parent), QStringLiteral("PDF出力"),
-                                                      QString(), QStringLiteral("PDF (*.pdf)"),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(
+        OutputParent(parent), QStringLiteral("PDF出力"), QString(), QStringLiteral("PDF (*.pdf)"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) {
         return false;
     }
