@@ -3,13 +3,18 @@
 #include "reportlib/tests/fakehost.h"
 #include "reportlib/ui/pagerenderer.h"
 #include "reportlib/ui/questionbox.h"
+#include "reportlib/ui/reportclipboard.h"
 #include "reportlib/ui/reportpdf.h"
 #include "reportlib/ui/reportpreview.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewWidget>
@@ -213,6 +218,53 @@ TEST_F(ReportPreviewTest, OnlyRecordingsLoad) {
     EXPECT_TRUE(RecordingLoads(GraphRecording(10, 10)));
     EXPECT_FALSE(RecordingLoads("garbage bytes"));
     EXPECT_FALSE(RecordingLoads(""));
+}
+
+TEST_F(ReportPreviewTest, ThePreviewStepsThroughThePages) {
+    Build();
+    // A landscape page in a portrait preview is turned onto its sheet.
+    TReportPage& wide = AppendPage(report_);
+    wide.SetOrientation(TPageOrientation::Landscape);
+    TReportObject& band = AddPicture(report_, wide);
+    band.Width = 1000;
+    band.Height = 100;
+    band.Graphic = TGraphic::Recorded(GraphRecording(10, 1));
+    band.KeepAspectRatio = false;
+    AppendPage(report_);
+    TReportPreviewDialog dialog(report_);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.Preview()->pageCount(), 3);
+    const auto trigger = [&](const char* name) {
+        dialog.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        return dialog.Preview()->currentPage();
+    };
+    EXPECT_EQ(trigger("NextPageAction"), 2);
+    if (const char* save = std::getenv("VSM_REPORT_PREVIEW2_PNG")) {
+        QApplication::processEvents();
+        dialog.grab().save(QString::fromLocal8Bit(save));
+    }
+    EXPECT_EQ(trigger("LastPageAction"), 3);
+    EXPECT_EQ(trigger("NextPageAction"), 3);
+    EXPECT_EQ(trigger("PriorPageAction"), 2);
+    EXPECT_EQ(trigger("FirstPageAction"), 1);
+    const qreal zoom = dialog.Preview()->zoomFactor();
+    trigger("ZoomInAction");
+    EXPECT_GT(dialog.Preview()->zoomFactor(), zoom);
+    EXPECT_EQ(dialog.findChild<QLabel*>("PageLabel")->text().trimmed(), "1 / 3");
+}
+
+TEST_F(ReportPreviewTest, TheClipboardCarriesObjectsWithTheirPictures) {
+    Build();
+    CopyObjectsToClipboard(report_.Pages[0], {0, 2});
+    TReportPage& target = AppendPage(report_);
+    ASSERT_TRUE(PasteObjectsFromClipboard(report_, target));
+    ASSERT_EQ(target.Objects.size(), 2u);
+    EXPECT_EQ(target.Objects[0].Graphic, report_.Pages[0].Objects[0].Graphic);
+    EXPECT_EQ(target.Objects[1].Text, "A邸");
+    QGuiApplication::clipboard()->setText("plain");
+    EXPECT_FALSE(PasteObjectsFromClipboard(report_, target));
+    EXPECT_EQ(target.Objects.size(), 2u);
 }
 
 } // namespace reportlib_reportpreview_test_file

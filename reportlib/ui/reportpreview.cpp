@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -47,20 +48,33 @@ void PrintPages(QPrinter& printer, const Engine::TReport& report) {
         return;
     }
     printer.setFullPage(true);
-    printer.setPageLayout(PreviewPageLayout(report.Pages.front()));
+    if (printer.printerState() != QPrinter::Active) {
+        printer.setPageLayout(PreviewPageLayout(report.Pages.front()));
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return;
     }
+    // PDF and CUPS engines take a new layout per page; the preview's does not.
+    const bool perPageLayout =
+        printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
     bool first = true;
     for (const Engine::TReportPage& page : report.Pages) {
         if (!first) {
-            printer.setPageLayout(PreviewPageLayout(page));
+            if (perPageLayout) {
+                printer.setPageLayout(PreviewPageLayout(page));
+            }
             printer.newPage();
         }
         first = false;
         painter.save();
         UseLayoutUnits(painter, printer);
+        const bool sheetWide = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        if (sheetWide != (page.PaperWidth > page.PaperHeight)) {
+            // A sheet that cannot turn: the page is turned onto it.
+            painter.translate(page.Height(), 0);
+            painter.rotate(90);
+        }
         RenderPage(painter, page);
         painter.restore();
     }
