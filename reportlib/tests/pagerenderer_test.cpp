@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -133,6 +134,8 @@ TEST(PageRendererTest, FontsUsePixelSizesAndTheIpaFaces) {
     EXPECT_EQ(f.families().front(), "IPAGothic");
     EXPECT_EQ(ReportFont({"Arial", 9}).pixelSize(), 12);
     EXPECT_EQ(ReportFont({"Arial", 9}).families().back(), "IPAGothic");
+    // Latin text of a face the system lacks is not drawn by the Japanese fallback.
+    EXPECT_NE(QFontInfo(ReportFont({"NoSuchFace", 9})).family(), "IPAGothic");
 }
 
 TEST(PageRendererTest, APdfHoldsTheJapaneseMemoAsText) {
@@ -145,6 +148,19 @@ TEST(PageRendererTest, APdfHoldsTheJapaneseMemoAsText) {
     memo.Height = 40;
     memo.Font = {"ＭＳ ゴシック", 14};
     memo.Text = "発電量シミュレーション結果";
+    TReportObject& tagged = AddMemo(report, report.Pages[0]);
+    tagged.Left = 100;
+    tagged.Top = 700;
+    tagged.Width = 600;
+    tagged.Height = 80;
+    tagged.AllowHTMLTags = true;
+    tagged.Text = "<B>Bold</b><i>Ital</i><u>Under</u>CO<sub>2</sub><br>Next<font>lit</font>[x]";
+    TReportObject& plain = AddMemo(report, report.Pages[0]);
+    plain.Left = 100;
+    plain.Top = 800;
+    plain.Width = 600;
+    plain.Height = 40;
+    plain.Text = "<b>as typed</b>";
     AppendPage(report).SetOrientation(TPageOrientation::Landscape);
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("pagerenderer_test_" + std::to_string(::getpid()) + ".pdf"))
@@ -158,6 +174,12 @@ TEST(PageRendererTest, APdfHoldsTheJapaneseMemoAsText) {
     EXPECT_TRUE(extracted.contains(QStringLiteral("発電量シミュレーション結果")))
         << extracted.toStdString();
     EXPECT_TRUE(extracted.contains(QStringLiteral("次の行")));
+    // Known tags shape the text; others, and every tag of a memo without tags, print.
+    EXPECT_TRUE(extracted.contains(QStringLiteral("BoldItalUnderCO"))) << extracted.toStdString();
+    EXPECT_TRUE(extracted.contains(QStringLiteral("Next<font>lit</font>[x]")));
+    EXPECT_FALSE(extracted.contains(QStringLiteral("<B>")));
+    EXPECT_FALSE(extracted.contains(QStringLiteral("Under</u>")));
+    EXPECT_TRUE(extracted.contains(QStringLiteral("<b>as typed</b>")));
     QProcess info;
     info.start("pdfinfo", {"-f", "1", "-l", "2", QString::fromStdString(path)});
     ASSERT_TRUE(info.waitForFinished(30000));

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -301,6 +303,11 @@ QFont ReportFont(const TReportFont& font) {
         if (font.Name == face.Windows) {
             family = QString::fromUtf8(face.Ipa);
         }
+    }
+    if (!QFontDatabase::hasFamily(family)) {
+        // A face this system lacks (Arial, Tahoma): the face the system matches
+        // to it, not the Japanese fallback, draws its Latin text.
+        family = QFontInfo(QFont(family)).family();
     }
     QFont f;
     f.setFamilies({family, QStringLiteral("IPAGothic")});
