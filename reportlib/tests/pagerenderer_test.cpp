@@ -128,6 +128,65 @@ TEST(PageRendererTest, MarginsOffsetTheObjectsAndTheImageScales) {
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
 }
 
+// The box of the non-white pixels of an image; empty when all white.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(PageRendererTest, MemosAreAlignedWrappedAndClipped) {
+    struct TCase {
+        THorizontalAlign H;
+        TVerticalAlign V;
+        int Column; // 0 left, 1 middle, 2 right third of the memo
+        int Row;    // the same for top, middle, bottom
+    };
+    const TCase cases[] = {
+        {THorizontalAlign::Left, TVerticalAlign::Top, 0, 0},
+        {THorizontalAlign::Center, TVerticalAlign::Center, 1, 1},
+        {THorizontalAlign::Right, TVerticalAlign::Bottom, 2, 2},
+    };
+    for (const TCase& c : cases) {
+        TReport report = TReport::New();
+        TReportPage& page = report.Pages[0];
+        page.LeftMargin = page.TopMargin = 0;
+        TReportObject& memo = AddMemo(report, page);
+        memo.Left = 60;
+        memo.Top = 60;
+        memo.Width = 300;
+        memo.Height = 150;
+        memo.Text = "Wi";
+        memo.HAlign = c.H;
+        memo.VAlign = c.V;
+        const QImage image = RenderPageImage(page);
+        const QPoint centre = InkBox(image).center();
+        EXPECT_EQ((centre.x() - 60) / 100, c.Column) << static_cast<int>(c.H);
+        EXPECT_EQ((centre.y() - 60) / 50, c.Row) << static_cast<int>(c.V);
+    }
+    // A long text in a narrow memo wraps onto lines and stays inside the memo.
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    page.LeftMargin = page.TopMargin = 0;
+    TReportObject& memo = AddMemo(report, page);
+    memo.Left = 60;
+    memo.Top = 60;
+    memo.Width = 80;
+    memo.Height = 50;
+    memo.Text = "one two three four five six seven eight nine ten eleven twelve";
+    const QRect ink = InkBox(RenderPageImage(page));
+    EXPECT_GT(ink.height(), 30); // more than one line
+    EXPECT_TRUE(QRect(60, 60, 80, 50).contains(ink)) << ink.x() << "," << ink.y() << " "
+                                                     << ink.width() << "x" << ink.height();
+    EXPECT_GE(ink.left(), 60 + static_cast<int>(MemoGapX));
+}
+
 TEST(PageRendererTest, FontsUsePixelSizesAndTheIpaFaces) {
     const QFont f = ReportFont({"ＭＳ ゴシック", 20});
     EXPECT_EQ(f.pixelSize(), 27);

@@ -153,7 +153,7 @@ void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect
                                      : QTextOption::NoWrap);
     doc.setDefaultTextOption(option);
     const double innerWidth = std::max(0.0, rect.width() - 2 * MemoGapX);
-    doc.setTextWidth(memo.WordWrap ? innerWidth : -1);
+    doc.setTextWidth(innerWidth); // also without wrapping, for the alignment
 
     QTextCursor cursor(&doc);
     QTextBlockFormat block;
