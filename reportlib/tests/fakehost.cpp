@@ -11,11 +11,13 @@ namespace {
 
 TFakeHost gFakeHost;
 
-ReportObject* FakeAnswer(ReportObject* out, void* context) {
+ReportObject* FakeAnswer(ReportObject* out, void* context, const char* which = "",
+                         std::vector<int32_t> args = {}) {
     ++gFakeHost.GetCalls;
     gFakeHost.LastContext = context;
+    gFakeHost.Calls.emplace_back(which);
     if (gFakeHost.Write) {
-        *out = gFakeHost.Answer;
+        *out = gFakeHost.Respond ? gFakeHost.Respond(which, args) : gFakeHost.Answer;
     }
     return out;
 }
@@ -48,25 +50,26 @@ ReportObject* FakeGetCreateImage(ReportObject* out, void* context, int32_t width
     const int32_t args[9] = {width, height,   kind,       item,        subItem,
                              day,   inverter, background, locusRequest};
     std::copy(std::begin(args), std::end(args), gFakeHost.Arguments);
-    return FakeAnswer(out, context);
+    gFakeHost.ImageRequests.emplace_back(std::begin(args), std::end(args));
+    return FakeAnswer(out, context, "image", gFakeHost.ImageRequests.back());
 }
 
 ReportObject* FakeGetSimulationInformation(ReportObject* out, void* context) {
-    return FakeAnswer(out, context);
+    return FakeAnswer(out, context, "simulation");
 }
 
 ReportObject* FakeGetTrackImageInformation(ReportObject* out, void* context, int32_t item) {
     gFakeHost.LastItem = item;
-    return FakeAnswer(out, context);
+    return FakeAnswer(out, context, "track", {item});
 }
 
 ReportObject* FakeGetViewPointInformation(ReportObject* out, void* context, int32_t item) {
     gFakeHost.LastItem = item;
-    return FakeAnswer(out, context);
+    return FakeAnswer(out, context, "viewpoint", {item});
 }
 
 ReportObject* FakeGetFacilityInformation(ReportObject* out, void* context) {
-    return FakeAnswer(out, context);
+    return FakeAnswer(out, context, "facility");
 }
 
 void FakeRelease(void* context, ReportObject record) {
@@ -85,7 +88,8 @@ PrinterSetting* FakePrinterSetting(PrinterSetting* out, void* context) {
     ++gFakeHost.GetCalls;
     gFakeHost.LastContext = context;
     out->PaperNumber = 9;
-    out->Orientation = 1;
+    ++gFakeHost.PrinterSettingCalls;
+    out->Orientation = gFakeHost.Orientation;
     out->BinNumber = 7;
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include "reportlib/include/folioset.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct TFakeHost {
     // What the Get callbacks answer with; Write false leaves the record as given.
     ReportObject Answer{nullptr, 0, StatusOk, nullptr};
     bool Write = true;
+    // The printer setting's orientation the host answers with.
+    uint8_t Orientation = 1;
+    int PrinterSettingCalls = 0;
+    // When set, answers in place of Answer: the callback ("image", "simulation",
+    // "track", "viewpoint", "facility") and its integer arguments.
+    std::function<ReportObject(const std::string& which, const std::vector<int32_t>& args)> Respond;
+    // The integer arguments of every picture request, in order.
+    std::vector<std::vector<int32_t>> ImageRequests;
+    // The callbacks called, in order.
+    std::vector<std::string> Calls;
     std::vector<ReportObject> Released;
     std::vector<void*> ReleaseContexts;
     std::vector<std::string> Passed;

@@ -1,0 +1,749 @@
+#include "reportlib/engine/reportfile.h"
+
+#include "reportlib/engine/base64.h"
+
+#include <tinyxml2.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+#include <unistd.h>
+
+namespace Report::Engine {
+
+namespace {
+
+// Limits a file of ours never comes near; past them the file is damaged.
+constexpr int ReportFileMaxPages = 10000;
+constexpr int ReportFileMaxObjects = 100000;
+constexpr int ReportFileMaxLines = 64;
+constexpr double ReportFileMaxCoordinate = 1.0e7;
+
+const char* const ReportFileRoot = "FoliosetReport";
+const char* const ReportFileFragmentRoot = "FoliosetFragment";
+
+// ---------------------------------------------------------------- writing
+
+// XML escaping that survives a read: markup characters, and the control
+// characters the parser would otherwise normalise (CR) or, in attributes, fold.
+void ReportFileEscape(std::string& out, std::string_view text, bool attribute) {
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        default:
+            if (u < 0x20 && !(u == '\n' && !attribute)) {
+                out += "&#" + std::to_string(u) + ";";
+            } else {
+                out += c;
+            }
+        }
+    }
+}
+
+std::string ReportFileNumber(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string ReportFileColor(uint32_t color) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(color & 0xFFFFFF));
+    return buf;
+}
+
+const char* OrientationText(TPageOrientation o) {
+    return o == TPageOrientation::Landscape ? "landscape" : "portrait";
+}
+
+const char* HAlignText(THorizontalAlign a) {
+    switch (a) {
+    case THorizontalAlign::Right:
+        return "right";
+    case THorizontalAlign::Center:
+        return "center";
+    case THorizontalAlign::Justify:
+        return "justify";
+    default:
+        return "left";
+    }
+}
+
+const char* VAlignText(TVerticalAlign a) {
+    switch (a) {
+    case TVerticalAlign::Bottom:
+        return "bottom";
+    case TVerticalAlign::Center:
+        return "center";
+    default:
+        return "top";
+    }
+}
+
+const char* GraphicKindText(TGraphicKind k) {
+    switch (k) {
+    case TGraphicKind::Recorded:
+        return "recorded";
+    case TGraphicKind::PictureFile:
+        return "file";
+    case TGraphicKind::Placeholder:
+        return "placeholder";
+    default:
+        return "empty";
+    }
+}
+
+class TReportXmlWriter {
+public:
+    void Open(const char* name, int depth) {
+        Indent(depth);
+        out_ += '<';
+        out_ += name;
+    }
+    void Attr(const char* name, std::string_view value) {
+        out_ += ' ';
+        out_ += name;
+        out_ += "=\"";
+        ReportFileEscape(out_, value, true);
+        out_ += '"';
+    }
+    void Attr(const char* name, double value) { Attr(name, ReportFileNumber(value)); }
+    void Attr(const char* name, int value) { Attr(name, std::to_string(value)); }
+    void Attr(const char* name, uint32_t value) { Attr(name, std::to_string(value)); }
+    void Attr(const char* name, bool value) { Attr(name, value ? "1" : "0"); }
+    void Attr(const char* name, const char* value) { Attr(name, std::string_view(value)); }
+    void Attr(const char* name, const std::string& value) { Attr(name, std::string_view(value)); }
+    void EndEmpty() { out_ += "/>\n"; }
+    void EndOpen() { out_ += ">\n"; }
+    void Close(const char* name, int depth) {
+        Indent(depth);
+        out_ += "</";
+        out_ += name;
+        out_ += ">\n";
+    }
+    // <name>text</name> on one line; <name/> when the text is empty.
+    void TextElement(const char* name, std::string_view text, int depth, bool escape = true) {
+        Open(name, depth);
+        if (text.empty()) {
+            EndEmpty();
+            return;
+        }
+        out_ += '>';
+        if (escape) {
+            ReportFileEscape(out_, text, false);
+        } else {
+            out_ += text;
+        }
+        out_ += "</";
+        out_ += name;
+        out_ += ">\n";
+    }
+    void Raw(std::string_view s) { out_ += s; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void Indent(int depth) { out_.append(static_cast<std::size_t>(depth) * 2, ' '); }
+    std::string out_;
+};
+
+std::string FontStyleText(const TReportFont& f) {
+    std::string s;
+    s += f.Bold ? "b" : "";
+    s += f.Italic ? "i" : "";
+    s += f.Underline ? "u" : "";
+    return s;
+}
+
+void WriteReportFont(TReportXmlWriter& w, const TReportFont& f, int depth) {
+    w.Open("Font", depth);
+    w.Attr("name", f.Name);
+    w.Attr("size", f.Size);
+    w.Attr("color", ReportFileColor(f.Color));
+    w.Attr("style", FontStyleText(f));
+    w.EndEmpty();
+}
+
+void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
+    w.Open("Graphic", depth);
+    w.Attr("kind", GraphicKindText(g.Kind));
+    switch (g.Kind) {
+    case TGraphicKind::Recorded:
+    case TGraphicKind::PictureFile:
+        w.Attr("format", g.Format);
+        w.Attr("size", std::to_string(g.Data().size()));
+        if (g.Data().empty()) {
+            w.EndEmpty();
+        } else {
+            w.Raw(">");
+            w.Raw(EncodeBase64(g.Data()));
+            w.Raw("</Graphic>\n");
+        }
+        return;
+    case TGraphicKind::Placeholder: {
+        const TPlaceholder& p = g.Placeholder;
+        w.Attr("width", p.Width);
+        w.Attr("height", p.Height);
+        w.Attr("background", ReportFileColor(p.Background));
+        w.Attr("headline", p.Headline);
+        w.Attr("fontSize", p.FontSize);
+        w.Attr("lines", static_cast<int>(p.Lines.size()));
+        if (p.Lines.empty()) {
+            w.EndEmpty();
+            return;
+        }
+        w.EndOpen();
+        for (const TPlaceholder::TLine& line : p.Lines) {
+            w.Open("Line", depth + 1);
+            w.Attr("text", line.Text);
+            w.Attr("red", line.Red);
+            w.EndEmpty();
+        }
+        w.Close("Graphic", depth);
+        return;
+    }
+    default:
+        w.EndEmpty();
+    }
+}
+
+void WriteReportObject(TReportXmlWriter& w, const TReportObject& o, int depth) {
+    const char* element = o.IsPicture() ? "Picture" : "Memo";
+    w.Open(element, depth);
+    w.Attr("name", o.Name);
+    w.Attr("left", o.Left);
+    w.Attr("top", o.Top);
+    w.Attr("width", o.Width);
+    w.Attr("height", o.Height);
+    w.Attr("tag", o.TagStr);
+    w.Attr("restrictions", o.Restrictions);
+    w.Attr("frame", o.Frame);
+    if (o.IsPicture()) {
+        w.Attr("autoSize", o.AutoSize);
+        w.Attr("stretched", o.Stretched);
+        w.Attr("keepAspectRatio", o.KeepAspectRatio);
+        w.Attr("center", o.Center);
+        w.EndOpen();
+        WriteReportGraphic(w, o.Graphic, depth + 1);
+    } else {
+        w.Attr("halign", HAlignText(o.HAlign));
+        w.Attr("valign", VAlignText(o.VAlign));
+        w.Attr("allowHTMLTags", o.AllowHTMLTags);
+        w.Attr("wordWrap", o.WordWrap);
+        w.Attr("delimiters", o.ExpressionDelimiters);
+        w.EndOpen();
+        WriteReportFont(w, o.Font, depth + 1);
+        w.TextElement("Text", o.Text, depth + 1);
+    }
+    w.Close(element, depth);
+}
+
+void WriteReportPage(TReportXmlWriter& w, const TReportPage& p, int depth) {
+    w.Open("Page", depth);
+    w.Attr("name", p.Name);
+    w.Attr("paper", p.PaperSize);
+    w.Attr("width", p.PaperWidth);
+    w.Attr("height", p.PaperHeight);
+    w.Attr("orientation", OrientationText(p.Orientation));
+    w.Attr("leftMargin", p.LeftMargin);
+    w.Attr("topMargin", p.TopMargin);
+    w.Attr("rightMargin", p.RightMargin);
+    w.Attr("bottomMargin", p.BottomMargin);
+    w.Attr("objects", static_cast<int>(p.Objects.size()));
+    w.EndOpen();
+    WriteReportFont(w, p.Font, depth + 1);
+    for (const TReportObject& o : p.Objects) {
+        WriteReportObject(w, o, depth + 1);
+    }
+    w.Close("Page", depth);
+}
+
+const char* const ReportFileDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// ---------------------------------------------------------------- reading
+
+// A refusal while reading: the text says where.
+struct TReportReadFailure {
+    std::string What;
+};
+
+[[noreturn]] void ReportReadFail(std::string what) {
+    throw TReportReadFailure{std::move(what)};
+}
+
+std::string ElementPlace(const tinyxml2::XMLElement* e) {
+    std::string s = "<";
+    s += e->Name();
+    s += "> line " + std::to_string(e->GetLineNum());
+    return s;
+}
+
+const char* RequiredAttr(const tinyxml2::XMLElement* e, const char* name) {
+    const char* v = e->Attribute(name);
+    if (!v) {
+        ReportReadFail("attribute \"" + std::string(name) + "\" missing in " + ElementPlace(e));
+    }
+    return v;
+}
+
+[[noreturn]] void BadAttr(const tinyxml2::XMLElement* e, const char* name) {
+    ReportReadFail("attribute \"" + std::string(name) + "\" invalid in " + ElementPlace(e));
+}
+
+std::string TextAttr(const tinyxml2::XMLElement* e, const char* name) {
+    return RequiredAttr(e, name);
+}
+
+int IntAttr(const tinyxml2::XMLElement* e, const char* name, int lo, int hi) {
+    const std::string_view s = RequiredAttr(e, name);
+    int v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) {
+        BadAttr(e, name);
+    }
+    return v;
+}
+
+uint32_t BitsAttr(const tinyxml2::XMLElement* e, const char* name, uint32_t all) {
+    return static_cast<uint32_t>(IntAttr(e, name, 0, static_cast<int>(all)));
+}
+
+double NumberAttr(const tinyxml2::XMLElement* e, const char* name, double lo, double hi) {
+    const std::string_view s = RequiredAttr(e, name);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v) || v < lo ||
+        v > hi) {
+        BadAttr(e, name);
+    }
+    return v;
+}
+
+bool BoolAttr(const tinyxml2::XMLElement* e, const char* name) {
+    const std::string_view s = RequiredAttr(e, name);
+    if (s != "0" && s != "1") {
+        BadAttr(e, name);
+    }
+    return s == "1";
+}
+
+uint32_t ColorAttr(const tinyxml2::XMLElement* e, const char* name) {
+    const std::string_view s = RequiredAttr(e, name);
+    uint32_t v = 0;
+    if (s.size() != 6) {
+        BadAttr(e, name);
+    }
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+        BadAttr(e, name);
+    }
+    return v;
+}
+
+template <class TEnum, std::size_t N>
+TEnum ChoiceAttr(const tinyxml2::XMLElement* e, const char* name,
+                 const std::pair<const char*, TEnum> (&choices)[N]) {
+    const std::string_view s = RequiredAttr(e, name);
+    for (const auto& [text, value] : choices) {
+        if (s == text) {
+            return value;
+        }
+    }
+    BadAttr(e, name);
+}
+
+// The number of direct children named name, checked against the count the
+// element announces.
+void CheckCount(const tinyxml2::XMLElement* e, const char* countAttr, int count, int max) {
+    const int announced = IntAttr(e, countAttr, 0, max);
+    if (announced != count) {
+        ReportReadFail(std::string("count \"") + countAttr + "\" is " + std::to_string(announced) +
+                       " but " + std::to_string(count) + " are present in " + ElementPlace(e));
+    }
+}
+
+TReportFont ReadReportFont(const tinyxml2::XMLElement* parent) {
+    TReportFont f;
+    const tinyxml2::XMLElement* e = parent->FirstChildElement("Font");
+    if (!e) {
+        ReportReadFail("<Font> missing in " + ElementPlace(parent));
+    }
+    f.Name = TextAttr(e, "name");
+    f.Size = IntAttr(e, "size", 0, 10000);
+    f.Color = ColorAttr(e, "color");
+    const std::string style = TextAttr(e, "style");
+    for (const char c : style) {
+        if (c == 'b') {
+            f.Bold = true;
+        } else if (c == 'i') {
+            f.Italic = true;
+        } else if (c == 'u') {
+            f.Underline = true;
+        } else {
+            BadAttr(e, "style");
+        }
+    }
+    return f;
+}
+
+TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
+    const tinyxml2::XMLElement* e = parent->FirstChildElement("Graphic");
+    if (!e) {
+        ReportReadFail("<Graphic> missing in " + ElementPlace(parent));
+    }
+    static const std::pair<const char*, TGraphicKind> kinds[] = {
+        {"empty", TGraphicKind::Empty},
+        {"recorded", TGraphicKind::Recorded},
+        {"file", TGraphicKind::PictureFile},
+        {"placeholder", TGraphicKind::Placeholder}};
+    const TGraphicKind kind = ChoiceAttr(e, "kind", kinds);
+    TGraphic g;
+    switch (kind) {
+    case TGraphicKind::Recorded:
+    case TGraphicKind::PictureFile: {
+        std::string format = TextAttr(e, "format");
+        if (kind == TGraphicKind::Recorded
+                ? format != "qpicture"
+                : (format != "png" && format != "jpeg" && format != "bmp" && format != "gif")) {
+            BadAttr(e, "format");
+        }
+        const std::string_view sizeText = RequiredAttr(e, "size");
+        std::size_t size = 0;
+        const auto r = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+        if (r.ec != std::errc() || r.ptr != sizeText.data() + sizeText.size() ||
+            size > ReportPictureByteLimit) {
+            BadAttr(e, "size");
+        }
+        const char* text = e->GetText();
+        const std::string_view encoded = text ? text : "";
+        if (encoded.size() != (size + 2) / 3 * 4) {
+            ReportReadFail("picture data of " + std::to_string(encoded.size()) +
+                           " characters for " + std::to_string(size) + " bytes in " +
+                           ElementPlace(e));
+        }
+        std::optional<std::string> bytes = DecodeBase64(encoded);
+        if (!bytes || bytes->size() != size) {
+            ReportReadFail("picture data not base64 in " + ElementPlace(e));
+        }
+        g = kind == TGraphicKind::Recorded
+                ? TGraphic::Recorded(std::move(*bytes))
+                : TGraphic::PictureFile(std::move(format), std::move(*bytes));
+        break;
+    }
+    case TGraphicKind::Placeholder: {
+        TPlaceholder p;
+        p.Width = IntAttr(e, "width", 0, static_cast<int>(ReportFileMaxCoordinate));
+        p.Height = IntAttr(e, "height", 0, static_cast<int>(ReportFileMaxCoordinate));
+        p.Background = ColorAttr(e, "background");
+        p.Headline = TextAttr(e, "headline");
+        p.FontSize = IntAttr(e, "fontSize", 0, 100000);
+        int count = 0;
+        for (const tinyxml2::XMLElement* l = e->FirstChildElement("Line"); l;
+             l = l->NextSiblingElement("Line")) {
+            if (++count > ReportFileMaxLines) {
+                break;
+            }
+            p.Lines.push_back({TextAttr(l, "text"), BoolAttr(l, "red")});
+        }
+        CheckCount(e, "lines", count, ReportFileMaxLines);
+        g = TGraphic::MakePlaceholder(std::move(p));
+        break;
+    }
+    default:
+        break;
+    }
+    return g;
+}
+
+TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
+    TReportObject o;
+    o.Type = picture ? TObjectType::Picture : TObjectType::Memo;
+    o.Name = TextAttr(e, "name");
+    if (o.Name.empty()) {
+        BadAttr(e, "name");
+    }
+    const double m = ReportFileMaxCoordinate;
+    o.Left = NumberAttr(e, "left", -m, m);
+    o.Top = NumberAttr(e, "top", -m, m);
+    o.Width = NumberAttr(e, "width", 0, m);
+    o.Height = NumberAttr(e, "height", 0, m);
+    o.TagStr = TextAttr(e, "tag");
+    o.Restrictions = BitsAttr(e, "restrictions", AllRestrictions);
+    o.Frame = BitsAttr(e, "frame", AllFrameSides);
+    if (picture) {
+        o.AutoSize = BoolAttr(e, "autoSize");
+        o.Stretched = BoolAttr(e, "stretched");
+        o.KeepAspectRatio = BoolAttr(e, "keepAspectRatio");
+        o.Center = BoolAttr(e, "center");
+        o.Graphic = ReadReportGraphic(e);
+    } else {
+        static const std::pair<const char*, THorizontalAlign> hs[] = {
+            {"left", THorizontalAlign::Left},
+            {"right", THorizontalAlign::Right},
+            {"center", THorizontalAlign::Center},
+            {"justify", THorizontalAlign::Justify}};
+        static const std::pair<const char*, TVerticalAlign> vs[] = {
+            {"top", TVerticalAlign::Top},
+            {"bottom", TVerticalAlign::Bottom},
+            {"center", TVerticalAlign::Center}};
+        o.HAlign = ChoiceAttr(e, "halign", hs);
+        o.VAlign = ChoiceAttr(e, "valign", vs);
+        o.AllowHTMLTags = BoolAttr(e, "allowHTMLTags");
+        o.WordWrap = BoolAttr(e, "wordWrap");
+        o.ExpressionDelimiters = TextAttr(e, "delimiters");
+        o.Font = ReadReportFont(e);
+        const tinyxml2::XMLElement* t = e->FirstChildElement("Text");
+        if (!t) {
+            ReportReadFail("<Text> missing in " + ElementPlace(e));
+        }
+        if (t->FirstChildElement()) {
+            ReportReadFail("markup inside " + ElementPlace(t));
+        }
+        const char* text = t->GetText();
+        o.Text = text ? text : "";
+    }
+    return o;
+}
+
+// The pictures and memos among the element's children, in order; others are skipped.
+std::vector<TReportObject> ReadReportObjects(const tinyxml2::XMLElement* e) {
+    std::vector<TReportObject> objects;
+    for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        const std::string_view name = c->Name();
+        if (name == "Picture" || name == "Memo") {
+            if (objects.size() >= static_cast<std::size_t>(ReportFileMaxObjects)) {
+                ReportReadFail("too many objects in " + ElementPlace(e));
+            }
+            objects.push_back(ReadReportObject(c, name == "Picture"));
+        }
+    }
+    CheckCount(e, "objects", static_cast<int>(objects.size()), ReportFileMaxObjects);
+    return objects;
+}
+
+TReportPage ReadReportPage(const tinyxml2::XMLElement* e) {
+    TReportPage p;
+    p.Name = TextAttr(e, "name");
+    p.PaperSize = IntAttr(e, "paper", 0, 1000000);
+    p.PaperWidth = NumberAttr(e, "width", 1, 100000);
+    p.PaperHeight = NumberAttr(e, "height", 1, 100000);
+    static const std::pair<const char*, TPageOrientation> os[] = {
+        {"portrait", TPageOrientation::Portrait}, {"landscape", TPageOrientation::Landscape}};
+    p.Orientation = ChoiceAttr(e, "orientation", os);
+    p.LeftMargin = NumberAttr(e, "leftMargin", 0, 100000);
+    p.TopMargin = NumberAttr(e, "topMargin", 0, 100000);
+    p.RightMargin = NumberAttr(e, "rightMargin", 0, 100000);
+    p.BottomMargin = NumberAttr(e, "bottomMargin", 0, 100000);
+    p.Font = ReadReportFont(e);
+    p.Objects = ReadReportObjects(e);
+    return p;
+}
+
+std::string NotOursMessage() {
+    return "統合レポートのファイルではありません。";
+}
+
+TReportFileResult ReportFileFailure(TReportFileStatus status, std::string message) {
+    return {status, std::move(message)};
+}
+
+// Parses bytes whose root must be rootName with format name format; returns
+// the root, or a failure.
+const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_view bytes,
+                                      const char* rootName, std::string_view format,
+                                      TReportFileResult& result) {
+    const std::string marker =
+        std::string("<") + rootName + " format=\"" + std::string(format) + "\"";
+    const bool looksOurs = bytes.substr(0, 512).find(marker) != std::string_view::npos;
+    if (bytes.find('\0') != std::string_view::npos ||
+        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
+        result =
+            looksOurs
+                ? ReportFileFailure(TReportFileStatus::Damaged,
+                                    "レポートファイルが壊れています: " +
+                                        std::string(doc.ErrorStr() ? doc.ErrorStr() : "NUL byte"))
+                : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
+        return nullptr;
+    }
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    if (!root || std::string_view(root->Name()) != rootName || !root->Attribute("format") ||
+        std::string_view(root->Attribute("format")) != format) {
+        result = ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
+        return nullptr;
+    }
+    int version = 0;
+    if (root->QueryIntAttribute("version", &version) != tinyxml2::XML_SUCCESS || version < 1) {
+        result = ReportFileFailure(TReportFileStatus::Damaged,
+                                   "レポートファイルが壊れています: attribute \"version\" invalid");
+        return nullptr;
+    }
+    if (version > ReportFormatVersion) {
+        result = ReportFileFailure(TReportFileStatus::TooNew,
+                                   "このレポートファイルは新しい版のプログラムで書かれています。");
+        return nullptr;
+    }
+    return root;
+}
+
+} // namespace
+
+std::string WriteReport(const TReport& report) {
+    TReportXmlWriter w;
+    w.Raw(ReportFileDeclaration);
+    w.Open(ReportFileRoot, 0);
+    w.Attr("format", ReportFormatName);
+    w.Attr("version", ReportFormatVersion);
+    w.Attr("name", report.Name);
+    w.Attr("pages", static_cast<int>(report.Pages.size()));
+    w.EndOpen();
+    for (const TReportPage& p : report.Pages) {
+        WriteReportPage(w, p, 1);
+    }
+    w.Close(ReportFileRoot, 0);
+    return w.Take();
+}
+
+TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    TReportFileResult result;
+    const tinyxml2::XMLElement* root =
+        ParseOurs(doc, bytes, ReportFileRoot, ReportFormatName, result);
+    if (!root) {
+        return result;
+    }
+    try {
+        TReport read;
+        read.Name = TextAttr(root, "name");
+        std::set<std::string> names;
+        for (const tinyxml2::XMLElement* e = root->FirstChildElement("Page"); e;
+             e = e->NextSiblingElement("Page")) {
+            if (read.Pages.size() >= static_cast<std::size_t>(ReportFileMaxPages)) {
+                ReportReadFail("too many pages");
+            }
+            read.Pages.push_back(ReadReportPage(e));
+            for (const TReportObject& o : read.Pages.back().Objects) {
+                if (!names.insert(o.Name).second) {
+                    ReportReadFail("object name \"" + o.Name + "\" used twice");
+                }
+            }
+        }
+        CheckCount(root, "pages", static_cast<int>(read.Pages.size()), ReportFileMaxPages);
+        report.Name = std::move(read.Name);
+        report.Pages = std::move(read.Pages);
+        return {};
+    } catch (const TReportReadFailure& f) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
+    } catch (const std::bad_alloc&) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
+    }
+}
+
+std::string WriteFragment(const std::vector<TReportObject>& objects) {
+    TReportXmlWriter w;
+    w.Raw(ReportFileDeclaration);
+    w.Open(ReportFileFragmentRoot, 0);
+    w.Attr("format", FragmentFormatName);
+    w.Attr("version", ReportFormatVersion);
+    w.Attr("objects", static_cast<int>(objects.size()));
+    w.EndOpen();
+    for (const TReportObject& o : objects) {
+        WriteReportObject(w, o, 1);
+    }
+    w.Close(ReportFileFragmentRoot, 0);
+    return w.Take();
+}
+
+TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject>& objects) {
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    TReportFileResult result;
+    const tinyxml2::XMLElement* root =
+        ParseOurs(doc, bytes, ReportFileFragmentRoot, FragmentFormatName, result);
+    if (!root) {
+        return result;
+    }
+    try {
+        std::vector<TReportObject> read = ReadReportObjects(root);
+        objects = std::move(read);
+        return {};
+    } catch (const TReportReadFailure& f) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
+    } catch (const std::bad_alloc&) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return false;
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+TReportFileResult SaveReportFile(const TReport& report, const std::string& path) {
+    if (!WriteFileAtomically(path, WriteReport(report))) {
+        return ReportFileFailure(TReportFileStatus::CannotWrite,
+                                 "ファイルに書き込めません: " + path);
+    }
+    return {};
+}
+
+TReportFileResult LoadReportFile(const std::string& path, TReport& report) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return ReportFileFailure(TReportFileStatus::CannotRead, "ファイルを開けません: " + path);
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return ReportFileFailure(TReportFileStatus::CannotRead,
+                                 "ファイルを読み込めません: " + path);
+    }
+    TReportFileResult r = ReadReport(bytes, report);
+    if (r.Ok()) {
+        report.FileName = path;
+        report.Modified = false;
+    }
+    return r;
+}
+
+} // namespace Report::Engine

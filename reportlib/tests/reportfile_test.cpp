@@ -1,0 +1,293 @@
+#include "reportlib/engine/base64.h"
+#include "reportlib/engine/reportfile.h"
+#include "reportlib/engine/reportundo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace reportlib_reportfile_test_file {
+
+using namespace Report::Engine;
+
+// A report that uses every property the format stores.
+TReport SampleReport() {
+    TReport report = TReport::New();
+    report.Name = "統合レポート & <test>";
+    TReportPage& page = report.Pages.front();
+    page.Font.Name = "ＭＳ ゴシック";
+    page.Font.Size = 20;
+    TReportObject& picture = AddPicture(report, page);
+    picture.Left = 150.25;
+    picture.Top = 162;
+    picture.Width = 600.7;
+    picture.Height = 400.2;
+    picture.TagStr = "5,1,0,-1,-1,-1,1,64";
+    picture.Restrictions = rfDontEdit;
+    picture.Frame = AllFrameSides;
+    picture.Stretched = false;
+    picture.Center = true;
+    picture.Graphic = TGraphic::Recorded(std::string("\0\1\2\xff rec", 8));
+    TReportObject& memo = AddMemo(report, page);
+    memo.Left = 12;
+    memo.Top = 162;
+    memo.Width = 150;
+    memo.Height = 30;
+    memo.TagStr = "User";
+    memo.Text = "  [x] a&b <b>太字</b>\r\n次の行\t \"q\" ";
+    memo.Font = {"Arial", 20, 0x0000FF, true, false, true};
+    memo.HAlign = THorizontalAlign::Center;
+    memo.VAlign = TVerticalAlign::Bottom;
+    memo.AllowHTMLTags = true;
+    memo.ExpressionDelimiters = "0";
+    TReportPage& second = AppendPage(report);
+    second.SetOrientation(TPageOrientation::Landscape);
+    TReportObject& placeholder = AddPicture(report, second);
+    placeholder.Width = 600;
+    placeholder.Height = 400;
+    TPlaceholder p;
+    p.Width = 600;
+    p.Height = 400;
+    p.Background = 0xF0CAA6;
+    p.Headline = "軌跡図画像";
+    p.FontSize = 20;
+    p.Lines = {{"種類=影の軌跡", false}, {"視点登録番号=3", true}};
+    placeholder.Graphic = TGraphic::MakePlaceholder(p);
+    TReportObject& file = AddPicture(report, second);
+    file.TagStr = "User";
+    file.Graphic = TGraphic::PictureFile("png", "\x89PNG fake");
+    AddPicture(report, second); // empty graphic
+    return report;
+}
+
+TEST(ReportFileTest, AReportWrittenReadAndWrittenAgainIsByteIdentical) {
+    const TReport report = SampleReport();
+    const std::string first = WriteReport(report);
+    TReport read;
+    const TReportFileResult r = ReadReport(first, read);
+    ASSERT_TRUE(r.Ok()) << r.Message;
+    EXPECT_TRUE(read.SameContent(report));
+    EXPECT_EQ(WriteReport(read), first);
+    // The root names the format and version; numbers are C-locale.
+    EXPECT_NE(first.find("<FoliosetReport format=\"Folioset report\" version=\"1\""),
+              std::string::npos);
+    EXPECT_NE(first.find("width=\"600.7\""), std::string::npos);
+    EXPECT_NE(first.find("kind=\"recorded\" format=\"qpicture\" size=\"8\""), std::string::npos);
+}
+
+TEST(ReportFileTest, ANewReportIsOneA4PortraitPage) {
+    const TReport report = TReport::New();
+    ASSERT_EQ(report.Pages.size(), 1u);
+    const TReportPage& page = report.Pages[0];
+    EXPECT_EQ(page.Name, "Page1");
+    EXPECT_EQ(page.PaperSize, PaperA4);
+    EXPECT_EQ(page.Width(), 794);
+    EXPECT_EQ(page.Height(), 1123);
+    EXPECT_EQ(page.LeftMargin, 10);
+    EXPECT_EQ(page.BottomMargin, 10);
+    TReportPage turned = page;
+    turned.SetOrientation(TPageOrientation::Landscape);
+    EXPECT_EQ(turned.Width(), 1123);
+    EXPECT_EQ(turned.Height(), 794);
+}
+
+TEST(ReportFileTest, RandomTextsAndNumbersSurviveTheRoundTrip) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::uniform_real_distribution<double> coordinate(-5000, 5000);
+    for (int round = 0; round < 50; ++round) {
+        TReport report = TReport::New();
+        TReportObject& memo = AddMemo(report, report.Pages[0]);
+        for (int i = 0; i < 40; ++i) {
+            memo.Text += static_cast<char>(byte(random));
+        }
+        memo.TagStr = memo.Text.substr(0, 10);
+        memo.Left = coordinate(random);
+        memo.Width = std::abs(coordinate(random));
+        TReportObject& picture = AddPicture(report, report.Pages[0]);
+        std::string bytes;
+        for (int i = 0; i < round; ++i) {
+            bytes += static_cast<char>(byte(random) - 1);
+        }
+        picture.Graphic = TGraphic::Recorded(bytes);
+        const std::string written = WriteReport(report);
+        TReport read;
+        ASSERT_TRUE(ReadReport(written, read).Ok()) << round;
+        EXPECT_EQ(read.Pages[0].Objects[0].Left, memo.Left);
+        EXPECT_EQ(read.Pages[0].Objects[1].Graphic.Data(), bytes);
+        EXPECT_EQ(WriteReport(read), written);
+    }
+}
+
+// Damaged and foreign files, each leaving the report it is read into as it was.
+TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
+    const std::string good = WriteReport(SampleReport());
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        const auto at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        TReportFileStatus Status;
+    };
+    const TCase cases[] = {
+        {"base64 length", replaced("size=\"8\">", "size=\"9\">"), TReportFileStatus::Damaged},
+        {"base64 character", replaced("AAEC", "AA!C"), TReportFileStatus::Damaged},
+        {"page count past the end", replaced("pages=\"2\"", "pages=\"3\""),
+         TReportFileStatus::Damaged},
+        {"object count past the end", replaced("objects=\"2\"", "objects=\"5\""),
+         TReportFileStatus::Damaged},
+        {"placeholder lines", replaced("lines=\"2\"", "lines=\"9\""), TReportFileStatus::Damaged},
+        {"cut short", good.substr(0, good.size() / 2), TReportFileStatus::Damaged},
+        {"bad number", replaced("width=\"600.7\"", "width=\"600,7\""), TReportFileStatus::Damaged},
+        {"negative width", replaced("width=\"600.7\"", "width=\"-1\""), TReportFileStatus::Damaged},
+        {"bad orientation", replaced("\"landscape\"", "\"sideways\""), TReportFileStatus::Damaged},
+        {"duplicate name", replaced("name=\"Memo1\"", "name=\"Picture1\""),
+         TReportFileStatus::Damaged},
+        {"missing attribute", replaced(" tag=\"User\"", ""), TReportFileStatus::Damaged},
+        {"newer version", replaced("version=\"1\" name", "version=\"2\" name"),
+         TReportFileStatus::TooNew},
+        {"foreign XML", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.9\"/>",
+         TReportFileStatus::NotAReport},
+        {"foreign bytes", std::string("PK\3\4\0\0binary\xff\xfe", 14),
+         TReportFileStatus::NotAReport},
+        {"empty", "", TReportFileStatus::NotAReport},
+        {"other format name", replaced("format=\"Folioset report\"", "format=\"Other\""),
+         TReportFileStatus::NotAReport},
+    };
+    for (const TCase& c : cases) {
+        TReport report = TReport::New();
+        report.Name = "before";
+        AddMemo(report, report.Pages[0]).Text = "kept";
+        const TReport before = report;
+        const TReportFileResult r = ReadReport(c.Bytes, report);
+        EXPECT_EQ(r.Status, c.Status) << c.Name << ": " << r.Message;
+        EXPECT_FALSE(r.Message.empty()) << c.Name;
+        EXPECT_TRUE(report.SameContent(before)) << c.Name;
+    }
+}
+
+TEST(ReportFileTest, UnknownElementsAndAttributesAreSkipped) {
+    const TReport report = SampleReport();
+    std::string bytes = WriteReport(report);
+    bytes.insert(bytes.find("  <Page "), "  <Band kind=\"later\"><Memo name=\"x\"/></Band>\n");
+    bytes.insert(bytes.find("    <Picture "), "    <Shape name=\"Shape1\"/>\n");
+    bytes.insert(bytes.find(" tag=\""), " future=\"1\"");
+    TReport read;
+    const TReportFileResult r = ReadReport(bytes, read);
+    ASSERT_TRUE(r.Ok()) << r.Message;
+    EXPECT_TRUE(read.SameContent(report));
+}
+
+TEST(ReportFileTest, SavingGoesThroughATemporaryFileAndLoadingSetsTheFileName) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("reportfile_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "レポート.spt").string();
+    TReport report = SampleReport();
+    ASSERT_TRUE(SaveReportFile(report, path).Ok());
+    ASSERT_TRUE(SaveReportFile(report, path).Ok());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);
+    TReport loaded;
+    loaded.Modified = true;
+    ASSERT_TRUE(LoadReportFile(path, loaded).Ok());
+    EXPECT_EQ(loaded.FileName, path);
+    EXPECT_FALSE(loaded.Modified);
+    EXPECT_TRUE(loaded.SameContent(report));
+    // A folder that does not exist: the save fails and says so.
+    const TReportFileResult failed = SaveReportFile(report, (dir / "none" / "x.spt").string());
+    EXPECT_EQ(failed.Status, TReportFileStatus::CannotWrite);
+    EXPECT_EQ(LoadReportFile((dir / "none.spt").string(), loaded).Status,
+              TReportFileStatus::CannotRead);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ReportFileTest, Base64AgainstKnownTexts) {
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(EncodeBase64(plain), encoded);
+        EXPECT_EQ(DecodeBase64(encoded), plain);
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!A==", "=Zg="}) {
+        EXPECT_FALSE(DecodeBase64(bad).has_value()) << bad;
+    }
+}
+
+TEST(ReportUndoTest, UndoAndRedoStepThroughSnapshotsThatSharePictures) {
+    TReport report = SampleReport();
+    TUndoHistory history(3);
+    const TReport original = report;
+    history.Remember(report);
+    report.Pages[0].Objects[0].Left = 500;
+    history.Remember(report);
+    report.Pages[0].Objects.pop_back();
+    ASSERT_TRUE(history.Undo(report));
+    EXPECT_EQ(report.Pages[0].Objects.size(), 2u);
+    EXPECT_EQ(report.Pages[0].Objects[0].Left, 500);
+    ASSERT_TRUE(history.Undo(report));
+    EXPECT_TRUE(report.SameContent(original));
+    // The picture's bytes are the original's, not a copy.
+    EXPECT_EQ(report.Pages[0].Objects[0].Graphic.Bytes, original.Pages[0].Objects[0].Graphic.Bytes);
+    EXPECT_FALSE(history.Undo(report));
+    ASSERT_TRUE(history.Redo(report));
+    EXPECT_EQ(report.Pages[0].Objects[0].Left, 500);
+    // A new change drops the redo steps; the cap keeps the newest steps.
+    history.Remember(report);
+    EXPECT_FALSE(history.CanRedo());
+    for (int i = 0; i < 5; ++i) {
+        history.Remember(report);
+    }
+    EXPECT_EQ(history.UndoCount(), 3u);
+    history.Clear();
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(ReportUndoTest, TheClipboardFragmentKeepsPicturesAndNamesStayUnique) {
+    TReport report = SampleReport();
+    const std::string fragment = CopyObjects(report.Pages[0], {0, 1});
+    TReportPage& target = report.Pages[1];
+    const std::size_t before = target.Objects.size();
+    ASSERT_TRUE(PasteObjects(fragment, report, target));
+    ASSERT_EQ(target.Objects.size(), before + 2);
+    const TReportObject& pasted = target.Objects[before];
+    EXPECT_EQ(pasted.Graphic, report.Pages[0].Objects[0].Graphic);
+    EXPECT_EQ(pasted.TagStr, report.Pages[0].Objects[0].TagStr);
+    EXPECT_NE(pasted.Name, "Picture1");
+    EXPECT_EQ(target.Objects[before + 1].Name, "Memo2");
+    // Text that is no fragment of ours pastes nothing.
+    std::string error;
+    EXPECT_FALSE(PasteObjects("plain text", report, target, &error));
+    EXPECT_FALSE(PasteObjects(WriteReport(report), report, target, &error));
+    EXPECT_EQ(target.Objects.size(), before + 2);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ReportModelTest, ZOrderAndUniqueNames) {
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    AddMemo(report, page);
+    AddPicture(report, page);
+    AddMemo(report, page);
+    EXPECT_EQ(page.Objects[2].Name, "Memo2");
+    BringToFront(page, 0);
+    EXPECT_EQ(page.Objects.back().Name, "Memo1");
+    SendToBack(page, 2);
+    EXPECT_EQ(page.Objects.front().Name, "Memo1");
+    EXPECT_EQ(AppendPage(report).Name, "Page2");
+    EXPECT_EQ(UniqueObjectName(report, "Picture"), "Picture2");
+}
+
+} // namespace reportlib_reportfile_test_file

@@ -1,0 +1,68 @@
+#include "reportlib/ui/reportpdf.h"
+
+#include "reportlib/engine/reportmodel.h"
+#include "reportlib/ui/pagerenderer.h"
+
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace Report::Ui {
+
+namespace {
+
+QPageLayout ReportPdfLayout(const Engine::TReportPage& page) {
+    // The sheet as it lies: width and height already follow the orientation.
+    const bool landscape = page.Orientation == Engine::TPageOrientation::Landscape;
+    const double shortSide = std::min(page.PaperWidth, page.PaperHeight);
+    const double longSide = std::max(page.PaperWidth, page.PaperHeight);
+    const bool wide = page.PaperWidth > page.PaperHeight;
+    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, landscape || wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+bool WriteReportPdf(const Engine::TReport& report, const std::string& path, std::string* error) {
+    const auto fail = [&](const char* what) {
+        if (error) {
+            *error = std::string(what) + path;
+        }
+        return false;
+    };
+    if (report.Pages.empty()) {
+        return fail("出力するページがありません: ");
+    }
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setTitle(QString::fromStdString(report.Name));
+    writer.setCreator(QString());
+    writer.setResolution(1200);
+    writer.setPageLayout(ReportPdfLayout(report.Pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return fail("ファイルに書き込めません: ");
+    }
+    bool first = true;
+    for (const Engine::TReportPage& page : report.Pages) {
+        if (!first) {
+            writer.setPageLayout(ReportPdfLayout(page));
+            writer.newPage();
+        }
+        first = false;
+        painter.save();
+        UseLayoutUnits(painter, writer);
+        RenderPage(painter, page);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        return fail("ファイルに書き込めません: ");
+    }
+    return true;
+}
+
+} // namespace Report::Ui
