@@ -52,7 +52,7 @@ public:
     // An expansion enters at most this many inserts and places at most this
     // many items together: blocks that insert other blocks many times over
     // would otherwise multiply without bound within the depth.
-    static constexpr std::size_t kMaxExpandSteps = 1000000;
+    static constexpr std::size_t kMaxExpandSteps = 250000;
 
     TInsert() { Reset(); }
 

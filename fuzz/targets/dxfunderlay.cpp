@@ -150,7 +150,7 @@ void Read(std::string_view data) {
 
 void Seeds(const Fuzz::TSeedSink& emit) {
     emit("drawing", Drawing());
-    emit("empty", "");
+    emit("terminator", std::string("\x01\0\0\0", 4));
     TFusezu plan;
     {
         const std::string drawing = Drawing();
