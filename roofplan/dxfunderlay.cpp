@@ -15,7 +15,8 @@ template <class T> void WriteUnderlaySection(HBINFILE file, int32_t tag, const T
 }
 
 template <class T>
-void WriteUnderlaySections(HBINFILE file, int32_t tag, const std::vector<std::unique_ptr<T>>& list) {
+void WriteUnderlaySections(HBINFILE file, int32_t tag,
+                           const std::vector<std::unique_ptr<T>>& list) {
     for (const auto& object : list) {
         WriteUnderlaySection(file, tag, *object);
     }

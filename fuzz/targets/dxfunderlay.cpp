@@ -93,18 +93,23 @@ void CheckLinks(const TFusezu::TDxf& dxf) {
         item(i);
         VSM_FUZZ_CHECK(i.Block == nullptr || Holds(dxf.Blocks, i.Block));
     };
+    const auto each = [](const auto& list, const auto& check) {
+        for (const auto& x : list) {
+            check(*x);
+        }
+    };
     for (const auto& block : dxf.Blocks) {
-        for (const auto& x : block->Lines) item(*x);
-        for (const auto& x : block->Texts) item(*x);
-        for (const auto& x : block->Circles) item(*x);
-        for (const auto& x : block->Inserts) insert(*x);
+        each(block->Lines, item);
+        each(block->Texts, item);
+        each(block->Circles, item);
+        each(block->Inserts, insert);
     }
-    for (const auto& x : dxf.Lines) item(*x);
-    for (const auto& x : dxf.Texts) item(*x);
-    for (const auto& x : dxf.Circles) item(*x);
-    for (const auto& x : dxf.Inserts) insert(*x);
-    for (const auto& x : dxf.ExplodedLines) item(*x);
-    for (const auto& x : dxf.ExplodedCircles) item(*x);
+    each(dxf.Lines, item);
+    each(dxf.Texts, item);
+    each(dxf.Circles, item);
+    each(dxf.Inserts, insert);
+    each(dxf.ExplodedLines, item);
+    each(dxf.ExplodedCircles, item);
     VSM_FUZZ_CHECK(dxf.ExplodedLines.size() + dxf.ExplodedCircles.size() <=
                    dxf.Lines.size() + dxf.Circles.size() + TInsert::kMaxExpandSteps);
 }

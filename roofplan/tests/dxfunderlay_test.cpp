@@ -131,9 +131,8 @@ TEST(DxfUnderlay, BlocksInsertsAndTheExplodedLists) {
         std::string sections;
         std::size_t exploded;
     };
-    const std::string twoLineBlock =
-        BlockSection("A", 0) + LineSection(0, {0, 0}, {1, 0}) + LineSection(0, {0, 0}, {0, 1}) +
-        TextSection(0, "in A");
+    const std::string twoLineBlock = BlockSection("A", 0) + LineSection(0, {0, 0}, {1, 0}) +
+                                     LineSection(0, {0, 0}, {0, 1}) + TextSection(0, "in A");
     const TCase cases[] = {
         {"a two-line block inserted twice, beside a line of its own",
          twoLineBlock + LineSection(-1, {5, 5}, {6, 6}) + InsertSection(-1, 0, {10, 0}) +
@@ -143,8 +142,7 @@ TEST(DxfUnderlay, BlocksInsertsAndTheExplodedLists) {
          twoLineBlock + BlockSection("B", 1) + LineSection(3, {0, 0}, {9, 9}) +
              TextSection(3, "lost") + InsertSection(-1, 1, {0, 0}),
          0},
-        {"an insert of no block places nothing",
-         twoLineBlock + InsertSection(-1, 7, {0, 0}), 0},
+        {"an insert of no block places nothing", twoLineBlock + InsertSection(-1, 7, {0, 0}), 0},
         {"a block inserting itself ends",
          twoLineBlock + InsertSection(0, 0, {1, 0}) + InsertSection(-1, 0, {0, 0}), 2},
         {"two blocks inserting each other end",
@@ -170,8 +168,7 @@ TEST(DxfUnderlay, NestedInsertsAreExpandedThroughBoth) {
     TDxfUnderlay underlay = Cleared();
     // B holds an insert of A at (0, 5); the drawing inserts B at (100, 0).
     ASSERT_EQ(ReadInto(underlay, BlockSection("A", 0) + BlockSection("B", 1) +
-                                     LineSection(0, {1, 0}, {2, 0}) +
-                                     InsertSection(1, 0, {0, 5}) +
+                                     LineSection(0, {1, 0}, {2, 0}) + InsertSection(1, 0, {0, 5}) +
                                      InsertSection(-1, 1, {100, 0})),
               TReadResult::EndOfFile);
     ASSERT_EQ(underlay.Blocks[1]->Inserts.size(), 1u);
@@ -244,7 +241,8 @@ TEST(DxfUnderlay, DamageStopsTheReadWithWhatWasRead) {
 TEST(DxfUnderlay, CutTextRecordsAreReportedOnceAfterTheRead) {
     TRecordingSink sink;
     TDxfUnderlay underlay = Cleared();
-    const std::string cut = Section(kTagMojiRecord, Section(TMoji::kTagText, std::string("c\0", 2)));
+    const std::string cut =
+        Section(kTagMojiRecord, Section(TMoji::kTagText, std::string("c\0", 2)));
     ASSERT_EQ(ReadInto(underlay, cut + TextSection(-1, "whole") + cut), TReadResult::EndOfFile);
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(sink.Shown()[0].text, "ERR MOJI");
@@ -266,9 +264,9 @@ TEST(DxfUnderlay, DrawsItsOwnItemsAndTheInsertedBlocksOnVisibleLayers) {
     TScratchFile file;
     Load(file, LayerSection("Off", 0, 0) + BlockSection("A", 0) + LineSection(0, {0, 0}, {1, 0}) +
                    TextSection(0, "in block") + LineSection(-1, {0, 0}, {3, 3}) +
-                   LineSection(-1, {0, 0}, {4, 4}, "Off") +
-                   UnderlaySection(kTagSenRecord, unset) + TextSection(-1, "top") +
-                   UnderlaySection(kTagCircleRecord, circle) + InsertSection(-1, 0, {5, 0}));
+                   LineSection(-1, {0, 0}, {4, 4}, "Off") + UnderlaySection(kTagSenRecord, unset) +
+                   TextSection(-1, "top") + UnderlaySection(kTagCircleRecord, circle) +
+                   InsertSection(-1, 0, {5, 0}));
     plan.ReadDxf(file);
     TRecordingCanvasBackend backend;
     TCanvas canvas(&backend);
@@ -306,8 +304,7 @@ TFusezu PlanWithUnderlay() {
                    LineSection(0, {0, 0}, {1, 0}, "Roof") + TextSection(0, "a") +
                    UnderlaySection(kTagCircleRecord, inBlock) + InsertSection(0, 0, {1, 0}) +
                    LineSection(-1, {0, 0}, {4, 3}) + UnderlaySection(kTagMojiRecord, text) +
-                   UnderlaySection(kTagCircleRecord, circle) +
-                   InsertSection(-1, 0, {10, 0}, 90.0));
+                   UnderlaySection(kTagCircleRecord, circle) + InsertSection(-1, 0, {10, 0}, 90.0));
     EXPECT_EQ(plan.ReadDxf(file), TReadResult::EndOfFile);
     return plan;
 }
@@ -361,13 +358,13 @@ TEST(DxfUnderlay, AConvertedDrawingImportsUndoesRedoesAndIsSavedWithThePlan) {
     settings.Locale = "ENG";
     settings.HeaderTablePath = std::string(VSM_SHARED_DATA_DIR) + "/Env_data/DXF_Head.CSV";
     const TDxfUnderlayPath fsz(".fsz");
-    ASSERT_EQ(TDxfReader(settings).Convert(
-                  fsz.path, std::string(VSM_SHARED_DATA_DIR) +
-                                "/../cadimport/tests/data/dxf/ASCII_R12.dxf"),
-              0);
+    ASSERT_EQ(
+        TDxfReader(settings).Convert(fsz.path, std::string(VSM_SHARED_DATA_DIR) +
+                                                   "/../cadimport/tests/data/dxf/ASCII_R12.dxf"),
+        0);
     TFusezu plan;
-    plan.com_manager = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(
-        new Dvk::Command::TComManager());
+    plan.com_manager =
+        Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(new Dvk::Command::TComManager());
     HBINFILE in = BinOpen(fsz.path, "rb");
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(plan.ImportDxf(in), TReadResult::Ok);

@@ -60,8 +60,8 @@ TReadResult Import(TFusezu& plan, const std::string& bytes) {
 }
 
 void ShareEditorHistory(TFusezu& plan) {
-    plan.com_manager = Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(
-        new Dvk::Command::TComManager());
+    plan.com_manager =
+        Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(new Dvk::Command::TComManager());
 }
 
 std::string Stored(const TFusezu& plan) {
@@ -126,7 +126,7 @@ TEST(FusezuDxf, ADamagedFileImportsNothing) {
 TEST(FusezuDxf, ClearDxfAndItsUndo) {
     TFusezu plan;
     ShareEditorHistory(plan);
-    ASSERT_EQ(Import(plan, Drawing("A", 1.0) ), TReadResult::Ok);
+    ASSERT_EQ(Import(plan, Drawing("A", 1.0)), TReadResult::Ok);
     const std::string before = Stored(plan);
     plan.ClearDxf();
     EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[削除]DXF");
