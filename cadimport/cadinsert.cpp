@@ -40,22 +40,41 @@ void TInsert::Combine(const TInsert& outer) {
 
 void TInsert::Draw(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
                    const TCadSelection& selection) const {
+    std::size_t steps = kMaxExpandSteps;
+    Draw(canvas, dvkCanvas, view, selection, steps);
+}
+
+void TInsert::Draw(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
+                   const TCadSelection& selection, std::size_t& steps) const {
     std::vector<const TBlock*> path;
-    DrawNested(canvas, dvkCanvas, view, selection, path);
+    DrawNested(canvas, dvkCanvas, view, selection, path, steps);
 }
 
 void TInsert::DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
-                         const TCadSelection& selection, std::vector<const TBlock*>& path) const {
-    if (!InsertMayEnter(Block, path)) {
+                         const TCadSelection& selection, std::vector<const TBlock*>& path,
+                         std::size_t& steps) const {
+    if (!InsertMayEnter(Block, path) || steps == 0) {
         return;
     }
+    --steps;
     const auto highlighted = [&](std::size_t i) {
         return selection.Active && selection.ClassCode == kSelectionClassDxf &&
                selection.Index == static_cast<int>(i);
     };
+    // Each item drawn takes a step; false once none is left.
+    const auto step = [&steps] {
+        if (steps == 0) {
+            return false;
+        }
+        --steps;
+        return true;
+    };
     const TBlock& block = *Block;
     for (std::size_t i = 0; i < block.Texts.size(); ++i) {
         if (block.Texts[i]->Kind >= 0) {
+            if (!step()) {
+                return;
+            }
             TMoji text(*block.Texts[i]);
             text.ApplyInsert(*this);
             text.Draw(canvas, view, highlighted(i));
@@ -63,6 +82,9 @@ void TInsert::DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo
     }
     for (const auto& circle : block.Circles) {
         if (circle->Kind >= 0) {
+            if (!step()) {
+                return;
+            }
             TCircle copy(*circle);
             copy.ApplyInsert(*this);
             copy.Draw(dvkCanvas);
@@ -70,6 +92,9 @@ void TInsert::DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo
     }
     for (std::size_t i = 0; i < block.Lines.size(); ++i) {
         if (block.Lines[i]->Kind >= 0) {
+            if (!step()) {
+                return;
+            }
             TSen line(*block.Lines[i]);
             line.ApplyInsert(*this);
             line.Draw(canvas, view, highlighted(i));
@@ -80,7 +105,7 @@ void TInsert::DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo
         if (insert->Kind >= 0) {
             TInsert copy(*insert);
             copy.Combine(*this);
-            copy.DrawNested(canvas, dvkCanvas, view, selection, path);
+            copy.DrawNested(canvas, dvkCanvas, view, selection, path, steps);
         }
     }
     path.pop_back();
@@ -88,16 +113,25 @@ void TInsert::DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo
 
 void TInsert::ExpandNested(std::vector<std::unique_ptr<TSen>>& lines,
                            std::vector<std::unique_ptr<TCircle>>& circles,
-                           std::vector<const TBlock*>& path) const {
-    if (!InsertMayEnter(Block, path)) {
+                           std::vector<const TBlock*>& path, std::size_t& steps) const {
+    if (!InsertMayEnter(Block, path) || steps == 0) {
         return;
     }
+    --steps;
     for (const auto& line : Block->Lines) {
+        if (steps == 0) {
+            return;
+        }
+        --steps;
         auto copy = std::make_unique<TSen>(*line);
         copy->ApplyInsert(*this);
         lines.push_back(std::move(copy));
     }
     for (const auto& circle : Block->Circles) {
+        if (steps == 0) {
+            return;
+        }
+        --steps;
         auto copy = std::make_unique<TCircle>(*circle);
         copy->ApplyInsert(*this);
         circles.push_back(std::move(copy));
@@ -106,15 +140,21 @@ void TInsert::ExpandNested(std::vector<std::unique_ptr<TSen>>& lines,
     for (const auto& insert : Block->Inserts) {
         TInsert copy(*insert);
         copy.Combine(*this);
-        copy.ExpandNested(lines, circles, path);
+        copy.ExpandNested(lines, circles, path, steps);
     }
     path.pop_back();
 }
 
 void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lines,
                   std::vector<std::unique_ptr<TCircle>>& circles) {
+    std::size_t steps = TInsert::kMaxExpandSteps;
+    ExpandInsert(insert, lines, circles, steps);
+}
+
+void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lines,
+                  std::vector<std::unique_ptr<TCircle>>& circles, std::size_t& steps) {
     std::vector<const TBlock*> path;
-    insert.ExpandNested(lines, circles, path);
+    insert.ExpandNested(lines, circles, path, steps);
 }
 
 int32_t TInsert::Write(HBINFILE file) const {

@@ -11,6 +11,7 @@
 #include "cadimport/caditem.h"
 #include "core/point.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     };
     // Blocks placed inside blocks nest at most this deep.
     static constexpr int kMaxInsertDepth = 16;
+    // An expansion enters at most this many inserts and places at most this
+    // many items together: blocks that insert other blocks many times over
+    // would otherwise multiply without bound within the depth.
+    static constexpr std::size_t kMaxExpandSteps = 250000;
 
     TInsert() { Reset(); }
 
@@ -63,8 +68,13 @@ public:
 
     // Draws the block's texts, circles, lines and inserts placed by this
     // insert; nothing without a block. The block's items are not changed.
+    // At most kMaxExpandSteps inserts entered and items drawn.
     void Draw(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
               const TCadSelection& selection) const;
+    // The same with the steps left (inserts entered, items drawn) counted
+    // down across several inserts: nothing more once they are spent.
+    void Draw(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
+              const TCadSelection& selection, std::size_t& steps) const;
 
     // The record: 2 item part, 3 placement (2 offset, 3 scale: two 32-bit
     // floats each; 4 angle, double), 4 spare, 5 block index. Read resets
@@ -82,18 +92,23 @@ public:
 
 private:
     void DrawNested(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view,
-                    const TCadSelection& selection, std::vector<const TBlock*>& path) const;
+                    const TCadSelection& selection, std::vector<const TBlock*>& path,
+                    std::size_t& steps) const;
     void ExpandNested(std::vector<std::unique_ptr<TSen>>& lines,
                       std::vector<std::unique_ptr<TCircle>>& circles,
-                      std::vector<const TBlock*>& path) const;
+                      std::vector<const TBlock*>& path, std::size_t& steps) const;
 
     friend void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lines,
-                             std::vector<std::unique_ptr<TCircle>>& circles);
+                             std::vector<std::unique_ptr<TCircle>>& circles, std::size_t& steps);
 };
 
 // Appends to the lists every line and circle that the insert places, through
 // the inserts nested in its block, each transformed by its insert (inner
 // inserts combined with the outer ones). Texts are not expanded. Nothing for
-// an insert without a block.
+// an insert without a block. The expansion stops once it has taken
+// TInsert::kMaxExpandSteps steps (inserts entered and items placed).
 void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lines,
                   std::vector<std::unique_ptr<TCircle>>& circles);
+// The same with the steps left counted down across several expansions.
+void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lines,
+                  std::vector<std::unique_ptr<TCircle>>& circles, std::size_t& steps);

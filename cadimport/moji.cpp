@@ -4,7 +4,6 @@
 #include "cadimport/dxfentities.h"
 #include "core/canvas.h"
 #include "core/drawinfo.h"
-#include "core/message.h"
 #include "core/programstate.h"
 
 #include <algorithm>
@@ -156,9 +155,6 @@ TReadResult TMoji::Read(HBINFILE file) {
             break;
         }
     });
-    if (result != TReadResult::Ok) {
-        Message::TErrorDialog().Show("ERR MOJI");
-    }
     return CombineReadResult(result, nested);
 }
 

@@ -52,7 +52,8 @@ public:
     // The record: 2 item part, 3 text, 4 position (two 32-bit floats), 5 font
     // (the 60-byte record), 6 height (double, kept as a 32-bit float). Read
     // resets first; a record that ends before its end section keeps what was
-    // read and says so in an error message. Write returns the bytes written.
+    // read and says so in its result only: the reader of a whole list of
+    // records reports it once. Write returns the bytes written.
     int32_t Write(HBINFILE file) const;
     TReadResult Read(HBINFILE file);
 

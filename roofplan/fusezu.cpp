@@ -38,7 +38,7 @@ void TFusezu::ClearItems() {
 }
 
 void TFusezu::Reset() {
-    dxf_record_.clear();
+    dxf.Clear();
     mdl_set_param.SetDefault();
     info.muki = 0.0;
     roof_shape = 0;
@@ -65,7 +65,7 @@ void TFusezu::CopyFrom(const TFusezu& other) {
     for (const TDraftPicture* picture : other.pictures) {
         pictures.push_back(new TDraftPicture(*picture));
     }
-    dxf_record_ = other.dxf_record_;
+    dxf = other.dxf;
 }
 
 TPlanItem* TFusezu::CloneItem(const TPlanItem* item) {

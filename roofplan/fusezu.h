@@ -7,19 +7,20 @@
 // of its own keeps nothing (each command runs and is deleted at once); the
 // roof-plan editor lets the plan share its history while it is open.
 //
-// The plan's DXF underlay is not part of this program yet: its record (the
-// payload of the plan record's tag 10) is kept as read and written back in
-// its place; a plan that read none writes the underlay's default layer.
+// Under the plan lies its DXF underlay (dxfunderlay.h), an imported CAD
+// drawing to trace and snap to, stored as the payload of the plan record's
+// tag 10.
 //
 // Files: fusezu.cpp (plan, views, roofs), fusezurecord.cpp (record), fusezuobstacles.cpp (the 3D
 // plates of chimneys and dormers, their collisions, the faces' layout areas), fusezucommands.cpp
-// (edit commands).
+// (edit commands), fusezudxf.cpp (the underlay's operations and commands).
 
 #include "core/command.h"
 #include "core/sections.h"
 #include "core/sharedptr.h"
 #include "roofplan/demado.h"
 #include "roofplan/draftpicture.h"
+#include "roofplan/dxfunderlay.h"
 #include "roofplan/entotu.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezuinfo.h"
@@ -32,8 +33,12 @@
 #include <string>
 #include <vector>
 
+class TDvkCanvas;
+
 class TFusezu {
 public:
+    using TDxf = TDxfUnderlay;
+
     int32_t version = 0; // of the record read; not copied
     // The items in insertion order; owned. Roof faces belong to their roofs.
     std::vector<TPlanItem*> items;
@@ -45,14 +50,16 @@ public:
     Tmdl_set_param mdl_set_param;
     TFusezu_info info;
     bool info_set = false; // the plan has settings of its own
+    TDxf dxf;              // the DXF underlay; its first layer is "0"
 
     TFusezu();
     TFusezu(const TFusezu& other);
     TFusezu& operator=(const TFusezu& other);
     ~TFusezu();
 
-    // Layout parameters to their defaults, the tag-20 angle of the settings
-    // 0, both roof shapes 0, the settings flag cleared; items stay.
+    // The underlay emptied to its default layer, layout parameters to their
+    // defaults, the tag-20 angle of the settings 0, both roof shapes 0, the
+    // settings flag cleared; items and pictures stay.
     void Reset();
     void CopyFrom(const TFusezu& other);
     // A copy of a roof, dormer, chimney, no-install area or module array, by
@@ -149,8 +156,32 @@ public:
     // The picture object at the index stays; its content becomes the copy's.
     void SetPicture(int index, const TDraftPicture& picture);
     void MovePicture(TDraftPicture* picture, TPoint2 offset);
-    // Every item and every picture, as one step.
+    // Every item, every picture and the underlay, as one step.
     void ClearAll();
+
+    // The underlay (dxfunderlay.h). ReadDxf adds the sections from the
+    // current position to the underlay (tag 0 gives the record version);
+    // WriteDxf writes its record and returns the bytes written.
+    TReadResult ReadDxf(HBINFILE file);
+    int32_t WriteDxf(HBINFILE file) const;
+    bool HasDxfGeometry() const { return dxf.HasGeometry(); }
+    void DrawDxf(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view);
+    // Adds the drawing of an intermediate geometry file (from its current
+    // position) to the underlay as one step; a damaged file changes nothing
+    // and gives BadLength.
+    TReadResult ImportDxf(HBINFILE file);
+    // The underlay emptied to its default layer, as one step.
+    void ClearDxf();
+    // Layer i traced (visible and snapped to), visible only, or hidden, as
+    // one step each; an index outside the list runs nothing. The exploded
+    // lists are the caller's to rebuild.
+    void SetLayerTraced(int i);
+    void SetLayerVisible(int i);
+    void SetLayerHidden(int i);
+    // Every layer so, as one step, then the exploded lists rebuilt.
+    void TraceAllLayers();
+    void ShowAllLayers();
+    void HideAllLayers();
 
 private:
     struct TObstacleBody {
@@ -166,9 +197,8 @@ private:
     void DrawPictures(TCanvas& canvas, TDraftPicturePainter& painter, const TDrawInfo& view,
                       int order) const;
     void Execute(Dvk::Command::TCommand* command);
-
-    // The underlay record as read; empty: none read.
-    std::vector<char> dxf_record_;
+    void SetLayerFlags(int i, int32_t visible, int32_t snap);
+    void SetAllLayerFlags(void (TFusezu::*set)(int));
 };
 
 // The undoable replacement of the plan item at an index by a copy of the

@@ -159,6 +159,7 @@ void TFusezu::ClearAll() {
     com_manager->BeginGroup();
     DeleteAllItems();
     DeleteAllPictures();
+    ClearDxf();
     com_manager->EndGroup("[" + strings.Fusezu.Msg3 + "]");
 }
 

@@ -3,7 +3,6 @@
 
 #include "roofplan/fusezu.h"
 
-#include "cadimport/cadlayer.h"
 #include "core/sections.h"
 
 #include <algorithm>
@@ -11,9 +10,6 @@
 
 namespace {
 namespace fusezurecord_detail {
-
-// The section of one layer in the underlay record.
-constexpr int32_t kDxfLayerTag = 2347;
 
 // A list of one kind: int32 count, then the item records, each after its
 // int32 number when numbered (else numbered from 0). A count promising more
@@ -75,15 +71,7 @@ int32_t TFusezu::Write(HBINFILE file) const {
     record.Next(8);
     WriteItemList(file, GetShogaiList());
     record.Next(10);
-    if (dxf_record_.empty()) {
-        // The underlay of a plan that read none: its default layer.
-        int32_t position = 0;
-        BinBeginSection(file, kDxfLayerTag, position);
-        TLayer().Write(file);
-        BinEndSection(file, position);
-    } else {
-        BinWriteRaw(file, dxf_record_.data(), static_cast<int32_t>(dxf_record_.size()));
-    }
+    WriteDxf(file);
     record.Next(11);
     // Each placed array with its position among the arrays as its number.
     const std::vector<TF_Panel*> arrays = GetPanelList();
@@ -128,7 +116,7 @@ TReadResult TFusezu::Read(HBINFILE file) {
                std::any_of(panel.cells.begin(), panel.cells.end(),
                            [](const TPlanModule& cell) { return cell.IsUsed(); });
     };
-    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const TReadResult result = ReadRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case 0:
             read.version = BinReadIntOr(in, read.version);
@@ -171,8 +159,8 @@ TReadResult TFusezu::Read(HBINFILE file) {
             break;
         }
         case 10:
-            read.dxf_record_.resize(static_cast<std::size_t>(length));
-            BinReadRaw(in, read.dxf_record_.data(), length);
+            // The underlay ends with its section: it has no end section.
+            read.ReadDxf(in);
             break;
         case 12:
             read.info.muki = BinReadDoubleOr(in, read.info.muki);
@@ -203,7 +191,7 @@ TReadResult TFusezu::Read(HBINFILE file) {
     info_set = read.info_set;
     roof_shape = read.roof_shape;
     sub_roof_shape = read.sub_roof_shape;
-    dxf_record_ = std::move(read.dxf_record_);
+    dxf = std::move(read.dxf);
     items.insert(items.end(), read.items.begin(), read.items.end());
     read.items.clear();
     pictures.insert(pictures.end(), read.pictures.begin(), read.pictures.end());

@@ -4,6 +4,7 @@
 #include "cadimport/cadlayer.h"
 #include "cadimport/cadline.h"
 #include "cadimport/moji.h"
+#include "cadimport/tests/cadtestfile.h"
 #include "core/drawfunc.h"
 #include "core/drawinfo.h"
 #include "core/dvkcanvas.h"
@@ -190,6 +191,24 @@ TEST_F(CadDraw, HeightInMetresFollowsTheScale) {
     EXPECT_TRUE(backend_.calls.empty());
 }
 
+TEST_F(CadDraw, ATextOfOnlyTextAndEndIsTwelvePixelsAtAnyZoom) {
+    using namespace CadTest;
+    TMoji text;
+    ReadBytes(Section(TMoji::kTagText, std::string("N\0", 2)) + EndSection(),
+              [&](HBINFILE f) { text.Read(f); });
+    OnLayer(text);
+    text.Kind = 0;
+    for (const double scale : {0.5, 10.0, 400.0}) {
+        SCOPED_TRACE(scale);
+        backend_.Clear();
+        text.Draw(canvas_, TDrawInfo(0.0, 0.0, scale, TRect(0, 0, 400, 300)), false);
+        const auto texts = backend_.Of(TCanvasCall::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].font.Log.lfHeight, 12);
+        EXPECT_EQ(texts[0].text, "N");
+    }
+}
+
 TEST_F(CadDraw, FormattedTextIsDrawnWithoutItsCodes) {
     EXPECT_EQ(TMoji::StripFormatCodes("\\A1;AB\\PCD"), "ABCD");
     EXPECT_EQ(TMoji::StripFormatCodes("a\\\\b"), "ab");
@@ -202,6 +221,11 @@ TEST_F(CadDraw, FormattedTextIsDrawnWithoutItsCodes) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "ABCD");
     EXPECT_EQ(backend_.Count(TCanvasCall::Rectangle), 0u);
+    backend_.Clear();
+    text.Text = "\\A1;foo\\Pbar";
+    text.Draw(canvas_, view_, false);
+    ASSERT_EQ(backend_.Of(TCanvasCall::Text).size(), 1u);
+    EXPECT_EQ(backend_.Of(TCanvasCall::Text)[0].text, "foobar");
 }
 
 } // namespace

@@ -236,6 +236,31 @@ TEST_F(CadBlocks, NestingStopsAtTheDepthLimit) {
     EXPECT_EQ(lines.size(), static_cast<size_t>(TInsert::kMaxInsertDepth));
 }
 
+TEST_F(CadBlocks, BlocksInsertingOthersManyTimesStopAtTheStepBudget) {
+    // Ten inserts of the next block in each of sixteen: 10^15 placements.
+    const int chain = TInsert::kMaxInsertDepth;
+    for (int i = 0; i < chain; ++i) {
+        AddBlock(1);
+    }
+    for (int i = 0; i + 1 < chain; ++i) {
+        for (int k = 0; k < 10; ++k) {
+            AddInsert(*blocks_[static_cast<std::size_t>(i)], i + 1, {1.0, 0.0});
+        }
+    }
+    Resolve();
+    std::vector<std::unique_ptr<TSen>> lines;
+    std::vector<std::unique_ptr<TCircle>> circles;
+    std::size_t steps = 5000;
+    ExpandInsert(TopInsert(0), lines, circles, steps);
+    EXPECT_EQ(steps, 0u);
+    EXPECT_GT(lines.size(), 1000u);
+    EXPECT_LT(lines.size(), 5000u);
+    // A budget already spent places nothing more.
+    const std::size_t placed = lines.size();
+    ExpandInsert(TopInsert(0), lines, circles, steps);
+    EXPECT_EQ(lines.size(), placed);
+}
+
 TEST_F(CadBlocks, TextsAreNotExpandedAndNegativeKindsAreNotDrawn) {
     TBlock& a = AddBlock(1);
     a.Texts.push_back(std::make_unique<TMoji>());

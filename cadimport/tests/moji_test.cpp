@@ -57,15 +57,15 @@ TEST(MojiRecord, TextAndEndOnlyGivesTheDefaultFont) {
     EXPECT_EQ(back.Kind, -1);
 }
 
-TEST(MojiRecord, ARecordEndingBeforeItsEndReportsAndKeepsWhatWasRead) {
+TEST(MojiRecord, ARecordEndingBeforeItsEndSaysSoAndKeepsWhatWasRead) {
+    // The reader of the whole list reports it, once (the plan's underlay).
     TRecordingSink sink;
     TMoji back;
+    TReadResult result = TReadResult::Ok;
     ReadBytes(Section(3, std::string("cut") + '\0') + Section(4, F32(2.0f) + F32(3.0f)),
-              [&](HBINFILE f) { back.Read(f); });
-    const auto shown = sink.Shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "ERR MOJI");
-    EXPECT_EQ(shown[0].type, Message::mtError);
+              [&](HBINFILE f) { result = back.Read(f); });
+    EXPECT_EQ(result, TReadResult::EndOfFile);
+    EXPECT_TRUE(sink.Shown().empty());
     EXPECT_EQ(back.Text, "cut");
     EXPECT_EQ(back.Position.x, 2.0);
 }

@@ -205,7 +205,10 @@ TEST(FusezuRecord, OneItemOfEachKindRoundTrips) {
     EXPECT_EQ(read.items.size(), 5u);
     EXPECT_EQ(Stored(read), bytes);
     // A copy writes the same record, the underlay as read included.
-    const std::string underlay = Section(2347, Stored(TLayer())) + Section(2347, Stored(TLayer()));
+    TLayer walls;
+    walls.Name = "Walls";
+    walls.Snap = 0;
+    const std::string underlay = Section(2347, Stored(TLayer())) + Section(2347, Stored(walls));
     const std::string withUnderlay = Record(Section(10, underlay));
     const TFusezu traced = ReadPlan(withUnderlay);
     EXPECT_NE(Stored(TFusezu(traced)).find(Section(10, underlay)), std::string::npos);
