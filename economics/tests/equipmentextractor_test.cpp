@@ -72,6 +72,7 @@ protected:
 };
 
 TEST_F(Extractor, AnEmptyProjectGivesABlankModuleAndABlankInverterOfQuantityZero) {
+    watt_.inverters.clear();
     const TEquipmentExtractor extractor = Extract();
     ASSERT_EQ(extractor.GetModuleCount(), 1);
     ASSERT_EQ(extractor.GetInverterCount(), 1);
@@ -159,6 +160,7 @@ TEST_F(Extractor, WithPhotonDataAnInverterOfBothTablesIsPricedFromThePhotonRecor
 
 TEST_F(Extractor, TheSnapshotStaysWhenTheProjectChanges) {
     AddArray("Sun", "M-1", 2, 1);
+    watt_.inverters.clear();
     const TEquipmentExtractor extractor = Extract();
     AddArray("Sun", "M-1", 2, 1);
     watt_.inverters.push_back(Inverter("Acme", "AP-55", 1.0, true));

@@ -54,6 +54,32 @@ void LimitBytes(QLineEdit* edit, int limit) {
     });
 }
 
+// The suffix edit with its caption, the sample amount, to its left: the
+// caption is placed again whenever the edit moves or resizes.
+class TSuffixEdit : public TLabeledEdit {
+public:
+    TSuffixEdit(QWidget* parent, int captionLeft) : TLabeledEdit(parent), captionLeft_(captionLeft) {}
+    void PlaceCaption() {
+        if (QLabel* label = EditLabel()) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setGeometry(captionLeft_, y(), x() - 4 - captionLeft_, height());
+        }
+    }
+
+protected:
+    void moveEvent(QMoveEvent* event) override {
+        TLabeledEdit::moveEvent(event);
+        PlaceCaption();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        TLabeledEdit::resizeEvent(event);
+        PlaceCaption();
+    }
+
+private:
+    int captionLeft_;
+};
+
 } // namespace formcurrencysetting_detail
 } // namespace
 
@@ -81,7 +107,7 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen,
     EditSymbolPrefix->setObjectName(QStringLiteral("EditSymbolPrefix"));
     EditSymbolPrefix->setGeometry(140, 58, 40, 24);
     // The prefix, the sample amount and the suffix read like a money text.
-    LabeledEditSymbolSuffix = new TLabeledEdit(this);
+    LabeledEditSymbolSuffix = new TSuffixEdit(this, EditSymbolPrefix->geometry().right() + 4);
     LabeledEditSymbolSuffix->setObjectName(QStringLiteral("LabeledEditSymbolSuffix"));
     LabeledEditSymbolSuffix->setGeometry(312, 58, 84, 24);
 
@@ -138,13 +164,8 @@ std::string TFormCurrencySetting::FormatSample(int decimals) {
 
 void TFormCurrencySetting::ShowSample(int decimals) {
     LabeledEditSymbolSuffix->SetLabelCaption(QString::fromStdString(FormatSample(decimals)));
-    // The sample stands between the prefix and the suffix, right-aligned.
-    if (QLabel* label = LabeledEditSymbolSuffix->EditLabel()) {
-        const QRect edit = LabeledEditSymbolSuffix->geometry();
-        const int left = EditSymbolPrefix->geometry().right() + 4;
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(left, edit.top(), edit.left() - 4 - left, edit.height());
-    }
+    // The sample stands between the prefix and the suffix.
+    static_cast<formcurrencysetting_detail::TSuffixEdit*>(LabeledEditSymbolSuffix)->PlaceCaption();
 }
 
 int TFormCurrencySetting::SelectedDecimals() const {

@@ -73,6 +73,14 @@ void TExpenseAmountDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
     model->setData(index, QString::fromStdString(text), Qt::EditRole);
 }
 
+void TExpenseAmountDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                             const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (const auto* grid = qobject_cast<const TStringGrid*>(parent())) {
+        option->displayAlignment = grid->CellAlignment(index.column(), index.row());
+    }
+}
+
 void TExpenseAmountDelegate::CommitOpenEditor() {
     if (QLineEdit* line = open_) {
         emit commitData(line);

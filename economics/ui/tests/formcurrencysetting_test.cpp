@@ -5,8 +5,11 @@
 #include "core/ui/tests/uigrab.h"
 #include "economics/econo.h"
 #include "localisation/ui/stdcontrols.h"
+#include "platform/codec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -181,6 +184,8 @@ TEST_F(CurrencyDialog, StoredDecimalsOutsideTheListAreShownAtTheNearestItem) {
 }
 
 TEST_F(CurrencyDialog, TypedTextsStayWithinTheirByteLimits) {
+    const Platform::Codec::TCodePage page = Platform::Codec::AnsiCodePage();
+    Platform::Codec::SetAnsiCodePage(Platform::Codec::TCodePage::Cp932);
     TFormCurrencySetting form(nullptr, false, &econo_);
     form.EditCurrencyName->clear();
     for (int i = 0; i < 12; ++i) {
@@ -192,6 +197,7 @@ TEST_F(CurrencyDialog, TypedTextsStayWithinTheirByteLimits) {
     form.EditSymbolPrefix->clear();
     form.EditSymbolPrefix->insert(QString::fromUtf8("円円"));
     EXPECT_EQ(form.EditSymbolPrefix->text().toStdString(), "円");
+    Platform::Codec::SetAnsiCodePage(page);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,8 +120,12 @@ TEST_F(ExpenseDialog, NamesAreTakenAsTyped) {
     form.show();
     form.StringGrid->setCurrentCell(1, 0);
     form.StringGrid->editItem(form.StringGrid->item(1, 0));
-    QTest::keyClicks(form.StringGrid->focusWidget(), QStringLiteral("a.b"));
-    QTest::keyClick(form.StringGrid->focusWidget(), Qt::Key_Return);
+    auto* editor = form.StringGrid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("a.b"));
+    EXPECT_EQ(editor->text().toStdString(), "a.b");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor closes through a queued call
     EXPECT_EQ(form.StringGrid->Cells(0, 1), "a.b");
 }
 
@@ -128,6 +133,7 @@ TEST_F(ExpenseDialog, InsertTakesTheNamedRowsOfTheSelection) {
     std::vector<TExpenseItem> list = Items(10);
     list[4].ItemName.clear();
     TFormExpenseItemList form(nullptr, &yen_, list);
+    form.StringGrid->clearSelection();
     form.StringGrid->setRangeSelected(QTableWidgetSelectionRange(3, 0, 7, 1), true);
     form.ButtonInsert->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);

@@ -131,10 +131,11 @@ TEST_F(YearlyDialog, AMissingFirstPriceWarnsOncePerShowing) {
     form.show();
     form.SGrid_SellValueExit();
     EXPECT_EQ(sink_.Shown().size(), 2u);
-    Commit(form, 1, "3");
-    form.hide();
-    form.show();
-    form.SGrid_SellValueExit();
+
+    target.SetValue(1, 3.0);
+    TYearlyInput_frm priced(nullptr, TCurrency("円", 0), &target);
+    priced.show();
+    priced.SGrid_SellValueExit();
     EXPECT_EQ(sink_.Shown().size(), 2u);
 }
 
