@@ -98,8 +98,7 @@ void TEquipmentExtractor::CollectInverters() {
         } else if (inverter.FromDatabase) {
             const bool found = database_.Find(inverter);
             inverters_.push_back({itemName, inverter.Maker, inverter.Model,
-                                  found && inverter.Price >= 0.0 ? inverter.Price : 0.0, 1,
-                                  found});
+                                  found && inverter.Price >= 0.0 ? inverter.Price : 0.0, 1, found});
         } else {
             ++valueEntered;
         }

@@ -113,14 +113,14 @@ void ResetExpenseItems(std::vector<TExpenseItem>& list) {
           &texts.FoundationConstruction, &texts.Installation, &texts.DisplaySystem,
           &texts.OtherConstructionCosts, &texts.PVExpense, &texts.PowerConditonarExpense,
           &texts.SupportStructureExpense, &texts.AncillaryFacilities, &texts.MeasuringSystems,
-          &texts.DisplaySystemExpense, &texts.OtherExpenses, &texts.Comsumables,
-          &texts.TravelCost, &texts.OtherCosts, &texts.Discount}) {
+          &texts.DisplaySystemExpense, &texts.OtherExpenses, &texts.Comsumables, &texts.TravelCost,
+          &texts.OtherCosts, &texts.Discount}) {
         list.push_back({*name, std::string()});
     }
 }
 
-std::string FormatExpenseCellText(int column, const std::string& previous,
-                                  const std::string& typed, const TCurrency& currency) {
+std::string FormatExpenseCellText(int column, const std::string& previous, const std::string& typed,
+                                  const TCurrency& currency) {
     if (column != 1 || typed.empty()) {
         return typed;
     }

@@ -51,7 +51,7 @@ void ResetExpenseItems(std::vector<TExpenseItem>& list);
 // The text of a list cell after an edit: column 0 as typed; in the amount
 // column an empty text stays empty, an amount that is not a number or above
 // 1e11 gives the previous text, any other the normalised amount.
-std::string FormatExpenseCellText(int column, const std::string& previous,
-                                  const std::string& typed, const TCurrency& currency);
+std::string FormatExpenseCellText(int column, const std::string& previous, const std::string& typed,
+                                  const TCurrency& currency);
 
 } // namespace Economy::InitialCost

@@ -131,6 +131,9 @@ int GetCellEditMode(const TCostGrid& grid, int row, int column) {
 }
 
 int InsertRow(TCostGrid& grid, int position, const TCurrency* currency) {
+    if (grid.RowCount() < 1) {
+        grid.SetRows(1); // the header row
+    }
     const int count = grid.RowCount();
     const int p = position <= 0 ? 1 : std::min(position, count);
     grid.SetRows(count + 1);

@@ -62,7 +62,9 @@ protected:
         p.ModuleNumberVertical = rows;
         doc_.AddObject(&p);
     }
-    TEquipmentExtractor Extract() const { return TEquipmentExtractor(&doc_, &watt_, false, folders_); }
+    TEquipmentExtractor Extract() const {
+        return TEquipmentExtractor(&doc_, &watt_, false, folders_);
+    }
 
     fs::path root_;
     TEquipmentFolders folders_;
@@ -142,8 +144,8 @@ TEST_F(Extractor, DatabaseInvertersOnlyNeedNoBlankEntry) {
 }
 
 TEST_F(Extractor, WithPhotonDataAnInverterOfBothTablesIsPricedFromThePhotonRecord) {
-    const fs::path fixtures = fs::path(VSM_TEST_DATA_DIR) / ".." / ".." / ".." / "equipment" /
-                              "tests" / "data";
+    const fs::path fixtures =
+        fs::path(VSM_TEST_DATA_DIR) / ".." / ".." / ".." / "equipment" / "tests" / "data";
     fs::copy_file(fixtures / "inverters.invp", root_ / "program" / "inverters.invp");
     fs::copy_file(fixtures / "inverters.inv", root_ / "user" / "inverters.inv",
                   fs::copy_options::overwrite_existing);

@@ -69,7 +69,8 @@ TEST_F(ExpenseItems, StoredAmountsAreCutToTheDecimalsAndGrouped) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.stored);
-        const std::vector<TExpenseItem> list = Read(std::string("name,") + c.stored + "\r\n", c.decimals);
+        const std::vector<TExpenseItem> list =
+            Read(std::string("name,") + c.stored + "\r\n", c.decimals);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].Amount, c.read);
     }

@@ -58,7 +58,8 @@ void LimitBytes(QLineEdit* edit, int limit) {
 // caption is placed again whenever the edit moves or resizes.
 class TSuffixEdit : public TLabeledEdit {
 public:
-    TSuffixEdit(QWidget* parent, int captionLeft) : TLabeledEdit(parent), captionLeft_(captionLeft) {}
+    TSuffixEdit(QWidget* parent, int captionLeft)
+        : TLabeledEdit(parent), captionLeft_(captionLeft) {}
     void PlaceCaption() {
         if (QLabel* label = EditLabel()) {
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,8 +84,7 @@ private:
 } // namespace formcurrencysetting_detail
 } // namespace
 
-TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen,
-                                           TEcono* economicsModel)
+TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen, TEcono* economicsModel)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       economicsModel_(economicsModel), projectOpen_(projectOpen) {
@@ -116,7 +116,8 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen,
     LabelDecimalPlaces->setGeometry(16, 100, 120, 20);
     ComboBoxDecimalPlaces = new QComboBox(this);
     ComboBoxDecimalPlaces->setObjectName(QStringLiteral("ComboBoxDecimalPlaces"));
-    ComboBoxDecimalPlaces->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    ComboBoxDecimalPlaces->addItems(
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     ComboBoxDecimalPlaces->setGeometry(140, 98, 60, 24);
 
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);
@@ -176,13 +177,14 @@ int TFormCurrencySetting::SelectedDecimals() const {
 
 bool TFormCurrencySetting::IsLeavingYen() const {
     const TCurrency& stored = economicsModel_->GetCurrency(1);
-    return stored.IsYen() && formcurrencysetting_detail::TextOf(EditCurrencyName) !=
-                                 stored.CurrencyName;
+    return stored.IsYen() &&
+           formcurrencysetting_detail::TextOf(EditCurrencyName) != stored.CurrencyName;
 }
 
 void TFormCurrencySetting::ShowNoCurrencyError() const {
     Message::TErrorDialog dialog;
-    dialog.Show(UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Currency.ErrorNoCurrency));
+    dialog.Show(
+        UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Currency.ErrorNoCurrency));
 }
 
 bool TFormCurrencySetting::ConfirmPlanUnusable() const {

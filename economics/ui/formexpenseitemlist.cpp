@@ -69,7 +69,8 @@ void TExpenseAmountDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
     if (typed == editStartText_ || !currency_) {
         return;
     }
-    const std::string text = FormatExpenseCellText(index.column(), editStartText_, typed, *currency_);
+    const std::string text =
+        FormatExpenseCellText(index.column(), editStartText_, typed, *currency_);
     model->setData(index, QString::fromStdString(text), Qt::EditRole);
 }
 
@@ -173,8 +174,8 @@ TFormExpenseItemList::TFormExpenseItemList(QWidget* owner, const TCurrency* curr
 
     const auto& texts = Translation::TransString().GetVesmiraIni()->ExpenseItemListForm;
     StringGrid->SetCells(0, 0, texts.ItemName);
-    StringGrid->SetCells(1, 0,
-                         texts.Amount + (currency_ ? currency_->GetBracketedName() : std::string()));
+    StringGrid->SetCells(
+        1, 0, texts.Amount + (currency_ ? currency_->GetBracketedName() : std::string()));
     FillGrid(list);
 
     connect(ButtonReset, &QPushButton::clicked, this, [this] { ButtonResetClick(); });

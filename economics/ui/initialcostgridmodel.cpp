@@ -33,9 +33,9 @@ QVariant TInitialCostGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return QString::fromStdString(grid_.Cell(index.column(), GridRow(index)));
     case Qt::TextAlignmentRole:
-        return static_cast<int>(Qt::AlignVCenter | (index.column() >= GA::PriceColumn
-                                                        ? Qt::AlignRight
-                                                        : Qt::AlignLeft));
+        return static_cast<int>(
+            Qt::AlignVCenter |
+            (index.column() >= GA::PriceColumn ? Qt::AlignRight : Qt::AlignLeft));
     default:
         return QVariant();
     }

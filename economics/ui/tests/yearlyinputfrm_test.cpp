@@ -54,9 +54,9 @@ TEST_F(YearlyDialog, TypedPricesAreCutToTwoDecimalsMoreThanMoney) {
         const char* typed;
         const char* kept;
     };
-    const TCase cases[] = {{0, "12.3456", "12.34"}, {2, "12.345678", "12.3456"},
+    const TCase cases[] = {{0, "12.3456", "12.34"},   {2, "12.345678", "12.3456"},
                            {0, "1,234.5", "1234.50"}, {0, "-5", ""},
-                           {0, "abc", "7.00"},      {0, "", ""}};
+                           {0, "abc", "7.00"},        {0, "", ""}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.typed);
         const TCurrency currency("x", c.decimals);
