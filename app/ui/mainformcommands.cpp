@@ -4,16 +4,18 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
-#include "app/ui/aboutbox.h"
 #include "app/programvalues.h"
+#include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "cadview/ui/formcadcolors.h"
 #include "cadview/ui/framecadview.h"
+#include "core/currency.h"
 #include "core/message.h"
+#include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
-#include "core/currency.h"
 #include "core/ui/filefilters.h"
+#include "economics/ui/formcurrencysetting.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
@@ -23,8 +25,8 @@
 #include "weather/meteodb.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSlider>
@@ -220,6 +222,20 @@ void TMainForm::HelpIndexItemClick() {
 void TMainForm::VersionInfoItemClick() {
     TAboutBox box(this);
     box.exec();
+}
+
+void TMainForm::CurrencyItemClick() {
+    TFormCurrencySetting dialog(nullptr, core_.IsDocumentOpen(), &core_.GetEcono());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (core_.IsDocumentOpen() && dialog.Changed()) {
+        // The money scales start again from the new currency's default.
+        core_.EconomyScales = {0, DefaultScaleKind(core_.GetEcono().GetCurrency(1)), 0};
+        core_.RunEconomy();
+        RepaintEconomyPages();
+    }
+    core_.WriteSettingFile();
 }
 
 } // namespace App

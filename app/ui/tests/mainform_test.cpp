@@ -5,6 +5,8 @@
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
+#include "core/moneyscale.h"
+#include "economics/ui/formcurrencysetting.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -46,9 +49,7 @@ protected:
         core.FinishInitialising();
         window = std::make_unique<App::TMainForm>(core);
         window->Terminate = [this] { ++terminated; };
-        window->StartInstance = [this](const QString& document) {
-            started.push_back(document);
-        };
+        window->StartInstance = [this](const QString& document) { started.push_back(document); };
         window->show();
         QApplication::processEvents();
     }
@@ -93,12 +94,13 @@ protected:
 };
 
 TEST_F(MainForm, CarriesTheDesignNames) {
-    for (const char* name : {"Vsmr_Page", "Zuzi_sht", "IV_sht", "Watt_sht", "Eco_sht",
-                             "EconomicsChart_PC", "Sht_YearlyGraph", "Sht_RecovGraph",
-                             "Sht_ChargeGraph", "Frame3dCad", "Zuzi_pnl", "TimeTrackBar_hm",
-                             "TimeTrackBar_md", "TimeTrackBar_pnl", "CAD_x_sclb", "CAD_y_sclb",
-                             "StatusBar", "cover_illustration", "IV_Pb", "WattGraph_Pb",
-                             "YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"}) {
+    for (const char* name :
+         {"Vsmr_Page",       "Zuzi_sht",           "IV_sht",          "Watt_sht",
+          "Eco_sht",         "EconomicsChart_PC",  "Sht_YearlyGraph", "Sht_RecovGraph",
+          "Sht_ChargeGraph", "Frame3dCad",         "Zuzi_pnl",        "TimeTrackBar_hm",
+          "TimeTrackBar_md", "TimeTrackBar_pnl",   "CAD_x_sclb",      "CAD_y_sclb",
+          "StatusBar",       "cover_illustration", "IV_Pb",           "WattGraph_Pb",
+          "YearlyGraph_Pb",  "RecoveryGraph_Pb",   "ChargeGraph_Pb"}) {
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
     for (const char* name : {"TBtnNew", "TBtnFileOpen", "TBtnFileClose", "TBtnFileSave",
@@ -195,9 +197,8 @@ TEST_F(MainForm, NoEnabledMenuItemIsDead) {
         {"InverterDatabaseItem", "Inverter_DataBase_frm"}};
     for (const auto& [item, dialog] : dialogs) {
         ASSERT_TRUE(Item(item)->isEnabled()) << item;
-        const QString seen = WithModal([&] { Trigger(item); }, [](QWidget* modal) {
-            static_cast<QDialog*>(modal)->reject();
-        });
+        const QString seen = WithModal(
+            [&] { Trigger(item); }, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_EQ(seen, QString::fromLatin1(dialog)) << item;
     }
 }
@@ -400,14 +401,15 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     WriteDocument(Work("b.vsm"));
     WriteDocument(Work("c.vsm"));
     Put(Work("notes.txt"), "text");
-    window->DropFiles({QString::fromStdString(Work("notes.txt")),
-                       QString::fromStdString(Work("a.vsm"))});
+    window->DropFiles(
+        {QString::fromStdString(Work("notes.txt")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
     EXPECT_TRUE(started.isEmpty());
 
     sink_.Answer(Message::mrYes); // the edits of a.vsm may go
-    window->DropFiles({QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
-                       QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
+    window->DropFiles(
+        {QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
+         QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
     // The next starts wait on a timer, the window keeps running.
     EXPECT_EQ(started, QStringList{QString::fromStdString(Work("c.vsm"))});
@@ -432,7 +434,8 @@ TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
         sink_.Answer(Message::mrNo);
         open();
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back(), "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
+        EXPECT_EQ(Messages().back(),
+                  "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
         EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
         EXPECT_EQ(ObjectCount(), 2u);
     }
@@ -445,8 +448,9 @@ TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {
     Trigger("FileNewItem");
     ASSERT_TRUE(core.IsNewDocument());
-    const QString dialog = WithModal([&] { Trigger("FileSaveItem"); },
-                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    const QString dialog =
+        WithModal([&] { Trigger("FileSaveItem"); },
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialog, QStringLiteral("SaveDialog"));
     EXPECT_TRUE(core.IsNewDocument());
 
@@ -535,7 +539,8 @@ TEST_F(MainForm, AutoSaveSettingsTakeEffectOnOkAndAreWrittenEitherWay) {
 
     const QString dialog = WithModal([&] { Trigger("SettingForAutoSaveItem"); },
                                      [](QWidget* modal) {
-                                         auto* form = static_cast<App::TAutoSaveSetting_frm*>(modal);
+                                         auto* form =
+                                             static_cast<App::TAutoSaveSetting_frm*>(modal);
                                          EXPECT_FALSE(form->Interval_edt->isEnabled());
                                          form->Valid_chk->click();
                                          EXPECT_TRUE(form->Interval_edt->isEnabled());
@@ -600,8 +605,9 @@ TEST_F(MainForm, AboutBoxShowsTheEditionSuffixAndHeight) {
         App::TAutoSaveSetting_frm settings(window.get(), core.GetAutoSave());
         settings.grab().save(QString::fromUtf8(folder) + QStringLiteral("/autosave.png"));
     }
-    const QString opened = WithModal([&] { Trigger("VersionInfoItem"); },
-                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    const QString opened =
+        WithModal([&] { Trigger("VersionInfoItem"); },
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     EXPECT_EQ(opened, QStringLiteral("AboutBox"));
 }
 
@@ -633,7 +639,6 @@ TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
 }
 
 } // namespace
-
 
 namespace {
 
@@ -820,6 +825,32 @@ TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
     window->EconomyGraphTables = nullptr;
 }
 
+TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
+    Trigger("FileNewItem");
+    TSellValue prices;
+    prices.SetValue(1, 12.3456);
+    core.GetEcono().Tariff.ResidentialSellPrices = prices;
+    ASSERT_TRUE(Item("CurrencyItem")->isEnabled());
+    auto answer = [](const char* name, const char* prefix, int decimals) {
+        return [=](QWidget* modal) {
+            auto* form = qobject_cast<TFormCurrencySetting*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->EditCurrencyName->setText(QString::fromUtf8(name));
+            form->EditSymbolPrefix->setText(QString::fromUtf8(prefix));
+            form->ComboBoxDecimalPlaces->setCurrentIndex(decimals);
+            form->ButtonOK->click();
+        };
+    };
+    EXPECT_EQ(WithModal([&] { Trigger("CurrencyItem"); }, answer("dollars", "$", 2)),
+              QStringLiteral("FormCurrencySetting"));
+    EXPECT_EQ(core.GetEcono().GetCurrency(1).CurrencyName, "dollars");
+    EXPECT_EQ(core.GetEcono().GetCurrency(0).DecimalPlaces, 2);
+    EXPECT_EQ(core.EconomyScales[1], DefaultScaleKind(core.GetEcono().GetCurrency(1)));
+    WithModal([&] { Trigger("CurrencyItem"); }, answer("円", "\\", 0));
+    EXPECT_EQ(core.GetEcono().GetCurrency(1).DecimalPlaces, 0);
+    EXPECT_DOUBLE_EQ(core.GetEcono().Tariff.ResidentialSellPrices.GetValue(1), 12.34);
+}
+
 } // namespace
 
-}  // namespace app_ui_mainform_test_file
+} // namespace app_ui_mainform_test_file
