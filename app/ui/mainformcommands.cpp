@@ -4,18 +4,18 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
-#include "app/programvalues.h"
 #include "app/ui/aboutbox.h"
+#include "app/programvalues.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "cadview/ui/formcadcolors.h"
 #include "cadview/ui/framecadview.h"
-#include "core/currency.h"
 #include "core/message.h"
-#include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
-#include "core/ui/filefilters.h"
+#include "core/currency.h"
+#include "core/moneyscale.h"
 #include "economics/ui/formcurrencysetting.h"
+#include "core/ui/filefilters.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
@@ -25,8 +25,8 @@
 #include "weather/meteodb.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSlider>
