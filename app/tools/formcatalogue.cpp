@@ -97,6 +97,9 @@
 #include "yield/ui/windusepvtempfrm.h"
 #include "graphs/plotchart.h"
 #include "graphs/ui/wattgraphfrm.h"
+#include "economics/ui/formcurrencysetting.h"
+#include "economics/ui/formexpenseitemlist.h"
+#include "economics/ui/yearlyinputfrm.h"
 
 #include "app/programvalues.h"
 #include "core/folders.h"
@@ -418,6 +421,18 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              static Tgraph_plot chart(nullptr, 8);
              chart.SetPlotKind(0);
              return Own(new TWatt_Graph_frm(w, c.GetWatt(), chart));
+         }},
+        // Currency, selling prices per year and expense items.
+        {"TFormCurrencySetting",
+         [](C& c, W*) { return Own(new TFormCurrencySetting(nullptr, false, &c.GetEcono())); }},
+        {"TYearlyInput_frm",
+         [](C&, W* w) {
+             static TSellValue prices;
+             return Own(new TYearlyInput_frm(w, Scratch().currency, &prices));
+         }},
+        {"TFormExpenseItemList",
+         [](C&, W* w) {
+             return Own(new Economy::InitialCost::TFormExpenseItemList(w, &Scratch().currency, {}));
          }},
     };
     return list;

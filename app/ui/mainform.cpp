@@ -283,6 +283,7 @@ void TMainForm::BuildMenus() {
     AddItem(economy, "CalculateCostItem", "計算(&C)");
     AddItem(economy, "Eco_ReportSetingsItem", "帳票設定(&S)");
     AddItem(economy, "Eco_ShowReportItem", "帳票(&R)");
+    AddItem(economy, "CurrencyItem", "通貨設定(&M)", [this] { CurrencyItemClick(); });
 
     QMenu* other = AddMenu(nullptr, "Other_menu", "その他(&O)");
     QMenu* colours = AddMenu(other, "ColorationSettingsItem", "配色設定(&C)");

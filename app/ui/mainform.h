@@ -125,6 +125,9 @@ public:
     void CADColorSettingsItemClick();
     void PVModuleDatabaseItemClick();
     void InverterDatabaseItemClick();
+    // The currency dialog on the economics model; a change of name or
+    // decimals in an open project runs the economy again.
+    void CurrencyItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     void HelpIndexItemClick();

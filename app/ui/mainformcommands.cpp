@@ -13,6 +13,8 @@
 #include "core/programstate.h"
 #include "core/textutil.h"
 #include "core/currency.h"
+#include "core/moneyscale.h"
+#include "economics/ui/formcurrencysetting.h"
 #include "core/ui/filefilters.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
@@ -220,6 +222,20 @@ void TMainForm::HelpIndexItemClick() {
 void TMainForm::VersionInfoItemClick() {
     TAboutBox box(this);
     box.exec();
+}
+
+void TMainForm::CurrencyItemClick() {
+    TFormCurrencySetting dialog(nullptr, core_.IsDocumentOpen(), &core_.GetEcono());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (core_.IsDocumentOpen() && dialog.Changed()) {
+        // The money scales start again from the new currency's default.
+        core_.EconomyScales = {0, DefaultScaleKind(core_.GetEcono().GetCurrency(1)), 0};
+        core_.RunEconomy();
+        RepaintEconomyPages();
+    }
+    core_.WriteSettingFile();
 }
 
 } // namespace App

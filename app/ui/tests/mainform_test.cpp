@@ -5,6 +5,8 @@
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
+#include "core/moneyscale.h"
+#include "economics/ui/formcurrencysetting.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -818,6 +821,32 @@ TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
         EXPECT_GT(EconomyCount(shot, g == 1 ? 0x000000 : 0xC04020), 500);
     }
     window->EconomyGraphTables = nullptr;
+}
+
+TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
+    Trigger("FileNewItem");
+    TSellValue prices;
+    prices.SetValue(1, 12.3456);
+    core.GetEcono().Tariff.ResidentialSellPrices = prices;
+    ASSERT_TRUE(Item("CurrencyItem")->isEnabled());
+    auto answer = [](const char* name, const char* prefix, int decimals) {
+        return [=](QWidget* modal) {
+            auto* form = qobject_cast<TFormCurrencySetting*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->EditCurrencyName->setText(QString::fromUtf8(name));
+            form->EditSymbolPrefix->setText(QString::fromUtf8(prefix));
+            form->ComboBoxDecimalPlaces->setCurrentIndex(decimals);
+            form->ButtonOK->click();
+        };
+    };
+    EXPECT_EQ(WithModal([&] { Trigger("CurrencyItem"); }, answer("dollars", "$", 2)),
+              QStringLiteral("FormCurrencySetting"));
+    EXPECT_EQ(core.GetEcono().GetCurrency(1).CurrencyName, "dollars");
+    EXPECT_EQ(core.GetEcono().GetCurrency(0).DecimalPlaces, 2);
+    EXPECT_EQ(core.EconomyScales[1], DefaultScaleKind(core.GetEcono().GetCurrency(1)));
+    WithModal([&] { Trigger("CurrencyItem"); }, answer("円", "\\", 0));
+    EXPECT_EQ(core.GetEcono().GetCurrency(1).DecimalPlaces, 0);
+    EXPECT_DOUBLE_EQ(core.GetEcono().Tariff.ResidentialSellPrices.GetValue(1), 12.34);
 }
 
 } // namespace
