@@ -92,8 +92,8 @@ template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results
 } // namespace
 
 bool SavePowerReportCsv(TApplicationCore& core, const std::string& path) {
-    TDocumentConditionSource source(*core.GetDocument(), core.GetIV());
-    TPowerChohyo report(&core.GetWatt(), &source, core.GetDocument());
+    core.NormalisePowerReportColumns();
+    TPowerChohyo& report = core.GetPowerReport();
     report.BuildRows(-1, kPeriodOfResult, -999);
     return report.SaveCSV(path, -1);
 }

@@ -389,6 +389,10 @@ private:
     // The menu items of the calculation commands (before the sub-menus'
     // states are settled), then their buttons, the panel and the hooks.
     void BindCalcItems();
+    // The power report's column settings on the document's report and on
+    // the standard one (mainformreports.cpp).
+    void ReportSettingsItemClick();
+    void ChohyoSettingsItemClick();
     void BuildCalcControls();
     void BindLocusDialogs();
     void BuildPeriodChoicePanel();

@@ -72,6 +72,8 @@ void TMainForm::BindCalcItems() {
     BindCommand("LoadNEDODataItem", [this] { LoadNEDODataItemClick(); });
     BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
     BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
+    BindCommand("ReportSettingsItem", [this] { ReportSettingsItemClick(); });
+    BindCommand("ChohyoSettingsItem", [this] { ChohyoSettingsItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
@@ -82,7 +84,8 @@ void TMainForm::BuildCalcControls() {
                                        std::pair{"TBtnPattern", "ShadowPatternItem"},
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
-                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"}}) {
+                                       std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"},
+                                       std::pair{"TBtnPowerReportConfig", "ReportSettingsItem"}}) {
         BindCadTool(button, item);
     }
     BuildPeriodChoicePanel();

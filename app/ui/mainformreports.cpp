@@ -1,0 +1,41 @@
+// The main window's commands of the power report's column settings.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/programvalues.h"
+#include "reports/powerchohyo.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "yield/watt.h"
+
+namespace App {
+
+namespace {
+
+int ResultInverterCount(const Twatt& watt) {
+    return watt.results.empty() ? 0 : watt.results.front().InverterCount();
+}
+
+} // namespace
+
+void TMainForm::ReportSettingsItemClick() {
+    Twatt& watt = core_.GetWatt();
+    Tfrm_Chohyosettei dialog(this, &core_.GetPowerReport(), &core_.GetStandardPowerReport(),
+                             watt.selectedInverter, ResultInverterCount(watt),
+                             &ProgramValues().DocumentFolder);
+    if (dialog.exec() == QDialog::Accepted) {
+        watt.selectedInverter = core_.GetPowerReport().inverterIndex;
+        RepaintActivePage();
+    }
+}
+
+void TMainForm::ChohyoSettingsItemClick() {
+    Twatt& watt = core_.GetWatt();
+    Tfrm_Chohyosettei dialog(this, &core_.GetStandardPowerReport(), nullptr,
+                             watt.selectedInverter, ResultInverterCount(watt),
+                             &ProgramValues().DocumentFolder);
+    dialog.Model().OnSaveSettings = [this] { core_.SaveSettings(); };
+    dialog.exec();
+}
+
+} // namespace App
