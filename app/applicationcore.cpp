@@ -1,7 +1,6 @@
 #include "app/applicationcore.h"
 
 #include "app/commandline.h"
-#include "app/resultconditions.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "core/progress.h"

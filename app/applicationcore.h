@@ -38,7 +38,6 @@
 #include <string>
 #include <vector>
 
-class TDocumentConditionSource;
 class TPowerChohyo;
 
 namespace App {
@@ -298,7 +297,6 @@ private:
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
     std::unique_ptr<TEcono> econo_;
-    std::unique_ptr<TDocumentConditionSource> reportConditions_;
     std::unique_ptr<TPowerChohyo> powerReport_;
     std::unique_ptr<TPowerChohyo> standardPowerReport_;
     // The electrical half of the yield step: the I-V calculator of the open

@@ -3,7 +3,6 @@
 // settings' unshown steps that new documents and batch runs take.
 
 #include "app/applicationcore.h"
-#include "app/resultconditions.h"
 #include "reports/columnsettings.h"
 #include "reports/powerchohyo.h"
 
@@ -12,9 +11,11 @@
 namespace App {
 
 void TApplicationCore::RebindPowerReports(bool keepDocumentColumns) {
-    auto conditions = std::make_unique<TDocumentConditionSource>(*document_, *iv_);
-    auto standard = std::make_unique<TPowerChohyo>(watt_.get(), conditions.get(), document_.get());
-    auto report = std::make_unique<TPowerChohyo>(watt_.get(), conditions.get(), document_.get());
+    // Without a condition source: building the reports records nothing into
+    // the engine's result conditions, so reading and saving a document keeps
+    // its bytes. What shows the conditions builds its own report on them.
+    auto standard = std::make_unique<TPowerChohyo>(watt_.get(), nullptr, document_.get());
+    auto report = std::make_unique<TPowerChohyo>(watt_.get(), nullptr, document_.get());
     if (standardPowerReport_) {
         standard->columns = standardPowerReport_->columns;
         standard->columnCount = standardPowerReport_->columnCount;
@@ -26,7 +27,6 @@ void TApplicationCore::RebindPowerReports(bool keepDocumentColumns) {
     }
     standardPowerReport_ = std::move(standard);
     powerReport_ = std::move(report);
-    reportConditions_ = std::move(conditions);
 }
 
 void TApplicationCore::TakeStandardPowerReportColumns() {

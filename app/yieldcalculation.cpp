@@ -93,7 +93,14 @@ template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results
 
 bool SavePowerReportCsv(TApplicationCore& core, const std::string& path) {
     core.NormalisePowerReportColumns();
-    TPowerChohyo& report = core.GetPowerReport();
+    // The report of the result as it is now, with the document report's
+    // columns and inverter.
+    TDocumentConditionSource source(*core.GetDocument(), core.GetIV());
+    TPowerChohyo report(&core.GetWatt(), &source, core.GetDocument());
+    const TPowerChohyo& columns = core.GetPowerReport();
+    report.columns = columns.columns;
+    report.columnCount = columns.columnCount;
+    report.inverterIndex = columns.inverterIndex;
     report.BuildRows(-1, kPeriodOfResult, -999);
     return report.SaveCSV(path, -1);
 }
