@@ -66,6 +66,8 @@
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/formperiodchoice.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -411,6 +413,14 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormWarningThreshold",
          [](C&, W* w) { return Own(new TFormWarningThreshold(w, &Scratch().thresholds)); }},
         {"TFormSelectWireArray", [](C&, W* w) { return Own(new TFormSelectWireArray(w)); }},
+        // Power report.
+        {"Tfrm_Chohyosettei",
+         [](C& c, W* w) {
+             return Own(new Tfrm_Chohyosettei(w, &c.GetPowerReport(), &c.GetStandardPowerReport(),
+                                              -1, 0));
+         }},
+        {"TFormPeriodChoice",
+         [](C& c, W* w) { return Own(new TFormPeriodChoice(w, c.GetWatt())); }},
     };
     return list;
 }

@@ -314,6 +314,9 @@ void Tfrm_Chohyosettei::CurrentCellMoved(int column, int row) {
 }
 
 void Tfrm_Chohyosettei::FormShow() {
+    // Run directly by the unshown uses; showing the dialog afterwards does
+    // not load the report again.
+    shownOnce_ = true;
     model_.FormShow();
     SetTexts();
     ShowGrid();
