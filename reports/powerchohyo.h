@@ -26,6 +26,11 @@ struct Tch_name {
 
 // A label and its value, formatted for display.
 struct TCalcCondition {
+    TCalcCondition() = default;
+    TCalcCondition(std::string name, std::string value)
+        : Name(std::move(name)), Value(std::move(value)) {}
+    // The number with exactly three decimals and a point: 0.95 -> "0.950".
+    TCalcCondition(std::string name, double value);
     std::string Name;
     std::string Value;
 };
@@ -95,6 +100,35 @@ public:
     static void WriteCalcConditions(TCsv& table, int& row, const std::vector<TCalcCondition>& list);
     static void WriteCalcCondition(TCsv& table, int column, int& row,
                                    const std::vector<TCalcCondition>& list, size_t index);
+
+    // ---- condition lines (powerconditions.cpp), built anew on each call ----
+    // The site lines, the inverter lines and the option lines: 13 lines for
+    // one inverter.
+    std::vector<TCalcCondition> GetCalcConditions() const;
+    // Country, site, weather data (with the measured-irradiance note) and the
+    // number of inverters.
+    std::vector<TCalcCondition> GetSiteConditions() const;
+    // The whole system's lines for the selected inverter -1 (or one the
+    // result does not know), else the six lines of that inverter.
+    std::vector<TCalcCondition> GetInverterConditions() const;
+    std::vector<TCalcCondition> GetSingleInverterConditions() const;
+    // Inverter "All Inverter", maker and model of the first array, capacity,
+    // parallels x series and, when all inverters share it, the efficiency.
+    std::vector<TCalcCondition> GetSystemConditions() const;
+    // Shading, temperature characteristic (with the anneal note) and the
+    // wind-data flag of the result.
+    std::vector<TCalcCondition> GetOptionConditions() const;
+    // The five correction factors: the annual value (or the mean of the
+    // months) for an annual factor or a year's result, else the month's value
+    // under the factor's "(平均)" label, as the product has always shown it.
+    std::vector<TCalcCondition> GetCorrectionFactors() const;
+    // Module types of the arrays in order (scope -1 all arrays, else those
+    // of the selected inverter); a type is counted again when it comes back
+    // after another.
+    int CountModuleTypes(int scope) const;
+    bool HasOneModuleType() const;
+    // Empty for one module type, else the "etc" text.
+    std::string GetModuleTypeSuffix() const;
 
     // Summary texts of a column as the CSV file and the report window show
     // them: a wind-speed column without hourly weather data reads "---".
