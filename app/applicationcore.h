@@ -131,9 +131,10 @@ public:
     // the column settings' Standard and OK steps, unshown.
     void TakeStandardPowerReportColumns();
     // The document report's columns loaded and written back (packed, rows
-    // without a channel dropped) and its inverter set to the whole system,
-    // through the column settings' show and OK steps, unshown.
-    void NormalisePowerReportColumns();
+    // without a channel dropped) through the column settings' show and OK
+    // steps, unshown. Its inverter becomes the result's selected one when
+    // inverterCount offers a choice (2 or more), else the whole system.
+    void NormalisePowerReportColumns(int inverterCount = 0);
 
     // ---- the yield calculation ----
     // The electrical half of the yield step, not owned; every yield engine

@@ -37,10 +37,10 @@ void TApplicationCore::TakeStandardPowerReportColumns() {
     editor.OK_BtnClick();
 }
 
-void TApplicationCore::NormalisePowerReportColumns() {
+void TApplicationCore::NormalisePowerReportColumns(int inverterCount) {
     TColumnSettingsEditor editor(PowerReportColumnPolicy(Platform::IsJapaneseEdition()),
                                  powerReport_.get(), standardPowerReport_.get(),
-                                 watt_->selectedInverter, 0);
+                                 watt_->selectedInverter, inverterCount);
     editor.FormShow();
     editor.OK_BtnClick();
 }

@@ -105,11 +105,25 @@ bool SavePowerReportCsv(TApplicationCore& core, const std::string& path) {
     return report.SaveCSV(path, -1);
 }
 
+bool SavePowerReportHourlyCsv(TApplicationCore& core, const std::string& path) {
+    // As the report window does when it is built: the columns normalised for
+    // the result's inverters.
+    const Twatt& watt = core.GetWatt();
+    core.NormalisePowerReportColumns(watt.results.empty() ? 0
+                                                          : watt.results.front().InverterCount());
+    return SavePowerHourTable(core.GetPowerReport(), false, path, false);
+}
+
 void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display,
                        std::FILE* results) {
     runner.YieldCommands.OutPowerCsv = [&core](const std::string& path) {
         if (!SavePowerReportCsv(core, path)) {
             throw TBatchFailure("the power report could not be written to " + path);
+        }
+    };
+    runner.YieldCommands.OutPowerHourlyCsv = [&core](const std::string& path) {
+        if (!SavePowerReportHourlyCsv(core, path)) {
+            throw TBatchFailure("the hourly power table could not be written to " + path);
         }
     };
     runner.YieldCommands.Calculation = [&core, &display, results] {

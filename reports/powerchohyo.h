@@ -75,8 +75,10 @@ public:
     // system): period code 0 hours, 1 days, 2 and 3 months, 555 time steps,
     // -999 the result's own calculation mode; label style 1 CSV labels and
     // headings, any other value display labels. Rows of months not selected
-    // are left out. Without a result nothing changes.
-    void BuildRows(int inverter, int periodCode, int labelStyle);
+    // are left out. Without a result nothing changes. With inReportPeriod
+    // the rows are those of the report period setting (the day, month or
+    // year chosen for the report) instead of the result's own period.
+    void BuildRows(int inverter, int periodCode, int labelStyle, bool inReportPeriod = false);
 
     // ---- CSV files ----
     // The full file: calculation conditions, PV arrays, headings, data rows and
@@ -161,6 +163,16 @@ private:
     std::string title_;
     std::string subtitle_;
 };
+
+// The 1-hour table (one row per hour) or, with instantaneous, the table of
+// time steps with every column under its per-step name and unit, of the
+// report period, through a copy of the report: for inverter 0 when the result
+// has fewer than two inverters, else for the result's selected inverter. The
+// headings and the cells as one CSV file written in one step, or with
+// workbook the spreadsheet of it (through a temporary CSV that is removed).
+// False when the file could not be written.
+bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
+                        const std::string& fileName, bool workbook);
 
 // The rows' period codes beyond the calculation modes 0 to 3.
 inline constexpr int kPeriodTimeSteps = 555;
