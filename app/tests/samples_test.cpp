@@ -17,6 +17,7 @@
 #include "yield/outputpowercontrol.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -411,6 +412,38 @@ TEST_F(SampleProjects, ABatchRunWritesTheDayAsAPowerReportCsv) {
     ASSERT_GT(head.size(), 100u);
     EXPECT_EQ(written.substr(0, head.size()), head);
     EXPECT_NE(written.find("[Daily Report Month: 6 Day:21]"), std::string::npos);
+}
+
+// The same day as the report window's 1-hour table: two heading lines, then
+// one line per hour of the day, each with the month, day, hour and minute
+// before the fifteen standard data columns.
+TEST_F(SampleProjects, ABatchRunWritesTheDayAsAnHourlyTable) {
+    OpenHouse();
+    App::TBatchRunner runner(core_);
+    App::WireYieldCommands(runner, core_, display_, nullptr);
+    const std::string csv = Work("batch_hours.csv");
+    const std::string commands = Work("hours.txt");
+    std::ofstream(commands) << "CalcSpecificDay 20130621\nOutPowerHourlyCSV " << csv << "\n";
+    ASSERT_TRUE(runner.RunFile(commands)) << (Messages().empty() ? "" : Messages().back());
+    std::ifstream in(csv, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r');
+        lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0].rfind("#Month,Day,Hour,Minute,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("#Month,Day,Hour,Minute,", 0), 0u) << lines[1];
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(std::count(lines[k].begin(), lines[k].end(), ','), 18) << lines[k];
+        if (k >= 2) {
+            EXPECT_EQ(lines[k].rfind("6,21," + std::to_string(k - 2) + ",0,", 0), 0u) << lines[k];
+        }
+    }
+    // A target in a folder that does not exist fails the run.
+    std::ofstream(commands) << "OutPowerHourlyCSV " << Work("missing/hours.csv") << "\n";
+    EXPECT_FALSE(runner.RunFile(commands));
 }
 
 TEST_F(SampleProjects, ADayOfTheHouseAsAPowerReportCsv) {
