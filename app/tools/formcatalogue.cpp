@@ -66,6 +66,7 @@
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "reports/ui/chohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
 #include "localisation/transstring.h"
@@ -421,6 +422,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TFormPeriodChoice",
          [](C& c, W* w) { return Own(new TFormPeriodChoice(w, c.GetWatt())); }},
+        {"Tfrm_chohyo",
+         [](C& c, W* w) {
+             return Own(new Tfrm_chohyo(w, &c.GetStandardPowerReport(), false,
+                                        &c.GetPowerReport()));
+         }},
     };
     return list;
 }

@@ -393,6 +393,7 @@ private:
     // the standard one (mainformreports.cpp).
     void ReportSettingsItemClick();
     void ChohyoSettingsItemClick();
+    void ShowReportItemClick();
     void BuildCalcControls();
     void BindLocusDialogs();
     void BuildPeriodChoicePanel();

@@ -74,6 +74,7 @@ void TMainForm::BindCalcItems() {
     BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
     BindCommand("ReportSettingsItem", [this] { ReportSettingsItemClick(); });
     BindCommand("ChohyoSettingsItem", [this] { ChohyoSettingsItemClick(); });
+    BindCommand("ShowReportItem", [this] { ShowReportItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
@@ -85,7 +86,8 @@ void TMainForm::BuildCalcControls() {
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
                                        std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"},
-                                       std::pair{"TBtnPowerReportConfig", "ReportSettingsItem"}}) {
+                                       std::pair{"TBtnPowerReportConfig", "ReportSettingsItem"},
+                                       std::pair{"TBtnPowerReport", "ShowReportItem"}}) {
         BindCadTool(button, item);
     }
     BuildPeriodChoicePanel();

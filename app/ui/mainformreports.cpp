@@ -1,10 +1,11 @@
-// The main window's commands of the power report's column settings.
+// The main window's commands of the power report: its window and its column settings.
 
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
 #include "reports/powerchohyo.h"
+#include "reports/ui/chohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "yield/watt.h"
 
@@ -36,6 +37,15 @@ void TMainForm::ChohyoSettingsItemClick() {
                              &ProgramValues().DocumentFolder);
     dialog.Model().OnSaveSettings = [this] { core_.SaveSettings(); };
     dialog.exec();
+}
+
+void TMainForm::ShowReportItemClick() {
+    // Printing of the report is not offered yet.
+    Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), false, &core_.GetPowerReport(),
+                       &ProgramValues().ExportFolder);
+    if (window.exec() == QDialog::Accepted) {
+        core_.SaveSettings();
+    }
 }
 
 } // namespace App

@@ -154,6 +154,9 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     }
     site->addStretch(1);
     data->addLayout(site, 1, 0);
+    // Never shown: the weather-data text of a HASP file, translated with the form.
+    LabelHaspData = ChohyoLabel(Panel_Data, "LabelHaspData", "[HASP形式データ使用]");
+    LabelHaspData->hide();
 
     BevelInfo = new QFrame(Panel_Data);
     BevelInfo->setObjectName(QStringLiteral("BevelInfo"));
@@ -423,7 +426,7 @@ void Tfrm_chohyo::ShowConditions() {
     if (watt.UsesMeasuredMeteo()) {
         meteo = ChohyoTexts().frm_chohyo.UseJissoku;
     } else if (watt.UsesHaspFile()) {
-        meteo = "[HASP形式データ使用]";
+        meteo = LabelHaspData->text().toStdString();
     }
     Chohyo_data_stxt->setText(QString::fromStdString(meteo));
     Day_type_stxt->setText(QString::fromStdString(report_->GetSubtitle().empty()

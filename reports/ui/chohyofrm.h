@@ -66,6 +66,7 @@ public:
     QLabel* Chohyo_ondo_stxt;
     QLabel* Chohyo_haswd_stxt;
     QLabel* Day_type_stxt;
+    QLabel* LabelHaspData;
     QLabel* LabelSelectedInvTitle;
     QLabel* LabelSelectedInv;
     QLabel* Chohyo_yoryo_lbl;
