@@ -4,12 +4,14 @@
 // per time step, hour, day or month, with the standard layout of sixteen
 // columns, the channels offered for columns and the report's title.
 
+#include "core/rect.h"
 #include "reports/chohyo.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class TCanvas;
 class TCsv;
 class Tkage;
 class Tpanel;
@@ -144,6 +146,22 @@ public:
     void AddConditionRows(TCsv& table, int& row, int inverter) const;
     void AddArrayRows(TCsv& table, int& row, int inverter) const;
     void AddSummaryRows(TCsv& table, int& row) const;
+
+    // ---- printed page and pictures (powerprint.cpp) ----
+    // One page: the title line, the condition lines in label and value
+    // columns, the five correction factors under them, in the Japanese
+    // edition the two output-control lines, then the table shrunk into the
+    // rest of the page rectangle. Draws on the current page; starts none.
+    void PrintPage(TCanvas& printer, const TRect& page, std::vector<TCalcCondition> conditions,
+                   std::vector<TCalcCondition> corrections);
+    // PrintPage with the report's own condition lines and correction factors.
+    void PrintReport(TCanvas& printer, const TRect& page);
+    // The table set up for the printer, filled and printed into the rectangle.
+    void PrintTable(TCanvas& printer, const TRect& rect);
+    // The title line and the table on any canvas, the rectangle cleared first.
+    void DrawOnCanvas(TCanvas& canvas, const TRect& rect);
+    // Whether result item 24 (wind speed) has values: hourly weather.
+    bool IsItem24Enabled() const;
 
     Twatt* GetWatt() const { return watt_; }
     const std::vector<Tch_name>& GetItemNames() const { return itemNames_; }
