@@ -192,6 +192,13 @@ private:
 bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
                         const std::string& fileName, bool workbook);
 
+// The power report's rectangle on a page of width x height device pixels
+// whose printable area starts offsetX, offsetY pixels in: the offsets, each
+// raised to 15 mm when below it (dotsPerMmX across, dotsPerMmY down), with
+// the same margins on the right and at the bottom.
+TRect PowerReportPrintRect(int width, int height, int offsetX, int offsetY, int dotsPerMmX,
+                           int dotsPerMmY);
+
 // The rows' period codes beyond the calculation modes 0 to 3.
 inline constexpr int kPeriodTimeSteps = 555;
 inline constexpr int kPeriodOfResult = -999;

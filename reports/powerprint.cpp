@@ -51,6 +51,18 @@ int WriteValues(TCanvas& canvas, int x, TRect& work, const std::vector<TCalcCond
 } // namespace powerprint_detail
 } // namespace
 
+TRect PowerReportPrintRect(int width, int height, int offsetX, int offsetY, int dotsPerMmX,
+                           int dotsPerMmY) {
+    constexpr int kLeastMarginMm = 15;
+    const auto margin = [](int offset, int dotsPerMm) {
+        return dotsPerMm > 0 && offset / dotsPerMm < kLeastMarginMm ? kLeastMarginMm * dotsPerMm
+                                                                     : offset;
+    };
+    const int left = margin(offsetX, dotsPerMmX);
+    const int top = margin(offsetY, dotsPerMmY);
+    return {left, top, width - left, height - top};
+}
+
 bool TPowerChohyo::IsItem24Enabled() const {
     return watt_ && watt_->GetSysInf().param.hourlyData;
 }

@@ -40,8 +40,7 @@ void TMainForm::ChohyoSettingsItemClick() {
 }
 
 void TMainForm::ShowReportItemClick() {
-    // Printing of the report is not offered yet.
-    Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), false, &core_.GetPowerReport(),
+    Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), true, &core_.GetPowerReport(),
                        &ProgramValues().ExportFolder);
     if (window.exec() == QDialog::Accepted) {
         core_.SaveSettings();

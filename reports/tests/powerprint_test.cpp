@@ -180,6 +180,15 @@ TEST_F(PowerPrintTest, APictureClearsItsRectangleAndKeepsAMetafileFont) {
     EXPECT_EQ(metafile.backend.Of(TCanvasCall::Text).front().font.Size(), 5);
 }
 
+TEST(PowerReportPrintRect, MarginsOfAtLeastFifteenMillimetres) {
+    // 10 dots per millimetre across, 12 down.
+    EXPECT_EQ(PowerReportPrintRect(2100, 3564, 40, 48, 10, 12), TRect(150, 180, 1950, 3384));
+    EXPECT_EQ(PowerReportPrintRect(2100, 3564, 200, 240, 10, 12), TRect(200, 240, 1900, 3324));
+    // The vertical offset is measured in vertical dots: 170 dots down are
+    // 14 mm, raised; 170 across are 17 mm, kept.
+    EXPECT_EQ(PowerReportPrintRect(2100, 3564, 170, 170, 10, 12), TRect(170, 180, 1930, 3384));
+}
+
 } // namespace
 
 }  // namespace reports_powerprint_test_file

@@ -4,6 +4,8 @@
 #include "core/folders.h"
 #include "core/numformat.h"
 #include "core/ui/filefilters.h"
+#include "core/ui/print.h"
+#include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -113,11 +115,31 @@ TStringGrid* ChohyoGrid(QWidget* parent, const char* name) {
     return grid;
 }
 
+// The report drawn on the one page of a print, inside the page less its
+// unprintable borders, at least 15 mm on every side.
+class TChohyoPrintContent : public Common::Print::IContent {
+public:
+    TChohyoPrintContent(TPowerChohyo& report, Common::Print::TplPrev& engine)
+        : report_(report), engine_(engine) {}
+    void Draw(Common::Print::TPage& page) override {
+        const TRect clip = engine_.PageClipRect();
+        // Page units are tenths of a millimetre: ten to the millimetre both ways.
+        constexpr int kUnitsPerMm = Common::Print::kPageUnitsPerInch / 25;
+        const TRect area = PowerReportPrintRect(page.GetPageWidth(), page.GetPageHeight(),
+                                                clip.left, clip.top, kUnitsPerMm, kUnitsPerMm);
+        report_.PrintReport(*page.GetCanvas(), area);
+    }
+
+private:
+    TPowerChohyo& report_;
+    Common::Print::TplPrev& engine_;
+};
+
 } // namespace
 
 Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool printAllowed,
                          TPowerChohyo* report, std::string* exportFolder)
-    : QDialog(owner), report_(report), standard_(standard), printAllowed_(printAllowed),
+    : QDialog(owner), printer_(std::make_unique<Common::Print::TPrinter>()), report_(report), standard_(standard), printAllowed_(printAllowed),
       exportFolder_(exportFolder) {
     setObjectName(QStringLiteral("frm_chohyo"));
     setWindowTitle(QStringLiteral("Report"));
@@ -127,6 +149,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     };
     RunSettingsDialog = [](Tfrm_Chohyosettei& d) { return d.exec() == QDialog::Accepted; };
     RunPeriodDialog = [](TFormPeriodChoice& d) { return d.exec() == QDialog::Accepted; };
+    AskOrientation = [](bool& landscape) { return Common::Print::AskPaperOrientation(landscape); };
 
     auto* layout = new QVBoxLayout(this);
     Panel_Data = new QFrame(this);
@@ -302,6 +325,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     connect(btn_csv, &QPushButton::clicked, this, [this] { btn_csvClick(); });
     connect(btn_csv1hour, &QPushButton::clicked, this, [this] { btn_csv1hourClick(false); });
     connect(btn_csv_raw, &QPushButton::clicked, this, [this] { btn_csv1hourClick(true); });
+    connect(btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
     connect(CopyItem, &QAction::triggered, this, [this] { CopyItemClick(); });
     resize(900, 640);
 
@@ -315,6 +339,8 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
         settings.OK_BtnClick();
     }
 }
+
+Tfrm_chohyo::~Tfrm_chohyo() = default;
 
 int Tfrm_chohyo::InverterCount() const {
     const Twatt* watt = report_ ? report_->GetWatt() : nullptr;
@@ -403,14 +429,12 @@ void Tfrm_chohyo::PrepareView() {
     setMaximumHeight(std::max(designed, designed + (rows - 12) * rowPitch_));
     referenceHeight_ = rows > 11 ? designed : designed + (12 - rows) * rowPitch_;
 
-    // Printing is not built yet: its button stays disabled. Every export
-    // and the period choice need a result.
+    // Every export, printing and the period choice need a result.
     const bool hasResult = HasResult();
-    btn_print->setEnabled(false);
+    btn_print->setEnabled(printAllowed_ && hasResult);
     for (QPushButton* b : {btn_csv, btn_csv1hour, btn_csv_raw, ButtonPeriodChoice}) {
         b->setEnabled(hasResult);
     }
-    (void)printAllowed_;
 }
 
 void Tfrm_chohyo::ShowConditions() {
@@ -757,6 +781,20 @@ void Tfrm_chohyo::btn_csv1hourClick(bool instantaneous) {
 
 bool Tfrm_chohyo::Save1HourCSV(bool instantaneous, const std::string& fileName) {
     return report_ && SavePowerHourTable(*report_, instantaneous, fileName, lastFilterIndex_ == 2);
+}
+
+void Tfrm_chohyo::btn_printClick() {
+    bool landscape = false;
+    if (!report_ || !AskOrientation || !AskOrientation(landscape)) {
+        return;
+    }
+    TChohyoPrintContent content(*report_, printer_->Engine());
+    printer_->SetContent(&content);
+    printer_->SetParentWindow(this);
+    printer_->SetTitle(ChohyoTexts().Report.PowerReport);
+    printer_->SetOrientation(landscape);
+    printer_->Print();
+    printer_->SetContent(nullptr);
 }
 
 void Tfrm_chohyo::CopyItemClick() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -21,6 +22,9 @@ class TFormPeriodChoice;
 class TPowerChohyo;
 class TStringGrid;
 class Tfrm_Chohyosettei;
+namespace Common::Print {
+class TPrinter;
+}
 
 class Tfrm_chohyo : public QDialog {
     Q_OBJECT
@@ -31,12 +35,15 @@ public:
     // printAllowed is false.
     Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool printAllowed,
                 TPowerChohyo* report, std::string* exportFolder = nullptr);
+    ~Tfrm_chohyo() override;
 
     void FormShow();
     void Chohyo_settei_BtnClick();
     void ButtonPeriodChoiceClick();
     void btn_csvClick();
     void btn_csv1hourClick(bool instantaneous);
+    // The orientation question, the print dialog, then the report on one page.
+    void btn_printClick();
     void CopyItemClick();
     // The 1-hour table, or with instantaneous the table of time steps, of
     // the report's period to the file: a workbook when the last save dialog
@@ -53,6 +60,11 @@ public:
     // The two dialogs run modally: true when closed with OK. Replaceable for tests.
     std::function<bool(Tfrm_Chohyosettei& dialog)> RunSettingsDialog;
     std::function<bool(TFormPeriodChoice& dialog)> RunPeriodDialog;
+    // The paper orientation question: false when cancelled. Replaceable for tests.
+    std::function<bool(bool& landscape)> AskOrientation;
+    // The printer, kept from one print to the next (a PDF file where no
+    // printer exists).
+    Common::Print::TPrinter& Printer() { return *printer_; }
 
     // The grid last right-clicked: the source of Copy.
     void SetCopySource(QTableWidget* grid) { copySource_ = grid; }
@@ -122,6 +134,7 @@ private:
     TSaveChoice RunSaveDialog(const std::string& folder, const std::string& filter);
     bool AskTarget(std::string& path);
 
+    std::unique_ptr<Common::Print::TPrinter> printer_;
     TPowerChohyo* report_;
     const TPowerChohyo* standard_;
     bool printAllowed_;

@@ -7,6 +7,8 @@
 
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "core/ui/print.h"
+#include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
@@ -21,6 +23,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -294,6 +299,60 @@ TEST_F(ChohyoWindow, TheExportsGoWhereTheSaveChoiceSays) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_EQ(files, 4);
+}
+
+// A month of 31 day rows printed to a PDF file: one page, its title and its
+// table's last day on it; a cancelled orientation question prints nothing.
+TEST_F(ChohyoWindow, PrintsOnePage) {
+    MakeMonth(31);
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    UseColumns(report);
+    Tfrm_chohyo window(nullptr, &report, true, &report);
+    window.FormShow();
+    EXPECT_TRUE(window.btn_print->isEnabled());
+    const std::string pdf = Path("report.pdf");
+    QPrinter& printer = window.Printer().Engine().SetPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    int dialogs = 0;
+    window.Printer().Engine().OnExecPrintDialog = [&](QPrintDialog&) {
+        ++dialogs;
+        return static_cast<int>(QDialog::Accepted);
+    };
+    window.AskOrientation = [](bool&) { return false; };
+    window.btn_printClick();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    window.AskOrientation = [](bool& landscape) {
+        landscape = true;
+        return true;
+    };
+    window.btn_printClick();
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(window.Printer().Engine().PageCount(), 1);
+    const auto run = [](const char* program, const QStringList& args) {
+        QProcess process;
+        process.start(QString::fromUtf8(program), args);
+        return process.waitForFinished(60000) ? process.readAllStandardOutput().toStdString()
+                                              : std::string();
+    };
+    const std::string info = run("pdfinfo", {QString::fromStdString(pdf)});
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info; // landscape A4
+    const std::string text = run("pdftotext", {QString::fromStdString(pdf), "-"});
+    EXPECT_NE(text.find("AreaA"), std::string::npos) << text;
+    EXPECT_NE(text.find("Day:31"), std::string::npos) << text;
+    if (const char* dir = std::getenv("VSM_UI_GRAB_DIR")) {
+        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / "frm_chohyo_print.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Without printing allowed the button stays disabled.
+    Tfrm_chohyo noPrint(nullptr, &report, false, &report);
+    noPrint.FormShow();
+    EXPECT_FALSE(noPrint.btn_print->isEnabled());
 }
 
 TEST_F(ChohyoWindow, CopyTakesTheRightClickedGrid) {
