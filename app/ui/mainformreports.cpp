@@ -4,6 +4,7 @@
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
+#include "app/resultconditions.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
@@ -40,6 +41,11 @@ void TMainForm::ChohyoSettingsItemClick() {
 }
 
 void TMainForm::ShowReportItemClick() {
+    // The system summary the window shows, as the CSV export records it: of
+    // the document as it stands.
+    if (core_.IsDocumentOpen() && !core_.GetWatt().results.empty()) {
+        RecordResultConditions(core_.GetWatt(), *core_.GetDocument(), core_.GetIV(), true);
+    }
     Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), true, &core_.GetPowerReport(),
                        &ProgramValues().ExportFolder);
     if (window.exec() == QDialog::Accepted) {

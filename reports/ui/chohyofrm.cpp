@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -161,8 +162,12 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     titleFont.setBold(true);
     Chohyo_Type_stxt->setFont(titleFont);
     Day_type_stxt = ChohyoLabel(Panel_Data, "Day_type_stxt");
-    data->addWidget(Chohyo_Type_stxt, 0, 0, 1, 2);
-    data->addWidget(Day_type_stxt, 0, 2);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Chohyo_Type_stxt);
+    heading->addSpacing(12);
+    heading->addWidget(Day_type_stxt);
+    heading->addStretch(1);
+    data->addLayout(heading, 0, 0, 1, 4);
 
     auto* site = new QVBoxLayout;
     Chohyo_tiiki_stxt = ChohyoLabel(Panel_Data, "Chohyo_tiiki_stxt");
@@ -384,6 +389,12 @@ void Tfrm_chohyo::FormShow() {
     FillStatisticsGrid();
     FitColumnWidths();
     FitHeight();
+    // The labels' new texts placed now, not at the next event round.
+    for (QWidget* panel : std::initializer_list<QWidget*>{PanelCorrection, BevelInfo, PanelOutputControl, Panel_Data,
+                           static_cast<QWidget*>(this)}) {
+        panel->layout()->invalidate();
+        panel->layout()->activate();
+    }
 }
 
 void Tfrm_chohyo::DerivePeriodUnshown() {

@@ -10,6 +10,8 @@
 #include "cadview/ui/locussurface.h"
 #include "core/ui/tests/uigrab.h"
 #include "yield/ui/outputpowercontrolfrm.h"
+#include "reports/ui/chohyofrm.h"
+#include "core/ui/stringgrid.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -306,6 +308,27 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         }
     }
     EXPECT_GT(inked, 2000);
+
+    // The report command opens the report window on the day's hours; OK
+    // closes it and keeps the settings.
+    QAction* report = window.Item(QStringLiteral("ShowReportItem"));
+    ASSERT_NE(report, nullptr);
+    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
+    QApplication::processEvents();
+    ASSERT_TRUE(report->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* shown = qobject_cast<Tfrm_chohyo*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        seen = true;
+        EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 26);
+        EXPECT_TRUE(shown->btn_csv->isEnabled());
+        EXPECT_TRUE(shown->btn_print->isEnabled());
+        UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_power_report.png"));
+        shown->btn_ok->click();
+    });
+    report->trigger();
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
