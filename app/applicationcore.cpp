@@ -5,6 +5,7 @@
 #include "core/moneyscale.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
+#include "reports/powerchohyo.h"
 
 #include <cstdio>
 
@@ -38,6 +39,7 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     iv_ = CreateIV();
     watt_ = CreateWatt();
     econo_ = CreateEcono();
+    RebindPowerReports(false);
     EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
     // The design wizard, the document and default reports, the result plots
     // and the graph controller are created here once they are built.
@@ -152,6 +154,7 @@ void TApplicationCore::ReplaceWithFresh() {
     iv_ = CreateIV();
     watt_ = CreateWatt();
     econo_ = CreateEcono();
+    RebindPowerReports(false);
     EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = TProjectCarry();
     loadedVersion_ = {};

@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+class TPowerChohyo;
+
 namespace App {
 
 // The parts of a project whose owners are not built yet.
@@ -118,6 +120,21 @@ public:
     void RunEconomy();
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
+
+    // ---- the power reports (powerreports.cpp) ----
+    // The document's power report (its columns are document section 6) and
+    // the standard one, whose columns the settings file keeps and new
+    // documents take; both read the open document's engine.
+    TPowerChohyo& GetPowerReport() { return *powerReport_; }
+    TPowerChohyo& GetStandardPowerReport() { return *standardPowerReport_; }
+    // The document report's columns replaced by the standard ones, through
+    // the column settings' Standard and OK steps, unshown.
+    void TakeStandardPowerReportColumns();
+    // The document report's columns loaded and written back (packed, rows
+    // without a channel dropped) through the column settings' show and OK
+    // steps, unshown. Its inverter becomes the result's selected one when
+    // inverterCount offers a choice (2 or more), else the whole system.
+    void NormalisePowerReportColumns(int inverterCount = 0);
 
     // ---- the yield calculation ----
     // The electrical half of the yield step, not owned; every yield engine
@@ -256,6 +273,9 @@ private:
     // currency (with the settings file's tariff defaults outside the
     // Japanese edition).
     std::unique_ptr<TEcono> CreateEcono() const;
+    // New power reports on the open document and engine; the standard
+    // report's columns stay, the document report's with keepDocumentColumns.
+    void RebindPowerReports(bool keepDocumentColumns);
     // The carried sections with the owned ones written in their place.
     std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
@@ -281,6 +301,8 @@ private:
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
     std::unique_ptr<TEcono> econo_;
+    std::unique_ptr<TPowerChohyo> powerReport_;
+    std::unique_ptr<TPowerChohyo> standardPowerReport_;
     // The electrical half of the yield step: the I-V calculator of the open
     // document, unless a caller sets another.
     TIvSystemStep ivSystemStep_{[this]() -> TIV& { return *iv_; }};

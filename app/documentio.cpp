@@ -15,6 +15,7 @@
 #include "localisation/transstring.h"
 #include "model/meteokind.h"
 #include "platform/files.h"
+#include "reports/powerchohyo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -202,6 +203,8 @@ const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections,
     return nullptr;
 }
 
+constexpr int32_t kTagPowerReport = 6;
+constexpr int16_t kPowerReportSettingsTag = 1536;
 constexpr int32_t kTagIv = 3;
 constexpr int32_t kTagYield = 4;
 constexpr int32_t kTagEconomy = 5;
@@ -212,6 +215,7 @@ constexpr int32_t kTagCurrency = 18;
 std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     std::vector<TCarriedSection> sections = carry_.Sections;
     DropSections(sections, kTagIv);
+    DropSections(sections, kTagPowerReport);
     DropSections(sections, kTagYield);
     DropSections(sections, kTagEconomy);
     DropSections(sections, kTagCurrency);
@@ -228,9 +232,14 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     });
     std::optional<TCarriedSection> currency =
         WrittenSection(kTagCurrency, [this](HBINFILE file) { econo_->WriteCurrency(file, 1); });
-    if (!iv || !yield || !economy || !economyFits || !currency) {
+    bool reportFits = true;
+    std::optional<TCarriedSection> report = WrittenSection(kTagPowerReport, [&](HBINFILE file) {
+        reportFits = powerReport_->WriteSettings(file, kPowerReportSettingsTag);
+    });
+    if (!iv || !yield || !economy || !economyFits || !currency || !report || !reportFits) {
         throw std::runtime_error("a calculator's section could not be written");
     }
+    sections.push_back(std::move(*report));
     sections.push_back(std::move(*iv));
     sections.push_back(std::move(*yield));
     sections.push_back(std::move(*economy));
@@ -527,6 +536,23 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
+    // The document's report columns: section 6, or the first power-report
+    // section anywhere in the file of an older layout.
+    RebindPowerReports(false);
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry_.Sections, kTagPowerReport)) {
+            ReadSectionPayload(*section, [&](HBINFILE file) {
+                powerReport_->ReadSettings(file, kPowerReportSettingsTag);
+                return true;
+            });
+        }
+    } else if (contents.Version > 2) {
+        if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+            TBinFileCloser closer(file);
+            powerReport_->ReadSettings(file, kPowerReportSettingsTag);
+        }
+    }
+    DropSections(carry_.Sections, kTagPowerReport);
     loadedVersion_ = contents.WriterVersion;
     // The stored economy results are replaced by a run on the yield result
     // (also when a project without them has a yield result to run on).

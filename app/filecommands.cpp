@@ -131,9 +131,10 @@ void TApplicationCore::FileNew() {
     saveAsksName_ = false;
     SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
     LoadSettings();
-    // The document reports and result plots go back to their standard layout
-    // and the new objects take the defaults of the settings file here once
-    // they are built.
+    TakeStandardPowerReportColumns();
+    // The economy report and the result plots go back to their standard
+    // layout and the new objects take the defaults of the settings file here
+    // once they are built.
     if (OnShowDocument) {
         OnShowDocument();
     }

@@ -95,10 +95,26 @@ template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results
 } // namespace
 
 bool SavePowerReportCsv(TApplicationCore& core, const std::string& path) {
+    core.NormalisePowerReportColumns();
+    // The report of the result as it is now, with the document report's
+    // columns and inverter.
     TDocumentConditionSource source(*core.GetDocument(), core.GetIV());
     TPowerChohyo report(&core.GetWatt(), &source, core.GetDocument());
+    const TPowerChohyo& columns = core.GetPowerReport();
+    report.columns = columns.columns;
+    report.columnCount = columns.columnCount;
+    report.inverterIndex = columns.inverterIndex;
     report.BuildRows(-1, kPeriodOfResult, -999);
     return report.SaveCSV(path, -1);
+}
+
+bool SavePowerReportHourlyCsv(TApplicationCore& core, const std::string& path) {
+    // As the report window does when it is built: the columns normalised for
+    // the result's inverters.
+    const Twatt& watt = core.GetWatt();
+    core.NormalisePowerReportColumns(watt.results.empty() ? 0
+                                                          : watt.results.front().InverterCount());
+    return SavePowerHourTable(core.GetPowerReport(), false, path, false);
 }
 
 void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display,
@@ -106,6 +122,11 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
     runner.YieldCommands.OutPowerCsv = [&core](const std::string& path) {
         if (!SavePowerReportCsv(core, path)) {
             throw TBatchFailure("the power report could not be written to " + path);
+        }
+    };
+    runner.YieldCommands.OutPowerHourlyCsv = [&core](const std::string& path) {
+        if (!SavePowerReportHourlyCsv(core, path)) {
+            throw TBatchFailure("the hourly power table could not be written to " + path);
         }
     };
     runner.YieldCommands.Calculation = [&core, &display, results] {

@@ -1,13 +1,16 @@
 #include "excel.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <vector>
 
 #include <xlsxwriter.h>
 
 #include "platform/codec.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -86,13 +89,12 @@ TRow SplitFields(const std::string& line) {
     }
 }
 
-// An optional sign, digits, one point, digits; stops at the first misfit, as a
-// stream extraction does. Nothing readable gives 0.
-double ReadLeadingNumber(const std::string& text) {
+// The whole text read as a decimal number in the C locale.
+bool ReadWholeNumber(const std::string& text, double& value) {
     std::istringstream in(text);
-    double value = 0.0;
-    if (!(in >> value)) return 0.0;
-    return value;
+    in.imbue(std::locale::classic());
+    if (!(in >> value)) return false;
+    return in.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace
@@ -101,9 +103,12 @@ TExcel::TExcel(std::string targetPath, std::string sourcePath)
     : targetPath_(std::move(targetPath)), sourcePath_(std::move(sourcePath)) {}
 
 bool TExcel::IsNumeric(const std::string& text) {
-    if (text.find_first_not_of(".-0123456789") != std::string::npos) return false;
+    if (text.empty() || text.find_first_not_of(".-0123456789") != std::string::npos) return false;
     const std::size_t minus = text.rfind('-');
-    return minus == std::string::npos || minus + 1 != text.size();
+    if (minus != std::string::npos && minus + 1 == text.size()) return false;
+    // Only a text that reads whole: "1-2" or "1.2.3" would lose the rest.
+    double value = 0.0;
+    return ReadWholeNumber(text, value);
 }
 
 bool TExcel::ConvertCsv() {
@@ -120,24 +125,48 @@ bool TExcel::ConvertCsv() {
         table.push_back(SplitFields(line));
     std::remove(sourcePath_.c_str());
 
-    lxw_workbook* book = workbook_new(targetPath_.c_str());
-    if (book == nullptr) return false;
+    // Cells past the sheet's limits would be lost without a word.
+    if (table.size() > static_cast<std::size_t>(LXW_ROW_MAX)) return false;
+    for (const TRow& row : table) {
+        if (row.size() > static_cast<std::size_t>(LXW_COL_MAX)) return false;
+    }
+
+    // Written under a temporary name beside the target and renamed over it
+    // once the workbook closed soundly, so a failure keeps an existing file.
+    const std::filesystem::path target(targetPath_);
+    const std::string folder =
+        target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+    const std::string temporary =
+        Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    if (temporary.empty()) return false;
+    lxw_workbook_options options{};
+    // Rows go out as they are written: a year of time steps fits in memory.
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
+    if (book == nullptr) {
+        std::remove(temporary.c_str());
+        return false;
+    }
     lxw_worksheet* sheet = workbook_add_worksheet(book, "sheet1");
     bool written = sheet != nullptr;
-    for (std::size_t i = 0; written && i < table.size() && i < LXW_ROW_MAX; ++i) {
-        for (std::size_t j = 0; j < table[i].size() && j < LXW_COL_MAX; ++j) {
+    for (std::size_t i = 0; written && i < table.size(); ++i) {
+        for (std::size_t j = 0; written && j < table[i].size(); ++j) {
             const std::string& field = table[i][j];
             if (field.empty()) continue;
             const auto row = static_cast<lxw_row_t>(i);
             const auto col = static_cast<lxw_col_t>(j);
-            const lxw_error e = IsNumeric(field)
-                                    ? worksheet_write_number(sheet, row, col,
-                                                             ReadLeadingNumber(field), nullptr)
+            double value = 0.0;
+            const lxw_error e = IsNumeric(field) && ReadWholeNumber(field, value)
+                                    ? worksheet_write_number(sheet, row, col, value, nullptr)
                                     : worksheet_write_string(sheet, row, col, field.c_str(),
                                                              nullptr);
-            if (e != LXW_NO_ERROR && e != LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) written = false;
+            if (e != LXW_NO_ERROR) written = false;
         }
     }
     const bool closed = workbook_close(book) == LXW_NO_ERROR;
-    return written && closed;
+    if (!written || !closed || !Platform::Files::ReplaceFile(temporary, targetPath_)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }

@@ -11,12 +11,16 @@ public:
     TExcel(std::string targetPath, std::string sourcePath);
 
     // Reads the source CSV (ANSI code page bytes), writes the workbook with one
-    // sheet "sheet1" and deletes the source. Fields made only of ".-0123456789"
-    // and not ending in '-' become number cells, other non-empty fields text
-    // cells. False when the source cannot be read or the workbook cannot be
-    // written; nothing is shown, so the caller reports the failure.
+    // sheet "sheet1" and deletes the source. Numeric fields become number
+    // cells, other non-empty fields text cells. The workbook is written under
+    // a temporary name beside the target and renamed over it, so a failure
+    // keeps an existing file. False when the source cannot be read, a row or
+    // column lies past the sheet's limits, or the workbook cannot be written;
+    // nothing is shown, so the caller reports the failure.
     bool ConvertCsv();
 
+    // Made only of ".-0123456789", not ending in '-', and read whole as a
+    // decimal number ("1-2", "1.2.3", "." and "-" are texts).
     static bool IsNumeric(const std::string& text);
 
 private:

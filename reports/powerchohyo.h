@@ -4,12 +4,14 @@
 // per time step, hour, day or month, with the standard layout of sixteen
 // columns, the channels offered for columns and the report's title.
 
+#include "core/rect.h"
 #include "reports/chohyo.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class TCanvas;
 class TCsv;
 class Tkage;
 class Tpanel;
@@ -26,6 +28,11 @@ struct Tch_name {
 
 // A label and its value, formatted for display.
 struct TCalcCondition {
+    TCalcCondition() = default;
+    TCalcCondition(std::string name, std::string value)
+        : Name(std::move(name)), Value(std::move(value)) {}
+    // The number with exactly three decimals and a point: 0.95 -> "0.950".
+    TCalcCondition(std::string name, double value);
     std::string Name;
     std::string Value;
 };
@@ -70,8 +77,10 @@ public:
     // system): period code 0 hours, 1 days, 2 and 3 months, 555 time steps,
     // -999 the result's own calculation mode; label style 1 CSV labels and
     // headings, any other value display labels. Rows of months not selected
-    // are left out. Without a result nothing changes.
-    void BuildRows(int inverter, int periodCode, int labelStyle);
+    // are left out. Without a result nothing changes. With inReportPeriod
+    // the rows are those of the report period setting (the day, month or
+    // year chosen for the report) instead of the result's own period.
+    void BuildRows(int inverter, int periodCode, int labelStyle, bool inReportPeriod = false);
 
     // ---- CSV files ----
     // The full file: calculation conditions, PV arrays, headings, data rows and
@@ -96,6 +105,35 @@ public:
     static void WriteCalcCondition(TCsv& table, int column, int& row,
                                    const std::vector<TCalcCondition>& list, size_t index);
 
+    // ---- condition lines (powerconditions.cpp), built anew on each call ----
+    // The site lines, the inverter lines and the option lines: 13 lines for
+    // one inverter.
+    std::vector<TCalcCondition> GetCalcConditions() const;
+    // Country, site, weather data (with the measured-irradiance note) and the
+    // number of inverters.
+    std::vector<TCalcCondition> GetSiteConditions() const;
+    // The whole system's lines for the selected inverter -1 (or one the
+    // result does not know), else the six lines of that inverter.
+    std::vector<TCalcCondition> GetInverterConditions() const;
+    std::vector<TCalcCondition> GetSingleInverterConditions() const;
+    // Inverter "All Inverter", maker and model of the first array, capacity,
+    // parallels x series and, when all inverters share it, the efficiency.
+    std::vector<TCalcCondition> GetSystemConditions() const;
+    // Shading, temperature characteristic (with the anneal note) and the
+    // wind-data flag of the result.
+    std::vector<TCalcCondition> GetOptionConditions() const;
+    // The five correction factors: the annual value (or the mean of the
+    // months) for an annual factor or a year's result, else the month's value
+    // under the factor's "(平均)" label, as the product has always shown it.
+    std::vector<TCalcCondition> GetCorrectionFactors() const;
+    // Module types of the arrays in order (scope -1 all arrays, else those
+    // of the selected inverter); a type is counted again when it comes back
+    // after another.
+    int CountModuleTypes(int scope) const;
+    bool HasOneModuleType() const;
+    // Empty for one module type, else the "etc" text.
+    std::string GetModuleTypeSuffix() const;
+
     // Summary texts of a column as the CSV file and the report window show
     // them: a wind-speed column without hourly weather data reads "---".
     std::string GetSummaryMax(int column) const;
@@ -108,6 +146,22 @@ public:
     void AddConditionRows(TCsv& table, int& row, int inverter) const;
     void AddArrayRows(TCsv& table, int& row, int inverter) const;
     void AddSummaryRows(TCsv& table, int& row) const;
+
+    // ---- printed page and pictures (powerprint.cpp) ----
+    // One page: the title line, the condition lines in label and value
+    // columns, the five correction factors under them, in the Japanese
+    // edition the two output-control lines, then the table shrunk into the
+    // rest of the page rectangle. Draws on the current page; starts none.
+    void PrintPage(TCanvas& printer, const TRect& page, std::vector<TCalcCondition> conditions,
+                   std::vector<TCalcCondition> corrections);
+    // PrintPage with the report's own condition lines and correction factors.
+    void PrintReport(TCanvas& printer, const TRect& page);
+    // The table set up for the printer, filled and printed into the rectangle.
+    void PrintTable(TCanvas& printer, const TRect& rect);
+    // The title line and the table on any canvas, the rectangle cleared first.
+    void DrawOnCanvas(TCanvas& canvas, const TRect& rect);
+    // Whether result item 24 (wind speed) has values: hourly weather.
+    bool IsItem24Enabled() const;
 
     Twatt* GetWatt() const { return watt_; }
     const std::vector<Tch_name>& GetItemNames() const { return itemNames_; }
@@ -127,6 +181,23 @@ private:
     std::string title_;
     std::string subtitle_;
 };
+
+// The 1-hour table (one row per hour) or, with instantaneous, the table of
+// time steps with every column under its per-step name and unit, of the
+// report period, through a copy of the report: for inverter 0 when the result
+// has fewer than two inverters, else for the result's selected inverter. The
+// headings and the cells as one CSV file written in one step, or with
+// workbook the spreadsheet of it (through a temporary CSV that is removed).
+// False when the file could not be written.
+bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
+                        const std::string& fileName, bool workbook);
+
+// The power report's rectangle on a page of width x height device pixels
+// whose printable area starts offsetX, offsetY pixels in: the offsets, each
+// raised to 15 mm when below it (dotsPerMmX across, dotsPerMmY down), with
+// the same margins on the right and at the bottom.
+TRect PowerReportPrintRect(int width, int height, int offsetX, int offsetY, int dotsPerMmX,
+                           int dotsPerMmY);
 
 // The rows' period codes beyond the calculation modes 0 to 3.
 inline constexpr int kPeriodTimeSteps = 555;

@@ -51,7 +51,7 @@ std::string RowLabel(const Ttime& time, int periodCode, int labelStyle, bool use
 } // namespace powerrows_detail
 } // namespace
 
-void TPowerChohyo::BuildRows(int inverter, int periodCode, int labelStyle) {
+void TPowerChohyo::BuildRows(int inverter, int periodCode, int labelStyle, bool inReportPeriod) {
     namespace detail = powerrows_detail;
     if (!watt_) {
         return;
@@ -60,7 +60,8 @@ void TPowerChohyo::BuildRows(int inverter, int periodCode, int labelStyle) {
     if (periodCode == kPeriodOfResult) {
         periodCode = watt.GetResultCalcMode();
     }
-    const Twatt::TResultRange range = watt.GetResultRange();
+    const Twatt::TResultRange range =
+        inReportPeriod ? watt.GetReportPeriodRange() : watt.GetResultRange();
     std::vector<Tch_data> rows;
     if (periodCode == kPeriodTimeSteps) {
         ExtractChDataRows(rows, range.first, range.second, inverter);

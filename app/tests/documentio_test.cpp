@@ -135,7 +135,7 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
     EXPECT_EQ(TopLevelTags(bytes),
-              (std::vector<int32_t>{2, 3, 4, 5, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
@@ -154,7 +154,7 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
-        Section(5, FreshSection(5)) + Section(11, "") +
+        Section(5, FreshSection(5)) + Section(6, FreshSection(6)) + Section(11, "") +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) + Section(18, FreshSection(18)) +
         Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
@@ -229,11 +229,11 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
 
     // A length beyond the file: what came before it is kept, the rest is named.
     const std::string cut = Work("cut.vsm");
-    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(6, "ok") + Le32(5) +
+    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(7, "ok") + Le32(5) +
                  Le32(5000) + "xyz");
     ASSERT_TRUE(core.OpenDocumentFile(cut));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
-    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 6);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 7);
     const std::string at = std::to_string(6 + 8 + payload.size() + 10);
     const std::string size = std::to_string(Bytes(cut).size());
     EXPECT_TRUE(Showed("cut.vsm: セクション 5 (" + at + " バイト目から)がファイルの終わり(" +
@@ -365,7 +365,7 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(TopLevelTags(saved),
-              (std::vector<int32_t>{2, 3, 4, 5, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 17, 18, 19, 20, 21, 22, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {

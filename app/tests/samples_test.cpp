@@ -1,4 +1,6 @@
+#include "app/batchrunner.h"
 #include "app/calccommands.h"
+#include "app/resultconditions.h"
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
 #include "yield/settingsdialogs.h"
@@ -9,11 +11,13 @@
 #include "iv/liveivchart.h"
 #include "model/panel.h"
 #include "model/setubi.h"
+#include "reports/powerchohyo.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/tests/recorddigest.h"
 #include "yield/outputpowercontrol.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -381,6 +385,72 @@ TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
 // A day of the house through the power report's CSV file: the conditions,
 // the arrays, then a table of the sixteen standard columns whose every data
 // and summary line has sixteen fields.
+// A command file that calculates a day and writes the power report: the
+// document report's columns are normalised first (the whole system is
+// reported), and the file starts with the conditions section as the report
+// writes it alone.
+TEST_F(SampleProjects, ABatchRunWritesTheDayAsAPowerReportCsv) {
+    OpenHouse();
+    TPowerChohyo& columns = core_.GetPowerReport();
+    columns.inverterIndex = 0;
+    ASSERT_EQ(columns.GetColumnCount(), 16);
+    App::TBatchRunner runner(core_);
+    App::WireYieldCommands(runner, core_, display_, nullptr);
+    const std::string csv = Work("batch_day.csv");
+    const std::string commands = Work("day.txt");
+    std::ofstream(commands) << "CalcSpecificDay 20130621\nOutPowerCSV " << csv << "\n";
+    ASSERT_TRUE(runner.RunFile(commands)) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_EQ(core_.GetPowerReport().inverterIndex, -1);
+
+    TDocumentConditionSource source(*core_.GetDocument(), core_.GetIV());
+    TPowerChohyo report(&core_.GetWatt(), &source, core_.GetDocument());
+    const std::string conditions = Work("conditions.csv");
+    ASSERT_TRUE(report.SaveConditionCSV(conditions, 0, -1));
+    const std::string head = [&] {
+        std::ifstream in(conditions, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const std::string written = [&] {
+        std::ifstream in(csv, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_GT(head.size(), 100u);
+    EXPECT_EQ(written.substr(0, head.size()), head);
+    EXPECT_NE(written.find("[Daily Report Month: 6 Day:21]"), std::string::npos);
+}
+
+// The same day as the report window's 1-hour table: two heading lines, then
+// one line per hour of the day, each with the month, day, hour and minute
+// before the fifteen standard data columns.
+TEST_F(SampleProjects, ABatchRunWritesTheDayAsAnHourlyTable) {
+    OpenHouse();
+    App::TBatchRunner runner(core_);
+    App::WireYieldCommands(runner, core_, display_, nullptr);
+    const std::string csv = Work("batch_hours.csv");
+    const std::string commands = Work("hours.txt");
+    std::ofstream(commands) << "CalcSpecificDay 20130621\nOutPowerHourlyCSV " << csv << "\n";
+    ASSERT_TRUE(runner.RunFile(commands)) << (Messages().empty() ? "" : Messages().back());
+    std::ifstream in(csv, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r');
+        lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0].rfind("#Month,Day,Hour,Minute,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("#Month,Day,Hour,Minute,", 0), 0u) << lines[1];
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(std::count(lines[k].begin(), lines[k].end(), ','), 18) << lines[k];
+        if (k >= 2) {
+            EXPECT_EQ(lines[k].rfind("6,21," + std::to_string(k - 2) + ",0,", 0), 0u) << lines[k];
+        }
+    }
+    // A target in a folder that does not exist fails the run.
+    std::ofstream(commands) << "OutPowerHourlyCSV " << Work("missing/hours.csv") << "\n";
+    EXPECT_FALSE(runner.RunFile(commands));
+}
+
 TEST_F(SampleProjects, ADayOfTheHouseAsAPowerReportCsv) {
     OpenHouse();
     ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "reports/powerchohyo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -135,7 +136,7 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 17, 18,
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 17, 18,
                                     19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36,
                                     37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1}));
     ResetGlobalUnitConverter();
@@ -297,7 +298,7 @@ TEST_F(SettingFile, OversizedCountsAreRefused) {
 }
 
 TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
-    const std::string report = Section(13, "column settings");
+    const std::string report = Section(14, "column settings");
     const std::string summary = Section(28, Le32(4) + Values(0, 4));
     // Written by another edition: the regional record is not read here.
     const std::string regional = Section(16, "regional");
@@ -313,11 +314,11 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
     core.FinishInitialising();
     ASSERT_TRUE(core.WriteSettingFile());
     const std::string written = Bytes(UserFile());
-    const std::size_t at13 = written.find(report);
+    const std::size_t at14 = written.find(report);
     const std::size_t at28 = written.find(summary);
-    ASSERT_NE(at13, std::string::npos);
+    ASSERT_NE(at14, std::string::npos);
     ASSERT_NE(at28, std::string::npos);
-    EXPECT_LT(at13, at28);
+    EXPECT_LT(at14, at28);
     EXPECT_EQ(written.find(regional), std::string::npos);
     const std::vector<int32_t> tags = RecordTags(written);
     EXPECT_EQ(std::count(tags.begin(), tags.end(), 11), 1);
@@ -413,6 +414,45 @@ TEST_F(SettingFile, DamagedFilesOfEitherFormAreSurvived) {
         core.LoadSettings();
     }
     EXPECT_TRUE(core.GetDocument() != nullptr);
+}
+
+// The standard power report's columns live in record 13; File New gives
+// them to the document's report, which a saved document keeps in section 6.
+TEST_F(SettingFile, TheStandardPowerReportTravelsInRecord13AndFileNewTakesIt) {
+    auto channels = [](const TPowerChohyo& report) {
+        std::vector<int32_t> out;
+        for (int c = 1; c < report.GetColumnCount(); ++c) {
+            out.push_back(report.columns[static_cast<std::size_t>(c)].GetItemNo() - 1);
+        }
+        return out;
+    };
+    {
+        TApplicationCore core;
+        core.FinishInitialising();
+        TPowerChohyo& standard = core.GetStandardPowerReport();
+        ASSERT_EQ(standard.GetColumnCount(), 16);
+        standard.columns.resize(3);
+        standard.columnCount = 3;
+        ASSERT_TRUE(core.WriteSettingFile());
+    }
+    TApplicationCore core;
+    core.FinishInitialising();
+    EXPECT_EQ(channels(core.GetStandardPowerReport()), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(core.GetPowerReport().GetColumnCount(), 16);
+    core.FileNew();
+    EXPECT_EQ(channels(core.GetPowerReport()), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(channels(core.GetStandardPowerReport()), (std::vector<int32_t>{1, 0}));
+
+    // The document's own columns survive its save and open.
+    TPowerChohyo& report = core.GetPowerReport();
+    report.SetColumn(3, 6, "AC", "kWh", 1, 3, true);
+    const std::string path = root_ + "/columns.vsm";
+    ASSERT_TRUE(core.WriteDocument(path));
+    TApplicationCore other;
+    EXPECT_EQ(other.GetPowerReport().GetColumnCount(), 16);
+    ASSERT_TRUE(other.ReadDocument(path));
+    EXPECT_EQ(channels(other.GetPowerReport()), (std::vector<int32_t>{1, 0, 6}));
+    EXPECT_EQ(other.GetPowerReport().GetColumnTitle(3), "AC");
 }
 
 } // namespace

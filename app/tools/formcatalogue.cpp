@@ -66,6 +66,9 @@
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "reports/ui/chohyofrm.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/formperiodchoice.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -433,6 +436,19 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormExpenseItemList",
          [](C&, W* w) {
              return Own(new Economy::InitialCost::TFormExpenseItemList(w, &Scratch().currency, {}));
+         }},
+        // Power report.
+        {"Tfrm_Chohyosettei",
+         [](C& c, W* w) {
+             return Own(new Tfrm_Chohyosettei(w, &c.GetPowerReport(), &c.GetStandardPowerReport(),
+                                              -1, 0));
+         }},
+        {"TFormPeriodChoice",
+         [](C& c, W* w) { return Own(new TFormPeriodChoice(w, c.GetWatt())); }},
+        {"Tfrm_chohyo",
+         [](C& c, W* w) {
+             return Own(new Tfrm_chohyo(w, &c.GetStandardPowerReport(), false,
+                                        &c.GetPowerReport()));
          }},
     };
     return list;

@@ -393,6 +393,11 @@ private:
     // The menu items of the calculation commands (before the sub-menus'
     // states are settled), then their buttons, the panel and the hooks.
     void BindCalcItems();
+    // The power report's column settings on the document's report and on
+    // the standard one (mainformreports.cpp).
+    void ReportSettingsItemClick();
+    void ChohyoSettingsItemClick();
+    void ShowReportItemClick();
     void BuildCalcControls();
     void BindLocusDialogs();
     void BuildPeriodChoicePanel();

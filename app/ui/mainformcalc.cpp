@@ -73,6 +73,9 @@ void TMainForm::BindCalcItems() {
     BindCommand("LoadMeasuredDataItem", [this] { LoadMeasuredDataItemClick(); });
     BindCommand("PeriodChoicePanelItem", [this] { PeriodChoicePanelItemClick(); });
     BindCommand("PowerGraphConfigItem", [this] { PowerGraphConfigItemClick(); });
+    BindCommand("ReportSettingsItem", [this] { ReportSettingsItemClick(); });
+    BindCommand("ChohyoSettingsItem", [this] { ChohyoSettingsItemClick(); });
+    BindCommand("ShowReportItem", [this] { ShowReportItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
@@ -84,7 +87,9 @@ void TMainForm::BuildCalcControls() {
                                        std::pair{"TBtnIVGraphConfig", "GraphConfigItem"},
                                        std::pair{"TBtnPowerCal", "PowerCalcItem"},
                                        std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"},
-                                       std::pair{"TBtnPowerGraphConfig", "PowerGraphConfigItem"}}) {
+                                       std::pair{"TBtnPowerGraphConfig", "PowerGraphConfigItem"},
+                                       std::pair{"TBtnPowerReportConfig", "ReportSettingsItem"},
+                                       std::pair{"TBtnPowerReport", "ShowReportItem"}}) {
         BindCadTool(button, item);
     }
     BuildPeriodChoicePanel();

@@ -38,9 +38,11 @@ TEST(ExcelTest, NumericTestAcceptsOnlyDigitsPointsAndInnerMinus) {
     const struct {
         const char* text;
         bool numeric;
-    } cases[] = {{"12", true},   {"-1.5", true}, {"1.2.3", true}, {"1-2", true},
-                 {"5-", false},  {"-", false},   {"+1", false},   {"1e5", false},
-                 {" 1", false},  {"1,000", false}, {"12:30", false}, {"3/21", false}};
+    } cases[] = {{"12", true},    {"-1.5", true},   {"12.50", true},   {".5", true},
+                 {"1.2.3", false}, {"1-2", false},   {".", false},      {"-", false},
+                 {"--1", false},   {"5-", false},    {"+1", false},     {"1e5", false},
+                 {" 1", false},    {"1,000", false}, {"12:30", false},  {"3/21", false},
+                 {"", false}};
     for (const auto& c : cases) EXPECT_EQ(TExcel::IsNumeric(c.text), c.numeric) << c.text;
 }
 
@@ -59,16 +61,52 @@ TEST(ExcelTest, ConvertsCsvToOneSheetAndRemovesTheSource) {
     EXPECT_NE(entries.at("xl/workbook.xml").find("name=\"sheet1\""), std::string::npos);
     EXPECT_EQ(entries.count("xl/worksheets/sheet2.xml"), 0u);
     const std::string& sheet = entries.at("xl/worksheets/sheet1.xml");
-    const std::string& strings = entries.at("xl/sharedStrings.xml");
-    // Numbers as number cells, the rest shared strings; the empty field writes no cell.
+    // Numbers as number cells, the rest inline texts (the workbook is written
+    // row by row); the empty field writes no cell.
     EXPECT_NE(sheet.find("<c r=\"B1\"><v>12.5</v></c>"), std::string::npos);
     EXPECT_NE(sheet.find("<c r=\"C1\"><v>-3</v></c>"), std::string::npos);
     EXPECT_EQ(sheet.find("r=\"B2\""), std::string::npos);
-    EXPECT_NE(sheet.find("<c r=\"C2\" t=\"s\">"), std::string::npos);
-    EXPECT_NE(sheet.find("<c r=\"A4\" t=\"s\">"), std::string::npos);
-    EXPECT_NE(strings.find("名前"), std::string::npos);
-    EXPECT_NE(strings.find("<t>a,\"b\"</t>"), std::string::npos);
-    EXPECT_NE(strings.find("<t>x-</t>"), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"A1\" t=\"inlineStr\"><is><t>名前</t></is></c>"),
+              std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"A2\" t=\"inlineStr\"><is><t>a,\"b\"</t></is></c>"),
+              std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"C2\" t=\"inlineStr\"><is><t>x-</t></is></c>"),
+              std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"A4\" t=\"inlineStr\">"), std::string::npos);
+}
+
+TEST(ExcelTest, OnlyWholeNumbersBecomeNumberCells) {
+    TExcelFiles files;
+    files.WriteCsv("12.50,1-2,1.2.3,.,-,-5\r\n");
+    ASSERT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
+    const std::string sheet = ReadZipEntries(files.book).at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<c r=\"A1\"><v>12.5</v></c>"), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"F1\"><v>-5</v></c>"), std::string::npos);
+    for (const char* text : {"1-2", "1.2.3", ".", "-"}) {
+        EXPECT_NE(sheet.find(std::string("<is><t>") + text + "</t></is>"), std::string::npos)
+            << text;
+    }
+}
+
+TEST(ExcelTest, AFailureKeepsTheOldWorkbookAndLeavesNoTemporaryFile) {
+    TExcelFiles files;
+    files.WriteCsv("old\r\n");
+    ASSERT_TRUE(TExcel(files.book, files.csv).ConvertCsv());
+    const std::string old = [&] {
+        std::ifstream in(files.book, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    // More columns than a sheet holds: refused, the old workbook stays.
+    files.WriteCsv(std::string(20000, ',') + "x\r\n");
+    EXPECT_FALSE(TExcel(files.book, files.csv).ConvertCsv());
+    EXPECT_FALSE(fs::exists(files.csv));
+    std::ifstream in(files.book, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    const std::string name = fs::path(files.book).filename().string();
+    for (const auto& entry : fs::directory_iterator(fs::path(files.book).parent_path())) {
+        const std::string other = entry.path().filename().string();
+        EXPECT_FALSE(other.find(name + ".") != std::string::npos && other != name) << other;
+    }
 }
 
 TEST(ExcelTest, ReportsAMissingSourceAndAnUnwritableTarget) {

@@ -12,6 +12,8 @@
 #include "graphs/ui/wattgraphfrm.h"
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "app/ui/resultpages.h"
+#include "reports/ui/chohyofrm.h"
+#include "core/ui/stringgrid.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -340,6 +342,27 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         }
     }
     EXPECT_GT(inked, 2000);
+
+    // The report command opens the report window on the day's hours; OK
+    // closes it and keeps the settings.
+    QAction* report = window.Item(QStringLiteral("ShowReportItem"));
+    ASSERT_NE(report, nullptr);
+    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
+    QApplication::processEvents();
+    ASSERT_TRUE(report->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* shown = qobject_cast<Tfrm_chohyo*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        seen = true;
+        EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 26);
+        EXPECT_TRUE(shown->btn_csv->isEnabled());
+        EXPECT_TRUE(shown->btn_print->isEnabled());
+        UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_power_report.png"));
+        shown->btn_ok->click();
+    });
+    report->trigger();
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

@@ -258,7 +258,7 @@ TEST(IvResultsWindow, SavesTheShownInverterAsCsvOrWorkbook) {
     ASSERT_TRUE(entries.count("xl/workbook.xml"));
     EXPECT_NE(entries.at("xl/workbook.xml").find("name=\"sheet1\""), std::string::npos);
     EXPECT_FALSE(entries.count("xl/worksheets/sheet2.xml"));
-    EXPECT_NE(entries.at("xl/sharedStrings.xml").find("Manufacturer"), std::string::npos);
+    EXPECT_NE(entries.at("xl/worksheets/sheet1.xml").find("<t>Manufacturer"), std::string::npos);
     EXPECT_EQ(tempCount(), before);
     EXPECT_TRUE(sink.texts.empty());
 

@@ -1,0 +1,56 @@
+// The main window's commands of the power report: its window and its column settings.
+
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "app/programvalues.h"
+#include "app/resultconditions.h"
+#include "reports/powerchohyo.h"
+#include "reports/ui/chohyofrm.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "yield/watt.h"
+
+namespace App {
+
+namespace {
+
+int ResultInverterCount(const Twatt& watt) {
+    return watt.results.empty() ? 0 : watt.results.front().InverterCount();
+}
+
+} // namespace
+
+void TMainForm::ReportSettingsItemClick() {
+    Twatt& watt = core_.GetWatt();
+    Tfrm_Chohyosettei dialog(this, &core_.GetPowerReport(), &core_.GetStandardPowerReport(),
+                             watt.selectedInverter, ResultInverterCount(watt),
+                             &ProgramValues().DocumentFolder);
+    if (dialog.exec() == QDialog::Accepted) {
+        watt.selectedInverter = core_.GetPowerReport().inverterIndex;
+        RepaintActivePage();
+    }
+}
+
+void TMainForm::ChohyoSettingsItemClick() {
+    Twatt& watt = core_.GetWatt();
+    Tfrm_Chohyosettei dialog(this, &core_.GetStandardPowerReport(), nullptr,
+                             watt.selectedInverter, ResultInverterCount(watt),
+                             &ProgramValues().DocumentFolder);
+    dialog.Model().OnSaveSettings = [this] { core_.SaveSettings(); };
+    dialog.exec();
+}
+
+void TMainForm::ShowReportItemClick() {
+    // The system summary the window shows, as the CSV export records it: of
+    // the document as it stands.
+    if (core_.IsDocumentOpen() && !core_.GetWatt().results.empty()) {
+        RecordResultConditions(core_.GetWatt(), *core_.GetDocument(), core_.GetIV(), true);
+    }
+    Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), true, &core_.GetPowerReport(),
+                       &ProgramValues().ExportFolder);
+    if (window.exec() == QDialog::Accepted) {
+        core_.SaveSettings();
+    }
+}
+
+} // namespace App

@@ -1,0 +1,815 @@
+#include "reports/ui/chohyofrm.h"
+
+#include "core/excel.h"
+#include "core/folders.h"
+#include "core/numformat.h"
+#include "core/ui/filefilters.h"
+#include "core/ui/print.h"
+#include "core/ui/printengine.h"
+#include "core/ui/stringgrid.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "platform/locale.h"
+#include "reports/powerchohyo.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/formperiodchoice.h"
+#include "yield/watt.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+const Dovuvaz_VesmiraIni& ChohyoTexts() { return *Translation::TransString().GetVesmiraIni(); }
+
+// The number a whole cell text reads as; false for "", "---" and any text
+// with something after the number.
+bool ChohyoReadNumber(const std::string& text, double& value) {
+    if (text.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
+}
+
+// A report text rewritten with the column's decimals; a text that is not a
+// number is shown as it stands.
+std::string ChohyoFormatCell(const std::string& text, int decimals) {
+    double value = 0.0;
+    return ChohyoReadNumber(text, value) ? FormatNumber(value, decimals) : text;
+}
+
+std::string ChohyoFixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// "#0.00" of the capacity, then with thousands separators, then the kW unit.
+std::string ChohyoCapacity(double kw) {
+    const std::string plain = ChohyoFixed(kw, 2);
+    double value = 0.0;
+    const std::string shown = ChohyoReadNumber(plain, value) ? FormatNumber(value, 2) : plain;
+    return shown + ChohyoTexts().InstantaneousChUnit.acw;
+}
+
+std::string ChohyoShapeText(int32_t shape) {
+    const auto& m = ChohyoTexts().ModuleData;
+    switch (shape) {
+    case 0: return m.Rectangle;
+    case 1: return m.Free;
+    case 2: return m.Parallelogram;
+    case 3: return m.HouseAttached;
+    default: return {};
+    }
+}
+
+QLabel* ChohyoLabel(QWidget* parent, const char* name, const char* text = "") {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    return label;
+}
+
+QLabel* ChohyoValueLabel(QWidget* parent, const char* name) {
+    QLabel* label = ChohyoLabel(parent, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(70);
+    return label;
+}
+
+QPushButton* ChohyoButton(QWidget* parent, const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+TStringGrid* ChohyoGrid(QWidget* parent, const char* name) {
+    auto* grid = new TStringGrid(parent);
+    grid->setObjectName(QString::fromUtf8(name));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->horizontalHeader()->setDefaultSectionSize(64);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    return grid;
+}
+
+// The report drawn on the one page of a print, inside the page less its
+// unprintable borders, at least 15 mm on every side.
+class TChohyoPrintContent : public Common::Print::IContent {
+public:
+    TChohyoPrintContent(TPowerChohyo& report, Common::Print::TplPrev& engine)
+        : report_(report), engine_(engine) {}
+    void Draw(Common::Print::TPage& page) override {
+        const TRect clip = engine_.PageClipRect();
+        // Page units are tenths of a millimetre: ten to the millimetre both ways.
+        constexpr int kUnitsPerMm = Common::Print::kPageUnitsPerInch / 25;
+        const TRect area = PowerReportPrintRect(page.GetPageWidth(), page.GetPageHeight(),
+                                                clip.left, clip.top, kUnitsPerMm, kUnitsPerMm);
+        report_.PrintReport(*page.GetCanvas(), area);
+    }
+
+private:
+    TPowerChohyo& report_;
+    Common::Print::TplPrev& engine_;
+};
+
+} // namespace
+
+Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool printAllowed,
+                         TPowerChohyo* report, std::string* exportFolder)
+    : QDialog(owner), printer_(std::make_unique<Common::Print::TPrinter>()), report_(report), standard_(standard), printAllowed_(printAllowed),
+      exportFolder_(exportFolder) {
+    setObjectName(QStringLiteral("frm_chohyo"));
+    setWindowTitle(QStringLiteral("Report"));
+    setModal(true);
+    AskSavePath = [this](const std::string& folder, const std::string& filter) {
+        return RunSaveDialog(folder, filter);
+    };
+    RunSettingsDialog = [](Tfrm_Chohyosettei& d) { return d.exec() == QDialog::Accepted; };
+    RunPeriodDialog = [](TFormPeriodChoice& d) { return d.exec() == QDialog::Accepted; };
+    AskOrientation = [](bool& landscape) { return Common::Print::AskPaperOrientation(landscape); };
+
+    auto* layout = new QVBoxLayout(this);
+    Panel_Data = new QFrame(this);
+    Panel_Data->setObjectName(QStringLiteral("Panel_Data"));
+    Panel_Data->setFrameShape(QFrame::StyledPanel);
+    auto* data = new QGridLayout(Panel_Data);
+    Chohyo_Type_stxt = ChohyoLabel(Panel_Data, "Chohyo_Type_stxt");
+    QFont titleFont = Chohyo_Type_stxt->font();
+    titleFont.setBold(true);
+    Chohyo_Type_stxt->setFont(titleFont);
+    Day_type_stxt = ChohyoLabel(Panel_Data, "Day_type_stxt");
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Chohyo_Type_stxt);
+    heading->addSpacing(12);
+    heading->addWidget(Day_type_stxt);
+    heading->addStretch(1);
+    data->addLayout(heading, 0, 0, 1, 4);
+
+    auto* site = new QVBoxLayout;
+    Chohyo_tiiki_stxt = ChohyoLabel(Panel_Data, "Chohyo_tiiki_stxt");
+    Chohyo_titen_stxt = ChohyoLabel(Panel_Data, "Chohyo_titen_stxt");
+    Chohyo_data_stxt = ChohyoLabel(Panel_Data, "Chohyo_data_stxt");
+    Chohyo_rendo_stxt = ChohyoLabel(Panel_Data, "Chohyo_rendo_stxt");
+    Chohyo_ondo_stxt = ChohyoLabel(Panel_Data, "Chohyo_ondo_stxt");
+    Chohyo_haswd_stxt = ChohyoLabel(Panel_Data, "Chohyo_haswd_stxt");
+    for (QLabel* label : {Chohyo_tiiki_stxt, Chohyo_titen_stxt, Chohyo_data_stxt,
+                          Chohyo_rendo_stxt, Chohyo_ondo_stxt, Chohyo_haswd_stxt}) {
+        site->addWidget(label);
+    }
+    site->addStretch(1);
+    data->addLayout(site, 1, 0);
+    // Never shown: the weather-data text of a HASP file, translated with the form.
+    LabelHaspData = ChohyoLabel(Panel_Data, "LabelHaspData", "[HASP形式データ使用]");
+    LabelHaspData->hide();
+
+    BevelInfo = new QFrame(Panel_Data);
+    BevelInfo->setObjectName(QStringLiteral("BevelInfo"));
+    BevelInfo->setFrameShape(QFrame::Box);
+    BevelInfo->setFrameShadow(QFrame::Sunken);
+    auto* info = new QGridLayout(BevelInfo);
+    LabelSelectedInvTitle = ChohyoLabel(BevelInfo, "LabelSelectedInvTitle", "表示データ");
+    LabelSelectedInv = ChohyoValueLabel(BevelInfo, "LabelSelectedInv");
+    Chohyo_yoryo_lbl = ChohyoLabel(BevelInfo, "Chohyo_yoryo_lbl");
+    LabelChohyo_yoryo = ChohyoValueLabel(BevelInfo, "LabelChohyo_yoryo");
+    QLabel* invCount = ChohyoLabel(BevelInfo, "Chohyo_inv_su_lbl", "インバータ台数");
+    LabelChohyo_inv_su = ChohyoValueLabel(BevelInfo, "LabelChohyo_inv_su");
+    QLabel* paraSeri = ChohyoLabel(BevelInfo, "Chohyo_para_lbl", "並列数×直列数");
+    LabelChohyo_para = ChohyoValueLabel(BevelInfo, "LabelChohyo_para");
+    LabelChohyo_siri = ChohyoValueLabel(BevelInfo, "LabelChohyo_siri");
+    Chohyo_inv_lbl = ChohyoLabel(BevelInfo, "Chohyo_inv_lbl", "インバータ効率");
+    LabelInvEfficiency = ChohyoValueLabel(BevelInfo, "LabelInvEfficiency");
+    info->addWidget(LabelSelectedInvTitle, 0, 0);
+    info->addWidget(LabelSelectedInv, 0, 1, 1, 3);
+    info->addWidget(Chohyo_yoryo_lbl, 1, 0);
+    info->addWidget(LabelChohyo_yoryo, 1, 1, 1, 3);
+    info->addWidget(invCount, 2, 0);
+    info->addWidget(LabelChohyo_inv_su, 2, 1, 1, 3);
+    info->addWidget(paraSeri, 3, 0);
+    info->addWidget(LabelChohyo_para, 3, 1);
+    info->addWidget(ChohyoLabel(BevelInfo, "Chohyo_x_lbl", "×"), 3, 2);
+    info->addWidget(LabelChohyo_siri, 3, 3);
+    info->addWidget(Chohyo_inv_lbl, 4, 0);
+    info->addWidget(LabelInvEfficiency, 4, 1, 1, 3);
+    data->addWidget(BevelInfo, 1, 1);
+
+    PanelCorrection = new QFrame(Panel_Data);
+    PanelCorrection->setObjectName(QStringLiteral("PanelCorrection"));
+    PanelCorrection->setFrameShape(QFrame::StyledPanel);
+    auto* correction = new QGridLayout(PanelCorrection);
+    LabelCorrection = ChohyoLabel(PanelCorrection, "LabelCorrection");
+    correction->addWidget(LabelCorrection, 0, 0, 1, 2);
+    const char* const captions[5][2] = {{"LabelAnnualIrrVar", "LabelAnnualIrrVarPara"},
+                                        {"LabelOtherInclinedIrr", "LabelOtherInclinedIrrPara"},
+                                        {"LabelIrrEffect", "LabelIrrEffectPara"},
+                                        {"LabelOtherDc", "LabelOtherDcPara"},
+                                        {"LabelOtherAc", "LabelOtherAcPara"}};
+    for (int k = 0; k < 5; ++k) {
+        CorrectionCaptions[k] = ChohyoLabel(PanelCorrection, captions[k][0]);
+        CorrectionValues[k] = ChohyoLabel(PanelCorrection, captions[k][1]);
+        CorrectionValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        correction->addWidget(CorrectionCaptions[k], k + 1, 0);
+        correction->addWidget(CorrectionValues[k], k + 1, 1);
+    }
+    data->addWidget(PanelCorrection, 1, 2);
+
+    PanelOutputControl = new QFrame(Panel_Data);
+    PanelOutputControl->setObjectName(QStringLiteral("PanelOutputControl"));
+    PanelOutputControl->setFrameShape(QFrame::StyledPanel);
+    auto* control = new QGridLayout(PanelOutputControl);
+    LabelIsValid = ChohyoLabel(PanelOutputControl, "LabelIsValid");
+    LabelTargetCapacity = ChohyoLabel(PanelOutputControl, "LabelTargetCapacity", "制御容量");
+    LabelOutputPowerControlCapacity =
+        ChohyoValueLabel(PanelOutputControl, "LabelOutputPowerControlCapacity");
+    control->addWidget(LabelIsValid, 0, 0, 1, 2);
+    control->addWidget(LabelTargetCapacity, 1, 0);
+    control->addWidget(LabelOutputPowerControlCapacity, 1, 1);
+    control->setRowStretch(2, 1);
+    data->addWidget(PanelOutputControl, 1, 3);
+    data->setColumnStretch(0, 1);
+    layout->addWidget(Panel_Data);
+
+    SGrid_Array = ChohyoGrid(this, "SGrid_Array");
+    SGrid_Array->SetColCount(8);
+    SGrid_Array->SetRowCount(6);
+    SGrid_Array->SetFixedCols(1);
+    SGrid_Array->SetFixedRows(1);
+    SGrid_Array->setFixedHeight(6 * 20 + 4);
+    SGrid_Array->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
+        if (row > 0 && (col == 4 || col == 5 || col == 7)) {
+            return Qt::AlignRight | Qt::AlignVCenter;
+        }
+        return Qt::AlignCenter;
+    };
+    layout->addWidget(SGrid_Array);
+
+    SGrid_rowdata = ChohyoGrid(this, "SGrid_rowdata");
+    SGrid_rowdata->SetColCount(9);
+    SGrid_rowdata->SetRowCount(14);
+    SGrid_rowdata->SetFixedCols(1);
+    SGrid_rowdata->SetFixedRows(2);
+    SGrid_rowdata->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
+        return row < 2 || col == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+    };
+    layout->addWidget(SGrid_rowdata, 1);
+
+    SGrid_manipdata = ChohyoGrid(this, "SGrid_manipdata");
+    SGrid_manipdata->SetColCount(9);
+    SGrid_manipdata->SetRowCount(4);
+    SGrid_manipdata->SetFixedCols(1);
+    SGrid_manipdata->SetFixedRows(0);
+    SGrid_manipdata->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGrid_manipdata->setFixedHeight(4 * 20 + 4 + SGrid_manipdata->horizontalScrollBar()->sizeHint().height());
+    SGrid_manipdata->OnGetCellAlignment = [](int col, int) -> Qt::Alignment {
+        return col == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+    };
+    layout->addWidget(SGrid_manipdata);
+    // Scrolling either grid sideways scrolls the other with it.
+    connect(SGrid_rowdata->horizontalScrollBar(), &QScrollBar::valueChanged,
+            SGrid_manipdata->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(SGrid_manipdata->horizontalScrollBar(), &QScrollBar::valueChanged,
+            SGrid_rowdata->horizontalScrollBar(), &QScrollBar::setValue);
+
+    auto* buttons = new QHBoxLayout;
+    Chohyo_settei_Btn = ChohyoButton(this, "Chohyo_settei_Btn", "Setting");
+    ButtonPeriodChoice = ChohyoButton(this, "ButtonPeriodChoice", "期間選択");
+    btn_csv = ChohyoButton(this, "btn_csv", "CSV Save");
+    btn_csv1hour = ChohyoButton(this, "btn_csv1hour", "CSV保存(1時間値)");
+    btn_csv_raw = ChohyoButton(this, "btn_csv_raw", "CSV保存(瞬時値)");
+    btn_print = ChohyoButton(this, "btn_print", "Print");
+    btn_ok = ChohyoButton(this, "btn_ok", "OK");
+    btn_ok->setDefault(true);
+    for (QPushButton* b : {Chohyo_settei_Btn, ButtonPeriodChoice, btn_csv, btn_csv1hour,
+                           btn_csv_raw, btn_print}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(btn_ok);
+    layout->addLayout(buttons);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    CopyItem = PopupMenu->addAction(QString::fromUtf8("コピー(&C)"));
+    CopyItem->setObjectName(QStringLiteral("CopyItem"));
+    for (TStringGrid* grid : {SGrid_Array, SGrid_rowdata, SGrid_manipdata}) {
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            SetCopySource(grid);
+            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
+        });
+    }
+
+    ApplyUiFont(this);
+    Translation::Translate("Tfrm_chohyo", this);
+
+    connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Chohyo_settei_Btn, &QPushButton::clicked, this, [this] { Chohyo_settei_BtnClick(); });
+    connect(ButtonPeriodChoice, &QPushButton::clicked, this, [this] { ButtonPeriodChoiceClick(); });
+    connect(btn_csv, &QPushButton::clicked, this, [this] { btn_csvClick(); });
+    connect(btn_csv1hour, &QPushButton::clicked, this, [this] { btn_csv1hourClick(false); });
+    connect(btn_csv_raw, &QPushButton::clicked, this, [this] { btn_csv1hourClick(true); });
+    connect(btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(CopyItem, &QAction::triggered, this, [this] { CopyItemClick(); });
+    resize(900, 640);
+
+    // The report's column settings normalised and stored, unshown.
+    if (report_) {
+        Tfrm_Chohyosettei settings(this, report_, standard_, report_->GetWatt()
+                                                                ? report_->GetWatt()->selectedInverter
+                                                                : -1,
+                                   InverterCount());
+        settings.FormShow();
+        settings.OK_BtnClick();
+    }
+}
+
+Tfrm_chohyo::~Tfrm_chohyo() = default;
+
+int Tfrm_chohyo::InverterCount() const {
+    const Twatt* watt = report_ ? report_->GetWatt() : nullptr;
+    return watt && !watt->results.empty() ? watt->results.front().InverterCount() : 0;
+}
+
+bool Tfrm_chohyo::HasResult() const {
+    const Twatt* watt = report_ ? report_->GetWatt() : nullptr;
+    return watt && !watt->results.empty();
+}
+
+int Tfrm_chohyo::RowInverter() const {
+    return InverterCount() < 2 ? 0 : report_->GetWatt()->selectedInverter;
+}
+
+void Tfrm_chohyo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void Tfrm_chohyo::FormShow() {
+    shownOnce_ = true;
+    if (!Platform::IsJapaneseEdition()) {
+        PanelOutputControl->hide();
+    }
+    PrepareView();
+    if (report_ && HasResult()) {
+        DerivePeriodUnshown();
+        report_->MakeTitle();
+        const Twatt& watt = *report_->GetWatt();
+        report_->BuildRows(watt.selectedInverter, watt.reportSelection.periodKind, -999, true);
+        Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
+    }
+    ShowConditions();
+    FillArrayGrid();
+    ShowSystemInfo();
+    FillRowGrid();
+    FillStatisticsGrid();
+    FitColumnWidths();
+    FitHeight();
+    // The labels' new texts placed now, not at the next event round.
+    for (QWidget* panel : std::initializer_list<QWidget*>{PanelCorrection, BevelInfo, PanelOutputControl, Panel_Data,
+                           static_cast<QWidget*>(this)}) {
+        panel->layout()->invalidate();
+        panel->layout()->activate();
+    }
+}
+
+void Tfrm_chohyo::DerivePeriodUnshown() {
+    TFormPeriodChoice period(this, *report_->GetWatt());
+    period.ButtonOkClick();
+}
+
+void Tfrm_chohyo::PrepareView() {
+    const auto& ini = ChohyoTexts();
+    shadowTexts_[0] = ini.Report.ShadowGearing1;
+    shadowTexts_[1] = ini.Report.ShadowGearing0;
+    temperatureTexts_[0] = ini.Report.TempCharacteristic1;
+    temperatureTexts_[1] = ini.Report.TempCharacteristic0;
+    windTexts_[0] = ini.Report.WindDataUse1;
+    windTexts_[1] = ini.Report.WindDataUse0;
+
+    const std::string heads[7] = {ini.ModuleData.Name,         ini.ModuleData.Manufacture,
+                                  ini.ModuleData.Model,        ini.ModuleData.ZenithAngle,
+                                  ini.ModuleData.Azimuth,      ini.ModuleData.Shape,
+                                  ini.ModuleData.Sheets};
+    for (int c = 0; c < 7; ++c) {
+        SGrid_Array->SetCells(c + 1, 0, heads[c]);
+    }
+    const int widths[8] = {20, 145, 145, 145, 60, 60, 73, 55};
+    for (int c = 0; c < 8; ++c) {
+        SGrid_Array->setColumnWidth(c, widths[c]);
+    }
+    SGrid_manipdata->SetCells(0, 0, ini.Report.MaxValue);
+    SGrid_manipdata->SetCells(0, 1, ini.Report.MaxTime);
+    SGrid_manipdata->SetCells(0, 2, ini.Report.MeanValue);
+    SGrid_manipdata->SetCells(0, 3, ini.Report.SumValue);
+    Day_type_stxt->setText(QStringLiteral(" "));
+    SGrid_rowdata->setColumnWidth(0, 70);
+    SGrid_manipdata->setColumnWidth(0, 70);
+
+    // The height limits: the designed height holds twelve rows; a report of
+    // more rows may be made taller, one of fewer is fixed lower.
+    const int designed = height();
+    rowPitch_ = SGrid_rowdata->verticalHeader()->defaultSectionSize() + SGrid_rowdata->GridLineWidth();
+    const int rows = report_ ? report_->GetRowCount() : 0;
+    setMinimumWidth(width());
+    setMinimumHeight(designed);
+    setMaximumHeight(std::max(designed, designed + (rows - 12) * rowPitch_));
+    referenceHeight_ = rows > 11 ? designed : designed + (12 - rows) * rowPitch_;
+
+    // Every export, printing and the period choice need a result.
+    const bool hasResult = HasResult();
+    btn_print->setEnabled(printAllowed_ && hasResult);
+    for (QPushButton* b : {btn_csv, btn_csv1hour, btn_csv_raw, ButtonPeriodChoice}) {
+        b->setEnabled(hasResult);
+    }
+}
+
+void Tfrm_chohyo::ShowConditions() {
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    const Twatt& watt = *report_->GetWatt();
+    const TSysInf& info = watt.GetSysInf();
+    Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
+    Chohyo_tiiki_stxt->setText(QString::fromStdString(info.facilities.areaName));
+    Chohyo_titen_stxt->setText(QString::fromStdString(info.facilities.placeName));
+    std::string meteo = info.meteoName;
+    if (watt.UsesMeasuredMeteo()) {
+        meteo = ChohyoTexts().frm_chohyo.UseJissoku;
+    } else if (watt.UsesHaspFile()) {
+        meteo = LabelHaspData->text().toStdString();
+    }
+    Chohyo_data_stxt->setText(QString::fromStdString(meteo));
+    Day_type_stxt->setText(QString::fromStdString(report_->GetSubtitle().empty()
+                                                      ? std::string(" ")
+                                                      : report_->GetSubtitle()));
+    Chohyo_rendo_stxt->setText(
+        QString::fromStdString(shadowTexts_[info.param.shadowLinked != 0 ? 1 : 0]));
+    Chohyo_ondo_stxt->setText(
+        QString::fromStdString(temperatureTexts_[info.param.tempCharacteristic ? 1 : 0]));
+    Chohyo_haswd_stxt->setText(QString::fromStdString(windTexts_[info.param.windDataUse ? 1 : 0]));
+    ShowCorrectionFactors();
+}
+
+void Tfrm_chohyo::ShowCorrectionFactors() {
+    LabelCorrection->setText(QString::fromStdString(ChohyoTexts().CorrectionFactor.CorrectionFactor));
+    const std::vector<TCalcCondition> lines = report_->GetCorrectionFactors();
+    for (int k = 0; k < 5; ++k) {
+        const bool known = k < static_cast<int>(lines.size());
+        CorrectionCaptions[k]->setText(
+            known ? QString::fromStdString(lines[static_cast<size_t>(k)].Name) : QString());
+        CorrectionValues[k]->setText(
+            known ? QString::fromStdString(lines[static_cast<size_t>(k)].Value) : QString());
+    }
+}
+
+void Tfrm_chohyo::ShowSystemInfo() {
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    const Twatt& watt = *report_->GetWatt();
+    const TSysInf& info = watt.GetSysInf();
+    const auto& ini = ChohyoTexts();
+    const int count = !info.inverterModuleAreas.empty() ? std::max(1, InverterCount())
+                                                        : info.spec.inverterCount;
+    LabelChohyo_inv_su->setText(QString::number(count));
+    const int selected = watt.selectedInverter;
+    const auto k = static_cast<size_t>(selected);
+    if (selected < 0 || k >= info.spec.inverterCapacities.size()) {
+        Chohyo_yoryo_lbl->setText(QString::fromStdString(ini.SelectedInverter.AllSystem));
+        LabelSelectedInv->setText(QString::fromStdString(ini.SelectedInverter.AllInverter));
+        LabelChohyo_siri->setText(QString::number(info.spec.seriesCount));
+        LabelChohyo_para->setText(QString::number(info.spec.parallelCount));
+        LabelChohyo_yoryo->setText(QString::fromStdString(ChohyoCapacity(info.spec.capacity)));
+        const bool uniform = info.uniformInverterEfficiency;
+        if (uniform) {
+            LabelInvEfficiency->setText(
+                QString::fromStdString(ChohyoFixed(info.param.inverterEfficiency, 3)));
+        }
+        LabelInvEfficiency->setVisible(uniform);
+        Chohyo_inv_lbl->setVisible(uniform);
+    } else {
+        Chohyo_inv_lbl->setVisible(true);
+        LabelInvEfficiency->setVisible(true);
+        Chohyo_yoryo_lbl->setText(QString::fromStdString(ini.SelectedInverter.SystemEachInverter));
+        LabelSelectedInv->setText(
+            QString::fromStdString(ini.SelectedInverter.Inverter + std::to_string(selected + 1)));
+        const auto at = [](const std::vector<int32_t>& list, size_t i) {
+            return i < list.size() ? list[i] : 0;
+        };
+        LabelChohyo_para->setText(QString::number(at(info.spec.inverterParallelCounts, k)));
+        LabelChohyo_siri->setText(QString::number(at(info.spec.inverterSeriesCounts, k)));
+        LabelChohyo_yoryo->setText(
+            QString::fromStdString(ChohyoCapacity(info.spec.inverterCapacities[k])));
+        const double efficiency = k < info.param.inverterEfficiencies.size()
+                                      ? info.param.inverterEfficiencies[k]
+                                      : info.param.inverterEfficiency;
+        LabelInvEfficiency->setText(QString::fromStdString(ChohyoFixed(efficiency, 3)));
+    }
+    ShowOutputControl();
+}
+
+void Tfrm_chohyo::ShowOutputControl() {
+    const Twatt& watt = *report_->GetWatt();
+    LabelIsValid->setText(QString::fromStdString(watt.GetOutputControlStateText()));
+    std::string capacity = watt.FormatControlledCapacity(watt.selectedInverter);
+    if (watt.IsOutputControlApplied()) {
+        capacity += ChohyoTexts().OutputPowerControl.KWUnit;
+    }
+    LabelOutputPowerControlCapacity->setText(QString::fromStdString(capacity));
+}
+
+void Tfrm_chohyo::FillArrayGrid() {
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    const Twatt& watt = *report_->GetWatt();
+    const TSysInf& info = watt.GetSysInf();
+    const int groups = static_cast<int>(info.panelInfos.size());
+    SGrid_Array->SetRowCount(groups <= 4 ? 6 : groups + 1);
+    for (int r = 1; r < SGrid_Array->RowCount(); ++r) {
+        SGrid_Array->SetCells(0, r, std::to_string(r));
+        for (int c = 1; c < 8; ++c) {
+            SGrid_Array->SetCells(c, r, "");
+        }
+    }
+    const auto put = [this](int row, const TSysInf::TPanelInfo& panel, int32_t sheets) {
+        SGrid_Array->SetCells(1, row, panel.name);
+        SGrid_Array->SetCells(2, row, panel.makerModel.first);
+        SGrid_Array->SetCells(3, row, panel.makerModel.second);
+        SGrid_Array->SetCells(4, row, ChohyoFixed(panel.tilt, 2));
+        SGrid_Array->SetCells(5, row, ChohyoFixed(panel.azimuth, 2));
+        SGrid_Array->SetCells(6, row, ChohyoShapeText(panel.shape));
+        SGrid_Array->SetCells(7, row, std::to_string(sheets));
+    };
+    const int selected = watt.selectedInverter;
+    if (selected < 0) {
+        for (int j = 0; j < groups; ++j) {
+            const TSysInf::TPanelInfo& panel = info.panelInfos[static_cast<size_t>(j)];
+            put(j + 1, panel, panel.moduleCount);
+        }
+        return;
+    }
+    if (static_cast<size_t>(selected) >= info.inverterArrayModules.size()) {
+        return;
+    }
+    int row = 1;
+    for (const auto& [group, sheets] : info.inverterArrayModules[static_cast<size_t>(selected)]) {
+        if (group >= 0 && group < groups) {
+            put(row++, info.panelInfos[static_cast<size_t>(group)], sheets);
+        }
+    }
+}
+
+void Tfrm_chohyo::FillRowGrid() {
+    SGrid_rowdata->clearContents();
+    const int fields = report_ ? report_->GetColumnCount() : 0;
+    const int rows = report_ && HasResult() ? report_->GetRowCount() : 0;
+    SGrid_rowdata->SetColCount(std::max(fields, 9));
+    SGrid_rowdata->SetRowCount(rows > 11 ? rows + 2 : 14);
+    SGrid_rowdata->SetFixedCols(1);
+    SGrid_rowdata->SetFixedRows(2);
+    for (int c = 0; c < fields; ++c) {
+        const TFieldConfig& field = report_->columns[static_cast<size_t>(c)];
+        SGrid_rowdata->SetCells(c, 0, field.GetTitle());
+        SGrid_rowdata->SetCells(c, 1, field.GetUnit());
+        for (int i = 0; i < rows; ++i) {
+            // The report gives "---" itself for wind without wind data.
+            const std::string text = report_->GetCellText(c, i);
+            SGrid_rowdata->SetCells(c, i + 2,
+                                    c == 0 ? text : ChohyoFormatCell(text, field.GetDecimals()));
+        }
+    }
+}
+
+void Tfrm_chohyo::FillStatisticsGrid() {
+    SGrid_manipdata->SetColCount(SGrid_rowdata->ColCount());
+    for (int c = 0; c < SGrid_rowdata->ColCount(); ++c) {
+        SGrid_manipdata->setColumnWidth(c, SGrid_rowdata->columnWidth(c));
+        if (c >= 1) {
+            for (int r = 0; r < 4; ++r) {
+                SGrid_manipdata->SetCells(c, r, "");
+            }
+        }
+    }
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    const TSysInf& info = report_->GetWatt()->GetSysInf();
+    for (int c = 1; c < report_->GetColumnCount(); ++c) {
+        const int decimals = report_->columns[static_cast<size_t>(c)].GetDecimals();
+        SGrid_manipdata->SetCells(c, 0, ChohyoFormatCell(report_->GetSummaryMax(c), decimals));
+        SGrid_manipdata->SetCells(c, 1, report_->GetSummaryMaxTime(c));
+        SGrid_manipdata->SetCells(
+            c, 2,
+            ChohyoFormatCell(report_->GetSummaryMean(c, info.inverterModuleAreas, info.moduleArea),
+                             decimals));
+        SGrid_manipdata->SetCells(c, 3, ChohyoFormatCell(report_->GetSummarySum(c), decimals));
+    }
+}
+
+void Tfrm_chohyo::FitColumnWidths() {
+    const QFontMetrics metrics(SGrid_rowdata->font());
+    for (int c = 0; c < SGrid_rowdata->ColCount(); ++c) {
+        int widest = 0;
+        for (TStringGrid* grid : {SGrid_rowdata, SGrid_manipdata}) {
+            for (int r = 0; r < grid->RowCount(); ++r) {
+                widest = std::max(widest, metrics.horizontalAdvance(
+                                              QString::fromStdString(grid->Cells(c, r))));
+            }
+        }
+        const int width = std::max(60, widest + 10);
+        SGrid_rowdata->setColumnWidth(c, width);
+        SGrid_manipdata->setColumnWidth(c, width);
+    }
+}
+
+void Tfrm_chohyo::FitHeight() {
+    const int rows = report_ && HasResult() ? report_->GetRowCount() : 0;
+    const int tallest = referenceHeight_ + (rows - 12) * rowPitch_;
+    if (rows > 11) {
+        setMinimumHeight(referenceHeight_);
+        setMaximumHeight(tallest);
+        resize(width(), referenceHeight_);
+    } else {
+        setMinimumHeight(tallest);
+        setMaximumHeight(tallest);
+        resize(width(), tallest);
+    }
+}
+
+void Tfrm_chohyo::RebuildRows() {
+    if (HasResult()) {
+        report_->BuildRows(RowInverter(), kPeriodOfResult, -999, true);
+    }
+}
+
+void Tfrm_chohyo::Chohyo_settei_BtnClick() {
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    Twatt& watt = *report_->GetWatt();
+    Tfrm_Chohyosettei settings(this, report_, standard_, watt.selectedInverter, InverterCount());
+    if (!RunSettingsDialog || !RunSettingsDialog(settings)) {
+        return;
+    }
+    watt.selectedInverter = report_->inverterIndex;
+    RebuildRows();
+    if (HasResult()) {
+        DerivePeriodUnshown();
+    }
+    RebuildRows();
+    FillArrayGrid();
+    ShowSystemInfo();
+    FillRowGrid();
+    FillStatisticsGrid();
+    FitColumnWidths();
+    report_->MakeTitle();
+    Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
+}
+
+void Tfrm_chohyo::ButtonPeriodChoiceClick() {
+    if (!report_ || !report_->GetWatt()) {
+        return;
+    }
+    Twatt& watt = *report_->GetWatt();
+    TFormPeriodChoice period(this, watt);
+    if (!RunPeriodDialog || !RunPeriodDialog(period)) {
+        return;
+    }
+    report_->MakeTitle();
+    ShowConditions();
+    Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
+    report_->BuildRows(RowInverter(), watt.reportSelection.periodKind, -999, true);
+    FillArrayGrid();
+    ShowSystemInfo();
+    FillRowGrid();
+    FillStatisticsGrid();
+    FitColumnWidths();
+    FitHeight();
+}
+
+Tfrm_chohyo::TSaveChoice Tfrm_chohyo::RunSaveDialog(const std::string& folder,
+                                                    const std::string& filter) {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QString::fromStdString(folder));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
+                                                        : QStringLiteral("csv"));
+    });
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().front();
+        // A read-only file is not written over; the dialog asks again.
+        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+            continue;
+        }
+        return {chosen.toStdString(),
+                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    }
+    return {};
+}
+
+bool Tfrm_chohyo::AskTarget(std::string& path) {
+    if (!AskSavePath) {
+        return false;
+    }
+    const TSaveChoice choice =
+        AskSavePath(exportFolder_ ? *exportFolder_ : std::string(), ChohyoTexts().FileType.CSVAndExcel);
+    if (choice.path.empty()) {
+        return false;
+    }
+    lastFilterIndex_ = choice.filterIndex;
+    path = choice.path;
+    // The workbook filter always writes a workbook.
+    if (lastFilterIndex_ == 2 && std::filesystem::path(path).extension() != ".xlsx") {
+        path += ".xlsx";
+    }
+    if (exportFolder_) {
+        *exportFolder_ = std::filesystem::path(path).parent_path().string();
+    }
+    return true;
+}
+
+void Tfrm_chohyo::btn_csvClick() {
+    std::string path;
+    if (!report_ || !AskTarget(path)) {
+        return;
+    }
+    const int inverter = InverterCount() < 2 ? -1 : report_->GetWatt()->selectedInverter;
+    // A failed write has been reported by the writer itself.
+    if (lastFilterIndex_ != 2) {
+        report_->SaveCSV(path, inverter);
+        return;
+    }
+    const std::string temporary = MakeTempFileName();
+    if (temporary.empty()) {
+        return;
+    }
+    if (!report_->SaveCSV(temporary, inverter)) {
+        std::filesystem::remove(temporary);
+        return;
+    }
+    TExcel(path, temporary).ConvertCsv();
+}
+
+void Tfrm_chohyo::btn_csv1hourClick(bool instantaneous) {
+    std::string path;
+    if (report_ && AskTarget(path)) {
+        Save1HourCSV(instantaneous, path);
+    }
+}
+
+bool Tfrm_chohyo::Save1HourCSV(bool instantaneous, const std::string& fileName) {
+    return report_ && SavePowerHourTable(*report_, instantaneous, fileName, lastFilterIndex_ == 2);
+}
+
+void Tfrm_chohyo::btn_printClick() {
+    bool landscape = false;
+    if (!report_ || !AskOrientation || !AskOrientation(landscape)) {
+        return;
+    }
+    TChohyoPrintContent content(*report_, printer_->Engine());
+    printer_->SetContent(&content);
+    printer_->SetParentWindow(this);
+    printer_->SetTitle(ChohyoTexts().Report.PowerReport);
+    printer_->SetOrientation(landscape);
+    printer_->Print();
+    printer_->SetContent(nullptr);
+}
+
+void Tfrm_chohyo::CopyItemClick() {
+    if (copySource_) {
+        CopyGridSelectionToClipboard(copySource_);
+    }
+}
