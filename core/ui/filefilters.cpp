@@ -1,5 +1,7 @@
 #include "core/ui/filefilters.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QString>
 
 QStringList QtNameFilters(const std::string& filter) {
@@ -14,4 +16,32 @@ QStringList QtNameFilters(const std::string& filter) {
                               : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
     }
     return filters;
+}
+
+TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
+                                  const std::string& filter) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QString::fromStdString(folder));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, filters](const QString& f) {
+                         dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
+                                                                         : QStringLiteral("csv"));
+                     });
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().front();
+        // A read-only file is not written over; the dialog asks again.
+        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+            continue;
+        }
+        return {chosen.toStdString(),
+                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    }
+    return {};
 }

@@ -13,8 +13,6 @@
 #include "localisation/ui/uifont.h"
 
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +73,7 @@ TIV_Cal_Kekka_frm::TIV_Cal_Kekka_frm(QWidget* owner, const Tkage* document, cons
     setObjectName(QStringLiteral("IV_Cal_Kekka_frm"));
     setWindowTitle(QString::fromUtf8("計算結果"));
     AskSavePath = [this](const std::string& folder, const std::string& filter) {
-        return RunSaveDialog(folder, filter);
+        return RunExportSaveDialog(this, folder, filter);
     };
 
     auto* layout = new QVBoxLayout(this);
@@ -267,32 +265,6 @@ void TIV_Cal_Kekka_frm::UpdateCsvButton() {
     saveBtn_->setEnabled(iv_ && iv_->IsSysInfValid() && hasPoints && combo_->currentIndex() >= 0);
 }
 
-TIV_Cal_Kekka_frm::TSaveChoice TIV_Cal_Kekka_frm::RunSaveDialog(const std::string& folder,
-                                                                const std::string& filter) {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = QtNameFilters(filter);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QString::fromStdString(folder));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
-                                                        : QStringLiteral("csv"));
-    });
-    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const QString chosen = dialog.selectedFiles().front();
-        // A read-only file is not written over; the dialog asks again.
-        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
-            continue;
-        }
-        return {chosen.toStdString(),
-                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
-    }
-    return {};
-}
 
 void TIV_Cal_Kekka_frm::BtnCSVOutClick() {
     if (!iv_ || !AskSavePath) {

@@ -5,6 +5,7 @@
 // a workbook. It reads the calculator and changes nothing in the project;
 // the save button updates the remembered output folder.
 
+#include "core/ui/filefilters.h"
 #include "iv/ivanswer.h"
 
 #include <QDialog>
@@ -32,10 +33,7 @@ public:
 
     // The save dialog: (folder, filter text) -> the chosen path and the
     // filter index (1 CSV, 2 workbook); an empty path when cancelled.
-    struct TSaveChoice {
-        std::string path;
-        int filterIndex = 1;
-    };
+    using TSaveChoice = TExportChoice;
     std::function<TSaveChoice(const std::string& folder, const std::string& filter)> AskSavePath;
 
     void LoadAnswers();
@@ -59,7 +57,6 @@ private:
     void ShowResults(int index);
     void ClearResults();
     void UpdateCsvButton();
-    TSaveChoice RunSaveDialog(const std::string& folder, const std::string& filter);
 
     const Tkage* document_;
     const TIV* iv_;

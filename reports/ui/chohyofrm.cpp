@@ -17,8 +17,6 @@
 #include "yield/watt.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -146,7 +144,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     setWindowTitle(QStringLiteral("Report"));
     setModal(true);
     AskSavePath = [this](const std::string& folder, const std::string& filter) {
-        return RunSaveDialog(folder, filter);
+        return RunExportSaveDialog(this, folder, filter);
     };
     RunSettingsDialog = [](Tfrm_Chohyosettei& d) { return d.exec() == QDialog::Accepted; };
     RunPeriodDialog = [](TFormPeriodChoice& d) { return d.exec() == QDialog::Accepted; };
@@ -713,32 +711,6 @@ void Tfrm_chohyo::ButtonPeriodChoiceClick() {
     FitHeight();
 }
 
-Tfrm_chohyo::TSaveChoice Tfrm_chohyo::RunSaveDialog(const std::string& folder,
-                                                    const std::string& filter) {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = QtNameFilters(filter);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QString::fromStdString(folder));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
-                                                        : QStringLiteral("csv"));
-    });
-    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const QString chosen = dialog.selectedFiles().front();
-        // A read-only file is not written over; the dialog asks again.
-        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
-            continue;
-        }
-        return {chosen.toStdString(),
-                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
-    }
-    return {};
-}
 
 bool Tfrm_chohyo::AskTarget(std::string& path) {
     if (!AskSavePath) {

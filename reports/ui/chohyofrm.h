@@ -5,6 +5,8 @@
 // 1-hour exports, and Copy. The report is changed in place (columns,
 // selected inverter, rows, title); nothing passed in is owned.
 
+#include "core/ui/filefilters.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -52,10 +54,7 @@ public:
 
     // The save dialog: (folder, filter text) -> the chosen path and the
     // filter index (1 CSV, 2 workbook); an empty path when cancelled.
-    struct TSaveChoice {
-        std::string path;
-        int filterIndex = 1;
-    };
+    using TSaveChoice = TExportChoice;
     std::function<TSaveChoice(const std::string& folder, const std::string& filter)> AskSavePath;
     // The two dialogs run modally: true when closed with OK. Replaceable for tests.
     std::function<bool(Tfrm_Chohyosettei& dialog)> RunSettingsDialog;
@@ -131,7 +130,6 @@ private:
     bool HasResult() const;
     // 0 when the result has fewer than two inverters, else the selected one.
     int RowInverter() const;
-    TSaveChoice RunSaveDialog(const std::string& folder, const std::string& filter);
     bool AskTarget(std::string& path);
 
     std::unique_ptr<Common::Print::TPrinter> printer_;
