@@ -1,6 +1,8 @@
 #include "model/house.h"
 
+#include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/recordingcanvas.h"
 #include "model/fusezu.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +230,43 @@ TEST(House, CopyRepointsTheSubRoofs) {
     EXPECT_TRUE(house.Monitors.empty());
     EXPECT_EQ(house.Id, -1);
     EXPECT_TRUE(house.NeedsRebuild) << "not touched by Reset";
+}
+
+TEST(House, NameLabelSitsAtHalfHeightOverTheBodyCentre) {
+    TRecordingCanvasBackend surface;
+    TCanvas canvas(&surface);
+    TNameLabelView view;
+    view.canvas = &canvas;
+    view.azimuth = 0; // front view: view x = x, view y = z
+    view.tilt = 0;
+    view.scaleX = 2;
+    view.scaleY = -2;
+    view.offsetX = 100;
+    view.offsetY = 200;
+    view.fontHeight = 12;
+    THouse house = DefaultHouse();
+    house.Name = "Home";
+    house.X = 1.0;
+    house.TopHeight = 4.0;
+    house.DrawName(view);
+    EXPECT_TRUE(surface.calls.empty());
+    house.NameVisible = true;
+    house.DrawName(view);
+    const auto texts = surface.Of(TCanvasCall::Text);
+    ASSERT_FALSE(texts.empty());
+    // x = 1 + 6 - 0.6, z = 4 / 2: (6.4 * 2 + 100 + 0.5 - 4 * 4, 2 * -2 + 200 + 0.5 - 8)
+    EXPECT_EQ(texts.back().points[0].x, 97);
+    EXPECT_EQ(texts.back().points[0].y, 188);
+
+    // In plan mode the middle of the outline box is the anchor.
+    surface.Clear();
+    house.IsPlanMode = true;
+    house.OutlineMin = TPoint2(2.0, 0.0);
+    house.OutlineMax = TPoint2(6.0, 4.0);
+    house.DrawName(view);
+    const auto planTexts = surface.Of(TCanvasCall::Text);
+    ASSERT_FALSE(planTexts.empty());
+    EXPECT_EQ(planTexts.back().points[0].x, 94); // (1 + 4) * 2 + 100.5 - 16
 }
 
 // ---------------------------------------------------------------- sub-roofs
