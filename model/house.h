@@ -17,6 +17,7 @@
 #include "model/buttai.h"
 #include "model/fusezu.h"
 #include "model/hanshamoni.h"
+#include "model/housesupport.h"
 
 #include <array>
 #include <cstdint>
@@ -207,7 +208,7 @@ public:
     std::vector<THouseKeptSection> KeptSections;
 };
 
-class THouse : public Thouse_base {
+class THouse : public Thouse_base, public THouseSupport {
 public:
     // Tags of the house record.
     enum : int32_t {
@@ -232,9 +233,21 @@ public:
     // least what keeps the eaves edge above the ground.
     void SetPosition(const TPoint3& p) override;
     TPoint3 GetPosition() const override;
+    // Walls, then roof faces (then the chimney and dormer plates of the plan
+    // in plan mode), placed by the position and direction and coloured.
+    int MakePlates(int index, const TColorSetting* colours) override;
     void DrawName(const TNameLabelView& view) const override;
     std::string GetDefaultName() const override;
     void SetReflectionCheckEnabled(bool enabled) override { ReflectionCheckEnabled = enabled; }
+
+    // ---- THouseSupport ----
+    double GetWallHeight() const override { return EaveHeight; }
+    double GetEavesOverhang() const override { return EaveWidth1; }
+    double GetMainRoofSlope() const override { return RoofTilt; }
+    const Tplate* FindRoofPlateAt(double x, double y) const override;
+    bool GetRoofModuleArray(int32_t item, int32_t& moduleCount,
+                            std::vector<const Tplate*>& modulePlates,
+                            int32_t& roofFace) const override;
 
     // The parameter setters mark NeedsRebuild (on the values they take).
     void SetEaveHeight(double h) override;
@@ -258,6 +271,32 @@ public:
     double GetHouseDepth() const;
     void SetHouseDepth(double d);
 
+    // ---- roof geometry (housegeometry.cpp) ----
+    // The body's walls and roof faces into the plates: in plan mode from the
+    // outline box, else from the position and sizes; with the view flag the
+    // world points stay in the internal frame (y negated) and the view points
+    // take y back, without it the world points are in plan orientation.
+    void MakeBodyPlates(int index, bool planMode, bool viewFlag);
+    // Body and sub-roofs rebuilt for the plan, merged, the plan's roofs refitted.
+    void RebuildFromParameters();
+    // The body and sub-roofs from the first roof of the plan, split into
+    // rectangles; false, nothing changed, without a roof or with an outline
+    // that cannot be split.
+    bool MakeFromRoofPlan();
+    // The index of the first roof-face plate whose top view holds (x, y), else -1.
+    int FindRoofFaceAt(double x, double y);
+    void CollectRoofFaces(bool clockwise);
+    void MergeRoofFaces(std::vector<Tplate>& plates, bool clockwise);
+    void CollectWalls();
+    void RefitPlanRoofs();
+    void CollectChimneyPlates();
+    void CollectDormerPlates();
+    void SetOutlineFromPlate(const Tplate& plate);
+    // Turned by the direction about the reference point, moved to the body
+    // corner and lifted by the base height.
+    void TransformPlates(const TPoint2& reference);
+    void ApplyColours(const TColorSetting* colours);
+
     // The parameters, id -1, the plan, the sub-roofs, the plate caches and the
     // monitors cleared; NeedsRebuild and FormatWord stay.
     void Reset(const TColorSetting* colours);
@@ -267,8 +306,9 @@ public:
     // The house record; returns the bytes written. The monitors are written
     // whatever the view shows.
     int32_t Write(HBINFILE file) const;
-    // Into this house; a damaged record (a length or count beyond its
-    // section) changes nothing and sets the file's error flag.
+    // Into this house, which then rebuilds its roof from the parameters in
+    // plan mode; a damaged record (a length or count beyond its section)
+    // changes nothing and sets the file's error flag.
     TReadResult Read(HBINFILE file);
 
     // ---- fields, in declaration order ----
@@ -289,4 +329,5 @@ public:
 
 private:
     void RepointSubRoofs();
+    void TransformPlanModulePlates(const TPoint2& reference);
 };

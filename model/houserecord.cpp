@@ -258,5 +258,11 @@ TReadResult THouse::Read(HBINFILE file) {
     for (THus_child& child : SubRoofs) {
         child.AttachTo(this);
     }
+    // The derived heights and the plan's roof faces follow the parameters as
+    // read, the outline box standing for the body whatever the mode.
+    const bool planMode = IsPlanMode;
+    IsPlanMode = true;
+    RebuildFromParameters();
+    IsPlanMode = planMode;
     return result;
 }

@@ -10,7 +10,8 @@ check area from checkarea.bin (make_free_fixtures.py).
 houses_two.bin      a house list as the document's section 270 holds it: count
                     2, next id 12, then a gable house with two sub-roofs, a
                     check area and an unknown section 42, and a hip house in
-                    plan mode
+                    plan mode (whose plan's roof shape, gable, applies); the
+                    heights that a read derives again are stored as derived
 house_shape7.bin    a house record whose parameter block holds roof shape 7,
                     with one sub-roof of shape 7 and a parameter section 77
                     the reader does not know
@@ -22,6 +23,7 @@ house_old270c.bin   an old tagged house record whose position is the middle of
                     a body turned by 90 degrees, without tilts, ended by the
                     tag of the next record (99) and two more bytes
 """
+import math
 import struct
 
 
@@ -96,19 +98,34 @@ TILT = 0.5235987755982988
 
 
 def houses_two():
-    wing1 = sub_roof(params(0.0, 0.0, 0, 3.0, 4.0, (12.0, 1.0), (15.0, 5.0), 0.6, 0.6, 5.9, 7.2,
+    # The heights a read derives again (the roof rebuilt in plan mode over the
+    # outline box), computed as the house geometry does.
+    t = math.tan(TILT)
+    top = t * (9.0 / 2.0 - 0.6) + 6.0
+    edge = 6.0 - t * 0.6
+    # Wing 1 on the gable end, on the low-y half: its eaves edge meets the
+    # roof above its low-y side; it takes the house's overhangs and tilts.
+    e1 = t * (1.0 - 0.0) + edge
+    wing1 = sub_roof(params(0.0, 0.0, 0, 3.0, 4.0, (12.0, 1.0), (15.0, 5.0), 0.6, 0.6,
+                            t * 0.6 + e1, t * 4.0 / 2.0 + e1,
                             (TILT, TILT, TILT), (0x00112233, 0x00445566, 0x00778899, 0x00AABBCC)),
                      0, 0, 1.0)
-    wing2 = sub_roof(params(0.0, 0.0, -1, 2.5, 3.5, (2.0, 0.0), (4.5, 3.5), 0.5, 0.4, 6.0, 7.0,
+    # Wing 2 on the low-y side with eaves of its own and the plan's sub-roof
+    # shape (gable): its eaves edge is the house's.
+    c = math.tan(0.4)
+    wing2 = sub_roof(params(0.0, 0.0, -1, 2.5, 3.5, (2.0, 0.0), (4.5, 3.5), 0.5, 0.4,
+                            c * 0.5 + edge, c * 3.5 / 2.0 + edge,
                             (0.4, 0.45, 0.5), (1, 2, 3, 4)),
                      1, 1, 2.0)
     first = house(base_record(0.0, 0.0, 0.25, 15.0, "north house", ident=10),
                   params(3.5, -4.25, 0, 12.0, 9.0, (0.0, 0.0), (12.0, 9.0), 0.6, 0.6, 6.0,
-                         8.25166604983954, (TILT, 0.6, 0.7),
+                         top, (TILT, 0.6, 0.7),
                          (0x00808080, 0x00404040, 0x00C0C0C0, 0x00606060)),
                   10, 0, [wing1, wing2], PLAN, [MONITOR], section(42, b"kept bytes\0"))
+    t2 = math.tan(0.55)
     second = house(base_record(0.0, 0.0, 0.0, 0.0, "plan house", name_visible=0, ident=11),
-                   params(-20.0, 5.0, 1, 10.0, 8.0, (-1.0, -2.0), (9.0, 6.0), 0.5, 0.7, 5.5, 0.0,
+                   params(-20.0, 5.0, 1, 10.0, 8.0, (-1.0, -2.0), (9.0, 6.0), 0.5, 0.7, 5.5,
+                          t2 * ((6.0 - -2.0) / 2.0 - 0.5) + 5.5,
                           (0.55, 0.65, 0.75), (5, 6, 7, 8)),
                    11, 1, [], PLAN)
     return i32(2, 12) + first + second
