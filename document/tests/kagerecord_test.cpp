@@ -757,12 +757,13 @@ TEST_F(DocumentSection, ReadingDropsThePlanArraysNoArrayRenders) {
 
 // A house in plan mode on a 12 x 9 roof whose first face carries a plan array
 // of three modules.
-std::unique_ptr<THouse> HouseWithRoofArray(int32_t id) {
+std::unique_ptr<THouse> HouseWithRoofArray(int32_t id, int32_t shape = HUS_KIRITUMA) {
     auto house = std::make_unique<THouse>();
     house->SetDefaultShape();
     house->Id = id;
     house->Name = "home";
     house->IsPlanMode = true;
+    house->SetRoofShape(shape);
     std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
     auto roof = std::make_unique<TYane>();
     roof->SetOutline(outline);
@@ -781,6 +782,45 @@ std::unique_ptr<THouse> HouseWithRoofArray(int32_t id) {
     monitor.Name = "check";
     house->Monitors.push_back(monitor);
     return house;
+}
+
+TEST_F(DocumentSection, AHipAndGableHouseAndItsRoofArrayShowAndSaveAsRead) {
+    using namespace KageRecord;
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    Tkage doc;
+    auto panel = std::make_unique<Tpanel>();
+    panel->SetDefaultShape();
+    panel->Module = modules_.Modules.at(0);
+    panel->ArrayShape = PANEL_BARA;
+    panel->HostKind = CAD_HOUSE;
+    panel->HostId = 1;
+    panel->HostItem = 0;
+    panel->ScatteredModuleCount = 3;
+    doc.GetCadManager().Add(panel.release());
+    doc.GetCadManager().Add(HouseWithRoofArray(1, HUS_IRIMOYA).release());
+    const std::string first = Path("irimoya.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetCadManager().Houses.size(), 1u);
+    const THouse& house = *back.GetCadManager().Houses[0];
+    EXPECT_EQ(house.GetRoofShape(), HUS_IRIMOYA);
+    const TColorSetting colours;
+    const std::vector<Tplate*> plates = back.GetCadManager().MakeScenePlates(colours, false);
+    int housePlates = 0;
+    int modulePlates = 0;
+    for (const Tplate* plate : plates) {
+        housePlates += plate->owner == &house ? 1 : 0;
+        modulePlates += plate->owner == back.GetPanel(0) ? 1 : 0;
+    }
+    // the hip-and-gable house's 10 plates (a gable house has 6) and the three
+    // modules in the scene
+    EXPECT_EQ(housePlates, 10);
+    EXPECT_EQ(modulePlates, 3);
+    const std::string second = Path("irimoya2.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
 }
 
 TEST_F(DocumentSection, ArraysOnHousesKeepTheirModulesAndHouseIdsStay) {
