@@ -2,6 +2,7 @@
 
 #include "model/build.h"
 #include "model/free.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -12,10 +13,12 @@
 namespace CadInspector {
 
 std::unique_ptr<TCadObjectButtai> CreateCadObject(const Tbuttai* object, int index) {
-    // The order matters where one kind derives from another. Houses come
-    // between PV arrays and buildings once their kind exists.
+    // The order matters where one kind derives from another.
     if (const auto* panel = dynamic_cast<const Tpanel*>(object)) {
         return std::make_unique<TCadObjectPanel>(*panel, index);
+    }
+    if (const auto* house = dynamic_cast<const THouse*>(object)) {
+        return std::make_unique<TCadObjectHouse>(*house, index);
     }
     if (const auto* build = dynamic_cast<const Tbuild*>(object)) {
         return std::make_unique<TCadObjectBuild>(*build, index);

@@ -1,9 +1,11 @@
-// The inspector adapters of buildings, polyhedra, sections, skylines, towers
-// and trees.
+// The inspector adapters of buildings, houses, polyhedra, sections, skylines,
+// towers and trees.
 
 #include "cadview/cadobjects.h"
 
 #include "model/build.h"
+#include "model/fusezu.h"
+#include "model/house.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
 #include "model/skyline.h"
@@ -44,6 +46,49 @@ TCadObjectBuild::TCadObjectBuild(const Tbuild& object, int index)
     PublishOwnColor("ColorMainShade", b.ColorMainShade);
     PublishOwnColor("ColorSub", b.ColorSub);
     PublishOwnColor("ColorSubShade", b.ColorSubShade);
+}
+
+TCadObjectHouse::TCadObjectHouse(const THouse& object, int index)
+    : TCadObjectButtai(std::make_unique<THouse>(object), index) {
+    auto& h = static_cast<THouse&>(*GetButtai());
+    constexpr double kToRadians = 0.017453292519943295;
+    constexpr double kToDegrees = 57.29577951308232;
+    PublishCommon(kAllCommonRows);
+    PublishDirection(true);
+    // The plan's shape while the outline comes from the plan, which then
+    // keeps it.
+    PublishEnum(
+        "RoofShape", "TRoofShape",
+        {"HUS_KIRITUMA", "HUS_YOSEMUNE", "HUS_HOGYO", "HUS_KATANAGARE", "HUS_IRIMOYA"},
+        [&h] { return static_cast<int64_t>(h.GetRoofShape()); },
+        [&h](int64_t v) {
+            if (!IsPlanInputMode(&h) && v >= HUS_KIRITUMA && v <= HUS_IRIMOYA) {
+                h.SetRoofShape(static_cast<int32_t>(v));
+            }
+        });
+    PublishFloat(
+        "HouseWidth", [&h] { return h.GetHouseWidth(); }, [&h](double v) { h.SetHouseWidth(v); });
+    PublishFloat(
+        "HouseDepth", [&h] { return h.GetHouseDepth(); }, [&h](double v) { h.SetHouseDepth(v); });
+    PublishFloat(
+        "EaveHeight", [&h] { return h.EaveHeight; }, [&h](double v) { h.SetEaveHeight(v); });
+    PublishFloat(
+        "EaveWidth1", [&h] { return h.EaveWidth1; }, [&h](double v) { h.SetEaveWidth1(v); });
+    PublishFloat(
+        "EaveWidth2", [&h] { return h.EaveWidth2; }, [&h](double v) { h.SetEaveWidth2(v); });
+    PublishFloat(
+        "RoofTilt", [&h] { return h.RoofTilt * kToDegrees; },
+        [&h](double v) { h.SetRoofTilt(v * kToRadians); });
+    PublishFloat(
+        "RoofTiltLeft", [&h] { return h.RoofTiltLeft * kToDegrees; },
+        [&h](double v) { h.SetRoofTiltLeft(v * kToRadians); });
+    PublishFloat(
+        "RoofTiltRight", [&h] { return h.RoofTiltRight * kToDegrees; },
+        [&h](double v) { h.SetRoofTiltRight(v * kToRadians); });
+    PublishOwnColor("ColorMain", h.ColorMain);
+    PublishOwnColor("ColorMainShade", h.ColorMainShade);
+    PublishOwnColor("ColorSub", h.ColorSub);
+    PublishOwnColor("ColorSubShade", h.ColorSubShade);
 }
 
 TCadObjectPoly::TCadObjectPoly(const Tpolyhedron& object, int index)

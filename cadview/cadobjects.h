@@ -17,6 +17,7 @@
 class Tbuild;
 class Tbuttai;
 class Tfree;
+class THouse;
 class Tpanel;
 class Tpolyhedron;
 class TSkyline;
@@ -107,6 +108,12 @@ class TCadObjectFree : public TCadObjectButtai {
 public:
     TCadObjectFree(const Tfree& object, int index);
     std::string ClassName() const override { return "TCadObjectFree"; }
+};
+
+class TCadObjectHouse : public TCadObjectButtai {
+public:
+    TCadObjectHouse(const THouse& object, int index);
+    std::string ClassName() const override { return "TCadObjectHouse"; }
 };
 
 class TCadObjectPanel : public TCadObjectButtai {

@@ -371,9 +371,8 @@ public:
     bool HasShadowObjects() const;
 
     // ---- check areas (kagecheckareas.cpp) ----
-    // Copies of the check areas of every building, then tower, then
+    // Copies of the check areas of every building, then house, tower and
     // polyhedron, each with HostIndex set to its host's index within its kind.
-    // Houses are carried as stored sections, so their areas are not among them.
     TCheckAreas GatherCheckAreas() const;
     // Every host of those kinds takes the areas of the list that name it
     // (HostKind, HostIndex within the kind), in list order, through one
@@ -452,10 +451,11 @@ public:
     // The CAD colour scheme (not owned); buildings read from a file and old
     // PV arrays take their default colours from it. May be null.
     const TColorSetting* ColorSetting = nullptr;
-    // Sections of houses (270), which this program does not build yet, in the
-    // order read.
-    std::vector<TCarriedSection> CarriedSections;
     std::vector<THaikei> HaikeiBackup;
+    // The next object id the house list was stored with (-1: none read),
+    // written back in its place; ids handed out after a read start no lower,
+    // so no id of a deleted object comes back.
+    int32_t StoredNextId = -1;
     // Records of such kinds in a layout older than the current one: they
     // cannot be written back in the current format. The main window warns
     // before it saves a document that holds any.

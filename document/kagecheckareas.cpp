@@ -5,6 +5,7 @@
 
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/house.h"
 #include "model/polyhedron.h"
 #include "model/tower.h"
 
@@ -41,6 +42,7 @@ TCheckAreas Tkage::GatherCheckAreas() const {
     TCheckAreas result;
     const TCadManager& model = *CadManager;
     GatherCheckAreasOf(model.Buildings, result);
+    GatherCheckAreasOf(model.Houses, result);
     GatherCheckAreasOf(model.Towers, result);
     GatherCheckAreasOf(model.Polyhedra, result);
     return result;
@@ -49,6 +51,7 @@ TCheckAreas Tkage::GatherCheckAreas() const {
 int Tkage::DistributeCheckAreas(const TCheckAreas& areas) {
     TCadManager& model = *CadManager;
     std::vector<TCheckAreas> buildings(model.Buildings.size());
+    std::vector<TCheckAreas> houses(model.Houses.size());
     std::vector<TCheckAreas> towers(model.Towers.size());
     std::vector<TCheckAreas> polyhedra(model.Polyhedra.size());
     int placed = 0;
@@ -58,6 +61,9 @@ int Tkage::DistributeCheckAreas(const TCheckAreas& areas) {
         case CAD_BUILDING:
             lists = &buildings;
             break;
+        case CAD_HOUSE:
+            lists = &houses;
+            break;
         case CAD_TETTO:
             lists = &towers;
             break;
@@ -65,7 +71,7 @@ int Tkage::DistributeCheckAreas(const TCheckAreas& areas) {
             lists = &polyhedra;
             break;
         default:
-            break; // houses are carried as stored sections: no host here
+            break;
         }
         if (!lists || area.HostIndex < 0 ||
             static_cast<std::size_t>(area.HostIndex) >= lists->size()) {
@@ -75,6 +81,7 @@ int Tkage::DistributeCheckAreas(const TCheckAreas& areas) {
         ++placed;
     }
     GiveBackCheckAreas(model, model.Buildings, buildings);
+    GiveBackCheckAreas(model, model.Houses, houses);
     GiveBackCheckAreas(model, model.Towers, towers);
     GiveBackCheckAreas(model, model.Polyhedra, polyhedra);
     return placed;

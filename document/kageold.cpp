@@ -369,8 +369,8 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
 }
 
 void Tkage::SplitOldAttachments() {
-    // Houses are not built into this program yet: the house records stay
-    // unconverted with their attachments. Rooftop blocks become buildings of
+    // The house records of old files stay unconverted with their attachments
+    // (which setup each attachment's values feed is not known yet). Rooftop blocks become buildings of
     // every building, not only of the last one; a building's antenna becomes
     // a free shape standing on its roof.
     std::vector<Tbuild*> hosts;

@@ -3,7 +3,6 @@
 // every read does afterwards.
 
 #include "document/kage.h"
-#include "document/carriedids.h"
 #include "document/kagerecordtags.h"
 #include "document/panellinks.h"
 
@@ -11,6 +10,7 @@
 #include "core/sections.h"
 #include "model/build.h"
 #include "model/free.h"
+#include "model/house.h"
 #include "model/haikei.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
@@ -123,16 +123,6 @@ int32_t Tkage::Write(HBINFILE file) const {
     int32_t position = 0;
     auto begin = [&](int32_t tag) { BinBeginSection(file, tag, position); };
     auto end = [&] { BinEndSection(file, position); };
-    auto carried = [&](int32_t tag) {
-        bool any = false;
-        for (const TCarriedSection& section : CarriedSections) {
-            if (section.Tag == tag) {
-                WriteCarriedSection(file, section);
-                any = true;
-            }
-        }
-        return any;
-    };
 
     begin(kView);
     for (double v : {view.GetXMin(), view.GetYMin(), view.GetXMax(), view.GetYMax(),
@@ -178,12 +168,15 @@ int32_t Tkage::Write(HBINFILE file) const {
     begin(kPanels);
     WriteList(file, model.Panels);
     end();
-    if (!carried(kHouses)) {
-        begin(kHouses);
-        BinWriteInt(file, 0);
-        BinWriteInt(file, model.NextId);
-        end();
+    begin(kHouses);
+    BinWriteInt(file, static_cast<int32_t>(model.Houses.size()));
+    // Readers pass the next id over; a document read from a file writes back
+    // the one it was stored with.
+    BinWriteInt(file, StoredNextId >= 0 ? StoredNextId : model.NextId);
+    for (const THouse* house : model.Houses) {
+        house->Write(file);
     }
+    end();
     begin(kTowers);
     WriteList(file, model.Towers);
     end();
@@ -301,18 +294,14 @@ void Tkage::ClearForRead() {
     model.ResetIdCounter();
     model.SetReservedIds({});
     model.GetHaikeiList().clear();
-    CarriedSections.clear();
     UnconvertedRecords.clear();
+    StoredNextId = -1;
 }
 
 void Tkage::FinishRead() {
     ComManager->Clear();
-    std::vector<int32_t> carriedIds;
-    for (const TCarriedSection& section : CarriedSections) {
-        CollectCarriedIds(section, carriedIds);
-    }
-    CadManager->SetReservedIds(std::move(carriedIds));
     CadManager->RenumberIds();
+    CadManager->NextId = std::max(CadManager->NextId, StoredNextId);
     CadManager->SyncRoofPanels(PanelLinks::HostPlans());
 }
 
@@ -498,10 +487,20 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                     older ? 2 : 8);
                 break;
             }
-            case kHouses:
-                // Not built yet: kept as they are.
-                CarriedSections.push_back(ReadCarriedSection(file, tag, length));
+            case kHouses: {
+                // The count, the next object id, the records.
+                const int32_t count = BinReadIntOr(file, 0);
+                StoredNextId = BinReadIntOr(file, StoredNextId);
+                ok = CountFits(file, count, 8);
+                for (int32_t i = 0; ok && i < count; ++i) {
+                    auto house = std::make_unique<THouse>();
+                    ok = Sound(house->Read(file));
+                    if (ok) {
+                        model.Add(house.release());
+                    }
+                }
                 break;
+            }
             case kPeriod: {
                 const int32_t step = BinReadInt(file);
                 SimStep = (step < 1 || step > 180) ? 60 : step;

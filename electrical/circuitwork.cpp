@@ -2,12 +2,105 @@
 
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "document/cadmanager.h"
+#include "geometry/plate.h"
+#include "core/colorsetting.h"
+#include "model/house.h"
 #include "model/panel.h"
+
+#include <algorithm>
 #include "yield/watt.h"
 
-CircuitColumns::THouseArrayCorners ComputeHouseArrayCorners(const Tkage&,
-                                                            const std::vector<const Tpanel*>&) {
+namespace {
+
+struct TVertexAt {
+    int plate = 0;
+    int vertex = 0;
+};
+
+// The vertex of the array's own plates at these indices; none when the
+// array's plates do not reach it.
+const TPoint3* OwnVertex(const Tpanel& array, const TVertexAt& at) {
+    if (at.plate < 0 || at.plate >= array.PlateCount ||
+        static_cast<std::size_t>(at.plate) >= array.Plates.size()) {
+        return nullptr;
+    }
+    const Tplate& plate = array.Plates[static_cast<std::size_t>(at.plate)];
+    if (at.vertex < 0 || at.vertex >= plate.GetPointCount() ||
+        static_cast<std::size_t>(at.vertex) >= plate.points.size()) {
+        return nullptr;
+    }
+    return &plate.points[static_cast<std::size_t>(at.vertex)];
+}
+
+// The module faces of the array laid on its house turned by minus the
+// array's direction; empty when the house is missing or its plan item does
+// not match the array's module count.
+std::vector<Tplate> TurnedModuleFaces(const Tkage& document, const Tpanel& array) {
+    const std::vector<const THouse*>& houses = document.GetCadManager().Houses;
+    for (std::size_t h = 0; h < houses.size(); ++h) {
+        if (!houses[h] || houses[h]->Id != array.HostId) {
+            continue;
+        }
+        THouse turned(*houses[h]);
+        turned.SetDirection(houses[h]->Direction - array.Direction);
+        const TColorSetting colours;
+        turned.MakePlates(static_cast<int>(h), &colours);
+        int32_t moduleCount = 0;
+        int32_t roofFace = -1;
+        std::vector<const Tplate*> faces;
+        std::vector<Tplate> copies;
+        if (turned.GetRoofModuleArray(array.HostItem, moduleCount, faces, roofFace) &&
+            moduleCount > 0 && array.GetModuleCount() == moduleCount &&
+            faces.size() >= static_cast<std::size_t>(moduleCount)) {
+            for (int32_t k = 0; k < moduleCount; ++k) {
+                copies.push_back(*faces[static_cast<std::size_t>(k)]);
+            }
+        }
+        return copies;
+    }
     return {};
+}
+
+} // namespace
+
+CircuitColumns::THouseArrayCorners ComputeHouseArrayCorners(const Tkage& document,
+                                                            const std::vector<const Tpanel*>& panels) {
+    CircuitColumns::THouseArrayCorners corners;
+    for (const Tpanel* array : panels) {
+        if (!array || array->ArrayShape != PANEL_BARA) {
+            continue;
+        }
+        const std::vector<Tplate> faces = TurnedModuleFaces(document, *array);
+        if (faces.empty() || faces[0].GetPointCount() <= 0 || faces[0].points.empty()) {
+            continue;
+        }
+        TVertexAt left;
+        TVertexAt low;
+        TPoint3 bestLeft = faces[0].points[0];
+        TPoint3 bestLow = faces[0].points[0];
+        for (std::size_t j = 0; j < faces.size(); ++j) {
+            const Tplate& face = faces[j];
+            const int n = std::min<int>(face.GetPointCount(), static_cast<int>(face.points.size()));
+            for (int v = 1; v < n; ++v) {
+                const TPoint3& p = face.points[static_cast<std::size_t>(v)];
+                if (p.x < bestLeft.x) {
+                    bestLeft = p;
+                    left = {static_cast<int>(j), v};
+                }
+                if (-p.y < -bestLow.y) {
+                    bestLow = p;
+                    low = {static_cast<int>(j), v};
+                }
+            }
+        }
+        const TPoint3* x = OwnVertex(*array, left);
+        const TPoint3* y = OwnVertex(*array, low);
+        if (x && y) {
+            corners[array->Id] = {x->x, -y->y};
+        }
+    }
+    return corners;
 }
 
 TCircuitWork::TCircuitWork(TIV& iv, const Tkage& document, Twatt& watt, bool usePhotonData)

@@ -85,8 +85,13 @@ private:
     std::vector<const Tpanel*> panelList_;
 };
 
-// The corners of the house-attached arrays need the house and roof-plan
-// objects, which the document does not have yet: no array gets one, and
-// their X and Y show "---".
+// The corners of the house-attached arrays, by array id: each array's house
+// is copied and turned by minus the array's direction, and the plan item's
+// module faces on it give the indices of the leftmost vertex (smallest x)
+// and the lowest one (smallest site Y), vertex 0 of each face aside and the
+// earlier vertex winning ties; the values are read at those indices from the
+// array's own plates. An array whose house is missing, whose plan item has
+// no module faces or another count than the array's modules, or whose own
+// plates do not reach the indices gets none, and its X and Y show "---".
 CircuitColumns::THouseArrayCorners
 ComputeHouseArrayCorners(const Tkage& document, const std::vector<const Tpanel*>& panels);

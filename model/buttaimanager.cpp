@@ -4,6 +4,7 @@
 #include "model/buttai.h"
 #include "model/cadtype.h"
 #include "model/free.h"
+#include "model/house.h"
 #include "model/fusezu.h"
 #include "model/makeplates.h"
 #include "model/panel.h"
@@ -261,6 +262,9 @@ void TButtaiManager::RefreshView(int kind) {
     case CAD_PANEL:
         RebuildView<const Tpanel>(elements_, kind, Panels);
         break;
+    case CAD_HOUSE:
+        RebuildView<const THouse>(elements_, kind, Houses);
+        break;
     case CAD_FREE:
         RebuildView<const Tfree>(elements_, kind, FreeShapes);
         break;
@@ -286,7 +290,7 @@ void TButtaiManager::RefreshView(int kind) {
 
 void TButtaiManager::RefreshAllViews() {
     for (int kind :
-         {CAD_BUILDING, CAD_PANEL, CAD_FREE, CAD_TETTO, CAD_POLYHEDRON, CAD_TREE, CAD_SKYLINE,
+         {CAD_BUILDING, CAD_PANEL, CAD_HOUSE, CAD_FREE, CAD_TETTO, CAD_POLYHEDRON, CAD_TREE, CAD_SKYLINE,
           CAD_SECTION}) {
         RefreshView(kind);
     }

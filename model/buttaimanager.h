@@ -11,8 +11,8 @@
 // the very same object at the same index. The views and RelaidArrays only
 // borrow. A copy of the container lists its own copies of the objects.
 //
-// Houses have no class in this model yet: they get their view with their kind. A house takes part in the plate assembly and the placement
-// edits through THouseSupport (model/housesupport.h).
+// A house takes part in the plate assembly and the placement edits through
+// THouseSupport (model/housesupport.h).
 //
 // Files: buttaimanager.cpp (list, ids, edits), placementedits.cpp (moving,
 // turning, settling and deleting the selection).
@@ -31,6 +31,7 @@
 class Tbuild;
 class Tbuttai;
 class Tfree;
+class THouse;
 class Tpanel;
 class Tpolyhedron;
 class TSkyline;
@@ -193,6 +194,7 @@ public:
     std::set<const Tpanel*> RelaidArrays;
     std::vector<const Tpanel*> Panels;
     std::vector<const Tbuild*> Buildings;
+    std::vector<const THouse*> Houses;
     std::vector<const Tfree*> FreeShapes;
     std::vector<const Ttetto*> Towers;
     std::vector<const Tpolyhedron*> Polyhedra;

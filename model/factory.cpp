@@ -2,6 +2,7 @@
 
 #include "model/build.h"
 #include "model/free.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -22,6 +23,8 @@ Tbuttai* CreateButtai(int kind) {
         return new Tbuild();
     case CAD_PANEL:
         return new Tpanel();
+    case CAD_HOUSE:
+        return new THouse();
     case CAD_FREE:
         return new Tfree();
     case CAD_TETTO:
@@ -45,6 +48,7 @@ bool IsBuiltKind(int kind) {
     switch (kind) {
     case CAD_BUILDING:
     case CAD_PANEL:
+    case CAD_HOUSE:
     case CAD_FREE:
     case CAD_TETTO:
     case CAD_POLYHEDRON:

@@ -2,13 +2,11 @@
 // Makes an empty model object of a kind id without the caller knowing the
 // kind's class.
 //
-// Kinds made: 0 building, 1 PV array, 5 free shape, 6 tower, 9 polyhedron,
-// 10 sun, 14 tree, 15 skyline, 16 section. Null for every other id: check
-// areas (8) live in their hosts' lists and background data (11) is made only
-// by its own dialogs and importers, ids 2, 3, 7, 12 and 13 name no class, and
-// houses (4) have no class in this model yet, so they too give null until
-// their kind is added here. Callers test for null; an unknown id is not an
-// error.
+// Kinds made: 0 building, 1 PV array, 4 house, 5 free shape, 6 tower, 9
+// polyhedron, 10 sun, 14 tree, 15 skyline, 16 section. Null for every other
+// id: check areas (8) live in their hosts' lists and background data (11) is
+// made only by its own dialogs and importers, and ids 2, 3, 7, 12 and 13 name
+// no class. Callers test for null; an unknown id is not an error.
 
 #include "model/cadtype.h"
 
@@ -19,8 +17,7 @@ namespace Cad::Object {
 // A new object made by its kind's default constructor, owned by the caller.
 Tbuttai* CreateButtai(TCadType kind);
 Tbuttai* CreateButtai(int kind);
-// Whether CreateButtai makes the kind. Documents carry the sections of kinds
-// it does not make (houses) as stored bytes.
+// Whether CreateButtai makes the kind.
 bool IsBuiltKind(int kind);
 
 } // namespace Cad::Object

@@ -12,12 +12,10 @@ class Tbuttai;
 class Tpanel;
 
 // The object's outline comes from its roof plan: buildings and sections by
-// their plan flags (houses by theirs, once the house kind exists); false for
-// every other kind.
+// their plan flags, houses by their plan mode; false for every other kind.
 bool IsPlanInputMode(const Tbuttai* object);
 
-// The roof plan of a building or section; null for every other kind (and for
-// houses until the house kind exists).
+// The roof plan of a building, section or house; null for every other kind.
 TFusezu* GetPlan(Tbuttai* object);
 const TFusezu* GetPlan(const Tbuttai* object);
 // A deep copy of the plan becomes the object's plan; nothing for kinds

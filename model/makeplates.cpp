@@ -81,16 +81,9 @@ std::vector<Tplate*> MakeObjectPlates(const std::vector<Tbuttai*>& objects,
         }
     }
 
-    // Until houses are built here they are carried as stored sections and none
-    // is listed: their arrays keep the module count and wiring they were
-    // stored with, and get no plates.
-    const bool housesCarried = houses.empty() && !Cad::Object::IsBuiltKind(CAD_HOUSE);
     for (std::size_t r = 0; r < roofArrays.size(); ++r) {
         Tpanel& panel = *roofArrays[r].panel;
         panel.ClearPlates();
-        if (housesCarried) {
-            continue;
-        }
         const THouseSupport* host = nullptr;
         for (const THouseEntry& entry : houses) {
             if (entry.object->Id == panel.HostId) {

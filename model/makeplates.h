@@ -22,8 +22,7 @@ class Tplate;
 // The plates are borrowed from the objects, valid until their next rebuild; a
 // later call invalidates the earlier result. An array on a house roof whose
 // house is not in the list, or whose roof-plan array is missing, gets a module
-// count of 0 and no plates; while the house kind is not built (no house listed
-// and the factory makes none) such an array keeps its count and gets no plates.
+// count of 0 and no plates.
 std::vector<Tplate*> MakeObjectPlates(const std::vector<Tbuttai*>& objects,
                                       const TColorSetting& colours);
 

@@ -7,6 +7,7 @@
 #include "geometry/predicates.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/section.h"
 #include "platform/codec.h"
@@ -28,6 +29,10 @@ bool IsPlanInputMode(const Tbuttai* object) {
         return static_cast<const Tbuild*>(object)->PlanChecked;
     case CAD_SECTION:
         return static_cast<const Cad::TSection*>(object)->IsPlanInput();
+    case CAD_HOUSE: {
+        const auto* house = dynamic_cast<const THouse*>(object);
+        return house && house->IsPlanMode;
+    }
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 #include "model/buttaimanager.h"
 #include "model/cadtype.h"
 #include "model/fusezu.h"
+#include "model/house.h"
 #include "model/makeplates.h"
 #include "model/namemaker.h"
 #include "model/panel.h"
@@ -21,6 +22,10 @@ const TFusezu* GetPlan(const Tbuttai* object) {
         return &static_cast<const Tbuild*>(object)->Plan;
     case CAD_SECTION:
         return &static_cast<const Cad::TSection*>(object)->GetPlan();
+    case CAD_HOUSE: {
+        const auto* house = dynamic_cast<const THouse*>(object);
+        return house ? &house->Plan : nullptr;
+    }
     default:
         return nullptr;
     }

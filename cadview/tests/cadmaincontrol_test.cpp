@@ -347,8 +347,7 @@ TEST_F(CadMain, MenuForEmptySpaceOffersNewObjectsAndTheImageOnly) {
     EXPECT_EQ(menu.Entries[0].Caption, "新規作成(&N)");
     EXPECT_EQ(menu.Entries[0].Actions.size(), 8u);
     EXPECT_EQ(menu.Entries[1].Actions, std::vector<TCadAction>{TCadAction::CopyImage});
-    // Kinds not built yet stay disabled.
-    EXPECT_FALSE(IsActionEnabled(menu, TCadAction::NewHouse));
+    EXPECT_TRUE(IsActionEnabled(menu, TCadAction::NewHouse));
     EXPECT_TRUE(IsActionEnabled(menu, TCadAction::NewFree));
     EXPECT_TRUE(IsActionEnabled(menu, TCadAction::NewBuilding));
 }
@@ -540,16 +539,20 @@ TEST_F(CadMain, GroupAndNewObjectsAreUndoableSteps) {
     EXPECT_NEAR(model.At(1)->GetPosition().x, 5.0, 0.11);
     EXPECT_NEAR(model.At(1)->GetPosition().y, -5.0, 0.11);
     EXPECT_EQ(model.At(1)->GetPosition().z, 0.0);
-    control.NewObject(CAD_HOUSE, at); // not built: nothing
-    EXPECT_EQ(model.Count(), 3);
+    // A house: the default 12 x 9 gable house with its body corner there.
+    control.NewObject(CAD_HOUSE, at);
+    ASSERT_EQ(model.Count(), 4);
+    ASSERT_EQ(model.At(3)->GetCadType(), CAD_HOUSE);
+    EXPECT_NEAR(model.At(3)->GetPosition().x, 5.0, 0.11);
+    EXPECT_EQ(model.At(3)->MakePlates(3, nullptr), 6);
     // A free shape stands where it was asked for, in its default silhouette.
     control.NewObject(CAD_FREE, at);
-    ASSERT_EQ(model.Count(), 4);
-    ASSERT_EQ(model.At(3)->GetCadType(), CAD_FREE);
-    EXPECT_NEAR(model.At(3)->GetPosition().x, 5.0, 0.11);
-    EXPECT_NEAR(model.At(3)->GetPosition().y, -5.0, 0.11);
-    EXPECT_EQ(model.At(3)->Name, "Free Form-001");
-    EXPECT_EQ(model.At(3)->MakePlates(3, nullptr), 3);
+    ASSERT_EQ(model.Count(), 5);
+    ASSERT_EQ(model.At(4)->GetCadType(), CAD_FREE);
+    EXPECT_NEAR(model.At(4)->GetPosition().x, 5.0, 0.11);
+    EXPECT_NEAR(model.At(4)->GetPosition().y, -5.0, 0.11);
+    EXPECT_EQ(model.At(4)->Name, "Free Form-001");
+    EXPECT_EQ(model.At(4)->MakePlates(3, nullptr), 3);
     control.OffsetMoveSelected(TPoint3(1, 2, 0));
     EXPECT_EQ(UndoNames().front(), "[移動]選択オブジェクト");
 }

@@ -2,6 +2,8 @@
 
 #include "model/build.h"
 #include "model/free.h"
+#include "model/fusezu.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -68,10 +70,12 @@ TEST_F(CadObjects, FactoryPicksTheAdapterOfTheKind) {
     TTree tree;
     TSkyline skyline;
     Cad::TSection section;
+    THouse house;
     const struct {
         const Tbuttai* object;
         const char* className;
     } cases[] = {{&panel, "TCadObjectPanel"},    {&build, "TCadObjectBuild"},
+                 {&house, "TCadObjectHouse"},
                  {&tower, "TCadObjectTetto"},    {&poly, "TCadObjectPoly"},
                  {&tree, "TCadObjectTree"},      {&skyline, "TCadObjectSkyline"},
                  {&section, "TCadObjectSection"}};
@@ -114,6 +118,58 @@ TEST_F(CadObjects, RowsInDeclarationOrderCommonFirst) {
     EXPECT_EQ(shape->TypeName, "TArrayShape");
     EXPECT_EQ(shape->EnumNames,
               (std::vector<std::string>{"PANEL_KUKEI", "PANEL_NINI", "PANEL_HISI", "PANEL_BARA"}));
+}
+
+TEST_F(CadObjects, HouseRowsAndTheirSetters) {
+    THouse house;
+    house.SetDefaultShape();
+    const auto adapter = CreateCadObject(&house, 2);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(RowNames(*adapter),
+              (std::vector<std::string>{"Name", "X", "Y", "Z", "NameVisible", "IsOwnColor",
+                                        "ReflectionCheckEnabled", "Direction", "RoofShape",
+                                        "HouseWidth", "HouseDepth", "EaveHeight", "EaveWidth1",
+                                        "EaveWidth2", "RoofTilt", "RoofTiltLeft", "RoofTiltRight",
+                                        "ColorMain", "ColorMainShade", "ColorSub",
+                                        "ColorSubShade"}));
+    EXPECT_EQ(adapter->FindProperty("RoofShape")->TypeName, "TRoofShape");
+    const auto& h = static_cast<const THouse&>(*adapter->GetButtai());
+    const double width = h.GetHouseWidth();
+    EXPECT_DOUBLE_EQ(std::get<double>(Read(*adapter, "HouseWidth")), width);
+    EXPECT_NEAR(std::get<double>(Read(*adapter, "RoofTilt")), h.RoofTilt * 57.29577951308232,
+                1e-12);
+
+    Write(*adapter, "HouseWidth", 10.0);
+    EXPECT_DOUBLE_EQ(h.RoofWidth, 10.0 + 2.0 * h.EaveWidth2);
+    Write(*adapter, "HouseWidth", 0.0); // ignored
+    EXPECT_DOUBLE_EQ(h.GetHouseWidth(), 10.0);
+    const double depth = h.GetHouseDepth();
+    Write(*adapter, "EaveWidth1", h.EaveWidth1 + 0.25); // the house keeps its depth
+    EXPECT_NEAR(h.GetHouseDepth(), depth, 1e-12);
+    Write(*adapter, "EaveHeight", 0.001); // below 0.01: ignored
+    EXPECT_DOUBLE_EQ(h.EaveHeight, house.EaveHeight);
+    Write(*adapter, "RoofTilt", 45.0);
+    EXPECT_NEAR(h.RoofTilt, 45.0 * 0.017453292519943295, 1e-15);
+    Write(*adapter, "RoofTilt", 90.0); // clamped below the right angle
+    EXPECT_DOUBLE_EQ(h.RoofTilt, 1.5703963267948966);
+    Write(*adapter, "RoofTiltLeft", -5.0); // ignored
+    EXPECT_DOUBLE_EQ(h.RoofTiltLeft, house.RoofTiltLeft);
+    Write(*adapter, "Direction", 30.0);
+    EXPECT_DOUBLE_EQ(h.Direction, -30.0);
+    Write(*adapter, "RoofShape", TPropertyValue(int64_t{HUS_HOGYO}));
+    EXPECT_EQ(h.GetRoofShape(), HUS_HOGYO);
+
+    // While the outline comes from the plan, the plan keeps its shape.
+    THouse planned;
+    planned.SetDefaultShape();
+    planned.IsPlanMode = true;
+    const auto fromPlan = CreateCadObject(&planned, 0);
+    const int32_t shape = planned.GetRoofShape();
+    const auto& p = static_cast<const THouse&>(*fromPlan->GetButtai());
+    ASSERT_TRUE(IsPlanInputMode(&p));
+    Write(*fromPlan, "RoofShape",
+          TPropertyValue(int64_t{shape == HUS_HOGYO ? HUS_YOSEMUNE : HUS_HOGYO}));
+    EXPECT_EQ(p.GetRoofShape(), shape);
 }
 
 // One edit and what the copy holds afterwards.

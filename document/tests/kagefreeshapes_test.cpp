@@ -121,9 +121,6 @@ TEST_F(FreeShapeDocument, ADiscAScreenAndACheckAreaSaveBackByteIdentically) {
     Tkage back;
     ASSERT_TRUE(ReadInto(first, back));
     EXPECT_TRUE(back.UnconvertedRecords.empty());
-    for (const TCarriedSection& carried : back.CarriedSections) {
-        EXPECT_NE(carried.Tag, KageRecord::kFreeShapes);
-    }
     const TCadManager& model = back.GetCadManager();
     ASSERT_EQ(model.FreeShapes.size(), 2u);
     EXPECT_EQ(back.CountOfKind(CAD_FREE), 2u);

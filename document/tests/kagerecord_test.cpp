@@ -8,6 +8,7 @@
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/section.h"
@@ -19,6 +20,7 @@
 #include "platform/locale.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/panelface.h"
+#include "roofplan/yane.h"
 
 #include <gtest/gtest.h>
 
@@ -496,7 +498,7 @@ TEST_F(DocumentSection, ReadingChoosesTheStationAgain) {
 
 TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     using namespace KageRecord;
-    const std::string houses = Le32(1) + Le32(42) + "house record bytes";
+    const std::string houses = Le32(0) + Le32(42);
     const std::string free = Le32(0);
     Tkage doc;
     const std::string payload = Section(kHouses, houses) + Section(kFreeShapes, free) +
@@ -511,10 +513,7 @@ TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     const std::string again = Path("again.vsm");
     ASSERT_TRUE(DocumentFile::Write(again, doc, contents_.Others));
     const std::string bytes = Bytes(again);
-    for (const std::string& kept :
-         {Section(kHouses, houses), Section(3, "iv settings")}) {
-        EXPECT_NE(bytes.find(kept), std::string::npos);
-    }
+    EXPECT_NE(bytes.find(Section(3, "iv settings")), std::string::npos);
     // the other owners' sections keep their places around the version section
     EXPECT_LT(bytes.find(Section(3, "iv settings")), bytes.find(Le32(17) + Le32(16)));
     EXPECT_GT(bytes.find(Section(24, "day plot")), bytes.find(Le32(17) + Le32(16)));
@@ -754,16 +753,77 @@ TEST_F(DocumentSection, ReadingDropsThePlanArraysNoArrayRenders) {
     EXPECT_EQ(back.GetPanel(0)->HostItem, 0);
 }
 
-// ---- objects carried as sections ----
+// ---- houses ----
 
-// A house record as the house list stores it: format word, base record with
-// the id, the id section, end.
-std::string CarriedHouseRecord(int32_t id) {
-    return Section(0, Le32(0)) + Section(2, Section(8, Le32(id)) + EndSection()) +
-           Section(4, Le32(id) + Le32(1)) + EndSection();
+// A house in plan mode on a 12 x 9 roof whose first face carries a plan array
+// of three modules.
+std::unique_ptr<THouse> HouseWithRoofArray(int32_t id, int32_t shape = HUS_KIRITUMA) {
+    auto house = std::make_unique<THouse>();
+    house->SetDefaultShape();
+    house->Id = id;
+    house->Name = "home";
+    house->IsPlanMode = true;
+    house->SetRoofShape(shape);
+    std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    house->Plan.AddItem(std::move(roof));
+    house->MakeFromRoofPlan();
+    TF_Panel array(0);
+    array.mdl_xw = 1.0;
+    array.mdl_yw = 1.6;
+    array.Place(TPoint2(2.0, 1.0), 0, 0, house->Plan.GetYane(0)->GetYanemen(0)->GetPanelFace(),
+                true, 0, -1);
+    array.SetModule(-1, 2, 0, false);
+    array.SetModule(-1, 4, 0, false);
+    house->Plan.AddItemCopy(array);
+    Thansha_moni monitor;
+    monitor.Reset(nullptr);
+    monitor.Name = "check";
+    house->Monitors.push_back(monitor);
+    return house;
 }
 
-TEST_F(DocumentSection, ArraysOnCarriedHousesKeepTheirModulesAndHouseIdsStayTaken) {
+TEST_F(DocumentSection, AHipAndGableHouseAndItsRoofArrayShowAndSaveAsRead) {
+    using namespace KageRecord;
+    modules_.Modules.push_back(Module("Acme", "A-100"));
+    Tkage doc;
+    auto panel = std::make_unique<Tpanel>();
+    panel->SetDefaultShape();
+    panel->Module = modules_.Modules.at(0);
+    panel->ArrayShape = PANEL_BARA;
+    panel->HostKind = CAD_HOUSE;
+    panel->HostId = 1;
+    panel->HostItem = 0;
+    panel->ScatteredModuleCount = 3;
+    doc.GetCadManager().Add(panel.release());
+    doc.GetCadManager().Add(HouseWithRoofArray(1, HUS_IRIMOYA).release());
+    const std::string first = Path("irimoya.vsm");
+    ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
+
+    Tkage back;
+    ASSERT_TRUE(ReadInto(first, back));
+    ASSERT_EQ(back.GetCadManager().Houses.size(), 1u);
+    const THouse& house = *back.GetCadManager().Houses[0];
+    EXPECT_EQ(house.GetRoofShape(), HUS_IRIMOYA);
+    const TColorSetting colours;
+    const std::vector<Tplate*> plates = back.GetCadManager().MakeScenePlates(colours, false);
+    int housePlates = 0;
+    int modulePlates = 0;
+    for (const Tplate* plate : plates) {
+        housePlates += plate->owner == &house ? 1 : 0;
+        modulePlates += plate->owner == back.GetPanel(0) ? 1 : 0;
+    }
+    // the hip-and-gable house's 10 plates (a gable house has 6) and the three
+    // modules in the scene
+    EXPECT_EQ(housePlates, 10);
+    EXPECT_EQ(modulePlates, 3);
+    const std::string second = Path("irimoya2.vsm");
+    ASSERT_TRUE(DocumentFile::Write(second, back, contents_.Others));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+}
+
+TEST_F(DocumentSection, ArraysOnHousesKeepTheirModulesAndHouseIdsStay) {
     using namespace KageRecord;
     modules_.Modules.push_back(Module("Acme", "A-100"));
     Tkage doc;
@@ -783,11 +843,9 @@ TEST_F(DocumentSection, ArraysOnCarriedHousesKeepTheirModulesAndHouseIdsStayTake
         panel->Cell(k).StringPosition = k;
     }
     model.Add(panel.release());
-    doc.CarriedSections.push_back(
-        {kHouses, [] {
-             const std::string bytes = Le32(1) + Le32(2) + CarriedHouseRecord(1);
-             return std::vector<char>(bytes.begin(), bytes.end());
-         }()});
+    doc.GetCadManager().Add(HouseWithRoofArray(1).release());
+    ASSERT_EQ(doc.GetCadManager().Houses.size(), 1u);
+    ASSERT_EQ(doc.GetCadManager().Houses[0]->Plan.GetPanel(0)->maisu, 3);
     const std::string first = Path("first.vsm");
     ASSERT_TRUE(DocumentFile::Write(first, doc, {}));
 

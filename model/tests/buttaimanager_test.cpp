@@ -389,7 +389,12 @@ TEST(ButtaiManager, ACopyListsCopiesOfTheObjects) {
         Tpanel bigger(*relaid);
         bigger.ModuleNumberHorizontal = 4;
         m.ReplaceAt(1, &bigger);
-        m.Add(new TTestHouse()); // no class to copy it with
+        // A kind without a factory class is not copied.
+        class TNoClass : public Tbuttai {
+        public:
+            int GetCadType() const override { return CAD_HANSHA_MONI; }
+        };
+        m.Add(new TNoClass());
         copy = std::make_unique<TButtaiManager>(m);
         ASSERT_EQ(copy->Count(), 2);
         EXPECT_NE(copy->At(0), host);

@@ -10,7 +10,7 @@
 namespace model_factory_test_file {
 
 TEST(Factory, MakesEveryKindWithAClass) {
-    for (const int kind : {0, 1, 5, 6, 9, 10, 14, 15, 16}) {
+    for (const int kind : {0, 1, 4, 5, 6, 9, 10, 14, 15, 16}) {
         const std::unique_ptr<Tbuttai> byId(Cad::Object::CreateButtai(kind));
         ASSERT_NE(byId, nullptr) << kind;
         EXPECT_EQ(byId->GetCadType(), kind);
@@ -23,9 +23,8 @@ TEST(Factory, MakesEveryKindWithAClass) {
 }
 
 TEST(Factory, NullForKindsWithoutAClass) {
-    // Houses (4) are not part of this model yet; check areas (8) live in
-    // their hosts' lists.
-    for (const int kind : {-1, 2, 3, 4, 7, 8, 11, 12, 13, 17}) {
+    // Check areas (8) live in their hosts' lists.
+    for (const int kind : {-1, 2, 3, 7, 8, 11, 12, 13, 17}) {
         EXPECT_EQ(Cad::Object::CreateButtai(kind), nullptr) << kind;
         EXPECT_EQ(Cad::Object::CreateButtai(TCadType(kind)), nullptr) << kind;
     }

@@ -139,9 +139,8 @@ TEST(MakeObjectPlates, RoofArrayWithoutItsHouseOrPlanArrayGetsNoPlates) {
     }
 }
 
-TEST(MakeObjectPlates, RoofArrayOfACarriedHouseKeepsItsStoredModules) {
-    // No house is listed: houses are carried as stored sections until their
-    // kind is built, so the array's stored count stays.
+TEST(MakeObjectPlates, RoofArrayOfAnUnlistedHouseGetsNoModules) {
+    // No house is listed: the array's house is gone, and so are its modules.
     std::unique_ptr<Tpanel> roofArray(NewPanel(2, 2, 0));
     roofArray->ArrayShape = PANEL_BARA;
     roofArray->HostKind = CAD_HOUSE;
@@ -152,7 +151,7 @@ TEST(MakeObjectPlates, RoofArrayOfACarriedHouseKeepsItsStoredModules) {
     std::unique_ptr<Tbuild> building(NewBuilding(30, 0, 6));
     const std::vector<Tplate*> plates =
         MakeObjectPlates({roofArray.get(), building.get()}, TColorSetting());
-    EXPECT_EQ(roofArray->ScatteredModuleCount, 5);
+    EXPECT_EQ(roofArray->ScatteredModuleCount, 0);
     EXPECT_EQ(roofArray->PlateCount, 0);
     EXPECT_EQ(plates.size(), static_cast<std::size_t>(building->PlateCount));
 }
@@ -235,8 +234,16 @@ TEST(CloneButtai, NullForKindsWithoutAClass) {
     TMonitorLike monitor;
     EXPECT_EQ(CloneButtai(&monitor), nullptr);
     EXPECT_EQ(CloneButtai(nullptr), nullptr);
+}
+
+TEST(CloneButtai, AHouseKindBecomesAHouse) {
+    // An object of kind 4 is cloned as a house with its base part.
     TTestHouse house;
-    EXPECT_EQ(CloneButtai(&house), nullptr);
+    house.Name = "test house";
+    const std::unique_ptr<Tbuttai> clone(CloneButtai(&house));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetCadType(), CAD_HOUSE);
+    EXPECT_EQ(clone->Name, "test house");
 }
 
 }  // namespace model_makeplates_test_file

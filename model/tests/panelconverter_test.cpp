@@ -1,6 +1,7 @@
 #include "model/panelconverter.h"
 
 #include "model/build.h"
+#include "model/cadtype.h"
 #include "model/pvmodule.h"
 
 #include <gtest/gtest.h>

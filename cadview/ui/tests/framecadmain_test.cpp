@@ -207,7 +207,7 @@ TEST_F(FrameCadMain, PopUpMenuIsBuiltFromTheDocument) {
     EXPECT_EQ(entries[1]->text(), QStringLiteral("選択中の1項目(&S)"));
     EXPECT_EQ(entries[2]->text(), QStringLiteral("新規作成(&N)"));
     EXPECT_EQ(entries[3]->objectName(), QStringLiteral("ActionCopyImage"));
-    EXPECT_FALSE(frame->Action(TCadAction::NewHouse)->isEnabled());
+    EXPECT_TRUE(frame->Action(TCadAction::NewHouse)->isEnabled());
     EXPECT_TRUE(frame->Action(TCadAction::Group)->isEnabled());
     menu->popup(frame->mapToGlobal(QPoint(50, 50)));
     QApplication::processEvents();

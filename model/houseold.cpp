@@ -1,0 +1,274 @@
+// The legacy house records of older documents: 32-bit floats and 16-bit
+// integers, untagged (document section 266) or with 16-bit tags and no
+// lengths (the old form of section 270).
+#include "model/house.h"
+
+#include "core/angle.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kHouseOldNameField = 21;
+
+// Old tagged record tags.
+enum : int16_t {
+    kHouseOldEnd = 1,
+    kHouseOldCorners = 2,
+    kHouseOldHeights = 3,
+    kHouseOldShape = 4,
+    kHouseOldName = 5,
+    kHouseOldTilts = 6,
+    kHouseOldAttachment1 = 7,
+    kHouseOldAttachment2 = 8,
+    kHouseOldAttachment3 = 9,
+    kHouseOldThreeTilts = 10,
+    kHouseOldBaseHeight = 11,
+    kHouseOldCornerFlag = 12,
+    kHouseOldColors = 13,
+};
+
+// What both legacy forms hold before the tilts and sizes are derived.
+struct THouseOldValues {
+    double x2 = 0.0;
+    double y2 = 0.0;
+    double endLength = 0.0;
+};
+
+class THouseOldReader {
+public:
+    explicit THouseOldReader(HBINFILE file) : file_(file) {}
+
+    bool Need(int32_t bytes) {
+        if (BinRemaining(file_) < bytes) {
+            BinSetError(file_);
+            return false;
+        }
+        return true;
+    }
+    // A flag and count floats.
+    bool Attachment(TLegacyHouseAttachment& group, int count) {
+        if (!Need(2 + 4 * count)) {
+            return false;
+        }
+        group = TLegacyHouseAttachment();
+        group.present = BinReadShort(file_) != 0;
+        for (int i = 0; i < count; ++i) {
+            group.values[static_cast<std::size_t>(i)] = static_cast<float>(BinReadFloat(file_));
+        }
+        return true;
+    }
+    bool Name(std::string& name) {
+        BinReadString(file_, name, kHouseOldNameField);
+        return !BinFailed(file_);
+    }
+
+private:
+    HBINFILE file_;
+};
+
+int16_t HouseOldShape(int16_t shape) {
+    return shape < HUS_KIRITUMA || shape > HUS_IRIMOYA ? int16_t{HUS_KIRITUMA} : shape;
+}
+
+// The tilts the heights give: the main faces rise over half the body depth,
+// the ends over the end reference length less the overhang.
+double HouseOldMainTilt(const Thouse_base& house, const THouseOldValues& old) {
+    if (house.TopHeight == house.EaveHeight) {
+        return Thouse_base::kMinTilt;
+    }
+    return std::atan2(house.TopHeight - house.EaveHeight, (old.y2 - house.Y) / 2.0);
+}
+
+double HouseOldEndTilt(const Thouse_base& house, const THouseOldValues& old) {
+    if (house.TopHeight == house.EaveHeight) {
+        return Thouse_base::kMinTilt;
+    }
+    return std::atan2(house.TopHeight - house.EaveHeight, old.endLength - house.EaveWidth1);
+}
+
+void HouseOldSizes(Thouse_base& house, const THouseOldValues& old) {
+    house.RoofWidth = std::fabs(old.x2 - house.X) + 2.0 * house.EaveWidth2;
+    house.RoofDepth = std::fabs(old.y2 - house.Y) + 2.0 * house.EaveWidth1;
+}
+
+} // namespace
+
+bool Thouse_base::ReadOldRecord(HBINFILE file) {
+    THouseOldReader reader(file);
+    THouseOldValues old;
+    if (!reader.Need(42)) {
+        return false;
+    }
+    X = BinReadFloat(file);
+    Y = BinReadFloat(file);
+    old.x2 = BinReadFloat(file);
+    old.y2 = BinReadFloat(file);
+    TopHeight = BinReadFloat(file);
+    EaveHeight = BinReadFloat(file);
+    EaveWidth1 = BinReadFloat(file);
+    EaveWidth2 = BinReadFloat(file);
+    old.endLength = BinReadFloat(file);
+    LegacyEndLength = static_cast<float>(old.endLength);
+    SetDirection(BinReadFloat(file));
+    RoofShape = HouseOldShape(BinReadShort(file));
+    if (!reader.Attachment(LegacyAttachments[0], 5) ||
+        !reader.Attachment(LegacyAttachments[1], 5) ||
+        !reader.Attachment(LegacyAttachments[2], 4) || !reader.Name(Name) || !reader.Need(2)) {
+        return false;
+    }
+    NameVisible = BinReadShort(file) != 0;
+
+    RoofTilt = HouseOldMainTilt(*this, old);
+    RoofTiltLeft = HouseOldEndTilt(*this, old);
+    RoofTiltRight = RoofTiltLeft;
+    GuardTilts();
+    HouseOldSizes(*this, old);
+    return true;
+}
+
+bool Thouse_base::ReadOldTaggedRecord(HBINFILE file) {
+    THouseOldReader reader(file);
+    THouseOldValues old;
+    RoofTilt = -1.0;
+    RoofTiltLeft = -1.0;
+    RoofTiltRight = -1.0;
+    bool atBodyCorner = false;
+    bool ended = false;
+    while (!ended) {
+        if (!reader.Need(2)) {
+            return false;
+        }
+        const int16_t tag = BinReadShort(file);
+        switch (tag) {
+        case kHouseOldEnd:
+            ended = true;
+            break;
+        case kHouseOldCorners:
+            if (!reader.Need(20)) {
+                return false;
+            }
+            X = BinReadFloat(file);
+            Y = BinReadFloat(file);
+            old.x2 = BinReadFloat(file);
+            old.y2 = BinReadFloat(file);
+            SetDirection(BinReadFloat(file));
+            break;
+        case kHouseOldHeights:
+            if (!reader.Need(20)) {
+                return false;
+            }
+            TopHeight = BinReadFloat(file);
+            EaveHeight = BinReadFloat(file);
+            EaveWidth1 = BinReadFloat(file);
+            EaveWidth2 = BinReadFloat(file);
+            old.endLength = BinReadFloat(file);
+            LegacyEndLength = static_cast<float>(old.endLength);
+            break;
+        case kHouseOldShape:
+            if (!reader.Need(2)) {
+                return false;
+            }
+            RoofShape = HouseOldShape(BinReadShort(file));
+            break;
+        case kHouseOldName:
+            if (!reader.Need(2)) {
+                return false;
+            }
+            NameVisible = BinReadShort(file) != 0;
+            if (!reader.Name(Name)) {
+                return false;
+            }
+            break;
+        case kHouseOldTilts:
+            if (!reader.Need(12)) {
+                return false;
+            }
+            RoofTilt = BinReadFloat(file);
+            RoofTiltLeft = BinReadFloat(file);
+            RoofTiltRight = RoofTiltLeft;
+            BinReadFloat(file);
+            break;
+        case kHouseOldAttachment1:
+            if (!reader.Attachment(LegacyAttachments[0], 5)) {
+                return false;
+            }
+            break;
+        case kHouseOldAttachment2:
+            if (!reader.Attachment(LegacyAttachments[1], 5)) {
+                return false;
+            }
+            break;
+        case kHouseOldAttachment3:
+            if (!reader.Attachment(LegacyAttachments[2], 4)) {
+                return false;
+            }
+            break;
+        case kHouseOldThreeTilts:
+            if (!reader.Need(16)) {
+                return false;
+            }
+            RoofTilt = BinReadFloat(file);
+            RoofTiltLeft = BinReadFloat(file);
+            RoofTiltRight = BinReadFloat(file);
+            BinReadFloat(file);
+            break;
+        case kHouseOldBaseHeight:
+            if (!reader.Need(4)) {
+                return false;
+            }
+            SetBaseHeight(BinReadFloat(file));
+            break;
+        case kHouseOldCornerFlag:
+            if (!reader.Need(4)) {
+                return false;
+            }
+            BinReadShort(file);
+            atBodyCorner = BinReadShort(file) != 0;
+            break;
+        case kHouseOldColors:
+            if (!reader.Need(18)) {
+                return false;
+            }
+            IsOwnColor = BinReadShort(file) != 0;
+            ColorSub = static_cast<TColor>(BinReadLong(file));
+            ColorSubShade = static_cast<TColor>(BinReadLong(file));
+            ColorMain = static_cast<TColor>(BinReadLong(file));
+            ColorMainShade = static_cast<TColor>(BinReadLong(file));
+            break;
+        default:
+            // A tag of the next record: it is left for its reader.
+            BinSeek(file, -2, BIN_CURRENT);
+            ended = true;
+            break;
+        }
+    }
+
+    if (!(RoofTilt >= 0.0002)) {
+        RoofTilt = HouseOldMainTilt(*this, old);
+    }
+    if (!(RoofTiltLeft >= 0.0002)) {
+        RoofTiltLeft = HouseOldEndTilt(*this, old);
+    }
+    if (!(RoofTiltRight >= 0.0002)) {
+        RoofTiltRight = HouseOldEndTilt(*this, old);
+    }
+    GuardTilts();
+
+    // The old position is the middle of the turned body unless the record
+    // says it is already the body corner.
+    const double a = -GetDirection() * Angle::kPi / 180.0;
+    const double dx = old.x2 - X;
+    const double dy = old.y2 - Y;
+    if (!atBodyCorner) {
+        X = (X + old.x2) / 2.0 - (std::cos(a) * dx - std::sin(a) * dy) / 2.0;
+        Y = (Y + old.y2) / 2.0 - (std::sin(a) * dx + std::cos(a) * dy) / 2.0;
+        old.x2 = X + dx;
+        old.y2 = Y + dy;
+    }
+    HouseOldSizes(*this, old);
+    const double depth = RoofDepth - 2.0 * EaveWidth1;
+    X -= depth * std::sin(a);
+    Y += depth * std::cos(a);
+    return true;
+}
