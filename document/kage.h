@@ -231,8 +231,7 @@ public:
     void DrawLocus(TCanvas& canvas, const TRect& rect, int index, bool print = false) const;
     // One page of the locus print: the picture, its time legend and the four
     // header lines; nothing for an index outside the list (locuspage.cpp).
-    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom,
-                       int index) const;
+    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom, int index) const;
 
     // ---- edit operations ----
     void SelectAllObjects() { CadManager->SelectAll(true); }
@@ -456,9 +455,10 @@ public:
     // written back in its place; ids handed out after a read start no lower,
     // so no id of a deleted object comes back.
     int32_t StoredNextId = -1;
-    // Records of such kinds in a layout older than the current one: they
-    // cannot be written back in the current format. The main window warns
-    // before it saves a document that holds any.
+    // Records, or parts of them, in a layout older than the current one that
+    // cannot be written back in the current format (the attached shapes of
+    // old house records, noted by their section's tag alone). The main window
+    // warns before it saves a document that holds any.
     std::vector<TCarriedSection> UnconvertedRecords;
     TModelBounds Bounds;
     TLegacyBlock LegacyBlock;

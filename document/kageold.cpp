@@ -9,6 +9,7 @@
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/free.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
 #include "model/site.h"
@@ -133,9 +134,27 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
         model.Add(panel.release());
         return true;
     };
-    // The records of a kind this program does not build yet, kept as they are.
-    auto keep = [&](int16_t tag, int32_t length) {
-        UnconvertedRecords.push_back(ReadCarriedSection(file, tag, length));
+    // Houses; their attached shapes are not converted, so a save of the
+    // document is asked for first.
+    auto readHouses = [&](int16_t tag) {
+        const int32_t count = ReadCount(file);
+        if (count < 0) {
+            return false;
+        }
+        bool attachments = false;
+        for (int32_t i = 0; i < count; ++i) {
+            auto house = std::make_unique<THouse>();
+            house->SetDefaultColor(ColorSetting);
+            if (!(tag == kOldestHouses ? house->ReadOldest(file) : house->ReadOld(file))) {
+                return false;
+            }
+            attachments = attachments || house->HasLegacyAttachments();
+            model.Add(house.release());
+        }
+        if (attachments) {
+            UnconvertedRecords.push_back(TCarriedSection{tag, {}});
+        }
+        return true;
     };
     auto readSite = [&](bool oldest) {
         Tsikiti site;
@@ -241,7 +260,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
                 break;
             case kOldestHouses:
             case kOldHouses:
-                keep(tag, length);
+                ok = readHouses(tag);
                 break;
             case kOldFreeShapes: {
                 const int version = DocumentFormatVersion();
@@ -369,8 +388,8 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
 }
 
 void Tkage::SplitOldAttachments() {
-    // The house records of old files stay unconverted with their attachments
-    // (which setup each attachment's values feed is not known yet). Rooftop blocks become buildings of
+    // The attached shapes of old house records stay unconverted: which of their
+    // values give which shape is not known. Rooftop blocks become buildings of
     // every building, not only of the last one; a building's antenna becomes
     // a free shape standing on its roof.
     std::vector<Tbuild*> hosts;

@@ -30,11 +30,11 @@ class THouse;
 // means the plan's sub-roof shape applies.
 enum TRoofShape : int32_t {
     HUS_NONE = -1,
-    HUS_KIRITUMA = 0, // gable
-    HUS_YOSEMUNE = 1, // hip
-    HUS_HOGYO = 2,    // pyramid
+    HUS_KIRITUMA = 0,   // gable
+    HUS_YOSEMUNE = 1,   // hip
+    HUS_HOGYO = 2,      // pyramid
     HUS_KATANAGARE = 3, // shed
-    HUS_IRIMOYA = 4,  // hip-and-gable
+    HUS_IRIMOYA = 4,    // hip-and-gable
 };
 
 // A section of a house or sub-roof record that this reader does not know:
@@ -89,9 +89,9 @@ public:
 
     // ---- the eleven operations the house kinds add ----
     // Each setter ignores the values listed with it.
-    virtual void SetEaveHeight(double h);  // below kMinEaveHeight
-    virtual void SetEaveWidth1(double w);  // negative
-    virtual void SetEaveWidth2(double w);  // negative
+    virtual void SetEaveHeight(double h); // below kMinEaveHeight
+    virtual void SetEaveWidth1(double w); // negative
+    virtual void SetEaveWidth2(double w); // negative
     // Negative tilts are ignored; others are clamped to kMinTilt..kMaxTilt.
     virtual void SetRoofTilt(double tilt);
     virtual void SetRoofTiltLeft(double tilt);
@@ -310,6 +310,13 @@ public:
     // plan mode; a damaged record (a length or count beyond its section)
     // changes nothing and sets the file's error flag.
     TReadResult Read(HBINFILE file);
+    // The legacy records of older documents (sections 266 and 270) into this
+    // new house, whose roof is then built as after Read; false when the file
+    // ends inside the record.
+    bool ReadOldest(HBINFILE file);
+    bool ReadOld(HBINFILE file);
+    // A legacy record carried attached shapes, which are not converted.
+    bool HasLegacyAttachments() const;
 
     // ---- fields, in declaration order ----
     bool NeedsRebuild = false;
@@ -328,6 +335,9 @@ public:
     std::vector<THouseKeptSection> KeptSections;
 
 private:
+    // The plan's roof shape, the sub-roofs' host and the roof rebuilt from the
+    // parameters, as every reader leaves a house.
+    void FinishRead();
     void RepointSubRoofs();
     void TransformPlanModulePlates(const TPoint2& reference);
 };

@@ -5,6 +5,7 @@
 
 #include "core/angle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -271,4 +272,38 @@ bool Thouse_base::ReadOldTaggedRecord(HBINFILE file) {
     X -= depth * std::sin(a);
     Y += depth * std::cos(a);
     return true;
+}
+
+namespace {
+
+// A record without a valid shape builds the gable roof, as the current reader does.
+void KeepHouseShape(Thouse_base& house) {
+    house.RoofShape = HouseOldShape(static_cast<int16_t>(house.RoofShape));
+}
+
+} // namespace
+
+bool THouse::ReadOldest(HBINFILE file) {
+    if (!ReadOldRecord(file)) {
+        return false;
+    }
+    KeepHouseShape(*this);
+    Plan.roof_shape = RoofShape;
+    FinishRead();
+    return true;
+}
+
+bool THouse::ReadOld(HBINFILE file) {
+    if (!ReadOldTaggedRecord(file)) {
+        return false;
+    }
+    KeepHouseShape(*this);
+    Plan.roof_shape = RoofShape;
+    FinishRead();
+    return true;
+}
+
+bool THouse::HasLegacyAttachments() const {
+    return std::any_of(LegacyAttachments.begin(), LegacyAttachments.end(),
+                       [](const TLegacyHouseAttachment& group) { return group.present; });
 }

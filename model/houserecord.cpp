@@ -252,6 +252,11 @@ TReadResult THouse::Read(HBINFILE file) {
     CopyFrom(read);
     NeedsRebuild = needsRebuild;
     FormatWord = read.FormatWord;
+    FinishRead();
+    return result;
+}
+
+void THouse::FinishRead() {
     if (Plan.roof_shape < 0) {
         Plan.roof_shape = RoofShape;
     }
@@ -264,5 +269,4 @@ TReadResult THouse::Read(HBINFILE file) {
     IsPlanMode = true;
     RebuildFromParameters();
     IsPlanMode = planMode;
-    return result;
 }

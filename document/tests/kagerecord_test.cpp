@@ -2,8 +2,8 @@
 #include "document/kage.h"
 #include "document/kagerecordtags.h"
 
-#include "core/documentversion.h"
 #include "core/colorsetting.h"
+#include "core/documentversion.h"
 #include "core/programstate.h"
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
@@ -384,7 +384,7 @@ TEST_F(DocumentSection, UnknownOverLongAndRefusedSectionsLeaveTheRestIntact) {
     EXPECT_EQ(doc.ShadeCurveKind, 1);
     EXPECT_EQ(doc.ShadeCurve, ShadeCurves::Default());
     EXPECT_EQ(doc.PrintTitle, title); // the over-long text is refused
-    EXPECT_EQ(doc.SimStep, 60); // a step outside 1..180
+    EXPECT_EQ(doc.SimStep, 60);       // a step outside 1..180
     EXPECT_EQ(doc.SimStart.GetHour(), 7);
     EXPECT_EQ(doc.SimEnd.GetMinute(), 45);
     EXPECT_TRUE(doc.PeriodFlag);
@@ -475,9 +475,10 @@ TEST_F(DocumentSection, ReadingChoosesTheStationAgain) {
     const std::string savedFolder = ProgramFolder();
     Platform::SetActiveLocale("JPN");
     // The weather tests' station fixtures (the source root is three levels up).
-    SetProgramFolder((std::filesystem::path(VSM_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
-                      "weather/tests/data/stations/jpn")
-                         .string());
+    SetProgramFolder(
+        (std::filesystem::path(VSM_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+         "weather/tests/data/stations/jpn")
+            .string());
     Tkage doc;
     Tsetubi setubi = doc.GetSetubi();
     ASSERT_EQ(setubi.placeName, "京都"); // the fixture's station nearest the default point
@@ -501,8 +502,8 @@ TEST_F(DocumentSection, SectionsOfUnbuiltSubsystemsAreCarriedThrough) {
     const std::string houses = Le32(0) + Le32(42);
     const std::string free = Le32(0);
     Tkage doc;
-    const std::string payload = Section(kHouses, houses) + Section(kFreeShapes, free) +
-                                EndSection();
+    const std::string payload =
+        Section(kHouses, houses) + Section(kFreeShapes, free) + EndSection();
     const std::string path = Path("carried.vsm");
     Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(3, "iv settings") +
                   Section(24, "day plot") + EndSection());
@@ -595,6 +596,87 @@ TEST_F(DocumentSection, OldFormatFileBelowVersionFive) {
     EXPECT_EQ(doc.GetCadManager().Towers[0]->Height, 8.0);
     EXPECT_EQ(doc.PrintTitle, "old title");
     EXPECT_EQ(doc.GetUndoCount(), 0u);
+}
+
+// An old document holding one house list under the given tag.
+std::string OldHouseFile(int16_t tag, const std::string& houses) {
+    return Le16(0) + Le16(2) + Le16(4) + Le16(tag) + Le16(static_cast<int16_t>(houses.size())) +
+           houses + Le16(1) + Le16(0);
+}
+
+// The plates of the house in the document's scene: its walls and roof faces.
+int ScenePlatesOf(Tkage& doc, const THouse& house) {
+    const TColorSetting colours;
+    int count = 0;
+    for (const Tplate* plate : doc.GetCadManager().MakeScenePlates(colours, false)) {
+        count += plate->owner == &house ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(DocumentSection, OldHouseRecordsBecomeHouses) {
+    // Tagged records at the body corner (tag 12), hip roofs, no attachments.
+    const std::string tagged = Le16(2) + F32(1) + F32(-2) + F32(11) + F32(6) + F32(0) + Le16(3) +
+                               F32(8) + F32(6) + F32(0.5f) + F32(0.25f) + F32(3) + Le16(4) +
+                               Le16(HUS_YOSEMUNE) + Le16(12) + Le16(0) + Le16(1) + Le16(1);
+    const std::string path = Path("old_houses.vsm");
+    Put(path, OldHouseFile(270, Le16(2) + tagged + tagged));
+    Tkage doc;
+    ASSERT_TRUE(ReadInto(path, doc));
+    const auto& houses = doc.GetCadManager().Houses;
+    ASSERT_EQ(houses.size(), 2u);
+    const THouse& house = *houses[1];
+    EXPECT_EQ(house.GetRoofShape(), HUS_YOSEMUNE);
+    EXPECT_DOUBLE_EQ(house.RoofWidth, 10.5);
+    EXPECT_DOUBLE_EQ(house.RoofDepth, 9.0);
+    EXPECT_DOUBLE_EQ(house.X, 1.0);
+    EXPECT_DOUBLE_EQ(house.Y, 6.0);
+    // the roof is built: four walls and the four faces of a hip roof
+    EXPECT_EQ(ScenePlatesOf(doc, house), 8);
+    EXPECT_TRUE(doc.UnconvertedRecords.empty());
+    EXPECT_EQ(doc.GetUndoCount(), 0u);
+
+    // saved in the current format and read back as it was
+    const std::string again = Path("old_houses_again.vsm");
+    ASSERT_TRUE(DocumentFile::Write(again, doc, {}));
+    Tkage back;
+    ASSERT_TRUE(ReadInto(again, back));
+    ASSERT_EQ(back.GetCadManager().Houses.size(), 2u);
+    const THouse& read = *back.GetCadManager().Houses[1];
+    EXPECT_EQ(read.GetRoofShape(), HUS_YOSEMUNE);
+    EXPECT_DOUBLE_EQ(read.RoofWidth, 10.5);
+    EXPECT_DOUBLE_EQ(read.TopHeight, 8.0);
+    EXPECT_EQ(ScenePlatesOf(back, read), 8);
+}
+
+TEST_F(DocumentSection, OldHouseAttachmentsAreNotedAndACutHouseListIsDamage) {
+    // The untagged record of the oldest files, with its first two attachment
+    // groups set: the house is read, the attachments noted as not converted.
+    const std::string groups = Le16(1) + F32(1) + F32(2) + F32(3) + F32(4) + F32(5) + Le16(1) +
+                               F32(6) + F32(7) + F32(8) + F32(9) + F32(10) + Le16(0) + F32(11) +
+                               F32(12) + F32(13) + F32(14);
+    const std::string untagged = F32(1) + F32(-2) + F32(11) + F32(6) + F32(8) + F32(6) + F32(0.5f) +
+                                 F32(0.25f) + F32(3) + F32(30) + Le16(9) + groups +
+                                 std::string("old house\0", 10) + Le16(1);
+    const std::string path = Path("oldest_houses.vsm");
+    Put(path, OldHouseFile(266, Le16(1) + untagged));
+    Tkage doc;
+    ASSERT_TRUE(ReadInto(path, doc));
+    ASSERT_EQ(doc.GetCadManager().Houses.size(), 1u);
+    const THouse& house = *doc.GetCadManager().Houses[0];
+    EXPECT_EQ(house.Name, "old house");
+    EXPECT_EQ(house.GetRoofShape(), HUS_KIRITUMA) << "9 is no shape";
+    EXPECT_DOUBLE_EQ(const_cast<THouse&>(house).GetDirection(), 30.0);
+    EXPECT_EQ(ScenePlatesOf(doc, house), 6);
+    ASSERT_EQ(doc.UnconvertedRecords.size(), 1u);
+    EXPECT_EQ(doc.UnconvertedRecords[0].Tag, 266);
+
+    // A list that claims two houses but ends inside the second: the file is
+    // damaged and the house read before stays.
+    Put(path, OldHouseFile(266, Le16(2) + untagged + untagged.substr(0, 30)));
+    Tkage cut;
+    EXPECT_FALSE(ReadInto(path, cut));
+    EXPECT_EQ(cut.GetCadManager().Houses.size(), 1u);
 }
 
 TEST_F(DocumentSection, FilesWithoutAHeaderAreRefused) {
@@ -891,4 +973,4 @@ TEST_F(DocumentSection, ArraysOnHousesKeepTheirModulesAndHouseIdsStay) {
 
 } // namespace
 
-}  // namespace document_kagerecord_test_file
+} // namespace document_kagerecord_test_file

@@ -54,10 +54,10 @@ void Read(std::string_view data) {
         break;
     }
     case kHouseOld:
-        house.ReadOldRecord(file);
+        house.ReadOldest(file);
         break;
     default:
-        house.ReadOldTaggedRecord(file);
+        house.ReadOld(file);
         break;
     }
     for (THus_child& child : house.SubRoofs) {

@@ -68,6 +68,11 @@ std::string OldFile(int16_t version) {
     record(279, Le16(1) + Le16(2) + F32(1) + F32(2) + F32(0.5f) + F32(8) + F32(0) + Le16(1));
     record(283, Le32(0) + Le32(1) + F32(135) + Le32(1) + Le32(0) + Le32(0) + F32(1));
     record(286, Fixed("old title", 100) + Fixed("", 300) + Fixed("", 100) + Fixed("", 500));
+    // one tagged house at its body corner, with an antenna
+    record(270, Le16(1) + Le16(2) + F32(1) + F32(-2) + F32(11) + F32(6) + F32(30) + Le16(3) +
+                    F32(8) + F32(6) + F32(0.5f) + F32(0.25f) + F32(3) + Le16(4) + Le16(1) +
+                    Le16(7) + Le16(1) + F32(1) + F32(2) + F32(0.5f) + F32(1) + F32(45) + Le16(12) +
+                    Le16(0) + Le16(1) + Le16(1));
     record(1, "");
     return records;
 }
