@@ -4,12 +4,22 @@
 
 #include "core/excel.h"
 #include "core/folders.h"
+#include "core/message.h"
+#include "localisation/transstring.h"
 #include "yield/watt.h"
 
 #include <cstdio>
 
-bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
-                        const std::string& fileName, bool workbook) {
+namespace {
+
+void ShowFailToAccess() {
+    Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
+}
+
+} // namespace
+
+bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const std::string& fileName,
+                        bool workbook) {
     TPowerChohyo copy(report);
     Twatt* watt = copy.GetWatt();
     const int inverters =
@@ -32,12 +42,19 @@ bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
         return copy.SaveTableCSV(fileName);
     }
     const std::string temporary = MakeTempFileName();
-    if (temporary.empty() || !copy.SaveTableCSV(temporary)) {
-        if (!temporary.empty()) {
-            std::remove(temporary.c_str());
-        }
+    if (temporary.empty()) {
+        ShowFailToAccess();
         return false;
     }
-    // The converter removes the temporary CSV in every case.
-    return TExcel(fileName, temporary).ConvertCsv();
+    // A failed CSV write has been reported by the writer.
+    if (!copy.SaveTableCSV(temporary)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    // The converter removes the temporary CSV in every case and shows nothing.
+    if (!TExcel(fileName, temporary).ConvertCsv()) {
+        ShowFailToAccess();
+        return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 // per-step names and units, the chosen inverter, the workbook and failures.
 
 #include "core/folders.h"
+#include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "reports/powerchohyo.h"
@@ -130,8 +131,8 @@ TEST_F(PowerHourlyTest, TheTimeStepsUnderTheirPerStepNamesAndUnits) {
     const std::string irrUnit = GetInstantaneousChannelUnit(watt.items, ChTotalIrr);
     const std::string tairUnit = GetInstantaneousChannelUnit(watt.items, ChAirTemperature);
     EXPECT_EQ(ReadFileBytes(Path("steps.csv")),
-              "#Month,Day,Hour,Minute,IrrNow,TairNow\r\n#Month,Day,Hour,Minute," + irrUnit +
-                  "," + tairUnit +
+              "#Month,Day,Hour,Minute,IrrNow,TairNow\r\n#Month,Day,Hour,Minute," + irrUnit + "," +
+                  tairUnit +
                   "\r\n"
                   "6,2,10,0,1.10,22.0\r\n6,2,10,30,1.20,23.0\r\n"
                   "6,2,11,0,1.30,24.0\r\n6,2,11,30,1.40,25.0\r\n");
@@ -155,9 +156,17 @@ TEST_F(PowerHourlyTest, TheWorkbookLeavesNoTemporaryFile) {
     EXPECT_EQ(bytes.substr(0, 2), "PK");
     EXPECT_EQ(temporaries(), before);
 
-    // Into a folder that does not exist: false, and again nothing stays.
+    // Into a folder that does not exist: false, and again nothing stays. Each
+    // failure is shown once: the workbook's by the converter's caller, the
+    // CSV's by its writer.
+    TRecordingSink sink;
     EXPECT_FALSE(SavePowerHourTable(report, false, Path("missing/hours.xlsx"), true));
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+    EXPECT_EQ(sink.Shown()[0].text,
+              Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
     EXPECT_FALSE(SavePowerHourTable(report, false, Path("missing/hours.csv"), false));
+    EXPECT_EQ(sink.Shown().size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
     EXPECT_EQ(temporaries(), before);
 }
@@ -174,4 +183,4 @@ TEST_F(PowerHourlyTest, WithoutAResultOnlyTheHeadings) {
 
 } // namespace
 
-}  // namespace reports_powerhourly_test_file
+} // namespace reports_powerhourly_test_file

@@ -2,6 +2,7 @@
 
 #include "core/excel.h"
 #include "core/folders.h"
+#include "core/message.h"
 #include "core/numformat.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/print.h"
@@ -22,8 +23,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,7 +38,9 @@
 
 namespace {
 
-const Dovuvaz_VesmiraIni& ChohyoTexts() { return *Translation::TransString().GetVesmiraIni(); }
+const Dovuvaz_VesmiraIni& ChohyoTexts() {
+    return *Translation::TransString().GetVesmiraIni();
+}
 
 // The number a whole cell text reads as; false for "", "---" and any text
 // with something after the number.
@@ -75,11 +78,16 @@ std::string ChohyoCapacity(double kw) {
 std::string ChohyoShapeText(int32_t shape) {
     const auto& m = ChohyoTexts().ModuleData;
     switch (shape) {
-    case 0: return m.Rectangle;
-    case 1: return m.Free;
-    case 2: return m.Parallelogram;
-    case 3: return m.HouseAttached;
-    default: return {};
+    case 0:
+        return m.Rectangle;
+    case 1:
+        return m.Free;
+    case 2:
+        return m.Parallelogram;
+    case 3:
+        return m.HouseAttached;
+    default:
+        return {};
     }
 }
 
@@ -138,8 +146,8 @@ private:
 
 Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool printAllowed,
                          TPowerChohyo* report, std::string* exportFolder)
-    : QDialog(owner), printer_(std::make_unique<Common::Print::TPrinter>()), report_(report), standard_(standard), printAllowed_(printAllowed),
-      exportFolder_(exportFolder) {
+    : QDialog(owner), printer_(std::make_unique<Common::Print::TPrinter>()), report_(report),
+      standard_(standard), printAllowed_(printAllowed), exportFolder_(exportFolder) {
     setObjectName(QStringLiteral("frm_chohyo"));
     setWindowTitle(QStringLiteral("Report"));
     setModal(true);
@@ -174,8 +182,8 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     Chohyo_rendo_stxt = ChohyoLabel(Panel_Data, "Chohyo_rendo_stxt");
     Chohyo_ondo_stxt = ChohyoLabel(Panel_Data, "Chohyo_ondo_stxt");
     Chohyo_haswd_stxt = ChohyoLabel(Panel_Data, "Chohyo_haswd_stxt");
-    for (QLabel* label : {Chohyo_tiiki_stxt, Chohyo_titen_stxt, Chohyo_data_stxt,
-                          Chohyo_rendo_stxt, Chohyo_ondo_stxt, Chohyo_haswd_stxt}) {
+    for (QLabel* label : {Chohyo_tiiki_stxt, Chohyo_titen_stxt, Chohyo_data_stxt, Chohyo_rendo_stxt,
+                          Chohyo_ondo_stxt, Chohyo_haswd_stxt}) {
         site->addWidget(label);
     }
     site->addStretch(1);
@@ -280,7 +288,8 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     SGrid_manipdata->SetFixedCols(1);
     SGrid_manipdata->SetFixedRows(0);
     SGrid_manipdata->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SGrid_manipdata->setFixedHeight(4 * 20 + 4 + SGrid_manipdata->horizontalScrollBar()->sizeHint().height());
+    SGrid_manipdata->setFixedHeight(4 * 20 + 4 +
+                                    SGrid_manipdata->horizontalScrollBar()->sizeHint().height());
     SGrid_manipdata->OnGetCellAlignment = [](int col, int) -> Qt::Alignment {
         return col == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     };
@@ -300,8 +309,8 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     btn_print = ChohyoButton(this, "btn_print", "Print");
     btn_ok = ChohyoButton(this, "btn_ok", "OK");
     btn_ok->setDefault(true);
-    for (QPushButton* b : {Chohyo_settei_Btn, ButtonPeriodChoice, btn_csv, btn_csv1hour,
-                           btn_csv_raw, btn_print}) {
+    for (QPushButton* b :
+         {Chohyo_settei_Btn, ButtonPeriodChoice, btn_csv, btn_csv1hour, btn_csv_raw, btn_print}) {
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
@@ -334,9 +343,8 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
 
     // The report's column settings normalised and stored, unshown.
     if (report_) {
-        Tfrm_Chohyosettei settings(this, report_, standard_, report_->GetWatt()
-                                                                ? report_->GetWatt()->selectedInverter
-                                                                : -1,
+        Tfrm_Chohyosettei settings(this, report_, standard_,
+                                   report_->GetWatt() ? report_->GetWatt()->selectedInverter : -1,
                                    InverterCount());
         settings.FormShow();
         settings.OK_BtnClick();
@@ -388,8 +396,9 @@ void Tfrm_chohyo::FormShow() {
     FitColumnWidths();
     FitHeight();
     // The labels' new texts placed now, not at the next event round.
-    for (QWidget* panel : std::initializer_list<QWidget*>{PanelCorrection, BevelInfo, PanelOutputControl, Panel_Data,
-                           static_cast<QWidget*>(this)}) {
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{PanelCorrection, BevelInfo, PanelOutputControl, Panel_Data,
+                                         static_cast<QWidget*>(this)}) {
         panel->layout()->invalidate();
         panel->layout()->activate();
     }
@@ -409,9 +418,9 @@ void Tfrm_chohyo::PrepareView() {
     windTexts_[0] = ini.Report.WindDataUse1;
     windTexts_[1] = ini.Report.WindDataUse0;
 
-    const std::string heads[7] = {ini.ModuleData.Name,         ini.ModuleData.Manufacture,
-                                  ini.ModuleData.Model,        ini.ModuleData.ZenithAngle,
-                                  ini.ModuleData.Azimuth,      ini.ModuleData.Shape,
+    const std::string heads[7] = {ini.ModuleData.Name,    ini.ModuleData.Manufacture,
+                                  ini.ModuleData.Model,   ini.ModuleData.ZenithAngle,
+                                  ini.ModuleData.Azimuth, ini.ModuleData.Shape,
                                   ini.ModuleData.Sheets};
     for (int c = 0; c < 7; ++c) {
         SGrid_Array->SetCells(c + 1, 0, heads[c]);
@@ -431,7 +440,8 @@ void Tfrm_chohyo::PrepareView() {
     // The height limits: the designed height holds twelve rows; a report of
     // more rows may be made taller, one of fewer is fixed lower.
     const int designed = height();
-    rowPitch_ = SGrid_rowdata->verticalHeader()->defaultSectionSize() + SGrid_rowdata->GridLineWidth();
+    rowPitch_ =
+        SGrid_rowdata->verticalHeader()->defaultSectionSize() + SGrid_rowdata->GridLineWidth();
     const int rows = report_ ? report_->GetRowCount() : 0;
     setMinimumWidth(width());
     setMinimumHeight(designed);
@@ -462,9 +472,8 @@ void Tfrm_chohyo::ShowConditions() {
         meteo = LabelHaspData->text().toStdString();
     }
     Chohyo_data_stxt->setText(QString::fromStdString(meteo));
-    Day_type_stxt->setText(QString::fromStdString(report_->GetSubtitle().empty()
-                                                      ? std::string(" ")
-                                                      : report_->GetSubtitle()));
+    Day_type_stxt->setText(QString::fromStdString(
+        report_->GetSubtitle().empty() ? std::string(" ") : report_->GetSubtitle()));
     Chohyo_rendo_stxt->setText(
         QString::fromStdString(shadowTexts_[info.param.shadowLinked != 0 ? 1 : 0]));
     Chohyo_ondo_stxt->setText(
@@ -474,7 +483,8 @@ void Tfrm_chohyo::ShowConditions() {
 }
 
 void Tfrm_chohyo::ShowCorrectionFactors() {
-    LabelCorrection->setText(QString::fromStdString(ChohyoTexts().CorrectionFactor.CorrectionFactor));
+    LabelCorrection->setText(
+        QString::fromStdString(ChohyoTexts().CorrectionFactor.CorrectionFactor));
     const std::vector<TCalcCondition> lines = report_->GetCorrectionFactors();
     for (int k = 0; k < 5; ++k) {
         const bool known = k < static_cast<int>(lines.size());
@@ -492,8 +502,8 @@ void Tfrm_chohyo::ShowSystemInfo() {
     const Twatt& watt = *report_->GetWatt();
     const TSysInf& info = watt.GetSysInf();
     const auto& ini = ChohyoTexts();
-    const int count = !info.inverterModuleAreas.empty() ? std::max(1, InverterCount())
-                                                        : info.spec.inverterCount;
+    const int count =
+        !info.inverterModuleAreas.empty() ? std::max(1, InverterCount()) : info.spec.inverterCount;
     LabelChohyo_inv_su->setText(QString::number(count));
     const int selected = watt.selectedInverter;
     const auto k = static_cast<size_t>(selected);
@@ -636,8 +646,8 @@ void Tfrm_chohyo::FitColumnWidths() {
         int widest = 0;
         for (TStringGrid* grid : {SGrid_rowdata, SGrid_manipdata}) {
             for (int r = 0; r < grid->RowCount(); ++r) {
-                widest = std::max(widest, metrics.horizontalAdvance(
-                                              QString::fromStdString(grid->Cells(c, r))));
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(QString::fromStdString(grid->Cells(c, r))));
             }
         }
         const int width = std::max(60, widest + 10);
@@ -711,13 +721,12 @@ void Tfrm_chohyo::ButtonPeriodChoiceClick() {
     FitHeight();
 }
 
-
 bool Tfrm_chohyo::AskTarget(std::string& path) {
     if (!AskSavePath) {
         return false;
     }
-    const TSaveChoice choice =
-        AskSavePath(exportFolder_ ? *exportFolder_ : std::string(), ChohyoTexts().FileType.CSVAndExcel);
+    const TSaveChoice choice = AskSavePath(exportFolder_ ? *exportFolder_ : std::string(),
+                                           ChohyoTexts().FileType.CSVAndExcel);
     if (choice.path.empty()) {
         return false;
     }
@@ -746,13 +755,17 @@ void Tfrm_chohyo::btn_csvClick() {
     }
     const std::string temporary = MakeTempFileName();
     if (temporary.empty()) {
+        Message::TErrorDialog().Show(ChohyoTexts().Message.FailToAccess);
         return;
     }
     if (!report_->SaveCSV(temporary, inverter)) {
         std::filesystem::remove(temporary);
         return;
     }
-    TExcel(path, temporary).ConvertCsv();
+    // The converter shows nothing of its own.
+    if (!TExcel(path, temporary).ConvertCsv()) {
+        Message::TErrorDialog().Show(ChohyoTexts().Message.FailToAccess);
+    }
 }
 
 void Tfrm_chohyo::btn_csv1hourClick(bool instantaneous) {

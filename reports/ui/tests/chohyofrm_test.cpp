@@ -7,6 +7,7 @@
 
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "core/tests/recordingsink.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
@@ -169,7 +170,8 @@ TEST_F(ChohyoWindow, AMonthOfDayRowsWithItsStatistics) {
     EXPECT_EQ(window.SGrid_rowdata->RowCount(), 33);
     EXPECT_EQ(window.SGrid_rowdata->ColCount(), 9); // fewer than nine fields
     EXPECT_EQ(window.SGrid_rowdata->Cells(1, 0), "Irr");
-    EXPECT_EQ(window.SGrid_rowdata->Cells(1, 1), "kWh/m^2"); // the channel's unit after the settings' check
+    EXPECT_EQ(window.SGrid_rowdata->Cells(1, 1),
+              "kWh/m^2"); // the channel's unit after the settings' check
     EXPECT_EQ(window.SGrid_rowdata->Cells(1, 2), "1.50");
     EXPECT_EQ(window.SGrid_rowdata->Cells(2, 32), "51.0");
     // Wind without wind data: "---" in the rows, the maximum and the mean.
@@ -299,6 +301,17 @@ TEST_F(ChohyoWindow, TheExportsGoWhereTheSaveChoiceSays) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_EQ(files, 4);
+
+    // A workbook that cannot be written says so, once for each export.
+    TRecordingSink sink;
+    choice = {Path("missing/report.xlsx"), 2};
+    window.btn_csvClick();
+    window.btn_csv1hourClick(false);
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+    EXPECT_EQ(sink.Shown()[1].text, sink.Shown()[0].text);
+    EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+    EXPECT_EQ(Temporaries(), before);
 }
 
 // A month of 31 day rows printed to a PDF file: one page, its title and its
@@ -372,4 +385,4 @@ TEST_F(ChohyoWindow, CopyTakesTheRightClickedGrid) {
 
 } // namespace
 
-}  // namespace reports_ui_chohyofrm_test_file
+} // namespace reports_ui_chohyofrm_test_file
