@@ -10,8 +10,10 @@
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "model/build.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
+#include "roofplan/fpanel.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
@@ -366,6 +368,42 @@ TEST_F(PanelDialog, DeletingTheOnlyArrayClosesWithOneUndoStep) {
     EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
     doc_.Undo(1);
     EXPECT_EQ(doc_.GetPanelCount(), 1u);
+}
+
+// A roof array deleted in the dialog empties its module array in the host's
+// plan in the same undo step, so one undo brings both back.
+TEST_F(PanelDialog, DeletingAMountedArrayIsOneUndoStepWithItsPlanArray) {
+    auto* building = new Tbuild;
+    building->SetDefaultShape();
+    TF_Panel item(-1);
+    item.maisu = 12;
+    building->Plan.AddItemCopy(item);
+    doc_.GetCadManager().Add(building);
+    AddArray("OnRoof", 4, 3);
+    {
+        Tpanel mounted = *doc_.GetPanel(0);
+        mounted.HostKind = CAD_BUILDING;
+        mounted.HostId = doc_.GetBuilding(0)->Id;
+        mounted.HostItem = 0;
+        doc_.SetObject(0, &mounted);
+    }
+    const auto planModules = [&] { return doc_.GetBuilding(0)->Plan.GetPanel(0)->maisu; };
+    const std::size_t steps = doc_.GetUndoCount();
+    messages_.Answer(Message::mrOk);
+    InstallObjectDialogs(doc_, nullptr);
+    TModalChain chain({[&](QWidget* modal) {
+        auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->DeleteObject();
+    }});
+    EXPECT_EQ(doc_.EditPanel(0, &colors_, &modules_), 1);
+    EXPECT_TRUE(chain.Done());
+    EXPECT_EQ(doc_.GetPanelCount(), 0u);
+    EXPECT_EQ(planModules(), 0);
+    EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
+    doc_.Undo(1);
+    EXPECT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(planModules(), 12);
 }
 
 TEST_F(PanelDialog, MountedArraysShowHowTheyAreMounted) {
