@@ -1,6 +1,7 @@
 #include "model/panelconverter.h"
 
 #include "model/buttai.h"
+#include "model/panelangles.h"
 #include "model/pvmodule.h"
 
 #include <algorithm>
@@ -15,15 +16,11 @@ TPoint2 Turned(const TPoint2& p, double degrees) {
     return TPoint2(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a));
 }
 
-// Into (-180, 180] by steps of 360.
+// Into (-180, 180] by whole turns; a huge or infinite direction (a damaged
+// record) is folded at once instead of turn by turn.
 double FoldedAzimuth(double degrees) {
-    while (degrees > 180.0) {
-        degrees -= 360.0;
-    }
-    while (degrees <= -180.0) {
-        degrees += 360.0;
-    }
-    return degrees;
+    degrees = FoldUpTo(FoldDownBelow(degrees, 180.0), -180.0);
+    return degrees <= -180.0 ? degrees + 360.0 : degrees;
 }
 
 } // namespace panelconverter_detail

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -137,6 +139,31 @@ TEST(PanelConverter, ToTheModelAndBackKeepsAzimuthOriginAndBase) {
     }
 }
 
+TEST(PanelConverter, HugeDirectionsFoldAtOnce) {
+    // A damaged record's direction: folded into one turn without stepping
+    // through it turn by turn; an infinite one gives no angle.
+    const std::vector<std::pair<double, bool>> cases = {
+        {1e300, true}, {-1e300, true}, {-540.0, true}, {HUGE_VAL, false}, {-HUGE_VAL, false}};
+    for (const auto& [direction, finite] : cases) {
+        SCOPED_TRACE(direction);
+        const Tbuild host = Host(0.0);
+        TPanelConverter converter(nullptr);
+        converter.SetHost(&host);
+        TF_Panel array = Rack({{0, 0, TPlanModule::kNotConverted}});
+        Tpanel panel = converter.ToPanel(array, Tpanel());
+        panel.Direction = direction;
+        const TF_Panel back = converter.ToPlan(panel, array);
+        EXPECT_EQ(std::isfinite(back.muki), finite);
+        if (finite) {
+            EXPECT_GT(back.muki, -180.0);
+            EXPECT_LE(back.muki, 180.0);
+        }
+        if (direction == -540.0) {
+            EXPECT_DOUBLE_EQ(back.muki, 180.0);
+        }
+    }
+}
+
 TEST(PanelConverter, ToThePlanSetsTheFirstCellToo) {
     const Tbuild host = Host(0.0);
     TPanelConverter converter(nullptr);
@@ -181,4 +208,4 @@ TEST(PanelConverter, TheModuleComesFromTheDatabaseWhenItHasIt) {
 
 } // namespace
 
-}  // namespace model_panelconverter_test_file
+} // namespace model_panelconverter_test_file

@@ -13,12 +13,12 @@
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
-#include "roofplan/fpanel.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
+#include "roofplan/fpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
