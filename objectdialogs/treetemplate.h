@@ -64,9 +64,9 @@ TTreeTemplateError ReadTreeTemplate(const std::string& path, TTree& tree);
 
 // ---- the folder ----
 
-// A name that stays a file name inside the folder: not empty, no "/", "\",
-// "..", control character or character the code page cannot hold, and short
-// enough for the file system with its ".xml".
+// A name that stays a file name inside the folder: not empty, not ".", no
+// "/", "\", "..", control character or invalid UTF-8, and short enough for
+// the file system with its ".xml".
 bool IsValidTreeTemplateName(const std::string& name);
 // folder + name + ".xml"; folder ends with a separator.
 std::string TreeTemplatePath(const std::string& folder, const std::string& name);
