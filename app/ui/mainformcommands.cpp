@@ -4,18 +4,18 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
-#include "app/ui/aboutbox.h"
 #include "app/programvalues.h"
+#include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "cadview/ui/formcadcolors.h"
 #include "cadview/ui/framecadview.h"
+#include "core/currency.h"
 #include "core/message.h"
+#include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
-#include "core/currency.h"
-#include "core/moneyscale.h"
-#include "economics/ui/formcurrencysetting.h"
 #include "core/ui/filefilters.h"
+#include "economics/ui/formcurrencysetting.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
@@ -25,8 +25,8 @@
 #include "weather/meteodb.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSlider>
@@ -167,9 +167,10 @@ void TMainForm::PVModuleDatabaseItemClick() {
     // The folders the editor's file dialogs start in are the settings file's.
     TProgramValues& values = ProgramValues();
     TModuleEditorFolders folders{values.ModuleImportFolder, values.ExportFolder};
-    // The economics model (its currency) and the Photon database are not
-    // built: the editor shows the default currency and the user's modules.
-    TPV_Module_DataBase_frm dialog(this, TCurrency(), nullptr, core_.PhotonData, folders);
+    // Prices in the economics model's currency; the Photon database is not
+    // built, so the editor shows the user's modules.
+    TPV_Module_DataBase_frm dialog(this, core_.GetEcono().GetCurrency(1), nullptr, core_.PhotonData,
+                                   folders);
     const bool ok = dialog.exec() == QDialog::Accepted;
     values.ModuleImportFolder = folders.ModuleData;
     values.ExportFolder = folders.Csv;
@@ -182,7 +183,7 @@ void TMainForm::PVModuleDatabaseItemClick() {
 }
 
 void TMainForm::InverterDatabaseItemClick() {
-    TInverter_DataBase_frm dialog(this, TCurrency(), core_.PhotonData);
+    TInverter_DataBase_frm dialog(this, core_.GetEcono().GetCurrency(1), core_.PhotonData);
     dialog.exec();
 }
 

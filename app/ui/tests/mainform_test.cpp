@@ -6,6 +6,7 @@
 #include "app/ui/mainrundisplay.h"
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
+#include "core/ui/stringgrid.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
@@ -49,9 +50,7 @@ protected:
         core.FinishInitialising();
         window = std::make_unique<App::TMainForm>(core);
         window->Terminate = [this] { ++terminated; };
-        window->StartInstance = [this](const QString& document) {
-            started.push_back(document);
-        };
+        window->StartInstance = [this](const QString& document) { started.push_back(document); };
         window->show();
         QApplication::processEvents();
     }
@@ -96,12 +95,13 @@ protected:
 };
 
 TEST_F(MainForm, CarriesTheDesignNames) {
-    for (const char* name : {"Vsmr_Page", "Zuzi_sht", "IV_sht", "Watt_sht", "Eco_sht",
-                             "EconomicsChart_PC", "Sht_YearlyGraph", "Sht_RecovGraph",
-                             "Sht_ChargeGraph", "Frame3dCad", "Zuzi_pnl", "TimeTrackBar_hm",
-                             "TimeTrackBar_md", "TimeTrackBar_pnl", "CAD_x_sclb", "CAD_y_sclb",
-                             "StatusBar", "cover_illustration", "IV_Pb", "WattGraph_Pb",
-                             "YearlyGraph_Pb", "RecoveryGraph_Pb", "ChargeGraph_Pb"}) {
+    for (const char* name :
+         {"Vsmr_Page",       "Zuzi_sht",           "IV_sht",          "Watt_sht",
+          "Eco_sht",         "EconomicsChart_PC",  "Sht_YearlyGraph", "Sht_RecovGraph",
+          "Sht_ChargeGraph", "Frame3dCad",         "Zuzi_pnl",        "TimeTrackBar_hm",
+          "TimeTrackBar_md", "TimeTrackBar_pnl",   "CAD_x_sclb",      "CAD_y_sclb",
+          "StatusBar",       "cover_illustration", "IV_Pb",           "WattGraph_Pb",
+          "YearlyGraph_Pb",  "RecoveryGraph_Pb",   "ChargeGraph_Pb"}) {
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
     for (const char* name : {"TBtnNew", "TBtnFileOpen", "TBtnFileClose", "TBtnFileSave",
@@ -198,10 +198,31 @@ TEST_F(MainForm, NoEnabledMenuItemIsDead) {
         {"InverterDatabaseItem", "Inverter_DataBase_frm"}};
     for (const auto& [item, dialog] : dialogs) {
         ASSERT_TRUE(Item(item)->isEnabled()) << item;
-        const QString seen = WithModal([&] { Trigger(item); }, [](QWidget* modal) {
-            static_cast<QDialog*>(modal)->reject();
-        });
+        const QString seen = WithModal(
+            [&] { Trigger(item); }, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_EQ(seen, QString::fromLatin1(dialog)) << item;
+    }
+}
+
+TEST_F(MainForm, TheDatabaseEditorsPriceInTheProjectsCurrency) {
+    Trigger("FileNewItem");
+    core.GetEcono().GetCurrency(1).CurrencyName = "euros";
+    const struct {
+        const char* item;
+        const char* grid;
+    } editors[] = {{"PVModuleDatabaseItem", "ModulesGrid"},
+                   {"InverterDatabaseItem", "InvDataGrid"}};
+    for (const auto& editor : editors) {
+        bool priced = false;
+        WithModal([&] { Trigger(editor.item); },
+                  [&](QWidget* modal) {
+                      auto* grid = modal->findChild<TStringGrid*>(QString::fromLatin1(editor.grid));
+                      for (int col = 0; grid && col < grid->columnCount(); ++col) {
+                          priced = priced || grid->Cells(col, 1) == "[euros]";
+                      }
+                      static_cast<QDialog*>(modal)->reject();
+                  });
+        EXPECT_TRUE(priced) << editor.item;
     }
 }
 
@@ -403,14 +424,15 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     WriteDocument(Work("b.vsm"));
     WriteDocument(Work("c.vsm"));
     Put(Work("notes.txt"), "text");
-    window->DropFiles({QString::fromStdString(Work("notes.txt")),
-                       QString::fromStdString(Work("a.vsm"))});
+    window->DropFiles(
+        {QString::fromStdString(Work("notes.txt")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
     EXPECT_TRUE(started.isEmpty());
 
     sink_.Answer(Message::mrYes); // the edits of a.vsm may go
-    window->DropFiles({QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
-                       QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
+    window->DropFiles(
+        {QString::fromStdString(Work("b.vsm")), QString::fromStdString(Work("notes.txt")),
+         QString::fromStdString(Work("c.vsm")), QString::fromStdString(Work("a.vsm"))});
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
     // The next starts wait on a timer, the window keeps running.
     EXPECT_EQ(started, QStringList{QString::fromStdString(Work("c.vsm"))});
@@ -435,7 +457,8 @@ TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
         sink_.Answer(Message::mrNo);
         open();
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back(), "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
+        EXPECT_EQ(Messages().back(),
+                  "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
         EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
         EXPECT_EQ(ObjectCount(), 2u);
     }
@@ -448,8 +471,9 @@ TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {
     Trigger("FileNewItem");
     ASSERT_TRUE(core.IsNewDocument());
-    const QString dialog = WithModal([&] { Trigger("FileSaveItem"); },
-                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    const QString dialog =
+        WithModal([&] { Trigger("FileSaveItem"); },
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialog, QStringLiteral("SaveDialog"));
     EXPECT_TRUE(core.IsNewDocument());
 
@@ -538,7 +562,8 @@ TEST_F(MainForm, AutoSaveSettingsTakeEffectOnOkAndAreWrittenEitherWay) {
 
     const QString dialog = WithModal([&] { Trigger("SettingForAutoSaveItem"); },
                                      [](QWidget* modal) {
-                                         auto* form = static_cast<App::TAutoSaveSetting_frm*>(modal);
+                                         auto* form =
+                                             static_cast<App::TAutoSaveSetting_frm*>(modal);
                                          EXPECT_FALSE(form->Interval_edt->isEnabled());
                                          form->Valid_chk->click();
                                          EXPECT_TRUE(form->Interval_edt->isEnabled());
@@ -603,8 +628,9 @@ TEST_F(MainForm, AboutBoxShowsTheEditionSuffixAndHeight) {
         App::TAutoSaveSetting_frm settings(window.get(), core.GetAutoSave());
         settings.grab().save(QString::fromUtf8(folder) + QStringLiteral("/autosave.png"));
     }
-    const QString opened = WithModal([&] { Trigger("VersionInfoItem"); },
-                                     [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    const QString opened =
+        WithModal([&] { Trigger("VersionInfoItem"); },
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     EXPECT_EQ(opened, QStringLiteral("AboutBox"));
 }
 
@@ -636,7 +662,6 @@ TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
 }
 
 } // namespace
-
 
 namespace {
 
@@ -851,4 +876,4 @@ TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
 
 } // namespace
 
-}  // namespace app_ui_mainform_test_file
+} // namespace app_ui_mainform_test_file
