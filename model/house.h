@@ -338,6 +338,8 @@ private:
     // The plan's roof shape, the sub-roofs' host and the roof rebuilt from the
     // parameters, as every reader leaves a house.
     void FinishRead();
+    // The same for a legacy record, whose roof shape also becomes the plan's.
+    void FinishOldRead();
     void RepointSubRoofs();
     void TransformPlanModulePlates(const TPoint2& reference);
 };

@@ -284,23 +284,25 @@ void KeepHouseShape(Thouse_base& house) {
 } // namespace
 
 bool THouse::ReadOldest(HBINFILE file) {
-    if (!ReadOldRecord(file)) {
-        return false;
+    const bool read = ReadOldRecord(file);
+    if (read) {
+        FinishOldRead();
     }
-    KeepHouseShape(*this);
-    Plan.roof_shape = RoofShape;
-    FinishRead();
-    return true;
+    return read;
 }
 
 bool THouse::ReadOld(HBINFILE file) {
-    if (!ReadOldTaggedRecord(file)) {
-        return false;
+    const bool read = ReadOldTaggedRecord(file);
+    if (read) {
+        FinishOldRead();
     }
+    return read;
+}
+
+void THouse::FinishOldRead() {
     KeepHouseShape(*this);
     Plan.roof_shape = RoofShape;
     FinishRead();
-    return true;
 }
 
 bool THouse::HasLegacyAttachments() const {

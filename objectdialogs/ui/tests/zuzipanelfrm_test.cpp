@@ -63,6 +63,20 @@ protected:
     }
     void TearDown() override { ResetGlobalUnitConverter(); }
 
+    // The dialog opened on the first array deletes it, the question answered
+    // with OK, and closes.
+    void DeleteTheFirstArrayInTheDialog() {
+        messages_.Answer(Message::mrOk);
+        InstallObjectDialogs(doc_, nullptr);
+        TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->DeleteObject();
+        }});
+        EXPECT_EQ(doc_.EditPanel(0, &colors_, &modules_), 1);
+        EXPECT_TRUE(chain.Done());
+    }
+
     void AddArray(const std::string& name, int perRow, int rows, bool wired = false) {
         Tpanel p;
         p.Name = name;
@@ -355,15 +369,7 @@ TEST_F(PanelDialog, ACopyHasNoWiringAndTheSourceKeepsItsOwn) {
 TEST_F(PanelDialog, DeletingTheOnlyArrayClosesWithOneUndoStep) {
     AddArray("A", 4, 2);
     const std::size_t steps = doc_.GetUndoCount();
-    messages_.Answer(Message::mrOk);
-    InstallObjectDialogs(doc_, nullptr);
-    TModalChain chain({[&](QWidget* modal) {
-        auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
-        ASSERT_NE(form, nullptr);
-        form->DeleteObject();
-    }});
-    EXPECT_EQ(doc_.EditPanel(0, &colors_, &modules_), 1);
-    EXPECT_TRUE(chain.Done());
+    DeleteTheFirstArrayInTheDialog();
     EXPECT_EQ(doc_.GetPanelCount(), 0u);
     EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
     doc_.Undo(1);
@@ -389,15 +395,7 @@ TEST_F(PanelDialog, DeletingAMountedArrayIsOneUndoStepWithItsPlanArray) {
     }
     const auto planModules = [&] { return doc_.GetBuilding(0)->Plan.GetPanel(0)->maisu; };
     const std::size_t steps = doc_.GetUndoCount();
-    messages_.Answer(Message::mrOk);
-    InstallObjectDialogs(doc_, nullptr);
-    TModalChain chain({[&](QWidget* modal) {
-        auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
-        ASSERT_NE(form, nullptr);
-        form->DeleteObject();
-    }});
-    EXPECT_EQ(doc_.EditPanel(0, &colors_, &modules_), 1);
-    EXPECT_TRUE(chain.Done());
+    DeleteTheFirstArrayInTheDialog();
     EXPECT_EQ(doc_.GetPanelCount(), 0u);
     EXPECT_EQ(planModules(), 0);
     EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
