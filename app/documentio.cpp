@@ -44,11 +44,6 @@ void Inform(const std::string& text) {
     Message::TInfoDialog().Show(text);
 }
 
-// Not in the string table yet.
-constexpr const char* kLosesOldRecords =
-    "古い形式の家屋・背景データは現在の形式で保存できないため、保存すると失われます。\n"
-    "保存しますか？";
-
 bool InRange(int32_t tag, int32_t first, int32_t last) {
     return first <= tag && tag <= last;
 }
@@ -227,9 +222,8 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     // The cost record must fit its 16-bit section, else the save fails and
     // the previous file stays.
     bool economyFits = true;
-    std::optional<TCarriedSection> economy = WrittenSection(kTagEconomy, [&](HBINFILE file) {
-        economyFits = econo_->WriteEconomySection(file);
-    });
+    std::optional<TCarriedSection> economy = WrittenSection(
+        kTagEconomy, [&](HBINFILE file) { economyFits = econo_->WriteEconomySection(file); });
     std::optional<TCarriedSection> currency =
         WrittenSection(kTagCurrency, [this](HBINFILE file) { econo_->WriteCurrency(file, 1); });
     bool reportFits = true;
@@ -245,9 +239,9 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     sections.push_back(std::move(*economy));
     sections.push_back(std::move(*currency));
     if (econo_->HasLongQuotation()) {
-        std::optional<TCarriedSection> quotation = WrittenSection(
-            TEcono::kLongQuotationSectionTag,
-            [this](HBINFILE file) { econo_->WriteLongQuotation(file); });
+        std::optional<TCarriedSection> quotation =
+            WrittenSection(TEcono::kLongQuotationSectionTag,
+                           [this](HBINFILE file) { econo_->WriteLongQuotation(file); });
         if (!quotation) {
             throw std::runtime_error("the quotation could not be written");
         }
@@ -286,7 +280,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     // lost without a word.
     if (!document_->UnconvertedRecords.empty()) {
         Message::TConfirmDialog question;
-        if (question.Show(kLosesOldRecords + ("\n" + path)) != Message::mrYes) {
+        if (question.Show(Text(Texts().Message.LosesOldRecords) + "\n" + path) != Message::mrYes) {
             Progress::ResetStepProgress();
             return false;
         }

@@ -4,17 +4,19 @@
 #include "app/commandline.h"
 #include "app/programvalues.h"
 #include "app/startupdata.h"
-#include "app/yieldcommands.h"
 #include "app/ui/autosavetimer.h"
 #include "app/ui/mainform.h"
+#include "app/yieldcommands.h"
 #include "cadview/ui/locussurface.h"
 #include "core/folders.h"
 #include "core/programstate.h"
+#include "core/textutil.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/picturelimit.h"
 #include "core/ui/qtmessagesink.h"
-#include "localisation/transstring.h"
 #include "graphs/ui/chartimageloader.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/resourcestrings.h"
 #include "weather/ui/importlauncher.h"
 #include "yield/headlessrundisplay.h"
@@ -34,11 +36,17 @@
 
 namespace {
 
+const auto& Messages() {
+    return Translation::TransString().GetVesmiraIni()->Message;
+}
+
+// A text of the table on standard error, after the program's name.
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "vesmira: %s\n", UnescapeNewlines(text).c_str());
+}
+
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: vesmira [DOCUMENT.vsm] [/bat=COMMAND_FILE] [--bat COMMAND_FILE]\n"
-                 "A command file runs without a window; the exit status is 0 when every\n"
-                 "command file ran to its end, 1 when one failed.\n");
+    std::fprintf(stderr, "%s\n", UnescapeNewlines(Messages().CommandLineUsage).c_str());
 }
 
 // Paths of the command line are meant from the folder the program was started
@@ -62,7 +70,7 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
     core.RunBatchFile = [&runner](const std::string& file) { return runner.RunFile(file); };
     // A study on a document that did not open would run on an empty one.
     if (!core.OpenCommandLineDocument() && documentNamed) {
-        std::fprintf(stderr, "vesmira: no document of the command line could be opened\n");
+        PrintError(Messages().NoCommandLineDocument);
         return 1;
     }
     return core.FirstIdle() ? 0 : 1;
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
     // The program folder becomes the current folder before anything else reads
     // data paths relative to it.
     if (chdir(folder.c_str()) != 0) {
-        std::fprintf(stderr, "vesmira: cannot enter the program folder %s\n", folder.c_str());
+        PrintError(Localisation::FormatText(Messages().CannotEnterProgramFolder, folder));
         return 1;
     }
     SetProgramFolder(folder);
@@ -118,8 +126,7 @@ int main(int argc, char** argv) {
 
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "vesmira: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen "
-                             "to run without one)\n");
+        PrintError(Messages().NoDisplay);
         return 1;
     }
     // Without a document of its own the program shows the house sample.
