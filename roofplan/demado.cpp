@@ -52,13 +52,7 @@ void TDemado::Clear() {
     SideOverhang = 0.2;
     FrontOverhang = 0.2;
     OwnSettings = false;
-    FaceShift.Set(0.0, 0.0);
-    FaceOrigin.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceSlope = 0.0;
-    FaceRotation = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     PlanBox = TLine2();
     PlanBox.start.Set(0.0, 0.0);
     PlanBox.end.Set(0.0, 0.0);
@@ -106,13 +100,7 @@ void TDemado::CopyFrom(const TDemado& other) {
     OwnSettings = other.OwnSettings;
     SideOverhang = other.SideOverhang;
     FrontOverhang = other.FrontOverhang;
-    FaceShift = other.FaceShift;
-    FaceOrigin = other.FaceOrigin;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceSlope = other.FaceSlope;
-    FaceRotation = other.FaceRotation;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     // The derived values are taken over rather than derived again: deriving
     // sets the slope from the face cache, which is empty in a dormer read but
     // not yet fitted, so a copy would change what the record holds.
@@ -216,14 +204,7 @@ void TDemado::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
 }
 
 void TDemado::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    FaceShift = cache.plate_offset;
-    FaceOrigin = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceSlope = cache.slope;
-    FaceRotation = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (DormerKind >= 0) {
         CorrectOverhangs();
         Recalculate();

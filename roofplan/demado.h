@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TDvkCanvas;
@@ -118,6 +119,11 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const;
 
 private:
+    // The face cache, tied in the order of FaceItem::TFaceCache.
+    static auto TiedFaceCache(auto& item) {
+        return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
+                        item.FaceSlope, item.FaceRotation, item.EavesZ);
+    }
     // Overhangs that leave under 0.0004 of wall become 0.2 x width and
     // 0.25 x depth.
     void CorrectOverhangs();

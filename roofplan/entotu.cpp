@@ -44,13 +44,7 @@ void TEntotu::Clear() {
     CornerB.Set(0.0, 0.0);
     RidgeHeight = 1.0;
     Angle = 0.0;
-    PlaneOffset.Set(0.0, 0.0);
-    TurnedOffset.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceTilt = 0.0;
-    FaceAzimuth = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     HitRect = TRotatedRect();
     HitRect.diagonal.start.Set(0.0, 0.0);
     HitRect.diagonal.end.Set(0.0, 0.0);
@@ -93,13 +87,7 @@ void TEntotu::CopyFrom(const TEntotu& other) {
     CornerB = other.CornerB;
     RidgeHeight = other.RidgeHeight;
     Angle = other.Angle;
-    PlaneOffset = other.PlaneOffset;
-    TurnedOffset = other.TurnedOffset;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceTilt = other.FaceTilt;
-    FaceAzimuth = other.FaceAzimuth;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     if (ObstacleKind >= 0) {
         Recalculate();
     }
@@ -201,14 +189,7 @@ void TEntotu::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
 }
 
 void TEntotu::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    PlaneOffset = cache.plate_offset;
-    TurnedOffset = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceTilt = cache.slope;
-    FaceAzimuth = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (ObstacleKind >= 0) {
         Recalculate();
     }

@@ -1,12 +1,17 @@
 #include "roofplan/faceitemplates.h"
 
 #include "core/tolerance.h"
+#include "roofplan/panelface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace FaceItem {
+
+TFaceCache CacheOf(const TPanelFace& face) {
+    return {face.plate_offset, face.offset, face.xw, face.yw, face.slope, face.angle, face.z0};
+}
 
 Tplate& Ensure(std::unique_ptr<Tplate>& plate) {
     if (!plate) {

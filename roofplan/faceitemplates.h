@@ -10,9 +10,20 @@
 #include "geometry/plate.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
+struct TPanelFace;
+
 namespace FaceItem {
+
+// An item's face cache in this order: the plane offset, the turned offset,
+// the largest x and y of the turned face, the tilt, the azimuth and the
+// eaves height. Each item ties its own fields in this order (std::tie), so
+// one assignment takes, copies or clears them all.
+using TFaceCache = std::tuple<TPoint2, TPoint2, double, double, double, double, double>;
+// The cache of the face; that of a default face is all zero, the cleared one.
+TFaceCache CacheOf(const TPanelFace& face);
 
 // The plate, created on first use.
 Tplate& Ensure(std::unique_ptr<Tplate>& plate);

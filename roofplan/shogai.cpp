@@ -46,13 +46,7 @@ void TShogai::Clear() {
     RoofNumber = -1;
     face_index = -1;
     Area = Tplate();
-    FaceShift.Set(0.0, 0.0);
-    FaceOrigin.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceSlope = 0.0;
-    FaceRotation = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     Width = 0.0;
     Depth = 0.0;
     LeftClearance = 0.0;
@@ -79,13 +73,7 @@ void TShogai::CopyFrom(const TShogai& other) {
     RoofNumber = other.RoofNumber;
     face_index = other.face_index;
     Area.CopyFrom(other.Area);
-    FaceShift = other.FaceShift;
-    FaceOrigin = other.FaceOrigin;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceSlope = other.FaceSlope;
-    FaceRotation = other.FaceRotation;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     if (RoofNumber >= 0) {
         Recalculate();
     }
@@ -202,14 +190,7 @@ bool TShogai::PlaceFromPlate(const Tplate& plate, const TYanemen& face, bool inF
 }
 
 void TShogai::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    FaceShift = cache.plate_offset;
-    FaceOrigin = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceSlope = cache.slope;
-    FaceRotation = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (RoofNumber >= 0) {
         Recalculate();
     }
