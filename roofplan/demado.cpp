@@ -193,12 +193,7 @@ void TDemado::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
     }
     DormerKind = 0;
     face_index = face.number;
-    if (!inFaceFrame) {
-        p1 = face.PlanToTurned(p1);
-        p2 = face.PlanToTurned(p2);
-    }
-    CornerA.Set(std::min(p1.x, p2.x), std::min(p1.y, p2.y));
-    CornerB.Set(std::max(p1.x, p2.x), std::max(p1.y, p2.y));
+    std::tie(CornerA, CornerB) = FaceItem::TurnedSpanCorners(p1, p2, face, inFaceFrame);
     FitToFace(face);
     BuildPlates(-1, true);
 }
@@ -229,11 +224,9 @@ void TDemado::Recalculate() {
     using namespace demado_detail;
     const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, FaceOrigin, FaceRotation);
     const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, FaceOrigin, FaceRotation);
-    PlanBox.start.Set(std::min(u.x, v.x), std::min(u.y, v.y));
-    PlanBox.end.Set(std::max(u.x, v.x), std::max(u.y, v.y));
-    const double c = std::cos(FaceSlope);
-    SlopeCornerA.Set(CornerA.x, c == 0.0 ? 0.0 : CornerA.y / c);
-    SlopeCornerB.Set(CornerB.x, c == 0.0 ? 0.0 : CornerB.y / c);
+    std::tie(PlanBox.start, PlanBox.end) = FaceItem::SpanCorners(u, v);
+    SlopeCornerA = FaceItem::AlongSlope(CornerA, FaceSlope);
+    SlopeCornerB = FaceItem::AlongSlope(CornerB, FaceSlope);
     if (RoofSlope < kUnsetSlope || !OwnSettings) {
         RoofSlope = FaceSlope;
         SecondSlope = FaceSlope;
@@ -259,25 +252,9 @@ void TDemado::UpdatePlanBox() {
 }
 
 bool TDemado::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) const {
-    if (!face.turned_plate || candidate.GetPointCount() < 1) {
-        return false;
-    }
-    TPoint2 low(candidate.GetMinX(), candidate.GetMinY());
-    TPoint2 high(candidate.GetMaxX(), candidate.GetMaxY());
-    if (!inFaceFrame) {
-        low = face.PlanToTurned(low);
-        high = face.PlanToTurned(high);
-    }
-    Tplate rect;
-    rect.SetRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
-                 std::max(low.y, high.y));
-    rect.UpdateEdgeEquations();
-    return face.turned_plate->IsInside(rect);
+    return FaceItem::BoundsFitTurnedFace(candidate, face, inFaceFrame);
 }
 
 void TDemado::CollectSnapLines(std::vector<double>& xs, std::vector<double>& ys) const {
-    for (const TPoint2& p : {PlanBox.start, PlanBox.end}) {
-        FaceItem::AddSnapLine(xs, p.x);
-        FaceItem::AddSnapLine(ys, p.y);
-    }
+    FaceItem::AddSnapLines(xs, ys, PlanBox);
 }

@@ -2,6 +2,7 @@
 
 #include "core/tolerance.h"
 #include "roofplan/panelface.h"
+#include "roofplan/yanemen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,45 @@ void AddSnapLine(std::vector<double>& list, double value) {
     if (!listed) {
         list.push_back(value);
     }
+}
+
+void AddSnapLines(std::vector<double>& xs, std::vector<double>& ys, const TLine2& box) {
+    for (const TPoint2& p : {box.start, box.end}) {
+        AddSnapLine(xs, p.x);
+        AddSnapLine(ys, p.y);
+    }
+}
+
+std::pair<TPoint2, TPoint2> SpanCorners(TPoint2 a, TPoint2 b) {
+    return {TPoint2(std::min(a.x, b.x), std::min(a.y, b.y)),
+            TPoint2(std::max(a.x, b.x), std::max(a.y, b.y))};
+}
+
+std::pair<TPoint2, TPoint2> TurnedSpanCorners(TPoint2 a, TPoint2 b, const TYanemen& face,
+                                              bool inFaceFrame) {
+    if (!inFaceFrame) {
+        a = face.PlanToTurned(a);
+        b = face.PlanToTurned(b);
+    }
+    return SpanCorners(a, b);
+}
+
+bool BoundsFitTurnedFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) {
+    if (!face.turned_plate || candidate.GetPointCount() < 1) {
+        return false;
+    }
+    const auto [low, high] =
+        TurnedSpanCorners(TPoint2(candidate.GetMinX(), candidate.GetMinY()),
+                          TPoint2(candidate.GetMaxX(), candidate.GetMaxY()), face, inFaceFrame);
+    Tplate rect;
+    rect.SetRect(low.x, low.y, high.x, high.y);
+    rect.UpdateEdgeEquations();
+    return face.turned_plate->IsInside(rect);
+}
+
+TPoint2 AlongSlope(TPoint2 p, double tilt) {
+    const double c = std::cos(tilt);
+    return TPoint2(p.x, c == 0.0 ? 0.0 : p.y / c);
 }
 
 } // namespace FaceItem
