@@ -68,16 +68,20 @@ void TDemado::Clear() {
     WallFootZ = 0.0;
     RidgeZ = 0.0;
     selected = false;
+    ResetFootprintPlates();
+    for (auto& plate : SolidPlates) {
+        plate.reset();
+    }
+    SolidPlateCount = 0;
+}
+
+void TDemado::ResetFootprintPlates() {
     OutlineFacePlate.reset();
     OutlinePlanPlate.reset();
     OutlineShiftedPlate.reset();
     FootprintFacePlate.reset();
     FootprintPlanPlate.reset();
     FootprintShiftedPlate.reset();
-    for (auto& plate : SolidPlates) {
-        plate.reset();
-    }
-    SolidPlateCount = 0;
 }
 
 TPlanItem& TDemado::Assign(const TPlanItem* other) {
@@ -212,11 +216,15 @@ void TDemado::CorrectOverhangs() {
     if (width < kCoarseTolerance || depth < kCoarseTolerance) {
         return; // builds nothing anyway
     }
-    if (width - 2.0 * SideOverhang < kCoarseTolerance) {
-        SideOverhang = 0.2 * width;
+    FitOverhangs(width, depth, SideOverhang, FrontOverhang);
+}
+
+void TDemado::FitOverhangs(double width, double depth, double& side, double& front) {
+    if (width - 2.0 * side < kCoarseTolerance) {
+        side = 0.2 * width;
     }
-    if (depth - FrontOverhang < kCoarseTolerance) {
-        FrontOverhang = 0.25 * depth;
+    if (depth - front < kCoarseTolerance) {
+        front = 0.25 * depth;
     }
 }
 

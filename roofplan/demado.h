@@ -124,7 +124,11 @@ private:
         return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
                         item.FaceSlope, item.FaceRotation, item.EavesZ);
     }
-    // Overhangs that leave under 0.0004 of wall become 0.2 x width and
-    // 0.25 x depth.
+    // FitOverhangs on the stored overhangs of a footprint with extent.
     void CorrectOverhangs();
+    // Overhangs that leave under 0.0004 of wall on a footprint of the width
+    // and depth become 0.2 x width and 0.25 x depth.
+    static void FitOverhangs(double width, double depth, double& side, double& front);
+    // Deletes the outline and footprint plates.
+    void ResetFootprintPlates();
 };

@@ -35,6 +35,12 @@ void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& s
     }
 }
 
+void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points) {
+    plate.SetPoints(points);
+    plate.CopyPointsToView(false);
+    plate.UpdateEdgeEquations();
+}
+
 void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan) {
     plan = turned;
     plan.MoveViewBack(turnedOffset);

@@ -12,6 +12,7 @@
 #include "core/point.h"
 #include "geometry/plate.h"
 
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -37,6 +38,9 @@ std::unique_ptr<Tplate> CopyOf(const std::unique_ptr<Tplate>& plate);
 // Makes `target` exist exactly when `source` does and copies it.
 void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& source);
 
+// The plate set to the turned-frame points, its view points the same and
+// its edges updated.
+void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points);
 // plan := the turned-frame plate (view points) moved back by the turned
 // offset and turned by -azimuth, z kept; world points = view points.
 void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan);
