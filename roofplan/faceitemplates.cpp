@@ -41,16 +41,18 @@ void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points) {
     plate.UpdateEdgeEquations();
 }
 
-void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan) {
-    plan = turned;
-    plan.MoveViewBack(turnedOffset);
-    TPoint3* view = plan.EditViewPoints();
-    for (int32_t i = 0; i < plan.GetPointCount(); ++i) {
-        TPoint2 p(view[i].x, view[i].y);
-        p.Rotate(-azimuth);
+void TurnViewToPlan(Tplate& plate, TPoint2 turnedOffset, double azimuth) {
+    TPoint3* view = plate.EditViewPoints();
+    for (int32_t i = 0; i < plate.GetPointCount(); ++i) {
+        const TPoint2 p = TurnedToPlanPoint(TPoint2(view[i].x, view[i].y), turnedOffset, azimuth);
         view[i].x = p.x;
         view[i].y = p.y;
     }
+}
+
+void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan) {
+    plan = turned;
+    TurnViewToPlan(plan, turnedOffset, azimuth);
     plan.CopyViewToPoints();
     plan.UpdateEdgeEquations();
 }

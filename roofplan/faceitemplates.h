@@ -41,6 +41,9 @@ void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& s
 // The plate set to the turned-frame points, its view points the same and
 // its edges updated.
 void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points);
+// The plate's view points from the turned frame onto the plan
+// (TurnedToPlanPoint), z kept.
+void TurnViewToPlan(Tplate& plate, TPoint2 turnedOffset, double azimuth);
 // plan := the turned-frame plate (view points) moved back by the turned
 // offset and turned by -azimuth, z kept; world points = view points.
 void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan);
