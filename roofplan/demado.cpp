@@ -52,13 +52,7 @@ void TDemado::Clear() {
     SideOverhang = 0.2;
     FrontOverhang = 0.2;
     OwnSettings = false;
-    FaceShift.Set(0.0, 0.0);
-    FaceOrigin.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceSlope = 0.0;
-    FaceRotation = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     PlanBox = TLine2();
     PlanBox.start.Set(0.0, 0.0);
     PlanBox.end.Set(0.0, 0.0);
@@ -74,16 +68,20 @@ void TDemado::Clear() {
     WallFootZ = 0.0;
     RidgeZ = 0.0;
     selected = false;
+    ResetFootprintPlates();
+    for (auto& plate : SolidPlates) {
+        plate.reset();
+    }
+    SolidPlateCount = 0;
+}
+
+void TDemado::ResetFootprintPlates() {
     OutlineFacePlate.reset();
     OutlinePlanPlate.reset();
     OutlineShiftedPlate.reset();
     FootprintFacePlate.reset();
     FootprintPlanPlate.reset();
     FootprintShiftedPlate.reset();
-    for (auto& plate : SolidPlates) {
-        plate.reset();
-    }
-    SolidPlateCount = 0;
 }
 
 TPlanItem& TDemado::Assign(const TPlanItem* other) {
@@ -106,13 +104,7 @@ void TDemado::CopyFrom(const TDemado& other) {
     OwnSettings = other.OwnSettings;
     SideOverhang = other.SideOverhang;
     FrontOverhang = other.FrontOverhang;
-    FaceShift = other.FaceShift;
-    FaceOrigin = other.FaceOrigin;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceSlope = other.FaceSlope;
-    FaceRotation = other.FaceRotation;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     // The derived values are taken over rather than derived again: deriving
     // sets the slope from the face cache, which is empty in a dormer read but
     // not yet fitted, so a copy would change what the record holds.
@@ -205,25 +197,13 @@ void TDemado::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
     }
     DormerKind = 0;
     face_index = face.number;
-    if (!inFaceFrame) {
-        p1 = face.PlanToTurned(p1);
-        p2 = face.PlanToTurned(p2);
-    }
-    CornerA.Set(std::min(p1.x, p2.x), std::min(p1.y, p2.y));
-    CornerB.Set(std::max(p1.x, p2.x), std::max(p1.y, p2.y));
+    std::tie(CornerA, CornerB) = FaceItem::TurnedSpanCorners(p1, p2, face, inFaceFrame);
     FitToFace(face);
     BuildPlates(-1, true);
 }
 
 void TDemado::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    FaceShift = cache.plate_offset;
-    FaceOrigin = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceSlope = cache.slope;
-    FaceRotation = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (DormerKind >= 0) {
         CorrectOverhangs();
         Recalculate();
@@ -236,11 +216,15 @@ void TDemado::CorrectOverhangs() {
     if (width < kCoarseTolerance || depth < kCoarseTolerance) {
         return; // builds nothing anyway
     }
-    if (width - 2.0 * SideOverhang < kCoarseTolerance) {
-        SideOverhang = 0.2 * width;
+    FitOverhangs(width, depth, SideOverhang, FrontOverhang);
+}
+
+void TDemado::FitOverhangs(double width, double depth, double& side, double& front) {
+    if (width - 2.0 * side < kCoarseTolerance) {
+        side = 0.2 * width;
     }
-    if (depth - FrontOverhang < kCoarseTolerance) {
-        FrontOverhang = 0.25 * depth;
+    if (depth - front < kCoarseTolerance) {
+        front = 0.25 * depth;
     }
 }
 
@@ -248,11 +232,9 @@ void TDemado::Recalculate() {
     using namespace demado_detail;
     const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, FaceOrigin, FaceRotation);
     const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, FaceOrigin, FaceRotation);
-    PlanBox.start.Set(std::min(u.x, v.x), std::min(u.y, v.y));
-    PlanBox.end.Set(std::max(u.x, v.x), std::max(u.y, v.y));
-    const double c = std::cos(FaceSlope);
-    SlopeCornerA.Set(CornerA.x, c == 0.0 ? 0.0 : CornerA.y / c);
-    SlopeCornerB.Set(CornerB.x, c == 0.0 ? 0.0 : CornerB.y / c);
+    std::tie(PlanBox.start, PlanBox.end) = FaceItem::SpanCorners(u, v);
+    SlopeCornerA = FaceItem::AlongSlope(CornerA, FaceSlope);
+    SlopeCornerB = FaceItem::AlongSlope(CornerB, FaceSlope);
     if (RoofSlope < kUnsetSlope || !OwnSettings) {
         RoofSlope = FaceSlope;
         SecondSlope = FaceSlope;
@@ -278,25 +260,9 @@ void TDemado::UpdatePlanBox() {
 }
 
 bool TDemado::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) const {
-    if (!face.turned_plate || candidate.GetPointCount() < 1) {
-        return false;
-    }
-    TPoint2 low(candidate.GetMinX(), candidate.GetMinY());
-    TPoint2 high(candidate.GetMaxX(), candidate.GetMaxY());
-    if (!inFaceFrame) {
-        low = face.PlanToTurned(low);
-        high = face.PlanToTurned(high);
-    }
-    Tplate rect;
-    rect.SetRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
-                 std::max(low.y, high.y));
-    rect.UpdateEdgeEquations();
-    return face.turned_plate->IsInside(rect);
+    return FaceItem::BoundsFitTurnedFace(candidate, face, inFaceFrame);
 }
 
 void TDemado::CollectSnapLines(std::vector<double>& xs, std::vector<double>& ys) const {
-    for (const TPoint2& p : {PlanBox.start, PlanBox.end}) {
-        FaceItem::AddSnapLine(xs, p.x);
-        FaceItem::AddSnapLine(ys, p.y);
-    }
+    FaceItem::AddSnapLines(xs, ys, PlanBox);
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TDvkCanvas;
@@ -118,7 +119,16 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const;
 
 private:
-    // Overhangs that leave under 0.0004 of wall become 0.2 x width and
-    // 0.25 x depth.
+    // The face cache, tied in the order of FaceItem::TFaceCache.
+    static auto TiedFaceCache(auto& item) {
+        return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
+                        item.FaceSlope, item.FaceRotation, item.EavesZ);
+    }
+    // FitOverhangs on the stored overhangs of a footprint with extent.
     void CorrectOverhangs();
+    // Overhangs that leave under 0.0004 of wall on a footprint of the width
+    // and depth become 0.2 x width and 0.25 x depth.
+    static void FitOverhangs(double width, double depth, double& side, double& front);
+    // Deletes the outline and footprint plates.
+    void ResetFootprintPlates();
 };

@@ -23,9 +23,7 @@ void TDemado::DrawBody(TDvkCanvas& canvas, double scale, bool markers, bool face
     }
     canvas.RectangleStyledWorld(p.x, p.y, q.x, q.y, 3, kGray, kMaroon, bsDiagCross);
     if (markers || selected) {
-        for (const TPoint2& m : {q, TPoint2(q.x, p.y), p, TPoint2(p.x, q.y)}) {
-            canvas.MarkerWorld(m.x, m.y, kMarkerSize, kMarkerPen, 1, kWhite, bsSolid);
-        }
+        DrawCornerMarkers(canvas, q, p);
     }
     canvas.SetPen(2, kBlack, psSolid);
 }
@@ -36,15 +34,8 @@ void TDemado::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool f
     if (DormerKind < 0 || !rect) {
         return;
     }
-    const TPoint2 p(rect->GetMinX(), rect->GetMinY());
-    const TPoint2 q(rect->GetMaxX(), rect->GetMaxY());
-    canvas.SetPen(PenWidth(scale) / 2, kBlack, psSolid);
-    canvas.Brush.Color = kWhite;
-    if (show) {
-        canvas.DrawDimension(TLine2(q.x, q.y, q.x, p.y, false));
-        canvas.DrawDimension(TLine2(q.x, p.y, p.x, p.y, false));
-    }
-    canvas.SetPen(2, kBlack, psSolid);
+    DrawSideDimensions(canvas, scale, show, TPoint2(rect->GetMaxX(), rect->GetMaxY()),
+                       TPoint2(rect->GetMinX(), rect->GetMinY()));
 }
 
 void TDemado::Draw(TDvkCanvas& canvas, double scale, bool markers, bool dimensions, bool faceView,

@@ -17,12 +17,6 @@ constexpr double kShift = 0.0004;
 constexpr int32_t kOwnerKind = 4;
 constexpr int32_t kSubKind = 4;
 
-void SetFacePlate(Tplate& plate, std::initializer_list<TPoint3> points) {
-    plate.SetPoints(points);
-    plate.CopyPointsToView(false);
-    plate.UpdateEdgeEquations();
-}
-
 } // namespace demadoplates_detail
 } // namespace
 
@@ -43,12 +37,7 @@ int TDemado::BuildPlates(int ownerIndex, bool planOnly) {
     // dormer on a flat face has no shape, and no stale outline may stay.
     const double t = std::tan(FaceSlope);
     if (!std::isfinite(t) || IsEqualFine(t, 0.0)) {
-        OutlineFacePlate.reset();
-        OutlinePlanPlate.reset();
-        OutlineShiftedPlate.reset();
-        FootprintFacePlate.reset();
-        FootprintPlanPlate.reset();
-        FootprintShiftedPlate.reset();
+        ResetFootprintPlates();
         return 0;
     }
     const auto depthAt = [&](double z) { return (z - EavesZ) / t; };
@@ -58,12 +47,7 @@ int TDemado::BuildPlates(int ownerIndex, bool planOnly) {
     // since its record was read is built as if it had been.
     double side = SideOverhang;
     double front = FrontOverhang;
-    if (width - 2.0 * side < kCoarseTolerance) {
-        side = 0.2 * width;
-    }
-    if (depth - front < kCoarseTolerance) {
-        front = 0.25 * depth;
-    }
+    FitOverhangs(width, depth, side, front);
     const double ridgeRise = std::tan(RoofSlope);
     const double eavesZ = heightAt(b.y);
     const double ridgeZ = ridgeRise * width * 0.5 + eavesZ;
@@ -79,17 +63,18 @@ int TDemado::BuildPlates(int ownerIndex, bool planOnly) {
 
     if (planOnly) {
         Tplate& outlineFace = FaceItem::Ensure(OutlineFacePlate);
-        SetFacePlate(outlineFace,
-                     {TPoint3(b.x, b.y - eps, eavesZ), TPoint3(b.x, a.y, heightAt(a.y)),
-                      TPoint3(a.x, a.y, heightAt(a.y)), TPoint3(a.x, b.y - eps, eavesZ),
-                      TPoint3(cx, yR - eps, ridgeZ)});
+        FaceItem::SetTurnedPlate(outlineFace,
+                                 {TPoint3(b.x, b.y - eps, eavesZ), TPoint3(b.x, a.y, heightAt(a.y)),
+                                  TPoint3(a.x, a.y, heightAt(a.y)), TPoint3(a.x, b.y - eps, eavesZ),
+                                  TPoint3(cx, yR - eps, ridgeZ)});
         FaceItem::TurnedToPlan(outlineFace, FaceOrigin, FaceRotation,
                                FaceItem::Ensure(OutlinePlanPlate));
         FaceItem::PlanToPlane(*OutlinePlanPlate, FaceShift, FaceItem::Ensure(OutlineShiftedPlate));
 
         Tplate& footprintFace = FaceItem::Ensure(FootprintFacePlate);
-        SetFacePlate(footprintFace, {TPoint3(b.x, b.y, eavesZ), TPoint3(b.x, a.y, eavesZ),
-                                     TPoint3(a.x, a.y, eavesZ), TPoint3(a.x, b.y, eavesZ)});
+        FaceItem::SetTurnedPlate(footprintFace,
+                                 {TPoint3(b.x, b.y, eavesZ), TPoint3(b.x, a.y, eavesZ),
+                                  TPoint3(a.x, a.y, eavesZ), TPoint3(a.x, b.y, eavesZ)});
         FaceItem::TurnedToPlan(footprintFace, FaceOrigin, FaceRotation,
                                FaceItem::Ensure(FootprintPlanPlate));
         FaceItem::PlanToPlane(*FootprintPlanPlate, FaceShift,

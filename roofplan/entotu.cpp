@@ -44,13 +44,7 @@ void TEntotu::Clear() {
     CornerB.Set(0.0, 0.0);
     RidgeHeight = 1.0;
     Angle = 0.0;
-    PlaneOffset.Set(0.0, 0.0);
-    TurnedOffset.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceTilt = 0.0;
-    FaceAzimuth = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     HitRect = TRotatedRect();
     HitRect.diagonal.start.Set(0.0, 0.0);
     HitRect.diagonal.end.Set(0.0, 0.0);
@@ -93,13 +87,7 @@ void TEntotu::CopyFrom(const TEntotu& other) {
     CornerB = other.CornerB;
     RidgeHeight = other.RidgeHeight;
     Angle = other.Angle;
-    PlaneOffset = other.PlaneOffset;
-    TurnedOffset = other.TurnedOffset;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceTilt = other.FaceTilt;
-    FaceAzimuth = other.FaceAzimuth;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     if (ObstacleKind >= 0) {
         Recalculate();
     }
@@ -181,12 +169,7 @@ void TEntotu::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
     face_index = face.number;
     Angle = angle;
     if (kind == 0) {
-        if (!inFaceFrame) {
-            p1 = face.PlanToTurned(p1);
-            p2 = face.PlanToTurned(p2);
-        }
-        CornerA.Set(std::min(p1.x, p2.x), std::min(p1.y, p2.y));
-        CornerB.Set(std::max(p1.x, p2.x), std::max(p1.y, p2.y));
+        std::tie(CornerA, CornerB) = FaceItem::TurnedSpanCorners(p1, p2, face, inFaceFrame);
     } else {
         // A structure's corners are the extremes in its own turned frame.
         const TPoint2 q1 =
@@ -201,14 +184,7 @@ void TEntotu::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
 }
 
 void TEntotu::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    PlaneOffset = cache.plate_offset;
-    TurnedOffset = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceTilt = cache.slope;
-    FaceAzimuth = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (ObstacleKind >= 0) {
         Recalculate();
     }
@@ -226,16 +202,14 @@ void TEntotu::Recalculate() {
     const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, TurnedOffset, FaceAzimuth);
     const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, TurnedOffset, FaceAzimuth);
     if (IsChimney()) {
-        HitRect.diagonal.start.Set(std::min(u.x, v.x), std::min(u.y, v.y));
-        HitRect.diagonal.end.Set(std::max(u.x, v.x), std::max(u.y, v.y));
+        std::tie(HitRect.diagonal.start, HitRect.diagonal.end) = FaceItem::SpanCorners(u, v);
     } else {
         HitRect.diagonal.start = u;
         HitRect.diagonal.end = v;
     }
     HitRect.angle = Angle;
-    const double c = std::cos(FaceTilt);
-    SlopeCornerA.Set(CornerA.x, c == 0.0 ? 0.0 : CornerA.y / c);
-    SlopeCornerB.Set(CornerB.x, c == 0.0 ? 0.0 : CornerB.y / c);
+    SlopeCornerA = FaceItem::AlongSlope(CornerA, FaceTilt);
+    SlopeCornerB = FaceItem::AlongSlope(CornerB, FaceTilt);
     Extents(Width, Depth);
     const double t = std::tan(FaceTilt);
     RoofZA = t * CornerA.y + EavesZ;
@@ -295,25 +269,9 @@ bool TEntotu::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inF
     if (!IsChimney()) {
         return face.outline && face.outline->IsInside(candidate);
     }
-    if (!face.turned_plate) {
-        return false;
-    }
-    TPoint2 low(candidate.GetMinX(), candidate.GetMinY());
-    TPoint2 high(candidate.GetMaxX(), candidate.GetMaxY());
-    if (!inFaceFrame) {
-        low = face.PlanToTurned(low);
-        high = face.PlanToTurned(high);
-    }
-    Tplate rect;
-    rect.SetRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
-                 std::max(low.y, high.y));
-    rect.UpdateEdgeEquations();
-    return face.turned_plate->IsInside(rect);
+    return FaceItem::BoundsFitTurnedFace(candidate, face, inFaceFrame);
 }
 
 void TEntotu::CollectSnapLines(std::vector<double>& xs, std::vector<double>& ys) const {
-    for (const TPoint2& p : {HitRect.diagonal.start, HitRect.diagonal.end}) {
-        FaceItem::AddSnapLine(xs, p.x);
-        FaceItem::AddSnapLine(ys, p.y);
-    }
+    FaceItem::AddSnapLines(xs, ys, HitRect.diagonal);
 }

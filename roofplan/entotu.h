@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TDvkCanvas;
@@ -113,6 +114,11 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const;
 
 private:
+    // The face cache, tied in the order of FaceItem::TFaceCache.
+    static auto TiedFaceCache(auto& item) {
+        return std::tie(item.PlaneOffset, item.TurnedOffset, item.FaceWidth, item.FaceDepth,
+                        item.FaceTilt, item.FaceAzimuth, item.EavesZ);
+    }
     // Extents along the footprint's own axes of the corners.
     void Extents(double& w, double& d) const;
 };

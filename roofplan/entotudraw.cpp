@@ -35,9 +35,7 @@ void TEntotu::DrawBody(TDvkCanvas& canvas, double scale, bool markers, bool face
     }
     canvas.RectangleStyledWorld(p.x, p.y, q.x, q.y, 3, kGray, kTeal, bsDiagCross);
     if (markers || selected) {
-        for (const TPoint2& m : {p, TPoint2(p.x, q.y), q, TPoint2(q.x, p.y)}) {
-            canvas.MarkerWorld(m.x, m.y, kMarkerSize, kMarkerPen, 1, kWhite, bsSolid);
-        }
+        DrawCornerMarkers(canvas, p, q);
     }
     canvas.SetPen(2, kBlack, psSolid);
 }
@@ -57,15 +55,8 @@ void TEntotu::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool f
     if (!plate) {
         return;
     }
-    const TPoint2 p(plate->GetMinX(), plate->GetMinY());
-    const TPoint2 q(plate->GetMaxX(), plate->GetMaxY());
-    canvas.SetPen(PenWidth(scale) / 2, kBlack, psSolid);
-    canvas.Brush.Color = kWhite;
-    if (show) {
-        canvas.DrawDimension(TLine2(p.x, p.y, p.x, q.y, false));
-        canvas.DrawDimension(TLine2(p.x, q.y, q.x, q.y, false));
-    }
-    canvas.SetPen(2, kBlack, psSolid);
+    DrawSideDimensions(canvas, scale, show, TPoint2(plate->GetMinX(), plate->GetMinY()),
+                       TPoint2(plate->GetMaxX(), plate->GetMaxY()));
 }
 
 void TEntotu::Draw(TDvkCanvas& canvas, double scale, bool markers, bool dimensions, bool faceView,

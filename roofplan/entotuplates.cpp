@@ -54,10 +54,9 @@ int TEntotu::BuildPlates(int ownerIndex, bool planOnly) {
 
     if (planOnly) {
         Tplate& turned = FaceItem::Ensure(TurnedPlate);
-        turned.SetPoints({TPoint3(p[0].x, p[0].y, roofZ[0]), TPoint3(p[3].x, p[3].y, roofZ[3]),
-                          TPoint3(p[2].x, p[2].y, roofZ[2]), TPoint3(p[1].x, p[1].y, roofZ[1])});
-        turned.CopyPointsToView(false);
-        turned.UpdateEdgeEquations();
+        FaceItem::SetTurnedPlate(
+            turned, {TPoint3(p[0].x, p[0].y, roofZ[0]), TPoint3(p[3].x, p[3].y, roofZ[3]),
+                     TPoint3(p[2].x, p[2].y, roofZ[2]), TPoint3(p[1].x, p[1].y, roofZ[1])});
         FaceItem::TurnedToPlan(turned, TurnedOffset, FaceAzimuth, FaceItem::Ensure(PlanPlate));
         FaceItem::PlanToPlane(*PlanPlate, PlaneOffset, FaceItem::Ensure(PlaneFramePlate));
         return 0;

@@ -1,8 +1,12 @@
 #pragma once
 // Colours and pen widths of the items standing on a roof face, as the plan
-// editor, its printouts and its DXF output draw them.
+// editor, its printouts and its DXF output draw them, and the marks of their
+// rectangular footprints.
 
 #include "core/color.h"
+#include "core/point.h"
+
+class TDvkCanvas;
 
 namespace FaceItemDraw {
 
@@ -23,5 +27,15 @@ inline int PenWidth(double scale) {
     const double w = 0.1 * scale;
     return w > 1.0 ? static_cast<int>(w) : 1;
 }
+
+// The corner markers of the rectangle with the corners `first` and
+// `opposite`, in the order first, (first.x, opposite.y), opposite,
+// (opposite.x, first.y).
+void DrawCornerMarkers(TDvkCanvas& canvas, TPoint2 first, TPoint2 opposite);
+// When shown, the dimensions of two sides of that rectangle, from `first`
+// to (first.x, opposite.y) and on to `opposite`; either way the pen ends
+// 2 pixels black.
+void DrawSideDimensions(TDvkCanvas& canvas, double scale, bool show, TPoint2 first,
+                        TPoint2 opposite);
 
 } // namespace FaceItemDraw

@@ -1,12 +1,18 @@
 #include "roofplan/faceitemplates.h"
 
 #include "core/tolerance.h"
+#include "roofplan/panelface.h"
+#include "roofplan/yanemen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace FaceItem {
+
+TFaceCache CacheOf(const TPanelFace& face) {
+    return {face.plate_offset, face.offset, face.xw, face.yw, face.slope, face.angle, face.z0};
+}
 
 Tplate& Ensure(std::unique_ptr<Tplate>& plate) {
     if (!plate) {
@@ -29,16 +35,24 @@ void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& s
     }
 }
 
-void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan) {
-    plan = turned;
-    plan.MoveViewBack(turnedOffset);
-    TPoint3* view = plan.EditViewPoints();
-    for (int32_t i = 0; i < plan.GetPointCount(); ++i) {
-        TPoint2 p(view[i].x, view[i].y);
-        p.Rotate(-azimuth);
+void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points) {
+    plate.SetPoints(points);
+    plate.CopyPointsToView(false);
+    plate.UpdateEdgeEquations();
+}
+
+void TurnViewToPlan(Tplate& plate, TPoint2 turnedOffset, double azimuth) {
+    TPoint3* view = plate.EditViewPoints();
+    for (int32_t i = 0; i < plate.GetPointCount(); ++i) {
+        const TPoint2 p = TurnedToPlanPoint(TPoint2(view[i].x, view[i].y), turnedOffset, azimuth);
         view[i].x = p.x;
         view[i].y = p.y;
     }
+}
+
+void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan) {
+    plan = turned;
+    TurnViewToPlan(plan, turnedOffset, azimuth);
     plan.CopyViewToPoints();
     plan.UpdateEdgeEquations();
 }
@@ -74,6 +88,45 @@ void AddSnapLine(std::vector<double>& list, double value) {
     if (!listed) {
         list.push_back(value);
     }
+}
+
+void AddSnapLines(std::vector<double>& xs, std::vector<double>& ys, const TLine2& box) {
+    for (const TPoint2& p : {box.start, box.end}) {
+        AddSnapLine(xs, p.x);
+        AddSnapLine(ys, p.y);
+    }
+}
+
+std::pair<TPoint2, TPoint2> SpanCorners(TPoint2 a, TPoint2 b) {
+    return {TPoint2(std::min(a.x, b.x), std::min(a.y, b.y)),
+            TPoint2(std::max(a.x, b.x), std::max(a.y, b.y))};
+}
+
+std::pair<TPoint2, TPoint2> TurnedSpanCorners(TPoint2 a, TPoint2 b, const TYanemen& face,
+                                              bool inFaceFrame) {
+    if (!inFaceFrame) {
+        a = face.PlanToTurned(a);
+        b = face.PlanToTurned(b);
+    }
+    return SpanCorners(a, b);
+}
+
+bool BoundsFitTurnedFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) {
+    if (!face.turned_plate || candidate.GetPointCount() < 1) {
+        return false;
+    }
+    const auto [low, high] =
+        TurnedSpanCorners(TPoint2(candidate.GetMinX(), candidate.GetMinY()),
+                          TPoint2(candidate.GetMaxX(), candidate.GetMaxY()), face, inFaceFrame);
+    Tplate rect;
+    rect.SetRect(low.x, low.y, high.x, high.y);
+    rect.UpdateEdgeEquations();
+    return face.turned_plate->IsInside(rect);
+}
+
+TPoint2 AlongSlope(TPoint2 p, double tilt) {
+    const double c = std::cos(tilt);
+    return TPoint2(p.x, c == 0.0 ? 0.0 : p.y / c);
 }
 
 } // namespace FaceItem

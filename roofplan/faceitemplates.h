@@ -4,15 +4,32 @@
 // the face's turned frame is taken to the plan and from there into the face's
 // plane frame, where the module layout tests against it, and a turned-frame
 // point is taken into the 3D model. The face values come from the item's own
-// copy of them (its face cache), not from the face.
+// copy of them (its face cache), not from the face. Beside that, the face
+// cache itself, the corners and fit test of rectangular footprints, and the
+// snap lines.
 
+#include "core/line.h"
 #include "core/point.h"
 #include "geometry/plate.h"
 
+#include <initializer_list>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+struct TPanelFace;
+class TYanemen;
+
 namespace FaceItem {
+
+// An item's face cache in this order: the plane offset, the turned offset,
+// the largest x and y of the turned face, the tilt, the azimuth and the
+// eaves height. Each item ties its own fields in this order (std::tie), so
+// one assignment takes, copies or clears them all.
+using TFaceCache = std::tuple<TPoint2, TPoint2, double, double, double, double, double>;
+// The cache of the face; that of a default face is all zero, the cleared one.
+TFaceCache CacheOf(const TPanelFace& face);
 
 // The plate, created on first use.
 Tplate& Ensure(std::unique_ptr<Tplate>& plate);
@@ -21,6 +38,12 @@ std::unique_ptr<Tplate> CopyOf(const std::unique_ptr<Tplate>& plate);
 // Makes `target` exist exactly when `source` does and copies it.
 void CopyPlate(std::unique_ptr<Tplate>& target, const std::unique_ptr<Tplate>& source);
 
+// The plate set to the turned-frame points, its view points the same and
+// its edges updated.
+void SetTurnedPlate(Tplate& plate, std::initializer_list<TPoint3> points);
+// The plate's view points from the turned frame onto the plan
+// (TurnedToPlanPoint), z kept.
+void TurnViewToPlan(Tplate& plate, TPoint2 turnedOffset, double azimuth);
 // plan := the turned-frame plate (view points) moved back by the turned
 // offset and turned by -azimuth, z kept; world points = view points.
 void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tplate& plan);
@@ -35,5 +58,20 @@ TPoint2 PlanToTurned(TPoint2 p, TPoint2 turnedOffset, double azimuth);
 TPoint2 TurnedToPlanPoint(TPoint2 p, TPoint2 turnedOffset, double azimuth);
 // Appends the value unless the list holds one within 0.0004 of it.
 void AddSnapLine(std::vector<double>& list, double value);
+// AddSnapLine for the x and the y of both ends of the box.
+void AddSnapLines(std::vector<double>& xs, std::vector<double>& ys, const TLine2& box);
+
+// The lower-left and upper-right corners of the rectangle the points span.
+std::pair<TPoint2, TPoint2> SpanCorners(TPoint2 a, TPoint2 b);
+// SpanCorners in the face's turned frame of two plan points, or of two
+// turned-frame points when inFaceFrame.
+std::pair<TPoint2, TPoint2> TurnedSpanCorners(TPoint2 a, TPoint2 b, const TYanemen& face,
+                                              bool inFaceFrame);
+// The candidate's bounding rectangle, taken as TurnedSpanCorners, lies in
+// the face's turned plate; false without that plate or without points.
+bool BoundsFitTurnedFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame);
+// A turned-frame point with y measured along the slope of the tilt (0 on a
+// vertical face).
+TPoint2 AlongSlope(TPoint2 p, double tilt);
 
 } // namespace FaceItem

@@ -3,6 +3,7 @@
 #include "roofplan/fpanel.h"
 
 #include "core/dvkcanvas.h"
+#include "roofplan/faceitemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,18 +56,12 @@ void TF_Panel::Draw(TDvkCanvas& canvas, double scale, bool highlight, int32_t hi
                 const double dx[4] = {insetX, insetX, -insetX, -insetX};
                 const double dy[4] = {insetY, -insetY, -insetY, insetY};
                 for (int32_t k = 0; k < 4; ++k) {
-                    module.SetViewPoint(k, TPoint3(corner[k].x + dx[k], corner[k].y + dy[k],
-                                                   corner[k].z));
+                    module.SetViewPoint(
+                        k, TPoint3(corner[k].x + dx[k], corner[k].y + dy[k], corner[k].z));
                 }
             }
             if (!faceView) {
-                TPoint3* view = module.EditViewPoints();
-                for (int32_t k = 0; k < module.GetPointCount(); ++k) {
-                    TPoint2 p(view[k].x - face_offset.x, view[k].y - face_offset.y);
-                    p.Rotate(-face_angle);
-                    view[k].x = p.x;
-                    view[k].y = p.y;
-                }
+                FaceItem::TurnViewToPlan(module, face_offset, face_angle);
             }
             module.DrawOnCanvas(canvas, kModulePen, width, placeable ? kPlaceable : kNotPlaceable,
                                 bsSolid, clNoColor);
@@ -96,13 +91,13 @@ void TF_Panel::Draw(TDvkCanvas& canvas, double scale, bool highlight, int32_t hi
         const TPoint3& d = plate.GetViewPoint(3);
         for (int32_t i = 1; i < std::min(keijo_LR, kMaxModules); ++i) {
             const double t = static_cast<double>(i) / keijo_LR;
-            canvas.LineWorld(a.x + (d.x - a.x) * t, a.y + (d.y - a.y) * t,
-                             b.x + (d.x - a.x) * t, b.y + (d.y - a.y) * t, kRackGrid, 1);
+            canvas.LineWorld(a.x + (d.x - a.x) * t, a.y + (d.y - a.y) * t, b.x + (d.x - a.x) * t,
+                             b.y + (d.y - a.y) * t, kRackGrid, 1);
         }
         for (int32_t j = 1; j < std::min(keijo_UD, kMaxModules); ++j) {
             const double t = static_cast<double>(j) / keijo_UD;
-            canvas.LineWorld(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                             d.x + (b.x - a.x) * t, d.y + (b.y - a.y) * t, kRackGrid, 1);
+            canvas.LineWorld(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, d.x + (b.x - a.x) * t,
+                             d.y + (b.y - a.y) * t, kRackGrid, 1);
         }
     }
     if (selected || highlight) {

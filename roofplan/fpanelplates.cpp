@@ -3,6 +3,7 @@
 #include "roofplan/fpanel.h"
 
 #include "core/colorsetting.h"
+#include "roofplan/faceitemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ namespace fpanelplates_detail {
 constexpr double kDegree = std::numbers::pi / 180.0;
 // The kind of the 3D module plates, in both kind fields (a 3D array's modules).
 constexpr int32_t kModulePlateKind = 1;
-
-Tplate& Ensure(std::unique_ptr<Tplate>& plate) {
-    if (!plate) {
-        plate = std::make_unique<Tplate>();
-    }
-    return *plate;
-}
 
 } // namespace fpanelplates_detail
 } // namespace
@@ -48,7 +42,7 @@ void TF_Panel::BuildModulePlates(int32_t index) {
     if (!cell.IsUsed() || (type != 0 && index != 0)) {
         return;
     }
-    Tplate& face = Ensure(cell.face_plate);
+    Tplate& face = FaceItem::Ensure(cell.face_plate);
     if (type == 0) {
         double x1 = 0.0;
         double y1 = 0.0;
@@ -75,20 +69,14 @@ void TF_Panel::BuildModulePlates(int32_t index) {
     }
     face.CopyPointsToView(false);
 
-    Tplate& plan = Ensure(cell.plan_plate);
+    Tplate& plan = FaceItem::Ensure(cell.plan_plate);
     plan = face;
-    TPoint3* view = plan.EditViewPoints();
-    for (int32_t i = 0; i < plan.GetPointCount(); ++i) {
-        TPoint2 p(view[i].x - face_offset.x, view[i].y - face_offset.y);
-        p.Rotate(-face_angle);
-        view[i].x = p.x;
-        view[i].y = p.y;
-    }
+    FaceItem::TurnViewToPlan(plan, face_offset, face_angle);
     plan.CopyViewToPoints();
     plan.UpdateEdgeEquations();
 
     // The plan outline in the face's own plane, where its areas are.
-    Tplate& check = Ensure(cell.check_plate);
+    Tplate& check = FaceItem::Ensure(cell.check_plate);
     check = plan;
     check.CalcNormal();
     check.MoveView(face_plate_offset);
@@ -96,8 +84,7 @@ void TF_Panel::BuildModulePlates(int32_t index) {
     check.UpdateEdgeEquations();
 }
 
-int32_t TF_Panel::BuildPlates(int32_t ownerKey, const TColorSetting* colourSource,
-                              bool planOnly) {
+int32_t TF_Panel::BuildPlates(int32_t ownerKey, const TColorSetting* colourSource, bool planOnly) {
     using namespace fpanelplates_detail;
     if (type < 0) {
         return 0;
@@ -120,22 +107,21 @@ int32_t TF_Panel::BuildPlates(int32_t ownerKey, const TColorSetting* colourSourc
         double x2 = 0.0;
         double y2 = 0.0;
         CellRect(cell, x1, y1, x2, y2);
-        Tplate& model = Ensure(cell.model_plate);
+        Tplate& model = FaceItem::Ensure(cell.model_plate);
         const double lift = kModelLift;
-        model.SetPoints({TPoint3(x1, y1, FaceHeightAt(y1) + lift),
-                         TPoint3(x1, y2, FaceHeightAt(y2) + lift),
-                         TPoint3(x2, y2, FaceHeightAt(y2) + lift),
-                         TPoint3(x2, y1, FaceHeightAt(y1) + lift)});
+        model.SetPoints(
+            {TPoint3(x1, y1, FaceHeightAt(y1) + lift), TPoint3(x1, y2, FaceHeightAt(y2) + lift),
+             TPoint3(x2, y2, FaceHeightAt(y2) + lift), TPoint3(x2, y1, FaceHeightAt(y1) + lift)});
         // The model keeps y negated.
         for (int32_t k = 0; k < model.GetPointCount(); ++k) {
             model.points[static_cast<std::size_t>(k)].y *= -1.0;
         }
         ++done;
     }
-    const TColor panelColour = colourSource && !own_color ? colourSource->Panel
-                                                          : static_cast<TColor>(color);
-    const TColor shadeColour = colourSource && !own_color ? colourSource->PanelShade
-                                                          : static_cast<TColor>(shade_color);
+    const TColor panelColour =
+        colourSource && !own_color ? colourSource->Panel : static_cast<TColor>(color);
+    const TColor shadeColour =
+        colourSource && !own_color ? colourSource->PanelShade : static_cast<TColor>(shade_color);
     for (int32_t i = 0; i < visited; ++i) {
         TPlanModule& cell = cells[static_cast<std::size_t>(i)];
         if (!cell.IsUsed() || !cell.model_plate) {

@@ -3,15 +3,13 @@
 #include "core/sections.h"
 #include "localisation/transstring.h"
 #include "roofplan/faceitemplates.h"
+#include "roofplan/outlinesection.h"
 #include "roofplan/yanemen.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 namespace shogai_detail {
-
-constexpr int32_t kVertexBytes = 16;
 
 // The first n points as the plate's view points, clockwise, without
 // redundant vertices; the count left.
@@ -46,13 +44,7 @@ void TShogai::Clear() {
     RoofNumber = -1;
     face_index = -1;
     Area = Tplate();
-    FaceShift.Set(0.0, 0.0);
-    FaceOrigin.Set(0.0, 0.0);
-    FaceWidth = 0.0;
-    FaceDepth = 0.0;
-    FaceSlope = 0.0;
-    FaceRotation = 0.0;
-    EavesZ = 0.0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
     Width = 0.0;
     Depth = 0.0;
     LeftClearance = 0.0;
@@ -79,13 +71,7 @@ void TShogai::CopyFrom(const TShogai& other) {
     RoofNumber = other.RoofNumber;
     face_index = other.face_index;
     Area.CopyFrom(other.Area);
-    FaceShift = other.FaceShift;
-    FaceOrigin = other.FaceOrigin;
-    FaceWidth = other.FaceWidth;
-    FaceDepth = other.FaceDepth;
-    FaceSlope = other.FaceSlope;
-    FaceRotation = other.FaceRotation;
-    EavesZ = other.EavesZ;
+    TiedFaceCache(*this) = TiedFaceCache(other);
     if (RoofNumber >= 0) {
         Recalculate();
     }
@@ -96,23 +82,11 @@ void TShogai::CopyFrom(const TShogai& other) {
 }
 
 bool TShogai::Read(HBINFILE file) {
-    using namespace shogai_detail;
     const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t length) {
         if (tag == 2) {
             RoofNumber = BinReadIntOr(in, RoofNumber);
             face_index = BinReadIntOr(in, face_index);
-        } else if (tag == 3 && length >= 4) {
-            // A count its section cannot hold is cut to the section.
-            const int32_t n = std::clamp(BinReadInt(in), 0, (length - 4) / kVertexBytes);
-            std::vector<TPoint2> points;
-            points.reserve(static_cast<std::size_t>(n));
-            for (int32_t i = 0; i < n; ++i) {
-                const double x = BinReadDouble(in);
-                const double y = BinReadDouble(in);
-                points.emplace_back(x, y);
-            }
-            Area.SetPointCount(n);
-            Area.SetViewPoints(n, points, true);
+        } else if (tag == 3 && OutlineSection::Read(in, length, Area)) {
             Area.CopyViewToPoints();
         }
     });
@@ -126,12 +100,7 @@ int32_t TShogai::Write(HBINFILE file) const {
     BinWriteLong(file, RoofNumber);
     BinWriteLong(file, face_index);
     record.Next(3);
-    const int32_t n = Area.GetPointCount();
-    BinWriteLong(file, n);
-    for (int32_t i = 0; i < n; ++i) {
-        BinWriteDouble(file, Area.GetViewPoint(i).x);
-        BinWriteDouble(file, Area.GetViewPoint(i).y);
-    }
+    OutlineSection::Write(file, Area);
     return record.End() - start;
 }
 
@@ -173,12 +142,7 @@ bool TShogai::Place(std::vector<TPoint2>& points, const TYanemen& face, bool inF
         return fail();
     }
     Area.CopyViewToPoints();
-    points.clear();
-    for (int32_t i = 0; i < Area.GetPointCount(); ++i) {
-        const TPoint3& v = Area.GetViewPoint(i);
-        points.emplace_back(v.x, v.y);
-    }
-    points.push_back(points.front());
+    OutlineSection::ToClosedPoints(Area, points);
     if (!inFaceFrame) {
         for (TPoint2& p : points) {
             p = face.TurnedToPlan(p);
@@ -191,25 +155,12 @@ bool TShogai::Place(std::vector<TPoint2>& points, const TYanemen& face, bool inF
 
 bool TShogai::PlaceFromPlate(const Tplate& plate, const TYanemen& face, bool inFaceFrame) {
     std::vector<TPoint2> points;
-    for (int32_t i = 0; i < plate.GetPointCount(); ++i) {
-        const TPoint3& v = plate.GetViewPoint(i);
-        points.emplace_back(v.x, v.y);
-    }
-    if (!points.empty()) {
-        points.push_back(points.front());
-    }
+    OutlineSection::ToClosedPoints(plate, points);
     return Place(points, face, inFaceFrame);
 }
 
 void TShogai::FitToFace(const TYanemen& face) {
-    const TPanelFace cache = face.GetPanelFace();
-    FaceShift = cache.plate_offset;
-    FaceOrigin = cache.offset;
-    FaceWidth = cache.xw;
-    FaceDepth = cache.yw;
-    FaceSlope = cache.slope;
-    FaceRotation = cache.angle;
-    EavesZ = cache.z0;
+    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
     if (RoofNumber >= 0) {
         Recalculate();
     }

@@ -13,6 +13,7 @@
 #include "roofplan/planitem.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TDvkCanvas;
@@ -82,5 +83,10 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, bool show, bool faceView) const;
 
 private:
+    // The face cache, tied in the order of FaceItem::TFaceCache.
+    static auto TiedFaceCache(auto& item) {
+        return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
+                        item.FaceSlope, item.FaceRotation, item.EavesZ);
+    }
     void CopyFrom(const TShogai& other);
 };

@@ -2,16 +2,7 @@
 
 #include "core/sections.h"
 #include "localisation/transstring.h"
-
-#include <algorithm>
-
-namespace {
-namespace yane_detail {
-
-constexpr int32_t kVertexBytes = 16;
-
-} // namespace yane_detail
-} // namespace
+#include "roofplan/outlinesection.h"
 
 TYane::TYane(const TYane& other) : TPlanItem() {
     Clear();
@@ -53,23 +44,12 @@ TPlanItem& TYane::Assign(const TPlanItem* other) {
 }
 
 bool TYane::Read(HBINFILE file) {
-    using namespace yane_detail;
     Clear();
     const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t length) {
         if (tag == 2) {
             roof_no = BinReadIntOr(in, roof_no);
-        } else if (tag == 3 && length >= 4) {
-            // A count its section cannot hold is cut to the section.
-            const int32_t n = std::clamp(BinReadInt(in), 0, (length - 4) / kVertexBytes);
-            std::vector<TPoint2> points;
-            points.reserve(static_cast<std::size_t>(n));
-            for (int32_t i = 0; i < n; ++i) {
-                const double x = BinReadDouble(in);
-                const double y = BinReadDouble(in);
-                points.emplace_back(x, y);
-            }
-            outline.SetPointCount(n);
-            outline.SetViewPoints(n, points, true);
+        } else if (tag == 3) {
+            OutlineSection::Read(in, length, outline);
         }
     });
     return result != TReadResult::BadLength;
@@ -81,12 +61,7 @@ int32_t TYane::Write(HBINFILE file) const {
     record.Begin(2);
     BinWriteLong(file, roof_no);
     record.Next(3);
-    const int32_t n = outline.GetPointCount();
-    BinWriteLong(file, n);
-    for (int32_t i = 0; i < n; ++i) {
-        BinWriteDouble(file, outline.GetViewPoint(i).x);
-        BinWriteDouble(file, outline.GetViewPoint(i).y);
-    }
+    OutlineSection::Write(file, outline);
     return record.End() - start;
 }
 
@@ -127,11 +102,7 @@ bool TYane::SetOutline(std::vector<TPoint2>& points) {
         return refuse();
     }
     roof_no = 0;
-    points.clear();
-    for (int32_t i = 0; i < outline.GetPointCount(); ++i) {
-        points.emplace_back(outline.GetViewPoint(i).x, outline.GetViewPoint(i).y);
-    }
-    points.push_back(points.front());
+    OutlineSection::ToClosedPoints(outline, points);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "roofplan/yanemen.h"
 
 #include "core/tolerance.h"
+#include "roofplan/faceitemplates.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezu.h"
 
@@ -114,8 +115,8 @@ void TYanemen::UpdateGeometry() {
         a = kPi;
     }
     const double horizontal = std::sqrt(n.x * n.x + n.y * n.y);
-    double e = IsEqualFine(n.x, 0.0) && IsEqualFine(n.y, 0.0) ? kPi / 2.0
-                                                               : std::atan(n.z / horizontal);
+    double e =
+        IsEqualFine(n.x, 0.0) && IsEqualFine(n.y, 0.0) ? kPi / 2.0 : std::atan(n.z / horizontal);
     while (e > kPi / 2.0) {
         e -= kPi;
     }
@@ -163,19 +164,15 @@ TPoint2 TYanemen::PlaneToTurned(TPoint2 p) const {
 }
 
 TPoint2 TYanemen::TurnedToPlane(TPoint2 p) const {
-    const double c = std::cos(tilt);
-    return TPoint2(p.x, c == 0.0 ? 0.0 : p.y / c);
+    return FaceItem::AlongSlope(p, tilt);
 }
 
 TPoint2 TYanemen::TurnedToPlan(TPoint2 p) const {
-    TPoint2 q(p.x - turned_offset.x, p.y - turned_offset.y);
-    q.Rotate(-azimuth);
-    return q;
+    return FaceItem::TurnedToPlanPoint(p, turned_offset, azimuth);
 }
 
 TPoint2 TYanemen::PlanToTurned(TPoint2 p) const {
-    p.Rotate(azimuth);
-    return TPoint2(p.x + turned_offset.x, p.y + turned_offset.y);
+    return FaceItem::PlanToTurned(p, turned_offset, azimuth);
 }
 
 TPanelFace TYanemen::GetPanelFace() const {
@@ -214,8 +211,8 @@ bool TYanemen::ArrayFits(const TF_Panel& array, double x, double y) const {
     return turned_plate->IsInside(footprint);
 }
 
-bool TYanemen::SnapToArrayGrid(double x, double y, TPoint2& result, int mode,
-                               const TF_Panel* array, const TFusezu& plan) const {
+bool TYanemen::SnapToArrayGrid(double x, double y, TPoint2& result, int mode, const TF_Panel* array,
+                               const TFusezu& plan) const {
     const TF_Panel* working = nullptr;
     const TF_Panel fresh(-1);
     if (mode == 1) {
@@ -248,7 +245,8 @@ bool TYanemen::SnapToArrayGrid(double x, double y, TPoint2& result, int mode,
         const double up = std::cos(tilt) * (working->mdl_yw + working->pitch_UD);
         // A grid without extent leaves its coordinate as it is.
         if (across > 0.0) {
-            point.x = working->origin.x + std::floor((x - working->origin.x) / across + 0.5) * across;
+            point.x =
+                working->origin.x + std::floor((x - working->origin.x) / across + 0.5) * across;
         }
         if (up > 0.0) {
             point.y = working->origin.y + std::floor((y - working->origin.y) / up + 0.5) * up;

@@ -40,41 +40,36 @@ struct TRackValues {
     double Theta() const { return muki * std::numbers::pi / 180.0; }
 };
 
-TRackValues ValuesOf(const Tmdl_set_param& params) {
+// The values that the layout parameters and an array name alike; the spacing
+// is left to the caller.
+template <class Source> TRackValues AlikeValuesOf(const Source& source) {
     TRackValues v;
-    v.maker = params.maker;
-    v.kata = params.kata;
-    v.mdl_xw = params.mdl_xw;
-    v.mdl_yw = params.mdl_yw;
-    v.pitch_LR = params.pitch_LR;
-    v.pitch_UD = params.pitch_UD;
-    v.mdl_hoko = params.mdl_hoko;
-    v.ksha = params.ksha;
-    v.muki = params.muki;
-    v.Z0 = params.Z0;
+    v.maker = source.maker;
+    v.kata = source.kata;
+    v.mdl_xw = source.mdl_xw;
+    v.mdl_yw = source.mdl_yw;
+    v.pitch_LR = source.pitch_LR;
+    v.pitch_UD = source.pitch_UD;
+    v.mdl_hoko = source.mdl_hoko;
+    v.ksha = source.ksha;
+    v.muki = source.muki;
+    v.Z0 = source.Z0;
+    v.keijo_LR = source.keijo_LR;
+    v.keijo_UD = source.keijo_UD;
+    return v;
+}
+
+TRackValues ValuesOf(const Tmdl_set_param& params) {
+    TRackValues v = AlikeValuesOf(params);
     v.spacingA = params.p_pitch_LR;
     v.spacingB = params.p_pitch_UD;
-    v.keijo_LR = params.keijo_LR;
-    v.keijo_UD = params.keijo_UD;
     return v;
 }
 
 TRackValues ValuesOf(const TF_Panel& rack) {
-    TRackValues v;
-    v.maker = rack.maker;
-    v.kata = rack.kata;
-    v.mdl_xw = rack.mdl_xw;
-    v.mdl_yw = rack.mdl_yw;
-    v.pitch_LR = rack.pitch_LR;
-    v.pitch_UD = rack.pitch_UD;
-    v.mdl_hoko = rack.mdl_hoko;
-    v.ksha = rack.ksha;
-    v.muki = rack.muki;
-    v.Z0 = rack.Z0;
+    TRackValues v = AlikeValuesOf(rack);
     v.spacingA = rack.p_pitch.x;
     v.spacingB = rack.p_pitch.y;
-    v.keijo_LR = rack.keijo_LR;
-    v.keijo_UD = rack.keijo_UD;
     return v;
 }
 
