@@ -189,6 +189,11 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
+    // The start of DrawBarSeries: the canvas pen and brush of a bar series,
+    // CountBarSeries and the series' values; null, with nothing to draw, when
+    // no bar series holds values or the series has none.
+    const std::vector<double>* BeginBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku,
+                                              int kei, int& count, int& length);
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);

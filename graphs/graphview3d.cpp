@@ -286,16 +286,10 @@ bool Tgraph_view_3d::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, in
 
 bool Tgraph_view_3d::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                    int barIndex) {
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = style.sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(style.sen_pattern);
-    canvas.Brush.Style = static_cast<TBrushStyle>(style.bou_pattern);
-    canvas.Brush.Color = style.bou_color;
     int count = 0;
     int longest = 0;
-    CountBarSeries(count, longest);
-    const std::vector<double>* values = model->GetKei(jiku, kei);
-    if (count == 0 || longest == 0 || !values) {
+    const std::vector<double>* values = BeginBarSeries(canvas, style, jiku, kei, count, longest);
+    if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];

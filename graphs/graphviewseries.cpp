@@ -132,18 +132,24 @@ void Tgraph_view::CountBarSeries(int& count, int& length) {
     }
 }
 
-bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
-                                int barIndex) {
+const std::vector<double>* Tgraph_view::BeginBarSeries(TCanvas& canvas, const t_keiretsu& style,
+                                                       int jiku, int kei, int& count, int& length) {
     canvas.Pen.Color = 0x000000;
     canvas.Pen.Width = style.sen_width;
     canvas.Pen.Style = static_cast<TPenStyle>(style.sen_pattern);
     canvas.Brush.Style = static_cast<TBrushStyle>(style.bou_pattern);
     canvas.Brush.Color = style.bou_color;
-    int count = 0;
-    int length = 0;
     CountBarSeries(count, length);
     const std::vector<double>* values = model->GetKei(jiku, kei);
-    if (count == 0 || length == 0 || !values) {
+    return count == 0 || length == 0 ? nullptr : values;
+}
+
+bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
+                                int barIndex) {
+    int count = 0;
+    int length = 0;
+    const std::vector<double>* values = BeginBarSeries(canvas, style, jiku, kei, count, length);
+    if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];
