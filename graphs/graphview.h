@@ -189,11 +189,16 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
-    // The start of DrawBarSeries: the canvas pen and brush of a bar series,
-    // CountBarSeries and the series' values; null, with nothing to draw, when
-    // no bar series holds values or the series has none.
-    const std::vector<double>* BeginBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku,
-                                              int kei, int& count, int& length);
+    // What every DrawBarSeries starts from.
+    struct TBarSeriesStart {
+        const std::vector<double>* values = nullptr; // null: nothing to draw
+        int count = 0;                               // as CountBarSeries
+        int length = 0;
+        double yScale = 0.0; // frame height per value of the axis; 0.0 for a range of 0
+    };
+    // Sets the canvas pen and brush of a bar series; values stays null when no
+    // bar series holds values or the series has none.
+    TBarSeriesStart BeginBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei);
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);

@@ -286,16 +286,13 @@ bool Tgraph_view_3d::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, in
 
 bool Tgraph_view_3d::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                    int barIndex) {
-    int count = 0;
-    int longest = 0;
-    const std::vector<double>* values = BeginBarSeries(canvas, style, jiku, kei, count, longest);
+    const auto [values, count, longest, k] = BeginBarSeries(canvas, style, jiku, kei);
     if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& wr = waku_rect;
     const double slot = (static_cast<double>(wr.right) - wr.left) / longest;
-    const double k = axis.max == axis.min ? 0.0 : (wr.bottom - wr.top) / (axis.max - axis.min);
     const int slice = depth / count;
     const double front = -static_cast<double>(count - barIndex - 1) * slice;
     const double back = -static_cast<double>(count - barIndex) * slice;

@@ -20,9 +20,7 @@ bool Tgraph_view_kasane::DrawSeries(TCanvas& canvas) {
 
 bool Tgraph_view_kasane::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                        int barIndex) {
-    int count = 0;
-    int longest = 0;
-    const std::vector<double>* values = BeginBarSeries(canvas, style, jiku, kei, count, longest);
+    const auto [values, count, longest, yScale] = BeginBarSeries(canvas, style, jiku, kei);
     if (!values) {
         return false;
     }
@@ -30,7 +28,6 @@ bool Tgraph_view_kasane::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style,
     const TRect& w = waku_rect;
     const double slot = (static_cast<double>(w.right) - w.left) / longest;
     const double unit = slot / (2.0 * count + 3.0);
-    const double yScale = axis.max == axis.min ? 0.0 : (w.bottom - w.top) / (axis.max - axis.min);
     for (std::size_t k = 0; k < values->size(); ++k) {
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));
