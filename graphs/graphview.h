@@ -189,6 +189,8 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
+    // The pen of a y axis' line and the font of its labels, over a clear brush.
+    void MakeAxisPen(TCanvas& canvas, const t_y_jiku& axis);
     // What every DrawBarSeries starts from.
     struct TBarSeriesStart {
         const std::vector<double>* values = nullptr; // null: nothing to draw
@@ -231,3 +233,9 @@ int GraphAxisDecimals(const Tgraph_view::t_y_jiku& axis, double range);
 // A label cut to at most 2 decimals: with d > 2 decimals its last d - 2
 // characters go (no second rounding).
 std::string TrimLabelDecimals(const std::string& label, int decimals);
+
+// The whole text a decimal number (blanks around it allowed).
+bool GraphViewNumber(const std::string& text, double& value);
+// An x label as drawn: a stored number without decimals, regrouped with the
+// thousands separators; any other text as stored.
+std::string GraphXLabelText(const std::string& stored);
