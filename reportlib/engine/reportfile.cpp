@@ -573,14 +573,43 @@ const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_vi
     return root;
 }
 
+// A document of ours parsed and its root handed to read, which throws
+// TReportReadFailure on damage; a result of its own where the bytes are not
+// ours, cannot be parsed or do not read.
+template <class Read>
+TReportFileResult ReadOurs(std::string_view bytes, const char* rootName, std::string_view format,
+                           Read&& read) {
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    TReportFileResult result;
+    const tinyxml2::XMLElement* root = ParseOurs(doc, bytes, rootName, format, result);
+    if (!root) {
+        return result;
+    }
+    try {
+        read(root);
+        return {};
+    } catch (const TReportReadFailure& f) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
+    } catch (const std::bad_alloc&) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
+    }
+}
+
+// The declaration and the root's opening tag up to its format and version.
+void OpenOurs(TReportXmlWriter& w, const char* rootName, std::string_view format) {
+    w.Raw(ReportFileDeclaration);
+    w.Open(rootName, 0);
+    w.Attr("format", format);
+    w.Attr("version", ReportFormatVersion);
+}
+
 } // namespace
 
 std::string WriteReport(const TReport& report) {
     TReportXmlWriter w;
-    w.Raw(ReportFileDeclaration);
-    w.Open(ReportFileRoot, 0);
-    w.Attr("format", ReportFormatName);
-    w.Attr("version", ReportFormatVersion);
+    OpenOurs(w, ReportFileRoot, ReportFormatName);
     w.Attr("name", report.Name);
     w.Attr("pages", static_cast<int>(report.Pages.size()));
     w.EndOpen();
@@ -592,14 +621,7 @@ std::string WriteReport(const TReport& report) {
 }
 
 TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    TReportFileResult result;
-    const tinyxml2::XMLElement* root =
-        ParseOurs(doc, bytes, ReportFileRoot, ReportFormatName, result);
-    if (!root) {
-        return result;
-    }
-    try {
+    return ReadOurs(bytes, ReportFileRoot, ReportFormatName, [&](const tinyxml2::XMLElement* root) {
         TReport read;
         read.Name = TextAttr(root, "name");
         std::set<std::string> names;
@@ -618,22 +640,12 @@ TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
         CheckCount(root, "pages", static_cast<int>(read.Pages.size()), ReportFileMaxPages);
         report.Name = std::move(read.Name);
         report.Pages = std::move(read.Pages);
-        return {};
-    } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: " + f.What);
-    } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: out of memory");
-    }
+    });
 }
 
 std::string WriteFragment(const std::vector<TReportObject>& objects) {
     TReportXmlWriter w;
-    w.Raw(ReportFileDeclaration);
-    w.Open(ReportFileFragmentRoot, 0);
-    w.Attr("format", FragmentFormatName);
-    w.Attr("version", ReportFormatVersion);
+    OpenOurs(w, ReportFileFragmentRoot, FragmentFormatName);
     w.Attr("objects", static_cast<int>(objects.size()));
     w.EndOpen();
     for (const TReportObject& o : objects) {
@@ -644,24 +656,11 @@ std::string WriteFragment(const std::vector<TReportObject>& objects) {
 }
 
 TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject>& objects) {
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    TReportFileResult result;
-    const tinyxml2::XMLElement* root =
-        ParseOurs(doc, bytes, ReportFileFragmentRoot, FragmentFormatName, result);
-    if (!root) {
-        return result;
-    }
-    try {
-        std::vector<TReportObject> read = ReadReportObjects(root);
-        objects = std::move(read);
-        return {};
-    } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: " + f.What);
-    } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: out of memory");
-    }
+    return ReadOurs(bytes, ReportFileFragmentRoot, FragmentFormatName,
+                    [&](const tinyxml2::XMLElement* root) {
+                        std::vector<TReportObject> read = ReadReportObjects(root);
+                        objects = std::move(read);
+                    });
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
