@@ -95,14 +95,18 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     DrawPlotArea(canvas);
     DrawSeries(canvas);
     // The outline goes over the series.
-    canvas.Pen.Color = waku_sen_color;
-    canvas.Pen.Width = waku_sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
-    canvas.Brush.Style = bsClear;
+    MakeFramePen(canvas);
     canvas.Rectangle(ChartTrunc(XPx(waku_rect.left)), ChartTrunc(YPx(waku_rect.top)),
                      ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
     DrawItems(canvas);
     return true;
+}
+
+void Tgraph_view::MakeFramePen(TCanvas& canvas) {
+    canvas.Pen.Color = waku_sen_color;
+    canvas.Pen.Width = waku_sen_width;
+    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
+    canvas.Brush.Style = bsClear;
 }
 
 bool Tgraph_view::DrawBackground(TCanvas& canvas, const TRect& rect) {

@@ -189,6 +189,8 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
+    // The pen of the plot area's outline, over a clear brush.
+    void MakeFramePen(TCanvas& canvas);
     // The pen of a y axis' line and the font of its labels, over a clear brush.
     void MakeAxisPen(TCanvas& canvas, const t_y_jiku& axis);
     // What every DrawBarSeries starts from.

@@ -77,10 +77,7 @@ bool Tgraph_view_3d::Draw(TCanvas& canvas, int left, int top, int right, int bot
     DrawPlotArea(canvas);
     DrawSeries(canvas);
 
-    canvas.Pen.Color = waku_sen_color;
-    canvas.Pen.Width = waku_sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
-    canvas.Brush.Style = bsClear;
+    MakeFramePen(canvas);
     {
         const TPoint corner = PlotCorner();
         TGraphDrawOrigin origin(canvas, corner.x, corner.y);
