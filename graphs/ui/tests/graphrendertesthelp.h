@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <string>
+#include <vector>
+
 inline QRgb GraphRenderRgb(TColor colour) {
     return ToQColor(colour).rgb() & 0xFFFFFF;
 }
@@ -44,4 +47,14 @@ template <typename Drawable> QImage GraphRenderDraw(Drawable& drawable, int widt
     drawable.Draw(canvas, 0, 0, width, height);
     painter.end();
     return image;
+}
+
+// The x labels of a day from 4 to 19 o'clock, the unit "h" last.
+inline std::vector<std::string> GraphRenderDayHours() {
+    std::vector<std::string> hours;
+    for (int h = 4; h <= 20; ++h) {
+        hours.push_back(std::to_string(h));
+    }
+    hours.back() = "h";
+    return hours;
 }

@@ -55,12 +55,7 @@ protected:
 void WriteDaySettings(const std::string& file) {
     Tgraph_model none;
     Tgraph_view view(&none);
-    std::vector<std::string> hours;
-    for (int h = 4; h <= 20; ++h) {
-        hours.push_back(std::to_string(h));
-    }
-    hours.back() = "h";
-    view.SetXLabels(hours);
+    view.SetXLabels(GraphRenderDayHours());
     view.sen_naka_flg = true;
     view.SetFrameRect(70, 40, 490, 340);
     view.SetAxisRange(0, 0, 1000, 200);

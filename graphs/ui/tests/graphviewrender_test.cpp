@@ -59,12 +59,7 @@ TEST(GraphViewRender, AFilledDayChart) {
     ResetProgramState();
     Tgraph_model model;
     Tgraph_view view(&model);
-    std::vector<std::string> hours;
-    for (int h = 4; h <= 20; ++h) {
-        hours.push_back(std::to_string(h));
-    }
-    hours.back() = "h";
-    view.SetXLabels(hours);
+    view.SetXLabels(GraphRenderDayHours());
     view.sen_naka_flg = true;
     view.SetXTitle("Time");
 
