@@ -156,6 +156,9 @@ protected:
     void ReadAxesFrom(const Tgraph& chart);
     // The value axes of the chart from the configuration.
     void WriteAxesTo(Tgraph& chart) const;
+    // The plot area and the value axes' positions from the chart (the last
+    // steps of both readers).
+    void ReadPlotAreaFrom(const Tgraph& chart);
 };
 
 // The power and I-V charts.

@@ -200,6 +200,16 @@ void TGraphConfig::ReadAxesFrom(const Tgraph& chart) {
     }
 }
 
+void TGraphConfig::ReadPlotAreaFrom(const Tgraph& chart) {
+    SetPlotRect(chart.plotRect);
+    const int chartAxes = GraphConfigChartAxes(chart);
+    for (int k = 0; k < GetAxisCount(); ++k) {
+        const int chartPosition =
+            k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
+        verticalAxes[static_cast<std::size_t>(k)].position = chartPosition + chart.plotRect[0];
+    }
+}
+
 void TGraphConfig::ReadFrom(const Tgraph& chart, const Twatt& watt) {
     verticalSeries.clear();
     horizontalSeries.clear();
@@ -208,13 +218,7 @@ void TGraphConfig::ReadFrom(const Tgraph& chart, const Twatt& watt) {
     nondisplaySeries.clear();
     SetCalcMode(watt.calcMode);
     ReadAxesFrom(chart);
-    SetPlotRect(chart.plotRect);
-    const int chartAxes = GraphConfigChartAxes(chart);
-    for (int k = 0; k < GetAxisCount(); ++k) {
-        const int chartPosition =
-            k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
-        verticalAxes[static_cast<std::size_t>(k)].position = chartPosition + chart.plotRect[0];
-    }
+    ReadPlotAreaFrom(chart);
     nondisplaySeries = chart.nondisplaySeries;
 }
 
@@ -253,11 +257,5 @@ void TEcoGraphConfig::ReadFromPlot(const TGraphPlotEconomy& chart) {
         AddSeries(0, chart.xSource);
         AssignSeriesToAxis(0, chart.xSource, 0);
     }
-    SetPlotRect(chart.plotRect);
-    const int chartAxes = GraphConfigChartAxes(chart);
-    for (int k = 0; k < GetAxisCount(); ++k) {
-        const int chartPosition =
-            k < chartAxes ? chart.axes[static_cast<std::size_t>(k)].position : 0;
-        verticalAxes[static_cast<std::size_t>(k)].position = chartPosition + chart.plotRect[0];
-    }
+    ReadPlotAreaFrom(chart);
 }

@@ -121,4 +121,23 @@ void WriteColor(TIniFile& ini, std::string_view section, std::string_view key, T
     ini.Set(section, key, std::to_string(value));
 }
 
+TRect ReadRect(const TIniFile& ini, std::string_view section, std::string_view name,
+               const TRect& fallback) {
+    const std::string n(name);
+    TRect r;
+    r.top = ReadInteger(ini, section, n + ".Top", fallback.top);
+    r.left = ReadInteger(ini, section, n + ".Left", fallback.left);
+    r.bottom = ReadInteger(ini, section, n + ".Bottom", fallback.bottom);
+    r.right = ReadInteger(ini, section, n + ".Right", fallback.right);
+    return r;
+}
+
+void WriteRect(TIniFile& ini, std::string_view section, std::string_view name, const TRect& value) {
+    const std::string n(name);
+    WriteInteger(ini, section, n + ".Top", value.top);
+    WriteInteger(ini, section, n + ".Left", value.left);
+    WriteInteger(ini, section, n + ".Bottom", value.bottom);
+    WriteInteger(ini, section, n + ".Right", value.right);
+}
+
 } // namespace GraphIni

@@ -5,6 +5,7 @@
 // to the same bits.
 
 #include "core/color.h"
+#include "core/rect.h"
 #include "platform/ini.h"
 
 #include <cstdint>
@@ -48,5 +49,11 @@ void WriteInteger(TIniFile& ini, std::string_view section, std::string_view key,
 void WriteBool(TIniFile& ini, std::string_view section, std::string_view key, bool value);
 // A whole number without a point (white is 16777215).
 void WriteColor(TIniFile& ini, std::string_view section, std::string_view key, TColor value);
+
+// A rectangle in four keys, name.Top, name.Left, name.Bottom and name.Right
+// in that order; each side read on its own, with its own default.
+TRect ReadRect(const TIniFile& ini, std::string_view section, std::string_view name,
+               const TRect& fallback);
+void WriteRect(TIniFile& ini, std::string_view section, std::string_view name, const TRect& value);
 
 } // namespace GraphIni

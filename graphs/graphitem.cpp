@@ -64,10 +64,7 @@ int Tgraph_item::Read(const Platform::Ini::TProfile& ini, int index) {
     using namespace GraphIni;
     const std::string s = GraphItemSection(index);
     item_kind = ReadString(ini, s, "item_kind", "");
-    item_rect.top = ReadInteger(ini, s, "item_rect.Top", 0);
-    item_rect.left = ReadInteger(ini, s, "item_rect.Left", 0);
-    item_rect.bottom = ReadInteger(ini, s, "item_rect.Bottom", 0);
-    item_rect.right = ReadInteger(ini, s, "item_rect.Right", 0);
+    item_rect = ReadRect(ini, s, "item_rect", TRect());
     style = ReadInteger(ini, s, "style", 0);
     haikei_color = ReadColor(ini, s, "haikei_color", 0xFFFFFF);
     haikei_waku_color = ReadColor(ini, s, "haikei_waku_color", 0);
@@ -80,10 +77,7 @@ int Tgraph_item::Write(Platform::Ini::TProfile& ini, int index) {
     using namespace GraphIni;
     const std::string s = GraphItemSection(index);
     WriteString(ini, s, "item_kind", item_kind);
-    WriteInteger(ini, s, "item_rect.Top", item_rect.top);
-    WriteInteger(ini, s, "item_rect.Left", item_rect.left);
-    WriteInteger(ini, s, "item_rect.Bottom", item_rect.bottom);
-    WriteInteger(ini, s, "item_rect.Right", item_rect.right);
+    WriteRect(ini, s, "item_rect", item_rect);
     WriteInteger(ini, s, "style", style);
     WriteColor(ini, s, "haikei_color", haikei_color);
     WriteColor(ini, s, "haikei_waku_color", haikei_waku_color);

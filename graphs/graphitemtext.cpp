@@ -26,6 +26,43 @@ int32_t TextItemCode(int32_t code, int32_t last) {
     return code >= 0 && code <= last ? code : 0;
 }
 
+// The start of a text of length len along the side lo..hi, the text reading
+// from lo toward hi: code 0 at lo, 1 centred, 2 ending at hi; 3 and 4 start
+// at lo and move hi to the text's end.
+int TextItemPlaceForward(int32_t code, int32_t& lo, int32_t& hi, double len) {
+    switch (code) {
+    case 0:
+        return lo;
+    case 1:
+        return ChartTrunc(lo + TextItemHalf(lo, hi) - len / 2);
+    case 2:
+        return ChartTrunc(hi - len);
+    default:
+        hi = ChartTrunc(lo + len);
+        return lo;
+    }
+}
+
+// The same for a text reading from hi toward lo: code 0 at hi, 1 centred,
+// 2 ending at lo; 3 starts at hi and moves lo to the text's end, 4 ends at lo
+// and moves hi to the text's start.
+int TextItemPlaceBackward(int32_t code, int32_t& lo, int32_t& hi, double len) {
+    switch (code) {
+    case 0:
+        return hi;
+    case 1:
+        return ChartTrunc(hi - TextItemHalf(lo, hi) + len / 2);
+    case 2:
+        return ChartTrunc(lo + len);
+    case 3:
+        lo = ChartTrunc(hi - len);
+        return hi;
+    default:
+        hi = ChartTrunc(lo + len);
+        return hi;
+    }
+}
+
 } // namespace
 
 Tgraph_item_text::Tgraph_item_text() : font_name(ProgramState().FontNameAlt) {
@@ -72,106 +109,14 @@ bool Tgraph_item_text::Draw(TCanvas& canvas, double sx, double sy) {
     const int32_t v = TextItemCode(align_v, 4);
     const int32_t h = TextItemCode(align_h, 4);
     if (direct == 0) {
-        switch (v) {
-        case 0:
-            y = r.top;
-            break;
-        case 1:
-            y = ChartTrunc(r.top + TextItemHalf(r.top, r.bottom) - th / 2);
-            break;
-        case 2:
-            y = ChartTrunc(r.bottom - th);
-            break;
-        default:
-            y = r.top;
-            r.bottom = ChartTrunc(r.top + th);
-            break;
-        }
-        switch (h) {
-        case 0:
-            x = r.left;
-            break;
-        case 1:
-            x = ChartTrunc(r.left + TextItemHalf(r.left, r.right) - tw / 2);
-            break;
-        case 2:
-            x = ChartTrunc(r.right - tw);
-            break;
-        default:
-            x = r.left;
-            r.right = ChartTrunc(r.left + tw);
-            break;
-        }
+        y = TextItemPlaceForward(v, r.top, r.bottom, th);
+        x = TextItemPlaceForward(h, r.left, r.right, tw);
     } else if (direct == 2) { // reads upwards from the bottom-left corner
-        switch (v) {
-        case 0:
-            x = r.left;
-            break;
-        case 1:
-            x = ChartTrunc(r.left + TextItemHalf(r.left, r.right) - th / 2);
-            break;
-        case 2:
-            x = ChartTrunc(r.right - th);
-            break;
-        default:
-            x = r.left;
-            r.right = ChartTrunc(r.left + th);
-            break;
-        }
-        switch (h) {
-        case 0:
-            y = r.bottom;
-            break;
-        case 1:
-            y = ChartTrunc(r.bottom - TextItemHalf(r.top, r.bottom) + tw / 2);
-            break;
-        case 2:
-            y = ChartTrunc(r.top + tw);
-            break;
-        case 3:
-            y = r.bottom;
-            r.top = ChartTrunc(r.bottom - tw);
-            break;
-        default:
-            r.bottom = ChartTrunc(r.top + tw);
-            y = r.bottom;
-            break;
-        }
+        x = TextItemPlaceForward(v, r.left, r.right, th);
+        y = TextItemPlaceBackward(h, r.top, r.bottom, tw);
     } else { // reads downwards from the top-right corner
-        switch (v) {
-        case 0:
-            x = r.right;
-            break;
-        case 1:
-            x = ChartTrunc(r.right - TextItemHalf(r.left, r.right) + th / 2);
-            break;
-        case 2:
-            x = ChartTrunc(r.left + th);
-            break;
-        case 3:
-            x = r.right;
-            r.left = ChartTrunc(r.right - th);
-            break;
-        default:
-            r.right = ChartTrunc(r.left + th);
-            x = r.right;
-            break;
-        }
-        switch (h) {
-        case 0:
-            y = r.top;
-            break;
-        case 1:
-            y = ChartTrunc(r.top + TextItemHalf(r.top, r.bottom) - tw / 2);
-            break;
-        case 2:
-            y = ChartTrunc(r.bottom - tw);
-            break;
-        default:
-            y = r.top;
-            r.bottom = ChartTrunc(r.top + tw);
-            break;
-        }
+        x = TextItemPlaceBackward(v, r.left, r.right, th);
+        y = TextItemPlaceForward(h, r.top, r.bottom, tw);
     }
 
     Tgraph_item::Draw(canvas, sx, sy);

@@ -33,20 +33,6 @@ int32_t GraphViewMoved(int32_t side, int64_t by) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// The whole text a decimal number (blanks around it allowed).
-bool GraphViewNumber(const std::string& text, double& value) {
-    const std::size_t used = ReadNumberPrefix(text, value);
-    if (used == 0) {
-        return false;
-    }
-    for (std::size_t i = used; i < text.size(); ++i) {
-        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool GraphViewPictureExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos) {
@@ -60,6 +46,24 @@ bool GraphViewPictureExtension(const std::string& path) {
 }
 
 } // namespace
+
+bool GraphViewNumber(const std::string& text, double& value) {
+    const std::size_t used = ReadNumberPrefix(text, value);
+    if (used == 0) {
+        return false;
+    }
+    for (std::size_t i = used; i < text.size(); ++i) {
+        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string GraphXLabelText(const std::string& stored) {
+    double number = 0.0;
+    return !stored.empty() && GraphViewNumber(stored, number) ? FormatNumber(number, 0) : stored;
+}
 
 Tgraph_view::Tgraph_view(Tgraph_model* graphModel)
     : model(graphModel), x_title_font_naem(ProgramState().FontName), y_jiku(kGraphJikuCount) {
@@ -91,14 +95,18 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     DrawPlotArea(canvas);
     DrawSeries(canvas);
     // The outline goes over the series.
-    canvas.Pen.Color = waku_sen_color;
-    canvas.Pen.Width = waku_sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
-    canvas.Brush.Style = bsClear;
+    MakeFramePen(canvas);
     canvas.Rectangle(ChartTrunc(XPx(waku_rect.left)), ChartTrunc(YPx(waku_rect.top)),
                      ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
     DrawItems(canvas);
     return true;
+}
+
+void Tgraph_view::MakeFramePen(TCanvas& canvas) {
+    canvas.Pen.Color = waku_sen_color;
+    canvas.Pen.Width = waku_sen_width;
+    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
+    canvas.Brush.Style = bsClear;
 }
 
 bool Tgraph_view::DrawBackground(TCanvas& canvas, const TRect& rect) {
@@ -144,11 +152,7 @@ bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         const double labelTop = YPx(w.bottom + 5.0);
         for (int k = 0; k <= n - 2; ++k) {
-            const std::string& stored = x_jiku[k];
-            double number = 0.0;
-            const std::string label = !stored.empty() && GraphViewNumber(stored, number)
-                                          ? FormatNumber(number, 0)
-                                          : stored;
+            const std::string label = GraphXLabelText(x_jiku[k]);
             const double centre = w.left + k * interval + (sen_naka_flg ? interval / 2 : 0.0);
             const TSize size = canvas.TextExtent(label);
             TextOutFormat(canvas, ChartTrunc(XPx(centre) - size.cx / 2.0), ChartTrunc(labelTop),

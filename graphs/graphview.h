@@ -189,6 +189,20 @@ public:
 
 protected:
     Tgraph_item* Item(int item) const;
+    // The pen of the plot area's outline, over a clear brush.
+    void MakeFramePen(TCanvas& canvas);
+    // The pen of a y axis' line and the font of its labels, over a clear brush.
+    void MakeAxisPen(TCanvas& canvas, const t_y_jiku& axis);
+    // What every DrawBarSeries starts from.
+    struct TBarSeriesStart {
+        const std::vector<double>* values = nullptr; // null: nothing to draw
+        int count = 0;                               // as CountBarSeries
+        int length = 0;
+        double yScale = 0.0; // frame height per value of the axis; 0.0 for a range of 0
+    };
+    // Sets the canvas pen and brush of a bar series; values stays null when no
+    // bar series holds values or the series has none.
+    TBarSeriesStart BeginBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei);
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);
@@ -221,3 +235,9 @@ int GraphAxisDecimals(const Tgraph_view::t_y_jiku& axis, double range);
 // A label cut to at most 2 decimals: with d > 2 decimals its last d - 2
 // characters go (no second rounding).
 std::string TrimLabelDecimals(const std::string& label, int decimals);
+
+// The whole text a decimal number (blanks around it allowed).
+bool GraphViewNumber(const std::string& text, double& value);
+// An x label as drawn: a stored number without decimals, regrouped with the
+// thousands separators; any other text as stored.
+std::string GraphXLabelText(const std::string& stored);

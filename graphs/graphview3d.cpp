@@ -6,7 +6,6 @@
 #include "graphs/graphdraworigin.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -14,27 +13,13 @@ namespace {
 // Depth of the box per bar series, pixels at a mean scale of 1.
 constexpr double kView3dSliceDepth = 50.0;
 
-// The whole text a decimal number (blanks around it allowed).
-bool View3dNumber(const std::string& text, double& value) {
-    const std::size_t used = ReadNumberPrefix(text, value);
-    if (used == 0) {
-        return false;
-    }
-    for (std::size_t i = used; i < text.size(); ++i) {
-        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A y label: d decimals, read back and regrouped with the thousands
 // separators (not cut, unlike the plain view's).
 std::string View3dAxisLabel(double value, int decimals) {
     const int d = std::clamp(decimals, 0, kGraphLabelMaxDecimals);
     const std::string first = FormatFixed(value, d);
     double back = 0.0;
-    if (!View3dNumber(first, back)) {
+    if (!GraphViewNumber(first, back)) {
         return first;
     }
     return FormatNumber(back, d);
@@ -92,10 +77,7 @@ bool Tgraph_view_3d::Draw(TCanvas& canvas, int left, int top, int right, int bot
     DrawPlotArea(canvas);
     DrawSeries(canvas);
 
-    canvas.Pen.Color = waku_sen_color;
-    canvas.Pen.Width = waku_sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(waku_sen_style);
-    canvas.Brush.Style = bsClear;
+    MakeFramePen(canvas);
     {
         const TPoint corner = PlotCorner();
         TGraphDrawOrigin origin(canvas, corner.x, corner.y);
@@ -130,10 +112,7 @@ bool Tgraph_view_3d::DrawPlotArea(TCanvas& canvas) {
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         canvas.Brush.Style = bsClear;
         for (int i = 0; i <= n - 2; ++i) {
-            const std::string& stored = x_jiku[i];
-            double number = 0.0;
-            const std::string label =
-                !stored.empty() && View3dNumber(stored, number) ? FormatNumber(number, 0) : stored;
+            const std::string label = GraphXLabelText(x_jiku[i]);
             const TSize size = canvas.TextExtent(label);
             const double x = (i * step + (sen_naka_flg ? step / 2 : 0.0)) * scale_h - size.cx / 2.0;
             const TPoint at = ProjectWhole(x, -5.0 * scale_v, 0.0);
@@ -162,11 +141,7 @@ bool Tgraph_view_3d::DrawYAxes(TCanvas& canvas) {
             continue;
         }
         const t_y_jiku& axis = y_jiku[a];
-        canvas.Pen.Color = axis.sen_color;
-        canvas.Pen.Width = axis.sen_width;
-        canvas.Pen.Style = static_cast<TPenStyle>(axis.sen_style);
-        MakeLabelFont(canvas.Font.Log, axis.font_size);
-        canvas.Brush.Style = bsClear;
+        MakeAxisPen(canvas, axis);
 
         const double x = a == 0 ? wr.left : a == 1 ? wr.right : axis.x;
         const bool odd = a % 2 == 1;
@@ -286,22 +261,13 @@ bool Tgraph_view_3d::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, in
 
 bool Tgraph_view_3d::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                    int barIndex) {
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = style.sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(style.sen_pattern);
-    canvas.Brush.Style = static_cast<TBrushStyle>(style.bou_pattern);
-    canvas.Brush.Color = style.bou_color;
-    int count = 0;
-    int longest = 0;
-    CountBarSeries(count, longest);
-    const std::vector<double>* values = model->GetKei(jiku, kei);
-    if (count == 0 || longest == 0 || !values) {
+    const auto [values, count, longest, k] = BeginBarSeries(canvas, style, jiku, kei);
+    if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& wr = waku_rect;
     const double slot = (static_cast<double>(wr.right) - wr.left) / longest;
-    const double k = axis.max == axis.min ? 0.0 : (wr.bottom - wr.top) / (axis.max - axis.min);
     const int slice = depth / count;
     const double front = -static_cast<double>(count - barIndex - 1) * slice;
     const double back = -static_cast<double>(count - barIndex) * slice;

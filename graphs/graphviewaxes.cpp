@@ -57,6 +57,14 @@ std::string TrimLabelDecimals(const std::string& label, int decimals) {
     return label.size() > cut ? label.substr(0, label.size() - cut) : std::string();
 }
 
+void Tgraph_view::MakeAxisPen(TCanvas& canvas, const t_y_jiku& axis) {
+    canvas.Pen.Color = axis.sen_color;
+    canvas.Pen.Width = axis.sen_width;
+    canvas.Pen.Style = static_cast<TPenStyle>(axis.sen_style);
+    MakeLabelFont(canvas.Font.Log, axis.font_size);
+    canvas.Brush.Style = bsClear;
+}
+
 bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
     const TRect& w = waku_rect;
     for (int a = kGraphJikuCount - 1; a >= 0; --a) {
@@ -64,11 +72,7 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
             continue;
         }
         const t_y_jiku& axis = y_jiku[a];
-        canvas.Pen.Color = axis.sen_color;
-        canvas.Pen.Width = axis.sen_width;
-        canvas.Pen.Style = static_cast<TPenStyle>(axis.sen_style);
-        MakeLabelFont(canvas.Font.Log, axis.font_size);
-        canvas.Brush.Style = bsClear;
+        MakeAxisPen(canvas, axis);
 
         const int x = a == 0 ? w.left : a == 1 ? w.right : axis.x;
         auto line = [&](double x1, double y1, double x2, double y2) {

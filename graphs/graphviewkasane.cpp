@@ -20,23 +20,14 @@ bool Tgraph_view_kasane::DrawSeries(TCanvas& canvas) {
 
 bool Tgraph_view_kasane::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                        int barIndex) {
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = style.sen_width;
-    canvas.Pen.Style = static_cast<TPenStyle>(style.sen_pattern);
-    canvas.Brush.Style = static_cast<TBrushStyle>(style.bou_pattern);
-    canvas.Brush.Color = style.bou_color;
-    int count = 0;
-    int longest = 0;
-    CountBarSeries(count, longest);
-    const std::vector<double>* values = model->GetKei(jiku, kei);
-    if (count == 0 || longest == 0 || !values) {
+    const auto [values, count, longest, yScale] = BeginBarSeries(canvas, style, jiku, kei);
+    if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& w = waku_rect;
     const double slot = (static_cast<double>(w.right) - w.left) / longest;
     const double unit = slot / (2.0 * count + 3.0);
-    const double yScale = axis.max == axis.min ? 0.0 : (w.bottom - w.top) / (axis.max - axis.min);
     for (std::size_t k = 0; k < values->size(); ++k) {
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));

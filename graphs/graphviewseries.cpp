@@ -132,24 +132,35 @@ void Tgraph_view::CountBarSeries(int& count, int& length) {
     }
 }
 
-bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
-                                int barIndex) {
+Tgraph_view::TBarSeriesStart Tgraph_view::BeginBarSeries(TCanvas& canvas, const t_keiretsu& style,
+                                                         int jiku, int kei) {
     canvas.Pen.Color = 0x000000;
     canvas.Pen.Width = style.sen_width;
     canvas.Pen.Style = static_cast<TPenStyle>(style.sen_pattern);
     canvas.Brush.Style = static_cast<TBrushStyle>(style.bou_pattern);
     canvas.Brush.Color = style.bou_color;
-    int count = 0;
-    int length = 0;
-    CountBarSeries(count, length);
+    TBarSeriesStart start;
+    CountBarSeries(start.count, start.length);
     const std::vector<double>* values = model->GetKei(jiku, kei);
-    if (count == 0 || length == 0 || !values) {
+    if (start.count == 0 || start.length == 0 || !values) {
+        return start;
+    }
+    start.values = values;
+    const t_y_jiku& axis = y_jiku[jiku];
+    const TRect& w = waku_rect;
+    start.yScale = axis.max == axis.min ? 0.0 : (w.bottom - w.top) / (axis.max - axis.min);
+    return start;
+}
+
+bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
+                                int barIndex) {
+    const auto [values, count, length, yScale] = BeginBarSeries(canvas, style, jiku, kei);
+    if (!values) {
         return false;
     }
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& w = waku_rect;
     const double barWidth = (static_cast<double>(w.right) - w.left) / (count * length);
-    const double yScale = axis.max == axis.min ? 0.0 : (w.bottom - w.top) / (axis.max - axis.min);
     for (std::size_t k = 0; k < values->size(); ++k) {
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));

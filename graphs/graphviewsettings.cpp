@@ -131,10 +131,7 @@ void Tgraph_view::LoadFrom(const Platform::Ini::TProfile& ini) {
     back_file_flg = ReadBool(ini, g, "back_file_flg", false);
     back_color = ReadColor(ini, g, "back_color", 0xF0FBFF);
     back_file_path = ReadString(ini, g, "back_file_path", "");
-    waku_rect.top = ReadInteger(ini, g, "waku_rect.Top", 30);
-    waku_rect.left = ReadInteger(ini, g, "waku_rect.Left", 80);
-    waku_rect.bottom = ReadInteger(ini, g, "waku_rect.Bottom", 350);
-    waku_rect.right = ReadInteger(ini, g, "waku_rect.Right", 550);
+    waku_rect = ReadRect(ini, g, "waku_rect", TRect(80, 30, 550, 350));
     waku_sen_color = ReadColor(ini, g, "waku_sen_color", 0);
     waku_sen_width = ReadInteger(ini, g, "waku_sen_width", 1);
     waku_sen_style = ReadInteger(ini, g, "waku_sen_style", 0);
@@ -207,10 +204,7 @@ void Tgraph_view::SaveTo(Platform::Ini::TProfile& ini) {
     WriteBool(ini, g, "back_file_flg", back_file_flg);
     WriteColor(ini, g, "back_color", back_color);
     WriteString(ini, g, "back_file_path", back_file_path);
-    WriteInteger(ini, g, "waku_rect.Top", waku_rect.top);
-    WriteInteger(ini, g, "waku_rect.Left", waku_rect.left);
-    WriteInteger(ini, g, "waku_rect.Bottom", waku_rect.bottom);
-    WriteInteger(ini, g, "waku_rect.Right", waku_rect.right);
+    WriteRect(ini, g, "waku_rect", waku_rect);
     WriteColor(ini, g, "waku_sen_color", waku_sen_color);
     WriteInteger(ini, g, "waku_sen_width", waku_sen_width);
     WriteInteger(ini, g, "waku_sen_style", waku_sen_style);

@@ -12,6 +12,7 @@
 
 #include "core/sections.h"
 #include "graphs/plotelementfile.h"
+#include "graphs/plotrecordfields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,62 +74,32 @@ constexpr int32_t kHiddenEntryBytes = 24;
 
 // ---- writing ----
 
-void PlotFileShort(HBINFILE file, int32_t value) {
-    BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)));
-}
-
-void PlotFileHeader(HBINFILE file, int16_t tag, int32_t length) {
-    BinWriteShort(file, tag);
-    PlotFileShort(file, length);
-}
-
 void PlotFileShortRecord(HBINFILE file, int16_t tag, int32_t value) {
-    PlotFileHeader(file, tag, 2);
-    PlotFileShort(file, value);
+    PlotRecordHeader(file, tag, 2);
+    PlotRecordShort(file, value);
 }
 
 void PlotFileRect(HBINFILE file, int16_t tag, const std::array<int32_t, 4>& r) {
-    PlotFileHeader(file, tag, 8);
-    for (int32_t v : r) {
-        PlotFileShort(file, v);
-    }
+    PlotRecordRect(file, tag, r[0], r[1], r[2], r[3]);
 }
 
 // Axis i and one int16 of each of its slots.
 template <typename Field>
 void PlotFileSlots(HBINFILE file, int16_t tag, int axis, const Tjiku& a, Field field) {
-    PlotFileHeader(file, tag, 12);
-    PlotFileShort(file, axis);
+    PlotRecordHeader(file, tag, 12);
+    PlotRecordShort(file, axis);
     for (const TjikuSeries& s : a.series) {
-        PlotFileShort(file, field(s));
+        PlotRecordShort(file, field(s));
     }
 }
 
 void PlotFileAxisShort(HBINFILE file, int16_t tag, int axis, int32_t value) {
-    PlotFileHeader(file, tag, 4);
-    PlotFileShort(file, axis);
-    PlotFileShort(file, value);
+    PlotRecordHeader(file, tag, 4);
+    PlotRecordShort(file, axis);
+    PlotRecordShort(file, value);
 }
 
 // ---- reading ----
-
-void PlotFileGetShort(HBINFILE file, int32_t& field) {
-    if (BinRemaining(file) >= 2) {
-        field = BinReadShort(file);
-    }
-}
-
-void PlotFileGetFlag(HBINFILE file, uint8_t& field) {
-    if (BinRemaining(file) >= 2) {
-        field = BinReadShort(file) != 0 ? 1 : 0;
-    }
-}
-
-void PlotFileGetColor(HBINFILE file, TColor& field) {
-    if (BinRemaining(file) >= 4) {
-        field = static_cast<TColor>(BinReadLong(file));
-    }
-}
 
 void PlotFileGetFloat(HBINFILE file, float& field) {
     if (BinRemaining(file) >= 4) {
@@ -208,39 +179,39 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
     };
     switch (tag) {
     case kPlotTagColors:
-        PlotFileGetColor(file, plot.gridColor);
-        PlotFileGetColor(file, plot.fillColor);
-        PlotFileGetColor(file, plot.plotColor);
-        PlotFileGetColor(file, plot.labelColor);
-        PlotFileGetColor(file, plot.frameColor);
+        PlotRecordGetColor(file, plot.gridColor);
+        PlotRecordGetColor(file, plot.fillColor);
+        PlotRecordGetColor(file, plot.plotColor);
+        PlotRecordGetColor(file, plot.labelColor);
+        PlotRecordGetColor(file, plot.frameColor);
         break;
     case kPlotTagChartRect:
         for (int32_t& v : plot.chartRectPx) {
-            PlotFileGetShort(file, v);
+            PlotRecordGetShort(file, v);
         }
         break;
     case kPlotTagPlotRect:
         for (int32_t& v : plot.plotRect) {
-            PlotFileGetShort(file, v);
+            PlotRecordGetShort(file, v);
         }
         break;
     case kPlotTagOldOffsets:
         if (Tjiku* a = axisAt(2)) {
-            PlotFileGetShort(file, a->position);
+            PlotRecordGetShort(file, a->position);
         }
         if (Tjiku* a = axisAt(3)) {
-            PlotFileGetShort(file, a->position);
+            PlotRecordGetShort(file, a->position);
         }
         state.oldOffsets = true;
         break;
     case kPlotTagAxisOffset:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetShort(file, a->position);
+            PlotRecordGetShort(file, a->position);
         }
         state.oldOffsets = false;
         break;
     case kPlotTagXSource:
-        PlotFileGetShort(file, plot.xSource);
+        PlotRecordGetShort(file, plot.xSource);
         break;
     case kPlotTagXRange:
         PlotFileGetFloat(file, plot.xMin);
@@ -249,7 +220,7 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
     case kPlotTagChannels:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             PlotFileGetSlots(file, *a, [](TjikuSeries& s, int16_t v) { s.channel = v; });
-            PlotFileGetShort(file, a->seriesCount);
+            PlotRecordGetShort(file, a->seriesCount);
         }
         break;
     case kPlotTagRangeFloat:
@@ -306,15 +277,15 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
     case kPlotTagSlotColors:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             for (TjikuSeries& s : a->series) {
-                PlotFileGetColor(file, s.color);
+                PlotRecordGetColor(file, s.color);
             }
         }
         break;
     case kPlotTagSteps:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
             for (TjikuSeries& s : a->series) {
-                PlotFileGetShort(file, s.stepCount);
-                PlotFileGetShort(file, s.stepUnit);
+                PlotRecordGetShort(file, s.stepCount);
+                PlotRecordGetShort(file, s.stepUnit);
             }
         }
         break;
@@ -326,17 +297,17 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         break;
     case kPlotTagGrid:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetShort(file, a->grid);
+            PlotRecordGetShort(file, a->grid);
         }
         break;
     case kPlotTagLog:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetFlag(file, a->yLog);
+            PlotRecordGetFlag(file, a->yLog);
         }
         break;
     case kPlotTagExpLabels:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetFlag(file, a->expLabels);
+            PlotRecordGetFlag(file, a->expLabels);
         }
         break;
     case kPlotTagLabel0:
@@ -355,13 +326,13 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         }
         break;
     case kPlotTagGridMode:
-        PlotFileGetShort(file, plot.xGridMode);
+        PlotRecordGetShort(file, plot.xGridMode);
         break;
     case kPlotTagXLog:
-        PlotFileGetFlag(file, plot.xLog);
+        PlotRecordGetFlag(file, plot.xLog);
         break;
     case kPlotTagShowUnits:
-        PlotFileGetFlag(file, plot.showUnits);
+        PlotRecordGetFlag(file, plot.showUnits);
         break;
     case kPlotTagTimes:
         PlotFileGetTime(file, plot.timeStart);
@@ -370,20 +341,20 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         PlotFileGetTime(file, plot.elapsedEnd);
         break;
     case kPlotTagElapsed:
-        PlotFileGetFlag(file, plot.elapsedMode);
+        PlotRecordGetFlag(file, plot.elapsedMode);
         break;
     case kPlotTagSpare:
-        PlotFileGetFlag(file, plot.spareFlag);
+        PlotRecordGetFlag(file, plot.spareFlag);
         break;
     case kPlotTag3D:
-        PlotFileGetShort(file, plot.is3D);
+        PlotRecordGetShort(file, plot.is3D);
         break;
     case kPlotTagBarLayout:
-        PlotFileGetShort(file, plot.barLayout);
+        PlotRecordGetShort(file, plot.barLayout);
         break;
     case kPlotTagStep:
-        PlotFileGetShort(file, plot.stepUnit);
-        PlotFileGetShort(file, plot.stepCount);
+        PlotRecordGetShort(file, plot.stepUnit);
+        PlotRecordGetShort(file, plot.stepCount);
         break;
     case kPlotTagAngles:
         if (!state.anglesSet) {
@@ -396,15 +367,15 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         if (!state.anglesSet) {
             int32_t h = 0;
             int32_t v = 0;
-            PlotFileGetShort(file, h);
-            PlotFileGetShort(file, v);
+            PlotRecordGetShort(file, h);
+            PlotRecordGetShort(file, v);
             plot.azimuth = static_cast<float>(h * std::numbers::pi / 360.0);
             plot.elevation = static_cast<float>(v * std::numbers::pi / 360.0);
             state.anglesSet = true;
         }
         break;
     case kPlotTagAlignAxes:
-        PlotFileGetShort(file, plot.alignAxes);
+        PlotRecordGetShort(file, plot.alignAxes);
         break;
     case kPlotTagTextItem: {
         const int k = PlotFileIndex(file);
@@ -492,7 +463,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     if (tag > 0) {
         BinBeginSection16(file, tag, section);
     }
-    PlotFileHeader(file, kPlotTagColors, 20);
+    PlotRecordHeader(file, kPlotTagColors, 20);
     BinWriteLong(file, static_cast<int32_t>(gridColor));
     BinWriteLong(file, static_cast<int32_t>(fillColor));
     BinWriteLong(file, static_cast<int32_t>(plotColor));
@@ -505,28 +476,28 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         PlotFileAxisShort(file, kPlotTagAxisOffset, i, axes[static_cast<std::size_t>(i)].position);
     }
     PlotFileShortRecord(file, kPlotTagXSource, xSource);
-    PlotFileHeader(file, kPlotTagXRange, 8);
+    PlotRecordHeader(file, kPlotTagXRange, 8);
     BinWriteFloat(file, xMin);
     BinWriteFloat(file, xMax);
     for (int i = 0; i < count; ++i) {
         const Tjiku& a = axes[static_cast<std::size_t>(i)];
-        PlotFileHeader(file, kPlotTagChannels, 14);
-        PlotFileShort(file, i);
+        PlotRecordHeader(file, kPlotTagChannels, 14);
+        PlotRecordShort(file, i);
         for (const TjikuSeries& s : a.series) {
-            PlotFileShort(file, s.channel);
+            PlotRecordShort(file, s.channel);
         }
-        PlotFileShort(file, a.seriesCount);
-        PlotFileHeader(file, kPlotTagRangeFloat, 10);
-        PlotFileShort(file, i);
+        PlotRecordShort(file, a.seriesCount);
+        PlotRecordHeader(file, kPlotTagRangeFloat, 10);
+        PlotRecordShort(file, i);
         BinWriteFloat(file, a.min);
         BinWriteFloat(file, a.max);
-        PlotFileHeader(file, kPlotTagRangeDouble, 18);
-        PlotFileShort(file, i);
+        PlotRecordHeader(file, kPlotTagRangeDouble, 18);
+        PlotRecordShort(file, i);
         BinWriteDouble(file, a.min);
         BinWriteDouble(file, a.max);
         int32_t title = 0;
         BinBeginSection16(file, kPlotTagAxisTitle, title);
-        PlotFileShort(file, i);
+        PlotRecordShort(file, i);
         if (static_cast<std::size_t>(i) + 2 < titles.size()) {
             fits = WritePlotText(file, *titles[static_cast<std::size_t>(i) + 2]) && fits;
         }
@@ -538,16 +509,16 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         PlotFileSlots(file, kPlotTagWidths, i, a, [](const TjikuSeries& s) { return s.width; });
         PlotFileSlots(file, kPlotTagStyleIndexes, i, a,
                       [](const TjikuSeries& s) { return s.styleIndex; });
-        PlotFileHeader(file, kPlotTagSlotColors, 22);
-        PlotFileShort(file, i);
+        PlotRecordHeader(file, kPlotTagSlotColors, 22);
+        PlotRecordShort(file, i);
         for (const TjikuSeries& s : a.series) {
             BinWriteLong(file, static_cast<int32_t>(s.color));
         }
-        PlotFileHeader(file, kPlotTagSteps, 22);
-        PlotFileShort(file, i);
+        PlotRecordHeader(file, kPlotTagSteps, 22);
+        PlotRecordShort(file, i);
         for (const TjikuSeries& s : a.series) {
-            PlotFileShort(file, s.stepCount);
-            PlotFileShort(file, s.stepUnit);
+            PlotRecordShort(file, s.stepCount);
+            PlotRecordShort(file, s.stepUnit);
         }
         PlotFileSlots(file, kPlotTagShowValues, i, a,
                       [](const TjikuSeries& s) { return s.showValue != 0 ? 1 : 0; });
@@ -567,7 +538,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     PlotFileShortRecord(file, kPlotTagGridMode, xGridMode);
     PlotFileShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
     PlotFileShortRecord(file, kPlotTagShowUnits, showUnits != 0 ? 1 : 0);
-    PlotFileHeader(file, kPlotTagTimes, 16);
+    PlotRecordHeader(file, kPlotTagTimes, 16);
     BinWriteLong(file, timeStart.GetTotalSeconds());
     BinWriteLong(file, timeEnd.GetTotalSeconds());
     BinWriteLong(file, elapsedStart.GetTotalSeconds());
@@ -576,10 +547,10 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     PlotFileShortRecord(file, kPlotTagSpare, spareFlag != 0 ? 1 : 0);
     PlotFileShortRecord(file, kPlotTag3D, is3D);
     PlotFileShortRecord(file, kPlotTagBarLayout, barLayout);
-    PlotFileHeader(file, kPlotTagStep, 4);
-    PlotFileShort(file, stepUnit);
-    PlotFileShort(file, stepCount);
-    PlotFileHeader(file, kPlotTagAngles, 8);
+    PlotRecordHeader(file, kPlotTagStep, 4);
+    PlotRecordShort(file, stepUnit);
+    PlotRecordShort(file, stepCount);
+    PlotRecordHeader(file, kPlotTagAngles, 8);
     BinWriteFloat(file, azimuth);
     BinWriteFloat(file, elevation);
     PlotFileShortRecord(file, kPlotTagAlignAxes, alignAxes);
@@ -587,14 +558,14 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         if (k < texts.size() && texts[k]->visible) {
             int32_t record = 0;
             BinBeginSection16(file, kPlotTagTextItem, record);
-            PlotFileShort(file, static_cast<int32_t>(k));
+            PlotRecordShort(file, static_cast<int32_t>(k));
             fits = WritePlotTextEx(file, *texts[k]) && fits;
             fits = EndPlotRecord16(file, record) && fits;
         }
         if (k < items.size() && items[k]->visible) {
             int32_t record = 0;
             BinBeginSection16(file, kPlotTagPictureItem, record);
-            PlotFileShort(file, static_cast<int32_t>(k));
+            PlotRecordShort(file, static_cast<int32_t>(k));
             fits = WritePlotItem(file, *items[k]) && fits;
             fits = EndPlotRecord16(file, record) && fits;
         }
@@ -611,7 +582,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         }
         fits = EndPlotRecord16(file, record) && fits;
     }
-    PlotFileHeader(file, kPlotTagEnd, 0);
+    PlotRecordHeader(file, kPlotTagEnd, 0);
     if (tag > 0) {
         fits = EndPlotRecord16(file, section) && fits;
     }
@@ -651,7 +622,7 @@ bool Tgraph_plot::SaveToFile(const std::string& fileName) const {
     }
     PlotFileShortRecord(file, kKskVersionTag, kKskVersion);
     const bool fits = Write(file, -1, kKskAxes);
-    PlotFileHeader(file, kKskEndTag, 0);
+    PlotRecordHeader(file, kKskEndTag, 0);
     if (!fits || BinFailed(file)) {
         BinDiscard(file);
         return false;

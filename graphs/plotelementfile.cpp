@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/logfont.h"
 #include "core/sections.h"
+#include "graphs/plotrecordfields.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
@@ -44,23 +45,6 @@ constexpr int32_t kElementLongTextBytes = 500;
 
 // ---- writing ----
 
-void PlotElShort(HBINFILE file, int32_t value) {
-    BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)));
-}
-
-void PlotElHeader(HBINFILE file, int16_t tag, int32_t length) {
-    BinWriteShort(file, tag);
-    PlotElShort(file, length);
-}
-
-void PlotElRect(HBINFILE file, int16_t tag, int32_t l, int32_t t, int32_t r, int32_t b) {
-    PlotElHeader(file, tag, 8);
-    PlotElShort(file, l);
-    PlotElShort(file, t);
-    PlotElShort(file, r);
-    PlotElShort(file, b);
-}
-
 void PlotElFont(HBINFILE file, const LOGFONT& font) {
     TLogFont16 record;
     LogFontTo16(record, font);
@@ -76,13 +60,13 @@ void PlotElFixedText(HBINFILE file, const std::string& text, int32_t n) {
 // Block framing: record 336 with a placeholder, patched by the block's end.
 int32_t PlotElBeginBlock(HBINFILE file) {
     const int32_t start = BinTell(file);
-    PlotElHeader(file, kElementTagBlockStart, 4);
+    PlotRecordHeader(file, kElementTagBlockStart, 4);
     BinWriteLong(file, 0);
     return start;
 }
 
 bool PlotElEndBlock(HBINFILE file, int32_t start) {
-    PlotElHeader(file, kElementTagBlockEnd, 0);
+    PlotRecordHeader(file, kElementTagBlockEnd, 0);
     const int32_t end = BinTell(file);
     BinSeek(file, start + 4, BIN_BEGIN);
     BinWriteLong(file, end - start);
@@ -92,13 +76,13 @@ bool PlotElEndBlock(HBINFILE file, int32_t start) {
 
 bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElRect(file, kElementTagRect, w.left, w.top, w.right, w.bottom);
-    PlotElHeader(file, kElementTagFrame, 4);
-    PlotElShort(file, w.pointerDir);
-    PlotElShort(file, w.frameStyle);
-    PlotElHeader(file, kElementTagFill, 4);
+    PlotRecordRect(file, kElementTagRect, w.left, w.top, w.right, w.bottom);
+    PlotRecordHeader(file, kElementTagFrame, 4);
+    PlotRecordShort(file, w.pointerDir);
+    PlotRecordShort(file, w.frameStyle);
+    PlotRecordHeader(file, kElementTagFill, 4);
     BinWriteLong(file, static_cast<int32_t>(w.fillColor));
-    PlotElHeader(file, kElementTagFrameColors, 8);
+    PlotRecordHeader(file, kElementTagFrameColors, 8);
     BinWriteLong(file, static_cast<int32_t>(w.frameColor));
     BinWriteLong(file, static_cast<int32_t>(w.shadowColor));
     return PlotElEndBlock(file, start);
@@ -107,16 +91,16 @@ bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
 bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
     const int32_t start = PlotElBeginBlock(file);
     if (t.elementKind != kElementWithoutText) {
-        PlotElHeader(file, kElementTagText, kLabelTextBytes);
+        PlotRecordHeader(file, kElementTagText, kLabelTextBytes);
         PlotElFixedText(file, t.labelText, kLabelTextBytes);
     }
-    PlotElHeader(file, kElementTagLineFlags, 2 * kLabelSeparators);
+    PlotRecordHeader(file, kElementTagLineFlags, 2 * kLabelSeparators);
     for (uint8_t flag : t.separator) {
-        PlotElShort(file, flag);
+        PlotRecordShort(file, flag);
     }
-    PlotElHeader(file, kElementTagDirection, 2);
-    PlotElShort(file, t.direction);
-    PlotElHeader(file, kElementTagTextColors, 8);
+    PlotRecordHeader(file, kElementTagDirection, 2);
+    PlotRecordShort(file, t.direction);
+    PlotRecordHeader(file, kElementTagTextColors, 8);
     BinWriteLong(file, static_cast<int32_t>(t.textColor));
     BinWriteLong(file, static_cast<int32_t>(t.textShadowColor));
     int32_t font = 0;
@@ -128,12 +112,12 @@ bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
 
 bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElRect(file, kElementTagExtraRectA, t.extraRectA.left, t.extraRectA.top, t.extraRectA.right,
-               t.extraRectA.bottom);
-    PlotElHeader(file, kElementTagPaths, 2 * kElementPathBytes);
+    PlotRecordRect(file, kElementTagExtraRectA, t.extraRectA.left, t.extraRectA.top,
+                   t.extraRectA.right, t.extraRectA.bottom);
+    PlotRecordHeader(file, kElementTagPaths, 2 * kElementPathBytes);
     PlotElFixedText(file, t.backPicturePath, kElementPathBytes);
     PlotElFixedText(file, t.secondPath, kElementPathBytes);
-    PlotElHeader(file, kElementTagTexts, kElementShortTextBytes + kElementLongTextBytes);
+    PlotRecordHeader(file, kElementTagTexts, kElementShortTextBytes + kElementLongTextBytes);
     PlotElFixedText(file, t.shortText, kElementShortTextBytes);
     PlotElFixedText(file, t.longText, kElementLongTextBytes);
     int32_t fonts = 0;
@@ -141,55 +125,37 @@ bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
     PlotElFont(file, t.fontA);
     PlotElFont(file, t.fontB);
     const bool fontsFit = EndPlotRecord16(file, fonts);
-    PlotElHeader(file, kElementTagColors, 12);
+    PlotRecordHeader(file, kElementTagColors, 12);
     BinWriteLong(file, static_cast<int32_t>(t.colorA));
     BinWriteLong(file, static_cast<int32_t>(t.colorB));
     BinWriteLong(file, static_cast<int32_t>(t.colorC));
-    PlotElRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top, t.extraRectB.right,
-               t.extraRectB.bottom);
-    PlotElHeader(file, kElementTagScale, 4);
+    PlotRecordRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top,
+                   t.extraRectB.right, t.extraRectB.bottom);
+    PlotRecordHeader(file, kElementTagScale, 4);
     BinWriteFloat(file, t.scalePercent);
-    PlotElHeader(file, kElementTagFlag, 2);
-    PlotElShort(file, t.flagA != 0 ? 1 : 0);
+    PlotRecordHeader(file, kElementTagFlag, 2);
+    PlotRecordShort(file, t.flagA != 0 ? 1 : 0);
     return PlotElEndBlock(file, start) && fontsFit;
 }
 
 bool PlotElWriteItemLevel(HBINFILE file, const Titem& item) {
     const int32_t start = PlotElBeginBlock(file);
-    PlotElHeader(file, kElementTagCaption, 6);
-    PlotElShort(file, item.showCaption != 0 ? 1 : 0);
-    PlotElShort(file, item.captionX);
-    PlotElShort(file, item.captionY);
-    PlotElHeader(file, kElementTagPicture, kElementPathBytes + 10);
+    PlotRecordHeader(file, kElementTagCaption, 6);
+    PlotRecordShort(file, item.showCaption != 0 ? 1 : 0);
+    PlotRecordShort(file, item.captionX);
+    PlotRecordShort(file, item.captionY);
+    PlotRecordHeader(file, kElementTagPicture, kElementPathBytes + 10);
     PlotElFixedText(file, item.picturePath, kElementPathBytes);
-    PlotElShort(file, item.pictureLeft);
-    PlotElShort(file, item.pictureTop);
-    PlotElShort(file, item.pictureWidth);
-    PlotElShort(file, item.pictureHeight);
-    PlotElShort(file, item.keepAspect != 0 ? 1 : 0);
+    PlotRecordShort(file, item.pictureLeft);
+    PlotRecordShort(file, item.pictureTop);
+    PlotRecordShort(file, item.pictureWidth);
+    PlotRecordShort(file, item.pictureHeight);
+    PlotRecordShort(file, item.keepAspect != 0 ? 1 : 0);
     return PlotElEndBlock(file, start);
 }
 
 // ---- reading ----
 // Fields of a record that its end cuts off keep their values.
-
-void PlotElGetShort(HBINFILE file, int32_t& field) {
-    if (BinRemaining(file) >= 2) {
-        field = BinReadShort(file);
-    }
-}
-
-void PlotElGetFlag(HBINFILE file, uint8_t& field) {
-    if (BinRemaining(file) >= 2) {
-        field = BinReadShort(file) != 0 ? 1 : 0;
-    }
-}
-
-void PlotElGetColor(HBINFILE file, TColor& field) {
-    if (BinRemaining(file) >= 4) {
-        field = static_cast<TColor>(BinReadLong(file));
-    }
-}
 
 void PlotElGetText(HBINFILE file, std::string& field, int32_t n) {
     if (BinRemaining(file) >= n) {
@@ -210,10 +176,10 @@ void PlotElGetFont(HBINFILE file, LOGFONT& font) {
 }
 
 void PlotElGetRect(HBINFILE file, TElementRect& rect) {
-    PlotElGetShort(file, rect.left);
-    PlotElGetShort(file, rect.top);
-    PlotElGetShort(file, rect.right);
-    PlotElGetShort(file, rect.bottom);
+    PlotRecordGetShort(file, rect.left);
+    PlotRecordGetShort(file, rect.top);
+    PlotRecordGetShort(file, rect.right);
+    PlotRecordGetShort(file, rect.bottom);
 }
 
 // One level's block from the file position, records handed to the handler
@@ -257,21 +223,21 @@ void PlotElReadWindow(HBINFILE file, Twindow& w, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
         case kElementTagRect:
-            PlotElGetShort(file, w.left);
-            PlotElGetShort(file, w.top);
-            PlotElGetShort(file, w.right);
-            PlotElGetShort(file, w.bottom);
+            PlotRecordGetShort(file, w.left);
+            PlotRecordGetShort(file, w.top);
+            PlotRecordGetShort(file, w.right);
+            PlotRecordGetShort(file, w.bottom);
             break;
         case kElementTagFrame:
-            PlotElGetShort(file, w.pointerDir);
-            PlotElGetShort(file, w.frameStyle);
+            PlotRecordGetShort(file, w.pointerDir);
+            PlotRecordGetShort(file, w.frameStyle);
             break;
         case kElementTagFill:
-            PlotElGetColor(file, w.fillColor);
+            PlotRecordGetColor(file, w.fillColor);
             break;
         case kElementTagFrameColors:
-            PlotElGetColor(file, w.frameColor);
-            PlotElGetColor(file, w.shadowColor);
+            PlotRecordGetColor(file, w.frameColor);
+            PlotRecordGetColor(file, w.shadowColor);
             break;
         default:
             break;
@@ -293,11 +259,11 @@ void PlotElReadTextLevel(HBINFILE file, TText& t, int32_t end) {
             break;
         }
         case kElementTagDirection:
-            PlotElGetShort(file, t.direction);
+            PlotRecordGetShort(file, t.direction);
             break;
         case kElementTagTextColors:
-            PlotElGetColor(file, t.textColor);
-            PlotElGetColor(file, t.textShadowColor);
+            PlotRecordGetColor(file, t.textColor);
+            PlotRecordGetColor(file, t.textShadowColor);
             break;
         case kElementTagFont:
             PlotElGetFont(file, t.baseFont);
@@ -328,9 +294,9 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
             PlotElGetFont(file, t.fontB);
             break;
         case kElementTagColors:
-            PlotElGetColor(file, t.colorA);
-            PlotElGetColor(file, t.colorB);
-            PlotElGetColor(file, t.colorC);
+            PlotRecordGetColor(file, t.colorA);
+            PlotRecordGetColor(file, t.colorB);
+            PlotRecordGetColor(file, t.colorC);
             break;
         case kElementTagExtraRectB:
             PlotElGetRect(file, t.extraRectB);
@@ -341,7 +307,7 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
             }
             break;
         case kElementTagFlag:
-            PlotElGetFlag(file, t.flagA);
+            PlotRecordGetFlag(file, t.flagA);
             break;
         default:
             break;
@@ -353,17 +319,17 @@ void PlotElReadItemLevel(HBINFILE file, Titem& item, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
         case kElementTagCaption:
-            PlotElGetFlag(file, item.showCaption);
-            PlotElGetShort(file, item.captionX);
-            PlotElGetShort(file, item.captionY);
+            PlotRecordGetFlag(file, item.showCaption);
+            PlotRecordGetShort(file, item.captionX);
+            PlotRecordGetShort(file, item.captionY);
             break;
         case kElementTagPicture:
             PlotElGetText(file, item.picturePath, kElementPathBytes);
-            PlotElGetShort(file, item.pictureLeft);
-            PlotElGetShort(file, item.pictureTop);
-            PlotElGetShort(file, item.pictureWidth);
-            PlotElGetShort(file, item.pictureHeight);
-            PlotElGetFlag(file, item.keepAspect);
+            PlotRecordGetShort(file, item.pictureLeft);
+            PlotRecordGetShort(file, item.pictureTop);
+            PlotRecordGetShort(file, item.pictureWidth);
+            PlotRecordGetShort(file, item.pictureHeight);
+            PlotRecordGetFlag(file, item.keepAspect);
             break;
         default:
             break;

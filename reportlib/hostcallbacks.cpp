@@ -9,6 +9,17 @@ namespace {
 HostCallbacks gHostCallbacks;
 HostSpareSlot gHostSpareSlot;
 
+// A Get request: the record starts unanswered and the callback, when
+// registered, fills it.
+template <class Callback, class... Args>
+ReportObject AskHost(Callback callback, void* context, Args... args) {
+    ReportObject record = UnansweredRecord();
+    if (callback) {
+        callback(&record, context, args...);
+    }
+    return record;
+}
+
 } // namespace
 
 HostCallbacks& Callbacks() {
@@ -35,49 +46,29 @@ ReportObject UnansweredRecord() {
 ReportObject HostGetCreateImage(int32_t width, int32_t height, int32_t kind, int32_t item,
                                 int32_t subItem, int32_t day, int32_t inverter, int32_t background,
                                 int32_t locusRequest) {
-    ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
-    if (c.GetCreateImage) {
-        c.GetCreateImage(&record, c.GetCreateImageContext, width, height, kind, item, subItem, day,
-                         inverter, background, locusRequest);
-    }
-    return record;
+    return AskHost(c.GetCreateImage, c.GetCreateImageContext, width, height, kind, item, subItem,
+                   day, inverter, background, locusRequest);
 }
 
 ReportObject HostGetSimulationInformation() {
-    ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
-    if (c.GetSimulationInformation) {
-        c.GetSimulationInformation(&record, c.GetSimulationInformationContext);
-    }
-    return record;
+    return AskHost(c.GetSimulationInformation, c.GetSimulationInformationContext);
 }
 
 ReportObject HostGetTrackImageInformation(int32_t item) {
-    ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
-    if (c.GetTrackImageInformation) {
-        c.GetTrackImageInformation(&record, c.GetTrackImageInformationContext, item);
-    }
-    return record;
+    return AskHost(c.GetTrackImageInformation, c.GetTrackImageInformationContext, item);
 }
 
 ReportObject HostGetViewPointInformation(int32_t item) {
-    ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
-    if (c.GetViewPointInformation) {
-        c.GetViewPointInformation(&record, c.GetViewPointInformationContext, item);
-    }
-    return record;
+    return AskHost(c.GetViewPointInformation, c.GetViewPointInformationContext, item);
 }
 
 ReportObject HostGetFacilityInformation() {
-    ReportObject record = UnansweredRecord();
     const HostCallbacks& c = gHostCallbacks;
-    if (c.GetFacilityInformation) {
-        c.GetFacilityInformation(&record, c.GetFacilityInformationContext);
-    }
-    return record;
+    return AskHost(c.GetFacilityInformation, c.GetFacilityInformationContext);
 }
 
 void HostReleaseReportObject(const ReportObject& record) {

@@ -6,19 +6,12 @@
 #include "reports/powerchohyo.h"
 
 #include "localisation/transstring.h"
+#include "reports/correctionfactorrows.h"
+#include "reports/fixedtext.h"
 #include "yield/watt.h"
-
-#include <charconv>
 
 namespace {
 namespace powerconditions_detail {
-
-std::string ConditionFixed(double value, int decimals) {
-    char buffer[400];
-    const auto res =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, res.ptr);
-}
 
 const TSysInf::TPanelInfo* ConditionPanel(const TSysInf& info, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(info.panelInfos.size())
@@ -30,7 +23,7 @@ const TSysInf::TPanelInfo* ConditionPanel(const TSysInf& info, int32_t index) {
 } // namespace
 
 TCalcCondition::TCalcCondition(std::string name, double value)
-    : Name(std::move(name)), Value(powerconditions_detail::ConditionFixed(value, 3)) {}
+    : Name(std::move(name)), Value(FixedText(value, 3)) {}
 
 std::vector<TCalcCondition> TPowerChohyo::GetCalcConditions() const {
     std::vector<TCalcCondition> list = GetSiteConditions();
@@ -82,10 +75,10 @@ std::vector<TCalcCondition> TPowerChohyo::GetSingleInverterConditions() const {
     return {{report.Inverter, report.Inverter + std::to_string(k + 1)},
             {report.PvManufacturer, maker},
             {report.PvModel, model + "  " + GetModuleTypeSuffix()},
-            {report.InvSystemCap, detail::ConditionFixed(info.spec.inverterCapacities[ki], 2) + "kW"},
+            {report.InvSystemCap, FixedText(info.spec.inverterCapacities[ki], 2) + "kW"},
             {report.ParaSeri, std::to_string(info.spec.inverterParallelCounts[ki]) + "x" +
                                   std::to_string(info.spec.inverterSeriesCounts[ki])},
-            {report.InvEff, detail::ConditionFixed(info.param.inverterEfficiencies[ki], 3)}};
+            {report.InvEff, FixedText(info.param.inverterEfficiencies[ki], 3)}};
 }
 
 std::vector<TCalcCondition> TPowerChohyo::GetSystemConditions() const {
@@ -102,11 +95,11 @@ std::vector<TCalcCondition> TPowerChohyo::GetSystemConditions() const {
     list.push_back({report.PvManufacturer, first ? first->makerModel.first : std::string()});
     list.push_back({report.PvModel, (first ? first->makerModel.second : std::string()) + "  " +
                                         GetModuleTypeSuffix()});
-    list.push_back({report.SystemCap, detail::ConditionFixed(info.spec.capacity, 2) + "kW"});
+    list.push_back({report.SystemCap, FixedText(info.spec.capacity, 2) + "kW"});
     list.push_back({report.ParaSeri, std::to_string(info.spec.parallelCount) + "x" +
                                          std::to_string(info.spec.seriesCount)});
     if (info.uniformInverterEfficiency) {
-        list.push_back({report.InvEff, detail::ConditionFixed(info.param.inverterEfficiency, 3)});
+        list.push_back({report.InvEff, FixedText(info.param.inverterEfficiency, 3)});
     }
     return list;
 }
@@ -132,27 +125,15 @@ std::vector<TCalcCondition> TPowerChohyo::GetCorrectionFactors() const {
     if (!watt_) {
         return {};
     }
-    const auto& texts = Translation::TransString().GetVesmiraIni()->CorrectionFactor;
     const TLossFactor& factors = watt_->GetSysInf().param.lossFactors;
     const int mode = watt_->GetResultCalcMode();
     const int month = watt_->reportSelection.month;
-    const struct {
-        const Tmonthly_val& factor;
-        const std::string& plain;
-        const std::string& mean;
-    } rows[] = {
-        {factors.AnnualIrrVar, texts.AnnualIrrVar, texts.AnnualIrrVarAve},
-        {factors.OtherInclinedIrr, texts.OtherInclinedIrr, texts.OtherInclinedIrrAve},
-        {factors.IrrEffect, texts.IrrEffect, texts.IrrEffectAve},
-        {factors.OtherDc, texts.OtherDc, texts.OtherDcAve},
-        {factors.OtherAc, texts.OtherAc, texts.OtherAcAve},
-    };
     std::vector<TCalcCondition> list;
-    for (const auto& r : rows) {
+    for (const TCorrectionFactorRow& r : CorrectionFactorRows(factors)) {
         if (r.factor.annual || mode == 2 || mode == 3) {
-            list.emplace_back(r.plain, r.factor.GetAnnualMean());
+            list.emplace_back(r.annualName, r.factor.GetAnnualMean());
         } else {
-            list.emplace_back(r.mean, r.factor.Get(month));
+            list.emplace_back(r.meanName, r.factor.Get(month));
         }
     }
     return list;

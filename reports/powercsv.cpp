@@ -4,24 +4,16 @@
 #include "core/csv.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
+#include "reports/correctionfactorrows.h"
+#include "reports/fixedtext.h"
 #include "reports/powerchohyo.h"
 #include "reports/reportcsv.h"
 #include "reports/reportsummary.h"
 #include "weather/meteodb.h"
 #include "yield/watt.h"
 
-#include <charconv>
-
 namespace {
 namespace powercsv_detail {
-
-// Fixed-point with a point whatever the locale: "%.2f", "%.3f".
-std::string Fixed(double value, int decimals) {
-    char buffer[400];
-    const auto res =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, res.ptr);
-}
 
 std::string Integer(long long value) {
     return std::to_string(value);
@@ -70,25 +62,12 @@ int TPowerChohyo::KnownInverter(int inverter) const {
 }
 
 std::vector<TCalcCondition> TPowerChohyo::MakeCalcConditions() const {
-    const auto& texts = Translation::TransString().GetVesmiraIni()->CorrectionFactor;
     const TLossFactor factors = watt_ ? watt_->GetSysInf().param.lossFactors : TLossFactor();
-    const struct {
-        const Tmonthly_val& factor;
-        const std::string& annual;
-        const std::string& average;
-    } rows[] = {
-        {factors.AnnualIrrVar, texts.AnnualIrrVar, texts.AnnualIrrVarAve},
-        {factors.OtherInclinedIrr, texts.OtherInclinedIrr, texts.OtherInclinedIrrAve},
-        {factors.IrrEffect, texts.IrrEffect, texts.IrrEffectAve},
-        {factors.OtherDc, texts.OtherDc, texts.OtherDcAve},
-        {factors.OtherAc, texts.OtherAc, texts.OtherAcAve},
-    };
     std::vector<TCalcCondition> list;
-    for (const auto& r : rows) {
+    for (const TCorrectionFactorRow& r : CorrectionFactorRows(factors)) {
         const bool annual = r.factor.annual;
-        list.push_back(
-            {annual ? r.annual : r.average,
-             powercsv_detail::Fixed(annual ? r.factor.annualValue : r.factor.GetAnnualMean(), 3)});
+        list.push_back({annual ? r.annualName : r.meanName,
+                        FixedText(annual ? r.factor.annualValue : r.factor.GetAnnualMean(), 3)});
     }
     return list;
 }
@@ -158,10 +137,9 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
     detail::SetRow(
         table, row++,
         {report.Inverter, k < 0 ? report.AllInverter : report.Inverter + detail::Integer(k + 1)});
-    detail::SetRow(
-        table, row++,
-        {k < 0 ? report.SystemCap : report.InvSystemCap,
-         detail::Fixed(k < 0 ? info.spec.capacity : info.spec.inverterCapacities[ki], 2)});
+    detail::SetRow(table, row++,
+                   {k < 0 ? report.SystemCap : report.InvSystemCap,
+                    FixedText(k < 0 ? info.spec.capacity : info.spec.inverterCapacities[ki], 2)});
     detail::SetRow(
         table, row++,
         {report.Parallel,
@@ -170,9 +148,9 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
          detail::Integer(k < 0 ? info.spec.seriesCount : info.spec.inverterSeriesCounts[ki])});
     if (k >= 0 || info.uniformInverterEfficiency) {
         detail::SetRow(table, row++,
-                       {report.InvEff, detail::Fixed(k < 0 ? info.param.inverterEfficiency
-                                                           : info.param.inverterEfficiencies[ki],
-                                                     3)});
+                       {report.InvEff, FixedText(k < 0 ? info.param.inverterEfficiency
+                                                       : info.param.inverterEfficiencies[ki],
+                                                 3)});
     }
     detail::SetRow(table, row++,
                    {report.Shadow,
@@ -205,7 +183,7 @@ void TPowerChohyo::AddArrayRows(TCsv& table, int& row, int inverter) const {
     const auto addArray = [&](const TSysInf::TPanelInfo& panel, int32_t modules) {
         detail::SetRow(table, row++,
                        {panel.name, panel.makerModel.first, panel.makerModel.second,
-                        detail::Fixed(panel.tilt, 2), detail::Fixed(panel.azimuth, 2),
+                        FixedText(panel.tilt, 2), FixedText(panel.azimuth, 2),
                         detail::ShapeText(panel.shape), detail::Integer(modules)});
     };
     if (inverter < 0) {

@@ -3,25 +3,16 @@
 
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "reports/fixedtext.h"
 #include "reports/powerchohyo.h"
 #include "yield/reportcalculator.h"
 #include "yield/resultrows.h"
 #include "yield/watt.h"
 
-#include <charconv>
-
 namespace {
 namespace powerrows_detail {
 
 constexpr int kWindSpeedChannel = 23;
-
-// "%.12f" in the C locale, however long.
-std::string FormatChannelValue(double value) {
-    char buffer[400];
-    const auto res =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 12);
-    return std::string(buffer, res.ptr);
-}
 
 std::string RowLabel(const Ttime& time, int periodCode, int labelStyle, bool userWeatherFile) {
     using Localisation::FormatText;
@@ -128,10 +119,9 @@ void TPowerChohyo::BuildRows(int inverter, int periodCode, int labelStyle, bool 
         texts.clear();
         rowCount = 0;
         for (const Tch_data* row : included) {
-            std::string text =
-                c == detail::kWindSpeedChannel && !hourlyWeather
-                    ? std::string(kNoValueText)
-                    : detail::FormatChannelValue(row->values[static_cast<size_t>(c)]);
+            std::string text = c == detail::kWindSpeedChannel && !hourlyWeather
+                                   ? std::string(kNoValueText)
+                                   : FixedText(row->values[static_cast<size_t>(c)], 12);
             if (row->missing) {
                 text = kNoValueText;
             }

@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
+#include "graphs/tests/graphtesthelp.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@ namespace graphs_graphitem_test_file {
 
 namespace {
 
-using TXY = std::pair<int, int>;
-TXY XY(TPoint p) {
-    return {p.x, p.y};
-}
-
 struct TItemCanvas {
     TRecordingCanvasBackend backend;
     TCanvas canvas;
@@ -27,12 +23,7 @@ struct TItemCanvas {
 
 class GraphItem : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        ProgramState().FontName = "UiFace";
-        ProgramState().FontNameAlt = "AltFace";
-        ProgramState().FontCharset = 128;
-    }
+    void SetUp() override { SetGraphTestFonts(); }
     void TearDown() override { ResetProgramState(); }
 };
 
@@ -362,4 +353,4 @@ TEST_F(GraphItem, ATextIsStoredOnOneLine) {
 
 } // namespace
 
-}  // namespace graphs_graphitem_test_file
+} // namespace graphs_graphitem_test_file

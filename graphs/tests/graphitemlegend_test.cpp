@@ -3,6 +3,7 @@
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
 #include "graphs/graphview.h"
+#include "graphs/tests/graphtesthelp.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,10 @@ namespace graphs_graphitemlegend_test_file {
 
 namespace {
 
-using TXY = std::pair<int, int>;
-TXY XY(TPoint p) {
-    return {p.x, p.y};
-}
-
 class GraphLegend : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ProgramState().FontName = "UiFace";
-        ProgramState().FontNameAlt = "AltFace";
-        ProgramState().FontCharset = 128;
+        SetGraphTestFonts();
         canvas.SetHandle(&backend);
         legend.SetRect(100, 50, 100, 50);
     }
@@ -184,4 +177,4 @@ TEST_F(GraphLegend, RowsAreReadUpToTheFirstMissingIndex) {
 
 } // namespace
 
-}  // namespace graphs_graphitemlegend_test_file
+} // namespace graphs_graphitemlegend_test_file

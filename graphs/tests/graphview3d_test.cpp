@@ -4,6 +4,7 @@
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
 #include "graphs/graphdraworigin.h"
+#include "graphs/tests/graphtesthelp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 namespace graphs_graphview3d_test_file {
 
 namespace {
-
-using TXY = std::pair<int, int>;
-TXY XY(TPoint p) {
-    return {p.x, p.y};
-}
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -406,4 +402,4 @@ TEST(GraphCube, ShadesAndCorners) {
 
 } // namespace
 
-}  // namespace graphs_graphview3d_test_file
+} // namespace graphs_graphview3d_test_file

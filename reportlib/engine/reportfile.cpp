@@ -13,6 +13,7 @@
 #include <set>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Report::Engine {
 
@@ -69,45 +70,32 @@ std::string ReportFileColor(uint32_t color) {
     return buf;
 }
 
-const char* OrientationText(TPageOrientation o) {
-    return o == TPageOrientation::Landscape ? "landscape" : "portrait";
-}
+// The stored texts of the enumerations, for writing and reading alike; a
+// value missing from its table is written as the table's first text.
+template <class TEnum> using TChoice = std::pair<const char*, TEnum>;
 
-const char* HAlignText(THorizontalAlign a) {
-    switch (a) {
-    case THorizontalAlign::Right:
-        return "right";
-    case THorizontalAlign::Center:
-        return "center";
-    case THorizontalAlign::Justify:
-        return "justify";
-    default:
-        return "left";
-    }
-}
+constexpr TChoice<TPageOrientation> OrientationChoices[] = {
+    {"portrait", TPageOrientation::Portrait}, {"landscape", TPageOrientation::Landscape}};
+constexpr TChoice<THorizontalAlign> HAlignChoices[] = {{"left", THorizontalAlign::Left},
+                                                       {"right", THorizontalAlign::Right},
+                                                       {"center", THorizontalAlign::Center},
+                                                       {"justify", THorizontalAlign::Justify}};
+constexpr TChoice<TVerticalAlign> VAlignChoices[] = {{"top", TVerticalAlign::Top},
+                                                     {"bottom", TVerticalAlign::Bottom},
+                                                     {"center", TVerticalAlign::Center}};
+constexpr TChoice<TGraphicKind> GraphicKindChoices[] = {{"empty", TGraphicKind::Empty},
+                                                        {"recorded", TGraphicKind::Recorded},
+                                                        {"file", TGraphicKind::PictureFile},
+                                                        {"placeholder", TGraphicKind::Placeholder}};
 
-const char* VAlignText(TVerticalAlign a) {
-    switch (a) {
-    case TVerticalAlign::Bottom:
-        return "bottom";
-    case TVerticalAlign::Center:
-        return "center";
-    default:
-        return "top";
+template <class TEnum, std::size_t N>
+const char* ChoiceText(const TChoice<TEnum> (&choices)[N], TEnum value) {
+    for (const auto& [text, v] : choices) {
+        if (v == value) {
+            return text;
+        }
     }
-}
-
-const char* GraphicKindText(TGraphicKind k) {
-    switch (k) {
-    case TGraphicKind::Recorded:
-        return "recorded";
-    case TGraphicKind::PictureFile:
-        return "file";
-    case TGraphicKind::Placeholder:
-        return "placeholder";
-    default:
-        return "empty";
-    }
+    return choices[0].first;
 }
 
 class TReportXmlWriter {
@@ -182,7 +170,7 @@ void WriteReportFont(TReportXmlWriter& w, const TReportFont& f, int depth) {
 
 void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
     w.Open("Graphic", depth);
-    w.Attr("kind", GraphicKindText(g.Kind));
+    w.Attr("kind", ChoiceText(GraphicKindChoices, g.Kind));
     switch (g.Kind) {
     case TGraphicKind::Recorded:
     case TGraphicKind::PictureFile:
@@ -242,8 +230,8 @@ void WriteReportObject(TReportXmlWriter& w, const TReportObject& o, int depth) {
         w.EndOpen();
         WriteReportGraphic(w, o.Graphic, depth + 1);
     } else {
-        w.Attr("halign", HAlignText(o.HAlign));
-        w.Attr("valign", VAlignText(o.VAlign));
+        w.Attr("halign", ChoiceText(HAlignChoices, o.HAlign));
+        w.Attr("valign", ChoiceText(VAlignChoices, o.VAlign));
         w.Attr("allowHTMLTags", o.AllowHTMLTags);
         w.Attr("wordWrap", o.WordWrap);
         w.Attr("delimiters", o.ExpressionDelimiters);
@@ -260,7 +248,7 @@ void WriteReportPage(TReportXmlWriter& w, const TReportPage& p, int depth) {
     w.Attr("paper", p.PaperSize);
     w.Attr("width", p.PaperWidth);
     w.Attr("height", p.PaperHeight);
-    w.Attr("orientation", OrientationText(p.Orientation));
+    w.Attr("orientation", ChoiceText(OrientationChoices, p.Orientation));
     w.Attr("leftMargin", p.LeftMargin);
     w.Attr("topMargin", p.TopMargin);
     w.Attr("rightMargin", p.RightMargin);
@@ -358,7 +346,7 @@ uint32_t ColorAttr(const tinyxml2::XMLElement* e, const char* name) {
 
 template <class TEnum, std::size_t N>
 TEnum ChoiceAttr(const tinyxml2::XMLElement* e, const char* name,
-                 const std::pair<const char*, TEnum> (&choices)[N]) {
+                 const TChoice<TEnum> (&choices)[N]) {
     const std::string_view s = RequiredAttr(e, name);
     for (const auto& [text, value] : choices) {
         if (s == text) {
@@ -407,12 +395,7 @@ TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
     if (!e) {
         ReportReadFail("<Graphic> missing in " + ElementPlace(parent));
     }
-    static const std::pair<const char*, TGraphicKind> kinds[] = {
-        {"empty", TGraphicKind::Empty},
-        {"recorded", TGraphicKind::Recorded},
-        {"file", TGraphicKind::PictureFile},
-        {"placeholder", TGraphicKind::Placeholder}};
-    const TGraphicKind kind = ChoiceAttr(e, "kind", kinds);
+    const TGraphicKind kind = ChoiceAttr(e, "kind", GraphicKindChoices);
     TGraphic g;
     switch (kind) {
     case TGraphicKind::Recorded:
@@ -493,17 +476,8 @@ TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
         o.Center = BoolAttr(e, "center");
         o.Graphic = ReadReportGraphic(e);
     } else {
-        static const std::pair<const char*, THorizontalAlign> hs[] = {
-            {"left", THorizontalAlign::Left},
-            {"right", THorizontalAlign::Right},
-            {"center", THorizontalAlign::Center},
-            {"justify", THorizontalAlign::Justify}};
-        static const std::pair<const char*, TVerticalAlign> vs[] = {
-            {"top", TVerticalAlign::Top},
-            {"bottom", TVerticalAlign::Bottom},
-            {"center", TVerticalAlign::Center}};
-        o.HAlign = ChoiceAttr(e, "halign", hs);
-        o.VAlign = ChoiceAttr(e, "valign", vs);
+        o.HAlign = ChoiceAttr(e, "halign", HAlignChoices);
+        o.VAlign = ChoiceAttr(e, "valign", VAlignChoices);
         o.AllowHTMLTags = BoolAttr(e, "allowHTMLTags");
         o.WordWrap = BoolAttr(e, "wordWrap");
         o.ExpressionDelimiters = TextAttr(e, "delimiters");
@@ -543,9 +517,7 @@ TReportPage ReadReportPage(const tinyxml2::XMLElement* e) {
     p.PaperSize = IntAttr(e, "paper", 0, 1000000);
     p.PaperWidth = NumberAttr(e, "width", 1, 100000);
     p.PaperHeight = NumberAttr(e, "height", 1, 100000);
-    static const std::pair<const char*, TPageOrientation> os[] = {
-        {"portrait", TPageOrientation::Portrait}, {"landscape", TPageOrientation::Landscape}};
-    p.Orientation = ChoiceAttr(e, "orientation", os);
+    p.Orientation = ChoiceAttr(e, "orientation", OrientationChoices);
     p.LeftMargin = NumberAttr(e, "leftMargin", 0, 100000);
     p.TopMargin = NumberAttr(e, "topMargin", 0, 100000);
     p.RightMargin = NumberAttr(e, "rightMargin", 0, 100000);
@@ -601,14 +573,43 @@ const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_vi
     return root;
 }
 
+// A document of ours parsed and its root handed to read, which throws
+// TReportReadFailure on damage; a result of its own where the bytes are not
+// ours, cannot be parsed or do not read.
+template <class Read>
+TReportFileResult ReadOurs(std::string_view bytes, const char* rootName, std::string_view format,
+                           Read&& read) {
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    TReportFileResult result;
+    const tinyxml2::XMLElement* root = ParseOurs(doc, bytes, rootName, format, result);
+    if (!root) {
+        return result;
+    }
+    try {
+        read(root);
+        return {};
+    } catch (const TReportReadFailure& f) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: " + f.What);
+    } catch (const std::bad_alloc&) {
+        return ReportFileFailure(TReportFileStatus::Damaged,
+                                 "レポートファイルが壊れています: out of memory");
+    }
+}
+
+// The declaration and the root's opening tag up to its format and version.
+void OpenOurs(TReportXmlWriter& w, const char* rootName, std::string_view format) {
+    w.Raw(ReportFileDeclaration);
+    w.Open(rootName, 0);
+    w.Attr("format", format);
+    w.Attr("version", ReportFormatVersion);
+}
+
 } // namespace
 
 std::string WriteReport(const TReport& report) {
     TReportXmlWriter w;
-    w.Raw(ReportFileDeclaration);
-    w.Open(ReportFileRoot, 0);
-    w.Attr("format", ReportFormatName);
-    w.Attr("version", ReportFormatVersion);
+    OpenOurs(w, ReportFileRoot, ReportFormatName);
     w.Attr("name", report.Name);
     w.Attr("pages", static_cast<int>(report.Pages.size()));
     w.EndOpen();
@@ -620,14 +621,7 @@ std::string WriteReport(const TReport& report) {
 }
 
 TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    TReportFileResult result;
-    const tinyxml2::XMLElement* root =
-        ParseOurs(doc, bytes, ReportFileRoot, ReportFormatName, result);
-    if (!root) {
-        return result;
-    }
-    try {
+    return ReadOurs(bytes, ReportFileRoot, ReportFormatName, [&](const tinyxml2::XMLElement* root) {
         TReport read;
         read.Name = TextAttr(root, "name");
         std::set<std::string> names;
@@ -646,22 +640,12 @@ TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
         CheckCount(root, "pages", static_cast<int>(read.Pages.size()), ReportFileMaxPages);
         report.Name = std::move(read.Name);
         report.Pages = std::move(read.Pages);
-        return {};
-    } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: " + f.What);
-    } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: out of memory");
-    }
+    });
 }
 
 std::string WriteFragment(const std::vector<TReportObject>& objects) {
     TReportXmlWriter w;
-    w.Raw(ReportFileDeclaration);
-    w.Open(ReportFileFragmentRoot, 0);
-    w.Attr("format", FragmentFormatName);
-    w.Attr("version", ReportFormatVersion);
+    OpenOurs(w, ReportFileFragmentRoot, FragmentFormatName);
     w.Attr("objects", static_cast<int>(objects.size()));
     w.EndOpen();
     for (const TReportObject& o : objects) {
@@ -672,24 +656,11 @@ std::string WriteFragment(const std::vector<TReportObject>& objects) {
 }
 
 TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject>& objects) {
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    TReportFileResult result;
-    const tinyxml2::XMLElement* root =
-        ParseOurs(doc, bytes, ReportFileFragmentRoot, FragmentFormatName, result);
-    if (!root) {
-        return result;
-    }
-    try {
-        std::vector<TReportObject> read = ReadReportObjects(root);
-        objects = std::move(read);
-        return {};
-    } catch (const TReportReadFailure& f) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: " + f.What);
-    } catch (const std::bad_alloc&) {
-        return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: out of memory");
-    }
+    return ReadOurs(bytes, ReportFileFragmentRoot, FragmentFormatName,
+                    [&](const tinyxml2::XMLElement* root) {
+                        std::vector<TReportObject> read = ReadReportObjects(root);
+                        objects = std::move(read);
+                    });
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -117,20 +117,27 @@ std::string UniqueObjectName(const TReport& report, const std::string& base) {
     }
 }
 
-TReportObject& AddPicture(TReport& report, TReportPage& page) {
+namespace {
+
+// A new object of that type at the end of the page, named base plus the
+// first number no object of the report has.
+TReportObject& ReportModelAddObject(TReport& report, TReportPage& page, TObjectType type,
+                                    const std::string& base) {
     TReportObject o;
-    o.Type = TObjectType::Picture;
-    o.Name = UniqueObjectName(report, "Picture");
+    o.Type = type;
+    o.Name = UniqueObjectName(report, base);
     page.Objects.push_back(std::move(o));
     return page.Objects.back();
 }
 
+} // namespace
+
+TReportObject& AddPicture(TReport& report, TReportPage& page) {
+    return ReportModelAddObject(report, page, TObjectType::Picture, "Picture");
+}
+
 TReportObject& AddMemo(TReport& report, TReportPage& page) {
-    TReportObject o;
-    o.Type = TObjectType::Memo;
-    o.Name = UniqueObjectName(report, "Memo");
-    page.Objects.push_back(std::move(o));
-    return page.Objects.back();
+    return ReportModelAddObject(report, page, TObjectType::Memo, "Memo");
 }
 
 void BringToFront(TReportPage& page, std::size_t index) {

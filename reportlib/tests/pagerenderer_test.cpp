@@ -34,16 +34,23 @@ std::string GreenRecording() {
     return std::string(picture.data(), picture.size());
 }
 
-// Margins 0 so that layout units are pixels of the image.
-TReport TestReport() {
-    TReport report = TReport::New();
+// A memo of that box on the report's first page, whose margins become 0 so
+// that layout units are pixels of the image.
+TReportObject& AddMemoAt(TReport& report, double left, double top, double width, double height) {
     TReportPage& page = report.Pages[0];
     page.LeftMargin = page.TopMargin = 0;
     TReportObject& memo = AddMemo(report, page);
-    memo.Left = 100;
-    memo.Top = 100;
-    memo.Width = 200;
-    memo.Height = 50;
+    memo.Left = left;
+    memo.Top = top;
+    memo.Width = width;
+    memo.Height = height;
+    return memo;
+}
+
+TReport TestReport() {
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    TReportObject& memo = AddMemoAt(report, 100, 100, 200, 50);
     memo.Frame = ftLeft | ftTop;
     memo.Text = "Memo [x] <b>bold</b><br>次の行";
     memo.AllowHTMLTags = true;
@@ -156,12 +163,7 @@ TEST(PageRendererTest, MemosAreAlignedWrappedAndClipped) {
     for (const TCase& c : cases) {
         TReport report = TReport::New();
         TReportPage& page = report.Pages[0];
-        page.LeftMargin = page.TopMargin = 0;
-        TReportObject& memo = AddMemo(report, page);
-        memo.Left = 60;
-        memo.Top = 60;
-        memo.Width = 300;
-        memo.Height = 150;
+        TReportObject& memo = AddMemoAt(report, 60, 60, 300, 150);
         memo.Text = "Wi";
         memo.HAlign = c.H;
         memo.VAlign = c.V;
@@ -173,17 +175,12 @@ TEST(PageRendererTest, MemosAreAlignedWrappedAndClipped) {
     // A long text in a narrow memo wraps onto lines and stays inside the memo.
     TReport report = TReport::New();
     TReportPage& page = report.Pages[0];
-    page.LeftMargin = page.TopMargin = 0;
-    TReportObject& memo = AddMemo(report, page);
-    memo.Left = 60;
-    memo.Top = 60;
-    memo.Width = 80;
-    memo.Height = 50;
+    TReportObject& memo = AddMemoAt(report, 60, 60, 80, 50);
     memo.Text = "one two three four five six seven eight nine ten eleven twelve";
     const QRect ink = InkBox(RenderPageImage(page));
     EXPECT_GT(ink.height(), 30); // more than one line
-    EXPECT_TRUE(QRect(60, 60, 80, 50).contains(ink)) << ink.x() << "," << ink.y() << " "
-                                                     << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(QRect(60, 60, 80, 50).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GE(ink.left(), 60 + static_cast<int>(MemoGapX));
 }
 

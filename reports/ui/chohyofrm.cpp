@@ -105,6 +105,13 @@ QLabel* ChohyoValueLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+QFrame* ChohyoFrame(QWidget* parent, const char* name, QFrame::Shape shape) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromUtf8(name));
+    frame->setFrameShape(shape);
+    return frame;
+}
+
 QPushButton* ChohyoButton(QWidget* parent, const char* name, const char* text) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromUtf8(name));
@@ -159,9 +166,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     AskOrientation = [](bool& landscape) { return Common::Print::AskPaperOrientation(landscape); };
 
     auto* layout = new QVBoxLayout(this);
-    Panel_Data = new QFrame(this);
-    Panel_Data->setObjectName(QStringLiteral("Panel_Data"));
-    Panel_Data->setFrameShape(QFrame::StyledPanel);
+    Panel_Data = ChohyoFrame(this, "Panel_Data", QFrame::StyledPanel);
     auto* data = new QGridLayout(Panel_Data);
     Chohyo_Type_stxt = ChohyoLabel(Panel_Data, "Chohyo_Type_stxt");
     QFont titleFont = Chohyo_Type_stxt->font();
@@ -192,9 +197,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     LabelHaspData = ChohyoLabel(Panel_Data, "LabelHaspData", "[HASP形式データ使用]");
     LabelHaspData->hide();
 
-    BevelInfo = new QFrame(Panel_Data);
-    BevelInfo->setObjectName(QStringLiteral("BevelInfo"));
-    BevelInfo->setFrameShape(QFrame::Box);
+    BevelInfo = ChohyoFrame(Panel_Data, "BevelInfo", QFrame::Box);
     BevelInfo->setFrameShadow(QFrame::Sunken);
     auto* info = new QGridLayout(BevelInfo);
     LabelSelectedInvTitle = ChohyoLabel(BevelInfo, "LabelSelectedInvTitle", "表示データ");
@@ -222,9 +225,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     info->addWidget(LabelInvEfficiency, 4, 1, 1, 3);
     data->addWidget(BevelInfo, 1, 1);
 
-    PanelCorrection = new QFrame(Panel_Data);
-    PanelCorrection->setObjectName(QStringLiteral("PanelCorrection"));
-    PanelCorrection->setFrameShape(QFrame::StyledPanel);
+    PanelCorrection = ChohyoFrame(Panel_Data, "PanelCorrection", QFrame::StyledPanel);
     auto* correction = new QGridLayout(PanelCorrection);
     LabelCorrection = ChohyoLabel(PanelCorrection, "LabelCorrection");
     correction->addWidget(LabelCorrection, 0, 0, 1, 2);
@@ -242,9 +243,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     }
     data->addWidget(PanelCorrection, 1, 2);
 
-    PanelOutputControl = new QFrame(Panel_Data);
-    PanelOutputControl->setObjectName(QStringLiteral("PanelOutputControl"));
-    PanelOutputControl->setFrameShape(QFrame::StyledPanel);
+    PanelOutputControl = ChohyoFrame(Panel_Data, "PanelOutputControl", QFrame::StyledPanel);
     auto* control = new QGridLayout(PanelOutputControl);
     LabelIsValid = ChohyoLabel(PanelOutputControl, "LabelIsValid");
     LabelTargetCapacity = ChohyoLabel(PanelOutputControl, "LabelTargetCapacity", "制御容量");

@@ -10,6 +10,7 @@
 #include "graphs/graphview.h"
 #include "graphs/graphview3d.h"
 #include "graphs/graphviewkasane.h"
+#include "graphs/ui/tests/graphrendertesthelp.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,36 +26,6 @@
 namespace graphs_ui_graphviewkindsrender_test_file {
 
 namespace {
-
-QRgb KindsRgb(TColor colour) {
-    return ToQColor(colour).rgb() & 0xFFFFFF;
-}
-
-QRgb KindsPixel(const QImage& image, TPoint p) {
-    return image.pixel(p.x, p.y) & 0xFFFFFF;
-}
-
-int KindsCount(const QImage& image, TColor colour) {
-    const QRgb want = KindsRgb(colour);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += (image.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-QImage KindsDraw(Tgraph_view& view, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    TQtCanvasBackend backend(&painter);
-    TCanvas canvas(&backend);
-    view.Draw(canvas, 0, 0, width, height);
-    painter.end();
-    return image;
-}
 
 TPoint KindsOnCanvas(const Tgraph_view_3d& view, double x, double h, double d) {
     const TPoint corner = view.PlotCorner();
@@ -84,12 +55,7 @@ protected:
 void WriteDaySettings(const std::string& file) {
     Tgraph_model none;
     Tgraph_view view(&none);
-    std::vector<std::string> hours;
-    for (int h = 4; h <= 20; ++h) {
-        hours.push_back(std::to_string(h));
-    }
-    hours.back() = "h";
-    view.SetXLabels(hours);
+    view.SetXLabels(GraphRenderDayHours());
     view.sen_naka_flg = true;
     view.SetFrameRect(70, 40, 490, 340);
     view.SetAxisRange(0, 0, 1000, 200);
@@ -153,13 +119,13 @@ TEST_F(GraphViewKindsRender, TheThreeViewsDrawOneSettingsFile) {
         }
         ASSERT_TRUE(view->LoadFile(file));
         ASSERT_EQ(view->items.size(), 2u);
-        const QImage image = KindsDraw(*view, 800, 500);
+        const QImage image = GraphRenderDraw(*view, 800, 500);
         image.save(names[kind]);
         // AC bars: in 3D the first bar series stands behind the second.
-        EXPECT_GT(KindsCount(image, 0x3080F0), kind == 1 ? 100 : 2000);
-        EXPECT_GT(KindsCount(image, 0x30B050), 2000); // DC bars
-        EXPECT_GT(KindsCount(image, 0x0000C0), 300);  // the irradiance line
-        EXPECT_GT(KindsCount(image, 0xFFFFFF), 1000); // the legend's box
+        EXPECT_GT(GraphRenderCount(image, 0x3080F0), kind == 1 ? 100 : 2000);
+        EXPECT_GT(GraphRenderCount(image, 0x30B050), 2000); // DC bars
+        EXPECT_GT(GraphRenderCount(image, 0x0000C0), 300);  // the irradiance line
+        EXPECT_GT(GraphRenderCount(image, 0xFFFFFF), 1000); // the legend's box
         // The legend fitted its box to its rows.
         EXPECT_GT(view->items[1]->item_rect.bottom, 60 + 3 * 10);
     }
@@ -169,19 +135,19 @@ TEST_F(GraphViewKindsRender, TheWallsOfThe3dBoxAreShaded) {
     Tgraph_model model;
     Tgraph_view_3d view(&model);
     view.SetViewAngles(0.5, 0.35);
-    const QImage image = KindsDraw(view, 800, 500);
+    const QImage image = GraphRenderDraw(view, 800, 500);
     const double w = (view.waku_rect.right - view.waku_rect.left) * view.scale_h;
     const double h = (view.waku_rect.bottom - view.waku_rect.top) * view.scale_v;
     const double d = view.depth;
     const TColor fill = view.waku_haikei_color;
-    EXPECT_EQ(KindsPixel(image, KindsOnCanvas(view, 0.0, h / 2, -d / 2)),
-              KindsRgb(ShiftColor(fill, -64)));
-    EXPECT_EQ(KindsPixel(image, KindsOnCanvas(view, w / 2, h / 2, -d)), KindsRgb(fill));
-    EXPECT_EQ(KindsPixel(image, KindsOnCanvas(view, w / 2, 0.0, -d / 2)),
-              KindsRgb(ShiftColor(fill, 64)));
-    EXPECT_EQ(KindsPixel(image, {3, 3}), KindsRgb(view.back_color));
+    EXPECT_EQ(GraphRenderPixel(image, KindsOnCanvas(view, 0.0, h / 2, -d / 2)),
+              GraphRenderRgb(ShiftColor(fill, -64)));
+    EXPECT_EQ(GraphRenderPixel(image, KindsOnCanvas(view, w / 2, h / 2, -d)), GraphRenderRgb(fill));
+    EXPECT_EQ(GraphRenderPixel(image, KindsOnCanvas(view, w / 2, 0.0, -d / 2)),
+              GraphRenderRgb(ShiftColor(fill, 64)));
+    EXPECT_EQ(GraphRenderPixel(image, {3, 3}), GraphRenderRgb(view.back_color));
 }
 
 } // namespace
 
-}  // namespace graphs_ui_graphviewkindsrender_test_file
+} // namespace graphs_ui_graphviewkindsrender_test_file

@@ -5,6 +5,7 @@
 #include "core/ui/qtcanvas.h"
 #include "graphs/graphview.h"
 #include "graphs/ui/chartimageloader.h"
+#include "graphs/ui/tests/graphrendertesthelp.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,45 +20,15 @@ namespace graphs_ui_graphviewrender_test_file {
 
 namespace {
 
-QRgb ViewRgb(TColor colour) {
-    return ToQColor(colour).rgb() & 0xFFFFFF;
-}
-
-QRgb PixelAt(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-int CountViewColour(const QImage& image, TColor colour) {
-    const QRgb want = ViewRgb(colour);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += PixelAt(image, x, y) == want ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-QImage DrawView(Tgraph_view& view, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    TQtCanvasBackend backend(&painter);
-    TCanvas canvas(&backend);
-    view.Draw(canvas, 0, 0, width, height);
-    painter.end();
-    return image;
-}
-
 TEST(GraphViewRender, BackgroundAndPlotAreaColours) {
     ResetProgramState();
     Tgraph_model model;
     Tgraph_view view(&model);
-    const QImage image = DrawView(view, 640, 400);
-    EXPECT_EQ(PixelAt(image, 5, 5), ViewRgb(0xF0FBFF));
-    EXPECT_EQ(PixelAt(image, 630, 390), ViewRgb(0xF0FBFF));
-    EXPECT_EQ(PixelAt(image, 100, 100), ViewRgb(0xF0CAA6));
-    EXPECT_EQ(PixelAt(image, 540, 340), ViewRgb(0xF0CAA6));
+    const QImage image = GraphRenderDraw(view, 640, 400);
+    EXPECT_EQ(GraphRenderPixel(image, 5, 5), GraphRenderRgb(0xF0FBFF));
+    EXPECT_EQ(GraphRenderPixel(image, 630, 390), GraphRenderRgb(0xF0FBFF));
+    EXPECT_EQ(GraphRenderPixel(image, 100, 100), GraphRenderRgb(0xF0CAA6));
+    EXPECT_EQ(GraphRenderPixel(image, 540, 340), GraphRenderRgb(0xF0CAA6));
 }
 
 TEST(GraphViewRender, BackgroundPictureStretchedOverTheRectangle) {
@@ -74,12 +45,12 @@ TEST(GraphViewRender, BackgroundPictureStretchedOverTheRectangle) {
     Tgraph_view view(&model);
     view.back_file_flg = true;
     view.back_file_path = path;
-    const QImage image = DrawView(view, 640, 400);
-    EXPECT_EQ(PixelAt(image, 5, 5), qRgb(10, 200, 30) & 0xFFFFFF);
-    EXPECT_EQ(PixelAt(image, 100, 100), ViewRgb(0xF0CAA6));
+    const QImage image = GraphRenderDraw(view, 640, 400);
+    EXPECT_EQ(GraphRenderPixel(image, 5, 5), qRgb(10, 200, 30) & 0xFFFFFF);
+    EXPECT_EQ(GraphRenderPixel(image, 100, 100), GraphRenderRgb(0xF0CAA6));
     // A picture that cannot be read leaves the background undrawn.
     view.back_file_path = (folder / "missing.jpg").string();
-    EXPECT_EQ(PixelAt(DrawView(view, 640, 400), 5, 5), 0u);
+    EXPECT_EQ(GraphRenderPixel(GraphRenderDraw(view, 640, 400), 5, 5), 0u);
     SetChartImageLoader(nullptr);
     std::filesystem::remove_all(folder);
 }
@@ -88,12 +59,7 @@ TEST(GraphViewRender, AFilledDayChart) {
     ResetProgramState();
     Tgraph_model model;
     Tgraph_view view(&model);
-    std::vector<std::string> hours;
-    for (int h = 4; h <= 20; ++h) {
-        hours.push_back(std::to_string(h));
-    }
-    hours.back() = "h";
-    view.SetXLabels(hours);
+    view.SetXLabels(GraphRenderDayHours());
     view.sen_naka_flg = true;
     view.SetXTitle("Time");
 
@@ -122,15 +88,15 @@ TEST(GraphViewRender, AFilledDayChart) {
     view.SetAxisRange(1, 0, 5, 1);
     view.SetAxisTitle(1, "kW");
 
-    const QImage image = DrawView(view, 800, 500);
+    const QImage image = GraphRenderDraw(view, 800, 500);
     image.save("graph_view.png");
-    EXPECT_EQ(PixelAt(image, 3, 3), ViewRgb(0xF0FBFF));
-    EXPECT_GT(CountViewColour(image, 0x00C0FF), 10000); // the bars
-    EXPECT_GT(CountViewColour(image, 0x0000C0), 300);   // the wide line
-    EXPECT_GT(CountViewColour(image, 0x008000), 100);   // the dotted line
-    EXPECT_GT(CountViewColour(image, 0xFF0000), 100);   // labels and titles
+    EXPECT_EQ(GraphRenderPixel(image, 3, 3), GraphRenderRgb(0xF0FBFF));
+    EXPECT_GT(GraphRenderCount(image, 0x00C0FF), 10000); // the bars
+    EXPECT_GT(GraphRenderCount(image, 0x0000C0), 300);   // the wide line
+    EXPECT_GT(GraphRenderCount(image, 0x008000), 100);   // the dotted line
+    EXPECT_GT(GraphRenderCount(image, 0xFF0000), 100);   // labels and titles
 }
 
 } // namespace
 
-}  // namespace graphs_ui_graphviewrender_test_file
+} // namespace graphs_ui_graphviewrender_test_file

@@ -10,6 +10,7 @@
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/resultplots.h"
+#include "graphs/ui/tests/graphrendertesthelp.h"
 #include "yield/watt.h"
 
 #include <QImage>
@@ -27,28 +28,6 @@ namespace {
 
 std::string ResultEnvData(const std::string& name) {
     return std::string(VSM_SHARED_DATA_DIR) + "/Env_data/" + name;
-}
-
-QImage ResultDraw(Tgraph_ctrl& ctrl, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    TQtCanvasBackend backend(&painter);
-    TCanvas canvas(&backend);
-    ctrl.Draw(canvas, 0, 0, width, height);
-    painter.end();
-    return image;
-}
-
-int ResultCount(const QImage& image, TColor colour) {
-    const QRgb want = ToQColor(colour).rgb() & 0xFFFFFF;
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += (image.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 std::vector<Tch_data> ResultDay(int minutes) {
@@ -101,10 +80,10 @@ TEST_F(ResultGraphsRender, ADayGraph) {
     ASSERT_EQ(ctrl.SetDayRows(ResultDay(30), labels, GetNullLineProducer()), 1);
     ctrl.ConfigurePowerGraph(plot, false);
     ctrl.SetPowerInfoTexts(watt, 0, false, 1);
-    const QImage image = ResultDraw(ctrl, 800, 500);
+    const QImage image = GraphRenderDraw(ctrl, 800, 500);
     image.save("result_day.png");
-    EXPECT_GT(ResultCount(image, 0x30B050), 2000); // PV power bars
-    EXPECT_GT(ResultCount(image, 0x0000C0), 200);  // total irradiation
+    EXPECT_GT(GraphRenderCount(image, 0x30B050), 2000); // PV power bars
+    EXPECT_GT(GraphRenderCount(image, 0x0000C0), 200);  // total irradiation
 }
 
 TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
@@ -138,7 +117,7 @@ TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
     EXPECT_TRUE(ctrl.DrawSeries(canvas));
     painter.end();
     image.save("result_tikuji.png");
-    EXPECT_GT(ResultCount(image, 0x30B050), 1000);
+    EXPECT_GT(GraphRenderCount(image, 0x30B050), 1000);
 }
 
 TEST_F(ResultGraphsRender, TheEconomyGraphs) {
@@ -198,9 +177,9 @@ TEST_F(ResultGraphsRender, TheEconomyGraphs) {
             ctrl.SetSeries(0, 2, d);
             ASSERT_TRUE(ctrl.ConfigureChargeGraph(plot));
         }
-        const QImage image = ResultDraw(ctrl, 800, 500);
+        const QImage image = GraphRenderDraw(ctrl, 800, 500);
         image.save(c.png);
-        EXPECT_GT(ResultCount(image, 0x2040C0), 500);
+        EXPECT_GT(GraphRenderCount(image, 0x2040C0), 500);
     }
 }
 
@@ -232,18 +211,17 @@ TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
         QPainter painter(&image);
         TQtCanvasBackend backend(&painter);
         TCanvas canvas(&backend);
-        const bool drawn =
-            g == 0   ? DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect)
-            : g == 1 ? DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect)
-                     : DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect);
+        const bool drawn = g == 0   ? DrawEcoYearlyGraph(ctrl, plot, tables, folder, canvas, rect)
+                           : g == 1 ? DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect)
+                                    : DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect);
         painter.end();
         EXPECT_TRUE(drawn);
         image.save(pngs[g]);
         // The recovery's 240 monthly bars are mostly their black outlines.
-        EXPECT_GT(ResultCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
+        EXPECT_GT(GraphRenderCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
     }
 }
 
 } // namespace
 
-}  // namespace graphs_ui_resultgraphsrender_test_file
+} // namespace graphs_ui_resultgraphsrender_test_file

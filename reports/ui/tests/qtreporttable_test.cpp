@@ -4,6 +4,7 @@
 
 #include "core/ui/qtcanvas.h"
 #include "reports/chohyo.h"
+#include "reports/tests/reporttesthelp.h"
 #include "reports/ui/qtreporttable.h"
 
 #include <QDir>
@@ -21,17 +22,6 @@ namespace reports_ui_qtreporttable_test_file {
 
 namespace {
 
-TFieldConfig ReportColumn(int item, int decimals, int kind, const std::string& title,
-                          const std::string& unit) {
-    TFieldConfig setting;
-    setting.SetItemNo(item);
-    setting.SetDecimals(decimals);
-    setting.SetSummaryKind(kind);
-    setting.SetTitle(title);
-    setting.SetUnit(unit);
-    return setting;
-}
-
 // A month of days: irradiation, energy and the air temperature.
 void MakeMonthReport(Tchohyo& report) {
     std::vector<std::string> days, irradiation, energy, temperature;
@@ -47,9 +37,8 @@ void MakeMonthReport(Tchohyo& report) {
     report.items[2].SetValues(irradiation);
     report.items[7].SetValues(energy);
     report.items[11].SetValues(temperature);
-    report.columns = {
-        ReportColumn(0, 0, 0, "Day", ""), ReportColumn(2, 2, 6, "Irradiation", "kWh/m2"),
-        ReportColumn(7, 1, 7, "AC energy", "kWh"), ReportColumn(11, 1, 2, "Air temp.", "C")};
+    report.columns = {Column(0, 0, 0, "Day", ""), Column(2, 2, 6, "Irradiation", "kWh/m2"),
+                      Column(7, 1, 7, "AC energy", "kWh"), Column(11, 1, 2, "Air temp.", "C")};
     report.columnCount = 4;
     report.rowCount = 30;
 }
@@ -118,4 +107,4 @@ TEST(QtReportTable, AFittedTableOnAnImage) {
 
 } // namespace
 
-}  // namespace reports_ui_qtreporttable_test_file
+} // namespace reports_ui_qtreporttable_test_file

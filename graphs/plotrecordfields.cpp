@@ -1,0 +1,36 @@
+#include "graphs/plotrecordfields.h"
+
+void PlotRecordShort(HBINFILE file, int32_t value) {
+    BinWriteShort(file, static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)));
+}
+
+void PlotRecordHeader(HBINFILE file, int16_t tag, int32_t length) {
+    BinWriteShort(file, tag);
+    PlotRecordShort(file, length);
+}
+
+void PlotRecordRect(HBINFILE file, int16_t tag, int32_t l, int32_t t, int32_t r, int32_t b) {
+    PlotRecordHeader(file, tag, 8);
+    PlotRecordShort(file, l);
+    PlotRecordShort(file, t);
+    PlotRecordShort(file, r);
+    PlotRecordShort(file, b);
+}
+
+void PlotRecordGetShort(HBINFILE file, int32_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file);
+    }
+}
+
+void PlotRecordGetFlag(HBINFILE file, uint8_t& field) {
+    if (BinRemaining(file) >= 2) {
+        field = BinReadShort(file) != 0 ? 1 : 0;
+    }
+}
+
+void PlotRecordGetColor(HBINFILE file, TColor& field) {
+    if (BinRemaining(file) >= 4) {
+        field = static_cast<TColor>(BinReadLong(file));
+    }
+}
