@@ -83,30 +83,22 @@ void TSen::Draw(TCanvas& canvas, const TDrawInfo& view, bool highlight) {
 }
 
 int32_t TSen::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    record.Next(kTagStyle);
-    BinWriteLong(file, Style);
-    record.Next(kTagWidth);
-    BinWriteLong(file, Width);
-    record.Next(kTagStart);
-    Start.Write(file);
-    record.Next(kTagEnd);
-    End.Write(file);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        record.Next(kTagStyle);
+        BinWriteLong(file, Style);
+        record.Next(kTagWidth);
+        BinWriteLong(file, Width);
+        record.Next(kTagStart);
+        Start.Write(file);
+        record.Next(kTagEnd);
+        End.Write(file);
+    });
 }
 
 TReadResult TSen::Read(HBINFILE file) {
     Reset();
-    TReadResult nested = TReadResult::Ok;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    return ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagStyle:
             Style = BinReadIntOr(f, Style);
             if (Style < 0 || Style >= kStyleCount) {
@@ -128,7 +120,6 @@ TReadResult TSen::Read(HBINFILE file) {
             break;
         }
     });
-    return CombineReadResult(result, nested);
 }
 
 void TSen::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
