@@ -95,6 +95,31 @@ public:
     // Back to the start of the last pair read.
     void UnreadPair() { pos_ = pairStart_; }
 
+    // The value of the next code 0 pair, the pairs before it passed over;
+    // false at the end of the text.
+    bool NextCode0(std::string& value) {
+        int32_t code = 0;
+        while (Pair(code, value)) {
+            if (code == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The next pair of the current item: false at the end of the text or at
+    // a code 0, which is left unread.
+    bool PairBeforeCode0(int32_t& code, std::string& value) {
+        if (!Pair(code, value)) {
+            return false;
+        }
+        if (code == 0) {
+            UnreadPair();
+            return false;
+        }
+        return true;
+    }
+
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -200,18 +225,15 @@ public:
 
     // True when the text ended outside every section.
     bool Run() {
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
             } else if (value == "EOF") {
                 break;
             } else if (value == "SECTION") {
                 inSection_ = true;
+                int32_t code = 0;
                 if (!lines_.Pair(code, value)) {
                     break;
                 }
@@ -342,12 +364,8 @@ private:
 
     // --- TABLES: the LAYER entries give layer records; other tables keep nothing.
     void ReadTables() {
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
                 return;
@@ -363,11 +381,7 @@ private:
         int32_t color = 7;
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                break;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 2) {
                 name = value;
             } else if (code == 62) {
@@ -383,12 +397,9 @@ private:
     // --- BLOCKS
     void ReadBlocks() {
         blockNames_.clear();
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue; // pairs of an entity that no reader takes
-            }
+        // Pairs before a code 0 here are those of an entity that no reader takes.
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
                 break;
@@ -415,11 +426,7 @@ private:
         TPoint2 base{0.0, 0.0};
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                break;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 2 || code == 3) {
                 name = value;
             } else if (code == 8) {
@@ -441,23 +448,15 @@ private:
     void SkipToCode0() {
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                return;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
         }
     }
 
     // --- ENTITIES
     void ReadEntities() {
         blockNumber_ = -1;
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC" || value == "EOF") {
                 inSection_ = false;
                 return;
@@ -494,11 +493,7 @@ private:
         int count = 0;
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                return (this->*build)(pairs);
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 3) {
                 pairs.chunks += value;
             }
