@@ -119,8 +119,7 @@ TReadResult TCircle::Read(HBINFILE file) {
             Width = BinReadIntOr(f, Width);
             break;
         case kTagCenter:
-            Center.x = BinReadFloatOr(f, Center.x);
-            Center.y = BinReadFloatOr(f, Center.y);
+            ReadItemPoint(f, Center);
             break;
         case kTagRadius:
             Radius = BinReadDoubleOr(f, Radius);

@@ -188,12 +188,10 @@ TReadResult TInsert::Read(HBINFILE file) {
                 placementRead, ReadRecord(f, [this](HBINFILE g, int32_t field, int32_t) {
                     switch (field) {
                     case kTagOffset:
-                        Offset.x = BinReadFloatOr(g, Offset.x);
-                        Offset.y = BinReadFloatOr(g, Offset.y);
+                        ReadItemPoint(g, Offset);
                         break;
                     case kTagScale:
-                        Scale.x = BinReadFloatOr(g, Scale.x);
-                        Scale.y = BinReadFloatOr(g, Scale.y);
+                        ReadItemPoint(g, Scale);
                         break;
                     case kTagAngle:
                         Angle = BinReadDoubleOr(g, Angle);

@@ -10,6 +10,7 @@
 
 #include "core/binfile.h"
 #include "core/color.h"
+#include "core/point.h"
 #include "core/sections.h"
 
 #include <cstdint>
@@ -96,6 +97,13 @@ public:
     TColor Color = 0;
     bool Selected = false;
 };
+
+// A point field of two 32-bit floats; a coordinate the field lacks keeps
+// its value.
+inline void ReadItemPoint(HBINFILE file, TPoint2& p) {
+    p.x = BinReadFloatOr(file, p.x);
+    p.y = BinReadFloatOr(file, p.y);
+}
 
 // The tag of the nested item part in every item record.
 constexpr int32_t kTagItemPart = 2;

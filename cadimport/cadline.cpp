@@ -109,12 +109,10 @@ TReadResult TSen::Read(HBINFILE file) {
             Width = BinReadIntOr(f, Width);
             break;
         case kTagStart:
-            Start.x = BinReadFloatOr(f, Start.x);
-            Start.y = BinReadFloatOr(f, Start.y);
+            ReadItemPoint(f, Start);
             break;
         case kTagEnd:
-            End.x = BinReadFloatOr(f, End.x);
-            End.y = BinReadFloatOr(f, End.y);
+            ReadItemPoint(f, End);
             break;
         default:
             break;

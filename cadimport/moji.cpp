@@ -130,8 +130,7 @@ TReadResult TMoji::Read(HBINFILE file) {
             Text = BinReadTextLine(f);
             break;
         case kTagPosition:
-            Position.x = BinReadFloatOr(f, Position.x);
-            Position.y = BinReadFloatOr(f, Position.y);
+            ReadItemPoint(f, Position);
             break;
         case kTagFont:
             if (BinRemaining(f) >= kLogFont32Size) {
