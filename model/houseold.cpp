@@ -62,6 +62,7 @@ public:
         }
         return true;
     }
+    // The house's attachment group of the index (0 to 2), its own float count.
     bool Attachment(Thouse_base& house, std::size_t index) {
         return Attachment(house.LegacyAttachments[index], kHouseOldAttachmentFloats[index]);
     }
