@@ -17,29 +17,21 @@ void T3Dface::SetEdgeFlags(int32_t value) {
 }
 
 int32_t T3Dface::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    for (const TPoint3& c : corners_) {
-        record.Next(kTagCorner);
-        c.Write(file);
-    }
-    record.Next(kTagEdgeFlags);
-    BinWriteLong(file, edgeFlags_);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        for (const TPoint3& c : corners_) {
+            record.Next(kTagCorner);
+            c.Write(file);
+        }
+        record.Next(kTagEdgeFlags);
+        BinWriteLong(file, edgeFlags_);
+    });
 }
 
 TReadResult T3Dface::Read(HBINFILE file) {
     Reset();
-    TReadResult nested = TReadResult::Ok;
     int cornersRead = 0;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    return ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagCorner:
             if (cornersRead < kCornerCount) {
                 TPoint3& c = corners_[static_cast<std::size_t>(cornersRead++)];
@@ -55,7 +47,6 @@ TReadResult T3Dface::Read(HBINFILE file) {
             break;
         }
     });
-    return CombineReadResult(result, nested);
 }
 
 void T3Dface::WriteDxf(HBINFILE file, const DxfSettings& settings) const {

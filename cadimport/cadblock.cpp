@@ -11,14 +11,16 @@
 namespace {
 
 template <class T>
-void CopyBlockItems(std::vector<std::unique_ptr<T>>& to, const std::vector<std::unique_ptr<T>>& from) {
+void CopyBlockItems(std::vector<std::unique_ptr<T>>& to,
+                    const std::vector<std::unique_ptr<T>>& from) {
     to.reserve(from.size());
     for (const auto& item : from) {
         to.push_back(std::make_unique<T>(*item));
     }
 }
 
-template <class T> void FindBlockItemLayers(std::vector<std::unique_ptr<T>>& items, const TLayerList& layers) {
+template <class T>
+void FindBlockItemLayers(std::vector<std::unique_ptr<T>>& items, const TLayerList& layers) {
     for (auto& item : items) {
         item->FindLayer(layers);
     }
@@ -32,7 +34,8 @@ void WriteBlockField(HBINFILE file, int16_t tag, int16_t length) {
 // The name field: at most 256 bytes, the 256th taken as 0, the text up to the
 // first 0.
 std::string ReadBlockName(HBINFILE file, int32_t length) {
-    std::string bytes(static_cast<std::size_t>(std::min<int32_t>(length, TBlock::kNameField)), '\0');
+    std::string bytes(static_cast<std::size_t>(std::min<int32_t>(length, TBlock::kNameField)),
+                      '\0');
     bytes.resize(static_cast<std::size_t>(
         std::max(0, BinReadRaw(file, bytes.data(), static_cast<int32_t>(bytes.size())))));
     if (bytes.size() == static_cast<std::size_t>(TBlock::kNameField)) {
@@ -47,12 +50,8 @@ std::string ReadBlockName(HBINFILE file, int32_t length) {
 TBlock::TBlock() = default;
 
 TBlock::TBlock(const TBlock& other)
-    : Spare(other.Spare),
-      Name(other.Name),
-      Number(other.Number),
-      LayerName(other.LayerName),
-      SecondInt(other.SecondInt),
-      BasePoint(other.BasePoint) {
+    : Spare(other.Spare), Name(other.Name), Number(other.Number), LayerName(other.LayerName),
+      SecondInt(other.SecondInt), BasePoint(other.BasePoint) {
     CopyBlockItems(Lines, other.Lines);
     CopyBlockItems(Texts, other.Texts);
     CopyBlockItems(Inserts, other.Inserts);
@@ -95,8 +94,7 @@ TReadResult TBlock::Read(HBINFILE file) {
                                 Spare = BinReadShortOr(f, static_cast<int16_t>(Spare));
                                 break;
                             case kTagBasePoint:
-                                BasePoint.x = BinReadFloatOr(f, BasePoint.x);
-                                BasePoint.y = BinReadFloatOr(f, BasePoint.y);
+                                ReadItemPoint(f, BasePoint);
                                 break;
                             case kTagName:
                                 Name = ReadBlockName(f, length);

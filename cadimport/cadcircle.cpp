@@ -32,8 +32,7 @@ void TCircle::ApplyInsert(const TInsert& insert) {
 }
 
 void TCircle::Draw(TDvkCanvas& canvas) const {
-    if (Kind < 0 || !IsOnVisibleLayer() || canvas.GetScaleX() == 0.0 ||
-        canvas.GetScaleY() == 0.0) {
+    if (Kind < 0 || !IsOnVisibleLayer() || canvas.GetScaleX() == 0.0 || canvas.GetScaleY() == 0.0) {
         return;
     }
     const TColor color = GetDrawColor();
@@ -84,44 +83,35 @@ void TCircle::DrawPointSymbol(TDvkCanvas& canvas, TColor color) const {
     }
     if (PointMode & kPointSquare) {
         // The square reaches as far as the symbol's arms.
-        canvas.MarkerWorld(x, y, static_cast<int>(kCirclePointArm), color, Width, clWhite,
-                           bsSolid);
+        canvas.MarkerWorld(x, y, static_cast<int>(kCirclePointArm), color, Width, clWhite, bsSolid);
     }
 }
 
 int32_t TCircle::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    record.Next(kTagStyle);
-    BinWriteLong(file, Style);
-    record.Next(kTagWidth);
-    BinWriteLong(file, Width);
-    record.Next(kTagCenter);
-    Center.Write(file);
-    record.Next(kTagRadius);
-    BinWriteDouble(file, Radius);
-    record.Next(kTagStartAngle);
-    BinWriteDouble(file, StartAngle);
-    record.Next(kTagEndAngle);
-    BinWriteDouble(file, EndAngle);
-    record.Next(kTagPointMode);
-    BinWriteLong(file, PointMode);
-    record.Next(kTagRadius2);
-    BinWriteDouble(file, Radius2);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        record.Next(kTagStyle);
+        BinWriteLong(file, Style);
+        record.Next(kTagWidth);
+        BinWriteLong(file, Width);
+        record.Next(kTagCenter);
+        Center.Write(file);
+        record.Next(kTagRadius);
+        BinWriteDouble(file, Radius);
+        record.Next(kTagStartAngle);
+        BinWriteDouble(file, StartAngle);
+        record.Next(kTagEndAngle);
+        BinWriteDouble(file, EndAngle);
+        record.Next(kTagPointMode);
+        BinWriteLong(file, PointMode);
+        record.Next(kTagRadius2);
+        BinWriteDouble(file, Radius2);
+    });
 }
 
 TReadResult TCircle::Read(HBINFILE file) {
-    TReadResult nested = TReadResult::Ok;
     bool radius2Read = false;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    const TReadResult result = ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagStyle:
             Style = BinReadIntOr(f, Style);
             break;
@@ -129,8 +119,7 @@ TReadResult TCircle::Read(HBINFILE file) {
             Width = BinReadIntOr(f, Width);
             break;
         case kTagCenter:
-            Center.x = BinReadFloatOr(f, Center.x);
-            Center.y = BinReadFloatOr(f, Center.y);
+            ReadItemPoint(f, Center);
             break;
         case kTagRadius:
             Radius = BinReadDoubleOr(f, Radius);
@@ -157,5 +146,5 @@ TReadResult TCircle::Read(HBINFILE file) {
     if (!radius2Read) {
         Radius2 = Radius;
     }
-    return CombineReadResult(result, nested);
+    return result;
 }

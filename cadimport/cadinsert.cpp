@@ -158,49 +158,40 @@ void ExpandInsert(const TInsert& insert, std::vector<std::unique_ptr<TSen>>& lin
 }
 
 int32_t TInsert::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    record.Next(kTagPlacement);
-    TWriteRecord placement(file);
-    placement.Begin(kTagOffset);
-    Offset.Write(file);
-    placement.Next(kTagScale);
-    Scale.Write(file);
-    placement.Next(kTagAngle);
-    BinWriteDouble(file, Angle);
-    placement.End();
-    record.Next(kTagSpare);
-    BinWriteLong(file, Spare);
-    record.Next(kTagBlockIndex);
-    BinWriteLong(file, BlockIndex);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        record.Next(kTagPlacement);
+        TWriteRecord placement(file);
+        placement.Begin(kTagOffset);
+        Offset.Write(file);
+        placement.Next(kTagScale);
+        Scale.Write(file);
+        placement.Next(kTagAngle);
+        BinWriteDouble(file, Angle);
+        placement.End();
+        record.Next(kTagSpare);
+        BinWriteLong(file, Spare);
+        record.Next(kTagBlockIndex);
+        BinWriteLong(file, BlockIndex);
+    });
 }
 
 TReadResult TInsert::Read(HBINFILE file) {
     Reset();
-    TReadResult nested = TReadResult::Ok;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    TReadResult placementRead = TReadResult::Ok;
+    const TReadResult result = ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagPlacement:
             Offset.Set(0.0, 0.0);
             Scale.Set(1.0, 1.0);
             Angle = 0.0;
-            nested = CombineReadResult(
-                nested, ReadRecord(f, [this](HBINFILE g, int32_t field, int32_t) {
+            placementRead = CombineReadResult(
+                placementRead, ReadRecord(f, [this](HBINFILE g, int32_t field, int32_t) {
                     switch (field) {
                     case kTagOffset:
-                        Offset.x = BinReadFloatOr(g, Offset.x);
-                        Offset.y = BinReadFloatOr(g, Offset.y);
+                        ReadItemPoint(g, Offset);
                         break;
                     case kTagScale:
-                        Scale.x = BinReadFloatOr(g, Scale.x);
-                        Scale.y = BinReadFloatOr(g, Scale.y);
+                        ReadItemPoint(g, Scale);
                         break;
                     case kTagAngle:
                         Angle = BinReadDoubleOr(g, Angle);
@@ -220,5 +211,5 @@ TReadResult TInsert::Read(HBINFILE file) {
             break;
         }
     });
-    return CombineReadResult(result, nested);
+    return CombineReadResult(result, placementRead);
 }

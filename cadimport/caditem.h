@@ -10,6 +10,7 @@
 
 #include "core/binfile.h"
 #include "core/color.h"
+#include "core/point.h"
 #include "core/sections.h"
 
 #include <cstdint>
@@ -80,13 +81,29 @@ public:
     int32_t WriteItemPart(HBINFILE file) const;
     TReadResult ReadItemPart(HBINFILE file);
 
+    // An item record: the item part as its tag 2, then the fields that
+    // writeFields(record) opens with record.Next. Returns the bytes written.
+    template <class TWriteFields>
+    int32_t WriteItemRecord(HBINFILE file, const TWriteFields& writeFields) const;
+    // Reads an item record: tag 2 into the item part, every other field by
+    // readField(file, tag). A damaged item part makes the record damaged.
+    template <class TReadField>
+    TReadResult ReadItemRecord(HBINFILE file, const TReadField& readField);
+
     std::string LayerName = "0";
-    TLayer* Layer = nullptr; // not owned; resolved by the owner, not stored
+    TLayer* Layer = nullptr;  // not owned; resolved by the owner, not stored
     int32_t BlockNumber = -1; // -1: the drawing's own; n: the block numbered n
     int32_t Kind = -1;        // negative: never drawn
     TColor Color = 0;
     bool Selected = false;
 };
+
+// A point field of two 32-bit floats; a coordinate the field lacks keeps
+// its value.
+inline void ReadItemPoint(HBINFILE file, TPoint2& p) {
+    p.x = BinReadFloatOr(file, p.x);
+    p.y = BinReadFloatOr(file, p.y);
+}
 
 // The tag of the nested item part in every item record.
 constexpr int32_t kTagItemPart = 2;
@@ -95,4 +112,28 @@ constexpr int32_t kTagItemPart = 2;
 // with nested: a damaged nested record makes the whole record damaged.
 inline TReadResult CombineReadResult(TReadResult outer, TReadResult nested) {
     return nested == TReadResult::BadLength ? TReadResult::BadLength : outer;
+}
+
+template <class TWriteFields>
+int32_t TItem::WriteItemRecord(HBINFILE file, const TWriteFields& writeFields) const {
+    const int32_t start = BinTell(file);
+    TWriteRecord record(file);
+    record.Begin(kTagItemPart);
+    WriteItemPart(file);
+    writeFields(record);
+    record.End();
+    return BinTell(file) - start;
+}
+
+template <class TReadField>
+TReadResult TItem::ReadItemRecord(HBINFILE file, const TReadField& readField) {
+    TReadResult nested = TReadResult::Ok;
+    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+        if (tag == kTagItemPart) {
+            nested = CombineReadResult(nested, ReadItemPart(f));
+        } else {
+            readField(f, tag);
+        }
+    });
+    return CombineReadResult(result, nested);
 }

@@ -83,30 +83,22 @@ void TSen::Draw(TCanvas& canvas, const TDrawInfo& view, bool highlight) {
 }
 
 int32_t TSen::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    record.Next(kTagStyle);
-    BinWriteLong(file, Style);
-    record.Next(kTagWidth);
-    BinWriteLong(file, Width);
-    record.Next(kTagStart);
-    Start.Write(file);
-    record.Next(kTagEnd);
-    End.Write(file);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        record.Next(kTagStyle);
+        BinWriteLong(file, Style);
+        record.Next(kTagWidth);
+        BinWriteLong(file, Width);
+        record.Next(kTagStart);
+        Start.Write(file);
+        record.Next(kTagEnd);
+        End.Write(file);
+    });
 }
 
 TReadResult TSen::Read(HBINFILE file) {
     Reset();
-    TReadResult nested = TReadResult::Ok;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    return ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagStyle:
             Style = BinReadIntOr(f, Style);
             if (Style < 0 || Style >= kStyleCount) {
@@ -117,18 +109,15 @@ TReadResult TSen::Read(HBINFILE file) {
             Width = BinReadIntOr(f, Width);
             break;
         case kTagStart:
-            Start.x = BinReadFloatOr(f, Start.x);
-            Start.y = BinReadFloatOr(f, Start.y);
+            ReadItemPoint(f, Start);
             break;
         case kTagEnd:
-            End.x = BinReadFloatOr(f, End.x);
-            End.y = BinReadFloatOr(f, End.y);
+            ReadItemPoint(f, End);
             break;
         default:
             break;
         }
     });
-    return CombineReadResult(result, nested);
 }
 
 void TSen::WriteDxf(HBINFILE file, const DxfSettings& settings) const {

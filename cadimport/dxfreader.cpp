@@ -18,8 +18,8 @@
 #include "platform/locale.h"
 
 #include <cctype>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -66,12 +66,14 @@ public:
 
     std::string_view Line() {
         std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r' && text_[end] != '\0') {
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r' &&
+               text_[end] != '\0') {
             ++end;
         }
         const std::string_view line = text_.substr(pos_, end - pos_);
         if (end < text_.size()) {
-            const bool crlf = text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
+            const bool crlf =
+                text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
             pos_ = end + (crlf ? 2 : 1);
         } else {
             pos_ = end;
@@ -92,6 +94,31 @@ public:
 
     // Back to the start of the last pair read.
     void UnreadPair() { pos_ = pairStart_; }
+
+    // The value of the next code 0 pair, the pairs before it passed over;
+    // false at the end of the text.
+    bool NextCode0(std::string& value) {
+        int32_t code = 0;
+        while (Pair(code, value)) {
+            if (code == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The next pair of the current item: false at the end of the text or at
+    // a code 0, which is left unread.
+    bool PairBeforeCode0(int32_t& code, std::string& value) {
+        if (!Pair(code, value)) {
+            return false;
+        }
+        if (code == 0) {
+            UnreadPair();
+            return false;
+        }
+        return true;
+    }
 
 private:
     std::string_view text_;
@@ -144,9 +171,10 @@ std::string DxfExpandUnicodeEscapes(const std::string& text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 6 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u') &&
-            text[i + 2] == '+' && DxfIsHex(text[i + 3]) && DxfIsHex(text[i + 4]) && DxfIsHex(text[i + 5]) &&
-            DxfIsHex(text[i + 6])) {
-            const auto cp = static_cast<uint32_t>(std::strtoul(text.substr(i + 3, 4).c_str(), nullptr, 16));
+            text[i + 2] == '+' && DxfIsHex(text[i + 3]) && DxfIsHex(text[i + 4]) &&
+            DxfIsHex(text[i + 5]) && DxfIsHex(text[i + 6])) {
+            const auto cp =
+                static_cast<uint32_t>(std::strtoul(text.substr(i + 3, 4).c_str(), nullptr, 16));
             if (cp != 0 && (cp < 0xD800 || cp > 0xDFFF)) {
                 DxfAppendUtf8(out, cp);
                 i += 6;
@@ -167,8 +195,9 @@ bool DxfIsUtf8Release(const std::string& version) {
 
 bool DxfCodePageOfName(const std::string& name, TCodePage& page) {
     static const std::pair<const char*, TCodePage> kPages[] = {
-        {"ANSI_932", TCodePage::Cp932}, {"ANSI_1252", TCodePage::Cp1252}, {"ANSI_949", TCodePage::Cp949},
-        {"ANSI_950", TCodePage::Cp950}, {"UTF8", TCodePage::Utf8},        {"UTF-8", TCodePage::Utf8},
+        {"ANSI_932", TCodePage::Cp932}, {"ANSI_1252", TCodePage::Cp1252},
+        {"ANSI_949", TCodePage::Cp949}, {"ANSI_950", TCodePage::Cp950},
+        {"UTF8", TCodePage::Utf8},      {"UTF-8", TCodePage::Utf8},
     };
     for (const auto& [key, value] : kPages) {
         if (name.size() == std::char_traits<char>::length(key)) {
@@ -196,18 +225,15 @@ public:
 
     // True when the text ended outside every section.
     bool Run() {
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
             } else if (value == "EOF") {
                 break;
             } else if (value == "SECTION") {
                 inSection_ = true;
+                int32_t code = 0;
                 if (!lines_.Pair(code, value)) {
                     break;
                 }
@@ -282,8 +308,10 @@ private:
     }
 
     void StoreHeaderValue(int32_t slot, int32_t kind, int32_t code, const std::string& value) {
-        TPoint3* p3 = slot == kDxfSlotExtMax ? &extMax_ : (slot == kDxfSlotExtMin ? &extMin_ : nullptr);
-        TPoint2* p2 = slot == kDxfSlotLimMax ? &limMax_ : (slot == kDxfSlotLimMin ? &limMin_ : nullptr);
+        TPoint3* p3 =
+            slot == kDxfSlotExtMax ? &extMax_ : (slot == kDxfSlotExtMin ? &extMin_ : nullptr);
+        TPoint2* p2 =
+            slot == kDxfSlotLimMax ? &limMax_ : (slot == kDxfSlotLimMin ? &limMin_ : nullptr);
         if (p3 && kind == kDxfKindPoint3) {
             if (code == 10) {
                 p3->x = StrToDouble(value);
@@ -336,12 +364,8 @@ private:
 
     // --- TABLES: the LAYER entries give layer records; other tables keep nothing.
     void ReadTables() {
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
                 return;
@@ -357,11 +381,7 @@ private:
         int32_t color = 7;
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                break;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 2) {
                 name = value;
             } else if (code == 62) {
@@ -377,12 +397,9 @@ private:
     // --- BLOCKS
     void ReadBlocks() {
         blockNames_.clear();
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue; // pairs of an entity that no reader takes
-            }
+        // Pairs before a code 0 here are those of an entity that no reader takes.
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
                 break;
@@ -409,11 +426,7 @@ private:
         TPoint2 base{0.0, 0.0};
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                break;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 2 || code == 3) {
                 name = value;
             } else if (code == 8) {
@@ -435,23 +448,15 @@ private:
     void SkipToCode0() {
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                return;
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
         }
     }
 
     // --- ENTITIES
     void ReadEntities() {
         blockNumber_ = -1;
-        int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code != 0) {
-                continue;
-            }
+        while (lines_.NextCode0(value)) {
             if (value == "ENDSEC" || value == "EOF") {
                 inSection_ = false;
                 return;
@@ -488,11 +493,7 @@ private:
         int count = 0;
         int32_t code = 0;
         std::string value;
-        while (lines_.Pair(code, value)) {
-            if (code == 0) {
-                lines_.UnreadPair();
-                return (this->*build)(pairs);
-            }
+        while (lines_.PairBeforeCode0(code, value)) {
             if (code == 3) {
                 pairs.chunks += value;
             }
@@ -504,8 +505,7 @@ private:
         return (this->*build)(pairs);
     }
 
-    template <class TWrite>
-    void WriteSection(int32_t tag, const TWrite& write) {
+    template <class TWrite> void WriteSection(int32_t tag, const TWrite& write) {
         int32_t position = 0;
         BinBeginSection(out_, tag, position);
         write();
@@ -521,6 +521,11 @@ private:
     }
 
     double U() const { return settings_.Unit; }
+
+    // The point of the pairs xCode and xCode + 10, in metres.
+    TPoint2 PointAt(const TDxfEntityPairs& p, int32_t xCode) const {
+        return TPoint2(p.Real(xCode) * U(), p.Real(xCode + 10) * U());
+    }
 
     int32_t WidthOf(double thickness, bool zeroCounts) const {
         if (thickness > 0.0 || (zeroCounts && thickness == 0.0)) {
@@ -543,7 +548,8 @@ private:
         T3Dface face;
         Common(face, p, true);
         for (int i = 0; i < T3Dface::kCornerCount; ++i) {
-            face.SetCorner(i, TPoint3(p.Real(10 + i) * U(), p.Real(20 + i) * U(), p.Real(30 + i) * U()));
+            face.SetCorner(
+                i, TPoint3(p.Real(10 + i) * U(), p.Real(20 + i) * U(), p.Real(30 + i) * U()));
         }
         if (!(p.Has(13) && p.Has(23) && p.Has(33))) {
             face.SetCorner(3, face.Corner(2));
@@ -557,13 +563,19 @@ private:
         WriteSection(kTagCircleRecord, [&] { c.Write(out_); });
     }
 
-    bool BuildArc(const TDxfEntityPairs& p) {
+    // A circle item of the kind centred at pairs 10/20, both radii the one given.
+    TCircle CircleAt(const TDxfEntityPairs& p, int32_t kind, double radius) const {
         TCircle c;
         Common(c, p, true);
-        c.Kind = 1;
-        c.Center = TPoint2(p.Real(10) * U(), p.Real(20) * U());
-        c.Radius = p.Real(40) * U();
-        c.Radius2 = c.Radius;
+        c.Kind = kind;
+        c.Center = PointAt(p, 10);
+        c.Radius = radius;
+        c.Radius2 = radius;
+        return c;
+    }
+
+    bool BuildArc(const TDxfEntityPairs& p) {
+        TCircle c = CircleAt(p, 1, p.Real(40) * U());
         c.Width = WidthOf(p.Real(39), false);
         c.StartAngle = p.Real(50) * std::numbers::pi / 180.0;
         c.EndAngle = p.Real(51) * std::numbers::pi / 180.0;
@@ -572,23 +584,14 @@ private:
     }
 
     bool BuildCircle(const TDxfEntityPairs& p) {
-        TCircle c;
-        Common(c, p, true);
-        c.Kind = 0;
-        c.Center = TPoint2(p.Real(10) * U(), p.Real(20) * U());
-        c.Radius = p.Real(40) * U();
-        c.Radius2 = c.Radius;
+        TCircle c = CircleAt(p, 0, p.Real(40) * U());
         c.Width = 1;
         WriteCircle(c);
         return true;
     }
 
     bool BuildEllipse(const TDxfEntityPairs& p) {
-        TCircle c;
-        Common(c, p, true);
-        c.Kind = 2;
-        c.Center = TPoint2(p.Real(10) * U(), p.Real(20) * U());
-        c.Radius = std::hypot(p.Real(11), p.Real(21)) * U();
+        TCircle c = CircleAt(p, 2, std::hypot(p.Real(11), p.Real(21)) * U());
         c.Radius2 = c.Radius * p.Real(40);
         c.StartAngle = p.Real(41);
         c.EndAngle = p.Real(42);
@@ -598,13 +601,8 @@ private:
     }
 
     bool BuildPoint(const TDxfEntityPairs& p) {
-        TCircle c;
-        Common(c, p, true);
-        c.Kind = 4;
-        c.Center = TPoint2(p.Real(10) * U(), p.Real(20) * U());
+        TCircle c = CircleAt(p, 4, pdSize_ * U());
         c.PointMode = pdMode_;
-        c.Radius = pdSize_ * U();
-        c.Radius2 = c.Radius;
         c.Width = WidthOf(p.Real(39), false);
         WriteCircle(c);
         return true;
@@ -619,7 +617,11 @@ private:
         return -1;
     }
 
-    void WriteInsert(TInsert& insert, const std::string& blockName) {
+    // The insert on the entity's layer (no colour of its own), naming the
+    // block of pair 2.
+    void WriteInsert(TInsert& insert, const TDxfEntityPairs& p) {
+        Common(insert, p, false);
+        const std::string blockName = Decode(p.Raw(2));
         insert.BlockIndex = FindBlock(blockName);
         const int32_t start = BinTell(out_);
         WriteSection(kTagInsertRecord, [&] { insert.Write(out_); });
@@ -646,23 +648,21 @@ private:
 
     bool BuildInsert(const TDxfEntityPairs& p) {
         TInsert insert;
-        Common(insert, p, false);
         insert.Kind = 0;
-        insert.Offset = TPoint2(p.Real(10) * U(), p.Real(20) * U());
+        insert.Offset = PointAt(p, 10);
         insert.Scale = TPoint2(p.Real(41, 1.0), p.Real(42, 1.0));
         insert.Angle = p.Real(50, 0.0);
-        WriteInsert(insert, Decode(p.Raw(2)));
+        WriteInsert(insert, p);
         return true;
     }
 
     bool BuildDimension(const TDxfEntityPairs& p) {
         TInsert insert;
-        Common(insert, p, false);
         insert.Kind = 1;
-        insert.Offset = TPoint2(p.Real(12) * U(), p.Real(22) * U());
+        insert.Offset = PointAt(p, 12);
         insert.Scale = TPoint2(1.0, 1.0);
         insert.Angle = p.Real(53, 0.0);
-        WriteInsert(insert, Decode(p.Raw(2)));
+        WriteInsert(insert, p);
         return true;
     }
 
@@ -670,8 +670,8 @@ private:
         TSen line;
         Common(line, p, true);
         line.Kind = 1;
-        line.Start = TPoint2(p.Real(10) * U(), p.Real(20) * U());
-        line.End = TPoint2(p.Real(11) * U(), p.Real(21) * U());
+        line.Start = PointAt(p, 10);
+        line.End = PointAt(p, 11);
         line.Style = 0;
         line.Width = WidthOf(p.Real(39, -1.0), true);
         WriteSection(kTagSenRecord, [&] { line.Write(out_); });
@@ -692,7 +692,7 @@ private:
         TMoji text;
         text.Kind = 0;
         text.Text = Decode(p.Raw(1));
-        text.Position = TPoint2(p.Real(10) * U(), p.Real(20) * U());
+        text.Position = PointAt(p, 10);
         WriteText(text, p, p.Real(50, 0.0), p.Real(40));
         return true;
     }
@@ -701,7 +701,7 @@ private:
         TMoji text;
         text.Kind = 1;
         text.Text = Decode(p.chunks + p.Raw(1));
-        text.Position = TPoint2(p.Real(10) * U(), p.Real(20) * U());
+        text.Position = PointAt(p, 10);
         WriteText(text, p, p.Real(50, 0.0) * 180.0 / std::numbers::pi, p.Real(40, 1.0));
         return true;
     }

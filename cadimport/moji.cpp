@@ -109,37 +109,28 @@ void TMoji::Draw(TCanvas& canvas, const TDrawInfo& view, bool highlight) const {
 }
 
 int32_t TMoji::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(kTagItemPart);
-    WriteItemPart(file);
-    record.Next(kTagText);
-    BinWriteZString(file, ItemRecordText(Text));
-    record.Next(kTagPosition);
-    Position.Write(file);
-    record.Next(kTagFont);
-    const TLogFont32Bytes bytes = LogFontTo32Bytes(Font);
-    BinWriteRaw(file, bytes.data(), kLogFont32Size);
-    record.Next(kTagHeight);
-    BinWriteDouble(file, Height);
-    record.End();
-    return BinTell(file) - start;
+    return WriteItemRecord(file, [&](TWriteRecord& record) {
+        record.Next(kTagText);
+        BinWriteZString(file, ItemRecordText(Text));
+        record.Next(kTagPosition);
+        Position.Write(file);
+        record.Next(kTagFont);
+        const TLogFont32Bytes bytes = LogFontTo32Bytes(Font);
+        BinWriteRaw(file, bytes.data(), kLogFont32Size);
+        record.Next(kTagHeight);
+        BinWriteDouble(file, Height);
+    });
 }
 
 TReadResult TMoji::Read(HBINFILE file) {
     Reset();
-    TReadResult nested = TReadResult::Ok;
-    const TReadResult result = ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) {
+    return ReadItemRecord(file, [&](HBINFILE f, int32_t tag) {
         switch (tag) {
-        case kTagItemPart:
-            nested = CombineReadResult(nested, ReadItemPart(f));
-            break;
         case kTagText:
             Text = BinReadTextLine(f);
             break;
         case kTagPosition:
-            Position.x = BinReadFloatOr(f, Position.x);
-            Position.y = BinReadFloatOr(f, Position.y);
+            ReadItemPoint(f, Position);
             break;
         case kTagFont:
             if (BinRemaining(f) >= kLogFont32Size) {
@@ -155,7 +146,6 @@ TReadResult TMoji::Read(HBINFILE file) {
             break;
         }
     });
-    return CombineReadResult(result, nested);
 }
 
 void TMoji::WriteDxf(HBINFILE file, const DxfSettings& settings) const {

@@ -30,6 +30,23 @@ int32_t HourCode(const Tariff::THourBands& hours, int hour) {
     return hour >= 0 && hour < 24 ? hours[static_cast<std::size_t>(hour)] : -1;
 }
 
+// The twelve rows of a monthly series from January of the start year, each
+// with the kind's header and the values fill(row, month) gives (month 1..12).
+template <typename TFill>
+void BuildMonthRows(const TEcono& econo, std::vector<Tch>& series, int32_t kind, int32_t scale,
+                    const TFill& fill) {
+    series.clear();
+    Ttime date(econo.SystemCost.StartYear, 1, 1, 0, 0, 0);
+    for (int m = 1; m <= 12; ++m) {
+        Tch row;
+        econo.SetSeriesHeader(row, kind, scale);
+        fill(row, m);
+        row.time.SetTotalSeconds(date.GetTotalSeconds());
+        series.push_back(row);
+        date.SetMonth(date.GetMonth() + 1);
+    }
+}
+
 } // namespace economyrun_detail
 } // namespace
 
@@ -252,35 +269,24 @@ double TEcono::ChargeReductionOfMonth(int month) const {
 }
 
 void TEcono::BuildMonthlySeries(int32_t scale) {
-    MonthlySeries.clear();
     const double divisor = ScaleDivisor(scale);
-    Ttime date(SystemCost.StartYear, 1, 1, 0, 0, 0);
-    for (int m = 1; m <= 12; ++m) {
-        Tch row;
-        SetSeriesHeader(row, MonthlySeriesKind, scale);
-        row.values[0] = Tariff.MonthlyGeneration[static_cast<std::size_t>(m - 1)];
-        row.values[1] = Tariff.MonthlyLoad[static_cast<std::size_t>(m - 1)];
-        row.values[2] = ChargeReductionOfMonth(m) / divisor;
-        row.time.SetTotalSeconds(date.GetTotalSeconds());
-        MonthlySeries.push_back(row);
-        date.SetMonth(date.GetMonth() + 1);
-    }
+    economyrun_detail::BuildMonthRows(*this, MonthlySeries, MonthlySeriesKind, scale,
+                                      [&](Tch& row, int m) {
+                                          const auto i = static_cast<std::size_t>(m - 1);
+                                          row.values[0] = Tariff.MonthlyGeneration[i];
+                                          row.values[1] = Tariff.MonthlyLoad[i];
+                                          row.values[2] = ChargeReductionOfMonth(m) / divisor;
+                                      });
 }
 
 void TEcono::BuildChargeSeries(int32_t scale) {
-    ChargeSeries.clear();
     const double divisor = ScaleDivisor(scale);
-    Ttime date(SystemCost.StartYear, 1, 1, 0, 0, 0);
-    for (int m = 1; m <= 12; ++m) {
-        Tch row;
-        SetSeriesHeader(row, ChargeSeriesKind, scale);
-        row.values[0] = SaleOfMonth(m, 1) / divisor;
-        row.values[1] = Tariff.PurchaseWithPvTable.Money(m - 1) / divisor;
-        row.values[2] = ChargeReductionOfMonth(m) / divisor;
-        row.time.SetTotalSeconds(date.GetTotalSeconds());
-        ChargeSeries.push_back(row);
-        date.SetMonth(date.GetMonth() + 1);
-    }
+    economyrun_detail::BuildMonthRows(
+        *this, ChargeSeries, ChargeSeriesKind, scale, [&](Tch& row, int m) {
+            row.values[0] = SaleOfMonth(m, 1) / divisor;
+            row.values[1] = Tariff.PurchaseWithPvTable.Money(m - 1) / divisor;
+            row.values[2] = ChargeReductionOfMonth(m) / divisor;
+        });
 }
 
 void TEcono::BuildCostRecoverySeries(const Twatt& watt, int32_t scale) {

@@ -83,6 +83,35 @@ void TakeText(const std::vector<std::string>& fields, std::size_t column, std::s
     }
 }
 
+// One plan a catalogue line, each filled by take(fields, plan).
+template <typename TPlan, typename TTake>
+bool ReadCatalogue(const std::string& path, std::vector<TPlan>& plans, const TTake& take) {
+    std::vector<std::vector<std::string>> lines;
+    if (!ReadCatalogueLines(path, lines)) {
+        return false;
+    }
+    plans.clear();
+    for (const auto& fields : lines) {
+        TPlan plan;
+        take(fields, plan);
+        plans.push_back(std::move(plan));
+    }
+    return true;
+}
+
+// Each utility's catalogue of the folder by read(path, plans); a utility
+// whose catalogue cannot be read has no entry.
+template <typename TPlans, typename TRead>
+void LoadCatalogues(TPlans& catalogues, const char* folder, const TRead& read) {
+    catalogues.clear();
+    for (int company = 0; company < TEnergyPrice::kCompanyCount; ++company) {
+        typename TPlans::mapped_type plans;
+        if (read(CataloguePath(folder, company), plans)) {
+            catalogues[company] = std::move(plans);
+        }
+    }
+}
+
 } // namespace plancatalogue_detail
 } // namespace
 
@@ -91,13 +120,7 @@ namespace Tariff {
 bool ReadResidentialCatalogue(const std::string& path,
                               std::vector<TEnergyPrice::TResidentialPlanInfo>& plans) {
     using namespace plancatalogue_detail;
-    std::vector<std::vector<std::string>> lines;
-    if (!ReadCatalogueLines(path, lines)) {
-        return false;
-    }
-    plans.clear();
-    for (const auto& fields : lines) {
-        TEnergyPrice::TResidentialPlanInfo plan;
+    return ReadCatalogue(path, plans, [](const auto& fields, auto& plan) {
         TakeInteger(fields, 0, 0, plan.PlanId);
         TakeText(fields, 1, plan.PlanName);
         TakeText(fields, 2, plan.BandNames[0]);
@@ -107,30 +130,20 @@ bool ReadResidentialCatalogue(const std::string& path,
         TakeText(fields, 6, plan.CapacityCaption);
         TakeText(fields, 7, plan.CapacityLabel);
         TakeInteger(fields, 8, 1, plan.PlanKind);
-        plans.push_back(std::move(plan));
-    }
-    return true;
+    });
 }
 
 bool ReadIndustryCatalogue(const std::string& path,
                            std::vector<TEnergyPrice::TIndustryPlanInfo>& plans) {
     using namespace plancatalogue_detail;
-    std::vector<std::vector<std::string>> lines;
-    if (!ReadCatalogueLines(path, lines)) {
-        return false;
-    }
-    plans.clear();
-    for (const auto& fields : lines) {
-        TEnergyPrice::TIndustryPlanInfo plan;
+    return ReadCatalogue(path, plans, [](const auto& fields, auto& plan) {
         TakeInteger(fields, 0, -1, plan.PlanPosition);
         TakeInteger(fields, 1, 1, plan.PlanKind);
         TakeInteger(fields, 2, 0, plan.PlanIndex);
         TakeText(fields, 3, plan.PlanName);
         TakeInteger(fields, 4, -1, plan.VoltagePosition);
         TakeText(fields, 5, plan.VoltageName);
-        plans.push_back(std::move(plan));
-    }
-    return true;
+    });
 }
 
 } // namespace Tariff
@@ -145,27 +158,13 @@ void TEnergyPrice::TResidentialPlanInfo::SetNone() {
 }
 
 void TEnergyPrice::LoadResidentialPlans() {
-    ResidentialPlans.clear();
-    for (int company = 0; company < kCompanyCount; ++company) {
-        std::vector<TResidentialPlanInfo> plans;
-        if (Tariff::ReadResidentialCatalogue(plancatalogue_detail::CataloguePath(
-                                                 plancatalogue_detail::kResidentialFolder, company),
-                                             plans)) {
-            ResidentialPlans[company] = std::move(plans);
-        }
-    }
+    plancatalogue_detail::LoadCatalogues(ResidentialPlans, plancatalogue_detail::kResidentialFolder,
+                                         Tariff::ReadResidentialCatalogue);
 }
 
 void TEnergyPrice::LoadIndustryPlans() {
-    IndustryPlans.clear();
-    for (int company = 0; company < kCompanyCount; ++company) {
-        std::vector<TIndustryPlanInfo> plans;
-        if (Tariff::ReadIndustryCatalogue(
-                plancatalogue_detail::CataloguePath(plancatalogue_detail::kIndustryFolder, company),
-                plans)) {
-            IndustryPlans[company] = std::move(plans);
-        }
-    }
+    plancatalogue_detail::LoadCatalogues(IndustryPlans, plancatalogue_detail::kIndustryFolder,
+                                         Tariff::ReadIndustryCatalogue);
 }
 
 std::vector<TEnergyPrice::TResidentialPlanInfo>&

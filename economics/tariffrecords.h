@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 namespace Tariff::Records {
 
@@ -49,19 +50,16 @@ public:
         BinWriteInt(file_, season.End);
         End(at);
     }
-    template <std::size_t N> void CountedInts(int32_t tag, std::array<int32_t, N>& values) {
+    // int32 count, then the int32 or double values.
+    template <typename T, std::size_t N> void Counted(int32_t tag, std::array<T, N>& values) {
         const int32_t at = Begin(tag);
         BinWriteInt(file_, static_cast<int32_t>(N));
-        for (int32_t v : values) {
-            BinWriteInt(file_, v);
-        }
-        End(at);
-    }
-    template <std::size_t N> void CountedDoubles(int32_t tag, std::array<double, N>& values) {
-        const int32_t at = Begin(tag);
-        BinWriteInt(file_, static_cast<int32_t>(N));
-        for (double v : values) {
-            BinWriteDouble(file_, v);
+        for (T v : values) {
+            if constexpr (std::is_same_v<T, double>) {
+                BinWriteDouble(file_, v);
+            } else {
+                BinWriteInt(file_, v);
+            }
         }
         End(at);
     }
@@ -157,25 +155,20 @@ public:
             season.End = BinReadIntOr(file_, season.End);
         }
     }
-    template <std::size_t N> void CountedInts(int32_t tag, std::array<int32_t, N>& values) {
+    // Values beyond the array's size are read and dropped.
+    template <typename T, std::size_t N> void Counted(int32_t tag, std::array<T, N>& values) {
         if (tag != tag_) {
             return;
         }
         const int32_t count = BinReadIntOr(file_, 0);
-        for (int32_t i = 0; i < count && BinRemaining(file_) >= 4; ++i) {
-            const int32_t v = BinReadInt(file_);
-            if (static_cast<std::size_t>(i) < N) {
-                values[static_cast<std::size_t>(i)] = v;
+        for (int32_t i = 0; i < count && BinRemaining(file_) >= static_cast<int32_t>(sizeof(T));
+             ++i) {
+            T v;
+            if constexpr (std::is_same_v<T, double>) {
+                v = BinReadDouble(file_);
+            } else {
+                v = BinReadInt(file_);
             }
-        }
-    }
-    template <std::size_t N> void CountedDoubles(int32_t tag, std::array<double, N>& values) {
-        if (tag != tag_) {
-            return;
-        }
-        const int32_t count = BinReadIntOr(file_, 0);
-        for (int32_t i = 0; i < count && BinRemaining(file_) >= 8; ++i) {
-            const double v = BinReadDouble(file_);
             if (static_cast<std::size_t>(i) < N) {
                 values[static_cast<std::size_t>(i)] = v;
             }
@@ -250,30 +243,32 @@ private:
     int32_t lastCount_ = -1;
 };
 
-// The sections of each plan record, in ascending tags.
-template <typename V> void VisitPlan(V& v, TMeteredLightingPlan& p) {
+// The basic charge pair, sections 2 and 3 of the plans that offer sizes.
+template <typename V, typename Plan> void VisitBasicCharge(V& v, Plan& p) {
     v.Pairs(2, p.SizeLimit, p.BasicCharge);
     v.Doubles(3, {&p.UnitBasicCharge});
+}
+
+// The sections of each plan record, in ascending tags.
+template <typename V> void VisitPlan(V& v, TMeteredLightingPlan& p) {
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.MinimumCharge});
     v.Pairs(5, p.TierLimit, p.TierPrice);
 }
 template <typename V> void VisitPlan(V& v, TTimeLightingPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Hours(4, p.HourBands);
     v.Pairs(5, p.TierLimit, p.TierPrice);
     v.Doubles(6, {&p.NightPrice});
 }
 template <typename V> void VisitPlan(V& v, TThreeBandLightingPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.BandPrices(4, p.BandPrice);
-    v.CountedInts(5, p.SeasonStart);
+    v.Counted(5, p.SeasonStart);
     v.Hours(6, p.HourBands);
 }
 template <typename V> void VisitPlan(V& v, TPeakShiftPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.PeakPrice});
     v.Pairs(5, p.TierLimit, p.TierPrice);
     v.Doubles(6, {&p.NightPrice});
@@ -286,8 +281,7 @@ template <typename V> void VisitPlan(V& v, TSeasonLowTensionPlan& p) {
     v.Season(4, p.Summer);
 }
 template <typename V> void VisitPlan(V& v, TFlexibleHighLoadPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.DaySummerPrice, &p.DayOtherPrice});
     v.Doubles(5, {&p.NightPrice});
     v.Hours(6, p.HourBands);
@@ -301,8 +295,7 @@ template <typename V> void VisitPlan(V& v, TFlexibleLowTensionPlan& p) {
     v.Season(6, p.Summer);
 }
 template <typename V> void VisitPlan(V& v, TPeakShiftUnitPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.PeakPrice});
     v.Doubles(5, {&p.DayPrice});
     v.Doubles(6, {&p.NightPrice});
@@ -310,15 +303,13 @@ template <typename V> void VisitPlan(V& v, TPeakShiftUnitPlan& p) {
     v.Season(8, p.Summer);
 }
 template <typename V> void VisitPlan(V& v, TTimeLimitPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.PriceAndLimit(4, p.DayPrice, p.DayLimit);
     v.Doubles(5, {&p.NightPrice});
     v.Hours(6, p.HourBands);
 }
 template <typename V> void VisitPlan(V& v, TPeakDownPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.PeakPrice});
     v.Pairs(5, p.WinterTierLimit, p.WinterTierPrice);
     v.Pairs(6, p.OtherTierLimit, p.OtherTierPrice);
@@ -337,15 +328,13 @@ template <typename V> void VisitPlan(V& v, TTimeLowTensionPlan& p) {
     v.Hours(5, p.HourBands);
 }
 template <typename V> void VisitPlan(V& v, TSeasonHighLoadPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.SummerPrice});
     v.Doubles(5, {&p.OtherPrice});
     v.Season(6, p.Summer);
 }
 template <typename V> void VisitPlan(V& v, TPeakLowTensionPlan& p) {
-    v.Pairs(2, p.SizeLimit, p.BasicCharge);
-    v.Doubles(3, {&p.UnitBasicCharge});
+    VisitBasicCharge(v, p);
     v.Doubles(4, {&p.PeakPrice});
     v.Doubles(5, {&p.OtherPrice});
     v.Hours(6, p.HourBands);
@@ -353,11 +342,11 @@ template <typename V> void VisitPlan(V& v, TPeakLowTensionPlan& p) {
 }
 template <typename V> void VisitPlan(V& v, TIndustrySeasonPlan& p) {
     v.Doubles(3, {&p.UnitBasicCharge});
-    v.CountedDoubles(4, p.Price);
+    v.Counted(4, p.Price);
 }
 template <typename V> void VisitPlan(V& v, TIndustrySeasonTimePlan& p) {
     v.Doubles(3, {&p.UnitBasicCharge});
-    v.CountedDoubles(4, p.Price);
+    v.Counted(4, p.Price);
 }
 
 struct TVisitPlan {
@@ -401,7 +390,7 @@ template <typename V> void VisitIndustry(V& v, TCompanyPowerPrice& t, TIndustryP
     if (v.LastCount() >= 0) {
         counts.SeasonTime = v.LastCount();
     }
-    v.CountedInts(4, t.IndustrySeasonStart);
+    v.Counted(4, t.IndustrySeasonStart);
     v.Hours(5, t.IndustryHourBands);
     v.Doubles(6, {&t.IndustryPrice, &t.IndustrySellPrice});
     v.Rates(7, t.IndustrySellRates);

@@ -19,6 +19,17 @@ double ClampHouseTilt(double tilt) {
     return std::clamp(tilt, Thouse_base::kMinTilt, Thouse_base::kMaxTilt);
 }
 
+// An eave width the house takes marks it for rebuilding; outside plan mode
+// the roof side across that eave follows, so the body keeps its size.
+void FollowEaveWidth(THouse& house, double& roofSide, double eave, double w) {
+    if (w >= 0.0) {
+        if (!house.IsPlanMode) {
+            roofSide += 2.0 * (w - eave);
+        }
+        house.NeedsRebuild = true;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Thouse_base
@@ -356,22 +367,12 @@ void THouse::SetEaveHeight(double h) {
 }
 
 void THouse::SetEaveWidth1(double w) {
-    if (w >= 0.0) {
-        if (!IsPlanMode) {
-            RoofDepth += 2.0 * (w - EaveWidth1);
-        }
-        NeedsRebuild = true;
-    }
+    FollowEaveWidth(*this, RoofDepth, EaveWidth1, w);
     Thouse_base::SetEaveWidth1(w);
 }
 
 void THouse::SetEaveWidth2(double w) {
-    if (w >= 0.0) {
-        if (!IsPlanMode) {
-            RoofWidth += 2.0 * (w - EaveWidth2);
-        }
-        NeedsRebuild = true;
-    }
+    FollowEaveWidth(*this, RoofWidth, EaveWidth2, w);
     Thouse_base::SetEaveWidth2(w);
 }
 

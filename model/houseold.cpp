@@ -36,6 +36,9 @@ struct THouseOldValues {
     double endLength = 0.0;
 };
 
+// The floats of each of the three attachment groups.
+constexpr int kHouseOldAttachmentFloats[3] = {5, 5, 4};
+
 class THouseOldReader {
 public:
     explicit THouseOldReader(HBINFILE file) : file_(file) {}
@@ -59,9 +62,42 @@ public:
         }
         return true;
     }
+    // The house's attachment group of the index (0 to 2), its own float count.
+    bool Attachment(Thouse_base& house, std::size_t index) {
+        return Attachment(house.LegacyAttachments[index], kHouseOldAttachmentFloats[index]);
+    }
     bool Name(std::string& name) {
         BinReadString(file_, name, kHouseOldNameField);
         return !BinFailed(file_);
+    }
+    // Four floats: the first corner and the opposite one. The caller checked the room.
+    void Corners(Thouse_base& house, THouseOldValues& old) {
+        house.X = BinReadFloat(file_);
+        house.Y = BinReadFloat(file_);
+        old.x2 = BinReadFloat(file_);
+        old.y2 = BinReadFloat(file_);
+    }
+    // Five floats: top and eave heights, both overhangs, the end reference
+    // length. The caller checked the room.
+    void Heights(Thouse_base& house, THouseOldValues& old) {
+        house.TopHeight = BinReadFloat(file_);
+        house.EaveHeight = BinReadFloat(file_);
+        house.EaveWidth1 = BinReadFloat(file_);
+        house.EaveWidth2 = BinReadFloat(file_);
+        old.endLength = BinReadFloat(file_);
+        house.LegacyEndLength = static_cast<float>(old.endLength);
+    }
+    // The main and end tilts (the right end its own when three), then an
+    // unused float.
+    bool Tilts(Thouse_base& house, bool three) {
+        if (!Need(three ? 16 : 12)) {
+            return false;
+        }
+        house.RoofTilt = BinReadFloat(file_);
+        house.RoofTiltLeft = BinReadFloat(file_);
+        house.RoofTiltRight = three ? BinReadFloat(file_) : house.RoofTiltLeft;
+        BinReadFloat(file_);
+        return true;
     }
 
 private:
@@ -101,21 +137,16 @@ bool Thouse_base::ReadOldRecord(HBINFILE file) {
     if (!reader.Need(42)) {
         return false;
     }
-    X = BinReadFloat(file);
-    Y = BinReadFloat(file);
-    old.x2 = BinReadFloat(file);
-    old.y2 = BinReadFloat(file);
-    TopHeight = BinReadFloat(file);
-    EaveHeight = BinReadFloat(file);
-    EaveWidth1 = BinReadFloat(file);
-    EaveWidth2 = BinReadFloat(file);
-    old.endLength = BinReadFloat(file);
-    LegacyEndLength = static_cast<float>(old.endLength);
+    reader.Corners(*this, old);
+    reader.Heights(*this, old);
     SetDirection(BinReadFloat(file));
     RoofShape = HouseOldShape(BinReadShort(file));
-    if (!reader.Attachment(LegacyAttachments[0], 5) ||
-        !reader.Attachment(LegacyAttachments[1], 5) ||
-        !reader.Attachment(LegacyAttachments[2], 4) || !reader.Name(Name) || !reader.Need(2)) {
+    for (std::size_t i = 0; i < LegacyAttachments.size(); ++i) {
+        if (!reader.Attachment(*this, i)) {
+            return false;
+        }
+    }
+    if (!reader.Name(Name) || !reader.Need(2)) {
         return false;
     }
     NameVisible = BinReadShort(file) != 0;
@@ -149,22 +180,14 @@ bool Thouse_base::ReadOldTaggedRecord(HBINFILE file) {
             if (!reader.Need(20)) {
                 return false;
             }
-            X = BinReadFloat(file);
-            Y = BinReadFloat(file);
-            old.x2 = BinReadFloat(file);
-            old.y2 = BinReadFloat(file);
+            reader.Corners(*this, old);
             SetDirection(BinReadFloat(file));
             break;
         case kHouseOldHeights:
             if (!reader.Need(20)) {
                 return false;
             }
-            TopHeight = BinReadFloat(file);
-            EaveHeight = BinReadFloat(file);
-            EaveWidth1 = BinReadFloat(file);
-            EaveWidth2 = BinReadFloat(file);
-            old.endLength = BinReadFloat(file);
-            LegacyEndLength = static_cast<float>(old.endLength);
+            reader.Heights(*this, old);
             break;
         case kHouseOldShape:
             if (!reader.Need(2)) {
@@ -182,37 +205,17 @@ bool Thouse_base::ReadOldTaggedRecord(HBINFILE file) {
             }
             break;
         case kHouseOldTilts:
-            if (!reader.Need(12)) {
+        case kHouseOldThreeTilts:
+            if (!reader.Tilts(*this, tag == kHouseOldThreeTilts)) {
                 return false;
             }
-            RoofTilt = BinReadFloat(file);
-            RoofTiltLeft = BinReadFloat(file);
-            RoofTiltRight = RoofTiltLeft;
-            BinReadFloat(file);
             break;
         case kHouseOldAttachment1:
-            if (!reader.Attachment(LegacyAttachments[0], 5)) {
-                return false;
-            }
-            break;
         case kHouseOldAttachment2:
-            if (!reader.Attachment(LegacyAttachments[1], 5)) {
-                return false;
-            }
-            break;
         case kHouseOldAttachment3:
-            if (!reader.Attachment(LegacyAttachments[2], 4)) {
+            if (!reader.Attachment(*this, static_cast<std::size_t>(tag - kHouseOldAttachment1))) {
                 return false;
             }
-            break;
-        case kHouseOldThreeTilts:
-            if (!reader.Need(16)) {
-                return false;
-            }
-            RoofTilt = BinReadFloat(file);
-            RoofTiltLeft = BinReadFloat(file);
-            RoofTiltRight = BinReadFloat(file);
-            BinReadFloat(file);
             break;
         case kHouseOldBaseHeight:
             if (!reader.Need(4)) {
