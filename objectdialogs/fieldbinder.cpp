@@ -16,6 +16,14 @@ bool IsFieldDigitKey(char key) {
 
 } // namespace
 
+std::function<bool(double value)> AcceptClosedRange(double lo, double hi) {
+    return [lo, hi](double v) { return v >= lo && v <= hi; };
+}
+
+std::function<bool(double value)> AcceptAboveUpTo(double lo, double hi) {
+    return [lo, hi](double v) { return v > lo && v <= hi; };
+}
+
 bool TFieldBinder::IsValidWhileTyping(const std::string& text) const {
     if (!CheckInputValue(text, spec_.Typing)) {
         return false;

@@ -14,6 +14,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/objectdialogframe.h"
 
 #include <QApplication>
@@ -142,9 +143,7 @@ void TArrayFreeFrm::BuildControls() {
 
     const auto radio = [this](QWidget* parent, const char* name, const char* text, int x, int y,
                               int w) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-        r->setObjectName(QString::fromUtf8(name));
-        r->setGeometry(x, y, w, 20);
+        auto* r = ObjectDialogs::MakeRadio(parent, name, text, x, y, w);
         connect(r, &QRadioButton::clicked, this, [this] { Refresh(); });
         return r;
     };
@@ -172,16 +171,10 @@ void TArrayFreeFrm::BuildControls() {
         }
     }
 
-    auto* totalLabel = new QLabel(QString::fromUtf8("総枚数:"), this);
-    totalLabel->setObjectName(QStringLiteral("Label_total"));
-    totalLabel->setGeometry(196, 126, 70, 20);
-    Lbl_AllModule = new QLabel(QStringLiteral("0"), this);
-    Lbl_AllModule->setObjectName(QStringLiteral("Lbl_AllModule"));
-    Lbl_AllModule->setGeometry(268, 126, 50, 20);
+    ObjectDialogs::MakeLabel(this, "Label_total", "総枚数:", 196, 126, 70);
+    Lbl_AllModule = ObjectDialogs::MakeLabel(this, "Lbl_AllModule", "0", 268, 126, 50);
     Lbl_AllModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* unit = new QLabel(QString::fromUtf8("枚"), this);
-    unit->setObjectName(QStringLiteral("Label_total_unit"));
-    unit->setGeometry(322, 126, 30, 20);
+    ObjectDialogs::MakeLabel(this, "Label_total_unit", "枚", 322, 126, 30);
 
     auto* image = new QWidget(this);
     image->setObjectName(QStringLiteral("Pnl_Image"));

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -155,7 +156,8 @@ protected:
     virtual void ShowKindFields() = 0;
     virtual void StoreKindChoices() = 0;
     virtual void ResetNewObject() = 0;
-    virtual void UpdateUnitLabels() = 0;
+    // Shows "m" on the length unit labels in metres, nothing in feet.
+    virtual void UpdateUnitLabels();
     // The numeric edits, right-aligned when shown.
     virtual std::vector<QWidget*> NumericEdits() const = 0;
     // With a validation, OK stores, remembers the index and closes only when
@@ -166,6 +168,8 @@ protected:
     void RememberIndex();
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
+    // A label "m" kept among the length unit labels.
+    QLabel* MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y, int w);
 
     Tkage& document_;
     const TColorSetting* colors_;
@@ -173,6 +177,7 @@ protected:
     std::string kindName_;
     // Set while the controls are being filled: nothing is stored meanwhile.
     bool filling_ = false;
+    std::vector<QLabel*> lengthUnitLabels_;
 
 private:
     void PlaceFrameControls(const TFrameControlNames& names);

@@ -170,7 +170,6 @@ protected:
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
     void showEvent(QShowEvent* event) override;
@@ -195,6 +194,5 @@ private:
     TFieldEdit* direction_ = nullptr;
     TFieldEdit* parapet_ = nullptr;
     TFieldEdit* size_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     bool billShown_ = false;
 };

@@ -140,7 +140,6 @@ private:
     TFieldEdit* radius_ = nullptr;
     TFieldEdit* width_ = nullptr;
     TFieldEdit* length_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     double frameSize_ = 10.0;
     bool committing_ = false;
     QObject* cellKeys_ = nullptr;

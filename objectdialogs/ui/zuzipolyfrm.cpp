@@ -10,6 +10,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/polyhedronfields.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QCheckBox>
@@ -83,52 +84,34 @@ TZuzi_Poly_frm::~TZuzi_Poly_frm() {
 }
 
 void TZuzi_Poly_frm::BuildFields() {
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [this](const char* name, int y, int maxLength) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(90, y, 90, 22);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto unit = [&](const char* name, int y) {
-        QLabel* l = label(name, "m", 184, y + 1, 20);
-        unitLabels_.push_back(l);
-        return l;
-    };
-
-    label("Label_position", "【位置】", 10, 48, 120);
-    label("Label_x", "X", 24, 73, 64);
-    Poly_pos_x_edt = edit("Poly_pos_x_edt", 72, 12);
-    unit("Label_x_unit", 72);
-    label("Label_y", "Y", 24, 99, 70);
-    Poly_pos_y_edt = edit("Poly_pos_y_edt", 98, 12);
-    unit("Label_y_unit", 98);
-    label("Label_z", "Z", 24, 125, 70);
-    Poly_pos_z_edt = edit("Poly_pos_z_edt", 124, 12);
-    unit("Label_z_unit", 124);
-    label("Label_z_note", "※多面体外接球の中心の位置", 206, 125, 166);
-    label("Label_base", "(底面)", 24, 151, 70);
-    Poly_Btm_edt = edit("Poly_Btm_edt", 150, 12);
-    unit("Label_base_unit", 150);
-    Poly_BtmFix_chk = new QCheckBox(QString::fromUtf8("底面を基準にする"), this);
-    Poly_BtmFix_chk->setObjectName(QStringLiteral("Poly_BtmFix_chk"));
-    Poly_BtmFix_chk->setGeometry(90, 176, 276, 20);
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_position", "【位置】", 10, 48, 120);
+    MakeLabel(this, "Label_x", "X", 24, 73, 64);
+    Poly_pos_x_edt = MakeEdit(this, "Poly_pos_x_edt", 90, 72, 90, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 184, 73, 20);
+    MakeLabel(this, "Label_y", "Y", 24, 99, 70);
+    Poly_pos_y_edt = MakeEdit(this, "Poly_pos_y_edt", 90, 98, 90, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 184, 99, 20);
+    MakeLabel(this, "Label_z", "Z", 24, 125, 70);
+    Poly_pos_z_edt = MakeEdit(this, "Poly_pos_z_edt", 90, 124, 90, 12);
+    MakeLengthUnitLabel(this, "Label_z_unit", 184, 125, 20);
+    MakeLabel(this, "Label_z_note", "※多面体外接球の中心の位置", 206, 125, 166);
+    MakeLabel(this, "Label_base", "(底面)", 24, 151, 70);
+    Poly_Btm_edt = MakeEdit(this, "Poly_Btm_edt", 90, 150, 90, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 184, 151, 20);
+    Poly_BtmFix_chk =
+        ObjectDialogs::MakeCheckBox(this, "Poly_BtmFix_chk", "底面を基準にする", 90, 176, 276);
     Poly_BtmFix_chk->setChecked(true);
-    label("Label_radius", "【半径】", 10, 205, 84);
-    Poly_r_edt = edit("Poly_r_edt", 204, 12);
-    unit("Label_radius_unit", 204);
-    label("Label_radius_note", "※多面体外接球の半径", 206, 205, 166);
-    label("Label_direction", "【向き】", 10, 233, 84);
-    Poly_Muki_edt = edit("Poly_Muki_edt", 232, 10);
-    label("Label_direction_unit", "°", 184, 233, 20);
-    label("Label_direction_note", "（右回り＋←　→左回り-）", 90, 256, 280);
-    label("Label_pattern", "【パターン】", 10, 285, 84);
+    MakeLabel(this, "Label_radius", "【半径】", 10, 205, 84);
+    Poly_r_edt = MakeEdit(this, "Poly_r_edt", 90, 204, 90, 12);
+    MakeLengthUnitLabel(this, "Label_radius_unit", 184, 205, 20);
+    MakeLabel(this, "Label_radius_note", "※多面体外接球の半径", 206, 205, 166);
+    MakeLabel(this, "Label_direction", "【向き】", 10, 233, 84);
+    Poly_Muki_edt = MakeEdit(this, "Poly_Muki_edt", 90, 232, 90, 10);
+    MakeLabel(this, "Label_direction_unit", "°", 184, 233, 20);
+    MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 90, 256, 280);
+    MakeLabel(this, "Label_pattern", "【パターン】", 10, 285, 84);
     Poly_Pattern_cmb = new QComboBox(this);
     Poly_Pattern_cmb->setObjectName(QStringLiteral("Poly_Pattern_cmb"));
     Poly_Pattern_cmb->setGeometry(90, 283, 170, 24);
@@ -227,13 +210,6 @@ double TZuzi_Poly_frm::FieldValue(const QLineEdit* edit) const {
 std::vector<QWidget*> TZuzi_Poly_frm::NumericEdits() const {
     return {Poly_pos_x_edt, Poly_pos_y_edt, Poly_pos_z_edt,
             Poly_Btm_edt,   Poly_r_edt,     Poly_Muki_edt};
-}
-
-void TZuzi_Poly_frm::UpdateUnitLabels() {
-    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
 }
 
 TColor* TZuzi_Poly_frm::SunlitColorOf(Tbuttai& object) {

@@ -56,7 +56,6 @@ protected:
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
 
@@ -73,5 +72,4 @@ private:
     TFieldEdit* base_ = nullptr;
     TFieldEdit* radius_ = nullptr;
     TFieldEdit* direction_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
 };

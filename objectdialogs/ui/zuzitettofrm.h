@@ -55,7 +55,6 @@ protected:
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
 
 private:
@@ -71,5 +70,4 @@ private:
     TFieldEdit* upper_ = nullptr;
     TFieldEdit* height_ = nullptr;
     TFieldEdit* direction_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
 };

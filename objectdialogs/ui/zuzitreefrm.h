@@ -175,7 +175,6 @@ protected:
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
     void showEvent(QShowEvent* event) override;
@@ -203,6 +202,5 @@ private:
     TFieldEdit* pointX_ = nullptr;
     TFieldEdit* pointY_ = nullptr;
     TFieldEdit* size_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     bool treeShown_ = false;
 };
