@@ -292,13 +292,23 @@ void TObjectDialogFrame::SelectionChange(int index) {
 }
 
 void TObjectDialogFrame::AddNewObject() {
+    AddObjectByName(false);
+}
+
+bool TObjectDialogFrame::AddObjectByName(bool copy) {
     if (!ValidateCurrentObject(true)) {
-        return;
+        return false;
     }
     const std::string name = AskObjectName({});
-    if (!name.empty()) {
+    if (name.empty()) {
+        return false;
+    }
+    if (copy) {
+        AddObjectCopy(name);
+    } else {
         CreateNewObject(name);
     }
+    return true;
 }
 
 void TObjectDialogFrame::CreateNewObject(const std::string& name) {
@@ -314,13 +324,7 @@ void TObjectDialogFrame::CreateNewObject(const std::string& name) {
 }
 
 void TObjectDialogFrame::CopyObject() {
-    if (!ValidateCurrentObject(true)) {
-        return;
-    }
-    const std::string name = AskObjectName({});
-    if (!name.empty()) {
-        AddObjectCopy(name);
-    }
+    AddObjectByName(true);
 }
 
 void TObjectDialogFrame::AddObjectCopy(const std::string& name) {

@@ -166,6 +166,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void RememberIndex();
+    // Once the current object passes, asks for a name and adds a new object,
+    // or a copy of the current one; false when nothing was added.
+    bool AddObjectByName(bool copy);
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
     // A label "m" kept among the length unit labels.
@@ -182,4 +185,31 @@ protected:
 private:
     void PlaceFrameControls(const TFrameControlNames& names);
     bool shown_ = false;
+};
+
+// The frame over the document's objects of one kind T, listed as working
+// copies; T keeps its sunlit and shaded colours in ColorMain and
+// ColorMainShade.
+template <class T> class TObjectKindFrame : public TObjectDialogFrame {
+public:
+    T* Current() { return objects_.Current(); }
+    const ObjectDialogs::TEntryList<T>& Objects() const { return objects_; }
+
+protected:
+    TObjectKindFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                     TObjectDialogKind kind, const TFrameControlNames& names,
+                     const std::vector<const T*>& objects)
+        : TObjectDialogFrame(owner, colors, document, kind, names), sink_(document),
+          objects_(sink_, objects) {}
+
+    ObjectDialogs::IEntryList& Entries() override { return objects_; }
+    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
+    Tbuttai* CurrentObject() override { return objects_.Current(); }
+    TColor* SunlitColorOf(Tbuttai& object) override { return &static_cast<T&>(object).ColorMain; }
+    TColor* ShadedColorOf(Tbuttai& object) override {
+        return &static_cast<T&>(object).ColorMainShade;
+    }
+
+    ObjectDialogs::TDocumentEntrySink<T> sink_;
+    ObjectDialogs::TEntryList<T> objects_;
 };

@@ -482,27 +482,15 @@ void TZuzi_Bill_frm::Bill_cmbChange(int index) {
 }
 
 void TZuzi_Bill_frm::Bill_Add_btnClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(false)) {
+        AfterListChange();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    CreateNewObject(name);
-    AfterListChange();
 }
 
 void TZuzi_Bill_frm::Bill_Cpy_btnClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(true)) {
+        AfterListChange();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    AddObjectCopy(name);
-    AfterListChange();
 }
 
 void TZuzi_Bill_frm::Bill_Del_btnClick() {

@@ -84,13 +84,12 @@ std::vector<const Tfree*> DocumentFreeShapes(const Tkage& document) {
 using namespace zuzifreefrm_detail;
 
 TZuzi_Free_frm::TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::FreeShape,
-                         {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn",
-                          "Free_Cpy_btn", "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn",
-                          "Free_meisyo_chk", "Free_hansha_chk", "Free_color_chk",
-                          "Free_wall_scolor_pnl", "Free_wall_kcolor_pnl",
-                          "Free_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentFreeShapes(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::FreeShape,
+                       {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn", "Free_Cpy_btn",
+                        "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn", "Free_meisyo_chk",
+                        "Free_hansha_chk", "Free_color_chk", "Free_wall_scolor_pnl",
+                        "Free_wall_kcolor_pnl", "Free_zuzi_color_autoset_btn"},
+                       DocumentFreeShapes(document)) {
     setObjectName(QStringLiteral("Zuzi_Free_frm"));
     setWindowTitle(QString::fromUtf8("任意形状"));
     BuildFields();
@@ -359,14 +358,6 @@ void TZuzi_Free_frm::UpdateUnitLabels() {
     for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
         StringGrid1->SetCells(0, row, std::to_string(row));
     }
-}
-
-TColor* TZuzi_Free_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Tfree&>(object).ColorMain;
-}
-
-TColor* TZuzi_Free_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Tfree&>(object).ColorMainShade;
 }
 
 void TZuzi_Free_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {

@@ -54,13 +54,12 @@ bool InPolyRange(double v, double lo, double hi) {
 using namespace zuzipolyfrm_detail;
 
 TZuzi_Poly_frm::TZuzi_Poly_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Polyhedron,
-                         {"Poly_cmb", "Poly_Add_btn", "Poly_Chg_btn", "Poly_Del_btn",
-                          "Poly_Cpy_btn", "Poly_Img_pb", "Poly_Img_btn", "Poly_Haiti_btn",
-                          "Poly_meisyo_chk", "Poly_hansha_chk", "Poly_color_chk",
-                          "Poly_wall_scolor_pnl", "Poly_wall_kcolor_pnl",
-                          "Poly_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentPolyhedra(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Polyhedron,
+                       {"Poly_cmb", "Poly_Add_btn", "Poly_Chg_btn", "Poly_Del_btn", "Poly_Cpy_btn",
+                        "Poly_Img_pb", "Poly_Img_btn", "Poly_Haiti_btn", "Poly_meisyo_chk",
+                        "Poly_hansha_chk", "Poly_color_chk", "Poly_wall_scolor_pnl",
+                        "Poly_wall_kcolor_pnl", "Poly_zuzi_color_autoset_btn"},
+                       DocumentPolyhedra(document)) {
     setObjectName(QStringLiteral("Zuzi_Poly_frm"));
     setWindowTitle(QString::fromUtf8("多面体"));
     BuildFields();
@@ -210,14 +209,6 @@ double TZuzi_Poly_frm::FieldValue(const QLineEdit* edit) const {
 std::vector<QWidget*> TZuzi_Poly_frm::NumericEdits() const {
     return {Poly_pos_x_edt, Poly_pos_y_edt, Poly_pos_z_edt,
             Poly_Btm_edt,   Poly_r_edt,     Poly_Muki_edt};
-}
-
-TColor* TZuzi_Poly_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Tpolyhedron&>(object).ColorMain;
-}
-
-TColor* TZuzi_Poly_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Tpolyhedron&>(object).ColorMainShade;
 }
 
 void TZuzi_Poly_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {

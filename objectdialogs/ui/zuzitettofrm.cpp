@@ -39,13 +39,13 @@ std::vector<const Ttetto*> DocumentTowers(const Tkage& document) {
 using namespace zuzitettofrm_detail;
 
 TZuzi_Tetto_frm::TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Tower,
-                         {"Tetto_cmb", "Tetto_Add_btn", "Tetto_Chg_btn", "Tetto_Del_btn",
-                          "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
-                          "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
-                          "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
-                          "Tetto_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentTowers(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Tower,
+                       {"Tetto_cmb", "Tetto_Add_btn", "Tetto_Chg_btn", "Tetto_Del_btn",
+                        "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
+                        "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
+                        "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
+                        "Tetto_zuzi_color_autoset_btn"},
+                       DocumentTowers(document)) {
     setObjectName(QStringLiteral("Zuzi_Tetto_frm"));
     setWindowTitle(QString::fromUtf8("角錐・角柱・角錐台"));
     BuildFields();
@@ -175,14 +175,6 @@ void TZuzi_Tetto_frm::BuildFields() {
 std::vector<QWidget*> TZuzi_Tetto_frm::NumericEdits() const {
     return {Tetto_iti_x_edt,  Tetto_iti_y_edt, Tetto_b_edt, Tetto_Muki_edt,
             Tetto_kakusu_edt, Tetto_r_edt,     Edit_up_r,   Tetto_h_edt};
-}
-
-TColor* TZuzi_Tetto_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Ttetto&>(object).ColorMain;
-}
-
-TColor* TZuzi_Tetto_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Ttetto&>(object).ColorMainShade;
 }
 
 void TZuzi_Tetto_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {

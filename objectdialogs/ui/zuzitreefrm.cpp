@@ -58,15 +58,14 @@ std::vector<const TTree*> DocumentTrees(const Tkage& document) {
 using namespace zuzitreefrm_detail;
 
 TZuzi_Tree_frm::TZuzi_Tree_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Tree,
-                         {"CBox_Tree", "Btn_Tree_Add", "Btn_Tree_Rename", "Btn_Tree_Delete",
-                          "Btn_Tree_Copy", "PBox_Tree", "Btn_Tree_Image", "Btn_Tree_Haiti",
-                          "ChBox_Tree_Name", "ChBox_Tree_ReflectionCheck", "ChBox_Tree_Color",
-                          "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color",
-                          "Btn_ShadeColorAutoSet"}),
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Tree,
+                       {"CBox_Tree", "Btn_Tree_Add", "Btn_Tree_Rename", "Btn_Tree_Delete",
+                        "Btn_Tree_Copy", "PBox_Tree", "Btn_Tree_Image", "Btn_Tree_Haiti",
+                        "ChBox_Tree_Name", "ChBox_Tree_ReflectionCheck", "ChBox_Tree_Color",
+                        "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color", "Btn_ShadeColorAutoSet"},
+                       DocumentTrees(document)),
       FMinGridRows(ObjectDialogs::kTreeMinGridRows),
-      FSpareGridRows(ObjectDialogs::kTreeSpareGridRows), sink_(document),
-      objects_(sink_, DocumentTrees(document)) {
+      FSpareGridRows(ObjectDialogs::kTreeSpareGridRows) {
     setObjectName(QStringLiteral("Zuzi_Tree_frm"));
     setWindowTitle(QString::fromUtf8("樹木"));
     Pnl_Sun_Leaves_Color = SunlitPanel;
@@ -475,14 +474,6 @@ std::vector<QWidget*> TZuzi_Tree_frm::NumericEdits() const {
             Tree_TrunkRadius_edt, Tree_PointX_edt, Tree_PointY_edt, Tree_Size_edt};
 }
 
-TColor* TZuzi_Tree_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<TTree&>(object).ColorMain;
-}
-
-TColor* TZuzi_Tree_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<TTree&>(object).ColorMainShade;
-}
-
 void TZuzi_Tree_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
     sunlit = colors_ ? colors_->TreeLeaf : TTree::kDefaultCrownColor;
     shaded = colors_ ? colors_->TreeLeafShade : DarkenColor64(TTree::kDefaultCrownColor);
@@ -616,29 +607,17 @@ void TZuzi_Tree_frm::CBox_TreeChange(int index) {
 }
 
 void TZuzi_Tree_frm::Btn_Tree_AddClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(false)) {
+        TreeRefresh();
+        CopyOutlineToClickedPoints();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    CreateNewObject(name);
-    TreeRefresh();
-    CopyOutlineToClickedPoints();
 }
 
 void TZuzi_Tree_frm::Btn_Tree_CopyClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(true)) {
+        TreeRefresh();
+        CopyOutlineToClickedPoints();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    AddObjectCopy(name);
-    TreeRefresh();
-    CopyOutlineToClickedPoints();
 }
 
 void TZuzi_Tree_frm::Btn_Tree_DeleteClick() {
