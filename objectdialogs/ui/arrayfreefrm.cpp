@@ -15,6 +15,7 @@
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/dialogcontrols.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 #include "objectdialogs/ui/objectdialogframe.h"
 
 #include <QApplication>
@@ -265,17 +266,8 @@ void TArrayFreeFrm::FillFromCopy() {
     filling_ = true;
     WriteCells(FreeCellsOf(copy_));
     (copy_.FreeArrayModuleOrder == moBottom ? RBtn_FromLower : RBtn_FromUpper)->setChecked(true);
-    switch (copy_.FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(copy_.FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     (copy_.ModuleOrientation == TATE ? RBtn_Module_tate : RBtn_Module_yoko)->setChecked(true);
     filling_ = false;
 }
@@ -283,9 +275,8 @@ void TArrayFreeFrm::FillFromCopy() {
 void TArrayFreeFrm::Refresh() {
     const TFreeCells cells = Cells();
     Lbl_AllModule->setText(QString::number(FreeCellTotal(cells)));
-    const TFreeJustification justification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                                             : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                                            : PANEL_CENTER;
+    const TFreeJustification justification =
+        ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
     ReadFreeCells(cells, RBtn_FromLower->isChecked(), justification,
                   RBtn_Module_tate->isChecked() ? TATE : YOKO, copy_);
     if (modules_) {

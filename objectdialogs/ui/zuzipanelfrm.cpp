@@ -12,6 +12,7 @@
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 #include "platform/locale.h"
 
 #include <QCheckBox>
@@ -260,17 +261,8 @@ void TZuzi_Panel_frm::ShowKindFields() {
     ShowShape();
     Panel_Kukei_rbtnClick();
     (p.RhombusDirection == rdLeft ? Panel_hisi_l_rbtn : Panel_hisi_r_rbtn)->setChecked(true);
-    switch (p.FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(p.FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     Lbl_Nini_AllModule->setText(QString::number(p.GetModuleCount()));
     Panel_hansha_CB->setChecked(p.ReflectedLightVisible);
     ShowShapePanels();
@@ -307,9 +299,7 @@ void TZuzi_Panel_frm::StoreKindChoices() {
     if (Panel_Kata_cmb->currentIndex() >= 0) {
         p.Module.Model = Panel_Kata_cmb->currentText().toStdString();
     }
-    p.FreeArrayJustification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                               : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                              : PANEL_CENTER;
+    p.FreeArrayJustification = ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
     p.ReflectedLightVisible = Panel_hansha_CB->isChecked();
     StoreOptionChoices();
     ShowModuleSize();

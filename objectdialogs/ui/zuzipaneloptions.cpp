@@ -18,6 +18,7 @@
 #include "objectdialogs/ui/arrayfreefrm.h"
 #include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -555,17 +556,8 @@ void TZuzi_Panel_frm::Btn_InputModuleClick() {
         }
     }
     Lbl_Nini_AllModule->setText(QString::number(p->GetFreeModuleCount()));
-    switch (p->FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(p->FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     (p->ModuleOrientation == YOKO ? Panel_yoko_rbtn : Panel_tate_rbtn)->setChecked(true);
     ShowModuleSize();
     RefreshPreview();
@@ -574,9 +566,8 @@ void TZuzi_Panel_frm::Btn_InputModuleClick() {
 
 void TZuzi_Panel_frm::RBtn_Free_CenterClick() {
     if (Tpanel* p = Current()) {
-        p->FreeArrayJustification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                                    : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                                   : PANEL_CENTER;
+        p->FreeArrayJustification =
+            ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
         RefreshPreview();
         RefreshTrackingPicture();
     }

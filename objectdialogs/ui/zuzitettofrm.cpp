@@ -11,6 +11,7 @@
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
