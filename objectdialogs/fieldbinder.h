@@ -49,6 +49,9 @@ struct TFieldSpec {
 // lo < value <= hi.
 std::function<bool(double value)> AcceptClosedRange(double lo, double hi);
 std::function<bool(double value)> AcceptAboveUpTo(double lo, double hi);
+// A position field without its getter and setter: signed lengths typed as
+// positions, taken within +/-limit.
+TFieldSpec PositionFieldSpec(double limit);
 
 class TFieldBinder {
 public:

@@ -172,10 +172,7 @@ void TZuzi_Bill_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = AcceptClosedRange(-kBillLimit, kBillLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kBillLimit);
     x.Get = [this] {
         Tbuild& b = *Current();
         if (b.BasePoint.x == Tbuild::kUnset) {

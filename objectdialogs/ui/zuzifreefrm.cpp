@@ -182,10 +182,7 @@ void TZuzi_Free_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = AcceptClosedRange(-kFreeLimit, kFreeLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kFreeLimit);
     x.Get = [this] { return Current()->OriginX == Tfree::kUnset ? 0.0 : Current()->OriginX; };
     x.Set = [this](double v) { Current()->OriginX = v; };
     x_ = new TFieldEdit(Free_iti_x_edt, x, refresh);

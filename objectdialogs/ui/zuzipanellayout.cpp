@@ -289,10 +289,7 @@ void TZuzi_Panel_frm::BindFields() {
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = [](double v) { return std::fabs(v) <= kPanelPositionLimit; };
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPanelPositionLimit);
     x.Get = [this] { return Current()->Position.x; };
     x.Set = [this](double v) { Current()->Position.x = v; };
     x_ = new TFieldEdit(Panel_iti_x_edt, x, [this] { RefreshPreview(); });

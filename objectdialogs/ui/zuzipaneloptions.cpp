@@ -233,10 +233,7 @@ void TZuzi_Panel_frm::BindOptionFields() {
     roofTilt.Set = [this](double v) { Current()->SetRoofMaterialTilt(v); };
     roofTilt_ = new TFieldEdit(rooftile_angle_Edt, roofTilt, [this] { RefreshPreview(); });
 
-    TFieldSpec offset;
-    offset.Keys = TKeyFilter::SignedLength;
-    offset.Typing = PositionXY;
-    offset.Accepts = [](double v) { return std::fabs(v) <= 10000.0; };
+    TFieldSpec offset = ObjectDialogs::PositionFieldSpec(10000.0);
     offset.Get = [this] { return Current()->TrackingDetailPosX; };
     offset.Set = [this](double v) { Current()->TrackingDetailPosX = v; };
     trackX_ = new TFieldEdit(LEdt_MeterSetting_x, offset, [this] { RefreshTrackingPicture(); });

@@ -125,10 +125,7 @@ void TZuzi_Poly_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = [](double v) { return std::fabs(v) <= kPolyLimit; };
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPolyLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Poly_pos_x_edt, x, refresh);

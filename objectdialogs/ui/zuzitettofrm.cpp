@@ -118,10 +118,7 @@ void TZuzi_Tetto_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = AcceptClosedRange(-kTowerLimit, kTowerLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTowerLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Tetto_iti_x_edt, x, refresh);

@@ -170,14 +170,10 @@ void TZuzi_Tree_frm::BuildFields() {
     using ObjectDialogs::AcceptAboveUpTo;
     using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldSpec;
-    using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
     const auto repaintFrame = [this] { RepaintFrame(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = AcceptClosedRange(-kTreeLimit, kTreeLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTreeLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Tree_pos_x_edt, x, repaintFrame);
