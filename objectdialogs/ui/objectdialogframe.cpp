@@ -426,26 +426,27 @@ void TObjectDialogFrame::OwnColorClick() {
     ShowColors();
 }
 
-void TObjectDialogFrame::SunlitPanelClick() {
-    Tbuttai* object = CurrentObject();
-    if (!object || !SunlitPanel->isEnabled()) {
-        return;
+bool TObjectDialogFrame::ChoosePanelColor(TColorPanel* panel, TColor& color) {
+    if (!panel->isEnabled()) {
+        return false;
     }
-    TColor& color = *SunlitColorOf(*object);
     color = ChooseColor(color);
-    SunlitPanel->SetColor(color);
-    RefreshPreview();
+    panel->SetColor(color);
+    return true;
+}
+
+void TObjectDialogFrame::SunlitPanelClick() {
+    if (Tbuttai* object = CurrentObject();
+        object && ChoosePanelColor(SunlitPanel, *SunlitColorOf(*object))) {
+        RefreshPreview();
+    }
 }
 
 void TObjectDialogFrame::ShadedPanelClick() {
-    Tbuttai* object = CurrentObject();
-    if (!object || !ShadedPanel->isEnabled()) {
-        return;
+    if (Tbuttai* object = CurrentObject();
+        object && ChoosePanelColor(ShadedPanel, *ShadedColorOf(*object))) {
+        RefreshPreview();
     }
-    TColor& color = *ShadedColorOf(*object);
-    color = ChooseColor(color);
-    ShadedPanel->SetColor(color);
-    RefreshPreview();
 }
 
 void TObjectDialogFrame::AutoShadeClick() {

@@ -169,6 +169,9 @@ protected:
     // Once the current object passes, asks for a name and adds a new object,
     // or a copy of the current one; false when nothing was added.
     bool AddObjectByName(bool copy);
+    // On an enabled panel, the colour dialog preset to color: color and the
+    // panel take the colour chosen. False on a disabled panel.
+    bool ChoosePanelColor(TColorPanel* panel, TColor& color);
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
     // A label "m" kept among the length unit labels.

@@ -533,38 +533,27 @@ void TZuzi_Bill_frm::ShowColors() {
     RefreshPreview();
 }
 
-void TZuzi_Bill_frm::ChooseColorOf(TColorPanel* panel, TColor& color, bool repaint) {
-    if (!panel->isEnabled()) {
-        return;
-    }
-    color = ChooseColor(color);
-    panel->SetColor(color);
-    if (repaint) {
-        RefreshPreview();
-    }
-}
-
 void TZuzi_Bill_frm::Bil_roof_scolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_roof_scolor_pnl, b->ColorSub, true);
+    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_roof_scolor_pnl, b->ColorSub)) {
+        RefreshPreview();
     }
 }
 
 void TZuzi_Bill_frm::Bil_roof_kcolor_pnlClick() {
     if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_roof_kcolor_pnl, b->ColorSubShade, false);
+        ChoosePanelColor(Bil_roof_kcolor_pnl, b->ColorSubShade);
     }
 }
 
 void TZuzi_Bill_frm::Bil_wall_scolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_wall_scolor_pnl, b->ColorMain, true);
+    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_wall_scolor_pnl, b->ColorMain)) {
+        RefreshPreview();
     }
 }
 
 void TZuzi_Bill_frm::Bil_wall_kcolor_pnlClick() {
     if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_wall_kcolor_pnl, b->ColorMainShade, false);
+        ChoosePanelColor(Bil_wall_kcolor_pnl, b->ColorMainShade);
     }
 }
 

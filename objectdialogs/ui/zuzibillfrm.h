@@ -181,7 +181,6 @@ private:
     void BuildParapetAndColors();
     void BuildMouseInput();
     void BindFrameButtons();
-    void ChooseColorOf(TColorPanel* panel, TColor& color, bool repaint);
     void AfterListChange();
 
     const Tpv* modules_;

@@ -199,23 +199,16 @@ void TZuzi_Panel_frm::ShowExtraColours() {
 }
 
 void TZuzi_Panel_frm::Panel_lcolor_pnlClick() {
-    Tpanel* p = Current();
-    if (!p || !Panel_lcolor_pnl->isEnabled()) {
-        return;
+    if (Tpanel* p = Current(); p && ChoosePanelColor(Panel_lcolor_pnl, p->ColorOfFrame)) {
+        RefreshPreview();
     }
-    p->ColorOfFrame = ChooseColor(p->ColorOfFrame);
-    Panel_lcolor_pnl->SetColor(p->ColorOfFrame);
-    RefreshPreview();
 }
 
 void TZuzi_Panel_frm::Panel_rcolor_pnlClick() {
-    Tpanel* p = Current();
-    if (!p || !Panel_rcolor_pnl->isEnabled()) {
-        return;
-    }
     // The reflected light is not in the preview.
-    p->ColorReflectedLight = ChooseColor(p->ColorReflectedLight);
-    Panel_rcolor_pnl->SetColor(p->ColorReflectedLight);
+    if (Tpanel* p = Current()) {
+        ChoosePanelColor(Panel_rcolor_pnl, p->ColorReflectedLight);
+    }
 }
 
 void TZuzi_Panel_frm::EnableOptions() {

@@ -181,7 +181,6 @@ private:
     void BindFrameButtons();
     void ShowMonths();
     void PlaceOnScreen();
-    void ChooseColorOf(TColorPanel* panel, TColor& color);
     // The colour a month panel shows when its month sheds or keeps its leaves.
     TColor MonthColor(bool shed) const;
 
