@@ -90,6 +90,14 @@ void TColorPanel::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+TColorPanel* ObjectDialogs::MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w,
+                                           int h) {
+    auto* panel = new TColorPanel(parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setGeometry(x, y, w, h);
+    return panel;
+}
+
 TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {}
 
 void TPreviewBox::paintEvent(QPaintEvent*) {
@@ -145,13 +153,9 @@ void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
     ReflectionBox = MakeCheckBox(this, names.Reflection, "反射光検証", 135, 322, 120);
     OwnColorBox = MakeCheckBox(this, names.OwnColor, "個別色設定", 260, 322, 120);
     SunlitLabel = MakeLabel(this, "Label_sunlit", "日向", 10, 354, 40);
-    SunlitPanel = new TColorPanel(this);
-    SunlitPanel->setObjectName(QString::fromUtf8(names.SunlitPanel));
-    SunlitPanel->setGeometry(52, 352, 40, 24);
+    SunlitPanel = MakeColorPanel(this, names.SunlitPanel, 52, 352, 40, 24);
     ShadedLabel = MakeLabel(this, "Label_shaded", "日影", 102, 354, 40);
-    ShadedPanel = new TColorPanel(this);
-    ShadedPanel->setObjectName(QString::fromUtf8(names.ShadedPanel));
-    ShadedPanel->setGeometry(144, 352, 40, 24);
+    ShadedPanel = MakeColorPanel(this, names.ShadedPanel, 144, 352, 40, 24);
     AutoShadeButton = MakeButton(this, names.AutoShade, "日影自動設定", 194, 352, 120);
     Dflt_col_btn = MakeButton(this, "Dflt_col_btn", "標準設定", 319, 352, 100);
 

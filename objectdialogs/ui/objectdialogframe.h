@@ -49,6 +49,11 @@ private:
     TColor color_ = 0;
 };
 
+namespace ObjectDialogs {
+// A colour panel placed at its design pixels under its component name.
+TColorPanel* MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w, int h);
+} // namespace ObjectDialogs
+
 // The preview's paint box.
 class TPreviewBox : public QWidget {
 public:

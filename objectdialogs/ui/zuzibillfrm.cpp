@@ -245,14 +245,10 @@ void TZuzi_Bill_frm::BuildParapetAndColors() {
     ShadedLabel->setAlignment(Qt::AlignCenter);
     MakeLabel(this, "Label_roof", "屋根", 400, 440, 40);
     MakeLabel(this, "Label_wall", "壁", 400, 466, 40);
-    const auto panel = [this](const char* name, int x, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(x, y, 40, 22);
-        return p;
-    };
-    Bil_roof_scolor_pnl = panel("Bil_roof_scolor_pnl", 443, 438);
-    Bil_roof_kcolor_pnl = panel("Bil_roof_kcolor_pnl", 493, 438);
+    Bil_roof_scolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Bil_roof_scolor_pnl", 443, 438, 40, 22);
+    Bil_roof_kcolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Bil_roof_kcolor_pnl", 493, 438, 40, 22);
     Bil_wall_scolor_pnl->setGeometry(443, 464, 40, 22);
     Bil_wall_kcolor_pnl->setGeometry(493, 464, 40, 22);
     AutoShadeButton->setGeometry(400, 494, 190, 25);

@@ -246,13 +246,9 @@ void TZuzi_Panel_frm::BuildControls() {
     Panel_hansha_CB =
         ObjectDialogs::MakeCheckBox(this, "Panel_hansha_CB", "反射光表示", 112, 588, 110);
     Label_frame_color = MakeLabel(this, "Label_frame_color", "モジュール枠", 164, 614, 84);
-    Panel_lcolor_pnl = new TColorPanel(this);
-    Panel_lcolor_pnl->setObjectName(QStringLiteral("Panel_lcolor_pnl"));
-    Panel_lcolor_pnl->setGeometry(250, 612, 34, 22);
+    Panel_lcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Panel_lcolor_pnl", 250, 612, 34, 22);
     Label_reflection_color = MakeLabel(this, "Label_reflection_color", "反射光", 292, 614, 56);
-    Panel_rcolor_pnl = new TColorPanel(this);
-    Panel_rcolor_pnl->setObjectName(QStringLiteral("Panel_rcolor_pnl"));
-    Panel_rcolor_pnl->setGeometry(350, 612, 34, 22);
+    Panel_rcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Panel_rcolor_pnl", 350, 612, 34, 22);
 }
 
 void TZuzi_Panel_frm::PlaceFrameControls() {

@@ -248,9 +248,7 @@ void TZuzi_Tree_frm::BuildFields() {
 void TZuzi_Tree_frm::BuildMonthsAndColors() {
     using ObjectDialogs::MakeLabel;
     const auto brush = [this](const char* name, TColor color, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(375, y, 50, 20);
+        TColorPanel* p = ObjectDialogs::MakeColorPanel(this, name, 375, y, 50, 20);
         p->setFrameShadow(QFrame::Raised);
         p->setLineWidth(2);
         p->SetColor(color);
@@ -312,14 +310,10 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
     MakeLabel(this, "Label_trunk_color", "幹", 375, 544, 35);
     Pnl_Sun_Leaves_Color->setGeometry(418, 516, 40, 22);
     Pnl_Shade_Leaves_Color->setGeometry(468, 516, 40, 22);
-    const auto panel = [this](const char* name, int x, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(x, y, 40, 22);
-        return p;
-    };
-    Pnl_Sun_Trunk_Color = panel("Pnl_Sun_Trunk_Color", 418, 542);
-    Pnl_Shade_Trunk_Color = panel("Pnl_Shade_Trunk_Color", 468, 542);
+    Pnl_Sun_Trunk_Color =
+        ObjectDialogs::MakeColorPanel(this, "Pnl_Sun_Trunk_Color", 418, 542, 40, 22);
+    Pnl_Shade_Trunk_Color =
+        ObjectDialogs::MakeColorPanel(this, "Pnl_Shade_Trunk_Color", 468, 542, 40, 22);
     AutoShadeButton->setGeometry(515, 515, 90, 25);
     Dflt_col_btn->setGeometry(515, 541, 90, 25);
 
