@@ -137,6 +137,8 @@ public:
     void OutlineToFrame();
     void FrameToOutline();
     void RebuildOutline();
+    // The preview, the clicked points and the mouse frame follow a changed outline.
+    void ShowChangedOutline();
     void UpdateHeightFromOutline();
     void FitFrameToOutline();
     void ApplyFrameSize();

@@ -258,14 +258,18 @@ void TZuzi_Tree_frm::Btn_AddClick() {
     UpdateGridRowCount();
     FillGridFromOutline();
     UpdateHeightFromOutline();
+    ShowChangedOutline();
+    const QString zero = QString::fromStdString(units.LengthToString(0.0));
+    Tree_PointX_edt->setText(zero);
+    Tree_PointY_edt->setText(zero);
+}
+
+void TZuzi_Tree_frm::ShowChangedOutline() {
     PreviewBox->update();
     CopyOutlineToClickedPoints();
     FitFrameToOutline();
     OutlineToFrame();
     RepaintFrame();
-    const QString zero = QString::fromStdString(units.LengthToString(0.0));
-    Tree_PointX_edt->setText(zero);
-    Tree_PointY_edt->setText(zero);
 }
 
 void TZuzi_Tree_frm::ActionDeleteExecute() {
@@ -307,11 +311,7 @@ void TZuzi_Tree_frm::ActionPasteExecute() {
     RebuildOutline();
     FillGridFromOutline();
     UpdateHeightFromOutline();
-    PreviewBox->update();
-    CopyOutlineToClickedPoints();
-    FitFrameToOutline();
-    OutlineToFrame();
-    RepaintFrame();
+    ShowChangedOutline();
 }
 
 void TZuzi_Tree_frm::GridSelectCell(int col, int row) {
