@@ -217,6 +217,13 @@ void TObjectDialogFrame::ShowFrameFields() {
     OwnColorBox->setChecked(object->IsOwnColor);
 }
 
+void TObjectDialogFrame::ClearFrameChecks(Tbuttai& object) {
+    ShowNameBox->setChecked(false);
+    ReflectionBox->setChecked(false);
+    OwnColorBox->setChecked(false);
+    object.IsOwnColor = false;
+}
+
 void TObjectDialogFrame::ShowCurrentObject() {
     if (!CurrentObject()) {
         return;

@@ -179,6 +179,8 @@ protected:
     bool ChoosePanelColor(TColorPanel* panel, TColor& color);
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
+    // A new object's frame boxes: all three cleared, its own colour off.
+    void ClearFrameChecks(Tbuttai& object);
     // A label "m" kept among the length unit labels.
     QLabel* MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y, int w);
 

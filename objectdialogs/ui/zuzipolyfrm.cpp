@@ -271,10 +271,7 @@ void TZuzi_Poly_frm::ResetNewObject() {
     Poly_BtmFix_chkClick();
     Poly_Pattern_cmb->setCurrentIndex(PTN_4);
     direction_->Show();
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
-    p.IsOwnColor = false;
+    ClearFrameChecks(p);
     DefaultColorsClick();
 }
 

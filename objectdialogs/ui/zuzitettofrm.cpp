@@ -235,10 +235,7 @@ void TZuzi_Tetto_frm::ResetNewObject() {
     height_->Show();
     direction_->Show();
     ShowShape(tsSUI);
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
-    t.IsOwnColor = false;
+    ClearFrameChecks(t);
     filling_ = false;
     DefaultColorsClick();
 }

@@ -547,12 +547,9 @@ void TZuzi_Tree_frm::ResetNewObject() {
     JvSEdt_LineNumber->setValue(static_cast<int>(t.Kakusu));
     ShowMonths();
     JvSEdt_ShedRate->setValue(t.ShedRate);
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
+    ClearFrameChecks(t);
     t.NameVisible = false;
     t.SetReflectionCheckEnabled(false);
-    t.IsOwnColor = false;
     filling_ = false;
     Btn_Color_DefaultClick();
     ApplyTrunkRadiusToFrame();
