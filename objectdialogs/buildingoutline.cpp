@@ -4,6 +4,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
+#include "objectdialogs/outlinegrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,25 +30,6 @@ std::string BuildingXText(const Tbuild& b, const TPoint2& v) {
 }
 std::string BuildingYText(const Tbuild& b, const TPoint2& v) {
     return IsUnsetCoordinate(v.y) ? std::string() : BuildingCellText(-(v.y - b.BasePoint.y));
-}
-
-struct TBuildingGridPoint {
-    double x;
-    double y;
-    int row;
-};
-
-std::vector<TBuildingGridPoint> BuildingGridPoints(const IGridCells& grid) {
-    std::vector<TBuildingGridPoint> points;
-    const auto& units = GlobalUnitConverter();
-    for (int row = 1; row <= kBuildingVertexRows && row < grid.RowCount(); ++row) {
-        const std::string x = grid.Cell(1, row);
-        const std::string y = grid.Cell(2, row);
-        if (!x.empty() && !y.empty()) {
-            points.push_back({units.StringToLength(x), units.StringToLength(y), row});
-        }
-    }
-    return points;
 }
 
 } // namespace
@@ -79,7 +61,7 @@ void FillBuildingGrid(IGridCells& grid, const Tbuild& building) {
 void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& edgeChecks,
                            Tbuild& building) {
     int n = 0;
-    for (const TBuildingGridPoint& p : BuildingGridPoints(grid)) {
+    for (const TOutlineGridPoint& p : CompleteOutlineRows(grid, kBuildingVertexRows)) {
         building.Vertices[static_cast<std::size_t>(n)] =
             TPoint2(building.BasePoint.x + p.x, building.BasePoint.y - p.y);
         building.EdgeParapet[static_cast<std::size_t>(n)] =
@@ -133,23 +115,12 @@ std::string TBuildingCheck::Text() const {
 }
 
 TBuildingCheck CheckBuildingGrid(const IGridCells& grid) {
-    const std::vector<TBuildingGridPoint> points = BuildingGridPoints(grid);
+    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kBuildingVertexRows);
     TBuildingCheck check;
     if (points.size() < 3) {
         check.Kind = TBuildingCheck::TooFewPoints;
-        return check;
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const TBuildingGridPoint& a = points[i];
-        const TBuildingGridPoint& b = points[(i + 1) % points.size()];
-        const double dx = a.x - b.x;
-        const double dy = a.y - b.y;
-        if (dx * dx + dy * dy < kBuildingMinSquaredDistance) {
-            check.Kind = TBuildingCheck::SameCoordinate;
-            check.RowA = a.row;
-            check.RowB = b.row;
-            return check;
-        }
+    } else if (FindCloseNeighbours(points, kBuildingMinSquaredDistance, check.RowA, check.RowB)) {
+        check.Kind = TBuildingCheck::SameCoordinate;
     }
     return check;
 }

@@ -1,5 +1,6 @@
 #include "objectdialogs/fieldbinder.h"
 
+#include "core/inputbounds.h"
 #include "core/unitconverter.h"
 
 #include <cmath>
@@ -15,6 +16,22 @@ bool IsFieldDigitKey(char key) {
 }
 
 } // namespace
+
+std::function<bool(double value)> AcceptClosedRange(double lo, double hi) {
+    return [lo, hi](double v) { return v >= lo && v <= hi; };
+}
+
+std::function<bool(double value)> AcceptAboveUpTo(double lo, double hi) {
+    return [lo, hi](double v) { return v > lo && v <= hi; };
+}
+
+TFieldSpec PositionFieldSpec(double limit) {
+    TFieldSpec spec;
+    spec.Keys = TKeyFilter::SignedLength;
+    spec.Typing = InputBounds::PositionXY;
+    spec.Accepts = AcceptClosedRange(-limit, limit);
+    return spec;
+}
 
 bool TFieldBinder::IsValidWhileTyping(const std::string& text) const {
     if (!CheckInputValue(text, spec_.Typing)) {

@@ -45,6 +45,14 @@ struct TFieldSpec {
     std::function<void(double value)> Set;
 };
 
+// Acceptance tests for TFieldSpec::Accepts: lo <= value <= hi, and
+// lo < value <= hi.
+std::function<bool(double value)> AcceptClosedRange(double lo, double hi);
+std::function<bool(double value)> AcceptAboveUpTo(double lo, double hi);
+// A position field without its getter and setter: signed lengths typed as
+// positions, taken within +/-limit.
+TFieldSpec PositionFieldSpec(double limit);
+
 class TFieldBinder {
 public:
     explicit TFieldBinder(TFieldSpec spec) : spec_(std::move(spec)) {}

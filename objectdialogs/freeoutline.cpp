@@ -1,6 +1,7 @@
 #include "objectdialogs/freeoutline.h"
 
 #include "core/unitconverter.h"
+#include "objectdialogs/outlinegrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,26 +23,6 @@ bool IsSet(double v) {
 double& Coordinate(Tfree& shape, int col, int row) {
     TPoint2& p = shape.Outline[static_cast<std::size_t>(row - 1)];
     return col == 1 ? p.x : p.y;
-}
-
-struct TGridPoint {
-    double x;
-    double y;
-    int row;
-};
-
-std::vector<TGridPoint> CompleteRows(const IGridCells& grid) {
-    const auto& units = GlobalUnitConverter();
-    std::vector<TGridPoint> points;
-    const int rows = std::min(kFreeOutlineRows, grid.RowCount() - 1);
-    for (int row = 1; row <= rows; ++row) {
-        const std::string x = grid.Cell(1, row);
-        const std::string y = grid.Cell(2, row);
-        if (!x.empty() && !y.empty()) {
-            points.push_back({units.StringToLength(x), units.StringToLength(y), row});
-        }
-    }
-    return points;
 }
 
 } // namespace freeoutline_detail
@@ -69,9 +50,9 @@ void FreeOutlineToGrid(const Tfree& shape, IGridCells& grid) {
 }
 
 void FreeGridToOutline(const IGridCells& grid, Tfree& shape) {
-    const std::vector<TGridPoint> points = CompleteRows(grid);
+    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kFreeOutlineRows);
     int n = 0;
-    for (const TGridPoint& p : points) {
+    for (const TOutlineGridPoint& p : points) {
         shape.Outline[static_cast<std::size_t>(n)] = TPoint2(p.x, p.y);
         ++n;
     }
@@ -91,8 +72,8 @@ void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape) {
     double v = 0.0;
     if (!text.empty() && units.IsValidLength(text)) {
         v = units.StringToLength(text);
-        set = std::isfinite(v) && (col == 1 ? std::fabs(v) <= kFreeOutlineLimit
-                                            : v >= 0.0 && v <= kFreeOutlineLimit);
+        set = std::isfinite(v) &&
+              (col == 1 ? std::fabs(v) <= kFreeOutlineLimit : v >= 0.0 && v <= kFreeOutlineLimit);
     }
     double& stored = Coordinate(shape, col, row);
     if (set) {
@@ -106,23 +87,12 @@ void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape) {
 }
 
 TFreeOutlineCheckResult CheckFreeOutlineGrid(const IGridCells& grid) {
-    const std::vector<TGridPoint> points = CompleteRows(grid);
+    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kFreeOutlineRows);
     TFreeOutlineCheckResult result;
     if (points.size() < 3) {
         result.Result = TFreeOutlineCheck::TooFewPoints;
-        return result;
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const TGridPoint& a = points[i];
-        const TGridPoint& b = points[(i + 1) % points.size()];
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        if (dx * dx + dy * dy < kMinNeighbourSquare) {
-            result.Result = TFreeOutlineCheck::SameCoordinate;
-            result.RowA = a.row;
-            result.RowB = b.row;
-            return result;
-        }
+    } else if (FindCloseNeighbours(points, kMinNeighbourSquare, result.RowA, result.RowB)) {
+        result.Result = TFreeOutlineCheck::SameCoordinate;
     }
     return result;
 }

@@ -133,6 +133,21 @@ TEST_F(FieldBinder, PitchesAreSmallLengthsWithTheirOwnKeys) {
     EXPECT_FALSE(digits.AcceptKey('.'));
 }
 
+TEST_F(FieldBinder, AcceptanceRangesIncludeTheHighEndAndTheLowOneWhenClosed) {
+    const auto closed = ObjectDialogs::AcceptClosedRange(0.0, 2.0);
+    EXPECT_TRUE(closed(0.0));
+    EXPECT_TRUE(closed(2.0));
+    EXPECT_FALSE(closed(-0.001));
+    EXPECT_FALSE(closed(2.001));
+    const auto above = ObjectDialogs::AcceptAboveUpTo(0.0, 2.0);
+    EXPECT_FALSE(above(0.0));
+    EXPECT_TRUE(above(0.001));
+    EXPECT_TRUE(above(2.0));
+    EXPECT_FALSE(above(2.001));
+    EXPECT_FALSE(closed(std::nan("")));
+    EXPECT_FALSE(above(std::nan("")));
+}
+
 } // namespace
 
 } // namespace objectdialogs_fieldbinder_test_file

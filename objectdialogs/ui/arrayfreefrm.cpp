@@ -14,6 +14,8 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
+#include "objectdialogs/ui/dialogcontrols.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 #include "objectdialogs/ui/objectdialogframe.h"
 
 #include <QApplication>
@@ -142,9 +144,7 @@ void TArrayFreeFrm::BuildControls() {
 
     const auto radio = [this](QWidget* parent, const char* name, const char* text, int x, int y,
                               int w) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-        r->setObjectName(QString::fromUtf8(name));
-        r->setGeometry(x, y, w, 20);
+        auto* r = ObjectDialogs::MakeRadio(parent, name, text, x, y, w);
         connect(r, &QRadioButton::clicked, this, [this] { Refresh(); });
         return r;
     };
@@ -172,16 +172,10 @@ void TArrayFreeFrm::BuildControls() {
         }
     }
 
-    auto* totalLabel = new QLabel(QString::fromUtf8("総枚数:"), this);
-    totalLabel->setObjectName(QStringLiteral("Label_total"));
-    totalLabel->setGeometry(196, 126, 70, 20);
-    Lbl_AllModule = new QLabel(QStringLiteral("0"), this);
-    Lbl_AllModule->setObjectName(QStringLiteral("Lbl_AllModule"));
-    Lbl_AllModule->setGeometry(268, 126, 50, 20);
+    ObjectDialogs::MakeLabel(this, "Label_total", "総枚数:", 196, 126, 70);
+    Lbl_AllModule = ObjectDialogs::MakeLabel(this, "Lbl_AllModule", "0", 268, 126, 50);
     Lbl_AllModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* unit = new QLabel(QString::fromUtf8("枚"), this);
-    unit->setObjectName(QStringLiteral("Label_total_unit"));
-    unit->setGeometry(322, 126, 30, 20);
+    ObjectDialogs::MakeLabel(this, "Label_total_unit", "枚", 322, 126, 30);
 
     auto* image = new QWidget(this);
     image->setObjectName(QStringLiteral("Pnl_Image"));
@@ -272,17 +266,8 @@ void TArrayFreeFrm::FillFromCopy() {
     filling_ = true;
     WriteCells(FreeCellsOf(copy_));
     (copy_.FreeArrayModuleOrder == moBottom ? RBtn_FromLower : RBtn_FromUpper)->setChecked(true);
-    switch (copy_.FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(copy_.FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     (copy_.ModuleOrientation == TATE ? RBtn_Module_tate : RBtn_Module_yoko)->setChecked(true);
     filling_ = false;
 }
@@ -290,9 +275,8 @@ void TArrayFreeFrm::FillFromCopy() {
 void TArrayFreeFrm::Refresh() {
     const TFreeCells cells = Cells();
     Lbl_AllModule->setText(QString::number(FreeCellTotal(cells)));
-    const TFreeJustification justification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                                             : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                                            : PANEL_CENTER;
+    const TFreeJustification justification =
+        ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
     ReadFreeCells(cells, RBtn_FromLower->isChecked(), justification,
                   RBtn_Module_tate->isChecked() ? TATE : YOKO, copy_);
     if (modules_) {

@@ -6,6 +6,7 @@
 #include "localisation/ui/uifont.h"
 #include "model/panel.h"
 #include "objectdialogs/arrayangle.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -78,38 +79,29 @@ TFormArrayAngle::TFormArrayAngle(QWidget* owner, const Tpanel& array)
     setObjectName(QStringLiteral("FormArrayAngle"));
     setWindowTitle(QString::fromUtf8("アレイ面角度"));
     setFixedSize(316, 248);
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
     const auto value = [&](const char* name, int y) {
-        QLabel* l = label(name, "", 170, y, 90);
+        QLabel* l = MakeLabel(this, name, "", 170, y, 90);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    const auto edit = [this](const char* name, int y) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(170, y - 1, 90, 22);
-        return e;
-    };
-    label("LabelDirection", "方位設定", 12, 12, 150);
+    MakeLabel(this, "LabelDirection", "方位設定", 12, 12, 150);
     LabelDirectionValue = value("LabelDirectionValue", 12);
-    label("LabelBasisDirection", "基準面の向き", 12, 38, 150);
+    MakeLabel(this, "LabelBasisDirection", "基準面の向き", 12, 38, 150);
     LabelBasisDirectionValue = value("LabelBasisDirectionValue", 38);
-    label("LabelBasisTilt", "基準面の傾斜角", 12, 64, 150);
+    MakeLabel(this, "LabelBasisTilt", "基準面の傾斜角", 12, 64, 150);
     LabelBasisTiltValue = value("LabelBasisTiltValue", 64);
-    label("LabelArrayAzimuth", "アレイ面方位角", 12, 96, 150);
-    LabeledEditArrayAzimuth = edit("LabeledEditArrayAzimuth", 96);
-    LabeledEditArrayAzimuthLabel = label("LabeledEditArrayAzimuthLabel", "°", 264, 96, 30);
-    label("LabelArrayTilt", "アレイ面傾斜角", 12, 124, 150);
-    LabeledEditArrayTilt = edit("LabeledEditArrayTilt", 124);
-    LabeledEditArrayTiltLabel = label("LabeledEditArrayTiltLabel", "°", 264, 124, 30);
-    label("LabelRelativeDirection", "基準面に対する向き", 12, 156, 150);
+    MakeLabel(this, "LabelArrayAzimuth", "アレイ面方位角", 12, 96, 150);
+    LabeledEditArrayAzimuth = MakeEdit(this, "LabeledEditArrayAzimuth", 170, 95, 90, 0);
+    LabeledEditArrayAzimuthLabel =
+        MakeLabel(this, "LabeledEditArrayAzimuthLabel", "°", 264, 96, 30);
+    MakeLabel(this, "LabelArrayTilt", "アレイ面傾斜角", 12, 124, 150);
+    LabeledEditArrayTilt = MakeEdit(this, "LabeledEditArrayTilt", 170, 123, 90, 0);
+    LabeledEditArrayTiltLabel = MakeLabel(this, "LabeledEditArrayTiltLabel", "°", 264, 124, 30);
+    MakeLabel(this, "LabelRelativeDirection", "基準面に対する向き", 12, 156, 150);
     LabelRelativeDirectionValue = value("LabelRelativeDirectionValue", 156);
-    label("LabelRelativeTilt", "基準面に対する傾斜角", 12, 182, 150);
+    MakeLabel(this, "LabelRelativeTilt", "基準面に対する傾斜角", 12, 182, 150);
     LabelRelativeTiltValue = value("LabelRelativeTiltValue", 182);
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));

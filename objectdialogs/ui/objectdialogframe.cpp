@@ -8,6 +8,7 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/setnamefrm.h"
+#include "core/unitconverter.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
@@ -15,6 +16,7 @@
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "objectdialogs/previewprojection.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -88,6 +90,14 @@ void TColorPanel::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+TColorPanel* ObjectDialogs::MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w,
+                                           int h) {
+    auto* panel = new TColorPanel(parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setGeometry(x, y, w, h);
+    return panel;
+}
+
 TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {}
 
 void TPreviewBox::paintEvent(QPaintEvent*) {
@@ -119,60 +129,38 @@ TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colo
 }
 
 void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
-    const auto button = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setGeometry(x, y, w, 25);
-        b->setAutoDefault(false);
-        return b;
-    };
-    const auto check = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* c = new QCheckBox(QString::fromUtf8(text), this);
-        c->setObjectName(QString::fromUtf8(name));
-        c->setGeometry(x, y, w, 20);
-        return c;
-    };
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
+    using namespace ObjectDialogs;
 
     ObjectList = new QComboBox(this);
     ObjectList->setObjectName(QString::fromUtf8(names.List));
     ObjectList->setGeometry(10, 10, 230, 25);
-    AddButton = button(names.Add, "追加", 250, 10, 80);
-    RenameButton = button(names.Rename, "変更", 335, 10, 80);
-    DeleteButton = button(names.Delete, "削除", 420, 10, 80);
-    CopyButton = button(names.Copy, "コピー", 505, 10, 80);
+    AddButton = MakeButton(this, names.Add, "追加", 250, 10, 80);
+    RenameButton = MakeButton(this, names.Rename, "変更", 335, 10, 80);
+    DeleteButton = MakeButton(this, names.Delete, "削除", 420, 10, 80);
+    CopyButton = MakeButton(this, names.Copy, "コピー", 505, 10, 80);
 
     PreviewBox = new TPreviewBox(this);
     PreviewBox->setObjectName(QString::fromUtf8(names.Preview));
     PreviewBox->setGeometry(375, 48, 210, 210);
     PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) { DrawPreview(canvas, rect); };
-    ViewpointNote = label("Label_viewpoint", "※CAD上の視点", 375, 262, 210);
-    ImageButton = button(names.Image, "イメージ", 375, 286, 100);
-    PlaceButton = button(names.Place, "配置", 485, 286, 100);
+    ViewpointNote = MakeLabel(this, "Label_viewpoint", "※CAD上の視点", 375, 262, 210);
+    ImageButton = MakeButton(this, names.Image, "イメージ", 375, 286, 100);
+    PlaceButton = MakeButton(this, names.Place, "配置", 485, 286, 100);
     // The placement window is not part of this program yet.
     PlaceButton->setEnabled(false);
 
-    ShowNameBox = check(names.ShowName, "名称表示", 10, 322, 120);
-    ReflectionBox = check(names.Reflection, "反射光検証", 135, 322, 120);
-    OwnColorBox = check(names.OwnColor, "個別色設定", 260, 322, 120);
-    SunlitLabel = label("Label_sunlit", "日向", 10, 354, 40);
-    SunlitPanel = new TColorPanel(this);
-    SunlitPanel->setObjectName(QString::fromUtf8(names.SunlitPanel));
-    SunlitPanel->setGeometry(52, 352, 40, 24);
-    ShadedLabel = label("Label_shaded", "日影", 102, 354, 40);
-    ShadedPanel = new TColorPanel(this);
-    ShadedPanel->setObjectName(QString::fromUtf8(names.ShadedPanel));
-    ShadedPanel->setGeometry(144, 352, 40, 24);
-    AutoShadeButton = button(names.AutoShade, "日影自動設定", 194, 352, 120);
-    Dflt_col_btn = button("Dflt_col_btn", "標準設定", 319, 352, 100);
+    ShowNameBox = MakeCheckBox(this, names.ShowName, "名称表示", 10, 322, 120);
+    ReflectionBox = MakeCheckBox(this, names.Reflection, "反射光検証", 135, 322, 120);
+    OwnColorBox = MakeCheckBox(this, names.OwnColor, "個別色設定", 260, 322, 120);
+    SunlitLabel = MakeLabel(this, "Label_sunlit", "日向", 10, 354, 40);
+    SunlitPanel = MakeColorPanel(this, names.SunlitPanel, 52, 352, 40, 24);
+    ShadedLabel = MakeLabel(this, "Label_shaded", "日影", 102, 354, 40);
+    ShadedPanel = MakeColorPanel(this, names.ShadedPanel, 144, 352, 40, 24);
+    AutoShadeButton = MakeButton(this, names.AutoShade, "日影自動設定", 194, 352, 120);
+    Dflt_col_btn = MakeButton(this, "Dflt_col_btn", "標準設定", 319, 352, 100);
 
-    OKBtn = button("OKBtn", "OK", 425, 396, 75);
-    CancelBtn = button("CancelBtn", "キャンセル", 510, 396, 75);
+    OKBtn = MakeButton(this, "OKBtn", "OK", 425, 396, 75);
+    CancelBtn = MakeButton(this, "CancelBtn", "キャンセル", 510, 396, 75);
     setFixedSize(595, 431);
 
     connect(ObjectList, &QComboBox::activated, this, [this](int i) { SelectionChange(i); });
@@ -229,6 +217,13 @@ void TObjectDialogFrame::ShowFrameFields() {
     OwnColorBox->setChecked(object->IsOwnColor);
 }
 
+void TObjectDialogFrame::ClearFrameChecks(Tbuttai& object) {
+    ShowNameBox->setChecked(false);
+    ReflectionBox->setChecked(false);
+    OwnColorBox->setChecked(false);
+    object.IsOwnColor = false;
+}
+
 void TObjectDialogFrame::ShowCurrentObject() {
     if (!CurrentObject()) {
         return;
@@ -257,6 +252,20 @@ void TObjectDialogFrame::StoreCurrentObject() {
 
 bool TObjectDialogFrame::ValidateCurrentObject(bool) {
     return true;
+}
+
+QLabel* TObjectDialogFrame::MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y,
+                                                int w) {
+    QLabel* label = ObjectDialogs::MakeLabel(parent, name, "m", x, y, w);
+    lengthUnitLabels_.push_back(label);
+    return label;
+}
+
+void TObjectDialogFrame::UpdateUnitLabels() {
+    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
+    for (QLabel* label : lengthUnitLabels_) {
+        label->setText(unit);
+    }
 }
 
 void TObjectDialogFrame::RememberIndex() {
@@ -294,13 +303,23 @@ void TObjectDialogFrame::SelectionChange(int index) {
 }
 
 void TObjectDialogFrame::AddNewObject() {
+    AddObjectByName(false);
+}
+
+bool TObjectDialogFrame::AddObjectByName(bool copy) {
     if (!ValidateCurrentObject(true)) {
-        return;
+        return false;
     }
     const std::string name = AskObjectName({});
-    if (!name.empty()) {
+    if (name.empty()) {
+        return false;
+    }
+    if (copy) {
+        AddObjectCopy(name);
+    } else {
         CreateNewObject(name);
     }
+    return true;
 }
 
 void TObjectDialogFrame::CreateNewObject(const std::string& name) {
@@ -316,13 +335,7 @@ void TObjectDialogFrame::CreateNewObject(const std::string& name) {
 }
 
 void TObjectDialogFrame::CopyObject() {
-    if (!ValidateCurrentObject(true)) {
-        return;
-    }
-    const std::string name = AskObjectName({});
-    if (!name.empty()) {
-        AddObjectCopy(name);
-    }
+    AddObjectByName(true);
 }
 
 void TObjectDialogFrame::AddObjectCopy(const std::string& name) {
@@ -424,26 +437,27 @@ void TObjectDialogFrame::OwnColorClick() {
     ShowColors();
 }
 
-void TObjectDialogFrame::SunlitPanelClick() {
-    Tbuttai* object = CurrentObject();
-    if (!object || !SunlitPanel->isEnabled()) {
-        return;
+bool TObjectDialogFrame::ChoosePanelColor(TColorPanel* panel, TColor& color) {
+    if (!panel->isEnabled()) {
+        return false;
     }
-    TColor& color = *SunlitColorOf(*object);
     color = ChooseColor(color);
-    SunlitPanel->SetColor(color);
-    RefreshPreview();
+    panel->SetColor(color);
+    return true;
+}
+
+void TObjectDialogFrame::SunlitPanelClick() {
+    if (Tbuttai* object = CurrentObject();
+        object && ChoosePanelColor(SunlitPanel, *SunlitColorOf(*object))) {
+        RefreshPreview();
+    }
 }
 
 void TObjectDialogFrame::ShadedPanelClick() {
-    Tbuttai* object = CurrentObject();
-    if (!object || !ShadedPanel->isEnabled()) {
-        return;
+    if (Tbuttai* object = CurrentObject();
+        object && ChoosePanelColor(ShadedPanel, *ShadedColorOf(*object))) {
+        RefreshPreview();
     }
-    TColor& color = *ShadedColorOf(*object);
-    color = ChooseColor(color);
-    ShadedPanel->SetColor(color);
-    RefreshPreview();
 }
 
 void TObjectDialogFrame::AutoShadeClick() {

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,11 @@ protected:
 private:
     TColor color_ = 0;
 };
+
+namespace ObjectDialogs {
+// A colour panel placed at its design pixels under its component name.
+TColorPanel* MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w, int h);
+} // namespace ObjectDialogs
 
 // The preview's paint box.
 class TPreviewBox : public QWidget {
@@ -155,7 +161,8 @@ protected:
     virtual void ShowKindFields() = 0;
     virtual void StoreKindChoices() = 0;
     virtual void ResetNewObject() = 0;
-    virtual void UpdateUnitLabels() = 0;
+    // Shows "m" on the length unit labels in metres, nothing in feet.
+    virtual void UpdateUnitLabels();
     // The numeric edits, right-aligned when shown.
     virtual std::vector<QWidget*> NumericEdits() const = 0;
     // With a validation, OK stores, remembers the index and closes only when
@@ -164,8 +171,18 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void RememberIndex();
+    // Once the current object passes, asks for a name and adds a new object,
+    // or a copy of the current one; false when nothing was added.
+    bool AddObjectByName(bool copy);
+    // On an enabled panel, the colour dialog preset to color: color and the
+    // panel take the colour chosen. False on a disabled panel.
+    bool ChoosePanelColor(TColorPanel* panel, TColor& color);
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
+    // A new object's frame boxes: all three cleared, its own colour off.
+    void ClearFrameChecks(Tbuttai& object);
+    // A label "m" kept among the length unit labels.
+    QLabel* MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y, int w);
 
     Tkage& document_;
     const TColorSetting* colors_;
@@ -173,8 +190,36 @@ protected:
     std::string kindName_;
     // Set while the controls are being filled: nothing is stored meanwhile.
     bool filling_ = false;
+    std::vector<QLabel*> lengthUnitLabels_;
 
 private:
     void PlaceFrameControls(const TFrameControlNames& names);
     bool shown_ = false;
+};
+
+// The frame over the document's objects of one kind T, listed as working
+// copies; T keeps its sunlit and shaded colours in ColorMain and
+// ColorMainShade.
+template <class T> class TObjectKindFrame : public TObjectDialogFrame {
+public:
+    T* Current() { return objects_.Current(); }
+    const ObjectDialogs::TEntryList<T>& Objects() const { return objects_; }
+
+protected:
+    TObjectKindFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
+                     TObjectDialogKind kind, const TFrameControlNames& names,
+                     const std::vector<const T*>& objects)
+        : TObjectDialogFrame(owner, colors, document, kind, names), sink_(document),
+          objects_(sink_, objects) {}
+
+    ObjectDialogs::IEntryList& Entries() override { return objects_; }
+    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
+    Tbuttai* CurrentObject() override { return objects_.Current(); }
+    TColor* SunlitColorOf(Tbuttai& object) override { return &static_cast<T&>(object).ColorMain; }
+    TColor* ShadedColorOf(Tbuttai& object) override {
+        return &static_cast<T&>(object).ColorMainShade;
+    }
+
+    ObjectDialogs::TDocumentEntrySink<T> sink_;
+    ObjectDialogs::TEntryList<T> objects_;
 };

@@ -12,6 +12,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "platform/locale.h"
 
@@ -47,8 +48,7 @@ public:
     int AppendNew(const std::string& name) override { return entries_.AppendNewBuilding(name); }
     int AppendCopy(const std::string& name) override {
         const Tbuild* current = entries_.Buildings().Current();
-        return current ? entries_.AppendBuilding(name, *current)
-                       : entries_.AppendNewBuilding(name);
+        return current ? entries_.AppendBuilding(name, *current) : entries_.AppendNewBuilding(name);
     }
     void Rename(const std::string& name) override { entries_.Buildings().Rename(name); }
     int Remove(int index) override { return entries_.Buildings().Remove(index); }
@@ -74,8 +74,7 @@ TZuzi_Bill_frm::TZuzi_Bill_frm(QWidget* owner, const TColorSetting* colors, Tkag
                           "Bill_meisyo_chk", "Bill_hansha_chk", "Bill_color_chk",
                           "Bil_wall_scolor_pnl", "Bil_wall_kcolor_pnl",
                           "Bil_zuzi_color_autoset_btn"}),
-      modules_(modules), entries_(document),
-      list_(std::make_unique<TBuildingEntryList>(entries_)) {
+      modules_(modules), entries_(document), list_(std::make_unique<TBuildingEntryList>(entries_)) {
     setObjectName(QStringLiteral("Zuzi_Bill_frm"));
     setWindowTitle(QString::fromUtf8("ビル"));
     Bil_wall_scolor_pnl = SunlitPanel;
@@ -138,71 +137,42 @@ void TZuzi_Bill_frm::BuildFields() {
     ImageButton->setGeometry(400, 252, 90, 25);
     PlaceButton->setGeometry(500, 252, 90, 25);
 
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [this](const char* name, int x, int y, int w) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(x, y, w, 22);
-        e->setMaxLength(12);
-        return e;
-    };
-    const auto unit = [&](const char* name, int x, int y) {
-        QLabel* l = label(name, "m", x, y + 1, 24);
-        unitLabels_.push_back(l);
-        return l;
-    };
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_position", "【位置】", 10, 46, 150);
+    MakeLabel(this, "Label_x", "X", 30, 69, 20);
+    Bil_iti_x_edt = MakeEdit(this, "Bil_iti_x_edt", 50, 68, 90, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 144, 69, 24);
+    MakeLabel(this, "Label_y", "Y", 190, 69, 20);
+    Bil_iti_y_edt = MakeEdit(this, "Bil_iti_y_edt", 210, 68, 90, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 304, 69, 24);
+    MakeLabel(this, "Label_base", "【底面高さ】", 10, 99, 180);
+    Bil_B_edt = MakeEdit(this, "Bil_B_edt", 210, 98, 90, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 304, 99, 24);
+    MakeLabel(this, "Label_height", "【ビル高さ】", 10, 125, 180);
+    Bil_H_edt = MakeEdit(this, "Bil_H_edt", 210, 124, 90, 12);
+    MakeLengthUnitLabel(this, "Label_height_unit", 304, 125, 24);
+    MakeLabel(this, "Label_direction", "【向き】", 10, 151, 180);
+    Bil_Muki_edt = MakeEdit(this, "Bil_Muki_edt", 210, 150, 90, 12);
+    MakeLabel(this, "Label_direction_unit", "°", 304, 151, 24);
 
-    label("Label_position", "【位置】", 10, 46, 150);
-    label("Label_x", "X", 30, 69, 20);
-    Bil_iti_x_edt = edit("Bil_iti_x_edt", 50, 68, 90);
-    unit("Label_x_unit", 144, 68);
-    label("Label_y", "Y", 190, 69, 20);
-    Bil_iti_y_edt = edit("Bil_iti_y_edt", 210, 68, 90);
-    unit("Label_y_unit", 304, 68);
-    label("Label_base", "【底面高さ】", 10, 99, 180);
-    Bil_B_edt = edit("Bil_B_edt", 210, 98, 90);
-    unit("Label_base_unit", 304, 98);
-    label("Label_height", "【ビル高さ】", 10, 125, 180);
-    Bil_H_edt = edit("Bil_H_edt", 210, 124, 90);
-    unit("Label_height_unit", 304, 124);
-    label("Label_direction", "【向き】", 10, 151, 180);
-    Bil_Muki_edt = edit("Bil_Muki_edt", 210, 150, 90);
-    label("Label_direction_unit", "°", 304, 151, 24);
-
-    Bill_kanni_rb = new QRadioButton(QString::fromUtf8("簡易入力"), this);
-    Bill_kanni_rb->setObjectName(QStringLiteral("Bill_kanni_rb"));
-    Bill_kanni_rb->setGeometry(10, 182, 110, 20);
+    Bill_kanni_rb = ObjectDialogs::MakeRadio(this, "Bill_kanni_rb", "簡易入力", 10, 182, 110);
     Bill_kanni_rb->setChecked(true);
-    Bill_fusezu_rb = new QRadioButton(QString::fromUtf8("伏図入力"), this);
-    Bill_fusezu_rb->setObjectName(QStringLiteral("Bill_fusezu_rb"));
-    Bill_fusezu_rb->setGeometry(125, 182, 110, 20);
-    Bill_fusezu_btn = new QPushButton(QString::fromUtf8("伏図設定"), this);
-    Bill_fusezu_btn->setObjectName(QStringLiteral("Bill_fusezu_btn"));
-    Bill_fusezu_btn->setGeometry(240, 179, 90, 25);
-    Bill_fusezu_btn->setAutoDefault(false);
+    Bill_fusezu_rb = ObjectDialogs::MakeRadio(this, "Bill_fusezu_rb", "伏図入力", 125, 182, 110);
+    Bill_fusezu_btn = ObjectDialogs::MakeButton(this, "Bill_fusezu_btn", "伏図設定", 240, 179, 90);
     Bill_fusezu_btn->setEnabled(false);
     Bill_fusezu_btn->setToolTip(QString::fromStdString(DialogUnavailableText()));
     connect(Bill_kanni_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
     connect(Bill_fusezu_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
 
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
-    const auto within = [](double lo, double hi) {
-        return [lo, hi](double v) { return v >= lo && v <= hi; };
-    };
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = within(-kBillLimit, kBillLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kBillLimit);
     x.Get = [this] {
         Tbuild& b = *Current();
         if (b.BasePoint.x == Tbuild::kUnset) {
@@ -226,14 +196,14 @@ void TZuzi_Bill_frm::BuildFields() {
 
     TFieldSpec base;
     base.Typing = SizeOrHeight;
-    base.Accepts = within(0.0, kBillLimit);
+    base.Accepts = AcceptClosedRange(0.0, kBillLimit);
     base.Get = [this] { return Current()->Z; };
     base.Set = [this](double v) { Current()->SetBaseHeight(v); };
     base_ = new TFieldEdit(Bil_B_edt, base, refresh);
 
     TFieldSpec height;
     height.Typing = BuildingHeight;
-    height.Accepts = within(Tbuild::kMinHeight, kBillLimit);
+    height.Accepts = AcceptClosedRange(Tbuild::kMinHeight, kBillLimit);
     height.Get = [this] { return Current()->Height; };
     height.Set = [this](double v) { Current()->SetHeight(v); };
     height_ = new TFieldEdit(Bil_H_edt, height, refresh);
@@ -249,26 +219,17 @@ void TZuzi_Bill_frm::BuildFields() {
 }
 
 void TZuzi_Bill_frm::BuildParapetAndColors() {
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    Bill_parapet_chk = new QCheckBox(QString::fromUtf8("パラペット設置"), this);
-    Bill_parapet_chk->setObjectName(QStringLiteral("Bill_parapet_chk"));
-    Bill_parapet_chk->setGeometry(400, 288, 190, 20);
+    using ObjectDialogs::MakeLabel;
+    Bill_parapet_chk =
+        ObjectDialogs::MakeCheckBox(this, "Bill_parapet_chk", "パラペット設置", 400, 288, 190);
     connect(Bill_parapet_chk, &QCheckBox::clicked, this, [this] { ShowParapetControls(); });
-    label("Label_parapet_height", "【高さ】", 400, 313, 90);
-    Bill_parapet_h_edt = new QLineEdit(this);
-    Bill_parapet_h_edt->setObjectName(QStringLiteral("Bill_parapet_h_edt"));
-    Bill_parapet_h_edt->setGeometry(490, 312, 72, 22);
-    Bill_parapet_h_edt->setMaxLength(12);
-    unitLabels_.push_back(label("Label_parapet_unit", "m", 566, 313, 24));
+    MakeLabel(this, "Label_parapet_height", "【高さ】", 400, 313, 90);
+    Bill_parapet_h_edt = ObjectDialogs::MakeEdit(this, "Bill_parapet_h_edt", 490, 312, 72, 12);
+    MakeLengthUnitLabel(this, "Label_parapet_unit", 566, 313, 24);
 
     ObjectDialogs::TFieldSpec parapet;
     parapet.Typing = InputBounds::SizeOrHeight;
-    parapet.Accepts = [](double v) { return v >= 0.0 && v <= kBillLimit; };
+    parapet.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kBillLimit);
     parapet.Get = [this] { return Current()->ParapetHeight; };
     parapet.Set = [this](double v) { Current()->SetParapetHeight(v); };
     parapet_ = new TFieldEdit(Bill_parapet_h_edt, parapet, [this] { RefreshPreview(); });
@@ -282,16 +243,12 @@ void TZuzi_Bill_frm::BuildParapetAndColors() {
     SunlitLabel->setAlignment(Qt::AlignCenter);
     ShadedLabel->setGeometry(490, 416, 45, 20);
     ShadedLabel->setAlignment(Qt::AlignCenter);
-    label("Label_roof", "屋根", 400, 440, 40);
-    label("Label_wall", "壁", 400, 466, 40);
-    const auto panel = [this](const char* name, int x, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(x, y, 40, 22);
-        return p;
-    };
-    Bil_roof_scolor_pnl = panel("Bil_roof_scolor_pnl", 443, 438);
-    Bil_roof_kcolor_pnl = panel("Bil_roof_kcolor_pnl", 493, 438);
+    MakeLabel(this, "Label_roof", "屋根", 400, 440, 40);
+    MakeLabel(this, "Label_wall", "壁", 400, 466, 40);
+    Bil_roof_scolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Bil_roof_scolor_pnl", 443, 438, 40, 22);
+    Bil_roof_kcolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Bil_roof_kcolor_pnl", 493, 438, 40, 22);
     Bil_wall_scolor_pnl->setGeometry(443, 464, 40, 22);
     Bil_wall_kcolor_pnl->setGeometry(493, 464, 40, 22);
     AutoShadeButton->setGeometry(400, 494, 190, 25);
@@ -338,10 +295,9 @@ void TZuzi_Bill_frm::showEvent(QShowEvent* event) {
     const bool first = !billShown_;
     if (first) {
         const QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* screen =
-            this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect area = anchor ? anchor->geometry()
-                                  : (screen ? screen->availableGeometry() : QRect());
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect area =
+            anchor ? anchor->geometry() : (screen ? screen->availableGeometry() : QRect());
         move(area.left() + (area.width() - width()) / 2,
              area.top() + (area.height() - height()) / 2);
     }
@@ -357,13 +313,6 @@ void TZuzi_Bill_frm::showEvent(QShowEvent* event) {
 std::vector<QWidget*> TZuzi_Bill_frm::NumericEdits() const {
     return {Bil_iti_x_edt, Bil_iti_y_edt,      Bil_B_edt,      Bil_H_edt,
             Bil_Muki_edt,  Bill_parapet_h_edt, Bil_bairitu_edt};
-}
-
-void TZuzi_Bill_frm::UpdateUnitLabels() {
-    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
 }
 
 TColor* TZuzi_Bill_frm::SunlitColorOf(Tbuttai& object) {
@@ -526,27 +475,15 @@ void TZuzi_Bill_frm::Bill_cmbChange(int index) {
 }
 
 void TZuzi_Bill_frm::Bill_Add_btnClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(false)) {
+        AfterListChange();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    CreateNewObject(name);
-    AfterListChange();
 }
 
 void TZuzi_Bill_frm::Bill_Cpy_btnClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(true)) {
+        AfterListChange();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    AddObjectCopy(name);
-    AfterListChange();
 }
 
 void TZuzi_Bill_frm::Bill_Del_btnClick() {
@@ -592,38 +529,27 @@ void TZuzi_Bill_frm::ShowColors() {
     RefreshPreview();
 }
 
-void TZuzi_Bill_frm::ChooseColorOf(TColorPanel* panel, TColor& color, bool repaint) {
-    if (!panel->isEnabled()) {
-        return;
-    }
-    color = ChooseColor(color);
-    panel->SetColor(color);
-    if (repaint) {
-        RefreshPreview();
-    }
-}
-
 void TZuzi_Bill_frm::Bil_roof_scolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_roof_scolor_pnl, b->ColorSub, true);
+    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_roof_scolor_pnl, b->ColorSub)) {
+        RefreshPreview();
     }
 }
 
 void TZuzi_Bill_frm::Bil_roof_kcolor_pnlClick() {
     if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_roof_kcolor_pnl, b->ColorSubShade, false);
+        ChoosePanelColor(Bil_roof_kcolor_pnl, b->ColorSubShade);
     }
 }
 
 void TZuzi_Bill_frm::Bil_wall_scolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_wall_scolor_pnl, b->ColorMain, true);
+    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_wall_scolor_pnl, b->ColorMain)) {
+        RefreshPreview();
     }
 }
 
 void TZuzi_Bill_frm::Bil_wall_kcolor_pnlClick() {
     if (Tbuild* b = Current()) {
-        ChooseColorOf(Bil_wall_kcolor_pnl, b->ColorMainShade, false);
+        ChoosePanelColor(Bil_wall_kcolor_pnl, b->ColorMainShade);
     }
 }
 

@@ -170,7 +170,6 @@ protected:
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
     void showEvent(QShowEvent* event) override;
@@ -182,7 +181,6 @@ private:
     void BuildParapetAndColors();
     void BuildMouseInput();
     void BindFrameButtons();
-    void ChooseColorOf(TColorPanel* panel, TColor& color, bool repaint);
     void AfterListChange();
 
     const Tpv* modules_;
@@ -195,6 +193,5 @@ private:
     TFieldEdit* direction_ = nullptr;
     TFieldEdit* parapet_ = nullptr;
     TFieldEdit* size_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     bool billShown_ = false;
 };

@@ -15,6 +15,7 @@
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -73,9 +74,7 @@ void TZuzi_Bill_frm::BuildOutline() {
     Pnl_keijo2 = new QWidget(this);
     Pnl_keijo2->setObjectName(QStringLiteral("Pnl_keijo2"));
     Pnl_keijo2->setGeometry(10, 210, 380, 300);
-    auto* caption = new QLabel(QString::fromUtf8("【形状】"), Pnl_keijo2);
-    caption->setObjectName(QStringLiteral("Label_outline"));
-    caption->setGeometry(0, 8, 300, 20);
+    ObjectDialogs::MakeLabel(Pnl_keijo2, "Label_outline", "【形状】", 0, 8, 300);
 
     StringGrid1 = new TStringGrid(Pnl_keijo2);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -128,22 +127,14 @@ void TZuzi_Bill_frm::BuildOutline() {
     PaintBox1->setGeometry(198, 56, 10, 244);
     PaintBox1->installEventFilter(this);
 
-    Label_parapet_each =
-        new QLabel(QString::fromUtf8("パラペット個別指定"), Pnl_keijo2);
-    Label_parapet_each->setObjectName(QStringLiteral("Label_parapet_each"));
-    Label_parapet_each->setGeometry(215, 59, 165, 20);
-    const auto button = [this](const char* name, const char* text, int y) {
-        auto* b = new QPushButton(QString::fromUtf8(text), Pnl_keijo2);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setGeometry(215, y, 150, 25);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Btn_ParapetAllSet = button("Btn_ParapetAllSet", "パラペット全設定", 84);
-    Btn_ParapetAllClear = button("Btn_ParapetAllClear", "パラペット全消去", 114);
+    Label_parapet_each = ObjectDialogs::MakeLabel(Pnl_keijo2, "Label_parapet_each",
+                                                  "パラペット個別指定", 215, 59, 165);
+    Btn_ParapetAllSet = ObjectDialogs::MakeButton(Pnl_keijo2, "Btn_ParapetAllSet",
+                                                  "パラペット全設定", 215, 84, 150);
+    Btn_ParapetAllClear = ObjectDialogs::MakeButton(Pnl_keijo2, "Btn_ParapetAllClear",
+                                                    "パラペット全消去", 215, 114, 150);
     connect(Btn_ParapetAllSet, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(true); });
-    connect(Btn_ParapetAllClear, &QPushButton::clicked, this,
-            [this] { SetAllEdgeChecks(false); });
+    connect(Btn_ParapetAllClear, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(false); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -283,9 +274,9 @@ void TZuzi_Bill_frm::DeleteItemClick() {
 void TZuzi_Bill_frm::ShowParapetControls() {
     const bool on = Bill_parapet_chk->isChecked();
     Bill_parapet_h_edt->setEnabled(on);
-    for (QWidget* w : {static_cast<QWidget*>(Btn_ParapetAllSet),
-                       static_cast<QWidget*>(Btn_ParapetAllClear), PaintBox1,
-                       static_cast<QWidget*>(Label_parapet_each)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Btn_ParapetAllSet), static_cast<QWidget*>(Btn_ParapetAllClear),
+          PaintBox1, static_cast<QWidget*>(Label_parapet_each)}) {
         w->setVisible(on);
     }
     for (QCheckBox* box : FEdgeChecks) {
@@ -327,36 +318,25 @@ void TZuzi_Bill_frm::PaintBox1Paint() {
 // ---- the mouse frame ----
 
 void TZuzi_Bill_frm::BuildMouseInput() {
-    Bill_Mouse_btn = new QPushButton(QString::fromUtf8("マウス入力>>"), this);
-    Bill_Mouse_btn->setObjectName(QStringLiteral("Bill_Mouse_btn"));
-    Bill_Mouse_btn->setGeometry(10, 520, 130, 25);
-    Bill_Mouse_btn->setAutoDefault(false);
+    using ObjectDialogs::MakeLabel;
+    Bill_Mouse_btn =
+        ObjectDialogs::MakeButton(this, "Bill_Mouse_btn", "マウス入力>>", 10, 520, 130);
     connect(Bill_Mouse_btn, &QPushButton::clicked, this, [this] { Bill_Mouse_btnClick(); });
 
     Sub_pnl = new QWidget(this);
     Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
     Sub_pnl->setGeometry(kBillMouseLeft, 0, kBillMouseWidth, Panel1->height());
-    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                          int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    label(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
-    label(Sub_pnl, "Label_mouse_view", "※上からの視点", 10, 68, 300);
-    label(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
-    Bil_bairitu_edt = new QLineEdit(Sub_pnl);
-    Bil_bairitu_edt->setObjectName(QStringLiteral("Bil_bairitu_edt"));
-    Bil_bairitu_edt->setGeometry(62, 118, 90, 22);
-    Bil_bairitu_edt->setMaxLength(12);
-    unitLabels_.push_back(label(Sub_pnl, "Label_size_unit", "m", 156, 119, 24));
+    MakeLabel(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
+    MakeLabel(Sub_pnl, "Label_mouse_view", "※上からの視点", 10, 68, 300);
+    MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
+    Bil_bairitu_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Bil_bairitu_edt", 62, 118, 90, 12);
+    MakeLengthUnitLabel(Sub_pnl, "Label_size_unit", 156, 119, 24);
 
     FrameInputCommon = new TFrameInputCommon(Sub_pnl);
     FrameInputCommon->setGeometry(62, 156, 257, 257);
     FrameInputCommon->setMouseTracking(true);
-    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button,
-                                           TShiftState shift, int x, int y) {
+    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift,
+                                           int x, int y) {
         FrameInputCommon->FrameMouseDown(sender, button, shift, x, y);
         FrameInputCommonMouseDown(button, x, y);
     };
@@ -380,25 +360,25 @@ void TZuzi_Bill_frm::BuildMouseInput() {
     };
     FrameInputCommon->installEventFilter(this);
 
-    Bil_lbl_y = label(Sub_pnl, "Bil_lbl_y", "", 0, 156, 58);
+    Bil_lbl_y = MakeLabel(Sub_pnl, "Bil_lbl_y", "", 0, 156, 58);
     Bil_lbl_y->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_MinusY = label(Sub_pnl, "Lbl_MinusY", "", 0, 393, 58);
+    Lbl_MinusY = MakeLabel(Sub_pnl, "Lbl_MinusY", "", 0, 393, 58);
     Lbl_MinusY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_MinusX = label(Sub_pnl, "Lbl_MinusX", "", 62, 416, 100);
-    Bil_lbl_x = label(Sub_pnl, "Bil_lbl_x", "", 219, 416, 100);
+    Lbl_MinusX = MakeLabel(Sub_pnl, "Lbl_MinusX", "", 62, 416, 100);
+    Bil_lbl_x = MakeLabel(Sub_pnl, "Bil_lbl_x", "", 219, 416, 100);
     Bil_lbl_x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     PanelCursorPos = new QWidget(Sub_pnl);
     PanelCursorPos->setObjectName(QStringLiteral("PanelCursorPos"));
     PanelCursorPos->setGeometry(62, 440, 257, 46);
-    label(PanelCursorPos, "Label_pos_x", "X =", 0, 2, 36);
-    LabelPosX = label(PanelCursorPos, "LabelPosX", "", 36, 2, 90);
-    label(PanelCursorPos, "Label_pos_y", "Y =", 130, 2, 36);
-    LabelPosY = label(PanelCursorPos, "LabelPosY", "", 166, 2, 90);
-    label(PanelCursorPos, "Label_pos_dx", "ΔX =", 0, 24, 36);
-    LabelPosDeltaX = label(PanelCursorPos, "LabelPosDeltaX", "", 36, 24, 90);
-    label(PanelCursorPos, "Label_pos_dy", "ΔY =", 130, 24, 36);
-    LabelPosDeltaY = label(PanelCursorPos, "LabelPosDeltaY", "", 166, 24, 90);
+    MakeLabel(PanelCursorPos, "Label_pos_x", "X =", 0, 2, 36);
+    LabelPosX = MakeLabel(PanelCursorPos, "LabelPosX", "", 36, 2, 90);
+    MakeLabel(PanelCursorPos, "Label_pos_y", "Y =", 130, 2, 36);
+    LabelPosY = MakeLabel(PanelCursorPos, "LabelPosY", "", 166, 2, 90);
+    MakeLabel(PanelCursorPos, "Label_pos_dx", "ΔX =", 0, 24, 36);
+    LabelPosDeltaX = MakeLabel(PanelCursorPos, "LabelPosDeltaX", "", 36, 24, 90);
+    MakeLabel(PanelCursorPos, "Label_pos_dy", "ΔY =", 130, 24, 36);
+    LabelPosDeltaY = MakeLabel(PanelCursorPos, "LabelPosDeltaY", "", 166, 24, 90);
     Sub_pnl->hide();
     setFixedSize(kBillMouseLeft, Panel1->height());
 
@@ -421,7 +401,8 @@ void TZuzi_Bill_frm::Bil_bairitu_edtChange() {
         return;
     }
     const auto& units = GlobalUnitConverter();
-    if (units.IsValidLength(text) && ObjectDialogs::IsBuildingFrameSize(units.StringToLength(text))) {
+    if (units.IsValidLength(text) &&
+        ObjectDialogs::IsBuildingFrameSize(units.StringToLength(text))) {
         ApplyMouseFrameSize();
         GridToFrame();
         FrameInputCommon->update();
@@ -581,8 +562,7 @@ bool TZuzi_Bill_frm::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == PaintBox1 && event->type() == QEvent::Paint) {
         PaintBox1Paint();
         return true;
-    } else if (watched == StringGrid1->viewport() &&
-               event->type() == QEvent::MouseButtonRelease &&
+    } else if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         PopupMenu1->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     }

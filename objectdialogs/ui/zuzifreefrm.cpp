@@ -1,6 +1,7 @@
 #include "objectdialogs/ui/zuzifreefrm.h"
 
 #include "core/colorsetting.h"
+#include "core/drawfunc.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
 #include "core/textutil.h"
@@ -8,7 +9,6 @@
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/transparentform.h"
-#include "core/drawfunc.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -16,6 +16,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/freeoutline.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -58,8 +59,8 @@ protected:
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 const char c = text.at(0).toLatin1();
                 const auto& units = GlobalUnitConverter();
-                const bool accepted =
-                    c != 0 && (units.IsMetric() ? units.IsSignedNumberKey(c) : units.IsSignedLengthKey(c));
+                const bool accepted = c != 0 && (units.IsMetric() ? units.IsSignedNumberKey(c)
+                                                                  : units.IsSignedLengthKey(c));
                 if (!accepted) {
                     return true;
                 }
@@ -83,13 +84,12 @@ std::vector<const Tfree*> DocumentFreeShapes(const Tkage& document) {
 using namespace zuzifreefrm_detail;
 
 TZuzi_Free_frm::TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::FreeShape,
-                         {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn",
-                          "Free_Cpy_btn", "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn",
-                          "Free_meisyo_chk", "Free_hansha_chk", "Free_color_chk",
-                          "Free_wall_scolor_pnl", "Free_wall_kcolor_pnl",
-                          "Free_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentFreeShapes(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::FreeShape,
+                       {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn", "Free_Cpy_btn",
+                        "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn", "Free_meisyo_chk",
+                        "Free_hansha_chk", "Free_color_chk", "Free_wall_scolor_pnl",
+                        "Free_wall_kcolor_pnl", "Free_zuzi_color_autoset_btn"},
+                       DocumentFreeShapes(document)) {
     setObjectName(QStringLiteral("Zuzi_Free_frm"));
     setWindowTitle(QString::fromUtf8("任意形状"));
     BuildFields();
@@ -121,48 +121,28 @@ TZuzi_Free_frm::~TZuzi_Free_frm() {
 }
 
 void TZuzi_Free_frm::BuildFields() {
-    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                          int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [](QWidget* parent, const char* name, int x, int y, int maxLength) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(x, y, 100, 22);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto unit = [&](QWidget* parent, const char* name, int x, int y) {
-        QLabel* l = label(parent, name, "m", x, y + 1, 24);
-        unitLabels_.push_back(l);
-        return l;
-    };
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_x", "X", 10, 49, 116);
+    Free_iti_x_edt = MakeEdit(this, "Free_iti_x_edt", 130, 48, 100, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 234, 49, 24);
+    MakeLabel(this, "Label_y", "Y", 10, 75, 116);
+    Free_iti_y_edt = MakeEdit(this, "Free_iti_y_edt", 130, 74, 100, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 234, 75, 24);
+    MakeLabel(this, "Label_base", "【底面高さ】", 10, 101, 116);
+    Free_b_edt = MakeEdit(this, "Free_b_edt", 130, 100, 100, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 234, 101, 24);
+    MakeLabel(this, "Label_direction", "【向き】", 10, 127, 116);
+    Free_muki_x_edt = MakeEdit(this, "Free_muki_x_edt", 130, 126, 100, 10);
+    MakeLabel(this, "Label_direction_unit", "°", 234, 127, 24);
+    MakeLabel(this, "Label_tilt", "【傾き】", 10, 153, 116);
+    Free_muki_y_edt = MakeEdit(this, "Free_muki_y_edt", 130, 152, 100, 10);
+    MakeLabel(this, "Label_tilt_unit", "°", 234, 153, 24);
 
-    label(this, "Label_x", "X", 10, 49, 116);
-    Free_iti_x_edt = edit(this, "Free_iti_x_edt", 130, 48, 12);
-    unit(this, "Label_x_unit", 234, 48);
-    label(this, "Label_y", "Y", 10, 75, 116);
-    Free_iti_y_edt = edit(this, "Free_iti_y_edt", 130, 74, 12);
-    unit(this, "Label_y_unit", 234, 74);
-    label(this, "Label_base", "【底面高さ】", 10, 101, 116);
-    Free_b_edt = edit(this, "Free_b_edt", 130, 100, 12);
-    unit(this, "Label_base_unit", 234, 100);
-    label(this, "Label_direction", "【向き】", 10, 127, 116);
-    Free_muki_x_edt = edit(this, "Free_muki_x_edt", 130, 126, 10);
-    label(this, "Label_direction_unit", "°", 234, 127, 24);
-    label(this, "Label_tilt", "【傾き】", 10, 153, 116);
-    Free_muki_y_edt = edit(this, "Free_muki_y_edt", 130, 152, 10);
-    label(this, "Label_tilt_unit", "°", 234, 153, 24);
-
-    label(this, "Label_shape", "【形状】", 10, 181, 116);
+    MakeLabel(this, "Label_shape", "【形状】", 10, 181, 116);
     auto* shapes = new QButtonGroup(this);
     const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), this);
-        r->setObjectName(QString::fromUtf8(name));
-        r->setGeometry(x, 180, w, 20);
+        auto* r = ObjectDialogs::MakeRadio(this, name, text, x, 180, w);
         shapes->addButton(r);
         connect(r, &QRadioButton::clicked, this, [this] { RadioButton_ShapeClick(); });
         return r;
@@ -172,45 +152,37 @@ void TZuzi_Free_frm::BuildFields() {
     RadioButton_Rectangle = radio("RadioButton_Rectangle", "Rectangle", 276, 95);
     RadioButton_Custom->setChecked(true);
 
-    Free_3D_chk = new QCheckBox(QString::fromUtf8("立体化"), this);
-    Free_3D_chk->setObjectName(QStringLiteral("Free_3D_chk"));
-    Free_3D_chk->setGeometry(10, 206, 110, 20);
-    CheckBox_RefScreen = new QCheckBox(QStringLiteral("Reflection Screen"), this);
-    CheckBox_RefScreen->setObjectName(QStringLiteral("CheckBox_RefScreen"));
-    CheckBox_RefScreen->setGeometry(130, 206, 180, 20);
+    Free_3D_chk = ObjectDialogs::MakeCheckBox(this, "Free_3D_chk", "立体化", 10, 206, 110);
+    CheckBox_RefScreen =
+        ObjectDialogs::MakeCheckBox(this, "CheckBox_RefScreen", "Reflection Screen", 130, 206, 180);
     connect(Free_3D_chk, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
     connect(CheckBox_RefScreen, &QCheckBox::clicked, this, [this] { CheckBox_RefScreenClick(); });
 
     Panel_Parabola = new QWidget(this);
     Panel_Parabola->setObjectName(QStringLiteral("Panel_Parabola"));
     Panel_Parabola->setGeometry(0, 232, 370, 80);
-    label(Panel_Parabola, "Label_radius", "【半径】", 10, 1, 116);
-    Free_hankei_edt = edit(Panel_Parabola, "Free_hankei_edt", 130, 0, 12);
-    unit(Panel_Parabola, "Label_radius_unit", 234, 0);
+    MakeLabel(Panel_Parabola, "Label_radius", "【半径】", 10, 1, 116);
+    Free_hankei_edt = MakeEdit(Panel_Parabola, "Free_hankei_edt", 130, 0, 100, 12);
+    MakeLengthUnitLabel(Panel_Parabola, "Label_radius_unit", 234, 1, 24);
 
     Panel_Rectangle = new QWidget(this);
     Panel_Rectangle->setObjectName(QStringLiteral("Panel_Rectangle"));
     Panel_Rectangle->setGeometry(0, 232, 370, 80);
-    label(Panel_Rectangle, "Label_width", "【幅】", 10, 1, 116);
-    Free_RefWidth_edt = edit(Panel_Rectangle, "Free_RefWidth_edt", 130, 0, 12);
-    unit(Panel_Rectangle, "Label_width_unit", 234, 0);
-    label(Panel_Rectangle, "Label_length", "【長さ】", 10, 27, 116);
-    Free_RefLength_edt = edit(Panel_Rectangle, "Free_RefLength_edt", 130, 26, 12);
-    unit(Panel_Rectangle, "Label_length_unit", 234, 26);
+    MakeLabel(Panel_Rectangle, "Label_width", "【幅】", 10, 1, 116);
+    Free_RefWidth_edt = MakeEdit(Panel_Rectangle, "Free_RefWidth_edt", 130, 0, 100, 12);
+    MakeLengthUnitLabel(Panel_Rectangle, "Label_width_unit", 234, 1, 24);
+    MakeLabel(Panel_Rectangle, "Label_length", "【長さ】", 10, 27, 116);
+    Free_RefLength_edt = MakeEdit(Panel_Rectangle, "Free_RefLength_edt", 130, 26, 100, 12);
+    MakeLengthUnitLabel(Panel_Rectangle, "Label_length_unit", 234, 27, 24);
 
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
-    const auto within = [](double lo, double hi) {
-        return [lo, hi](double v) { return v >= lo && v <= hi; };
-    };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = within(-kFreeLimit, kFreeLimit);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kFreeLimit);
     x.Get = [this] { return Current()->OriginX == Tfree::kUnset ? 0.0 : Current()->OriginX; };
     x.Set = [this](double v) { Current()->OriginX = v; };
     x_ = new TFieldEdit(Free_iti_x_edt, x, refresh);
@@ -222,7 +194,7 @@ void TZuzi_Free_frm::BuildFields() {
 
     TFieldSpec base;
     base.Typing = SizeOrHeight;
-    base.Accepts = within(0.0, kFreeLimit);
+    base.Accepts = AcceptClosedRange(0.0, kFreeLimit);
     base.Get = [this] {
         const double z = Current()->Z;
         return z == Tfree::kUnset || z < 0.0 ? 0.0 : z;
@@ -248,14 +220,14 @@ void TZuzi_Free_frm::BuildFields() {
 
     TFieldSpec radius;
     radius.Typing = FreeShapeRadius;
-    radius.Accepts = within(Tfree::kMinRadius, Tfree::kMaxRadius);
+    radius.Accepts = AcceptClosedRange(Tfree::kMinRadius, Tfree::kMaxRadius);
     radius.Get = [this] { return static_cast<double>(Current()->Radius); };
     radius.Set = [this](double v) { Current()->SetRadius(static_cast<float>(v)); };
     radius_ = new TFieldEdit(Free_hankei_edt, radius, refresh);
 
     TFieldSpec width;
     width.Typing = FreeShapeReferenceLength;
-    width.Accepts = within(0.001, kFreeLimit);
+    width.Accepts = AcceptClosedRange(0.001, kFreeLimit);
     width.Get = [this] { return Current()->Width; };
     width.Set = [this](double v) { Current()->SetWidth(v); };
     width_ = new TFieldEdit(Free_RefWidth_edt, width, refresh);
@@ -270,9 +242,7 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
     Panel_CustomShape = new QWidget(this);
     Panel_CustomShape->setObjectName(QStringLiteral("Panel_CustomShape"));
     Panel_CustomShape->setGeometry(595, 10, 240, 376);
-    auto* hint = new QLabel(QString::fromUtf8("右回りで入力"), Panel_CustomShape);
-    hint->setObjectName(QStringLiteral("Label_clockwise"));
-    hint->setGeometry(0, 0, 130, 20);
+    ObjectDialogs::MakeLabel(Panel_CustomShape, "Label_clockwise", "右回りで入力", 0, 0, 130);
     Free_Mouse_btn = new QPushButton(QString::fromUtf8("マウス入力>>"), Panel_CustomShape);
     Free_Mouse_btn->setObjectName(QStringLiteral("Free_Mouse_btn"));
     Free_Mouse_btn->setGeometry(130, 0, 110, 24);
@@ -287,7 +257,8 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
     StringGrid1->setColumnWidth(0, 36);
     StringGrid1->setColumnWidth(1, 90);
     StringGrid1->setColumnWidth(2, 90);
-    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     StringGrid1->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
         if (col == 0 || row == 0) {
@@ -317,7 +288,8 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
         return a;
     };
     // Cut and copy are kept in the menu, hidden and disabled.
-    for (QAction* hidden : {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
+    for (QAction* hidden :
+         {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
         hidden->setVisible(false);
         hidden->setEnabled(false);
     }
@@ -325,26 +297,22 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
     item("InsertItem", "1行挿入(&I)", [this] { InsertItemClick(); });
     item("DeleteItem", "1行削除(&D)", [this] { DeleteItemClick(); });
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { GridMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        GridMenu->popup(StringGrid1->viewport()->mapToGlobal(at));
+    });
 }
 
 void TZuzi_Free_frm::BuildMousePanel() {
+    using ObjectDialogs::MakeLabel;
     Sub_pnl = new QWidget(this);
     Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
     Sub_pnl->setGeometry(kNarrowWidth, 10, kWideWidth - kNarrowWidth - 10, 376);
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), Sub_pnl);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    label("Label_front", "※正面からの視点", 0, 0, 200);
+    MakeLabel(Sub_pnl, "Label_front", "※正面からの視点", 0, 0, 200);
     FrameInputCommon = new TFrameInputCommon(Sub_pnl);
     FrameInputCommon->setObjectName(QStringLiteral("FrameInputCommon"));
     FrameInputCommon->setGeometry(50, 24, 280, 280);
-    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button,
-                                           TShiftState shift, int x, int y) {
+    FrameInputCommon->OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift,
+                                           int x, int y) {
         FrameInputCommon->FrameMouseDown(sender, button, shift, x, y);
         if (button == mbLeft || button == mbRight) {
             FrameClick(x, y, button == mbLeft);
@@ -355,50 +323,38 @@ void TZuzi_Free_frm::BuildMousePanel() {
         FrameInputCommon->FrameMouseMove(sender, shift, x, y);
         FrameMove(x, y);
     };
-    Free_lbl_y = label("Free_lbl_y", "", 0, 24, 48);
-    Free_lbl_yi = label("Free_lbl_yi", "", 0, 286, 48);
-    Free_lbl_xi = label("Free_lbl_xi", "", 50, 306, 80);
-    Free_lbl_x = label("Free_lbl_x", "", 250, 306, 80);
+    Free_lbl_y = MakeLabel(Sub_pnl, "Free_lbl_y", "", 0, 24, 48);
+    Free_lbl_yi = MakeLabel(Sub_pnl, "Free_lbl_yi", "", 0, 286, 48);
+    Free_lbl_xi = MakeLabel(Sub_pnl, "Free_lbl_xi", "", 50, 306, 80);
+    Free_lbl_x = MakeLabel(Sub_pnl, "Free_lbl_x", "", 250, 306, 80);
     Free_lbl_x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label("Label_frame_size", "【マウス入力枠のサイズ】", 0, 330, 180);
-    Free_Bairitu_edt = new QLineEdit(Sub_pnl);
-    Free_Bairitu_edt->setObjectName(QStringLiteral("Free_Bairitu_edt"));
-    Free_Bairitu_edt->setGeometry(190, 329, 90, 22);
-    Free_Bairitu_edt->setMaxLength(12);
-    unitLabels_.push_back(label("Label_frame_size_unit", "m", 284, 330, 24));
-    connect(Free_Bairitu_edt, &QLineEdit::editingFinished, this, [this] { Free_Bairitu_edtExit(); });
+    MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 0, 330, 180);
+    Free_Bairitu_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Free_Bairitu_edt", 190, 329, 90, 12);
+    MakeLengthUnitLabel(Sub_pnl, "Label_frame_size_unit", 284, 330, 24);
+    connect(Free_Bairitu_edt, &QLineEdit::editingFinished, this,
+            [this] { Free_Bairitu_edtExit(); });
     connect(Free_Bairitu_edt, &QLineEdit::textEdited, this, [this] { Free_Bairitu_edtChange(); });
-    LabelPosX = label("LabelPosX", "", 0, 354, 80);
-    LabelPosY = label("LabelPosY", "", 82, 354, 80);
-    LabelPosDeltaX = label("LabelPosDeltaX", "", 164, 354, 80);
-    LabelPosDeltaY = label("LabelPosDeltaY", "", 246, 354, 80);
+    LabelPosX = MakeLabel(Sub_pnl, "LabelPosX", "", 0, 354, 80);
+    LabelPosY = MakeLabel(Sub_pnl, "LabelPosY", "", 82, 354, 80);
+    LabelPosDeltaX = MakeLabel(Sub_pnl, "LabelPosDeltaX", "", 164, 354, 80);
+    LabelPosDeltaY = MakeLabel(Sub_pnl, "LabelPosDeltaY", "", 246, 354, 80);
     Sub_pnl->hide();
 }
 
 std::vector<QWidget*> TZuzi_Free_frm::NumericEdits() const {
-    return {Free_iti_x_edt,  Free_iti_y_edt,    Free_b_edt,         Free_Bairitu_edt, Free_muki_x_edt,
-            Free_muki_y_edt, Free_RefLength_edt, Free_RefWidth_edt, Free_hankei_edt};
+    return {Free_iti_x_edt,     Free_iti_y_edt,    Free_b_edt,
+            Free_Bairitu_edt,   Free_muki_x_edt,   Free_muki_y_edt,
+            Free_RefLength_edt, Free_RefWidth_edt, Free_hankei_edt};
 }
 
 void TZuzi_Free_frm::UpdateUnitLabels() {
+    TObjectDialogFrame::UpdateUnitLabels();
     const bool metric = GlobalUnitConverter().IsMetric();
-    const QString unit = metric ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
     StringGrid1->SetCells(1, 0, metric ? "X[m]" : "X[ft]");
     StringGrid1->SetCells(2, 0, metric ? "Y[m]" : "Y[ft]");
     for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
         StringGrid1->SetCells(0, row, std::to_string(row));
     }
-}
-
-TColor* TZuzi_Free_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Tfree&>(object).ColorMain;
-}
-
-TColor* TZuzi_Free_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Tfree&>(object).ColorMainShade;
 }
 
 void TZuzi_Free_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
@@ -652,9 +608,8 @@ void TZuzi_Free_frm::InsertItemClick() {
     }
     TTableCells cells(StringGrid1);
     if (ObjectDialogs::FreeOutlineInsertDropsText(cells) &&
-        Message::TConfirmDialog().Show(
-            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check)) !=
-            Message::mrYes) {
+        Message::TConfirmDialog().Show(UnescapeNewlines(
+            Translation::TransString().GetVesmiraIni()->Message.Check)) != Message::mrYes) {
         return;
     }
     committing_ = true;
@@ -689,8 +644,8 @@ void TZuzi_Free_frm::SetMousePanelVisible(bool visible) {
     if (!visible) {
         bandShown_ = false;
     }
-    Free_Mouse_btn->setText(QString::fromStdString(visible ? common.MouseInputClose
-                                                           : common.MouseInputOpen));
+    Free_Mouse_btn->setText(
+        QString::fromStdString(visible ? common.MouseInputClose : common.MouseInputOpen));
     setFixedSize(visible ? kWideWidth : kNarrowWidth, kFormHeight);
     if (visible) {
         FrameInputCommon->update();
@@ -712,7 +667,8 @@ void TZuzi_Free_frm::ApplyMouseFrameSize(double size) {
 
 void TZuzi_Free_frm::FitMouseFrame() {
     frameSize_ = ObjectDialogs::FitFreeFrameSize(Current());
-    Free_Bairitu_edt->setText(QString::fromStdString(GlobalUnitConverter().LengthToString(frameSize_)));
+    Free_Bairitu_edt->setText(
+        QString::fromStdString(GlobalUnitConverter().LengthToString(frameSize_)));
     ApplyMouseFrameSize(frameSize_);
 }
 
@@ -774,7 +730,8 @@ void TZuzi_Free_frm::FrameToOutline() {
         float x = 0.0f;
         float y = 0.0f;
         FrameInputCommon->ScreenToModel(points[static_cast<std::size_t>(i)], x, y, true);
-        f->Outline[static_cast<std::size_t>(i)] = TPoint2(static_cast<double>(x), static_cast<double>(y));
+        f->Outline[static_cast<std::size_t>(i)] =
+            TPoint2(static_cast<double>(x), static_cast<double>(y));
     }
     for (int i = n; i < Tfree::kMaxPoints; ++i) {
         f->Outline[static_cast<std::size_t>(i)] = TPoint2(Tfree::kUnset, Tfree::kUnset);

@@ -20,7 +20,7 @@ class TFrameInputCommon;
 class TdkCustomTransparentForm;
 class TStringGrid;
 
-class TZuzi_Free_frm : public TObjectDialogFrame {
+class TZuzi_Free_frm : public TObjectKindFrame<Tfree> {
 public:
     TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkage& document);
     ~TZuzi_Free_frm() override;
@@ -56,8 +56,6 @@ public:
     QLabel* LabelPosDeltaX;
     QLabel* LabelPosDeltaY;
 
-    Tfree* Current() { return objects_.Current(); }
-    const ObjectDialogs::TEntryList<Tfree>& Objects() const { return objects_; }
     double MouseFrameSize() const { return frameSize_; }
     // The rubber band from the last point to the cursor is shown on the
     // frame's overlay.
@@ -105,11 +103,6 @@ public:
     void FitMouseFrame();
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return objects_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
-    Tbuttai* CurrentObject() override { return objects_.Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
@@ -130,8 +123,6 @@ private:
     // The current row of the grid when it is a data cell, else 0.
     int CurrentDataRow() const;
 
-    ObjectDialogs::TDocumentEntrySink<Tfree> sink_;
-    ObjectDialogs::TEntryList<Tfree> objects_;
     TFieldEdit* x_ = nullptr;
     TFieldEdit* y_ = nullptr;
     TFieldEdit* base_ = nullptr;
@@ -140,7 +131,6 @@ private:
     TFieldEdit* radius_ = nullptr;
     TFieldEdit* width_ = nullptr;
     TFieldEdit* length_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     double frameSize_ = 10.0;
     bool committing_ = false;
     QObject* cellKeys_ = nullptr;

@@ -12,6 +12,7 @@
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 #include "platform/locale.h"
 
 #include <QCheckBox>
@@ -198,23 +199,16 @@ void TZuzi_Panel_frm::ShowExtraColours() {
 }
 
 void TZuzi_Panel_frm::Panel_lcolor_pnlClick() {
-    Tpanel* p = Current();
-    if (!p || !Panel_lcolor_pnl->isEnabled()) {
-        return;
+    if (Tpanel* p = Current(); p && ChoosePanelColor(Panel_lcolor_pnl, p->ColorOfFrame)) {
+        RefreshPreview();
     }
-    p->ColorOfFrame = ChooseColor(p->ColorOfFrame);
-    Panel_lcolor_pnl->SetColor(p->ColorOfFrame);
-    RefreshPreview();
 }
 
 void TZuzi_Panel_frm::Panel_rcolor_pnlClick() {
-    Tpanel* p = Current();
-    if (!p || !Panel_rcolor_pnl->isEnabled()) {
-        return;
-    }
     // The reflected light is not in the preview.
-    p->ColorReflectedLight = ChooseColor(p->ColorReflectedLight);
-    Panel_rcolor_pnl->SetColor(p->ColorReflectedLight);
+    if (Tpanel* p = Current()) {
+        ChoosePanelColor(Panel_rcolor_pnl, p->ColorReflectedLight);
+    }
 }
 
 void TZuzi_Panel_frm::EnableOptions() {
@@ -260,17 +254,8 @@ void TZuzi_Panel_frm::ShowKindFields() {
     ShowShape();
     Panel_Kukei_rbtnClick();
     (p.RhombusDirection == rdLeft ? Panel_hisi_l_rbtn : Panel_hisi_r_rbtn)->setChecked(true);
-    switch (p.FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(p.FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     Lbl_Nini_AllModule->setText(QString::number(p.GetModuleCount()));
     Panel_hansha_CB->setChecked(p.ReflectedLightVisible);
     ShowShapePanels();
@@ -307,9 +292,7 @@ void TZuzi_Panel_frm::StoreKindChoices() {
     if (Panel_Kata_cmb->currentIndex() >= 0) {
         p.Module.Model = Panel_Kata_cmb->currentText().toStdString();
     }
-    p.FreeArrayJustification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                               : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                              : PANEL_CENTER;
+    p.FreeArrayJustification = ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
     p.ReflectedLightVisible = Panel_hansha_CB->isChecked();
     StoreOptionChoices();
     ShowModuleSize();

@@ -300,7 +300,6 @@ private:
     TFieldEdit* trackY_ = nullptr;
     // The exit handlers of the edits without a binder.
     std::vector<QObject*> exitFilters_;
-    std::vector<QLabel*> lengthUnitLabels_;
     std::vector<QLabel*> pitchUnitLabels_;
     bool positioned_ = false;
 };

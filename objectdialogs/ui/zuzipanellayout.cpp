@@ -8,6 +8,7 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
@@ -88,61 +89,37 @@ bool IsPanelDigitKey(char key) {
 using namespace zuzipanellayout_detail;
 
 void TZuzi_Panel_frm::BuildControls() {
-    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                          int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [](QWidget* parent, const char* name, int x, int y, int w, int maxLength) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(x, y, w, 22);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto radio = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                          int w) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-        r->setObjectName(QString::fromUtf8(name));
-        r->setGeometry(x, y, w, 20);
-        return r;
-    };
+    using ObjectDialogs::MakeButton;
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    using ObjectDialogs::MakeRadio;
     const auto panel = [this](const char* name, int x, int y, int w, int h) {
         auto* p = new QWidget(this);
         p->setObjectName(QString::fromUtf8(name));
         p->setGeometry(x, y, w, h);
         return p;
     };
-    const auto button = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                           int w) {
-        auto* b = new QPushButton(QString::fromUtf8(text), parent);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setGeometry(x, y, w, 25);
-        b->setAutoDefault(false);
-        return b;
-    };
 
     // Module type.
-    label(this, "Label_maker", "【メーカー名】", 8, 42, 120);
+    MakeLabel(this, "Label_maker", "【メーカー名】", 8, 42, 120);
     Panel_Maker_cmb = new QComboBox(this);
     Panel_Maker_cmb->setObjectName(QStringLiteral("Panel_Maker_cmb"));
     Panel_Maker_cmb->setGeometry(130, 40, 310, 24);
-    label(this, "Label_model", "【モジュール型式】", 8, 70, 120);
+    MakeLabel(this, "Label_model", "【モジュール型式】", 8, 70, 120);
     Panel_Kata_cmb = new QComboBox(this);
     Panel_Kata_cmb->setObjectName(QStringLiteral("Panel_Kata_cmb"));
     Panel_Kata_cmb->setGeometry(130, 68, 310, 24);
 
     // Shape.
-    label(this, "Label_shape", "【形状】", 8, 100, 60);
+    MakeLabel(this, "Label_shape", "【形状】", 8, 100, 60);
     shapeGroup_ = new QButtonGroup(this);
-    Panel_Kukei_rbtn = radio(this, "Panel_Kukei_rbtn", "矩形", 70, 98, 70);
-    Panel_Hisi_rbtn = radio(this, "Panel_Hisi_rbtn", "平行四辺形", 142, 98, 110);
-    Panel_Nini_rbtn = radio(this, "Panel_Nini_rbtn", "任意", 254, 98, 70);
-    Panel_Bara_rbtn = radio(this, "Panel_Bara_rbtn", "家屋付属", 70, 120, 90);
-    Bil_fuzoku_rbtn = radio(this, "Bil_fuzoku_rbtn", "ビル付属", 162, 120, 90);
-    RadioButtonSection = radio(this, "RadioButtonSection", "太陽電池設置区画付属", 254, 120, 186);
+    Panel_Kukei_rbtn = MakeRadio(this, "Panel_Kukei_rbtn", "矩形", 70, 98, 70);
+    Panel_Hisi_rbtn = MakeRadio(this, "Panel_Hisi_rbtn", "平行四辺形", 142, 98, 110);
+    Panel_Nini_rbtn = MakeRadio(this, "Panel_Nini_rbtn", "任意", 254, 98, 70);
+    Panel_Bara_rbtn = MakeRadio(this, "Panel_Bara_rbtn", "家屋付属", 70, 120, 90);
+    Bil_fuzoku_rbtn = MakeRadio(this, "Bil_fuzoku_rbtn", "ビル付属", 162, 120, 90);
+    RadioButtonSection =
+        MakeRadio(this, "RadioButtonSection", "太陽電池設置区画付属", 254, 120, 186);
     for (QRadioButton* r : {Panel_Kukei_rbtn, Panel_Nini_rbtn, Panel_Hisi_rbtn, Panel_Bara_rbtn,
                             Bil_fuzoku_rbtn, RadioButtonSection}) {
         shapeGroup_->addButton(r);
@@ -154,23 +131,23 @@ void TZuzi_Panel_frm::BuildControls() {
 
     // Module counts, rhombus and free layout share one place.
     Pnl_Kukei = panel("Pnl_Kukei", 8, 146, 204, 84);
-    label(Pnl_Kukei, "Label_count", "【モジュール枚数】", 0, 2, 200);
-    label(Pnl_Kukei, "Label_yoko", "横", 4, 28, 24);
-    Panel_yoko_edt = edit(Pnl_Kukei, "Panel_yoko_edt", 30, 26, 56, 10);
-    Label_yoko_unit = label(Pnl_Kukei, "Label_yoko_unit", "枚", 90, 28, 110);
-    label(Pnl_Kukei, "Label_tate", "縦", 4, 54, 24);
-    Panel_tate_edt = edit(Pnl_Kukei, "Panel_tate_edt", 30, 52, 56, 10);
-    Label_tate_unit = label(Pnl_Kukei, "Label_tate_unit", "枚", 90, 54, 110);
+    MakeLabel(Pnl_Kukei, "Label_count", "【モジュール枚数】", 0, 2, 200);
+    MakeLabel(Pnl_Kukei, "Label_yoko", "横", 4, 28, 24);
+    Panel_yoko_edt = MakeEdit(Pnl_Kukei, "Panel_yoko_edt", 30, 26, 56, 10);
+    Label_yoko_unit = MakeLabel(Pnl_Kukei, "Label_yoko_unit", "枚", 90, 28, 110);
+    MakeLabel(Pnl_Kukei, "Label_tate", "縦", 4, 54, 24);
+    Panel_tate_edt = MakeEdit(Pnl_Kukei, "Panel_tate_edt", 30, 52, 56, 10);
+    Label_tate_unit = MakeLabel(Pnl_Kukei, "Label_tate_unit", "枚", 90, 54, 110);
 
     Pnl_Hisi = panel("Pnl_Hisi", 216, 146, 224, 84);
-    label(Pnl_Hisi, "Label_hisi_direction", "【傾斜方向】", 0, 2, 220);
+    MakeLabel(Pnl_Hisi, "Label_hisi_direction", "【傾斜方向】", 0, 2, 220);
     auto* rhombusGroup = new QButtonGroup(this);
-    Panel_hisi_l_rbtn = radio(Pnl_Hisi, "Panel_hisi_l_rbtn", "左方向", 4, 26, 100);
-    Panel_hisi_r_rbtn = radio(Pnl_Hisi, "Panel_hisi_r_rbtn", "右方向", 108, 26, 100);
+    Panel_hisi_l_rbtn = MakeRadio(Pnl_Hisi, "Panel_hisi_l_rbtn", "左方向", 4, 26, 100);
+    Panel_hisi_r_rbtn = MakeRadio(Pnl_Hisi, "Panel_hisi_r_rbtn", "右方向", 108, 26, 100);
     rhombusGroup->addButton(Panel_hisi_l_rbtn);
     rhombusGroup->addButton(Panel_hisi_r_rbtn);
-    label(Pnl_Hisi, "Label_hisi_zure", "【段差】", 0, 54, 64);
-    hisi_zure_Ledt = edit(Pnl_Hisi, "hisi_zure_Ledt", 66, 52, 48, 5);
+    MakeLabel(Pnl_Hisi, "Label_hisi_zure", "【段差】", 0, 54, 64);
+    hisi_zure_Ledt = MakeEdit(Pnl_Hisi, "hisi_zure_Ledt", 66, 52, 48, 5);
     hisi_zure_SB_up = new QToolButton(Pnl_Hisi);
     hisi_zure_SB_up->setObjectName(QStringLiteral("hisi_zure_SB_up"));
     hisi_zure_SB_up->setArrowType(Qt::UpArrow);
@@ -179,19 +156,19 @@ void TZuzi_Panel_frm::BuildControls() {
     hisi_zure_SB_down->setObjectName(QStringLiteral("hisi_zure_SB_down"));
     hisi_zure_SB_down->setArrowType(Qt::DownArrow);
     hisi_zure_SB_down->setGeometry(116, 63, 18, 11);
-    label(Pnl_Hisi, "Label_hisi_zure_unit", "列/段", 138, 54, 80);
+    MakeLabel(Pnl_Hisi, "Label_hisi_zure_unit", "列/段", 138, 54, 80);
 
     Pnl_Nini = panel("Pnl_Nini", 8, 146, 432, 84);
-    label(Pnl_Nini, "Label_nini", "【モジュール枚数】", 0, 2, 200);
-    Btn_InputModule = button(Pnl_Nini, "Btn_InputModule", "枚数入力", 4, 24, 120);
-    label(Pnl_Nini, "Label_nini_total", "合計", 134, 27, 50);
-    Lbl_Nini_AllModule = label(Pnl_Nini, "Lbl_Nini_AllModule", "0", 186, 27, 40);
+    MakeLabel(Pnl_Nini, "Label_nini", "【モジュール枚数】", 0, 2, 200);
+    Btn_InputModule = MakeButton(Pnl_Nini, "Btn_InputModule", "枚数入力", 4, 24, 120);
+    MakeLabel(Pnl_Nini, "Label_nini_total", "合計", 134, 27, 50);
+    Lbl_Nini_AllModule = MakeLabel(Pnl_Nini, "Lbl_Nini_AllModule", "0", 186, 27, 40);
     Lbl_Nini_AllModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(Pnl_Nini, "Label_nini_unit", "枚", 230, 27, 40);
+    MakeLabel(Pnl_Nini, "Label_nini_unit", "枚", 230, 27, 40);
     auto* justification = new QButtonGroup(this);
-    RBtn_Free_Left = radio(Pnl_Nini, "RBtn_Free_Left", "左寄せ", 4, 58, 100);
-    RBtn_Free_Center = radio(Pnl_Nini, "RBtn_Free_Center", "中央寄せ", 108, 58, 100);
-    RBtn_Free_Right = radio(Pnl_Nini, "RBtn_Free_Right", "右寄せ", 212, 58, 100);
+    RBtn_Free_Left = MakeRadio(Pnl_Nini, "RBtn_Free_Left", "左寄せ", 4, 58, 100);
+    RBtn_Free_Center = MakeRadio(Pnl_Nini, "RBtn_Free_Center", "中央寄せ", 108, 58, 100);
+    RBtn_Free_Right = MakeRadio(Pnl_Nini, "RBtn_Free_Right", "右寄せ", 212, 58, 100);
     for (QRadioButton* r : {RBtn_Free_Left, RBtn_Free_Center, RBtn_Free_Right}) {
         justification->addButton(r);
     }
@@ -199,83 +176,79 @@ void TZuzi_Panel_frm::BuildControls() {
     Pnl_Nini->hide();
 
     // Orientation, pitch and size.
-    label(this, "Label_orientation", "【モジュール配置】", 8, 236, 120);
+    MakeLabel(this, "Label_orientation", "【モジュール配置】", 8, 236, 120);
     auto* orientation = new QButtonGroup(this);
-    Panel_yoko_rbtn = radio(this, "Panel_yoko_rbtn", "横置き", 130, 236, 100);
-    Panel_tate_rbtn = radio(this, "Panel_tate_rbtn", "縦置き", 234, 236, 100);
+    Panel_yoko_rbtn = MakeRadio(this, "Panel_yoko_rbtn", "横置き", 130, 236, 100);
+    Panel_tate_rbtn = MakeRadio(this, "Panel_tate_rbtn", "縦置き", 234, 236, 100);
     orientation->addButton(Panel_yoko_rbtn);
     orientation->addButton(Panel_tate_rbtn);
     Panel_yoko_rbtn->setChecked(true);
-    label(this, "Label_pitch", "【モジュール間隔】", 8, 262, 120);
-    label(this, "Label_pitch_lr", "左右", 130, 262, 34);
-    Edt_pitch_LR = edit(this, "Edt_pitch_LR", 166, 260, 60, 12);
-    pitchUnitLabels_.push_back(label(this, "Label_pitch_lr_unit", "mm", 230, 262, 28));
-    label(this, "Label_pitch_ud", "上下", 262, 262, 34);
-    Edt_pitch_UD = edit(this, "Edt_pitch_UD", 298, 260, 60, 12);
-    pitchUnitLabels_.push_back(label(this, "Label_pitch_ud_unit", "mm", 362, 262, 28));
-    label(this, "Label_size", "【アレイサイズ】", 8, 290, 120);
-    label(this, "Label_size_w", "[横]", 130, 290, 34);
-    Panel_yoko_mdl_lbl = label(this, "Panel_yoko_mdl_lbl", "0.000", 166, 290, 60);
+    MakeLabel(this, "Label_pitch", "【モジュール間隔】", 8, 262, 120);
+    MakeLabel(this, "Label_pitch_lr", "左右", 130, 262, 34);
+    Edt_pitch_LR = MakeEdit(this, "Edt_pitch_LR", 166, 260, 60, 12);
+    pitchUnitLabels_.push_back(MakeLabel(this, "Label_pitch_lr_unit", "mm", 230, 262, 28));
+    MakeLabel(this, "Label_pitch_ud", "上下", 262, 262, 34);
+    Edt_pitch_UD = MakeEdit(this, "Edt_pitch_UD", 298, 260, 60, 12);
+    pitchUnitLabels_.push_back(MakeLabel(this, "Label_pitch_ud_unit", "mm", 362, 262, 28));
+    MakeLabel(this, "Label_size", "【アレイサイズ】", 8, 290, 120);
+    MakeLabel(this, "Label_size_w", "[横]", 130, 290, 34);
+    Panel_yoko_mdl_lbl = MakeLabel(this, "Panel_yoko_mdl_lbl", "0.000", 166, 290, 60);
     Panel_yoko_mdl_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lengthUnitLabels_.push_back(label(this, "Label_size_w_unit", "m", 230, 290, 28));
-    label(this, "Label_size_d", "[縦]", 262, 290, 34);
-    Panel_tate_mdl_lbl = label(this, "Panel_tate_mdl_lbl", "0.000", 298, 290, 60);
+    MakeLengthUnitLabel(this, "Label_size_w_unit", 230, 290, 28);
+    MakeLabel(this, "Label_size_d", "[縦]", 262, 290, 34);
+    Panel_tate_mdl_lbl = MakeLabel(this, "Panel_tate_mdl_lbl", "0.000", 298, 290, 60);
     Panel_tate_mdl_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lengthUnitLabels_.push_back(label(this, "Label_size_d_unit", "m", 362, 290, 28));
+    MakeLengthUnitLabel(this, "Label_size_d_unit", 362, 290, 28);
 
     // Position and angles.
     Setting_Pnl = panel("Setting_Pnl", 8, 316, 252, 264);
     Pnl_Position = new QWidget(Setting_Pnl);
     Pnl_Position->setObjectName(QStringLiteral("Pnl_Position"));
     Pnl_Position->setGeometry(0, 0, 252, 78);
-    Label1 = label(Pnl_Position, "Label1", "【位置】", 0, 2, 84);
-    label(Pnl_Position, "Label_x", "X", 90, 2, 20);
-    Panel_iti_x_edt = edit(Pnl_Position, "Panel_iti_x_edt", 112, 0, 100, 12);
-    lengthUnitLabels_.push_back(label(Pnl_Position, "Label_x_unit", "m", 216, 2, 30));
-    label(Pnl_Position, "Label_y", "Y", 90, 28, 20);
-    Panel_iti_y_edt = edit(Pnl_Position, "Panel_iti_y_edt", 112, 26, 100, 12);
-    lengthUnitLabels_.push_back(label(Pnl_Position, "Label_y_unit", "m", 216, 28, 30));
-    Label7 = label(Pnl_Position, "Label7", "【底面高さ】", 0, 54, 108);
-    Panel_Bottom_edt = edit(Pnl_Position, "Panel_Bottom_edt", 112, 52, 100, 12);
-    lengthUnitLabels_.push_back(label(Pnl_Position, "Label_base_unit", "m", 216, 54, 30));
-    Label26 = label(Setting_Pnl, "Label26", "【向き】", 0, 80, 108);
-    Panel_hoi_siki_edt = edit(Setting_Pnl, "Panel_hoi_siki_edt", 112, 78, 100, 10);
-    label(Setting_Pnl, "Label_direction_unit", "°", 216, 80, 30);
-    Label29 = label(Setting_Pnl, "Label29", "【傾斜角】", 0, 106, 108);
-    Panel_ksya_edt = edit(Setting_Pnl, "Panel_ksya_edt", 112, 104, 100, 10);
-    label(Setting_Pnl, "Label_tilt_unit", "°", 216, 106, 30);
-    Label2 = label(Setting_Pnl, "Label2", "寸勾配", 0, 132, 108);
-    Panel_ksya_sun_edt = edit(Setting_Pnl, "Panel_ksya_sun_edt", 112, 130, 100, 10);
-    CheckBoxTiltExtension = new QCheckBox(QString::fromUtf8("傾斜オプション"), Setting_Pnl);
-    CheckBoxTiltExtension->setObjectName(QStringLiteral("CheckBoxTiltExtension"));
-    CheckBoxTiltExtension->setGeometry(0, 158, 126, 20);
-    ButtonArrayAngle = button(Setting_Pnl, "ButtonArrayAngle", "アレイ面角度", 130, 156, 116);
+    Label1 = MakeLabel(Pnl_Position, "Label1", "【位置】", 0, 2, 84);
+    MakeLabel(Pnl_Position, "Label_x", "X", 90, 2, 20);
+    Panel_iti_x_edt = MakeEdit(Pnl_Position, "Panel_iti_x_edt", 112, 0, 100, 12);
+    MakeLengthUnitLabel(Pnl_Position, "Label_x_unit", 216, 2, 30);
+    MakeLabel(Pnl_Position, "Label_y", "Y", 90, 28, 20);
+    Panel_iti_y_edt = MakeEdit(Pnl_Position, "Panel_iti_y_edt", 112, 26, 100, 12);
+    MakeLengthUnitLabel(Pnl_Position, "Label_y_unit", 216, 28, 30);
+    Label7 = MakeLabel(Pnl_Position, "Label7", "【底面高さ】", 0, 54, 108);
+    Panel_Bottom_edt = MakeEdit(Pnl_Position, "Panel_Bottom_edt", 112, 52, 100, 12);
+    MakeLengthUnitLabel(Pnl_Position, "Label_base_unit", 216, 54, 30);
+    Label26 = MakeLabel(Setting_Pnl, "Label26", "【向き】", 0, 80, 108);
+    Panel_hoi_siki_edt = MakeEdit(Setting_Pnl, "Panel_hoi_siki_edt", 112, 78, 100, 10);
+    MakeLabel(Setting_Pnl, "Label_direction_unit", "°", 216, 80, 30);
+    Label29 = MakeLabel(Setting_Pnl, "Label29", "【傾斜角】", 0, 106, 108);
+    Panel_ksya_edt = MakeEdit(Setting_Pnl, "Panel_ksya_edt", 112, 104, 100, 10);
+    MakeLabel(Setting_Pnl, "Label_tilt_unit", "°", 216, 106, 30);
+    Label2 = MakeLabel(Setting_Pnl, "Label2", "寸勾配", 0, 132, 108);
+    Panel_ksya_sun_edt = MakeEdit(Setting_Pnl, "Panel_ksya_sun_edt", 112, 130, 100, 10);
+    CheckBoxTiltExtension = ObjectDialogs::MakeCheckBox(Setting_Pnl, "CheckBoxTiltExtension",
+                                                        "傾斜オプション", 0, 158, 126);
+    ButtonArrayAngle = MakeButton(Setting_Pnl, "ButtonArrayAngle", "アレイ面角度", 130, 156, 116);
     LabelRelativeDirection =
-        label(Setting_Pnl, "LabelRelativeDirection", "【基準面に対する向き】", 0, 186, 164);
+        MakeLabel(Setting_Pnl, "LabelRelativeDirection", "【基準面に対する向き】", 0, 186, 164);
     LabeledEditRelativeDirection =
-        edit(Setting_Pnl, "LabeledEditRelativeDirection", 166, 184, 62, 10);
+        MakeEdit(Setting_Pnl, "LabeledEditRelativeDirection", 166, 184, 62, 10);
     Label_relative_direction_unit =
-        label(Setting_Pnl, "Label_relative_direction_unit", "°", 232, 186, 18);
+        MakeLabel(Setting_Pnl, "Label_relative_direction_unit", "°", 232, 186, 18);
     LabelRelativeTilt =
-        label(Setting_Pnl, "LabelRelativeTilt", "【基準面に対する傾斜角】", 0, 212, 164);
-    LabeledEditRelativeTilt = edit(Setting_Pnl, "LabeledEditRelativeTilt", 166, 210, 62, 10);
-    Label_relative_tilt_unit = label(Setting_Pnl, "Label_relative_tilt_unit", "°", 232, 212, 18);
-    LabelRelativeTiltSun = label(Setting_Pnl, "LabelRelativeTiltSun", "寸勾配", 0, 238, 164);
-    LabeledEditRelativeTiltSun = edit(Setting_Pnl, "LabeledEditRelativeTiltSun", 166, 236, 62, 10);
+        MakeLabel(Setting_Pnl, "LabelRelativeTilt", "【基準面に対する傾斜角】", 0, 212, 164);
+    LabeledEditRelativeTilt = MakeEdit(Setting_Pnl, "LabeledEditRelativeTilt", 166, 210, 62, 10);
+    Label_relative_tilt_unit =
+        MakeLabel(Setting_Pnl, "Label_relative_tilt_unit", "°", 232, 212, 18);
+    LabelRelativeTiltSun = MakeLabel(Setting_Pnl, "LabelRelativeTiltSun", "寸勾配", 0, 238, 164);
+    LabeledEditRelativeTiltSun =
+        MakeEdit(Setting_Pnl, "LabeledEditRelativeTiltSun", 166, 236, 62, 10);
 
     // Option and the two further colours.
-    Option_Btn = button(this, "Option_Btn", "オプション", 264, 526, 176);
-    Panel_hansha_CB = new QCheckBox(QString::fromUtf8("反射光表示"), this);
-    Panel_hansha_CB->setObjectName(QStringLiteral("Panel_hansha_CB"));
-    Panel_hansha_CB->setGeometry(112, 588, 110, 20);
-    Label_frame_color = label(this, "Label_frame_color", "モジュール枠", 164, 614, 84);
-    Panel_lcolor_pnl = new TColorPanel(this);
-    Panel_lcolor_pnl->setObjectName(QStringLiteral("Panel_lcolor_pnl"));
-    Panel_lcolor_pnl->setGeometry(250, 612, 34, 22);
-    Label_reflection_color = label(this, "Label_reflection_color", "反射光", 292, 614, 56);
-    Panel_rcolor_pnl = new TColorPanel(this);
-    Panel_rcolor_pnl->setObjectName(QStringLiteral("Panel_rcolor_pnl"));
-    Panel_rcolor_pnl->setGeometry(350, 612, 34, 22);
+    Option_Btn = MakeButton(this, "Option_Btn", "オプション", 264, 526, 176);
+    Panel_hansha_CB =
+        ObjectDialogs::MakeCheckBox(this, "Panel_hansha_CB", "反射光表示", 112, 588, 110);
+    Label_frame_color = MakeLabel(this, "Label_frame_color", "モジュール枠", 164, 614, 84);
+    Panel_lcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Panel_lcolor_pnl", 250, 612, 34, 22);
+    Label_reflection_color = MakeLabel(this, "Label_reflection_color", "反射光", 292, 614, 56);
+    Panel_rcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Panel_rcolor_pnl", 350, 612, 34, 22);
 }
 
 void TZuzi_Panel_frm::PlaceFrameControls() {
@@ -312,10 +285,7 @@ void TZuzi_Panel_frm::BindFields() {
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = [](double v) { return std::fabs(v) <= kPanelPositionLimit; };
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPanelPositionLimit);
     x.Get = [this] { return Current()->Position.x; };
     x.Set = [this](double v) { Current()->Position.x = v; };
     x_ = new TFieldEdit(Panel_iti_x_edt, x, [this] { RefreshPreview(); });
@@ -327,7 +297,7 @@ void TZuzi_Panel_frm::BindFields() {
 
     TFieldSpec base;
     base.Typing = SizeOrHeight;
-    base.Accepts = [](double v) { return v >= 0.0 && v <= kPanelPositionLimit; };
+    base.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kPanelPositionLimit);
     base.Get = [this] { return Current()->Z; };
     base.Set = [this](double v) {
         Current()->SetBaseHeight(v);
@@ -372,7 +342,7 @@ void TZuzi_Panel_frm::BindFields() {
     pitch.Kind = TFieldKind::SmallLength;
     pitch.Keys = TKeyFilter::Pitch;
     pitch.Typing = ModulePitch;
-    pitch.Accepts = [](double v) { return v >= 0.0 && v <= 10.0; };
+    pitch.Accepts = ObjectDialogs::AcceptClosedRange(0.0, 10.0);
     pitch.Get = [this] { return Current()->PitchHorizontal; };
     pitch.Set = [this](double v) { Current()->SetPitchHorizontal(v); };
     const auto afterPitch = [this] {
@@ -481,10 +451,8 @@ std::vector<QWidget*> TZuzi_Panel_frm::NumericEdits() const {
 }
 
 void TZuzi_Panel_frm::UpdateUnitLabels() {
+    TObjectDialogFrame::UpdateUnitLabels();
     const bool metric = GlobalUnitConverter().IsMetric();
-    for (QLabel* label : lengthUnitLabels_) {
-        label->setText(metric ? QStringLiteral("m") : QString());
-    }
     for (QLabel* label : pitchUnitLabels_) {
         label->setText(metric ? QStringLiteral("mm") : QString());
     }

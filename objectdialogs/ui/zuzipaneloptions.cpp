@@ -16,7 +16,9 @@
 #include "localisation/transstring.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/justificationbuttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,22 +61,8 @@ void LoadOptionPicture(QLabel* label, const char* file) {
 using namespace zuzipaneloptions_detail;
 
 void TZuzi_Panel_frm::BuildOptionControls() {
-    const auto label = [](QWidget* parent, const char* name, const char* text, int x, int y,
-                          int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [](QWidget* parent, const char* name, int x, int y, int maxLength) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(x, y, 76, 22);
-        if (maxLength > 0) {
-            e->setMaxLength(maxLength);
-        }
-        return e;
-    };
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
     const auto group = [](QWidget* parent, const char* name, const char* title,
                           std::initializer_list<const char*> items, int x, int y, int w,
                           std::vector<QRadioButton*>& buttons) {
@@ -102,8 +90,8 @@ void TZuzi_Panel_frm::BuildOptionControls() {
     OptionPnl->setObjectName(QStringLiteral("OptionPnl"));
     OptionPnl->setGeometry(0, 0, kOptionPanelWidth, 712);
 
-    label(OptionPnl, "Label_touka", "光透過率", 8, 10, 100);
-    Panel_touka_edt = edit(OptionPnl, "Panel_touka_edt", 112, 8, 0);
+    MakeLabel(OptionPnl, "Label_touka", "光透過率", 8, 10, 100);
+    Panel_touka_edt = MakeEdit(OptionPnl, "Panel_touka_edt", 112, 8, 76, 0);
     Tuibi_rdg = group(OptionPnl, "Tuibi_rdg", "追尾の有無",
                       {"固定（追尾なし）", "水平追尾（方位角のみ）", "垂直追尾（傾斜角のみ）",
                        "完全追尾（方位角・傾斜角）"},
@@ -112,37 +100,33 @@ void TZuzi_Panel_frm::BuildOptionControls() {
     Pnl_Arch = new QWidget(OptionPnl);
     Pnl_Arch->setObjectName(QStringLiteral("Pnl_Arch"));
     Pnl_Arch->setGeometry(0, 178, kOptionPanelWidth, 160);
-    Arch_CB = new QCheckBox(QString::fromUtf8("アーチ型"), Pnl_Arch);
-    Arch_CB->setObjectName(QStringLiteral("Arch_CB"));
-    Arch_CB->setGeometry(8, 0, 200, 20);
-    Arch_Img = label(Pnl_Arch, "Arch_Img", "", 8, 26, 116);
+    Arch_CB = ObjectDialogs::MakeCheckBox(Pnl_Arch, "Arch_CB", "アーチ型", 8, 0, 200);
+    Arch_Img = MakeLabel(Pnl_Arch, "Arch_Img", "", 8, 26, 116);
     Arch_Img->resize(116, 116);
-    label(Pnl_Arch, "Label_arch_start", "始点（θ1）", 132, 24, 110);
-    Arch_siten_edt = edit(Pnl_Arch, "Arch_siten_edt", 132, 44, 10);
-    label(Pnl_Arch, "Label_arch_start_unit", "°", 212, 45, 20);
-    label(Pnl_Arch, "Label_arch_end", "終点（θ2）", 132, 70, 110);
-    Arch_syuten_edt = edit(Pnl_Arch, "Arch_syuten_edt", 132, 90, 10);
-    label(Pnl_Arch, "Label_arch_end_unit", "°", 212, 91, 20);
-    label(Pnl_Arch, "Label_arch_radius", "半径 r", 132, 116, 110);
-    Arch_hankei_edt = edit(Pnl_Arch, "Arch_hankei_edt", 132, 136, 12);
+    MakeLabel(Pnl_Arch, "Label_arch_start", "始点（θ1）", 132, 24, 110);
+    Arch_siten_edt = MakeEdit(Pnl_Arch, "Arch_siten_edt", 132, 44, 76, 10);
+    MakeLabel(Pnl_Arch, "Label_arch_start_unit", "°", 212, 45, 20);
+    MakeLabel(Pnl_Arch, "Label_arch_end", "終点（θ2）", 132, 70, 110);
+    Arch_syuten_edt = MakeEdit(Pnl_Arch, "Arch_syuten_edt", 132, 90, 76, 10);
+    MakeLabel(Pnl_Arch, "Label_arch_end_unit", "°", 212, 91, 20);
+    MakeLabel(Pnl_Arch, "Label_arch_radius", "半径 r", 132, 116, 110);
+    Arch_hankei_edt = MakeEdit(Pnl_Arch, "Arch_hankei_edt", 132, 136, 76, 12);
     Arch_hankei_edt->setEnabled(false);
-    lengthUnitLabels_.push_back(label(Pnl_Arch, "Label_arch_radius_unit", "m", 212, 137, 30));
+    MakeLengthUnitLabel(Pnl_Arch, "Label_arch_radius_unit", 212, 137, 30);
 
     Pnl_rooftile = new QWidget(OptionPnl);
     Pnl_rooftile->setObjectName(QStringLiteral("Pnl_rooftile"));
     Pnl_rooftile->setGeometry(0, 350, kOptionPanelWidth, 150);
-    rooftile_CB = new QCheckBox(QString::fromUtf8("屋根材型太陽電池"), Pnl_rooftile);
-    rooftile_CB->setObjectName(QStringLiteral("rooftile_CB"));
-    rooftile_CB->setGeometry(8, 0, 240, 20);
-    rooftile_Img = label(Pnl_rooftile, "rooftile_Img", "", 8, 26, 116);
+    rooftile_CB =
+        ObjectDialogs::MakeCheckBox(Pnl_rooftile, "rooftile_CB", "屋根材型太陽電池", 8, 0, 240);
+    rooftile_Img = MakeLabel(Pnl_rooftile, "rooftile_Img", "", 8, 26, 116);
     rooftile_Img->resize(116, 116);
-    label(Pnl_rooftile, "Label_rooftile_length", "間隔　C", 132, 24, 110);
-    rooftile_length_Edt = edit(Pnl_rooftile, "rooftile_length_Edt", 132, 44, 12);
-    lengthUnitLabels_.push_back(
-        label(Pnl_rooftile, "Label_rooftile_length_unit", "m", 212, 45, 30));
-    label(Pnl_rooftile, "Label_rooftile_angle", "傾斜角θ", 132, 70, 110);
-    rooftile_angle_Edt = edit(Pnl_rooftile, "rooftile_angle_Edt", 132, 90, 10);
-    label(Pnl_rooftile, "Label_rooftile_angle_unit", "°", 212, 91, 20);
+    MakeLabel(Pnl_rooftile, "Label_rooftile_length", "間隔　C", 132, 24, 110);
+    rooftile_length_Edt = MakeEdit(Pnl_rooftile, "rooftile_length_Edt", 132, 44, 76, 12);
+    MakeLengthUnitLabel(Pnl_rooftile, "Label_rooftile_length_unit", 212, 45, 30);
+    MakeLabel(Pnl_rooftile, "Label_rooftile_angle", "傾斜角θ", 132, 70, 110);
+    rooftile_angle_Edt = MakeEdit(Pnl_rooftile, "rooftile_angle_Edt", 132, 90, 76, 10);
+    MakeLabel(Pnl_rooftile, "Label_rooftile_angle_unit", "°", 212, 91, 20);
     for (QLineEdit* e :
          {Arch_siten_edt, Arch_syuten_edt, rooftile_length_Edt, rooftile_angle_Edt}) {
         e->setEnabled(false);
@@ -172,24 +156,24 @@ void TZuzi_Panel_frm::BuildOptionControls() {
     Pnl_LegendA = new QWidget(Pnl_TrackingSetting);
     Pnl_LegendA->setObjectName(QStringLiteral("Pnl_LegendA"));
     Pnl_LegendA->setGeometry(12, 292, 170, 20);
-    label(Pnl_LegendA, "Label_legend_a", "A : ", 0, 0, 30);
-    label(Pnl_LegendA, "Label_legend_a_text", "追尾点", 30, 0, 140);
+    MakeLabel(Pnl_LegendA, "Label_legend_a", "A : ", 0, 0, 30);
+    MakeLabel(Pnl_LegendA, "Label_legend_a_text", "追尾点", 30, 0, 140);
     Pnl_LegendB = new QWidget(Pnl_TrackingSetting);
     Pnl_LegendB->setObjectName(QStringLiteral("Pnl_LegendB"));
     Pnl_LegendB->setGeometry(12, 314, 170, 20);
-    label(Pnl_LegendB, "Label_legend_b", "B : ", 0, 0, 30);
-    label(Pnl_LegendB, "Label_legend_b_text", "基準点", 30, 0, 140);
+    MakeLabel(Pnl_LegendB, "Label_legend_b", "B : ", 0, 0, 30);
+    MakeLabel(Pnl_LegendB, "Label_legend_b_text", "基準点", 30, 0, 140);
     Pnl_TrackingMeter = new QWidget(Pnl_TrackingSetting);
     Pnl_TrackingMeter->setObjectName(QStringLiteral("Pnl_TrackingMeter"));
     Pnl_TrackingMeter->setGeometry(4, 342, 182, 100);
-    label(Pnl_TrackingMeter, "Label_meter", "詳細設定", 0, 0, 180);
-    label(Pnl_TrackingMeter, "Label_meter_x", "X方向に", 0, 26, 70);
-    LEdt_MeterSetting_x = edit(Pnl_TrackingMeter, "LEdt_MeterSetting_x", 72, 24, 12);
-    lengthUnitLabels_.push_back(label(Pnl_TrackingMeter, "Label_meter_x_unit", "m", 152, 26, 28));
-    label(Pnl_TrackingMeter, "Label_meter_y", "Y方向に", 0, 52, 70);
-    LEdt_MeterSetting_y = edit(Pnl_TrackingMeter, "LEdt_MeterSetting_y", 72, 50, 12);
-    lengthUnitLabels_.push_back(label(Pnl_TrackingMeter, "Label_meter_y_unit", "m", 152, 52, 28));
-    label(Pnl_TrackingMeter, "Label_meter_from", "基準点から", 0, 78, 180);
+    MakeLabel(Pnl_TrackingMeter, "Label_meter", "詳細設定", 0, 0, 180);
+    MakeLabel(Pnl_TrackingMeter, "Label_meter_x", "X方向に", 0, 26, 70);
+    LEdt_MeterSetting_x = MakeEdit(Pnl_TrackingMeter, "LEdt_MeterSetting_x", 72, 24, 76, 12);
+    MakeLengthUnitLabel(Pnl_TrackingMeter, "Label_meter_x_unit", 152, 26, 28);
+    MakeLabel(Pnl_TrackingMeter, "Label_meter_y", "Y方向に", 0, 52, 70);
+    LEdt_MeterSetting_y = MakeEdit(Pnl_TrackingMeter, "LEdt_MeterSetting_y", 72, 50, 76, 12);
+    MakeLengthUnitLabel(Pnl_TrackingMeter, "Label_meter_y_unit", 152, 52, 28);
+    MakeLabel(Pnl_TrackingMeter, "Label_meter_from", "基準点から", 0, 78, 180);
     Pnl_TrackingMeter->hide();
     Pnl_TrackingSetting->hide();
     Panel_opt->hide();
@@ -199,13 +183,11 @@ void TZuzi_Panel_frm::BuildOptionControls() {
 }
 
 void TZuzi_Panel_frm::BindOptionFields() {
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
-    const auto within = [](double lo, double hi) {
-        return [lo, hi](double v) { return v >= lo && v <= hi; };
-    };
 
     TFieldSpec transmittance;
     transmittance.Kind = TFieldKind::Angle; // a number shown "0.00"
@@ -219,7 +201,7 @@ void TZuzi_Panel_frm::BindOptionFields() {
     arch.Kind = TFieldKind::Angle;
     arch.Keys = TKeyFilter::UnsignedLength;
     arch.Typing = ArchEndAngle;
-    arch.Accepts = within(0.0, 180.0);
+    arch.Accepts = AcceptClosedRange(0.0, 180.0);
     arch.Get = [this] { return Current()->ArchTiltStart; };
     arch.Set = [this](double v) { Current()->SetArchTiltStart(v); };
     archStart_ = new TFieldEdit(Arch_siten_edt, arch, [this] {
@@ -235,7 +217,7 @@ void TZuzi_Panel_frm::BindOptionFields() {
 
     TFieldSpec interval;
     interval.Typing = DisplayRange;
-    interval.Accepts = within(0.1, 1000.0);
+    interval.Accepts = AcceptClosedRange(0.1, 1000.0);
     interval.Get = [this] { return Current()->RoofMaterialInterval; };
     interval.Set = [this](double v) { Current()->SetRoofMaterialInterval(v); };
     roofInterval_ = new TFieldEdit(rooftile_length_Edt, interval, [this] { RefreshPreview(); });
@@ -251,10 +233,7 @@ void TZuzi_Panel_frm::BindOptionFields() {
     roofTilt.Set = [this](double v) { Current()->SetRoofMaterialTilt(v); };
     roofTilt_ = new TFieldEdit(rooftile_angle_Edt, roofTilt, [this] { RefreshPreview(); });
 
-    TFieldSpec offset;
-    offset.Keys = TKeyFilter::SignedLength;
-    offset.Typing = PositionXY;
-    offset.Accepts = [](double v) { return std::fabs(v) <= 10000.0; };
+    TFieldSpec offset = ObjectDialogs::PositionFieldSpec(10000.0);
     offset.Get = [this] { return Current()->TrackingDetailPosX; };
     offset.Set = [this](double v) { Current()->TrackingDetailPosX = v; };
     trackX_ = new TFieldEdit(LEdt_MeterSetting_x, offset, [this] { RefreshTrackingPicture(); });
@@ -574,17 +553,8 @@ void TZuzi_Panel_frm::Btn_InputModuleClick() {
         }
     }
     Lbl_Nini_AllModule->setText(QString::number(p->GetFreeModuleCount()));
-    switch (p->FreeArrayJustification) {
-    case PANEL_LEFT:
-        RBtn_Free_Left->setChecked(true);
-        break;
-    case PANEL_RIGHT:
-        RBtn_Free_Right->setChecked(true);
-        break;
-    default:
-        RBtn_Free_Center->setChecked(true);
-        break;
-    }
+    ObjectDialogs::ShowJustification(p->FreeArrayJustification, RBtn_Free_Left, RBtn_Free_Center,
+                                     RBtn_Free_Right);
     (p->ModuleOrientation == YOKO ? Panel_yoko_rbtn : Panel_tate_rbtn)->setChecked(true);
     ShowModuleSize();
     RefreshPreview();
@@ -593,9 +563,8 @@ void TZuzi_Panel_frm::Btn_InputModuleClick() {
 
 void TZuzi_Panel_frm::RBtn_Free_CenterClick() {
     if (Tpanel* p = Current()) {
-        p->FreeArrayJustification = RBtn_Free_Left->isChecked()    ? PANEL_LEFT
-                                    : RBtn_Free_Right->isChecked() ? PANEL_RIGHT
-                                                                   : PANEL_CENTER;
+        p->FreeArrayJustification =
+            ObjectDialogs::CheckedJustification(RBtn_Free_Left, RBtn_Free_Right);
         RefreshPreview();
         RefreshTrackingPicture();
     }

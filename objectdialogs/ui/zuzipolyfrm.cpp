@@ -10,6 +10,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/polyhedronfields.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QCheckBox>
@@ -53,13 +54,12 @@ bool InPolyRange(double v, double lo, double hi) {
 using namespace zuzipolyfrm_detail;
 
 TZuzi_Poly_frm::TZuzi_Poly_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Polyhedron,
-                         {"Poly_cmb", "Poly_Add_btn", "Poly_Chg_btn", "Poly_Del_btn",
-                          "Poly_Cpy_btn", "Poly_Img_pb", "Poly_Img_btn", "Poly_Haiti_btn",
-                          "Poly_meisyo_chk", "Poly_hansha_chk", "Poly_color_chk",
-                          "Poly_wall_scolor_pnl", "Poly_wall_kcolor_pnl",
-                          "Poly_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentPolyhedra(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Polyhedron,
+                       {"Poly_cmb", "Poly_Add_btn", "Poly_Chg_btn", "Poly_Del_btn", "Poly_Cpy_btn",
+                        "Poly_Img_pb", "Poly_Img_btn", "Poly_Haiti_btn", "Poly_meisyo_chk",
+                        "Poly_hansha_chk", "Poly_color_chk", "Poly_wall_scolor_pnl",
+                        "Poly_wall_kcolor_pnl", "Poly_zuzi_color_autoset_btn"},
+                       DocumentPolyhedra(document)) {
     setObjectName(QStringLiteral("Zuzi_Poly_frm"));
     setWindowTitle(QString::fromUtf8("多面体"));
     BuildFields();
@@ -83,52 +83,34 @@ TZuzi_Poly_frm::~TZuzi_Poly_frm() {
 }
 
 void TZuzi_Poly_frm::BuildFields() {
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [this](const char* name, int y, int maxLength) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(90, y, 90, 22);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto unit = [&](const char* name, int y) {
-        QLabel* l = label(name, "m", 184, y + 1, 20);
-        unitLabels_.push_back(l);
-        return l;
-    };
-
-    label("Label_position", "【位置】", 10, 48, 120);
-    label("Label_x", "X", 24, 73, 64);
-    Poly_pos_x_edt = edit("Poly_pos_x_edt", 72, 12);
-    unit("Label_x_unit", 72);
-    label("Label_y", "Y", 24, 99, 70);
-    Poly_pos_y_edt = edit("Poly_pos_y_edt", 98, 12);
-    unit("Label_y_unit", 98);
-    label("Label_z", "Z", 24, 125, 70);
-    Poly_pos_z_edt = edit("Poly_pos_z_edt", 124, 12);
-    unit("Label_z_unit", 124);
-    label("Label_z_note", "※多面体外接球の中心の位置", 206, 125, 166);
-    label("Label_base", "(底面)", 24, 151, 70);
-    Poly_Btm_edt = edit("Poly_Btm_edt", 150, 12);
-    unit("Label_base_unit", 150);
-    Poly_BtmFix_chk = new QCheckBox(QString::fromUtf8("底面を基準にする"), this);
-    Poly_BtmFix_chk->setObjectName(QStringLiteral("Poly_BtmFix_chk"));
-    Poly_BtmFix_chk->setGeometry(90, 176, 276, 20);
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_position", "【位置】", 10, 48, 120);
+    MakeLabel(this, "Label_x", "X", 24, 73, 64);
+    Poly_pos_x_edt = MakeEdit(this, "Poly_pos_x_edt", 90, 72, 90, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 184, 73, 20);
+    MakeLabel(this, "Label_y", "Y", 24, 99, 70);
+    Poly_pos_y_edt = MakeEdit(this, "Poly_pos_y_edt", 90, 98, 90, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 184, 99, 20);
+    MakeLabel(this, "Label_z", "Z", 24, 125, 70);
+    Poly_pos_z_edt = MakeEdit(this, "Poly_pos_z_edt", 90, 124, 90, 12);
+    MakeLengthUnitLabel(this, "Label_z_unit", 184, 125, 20);
+    MakeLabel(this, "Label_z_note", "※多面体外接球の中心の位置", 206, 125, 166);
+    MakeLabel(this, "Label_base", "(底面)", 24, 151, 70);
+    Poly_Btm_edt = MakeEdit(this, "Poly_Btm_edt", 90, 150, 90, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 184, 151, 20);
+    Poly_BtmFix_chk =
+        ObjectDialogs::MakeCheckBox(this, "Poly_BtmFix_chk", "底面を基準にする", 90, 176, 276);
     Poly_BtmFix_chk->setChecked(true);
-    label("Label_radius", "【半径】", 10, 205, 84);
-    Poly_r_edt = edit("Poly_r_edt", 204, 12);
-    unit("Label_radius_unit", 204);
-    label("Label_radius_note", "※多面体外接球の半径", 206, 205, 166);
-    label("Label_direction", "【向き】", 10, 233, 84);
-    Poly_Muki_edt = edit("Poly_Muki_edt", 232, 10);
-    label("Label_direction_unit", "°", 184, 233, 20);
-    label("Label_direction_note", "（右回り＋←　→左回り-）", 90, 256, 280);
-    label("Label_pattern", "【パターン】", 10, 285, 84);
+    MakeLabel(this, "Label_radius", "【半径】", 10, 205, 84);
+    Poly_r_edt = MakeEdit(this, "Poly_r_edt", 90, 204, 90, 12);
+    MakeLengthUnitLabel(this, "Label_radius_unit", 184, 205, 20);
+    MakeLabel(this, "Label_radius_note", "※多面体外接球の半径", 206, 205, 166);
+    MakeLabel(this, "Label_direction", "【向き】", 10, 233, 84);
+    Poly_Muki_edt = MakeEdit(this, "Poly_Muki_edt", 90, 232, 90, 10);
+    MakeLabel(this, "Label_direction_unit", "°", 184, 233, 20);
+    MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 90, 256, 280);
+    MakeLabel(this, "Label_pattern", "【パターン】", 10, 285, 84);
     Poly_Pattern_cmb = new QComboBox(this);
     Poly_Pattern_cmb->setObjectName(QStringLiteral("Poly_Pattern_cmb"));
     Poly_Pattern_cmb->setGeometry(90, 283, 170, 24);
@@ -143,10 +125,7 @@ void TZuzi_Poly_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = [](double v) { return std::fabs(v) <= kPolyLimit; };
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPolyLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Poly_pos_x_edt, x, refresh);
@@ -229,21 +208,6 @@ std::vector<QWidget*> TZuzi_Poly_frm::NumericEdits() const {
             Poly_Btm_edt,   Poly_r_edt,     Poly_Muki_edt};
 }
 
-void TZuzi_Poly_frm::UpdateUnitLabels() {
-    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
-}
-
-TColor* TZuzi_Poly_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Tpolyhedron&>(object).ColorMain;
-}
-
-TColor* TZuzi_Poly_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Tpolyhedron&>(object).ColorMainShade;
-}
-
 void TZuzi_Poly_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
     sunlit = colors_ ? colors_->Polyhedron : kPolyDefaultSunlit;
     shaded = colors_ ? colors_->PolyhedronShade : kPolyDefaultShaded;
@@ -307,10 +271,7 @@ void TZuzi_Poly_frm::ResetNewObject() {
     Poly_BtmFix_chkClick();
     Poly_Pattern_cmb->setCurrentIndex(PTN_4);
     direction_->Show();
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
-    p.IsOwnColor = false;
+    ClearFrameChecks(p);
     DefaultColorsClick();
 }
 

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class TFieldEdit;
 
-class TZuzi_Poly_frm : public TObjectDialogFrame {
+class TZuzi_Poly_frm : public TObjectKindFrame<Tpolyhedron> {
 public:
     TZuzi_Poly_frm(QWidget* owner, const TColorSetting* colors, Tkage& document);
     ~TZuzi_Poly_frm() override;
@@ -29,9 +29,6 @@ public:
     QLineEdit* Poly_Muki_edt;
     QComboBox* Poly_Pattern_cmb;
     QCheckBox* Poly_BtmFix_chk;
-
-    Tpolyhedron* Current() { return objects_.Current(); }
-    const ObjectDialogs::TEntryList<Tpolyhedron>& Objects() const { return objects_; }
 
     bool ValidateCurrentObject(bool showMessages) override;
 
@@ -47,16 +44,10 @@ public:
     void ShowHeights();
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return objects_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
-    Tbuttai* CurrentObject() override { return objects_.Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
 
@@ -65,13 +56,10 @@ private:
     void ShowHeightFieldStates(bool baseFixed);
     double FieldValue(const QLineEdit* edit) const;
 
-    ObjectDialogs::TDocumentEntrySink<Tpolyhedron> sink_;
-    ObjectDialogs::TEntryList<Tpolyhedron> objects_;
     TFieldEdit* x_ = nullptr;
     TFieldEdit* y_ = nullptr;
     TFieldEdit* z_ = nullptr;
     TFieldEdit* base_ = nullptr;
     TFieldEdit* radius_ = nullptr;
     TFieldEdit* direction_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
 };

@@ -7,9 +7,11 @@
 #include "document/kage.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,13 +40,13 @@ std::vector<const Ttetto*> DocumentTowers(const Tkage& document) {
 using namespace zuzitettofrm_detail;
 
 TZuzi_Tetto_frm::TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Tower,
-                         {"Tetto_cmb", "Tetto_Add_btn", "Tetto_Chg_btn", "Tetto_Del_btn",
-                          "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
-                          "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
-                          "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
-                          "Tetto_zuzi_color_autoset_btn"}),
-      sink_(document), objects_(sink_, DocumentTowers(document)) {
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Tower,
+                       {"Tetto_cmb", "Tetto_Add_btn", "Tetto_Chg_btn", "Tetto_Del_btn",
+                        "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
+                        "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
+                        "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
+                        "Tetto_zuzi_color_autoset_btn"},
+                       DocumentTowers(document)) {
     setObjectName(QStringLiteral("Zuzi_Tetto_frm"));
     setWindowTitle(QString::fromUtf8("角錐・角柱・角錐台"));
     BuildFields();
@@ -62,45 +64,26 @@ TZuzi_Tetto_frm::~TZuzi_Tetto_frm() {
 }
 
 void TZuzi_Tetto_frm::BuildFields() {
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [this](const char* name, int y, int maxLength) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(130, y, 100, 22);
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto unit = [&](const char* name, int y) {
-        QLabel* l = label(name, "m", 234, y + 1, 24);
-        unitLabels_.push_back(l);
-        return l;
-    };
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_x", "X", 10, 49, 116);
+    Tetto_iti_x_edt = MakeEdit(this, "Tetto_iti_x_edt", 130, 48, 100, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 234, 49, 24);
+    MakeLabel(this, "Label_y", "Y", 10, 75, 116);
+    Tetto_iti_y_edt = MakeEdit(this, "Tetto_iti_y_edt", 130, 74, 100, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 234, 75, 24);
+    MakeLabel(this, "Label_base", "【底面高さ】", 10, 101, 116);
+    Tetto_b_edt = MakeEdit(this, "Tetto_b_edt", 130, 100, 100, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 234, 101, 24);
+    MakeLabel(this, "Label_direction", "【向き】", 10, 127, 116);
+    Tetto_Muki_edt = MakeEdit(this, "Tetto_Muki_edt", 130, 126, 100, 10);
+    MakeLabel(this, "Label_direction_unit", "°", 234, 127, 24);
+    MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 130, 150, 240);
 
-    label("Label_x", "X", 10, 49, 116);
-    Tetto_iti_x_edt = edit("Tetto_iti_x_edt", 48, 12);
-    unit("Label_x_unit", 48);
-    label("Label_y", "Y", 10, 75, 116);
-    Tetto_iti_y_edt = edit("Tetto_iti_y_edt", 74, 12);
-    unit("Label_y_unit", 74);
-    label("Label_base", "【底面高さ】", 10, 101, 116);
-    Tetto_b_edt = edit("Tetto_b_edt", 100, 12);
-    unit("Label_base_unit", 100);
-    label("Label_direction", "【向き】", 10, 127, 116);
-    Tetto_Muki_edt = edit("Tetto_Muki_edt", 126, 10);
-    label("Label_direction_unit", "°", 234, 127, 24);
-    label("Label_direction_note", "（右回り＋←　→左回り-）", 130, 150, 240);
-
-    label("Label_shape", "【形状】", 10, 177, 116);
+    MakeLabel(this, "Label_shape", "【形状】", 10, 177, 116);
     auto* shapes = new QButtonGroup(this);
     const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), this);
-        r->setObjectName(QString::fromUtf8(name));
-        r->setGeometry(x, 176, w, 20);
+        auto* r = ObjectDialogs::MakeRadio(this, name, text, x, 176, w);
         shapes->addButton(r);
         connect(r, &QRadioButton::clicked, this, [this] { Tetto_kakusui_rbtnClick(); });
         return r;
@@ -110,36 +93,32 @@ void TZuzi_Tetto_frm::BuildFields() {
     RadioButton_truncate = radio("RadioButton_truncate", "角錐台", 286, 85);
     Tetto_kakusui_rbtn->setChecked(true);
 
-    label("Label_corners", "【角数(3～10)】", 10, 205, 116);
+    MakeLabel(this, "Label_corners", "【角数(3～10)】", 10, 205, 116);
     Tetto_kakusu_edt = new QSpinBox(this);
     Tetto_kakusu_edt->setObjectName(QStringLiteral("Tetto_kakusu_edt"));
     Tetto_kakusu_edt->setGeometry(130, 204, 70, 22);
     Tetto_kakusu_edt->setRange(static_cast<int>(Ttetto::kMinSides),
                                static_cast<int>(Ttetto::kMaxSides));
     Tetto_kakusu_edt->setValue(3);
-    label("Label_radius", "【半径】", 10, 233, 116);
-    Tetto_r_edt = edit("Tetto_r_edt", 232, 12);
-    unit("Label_radius_unit", 232);
-    label("Label_upper_radius", "【上側半径】", 10, 259, 116);
-    Edit_up_r = edit("Edit_up_r", 258, 12);
-    unit("Label_upper_radius_unit", 258);
-    label("Label_height", "【高さ】", 10, 285, 116);
-    Tetto_h_edt = edit("Tetto_h_edt", 284, 12);
-    unit("Label_height_unit", 284);
+    MakeLabel(this, "Label_radius", "【半径】", 10, 233, 116);
+    Tetto_r_edt = MakeEdit(this, "Tetto_r_edt", 130, 232, 100, 12);
+    MakeLengthUnitLabel(this, "Label_radius_unit", 234, 233, 24);
+    MakeLabel(this, "Label_upper_radius", "【上側半径】", 10, 259, 116);
+    Edit_up_r = MakeEdit(this, "Edit_up_r", 130, 258, 100, 12);
+    MakeLengthUnitLabel(this, "Label_upper_radius_unit", 234, 259, 24);
+    MakeLabel(this, "Label_height", "【高さ】", 10, 285, 116);
+    Tetto_h_edt = MakeEdit(this, "Tetto_h_edt", 130, 284, 100, 12);
+    MakeLengthUnitLabel(this, "Label_height_unit", 234, 285, 24);
 
+    using ObjectDialogs::AcceptAboveUpTo;
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
-    const auto within = [](double lo, double hi, bool openLow) {
-        return [lo, hi, openLow](double v) { return (openLow ? v > lo : v >= lo) && v <= hi; };
-    };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = within(-kTowerLimit, kTowerLimit, false);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTowerLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Tetto_iti_x_edt, x, refresh);
@@ -151,28 +130,28 @@ void TZuzi_Tetto_frm::BuildFields() {
 
     TFieldSpec base;
     base.Typing = SizeOrHeight;
-    base.Accepts = within(0.0, kTowerLimit, false);
+    base.Accepts = AcceptClosedRange(0.0, kTowerLimit);
     base.Get = [this] { return Current()->Z; };
     base.Set = [this](double v) { Current()->SetBaseHeight(v); };
     base_ = new TFieldEdit(Tetto_b_edt, base, refresh);
 
     TFieldSpec radius;
     radius.Typing = BuildingHeight;
-    radius.Accepts = within(0.0, kTowerLimit, true);
+    radius.Accepts = AcceptAboveUpTo(0.0, kTowerLimit);
     radius.Get = [this] { return Current()->Radius; };
     radius.Set = [this](double v) { Current()->SetRadius(v); };
     radius_ = new TFieldEdit(Tetto_r_edt, radius, refresh);
 
     TFieldSpec upper;
     upper.Typing = SizeOrHeight;
-    upper.Accepts = within(0.0, kTowerLimit, false);
+    upper.Accepts = AcceptClosedRange(0.0, kTowerLimit);
     upper.Get = [this] { return Current()->UpperRadius; };
     upper.Set = [this](double v) { Current()->SetUpperRadius(v); };
     upper_ = new TFieldEdit(Edit_up_r, upper, refresh);
 
     TFieldSpec height;
     height.Typing = TowerHeight;
-    height.Accepts = within(0.0, kTowerLimit, true);
+    height.Accepts = AcceptAboveUpTo(0.0, kTowerLimit);
     height.Get = [this] { return Current()->Height; };
     height.Set = [this](double v) { Current()->SetHeight(v); };
     height_ = new TFieldEdit(Tetto_h_edt, height, refresh);
@@ -194,21 +173,6 @@ void TZuzi_Tetto_frm::BuildFields() {
 std::vector<QWidget*> TZuzi_Tetto_frm::NumericEdits() const {
     return {Tetto_iti_x_edt,  Tetto_iti_y_edt, Tetto_b_edt, Tetto_Muki_edt,
             Tetto_kakusu_edt, Tetto_r_edt,     Edit_up_r,   Tetto_h_edt};
-}
-
-void TZuzi_Tetto_frm::UpdateUnitLabels() {
-    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
-}
-
-TColor* TZuzi_Tetto_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Ttetto&>(object).ColorMain;
-}
-
-TColor* TZuzi_Tetto_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Ttetto&>(object).ColorMainShade;
 }
 
 void TZuzi_Tetto_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
@@ -271,10 +235,7 @@ void TZuzi_Tetto_frm::ResetNewObject() {
     height_->Show();
     direction_->Show();
     ShowShape(tsSUI);
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
-    t.IsOwnColor = false;
+    ClearFrameChecks(t);
     filling_ = false;
     DefaultColorsClick();
 }

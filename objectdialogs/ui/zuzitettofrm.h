@@ -14,7 +14,7 @@ class QRadioButton;
 class QSpinBox;
 class TFieldEdit;
 
-class TZuzi_Tetto_frm : public TObjectDialogFrame {
+class TZuzi_Tetto_frm : public TObjectKindFrame<Ttetto> {
 public:
     TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tkage& document);
     ~TZuzi_Tetto_frm() override;
@@ -31,9 +31,6 @@ public:
     QLineEdit* Edit_up_r;
     QLineEdit* Tetto_h_edt;
 
-    Ttetto* Current() { return objects_.Current(); }
-    const ObjectDialogs::TEntryList<Ttetto>& Objects() const { return objects_; }
-
     void Tetto_iti_x_edtExit();
     void Tetto_iti_y_edtExit();
     void Tetto_b_edtExit();
@@ -46,24 +43,16 @@ public:
     void Tetto_kakusui_rbtnClick();
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return objects_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
-    Tbuttai* CurrentObject() override { return objects_.Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
 
 private:
     void BuildFields();
     void ShowShape(TTettoShape shape);
 
-    ObjectDialogs::TDocumentEntrySink<Ttetto> sink_;
-    ObjectDialogs::TEntryList<Ttetto> objects_;
     TFieldEdit* x_ = nullptr;
     TFieldEdit* y_ = nullptr;
     TFieldEdit* base_ = nullptr;
@@ -71,5 +60,4 @@ private:
     TFieldEdit* upper_ = nullptr;
     TFieldEdit* height_ = nullptr;
     TFieldEdit* direction_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
 };

@@ -28,14 +28,8 @@ void TZuzi_Tree_frm::ShowColors() {
     RepaintFrame();
 }
 
-void TZuzi_Tree_frm::ChooseColorOf(TColorPanel* panel, TColor& color) {
-    color = ChooseColor(color);
-    panel->SetColor(color);
-}
-
 void TZuzi_Tree_frm::Pnl_Sun_Leaves_ColorClick() {
-    if (TTree* t = Current(); t && Pnl_Sun_Leaves_Color->isEnabled()) {
-        ChooseColorOf(Pnl_Sun_Leaves_Color, t->ColorMain);
+    if (TTree* t = Current(); t && ChoosePanelColor(Pnl_Sun_Leaves_Color, t->ColorMain)) {
         RefreshPreview();
         ApplyColorsToFrame();
         RepaintFrame();
@@ -43,14 +37,13 @@ void TZuzi_Tree_frm::Pnl_Sun_Leaves_ColorClick() {
 }
 
 void TZuzi_Tree_frm::Pnl_Shade_Leaves_ColorClick() {
-    if (TTree* t = Current(); t && Pnl_Shade_Leaves_Color->isEnabled()) {
-        ChooseColorOf(Pnl_Shade_Leaves_Color, t->ColorMainShade);
+    if (TTree* t = Current()) {
+        ChoosePanelColor(Pnl_Shade_Leaves_Color, t->ColorMainShade);
     }
 }
 
 void TZuzi_Tree_frm::Pnl_Sun_Trunk_ColorClick() {
-    if (TTree* t = Current(); t && Pnl_Sun_Trunk_Color->isEnabled()) {
-        ChooseColorOf(Pnl_Sun_Trunk_Color, t->ColorSub);
+    if (TTree* t = Current(); t && ChoosePanelColor(Pnl_Sun_Trunk_Color, t->ColorSub)) {
         RefreshPreview();
         ApplyColorsToFrame();
         RepaintFrame();
@@ -58,8 +51,8 @@ void TZuzi_Tree_frm::Pnl_Sun_Trunk_ColorClick() {
 }
 
 void TZuzi_Tree_frm::Pnl_Shade_Trunk_ColorClick() {
-    if (TTree* t = Current(); t && Pnl_Shade_Trunk_Color->isEnabled()) {
-        ChooseColorOf(Pnl_Shade_Trunk_Color, t->ColorSubShade);
+    if (TTree* t = Current()) {
+        ChoosePanelColor(Pnl_Shade_Trunk_Color, t->ColorSubShade);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/treeoutline.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "sitetools/ui/formtreesavename.h"
 
@@ -57,15 +58,14 @@ std::vector<const TTree*> DocumentTrees(const Tkage& document) {
 using namespace zuzitreefrm_detail;
 
 TZuzi_Tree_frm::TZuzi_Tree_frm(QWidget* owner, const TColorSetting* colors, Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Tree,
-                         {"CBox_Tree", "Btn_Tree_Add", "Btn_Tree_Rename", "Btn_Tree_Delete",
-                          "Btn_Tree_Copy", "PBox_Tree", "Btn_Tree_Image", "Btn_Tree_Haiti",
-                          "ChBox_Tree_Name", "ChBox_Tree_ReflectionCheck", "ChBox_Tree_Color",
-                          "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color",
-                          "Btn_ShadeColorAutoSet"}),
+    : TObjectKindFrame(owner, colors, document, TObjectDialogKind::Tree,
+                       {"CBox_Tree", "Btn_Tree_Add", "Btn_Tree_Rename", "Btn_Tree_Delete",
+                        "Btn_Tree_Copy", "PBox_Tree", "Btn_Tree_Image", "Btn_Tree_Haiti",
+                        "ChBox_Tree_Name", "ChBox_Tree_ReflectionCheck", "ChBox_Tree_Color",
+                        "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color", "Btn_ShadeColorAutoSet"},
+                       DocumentTrees(document)),
       FMinGridRows(ObjectDialogs::kTreeMinGridRows),
-      FSpareGridRows(ObjectDialogs::kTreeSpareGridRows), sink_(document),
-      objects_(sink_, DocumentTrees(document)) {
+      FSpareGridRows(ObjectDialogs::kTreeSpareGridRows) {
     setObjectName(QStringLiteral("Zuzi_Tree_frm"));
     setWindowTitle(QString::fromUtf8("樹木"));
     Pnl_Sun_Leaves_Color = SunlitPanel;
@@ -141,42 +141,25 @@ void TZuzi_Tree_frm::BuildFields() {
     OKBtn->setGeometry(445, 636, 75, 25);
     CancelBtn->setGeometry(530, 636, 75, 25);
 
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    const auto edit = [this](const char* name, int x, int y, int w) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        e->setGeometry(x, y, w, 22);
-        e->setMaxLength(12);
-        return e;
-    };
-    const auto unit = [&](const char* name, int x, int y) {
-        QLabel* l = label(name, "m", x, y + 1, 24);
-        unitLabels_.push_back(l);
-        return l;
-    };
-
-    label("Label_position", "[Position]", 10, 46, 140);
-    label("Label_x", "X", 30, 69, 20);
-    Tree_pos_x_edt = edit("Tree_pos_x_edt", 50, 68, 90);
-    unit("Label_x_unit", 144, 68);
-    label("Label_y", "Y", 180, 69, 20);
-    Tree_pos_y_edt = edit("Tree_pos_y_edt", 200, 68, 90);
-    unit("Label_y_unit", 294, 68);
-    label("Label_base", "[Base Height]", 10, 99, 150);
-    Tree_pos_z0_edt = edit("Tree_pos_z0_edt", 200, 98, 90);
-    unit("Label_base_unit", 294, 98);
-    label("Label_height", "[Tree Height]", 10, 125, 150);
-    Tree_Height_edt = edit("Tree_Height_edt", 200, 124, 90);
-    unit("Label_height_unit", 294, 124);
-    label("Label_trunk", "[Trunk Radius]", 10, 151, 150);
-    Tree_TrunkRadius_edt = edit("Tree_TrunkRadius_edt", 200, 150, 90);
-    unit("Label_trunk_unit", 294, 150);
-    label("Label_line_number", "[Line Number(3-10)]", 10, 177, 180);
+    using ObjectDialogs::MakeEdit;
+    using ObjectDialogs::MakeLabel;
+    MakeLabel(this, "Label_position", "[Position]", 10, 46, 140);
+    MakeLabel(this, "Label_x", "X", 30, 69, 20);
+    Tree_pos_x_edt = MakeEdit(this, "Tree_pos_x_edt", 50, 68, 90, 12);
+    MakeLengthUnitLabel(this, "Label_x_unit", 144, 69, 24);
+    MakeLabel(this, "Label_y", "Y", 180, 69, 20);
+    Tree_pos_y_edt = MakeEdit(this, "Tree_pos_y_edt", 200, 68, 90, 12);
+    MakeLengthUnitLabel(this, "Label_y_unit", 294, 69, 24);
+    MakeLabel(this, "Label_base", "[Base Height]", 10, 99, 150);
+    Tree_pos_z0_edt = MakeEdit(this, "Tree_pos_z0_edt", 200, 98, 90, 12);
+    MakeLengthUnitLabel(this, "Label_base_unit", 294, 99, 24);
+    MakeLabel(this, "Label_height", "[Tree Height]", 10, 125, 150);
+    Tree_Height_edt = MakeEdit(this, "Tree_Height_edt", 200, 124, 90, 12);
+    MakeLengthUnitLabel(this, "Label_height_unit", 294, 125, 24);
+    MakeLabel(this, "Label_trunk", "[Trunk Radius]", 10, 151, 150);
+    Tree_TrunkRadius_edt = MakeEdit(this, "Tree_TrunkRadius_edt", 200, 150, 90, 12);
+    MakeLengthUnitLabel(this, "Label_trunk_unit", 294, 151, 24);
+    MakeLabel(this, "Label_line_number", "[Line Number(3-10)]", 10, 177, 180);
     JvSEdt_LineNumber = new QSpinBox(this);
     JvSEdt_LineNumber->setObjectName(QStringLiteral("JvSEdt_LineNumber"));
     JvSEdt_LineNumber->setGeometry(200, 176, 60, 22);
@@ -184,18 +167,13 @@ void TZuzi_Tree_frm::BuildFields() {
                                 static_cast<int>(TTree::kMaxSides));
     JvSEdt_LineNumber->setValue(6);
 
+    using ObjectDialogs::AcceptAboveUpTo;
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldSpec;
-    using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
-    const auto within = [](double lo, double hi, bool openLow) {
-        return [lo, hi, openLow](double v) { return (openLow ? v > lo : v >= lo) && v <= hi; };
-    };
     const auto repaintFrame = [this] { RepaintFrame(); };
 
-    TFieldSpec x;
-    x.Keys = TKeyFilter::SignedLength;
-    x.Typing = PositionXY;
-    x.Accepts = within(-kTreeLimit, kTreeLimit, false);
+    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTreeLimit);
     x.Get = [this] { return Current()->X; };
     x.Set = [this](double v) { Current()->X = v; };
     x_ = new TFieldEdit(Tree_pos_x_edt, x, repaintFrame);
@@ -208,14 +186,14 @@ void TZuzi_Tree_frm::BuildFields() {
     // Coloured by the range of the position fields, taken from 0 on.
     TFieldSpec base;
     base.Typing = PositionXY;
-    base.Accepts = within(0.0, kTreeLimit, false);
+    base.Accepts = AcceptClosedRange(0.0, kTreeLimit);
     base.Get = [this] { return Current()->Z; };
     base.Set = [this](double v) { Current()->SetBaseHeight(v); };
     base_ = new TFieldEdit(Tree_pos_z0_edt, base, repaintFrame);
 
     TFieldSpec height;
     height.Typing = PositiveSize;
-    height.Accepts = within(0.0, kTreeLimit, true);
+    height.Accepts = AcceptAboveUpTo(0.0, kTreeLimit);
     height.Get = [this] { return Current()->TreeHeight; };
     height.Set = [this](double v) {
         ObjectDialogs::SetTreeHeightWithClicks(*Current(), v, FClickedPoints);
@@ -247,13 +225,13 @@ void TZuzi_Tree_frm::BuildFields() {
         RepaintFrame();
     });
 
-    label("Label_point_add", "【頂点追加】", 10, 508, 150);
-    label("Label_point_x", "X", 10, 531, 16);
-    Tree_PointX_edt = edit("Tree_PointX_edt", 28, 530, 80);
-    label("Label_point_x_unit", "m", 111, 531, 20);
-    label("Label_point_y", "Y", 136, 531, 16);
-    Tree_PointY_edt = edit("Tree_PointY_edt", 154, 530, 80);
-    label("Label_point_y_unit", "m", 237, 531, 20);
+    MakeLabel(this, "Label_point_add", "【頂点追加】", 10, 508, 150);
+    MakeLabel(this, "Label_point_x", "X", 10, 531, 16);
+    Tree_PointX_edt = MakeEdit(this, "Tree_PointX_edt", 28, 530, 80, 12);
+    MakeLabel(this, "Label_point_x_unit", "m", 111, 531, 20);
+    MakeLabel(this, "Label_point_y", "Y", 136, 531, 16);
+    Tree_PointY_edt = MakeEdit(this, "Tree_PointY_edt", 154, 530, 80, 12);
+    MakeLabel(this, "Label_point_y_unit", "m", 237, 531, 20);
 
     TFieldSpec pointX;
     pointX.Typing = SizeOrHeight;
@@ -268,16 +246,9 @@ void TZuzi_Tree_frm::BuildFields() {
 }
 
 void TZuzi_Tree_frm::BuildMonthsAndColors() {
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
+    using ObjectDialogs::MakeLabel;
     const auto brush = [this](const char* name, TColor color, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(375, y, 50, 20);
+        TColorPanel* p = ObjectDialogs::MakeColorPanel(this, name, 375, y, 50, 20);
         p->setFrameShadow(QFrame::Raised);
         p->setLineWidth(2);
         p->SetColor(color);
@@ -290,11 +261,11 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
         return p;
     };
 
-    label("Label_shed", "【落葉設定】", 375, 318, 230);
+    MakeLabel(this, "Label_shed", "【落葉設定】", 375, 318, 230);
     Pnl_NotShedMonth = brush("Pnl_NotShedMonth", kTreeMonthKeeps, 340);
-    label("Label_not_shed", "落葉しない月(クリックで設定)", 430, 340, 175);
+    MakeLabel(this, "Label_not_shed", "落葉しない月(クリックで設定)", 430, 340, 175);
     Pnl_ShedMonth = brush("Pnl_ShedMonth", kTreeMonthSheds, 364);
-    label("Label_sheds", "落葉する月(クリックで設定)", 430, 364, 175);
+    MakeLabel(this, "Label_sheds", "落葉する月(クリックで設定)", 430, 364, 175);
 
     Pnl_Months = new QWidget(this);
     Pnl_Months->setObjectName(QStringLiteral("Pnl_Months"));
@@ -317,7 +288,7 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
         FMonthPanels[static_cast<std::size_t>(i)] = p;
     }
 
-    label("Label_shed_rate", "太さ：", 375, 415, 40);
+    MakeLabel(this, "Label_shed_rate", "太さ：", 375, 415, 40);
     JvSEdt_ShedRate = new QSpinBox(this);
     JvSEdt_ShedRate->setObjectName(QStringLiteral("JvSEdt_ShedRate"));
     JvSEdt_ShedRate->setGeometry(415, 414, 55, 22);
@@ -325,9 +296,9 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
     JvSEdt_ShedRate->setRange(0, 100);
     JvSEdt_ShedRate->setValue(100);
     JvSEdt_ShedRate->setAlignment(Qt::AlignRight);
-    label("Label_shed_rate_unit", "%", 473, 415, 16);
-    label("Label_not_shed_rate", "落葉しない月：", 495, 415, 80);
-    Lbl_NotShed_percent = label("Lbl_NotShed_percent", "100%", 575, 415, 35);
+    MakeLabel(this, "Label_shed_rate_unit", "%", 473, 415, 16);
+    MakeLabel(this, "Label_not_shed_rate", "落葉しない月：", 495, 415, 80);
+    Lbl_NotShed_percent = MakeLabel(this, "Lbl_NotShed_percent", "100%", 575, 415, 35);
     connect(JvSEdt_ShedRate, &QSpinBox::valueChanged, this, [this] { JvSEdt_ShedRateChange(); });
 
     // Colours: rows leaves and trunk, columns sunlit and shaded.
@@ -335,63 +306,42 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
     SunlitLabel->setAlignment(Qt::AlignCenter);
     ShadedLabel->setGeometry(465, 494, 45, 20);
     ShadedLabel->setAlignment(Qt::AlignCenter);
-    label("Label_leaves", "葉", 375, 518, 35);
-    label("Label_trunk_color", "幹", 375, 544, 35);
+    MakeLabel(this, "Label_leaves", "葉", 375, 518, 35);
+    MakeLabel(this, "Label_trunk_color", "幹", 375, 544, 35);
     Pnl_Sun_Leaves_Color->setGeometry(418, 516, 40, 22);
     Pnl_Shade_Leaves_Color->setGeometry(468, 516, 40, 22);
-    const auto panel = [this](const char* name, int x, int y) {
-        auto* p = new TColorPanel(this);
-        p->setObjectName(QString::fromUtf8(name));
-        p->setGeometry(x, y, 40, 22);
-        return p;
-    };
-    Pnl_Sun_Trunk_Color = panel("Pnl_Sun_Trunk_Color", 418, 542);
-    Pnl_Shade_Trunk_Color = panel("Pnl_Shade_Trunk_Color", 468, 542);
+    Pnl_Sun_Trunk_Color =
+        ObjectDialogs::MakeColorPanel(this, "Pnl_Sun_Trunk_Color", 418, 542, 40, 22);
+    Pnl_Shade_Trunk_Color =
+        ObjectDialogs::MakeColorPanel(this, "Pnl_Shade_Trunk_Color", 468, 542, 40, 22);
     AutoShadeButton->setGeometry(515, 515, 90, 25);
     Dflt_col_btn->setGeometry(515, 541, 90, 25);
 
-    label("Label_templates", "【樹木テンプレート】", 375, 574, 230);
+    MakeLabel(this, "Label_templates", "【樹木テンプレート】", 375, 574, 230);
     CBoxTreeFile = new QComboBox(this);
     CBoxTreeFile->setObjectName(QStringLiteral("CBoxTreeFile"));
     CBoxTreeFile->setGeometry(375, 596, 120, 25);
-    Btn_Load = new QPushButton(QStringLiteral("Load"), this);
-    Btn_Load->setObjectName(QStringLiteral("Btn_Load"));
-    Btn_Load->setGeometry(500, 596, 50, 25);
-    Btn_Load->setAutoDefault(false);
-    ButtonSave = new QPushButton(QStringLiteral("Save"), this);
-    ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
-    ButtonSave->setGeometry(555, 596, 50, 25);
-    ButtonSave->setAutoDefault(false);
+    Btn_Load = ObjectDialogs::MakeButton(this, "Btn_Load", "Load", 500, 596, 50);
+    ButtonSave = ObjectDialogs::MakeButton(this, "ButtonSave", "Save", 555, 596, 50);
     connect(Btn_Load, &QPushButton::clicked, this, [this] { Btn_LoadClick(); });
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(); });
 }
 
 void TZuzi_Tree_frm::BuildMouseInput() {
-    Btn_Tree_MouseInput = new QPushButton(QString::fromUtf8("マウス入力>>"), this);
-    Btn_Tree_MouseInput->setObjectName(QStringLiteral("Btn_Tree_MouseInput"));
-    Btn_Tree_MouseInput->setGeometry(10, 566, 130, 25);
-    Btn_Tree_MouseInput->setAutoDefault(false);
+    using ObjectDialogs::MakeLabel;
+    Btn_Tree_MouseInput =
+        ObjectDialogs::MakeButton(this, "Btn_Tree_MouseInput", "マウス入力>>", 10, 566, 130);
     connect(Btn_Tree_MouseInput, &QPushButton::clicked, this,
             [this] { Btn_Tree_MouseInputClick(); });
 
     Sub_pnl = new QWidget(this);
     Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
     Sub_pnl->setGeometry(kTreeMainWidth, 0, kTreeMouseWidth, kTreeMainHeight);
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), Sub_pnl);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(x, y, w, 20);
-        return l;
-    };
-    label("Label_mouse", "【マウス入力】", 10, 46, 300);
-    label("Label_mouse_view", "※正面からの視点", 10, 68, 300);
-    label("Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
-    Tree_Size_edt = new QLineEdit(Sub_pnl);
-    Tree_Size_edt->setObjectName(QStringLiteral("Tree_Size_edt"));
-    Tree_Size_edt->setGeometry(62, 118, 90, 22);
-    Tree_Size_edt->setMaxLength(12);
-    QLabel* sizeUnit = label("Label_size_unit", "m", 156, 119, 24);
-    unitLabels_.push_back(sizeUnit);
+    MakeLabel(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
+    MakeLabel(Sub_pnl, "Label_mouse_view", "※正面からの視点", 10, 68, 300);
+    MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
+    Tree_Size_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Tree_Size_edt", 62, 118, 90, 12);
+    MakeLengthUnitLabel(Sub_pnl, "Label_size_unit", 156, 119, 24);
 
     FrameInputTree = new TFrameInputTree(Sub_pnl);
     FrameInputTree->setGeometry(62, 156, 257, 257);
@@ -406,24 +356,26 @@ void TZuzi_Tree_frm::BuildMouseInput() {
     };
     FrameInputTree->installEventFilter(this);
 
-    Lbl_MaxY = label("Lbl_MaxY", "", 0, 156, 58);
+    Lbl_MaxY = MakeLabel(Sub_pnl, "Lbl_MaxY", "", 0, 156, 58);
     Lbl_MaxY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_MinY = label("Lbl_MinY", "", 0, 393, 58);
+    Lbl_MinY = MakeLabel(Sub_pnl, "Lbl_MinY", "", 0, 393, 58);
     Lbl_MinY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_MinX = label("Lbl_MinX", "", 62, 416, 100);
-    Lbl_MaxX = label("Lbl_MaxX", "", 219, 416, 100);
+    Lbl_MinX = MakeLabel(Sub_pnl, "Lbl_MinX", "", 62, 416, 100);
+    Lbl_MaxX = MakeLabel(Sub_pnl, "Lbl_MaxX", "", 219, 416, 100);
     Lbl_MaxX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label("Label_cursor_x", "X:", 62, 442, 20);
-    Lbl_CursorPosX = label("Lbl_CursorPosX", "", 82, 442, 90);
-    label("Label_cursor_y", "Y:", 182, 442, 20);
-    Lbl_CursorPosY = label("Lbl_CursorPosY", "", 202, 442, 90);
+    MakeLabel(Sub_pnl, "Label_cursor_x", "X:", 62, 442, 20);
+    Lbl_CursorPosX = MakeLabel(Sub_pnl, "Lbl_CursorPosX", "", 82, 442, 90);
+    MakeLabel(Sub_pnl, "Label_cursor_y", "Y:", 182, 442, 20);
+    Lbl_CursorPosY = MakeLabel(Sub_pnl, "Lbl_CursorPosY", "", 202, 442, 90);
     Sub_pnl->hide();
     setFixedSize(kTreeMainWidth, kTreeMainHeight);
 
+    using ObjectDialogs::AcceptAboveUpTo;
+    using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldSpec;
     TFieldSpec size;
     size.Typing = InputBounds::TreeSize;
-    size.Accepts = [](double v) { return v >= 0.02 && v <= kTreeLimit; };
+    size.Accepts = ObjectDialogs::AcceptClosedRange(0.02, kTreeLimit);
     size.Get = [this] { return FFrameSize; };
     size.Set = [this](double v) { FFrameSize = v; };
     size_ = new TFieldEdit(Tree_Size_edt, size, [this] {
@@ -512,21 +464,6 @@ std::vector<QWidget*> TZuzi_Tree_frm::NumericEdits() const {
             Tree_TrunkRadius_edt, Tree_PointX_edt, Tree_PointY_edt, Tree_Size_edt};
 }
 
-void TZuzi_Tree_frm::UpdateUnitLabels() {
-    const QString unit = GlobalUnitConverter().IsMetric() ? QStringLiteral("m") : QString();
-    for (QLabel* label : unitLabels_) {
-        label->setText(unit);
-    }
-}
-
-TColor* TZuzi_Tree_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<TTree&>(object).ColorMain;
-}
-
-TColor* TZuzi_Tree_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<TTree&>(object).ColorMainShade;
-}
-
 void TZuzi_Tree_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
     sunlit = colors_ ? colors_->TreeLeaf : TTree::kDefaultCrownColor;
     shaded = colors_ ? colors_->TreeLeafShade : DarkenColor64(TTree::kDefaultCrownColor);
@@ -610,12 +547,9 @@ void TZuzi_Tree_frm::ResetNewObject() {
     JvSEdt_LineNumber->setValue(static_cast<int>(t.Kakusu));
     ShowMonths();
     JvSEdt_ShedRate->setValue(t.ShedRate);
-    ShowNameBox->setChecked(false);
-    ReflectionBox->setChecked(false);
-    OwnColorBox->setChecked(false);
+    ClearFrameChecks(t);
     t.NameVisible = false;
     t.SetReflectionCheckEnabled(false);
-    t.IsOwnColor = false;
     filling_ = false;
     Btn_Color_DefaultClick();
     ApplyTrunkRadiusToFrame();
@@ -660,29 +594,17 @@ void TZuzi_Tree_frm::CBox_TreeChange(int index) {
 }
 
 void TZuzi_Tree_frm::Btn_Tree_AddClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(false)) {
+        TreeRefresh();
+        CopyOutlineToClickedPoints();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    CreateNewObject(name);
-    TreeRefresh();
-    CopyOutlineToClickedPoints();
 }
 
 void TZuzi_Tree_frm::Btn_Tree_CopyClick() {
-    if (!ValidateCurrentObject(true)) {
-        return;
+    if (AddObjectByName(true)) {
+        TreeRefresh();
+        CopyOutlineToClickedPoints();
     }
-    const std::string name = AskObjectName({});
-    if (name.empty()) {
-        return;
-    }
-    AddObjectCopy(name);
-    TreeRefresh();
-    CopyOutlineToClickedPoints();
 }
 
 void TZuzi_Tree_frm::Btn_Tree_DeleteClick() {

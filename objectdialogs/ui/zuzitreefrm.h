@@ -29,7 +29,7 @@ class TFormTreeSaveName;
 class TFrameInputTree;
 class TStringGrid;
 
-class TZuzi_Tree_frm : public TObjectDialogFrame {
+class TZuzi_Tree_frm : public TObjectKindFrame<TTree> {
 public:
     TZuzi_Tree_frm(QWidget* owner, const TColorSetting* colors, Tkage& document);
     ~TZuzi_Tree_frm() override;
@@ -89,8 +89,6 @@ public:
     // The templates folder (ending with a separator); the user's when empty.
     std::string TemplatesFolder;
 
-    TTree* Current() { return objects_.Current(); }
-    const ObjectDialogs::TEntryList<TTree>& Objects() const { return objects_; }
     // The working copy at an index; std::out_of_range outside them.
     TTree* ObjectAt(int index);
 
@@ -139,6 +137,8 @@ public:
     void OutlineToFrame();
     void FrameToOutline();
     void RebuildOutline();
+    // The preview, the clicked points and the mouse frame follow a changed outline.
+    void ShowChangedOutline();
     void UpdateHeightFromOutline();
     void FitFrameToOutline();
     void ApplyFrameSize();
@@ -166,16 +166,10 @@ public:
     std::string TemplatesDir() const;
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return objects_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return objects_; }
-    Tbuttai* CurrentObject() override { return objects_.Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
-    void UpdateUnitLabels() override;
     std::vector<QWidget*> NumericEdits() const override;
     bool HasValidation() const override { return true; }
     void showEvent(QShowEvent* event) override;
@@ -189,12 +183,9 @@ private:
     void BindFrameButtons();
     void ShowMonths();
     void PlaceOnScreen();
-    void ChooseColorOf(TColorPanel* panel, TColor& color);
     // The colour a month panel shows when its month sheds or keeps its leaves.
     TColor MonthColor(bool shed) const;
 
-    ObjectDialogs::TDocumentEntrySink<TTree> sink_;
-    ObjectDialogs::TEntryList<TTree> objects_;
     TFieldEdit* x_ = nullptr;
     TFieldEdit* y_ = nullptr;
     TFieldEdit* base_ = nullptr;
@@ -203,6 +194,5 @@ private:
     TFieldEdit* pointX_ = nullptr;
     TFieldEdit* pointY_ = nullptr;
     TFieldEdit* size_ = nullptr;
-    std::vector<QLabel*> unitLabels_;
     bool treeShown_ = false;
 };

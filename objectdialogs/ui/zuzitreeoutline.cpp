@@ -11,6 +11,7 @@
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/treeoutline.h"
+#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -49,9 +50,7 @@ public:
 using namespace zuzitreeoutline_detail;
 
 void TZuzi_Tree_frm::BuildOutlineEditor() {
-    auto* caption = new QLabel(QString::fromUtf8("【頂点座標(葉部分右側)】"), this);
-    caption->setObjectName(QStringLiteral("Label_points"));
-    caption->setGeometry(10, 210, 300, 20);
+    ObjectDialogs::MakeLabel(this, "Label_points", "【頂点座標(葉部分右側)】", 10, 210, 300);
 
     Grid = new TStringGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -82,16 +81,10 @@ void TZuzi_Tree_frm::BuildOutlineEditor() {
     connect(ActionDelete, &QAction::triggered, this, [this] { ActionDeleteExecute(); });
     connect(ActionPaste, &QAction::triggered, this, [this] { ActionPasteExecute(); });
 
-    Btn_PointReset = new QPushButton(QString::fromUtf8("全削除"), this);
-    Btn_PointReset->setObjectName(QStringLiteral("Btn_PointReset"));
-    Btn_PointReset->setGeometry(270, 232, 80, 25);
-    Btn_PointReset->setAutoDefault(false);
+    Btn_PointReset = ObjectDialogs::MakeButton(this, "Btn_PointReset", "全削除", 270, 232, 80);
     connect(Btn_PointReset, &QPushButton::clicked, this, [this] { Btn_PointResetClick(); });
 
-    Btn_Add = new QPushButton(QStringLiteral("Add"), this);
-    Btn_Add->setObjectName(QStringLiteral("Btn_Add"));
-    Btn_Add->setGeometry(270, 529, 80, 25);
-    Btn_Add->setAutoDefault(false);
+    Btn_Add = ObjectDialogs::MakeButton(this, "Btn_Add", "Add", 270, 529, 80);
     connect(Btn_Add, &QPushButton::clicked, this, [this] { Btn_AddClick(); });
 
     connect(JvSEdt_LineNumber, &QSpinBox::valueChanged, this,
@@ -265,14 +258,18 @@ void TZuzi_Tree_frm::Btn_AddClick() {
     UpdateGridRowCount();
     FillGridFromOutline();
     UpdateHeightFromOutline();
+    ShowChangedOutline();
+    const QString zero = QString::fromStdString(units.LengthToString(0.0));
+    Tree_PointX_edt->setText(zero);
+    Tree_PointY_edt->setText(zero);
+}
+
+void TZuzi_Tree_frm::ShowChangedOutline() {
     PreviewBox->update();
     CopyOutlineToClickedPoints();
     FitFrameToOutline();
     OutlineToFrame();
     RepaintFrame();
-    const QString zero = QString::fromStdString(units.LengthToString(0.0));
-    Tree_PointX_edt->setText(zero);
-    Tree_PointY_edt->setText(zero);
 }
 
 void TZuzi_Tree_frm::ActionDeleteExecute() {
@@ -314,11 +311,7 @@ void TZuzi_Tree_frm::ActionPasteExecute() {
     RebuildOutline();
     FillGridFromOutline();
     UpdateHeightFromOutline();
-    PreviewBox->update();
-    CopyOutlineToClickedPoints();
-    FitFrameToOutline();
-    OutlineToFrame();
-    RepaintFrame();
+    ShowChangedOutline();
 }
 
 void TZuzi_Tree_frm::GridSelectCell(int col, int row) {
