@@ -99,7 +99,7 @@ bool ReadInverters(Twatt& watt, HBINFILE file, bool forceInverterModels) {
 }
 
 // One section of the current form; false when it is damaged.
-bool ReadWattSection(Twatt& watt, HBINFILE f, int32_t tag, int32_t length,
+bool ReadWattSection(Twatt& watt, HBINFILE f, int32_t tag, int32_t /*length*/,
                      bool forceInverterModels) {
     switch (tag) {
     case kTagOldRunMode:
@@ -220,12 +220,11 @@ bool ReadWattSection(Twatt& watt, HBINFILE f, int32_t tag, int32_t length,
 // Reads the sections; false for a damaged one (the target then holds part of
 // the block and is thrown away by the caller).
 bool ReadWattSections(Twatt& watt, HBINFILE file, bool forceInverterModels) {
-    const TReadResult result =
-        ReadSoundRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
-            const bool failedBefore = BinFailed(f);
-            const bool sound = ReadWattSection(watt, f, tag, length, forceInverterModels);
-            return sound && (failedBefore || !BinFailed(f));
-        });
+    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
+        const bool failedBefore = BinFailed(f);
+        const bool sound = ReadWattSection(watt, f, tag, length, forceInverterModels);
+        return sound && (failedBefore || !BinFailed(f));
+    });
     return result != TReadResult::BadLength;
 }
 
@@ -353,9 +352,8 @@ void Twatt::WriteResultConditions(HBINFILE file) const {
 
 bool Twatt::ReadResultConditions(HBINFILE file) {
     TSysInf read = resultConditions;
-    const TReadResult result = ReadSoundRecord(file, [&read](HBINFILE f, int32_t tag, int32_t) {
-        return tag != 2 || read.Read(f);
-    });
+    const TReadResult result = ReadSoundRecord(
+        file, [&read](HBINFILE f, int32_t tag, int32_t) { return tag != 2 || read.Read(f); });
     if (result == TReadResult::BadLength) {
         return false;
     }

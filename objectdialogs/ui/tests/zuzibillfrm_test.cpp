@@ -116,8 +116,8 @@ TEST_F(BuildingDialog, ANewBuildingIsTwentyMetresHighWithEveryEdgeAndNoParapetHe
                        }});
     EXPECT_EQ(doc_.EditBuilding(0, &colors_, nullptr), 2);
     EXPECT_TRUE(chain.Done());
-    EXPECT_EQ(shown, (std::vector<std::string>{"0.000", "0.000", "0.000", "20.000", "0.000",
-                                               "50.000"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"0.000", "0.000", "0.000", "20.000", "0.000", "50.000"}));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"3点以上入力してください"});
     EXPECT_EQ(doc_.GetBuildingCount(), 0u);
     EXPECT_EQ(doc_.GetUndoCount(), 0u);
@@ -143,8 +143,8 @@ TEST_F(BuildingDialog, RowsOneTwoAndFourBecomeThreeCornersShownInRowsOneToThree)
     Run([&](TZuzi_Bill_frm& form) {
         EXPECT_EQ(Column(form, 1), (std::vector<std::string>{"0.000", "10.000", "10.000", "", "",
                                                              "", "", "", "", ""}));
-        EXPECT_EQ(Column(form, 2), (std::vector<std::string>{"0.000", "0.000", "8.000", "", "",
-                                                             "", "", "", "", ""}));
+        EXPECT_EQ(Column(form, 2), (std::vector<std::string>{"0.000", "0.000", "8.000", "", "", "",
+                                                             "", "", "", ""}));
         // The frame shows the stored outline closed: the next click starts anew.
         EXPECT_TRUE(form.FrameInputCommon->Closed);
         EXPECT_EQ(form.FrameInputCommon->Points.size(), 3u);
@@ -221,7 +221,8 @@ TEST_F(BuildingDialog, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas)
     AddBuilding("A", 0, 0, {{0, 0}, {10, 0}, {10, 8}});
     const std::string before = ObjectBytes(doc_);
     const std::size_t undo = doc_.GetUndoCount();
-    TScriptedNames names{{"B"}};
+    TScriptedNames names;
+    names.answers = {"B"};
     const int result = Run([&](TZuzi_Bill_frm& form) {
         form.RunNamePrompt = names.Prompt();
         Type(form, 2, "20", "0");
@@ -286,8 +287,8 @@ TEST_F(BuildingDialog, ClicksDrawAnOutlineThatIsSavedAndReopenedWithTheSameCorne
             form.Bill_Mouse_btnClick();
             ASSERT_TRUE(form.Sub_pnl->isVisible());
             EXPECT_EQ(form.width(), form.Panel1->width() + form.Sub_pnl->width());
-            for (const auto& [x, y] : std::vector<std::pair<int, int>>{
-                     {50, 50}, {200, 50}, {200, 200}, {50, 200}}) {
+            for (const auto& [x, y] :
+                 std::vector<std::pair<int, int>>{{50, 50}, {200, 50}, {200, 200}, {50, 200}}) {
                 form.FrameInputCommonMouseDown(mbLeft, x, y);
             }
             EXPECT_EQ(form.StringGrid1->Cells(1, 4), form.StringGrid1->Cells(1, 1));
@@ -361,8 +362,8 @@ TEST_F(BuildingDialog, RoofPlanInputHidesTheOutlineAndKeepsTheRoofPlanButtonDisa
 }
 
 TEST_F(BuildingDialog, InsertingARowAsksBeforeDroppingRowTenAndDeletingMovesRowsUp) {
-    AddBuilding("A", 0, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
-                            {8, 0}, {9, 5}});
+    AddBuilding("A", 0, 0,
+                {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 5}});
     Run([&](TZuzi_Bill_frm& form) {
         form.StringGrid1->setCurrentCell(2, 1);
         messages_.Answer(Message::mrNo);
@@ -385,8 +386,8 @@ TEST_F(BuildingDialog, InsertingARowAsksBeforeDroppingRowTenAndDeletingMovesRows
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                   "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？",
                                   "挿入操作で最終行のデータは破棄されます。\r\nよろしいですか？"}));
-    EXPECT_EQ(Corners(0), (TCorners{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
-                                    {8, 0}}));
+    EXPECT_EQ(Corners(0),
+              (TCorners{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}));
 }
 
 TEST_F(BuildingDialog, ThePreviewDrawsTheModuleGridsOfTheHostedArraysWhileModulesShow) {
