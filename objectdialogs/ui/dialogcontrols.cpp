@@ -1,9 +1,10 @@
 #include "objectdialogs/ui/dialogcontrols.h"
 
+#include "core/ui/placedcontrols.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace ObjectDialogs {
@@ -26,11 +27,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int y, int w) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setGeometry(x, y, w, 25);
-    b->setAutoDefault(false);
-    return b;
+    return PlacedControls::NewButton(parent, name, QString::fromUtf8(text), x, y, w, 25);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int x, int y, int w) {

@@ -1,7 +1,9 @@
 #pragma once
 // The plain controls of the object dialogs, placed at their design pixels
 // under their component names: labels, check and radio boxes 20 high, line
-// edits 22, push buttons 25 that never act as the default button.
+// edits 22, push buttons 25 that never act as the default button. The other
+// pixel-laid dialogs use core/ui/placedcontrols.h, whose boxes and edits are
+// one pixel lower and whose labels size themselves.
 
 class QCheckBox;
 class QLabel;
