@@ -1,5 +1,6 @@
 #include "yield/ui/monthlyinputfrm.h"
 
+#include "core/ui/stringgrid.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "yield/ui/monthlygrid.h"
@@ -48,6 +49,10 @@ void TMonthlyInput_frm::OKBtnClick() {
     accept();
 }
 
-void TMonthlyInput_frm::PasteItemClick() { binding_->PasteItemClick(); }
+void TMonthlyInput_frm::PasteItemClick() {
+    binding_->PasteItemClick();
+}
 
-const TMonthlyInput& TMonthlyInput_frm::Model() const { return binding_->Model(); }
+const TMonthlyInput& TMonthlyInput_frm::Model() const {
+    return binding_->Model();
+}

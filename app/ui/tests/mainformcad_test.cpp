@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
