@@ -117,12 +117,8 @@ TFrameCadMain::TFrameCadMain(QWidget* owner)
     Translation::Translate("TFrameCadMain", this);
     ApplyUiFont(this);
 
-    main_->OnChanged = [this] {
-        update();
-        if (overlay_) {
-            overlay_->update();
-        }
-    };
+    // The overlay repaints with the frame beneath it.
+    main_->OnChanged = [this] { update(); };
     OnPaint = [this](QObject*) {
         if (const TColorSetting* colours = main_->GetDrawer().GetColorSetting()) {
             BufferColor = colours->CadBack;
@@ -427,7 +423,7 @@ void TFrameCadMain::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TFrameCadMain::leaveEvent(QEvent* event) {
     if (overlay_) {
-        overlay_->update();
+        overlay_->UpdateMarks();
     }
     QToolTip::hideText();
     hintShown_.clear();
@@ -451,7 +447,7 @@ void TFrameCadMain::MouseMoved(TShiftState shift, int x, int y) {
         main_->UpdatePointed(shift, x, y);
     }
     if (overlay_) {
-        overlay_->update();
+        overlay_->UpdateMarks();
     } else {
         update();
     }
@@ -500,11 +496,8 @@ void TFrameCadMain::PaintOverlay() {
     TCanvas& canvas = *overlay_->GetOverlayCanvas();
     overlay_->ClearOverlay();
     if (MarksAllowed()) {
-        overlayCleared_ = false;
         DrawIntersectionOutlines(canvas);
         DrawPointerMarks(canvas);
-    } else {
-        overlayCleared_ = true;
     }
     overlay_->EndOverlayPaint();
 }
@@ -539,9 +532,9 @@ void TFrameCadMain::PaintScene(TCanvas* canvas, const TRect& rect) {
     if (IsEffectivelyEnabled()) {
         main_->UpdatePointed(0, static_cast<int>(mouse.x), static_cast<int>(mouse.y));
     }
-    if (overlay_) {
-        overlay_->update();
-    } else if (MarksAllowed()) {
+    // The overlay's marks repaint with the frame (never schedule a repaint
+    // from a paint: the overlay's repaint would repaint the frame again).
+    if (!overlay_ && MarksAllowed()) {
         DrawIntersectionOutlines(*canvas);
         DrawPointerMarks(*canvas);
     }

@@ -4,8 +4,8 @@
 // hover readout, captions, the intersecting-object list and the pop-up menu.
 // What the gestures mean is TCadMainControl's (cadview/cadmaincontrol.h); the
 // frame turns Qt's events into its calls and draws what it reports. Pointer
-// marks and the selection band go on a transparent overlay, redrawn on every
-// mouse move, so that the model is not repainted for them.
+// marks and the selection band go on a transparent overlay, which repaints on a
+// mouse move only where its marks changed.
 //
 // While any modal window of the application is open (Qt's window-blocked
 // events on the frame's window), the frame and the CAD option window are
@@ -130,7 +130,6 @@ private:
     std::map<TCadAction, QAction*> actions_;
     Cad::TCadOptionAccess* optionAccess_ = nullptr;
     TdkCustomTransparentForm* overlay_ = nullptr;
-    bool overlayCleared_ = false;
     TSubClass* windowHook_ = nullptr;
     QString hintShown_;
     TPoint2 rightDown_;

@@ -1,9 +1,11 @@
 #include "core/ui/stringgrid.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStyledItemDelegate>
 
@@ -160,9 +162,31 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         } else {
             editItem(item(row, col));
         }
+        if (typed) {
+            TypeIntoEditor(event);
+        }
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void TStringGrid::TypeIntoEditor(QKeyEvent* event) {
+    // The key that opened the cell's own editor is its first character: it
+    // replaces the cell's text, as in a spreadsheet. Editors of the owner's
+    // outside the grid take their opening key themselves.
+    QWidget* editor = focusWidget();
+    if (state() != QAbstractItemView::EditingState || !editor || editor == this ||
+        !viewport()->isAncestorOf(editor)) {
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->selectAll();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor)) {
+        spin->selectAll();
+    }
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
+                   event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QCoreApplication::sendEvent(editor, &copy);
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {

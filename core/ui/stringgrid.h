@@ -46,7 +46,8 @@ public:
     // code and the shift state.
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     // The user starts editing a data cell (a typed character, F2 or a double
-    // click). Without a handler the grid edits the cell itself.
+    // click). Without a handler the grid edits the cell itself. A typed
+    // character that opened the grid's own cell editor goes into it.
     std::function<void(int col, int row)> OnShowEditor;
     // The alignment of a cell's text; left and centred vertically by default.
     std::function<Qt::Alignment(int col, int row)> OnGetCellAlignment;
@@ -61,6 +62,7 @@ protected:
 private:
     QTableWidgetItem* ItemAt(int col, int row) const;
     void StyleCells();
+    void TypeIntoEditor(QKeyEvent* event);
 
     int fixedCols_ = 1;
     int fixedRows_ = 1;

@@ -6,8 +6,14 @@
 #include "localisation/ui/uifont.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstring>
 
 TdkCustomTransparentForm::TdkCustomTransparentForm(QObject* owner, QWidget* target)
     : QWidget(target), target_(target) {
@@ -79,9 +85,7 @@ TdkCustomTransparentForm::TdkCustomTransparentForm(QObject* owner, QWidget* targ
     Translation::Translate("TdkCustomTransparentForm", this);
 }
 
-TdkCustomTransparentForm::~TdkCustomTransparentForm() {
-    EndOverlayPaint();
-}
+TdkCustomTransparentForm::~TdkCustomTransparentForm() = default;
 
 void TdkCustomTransparentForm::UpdateOnIdleOverlay() {
     if (!ApplicationEvents->isActive()) {
@@ -107,11 +111,11 @@ void TdkCustomTransparentForm::ApplicationEventsIdle() {
 }
 
 void TdkCustomTransparentForm::ClearOverlay() {
-    if (QPainter* painter = GetOverlayPainter()) {
-        const QPainter::CompositionMode mode = painter->compositionMode();
-        painter->setCompositionMode(QPainter::CompositionMode_Source);
-        painter->fillRect(rect(), Qt::transparent);
-        painter->setCompositionMode(mode);
+    // Cleared: what was recorded so far is dropped.
+    if (recording_ && recorder_) {
+        recorder_->end();
+        *recording_ = QPicture();
+        recorder_->begin(recording_);
     }
 }
 
@@ -120,39 +124,11 @@ void TdkCustomTransparentForm::BeginOverlayPaint() {
         return;
     }
     drawingToBuffer_ = true;
-    const QSize size(std::max(width(), 1), std::max(height(), 1));
-    if (backBitmap_.size() != size) {
-        backBitmap_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    }
-    bufferPainter_ = std::make_unique<QPainter>(&backBitmap_);
-    bufferBackend_ = std::make_unique<TQtCanvasBackend>(bufferPainter_.get());
-    bufferCanvas_.SetHandle(bufferBackend_.get());
     ClearOverlay();
 }
 
 void TdkCustomTransparentForm::EndOverlayPaint() {
-    if (!drawingToBuffer_) {
-        return;
-    }
     drawingToBuffer_ = false;
-    bufferCanvas_.SetHandle(nullptr);
-    bufferBackend_.reset();
-    bufferPainter_.reset();
-    // Pixels of the key colour show the target.
-    const QRgb key = ToQColor(TransparentColorValue).rgb() & 0x00FFFFFF;
-    for (int y = 0; y < backBitmap_.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(backBitmap_.scanLine(y));
-        for (int x = 0; x < backBitmap_.width(); ++x) {
-            if (qAlpha(line[x]) == 255 && (line[x] & 0x00FFFFFF) == key) {
-                line[x] = 0;
-            }
-        }
-    }
-    if (windowPainter_) {
-        windowPainter_->setOpacity(std::clamp(AlphaBlendValue, 0, 255) / 255.0);
-        windowPainter_->drawImage(0, 0, backBitmap_);
-        windowPainter_->setOpacity(1.0);
-    }
 }
 
 TDvkCanvas* TdkCustomTransparentForm::GetOverlayCanvas() {
@@ -160,19 +136,82 @@ TDvkCanvas* TdkCustomTransparentForm::GetOverlayCanvas() {
 }
 
 QPainter* TdkCustomTransparentForm::GetOverlayPainter() {
-    return drawingToBuffer_ ? bufferPainter_.get() : windowPainter_;
+    return recording_ ? recorder_.get() : nullptr;
 }
 
-void TdkCustomTransparentForm::paintEvent(QPaintEvent*) {
-    if (!OnPaint) {
-        return;
+QPicture TdkCustomTransparentForm::Record() {
+    QPicture picture;
+    if (!OnPaint || recording_) {
+        return picture;
     }
-    QPainter painter(this);
-    TQtCanvasBackend backend(&painter);
-    windowPainter_ = &painter;
-    windowCanvas_.SetHandle(&backend);
+    recording_ = &picture;
+    recorder_ = std::make_unique<QPainter>(&picture);
+    recorderBackend_ = std::make_unique<TQtCanvasBackend>(recorder_.get());
+    windowCanvas_.SetHandle(recorderBackend_.get());
+    bufferCanvas_.SetHandle(recorderBackend_.get());
     OnPaint(this);
     EndOverlayPaint();
     windowCanvas_.SetHandle(nullptr);
-    windowPainter_ = nullptr;
+    bufferCanvas_.SetHandle(nullptr);
+    recorder_->end();
+    recorderBackend_.reset();
+    recorder_.reset();
+    recording_ = nullptr;
+    return picture;
+}
+
+QRect TdkCustomTransparentForm::RectOf(const QPicture& picture) const {
+    if (picture.isNull()) {
+        return {};
+    }
+    // Wide pens and antialiased edges reach a little past the recorded shapes.
+    constexpr int kMargin = 3;
+    return picture.boundingRect().adjusted(-kMargin, -kMargin, kMargin, kMargin) & rect();
+}
+
+void TdkCustomTransparentForm::UpdateMarks() {
+    if (!isVisible()) {
+        return;
+    }
+    const QPicture next = Record();
+    if (next.size() == shown_.size() &&
+        (next.size() == 0 || std::memcmp(next.data(), shown_.data(), next.size()) == 0)) {
+        return;
+    }
+    QRegion dirty(shownRect_);
+    dirty += RectOf(next);
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
+}
+
+void TdkCustomTransparentForm::paintEvent(QPaintEvent* event) {
+    shown_ = Record();
+    shownRect_ = RectOf(shown_);
+    const QRect area = shownRect_ & event->rect();
+    if (area.isEmpty()) {
+        return;
+    }
+    QImage marks(area.size(), QImage::Format_ARGB32_Premultiplied);
+    marks.fill(Qt::transparent);
+    {
+        QPainter painter(&marks);
+        painter.translate(-area.topLeft());
+        painter.drawPicture(0, 0, shown_);
+    }
+    // Opaque pixels of the key colour show the target.
+    const QRgb key = 0xFF000000u | (ToQColor(TransparentColorValue).rgb() & 0x00FFFFFFu);
+    const int w = marks.width();
+    const int h = marks.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(marks.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (line[x] == key) {
+                line[x] = 0;
+            }
+        }
+    }
+    QPainter painter(this);
+    painter.setOpacity(std::clamp(AlphaBlendValue, 0, 255) / 255.0);
+    painter.drawImage(area.topLeft(), marks);
 }

@@ -5,14 +5,19 @@
 // target, and the overlay never takes the focus. Its owner draws feedback on it
 // (rubber bands, snap marks, cursor marks) without repainting the target: it
 // binds OnPaint and draws there between BeginOverlayPaint and EndOverlayPaint,
-// then asks for a repaint (update()) whenever the feedback changes. The
-// overlay follows the target's size and place at the next idle after the
-// target or its window moved or changed size.
+// then calls UpdateMarks whenever the feedback may have changed. The overlay
+// follows the target's size and place at the next idle after the target or
+// its window moved or changed size.
+//
+// The overlay is a see-through child, so every repaint of it repaints the
+// target beneath: OnPaint's drawing is recorded, and only the part of the
+// overlay where the marks were or are is repainted, and nothing when they
+// did not change. The target's own repaints repaint the overlay with it.
 
 #include "core/color.h"
 #include "core/dvkcanvas.h"
 
-#include <QImage>
+#include <QPicture>
 #include <QPointer>
 #include <QWidget>
 
@@ -48,14 +53,20 @@ public:
     // in none.
     QWidget* ParentForm() const { return parentForm_; }
 
+    // Records OnPaint's drawing and repaints where the marks were and where
+    // they are now; nothing when they are unchanged or the overlay is hidden.
+    void UpdateMarks();
+    // Where the marks shown last lie (empty when there are none).
+    QRect MarksRect() const { return shownRect_; }
+
     void UpdateOnIdleOverlay();
     void ApplicationEventsIdle();
     // Clears the current drawing canvas: nothing of the overlay shows.
     void ClearOverlay();
     void BeginOverlayPaint();
     void EndOverlayPaint();
-    // The back buffer's canvas while drawing to it, else the overlay's own
-    // (which draws only inside the paint event).
+    // The back buffer's canvas while drawing to it, else the overlay's own;
+    // both record while OnPaint runs.
     TDvkCanvas* GetOverlayCanvas();
     QPainter* GetOverlayPainter();
 
@@ -64,17 +75,23 @@ protected:
 
 private:
     void PlaceOverTarget();
+    // OnPaint's drawing as a recording.
+    QPicture Record();
+    QRect RectOf(const QPicture& picture) const;
 
     TSubClass* ownHook_;
     TSubClass* targetHook_;
     TSubClass* parentFormHook_;
-    QImage backBitmap_;
     bool drawingToBuffer_ = false;
+    // While OnPaint runs: the recording, its painter and their canvas backend.
+    QPicture* recording_ = nullptr;
+    std::unique_ptr<QPainter> recorder_;
+    std::unique_ptr<TQtCanvasBackend> recorderBackend_;
+    // The marks shown last and where they lie.
+    QPicture shown_;
+    QRect shownRect_;
     QPointer<QWidget> target_;
     QPointer<QWidget> parentForm_;
     TDvkCanvas windowCanvas_;
     TDvkCanvas bufferCanvas_;
-    std::unique_ptr<QPainter> bufferPainter_;
-    std::unique_ptr<TQtCanvasBackend> bufferBackend_;
-    QPainter* windowPainter_ = nullptr;
 };

@@ -795,7 +795,7 @@ void TZuzi_Free_frm::FrameMove(int x, int y) {
         bandShown_ = band;
         bandEnd_ = TPoint(x, y);
         if (overlay_) {
-            overlay_->update();
+            overlay_->UpdateMarks();
         }
     }
     if (frame.Points.empty() || frame.Closed) {
@@ -820,7 +820,7 @@ void TZuzi_Free_frm::FrameLeave() {
     if (bandShown_) {
         bandShown_ = false;
         if (overlay_) {
-            overlay_->update();
+            overlay_->UpdateMarks();
         }
     }
 }
