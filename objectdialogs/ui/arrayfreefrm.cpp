@@ -7,6 +7,7 @@
 #include "core/numformat.h"
 #include "core/rect.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -14,7 +15,6 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/justificationbuttons.h"
 #include "objectdialogs/ui/objectdialogframe.h"
 
@@ -144,7 +144,7 @@ void TArrayFreeFrm::BuildControls() {
 
     const auto radio = [this](QWidget* parent, const char* name, const char* text, int x, int y,
                               int w) {
-        auto* r = ObjectDialogs::MakeRadio(parent, name, text, x, y, w);
+        auto* r = DialogControls::MakeRadio(parent, name, text, x, y, w);
         connect(r, &QRadioButton::clicked, this, [this] { Refresh(); });
         return r;
     };
@@ -172,10 +172,10 @@ void TArrayFreeFrm::BuildControls() {
         }
     }
 
-    ObjectDialogs::MakeLabel(this, "Label_total", "総枚数:", 196, 126, 70);
-    Lbl_AllModule = ObjectDialogs::MakeLabel(this, "Lbl_AllModule", "0", 268, 126, 50);
+    DialogControls::MakeLabel(this, "Label_total", "総枚数:", 196, 126, 70);
+    Lbl_AllModule = DialogControls::MakeLabel(this, "Lbl_AllModule", "0", 268, 126, 50);
     Lbl_AllModule->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ObjectDialogs::MakeLabel(this, "Label_total_unit", "枚", 322, 126, 30);
+    DialogControls::MakeLabel(this, "Label_total_unit", "枚", 322, 126, 30);
 
     auto* image = new QWidget(this);
     image->setObjectName(QStringLiteral("Pnl_Image"));

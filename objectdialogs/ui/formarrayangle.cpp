@@ -1,12 +1,12 @@
 #include "objectdialogs/ui/formarrayangle.h"
 
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/panel.h"
 #include "objectdialogs/arrayangle.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -79,8 +79,8 @@ TFormArrayAngle::TFormArrayAngle(QWidget* owner, const Tpanel& array)
     setObjectName(QStringLiteral("FormArrayAngle"));
     setWindowTitle(QString::fromUtf8("アレイ面角度"));
     setFixedSize(316, 248);
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeEdit;
+    using DialogControls::MakeLabel;
     const auto value = [&](const char* name, int y) {
         QLabel* l = MakeLabel(this, name, "", 170, y, 90);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

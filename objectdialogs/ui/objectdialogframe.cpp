@@ -5,6 +5,7 @@
 #include "core/drawfunc.h"
 #include "core/message.h"
 #include "core/rect.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/setnamefrm.h"
@@ -16,7 +17,6 @@
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "objectdialogs/previewprojection.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -129,7 +129,8 @@ TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colo
 }
 
 void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
-    using namespace ObjectDialogs;
+    using namespace DialogControls;
+    using ObjectDialogs::MakeColorPanel;
 
     ObjectList = new QComboBox(this);
     ObjectList->setObjectName(QString::fromUtf8(names.List));
@@ -256,9 +257,20 @@ bool TObjectDialogFrame::ValidateCurrentObject(bool) {
 
 QLabel* TObjectDialogFrame::MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y,
                                                 int w) {
-    QLabel* label = ObjectDialogs::MakeLabel(parent, name, "m", x, y, w);
+    QLabel* label = DialogControls::MakeLabel(parent, name, "m", x, y, w);
     lengthUnitLabels_.push_back(label);
     return label;
+}
+
+QLineEdit* TObjectDialogFrame::MakeLengthRow(QWidget* parent,
+                                             const DialogControls::TRowColumns& columns, int y,
+                                             const char* labelName, const char* labelText,
+                                             const char* editName, int maxLength,
+                                             const char* unitName) {
+    const DialogControls::TEditRow row = DialogControls::MakeEditRow(
+        parent, columns, y, labelName, labelText, editName, maxLength, unitName, "m");
+    lengthUnitLabels_.push_back(row.Unit);
+    return row.Edit;
 }
 
 void TObjectDialogFrame::UpdateUnitLabels() {

@@ -12,6 +12,7 @@
 // selection, an add or copy, a colour or choice changed) and always on OK.
 
 #include "core/color.h"
+#include "core/ui/dialogcontrols.h"
 #include "document/documentdialogs.h"
 #include "objectdialogs/entrylist.h"
 
@@ -26,6 +27,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TCanvas;
 class TColorSetting;
@@ -183,6 +185,10 @@ protected:
     void ClearFrameChecks(Tbuttai& object);
     // A label "m" kept among the length unit labels.
     QLabel* MakeLengthUnitLabel(QWidget* parent, const char* name, int x, int y, int w);
+    // A caption, edit and "m" row whose unit label is kept as MakeLengthUnitLabel's.
+    QLineEdit* MakeLengthRow(QWidget* parent, const DialogControls::TRowColumns& columns, int y,
+                             const char* labelName, const char* labelText, const char* editName,
+                             int maxLength, const char* unitName);
 
     Tkage& document_;
     const TColorSetting* colors_;

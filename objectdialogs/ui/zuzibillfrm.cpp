@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
@@ -12,7 +13,6 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/buildingoutline.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "platform/locale.h"
 
@@ -32,6 +32,8 @@ namespace {
 namespace zuzibillfrm_detail {
 
 constexpr double kBillLimit = 10000.0;
+// Caption, edit and unit of the rows below the position.
+constexpr DialogControls::TRowColumns kBillRow{10, 180, 210, 90, 304, 24};
 constexpr int kBillMainWidth = 600;
 constexpr int kBillMainHeight = 586;
 
@@ -137,29 +139,24 @@ void TZuzi_Bill_frm::BuildFields() {
     ImageButton->setGeometry(400, 252, 90, 25);
     PlaceButton->setGeometry(500, 252, 90, 25);
 
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     MakeLabel(this, "Label_position", "【位置】", 10, 46, 150);
-    MakeLabel(this, "Label_x", "X", 30, 69, 20);
-    Bil_iti_x_edt = MakeEdit(this, "Bil_iti_x_edt", 50, 68, 90, 12);
-    MakeLengthUnitLabel(this, "Label_x_unit", 144, 69, 24);
-    MakeLabel(this, "Label_y", "Y", 190, 69, 20);
-    Bil_iti_y_edt = MakeEdit(this, "Bil_iti_y_edt", 210, 68, 90, 12);
-    MakeLengthUnitLabel(this, "Label_y_unit", 304, 69, 24);
-    MakeLabel(this, "Label_base", "【底面高さ】", 10, 99, 180);
-    Bil_B_edt = MakeEdit(this, "Bil_B_edt", 210, 98, 90, 12);
-    MakeLengthUnitLabel(this, "Label_base_unit", 304, 99, 24);
-    MakeLabel(this, "Label_height", "【ビル高さ】", 10, 125, 180);
-    Bil_H_edt = MakeEdit(this, "Bil_H_edt", 210, 124, 90, 12);
-    MakeLengthUnitLabel(this, "Label_height_unit", 304, 125, 24);
-    MakeLabel(this, "Label_direction", "【向き】", 10, 151, 180);
-    Bil_Muki_edt = MakeEdit(this, "Bil_Muki_edt", 210, 150, 90, 12);
-    MakeLabel(this, "Label_direction_unit", "°", 304, 151, 24);
+    Bil_iti_x_edt = MakeLengthRow(this, {30, 20, 50, 90, 144, 24}, 68, "Label_x", "X",
+                                  "Bil_iti_x_edt", 12, "Label_x_unit");
+    Bil_iti_y_edt = MakeLengthRow(this, {190, 20, 210, 90, 304, 24}, 68, "Label_y", "Y",
+                                  "Bil_iti_y_edt", 12, "Label_y_unit");
+    Bil_B_edt = MakeLengthRow(this, kBillRow, 98, "Label_base", "【底面高さ】", "Bil_B_edt", 12,
+                              "Label_base_unit");
+    Bil_H_edt = MakeLengthRow(this, kBillRow, 124, "Label_height", "【ビル高さ】", "Bil_H_edt", 12,
+                              "Label_height_unit");
+    Bil_Muki_edt = DialogControls::MakeEditRow(this, kBillRow, 150, "Label_direction", "【向き】",
+                                               "Bil_Muki_edt", 12, "Label_direction_unit", "°")
+                       .Edit;
 
-    Bill_kanni_rb = ObjectDialogs::MakeRadio(this, "Bill_kanni_rb", "簡易入力", 10, 182, 110);
+    Bill_kanni_rb = DialogControls::MakeRadio(this, "Bill_kanni_rb", "簡易入力", 10, 182, 110);
     Bill_kanni_rb->setChecked(true);
-    Bill_fusezu_rb = ObjectDialogs::MakeRadio(this, "Bill_fusezu_rb", "伏図入力", 125, 182, 110);
-    Bill_fusezu_btn = ObjectDialogs::MakeButton(this, "Bill_fusezu_btn", "伏図設定", 240, 179, 90);
+    Bill_fusezu_rb = DialogControls::MakeRadio(this, "Bill_fusezu_rb", "伏図入力", 125, 182, 110);
+    Bill_fusezu_btn = DialogControls::MakeButton(this, "Bill_fusezu_btn", "伏図設定", 240, 179, 90);
     Bill_fusezu_btn->setEnabled(false);
     Bill_fusezu_btn->setToolTip(QString::fromStdString(DialogUnavailableText()));
     connect(Bill_kanni_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
@@ -219,13 +216,13 @@ void TZuzi_Bill_frm::BuildFields() {
 }
 
 void TZuzi_Bill_frm::BuildParapetAndColors() {
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     Bill_parapet_chk =
-        ObjectDialogs::MakeCheckBox(this, "Bill_parapet_chk", "パラペット設置", 400, 288, 190);
+        DialogControls::MakeCheckBox(this, "Bill_parapet_chk", "パラペット設置", 400, 288, 190);
     connect(Bill_parapet_chk, &QCheckBox::clicked, this, [this] { ShowParapetControls(); });
-    MakeLabel(this, "Label_parapet_height", "【高さ】", 400, 313, 90);
-    Bill_parapet_h_edt = ObjectDialogs::MakeEdit(this, "Bill_parapet_h_edt", 490, 312, 72, 12);
-    MakeLengthUnitLabel(this, "Label_parapet_unit", 566, 313, 24);
+    Bill_parapet_h_edt =
+        MakeLengthRow(this, {400, 90, 490, 72, 566, 24}, 312, "Label_parapet_height", "【高さ】",
+                      "Bill_parapet_h_edt", 12, "Label_parapet_unit");
 
     ObjectDialogs::TFieldSpec parapet;
     parapet.Typing = InputBounds::SizeOrHeight;

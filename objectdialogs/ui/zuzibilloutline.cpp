@@ -9,13 +9,13 @@
 #include "core/inputbounds.h"
 #include "core/message.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/buildingoutline.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -74,7 +74,7 @@ void TZuzi_Bill_frm::BuildOutline() {
     Pnl_keijo2 = new QWidget(this);
     Pnl_keijo2->setObjectName(QStringLiteral("Pnl_keijo2"));
     Pnl_keijo2->setGeometry(10, 210, 380, 300);
-    ObjectDialogs::MakeLabel(Pnl_keijo2, "Label_outline", "【形状】", 0, 8, 300);
+    DialogControls::MakeLabel(Pnl_keijo2, "Label_outline", "【形状】", 0, 8, 300);
 
     StringGrid1 = new TStringGrid(Pnl_keijo2);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -127,12 +127,12 @@ void TZuzi_Bill_frm::BuildOutline() {
     PaintBox1->setGeometry(198, 56, 10, 244);
     PaintBox1->installEventFilter(this);
 
-    Label_parapet_each = ObjectDialogs::MakeLabel(Pnl_keijo2, "Label_parapet_each",
-                                                  "パラペット個別指定", 215, 59, 165);
-    Btn_ParapetAllSet = ObjectDialogs::MakeButton(Pnl_keijo2, "Btn_ParapetAllSet",
-                                                  "パラペット全設定", 215, 84, 150);
-    Btn_ParapetAllClear = ObjectDialogs::MakeButton(Pnl_keijo2, "Btn_ParapetAllClear",
-                                                    "パラペット全消去", 215, 114, 150);
+    Label_parapet_each = DialogControls::MakeLabel(Pnl_keijo2, "Label_parapet_each",
+                                                   "パラペット個別指定", 215, 59, 165);
+    Btn_ParapetAllSet = DialogControls::MakeButton(Pnl_keijo2, "Btn_ParapetAllSet",
+                                                   "パラペット全設定", 215, 84, 150);
+    Btn_ParapetAllClear = DialogControls::MakeButton(Pnl_keijo2, "Btn_ParapetAllClear",
+                                                     "パラペット全消去", 215, 114, 150);
     connect(Btn_ParapetAllSet, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(true); });
     connect(Btn_ParapetAllClear, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(false); });
 
@@ -318,9 +318,9 @@ void TZuzi_Bill_frm::PaintBox1Paint() {
 // ---- the mouse frame ----
 
 void TZuzi_Bill_frm::BuildMouseInput() {
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     Bill_Mouse_btn =
-        ObjectDialogs::MakeButton(this, "Bill_Mouse_btn", "マウス入力>>", 10, 520, 130);
+        DialogControls::MakeButton(this, "Bill_Mouse_btn", "マウス入力>>", 10, 520, 130);
     connect(Bill_Mouse_btn, &QPushButton::clicked, this, [this] { Bill_Mouse_btnClick(); });
 
     Sub_pnl = new QWidget(this);
@@ -329,7 +329,7 @@ void TZuzi_Bill_frm::BuildMouseInput() {
     MakeLabel(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
     MakeLabel(Sub_pnl, "Label_mouse_view", "※上からの視点", 10, 68, 300);
     MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
-    Bil_bairitu_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Bil_bairitu_edt", 62, 118, 90, 12);
+    Bil_bairitu_edt = DialogControls::MakeEdit(Sub_pnl, "Bil_bairitu_edt", 62, 118, 90, 12);
     MakeLengthUnitLabel(Sub_pnl, "Label_size_unit", 156, 119, 24);
 
     FrameInputCommon = new TFrameInputCommon(Sub_pnl);

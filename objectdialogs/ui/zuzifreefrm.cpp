@@ -5,6 +5,7 @@
 #include "core/inputbounds.h"
 #include "core/message.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/stringgrid.h"
@@ -16,7 +17,6 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/freeoutline.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -43,6 +43,8 @@ constexpr int kWideWidth = 1185;
 constexpr int kFormHeight = 431;
 constexpr TColor kOverlayKey = 0x00FF00FF;
 constexpr TColor kPreviewFrame = 0xC0C0C0; // clSilver, as the frame's preview
+// Caption, edit and unit of the value rows.
+constexpr DialogControls::TRowColumns kFreeRow{10, 116, 130, 100, 234, 24};
 
 // Swallows the keys that a signed length cannot hold (in metres digits,
 // backspace, minus and point; in feet and inches the marks as well).
@@ -121,28 +123,25 @@ TZuzi_Free_frm::~TZuzi_Free_frm() {
 }
 
 void TZuzi_Free_frm::BuildFields() {
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
-    MakeLabel(this, "Label_x", "X", 10, 49, 116);
-    Free_iti_x_edt = MakeEdit(this, "Free_iti_x_edt", 130, 48, 100, 12);
-    MakeLengthUnitLabel(this, "Label_x_unit", 234, 49, 24);
-    MakeLabel(this, "Label_y", "Y", 10, 75, 116);
-    Free_iti_y_edt = MakeEdit(this, "Free_iti_y_edt", 130, 74, 100, 12);
-    MakeLengthUnitLabel(this, "Label_y_unit", 234, 75, 24);
-    MakeLabel(this, "Label_base", "【底面高さ】", 10, 101, 116);
-    Free_b_edt = MakeEdit(this, "Free_b_edt", 130, 100, 100, 12);
-    MakeLengthUnitLabel(this, "Label_base_unit", 234, 101, 24);
-    MakeLabel(this, "Label_direction", "【向き】", 10, 127, 116);
-    Free_muki_x_edt = MakeEdit(this, "Free_muki_x_edt", 130, 126, 100, 10);
-    MakeLabel(this, "Label_direction_unit", "°", 234, 127, 24);
-    MakeLabel(this, "Label_tilt", "【傾き】", 10, 153, 116);
-    Free_muki_y_edt = MakeEdit(this, "Free_muki_y_edt", 130, 152, 100, 10);
-    MakeLabel(this, "Label_tilt_unit", "°", 234, 153, 24);
+    using DialogControls::MakeLabel;
+    Free_iti_x_edt =
+        MakeLengthRow(this, kFreeRow, 48, "Label_x", "X", "Free_iti_x_edt", 12, "Label_x_unit");
+    Free_iti_y_edt =
+        MakeLengthRow(this, kFreeRow, 74, "Label_y", "Y", "Free_iti_y_edt", 12, "Label_y_unit");
+    Free_b_edt = MakeLengthRow(this, kFreeRow, 100, "Label_base", "【底面高さ】", "Free_b_edt", 12,
+                               "Label_base_unit");
+    Free_muki_x_edt =
+        DialogControls::MakeEditRow(this, kFreeRow, 126, "Label_direction", "【向き】",
+                                    "Free_muki_x_edt", 10, "Label_direction_unit", "°")
+            .Edit;
+    Free_muki_y_edt = DialogControls::MakeEditRow(this, kFreeRow, 152, "Label_tilt", "【傾き】",
+                                                  "Free_muki_y_edt", 10, "Label_tilt_unit", "°")
+                          .Edit;
 
     MakeLabel(this, "Label_shape", "【形状】", 10, 181, 116);
     auto* shapes = new QButtonGroup(this);
     const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = ObjectDialogs::MakeRadio(this, name, text, x, 180, w);
+        auto* r = DialogControls::MakeRadio(this, name, text, x, 180, w);
         shapes->addButton(r);
         connect(r, &QRadioButton::clicked, this, [this] { RadioButton_ShapeClick(); });
         return r;
@@ -152,28 +151,25 @@ void TZuzi_Free_frm::BuildFields() {
     RadioButton_Rectangle = radio("RadioButton_Rectangle", "Rectangle", 276, 95);
     RadioButton_Custom->setChecked(true);
 
-    Free_3D_chk = ObjectDialogs::MakeCheckBox(this, "Free_3D_chk", "立体化", 10, 206, 110);
-    CheckBox_RefScreen =
-        ObjectDialogs::MakeCheckBox(this, "CheckBox_RefScreen", "Reflection Screen", 130, 206, 180);
+    Free_3D_chk = DialogControls::MakeCheckBox(this, "Free_3D_chk", "立体化", 10, 206, 110);
+    CheckBox_RefScreen = DialogControls::MakeCheckBox(this, "CheckBox_RefScreen",
+                                                      "Reflection Screen", 130, 206, 180);
     connect(Free_3D_chk, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
     connect(CheckBox_RefScreen, &QCheckBox::clicked, this, [this] { CheckBox_RefScreenClick(); });
 
     Panel_Parabola = new QWidget(this);
     Panel_Parabola->setObjectName(QStringLiteral("Panel_Parabola"));
     Panel_Parabola->setGeometry(0, 232, 370, 80);
-    MakeLabel(Panel_Parabola, "Label_radius", "【半径】", 10, 1, 116);
-    Free_hankei_edt = MakeEdit(Panel_Parabola, "Free_hankei_edt", 130, 0, 100, 12);
-    MakeLengthUnitLabel(Panel_Parabola, "Label_radius_unit", 234, 1, 24);
+    Free_hankei_edt = MakeLengthRow(Panel_Parabola, kFreeRow, 0, "Label_radius", "【半径】",
+                                    "Free_hankei_edt", 12, "Label_radius_unit");
 
     Panel_Rectangle = new QWidget(this);
     Panel_Rectangle->setObjectName(QStringLiteral("Panel_Rectangle"));
     Panel_Rectangle->setGeometry(0, 232, 370, 80);
-    MakeLabel(Panel_Rectangle, "Label_width", "【幅】", 10, 1, 116);
-    Free_RefWidth_edt = MakeEdit(Panel_Rectangle, "Free_RefWidth_edt", 130, 0, 100, 12);
-    MakeLengthUnitLabel(Panel_Rectangle, "Label_width_unit", 234, 1, 24);
-    MakeLabel(Panel_Rectangle, "Label_length", "【長さ】", 10, 27, 116);
-    Free_RefLength_edt = MakeEdit(Panel_Rectangle, "Free_RefLength_edt", 130, 26, 100, 12);
-    MakeLengthUnitLabel(Panel_Rectangle, "Label_length_unit", 234, 27, 24);
+    Free_RefWidth_edt = MakeLengthRow(Panel_Rectangle, kFreeRow, 0, "Label_width", "【幅】",
+                                      "Free_RefWidth_edt", 12, "Label_width_unit");
+    Free_RefLength_edt = MakeLengthRow(Panel_Rectangle, kFreeRow, 26, "Label_length", "【長さ】",
+                                       "Free_RefLength_edt", 12, "Label_length_unit");
 
     using ObjectDialogs::AcceptClosedRange;
     using ObjectDialogs::TFieldKind;
@@ -242,7 +238,7 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
     Panel_CustomShape = new QWidget(this);
     Panel_CustomShape->setObjectName(QStringLiteral("Panel_CustomShape"));
     Panel_CustomShape->setGeometry(595, 10, 240, 376);
-    ObjectDialogs::MakeLabel(Panel_CustomShape, "Label_clockwise", "右回りで入力", 0, 0, 130);
+    DialogControls::MakeLabel(Panel_CustomShape, "Label_clockwise", "右回りで入力", 0, 0, 130);
     Free_Mouse_btn = new QPushButton(QString::fromUtf8("マウス入力>>"), Panel_CustomShape);
     Free_Mouse_btn->setObjectName(QStringLiteral("Free_Mouse_btn"));
     Free_Mouse_btn->setGeometry(130, 0, 110, 24);
@@ -303,7 +299,7 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
 }
 
 void TZuzi_Free_frm::BuildMousePanel() {
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     Sub_pnl = new QWidget(this);
     Sub_pnl->setObjectName(QStringLiteral("Sub_pnl"));
     Sub_pnl->setGeometry(kNarrowWidth, 10, kWideWidth - kNarrowWidth - 10, 376);
@@ -328,9 +324,9 @@ void TZuzi_Free_frm::BuildMousePanel() {
     Free_lbl_xi = MakeLabel(Sub_pnl, "Free_lbl_xi", "", 50, 306, 80);
     Free_lbl_x = MakeLabel(Sub_pnl, "Free_lbl_x", "", 250, 306, 80);
     Free_lbl_x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 0, 330, 180);
-    Free_Bairitu_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Free_Bairitu_edt", 190, 329, 90, 12);
-    MakeLengthUnitLabel(Sub_pnl, "Label_frame_size_unit", 284, 330, 24);
+    Free_Bairitu_edt =
+        MakeLengthRow(Sub_pnl, {0, 180, 190, 90, 284, 24}, 329, "Label_frame_size",
+                      "【マウス入力枠のサイズ】", "Free_Bairitu_edt", 12, "Label_frame_size_unit");
     connect(Free_Bairitu_edt, &QLineEdit::editingFinished, this,
             [this] { Free_Bairitu_edtExit(); });
     connect(Free_Bairitu_edt, &QLineEdit::textEdited, this, [this] { Free_Bairitu_edtChange(); });

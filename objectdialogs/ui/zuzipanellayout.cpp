@@ -5,10 +5,10 @@
 
 #include "core/inputbounds.h"
 #include "core/inputcheck.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
@@ -89,10 +89,10 @@ bool IsPanelDigitKey(char key) {
 using namespace zuzipanellayout_detail;
 
 void TZuzi_Panel_frm::BuildControls() {
-    using ObjectDialogs::MakeButton;
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
-    using ObjectDialogs::MakeRadio;
+    using DialogControls::MakeButton;
+    using DialogControls::MakeEdit;
+    using DialogControls::MakeLabel;
+    using DialogControls::MakeRadio;
     const auto panel = [this](const char* name, int x, int y, int w, int h) {
         auto* p = new QWidget(this);
         p->setObjectName(QString::fromUtf8(name));
@@ -223,8 +223,8 @@ void TZuzi_Panel_frm::BuildControls() {
     MakeLabel(Setting_Pnl, "Label_tilt_unit", "°", 216, 106, 30);
     Label2 = MakeLabel(Setting_Pnl, "Label2", "寸勾配", 0, 132, 108);
     Panel_ksya_sun_edt = MakeEdit(Setting_Pnl, "Panel_ksya_sun_edt", 112, 130, 100, 10);
-    CheckBoxTiltExtension = ObjectDialogs::MakeCheckBox(Setting_Pnl, "CheckBoxTiltExtension",
-                                                        "傾斜オプション", 0, 158, 126);
+    CheckBoxTiltExtension = DialogControls::MakeCheckBox(Setting_Pnl, "CheckBoxTiltExtension",
+                                                         "傾斜オプション", 0, 158, 126);
     ButtonArrayAngle = MakeButton(Setting_Pnl, "ButtonArrayAngle", "アレイ面角度", 130, 156, 116);
     LabelRelativeDirection =
         MakeLabel(Setting_Pnl, "LabelRelativeDirection", "【基準面に対する向き】", 0, 186, 164);
@@ -244,7 +244,7 @@ void TZuzi_Panel_frm::BuildControls() {
     // Option and the two further colours.
     Option_Btn = MakeButton(this, "Option_Btn", "オプション", 264, 526, 176);
     Panel_hansha_CB =
-        ObjectDialogs::MakeCheckBox(this, "Panel_hansha_CB", "反射光表示", 112, 588, 110);
+        DialogControls::MakeCheckBox(this, "Panel_hansha_CB", "反射光表示", 112, 588, 110);
     Label_frame_color = MakeLabel(this, "Label_frame_color", "モジュール枠", 164, 614, 84);
     Panel_lcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Panel_lcolor_pnl", 250, 612, 34, 22);
     Label_reflection_color = MakeLabel(this, "Label_reflection_color", "反射光", 292, 614, 56);

@@ -11,12 +11,12 @@
 #include "core/inputcheck.h"
 #include "core/programstate.h"
 #include "core/rect.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "objectdialogs/ui/justificationbuttons.h"
 
@@ -61,8 +61,8 @@ void LoadOptionPicture(QLabel* label, const char* file) {
 using namespace zuzipaneloptions_detail;
 
 void TZuzi_Panel_frm::BuildOptionControls() {
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeEdit;
+    using DialogControls::MakeLabel;
     const auto group = [](QWidget* parent, const char* name, const char* title,
                           std::initializer_list<const char*> items, int x, int y, int w,
                           std::vector<QRadioButton*>& buttons) {
@@ -100,7 +100,7 @@ void TZuzi_Panel_frm::BuildOptionControls() {
     Pnl_Arch = new QWidget(OptionPnl);
     Pnl_Arch->setObjectName(QStringLiteral("Pnl_Arch"));
     Pnl_Arch->setGeometry(0, 178, kOptionPanelWidth, 160);
-    Arch_CB = ObjectDialogs::MakeCheckBox(Pnl_Arch, "Arch_CB", "アーチ型", 8, 0, 200);
+    Arch_CB = DialogControls::MakeCheckBox(Pnl_Arch, "Arch_CB", "アーチ型", 8, 0, 200);
     Arch_Img = MakeLabel(Pnl_Arch, "Arch_Img", "", 8, 26, 116);
     Arch_Img->resize(116, 116);
     MakeLabel(Pnl_Arch, "Label_arch_start", "始点（θ1）", 132, 24, 110);
@@ -118,7 +118,7 @@ void TZuzi_Panel_frm::BuildOptionControls() {
     Pnl_rooftile->setObjectName(QStringLiteral("Pnl_rooftile"));
     Pnl_rooftile->setGeometry(0, 350, kOptionPanelWidth, 150);
     rooftile_CB =
-        ObjectDialogs::MakeCheckBox(Pnl_rooftile, "rooftile_CB", "屋根材型太陽電池", 8, 0, 240);
+        DialogControls::MakeCheckBox(Pnl_rooftile, "rooftile_CB", "屋根材型太陽電池", 8, 0, 240);
     rooftile_Img = MakeLabel(Pnl_rooftile, "rooftile_Img", "", 8, 26, 116);
     rooftile_Img->resize(116, 116);
     MakeLabel(Pnl_rooftile, "Label_rooftile_length", "間隔　C", 132, 24, 110);

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
@@ -10,7 +11,6 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/polyhedronfields.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QCheckBox>
@@ -24,6 +24,10 @@ namespace {
 namespace zuzipolyfrm_detail {
 
 constexpr double kPolyLimit = 10000.0;
+// Caption, edit and unit of the rows under the position's heading (X's caption is narrower).
+constexpr DialogControls::TRowColumns kPolyPositionRow{24, 70, 90, 90, 184, 20};
+// Caption, edit and unit of the other rows.
+constexpr DialogControls::TRowColumns kPolyRow{10, 84, 90, 90, 184, 20};
 constexpr TColor kFieldEnabledColor = 0xFFFFFF;  // clWindow
 constexpr TColor kFieldDisabledColor = 0xF0F0F0; // clBtnFace
 constexpr TColor kPolyDefaultSunlit = 0xFFFFFF;  // white
@@ -83,32 +87,26 @@ TZuzi_Poly_frm::~TZuzi_Poly_frm() {
 }
 
 void TZuzi_Poly_frm::BuildFields() {
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     MakeLabel(this, "Label_position", "【位置】", 10, 48, 120);
-    MakeLabel(this, "Label_x", "X", 24, 73, 64);
-    Poly_pos_x_edt = MakeEdit(this, "Poly_pos_x_edt", 90, 72, 90, 12);
-    MakeLengthUnitLabel(this, "Label_x_unit", 184, 73, 20);
-    MakeLabel(this, "Label_y", "Y", 24, 99, 70);
-    Poly_pos_y_edt = MakeEdit(this, "Poly_pos_y_edt", 90, 98, 90, 12);
-    MakeLengthUnitLabel(this, "Label_y_unit", 184, 99, 20);
-    MakeLabel(this, "Label_z", "Z", 24, 125, 70);
-    Poly_pos_z_edt = MakeEdit(this, "Poly_pos_z_edt", 90, 124, 90, 12);
-    MakeLengthUnitLabel(this, "Label_z_unit", 184, 125, 20);
+    Poly_pos_x_edt = MakeLengthRow(this, {24, 64, 90, 90, 184, 20}, 72, "Label_x", "X",
+                                   "Poly_pos_x_edt", 12, "Label_x_unit");
+    Poly_pos_y_edt = MakeLengthRow(this, kPolyPositionRow, 98, "Label_y", "Y", "Poly_pos_y_edt", 12,
+                                   "Label_y_unit");
+    Poly_pos_z_edt = MakeLengthRow(this, kPolyPositionRow, 124, "Label_z", "Z", "Poly_pos_z_edt",
+                                   12, "Label_z_unit");
     MakeLabel(this, "Label_z_note", "※多面体外接球の中心の位置", 206, 125, 166);
-    MakeLabel(this, "Label_base", "(底面)", 24, 151, 70);
-    Poly_Btm_edt = MakeEdit(this, "Poly_Btm_edt", 90, 150, 90, 12);
-    MakeLengthUnitLabel(this, "Label_base_unit", 184, 151, 20);
+    Poly_Btm_edt = MakeLengthRow(this, kPolyPositionRow, 150, "Label_base", "(底面)",
+                                 "Poly_Btm_edt", 12, "Label_base_unit");
     Poly_BtmFix_chk =
-        ObjectDialogs::MakeCheckBox(this, "Poly_BtmFix_chk", "底面を基準にする", 90, 176, 276);
+        DialogControls::MakeCheckBox(this, "Poly_BtmFix_chk", "底面を基準にする", 90, 176, 276);
     Poly_BtmFix_chk->setChecked(true);
-    MakeLabel(this, "Label_radius", "【半径】", 10, 205, 84);
-    Poly_r_edt = MakeEdit(this, "Poly_r_edt", 90, 204, 90, 12);
-    MakeLengthUnitLabel(this, "Label_radius_unit", 184, 205, 20);
+    Poly_r_edt = MakeLengthRow(this, kPolyRow, 204, "Label_radius", "【半径】", "Poly_r_edt", 12,
+                               "Label_radius_unit");
     MakeLabel(this, "Label_radius_note", "※多面体外接球の半径", 206, 205, 166);
-    MakeLabel(this, "Label_direction", "【向き】", 10, 233, 84);
-    Poly_Muki_edt = MakeEdit(this, "Poly_Muki_edt", 90, 232, 90, 10);
-    MakeLabel(this, "Label_direction_unit", "°", 184, 233, 20);
+    Poly_Muki_edt = DialogControls::MakeEditRow(this, kPolyRow, 232, "Label_direction", "【向き】",
+                                                "Poly_Muki_edt", 10, "Label_direction_unit", "°")
+                        .Edit;
     MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 90, 256, 280);
     MakeLabel(this, "Label_pattern", "【パターン】", 10, 285, 84);
     Poly_Pattern_cmb = new QComboBox(this);

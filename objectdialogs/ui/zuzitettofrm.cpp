@@ -2,12 +2,12 @@
 
 #include "core/colorsetting.h"
 #include "core/inputbounds.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
@@ -25,6 +25,8 @@ namespace zuzitettofrm_detail {
 constexpr double kTowerLimit = 10000.0;
 constexpr TColor kTowerDefaultSunlit = 0xFFFFFF;
 constexpr TColor kTowerDefaultShaded = 0xC0C0C0;
+// Caption, edit and unit of the value rows.
+constexpr DialogControls::TRowColumns kTowerRow{10, 116, 130, 100, 234, 24};
 
 std::vector<const Ttetto*> DocumentTowers(const Tkage& document) {
     std::vector<const Ttetto*> list;
@@ -64,26 +66,23 @@ TZuzi_Tetto_frm::~TZuzi_Tetto_frm() {
 }
 
 void TZuzi_Tetto_frm::BuildFields() {
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
-    MakeLabel(this, "Label_x", "X", 10, 49, 116);
-    Tetto_iti_x_edt = MakeEdit(this, "Tetto_iti_x_edt", 130, 48, 100, 12);
-    MakeLengthUnitLabel(this, "Label_x_unit", 234, 49, 24);
-    MakeLabel(this, "Label_y", "Y", 10, 75, 116);
-    Tetto_iti_y_edt = MakeEdit(this, "Tetto_iti_y_edt", 130, 74, 100, 12);
-    MakeLengthUnitLabel(this, "Label_y_unit", 234, 75, 24);
-    MakeLabel(this, "Label_base", "【底面高さ】", 10, 101, 116);
-    Tetto_b_edt = MakeEdit(this, "Tetto_b_edt", 130, 100, 100, 12);
-    MakeLengthUnitLabel(this, "Label_base_unit", 234, 101, 24);
-    MakeLabel(this, "Label_direction", "【向き】", 10, 127, 116);
-    Tetto_Muki_edt = MakeEdit(this, "Tetto_Muki_edt", 130, 126, 100, 10);
-    MakeLabel(this, "Label_direction_unit", "°", 234, 127, 24);
+    using DialogControls::MakeLabel;
+    Tetto_iti_x_edt =
+        MakeLengthRow(this, kTowerRow, 48, "Label_x", "X", "Tetto_iti_x_edt", 12, "Label_x_unit");
+    Tetto_iti_y_edt =
+        MakeLengthRow(this, kTowerRow, 74, "Label_y", "Y", "Tetto_iti_y_edt", 12, "Label_y_unit");
+    Tetto_b_edt = MakeLengthRow(this, kTowerRow, 100, "Label_base", "【底面高さ】", "Tetto_b_edt",
+                                12, "Label_base_unit");
+    Tetto_Muki_edt =
+        DialogControls::MakeEditRow(this, kTowerRow, 126, "Label_direction", "【向き】",
+                                    "Tetto_Muki_edt", 10, "Label_direction_unit", "°")
+            .Edit;
     MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 130, 150, 240);
 
     MakeLabel(this, "Label_shape", "【形状】", 10, 177, 116);
     auto* shapes = new QButtonGroup(this);
     const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = ObjectDialogs::MakeRadio(this, name, text, x, 176, w);
+        auto* r = DialogControls::MakeRadio(this, name, text, x, 176, w);
         shapes->addButton(r);
         connect(r, &QRadioButton::clicked, this, [this] { Tetto_kakusui_rbtnClick(); });
         return r;
@@ -100,15 +99,12 @@ void TZuzi_Tetto_frm::BuildFields() {
     Tetto_kakusu_edt->setRange(static_cast<int>(Ttetto::kMinSides),
                                static_cast<int>(Ttetto::kMaxSides));
     Tetto_kakusu_edt->setValue(3);
-    MakeLabel(this, "Label_radius", "【半径】", 10, 233, 116);
-    Tetto_r_edt = MakeEdit(this, "Tetto_r_edt", 130, 232, 100, 12);
-    MakeLengthUnitLabel(this, "Label_radius_unit", 234, 233, 24);
-    MakeLabel(this, "Label_upper_radius", "【上側半径】", 10, 259, 116);
-    Edit_up_r = MakeEdit(this, "Edit_up_r", 130, 258, 100, 12);
-    MakeLengthUnitLabel(this, "Label_upper_radius_unit", 234, 259, 24);
-    MakeLabel(this, "Label_height", "【高さ】", 10, 285, 116);
-    Tetto_h_edt = MakeEdit(this, "Tetto_h_edt", 130, 284, 100, 12);
-    MakeLengthUnitLabel(this, "Label_height_unit", 234, 285, 24);
+    Tetto_r_edt = MakeLengthRow(this, kTowerRow, 232, "Label_radius", "【半径】", "Tetto_r_edt", 12,
+                                "Label_radius_unit");
+    Edit_up_r = MakeLengthRow(this, kTowerRow, 258, "Label_upper_radius", "【上側半径】",
+                              "Edit_up_r", 12, "Label_upper_radius_unit");
+    Tetto_h_edt = MakeLengthRow(this, kTowerRow, 284, "Label_height", "【高さ】", "Tetto_h_edt", 12,
+                                "Label_height_unit");
 
     using ObjectDialogs::AcceptAboveUpTo;
     using ObjectDialogs::AcceptClosedRange;

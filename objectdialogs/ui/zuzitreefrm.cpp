@@ -6,6 +6,7 @@
 #include "core/drawfunc.h"
 #include "core/inputbounds.h"
 #include "core/rect.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
@@ -14,7 +15,6 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/treeoutline.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "sitetools/ui/formtreesavename.h"
 
@@ -43,6 +43,8 @@ constexpr TColor kTreeFrameBorder = 0xC0C0C0; // clSilver
 constexpr int kTreeMainWidth = 620;
 constexpr int kTreeMainHeight = 672;
 constexpr int kTreeMouseWidth = 330;
+// Caption, edit and unit of the rows below the position.
+constexpr DialogControls::TRowColumns kTreeRow{10, 150, 200, 90, 294, 24};
 
 std::vector<const TTree*> DocumentTrees(const Tkage& document) {
     std::vector<const TTree*> list;
@@ -141,24 +143,18 @@ void TZuzi_Tree_frm::BuildFields() {
     OKBtn->setGeometry(445, 636, 75, 25);
     CancelBtn->setGeometry(530, 636, 75, 25);
 
-    using ObjectDialogs::MakeEdit;
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     MakeLabel(this, "Label_position", "[Position]", 10, 46, 140);
-    MakeLabel(this, "Label_x", "X", 30, 69, 20);
-    Tree_pos_x_edt = MakeEdit(this, "Tree_pos_x_edt", 50, 68, 90, 12);
-    MakeLengthUnitLabel(this, "Label_x_unit", 144, 69, 24);
-    MakeLabel(this, "Label_y", "Y", 180, 69, 20);
-    Tree_pos_y_edt = MakeEdit(this, "Tree_pos_y_edt", 200, 68, 90, 12);
-    MakeLengthUnitLabel(this, "Label_y_unit", 294, 69, 24);
-    MakeLabel(this, "Label_base", "[Base Height]", 10, 99, 150);
-    Tree_pos_z0_edt = MakeEdit(this, "Tree_pos_z0_edt", 200, 98, 90, 12);
-    MakeLengthUnitLabel(this, "Label_base_unit", 294, 99, 24);
-    MakeLabel(this, "Label_height", "[Tree Height]", 10, 125, 150);
-    Tree_Height_edt = MakeEdit(this, "Tree_Height_edt", 200, 124, 90, 12);
-    MakeLengthUnitLabel(this, "Label_height_unit", 294, 125, 24);
-    MakeLabel(this, "Label_trunk", "[Trunk Radius]", 10, 151, 150);
-    Tree_TrunkRadius_edt = MakeEdit(this, "Tree_TrunkRadius_edt", 200, 150, 90, 12);
-    MakeLengthUnitLabel(this, "Label_trunk_unit", 294, 151, 24);
+    Tree_pos_x_edt = MakeLengthRow(this, {30, 20, 50, 90, 144, 24}, 68, "Label_x", "X",
+                                   "Tree_pos_x_edt", 12, "Label_x_unit");
+    Tree_pos_y_edt = MakeLengthRow(this, {180, 20, 200, 90, 294, 24}, 68, "Label_y", "Y",
+                                   "Tree_pos_y_edt", 12, "Label_y_unit");
+    Tree_pos_z0_edt = MakeLengthRow(this, kTreeRow, 98, "Label_base", "[Base Height]",
+                                    "Tree_pos_z0_edt", 12, "Label_base_unit");
+    Tree_Height_edt = MakeLengthRow(this, kTreeRow, 124, "Label_height", "[Tree Height]",
+                                    "Tree_Height_edt", 12, "Label_height_unit");
+    Tree_TrunkRadius_edt = MakeLengthRow(this, kTreeRow, 150, "Label_trunk", "[Trunk Radius]",
+                                         "Tree_TrunkRadius_edt", 12, "Label_trunk_unit");
     MakeLabel(this, "Label_line_number", "[Line Number(3-10)]", 10, 177, 180);
     JvSEdt_LineNumber = new QSpinBox(this);
     JvSEdt_LineNumber->setObjectName(QStringLiteral("JvSEdt_LineNumber"));
@@ -226,12 +222,14 @@ void TZuzi_Tree_frm::BuildFields() {
     });
 
     MakeLabel(this, "Label_point_add", "【頂点追加】", 10, 508, 150);
-    MakeLabel(this, "Label_point_x", "X", 10, 531, 16);
-    Tree_PointX_edt = MakeEdit(this, "Tree_PointX_edt", 28, 530, 80, 12);
-    MakeLabel(this, "Label_point_x_unit", "m", 111, 531, 20);
-    MakeLabel(this, "Label_point_y", "Y", 136, 531, 16);
-    Tree_PointY_edt = MakeEdit(this, "Tree_PointY_edt", 154, 530, 80, 12);
-    MakeLabel(this, "Label_point_y_unit", "m", 237, 531, 20);
+    Tree_PointX_edt =
+        DialogControls::MakeEditRow(this, {10, 16, 28, 80, 111, 20}, 530, "Label_point_x", "X",
+                                    "Tree_PointX_edt", 12, "Label_point_x_unit", "m")
+            .Edit;
+    Tree_PointY_edt =
+        DialogControls::MakeEditRow(this, {136, 16, 154, 80, 237, 20}, 530, "Label_point_y", "Y",
+                                    "Tree_PointY_edt", 12, "Label_point_y_unit", "m")
+            .Edit;
 
     TFieldSpec pointX;
     pointX.Typing = SizeOrHeight;
@@ -246,7 +244,7 @@ void TZuzi_Tree_frm::BuildFields() {
 }
 
 void TZuzi_Tree_frm::BuildMonthsAndColors() {
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     const auto brush = [this](const char* name, TColor color, int y) {
         TColorPanel* p = ObjectDialogs::MakeColorPanel(this, name, 375, y, 50, 20);
         p->setFrameShadow(QFrame::Raised);
@@ -321,16 +319,16 @@ void TZuzi_Tree_frm::BuildMonthsAndColors() {
     CBoxTreeFile = new QComboBox(this);
     CBoxTreeFile->setObjectName(QStringLiteral("CBoxTreeFile"));
     CBoxTreeFile->setGeometry(375, 596, 120, 25);
-    Btn_Load = ObjectDialogs::MakeButton(this, "Btn_Load", "Load", 500, 596, 50);
-    ButtonSave = ObjectDialogs::MakeButton(this, "ButtonSave", "Save", 555, 596, 50);
+    Btn_Load = DialogControls::MakeButton(this, "Btn_Load", "Load", 500, 596, 50);
+    ButtonSave = DialogControls::MakeButton(this, "ButtonSave", "Save", 555, 596, 50);
     connect(Btn_Load, &QPushButton::clicked, this, [this] { Btn_LoadClick(); });
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(); });
 }
 
 void TZuzi_Tree_frm::BuildMouseInput() {
-    using ObjectDialogs::MakeLabel;
+    using DialogControls::MakeLabel;
     Btn_Tree_MouseInput =
-        ObjectDialogs::MakeButton(this, "Btn_Tree_MouseInput", "マウス入力>>", 10, 566, 130);
+        DialogControls::MakeButton(this, "Btn_Tree_MouseInput", "マウス入力>>", 10, 566, 130);
     connect(Btn_Tree_MouseInput, &QPushButton::clicked, this,
             [this] { Btn_Tree_MouseInputClick(); });
 
@@ -340,7 +338,7 @@ void TZuzi_Tree_frm::BuildMouseInput() {
     MakeLabel(Sub_pnl, "Label_mouse", "【マウス入力】", 10, 46, 300);
     MakeLabel(Sub_pnl, "Label_mouse_view", "※正面からの視点", 10, 68, 300);
     MakeLabel(Sub_pnl, "Label_frame_size", "【マウス入力枠のサイズ】", 10, 96, 300);
-    Tree_Size_edt = ObjectDialogs::MakeEdit(Sub_pnl, "Tree_Size_edt", 62, 118, 90, 12);
+    Tree_Size_edt = DialogControls::MakeEdit(Sub_pnl, "Tree_Size_edt", 62, 118, 90, 12);
     MakeLengthUnitLabel(Sub_pnl, "Label_size_unit", 156, 119, 24);
 
     FrameInputTree = new TFrameInputTree(Sub_pnl);

@@ -7,11 +7,11 @@
 #include "cadview/ui/frameinputtree.h"
 #include "core/colorsetting.h"
 #include "core/message.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "objectdialogs/treeoutline.h"
-#include "objectdialogs/ui/dialogcontrols.h"
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ public:
 using namespace zuzitreeoutline_detail;
 
 void TZuzi_Tree_frm::BuildOutlineEditor() {
-    ObjectDialogs::MakeLabel(this, "Label_points", "【頂点座標(葉部分右側)】", 10, 210, 300);
+    DialogControls::MakeLabel(this, "Label_points", "【頂点座標(葉部分右側)】", 10, 210, 300);
 
     Grid = new TStringGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -81,10 +81,10 @@ void TZuzi_Tree_frm::BuildOutlineEditor() {
     connect(ActionDelete, &QAction::triggered, this, [this] { ActionDeleteExecute(); });
     connect(ActionPaste, &QAction::triggered, this, [this] { ActionPasteExecute(); });
 
-    Btn_PointReset = ObjectDialogs::MakeButton(this, "Btn_PointReset", "全削除", 270, 232, 80);
+    Btn_PointReset = DialogControls::MakeButton(this, "Btn_PointReset", "全削除", 270, 232, 80);
     connect(Btn_PointReset, &QPushButton::clicked, this, [this] { Btn_PointResetClick(); });
 
-    Btn_Add = ObjectDialogs::MakeButton(this, "Btn_Add", "Add", 270, 529, 80);
+    Btn_Add = DialogControls::MakeButton(this, "Btn_Add", "Add", 270, 529, 80);
     connect(Btn_Add, &QPushButton::clicked, this, [this] { Btn_AddClick(); });
 
     connect(JvSEdt_LineNumber, &QSpinBox::valueChanged, this,

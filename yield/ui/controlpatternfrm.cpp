@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -60,15 +61,13 @@ TFormControlPattern::TFormControlPattern(QWidget* owner, int shownIndex,
     PanelColor->setObjectName("PanelColor");
     PanelColor->setGeometry(240, 20, 40, 23);
     PanelColor->setAutoFillBackground(true);
-    ButtonAdd = new QPushButton(QString::fromUtf8("追加"), GroupBoxPattern);
-    ButtonAdd->setObjectName("ButtonAdd");
-    ButtonAdd->setGeometry(300, 19, 75, 25);
-    ButtonDelete = new QPushButton(QString::fromUtf8("削除"), GroupBoxPattern);
-    ButtonDelete->setObjectName("ButtonDelete");
-    ButtonDelete->setGeometry(380, 19, 75, 25);
-    CheckBoxAll = new QCheckBox(QString::fromUtf8("表展開"), GroupBoxPattern);
-    CheckBoxAll->setObjectName("CheckBoxAll");
-    CheckBoxAll->setGeometry(16, 54, 150, 20);
+    ButtonAdd = DialogControls::MakeButton(GroupBoxPattern, "ButtonAdd", "追加", 300, 19, 75);
+    ButtonDelete = DialogControls::MakeButton(GroupBoxPattern, "ButtonDelete", "削除", 380, 19, 75);
+    // Enter on a focused Add or Delete presses it rather than OK.
+    ButtonAdd->setAutoDefault(true);
+    ButtonDelete->setAutoDefault(true);
+    CheckBoxAll =
+        DialogControls::MakeCheckBox(GroupBoxPattern, "CheckBoxAll", "表展開", 16, 54, 150);
 
     JvStringGridPattern = new TStringGrid(GroupBoxPattern);
     // No component name: the grid holds no design texts, only the time labels

@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/filefilters.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -52,15 +53,6 @@ void OcpError(const std::string& text) {
     dialog.Show(UnescapeNewlines(text));
 }
 
-QPushButton* OcpButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                       int width = 75) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, 25);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* OcpLabel(QWidget* parent, const char* name, const char* caption, int left, int top) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(name);
@@ -102,9 +94,8 @@ TFormOutputPowerControlSetting::TFormOutputPowerControlSetting(QWidget* owner,
     AskSavePath = [this] { return AskOcpPath(this, true); };
     AskOpenPath = [this] { return AskOcpPath(this, false); };
 
-    CheckBoxValid = new QCheckBox(QString::fromUtf8("出力制御を有効にする"), this);
-    CheckBoxValid->setObjectName("CheckBoxValid");
-    CheckBoxValid->setGeometry(12, 10, 300, 20);
+    CheckBoxValid =
+        DialogControls::MakeCheckBox(this, "CheckBoxValid", "出力制御を有効にする", 12, 10, 300);
 
     GroupBoxTarget = new QGroupBox(QString::fromUtf8("出力制御対象"), this);
     GroupBoxTarget->setObjectName("GroupBoxTarget");
@@ -112,14 +103,15 @@ TFormOutputPowerControlSetting::TFormOutputPowerControlSetting(QWidget* owner,
     ComboBoxTarget = new QComboBox(GroupBoxTarget);
     ComboBoxTarget->setObjectName("ComboBoxTarget");
     ComboBoxTarget->setGeometry(10, 24, 200, 23);
-    ButtonArbitrarily = OcpButton(GroupBoxTarget, "ButtonArbitrarily", "容量設定", 220, 23, 100);
+    ButtonArbitrarily =
+        DialogControls::MakeButton(GroupBoxTarget, "ButtonArbitrarily", "容量設定", 220, 23, 100);
 
     GroupBoxDetail = new QGroupBox(this);
     GroupBoxDetail->setObjectName("GroupBoxDetail");
     GroupBoxDetail->setGeometry(8, 100, 764, 418);
     Label1 = OcpLabel(GroupBoxDetail, "Label1", "OCPファイル", 12, 24);
-    ButtonSave = OcpButton(GroupBoxDetail, "ButtonSave", "保存", 110, 19);
-    ButtonImport = OcpButton(GroupBoxDetail, "ButtonImport", "読込", 190, 19);
+    ButtonSave = DialogControls::MakeButton(GroupBoxDetail, "ButtonSave", "保存", 110, 19, 75);
+    ButtonImport = DialogControls::MakeButton(GroupBoxDetail, "ButtonImport", "読込", 190, 19, 75);
 
     GroupBoxDate = new QGroupBox(QString::fromUtf8("編集"), GroupBoxDetail);
     // Its title is always the selected day or the no-day text, composed by
@@ -136,8 +128,10 @@ TFormOutputPowerControlSetting::TFormOutputPowerControlSetting(QWidget* owner,
     Chart = new TPatternChartView(GroupBoxDate);
     Chart->setGeometry(10, 60, 290, 250);
     Chart->SetLabelStep(8);
-    ButtonEditPattern = OcpButton(GroupBoxDate, "ButtonEditPattern", "追加・編集", 10, 320, 100);
-    ButtonRepeat = OcpButton(GroupBoxDate, "ButtonRepeat", "繰り返し", 118, 320, 100);
+    ButtonEditPattern =
+        DialogControls::MakeButton(GroupBoxDate, "ButtonEditPattern", "追加・編集", 10, 320, 100);
+    ButtonRepeat =
+        DialogControls::MakeButton(GroupBoxDate, "ButtonRepeat", "繰り返し", 118, 320, 100);
 
     GroupBoxCarender = new QGroupBox(QString::fromUtf8("制御スケジュール"), GroupBoxDetail);
     GroupBoxCarender->setObjectName("GroupBoxCarender");
@@ -150,17 +144,20 @@ TFormOutputPowerControlSetting::TFormOutputPowerControlSetting(QWidget* owner,
     ComboBoxMonth = new QComboBox(GroupBoxCarender);
     ComboBoxMonth->setObjectName("ComboBoxMonth");
     ComboBoxMonth->setGeometry(244, 24, 66, 23);
-    ButtonMonthBack = OcpButton(GroupBoxCarender, "ButtonMonthBack", "←", 320, 23, 44);
+    ButtonMonthBack =
+        DialogControls::MakeButton(GroupBoxCarender, "ButtonMonthBack", "←", 320, 23, 44);
     ButtonMonthBack->setEnabled(false);
-    ButtonMonthForward = OcpButton(GroupBoxCarender, "ButtonMonthForward", "→", 368, 23, 44);
+    ButtonMonthForward =
+        DialogControls::MakeButton(GroupBoxCarender, "ButtonMonthForward", "→", 368, 23, 44);
     PanelCalendar = new QWidget(GroupBoxCarender);
     PanelCalendar->setObjectName("PanelCalendar");
     PanelCalendar->setGeometry(10, 58, 404, 330);
 
-    ButtonRecalculation = OcpButton(this, "ButtonRecalculation", "発電量に反映", 8, 528, 130);
-    ButtonOk = OcpButton(this, "ButtonOk", "OK", 616, 528);
+    ButtonRecalculation =
+        DialogControls::MakeButton(this, "ButtonRecalculation", "発電量に反映", 8, 528, 130);
+    ButtonOk = DialogControls::MakeButton(this, "ButtonOk", "OK", 616, 528, 75);
     ButtonOk->setDefault(true);
-    ButtonCancel = OcpButton(this, "ButtonCancel", "キャンセル", 697, 528);
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", "キャンセル", 697, 528, 75);
 
     // Construction in the dialog's order: translation, the copy, the target
     // list, the chart, the month list, the calendar, the view, the switch.

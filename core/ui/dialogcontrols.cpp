@@ -1,4 +1,4 @@
-#include "objectdialogs/ui/dialogcontrols.h"
+#include "core/ui/dialogcontrols.h"
 
 #include "core/ui/placedcontrols.h"
 
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace ObjectDialogs {
+namespace DialogControls {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
@@ -44,4 +44,14 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* text, int
     return r;
 }
 
-} // namespace ObjectDialogs
+TEditRow MakeEditRow(QWidget* parent, const TRowColumns& columns, int y, const char* labelName,
+                     const char* labelText, const char* editName, int maxLength,
+                     const char* unitName, const char* unitText) {
+    TEditRow row;
+    row.Label = MakeLabel(parent, labelName, labelText, columns.LabelX, y + 1, columns.LabelWidth);
+    row.Edit = MakeEdit(parent, editName, columns.EditX, y, columns.EditWidth, maxLength);
+    row.Unit = MakeLabel(parent, unitName, unitText, columns.UnitX, y + 1, columns.UnitWidth);
+    return row;
+}
+
+} // namespace DialogControls
