@@ -46,6 +46,37 @@ TEST(StringGrid, FixedCellsAreRealCells) {
     EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
 }
 
+// The first typed key goes into the editor it opened and replaces the cell's
+// text, with and without an owner's hook that opens the grid's own editor;
+// a hook with an editor of its own (here none) gets no key.
+TEST(StringGrid, TypedKeysArriveInTheCellEditor) {
+    enum class THook { None, OpensTheGridEditor, OwnEditor };
+    for (const THook hook : {THook::None, THook::OpensTheGridEditor, THook::OwnEditor}) {
+        QWidget window;
+        auto* grid = new TStringGrid(&window);
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        grid->resize(300, 120);
+        grid->SetCells(1, 1, "78");
+        int opened = 0;
+        if (hook == THook::OpensTheGridEditor) {
+            grid->OnShowEditor = [&](int col, int row) {
+                ++opened;
+                grid->editItem(grid->item(row, col));
+            };
+        } else if (hook == THook::OwnEditor) {
+            grid->OnShowEditor = [&](int, int) { ++opened; };
+        }
+        Activate(&window);
+        TypeIntoCell(grid, 1, 1, QStringLiteral("12"));
+        const int h = static_cast<int>(hook);
+        EXPECT_EQ(grid->Cells(1, 1), hook == THook::OwnEditor ? "78" : "12") << h;
+        EXPECT_EQ(opened, hook == THook::None ? 0 : hook == THook::OwnEditor ? 2 : 1) << h;
+        TypeIntoCell(grid, 2, 2, QStringLiteral("-3.5"));
+        EXPECT_EQ(grid->Cells(2, 2), hook == THook::OwnEditor ? "" : "-3.5") << h;
+    }
+}
+
 TEST(StringGrid, PasteAtTheSelectedCellDropsWhatDoesNotFit) {
     TStringGrid grid;
     grid.SetFixedCols(0);

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,6 +51,23 @@ inline void Type(const QString& text) {
         int key = c.toUpper().unicode();
         Key(w, key, QString(c));
     }
+}
+
+// Types the text into a cell of a grid as a user does: the cell is made the
+// current one, the keys go to whatever has the focus (the grid, then the cell
+// editor the first key opened) and Return ends the edit.
+inline void TypeIntoCell(QTableWidget* grid, int col, int row, const QString& text) {
+    grid->setCurrentCell(row, col);
+    grid->setFocus(Qt::OtherFocusReason);
+    const auto focused = [grid] {
+        QWidget* w = grid->window()->focusWidget();
+        return w ? w : static_cast<QWidget*>(grid);
+    };
+    for (QChar c : text) {
+        Key(focused(), c.toUpper().unicode(), QString(c));
+    }
+    Key(focused(), Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents(); // the item views commit a queued edit
 }
 
 // Shows the window and makes it the active one, so that focus changes reach

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -65,6 +66,18 @@ protected:
     Tkage doc_;
     Tpanel array_;
 };
+
+// Module counts typed into the rows arrive whole, the first key included.
+TEST_F(FreeLayoutDialog, CountsTypedIntoTheRowsArriveWhole) {
+    EXPECT_TRUE(Run([&](TArrayFreeFrm& form) {
+        TestDriver::TypeIntoCell(form.SGrid_FreeArray, 0, 0, QStringLiteral("12"));
+        TestDriver::TypeIntoCell(form.SGrid_FreeArray, 0, 1, QStringLiteral("3"));
+        EXPECT_EQ(Cell(form, 0), "12");
+        EXPECT_EQ(Cell(form, 1), "3");
+        EXPECT_EQ(form.Lbl_AllModule->text(), QStringLiteral("15"));
+        form.Btn_OK->click();
+    }));
+}
 
 TEST_F(FreeLayoutDialog, RowsEnteredFromBelowAreStoredReversedAndShownAsEntered) {
     EXPECT_TRUE(Run([&](TArrayFreeFrm& form) {

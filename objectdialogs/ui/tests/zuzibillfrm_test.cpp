@@ -6,6 +6,7 @@
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
@@ -215,6 +216,21 @@ TEST_F(BuildingDialog, GridCellsTakeUpTo1000MetresAndRestoreTheirValueOtherwise)
     EXPECT_EQ(b.Vertices[1].x, 11000.0);
     EXPECT_EQ(b.Height, 20.0);
     EXPECT_EQ(b.Direction, -90.0);
+}
+
+// Digits typed into outline cells arrive whole, the first key included, and
+// replace what the cell held.
+TEST_F(BuildingDialog, DigitsTypedIntoTheOutlineArriveWhole) {
+    AddBuilding("A", 5, 5, {{0, 0}, {10, 0}, {10, 8}});
+    Run([&](TZuzi_Bill_frm& form) {
+        TestDriver::TypeIntoCell(form.StringGrid1, 1, 2, QStringLiteral("12"));
+        TestDriver::TypeIntoCell(form.StringGrid1, 2, 3, QStringLiteral("78"));
+        form.StringGrid1->setCurrentCell(1, 1); // leaving the cell commits it
+        EXPECT_EQ(form.StringGrid1->Cells(1, 2), "12.000");
+        EXPECT_EQ(form.StringGrid1->Cells(2, 3), "78.000");
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(Corners(0), (TCorners{{0, 0}, {12, 0}, {10, 78}}));
 }
 
 TEST_F(BuildingDialog, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas) {

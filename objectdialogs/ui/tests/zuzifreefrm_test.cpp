@@ -7,6 +7,7 @@
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
 #include "core/documentversion.h"
 #include "document/documentfile.h"
@@ -118,6 +119,18 @@ TEST_F(FreeShapeDialog, AnEmptyDocumentAsksForANameAndCancelShowsNothing) {
     EXPECT_EQ(Shape(0).PointCount, 3);
     EXPECT_EQ(Shape(0).Outline[2].y, 3.0);
     EXPECT_EQ(doc_.GetUndoNames(), (std::vector<std::string>{"[編集]Free Form"}));
+}
+
+// Digits typed into outline cells arrive whole, the first key included.
+TEST_F(FreeShapeDialog, DigitsTypedIntoTheOutlineArriveWhole) {
+    AddTriangle("A");
+    Run([&](TZuzi_Free_frm& form) {
+        TestDriver::TypeIntoCell(form.StringGrid1, 1, 1, QStringLiteral("-12"));
+        TestDriver::TypeIntoCell(form.StringGrid1, 2, 2, QStringLiteral("7.5"));
+        form.StringGrid1->setCurrentCell(1, 1); // leaving the cell commits it
+        EXPECT_EQ(form.StringGrid1->Cells(1, 1), "-12.000");
+        EXPECT_EQ(form.StringGrid1->Cells(2, 2), "7.500");
+    });
 }
 
 TEST_F(FreeShapeDialog, AnIndexOutOfRangeShowsTheFirstEntry) {

@@ -9,6 +9,7 @@
 #include "core/textutil.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "yield/controlschedule.h"
@@ -139,6 +140,29 @@ TEST(FormArbitrarilyCapacity, ShowsTheListAndAsksAboutGaps) {
         std::vector<double> out;
         form.GetCapacities(out);
         EXPECT_EQ(out, (std::vector<double>{12.35}));
+    }
+}
+
+// Digits typed into the output-control grids arrive whole, the first key
+// included: the capacity list and the control pattern's rates.
+TEST(OutputControlGrids, DigitsTypedIntoTheCellsArriveWhole) {
+    TRecordingSink sink;
+    {
+        TFormArbitrarilyCapacity form(nullptr, {5.0});
+        TestDriver::Activate(&form);
+        TestDriver::TypeIntoCell(form.StringGrid, 1, 1, QStringLiteral("12"));
+        form.StringGrid->setCurrentCell(2, 1); // leaving the cell checks it
+        EXPECT_EQ(form.StringGrid->Cells(1, 1), "12.00");
+    }
+    {
+        TPattern none;
+        none.Color = kNonePatternColor;
+        TFormControlPattern form(nullptr, 0, {none});
+        TestDriver::Activate(&form);
+        TestDriver::TypeIntoCell(form.JvStringGridPattern, 1, 25, QStringLiteral("12"));
+        form.JvStringGridPattern->setCurrentCell(26, 1);
+        EXPECT_EQ(form.JvStringGridPattern->Cells(1, 25), "12");
+        EXPECT_EQ(form.Patterns()[1].GetPointCount(), 2);
     }
 }
 
