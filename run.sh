@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 source ./scripts/buildenv.sh
+# Standard output is the program's alone (a command file's output may be piped).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target vesmira
+cmake --build build --target vesmira >&2
 exec ./build/app/vesmira "$@"

@@ -10,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -169,6 +170,14 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         if (OnTerminate) {
             OnTerminate();
         }
+    } else if (name[0] == '#') {
+        // A comment, as the README's sample uses them.
+    } else {
+        // A typo must not pass for a run that did what was asked: the line is
+        // skipped, the rest runs, and the run is reported as not clean.
+        ++unknownCommands_;
+        std::fprintf(stderr, "vesmira: %s\n",
+                     FailureText("unknown command '" + name + "', the line is skipped").c_str());
     }
 }
 

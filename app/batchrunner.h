@@ -5,7 +5,9 @@
 //
 // A line is split into words (app/batchscript.h); word 0 names the command,
 // compared case-sensitively, and a line whose first word is no command is
-// skipped. Relative paths are relative to the current folder; while a
+// skipped: unless it starts with '#' (a comment) it is named (file, line, word)
+// on standard error, the rest runs, and UnknownCommandCount() tells the caller
+// to report the run as not clean. Relative paths are relative to the current folder; while a
 // demonstration plays, the document and weather and hourly-output paths name
 // files of the program folder's demo folder. Nothing a command file holds is
 // handed to a shell or spliced into another program's command line.
@@ -60,6 +62,8 @@ public:
 
     // TerminateVsx was read: the program ends once the run is over.
     bool IsTerminateRequested() const { return terminateRequested_; }
+    // Lines skipped because their first word is no command, over every run.
+    int UnknownCommandCount() const { return unknownCommands_; }
 
     TBatchYieldCommands YieldCommands;
     // The window's: Minimize minimises it; TerminateVsx asks it to close once
@@ -89,6 +93,7 @@ private:
     TApplicationCore& core_;
     std::vector<TFrame> frames_;
     bool terminateRequested_ = false;
+    int unknownCommands_ = 0;
 };
 
 } // namespace App

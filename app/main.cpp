@@ -73,7 +73,9 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
         PrintError(Messages().NoCommandLineDocument);
         return 1;
     }
-    return core.FirstIdle() ? 0 : 1;
+    // A skipped unknown command (named on standard error) fails the exit status.
+    const bool ran = core.FirstIdle();
+    return ran && runner.UnknownCommandCount() == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -9,28 +9,44 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 summarise() {
-  python3 - "$1/.ninja_log" <<'PY'
-import collections, sys
-steps = {}
-with open(sys.argv[1]) as f:
+  python3 - "$1" <<'PY'
+import collections, os, sys
+build = os.path.realpath(sys.argv[1])
+latest = {}
+with open(os.path.join(build, '.ninja_log')) as f:
     for line in f:
         if line.startswith('#'):
             continue
-        start, end, _, out, _ = line.rstrip('\n').split('\t')
-        steps[out] = (int(start), int(end))   # a later line for the same output wins
-total = collections.Counter()
-for out, (s, e) in steps.items():
+        start, end, _, out, cmdhash = line.rstrip('\n').split('\t')
+        latest[out] = (int(start), int(end), cmdhash)   # a later line for the same output wins
+# One step per edge: an edge with several outputs (a header and its source, a
+# moc timestamp and its compilation) logs one line per output with the same
+# times and command hash.
+steps = {}
+for out, key in latest.items():
+    steps.setdefault(key, out)
+
+
+def folder_of(out):
+    if os.path.isabs(out):
+        path = os.path.realpath(out)
+        out = os.path.relpath(path, build) if path.startswith(build + os.sep) else path
+        if os.path.isabs(out):
+            return os.path.basename(os.path.dirname(out)) or '(top)'
     parts = out.split('/')
     folder = parts[0] if len(parts) > 1 else '(top)'
-    if folder.endswith('.dir') or folder == 'CMakeFiles':
-        folder = '(top)'
-    total[folder] += e - s
+    return '(top)' if folder.endswith('.dir') or folder == 'CMakeFiles' else folder
+
+
+total = collections.Counter()
+for (s, e, _), out in steps.items():
+    total[folder_of(out)] += e - s
 busy = sum(total.values())
 print(f"\ncompile and link time by folder (sum of steps, {busy / 1000:.0f} s in all):")
 for folder, ms in total.most_common():
     print(f"  {folder:<16}{ms / 1000:8.1f} s  {100 * ms / busy:5.1f} %")
 print("\nten slowest steps:")
-for out, (s, e) in sorted(steps.items(), key=lambda kv: kv[1][0] - kv[1][1])[:10]:
+for (s, e, _), out in sorted(steps.items(), key=lambda kv: kv[0][0] - kv[0][1])[:10]:
     print(f"  {(e - s) / 1000:7.1f} s  {out}")
 PY
 }

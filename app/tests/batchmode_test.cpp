@@ -109,6 +109,20 @@ TEST_F(BatchMode, AFailingRunExitsNonZeroWithTheMessageOnStandardError) {
     EXPECT_EQ(Vesmira({"--bat"}), 2);
 }
 
+TEST_F(BatchMode, AnUnknownCommandIsNamedTheRestRunsAndTheExitStatusIsNonZero) {
+    Put(Work("typo.txt"), "OpenVsm " + Work("roof.vsm") +
+                              "\nCalculaton\nSetArrayTilt 0 40\nSaveVsm\n");
+    Put(Work("outer.txt"), "ReadBat " + Work("typo.txt") + "\n");
+    EXPECT_EQ(Vesmira({"--bat", "outer.txt"}), 1);
+    EXPECT_NE(stderr_.find("Command file " + Work("typo.txt") +
+                           ", line 2: unknown command 'Calculaton'"),
+              std::string::npos)
+        << stderr_;
+    EXPECT_NE(stderr_.find("(run from " + Work("outer.txt") + ", line 1)"), std::string::npos)
+        << stderr_;
+    EXPECT_EQ(SavedTilts(), (std::vector<double>{40, 5, 5}));
+}
+
 } // namespace
 
 }  // namespace app_batchmode_test_file

@@ -98,6 +98,9 @@ TEST_F(BatchRunner, UnknownWordsAreSkippedAndTheEndComesAfterTheLastLine) {
     EXPECT_TRUE(runner_.IsTerminateRequested());
     EXPECT_EQ(Tilts(), std::vector<double>{20});
     EXPECT_TRUE(Messages().empty());
+    // Each skipped line but the comment counts (named on standard error), so
+    // the caller can report the run as not clean.
+    EXPECT_EQ(runner_.UnknownCommandCount(), 2);
 }
 
 TEST_F(BatchRunner, AnEmptyLineEndsTheRunWhereItStands) {
