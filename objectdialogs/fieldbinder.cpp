@@ -33,6 +33,35 @@ TFieldSpec PositionFieldSpec(double limit) {
     return spec;
 }
 
+TPlacementFields PlacementFieldSpecs(const TPlacementAccess& access, double limit,
+                                     bool directionShownNegated) {
+    TPlacementFields fields;
+    fields.X = PositionFieldSpec(limit);
+    fields.X.Get = access.GetX;
+    fields.X.Set = access.SetX;
+
+    fields.Y = PositionFieldSpec(limit);
+    fields.Y.Get = [get = access.GetY] { return -get(); };
+    fields.Y.Set = [set = access.SetY](double v) { set(-v); };
+
+    fields.Base.Typing = InputBounds::SizeOrHeight;
+    fields.Base.Accepts = AcceptClosedRange(0.0, limit);
+    fields.Base.Get = access.GetBase;
+    fields.Base.Set = access.SetBase;
+
+    fields.Direction.Kind = TFieldKind::Direction;
+    fields.Direction.Keys = TKeyFilter::Number;
+    fields.Direction.Typing = InputBounds::Azimuth;
+    if (directionShownNegated) {
+        fields.Direction.Get = [get = access.GetDirection] { return -get(); };
+        fields.Direction.Set = [set = access.SetDirection](double v) { set(-v); };
+    } else {
+        fields.Direction.Get = access.GetDirection;
+        fields.Direction.Set = access.SetDirection;
+    }
+    return fields;
+}
+
 bool TFieldBinder::IsValidWhileTyping(const std::string& text) const {
     if (!CheckInputValue(text, spec_.Typing)) {
         return false;

@@ -53,6 +53,25 @@ std::function<bool(double value)> AcceptAboveUpTo(double lo, double hi);
 // positions, taken within +/-limit.
 TFieldSpec PositionFieldSpec(double limit);
 
+// An object's placement as the object stores it: y southwards, the direction
+// as its own sign. A dialog without a direction leaves its pair empty.
+struct TPlacementAccess {
+    std::function<double()> GetX, GetY, GetBase, GetDirection;
+    std::function<void(double value)> SetX, SetY, SetBase, SetDirection;
+};
+
+struct TPlacementFields {
+    TFieldSpec X, Y, Base, Direction;
+};
+
+// The placement fields of an object dialog: X and Y positions within +/-limit,
+// Y shown northwards (negated); the base height a size or height taken in
+// 0..limit; the direction an azimuth typed with digits and signs, shown
+// clockwise (negated) when directionShownNegated, else as stored. A dialog
+// changes what differs in it afterwards.
+TPlacementFields PlacementFieldSpecs(const TPlacementAccess& access, double limit,
+                                     bool directionShownNegated);
+
 class TFieldBinder {
 public:
     explicit TFieldBinder(TFieldSpec spec) : spec_(std::move(spec)) {}

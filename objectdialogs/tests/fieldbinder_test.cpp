@@ -148,6 +148,37 @@ TEST_F(FieldBinder, AcceptanceRangesIncludeTheHighEndAndTheLowOneWhenClosed) {
     EXPECT_FALSE(above(std::nan("")));
 }
 
+// The placement fields of a dialog: y shown northwards, the direction shown
+// clockwise only where the dialog says so, positions and the base height
+// taken within their ranges.
+TEST_F(FieldBinder, PlacementFieldsShowYNorthwardsAndTheDirectionAsTheDialogSays) {
+    for (const bool negated : {true, false}) {
+        SCOPED_TRACE(negated);
+        double x = 1.0, y = 2.0, base = 3.0, direction = 30.0;
+        const ObjectDialogs::TPlacementFields fields = ObjectDialogs::PlacementFieldSpecs(
+            {[&] { return x; }, [&] { return y; }, [&] { return base; }, [&] { return direction; },
+             [&](double v) { x = v; }, [&](double v) { y = v; }, [&](double v) { base = v; },
+             [&](double v) { direction = v; }},
+            100.0, negated);
+        TFieldBinder bx(fields.X), by(fields.Y), bbase(fields.Base), bdir(fields.Direction);
+        EXPECT_EQ(bx.Format(), "1.000");
+        EXPECT_EQ(by.Format(), "-2.000");
+        EXPECT_EQ(bdir.Format(), negated ? "-30.00" : "30.00");
+        EXPECT_EQ(by.Leave("5"), "5.000");
+        EXPECT_DOUBLE_EQ(y, -5.0);
+        EXPECT_EQ(bdir.Leave("45"), "45.00");
+        EXPECT_DOUBLE_EQ(direction, negated ? -45.0 : 45.0);
+        // Out of range: the stored values stay.
+        EXPECT_EQ(bx.Leave("-100.5"), "1.000");
+        EXPECT_EQ(bbase.Leave("-1"), "3.000");
+        EXPECT_EQ(bbase.Leave("100"), "100.000");
+        EXPECT_DOUBLE_EQ(base, 100.0);
+        EXPECT_TRUE(bx.AcceptKey('-'));
+        EXPECT_FALSE(bbase.AcceptKey('-'));
+        EXPECT_TRUE(bdir.AcceptKey('-'));
+    }
+}
+
 } // namespace
 
 } // namespace objectdialogs_fieldbinder_test_file

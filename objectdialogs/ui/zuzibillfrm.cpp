@@ -169,34 +169,27 @@ void TZuzi_Bill_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kBillLimit);
-    x.Get = [this] {
+    // An unset base point is placed at 0 when shown. The direction is shown
+    // clockwise; the building folds or ignores what it cannot take.
+    const auto basePoint = [this](double TPoint2::*axis) {
         Tbuild& b = *Current();
-        if (b.BasePoint.x == Tbuild::kUnset) {
-            b.BasePoint.x = 0.0;
+        if (b.BasePoint.*axis == Tbuild::kUnset) {
+            b.BasePoint.*axis = 0.0;
         }
-        return b.BasePoint.x;
+        return b.BasePoint.*axis;
     };
-    x.Set = [this](double v) { Current()->BasePoint.x = v; };
-    x_ = new TFieldEdit(Bil_iti_x_edt, x, refresh);
-
-    TFieldSpec y = x;
-    y.Get = [this] {
-        Tbuild& b = *Current();
-        if (b.BasePoint.y == Tbuild::kUnset) {
-            b.BasePoint.y = 0.0;
-        }
-        return -b.BasePoint.y;
-    };
-    y.Set = [this](double v) { Current()->BasePoint.y = -v; };
-    y_ = new TFieldEdit(Bil_iti_y_edt, y, refresh);
-
-    TFieldSpec base;
-    base.Typing = SizeOrHeight;
-    base.Accepts = AcceptClosedRange(0.0, kBillLimit);
-    base.Get = [this] { return Current()->Z; };
-    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
-    base_ = new TFieldEdit(Bil_B_edt, base, refresh);
+    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
+        {[basePoint] { return basePoint(&TPoint2::x); },
+         [basePoint] { return basePoint(&TPoint2::y); }, [this] { return Current()->Z; },
+         [this] { return Current()->GetDirection(); },
+         [this](double v) { Current()->BasePoint.x = v; },
+         [this](double v) { Current()->BasePoint.y = v; },
+         [this](double v) { Current()->SetBaseHeight(v); },
+         [this](double v) { Current()->SetDirection(v); }},
+        kBillLimit, true);
+    x_ = new TFieldEdit(Bil_iti_x_edt, placement.X, refresh);
+    y_ = new TFieldEdit(Bil_iti_y_edt, placement.Y, refresh);
+    base_ = new TFieldEdit(Bil_B_edt, placement.Base, refresh);
 
     TFieldSpec height;
     height.Typing = BuildingHeight;
@@ -205,14 +198,7 @@ void TZuzi_Bill_frm::BuildFields() {
     height.Set = [this](double v) { Current()->SetHeight(v); };
     height_ = new TFieldEdit(Bil_H_edt, height, refresh);
 
-    // Shown clockwise; the building folds or ignores what it cannot take.
-    TFieldSpec direction;
-    direction.Kind = TFieldKind::Direction;
-    direction.Keys = TKeyFilter::Number;
-    direction.Typing = InputBounds::Azimuth;
-    direction.Get = [this] { return -Current()->GetDirection(); };
-    direction.Set = [this](double v) { Current()->SetDirection(-v); };
-    direction_ = new TFieldEdit(Bil_Muki_edt, direction, refresh);
+    direction_ = new TFieldEdit(Bil_Muki_edt, placement.Direction, refresh);
 }
 
 void TZuzi_Bill_frm::BuildParapetAndColors() {

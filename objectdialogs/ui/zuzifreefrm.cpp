@@ -178,33 +178,25 @@ void TZuzi_Free_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kFreeLimit);
-    x.Get = [this] { return Current()->OriginX == Tfree::kUnset ? 0.0 : Current()->OriginX; };
-    x.Set = [this](double v) { Current()->OriginX = v; };
-    x_ = new TFieldEdit(Free_iti_x_edt, x, refresh);
-
-    TFieldSpec y = x;
-    y.Get = [this] { return Current()->OriginY == Tfree::kUnset ? 0.0 : -Current()->OriginY; };
-    y.Set = [this](double v) { Current()->OriginY = -v; };
-    y_ = new TFieldEdit(Free_iti_y_edt, y, refresh);
-
-    TFieldSpec base;
-    base.Typing = SizeOrHeight;
-    base.Accepts = AcceptClosedRange(0.0, kFreeLimit);
-    base.Get = [this] {
-        const double z = Current()->Z;
-        return z == Tfree::kUnset || z < 0.0 ? 0.0 : z;
-    };
-    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
-    base_ = new TFieldEdit(Free_b_edt, base, refresh);
-
-    TFieldSpec direction;
-    direction.Kind = TFieldKind::Direction;
-    direction.Keys = TKeyFilter::Number;
-    direction.Typing = InputBounds::DirectionAngle;
-    direction.Get = [this] { return Current()->DirectionAngle; };
-    direction.Set = [this](double v) { Current()->SetDirection(v); };
-    direction_ = new TFieldEdit(Free_muki_x_edt, direction, refresh);
+    // An unset origin or base is shown as 0; the direction as stored.
+    const auto shown = [](double v) { return v == Tfree::kUnset ? 0.0 : v; };
+    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
+        {[this, shown] { return shown(Current()->OriginX); },
+         [this, shown] { return shown(Current()->OriginY); },
+         [this] {
+             const double z = Current()->Z;
+             return z == Tfree::kUnset || z < 0.0 ? 0.0 : z;
+         },
+         [this] { return Current()->DirectionAngle; }, [this](double v) { Current()->OriginX = v; },
+         [this](double v) { Current()->OriginY = v; },
+         [this](double v) { Current()->SetBaseHeight(v); },
+         [this](double v) { Current()->SetDirection(v); }},
+        kFreeLimit, false);
+    x_ = new TFieldEdit(Free_iti_x_edt, placement.X, refresh);
+    y_ = new TFieldEdit(Free_iti_y_edt, placement.Y, refresh);
+    base_ = new TFieldEdit(Free_b_edt, placement.Base, refresh);
+    placement.Direction.Typing = InputBounds::DirectionAngle;
+    direction_ = new TFieldEdit(Free_muki_x_edt, placement.Direction, refresh);
 
     TFieldSpec tilt;
     tilt.Kind = TFieldKind::Angle;

@@ -285,33 +285,23 @@ void TZuzi_Panel_frm::BindFields() {
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPanelPositionLimit);
-    x.Get = [this] { return Current()->Position.x; };
-    x.Set = [this](double v) { Current()->Position.x = v; };
-    x_ = new TFieldEdit(Panel_iti_x_edt, x, [this] { RefreshPreview(); });
-
-    TFieldSpec y = x;
-    y.Get = [this] { return -Current()->Position.y; };
-    y.Set = [this](double v) { Current()->Position.y = -v; };
-    y_ = new TFieldEdit(Panel_iti_y_edt, y, [this] { RefreshPreview(); });
-
-    TFieldSpec base;
-    base.Typing = SizeOrHeight;
-    base.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kPanelPositionLimit);
-    base.Get = [this] { return Current()->Z; };
-    base.Set = [this](double v) {
-        Current()->SetBaseHeight(v);
-        Current()->UpdateTrackingHeight();
-    };
-    base_ = new TFieldEdit(Panel_Bottom_edt, base, [this] { RefreshPreview(); });
-
-    TFieldSpec direction;
-    direction.Kind = TFieldKind::Direction;
-    direction.Keys = TKeyFilter::Number;
-    direction.Typing = InputBounds::Azimuth;
-    direction.Get = [this] { return Current()->Direction; };
-    direction.Set = [this](double v) { Current()->SetDirection(v); };
-    direction_ = new TFieldEdit(Panel_hoi_siki_edt, direction, [this] { RefreshPreview(); });
+    // The array's direction is shown as stored.
+    const ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
+        {[this] { return Current()->Position.x; }, [this] { return Current()->Position.y; },
+         [this] { return Current()->Z; }, [this] { return Current()->Direction; },
+         [this](double v) { Current()->Position.x = v; },
+         [this](double v) { Current()->Position.y = v; },
+         [this](double v) {
+             Current()->SetBaseHeight(v);
+             Current()->UpdateTrackingHeight();
+         },
+         [this](double v) { Current()->SetDirection(v); }},
+        kPanelPositionLimit, false);
+    x_ = new TFieldEdit(Panel_iti_x_edt, placement.X, [this] { RefreshPreview(); });
+    y_ = new TFieldEdit(Panel_iti_y_edt, placement.Y, [this] { RefreshPreview(); });
+    base_ = new TFieldEdit(Panel_Bottom_edt, placement.Base, [this] { RefreshPreview(); });
+    direction_ =
+        new TFieldEdit(Panel_hoi_siki_edt, placement.Direction, [this] { RefreshPreview(); });
 
     TFieldSpec tilt;
     tilt.Kind = TFieldKind::Angle;
@@ -324,7 +314,7 @@ void TZuzi_Panel_frm::BindFields() {
         RefreshPreview();
     });
 
-    TFieldSpec relativeDirection = direction;
+    TFieldSpec relativeDirection = placement.Direction;
     relativeDirection.Get = [this] { return Current()->RelativeDirection; };
     relativeDirection.Set = [this](double v) { Current()->SetRelativeDirection(v); };
     relativeDirection_ = new TFieldEdit(LabeledEditRelativeDirection, relativeDirection,

@@ -123,15 +123,15 @@ void TZuzi_Poly_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kPolyLimit);
-    x.Get = [this] { return Current()->X; };
-    x.Set = [this](double v) { Current()->X = v; };
-    x_ = new TFieldEdit(Poly_pos_x_edt, x, refresh);
-
-    TFieldSpec y = x;
-    y.Get = [this] { return -Current()->Y; };
-    y.Set = [this](double v) { Current()->Y = -v; };
-    y_ = new TFieldEdit(Poly_pos_y_edt, y, refresh);
+    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
+        {[this] { return Current()->X; }, [this] { return Current()->Y; },
+         [this] { return Current()->Z; }, [this] { return Current()->Direction; },
+         [this](double v) { Current()->X = v; }, [this](double v) { Current()->Y = v; },
+         [this](double v) { Current()->SetBaseHeight(v); },
+         [this](double v) { Current()->SetDirection(v); }},
+        kPolyLimit, true);
+    x_ = new TFieldEdit(Poly_pos_x_edt, placement.X, refresh);
+    y_ = new TFieldEdit(Poly_pos_y_edt, placement.Y, refresh);
 
     TFieldSpec z;
     z.Typing = PolyhedronZ;
@@ -148,12 +148,8 @@ void TZuzi_Poly_frm::BuildFields() {
         RefreshPreview();
     });
 
-    TFieldSpec base;
-    base.Typing = SizeOrHeight;
-    base.Accepts = [](double v) { return InPolyRange(v, 0.0, kPolyLimit); };
-    base.Get = [this] { return Current()->Z; };
-    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
-    base_ = new TFieldEdit(Poly_Btm_edt, base, [this] {
+    placement.Base.Accepts = [](double v) { return InPolyRange(v, 0.0, kPolyLimit); };
+    base_ = new TFieldEdit(Poly_Btm_edt, placement.Base, [this] {
         z_->Show();
         RefreshPreview();
     });
@@ -185,13 +181,8 @@ void TZuzi_Poly_frm::BuildFields() {
         RefreshPreview();
     });
 
-    TFieldSpec direction;
-    direction.Kind = TFieldKind::Direction;
-    direction.Keys = TKeyFilter::SignedLength;
-    direction.Typing = InputBounds::Azimuth;
-    direction.Get = [this] { return -Current()->Direction; };
-    direction.Set = [this](double v) { Current()->SetDirection(-v); };
-    direction_ = new TFieldEdit(Poly_Muki_edt, direction, refresh);
+    placement.Direction.Keys = TKeyFilter::SignedLength;
+    direction_ = new TFieldEdit(Poly_Muki_edt, placement.Direction, refresh);
 
     connect(Poly_Pattern_cmb, &QComboBox::activated, this, [this] { Poly_Pattern_cmbChange(); });
     connect(Poly_BtmFix_chk, &QCheckBox::clicked, this, [this] { Poly_BtmFix_chkClick(); });

@@ -114,22 +114,16 @@ void TZuzi_Tetto_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTowerLimit);
-    x.Get = [this] { return Current()->X; };
-    x.Set = [this](double v) { Current()->X = v; };
-    x_ = new TFieldEdit(Tetto_iti_x_edt, x, refresh);
-
-    TFieldSpec y = x;
-    y.Get = [this] { return -Current()->Y; };
-    y.Set = [this](double v) { Current()->Y = -v; };
-    y_ = new TFieldEdit(Tetto_iti_y_edt, y, refresh);
-
-    TFieldSpec base;
-    base.Typing = SizeOrHeight;
-    base.Accepts = AcceptClosedRange(0.0, kTowerLimit);
-    base.Get = [this] { return Current()->Z; };
-    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
-    base_ = new TFieldEdit(Tetto_b_edt, base, refresh);
+    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
+        {[this] { return Current()->X; }, [this] { return Current()->Y; },
+         [this] { return Current()->Z; }, [this] { return Current()->Direction; },
+         [this](double v) { Current()->X = v; }, [this](double v) { Current()->Y = v; },
+         [this](double v) { Current()->SetBaseHeight(v); },
+         [this](double v) { Current()->SetDirection(v); }},
+        kTowerLimit, true);
+    x_ = new TFieldEdit(Tetto_iti_x_edt, placement.X, refresh);
+    y_ = new TFieldEdit(Tetto_iti_y_edt, placement.Y, refresh);
+    base_ = new TFieldEdit(Tetto_b_edt, placement.Base, refresh);
 
     TFieldSpec radius;
     radius.Typing = BuildingHeight;
@@ -152,14 +146,8 @@ void TZuzi_Tetto_frm::BuildFields() {
     height.Set = [this](double v) { Current()->SetHeight(v); };
     height_ = new TFieldEdit(Tetto_h_edt, height, refresh);
 
-    TFieldSpec direction;
-    direction.Kind = TFieldKind::Direction;
-    direction.Keys = TKeyFilter::Number;
-    direction.Typing = InputBounds::Azimuth;
-    direction.Accepts = [](double a) { return std::fabs(a) < 360.0; };
-    direction.Get = [this] { return -Current()->Direction; };
-    direction.Set = [this](double v) { Current()->SetDirection(-v); };
-    direction_ = new TFieldEdit(Tetto_Muki_edt, direction, refresh);
+    placement.Direction.Accepts = [](double a) { return std::fabs(a) < 360.0; };
+    direction_ = new TFieldEdit(Tetto_Muki_edt, placement.Direction, refresh);
 
     connect(Tetto_kakusu_edt, &QSpinBox::editingFinished, this, [this] { Tetto_kakusu_edtExit(); });
     connect(Tetto_kakusu_edt, &QSpinBox::valueChanged, this,

@@ -169,23 +169,22 @@ void TZuzi_Tree_frm::BuildFields() {
     using namespace InputBounds;
     const auto repaintFrame = [this] { RepaintFrame(); };
 
-    TFieldSpec x = ObjectDialogs::PositionFieldSpec(kTreeLimit);
-    x.Get = [this] { return Current()->X; };
-    x.Set = [this](double v) { Current()->X = v; };
-    x_ = new TFieldEdit(Tree_pos_x_edt, x, repaintFrame);
-
-    TFieldSpec y = x;
-    y.Get = [this] { return -Current()->Y; };
-    y.Set = [this](double v) { Current()->Y = -v; };
-    y_ = new TFieldEdit(Tree_pos_y_edt, y, repaintFrame);
-
+    // A tree has no direction.
+    ObjectDialogs::TPlacementFields placement =
+        ObjectDialogs::PlacementFieldSpecs({[this] { return Current()->X; },
+                                            [this] { return Current()->Y; },
+                                            [this] { return Current()->Z; },
+                                            {},
+                                            [this](double v) { Current()->X = v; },
+                                            [this](double v) { Current()->Y = v; },
+                                            [this](double v) { Current()->SetBaseHeight(v); },
+                                            {}},
+                                           kTreeLimit, false);
+    x_ = new TFieldEdit(Tree_pos_x_edt, placement.X, repaintFrame);
+    y_ = new TFieldEdit(Tree_pos_y_edt, placement.Y, repaintFrame);
     // Coloured by the range of the position fields, taken from 0 on.
-    TFieldSpec base;
-    base.Typing = PositionXY;
-    base.Accepts = AcceptClosedRange(0.0, kTreeLimit);
-    base.Get = [this] { return Current()->Z; };
-    base.Set = [this](double v) { Current()->SetBaseHeight(v); };
-    base_ = new TFieldEdit(Tree_pos_z0_edt, base, repaintFrame);
+    placement.Base.Typing = PositionXY;
+    base_ = new TFieldEdit(Tree_pos_z0_edt, placement.Base, repaintFrame);
 
     TFieldSpec height;
     height.Typing = PositiveSize;
