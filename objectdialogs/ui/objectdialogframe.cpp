@@ -173,8 +173,12 @@ void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
     connect(OwnColorBox, &QCheckBox::clicked, this, [this] { OwnColorClick(); });
     connect(ShowNameBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
     connect(ReflectionBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
-    SunlitPanel->OnClick = [this] { SunlitPanelClick(); };
-    ShadedPanel->OnClick = [this] { ShadedPanelClick(); };
+    RegisterColorPanel(
+        SunlitPanel, [this](Tbuttai& object) { return SunlitColorOf(object); },
+        [this] { RefreshPreview(); });
+    RegisterColorPanel(
+        ShadedPanel, [this](Tbuttai& object) { return ShadedColorOf(object); },
+        [this] { RefreshPreview(); });
     connect(AutoShadeButton, &QPushButton::clicked, this, [this] { AutoShadeClick(); });
     connect(Dflt_col_btn, &QPushButton::clicked, this, [this] { DefaultColorsClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -458,18 +462,39 @@ bool TObjectDialogFrame::ChoosePanelColor(TColorPanel* panel, TColor& color) {
     return true;
 }
 
-void TObjectDialogFrame::SunlitPanelClick() {
-    if (Tbuttai* object = CurrentObject();
-        object && ChoosePanelColor(SunlitPanel, *SunlitColorOf(*object))) {
-        RefreshPreview();
+void TObjectDialogFrame::RegisterColorPanel(TColorPanel* panel,
+                                            std::function<TColor*(Tbuttai& object)> colorOf,
+                                            std::function<void()> repaint) {
+    TColorPanelEntry entry{panel, std::move(colorOf), std::move(repaint)};
+    for (TColorPanelEntry& e : colorPanels_) {
+        if (e.Panel == panel) {
+            e = std::move(entry);
+            return;
+        }
+    }
+    colorPanels_.push_back(std::move(entry));
+    panel->OnClick = [this, panel] { ColorPanelClick(panel); };
+}
+
+void TObjectDialogFrame::ColorPanelClick(TColorPanel* panel) {
+    for (const TColorPanelEntry& e : colorPanels_) {
+        if (e.Panel != panel) {
+            continue;
+        }
+        if (Tbuttai* object = CurrentObject();
+            object && ChoosePanelColor(panel, *e.ColorOf(*object)) && e.Repaint) {
+            e.Repaint();
+        }
+        return;
     }
 }
 
+void TObjectDialogFrame::SunlitPanelClick() {
+    ColorPanelClick(SunlitPanel);
+}
+
 void TObjectDialogFrame::ShadedPanelClick() {
-    if (Tbuttai* object = CurrentObject();
-        object && ChoosePanelColor(ShadedPanel, *ShadedColorOf(*object))) {
-        RefreshPreview();
-    }
+    ColorPanelClick(ShadedPanel);
 }
 
 void TObjectDialogFrame::AutoShadeClick() {

@@ -15,6 +15,7 @@
 #include "core/ui/dialogcontrols.h"
 #include "document/documentdialogs.h"
 #include "objectdialogs/entrylist.h"
+#include "objectdialogs/fieldbinder.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -146,6 +147,8 @@ public:
     void OwnColorClick();
     void SunlitPanelClick();
     void ShadedPanelClick();
+    // A click on a registered colour panel.
+    void ColorPanelClick(TColorPanel* panel);
     void AutoShadeClick();
     void DefaultColorsClick();
     void ImageClick();
@@ -179,6 +182,18 @@ protected:
     // On an enabled panel, the colour dialog preset to color: color and the
     // panel take the colour chosen. False on a disabled panel.
     bool ChoosePanelColor(TColorPanel* panel, TColor& color);
+    // A colour panel of the current object: a click on it while enabled
+    // chooses the colour colorOf gives, then runs repaint (none: only the
+    // panel shows the change). Registering a panel again replaces its entry.
+    void RegisterColorPanel(TColorPanel* panel, std::function<TColor*(Tbuttai& object)> colorOf,
+                            std::function<void()> repaint);
+    // A colour panel of the member of the kind T.
+    template <class T>
+    void RegisterColorPanel(TColorPanel* panel, TColor T::*member, std::function<void()> repaint) {
+        RegisterColorPanel(
+            panel, [member](Tbuttai& object) { return &(static_cast<T&>(object).*member); },
+            std::move(repaint));
+    }
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
     // A new object's frame boxes: all three cleared, its own colour off.
@@ -199,8 +214,15 @@ protected:
     std::vector<QLabel*> lengthUnitLabels_;
 
 private:
+    struct TColorPanelEntry {
+        TColorPanel* Panel;
+        std::function<TColor*(Tbuttai& object)> ColorOf;
+        std::function<void()> Repaint;
+    };
+
     void PlaceFrameControls(const TFrameControlNames& names);
     bool shown_ = false;
+    std::vector<TColorPanelEntry> colorPanels_;
 };
 
 // The frame over the document's objects of one kind T, listed as working
@@ -210,6 +232,19 @@ template <class T> class TObjectKindFrame : public TObjectDialogFrame {
 public:
     T* Current() { return objects_.Current(); }
     const ObjectDialogs::TEntryList<T>& Objects() const { return objects_; }
+
+    // The placement of a kind that stores X, Y, Z and Direction and sets its
+    // base height and direction through SetBaseHeight and SetDirection.
+    ObjectDialogs::TPlacementAccess StoredPlacement() {
+        return {[this] { return Current()->X; },
+                [this] { return Current()->Y; },
+                [this] { return Current()->Z; },
+                [this] { return Current()->Direction; },
+                [this](double v) { Current()->X = v; },
+                [this](double v) { Current()->Y = v; },
+                [this](double v) { Current()->SetBaseHeight(v); },
+                [this](double v) { Current()->SetDirection(v); }};
+    }
 
 protected:
     TObjectKindFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,

@@ -263,10 +263,11 @@ void TZuzi_Bill_frm::BindFrameButtons() {
         }
         ShowColors();
     });
-    Bil_roof_scolor_pnl->OnClick = [this] { Bil_roof_scolor_pnlClick(); };
-    Bil_roof_kcolor_pnl->OnClick = [this] { Bil_roof_kcolor_pnlClick(); };
-    Bil_wall_scolor_pnl->OnClick = [this] { Bil_wall_scolor_pnlClick(); };
-    Bil_wall_kcolor_pnl->OnClick = [this] { Bil_wall_kcolor_pnlClick(); };
+    // The preview shows the sunlit colours only.
+    RegisterColorPanel(Bil_roof_scolor_pnl, &Tbuild::ColorSub, [this] { RefreshPreview(); });
+    RegisterColorPanel(Bil_roof_kcolor_pnl, &Tbuild::ColorSubShade, {});
+    RegisterColorPanel(Bil_wall_scolor_pnl, &Tbuild::ColorMain, [this] { RefreshPreview(); });
+    RegisterColorPanel(Bil_wall_kcolor_pnl, &Tbuild::ColorMainShade, {});
     PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
         DrawBuildingPreview(canvas, rect);
     };
@@ -510,30 +511,6 @@ void TZuzi_Bill_frm::ShowColors() {
         panel->setEnabled(own);
     }
     RefreshPreview();
-}
-
-void TZuzi_Bill_frm::Bil_roof_scolor_pnlClick() {
-    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_roof_scolor_pnl, b->ColorSub)) {
-        RefreshPreview();
-    }
-}
-
-void TZuzi_Bill_frm::Bil_roof_kcolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChoosePanelColor(Bil_roof_kcolor_pnl, b->ColorSubShade);
-    }
-}
-
-void TZuzi_Bill_frm::Bil_wall_scolor_pnlClick() {
-    if (Tbuild* b = Current(); b && ChoosePanelColor(Bil_wall_scolor_pnl, b->ColorMain)) {
-        RefreshPreview();
-    }
-}
-
-void TZuzi_Bill_frm::Bil_wall_kcolor_pnlClick() {
-    if (Tbuild* b = Current()) {
-        ChoosePanelColor(Bil_wall_kcolor_pnl, b->ColorMainShade);
-    }
 }
 
 void TZuzi_Bill_frm::Bil_zuzi_color_autoset_btnClick() {

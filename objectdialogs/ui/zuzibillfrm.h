@@ -106,10 +106,6 @@ public:
     void Bill_Img_btnClick();
     void Bill_OK_btnClick();
     void ShowColors() override;
-    void Bil_roof_scolor_pnlClick();
-    void Bil_roof_kcolor_pnlClick();
-    void Bil_wall_scolor_pnlClick();
-    void Bil_wall_kcolor_pnlClick();
     void Bil_zuzi_color_autoset_btnClick();
     void Dflt_col_btnClick();
     void InputModeClick();

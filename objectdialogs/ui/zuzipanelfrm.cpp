@@ -198,19 +198,6 @@ void TZuzi_Panel_frm::ShowExtraColours() {
     Panel_rcolor_pnl->setEnabled(p->IsOwnColor);
 }
 
-void TZuzi_Panel_frm::Panel_lcolor_pnlClick() {
-    if (Tpanel* p = Current(); p && ChoosePanelColor(Panel_lcolor_pnl, p->ColorOfFrame)) {
-        RefreshPreview();
-    }
-}
-
-void TZuzi_Panel_frm::Panel_rcolor_pnlClick() {
-    // The reflected light is not in the preview.
-    if (Tpanel* p = Current()) {
-        ChoosePanelColor(Panel_rcolor_pnl, p->ColorReflectedLight);
-    }
-}
-
 void TZuzi_Panel_frm::EnableOptions() {
     const Tpanel* p = Current();
     if (!p) {

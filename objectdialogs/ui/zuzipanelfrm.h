@@ -165,8 +165,6 @@ public:
     void OKBtnClick();
     void Panel_Img_btnClick();
     void Panel_hansha_CBClick();
-    void Panel_lcolor_pnlClick();
-    void Panel_rcolor_pnlClick();
     void EnableOptions();
     void Option_BtnClick();
     void Panel_touka_edtExit();

@@ -397,8 +397,9 @@ void TZuzi_Panel_frm::ConnectHandlers() {
     connect(CheckBoxTiltExtension, &QCheckBox::clicked, this,
             [this] { CheckBoxTiltExtensionClick(); });
     connect(Panel_hansha_CB, &QCheckBox::clicked, this, [this] { Panel_hansha_CBClick(); });
-    Panel_lcolor_pnl->OnClick = [this] { Panel_lcolor_pnlClick(); };
-    Panel_rcolor_pnl->OnClick = [this] { Panel_rcolor_pnlClick(); };
+    // The reflected light is not in the preview.
+    RegisterColorPanel(Panel_lcolor_pnl, &Tpanel::ColorOfFrame, [this] { RefreshPreview(); });
+    RegisterColorPanel(Panel_rcolor_pnl, &Tpanel::ColorReflectedLight, {});
     // After the frame's own handlers of the same controls.
     connect(OwnColorBox, &QCheckBox::clicked, this, [this] { ShowExtraColours(); });
     connect(Dflt_col_btn, &QPushButton::clicked, this, [this] {

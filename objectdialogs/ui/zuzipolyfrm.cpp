@@ -123,13 +123,8 @@ void TZuzi_Poly_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
-        {[this] { return Current()->X; }, [this] { return Current()->Y; },
-         [this] { return Current()->Z; }, [this] { return Current()->Direction; },
-         [this](double v) { Current()->X = v; }, [this](double v) { Current()->Y = v; },
-         [this](double v) { Current()->SetBaseHeight(v); },
-         [this](double v) { Current()->SetDirection(v); }},
-        kPolyLimit, true);
+    ObjectDialogs::TPlacementFields placement =
+        ObjectDialogs::PlacementFieldSpecs(StoredPlacement(), kPolyLimit, true);
     x_ = new TFieldEdit(Poly_pos_x_edt, placement.X, refresh);
     y_ = new TFieldEdit(Poly_pos_y_edt, placement.Y, refresh);
 

@@ -114,13 +114,8 @@ void TZuzi_Tetto_frm::BuildFields() {
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
-    ObjectDialogs::TPlacementFields placement = ObjectDialogs::PlacementFieldSpecs(
-        {[this] { return Current()->X; }, [this] { return Current()->Y; },
-         [this] { return Current()->Z; }, [this] { return Current()->Direction; },
-         [this](double v) { Current()->X = v; }, [this](double v) { Current()->Y = v; },
-         [this](double v) { Current()->SetBaseHeight(v); },
-         [this](double v) { Current()->SetDirection(v); }},
-        kTowerLimit, true);
+    ObjectDialogs::TPlacementFields placement =
+        ObjectDialogs::PlacementFieldSpecs(StoredPlacement(), kTowerLimit, true);
     x_ = new TFieldEdit(Tetto_iti_x_edt, placement.X, refresh);
     y_ = new TFieldEdit(Tetto_iti_y_edt, placement.Y, refresh);
     base_ = new TFieldEdit(Tetto_b_edt, placement.Base, refresh);

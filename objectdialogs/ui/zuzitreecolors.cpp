@@ -28,34 +28,6 @@ void TZuzi_Tree_frm::ShowColors() {
     RepaintFrame();
 }
 
-void TZuzi_Tree_frm::Pnl_Sun_Leaves_ColorClick() {
-    if (TTree* t = Current(); t && ChoosePanelColor(Pnl_Sun_Leaves_Color, t->ColorMain)) {
-        RefreshPreview();
-        ApplyColorsToFrame();
-        RepaintFrame();
-    }
-}
-
-void TZuzi_Tree_frm::Pnl_Shade_Leaves_ColorClick() {
-    if (TTree* t = Current()) {
-        ChoosePanelColor(Pnl_Shade_Leaves_Color, t->ColorMainShade);
-    }
-}
-
-void TZuzi_Tree_frm::Pnl_Sun_Trunk_ColorClick() {
-    if (TTree* t = Current(); t && ChoosePanelColor(Pnl_Sun_Trunk_Color, t->ColorSub)) {
-        RefreshPreview();
-        ApplyColorsToFrame();
-        RepaintFrame();
-    }
-}
-
-void TZuzi_Tree_frm::Pnl_Shade_Trunk_ColorClick() {
-    if (TTree* t = Current()) {
-        ChoosePanelColor(Pnl_Shade_Trunk_Color, t->ColorSubShade);
-    }
-}
-
 void TZuzi_Tree_frm::Btn_ShadeColorAutoSetClick() {
     if (TTree* t = Current()) {
         t->ColorMainShade = DarkenColor64(t->ColorMain);

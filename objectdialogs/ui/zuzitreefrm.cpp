@@ -405,10 +405,16 @@ void TZuzi_Tree_frm::BindFrameButtons() {
     connect(OKBtn, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
     connect(AutoShadeButton, &QPushButton::clicked, this, [this] { Btn_ShadeColorAutoSetClick(); });
     connect(Dflt_col_btn, &QPushButton::clicked, this, [this] { Btn_Color_DefaultClick(); });
-    Pnl_Sun_Leaves_Color->OnClick = [this] { Pnl_Sun_Leaves_ColorClick(); };
-    Pnl_Shade_Leaves_Color->OnClick = [this] { Pnl_Shade_Leaves_ColorClick(); };
-    Pnl_Sun_Trunk_Color->OnClick = [this] { Pnl_Sun_Trunk_ColorClick(); };
-    Pnl_Shade_Trunk_Color->OnClick = [this] { Pnl_Shade_Trunk_ColorClick(); };
+    // The preview and the mouse frame show the sunlit colours only.
+    const auto sunlitChanged = [this] {
+        RefreshPreview();
+        ApplyColorsToFrame();
+        RepaintFrame();
+    };
+    RegisterColorPanel(Pnl_Sun_Leaves_Color, &TTree::ColorMain, sunlitChanged);
+    RegisterColorPanel(Pnl_Shade_Leaves_Color, &TTree::ColorMainShade, {});
+    RegisterColorPanel(Pnl_Sun_Trunk_Color, &TTree::ColorSub, sunlitChanged);
+    RegisterColorPanel(Pnl_Shade_Trunk_Color, &TTree::ColorSubShade, {});
     // An invalid outline leaves the preview empty. The check reads the grid
     // and stores nothing.
     PreviewBox->OnPaint = [this](TCanvas& canvas, const TRect& rect) {

@@ -103,10 +103,6 @@ public:
     void Btn_OkClick();
     void Btn_Tree_MouseInputClick();
     void ShowColors() override;
-    void Pnl_Sun_Leaves_ColorClick();
-    void Pnl_Shade_Leaves_ColorClick();
-    void Pnl_Sun_Trunk_ColorClick();
-    void Pnl_Shade_Trunk_ColorClick();
     void Btn_ShadeColorAutoSetClick();
     void Btn_Color_DefaultClick();
     // A click on one of the two brush panels, or on a month panel.

@@ -124,6 +124,38 @@ TEST_F(BuildingDialog, ANewBuildingIsTwentyMetresHighWithEveryEdgeAndNoParapetHe
     EXPECT_EQ(doc_.GetUndoCount(), 0u);
 }
 
+// Each colour panel takes its own colour of the building, and only while the
+// building has its own colours.
+TEST_F(BuildingDialog, EachColourPanelChoosesItsOwnColourWhileOwnColoursAreOn) {
+    AddBuilding("House", 0, 0, {{0, 0}, {10, 0}, {10, 8}});
+    const Tbuild before = *doc_.GetBuilding(0);
+    EXPECT_EQ(Run([&](TZuzi_Bill_frm& form) {
+                  TColor next = 0x000010;
+                  form.ChooseColor = [&](TColor) { return next++; };
+                  // Disabled panels choose nothing.
+                  ASSERT_FALSE(form.OwnColorBox->isChecked());
+                  for (TColorPanel* panel : {form.Bil_roof_scolor_pnl, form.Bil_roof_kcolor_pnl,
+                                             form.Bil_wall_scolor_pnl, form.Bil_wall_kcolor_pnl}) {
+                      form.ColorPanelClick(panel);
+                  }
+                  EXPECT_EQ(next, 0x000010u);
+                  form.OwnColorBox->click();
+                  for (TColorPanel* panel : {form.Bil_roof_scolor_pnl, form.Bil_roof_kcolor_pnl,
+                                             form.Bil_wall_scolor_pnl, form.Bil_wall_kcolor_pnl}) {
+                      form.ColorPanelClick(panel);
+                  }
+                  EXPECT_EQ(form.Bil_wall_kcolor_pnl->Color(), 0x000013u);
+                  form.OKBtn->click();
+              }),
+              1);
+    const Tbuild& b = *doc_.GetBuilding(0);
+    EXPECT_NE(before.ColorSub, 0x000010u);
+    EXPECT_EQ(b.ColorSub, 0x000010u);
+    EXPECT_EQ(b.ColorSubShade, 0x000011u);
+    EXPECT_EQ(b.ColorMain, 0x000012u);
+    EXPECT_EQ(b.ColorMainShade, 0x000013u);
+}
+
 TEST_F(BuildingDialog, RowsOneTwoAndFourBecomeThreeCornersShownInRowsOneToThree) {
     Run(
         [&](TZuzi_Bill_frm& form) {

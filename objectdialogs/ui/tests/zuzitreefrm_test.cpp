@@ -352,7 +352,7 @@ TEST_F(TreeDialog, ATemplateSavedFromOneTreeShapesAnotherAndBothReopenEqual) {
                   form.SwitchDeciduousMonth(form.FMonthPanels[0]);
                   form.OwnColorBox->click();
                   form.ChooseColor = [](TColor) { return TColor(0x0000FF); };
-                  form.Pnl_Sun_Leaves_ColorClick();
+                  form.ColorPanelClick(form.Pnl_Sun_Leaves_Color);
                   NameTemplates(form, "Shape");
                   form.ButtonSaveClick();
                   EXPECT_EQ(promptCaption_, form.windowTitle().toStdString());
