@@ -14,6 +14,8 @@
 #include "core/ui/calabortfrm.h"
 #include "core/ui/picturelimit.h"
 #include "core/ui/qtmessagesink.h"
+#include "economics/ui/qtquotationbridge.h"
+#include "economics/ui/qtquotationlibrary.h"
 #include "graphs/ui/chartimageloader.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -153,6 +155,9 @@ int main(int argc, char** argv) {
     InstallQtLocusSurfaces();
     // The yield settings and calculation period dialogs.
     InstallQtYieldSettingsDialogs();
+    // The quotation library's dialog and pages, and the bridge's file dialogs and printing.
+    Quotation::Ui::InstallQtQuotationLibrary();
+    Economy::InitialCost::InstallQtQuotationBridge();
 
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
