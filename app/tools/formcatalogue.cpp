@@ -30,6 +30,7 @@
 #include "core/ui/setnamefrm.h"
 #include "core/ui/spingrid.h"
 #include "core/ui/transparentform.h"
+#include "document/facilityinformation.h"
 #include "document/kage.h"
 #include "document/ui/formpolylineedit.h"
 #include "electrical/systemdiagnosis.h"
@@ -102,7 +103,11 @@
 #include "graphs/ui/wattgraphfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "economics/ui/formexpenseitemlist.h"
+#include "economics/ui/formquotation.h"
 #include "economics/ui/yearlyinputfrm.h"
+#include "economics/quotationbridge.h"
+#include "economics/quotationlib.h"
+#include "economics/cost.h"
 
 #include "app/programvalues.h"
 #include "core/folders.h"
@@ -436,6 +441,17 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormExpenseItemList",
          [](C&, W* w) {
              return Own(new Economy::InitialCost::TFormExpenseItemList(w, &Scratch().currency, {}));
+         }},
+        // The quotation library's dialog on a new quotation of an empty cost list.
+        {"TQuotationForm",
+         [](C&, W* w) {
+             static TSystemCost cost;
+             static Economy::InitialCost::GridAccessor::TCostGrid grid;
+             static Report::TFacilityInformation facility;
+             Economy::InitialCost::BindQuotationDll(cost, grid, facility, nullptr,
+                                                    Scratch().currency);
+             _CreateDocument();
+             return Own(new Quotation::Ui::TQuotationForm(w));
          }},
         // Power report.
         {"Tfrm_Chohyosettei",

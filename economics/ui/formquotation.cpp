@@ -529,6 +529,7 @@ void TQuotationForm::RefreshPages() {
         label->setPixmap(QPixmap::fromImage(image));
         label->setFixedSize(size);
         pagesLayout_->addWidget(label);
+        label->show();
     }
     pagesHolder_->adjustSize();
 }

@@ -24,7 +24,7 @@ constexpr int kFirstTableTop = 1350;
 constexpr int kLaterTableTop = 250;
 constexpr int kRemarksHeight = 320;
 // Column edges of the quotation table: name, price, quantity, amount.
-constexpr int kColumnEdges[] = {kLeft, 1050, 1350, 1500, kRight};
+constexpr int kColumnEdges[] = {kLeft, 1000, 1300, 1500, kRight};
 // Tenths of a millimetre per point.
 constexpr double kUnitsPerPoint = 254.0 / 72.0;
 
@@ -82,6 +82,8 @@ QString AutoTotal(const TDocument& d, const THost& host) {
     if (!pattern.contains(QStringLiteral("%s"))) {
         pattern = QStringLiteral("%s");
     }
+    // The yen prefix is the code page's yen byte, a backslash in Unicode.
+    pattern.replace(QLatin1Char('\\'), QChar(0x00A5));
     return pattern.replace(QStringLiteral("%s"), amount);
 }
 
@@ -99,7 +101,7 @@ void DrawSubject(QPainter& p, const TDocument& d, const THost& host) {
                 SubjectExpiryDate, SubjectEmpty};
     }
     int y = 780;
-    const int headerRight = kLeft + 250;
+    const int headerRight = kLeft + 330;
     const int right = 1050;
     for (int row : rows) {
         const TSubjectEntry& entry = d.Subject[row];
@@ -332,12 +334,14 @@ std::vector<std::string> RenderQuotationPages(const TDocument& document, const T
     std::vector<std::string> out;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         QPicture picture;
+        // The sheet, not the ink, is the picture's extent: set before painting,
+        // so the recording carries it.
+        picture.setBoundingRect(QRect(0, 0, kSheetWidth, kSheetHeight));
         {
             QPainter painter(&picture);
             DrawQuotationPage(painter, document, host, pages[i], static_cast<int>(i),
                               static_cast<int>(pages.size()));
         }
-        picture.setBoundingRect(QRect(0, 0, kSheetWidth, kSheetHeight));
         out.emplace_back(picture.data(), picture.size());
     }
     return out;

@@ -1,0 +1,364 @@
+#include "economics/ui/formquotation.h"
+
+#include "core/currency.h"
+#include "core/numformat.h"
+#include "core/tests/recordingsink.h"
+#include "core/ui/printengine.h"
+#include "core/ui/printpreview.h"
+#include "core/ui/tests/uigrab.h"
+#include "document/facilityinformation.h"
+#include "economics/cost.h"
+#include "economics/quotationbridge.h"
+#include "economics/quotationfrontend.h"
+#include "economics/quotationlib.h"
+#include "economics/ui/qtquotationbridge.h"
+#include "economics/ui/qtquotationlibrary.h"
+#include "economics/ui/quotationpages.h"
+#include "localisation/transstring.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace economics_ui_formquotation_test_file {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Economy::InitialCost;
+using Quotation::Ui::TQuotationForm;
+namespace GA = Economy::InitialCost::GridAccessor;
+
+TInitialCostItem Item(const std::string& name, const std::string& price, const std::string& quantity,
+                      const std::string& amount, int kind = 0) {
+    TInitialCostItem item;
+    item.Kind = kind;
+    item.Name = name;
+    item.Price = price;
+    item.Quantity = quantity;
+    item.Amount = amount;
+    return item;
+}
+
+// Runs check on the modal widget of the kind once it shows, then closes it
+// through close (or rejects it when close is empty).
+template <class T> void WhenModal(std::function<void(T&)> check) {
+    QTimer::singleShot(0, [check] {
+        auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(widget, nullptr);
+        check(*widget);
+        if (widget->isVisible()) {
+            widget->reject();
+        }
+    });
+}
+
+// A click on the box's indicator, where a check box takes it.
+void Click(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Texts of visible labels and buttons wider than their control.
+std::vector<std::string> ClippedTexts(QWidget* form) {
+    std::vector<std::string> clipped;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form)) {
+            continue;
+        }
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        } else {
+            continue;
+        }
+        if (!text.isEmpty() && w->width() < w->sizeHint().width()) {
+            clipped.push_back(w->objectName().toStdString() + ": " + text.toStdString());
+        }
+    }
+    return clipped;
+}
+
+class QuotationDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetThousandSeparatorChar(',');
+        Quotation::Ui::InstallQtQuotationLibrary();
+        SetQuotationBridgeUi({});
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("vsm_quotform_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::create_directories(root_);
+        // Five rows: a heading, three items, a subtotal.
+        Fill({Item("架台", "", "", "", 1), Item("モジュール", "45000", "12", "540000"),
+              Item("パワーコンディショナ", "180000", "1", "180000"),
+              Item("値引き", "-20000", "1", "-20000"), Item("", "", "", "700000", 2)});
+        cost_.TaxShown = true;
+        cost_.TaxPercent = 10.0;
+        facility_.ClientName = "株式会社ベスミラ";
+        facility_.ContactPersonnel = "佐藤 一郎";
+    }
+    void TearDown() override {
+        Quotation::SetFrontEnd({});
+        SetQuotationBridgeUi({});
+        Translation::ResetTransString();
+        ResetThousandSeparatorChar();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    void Fill(const std::vector<TInitialCostItem>& items) {
+        GA::ClearTags(grid_);
+        GA::SetRowCount(grid_, static_cast<int>(items.size()) + 1);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            GA::SetItem(grid_, static_cast<int>(i) + 1, items[i], &yen_);
+        }
+    }
+    void BindNew() {
+        BindQuotationDll(cost_, grid_, facility_, nullptr, yen_);
+        _CreateDocument();
+    }
+    void English() {
+        const std::string file = std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini";
+        ASSERT_TRUE(Translation::TransString().GetVesmiraIni()->Load(file));
+    }
+    // Every element shown once, with the texts that do not fit.
+    std::string EveryElementClipped(TQuotationForm& form) {
+        std::string list;
+        for (int e = 0; e < Quotation::kElementCount; ++e) {
+            form.SelectElement(e);
+            QApplication::processEvents();
+            for (const std::string& c : ClippedTexts(&form)) {
+                list += std::to_string(e) + " " + c + "\n";
+            }
+        }
+        return list;
+    }
+
+    TCurrency yen_;
+    TSystemCost cost_;
+    GA::TCostGrid grid_;
+    Report::TFacilityInformation facility_;
+    fs::path root_;
+};
+
+TEST_F(QuotationDialog, EditsAFiveRowCostListAndItsBytesReloadToTheSameDocument) {
+    Quotation::TDocument kept;
+    WhenModal<TQuotationForm>([&](TQuotationForm& form) {
+        EXPECT_EQ(form.windowTitle().toStdString(), "見積書作成");
+        EXPECT_EQ(form.ComboBoxSelector->count(), Quotation::kElementCount);
+        // The client from the facility record.
+        form.SelectElement(Quotation::ElementClientCompany);
+        ASSERT_TRUE(form.ButtonFacility->isVisible());
+        QTest::mouseClick(form.ButtonFacility, Qt::LeftButton);
+        EXPECT_EQ(form.EditText->text().toStdString(), "株式会社ベスミラ");
+        form.SelectElement(Quotation::ElementClientContact);
+        QTest::mouseClick(form.ButtonFacility, Qt::LeftButton);
+        EXPECT_EQ(form.EditText->text().toStdString(), "佐藤 一郎");
+        // A typed title in bold italics of 24 points.
+        form.SelectElement(Quotation::ElementTitle);
+        EXPECT_FALSE(form.ButtonFacility->isVisible());
+        form.EditText->clear();
+        QTest::keyClicks(form.EditText, "Quotation 42");
+        form.SpinFontSize->setValue(24);
+        Click(form.CheckBoxItalic);
+        // The date hidden; the subject's deadline typed into its grid cell.
+        form.SelectElement(Quotation::ElementDate);
+        Click(form.CheckBoxVisible);
+        form.SelectElement(Quotation::ElementSubjectTable);
+        EXPECT_EQ(form.PageOptions->currentWidget()->objectName().toStdString(), "PageSubject");
+        form.GridSubject->item(Quotation::SubjectDeadline, 2)->setText(QStringLiteral("2027/01/31"));
+        form.ComboBoxSubjectTableType->setCurrentIndex(1);
+        // The minus sign of the table and the remarks.
+        form.SelectElement(Quotation::ElementQuotationTable);
+        form.GridQuotation->item(Quotation::HeadingMinus, 1)->setText(QStringLiteral("△"));
+        form.SelectElement(Quotation::ElementRemarks);
+        QTest::keyClicks(form.MemoRemarks, "Delivery in two weeks");
+        form.SelectElement(Quotation::ElementPageHeader);
+        Click(form.CheckBoxDate);
+        form.RefreshPages();
+        EXPECT_EQ(form.PageViewCount(), 1);
+        form.SelectElement(Quotation::ElementSubjectTable);
+        UiGrab::Save(form.grab(), "formquotation_jpn.png");
+        QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+        kept = form.Document();
+    });
+    ASSERT_TRUE(EditQuotation(cost_, grid_, facility_, nullptr, yen_));
+    using namespace Quotation;
+    EXPECT_EQ(kept.Elements[ElementClientCompany].Text, "株式会社ベスミラ");
+    EXPECT_EQ(kept.Elements[ElementClientContact].Text, "佐藤 一郎");
+    EXPECT_EQ(kept.Elements[ElementTitle].Text, "Quotation 42");
+    EXPECT_EQ(kept.Elements[ElementTitle].Font.Size, 24);
+    EXPECT_TRUE(kept.Elements[ElementTitle].Font.Italic);
+    EXPECT_FALSE(kept.Elements[ElementDate].Visible);
+    EXPECT_EQ(kept.Subject[SubjectDeadline].Content, "2027/01/31");
+    EXPECT_EQ(kept.SubjectTableType, SubjectType2);
+    EXPECT_EQ(kept.Headings[HeadingMinus], "△");
+    EXPECT_EQ(kept.RemarksText, "Delivery in two weeks");
+    EXPECT_TRUE(kept.DateOnLaterPages);
+    ASSERT_TRUE(cost_.Quotation.has_value());
+    TDocument reloaded;
+    ASSERT_TRUE(LoadDocumentBytes(std::string_view(cost_.Quotation->data(), cost_.Quotation->size()),
+                                  reloaded));
+    EXPECT_EQ(reloaded, kept);
+
+    // Opened again, the dialog shows the stored document; cancel keeps the bytes.
+    const std::vector<char> stored = *cost_.Quotation;
+    WhenModal<TQuotationForm>([&](TQuotationForm& form) {
+        EXPECT_EQ(form.Document(), kept);
+        EXPECT_EQ(form.EditText->text().toStdString(), "Quotation 42");
+        form.EditText->setText(QStringLiteral("changed"));
+        QTest::mouseClick(form.ButtonCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditQuotation(cost_, grid_, facility_, nullptr, yen_));
+    EXPECT_EQ(*cost_.Quotation, stored);
+}
+
+TEST_F(QuotationDialog, TemplateButtonsGoThroughTheBridge) {
+    const std::string path = (root_ / "mine.sqt").string();
+    TQuotationBridgeUi ui;
+    ui.AskSaveTemplatePath = [&](void*) { return path; };
+    ui.AskLoadTemplatePath = [&](void*) { return path; };
+    SetQuotationBridgeUi(ui);
+    BindNew();
+    TQuotationForm form(nullptr);
+    form.EditText->setText(QStringLiteral("Template title"));
+    form.EditText->textEdited(form.EditText->text());
+    QTest::mouseClick(form.ButtonTemplateSave, Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(path));
+    form.EditText->setText(QStringLiteral("Other"));
+    form.EditText->textEdited(form.EditText->text());
+    EXPECT_EQ(form.Document().Elements[Quotation::ElementTitle].Text, "Other");
+    QTest::mouseClick(form.ButtonTemplateLoad, Qt::LeftButton);
+    EXPECT_EQ(form.EditText->text().toStdString(), "Template title");
+    EXPECT_EQ(form.Document().Elements[Quotation::ElementTitle].Text, "Template title");
+
+    // A file that is not one of our quotations changes nothing in the dialog.
+    std::ofstream(path, std::ios::binary) << "not a quotation";
+    TRecordingSink sink;
+    QTest::mouseClick(form.ButtonTemplateLoad, Qt::LeftButton);
+    EXPECT_EQ(form.Document().Elements[Quotation::ElementTitle].Text, "Template title");
+    EXPECT_EQ(sink.Shown().size(), 1u);
+    EXPECT_FALSE(Quotation::CurrentIsForeign());
+}
+
+TEST_F(QuotationDialog, TextsFitInBothEditions) {
+    BindNew();
+    {
+        TQuotationForm form(nullptr);
+        form.show();
+        QApplication::processEvents();
+        const std::string clipped = EveryElementClipped(form);
+        EXPECT_TRUE(clipped.empty()) << clipped;
+    }
+    English();
+    BindNew();
+    TQuotationForm form(nullptr);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.ButtonSave->text().toStdString(), "Save and close");
+    EXPECT_EQ(form.ComboBoxSelector->itemText(0).toStdString(), "Quotation title");
+    const std::string clipped = EveryElementClipped(form);
+    EXPECT_TRUE(clipped.empty()) << clipped;
+    form.SelectElement(Quotation::ElementClientCompany);
+    UiGrab::Save(form.grab(), "formquotation_eng.png");
+}
+
+TEST_F(QuotationDialog, PagesSpreadTheTableAndPrintStretched) {
+    std::vector<TInitialCostItem> many;
+    // 67 items and 3 footer rows fill two pages: the remarks get a third.
+    for (int i = 1; i <= 67; ++i) {
+        many.push_back(Item("item " + std::to_string(i), "1000", "2", "2000"));
+    }
+    Fill(many);
+    BindNew();
+    Quotation::CurrentDocument().RemarksText = "Remarks on the last page";
+    const std::vector<std::string> pages =
+        Quotation::Ui::RenderQuotationPages(Quotation::CurrentDocument(), Quotation::Host());
+    ASSERT_EQ(pages.size(), 3u);
+    // Every row once, in order, the footer rows last.
+    const auto rows = Quotation::Ui::PageRows(Quotation::CurrentDocument(), Quotation::Host());
+    std::vector<int> all;
+    for (const auto& page : rows) {
+        all.insert(all.end(), page.begin(), page.end());
+    }
+    ASSERT_EQ(all.size(), 70u);
+    EXPECT_TRUE(rows.back().empty());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i], static_cast<int>(i) + 1);
+    }
+    // Each page replays onto the sheet with ink on it.
+    QImage sheet(Quotation::Ui::kSheetWidth / 4, Quotation::Ui::kSheetHeight / 4,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+        QPicture picture;
+        picture.setData(pages[0].data(), static_cast<uint>(pages[0].size()));
+        EXPECT_EQ(picture.boundingRect(),
+                  QRect(0, 0, Quotation::Ui::kSheetWidth, Quotation::Ui::kSheetHeight));
+        QPainter painter(&sheet);
+        painter.scale(0.25, 0.25);
+        painter.drawPicture(0, 0, picture);
+    }
+    int ink = 0;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            ink += sheet.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 1000);
+    UiGrab::Save(sheet, "quotationpage.png");
+
+    // The print content puts one picture on each engine page.
+    std::vector<std::string_view> views(pages.begin(), pages.end());
+    TQuotationPrintContent content(views);
+    Common::Print::TplPrev engine;
+    ASSERT_TRUE(Common::Print::LayoutContent(&content, engine));
+    EXPECT_EQ(engine.PageCount(), 3);
+}
+
+TEST_F(QuotationDialog, PreviewShowsTheLibrarysPages) {
+    InstallQtQuotationBridge();
+    std::vector<TInitialCostItem> many;
+    for (int i = 1; i <= 40; ++i) {
+        many.push_back(Item("item " + std::to_string(i), "1000", "2", "2000"));
+    }
+    Fill(many);
+    bool shown = false;
+    WhenModal<TdkPlPrevForm>([&](TdkPlPrevForm& preview) {
+        shown = true;
+        preview.ShowPage(2);
+        EXPECT_EQ(preview.CurrentPage(), 2);
+        UiGrab::Save(preview.grab(), "quotationpreview.png");
+    });
+    EXPECT_TRUE(PreviewQuotation(cost_, grid_, facility_, nullptr, nullptr, yen_));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(cost_.Quotation.has_value());
+}
+
+} // namespace
+
+} // namespace economics_ui_formquotation_test_file
