@@ -37,6 +37,10 @@ TPanelEntryFault CheckPanelEntry(Tpanel& entry, const Tpv* modules, bool makerAn
     if (modules) {
         entry.SetModule(*modules);
     }
+    return PanelEntryFault(entry, makerAndModelChosen);
+}
+
+TPanelEntryFault PanelEntryFault(const Tpanel& entry, bool makerAndModelChosen) {
     if (!(entry.Tilt >= 0.0) && !entry.ArchChecked) {
         return TPanelEntryFault::Tilt;
     }

@@ -29,6 +29,8 @@ enum class TPanelEntryFault {
 // and it knows the module); makerAndModelChosen says whether both lists show
 // a choice.
 TPanelEntryFault CheckPanelEntry(Tpanel& entry, const Tpv* modules, bool makerAndModelChosen);
+// The same check of the entry as it stands, changing nothing.
+TPanelEntryFault PanelEntryFault(const Tpanel& entry, bool makerAndModelChosen);
 // The message of a refusal; empty for None.
 std::string PanelEntryFaultText(TPanelEntryFault fault);
 // False when the array tracks and stands too low to rotate.

@@ -285,6 +285,11 @@ void TZuzi_Panel_frm::StoreKindChoices() {
     ShowModuleSize();
     p.ColorOfFrame = Panel_lcolor_pnl->Color();
     p.ColorReflectedLight = Panel_rcolor_pnl->Color();
+    // The chosen module's data, whatever the shape, before the preview draws
+    // the entry.
+    if (modules_) {
+        p.SetModule(*modules_);
+    }
 }
 
 void TZuzi_Panel_frm::ResetNewObject() {
@@ -350,9 +355,8 @@ bool TZuzi_Panel_frm::CheckEntry(bool showMessages) {
     if (!p) {
         return true;
     }
-    const bool chosen = Panel_Maker_cmb->currentIndex() >= 0 && Panel_Kata_cmb->currentIndex() >= 0;
     const ObjectDialogs::TPanelEntryFault fault =
-        ObjectDialogs::CheckPanelEntry(*p, modules_, chosen);
+        ObjectDialogs::CheckPanelEntry(*p, modules_, ModuleChosen());
     if (fault == ObjectDialogs::TPanelEntryFault::None) {
         return true;
     }
@@ -360,6 +364,10 @@ bool TZuzi_Panel_frm::CheckEntry(bool showMessages) {
         Message::TErrorDialog().Show(ObjectDialogs::PanelEntryFaultText(fault));
     }
     return false;
+}
+
+bool TZuzi_Panel_frm::ModuleChosen() const {
+    return Panel_Maker_cmb->currentIndex() >= 0 && Panel_Kata_cmb->currentIndex() >= 0;
 }
 
 bool TZuzi_Panel_frm::CheckTrackingHeight() {
@@ -388,10 +396,11 @@ bool TZuzi_Panel_frm::CommitEntry(bool showMessages) {
 void TZuzi_Panel_frm::DrawPanelPreview(TCanvas& canvas, const TRect& rect) {
     const TColorSetting defaults;
     const TColorSetting& scheme = colors_ ? *colors_ : defaults;
-    Tpanel* p = Current();
-    // Painting only shows the entry; the document got it where the repaint
-    // was asked for.
-    if (p && CheckEntry(false)) {
+    const Tpanel* p = Current();
+    // Painting only shows the entry: it took its module data and went to the
+    // document where the repaint was asked for.
+    if (p && ObjectDialogs::PanelEntryFault(*p, ModuleChosen()) ==
+                 ObjectDialogs::TPanelEntryFault::None) {
         p->DrawPreview(canvas, rect.left, rect.top, rect.right, rect.bottom, scheme, nullptr,
                        false);
     } else {

@@ -159,6 +159,8 @@ public:
     // ---- the dialog's operations ----
     bool CheckEntry(bool showMessages);
     bool CheckTrackingHeight();
+    // Both the maker and the model list show a choice.
+    bool ModuleChosen() const;
     // Stores the entry, then checks it (with messages also its height for
     // tracking); remembers the index when it passes.
     bool CommitEntry(bool showMessages);

@@ -469,6 +469,23 @@ TEST_F(PanelDialog, GrabOfAParallelogram) {
     });
 }
 
+// Painting the preview only draws: the working copy takes its module data
+// from the database where a field is left, not in the paint.
+TEST_F(PanelDialog, ThePreviewsPaintLeavesTheEntryAndALeftFieldRefreshesItsModule) {
+    AddArray("Array", 3, 2);
+    Run([&](TZuzi_Panel_frm& form) {
+        Tpanel& p = *form.Current();
+        const double width = p.ModuleWidth;
+        ASSERT_GT(width, 0.0);
+        p.ModuleWidth = 9.0;
+        form.PreviewBox->repaint();
+        EXPECT_EQ(p.ModuleWidth, 9.0);
+        Enter(form.Panel_iti_x_edt, "2", [&] { form.Panel_iti_x_edtExit(); });
+        EXPECT_EQ(p.Position.x, 2.0);
+        EXPECT_EQ(p.ModuleWidth, width);
+    });
+}
+
 TEST_F(PanelDialog, ThePitchInSunIsShownInTheJapaneseEditionOnly) {
     AddArray("A", 4, 2);
     const std::string locale = Platform::ActiveLocale();
