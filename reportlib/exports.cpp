@@ -1,8 +1,10 @@
 // The fifteen exports. None lets an exception reach the host: the host expects
 // every call to return.
 
+#include "reportlib/engine/metafilepages.h"
 #include "reportlib/hostcallbacks.h"
 #include "reportlib/ui/hostinfo.h"
+#include "reportlib/ui/reportpreview.h"
 
 namespace {
 
@@ -86,13 +88,27 @@ void _RegisterGetIVKessenPageImage(HostSpareFunc function, void* context) {
     });
 }
 
-// The invocation modes (editor, template preview and print, page preview and
-// print) come with the report editor; until then an invocation returns at
-// once and the host's record stays untouched.
+// The other invocation modes (editor, template preview and print, page print)
+// come with the report editor; until then they return at once and the host's
+// record stays untouched.
 void _InvokeFoliosetStart(ReportObject) {}
 void _InvokeTemplatePreview(ReportObject) {}
 void _InvokeTemplatePrint(ReportObject) {}
-void _InvokeDynamicPreview(ReportObject) {}
+
+// The host's page stream as a report of one picture page per recording, in
+// the preview dialog until it is closed. A stream the reader refuses shows
+// nothing.
+void _InvokeDynamicPreview(ReportObject pages) {
+    ExportsGuarded([&] {
+        Report::Engine::TReport report = Report::Engine::TReport::New();
+        if (!Report::Engine::BuildMetafilePages(report, pages)) {
+            return;
+        }
+        Report::Ui::TReportPreviewDialog dialog(report, Report::Custom::HostWindow());
+        dialog.exec();
+    });
+}
+
 void _InvokeDynamicPrint(ReportObject) {}
 
 } // extern "C"

@@ -3,9 +3,10 @@
 #include "core/folders.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/printengine.h"
-#include "core/ui/printpreview.h"
 #include "economics/quotationbridge.h"
 #include "localisation/transstring.h"
+#include "reports/metaimages.h"
+#include "reports/ui/reportlibrarycalls.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -72,14 +73,29 @@ int PrintPages(const std::vector<std::string_view>& pages, Common::Print::TPrint
     return 1;
 }
 
+// The pages drawn into a fresh engine, its page recordings as the page stream,
+// and the stream in the report library's preview.
 void PreviewPages(const std::vector<std::string_view>& pages) {
     TQuotationPrintContent content(pages);
-    Common::Print::TplPrev engine;
-    engine.Title = PrintTitle();
-    engine.SetPrinter().SetLandscape(false);
-    Common::Print::LayoutContent(&content, engine);
-    TdkPlPrevForm form(engine, &content, QApplication::activeWindow());
-    form.exec();
+    Report::TMetaImages images;
+    {
+        Common::Print::TplPrev engine;
+        engine.Title = PrintTitle();
+        engine.SetPrinter().SetLandscape(false);
+        if (!pages.empty()) {
+            Common::Print::LayoutContent(&content, engine);
+            for (int page = 1; page <= engine.PageCount(); ++page) {
+                const QPicture& picture = engine.PageMetafile(page);
+                images.Add(std::string_view(picture.data(), picture.size()));
+            }
+        }
+    }
+    if (images.Count() == 0) {
+        return;
+    }
+    std::string stream;
+    images.SaveToStream(stream);
+    Report::Custom::PreviewPages(stream.data(), static_cast<int32_t>(stream.size()));
 }
 
 } // namespace qtquotationbridge_detail

@@ -1,7 +1,15 @@
 #include "reportlib/engine/boundcontent.h"
 #include "reportlib/engine/metafilepages.h"
 #include "reportlib/engine/reportfile.h"
+#include "reportlib/include/folioset.h"
 #include "reportlib/tests/fakehost.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +236,50 @@ TEST(BoundContentTest, TheContentComesBackWhenTheMiddleStepFails) {
         report, true, [&] { return SaveReportFile(report, "/nonexistent-folder/x.spt"); });
     EXPECT_FALSE(r.Ok());
     EXPECT_TRUE(report.SameContent(before));
+}
+
+
+// A recording of a filled rectangle.
+std::string Recording(int width) {
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, width, 100, Qt::black);
+    }
+    return std::string(picture.data(), picture.size());
+}
+
+TEST_F(MetafilePagesTest, DynamicPreviewShowsOnePagePerRecordingAndRefusesABadStream) {
+    std::string stream = PageStream({Recording(50), Recording(80)});
+    int previews = 0;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++previews;
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) {
+            pages = widget->pageCount();
+        }
+        dialog->reject();
+    });
+    _InvokeDynamicPreview(Record(stream));
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(pages, 2);
+
+    // A count above the pages present: nothing is shown.
+    std::string cut = stream.substr(0, stream.size() - 1);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++previews;
+            dialog->reject();
+        }
+    });
+    guard.start(0);
+    _InvokeDynamicPreview(Record(cut));
+    QApplication::processEvents();
+    EXPECT_EQ(previews, 1);
 }
 
 } // namespace reportlib_metafilepages_test_file

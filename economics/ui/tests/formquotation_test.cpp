@@ -4,7 +4,6 @@
 #include "core/numformat.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/printengine.h"
-#include "core/ui/printpreview.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/facilityinformation.h"
 #include "economics/cost.h"
@@ -26,6 +25,10 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -347,16 +350,57 @@ TEST_F(QuotationDialog, PreviewShowsTheLibrarysPages) {
         many.push_back(Item("item " + std::to_string(i), "1000", "2", "2000"));
     }
     Fill(many);
+    // The report library's preview of the page stream.
     bool shown = false;
-    WhenModal<TdkPlPrevForm>([&](TdkPlPrevForm& preview) {
+    WhenModal<QDialog>([&](QDialog& preview) {
         shown = true;
-        preview.ShowPage(2);
-        EXPECT_EQ(preview.CurrentPage(), 2);
+        EXPECT_EQ(preview.objectName().toStdString(), "TReportPreviewDialog");
+        auto* pages = preview.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->pageCount(), 2);
+        pages->setCurrentPage(2);
         UiGrab::Save(preview.grab(), "quotationpreview.png");
     });
     EXPECT_TRUE(PreviewQuotation(cost_, grid_, facility_, nullptr, nullptr, yen_));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(cost_.Quotation.has_value());
+}
+
+TEST_F(QuotationDialog, PrintsTheLibrarysPagesOnTheBoundPrinter) {
+    InstallQtQuotationBridge();
+    std::vector<TInitialCostItem> many;
+    for (int i = 1; i <= 40; ++i) {
+        many.push_back(Item("item " + std::to_string(i), "1000", "2", "2000"));
+    }
+    Fill(many);
+    const std::string pdf = (root_ / "quotation.pdf").string();
+    Common::Print::TPrinter printer;
+    QPrinter& q = printer.Engine().SetPrinter().Printer();
+    q.setOutputFormat(QPrinter::PdfFormat);
+    q.setOutputFileName(QString::fromStdString(pdf));
+    q.setPageSize(QPageSize(QPageSize::A4));
+    int range = 0;
+    printer.Engine().OnExecPrintDialog = [&](QPrintDialog& dialog) {
+        range = dialog.maxPage();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    TRecordingSink sink;
+    EXPECT_TRUE(PrintQuotation(cost_, grid_, facility_, &printer, nullptr, yen_));
+    EXPECT_EQ(range, 2);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(sink.Shown().size(), 1u); // the printed notice
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string out = text.readAllStandardOutput().toStdString();
+    const auto first = out.find("item 1");
+    const auto feed = out.find('\f');
+    const auto last = out.find("item 40");
+    ASSERT_NE(first, std::string::npos) << out;
+    ASSERT_NE(last, std::string::npos) << out;
+    EXPECT_LT(first, feed);
+    EXPECT_LT(feed, last);
+    EXPECT_NE(out.find("88,000"), std::string::npos) << out;
 }
 
 } // namespace
