@@ -144,6 +144,10 @@ public:
     // the day loads) and takes the TMY3 header's UTC offset; on failure shows
     // why the file was refused and returns false. True for other kinds.
     bool OpenHourlyFile();
+    // The zone clock of a TMY3 station from its file's header, whenever the
+    // station becomes the site's: the sun at a clock time is then the same
+    // before a run reads the file as after. Other kinds keep what they had.
+    void ReadTmy3Clock();
     // The path of the kind's hourly file, as stored (backslashes).
     std::string HourlyFileName() const;
     bool OpenHaspFile(const std::string& fileName);

@@ -91,6 +91,43 @@ bool TDayData::IsHourMissing(int hour) const {
            windDirection.IsMissing(hour) && snowDepth.IsMissing(hour);
 }
 
+void TDayData::FillMissingTemperatures() {
+    std::vector<double>& t = temperature.values;
+    const double missing = temperature.missingValue;
+    const int hours = static_cast<int>(t.size());
+    int before = -1; // the last hour with a temperature of its own
+    for (int h = 0; h < hours; ++h) {
+        if (t[static_cast<std::size_t>(h)] != missing) {
+            before = h;
+            continue;
+        }
+        if (IsHourMissing(h)) {
+            continue;
+        }
+        int after = h + 1;
+        while (after < hours && t[static_cast<std::size_t>(after)] == missing) {
+            ++after;
+        }
+        if (after == hours) {
+            after = -1;
+        }
+        if (before < 0 && after < 0) {
+            return;
+        }
+        double value = 0.0;
+        if (before < 0) {
+            value = t[static_cast<std::size_t>(after)];
+        } else if (after < 0) {
+            value = t[static_cast<std::size_t>(before)];
+        } else {
+            const double a = t[static_cast<std::size_t>(before)];
+            const double b = t[static_cast<std::size_t>(after)];
+            value = a + (b - a) * (h - before) / (after - before);
+        }
+        t[static_cast<std::size_t>(h)] = value;
+    }
+}
+
 double TDayData::GetDirectNormal(int hour, int minute) const {
     const std::vector<double>& row = AltitudeRow(altitudes, hour);
     const double r = direct.Get(hour, minute);

@@ -81,6 +81,11 @@ public:
     void Clear();
     // All seven elements are missing at the hour.
     bool IsHourMissing(int hour) const;
+    // Each hour that lacks only its air temperature takes one from the hours
+    // of the day that hold one: linear between the nearest before and after,
+    // the nearest one before the first or after the last. A wholly missing
+    // hour stays missing, and so does a day without any temperature.
+    void FillMissingTemperatures();
     // std::out_of_range for an hour outside 0..23 or a minute outside a filled row.
     double GetDirectNormal(int hour, int minute) const;
     TMinuteData GetMinuteData(int hour, int minute) const;

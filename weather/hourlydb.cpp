@@ -34,6 +34,25 @@ bool HeaderUtcOffset(const std::string& line, double& offset) {
 
 } // namespace
 
+bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset) {
+    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
+    if (!file) {
+        return false;
+    }
+    // A header line is far shorter; a longer first line is no header.
+    char buffer[1024];
+    const bool read = std::fgets(buffer, sizeof buffer, file) != nullptr;
+    std::fclose(file);
+    if (!read) {
+        return false;
+    }
+    std::string line(buffer);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    return HeaderUtcOffset(line, offset);
+}
+
 THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(p)) {
     days.reserve(kMaxDays);
 }

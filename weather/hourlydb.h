@@ -45,6 +45,11 @@ private:
     double utcOffset = 0.0;
 };
 
+// The UTC offset of the TMY3 file at path from its first line alone, so the
+// clock of a station is known before its year is read; false when the file
+// cannot be opened or its header gives no usable offset.
+bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset);
+
 // Day of the year, 1 for 1 January; month and day are not range-tested.
 int DayOfYear(int month, int day, bool leap);
 // The database for the kind's format; none for a kind without a parser.

@@ -577,6 +577,7 @@ bool TMeteoDBSelection::OK() {
     const EMeteoDB kind = setubi.meteoDB;
     if (kind == 9) {
         setubi.tmy3Folder = folderText;
+        setubi.ReadTmy3Clock();
     } else if (IsInCategory(kind, 1)) {
         setubi.SetMetpvFolder(folderText);
     }

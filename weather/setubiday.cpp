@@ -18,7 +18,6 @@ void ShowDayLoadError(const std::string& text) {
     dialog.Show(text);
 }
 
-
 } // namespace
 
 bool Tsetubi::LoadHourlyDay(int month, int day) {
@@ -76,6 +75,7 @@ bool Tsetubi::LoadMetpvDay(int month, int day) {
         return false;
     }
     dayData = SimulationSetting::Meteo::TDayData::FromMetpvData(record, *this, month, day);
+    dayData.FillMissingTemperatures();
     return true;
 }
 
@@ -111,6 +111,8 @@ bool Tsetubi::LoadDatabaseDay(const std::string& fileName, int month, int day) {
     } catch (const std::exception&) {
         return false;
     }
+    // Once per day read, so no step looks for a neighbouring hour.
+    dayData.FillMissingTemperatures();
     if (meteoDB == 9) {
         const auto* database = databaseSelector.Database();
         const bool known = database && database->HasUtcOffset();
@@ -118,6 +120,17 @@ bool Tsetubi::LoadDatabaseDay(const std::string& fileName, int month, int day) {
         tmy3UtcOffset = known ? database->UtcOffset() : 0.0;
     }
     return true;
+}
+
+void Tsetubi::ReadTmy3Clock() {
+    if (meteoDB != 9) {
+        return;
+    }
+    double offset = 0.0;
+    const bool known = selectedStation.hourlyNo >= 0 &&
+                       SimulationSetting::Meteo::ReadTmy3HeaderUtcOffset(HourlyFileName(), offset);
+    tmy3OffsetStation = known ? selectedStation.hourlyNo : -1;
+    tmy3UtcOffset = known ? offset : 0.0;
 }
 
 bool Tsetubi::OpenHourlyFile() {
@@ -151,6 +164,7 @@ bool Tsetubi::LoadHaspDay(int year, int month, int day) {
         return false;
     }
     dayData = SimulationSetting::Meteo::TDayData::FromMetpvData(record, *this, month, day);
+    dayData.FillMissingTemperatures();
     return true;
 }
 
@@ -159,5 +173,6 @@ bool Tsetubi::LoadJwaDay(int year, int month, int day, const JWAFileData& data) 
     METPV_Data record;
     GetJwaDay(data, record, Ttime(year, month, day, 0, 0, 0), *this);
     dayData = SimulationSetting::Meteo::TDayData::FromMetpvData(record, *this, month, day);
+    dayData.FillMissingTemperatures();
     return true;
 }

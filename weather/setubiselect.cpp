@@ -36,6 +36,7 @@ void Tsetubi::SelectNearestStation() {
         }
         best = measure;
     }
+    ReadTmy3Clock();
 }
 
 void Tsetubi::RestoreStationByPlaceName() {
@@ -46,9 +47,10 @@ void Tsetubi::RestoreStationByPlaceName() {
             selectedStation.elevation = row.elevation;
             stationLatitude = row.latitude;
             stationLongitude = row.longitude;
-            return;
+            break;
         }
     }
+    ReadTmy3Clock();
 }
 
 void Tsetubi::SelectStationByPlaceName() {
@@ -70,6 +72,7 @@ void Tsetubi::SetStation(const Ttiten_data& row) {
     if (Meteo::IsInCategory(meteoDB, 1)) {
         selectedStation.hourlyNo = row.hourlyNo;
     }
+    ReadTmy3Clock();
 }
 
 bool Tsetubi::HasStation() const {

@@ -11,10 +11,12 @@
 #include "iv/liveivchart.h"
 #include "model/panel.h"
 #include "model/setubi.h"
+#include "model/sunposition.h"
+#include "model/tests/noaaposition.h"
 #include "reports/powerchohyo.h"
 #include "yield/headlessrundisplay.h"
-#include "yield/tests/recorddigest.h"
 #include "yield/outputpowercontrol.h"
+#include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -154,6 +156,37 @@ TEST_F(SampleProjects, AJuneDayOfTheHouseGivesPlausibleEnergy) {
         EXPECT_NEAR(generation, month == 5 ? 30.0 * ac : 0.0, 1e-9 * ac) << month;
     }
     EXPECT_GT(econo.MonthlySeries[5].values[2], 0.0) << "June's charges are reduced";
+}
+
+// The house's TMY3 hours are standard time of the header's zone from the
+// moment the document is open, as the program's weather folder provides the
+// file: the sun at a clock time is the same before a run and after it.
+TEST_F(SampleProjects, TheHousesSunFollowsTheTmy3ClockBeforeAndAfterARun) {
+    {
+        Tkage& start = *core_.GetDocument();
+        Tsetubi site = start.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        start.SetSetubi(site);
+    }
+    ASSERT_TRUE(core_.OpenDocumentFile(kHouse));
+    ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
+    Ttime noon;
+    noon.SetYear(2013);
+    noon.SetMonth(6);
+    noon.SetDay(21);
+    noon.SetHour(12);
+    noon.SetMinute(0);
+    const Solar::TPosition opened = Solar::PositionAt(core_.GetDocument()->GetSetubi(), noon);
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const Solar::TPosition afterRun = Solar::PositionAt(core_.GetDocument()->GetSetubi(), noon);
+    EXPECT_EQ(opened.azimuth, afterRun.azimuth);
+    EXPECT_EQ(opened.altitude, afterRun.altitude);
+    // 12:00 at UTC -5 is 17:00 UTC; the formula keeps within half a degree.
+    const SunTest::TOraclePosition o = SunTest::NoaaPosition(
+        2013, 6, 21, 17.0, App::Samples::kHouseLatitude, App::Samples::kHouseLongitude);
+    const double deg = Solar::kPi / 180.0;
+    EXPECT_NEAR(opened.altitude / deg, o.altitude, 0.5);
+    EXPECT_NEAR(opened.azimuth / deg, o.azimuth, 1.0);
 }
 
 // After a yield run of the house, a project with costs shows a payback; it

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace weather_setubiday_test_file {
 
@@ -233,6 +238,53 @@ TEST_F(DayLoading, Tmy3AndUserHourlyDays) {
     s.meteoDB = 12;
     EXPECT_FALSE(s.LoadHourlyDay(2, 1));
     EXPECT_FALSE(ProgramState().Abort);
+}
+
+// Hours without an air temperature take one from the hours of the same day:
+// the nearest at the day's ends, a straight line across a gap; a day without
+// any stays missing, for the day's curve.
+TEST_F(DayLoading, MissingTemperaturesAreFilledFromTheDaysOtherHours) {
+    Tsetubi s = Settings("USA", root_.string());
+    s.tmy3Folder = (root_ / "tmy3").string();
+    s.meteoDB = 9;
+    s.selectedStation.hourlyNo = 723170;
+    std::ifstream in(Data("723170TYA.CSV"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Blanks the dry-bulb field (31) of the hours of 1 January and of all of
+    // 2 January.
+    auto blank = [](std::string& line) {
+        std::size_t at = 0;
+        for (int field = 0; field < 31; ++field) {
+            at = line.find(',', at) + 1;
+        }
+        line.erase(at, line.find(',', at) - at);
+    };
+    std::istringstream lines(text);
+    std::string out;
+    std::string line;
+    for (int number = 0; std::getline(lines, line); ++number) {
+        const int hour = number - 2;
+        if (hour == 0 || hour == 1 || (hour >= 14 && hour <= 16) || (hour >= 20 && hour < 48)) {
+            blank(line);
+        }
+        out += line + "\n";
+    }
+    fs::create_directories(root_ / "tmy3");
+    WriteFile(root_ / "tmy3" / "723170TY.csv", out);
+    ASSERT_TRUE(s.LoadHourlyDay(1, 1));
+    // The file's own: 10.0 at 2:00, 11.7 at 13:00, 7.2 at 17:00, 6.7 at 19:00.
+    const std::vector<double>& t = s.dayData.temperature.values;
+    const std::pair<int, double> filled[] = {{0, 10.0},    {1, 10.0},  {2, 10.0},   {13, 11.7},
+                                             {14, 10.575}, {15, 9.45}, {16, 8.325}, {17, 7.2},
+                                             {19, 6.7},    {20, 6.7},  {23, 6.7}};
+    for (const auto& [hour, value] : filled) {
+        EXPECT_NEAR(t[static_cast<std::size_t>(hour)], value, 1e-12) << hour;
+    }
+    ASSERT_TRUE(s.LoadHourlyDay(1, 2));
+    for (int hour = 0; hour < 24; ++hour) {
+        EXPECT_TRUE(s.dayData.temperature.IsMissing(hour)) << hour;
+        EXPECT_FALSE(s.dayData.IsHourMissing(hour)) << hour;
+    }
 }
 
 TEST_F(DayLoading, HaspDayMissingFromTheFileLeavesMarkers) {

@@ -507,12 +507,11 @@ TEST_F(YieldRun, HourlyNightStepsTakeTheHourAndItsMissingValues) {
     for (int c : {0, 1, 2, 3, 4, 14, 15}) {
         EXPECT_EQ(one.GetValue(c, -1), 0.0) << c;
     }
-    // 02:30 lies in the hour without values (02:00 and 03:00 interpolate
-    // with it, so they read its markers too): the curve and no wind.
+    // 02:30 lies in the hour without values: its temperature comes from the
+    // hours beside it (not the flat 25 degrees of the curve), and no wind.
     const TDataEachTime& gap = watt_.results[15];
     ASSERT_EQ(MinuteOfDay(gap), 150);
-    EXPECT_EQ(gap.GetValue(10, -1), watt_.airTemperature.GetTemperature(gap.time));
-    EXPECT_EQ(gap.GetValue(10, -1), 25.0); // hourly kinds keep 25 degrees for the curve
+    EXPECT_EQ(gap.GetValue(10, -1), 18.0);
     EXPECT_EQ(gap.GetValue(23, -1), 0.0);
     EXPECT_FALSE(gap.missing); // irradiance was there
 }
