@@ -345,6 +345,8 @@ int THouse::MakePlates(int index, const TColorSetting* colours) {
     } else {
         TYane* roof = Plan.GetYane(0);
         if (!roof) {
+            // Drops the model plates of the plan's arrays, which have no face.
+            ModulePlateCount = Plan.MakePanelPlates(Id, colours);
             ClearPlates();
             return 0;
         }
@@ -588,10 +590,19 @@ void THouse::RefitPlanRoofs() {
     Plan.RefitItemsToRoof();
 }
 
+// Only items on a face of the first roof were built for this shape: the plates
+// of one whose face is gone stay as they were, buried in the body.
+namespace {
+bool PlacedOnExistingRoofFace(TFusezu& plan, int32_t placement, int32_t faceIndex) {
+    TYane* roof = plan.GetYane(0);
+    return roof && placement >= 0 && faceIndex >= 0 && roof->GetYanemen(faceIndex) != nullptr;
+}
+} // namespace
+
 void THouse::CollectChimneyPlates() {
     ChimneyPlates.clear();
     for (TEntotu* chimney : Plan.GetEntotuList()) {
-        if (chimney->face_index < 0) {
+        if (!PlacedOnExistingRoofFace(Plan, chimney->ObstacleKind, chimney->face_index)) {
             continue;
         }
         for (const std::unique_ptr<Tplate>& plate : chimney->SolidPlates) {
@@ -606,7 +617,7 @@ void THouse::CollectChimneyPlates() {
 void THouse::CollectDormerPlates() {
     DormerPlates.clear();
     for (TDemado* dormer : Plan.GetDemadoList()) {
-        if (dormer->face_index < 0) {
+        if (!PlacedOnExistingRoofFace(Plan, dormer->DormerKind, dormer->face_index)) {
             continue;
         }
         for (const std::unique_ptr<Tplate>& plate : dormer->SolidPlates) {

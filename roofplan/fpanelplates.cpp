@@ -97,9 +97,15 @@ int32_t TF_Panel::BuildPlates(int32_t ownerKey, const TColorSetting* colourSourc
         return visited;
     }
     int32_t done = 0;
+    // Only the plates built here exist afterwards: the house moves every
+    // model plate of the plan into place once per build.
+    for (std::size_t i = static_cast<std::size_t>(visited); i < cells.size(); ++i) {
+        cells[i].model_plate.reset();
+    }
     for (int32_t i = 0; i < visited; ++i) {
         TPlanModule& cell = cells[static_cast<std::size_t>(i)];
         if (!cell.IsUsed()) {
+            cell.model_plate.reset();
             continue;
         }
         double x1 = 0.0;

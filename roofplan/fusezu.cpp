@@ -229,13 +229,15 @@ void TFusezu::SetRoofFaces(int i, const Tplate* plates, int n) {
 
 int TFusezu::MakePanelPlates(int ownerKey, const TColorSetting* colourSource) {
     TYane* roof = GetYane(0);
-    if (!roof) {
-        return 0;
-    }
     int made = 0;
     for (TF_Panel* panel : GetPanelList()) {
-        TYanemen* face = roof->GetYanemen(panel->face_index);
+        TYanemen* face = roof ? roof->GetYanemen(panel->face_index) : nullptr;
         if (panel->type < 0 || !face) {
+            // Plates of an array whose face is gone would be moved with the
+            // house again on every rebuild and handed out as its modules.
+            for (TPlanModule& cell : panel->cells) {
+                cell.model_plate.reset();
+            }
             continue;
         }
         panel->SetFace(face);

@@ -1,7 +1,11 @@
 #include "model/house.h"
 
 #include "core/colorsetting.h"
+#include "roofplan/entotu.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/panelface.h"
 #include "roofplan/yane.h"
+#include "roofplan/yanemen.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +266,71 @@ TEST(HouseGeometry, AWingOnASlopedSideIsMergedIntoTheHouseFace) {
         notched += face.GetPointCount() == 7 ? 1 : 0;
     }
     EXPECT_EQ(notched, 1);
+}
+
+// A hip house turned gable loses its two end faces: the roof array and the
+// chimney placed on one of them have no 3D plates on any rebuild, and the
+// array on a face both shapes have keeps its plates where they are.
+TEST(HouseGeometry, ArraysAndChimneysOfAVanishedFaceLeaveNoPlates) {
+    THouse house = DefaultHouse();
+    house.Id = 4;
+    house.IsPlanMode = true;
+    house.Plan.roof_shape = HUS_YOSEMUNE;
+    house.X = 20.0;
+    house.Y = -7.0;
+    std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    ASSERT_TRUE(roof->SetOutline(outline));
+    house.Plan.AddItem(std::move(roof));
+    ASSERT_TRUE(house.MakeFromRoofPlan());
+    TYane& plan = *house.Plan.GetYane(0);
+    ASSERT_EQ(plan.GetYanemenCount(), 4);
+    // The last face is an end of the hip roof, which the gable roof lacks.
+    const int end = 3;
+    for (const int face : {0, end}) {
+        TF_Panel array(0);
+        array.mdl_xw = 1.0;
+        array.mdl_yw = 1.0;
+        const TPanelFace& on = plan.GetYanemen(face)->GetPanelFace();
+        array.Place(TPoint2(0.5, 0.5), 0, 0, on, true, 0, -1);
+        array.SetModule(-1, 0, 0, false);
+        house.Plan.AddItemCopy(array);
+    }
+    TEntotu chimney;
+    chimney.Place(TPoint2(0.5, 0.2), TPoint2(1.0, 0.6), *plan.GetYanemen(end), true, 0, 0.0);
+    ASSERT_EQ(chimney.face_index, end);
+    house.Plan.AddItemCopy(chimney);
+    const TColorSetting colours;
+    house.MakePlates(0, &colours);
+    int32_t count = 0;
+    int32_t face = -1;
+    std::vector<const Tplate*> plates;
+    ASSERT_TRUE(house.GetRoofModuleArray(1, count, plates, face));
+    ASSERT_FALSE(plates.empty());
+    ASSERT_GT(house.ChimneyPlateCount, 0);
+
+    house.SetRoofShape(HUS_KIRITUMA);
+    house.NeedsRebuild = true;
+    std::vector<std::vector<TPoint3>> kept;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        house.MakePlates(0, &colours);
+        ASSERT_EQ(house.Plan.GetYane(0)->GetYanemenCount(), 2) << rebuild;
+        ASSERT_TRUE(house.GetRoofModuleArray(1, count, plates, face));
+        EXPECT_TRUE(plates.empty()) << rebuild;
+        EXPECT_EQ(house.ChimneyPlateCount, 0) << rebuild;
+        EXPECT_EQ(house.PlateCount, house.WallCount + house.RoofFaceCount) << rebuild;
+        ASSERT_TRUE(house.GetRoofModuleArray(0, count, plates, face));
+        ASSERT_FALSE(plates.empty()) << rebuild;
+        std::vector<std::vector<TPoint3>> points;
+        for (const Tplate* plate : plates) {
+            points.push_back(plate->points);
+        }
+        if (rebuild == 0) {
+            kept = points;
+        } else {
+            EXPECT_EQ(points, kept) << rebuild;
+        }
+    }
 }
 
 // Over random sizes, tilts and shapes: every face is planar, the walls reach
