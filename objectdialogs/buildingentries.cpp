@@ -1,6 +1,7 @@
 #include "objectdialogs/buildingentries.h"
 
 #include "document/kage.h"
+#include "model/buttaimanager.h"
 #include "objectdialogs/buildingoutline.h"
 
 namespace ObjectDialogs {
@@ -51,9 +52,23 @@ int TBuildingEntries::AppendNewBuilding(const std::string& name) {
 }
 
 bool TBuildingEntries::Finish() {
-    const bool rewire = WiredModules() != initialWired_;
+    TButtaiManager& objects = document_.GetCadManager().GetButtaiManager();
+    // The 3D arrays mounted on the plan of a building in simple input go with
+    // the plan's arrays: left behind they could be neither moved nor copied.
+    bool unmountedWired = false;
+    for (int i = 0; i < buildings_.Count(); ++i) {
+        const Tbuild& building = buildings_.At(i);
+        if (building.PlanChecked) {
+            continue;
+        }
+        for (const Tpanel* panel : objects.GetPanelsOnHost(building.Id)) {
+            unmountedWired = unmountedWired || panel->CountWiredModules() > 0;
+        }
+        objects.DeletePanelsOnHost(building.Id);
+    }
+    const bool rewire = unmountedWired || WiredModules() != initialWired_;
     if (rewire) {
-        document_.GetCadManager().GetButtaiManager().ClearPanelWiring();
+        objects.ClearPanelWiring();
     }
     for (int i = 0; i < buildings_.Count(); ++i) {
         Tbuild& building = buildings_.At(i);

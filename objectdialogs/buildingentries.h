@@ -4,8 +4,9 @@
 // object id the next added building takes (from the document's next id, so
 // that copy and document object carry the same id). Adding, deleting and
 // storing a building go to the document at once through the entry list; the
-// OK step clears all wiring when the wired-module total of the arrays changed
-// and drops the roof-plan module arrays of every building in simple input.
+// OK step drops the roof-plan module arrays of every building in simple input
+// with the 3D arrays mounted on them, and clears all wiring when one of those
+// was wired or the wired-module total of the arrays changed.
 
 #include "model/build.h"
 #include "model/panel.h"
@@ -38,11 +39,11 @@ public:
     // A new building (ResetNewBuilding's values) named name.
     int AppendNewBuilding(const std::string& name);
 
-    // The OK step after the current building was stored and checked: the
-    // wiring of every array of the document is cleared when the wired-module
-    // total of the copies changed (returns whether it was), and every building
-    // in simple input loses its plan's module arrays and is written to the
-    // document.
+    // The OK step after the current building was stored and checked: every
+    // building in simple input loses its plan's module arrays and the 3D
+    // arrays mounted on it and is written to the document; the wiring of
+    // every array is cleared when one of those arrays was wired or the
+    // wired-module total of the copies changed (returns whether it was).
     bool Finish();
 
 private:

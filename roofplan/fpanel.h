@@ -91,6 +91,9 @@ public:
     TPlanItem& Assign(const TPlanItem* other) override;
     bool Read(HBINFILE file) override;
     int32_t Write(HBINFILE file) const override;
+    // The record with arrayNo as its number in tag 9: the plan numbers its
+    // arrays by position, which reading gives them back.
+    int32_t WriteNumbered(HBINFILE file, int32_t arrayNo) const;
     std::string GetName() const override;
     // A placed array re-attached to the face: its frame, extents and plan plates.
     void SetFace(TYanemen* face) override;

@@ -91,6 +91,10 @@ bool TF_Panel::Read(HBINFILE file) {
 }
 
 int32_t TF_Panel::Write(HBINFILE file) const {
+    return WriteNumbered(file, array_no);
+}
+
+int32_t TF_Panel::WriteNumbered(HBINFILE file, int32_t arrayNo) const {
     using namespace fpanelrecord_detail;
     const int32_t start = BinTell(file);
     TWriteRecord record(file);
@@ -129,7 +133,7 @@ int32_t TF_Panel::Write(HBINFILE file) const {
     BinWriteLong(file, keijo_UD);
     record.Next(9);
     BinWriteLong(file, group_no);
-    BinWriteLong(file, array_no);
+    BinWriteLong(file, arrayNo);
     record.Next(10);
     WritePoint(file, group_origin);
     record.Next(11);

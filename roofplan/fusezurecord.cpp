@@ -82,8 +82,10 @@ int32_t TFusezu::Write(HBINFILE file) const {
     BinWriteLong(file, placed);
     for (std::size_t k = 0; k < arrays.size(); ++k) {
         if (arrays[k]->type >= 0) {
+            // The same number in the array's own record, so that a plan read
+            // and written again is the same bytes.
             BinWriteLong(file, static_cast<int32_t>(k));
-            arrays[k]->Write(file);
+            arrays[k]->WriteNumbered(file, static_cast<int32_t>(k));
         }
     }
     for (const TDraftPicture* picture : pictures) {

@@ -5,6 +5,9 @@
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "objectdialogs/buildingoutline.h"
+#include "model/cadtype.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/panelface.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,60 @@ TEST_F(BuildingEntries, OkWritesEveryBuildingInSimpleInputAndLeavesPlanBuildings
     entries.Finish();
     EXPECT_EQ(doc_.GetUndoCount(), steps + 1); // one set command, for the simple one
     EXPECT_TRUE(doc_.GetBuilding(1)->PlanChecked);
+}
+
+// OK on a building in simple input removes its plan's arrays and the 3D
+// arrays mounted on them, whose wiring goes too; one undo brings back both.
+TEST_F(BuildingEntries, OkInSimpleInputRemovesTheMountedArraysInOneUndoStep) {
+    Tbuild building;
+    building.SetDefaultShape();
+    TF_Panel planArray(0);
+    TPanelFace face;
+    face.number = 0;
+    face.xw = 10.0;
+    face.yw = 6.0;
+    planArray.mdl_xw = 1.0;
+    planArray.mdl_yw = 0.5;
+    planArray.Place(TPoint2(0.5, 0.5), 0, 0, face, true, 0, -1);
+    building.Plan.AddItemCopy(planArray);
+    doc_.AddObject(&building);
+    const int32_t host = doc_.GetBuilding(0)->Id;
+    AddWiredArray(); // a field array on the ground, wired too
+    Tpanel mounted;
+    mounted.ArrayShape = PANEL_BARA;
+    mounted.HostKind = CAD_BUILDING;
+    mounted.HostId = host;
+    mounted.HostItem = 0;
+    mounted.ScatteredModuleCount = 1;
+    ASSERT_GT(mounted.GetModuleCount(), 0);
+    mounted.Cell(0).StringIndex = 1;
+    mounted.Cell(0).StringPosition = 0;
+    doc_.AddObject(&mounted);
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    ASSERT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
+    const std::size_t steps = doc_.GetUndoCount();
+
+    const int result = doc_.RunObjectDialog(
+        [&] {
+            TBuildingEntries entries(doc_);
+            EXPECT_TRUE(entries.Finish());
+            return 1;
+        },
+        "[step]");
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(doc_.GetUndoCount(), steps + 1);
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_NE(doc_.GetPanel(0)->HostId, host);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 0);
+    EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 0);
+
+    doc_.Undo(1);
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    EXPECT_EQ(doc_.GetPanel(1)->HostKind, CAD_BUILDING);
+    EXPECT_EQ(doc_.GetPanel(1)->HostId, host);
+    EXPECT_EQ(doc_.GetPanel(1)->HostItem, 0);
+    ASSERT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
+    EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanel(0)->maisu, 1);
 }
 
 } // namespace

@@ -119,8 +119,11 @@ TEST(FusezuRecord, ArraysAreNumberedByTheirPosition) {
     plan.AddItem(PlacedArray(-1, 0));
     plan.AddItem(PlacedArray(0, 2));
     const std::string bytes = Stored(plan);
-    const std::string section11 = Section(11, Le32(2) + Le32(0) + Stored(*plan.GetPanel(0)) +
-                                                  Le32(2) + Stored(*plan.GetPanel(2)));
+    auto numbered = [](const TF_Panel& panel, int32_t number) {
+        return Written([&](HBINFILE f) { panel.WriteNumbered(f, number); });
+    };
+    const std::string section11 = Section(11, Le32(2) + Le32(0) + numbered(*plan.GetPanel(0), 0) +
+                                                  Le32(2) + numbered(*plan.GetPanel(2), 2));
     EXPECT_NE(bytes.find(section11), std::string::npos);
     const TFusezu read = ReadPlan(bytes);
     ASSERT_EQ(read.GetPanelCount(), 2);
@@ -133,6 +136,24 @@ TEST(FusezuRecord, ArraysAreNumberedByTheirPosition) {
     empty->type = 0;
     const TFusezu dropped = ReadPlan(Record(Section(11, Le32(1) + Le32(0) + Stored(*empty))));
     EXPECT_EQ(dropped.GetPanelCount(), 0);
+}
+
+// Arrays made by the layout or a dialog carry no number (-1): the stored plan
+// gives each its position in its own record too, so it reads and writes
+// again to the same bytes.
+TEST(FusezuRecord, APlanOfUnnumberedArraysWritesTheSameBytesAfterARead) {
+    TFusezu plan;
+    plan.AddItem(PlacedArray(0, 2));
+    plan.AddItem(PlacedArray(0, 1));
+    plan.AddItem(PlacedArray(0, 3, 7));
+    ASSERT_EQ(plan.GetPanel(0)->array_no, -1);
+    const std::string bytes = Stored(plan);
+    const TFusezu read = ReadPlan(bytes);
+    ASSERT_EQ(read.GetPanelCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(read.GetPanel(k)->array_no, k);
+    }
+    EXPECT_EQ(Stored(read), bytes);
 }
 
 TEST(FusezuRecord, UnplacedItemsAreDroppedAndListsEndWithTheirSection) {
