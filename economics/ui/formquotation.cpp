@@ -93,8 +93,14 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
     }
 }
 
+// The grid shows every row and column without scrolling; the last column,
+// where the texts are typed, has room for them.
 void FitColumns(QTableWidget* grid) {
     grid->resizeColumnsToContents();
+    const int last = grid->columnCount() - 1;
+    grid->setColumnWidth(last, std::max(grid->columnWidth(last), 150));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = grid->frameWidth() * 2;
     for (int c = 0; c < grid->columnCount(); ++c) {
         width += grid->columnWidth(c) + 12;
@@ -347,6 +353,15 @@ QGroupBox* TQuotationForm::BuildStyleGroup() {
     grid->addWidget(CheckBoxUnderline, 3, 1);
     grid->addWidget(CheckBoxStrikeOut, 3, 2);
     return GroupBoxStyle;
+}
+
+void TQuotationForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The first page as wide as the view once the view has its size.
+    if (!fitted_) {
+        fitted_ = true;
+        FitPageWidth();
+    }
 }
 
 void TQuotationForm::SelectElement(int element) {

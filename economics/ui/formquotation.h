@@ -90,6 +90,9 @@ public:
     void FitWholePage();
     void FitPageWidth();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* BuildTextPage();
     QWidget* BuildSubjectPage();
@@ -107,6 +110,7 @@ private:
     TDocument document_;
     int element_ = ElementTitle;
     bool showing_ = false;
+    bool fitted_ = false;
     double zoom_ = 0.3;
     QTimer* refresh_ = nullptr;
     QWidget* pagesHolder_ = nullptr;
