@@ -2,6 +2,9 @@
 
 #include "core/documentversion.h"
 #include "core/sections.h"
+#include "economics/quotationdocument.h"
+#include "economics/quotationfrontend.h"
+#include "economics/quotationlib.h"
 #include "economics/tests/streambytes.h"
 #include "economics/tests/tarifffolders.h"
 
@@ -356,6 +359,39 @@ TEST_F(EconomySections, LongQuotationAndLargeRecords) {
     TScratchFile refused;
     EXPECT_FALSE(huge.WriteEconomySection(refused));
     EXPECT_EQ(BinSize(refused), 0);
+}
+
+// The quotation library's bytes, short in the cost record and long in their
+// own section, come back from the project as a document the library loads.
+TEST_F(EconomySections, QuotationDocumentsTravelWithTheProject) {
+    for (std::size_t remarks : {std::size_t{20}, std::size_t{70000}}) {
+        Quotation::TDocument document =
+            Quotation::NewDocument([](const char* key) { return std::string(key); });
+        document.RemarksText = std::string(remarks, 'r');
+        const std::string bytes = Quotation::SaveDocumentBytes(document);
+        TEcono model;
+        model.SystemCost.Quotation = std::vector<char>(bytes.begin(), bytes.end());
+        TEcono read;
+        {
+            TScratchFile file; // one scratch file at a time: they share the test's name
+            ASSERT_TRUE(model.WriteEconomySection(file));
+            file.Rewind();
+            read.ReadEconomySection(file);
+        }
+        EXPECT_EQ(model.HasLongQuotation(), remarks > 65535);
+        if (model.HasLongQuotation()) {
+            TScratchFile section;
+            ASSERT_TRUE(model.WriteLongQuotation(section));
+            section.Rewind();
+            read.ReadLongQuotation(section);
+        }
+        ASSERT_TRUE(read.SystemCost.Quotation.has_value());
+        const auto& stored = *read.SystemCost.Quotation;
+        const auto n = static_cast<int32_t>(stored.size());
+        _LoadDocument(stored.data(), &n);
+        EXPECT_FALSE(Quotation::CurrentIsForeign());
+        EXPECT_EQ(Quotation::CurrentDocument(), document) << remarks;
+    }
 }
 
 TEST_F(EconomySections, ReadersStopAtTheirSectionsEnd) {
