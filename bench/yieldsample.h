@@ -21,22 +21,15 @@
 #include <filesystem>
 #include <string>
 
-// calcMode 3 with every month is the year; 2 the twelve representative days.
-inline void RunSampleYield(benchmark::State& state, const std::string& sample, int calcMode) {
-    // A private settings folder: the run must not read or write the user's.
-    const std::string root = (std::filesystem::temp_directory_path() /
-                              ("vsm_bench_" + sample + "_" + std::to_string(::getpid())))
-                                 .string();
-    std::filesystem::create_directories(root + "/config");
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", root.c_str(), 1);
-    App::InitProgramValues();
-    App::TApplicationCore core(App::TApplicationCore::TOptions{{"bench"}, true});
+// The sample opened in the core with shading linked, the bundled module list
+// and TMY3 folder, calcMode 3 with every month (the year) or 2 (the twelve
+// representative days), and the number of shadow workers.
+inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& sample,
+                               int calcMode, int workers) {
     const std::string data = VSM_DATA_DIR;
-    if (!core.OpenDocumentFile(data + "/samples/" + sample + ".vsm") ||
+    if ((!core.IsDocumentOpen() && !core.OpenDocumentFile(data + "/samples/" + sample + ".vsm")) ||
         !ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core.ModuleDatabase)) {
-        state.SkipWithError("the sample cannot be opened");
-        return;
+        return false;
     }
     Tsetubi site = core.GetDocument()->GetSetubi();
     site.tmy3Folder = data + "/TMY3";
@@ -45,12 +38,20 @@ inline void RunSampleYield(benchmark::State& state, const std::string& sample, i
     watt.shadowLinked = 1;
     watt.calcMode = calcMode;
     watt.monthSelected.fill(true);
-    watt.shadeWorkers = static_cast<int32_t>(state.range(0));
+    watt.shadeWorkers = static_cast<int32_t>(workers);
     watt.measureRunTimes = true;
+    return true;
+}
+
+// The prepared run, timed, with its counters; display is the run's window
+// display (null: none, as in batch mode).
+inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core,
+                            const std::string& sample, TYieldRunDisplay* display) {
+    Twatt& watt = core.GetWatt();
     std::size_t steps = 0;
     TYieldRunTimes times;
     for (auto _ : state) {
-        if (!core.CalculateYield(nullptr)) {
+        if (!core.CalculateYield(display)) {
             state.SkipWithError("the yield calculation did not run");
             break;
         }
@@ -72,5 +73,35 @@ inline void RunSampleYield(benchmark::State& state, const std::string& sample, i
         std::fprintf(stderr, "%s records digest %016llx\n", sample.c_str(),
                      static_cast<unsigned long long>(RecordDigest(watt.results)));
     }
-    std::filesystem::remove_all(root);
+}
+
+// A private settings folder: a run must not read or write the user's.
+class TBenchSettingsFolder {
+public:
+    explicit TBenchSettingsFolder(const std::string& sample)
+        : root_((std::filesystem::temp_directory_path() /
+                 ("vsm_bench_" + sample + "_" + std::to_string(::getpid())))
+                    .string()) {
+        std::filesystem::create_directories(root_ + "/config");
+        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", root_.c_str(), 1);
+        App::InitProgramValues();
+    }
+    ~TBenchSettingsFolder() { std::filesystem::remove_all(root_); }
+    TBenchSettingsFolder(const TBenchSettingsFolder&) = delete;
+    TBenchSettingsFolder& operator=(const TBenchSettingsFolder&) = delete;
+
+private:
+    std::string root_;
+};
+
+// A run of the sample without a window; the argument is the shadow workers.
+inline void RunSampleYield(benchmark::State& state, const std::string& sample, int calcMode) {
+    TBenchSettingsFolder folder(sample);
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"bench"}, true});
+    if (!PrepareSampleYield(core, sample, calcMode, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the sample cannot be opened");
+        return;
+    }
+    TimeSampleYield(state, core, sample, nullptr);
 }

@@ -21,6 +21,20 @@ std::function<void()>& ProcessEventsHook() {
     return hook;
 }
 
+// Library code that the event loop runs (drawing, the platform's) can leave
+// the upper halves of the AVX registers dirty; the calculations' SSE code and
+// the maths library then pay a state-transition penalty on every vector
+// instruction (a year's yield run took three times as long). Not inlined: no
+// vector value is live across the call.
+[[gnu::noinline]] void ClearUpperVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) {
+        asm volatile("vzeroupper");
+    }
+#endif
+}
+
 } // namespace
 
 bool TAbortToken::IsAborted() const {
@@ -85,6 +99,7 @@ void SetProcessEventsHook(std::function<void()> hook) {
 void ProcessPendingEvents() {
     if (const std::function<void()>& hook = ProcessEventsHook()) {
         hook();
+        ClearUpperVectorState();
     }
 }
 

@@ -21,6 +21,11 @@ constexpr int kLiveGraphMinSide = 100;
 constexpr int kLiveGraphWidth = 800;
 constexpr int kLiveGraphHeight = 500;
 constexpr int kLiveGraphPlotAxes = 3;
+// The least time between two draws of the live graph.
+constexpr qint64 kLiveGraphIntervalMs = 250;
+// The last rows of the day refreshed at every step (a run finishes at most
+// two waiting steps at once).
+constexpr std::size_t kLiveRefreshedRows = 4;
 
 // The value axes' ranges and steps the view draws with.
 std::vector<double> LiveAxisRanges(const Tgraph_ctrl& ctrl) {
@@ -48,7 +53,8 @@ void LiveRowValues(Tch& row, const TDataEachTime& record, int inverter) {
 
 } // namespace
 
-TLiveDayGraph::TLiveDayGraph() : plot_(nullptr, kLiveGraphPlotAxes) {
+TLiveDayGraph::TLiveDayGraph()
+    : plot_(nullptr, kLiveGraphPlotAxes), minimumIntervalMs_(kLiveGraphIntervalMs) {
     ctrl_.Create();
     SetResultPowerPlot(plot_, kPowerPlotDay);
 }
@@ -76,9 +82,13 @@ void TLiveDayGraph::StartDay(const Twatt& results, const Tsetubi* setubi) {
     ctrl_.SetPowerInfoTexts(results, settings_.calcMode, setubi && setubi->IsMetpvDB(),
                             setubi ? static_cast<int>(setubi->meteoDB) : -1);
     rows_.clear();
-    DrawWhole();
+    stepsPerDay_ = 0;
     dayStarted_ = true;
-    Repaint();
+    wholePending_ = true;
+    seriesPending_ = false;
+    if (IsTimeToDraw()) {
+        Draw();
+    }
 }
 
 void TLiveDayGraph::Update(const TItemData& labels, const TDataEachTime* first, std::size_t count,
@@ -86,11 +96,15 @@ void TLiveDayGraph::Update(const TItemData& labels, const TDataEachTime* first, 
     if (!dayStarted_ || !first) {
         return;
     }
-    // The names and units once per row; the values of every row anew, as the
-    // run may still finish a record after it was first shown.
+    // The names and units once per row; the values of every row anew before
+    // a draw, as the run may still finish a record after it was first shown,
+    // and of the last rows at every call, so that a flush after the run
+    // shows them finished.
+    const bool drawNow = IsTimeToDraw();
     const std::size_t known = std::min(rows_.size(), count);
     rows_.resize(count);
-    for (std::size_t i = 0; i < known; ++i) {
+    const std::size_t refreshed = drawNow ? known : std::min(known, kLiveRefreshedRows);
+    for (std::size_t i = known - refreshed; i < known; ++i) {
         LiveRowValues(rows_[i], first[i], settings_.selectedInverter);
     }
     if (known < count) {
@@ -102,11 +116,31 @@ void TLiveDayGraph::Update(const TItemData& labels, const TDataEachTime* first, 
             FillChFromItemData(rows_[i], item, settings_.selectedInverter);
         }
     }
-    ctrl_.ClearSeries();
-    ctrl_.SetPowerData(rows_, stepsPerDay, GetNullLineProducer(), false);
-    ctrl_.ConfigurePowerGraph(plot_, false);
-    if (LiveAxisRanges(ctrl_) != drawnRanges_) {
-        // The ranges follow the data: the axes change with them.
+    stepsPerDay_ = stepsPerDay;
+    seriesPending_ = true;
+    if (drawNow) {
+        Draw();
+    }
+}
+
+void TLiveDayGraph::Flush() {
+    if (wholePending_ || seriesPending_) {
+        Draw();
+    }
+}
+
+bool TLiveDayGraph::IsTimeToDraw() const {
+    return !lastDraw_.isValid() || lastDraw_.elapsed() >= minimumIntervalMs_;
+}
+
+void TLiveDayGraph::Draw() {
+    if (seriesPending_) {
+        ctrl_.ClearSeries();
+        ctrl_.SetPowerData(rows_, stepsPerDay_, GetNullLineProducer(), false);
+        ctrl_.ConfigurePowerGraph(plot_, false);
+    }
+    if (wholePending_ || LiveAxisRanges(ctrl_) != drawnRanges_) {
+        // A new day, or ranges that follow the data changed: the axes with them.
         DrawWhole();
     } else {
         QPainter painter(&image_);
@@ -114,7 +148,12 @@ void TLiveDayGraph::Update(const TItemData& labels, const TDataEachTime* first, 
         TCanvas canvas(&backend);
         ctrl_.DrawSeries(canvas);
     }
-    Repaint();
+    wholePending_ = false;
+    seriesPending_ = false;
+    lastDraw_.start();
+    if (box_) {
+        box_->update();
+    }
 }
 
 bool TLiveDayGraph::PaintInto(QWidget& box) const {
@@ -133,12 +172,6 @@ void TLiveDayGraph::DrawWhole() {
     TCanvas canvas(&backend);
     ctrl_.Draw(canvas, 0, 0, image_.width(), image_.height());
     drawnRanges_ = LiveAxisRanges(ctrl_);
-}
-
-void TLiveDayGraph::Repaint() {
-    if (box_) {
-        box_->repaint();
-    }
 }
 
 } // namespace App

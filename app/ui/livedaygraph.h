@@ -7,13 +7,16 @@
 // once; every drawn step sets the rows of the day so far, placed by their
 // index over the day's steps, and paints the series over the image, or the
 // whole graph anew when the value ranges, which follow the data, changed.
-// The image keeps the last day after the run.
+// A live display: it draws and repaints its box a few times a second at most,
+// the steps between taken in at the next draw; Flush draws what is still
+// pending, so the image keeps the whole last day after the run.
 
 #include "graphs/graphctrlvsx.h"
 #include "graphs/plotchart.h"
 #include "yield/resultrow.h"
 #include "yield/rundisplay.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +51,11 @@ public:
     void Update(const TItemData& labels, const TDataEachTime* first, std::size_t count,
                 int stepsPerDay);
 
+    // Draws what the last calls left pending.
+    void Flush();
+    // The least time between two draws (250 ms unless set).
+    void SetMinimumInterval(qint64 milliseconds) { minimumIntervalMs_ = milliseconds; }
+
     const QImage& Image() const { return image_; }
     // The image at the box's top left; false while there is none.
     bool PaintInto(QWidget& box) const;
@@ -55,7 +63,8 @@ public:
 
 private:
     void DrawWhole();
-    void Repaint();
+    bool IsTimeToDraw() const;
+    void Draw();
 
     Tgraph_ctrl_vsx ctrl_;
     Tgraph_plot plot_;
@@ -65,6 +74,12 @@ private:
     QImage image_;
     QPointer<QWidget> box_;
     bool dayStarted_ = false;
+    int stepsPerDay_ = 0;
+    // What the next draw must do: the whole graph, the series.
+    bool wholePending_ = false;
+    bool seriesPending_ = false;
+    QElapsedTimer lastDraw_;
+    qint64 minimumIntervalMs_;
 };
 
 } // namespace App

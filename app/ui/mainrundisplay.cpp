@@ -57,6 +57,9 @@ void TMainRunDisplay::StartDay(const Ttime& day) {
 }
 
 void TMainRunDisplay::Close() {
+    if (open_) {
+        dayGraph_.Flush(); // the whole last day stays on the page
+    }
     open_ = false;
     core_.SetLiveIvSink(nullptr);
     delete liveIv_;

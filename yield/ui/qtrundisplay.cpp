@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kStepCancelLeft = 90; // beside Next
+// The least time between two steps shown.
+constexpr qint64 kStepShownIntervalMs = 250;
 
 QString StepText(const std::string& format, const Ttime& time) {
     return QString::fromStdString(Localisation::FormatText(
@@ -59,6 +61,7 @@ void TQtYieldRunDisplay::SetBusy(bool busy) {
 
 void TQtYieldRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime&) {
     Close();
+    stepShown_.invalidate();
     progress_ = new TCalAbort_frm(mainWindow_);
     progress_->setWindowTitle(
         QString::fromStdString(Translation::TransString().GetVesmiraIni()->Watt.Calculating));
@@ -89,9 +92,11 @@ void TQtYieldRunDisplay::Open(const TRunDisplaySettings& settings, const Ttime&)
 }
 
 void TQtYieldRunDisplay::ShowStepProgress(const Ttime& time) {
-    if (!progress_) {
+    if (!progress_ ||
+        (stepShown_.isValid() && stepShown_.elapsed() < kStepShownIntervalMs)) {
         return;
     }
+    stepShown_.start();
     progress_->Cal_lbl->setText(StepText(
         Translation::TransString().GetVesmiraIni()->Common.MonDayHourMinCalculating_d_d_d_d,
         time));

@@ -4,10 +4,12 @@
 // beside the main window where the run's side windows would stack, and in
 // step-by-step mode shown modally after every step until Next. The working
 // cursor is shown from the start of the checks to the end of the run. The
-// CAD and I-V windows and the live day graph are not shown.
+// step shown follows the run a few times a second at most. The CAD and I-V
+// windows and the live day graph are not shown.
 
 #include "yield/rundisplay.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -37,6 +39,8 @@ private:
     QWidget* mainWindow_;
     TCalAbort_frm* progress_ = nullptr;
     int busy_ = 0;
+    // Since the step shown last was shown; invalid until the first.
+    QElapsedTimer stepShown_;
 };
 
 // The top-left corner moved so that a window of the size lies inside the

@@ -748,13 +748,19 @@ TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
     const QImage empty = display->DayGraph().Image();
     ASSERT_EQ(empty.size(), box->size());
 
-    // The series grow with the steps of the day.
+    // The series grow with the steps of the day, drawn a few times a second
+    // at most: here only when flushed.
+    display->DayGraph().SetMinimumInterval(3600 * 1000);
     TItemData labels;
     std::vector<TDataEachTime> morning = LiveDayRecords(11);
     display->UpdateDayGraph(labels, morning.data(), morning.size(), 24);
+    EXPECT_EQ(display->DayGraph().Image(), empty);
+    display->DayGraph().Flush();
     const QImage half = display->DayGraph().Image();
     std::vector<TDataEachTime> day = LiveDayRecords(23);
     display->UpdateDayGraph(labels, day.data(), day.size(), 24);
+    EXPECT_EQ(display->DayGraph().Image(), half);
+    display->DayGraph().Flush();
     const QImage full = display->DayGraph().Image();
     const int halfDrawn = LiveDayDifferences(empty, half);
     EXPECT_GT(halfDrawn, 1000);
