@@ -61,7 +61,7 @@ void FillBuildingGrid(IGridCells& grid, const Tbuild& building) {
 void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& edgeChecks,
                            Tbuild& building) {
     int n = 0;
-    for (const TOutlineGridPoint& p : CompleteOutlineRows(grid, kBuildingVertexRows)) {
+    for (const TOutlineGridPoint& p : CompleteOutlineRows(grid, kBuildingOutlineGrid)) {
         building.Vertices[static_cast<std::size_t>(n)] =
             TPoint2(building.BasePoint.x + p.x, building.BasePoint.y - p.y);
         building.EdgeParapet[static_cast<std::size_t>(n)] =
@@ -75,30 +75,33 @@ void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& e
     }
 }
 
+TOutlineVertexStore BuildingVertexStore(Tbuild& building) {
+    const auto vertex = [&building](int index) -> TPoint2& {
+        return building.Vertices[static_cast<std::size_t>(index)];
+    };
+    return {[vertex](int index, int col) {
+                const TPoint2& v = vertex(index);
+                return !IsUnsetCoordinate(col == 1 ? v.x : v.y);
+            },
+            [vertex, &building](int index, int col) {
+                const TPoint2& v = vertex(index);
+                return col == 1 ? v.x - building.BasePoint.x : -(v.y - building.BasePoint.y);
+            },
+            [vertex, &building](int index, int col, double value) {
+                TPoint2& v = vertex(index);
+                if (col == 1) {
+                    v.x = building.BasePoint.x + value;
+                } else {
+                    v.y = building.BasePoint.y - value;
+                }
+            },
+            [vertex](int index, int col) {
+                (col == 1 ? vertex(index).x : vertex(index).y) = Tbuild::kUnset;
+            }};
+}
+
 void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row) {
-    if (col < 1 || col > 2 || row < 1 || row > kBuildingVertexRows) {
-        return;
-    }
-    const auto& units = GlobalUnitConverter();
-    TPoint2& v = building.Vertices[static_cast<std::size_t>(row - 1)];
-    const std::string text = grid.Cell(col, row);
-    if (!text.empty() && units.IsValidLength(text)) {
-        const double value = units.StringToLength(text);
-        if (std::isfinite(value) && value >= -kBuildingCellLimit && value <= kBuildingCellLimit) {
-            grid.SetCell(col, row, units.LengthToString(value));
-            if (col == 1) {
-                v.x = building.BasePoint.x + value;
-            } else {
-                v.y = building.BasePoint.y - value;
-            }
-            return;
-        }
-    }
-    if (text.empty()) {
-        (col == 1 ? v.x : v.y) = Tbuild::kUnset;
-        return;
-    }
-    grid.SetCell(col, row, col == 1 ? BuildingXText(building, v) : BuildingYText(building, v));
+    CommitOutlineCell(grid, kBuildingOutlineGrid, BuildingVertexStore(building), col, row);
 }
 
 std::string TBuildingCheck::Text() const {
@@ -115,13 +118,14 @@ std::string TBuildingCheck::Text() const {
 }
 
 TBuildingCheck CheckBuildingGrid(const IGridCells& grid) {
-    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kBuildingVertexRows);
+    const TOutlineGridCheck outline = CheckOutlineGrid(grid, kBuildingOutlineGrid);
     TBuildingCheck check;
-    if (points.size() < 3) {
-        check.Kind = TBuildingCheck::TooFewPoints;
-    } else if (FindCloseNeighbours(points, kBuildingMinSquaredDistance, check.RowA, check.RowB)) {
-        check.Kind = TBuildingCheck::SameCoordinate;
-    }
+    check.Kind = outline.Kind == TOutlineGridCheck::TooFewPoints ? TBuildingCheck::TooFewPoints
+                 : outline.Kind == TOutlineGridCheck::SameCoordinate
+                     ? TBuildingCheck::SameCoordinate
+                     : TBuildingCheck::Valid;
+    check.RowA = outline.RowA;
+    check.RowB = outline.RowB;
     return check;
 }
 
@@ -165,51 +169,29 @@ bool IsBuildingFrameSize(double size) {
 }
 
 void BuildingLeftClick(TBuildingClicks& clicks, const TPoint& p, bool nearStart, Tbuild& building) {
-    const std::size_t n = clicks.Points.size();
-    if (n >= 1 && n < static_cast<std::size_t>(Tbuild::kMaxVertices) && !clicks.Closed) {
-        if (nearStart) {
-            clicks.Closed = true;
-        } else {
-            clicks.Points.push_back(p);
-            clicks.LastPoint = p;
-        }
-        return;
-    }
-    // No point yet, ten points or a closed outline: a new outline begins.
-    building.VertexCount = 0;
-    clicks.Points.clear();
-    clicks.Points.push_back(p);
-    clicks.LastPoint = p;
-    clicks.Closed = false;
+    OutlineLeftClick(clicks, p, nearStart, Tbuild::kMaxVertices, building.VertexCount);
 }
 
 void BuildingRightClick(TBuildingClicks& clicks) {
-    if (clicks.Points.size() == 1) {
-        clicks.Points.clear();
-    } else if (clicks.Points.size() > 1) {
-        if (clicks.Closed) {
-            clicks.Closed = false;
-        } else {
-            clicks.Points.pop_back();
-        }
-        clicks.LastPoint = clicks.Points.back();
-    }
+    // The vertex count follows the points when they become the outline.
+    int count = Tbuild::kMaxVertices;
+    OutlineRightClick(clicks, count);
 }
 
 void BuildingClicksToOutline(const TBuildingClicks& clicks,
                              const std::function<TPoint2(const TPoint&)>& toModel,
                              Tbuild& building) {
-    const int m = std::min(static_cast<int>(clicks.Points.size()), Tbuild::kMaxVertices);
-    const int n = std::clamp(building.VertexCount, 0, Tbuild::kMaxVertices);
-    for (int i = n; i < m; ++i) {
-        const TPoint2 d = toModel(clicks.Points[static_cast<std::size_t>(i)]);
-        building.Vertices[static_cast<std::size_t>(i)] =
-            TPoint2(building.BasePoint.x + d.x, building.BasePoint.y - d.y);
-    }
-    for (int i = m; i < Tbuild::kMaxVertices; ++i) {
-        building.Vertices[static_cast<std::size_t>(i)] = TPoint2(Tbuild::kUnset, Tbuild::kUnset);
-    }
-    building.VertexCount = m;
+    OutlineClicksToStore(
+        clicks, Tbuild::kMaxVertices, building.VertexCount,
+        [&](int i, const TPoint& pixel) {
+            const TPoint2 d = toModel(pixel);
+            building.Vertices[static_cast<std::size_t>(i)] =
+                TPoint2(building.BasePoint.x + d.x, building.BasePoint.y - d.y);
+        },
+        [&](int i) {
+            building.Vertices[static_cast<std::size_t>(i)] =
+                TPoint2(Tbuild::kUnset, Tbuild::kUnset);
+        });
 }
 
 } // namespace ObjectDialogs

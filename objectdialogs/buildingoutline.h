@@ -9,6 +9,7 @@
 
 #include "core/gridtext.h"
 #include "core/point.h"
+#include "objectdialogs/outlinegrid.h"
 
 #include <array>
 #include <functional>
@@ -24,6 +25,13 @@ constexpr int kBuildingGridColumns = 3;
 constexpr double kBuildingCellLimit = 1000.0;
 // Neighbouring corners closer than this (squared, m^2) are one corner.
 constexpr double kBuildingMinSquaredDistance = 0.0004;
+// The outline grid's rows and cell values.
+constexpr TOutlineGridConfig kBuildingOutlineGrid{10,
+                                                  -kBuildingCellLimit,
+                                                  kBuildingCellLimit,
+                                                  -kBuildingCellLimit,
+                                                  kBuildingCellLimit,
+                                                  kBuildingMinSquaredDistance};
 constexpr double kBuildingDefaultHeight = 20.0;
 // The mouse frame: the size without vertices, and what the size edit takes.
 constexpr double kBuildingDefaultFrame = 50.0;
@@ -46,6 +54,9 @@ void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& e
 // empty cell unsets the coordinate; anything else gets the vertex's previous
 // coordinate back (empty when unset).
 void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row);
+// The building's vertices as the grid shows them: relative to the position, Y
+// northwards.
+TOutlineVertexStore BuildingVertexStore(Tbuild& building);
 
 struct TBuildingCheck {
     enum TKind {
@@ -78,11 +89,7 @@ bool IsBuildingFrameSize(double size);
 
 // The drawn outline of the frame: pixel points, the anchor of the rubber band,
 // and whether the outline is closed.
-struct TBuildingClicks {
-    std::vector<TPoint> Points;
-    TPoint LastPoint;
-    bool Closed = false;
-};
+using TBuildingClicks = TOutlineClicks;
 // A left click at p (nearStart: p lies near the first point): adds it while
 // the outline is open with 1..9 points, closes it near the first point, and
 // otherwise starts a new outline with p, the building's vertices forgotten.

@@ -14,14 +14,13 @@ namespace {
 namespace freeoutline_detail {
 
 constexpr double kUnsetBelow = 29999.9996;
-constexpr double kMinNeighbourSquare = 0.0004;
 
 bool IsSet(double v) {
     return v <= kUnsetBelow;
 }
 
-double& Coordinate(Tfree& shape, int col, int row) {
-    TPoint2& p = shape.Outline[static_cast<std::size_t>(row - 1)];
+double& Coordinate(Tfree& shape, int col, int index) {
+    TPoint2& p = shape.Outline[static_cast<std::size_t>(index)];
     return col == 1 ? p.x : p.y;
 }
 
@@ -50,7 +49,7 @@ void FreeOutlineToGrid(const Tfree& shape, IGridCells& grid) {
 }
 
 void FreeGridToOutline(const IGridCells& grid, Tfree& shape) {
-    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kFreeOutlineRows);
+    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kFreeOutlineGrid);
     int n = 0;
     for (const TOutlineGridPoint& p : points) {
         shape.Outline[static_cast<std::size_t>(n)] = TPoint2(p.x, p.y);
@@ -62,55 +61,35 @@ void FreeGridToOutline(const IGridCells& grid, Tfree& shape) {
     }
 }
 
+TOutlineVertexStore FreeVertexStore(Tfree& shape) {
+    return {[&shape](int index, int col) { return IsSet(Coordinate(shape, col, index)); },
+            [&shape](int index, int col) { return Coordinate(shape, col, index); },
+            [&shape](int index, int col, double value) { Coordinate(shape, col, index) = value; },
+            [&shape](int index, int col) { Coordinate(shape, col, index) = Tfree::kUnset; }};
+}
+
 void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape) {
-    if (col < 1 || col > 2 || row < 1 || row > kFreeOutlineRows) {
-        return;
-    }
-    const auto& units = GlobalUnitConverter();
-    const std::string text = grid.Cell(col, row);
-    bool set = false;
-    double v = 0.0;
-    if (!text.empty() && units.IsValidLength(text)) {
-        v = units.StringToLength(text);
-        set = std::isfinite(v) &&
-              (col == 1 ? std::fabs(v) <= kFreeOutlineLimit : v >= 0.0 && v <= kFreeOutlineLimit);
-    }
-    double& stored = Coordinate(shape, col, row);
-    if (set) {
-        grid.SetCell(col, row, units.LengthToString(v));
-        stored = v;
-    } else if (text.empty()) {
-        stored = Tfree::kUnset;
-    } else {
-        grid.SetCell(col, row, IsSet(stored) ? units.LengthToString(stored) : std::string());
-    }
+    CommitOutlineCell(grid, kFreeOutlineGrid, FreeVertexStore(shape), col, row);
 }
 
 TFreeOutlineCheckResult CheckFreeOutlineGrid(const IGridCells& grid) {
-    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, kFreeOutlineRows);
+    const TOutlineGridCheck check = CheckOutlineGrid(grid, kFreeOutlineGrid);
     TFreeOutlineCheckResult result;
-    if (points.size() < 3) {
-        result.Result = TFreeOutlineCheck::TooFewPoints;
-    } else if (FindCloseNeighbours(points, kMinNeighbourSquare, result.RowA, result.RowB)) {
-        result.Result = TFreeOutlineCheck::SameCoordinate;
-    }
+    result.Result = check.Kind == TOutlineGridCheck::TooFewPoints ? TFreeOutlineCheck::TooFewPoints
+                    : check.Kind == TOutlineGridCheck::SameCoordinate
+                        ? TFreeOutlineCheck::SameCoordinate
+                        : TFreeOutlineCheck::Passed;
+    result.RowA = check.RowA;
+    result.RowB = check.RowB;
     return result;
 }
 
 bool FreeOutlineInsertDropsText(const IGridCells& grid) {
-    return !grid.Cell(1, kFreeOutlineRows).empty() || !grid.Cell(2, kFreeOutlineRows).empty();
+    return OutlineInsertDropsText(grid, kFreeOutlineGrid);
 }
 
 void InsertFreeOutlineRow(IGridCells& grid, int row) {
-    if (row < 1 || row > kFreeOutlineRows) {
-        return;
-    }
-    for (int r = kFreeOutlineRows; r > row; --r) {
-        grid.SetCell(1, r, grid.Cell(1, r - 1));
-        grid.SetCell(2, r, grid.Cell(2, r - 1));
-    }
-    grid.SetCell(1, row, std::string());
-    grid.SetCell(2, row, std::string());
+    InsertOutlineRow(grid, kFreeOutlineGrid, row);
 }
 
 double FitFreeFrameSize(const Tfree* shape) {

@@ -6,12 +6,17 @@
 
 #include "core/gridtext.h"
 #include "model/free.h"
+#include "objectdialogs/outlinegrid.h"
 
 namespace ObjectDialogs {
 
 constexpr int kFreeOutlineRows = Tfree::kMaxPoints;
 // Cell values: x within +/-20000, y within 0..20000.
 constexpr double kFreeOutlineLimit = 20000.0;
+// The outline grid's rows and cell values; neighbours closer than 0.02 m are
+// one point.
+constexpr TOutlineGridConfig kFreeOutlineGrid{
+    kFreeOutlineRows, -kFreeOutlineLimit, kFreeOutlineLimit, 0.0, kFreeOutlineLimit, 0.0004};
 constexpr double kFreeFrameDefaultSize = 10.0;
 constexpr double kFreeFrameMinSize = 0.1;
 constexpr double kFreeFrameMaxSize = 20000.0;
@@ -26,6 +31,8 @@ void FreeGridToOutline(const IGridCells& grid, Tfree& shape);
 // as that coordinate of point row - 1 and shown formatted; an empty cell
 // unsets the coordinate; any other text shows the stored coordinate again.
 void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape);
+// The shape's outline points as the grid shows them.
+TOutlineVertexStore FreeVertexStore(Tfree& shape);
 
 enum class TFreeOutlineCheck {
     Passed,

@@ -3,22 +3,77 @@
 #include "core/unitconverter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ObjectDialogs {
 
-std::vector<TOutlineGridPoint> CompleteOutlineRows(const IGridCells& grid, int maxRows) {
+namespace {
+
+bool TakesValue(const TOutlineGridConfig& config, int col, double v) {
+    return std::isfinite(v) &&
+           (col == 1 ? v >= config.MinX && v <= config.MaxX : v >= config.MinY && v <= config.MaxY);
+}
+
+bool ParseLengthText(const std::string& text, double& value) {
     const auto& units = GlobalUnitConverter();
+    if (text.empty() || !units.IsValidLength(text)) {
+        return false;
+    }
+    value = units.StringToLength(text);
+    return std::isfinite(value);
+}
+
+} // namespace
+
+bool ReadOutlineCell(const IGridCells& grid, int col, int row, double& value) {
+    return ParseLengthText(grid.Cell(col, row), value);
+}
+
+std::vector<TOutlineGridPoint> CompleteOutlineRows(const IGridCells& grid,
+                                                   const TOutlineGridConfig& config) {
     std::vector<TOutlineGridPoint> points;
-    const int rows = std::min(maxRows, grid.RowCount() - 1);
+    const int rows = std::min(config.Rows, grid.RowCount() - 1);
     for (int row = 1; row <= rows; ++row) {
-        const std::string x = grid.Cell(1, row);
-        const std::string y = grid.Cell(2, row);
-        if (!x.empty() && !y.empty()) {
-            points.push_back({units.StringToLength(x), units.StringToLength(y), row});
+        double x = 0.0;
+        double y = 0.0;
+        if (ReadOutlineCell(grid, 1, row, x) && ReadOutlineCell(grid, 2, row, y)) {
+            points.push_back({x, y, row});
         }
     }
     return points;
+}
+
+void CommitOutlineCell(IGridCells& grid, const TOutlineGridConfig& config,
+                       const TOutlineVertexStore& store, int col, int row) {
+    if (col < 1 || col > 2 || row < 1 || row > config.Rows) {
+        return;
+    }
+    const auto& units = GlobalUnitConverter();
+    const std::string text = grid.Cell(col, row);
+    const int index = row - 1;
+    double value = 0.0;
+    if (ParseLengthText(text, value) && TakesValue(config, col, value)) {
+        grid.SetCell(col, row, units.LengthToString(value));
+        store.Set(index, col, value);
+    } else if (text.empty()) {
+        store.Unset(index, col);
+    } else {
+        grid.SetCell(col, row,
+                     store.IsSet(index, col) ? units.LengthToString(store.Get(index, col))
+                                             : std::string());
+    }
+}
+
+TOutlineGridCheck CheckOutlineGrid(const IGridCells& grid, const TOutlineGridConfig& config) {
+    const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, config);
+    TOutlineGridCheck check;
+    if (points.size() < 3) {
+        check.Kind = TOutlineGridCheck::TooFewPoints;
+    } else if (FindCloseNeighbours(points, config.MinSquaredDistance, check.RowA, check.RowB)) {
+        check.Kind = TOutlineGridCheck::SameCoordinate;
+    }
+    return check;
 }
 
 bool FindCloseNeighbours(const std::vector<TOutlineGridPoint>& points, double minSquaredDistance,
@@ -35,6 +90,71 @@ bool FindCloseNeighbours(const std::vector<TOutlineGridPoint>& points, double mi
         }
     }
     return false;
+}
+
+bool OutlineInsertDropsText(const IGridCells& grid, const TOutlineGridConfig& config) {
+    return !grid.Cell(1, config.Rows).empty() || !grid.Cell(2, config.Rows).empty();
+}
+
+void InsertOutlineRow(IGridCells& grid, const TOutlineGridConfig& config, int row) {
+    if (row < 1 || row > config.Rows) {
+        return;
+    }
+    for (int r = config.Rows; r > row; --r) {
+        grid.SetCell(1, r, grid.Cell(1, r - 1));
+        grid.SetCell(2, r, grid.Cell(2, r - 1));
+    }
+    grid.SetCell(1, row, std::string());
+    grid.SetCell(2, row, std::string());
+}
+
+void OutlineLeftClick(TOutlineClicks& clicks, const TPoint& p, bool nearStart, int maxPoints,
+                      int& storedCount) {
+    const std::size_t n = clicks.Points.size();
+    if (n >= 1 && n < static_cast<std::size_t>(maxPoints) && !clicks.Closed) {
+        if (nearStart) {
+            clicks.Closed = true;
+        } else {
+            clicks.Points.push_back(p);
+            clicks.LastPoint = p;
+        }
+        return;
+    }
+    // No point yet, every point drawn or a closed outline: a new outline begins.
+    storedCount = 0;
+    clicks.Points.clear();
+    clicks.Points.push_back(p);
+    clicks.LastPoint = p;
+    clicks.Closed = false;
+}
+
+void OutlineRightClick(TOutlineClicks& clicks, int& storedCount) {
+    if (clicks.Points.size() == 1) {
+        clicks.Points.clear();
+        storedCount = 0;
+    } else if (clicks.Points.size() > 1) {
+        if (clicks.Closed) {
+            clicks.Closed = false;
+        } else {
+            clicks.Points.pop_back();
+            storedCount = std::min(storedCount, static_cast<int>(clicks.Points.size()));
+        }
+        clicks.LastPoint = clicks.Points.back();
+    }
+}
+
+void OutlineClicksToStore(const TOutlineClicks& clicks, int maxPoints, int& storedCount,
+                          const std::function<void(int index, const TPoint& pixel)>& setPoint,
+                          const std::function<void(int index)>& unsetPoint) {
+    const int m = std::min(static_cast<int>(clicks.Points.size()), maxPoints);
+    const int n = std::clamp(storedCount, 0, maxPoints);
+    for (int i = n; i < m; ++i) {
+        setPoint(i, clicks.Points[static_cast<std::size_t>(i)]);
+    }
+    for (int i = m; i < maxPoints; ++i) {
+        unsetPoint(i);
+    }
+    storedCount = m;
 }
 
 } // namespace ObjectDialogs

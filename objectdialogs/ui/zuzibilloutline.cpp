@@ -17,6 +17,7 @@
 #include "localisation/transstring.h"
 #include "objectdialogs/buildingoutline.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/outlineframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,21 +243,15 @@ void TZuzi_Bill_frm::InsertItemClick() {
     if (selected < 1 || selected > Tbuild::kMaxVertices) {
         return;
     }
-    const int last = Tbuild::kMaxVertices;
-    if (!StringGrid1->Cells(1, last).empty() || !StringGrid1->Cells(2, last).empty()) {
+    TTableCells cells(StringGrid1);
+    if (ObjectDialogs::OutlineInsertDropsText(cells, ObjectDialogs::kBuildingOutlineGrid)) {
         const std::string text =
             UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.Check);
         if (Message::TConfirmDialog().Show(text) != Message::mrYes) {
             return;
         }
     }
-    for (int row = last; row > selected; --row) {
-        for (int col = 1; col <= 2; ++col) {
-            StringGrid1->SetCells(col, row, StringGrid1->Cells(col, row - 1));
-        }
-    }
-    StringGrid1->SetCells(1, selected, std::string());
-    StringGrid1->SetCells(2, selected, std::string());
+    ObjectDialogs::InsertOutlineRow(cells, ObjectDialogs::kBuildingOutlineGrid, selected);
     RecommitGrid();
 }
 
@@ -443,20 +438,9 @@ void TZuzi_Bill_frm::ApplyMouseFrameSize() {
 }
 
 void TZuzi_Bill_frm::GridToFrame() {
-    FrameInputCommon->Points.clear();
-    const auto& units = GlobalUnitConverter();
-    for (int row = 1; row <= Tbuild::kMaxVertices; ++row) {
-        const std::string x = StringGrid1->Cells(1, row);
-        const std::string y = StringGrid1->Cells(2, row);
-        if (x.empty() || y.empty()) {
-            continue;
-        }
-        TPoint pixel;
-        FrameInputCommon->ModelToScreen(static_cast<float>(units.StringToLength(x)),
-                                        static_cast<float>(units.StringToLength(y)), pixel, false);
-        FrameInputCommon->Points.push_back(pixel);
-        FrameInputCommon->LastPoint = pixel;
-    }
+    const TTableCells cells(StringGrid1);
+    ObjectDialogs::OutlineGridToFrame(cells, ObjectDialogs::kBuildingOutlineGrid, *FrameInputCommon,
+                                      false);
 }
 
 TPoint2 TZuzi_Bill_frm::FramePixelToModel(const TPoint& pixel) const {
@@ -471,12 +455,16 @@ void TZuzi_Bill_frm::FrameToOutline() {
     if (!b) {
         return;
     }
-    ObjectDialogs::TBuildingClicks clicks;
-    clicks.Points = FrameInputCommon->Points;
-    clicks.LastPoint = FrameInputCommon->LastPoint;
-    clicks.Closed = FrameInputCommon->Closed;
-    ObjectDialogs::BuildingClicksToOutline(
-        clicks, [this](const TPoint& p) { return FramePixelToModel(p); }, *b);
+    // A drawn (x, y) relative to the position is stored as (X + x, Y - y).
+    ObjectDialogs::OutlineFrameToStore(
+        *FrameInputCommon, ObjectDialogs::kBuildingOutlineGrid, false, b->VertexCount,
+        [b](int i, const TPoint2& d) {
+            b->Vertices[static_cast<std::size_t>(i)] =
+                TPoint2(b->BasePoint.x + d.x, b->BasePoint.y - d.y);
+        },
+        [b](int i) {
+            b->Vertices[static_cast<std::size_t>(i)] = TPoint2(Tbuild::kUnset, Tbuild::kUnset);
+        });
     TTableCells cells(StringGrid1);
     ObjectDialogs::FillBuildingGrid(cells, *b);
 }
@@ -502,20 +490,10 @@ void TZuzi_Bill_frm::FrameInputCommonMouseDown(TMouseButton button, int x, int y
     if (!b) {
         return;
     }
-    const TPoint p(x, y);
-    ObjectDialogs::TBuildingClicks clicks;
-    clicks.Points = FrameInputCommon->Points;
-    clicks.LastPoint = FrameInputCommon->LastPoint;
-    clicks.Closed = FrameInputCommon->Closed;
-    if (button == mbLeft) {
-        const bool near = !clicks.Points.empty() && FrameInputCommon->IsNearStartPoint(p);
-        ObjectDialogs::BuildingLeftClick(clicks, p, near, *b);
-    } else if (button == mbRight) {
-        ObjectDialogs::BuildingRightClick(clicks);
+    if (button == mbLeft || button == mbRight) {
+        ObjectDialogs::OutlineFrameClick(*FrameInputCommon, x, y, button == mbLeft,
+                                         ObjectDialogs::kBuildingOutlineGrid, b->VertexCount);
     }
-    FrameInputCommon->Points = clicks.Points;
-    FrameInputCommon->LastPoint = clicks.LastPoint;
-    FrameInputCommon->Closed = clicks.Closed;
     FRubberBand = false;
     FrameToOutline();
     RefreshPreview();

@@ -18,6 +18,7 @@
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/freeoutline.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "objectdialogs/ui/outlineframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -691,19 +692,9 @@ void TZuzi_Free_frm::Free_Bairitu_edtChange() {
 }
 
 void TZuzi_Free_frm::GridToFrame() {
-    const auto& units = GlobalUnitConverter();
-    FrameInputCommon->Points.clear();
-    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
-        const std::string x = StringGrid1->Cells(1, row);
-        const std::string y = StringGrid1->Cells(2, row);
-        if (x.empty() || y.empty()) {
-            continue;
-        }
-        TPoint pixel;
-        FrameInputCommon->ModelToScreen(static_cast<float>(units.StringToLength(x)),
-                                        static_cast<float>(units.StringToLength(y)), pixel, true);
-        FrameInputCommon->AddPoint(pixel);
-    }
+    const TTableCells cells(StringGrid1);
+    ObjectDialogs::OutlineGridToFrame(cells, ObjectDialogs::kFreeOutlineGrid, *FrameInputCommon,
+                                      true);
     FrameInputCommon->update();
 }
 
@@ -712,19 +703,12 @@ void TZuzi_Free_frm::FrameToOutline() {
     if (!f) {
         return;
     }
-    const std::vector<TPoint>& points = FrameInputCommon->Points;
-    const int n = std::min(static_cast<int>(points.size()), Tfree::kMaxPoints);
-    for (int i = std::max(f->PointCount, 0); i < n; ++i) {
-        float x = 0.0f;
-        float y = 0.0f;
-        FrameInputCommon->ScreenToModel(points[static_cast<std::size_t>(i)], x, y, true);
-        f->Outline[static_cast<std::size_t>(i)] =
-            TPoint2(static_cast<double>(x), static_cast<double>(y));
-    }
-    for (int i = n; i < Tfree::kMaxPoints; ++i) {
-        f->Outline[static_cast<std::size_t>(i)] = TPoint2(Tfree::kUnset, Tfree::kUnset);
-    }
-    f->PointCount = n;
+    ObjectDialogs::OutlineFrameToStore(
+        *FrameInputCommon, ObjectDialogs::kFreeOutlineGrid, true, f->PointCount,
+        [f](int i, const TPoint2& p) { f->Outline[static_cast<std::size_t>(i)] = p; },
+        [f](int i) {
+            f->Outline[static_cast<std::size_t>(i)] = TPoint2(Tfree::kUnset, Tfree::kUnset);
+        });
     OutlineToGrid();
 }
 
@@ -733,37 +717,11 @@ void TZuzi_Free_frm::FrameClick(int x, int y, bool left) {
     if (!f || !RadioButton_Custom->isChecked()) {
         return;
     }
-    TFrameInputCommon& frame = *FrameInputCommon;
-    const TPoint pixel(x, y);
-    if (left) {
-        const int count = static_cast<int>(frame.Points.size());
-        if (count >= 1 && count < Tfree::kMaxPoints && !frame.Closed) {
-            if (frame.IsNearStartPoint(pixel)) {
-                frame.Closed = true;
-            } else {
-                frame.AddPoint(pixel);
-            }
-        } else {
-            f->PointCount = 0;
-            frame.Points.clear();
-            frame.AddPoint(pixel);
-            frame.Closed = false;
-        }
-    } else if (frame.Points.size() == 1) {
-        frame.Points.clear();
-        f->PointCount = 0;
-    } else if (!frame.Points.empty()) {
-        if (frame.Closed) {
-            frame.Closed = false;
-        } else {
-            frame.Points.pop_back();
-            f->PointCount = std::min(f->PointCount, static_cast<int>(frame.Points.size()));
-        }
-        frame.LastPoint = frame.Points.back();
-    }
+    ObjectDialogs::OutlineFrameClick(*FrameInputCommon, x, y, left, ObjectDialogs::kFreeOutlineGrid,
+                                     f->PointCount);
     FrameToOutline();
     RefreshPreview();
-    frame.update();
+    FrameInputCommon->update();
 }
 
 void TZuzi_Free_frm::FrameMove(int x, int y) {
