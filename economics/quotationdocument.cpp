@@ -20,33 +20,42 @@ const char* const kElementNames[kElementCount] = {
     "ComboBoxSelectorItem_REMARKS",       "ComboBoxSelectorItem_PAGEHEADER"};
 
 // Initial texts of the elements; the tables and the page header print none.
-const char* const kElementInitial[kElementCount] = {
-    "InitVal_Title",       "InitVal_No",       "InitVal_Date",     "InitVal_ClientCompany",
-    "InitVal_ClientContact", "InitVal_Greetings1", "InitVal_Greetings2", "InitVal_CompanyName",
-    "InitVal_Address1",    "InitVal_Address2", "InitVal_PhoneNumber", "InitVal_Asignee",
-    nullptr,               nullptr,            "InitVal_Remarks",  nullptr};
+const char* const kElementInitial[kElementCount] = {"InitVal_Title",
+                                                    "InitVal_No",
+                                                    "InitVal_Date",
+                                                    "InitVal_ClientCompany",
+                                                    "InitVal_ClientContact",
+                                                    "InitVal_Greetings1",
+                                                    "InitVal_Greetings2",
+                                                    "InitVal_CompanyName",
+                                                    "InitVal_Address1",
+                                                    "InitVal_Address2",
+                                                    "InitVal_PhoneNumber",
+                                                    "InitVal_Asignee",
+                                                    nullptr,
+                                                    nullptr,
+                                                    "InitVal_Remarks",
+                                                    nullptr};
 
 const char* const kSubjectNames[kSubjectRowCount] = {
-    "GridItemName_SbjSubject",      "GridItemName_SbjTotal",    "GridItemName_SbjAsignee",
-    "GridItemName_SbjApproval",     "GridItemName_SbjPaymentterms", "GridItemName_SbjDeadline",
-    "GridItemName_SbjExpirydate",   "GridItemName_SbjEmpty"};
+    "GridItemName_SbjSubject",    "GridItemName_SbjTotal",        "GridItemName_SbjAsignee",
+    "GridItemName_SbjApproval",   "GridItemName_SbjPaymentterms", "GridItemName_SbjDeadline",
+    "GridItemName_SbjExpirydate", "GridItemName_SbjEmpty"};
 
 const char* const kSubjectInitial[kSubjectRowCount] = {
-    "InitVal_Subject",  "InitVal_Total",    "InitVal_AsigneeSign", "InitVal_ApprovalSign",
-    "InitVal_PaymentTerms", "InitVal_Deadline", "InitVal_ExpiryDate", nullptr};
+    "InitVal_Subject",      "InitVal_Total",    "InitVal_AsigneeSign", "InitVal_ApprovalSign",
+    "InitVal_PaymentTerms", "InitVal_Deadline", "InitVal_ExpiryDate",  nullptr};
 
 const char* const kHeadingNames[kHeadingCount] = {
-    "GridItemName_QuotCategory",       "GridItemName_QuotMaker",
-    "GridItemName_QuotType",           "GridItemName_QuotPrice",
-    "GridItemName_QuotQuantity",       "GridItemName_QuotAmount",
-    "GridItemName_QuotSubtotal",       "GridItemName_QuotFootersubtotal",
-    "GridItemName_QuotFootertax",      "GridItemName_QuotFootertotal",
-    "GridItemName_QuotMinus"};
+    "GridItemName_QuotCategory",    "GridItemName_QuotMaker",          "GridItemName_QuotType",
+    "GridItemName_QuotPrice",       "GridItemName_QuotQuantity",       "GridItemName_QuotAmount",
+    "GridItemName_QuotSubtotal",    "GridItemName_QuotFootersubtotal", "GridItemName_QuotFootertax",
+    "GridItemName_QuotFootertotal", "GridItemName_QuotMinus"};
 
 const char* const kHeadingInitial[kHeadingCount] = {
-    "InitVal_Category", "InitVal_Maker",          "InitVal_Type",      "InitVal_Price",
-    "InitVal_Quantity", "InitVal_Amount",         "InitVal_Subtotal",  "InitVal_FooterSubtotal",
-    "InitVal_FooterTax", "InitVal_FooterTotal",   "InitVal_Minus"};
+    "InitVal_Category",  "InitVal_Maker",       "InitVal_Type",     "InitVal_Price",
+    "InitVal_Quantity",  "InitVal_Amount",      "InitVal_Subtotal", "InitVal_FooterSubtotal",
+    "InitVal_FooterTax", "InitVal_FooterTotal", "InitVal_Minus"};
 
 // Point sizes a new document starts with.
 int32_t InitialSize(int element) {

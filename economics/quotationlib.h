@@ -21,8 +21,7 @@
 extern "C" {
 
 // Owners are window handles of the host (a QWidget*), or null.
-typedef int32_t (*QuotationGetTransStringFunc)(const char16_t* key, char16_t* buffer,
-                                               int32_t size);
+typedef int32_t (*QuotationGetTransStringFunc)(const char16_t* key, char16_t* buffer, int32_t size);
 typedef int32_t (*QuotationTemplateFunc)(void** owner);
 typedef int32_t (*QuotationGetRowTypeFunc)(int32_t row);
 typedef int32_t (*QuotationGetItemFunc)(int32_t row, int32_t column, char16_t* buffer,

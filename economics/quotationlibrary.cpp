@@ -120,9 +120,9 @@ int THost::Print(const std::string& pageBlock, void* owner) const {
 }
 
 int THost::Preview(const std::string& pageBlock) const {
-    return State().PrintPreview ? State().PrintPreview(pageBlock.data(),
-                                                       static_cast<int32_t>(pageBlock.size()))
-                                : 0;
+    return State().PrintPreview
+               ? State().PrintPreview(pageBlock.data(), static_cast<int32_t>(pageBlock.size()))
+               : 0;
 }
 
 const THost& Host() {
@@ -237,7 +237,8 @@ void _SaveDocument(void* buffer, int32_t* size) {
     if (!size) {
         return;
     }
-    const std::string bytes = State().Foreign ? *State().Foreign : SaveDocumentBytes(State().Document);
+    const std::string bytes =
+        State().Foreign ? *State().Foreign : SaveDocumentBytes(State().Document);
     const auto needed = static_cast<int32_t>(bytes.size());
     if (buffer && *size >= needed) {
         std::copy(bytes.begin(), bytes.end(), static_cast<char*>(buffer));

@@ -255,13 +255,13 @@ TEST_F(QuotationBridge, PageBlocksAreCheckedAgainstTheirSize) {
     const TCase cases[] = {
         {Block({0}), true},
         {Block({1, 12, 3}, "xyz"), true},
-        {Block({1, 12, 4}, "xyz"), false},   // length past the end
-        {Block({1, 16, 0}, "xyz"), false},   // offset past the end
-        {Block({1, -1, 2}, "xyz"), false},   // negative offset
-        {Block({1, 12, -1}, "xyz"), false},  // negative length
-        {Block({-1}), false},                // negative count
-        {Block({1000000}), false},           // more pages than pairs
-        {std::string("\1\0", 2), false},     // no count
+        {Block({1, 12, 4}, "xyz"), false},  // length past the end
+        {Block({1, 16, 0}, "xyz"), false},  // offset past the end
+        {Block({1, -1, 2}, "xyz"), false},  // negative offset
+        {Block({1, 12, -1}, "xyz"), false}, // negative length
+        {Block({-1}), false},               // negative count
+        {Block({1000000}), false},          // more pages than pairs
+        {std::string("\1\0", 2), false},    // no count
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(ParsePageBlock(c.block.data(), static_cast<int32_t>(c.block.size()), pages), c.ok)
@@ -444,11 +444,33 @@ TEST_F(QuotationBridge, TemplatesRoundTripAndFailuresSaySo) {
     EXPECT_EQ(sink.Shown().size(), 2u);
 }
 
+TEST(QuotationTexts, Utf16ConversionKeepsTextAndReplacesMalformedBytes) {
+    const std::string mixed = "a\u00e9\u898b\U0001F600";
+    EXPECT_EQ(Utf8ToUtf16(mixed), std::u16string(u"a\u00e9\u898b\U0001F600"));
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(mixed)), mixed);
+    struct TCase {
+        std::string in;
+        std::u16string out;
+    };
+    const TCase cases[] = {
+        {"\xff", u"\uFFFD"},                     // no lead byte
+        {"\xe8\xa6", u"\uFFFD\uFFFD"},           // cut short
+        {"\xc0\xaf", u"\uFFFD\uFFFD"},           // overlong
+        {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"x\x80y", u"x\uFFFDy"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Utf8ToUtf16(c.in), c.out) << c.in.size();
+    }
+    // A lone surrogate becomes U+FFFD.
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
+    EXPECT_TRUE(TerminatedUtf16(nullptr).empty());
+}
+
 // The document's byte form.
 TEST(QuotationDocument, SavedLoadedAndSavedAgainIsByteIdentical) {
-    Quotation::TDocument d = Quotation::NewDocument([](const char* key) {
-        return std::string("t:") + key;
-    });
+    Quotation::TDocument d =
+        Quotation::NewDocument([](const char* key) { return std::string("t:") + key; });
     EXPECT_EQ(d.Elements[Quotation::ElementTitle].Text, "t:InitVal_Title");
     EXPECT_EQ(d.Headings[Quotation::HeadingMinus], "t:InitVal_Minus");
     EXPECT_EQ(d.Elements[Quotation::ElementTitle].Font.Name, "t:InitVal_Font");

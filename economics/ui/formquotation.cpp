@@ -149,8 +149,10 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
     auto* zoomRow = new QHBoxLayout;
     ButtonZoomOut = NewButton(this, "ButtonZoomOut", T("ButtonZoomOut_Text"), 0, 0);
     ButtonZoomIn = NewButton(this, "ButtonZoomIn", T("ButtonZoomIn_Text"), 0, 0);
-    ButtonZoomWholePage = NewButton(this, "ButtonZoomWholePage", T("ButtonZoomWholePage_Text"), 0, 0);
-    ButtonZoomPageWidth = NewButton(this, "ButtonZoomPageWidth", T("ButtonZoomPageWidth_Text"), 0, 0);
+    ButtonZoomWholePage =
+        NewButton(this, "ButtonZoomWholePage", T("ButtonZoomWholePage_Text"), 0, 0);
+    ButtonZoomPageWidth =
+        NewButton(this, "ButtonZoomPageWidth", T("ButtonZoomPageWidth_Text"), 0, 0);
     for (QPushButton* b : {ButtonZoomOut, ButtonZoomIn, ButtonZoomWholePage, ButtonZoomPageWidth}) {
         zoomRow->addWidget(b);
     }
@@ -204,7 +206,8 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
     connect(CheckBoxVisible, &QCheckBox::toggled, this, &TQuotationForm::Changed);
     connect(EditText, &QLineEdit::textEdited, this, &TQuotationForm::Changed);
     connect(ButtonFacility, &QPushButton::clicked, this, &TQuotationForm::ButtonFacilityClick);
-    connect(ComboBoxSubjectTableType, &QComboBox::currentIndexChanged, this, &TQuotationForm::Changed);
+    connect(ComboBoxSubjectTableType, &QComboBox::currentIndexChanged, this,
+            &TQuotationForm::Changed);
     connect(CheckBoxAutoFill, &QCheckBox::toggled, this, &TQuotationForm::Changed);
     connect(GridSubject, &QTableWidget::itemChanged, this, &TQuotationForm::Changed);
     connect(GridQuotation, &QTableWidget::itemChanged, this, &TQuotationForm::Changed);
@@ -221,8 +224,10 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
     connect(ButtonZoomIn, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * 1.25); });
     connect(ButtonZoomWholePage, &QPushButton::clicked, this, &TQuotationForm::FitWholePage);
     connect(ButtonZoomPageWidth, &QPushButton::clicked, this, &TQuotationForm::FitPageWidth);
-    connect(ButtonTemplateSave, &QPushButton::clicked, this, &TQuotationForm::ButtonTemplateSaveClick);
-    connect(ButtonTemplateLoad, &QPushButton::clicked, this, &TQuotationForm::ButtonTemplateLoadClick);
+    connect(ButtonTemplateSave, &QPushButton::clicked, this,
+            &TQuotationForm::ButtonTemplateSaveClick);
+    connect(ButtonTemplateLoad, &QPushButton::clicked, this,
+            &TQuotationForm::ButtonTemplateLoadClick);
     connect(ButtonPrint, &QPushButton::clicked, this, &TQuotationForm::ButtonPrintClick);
     connect(ButtonPreview, &QPushButton::clicked, this, &TQuotationForm::ButtonPreviewClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TQuotationForm::ButtonSaveClick);
@@ -254,16 +259,18 @@ QWidget* TQuotationForm::BuildSubjectPage() {
     page->setObjectName(QStringLiteral("PageSubject"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelSubjectTableType = NewLabel(page, "LabelSubjectTableType", T("LabelSubjectTableType_Text"), 0, 0);
+    LabelSubjectTableType =
+        NewLabel(page, "LabelSubjectTableType", T("LabelSubjectTableType_Text"), 0, 0);
     ComboBoxSubjectTableType = new QComboBox(page);
     ComboBoxSubjectTableType->setObjectName(QStringLiteral("ComboBoxSubjectTableType"));
     ComboBoxSubjectTableType->addItems({T("ComboBoxSubjectTableType_Type1"),
                                         T("ComboBoxSubjectTableType_Type2"),
                                         T("ComboBoxSubjectTableType_Type3")});
     CheckBoxAutoFill = NewCheck(page, "CheckBoxAutoFill", T("CheckBoxAutoFill_Text"), 0, 0, 100);
-    GridSubject = NewGrid(page, "GridSubject",
-                          {T("GridHeader_ItemName"), T("GridHeader_Header"), T("GridHeader_Content")},
-                          kSubjectRowCount);
+    GridSubject =
+        NewGrid(page, "GridSubject",
+                {T("GridHeader_ItemName"), T("GridHeader_Header"), T("GridHeader_Content")},
+                kSubjectRowCount);
     for (int r = 0; r < kSubjectRowCount; ++r) {
         GridSubject->setItem(r, 0, FixedItem(T(SubjectNameKey(static_cast<TSubjectRow>(r)))));
     }
@@ -279,10 +286,11 @@ QWidget* TQuotationForm::BuildQuotationPage() {
     page->setObjectName(QStringLiteral("PageQuotation"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    GridQuotation = NewGrid(page, "GridQuotation", {T("GridHeader_ItemName"), T("GridHeader_Header")},
-                            kHeadingCount);
+    GridQuotation = NewGrid(page, "GridQuotation",
+                            {T("GridHeader_ItemName"), T("GridHeader_Header")}, kHeadingCount);
     for (int r = 0; r < kHeadingCount; ++r) {
-        GridQuotation->setItem(r, 0, FixedItem(T(HeadingNameKey(static_cast<TQuotationHeading>(r)))));
+        GridQuotation->setItem(r, 0,
+                               FixedItem(T(HeadingNameKey(static_cast<TQuotationHeading>(r)))));
     }
     layout->addWidget(GridQuotation);
     return page;
@@ -293,7 +301,8 @@ QWidget* TQuotationForm::BuildRemarksPage() {
     page->setObjectName(QStringLiteral("PageRemarks"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    CheckBoxRemarksFrame = NewCheck(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"), 0, 0, 100);
+    CheckBoxRemarksFrame =
+        NewCheck(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"), 0, 0, 100);
     LabelRemarksHeader = NewLabel(page, "LabelRemarksHeader", T("LabelRemarksHeader_Text"), 0, 0);
     EditRemarksHeader = PlacedControls::NewEdit(page, "EditRemarksHeader", 0, 0, 240);
     LabelRemarksCell = NewLabel(page, "LabelRemarksCell", T("LabelRemarksCell_Text"), 0, 0);
@@ -313,7 +322,8 @@ QWidget* TQuotationForm::BuildPageHeaderPage() {
     page->setObjectName(QStringLiteral("PageHeaderOptions"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    CheckBoxPageNumber = NewCheck(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"), 0, 0, 100);
+    CheckBoxPageNumber =
+        NewCheck(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"), 0, 0, 100);
     CheckBoxNo = NewCheck(page, "CheckBoxNo", T("CheckBoxNo_Text"), 0, 0, 100);
     CheckBoxDate = NewCheck(page, "CheckBoxDate", T("CheckBoxDate_Text"), 0, 0, 100);
     layout->addWidget(CheckBoxPageNumber);
@@ -341,8 +351,10 @@ QGroupBox* TQuotationForm::BuildStyleGroup() {
     LabelFontStyle = NewLabel(GroupBoxStyle, "LabelFontStyle", T("LabelFontStyle_Text"), 0, 0);
     CheckBoxBold = NewCheck(GroupBoxStyle, "CheckBoxBold", T("CheckBoxBold_Text"), 0, 0, 60);
     CheckBoxItalic = NewCheck(GroupBoxStyle, "CheckBoxItalic", T("CheckBoxItalic_Text"), 0, 0, 60);
-    CheckBoxUnderline = NewCheck(GroupBoxStyle, "CheckBoxUnderline", T("CheckBoxUnderline_Text"), 0, 0, 60);
-    CheckBoxStrikeOut = NewCheck(GroupBoxStyle, "CheckBoxStrikeOut", T("CheckBoxStrikeOut_Text"), 0, 0, 60);
+    CheckBoxUnderline =
+        NewCheck(GroupBoxStyle, "CheckBoxUnderline", T("CheckBoxUnderline_Text"), 0, 0, 60);
+    CheckBoxStrikeOut =
+        NewCheck(GroupBoxStyle, "CheckBoxStrikeOut", T("CheckBoxStrikeOut_Text"), 0, 0, 60);
     grid->addWidget(LabelFontName, 0, 0);
     grid->addWidget(ComboBoxFontName, 0, 1, 1, 2);
     grid->addWidget(LabelFontSize, 1, 0);
@@ -381,7 +393,8 @@ void TQuotationForm::ShowElement() {
     CheckBoxVisible->setChecked(e.Visible);
     PageOptions->setCurrentIndex(PageOf(element_));
     EditText->setText(QString::fromStdString(e.Text));
-    ButtonFacility->setVisible(element_ == ElementClientCompany || element_ == ElementClientContact);
+    ButtonFacility->setVisible(element_ == ElementClientCompany ||
+                               element_ == ElementClientContact);
     QString title = T("GroupBoxStyleRef_Text");
     title.replace(QStringLiteral("%s"), ComboBoxSelector->itemText(element_));
     GroupBoxStyle->setTitle(title);
@@ -404,9 +417,9 @@ void TQuotationForm::ShowTables() {
     }
     // The total's text is filled in while the auto-fill is on.
     if (QTableWidgetItem* total = GridSubject->item(SubjectTotal, 2)) {
-        total->setFlags(document_.AutoFillTotal ? Qt::ItemIsEnabled
-                                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                                                      Qt::ItemIsEditable);
+        total->setFlags(document_.AutoFillTotal
+                            ? Qt::ItemIsEnabled
+                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         if (document_.AutoFillTotal) {
             total->setText(T("GridCell_AutoFill"));
         }
@@ -564,7 +577,8 @@ void TQuotationForm::FitWholePage() {
 }
 
 void TQuotationForm::FitPageWidth() {
-    const int width = PageView->viewport()->width() - 30 - PageView->verticalScrollBar()->sizeHint().width();
+    const int width =
+        PageView->viewport()->width() - 30 - PageView->verticalScrollBar()->sizeHint().width();
     SetZoom(width / double(kSheetWidth));
 }
 

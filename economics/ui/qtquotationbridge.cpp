@@ -22,7 +22,8 @@ namespace {
 namespace qtquotationbridge_detail {
 
 QString TemplateFilter() {
-    return QtNameFilters(Translation::Texts().QuotationEditor.FileNameFilter).join(QStringLiteral(";;"));
+    return QtNameFilters(Translation::Texts().QuotationEditor.FileNameFilter)
+        .join(QStringLiteral(";;"));
 }
 
 std::string AskTemplate(void* owner, bool save) {

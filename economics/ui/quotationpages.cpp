@@ -34,7 +34,8 @@ QString Q(const std::string& text) {
 
 QFont FontOf(const TFontStyle& style, double scale = 1.0) {
     QFont font(Q(style.Name));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.Size * kUnitsPerPoint * scale))));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(style.Size * kUnitsPerPoint * scale))));
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
     font.setUnderline(style.Underline);
@@ -97,8 +98,8 @@ void DrawSubject(QPainter& p, const TDocument& d, const THost& host) {
     if (d.SubjectTableType == SubjectType3) {
         rows = {SubjectSubject, SubjectTotal};
     } else {
-        rows = {SubjectSubject, SubjectTotal, SubjectPaymentTerms, SubjectDeadline,
-                SubjectExpiryDate, SubjectEmpty};
+        rows = {SubjectSubject,  SubjectTotal,      SubjectPaymentTerms,
+                SubjectDeadline, SubjectExpiryDate, SubjectEmpty};
     }
     int y = 780;
     const int headerRight = kLeft + 330;
@@ -134,16 +135,20 @@ void DrawSubject(QPainter& p, const TDocument& d, const THost& host) {
 }
 
 void DrawHeadingBlock(QPainter& p, const TDocument& d, const THost& host) {
-    Text(p, d, ElementTitle, QRect(kLeft, 180, kRight - kLeft, 120), Qt::AlignHCenter | Qt::AlignVCenter);
+    Text(p, d, ElementTitle, QRect(kLeft, 180, kRight - kLeft, 120),
+         Qt::AlignHCenter | Qt::AlignVCenter);
     Text(p, d, ElementNo, QRect(1150, 330, kRight - 1150, 50), Qt::AlignRight | Qt::AlignVCenter);
     Text(p, d, ElementDate, QRect(1150, 385, kRight - 1150, 50), Qt::AlignRight | Qt::AlignVCenter);
     if (El(d, ElementClientCompany).Visible) {
-        Text(p, d, ElementClientCompany, QRect(kLeft, 450, 950, 80), Qt::AlignLeft | Qt::AlignBottom);
+        Text(p, d, ElementClientCompany, QRect(kLeft, 450, 950, 80),
+             Qt::AlignLeft | Qt::AlignBottom);
         p.drawLine(kLeft, 535, 1100, 535);
     }
     Text(p, d, ElementClientContact, QRect(kLeft, 545, 950, 60), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, d, ElementGreetings1, QRect(kLeft, 640, kRight - kLeft, 55), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, d, ElementGreetings2, QRect(kLeft, 695, kRight - kLeft, 55), Qt::AlignLeft | Qt::AlignVCenter);
+    Text(p, d, ElementGreetings1, QRect(kLeft, 640, kRight - kLeft, 55),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    Text(p, d, ElementGreetings2, QRect(kLeft, 695, kRight - kLeft, 55),
+         Qt::AlignLeft | Qt::AlignVCenter);
     const TElement issuer[] = {ElementCompanyName, ElementAddress1, ElementAddress2,
                                ElementPhoneNumber, ElementAsignee};
     int y = 780;
@@ -155,8 +160,8 @@ void DrawHeadingBlock(QPainter& p, const TDocument& d, const THost& host) {
 }
 
 QRect Cell(int column, int y, int span = 1) {
-    return QRect(kColumnEdges[column] + 10, y, kColumnEdges[column + span] - kColumnEdges[column] - 20,
-                 kRowHeight);
+    return QRect(kColumnEdges[column] + 10, y,
+                 kColumnEdges[column + span] - kColumnEdges[column] - 20, kRowHeight);
 }
 
 void DrawTableRows(QPainter& p, const TDocument& d, const THost& host, const std::vector<int>& rows,

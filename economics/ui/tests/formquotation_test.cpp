@@ -55,8 +55,8 @@ using namespace Economy::InitialCost;
 using Quotation::Ui::TQuotationForm;
 namespace GA = Economy::InitialCost::GridAccessor;
 
-TInitialCostItem Item(const std::string& name, const std::string& price, const std::string& quantity,
-                      const std::string& amount, int kind = 0) {
+TInitialCostItem Item(const std::string& name, const std::string& price,
+                      const std::string& quantity, const std::string& amount, int kind = 0) {
     TInitialCostItem item;
     item.Kind = kind;
     item.Name = name;
@@ -193,7 +193,8 @@ TEST_F(QuotationDialog, EditsAFiveRowCostListAndItsBytesReloadToTheSameDocument)
         Click(form.CheckBoxVisible);
         form.SelectElement(Quotation::ElementSubjectTable);
         EXPECT_EQ(form.PageOptions->currentWidget()->objectName().toStdString(), "PageSubject");
-        form.GridSubject->item(Quotation::SubjectDeadline, 2)->setText(QStringLiteral("2027/01/31"));
+        form.GridSubject->item(Quotation::SubjectDeadline, 2)
+            ->setText(QStringLiteral("2027/01/31"));
         form.ComboBoxSubjectTableType->setCurrentIndex(1);
         // The minus sign of the table and the remarks.
         form.SelectElement(Quotation::ElementQuotationTable);
@@ -224,8 +225,8 @@ TEST_F(QuotationDialog, EditsAFiveRowCostListAndItsBytesReloadToTheSameDocument)
     EXPECT_TRUE(kept.DateOnLaterPages);
     ASSERT_TRUE(cost_.Quotation.has_value());
     TDocument reloaded;
-    ASSERT_TRUE(LoadDocumentBytes(std::string_view(cost_.Quotation->data(), cost_.Quotation->size()),
-                                  reloaded));
+    ASSERT_TRUE(LoadDocumentBytes(
+        std::string_view(cost_.Quotation->data(), cost_.Quotation->size()), reloaded));
     EXPECT_EQ(reloaded, kept);
 
     // Opened again, the dialog shows the stored document; cancel keeps the bytes.
