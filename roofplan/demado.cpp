@@ -4,6 +4,7 @@
 #include "core/tolerance.h"
 #include "localisation/transstring.h"
 #include "roofplan/faceitemplates.h"
+#include "roofplan/faceitemrecord.h"
 #include "roofplan/yanemen.h"
 
 #include <algorithm>
@@ -134,14 +135,10 @@ bool TDemado::Read(HBINFILE file) {
     const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case 2:
-            DormerKind = BinReadIntOr(in, DormerKind);
-            face_index = BinReadIntOr(in, face_index);
+            FaceItem::ReadPlacement(in, DormerKind, face_index);
             break;
         case 3:
-            CornerA.x = BinReadDoubleOr(in, CornerA.x);
-            CornerA.y = BinReadDoubleOr(in, CornerA.y);
-            CornerB.x = BinReadDoubleOr(in, CornerB.x);
-            CornerB.y = BinReadDoubleOr(in, CornerB.y);
+            FaceItem::ReadCorners(in, CornerA, CornerB);
             break;
         case 4:
             OwnSettings = BinReadIntOr(in, OwnSettings ? 1 : 0) != 0;
@@ -163,13 +160,9 @@ int32_t TDemado::Write(HBINFILE file) const {
     const int32_t start = BinTell(file);
     TWriteRecord record(file);
     record.Begin(2);
-    BinWriteLong(file, DormerKind);
-    BinWriteLong(file, face_index);
+    FaceItem::WritePlacement(file, DormerKind, face_index);
     record.Next(3);
-    BinWriteDouble(file, CornerA.x);
-    BinWriteDouble(file, CornerA.y);
-    BinWriteDouble(file, CornerB.x);
-    BinWriteDouble(file, CornerB.y);
+    FaceItem::WriteCorners(file, CornerA, CornerB);
     record.Next(4);
     BinWriteLong(file, OwnSettings ? 1 : 0);
     BinWriteDouble(file, SideOverhang);

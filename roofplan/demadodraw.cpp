@@ -14,18 +14,9 @@ void TDemado::DrawBody(TDvkCanvas& canvas, double scale, bool markers, bool face
         return;
     }
     const int w = PenWidth(scale);
-    const TPoint2 p(rect->GetMinX(), rect->GetMinY());
-    const TPoint2 q(rect->GetMaxX(), rect->GetMaxY());
     outline->DrawOnCanvas(canvas, kBlue, w / 2, kWhite, bsSolid, clNoColor);
-    canvas.SetPen(w, kBlack, psSolid);
-    if (overlap) {
-        outline->DrawOnCanvas(canvas, kBlue, w / 2, kRed, bsSolid, clNoColor);
-    }
-    canvas.RectangleStyledWorld(p.x, p.y, q.x, q.y, 3, kGray, kMaroon, bsDiagCross);
-    if (markers || selected) {
-        DrawCornerMarkers(canvas, q, p);
-    }
-    canvas.SetPen(2, kBlack, psSolid);
+    DrawFootprint(canvas, w, *rect, overlap ? outline : nullptr, kMaroon, markers || selected,
+                  true);
 }
 
 void TDemado::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const {
@@ -34,8 +25,7 @@ void TDemado::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool f
     if (DormerKind < 0 || !rect) {
         return;
     }
-    DrawSideDimensions(canvas, scale, show, TPoint2(rect->GetMaxX(), rect->GetMaxY()),
-                       TPoint2(rect->GetMinX(), rect->GetMinY()));
+    DrawFootprintDimensions(canvas, scale, show, *rect, true);
 }
 
 void TDemado::Draw(TDvkCanvas& canvas, double scale, bool markers, bool dimensions, bool faceView,

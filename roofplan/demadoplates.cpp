@@ -13,9 +13,6 @@ namespace demadoplates_detail {
 
 // Keeps the dormer's faces off the roof surface and off each other.
 constexpr double kShift = 0.0004;
-// The kind of the owning object (a house) and the sub-kind of its dormers.
-constexpr int32_t kOwnerKind = 4;
-constexpr int32_t kSubKind = 4;
 
 } // namespace demadoplates_detail
 } // namespace
@@ -67,18 +64,15 @@ int TDemado::BuildPlates(int ownerIndex, bool planOnly) {
                                  {TPoint3(b.x, b.y - eps, eavesZ), TPoint3(b.x, a.y, heightAt(a.y)),
                                   TPoint3(a.x, a.y, heightAt(a.y)), TPoint3(a.x, b.y - eps, eavesZ),
                                   TPoint3(cx, yR - eps, ridgeZ)});
-        FaceItem::TurnedToPlan(outlineFace, FaceOrigin, FaceRotation,
-                               FaceItem::Ensure(OutlinePlanPlate));
-        FaceItem::PlanToPlane(*OutlinePlanPlate, FaceShift, FaceItem::Ensure(OutlineShiftedPlate));
+        FaceItem::TurnedToPlanAndPlane(outlineFace, FaceOrigin, FaceRotation, FaceShift,
+                                       OutlinePlanPlate, OutlineShiftedPlate);
 
         Tplate& footprintFace = FaceItem::Ensure(FootprintFacePlate);
         FaceItem::SetTurnedPlate(footprintFace,
                                  {TPoint3(b.x, b.y, eavesZ), TPoint3(b.x, a.y, eavesZ),
                                   TPoint3(a.x, a.y, eavesZ), TPoint3(a.x, b.y, eavesZ)});
-        FaceItem::TurnedToPlan(footprintFace, FaceOrigin, FaceRotation,
-                               FaceItem::Ensure(FootprintPlanPlate));
-        FaceItem::PlanToPlane(*FootprintPlanPlate, FaceShift,
-                              FaceItem::Ensure(FootprintShiftedPlate));
+        FaceItem::TurnedToPlanAndPlane(footprintFace, FaceOrigin, FaceRotation, FaceShift,
+                                       FootprintPlanPlate, FootprintShiftedPlate);
         return 0;
     }
 
@@ -108,11 +102,8 @@ int TDemado::BuildPlates(int ownerIndex, bool planOnly) {
             plate.SetPoint(static_cast<int32_t>(i),
                            FaceItem::TurnedToModel(q.x, q.y, q.z, FaceOrigin, FaceRotation));
         }
-        plate.CopyPointsToView(true);
-        plate.objectKind = kOwnerKind;
-        plate.kind = kSubKind;
-        plate.objectIndex = ownerIndex;
-        plate.linkRole = k < 3 ? Tplate::kLinkWall : Tplate::kLinkBaseFace;
+        FaceItem::FinishSolidPlate(plate, ownerIndex,
+                                   k < 3 ? Tplate::kLinkWall : Tplate::kLinkBaseFace);
     }
     return SolidPlateCount;
 }

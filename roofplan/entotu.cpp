@@ -4,6 +4,7 @@
 #include "core/tolerance.h"
 #include "localisation/transstring.h"
 #include "roofplan/faceitemplates.h"
+#include "roofplan/faceitemrecord.h"
 #include "roofplan/yanemen.h"
 
 #include <algorithm>
@@ -101,14 +102,10 @@ bool TEntotu::Read(HBINFILE file) {
     const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
         case 2:
-            ObstacleKind = BinReadIntOr(in, ObstacleKind);
-            face_index = BinReadIntOr(in, face_index);
+            FaceItem::ReadPlacement(in, ObstacleKind, face_index);
             break;
         case 3:
-            CornerA.x = BinReadDoubleOr(in, CornerA.x);
-            CornerA.y = BinReadDoubleOr(in, CornerA.y);
-            CornerB.x = BinReadDoubleOr(in, CornerB.x);
-            CornerB.y = BinReadDoubleOr(in, CornerB.y);
+            FaceItem::ReadCorners(in, CornerA, CornerB);
             break;
         case 4:
             RidgeHeight = BinReadDoubleOr(in, RidgeHeight);
@@ -127,13 +124,9 @@ int32_t TEntotu::Write(HBINFILE file) const {
     const int32_t start = BinTell(file);
     TWriteRecord record(file);
     record.Begin(2);
-    BinWriteLong(file, ObstacleKind);
-    BinWriteLong(file, face_index);
+    FaceItem::WritePlacement(file, ObstacleKind, face_index);
     record.Next(3);
-    BinWriteDouble(file, CornerA.x);
-    BinWriteDouble(file, CornerA.y);
-    BinWriteDouble(file, CornerB.x);
-    BinWriteDouble(file, CornerB.y);
+    FaceItem::WriteCorners(file, CornerA, CornerB);
     record.Next(4);
     BinWriteDouble(file, RidgeHeight);
     record.Next(5);

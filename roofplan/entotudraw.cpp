@@ -27,17 +27,8 @@ void TEntotu::DrawBody(TDvkCanvas& canvas, double scale, bool markers, bool face
     if (!plate) {
         return;
     }
-    const TPoint2 p(plate->GetMinX(), plate->GetMinY());
-    const TPoint2 q(plate->GetMaxX(), plate->GetMaxY());
-    canvas.SetPen(w, kBlack, psSolid);
-    if (highlight) {
-        plate->DrawOnCanvas(canvas, kBlue, w / 2, kRed, bsSolid, clNoColor);
-    }
-    canvas.RectangleStyledWorld(p.x, p.y, q.x, q.y, 3, kGray, kTeal, bsDiagCross);
-    if (markers || selected) {
-        DrawCornerMarkers(canvas, p, q);
-    }
-    canvas.SetPen(2, kBlack, psSolid);
+    DrawFootprint(canvas, w, *plate, highlight ? plate : nullptr, kTeal, markers || selected,
+                  false);
 }
 
 void TEntotu::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const {
@@ -55,8 +46,7 @@ void TEntotu::DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool f
     if (!plate) {
         return;
     }
-    DrawSideDimensions(canvas, scale, show, TPoint2(plate->GetMinX(), plate->GetMinY()),
-                       TPoint2(plate->GetMaxX(), plate->GetMaxY()));
+    DrawFootprintDimensions(canvas, scale, show, *plate, false);
 }
 
 void TEntotu::Draw(TDvkCanvas& canvas, double scale, bool markers, bool dimensions, bool faceView,

@@ -14,9 +14,6 @@ namespace entotuplates_detail {
 
 // The walls start this far above the roof surface.
 constexpr double kLift = 0.0004;
-// The kind of the owning object (a house) and the sub-kind of its chimneys.
-constexpr int32_t kOwnerKind = 4;
-constexpr int32_t kSubKind = 4;
 
 } // namespace entotuplates_detail
 } // namespace
@@ -57,8 +54,8 @@ int TEntotu::BuildPlates(int ownerIndex, bool planOnly) {
         FaceItem::SetTurnedPlate(
             turned, {TPoint3(p[0].x, p[0].y, roofZ[0]), TPoint3(p[3].x, p[3].y, roofZ[3]),
                      TPoint3(p[2].x, p[2].y, roofZ[2]), TPoint3(p[1].x, p[1].y, roofZ[1])});
-        FaceItem::TurnedToPlan(turned, TurnedOffset, FaceAzimuth, FaceItem::Ensure(PlanPlate));
-        FaceItem::PlanToPlane(*PlanPlate, PlaneOffset, FaceItem::Ensure(PlaneFramePlate));
+        FaceItem::TurnedToPlanAndPlane(turned, TurnedOffset, FaceAzimuth, PlaneOffset, PlanPlate,
+                                       PlaneFramePlate);
         return 0;
     }
 
@@ -75,11 +72,7 @@ int TEntotu::BuildPlates(int ownerIndex, bool planOnly) {
             plate.SetPoints({model(p[0], TopHeight), model(p[3], TopHeight), model(p[2], TopHeight),
                              model(p[1], TopHeight)});
         }
-        plate.CopyPointsToView(true);
-        plate.objectKind = kOwnerKind;
-        plate.kind = kSubKind;
-        plate.objectIndex = ownerIndex;
-        plate.linkRole = Tplate::kLinkWall;
+        FaceItem::FinishSolidPlate(plate, ownerIndex, Tplate::kLinkWall);
     }
     return SolidPlateCount;
 }

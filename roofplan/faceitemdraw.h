@@ -7,6 +7,7 @@
 #include "core/point.h"
 
 class TDvkCanvas;
+class Tplate;
 
 namespace FaceItemDraw {
 
@@ -37,5 +38,16 @@ void DrawCornerMarkers(TDvkCanvas& canvas, TPoint2 first, TPoint2 opposite);
 // 2 pixels black.
 void DrawSideDimensions(TDvkCanvas& canvas, double scale, bool show, TPoint2 first,
                         TPoint2 opposite);
+
+// A rectangular footprint: the box of the plate's bounds hatched in `hatch`
+// under a pen of width `pen`, over the red `highlight` plate when there is
+// one, with the corner markers when shown (from the upper-right corner when
+// fromMax, else from the lower-left); the pen ends 2 pixels black.
+void DrawFootprint(TDvkCanvas& canvas, int pen, const Tplate& footprint, const Tplate* highlight,
+                   TColor hatch, bool markers, bool fromMax);
+// DrawSideDimensions of the footprint's box, from the corner DrawFootprint's
+// markers start from.
+void DrawFootprintDimensions(TDvkCanvas& canvas, double scale, bool show, const Tplate& footprint,
+                             bool fromMax);
 
 } // namespace FaceItemDraw

@@ -65,6 +65,24 @@ void PlanToPlane(const Tplate& plan, TPoint2 planeOffset, Tplate& plane) {
     plane.UpdateEdgeEquations();
 }
 
+void TurnedToPlanAndPlane(const Tplate& turned, TPoint2 turnedOffset, double azimuth,
+                          TPoint2 planeOffset, std::unique_ptr<Tplate>& plan,
+                          std::unique_ptr<Tplate>& plane) {
+    TurnedToPlan(turned, turnedOffset, azimuth, Ensure(plan));
+    PlanToPlane(*plan, planeOffset, Ensure(plane));
+}
+
+void FinishSolidPlate(Tplate& plate, int ownerIndex, int32_t linkRole) {
+    // The kind of the owning object (a house) and the sub-kind of its roof items.
+    constexpr int32_t kOwnerKind = 4;
+    constexpr int32_t kSubKind = 4;
+    plate.CopyPointsToView(true);
+    plate.objectKind = kOwnerKind;
+    plate.kind = kSubKind;
+    plate.objectIndex = ownerIndex;
+    plate.linkRole = linkRole;
+}
+
 TPoint3 TurnedToModel(double x, double y, double z, TPoint2 turnedOffset, double azimuth) {
     TPoint2 q(x - turnedOffset.x, -y + turnedOffset.y);
     q.Rotate(azimuth);

@@ -50,6 +50,14 @@ void TurnedToPlan(const Tplate& turned, TPoint2 turnedOffset, double azimuth, Tp
 // plane := the plan plate in its own plane's axes (Tplate::CalcNormal), moved
 // by the face's plane offset; world points = view points.
 void PlanToPlane(const Tplate& plan, TPoint2 planeOffset, Tplate& plane);
+// The turned-frame plate taken onto the plan (TurnedToPlan) and on into the
+// face's plane frame (PlanToPlane), both plates created on first use.
+void TurnedToPlanAndPlane(const Tplate& turned, TPoint2 turnedOffset, double azimuth,
+                          TPoint2 planeOffset, std::unique_ptr<Tplate>& plan,
+                          std::unique_ptr<Tplate>& plane);
+// A 3D plate of an item on a house's roof, its points set: view points the
+// same, owned by the house (kind 4, sub-kind 4) of the index, in its role.
+void FinishSolidPlate(Tplate& plate, int ownerIndex, int32_t linkRole);
 // A turned-frame point at height z in model coordinates (y negated).
 TPoint3 TurnedToModel(double x, double y, double z, TPoint2 turnedOffset, double azimuth);
 // A plan point in the turned frame: Rot(p, azimuth) + turned offset.

@@ -3,6 +3,7 @@
 #include "core/sections.h"
 #include "localisation/transstring.h"
 #include "roofplan/faceitemplates.h"
+#include "roofplan/faceitemrecord.h"
 #include "roofplan/outlinesection.h"
 #include "roofplan/yanemen.h"
 
@@ -84,8 +85,7 @@ void TShogai::CopyFrom(const TShogai& other) {
 bool TShogai::Read(HBINFILE file) {
     const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t length) {
         if (tag == 2) {
-            RoofNumber = BinReadIntOr(in, RoofNumber);
-            face_index = BinReadIntOr(in, face_index);
+            FaceItem::ReadPlacement(in, RoofNumber, face_index);
         } else if (tag == 3 && OutlineSection::Read(in, length, Area)) {
             Area.CopyViewToPoints();
         }
@@ -97,8 +97,7 @@ int32_t TShogai::Write(HBINFILE file) const {
     const int32_t start = BinTell(file);
     TWriteRecord record(file);
     record.Begin(2);
-    BinWriteLong(file, RoofNumber);
-    BinWriteLong(file, face_index);
+    FaceItem::WritePlacement(file, RoofNumber, face_index);
     record.Next(3);
     OutlineSection::Write(file, Area);
     return record.End() - start;
@@ -198,8 +197,8 @@ void TShogai::BuildPlates() {
     }
     face.CopyPointsToView(false);
     face.UpdateEdgeEquations();
-    FaceItem::TurnedToPlan(face, FaceOrigin, FaceRotation, FaceItem::Ensure(PlanPlate));
-    FaceItem::PlanToPlane(*PlanPlate, FaceShift, FaceItem::Ensure(PlanePlate));
+    FaceItem::TurnedToPlanAndPlane(face, FaceOrigin, FaceRotation, FaceShift, PlanPlate,
+                                   PlanePlate);
 }
 
 bool TShogai::FitsInFace(const Tplate& candidate, const TYanemen& face, bool inFaceFrame) const {
