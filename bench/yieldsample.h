@@ -1,9 +1,12 @@
 #pragma once
-// A yield run of a bundled sample with shading linked, through the application
-// core as the program runs it: the time per run and per step, and where it
-// goes (shadows, shade sampling, weather, electrical step; summed over the
-// threads, so with workers the parts add up to more than the run). With
-// VSM_BENCH_DIGEST set it also prints a digest of the year's records.
+// A yield run of a sample with shading linked (or without, for the unshaded
+// figure), through the application core as the program runs it: the time per
+// run and per step, and where it goes (shadows, shade sampling, weather,
+// electrical step; summed over the threads, so with workers the parts add up
+// to more than the run). With VSM_BENCH_DIGEST set it also prints a digest of
+// the year's records. The argument is the number of workers (0: the run's
+// own choice); a benchmark main with VSM_BENCH_MAIN_WITH_WORKER_TABLE prints
+// the table of times by workers at the end.
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
@@ -16,26 +19,39 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
+#include <utility>
 
-// The sample opened in the core with shading linked, the bundled module list
-// and TMY3 folder, calcMode 3 with every month (the year) or 2 (the twelve
-// representative days), and the number of shadow workers.
+// Makes the document in the core when the sample is not a bundled one.
+using TMakeSample = std::function<bool(App::TApplicationCore&, const std::string& data)>;
+
+// The sample opened in the core (made by make, when given) with shading
+// linked or not, the bundled module list and TMY3 folder, calcMode 3 with
+// every month (the year) or 2 (the twelve representative days), and the
+// number of workers.
 inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& sample,
-                               int calcMode, int workers) {
+                               int calcMode, int workers, const TMakeSample& make = {},
+                               bool shaded = true) {
     const std::string data = VSM_DATA_DIR;
-    if ((!core.IsDocumentOpen() && !core.OpenDocumentFile(data + "/samples/" + sample + ".vsm")) ||
-        !ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core.ModuleDatabase)) {
+    const bool opened = core.IsDocumentOpen() ||
+                        (make ? make(core, data)
+                              : core.OpenDocumentFile(data + "/samples/" + sample + ".vsm"));
+    if (!opened || !ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core.ModuleDatabase)) {
         return false;
     }
     Tsetubi site = core.GetDocument()->GetSetubi();
     site.tmy3Folder = data + "/TMY3";
     core.GetDocument()->SetSetubi(site);
     Twatt& watt = core.GetWatt();
-    watt.shadowLinked = 1;
+    watt.shadowLinked = shaded ? 1 : 0;
     watt.calcMode = calcMode;
     watt.monthSelected.fill(true);
     watt.shadeWorkers = static_cast<int32_t>(workers);
@@ -43,18 +59,30 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     return true;
 }
 
+// The seconds of each run by sample, period and worker setting, with the
+// workers the run took, for the worker table.
+inline std::map<std::pair<std::string, int>, std::map<int, std::pair<double, int>>>&
+WorkerTimes() {
+    static std::map<std::pair<std::string, int>, std::map<int, std::pair<double, int>>> times;
+    return times;
+}
+
 // The prepared run, timed, with its counters; display is the run's window
 // display (null: none, as in batch mode).
 inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core,
                             const std::string& sample, TYieldRunDisplay* display) {
     Twatt& watt = core.GetWatt();
+    const int setting = watt.shadeWorkers;
     std::size_t steps = 0;
     TYieldRunTimes times;
+    double seconds = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!core.CalculateYield(display)) {
             state.SkipWithError("the yield calculation did not run");
             break;
         }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         steps = watt.results.size();
         times += watt.lastRunTimes;
         benchmark::DoNotOptimize(watt.results.data());
@@ -63,11 +91,15 @@ inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["per_step"] = benchmark::Counter(
         static_cast<double>(steps) * runs, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["threads"] = watt.lastRunShadeWorkers;
+    state.counters["threads"] = watt.lastRunWorkers;
     state.counters["shadow_s"] = times.shadowSeconds / runs;
     state.counters["sampling_s"] = times.samplingSeconds / runs;
     state.counters["weather_s"] = times.weatherSeconds / runs;
     state.counters["electrical_s"] = times.electricalSeconds / runs;
+    if (runs > 0.0 && !display) {
+        const std::string label = watt.shadowLinked ? sample : sample + " unshaded";
+        WorkerTimes()[{label, watt.calcMode}][setting] = {seconds / runs, watt.lastRunWorkers};
+    }
     if (std::getenv("VSM_BENCH_DIGEST") && !watt.results.empty()) {
         // To compare two builds: equal digests, equal results.
         std::fprintf(stderr, "%s records digest %016llx\n", sample.c_str(),
@@ -95,13 +127,60 @@ private:
     std::string root_;
 };
 
-// A run of the sample without a window; the argument is the shadow workers.
-inline void RunSampleYield(benchmark::State& state, const std::string& sample, int calcMode) {
+// A run of the sample without a window; the argument is the workers.
+inline void RunSampleYield(benchmark::State& state, const std::string& sample, int calcMode,
+                           const TMakeSample& make = {}, bool shaded = true) {
     TBenchSettingsFolder folder(sample);
     App::TApplicationCore core(App::TApplicationCore::TOptions{{"bench"}, true});
-    if (!PrepareSampleYield(core, sample, calcMode, static_cast<int>(state.range(0)))) {
+    if (!PrepareSampleYield(core, sample, calcMode, static_cast<int>(state.range(0)), make,
+                            shaded)) {
         state.SkipWithError("the sample cannot be opened");
         return;
     }
     TimeSampleYield(state, core, sample, nullptr);
 }
+
+// The worker settings of a table: 1, 2, 4, 8, the core count and the run's
+// own choice (0).
+inline void WorkerArgs(benchmark::internal::Benchmark* b) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int w : {1, 2, 4, 8}) {
+        b->Arg(w);
+    }
+    if (cores != 1 && cores != 2 && cores != 4 && cores != 8) {
+        b->Arg(cores);
+    }
+    b->Arg(0);
+}
+
+// Each measured sample's seconds by worker setting, with the speed-up over
+// one worker.
+inline void PrintWorkerTable() {
+    for (const auto& [key, byWorkers] : WorkerTimes()) {
+        const auto one = byWorkers.find(1);
+        std::printf("\n%s, %s: workers, seconds, speed-up over 1 worker\n", key.first.c_str(),
+                    key.second == 3 ? "year" : "twelve days");
+        for (const auto& [setting, run] : byWorkers) {
+            const std::string name = setting == 0 ? "default (" + std::to_string(run.second) + ")"
+                                                  : std::to_string(setting);
+            std::printf("  %-14s %8.3f s", name.c_str(), run.first);
+            if (one != byWorkers.end() && run.first > 0.0) {
+                std::printf("  %5.2f x", one->second.first / run.first);
+            }
+            std::printf("\n");
+        }
+    }
+}
+
+// The benchmark's main with the worker table at the end.
+#define VSM_BENCH_MAIN_WITH_WORKER_TABLE()                                                        \
+    int main(int argc, char** argv) {                                                             \
+        benchmark::Initialize(&argc, argv);                                                       \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {                                 \
+            return 1;                                                                             \
+        }                                                                                         \
+        benchmark::RunSpecifiedBenchmarks();                                                      \
+        PrintWorkerTable();                                                                       \
+        benchmark::Shutdown();                                                                    \
+        return 0;                                                                                 \
+    }

@@ -11,6 +11,7 @@
 #include "yield/yieldrun.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <stdexcept>
@@ -128,11 +129,20 @@ private:
     TRecorder recorder_;
 };
 
-int TShadePipeline::WorkerCount(int setting) {
+int TShadePipeline::WorkerCount(int setting, int modules, int inverters) {
     if (setting > 0) {
         return setting;
     }
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return FittedWorkerCount(static_cast<int>(std::thread::hardware_concurrency()), modules,
+                             inverters);
+}
+
+int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
+    if (cores <= 1) {
+        return 1;
+    }
+    constexpr int kModulesPerWorker = 200;
+    return std::clamp(std::max(modules / kModulesPerWorker, inverters), 2, cores);
 }
 
 bool TShadePipeline::CanRunAhead(const Tkage& document) {
@@ -168,6 +178,13 @@ TShadePipeline::TShadePipeline(const Tkage& document, const TColorSetting& colou
             static_cast<const Tpanel*>(o)->PassShadeToIV(list, arrayIndex++);
         }
     }
+    std::vector<std::array<int32_t, 3>> positions;
+    positions.reserve(places_.size());
+    for (const TCellPlace& p : places_) {
+        positions.push_back({p.inverter, p.string, p.module});
+    }
+    std::sort(positions.begin(), positions.end());
+    distinctPlaces_ = std::adjacent_find(positions.begin(), positions.end()) == positions.end();
     for (int i = 0; i < workers; ++i) {
         workers_.push_back(
             std::make_unique<TWorker>(document.GetCadManager(), colours, places_));
@@ -262,7 +279,7 @@ int TShadePipeline::StepIndex(int minute) const {
     return (minute - TYieldRun::FirstMinute(settings_.stepMinutes)) / settings_.stepMinutes;
 }
 
-bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) const {
+bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) {
     const int k = StepIndex(minute);
     if (k < 0 || k >= steps_) {
         return false;
@@ -275,21 +292,53 @@ bool TShadePipeline::Replay(int minute, TModuleShadeSystem& system) const {
     }
     const TShadeEntry* entry = slot.entries.data() + first;
     const TShadeEntry* const end = slot.entries.data() + last;
-    system.ResetModuleEntries();
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        bool shaded = false;
-        double rate = 0.0;
-        if (entry != end && entry->cell == i) {
-            shaded = entry->shaded;
-            rate = entry->rate;
-            ++entry;
-        }
-        const TCellPlace& p = places_[i];
+    const auto pass = [&system, this](std::size_t cell, bool shaded, double rate) {
+        const TCellPlace& p = places_[cell];
         if (system.IsValidIndex(p.inverter, p.string, p.module)) {
             system.SetModuleShade(p.inverter, p.string, p.module, shaded, rate, p.arrayIndex,
                                   p.cellIndex, p.row);
         }
+    };
+    if (replayed_ == &system && distinctPlaces_) {
+        // The system holds the last replayed step: only the cells whose shade
+        // differs go again, which leaves it as the whole hand-over would.
+        // Both lists run in cell order.
+        const TShadeEntry* before = replayedEntries_.data();
+        const TShadeEntry* const beforeEnd = before + replayedEntries_.size();
+        for (const TShadeEntry* now = entry; now != end; ++now) {
+            for (; before != beforeEnd && before->cell < now->cell; ++before) {
+                pass(before->cell, false, 0.0);
+            }
+            if (before != beforeEnd && before->cell == now->cell) {
+                const bool same = before->shaded == now->shaded &&
+                                  std::bit_cast<uint64_t>(before->rate) ==
+                                      std::bit_cast<uint64_t>(now->rate);
+                ++before;
+                if (same) {
+                    continue;
+                }
+            }
+            pass(now->cell, now->shaded, now->rate);
+        }
+        for (; before != beforeEnd; ++before) {
+            pass(before->cell, false, 0.0);
+        }
+    } else {
+        system.ResetModuleEntries();
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            bool shaded = false;
+            double rate = 0.0;
+            if (entry != end && entry->cell == i) {
+                shaded = entry->shaded;
+                rate = entry->rate;
+                ++entry;
+            }
+            pass(i, shaded, rate);
+        }
+        entry = slot.entries.data() + first;
     }
+    replayed_ = &system;
+    replayedEntries_.assign(entry, end);
     return true;
 }
 

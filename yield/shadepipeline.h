@@ -51,8 +51,15 @@ public:
     TShadePipeline(const TShadePipeline&) = delete;
     TShadePipeline& operator=(const TShadePipeline&) = delete;
 
-    // The worker threads a run uses for a setting: 0 one per core.
-    static int WorkerCount(int setting);
+    // The worker threads a run uses for a setting (0: fitted to the scene,
+    // see FittedWorkerCount) with the scene's placed modules and inverters.
+    static int WorkerCount(int setting, int modules, int inverters);
+    // Enough workers to keep the run's thread fed, at most one per core: a
+    // worker shades about 200 modules' steps in the time the run's thread
+    // takes for a step's electrical half, and more workers than the work
+    // needs only compete for the cores and copy the model (a house year ran
+    // 40 % slower on 15 workers than on 2).
+    static int FittedWorkerCount(int cores, int modules, int inverters);
     // The run's scene stays as it is and its times are known ahead.
     static bool CanRunAhead(const Tkage& document);
 
@@ -62,8 +69,11 @@ public:
     bool BeginDay(std::size_t day);
     // Replays the step that starts at the minute of the current day into the
     // system, as CalcModuleShade would have passed it; false when the worker
-    // recorded none (the sun was down).
-    bool Replay(int minute, TModuleShadeSystem& system) const;
+    // recorded none (the sun was down). Once a step was replayed into the
+    // system, the next replay passes only the cells whose shade changed: the
+    // caller tells (ForgetReplay) when the system's shade was set otherwise.
+    bool Replay(int minute, TModuleShadeSystem& system);
+    void ForgetReplay() { replayed_ = nullptr; }
     // The current day's slot goes to a later day.
     void EndDay();
     // Stops the workers and waits for them; then the time they spent.
@@ -105,6 +115,12 @@ private:
     const int steps_;
     // Every module cell of every array, in the order of the hand-over.
     std::vector<TCellPlace> places_;
+    // No two cells share a module position, so that a cell's shade can be
+    // passed alone.
+    bool distinctPlaces_ = true;
+    // The system the last replay passed its step to, and that step's entries.
+    const TModuleShadeSystem* replayed_ = nullptr;
+    std::vector<TShadeEntry> replayedEntries_;
     std::vector<TSlot> slots_;
     std::size_t nextDay_ = 0;     // the next day a worker takes
     std::size_t current_ = 0;     // the day the run replays

@@ -284,7 +284,8 @@ public:
     // The electrical half of the step, not owned; none: Calculate refuses.
     void SetSystemStep(TSystemStepCalculator* step) { systemStep_ = step; }
     TSystemStepCalculator* GetSystemStep() const { return systemStep_; }
-    // Worker threads of a shaded run's shadow work: 0 one per core, 1 none.
+    // Worker threads of a shaded run's shadow work: 0 as many as the scene
+    // needs (at most one per core), 1 none.
     // The results do not depend on it. Not stored.
     int32_t shadeWorkers = 0;
     // Off only to compare with the unpruned shade sampling. Not stored.
@@ -295,6 +296,8 @@ public:
     // Threads that shaded the last run ahead of its steps; 0 when the run
     // shaded its steps itself.
     int32_t lastRunShadeWorkers = 0;
+    // Threads the last run used, its own among them.
+    int32_t lastRunWorkers = 0;
     // When set, a run sums where its time goes into lastRunTimes.
     bool measureRunTimes = false;
     TYieldRunTimes lastRunTimes;

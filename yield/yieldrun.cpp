@@ -6,6 +6,7 @@
 #include "core/colorsetting.h"
 #include "core/message.h"
 #include "core/progress.h"
+#include "document/capacity.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
 #include "localisation/transstring.h"
@@ -65,6 +66,14 @@ std::vector<Tpanel*> DocumentPanels(Tkage& document) {
         }
     }
     return panels;
+}
+
+int PlacedModules(Tkage& document) {
+    int modules = 0;
+    for (const Tpanel* panel : DocumentPanels(document)) {
+        modules += Capacity::CountPlaced(*panel);
+    }
+    return modules;
 }
 
 // The document's clock keeps its own change callback.
@@ -397,6 +406,9 @@ bool TYieldRun::RunSimulation() {
         display_->Open(settings, document_.GetTime());
     }
 
+    workers_ = TShadePipeline::WorkerCount(engine_.shadeWorkers, PlacedModules(document_),
+                                           step_.InverterCount());
+    engine_.lastRunWorkers = workers_;
     measureTimes_ = engine_.measureRunTimes;
     times_ = TYieldRunTimes();
     stepMinutes_ = StepMinutes(engine_.intervalMinutes, engine_.useMeasuredFile);
@@ -538,7 +550,7 @@ std::vector<Ttime> TYieldRun::ShadedDays(int days) const {
 
 void TYieldRun::StartShadePipeline(int days) {
     engine_.lastRunShadeWorkers = 0;
-    const int workers = TShadePipeline::WorkerCount(engine_.shadeWorkers);
+    const int workers = workers_;
     // Measured data sets the step times as it goes, and the step-by-step
     // display shows each step as it is calculated.
     if (workers <= 1 || engine_.useMeasuredFile || engine_.displayMode == 2 ||

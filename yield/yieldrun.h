@@ -104,6 +104,7 @@ private:
     };
     std::array<TWaitingStep, 2> waiting_{};
     int waitingCount_ = 0;
+    int workers_ = 1; // threads of the run, its own among them
     bool measureTimes_ = false;
     TYieldRunTimes times_;
     TModuleShadeContext shadeContext_;

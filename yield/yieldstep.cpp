@@ -85,6 +85,9 @@ void TYieldRun::ShadeModules() {
         }
     }
     lastShadedSeconds_ = -1; // this step is shaded here, on the document itself
+    if (pipeline_) {
+        pipeline_->ForgetReplay();
+    }
     if (engine_.shadowLinked) {
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::shadowSeconds));

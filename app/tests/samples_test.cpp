@@ -7,6 +7,7 @@
 
 #include "app/tests/appfixture.h"
 #include "core/csv.h"
+#include "core/progress.h"
 #include "equipment/moduledatabase.h"
 #include "iv/liveivchart.h"
 #include "model/panel.h"
@@ -629,43 +630,94 @@ std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
     return cells;
 }
 
+// A whole year of each sample, against a run of one worker: every record
+// bit for bit, and the arrays' shade as the run leaves it.
 TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps) {
-    OpenHouse();
-    Twatt& watt = core_.GetWatt();
-    watt.calcMode = 1;
-    watt.calcYear = 2013;
-    watt.calcMonth = 12;
     struct TRun {
         int workers;
         bool prune;
         bool pair;
     };
-    std::vector<std::vector<TDataEachTime>> results;
-    std::vector<std::vector<std::pair<bool, double>>> shade;
-    std::vector<double> sweepVoltages;
-    for (const TRun run : {TRun{1, true, true}, TRun{4, true, true}, TRun{4, false, true},
-                           TRun{1, false, true}, TRun{1, true, false}}) {
-        watt.shadeWorkers = run.workers;
-        watt.pruneShadeSampling = run.prune;
-        watt.pairStepSweeps = run.pair;
-        ASSERT_TRUE(core_.CalculateYield(&display_));
-        EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
-        results.push_back(watt.results);
-        shade.push_back(ModuleShadeOf(*core_.GetDocument()));
-        sweepVoltages.push_back(core_.GetIV().SweepVoltage);
-    }
-    ASSERT_EQ(results[0].size(), 31u * 144u);
-    // The calculator is left as the last step left it.
-    EXPECT_EQ(sweepVoltages.back(), sweepVoltages.front());
-    for (std::size_t k = 1; k < results.size(); ++k) {
-        ASSERT_EQ(results[k].size(), results[0].size());
-        for (std::size_t i = 0; i < results[0].size(); ++i) {
-            ASSERT_TRUE(results[k][i] == results[0][i]) << "run " << k << ", record " << i;
+    struct TSample {
+        const char* name;
+        std::vector<TRun> runs; // the first is the reference
+    };
+    const TSample samples[] = {
+        {"house", {{1, true, true}, {4, true, true}, {4, false, true}, {1, false, true},
+                   {1, true, false}, {0, true, true}}},
+        {"plant", {{1, true, true}, {4, true, true}, {8, false, true}}},
+    };
+    for (const TSample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        OpenSample(kData + "/samples/" + sample.name + ".vsm");
+        Twatt& watt = core_.GetWatt();
+        watt.calcMode = 3;
+        watt.monthSelected.fill(true);
+        std::uint64_t reference = 0;
+        std::vector<std::pair<bool, double>> referenceShade;
+        double referenceSweep = 0.0;
+        for (const TRun& run : sample.runs) {
+            SCOPED_TRACE(run.workers);
+            watt.shadeWorkers = run.workers;
+            watt.pruneShadeSampling = run.prune;
+            watt.pairStepSweeps = run.pair;
+            ASSERT_TRUE(core_.CalculateYield(&display_));
+            ASSERT_EQ(watt.results.size(), 365u * 144u);
+            if (run.workers > 0) {
+                EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
+            }
+            const std::uint64_t digest = RecordDigest(watt.results);
+            if (&run == &sample.runs.front()) {
+                reference = digest;
+                referenceShade = ModuleShadeOf(*core_.GetDocument());
+                referenceSweep = core_.GetIV().SweepVoltage;
+                continue;
+            }
+            EXPECT_EQ(digest, reference) << run.prune << run.pair;
+            EXPECT_TRUE(ModuleShadeOf(*core_.GetDocument()) == referenceShade);
+            // The calculator is left as the last step left it.
+            EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
         }
-        EXPECT_TRUE(shade[k] == shade[0]) << "run " << k;
+        // Winter mornings are shaded, so the comparison covers shaded steps.
+        EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
     }
-    // December mornings are shaded, so the comparison covers shaded steps.
-    EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+}
+
+// Asks for the run to stop as the given step begins.
+class TAbortingDisplay final : public THeadlessRunDisplay {
+public:
+    TAbortingDisplay(std::FILE* out, int step) : THeadlessRunDisplay(out), left_(step) {}
+    void ShowStepProgress(const Ttime& time) override {
+        THeadlessRunDisplay::ShowStepProgress(time);
+        if (--left_ == 0) {
+            Progress::RequestAbort();
+        }
+    }
+
+private:
+    int left_;
+};
+
+TEST_F(SampleProjects, ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers) {
+    OpenSample(kData + "/samples/plant.vsm");
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    // Noon of the 41st day: the stopped step has sweeps to cut short.
+    constexpr int kStep = 40 * 144 + 72;
+    std::vector<std::vector<TDataEachTime>> results;
+    for (const int workers : {1, 4, 8}) {
+        watt.shadeWorkers = workers;
+        TAbortingDisplay display(progress_, kStep);
+        ASSERT_TRUE(core_.CalculateYield(&display));
+        Progress::ClearAbort();
+        results.push_back(watt.results);
+    }
+    ASSERT_EQ(results[0].size(), static_cast<std::size_t>(kStep));
+    for (std::size_t k = 1; k < results.size(); ++k) {
+        ASSERT_EQ(results[k].size(), results[0].size()) << k;
+        EXPECT_EQ(RecordDigest(results[k]), RecordDigest(results[0])) << k;
+    }
 }
 
 // What the live I-V chart is handed at each step.

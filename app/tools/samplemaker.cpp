@@ -182,6 +182,92 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     return {};
 }
 
+namespace {
+
+constexpr int kRowAcross = 75; // portrait modules along a ground row
+
+// A ground row of kRowAcross x 4 portrait modules tilted 25 degrees, one
+// inverter's strings of kSeries.
+Tpanel* GroundRow(const Tpvmodule& module, int inverter, int modules, double x, double y) {
+    auto* panel = new Tpanel;
+    panel->SetDefaultShape();
+    panel->Name = "Row " + std::to_string(inverter + 1);
+    panel->ArrayShape = PANEL_KUKEI;
+    panel->ModuleOrientation = TATE;
+    panel->ModuleNumberHorizontal = kRowAcross;
+    panel->ModuleNumberVertical = modules / kRowAcross;
+    panel->ModuleWidth = module.ShortSide / 1000.0;
+    panel->ModuleHeight = module.LongSide / 1000.0;
+    panel->SetTilt(25.0);
+    panel->Module = module;
+    for (int i = 0; i < modules; ++i) {
+        panel->Cell(i).CircuitIndex = inverter;
+        panel->Cell(i).StringIndex = i / kSeries;
+        panel->Cell(i).StringPosition = i % kSeries;
+    }
+    panel->SetPosition({x, y, 0.0});
+    return panel;
+}
+
+// A 30 m x 10 m hall, 9 m high, just south of the first row at x.
+Tbuild* Hall(double x) {
+    auto* hall = new Tbuild;
+    hall->SetDefaultShape();
+    hall->Name = "Hall";
+    hall->VertexCount = 4;
+    hall->Vertices[0] = TPoint2(x + 10.0, 18.0);
+    hall->Vertices[1] = TPoint2(x + 40.0, 18.0);
+    hall->Vertices[2] = TPoint2(x + 40.0, 8.0);
+    hall->Vertices[3] = TPoint2(x + 10.0, 8.0);
+    hall->SetHeight(9.0);
+    return hall;
+}
+
+void Wire(TIV& iv, const Tkage& document, int inverters, int strings) {
+    iv.InverterCount = inverters;
+    iv.StringCount = strings;
+    iv.SeriesCount = kSeries;
+    MapCells(iv, document);
+}
+
+} // namespace
+
+std::string MakeField(TApplicationCore& core, const std::string& dataFolder) {
+    const int perArray = kFieldModules / kFieldArrays;
+    Tpvmodule module;
+    Tinv inverter;
+    if (std::string error = FindEquipment(dataFolder, perArray, module, inverter); !error.empty()) {
+        return error;
+    }
+    Tkage& document = *core.GetDocument();
+    SetGreensboro(document);
+    SetDollars(core);
+    // Four columns of rows 10 m apart from south to north, 5 m between columns.
+    constexpr int kColumns = 4;
+    const int rows = kFieldArrays / kColumns;
+    const double pitch = kRowAcross * module.ShortSide / 1000.0 + 5.0;
+    for (int a = 0; a < kFieldArrays; ++a) {
+        document.GetCadManager().Add(
+            GroundRow(module, a, perArray, pitch * (a / rows), 10.0 * (a % rows)));
+    }
+    document.GetCadManager().Add(Hall(0.0));
+    // Trees every 25 m along the west and east edges.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? -8.0 : pitch * kColumns + 3.0;
+        for (double y = 0.0; y < 10.0 * rows; y += 25.0) {
+            auto* tree = new TTree;
+            tree->SetDefaultShape();
+            tree->Name = side == 0 ? "West tree" : "East tree";
+            tree->SetPosition({x, y, 0.0});
+            tree->SetTreeHeight(12.0);
+            document.GetCadManager().Add(tree);
+        }
+    }
+    Wire(core.GetIV(), document, kFieldArrays, perArray / kSeries);
+    YearRun(core.GetWatt(), inverter, kFieldArrays);
+    return {};
+}
+
 std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
     const int perArray = kPlantModules / kPlantArrays;
     const int strings = perArray / kSeries;
@@ -195,44 +281,12 @@ std::string MakePlant(TApplicationCore& core, const std::string& dataFolder) {
     SetDollars(core);
     // Rows of 75 x 4 portrait modules, tilted 25 degrees, 10 m apart from
     // south to north; each row is one inverter's strings of kSeries.
-    constexpr int kAcross = 75;
     for (int row = 0; row < kPlantArrays; ++row) {
-        auto* panel = new Tpanel;
-        panel->SetDefaultShape();
-        panel->Name = "Row " + std::to_string(row + 1);
-        panel->ArrayShape = PANEL_KUKEI;
-        panel->ModuleOrientation = TATE;
-        panel->ModuleNumberHorizontal = kAcross;
-        panel->ModuleNumberVertical = perArray / kAcross;
-        panel->ModuleWidth = module.ShortSide / 1000.0;
-        panel->ModuleHeight = module.LongSide / 1000.0;
-        panel->SetTilt(25.0);
-        panel->Module = module;
-        for (int i = 0; i < perArray; ++i) {
-            panel->Cell(i).CircuitIndex = row;
-            panel->Cell(i).StringIndex = i / kSeries;
-            panel->Cell(i).StringPosition = i % kSeries;
-        }
-        panel->SetPosition({0.0, 10.0 * row, 0.0});
-        document.GetCadManager().Add(panel);
+        document.GetCadManager().Add(GroundRow(module, row, perArray, 0.0, 10.0 * row));
     }
     // A 30 m x 10 m hall, 9 m high, just south of the first rows.
-    auto* hall = new Tbuild;
-    hall->SetDefaultShape();
-    hall->Name = "Hall";
-    hall->VertexCount = 4;
-    hall->Vertices[0] = TPoint2(10.0, 18.0);
-    hall->Vertices[1] = TPoint2(40.0, 18.0);
-    hall->Vertices[2] = TPoint2(40.0, 8.0);
-    hall->Vertices[3] = TPoint2(10.0, 8.0);
-    hall->SetHeight(9.0);
-    document.GetCadManager().Add(hall);
-
-    TIV& iv = core.GetIV();
-    iv.InverterCount = kPlantArrays;
-    iv.StringCount = strings;
-    iv.SeriesCount = kSeries;
-    MapCells(iv, document);
+    document.GetCadManager().Add(Hall(0.0));
+    Wire(core.GetIV(), document, kPlantArrays, strings);
     YearRun(core.GetWatt(), inverter, kPlantArrays);
     return {};
 }

@@ -18,6 +18,8 @@ inline constexpr double kHouseLongitude = -79.95;
 inline constexpr int kHouseModules = 30;
 inline constexpr int kPlantModules = 3000;
 inline constexpr int kPlantArrays = 10;
+inline constexpr int kFieldModules = 30000;
+inline constexpr int kFieldArrays = 100;
 
 // Fills the core's open document with the house: a flat-roofed building with
 // two arrays of 15 modules on its roof, each array one string of the one
@@ -29,6 +31,11 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder);
 // each row one inverter, and a hall along the south edge that shades the
 // first rows.
 std::string MakePlant(TApplicationCore& core, const std::string& dataFolder);
+// A utility-scale field at the same site, a benchmark input rather than a
+// bundled sample: 30,000 modules on the ground in four columns of 25 rows of
+// 300, each row one inverter, a hall at the south edge and a line of trees
+// along the east and west edges.
+std::string MakeField(TApplicationCore& core, const std::string& dataFolder);
 
 } // namespace Samples
 } // namespace App

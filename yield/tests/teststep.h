@@ -17,27 +17,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <map>
 #include <vector>
 
+// Every module position's shaded flag, as the system holds it.
 class TTestShadeSystem : public TModuleShadeSystem {
 public:
     bool IsValidIndex(int, int, int) const override { return true; }
-    void SetModuleShade(int, int, int, bool shaded, double, int32_t, int32_t, int32_t) override {
-        shaded_ += shaded ? 1 : 0;
-        ++entries;
+    void SetModuleShade(int inverter, int string, int module, bool shaded, double, int32_t,
+                        int32_t, int32_t) override {
+        cells_[{inverter, string, module}] = shaded;
     }
     void ResetModuleEntries() override {
         ++resets;
-        shaded_ = 0;
-        entries = 0;
+        cells_.clear();
     }
-    int Shaded() const { return shaded_; }
+    int Shaded() const {
+        int n = 0;
+        for (const auto& [place, shaded] : cells_) {
+            n += shaded ? 1 : 0;
+        }
+        return n;
+    }
 
     int resets = 0;
-    int entries = 0;
 
 private:
-    int shaded_ = 0;
+    std::map<std::array<int, 3>, bool> cells_;
 };
 
 class TTestSystemStep : public TSystemStepCalculator {

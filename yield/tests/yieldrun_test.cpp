@@ -15,6 +15,7 @@
 #include "teststep.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/rundisplay.h"
+#include "yield/shadepipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,22 @@ TEST_F(YieldRun, CancelStopsTheShadowWorkersOfAShadedMonth) {
     EXPECT_EQ(display_.closed, 1);
 }
 
+TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
+    struct TCase {
+        int cores, modules, inverters, workers;
+    };
+    for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 2}, TCase{2, 30, 1, 2},
+                          TCase{16, 3000, 10, 15}, TCase{8, 3000, 10, 8},
+                          TCase{16, 300, 40, 16}, TCase{16, 30000, 100, 16},
+                          TCase{0, 30, 1, 1}}) {
+        EXPECT_EQ(TShadePipeline::FittedWorkerCount(c.cores, c.modules, c.inverters), c.workers)
+            << c.cores << " " << c.modules << " " << c.inverters;
+    }
+    // A setting of its own holds.
+    EXPECT_EQ(TShadePipeline::WorkerCount(3, 30000, 100), 3);
+    EXPECT_GE(TShadePipeline::WorkerCount(0, 30, 1), 1);
+}
+
 TEST_F(YieldRun, ChecksRefuseWithTheirMessages) {
     // No electrical step.
     watt_.SetSystemStep(nullptr);
@@ -615,11 +632,28 @@ TEST_F(YieldRun, ShadeStatesFollowTheSunOnlyWhenLinked) {
         }
     }
 
-    step_.shade.resets = 0;
+    // Shaded on the run's thread every daytime step passes every cell after
+    // a reset; replayed from the workers only the cells that changed, which
+    // leaves the system the same.
     watt_.shadowLinked = 1;
-    const int stepsBefore = step_.steps;
-    ASSERT_TRUE(Run());
-    EXPECT_EQ(step_.shade.resets, step_.steps - stepsBefore);
+    std::vector<std::vector<double>> shaded;
+    for (const int workers : {1, 3}) {
+        watt_.shadeWorkers = workers;
+        step_.shade.resets = 0;
+        const int stepsBefore = step_.steps;
+        ASSERT_TRUE(Run());
+        if (workers == 1) {
+            EXPECT_EQ(step_.shade.resets, step_.steps - stepsBefore);
+        } else {
+            EXPECT_EQ(watt_.lastRunShadeWorkers, workers);
+            EXPECT_EQ(step_.shade.resets, 1);
+        }
+        shaded.emplace_back();
+        for (const TDataEachTime& r : watt_.results) {
+            shaded.back().push_back(r.GetValue(16, -1));
+        }
+    }
+    EXPECT_TRUE(shaded[0] == shaded[1]);
     double least = 99.0;
     double most = 0.0;
     for (const TDataEachTime& r : watt_.results) {
