@@ -153,6 +153,8 @@ public:
     // Writes the document file (no companions) at the path; the previous file
     // stays when anything fails. Also the auto-save service's writer.
     bool WriteDocument(const std::string& path);
+    // The bytes WriteDocument would write; empty when they cannot be made.
+    std::string DocumentImage();
     // The document and its companion files at the document path, with the
     // messages of a save. False (after "CantSave") when the document or the
     // yield results could not be written.
@@ -179,6 +181,9 @@ public:
     // (File Open, a dropped file): true without an open document, else the
     // answer to whether its edits may go. Batch runs open without asking.
     bool ConfirmReplaceDocument();
+    // The open document holds changes that a save would keep: what a save
+    // would write differs from what was opened, created or saved last.
+    bool IsDocumentModified();
     // Back to no document: settings written, fresh objects.
     void CloseDocument();
     // A demonstration's document: an open document of another path closes;
@@ -291,6 +296,10 @@ private:
     TOptions options_;
     bool initialising_ = true;
     bool documentOpen_ = false;
+    // What a save would have written when the document was opened, created or
+    // saved last.
+    std::string savedImage_;
+    void MarkDocumentSaved();
     bool newDocument_ = false;
     bool firstIdleDone_ = false;
     bool lastReadDamaged_ = false;

@@ -14,6 +14,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/meteokind.h"
+#include "model/sun.h"
 #include "platform/files.h"
 #include "reports/powerchohyo.h"
 
@@ -261,6 +262,28 @@ bool TApplicationCore::WriteDocument(const std::string& path) {
     }
 }
 
+std::string TApplicationCore::DocumentImage() {
+    const std::string path = MakeTempFileName();
+    std::string bytes;
+    if (path.empty()) {
+        return bytes;
+    }
+    // Writing sets the process-wide format version; a look at the bytes must not.
+    const int version = DocumentFormatVersion();
+    // The sun's place is derived from the site and time, and kept up to date
+    // only by the views that draw it: the bytes take it computed.
+    Tsun& sun = document_->GetSun();
+    const Tsun drawn = sun;
+    sun.CalcPosition(document_->GetSetubi(), document_->GetTime());
+    if (!WriteDocument(path) || !Files::ReadWholeFile(path, bytes)) {
+        bytes.clear();
+    }
+    sun = drawn;
+    SetDocumentFormatVersion(version);
+    DeleteFileForced(path);
+    return bytes;
+}
+
 bool TApplicationCore::WriteCompanion(const std::optional<std::string>& bytes,
                                       const std::string& extension,
                                       const std::string& documentPath) {
@@ -325,6 +348,7 @@ bool TApplicationCore::SaveDocument() {
     if (!SaveDocumentTo(documentPath_)) {
         return false;
     }
+    MarkDocumentSaved();
     autoSave_->CopyDocument();
     return true;
 }

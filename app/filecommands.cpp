@@ -72,6 +72,7 @@ bool TApplicationCore::OpenDocumentFile(const std::string& requested) {
         OnShowDocument();
     }
     autoSave_->CopyDocument();
+    MarkDocumentSaved();
     return true;
 }
 
@@ -96,12 +97,14 @@ bool TApplicationCore::OpenDemoDocument(const std::string& path, bool stepCloses
     if (OnShowDocument) {
         OnShowDocument();
     }
+    MarkDocumentSaved();
     return true;
 }
 
 void TApplicationCore::CloseDocument() {
     WriteSettingFile();
     documentOpen_ = false;
+    savedImage_.clear();
     saveAsksName_ = false;
     ReplaceWithFresh();
     LoadSettings();
@@ -112,7 +115,7 @@ void TApplicationCore::CloseDocument() {
 }
 
 void TApplicationCore::FileNew() {
-    if (documentOpen_ && !Confirm(CommandTexts().Message.CheckNewFile)) {
+    if (documentOpen_ && IsDocumentModified() && !Confirm(CommandTexts().Message.CheckNewFile)) {
         return;
     }
     newDocument_ = true;
@@ -139,6 +142,7 @@ void TApplicationCore::FileNew() {
         OnShowDocument();
     }
     autoSave_->Backup();
+    MarkDocumentSaved();
 }
 
 void TApplicationCore::FileOpen() {
@@ -152,10 +156,23 @@ void TApplicationCore::FileOpen() {
 }
 
 bool TApplicationCore::ConfirmReplaceDocument() {
-    if (!documentOpen_ || (IsDemoTimerRunning && IsDemoTimerRunning())) {
+    if (!documentOpen_ || (IsDemoTimerRunning && IsDemoTimerRunning()) || !IsDocumentModified()) {
         return true;
     }
     return Confirm(CommandTexts().Message.CheckOpenFile);
+}
+
+bool TApplicationCore::IsDocumentModified() {
+    if (!documentOpen_) {
+        return false;
+    }
+    // A document whose bytes cannot be made counts as changed: asking is safer.
+    const std::string image = DocumentImage();
+    return image.empty() || image != savedImage_;
+}
+
+void TApplicationCore::MarkDocumentSaved() {
+    savedImage_ = documentOpen_ ? DocumentImage() : std::string();
 }
 
 void TApplicationCore::FileClose() {
@@ -203,6 +220,7 @@ void TApplicationCore::FileSaveAs() {
     newDocument_ = false;
     saveAsksName_ = IsInProgramFolder(path);
     autoSave_->CopyDocument();
+    MarkDocumentSaved();
 }
 
 } // namespace App

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "model/build.h"
 
 namespace app_filecommands_test_file {
 
@@ -51,6 +52,9 @@ TEST_F(FileCommands, QuestionsAnsweredNoKeepTheDocument) {
     core.FinishInitialising();
     core.FileNew();
     Tkage* document = core.GetDocument();
+    Tbuild building;
+    building.SetDefaultShape();
+    document->AddObject(&building); // an edit
     sink_.Answer(Message::mrNo);
     core.FileNew();
     EXPECT_EQ(core.GetDocument(), document);

@@ -117,7 +117,7 @@ bool TMainForm::ConfirmExit() {
 
 void TMainForm::ApplicationExitItemClick() {
     // This way out writes no settings file.
-    if (!core_.IsDocumentOpen() || ConfirmExit()) {
+    if (!core_.IsDocumentModified() || ConfirmExit()) {
         Terminate();
     }
 }

@@ -382,7 +382,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!ConfirmExit()) {
+    if (core_.IsDocumentModified() && !ConfirmExit()) {
         event->ignore();
         return;
     }

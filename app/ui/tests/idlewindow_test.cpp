@@ -87,6 +87,8 @@ TEST_F(IdleWindow, AnIdleWindowDoesNotRepaintItsCadView) {
         EXPECT_LE(frameCount.count, 1) << at.x() << "," << at.y();
         EXPECT_LE(overlayCount.count, 1) << at.x() << "," << at.y();
     }
+    // Shown, painted and pointed at, the project holds no change to ask about.
+    EXPECT_FALSE(core_->IsDocumentModified());
     // A change of the model repaints the view once, overlay and all.
     TPaintCounter frameCount(frame);
     TPaintCounter overlayCount(frame->Overlay());

@@ -382,6 +382,9 @@ TEST_F(MainForm, ClosingAsksWithADocumentAndYesWritesTheSettings) {
 
     window->show();
     Trigger("FileNewItem");
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building); // an edit
     fs::remove(settings);
     sink_.Answer(Message::mrNo);
     EXPECT_FALSE(window->close());
@@ -466,6 +469,51 @@ TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
     Trigger("FileOpenItem");
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
     EXPECT_EQ(ObjectCount(), 1u);
+}
+
+// New, Open, a drop and Exit ask whether the changes may go only when the
+// document holds changes a save would keep: never on a document just created,
+// opened or saved.
+TEST_F(MainForm, OnlyChangesASaveWouldKeepAreAskedAbout) {
+    WriteDocument(Work("a.vsm"));
+    WriteDocument(Work("b.vsm"));
+    core.AskOpenPath = [this](const std::string&) { return Work("b.vsm"); };
+    core.AskSavePath = [this](const std::string&) { return Work("saved.vsm"); };
+    const auto edit = [this] {
+        Tbuild building;
+        building.SetDefaultShape();
+        core.GetDocument()->AddObject(&building);
+    };
+    struct TCase {
+        const char* state;
+        std::function<void()> reach;
+        bool asks;
+    };
+    const std::vector<TCase> cases = {
+        {"created", [&] { Trigger("FileNewItem"); }, false},
+        {"opened", [&] { window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))); },
+         false},
+        {"saved", [&] { Trigger("FileNewItem"); edit(); Trigger("FileSaveItem"); }, false},
+        {"edited", [&] { window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))); edit(); },
+         true},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"New", [&] { Trigger("FileNewItem"); }},
+        {"Open", [&] { Trigger("FileOpenItem"); }},
+        {"drop", [&] { window->DropFiles({QString::fromStdString(Work("b.vsm"))}); }},
+        {"Exit", [&] { Trigger("ApplicationExitItem"); }},
+    };
+    for (const TCase& c : cases) {
+        for (const auto& [name, command] : commands) {
+            c.reach();
+            QApplication::processEvents();
+            ASSERT_TRUE(core.IsDocumentOpen()) << c.state;
+            const std::size_t shown = Messages().size();
+            sink_.Answer(Message::mrNo); // a question keeps the document
+            command();
+            EXPECT_EQ(Messages().size(), shown + (c.asks ? 1 : 0)) << c.state << " " << name;
+        }
+    }
 }
 
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {
