@@ -2,6 +2,7 @@
 
 #include "core/ui/placedcontrols.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,20 @@ TEditRow MakeEditRow(QWidget* parent, const TRowColumns& columns, int y, const c
     row.Edit = MakeEdit(parent, editName, columns.EditX, y, columns.EditWidth, maxLength);
     row.Unit = MakeLabel(parent, unitName, unitText, columns.UnitX, y + 1, columns.UnitWidth);
     return row;
+}
+
+std::vector<QRadioButton*> MakeRadioRow(QWidget* parent, int y,
+                                        std::initializer_list<TRadioPlace> radios,
+                                        const std::function<void()>& onClick) {
+    auto* group = new QButtonGroup(parent);
+    std::vector<QRadioButton*> made;
+    for (const TRadioPlace& place : radios) {
+        QRadioButton* r = MakeRadio(parent, place.Name, place.Text, place.X, y, place.Width);
+        group->addButton(r);
+        QObject::connect(r, &QRadioButton::clicked, parent, [onClick] { onClick(); });
+        made.push_back(r);
+    }
+    return made;
 }
 
 } // namespace DialogControls

@@ -6,6 +6,10 @@
 // holds the older set, whose boxes and edits are one pixel lower and whose
 // labels size themselves.
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -40,5 +44,17 @@ struct TEditRow {
 TEditRow MakeEditRow(QWidget* parent, const TRowColumns& columns, int y, const char* labelName,
                      const char* labelText, const char* editName, int maxLength,
                      const char* unitName, const char* unitText);
+
+struct TRadioPlace {
+    const char* Name;
+    const char* Text;
+    int X;
+    int Width;
+};
+// Radio buttons on one row at top y, one exclusive group owned by the parent,
+// made in the order given; a click on any of them runs onClick.
+std::vector<QRadioButton*> MakeRadioRow(QWidget* parent, int y,
+                                        std::initializer_list<TRadioPlace> radios,
+                                        const std::function<void()>& onClick);
 
 } // namespace DialogControls

@@ -163,9 +163,7 @@ void TZuzi_Bill_frm::BuildFields() {
     connect(Bill_fusezu_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
 
     using ObjectDialogs::AcceptClosedRange;
-    using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
-    using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 

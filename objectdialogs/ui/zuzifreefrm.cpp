@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,16 +139,15 @@ void TZuzi_Free_frm::BuildFields() {
                           .Edit;
 
     MakeLabel(this, "Label_shape", "【形状】", 10, 181, 116);
-    auto* shapes = new QButtonGroup(this);
-    const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = DialogControls::MakeRadio(this, name, text, x, 180, w);
-        shapes->addButton(r);
-        connect(r, &QRadioButton::clicked, this, [this] { RadioButton_ShapeClick(); });
-        return r;
-    };
-    RadioButton_Custom = radio("RadioButton_Custom", "Custom Input", 80, 105);
-    RadioButton_Parabola = radio("RadioButton_Parabola", "Parabola", 188, 85);
-    RadioButton_Rectangle = radio("RadioButton_Rectangle", "Rectangle", 276, 95);
+    const std::vector<QRadioButton*> shapes =
+        DialogControls::MakeRadioRow(this, 180,
+                                     {{"RadioButton_Custom", "Custom Input", 80, 105},
+                                      {"RadioButton_Parabola", "Parabola", 188, 85},
+                                      {"RadioButton_Rectangle", "Rectangle", 276, 95}},
+                                     [this] { RadioButton_ShapeClick(); });
+    RadioButton_Custom = shapes[0];
+    RadioButton_Parabola = shapes[1];
+    RadioButton_Rectangle = shapes[2];
     RadioButton_Custom->setChecked(true);
 
     Free_3D_chk = DialogControls::MakeCheckBox(this, "Free_3D_chk", "立体化", 10, 206, 110);

@@ -117,7 +117,6 @@ void TZuzi_Poly_frm::BuildFields() {
         Poly_Pattern_cmb->addItem(QString::fromUtf8(item));
     }
 
-    using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
     using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;

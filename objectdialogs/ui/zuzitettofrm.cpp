@@ -10,7 +10,6 @@
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/fieldedit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,16 +79,15 @@ void TZuzi_Tetto_frm::BuildFields() {
     MakeLabel(this, "Label_direction_note", "（右回り＋←　→左回り-）", 130, 150, 240);
 
     MakeLabel(this, "Label_shape", "【形状】", 10, 177, 116);
-    auto* shapes = new QButtonGroup(this);
-    const auto radio = [&](const char* name, const char* text, int x, int w) {
-        auto* r = DialogControls::MakeRadio(this, name, text, x, 176, w);
-        shapes->addButton(r);
-        connect(r, &QRadioButton::clicked, this, [this] { Tetto_kakusui_rbtnClick(); });
-        return r;
-    };
-    Tetto_kakusui_rbtn = radio("Tetto_kakusui_rbtn", "角錐", 130, 75);
-    Tetto_kakutyu_rbtn = radio("Tetto_kakutyu_rbtn", "角柱", 208, 75);
-    RadioButton_truncate = radio("RadioButton_truncate", "角錐台", 286, 85);
+    const std::vector<QRadioButton*> shapes =
+        DialogControls::MakeRadioRow(this, 176,
+                                     {{"Tetto_kakusui_rbtn", "角錐", 130, 75},
+                                      {"Tetto_kakutyu_rbtn", "角柱", 208, 75},
+                                      {"RadioButton_truncate", "角錐台", 286, 85}},
+                                     [this] { Tetto_kakusui_rbtnClick(); });
+    Tetto_kakusui_rbtn = shapes[0];
+    Tetto_kakutyu_rbtn = shapes[1];
+    RadioButton_truncate = shapes[2];
     Tetto_kakusui_rbtn->setChecked(true);
 
     MakeLabel(this, "Label_corners", "【角数(3～10)】", 10, 205, 116);
@@ -108,9 +106,7 @@ void TZuzi_Tetto_frm::BuildFields() {
 
     using ObjectDialogs::AcceptAboveUpTo;
     using ObjectDialogs::AcceptClosedRange;
-    using ObjectDialogs::TFieldKind;
     using ObjectDialogs::TFieldSpec;
-    using ObjectDialogs::TKeyFilter;
     using namespace InputBounds;
     const auto refresh = [this] { RefreshPreview(); };
 
