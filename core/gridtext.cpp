@@ -160,3 +160,23 @@ void DeleteGridRowCells(IGridCells& grid, int row) {
         grid.SetCell(col, rows - 1, std::string());
     }
 }
+
+TGridCellStore::TGridCellStore(int cols, int rows, int fixedCols, int fixedRows)
+    : cols_(cols < 0 ? 0 : cols), rows_(rows < 0 ? 0 : rows), fixedCols_(fixedCols),
+      fixedRows_(fixedRows),
+      cells_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_)) {}
+
+std::string TGridCellStore::Cell(int col, int row) const {
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) {
+        return {};
+    }
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                  static_cast<std::size_t>(col)];
+}
+
+void TGridCellStore::SetCell(int col, int row, const std::string& text) {
+    if (col >= 0 && col < cols_ && row >= 0 && row < rows_) {
+        cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col)] = text;
+    }
+}

@@ -50,3 +50,24 @@ std::string CopyGridText(const IGridCells& grid, int left, int top, int right, i
 // the last row. Fixed columns keep their texts; a row outside the grid changes
 // nothing.
 void DeleteGridRowCells(IGridCells& grid, int row);
+
+// Cells held in memory: a grid without a control, for the rules that run
+// headless and for their tests.
+class TGridCellStore : public IGridCells {
+public:
+    TGridCellStore(int cols, int rows, int fixedCols = 1, int fixedRows = 1);
+    int ColCount() const override { return cols_; }
+    int RowCount() const override { return rows_; }
+    int FixedCols() const override { return fixedCols_; }
+    int FixedRows() const override { return fixedRows_; }
+    // Empty outside the grid; a write outside does nothing.
+    std::string Cell(int col, int row) const override;
+    void SetCell(int col, int row, const std::string& text) override;
+
+private:
+    int cols_;
+    int rows_;
+    int fixedCols_;
+    int fixedRows_;
+    std::vector<std::string> cells_;
+};

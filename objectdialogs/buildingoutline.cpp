@@ -1,8 +1,6 @@
 #include "objectdialogs/buildingoutline.h"
 
 #include "core/unitconverter.h"
-#include "localisation/formattext.h"
-#include "localisation/transstring.h"
 #include "model/build.h"
 #include "objectdialogs/outlinegrid.h"
 
@@ -105,16 +103,11 @@ void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row
 }
 
 std::string TBuildingCheck::Text() const {
-    const auto* texts = Translation::TransString().GetVesmiraIni();
-    switch (Kind) {
-    case Valid:
-        return {};
-    case TooFewPoints:
-        return texts->CAD.OverThree;
-    case SameCoordinate:
-        return Localisation::FormatText(texts->Coordinate.SameCoordinate, RowA, RowB);
-    }
-    return {};
+    TOutlineGridCheck check;
+    check.Kind = static_cast<TOutlineGridCheck::TKind>(Kind);
+    check.RowA = RowA;
+    check.RowB = RowB;
+    return OutlineCheckText(check);
 }
 
 TBuildingCheck CheckBuildingGrid(const IGridCells& grid) {

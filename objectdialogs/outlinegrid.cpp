@@ -1,6 +1,8 @@
 #include "objectdialogs/outlinegrid.h"
 
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +157,19 @@ void OutlineClicksToStore(const TOutlineClicks& clicks, int maxPoints, int& stor
         unsetPoint(i);
     }
     storedCount = m;
+}
+
+std::string OutlineCheckText(const TOutlineGridCheck& check) {
+    const auto& texts = Translation::Texts();
+    switch (check.Kind) {
+    case TOutlineGridCheck::Valid:
+        return {};
+    case TOutlineGridCheck::TooFewPoints:
+        return texts.CAD.OverThree;
+    case TOutlineGridCheck::SameCoordinate:
+        return Localisation::FormatText(texts.Coordinate.SameCoordinate, check.RowA, check.RowB);
+    }
+    return {};
 }
 
 } // namespace ObjectDialogs

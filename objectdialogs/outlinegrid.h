@@ -13,6 +13,7 @@
 #include "core/point.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ObjectDialogs {
@@ -66,6 +67,9 @@ struct TOutlineGridCheck {
     int RowB = 0;
 };
 TOutlineGridCheck CheckOutlineGrid(const IGridCells& grid, const TOutlineGridConfig& config);
+// The message of a failed check from the program string table; empty when it
+// passed.
+std::string OutlineCheckText(const TOutlineGridCheck& check);
 
 // The first two neighbours (the last with the first included) whose squared
 // distance is below minSquaredDistance: true, with their rows.
