@@ -58,6 +58,21 @@ public:
     virtual int GetCount() = 0;
 };
 
+// Areas held in memory, for a frame without a document behind it.
+class TGroundKindList : public IGroundKindAccess {
+public:
+    std::vector<TGroundKind> Items;
+    TGroundKind GetItem(int index) override { return Items.at(static_cast<std::size_t>(index)); }
+    void AddItem(const TGroundKind& item) override { Items.push_back(item); }
+    void DeleteItem(int index) override {
+        Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    void SetItem(int index, const TGroundKind& item) override {
+        Items.at(static_cast<std::size_t>(index)) = item;
+    }
+    int GetCount() override { return static_cast<int>(Items.size()); }
+};
+
 // The owning dialog's hooks.
 class IGroundKindEvents {
 public:

@@ -93,6 +93,8 @@
 #include "yield/ui/correctionfactorfrm.h"
 #include "yield/ui/framemonthlyinput.h"
 #include "yield/ui/monthlyinputfrm.h"
+#include "sitetools/ui/framegroundkindsetting.h"
+#include "sitetools/ui/framemouseinputshape.h"
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/repeatschedulefrm.h"
 #include "yield/ui/simplepvtempfrm.h"
@@ -164,6 +166,8 @@ struct TScratch {
     // Copies of the document's parts for forms that edit them.
     Tsetubi site;
     std::unique_ptr<Shadow::TReflectionRecorder> recorder;
+    Cad::SettingView::TGroundKindList groundAreas;
+    Cad::SettingView::TEditableEvents<QWidget> groundEvents{nullptr};
     TScratch() { wiring.SetSize(1, 10, 1); }
 };
 
@@ -181,6 +185,16 @@ public:
 
 template <class T> TBuilt Own(T* form) {
     return TBuilt(form);
+}
+
+// The ground-area frame as its dialogs make it, over a list of its own.
+Cad::SettingView::TFrameGroundKindSetting* MakeGroundKindFrame(QWidget* window) {
+    auto& scratch = Scratch();
+    auto* frame = new Cad::SettingView::TFrameGroundKindSetting(window);
+    frame->SetAccess(&scratch.groundAreas);
+    frame->SetEvents(&scratch.groundEvents);
+    frame->SetColorSetting(scratch.colours, scratch.colours.Site);
+    return frame;
 }
 
 std::vector<TCatalogueForm> MakeCatalogue() {
@@ -244,6 +258,9 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TZuzi_Tree_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
+        {"TFrameGroundKindSetting", [](C&, W* w) { return Own(MakeGroundKindFrame(w)); }},
+        {"TFrameMouseInputShape",
+         [](C&, W* w) { return Own(new Cad::SettingView::TFrameMouseInputShape(w)); }},
         {"TZuzi_Panel_frm",
          [](C& c, W* w) {
              return Own(new TZuzi_Panel_frm(w, &Scratch().colours, &c.ModuleDatabase, Doc(c)));

@@ -69,45 +69,12 @@ using namespace objectdialogframe_detail;
 
 // ---- panels ----
 
-TColorPanel::TColorPanel(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
-    setAutoFillBackground(true);
-    SetColor(0);
-}
-
-void TColorPanel::SetColor(TColor color) {
-    color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
-}
-
-void TColorPanel::mousePressEvent(QMouseEvent* event) {
-    QFrame::mousePressEvent(event);
-    if (isEnabled() && event->button() == Qt::LeftButton && OnClick) {
-        OnClick();
-    }
-}
-
 TColorPanel* ObjectDialogs::MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w,
                                            int h) {
     auto* panel = new TColorPanel(parent);
     panel->setObjectName(QString::fromUtf8(name));
     panel->setGeometry(x, y, w, h);
     return panel;
-}
-
-TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {}
-
-void TPreviewBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    TQtCanvasBackend backend(&painter);
-    TCanvas canvas;
-    canvas.SetHandle(&backend);
-    if (OnPaint) {
-        OnPaint(canvas, TRect(0, 0, width(), height()));
-    }
 }
 
 // ---- the frame ----

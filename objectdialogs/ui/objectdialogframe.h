@@ -12,7 +12,9 @@
 // selection, an add or copy, a colour or choice changed) and always on OK.
 
 #include "core/color.h"
+#include "core/ui/colorpanel.h"
 #include "core/ui/dialogcontrols.h"
+#include "core/ui/previewbox.h"
 #include "document/documentdialogs.h"
 #include "objectdialogs/entrylist.h"
 #include "objectdialogs/fieldbinder.h"
@@ -37,35 +39,10 @@ class Tbuttai;
 class Tkage;
 struct TRect;
 
-// A colour swatch that reports clicks while enabled.
-class TColorPanel : public QFrame {
-public:
-    explicit TColorPanel(QWidget* parent);
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
-    std::function<void()> OnClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    TColor color_ = 0;
-};
-
 namespace ObjectDialogs {
 // A colour panel placed at its design pixels under its component name.
 TColorPanel* MakeColorPanel(QWidget* parent, const char* name, int x, int y, int w, int h);
 } // namespace ObjectDialogs
-
-// The preview's paint box.
-class TPreviewBox : public QWidget {
-public:
-    explicit TPreviewBox(QWidget* parent);
-    std::function<void(TCanvas&, const TRect&)> OnPaint;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The object names of the frame's controls, per dialog.
 struct TFrameControlNames {
