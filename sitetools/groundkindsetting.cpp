@@ -73,9 +73,8 @@ void TGroundKindSetting::ShowCurrent() {
     RedrawPreview();
     if (cutPoints_ > 0) {
         const auto& texts = Translation::Texts();
-        TCutOutlineWarning().Show(UnescapeNewlines(
-            Localisation::FormatText(texts.Coordinate.TooManyPoints,
-                                     static_cast<int>(area.Points.size()), kShapeGridRows)));
+        TCutOutlineWarning().Show(UnescapeNewlines(Localisation::FormatText(
+            texts.Coordinate.TooManyPoints, static_cast<int>(area.Points.size()), kShapeGridRows)));
     }
     if (events_) {
         events_->OnSelected();
@@ -198,8 +197,7 @@ void TGroundKindSetting::SelectChange(int index) {
 }
 
 void TGroundKindSetting::AddClick() {
-    if (StoreCurrent() &&
-        AddNamed(events_ ? events_->OnCreateDefault() : TGroundKind())) {
+    if (StoreCurrent() && AddNamed(events_ ? events_->OnCreateDefault() : TGroundKind())) {
         Select(static_cast<int>(names_.size()) - 1);
     }
 }

@@ -217,7 +217,7 @@ TEST_F(GroundKindSetting, DirectionFoldsOnExitAndAWrongTextRestores) {
     struct TCase {
         const char* typed;
         const char* shown;
-    } cases[] = {{"400", "40"}, {"-725", "-5"}, {"360", "0"}, {"-360", "0"},
+    } cases[] = {{"400", "40"},      {"-725", "-5"},   {"360", "0"}, {"-360", "0"},
                  {"12.25", "12.25"}, {"abc", "12.25"}, {"", "12.25"}};
     for (const TCase& c : cases) {
         setting_.Fields.DirectionText = c.typed;

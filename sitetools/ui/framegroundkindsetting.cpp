@@ -8,6 +8,7 @@
 #include "core/numformat.h"
 #include "core/rect.h"
 #include "core/ui/colorpanel.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/limitededit.h"
@@ -116,20 +117,19 @@ TFrameGroundKindSetting::~TFrameGroundKindSetting() {
 }
 
 void TFrameGroundKindSetting::Build() {
-    using namespace PlacedControls;
-    const auto u8 = [](const char* text) { return QString::fromUtf8(text); };
+    using namespace DialogControls;
 
     ComboBoxSelect = new QComboBox(this);
     ComboBoxSelect->setObjectName(QStringLiteral("ComboBoxSelect"));
     ComboBoxSelect->setGeometry(kMargin, kMargin, 180, 24);
-    ButtonAdd = NewButton(this, "ButtonAdd", u8("追加"), 0, kMargin, 64, 24);
-    ButtonEditName = NewButton(this, "ButtonEditName", u8("変更"), 0, kMargin, 64, 24);
-    ButtonCopy = NewButton(this, "ButtonCopy", u8("コピー"), 0, kMargin, 64, 24);
-    ButtonDelete = NewButton(this, "ButtonDelete", u8("削除"), 0, kMargin, 64, 24);
+    ButtonAdd = MakeButton(this, "ButtonAdd", "追加", 0, kMargin, 64);
+    ButtonEditName = MakeButton(this, "ButtonEditName", "変更", 0, kMargin, 64);
+    ButtonCopy = MakeButton(this, "ButtonCopy", "コピー", 0, kMargin, 64);
+    ButtonDelete = MakeButton(this, "ButtonDelete", "削除", 0, kMargin, 64);
 
-    LabelPosition = NewLabel(this, "LabelPosition", u8("【位置】"), kMargin, 42);
-    LabelXCaption = NewLabel(this, "LabelXCaption", u8("X"), kMargin + 8, 65);
-    LabelYCaption = NewLabel(this, "LabelYCaption", u8("Y"), 0, 65);
+    LabelPosition = MakeLabel(this, "LabelPosition", "【位置】", kMargin, 42, 20);
+    LabelXCaption = MakeLabel(this, "LabelXCaption", "X", kMargin + 8, 65, 20);
+    LabelYCaption = MakeLabel(this, "LabelYCaption", "Y", 0, 65, 20);
     const auto positionEdit = [this](const char* name) {
         auto* edit = new TLabeledEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -143,28 +143,30 @@ void TFrameGroundKindSetting::Build() {
     LabeledEditX = positionEdit("LabeledEditX");
     LabeledEditY = positionEdit("LabeledEditY");
 
-    LabelDirection = NewLabel(this, "LabelDirection", u8("【向き】"), kMargin, 92);
-    JvSpinEditDirection = NewEdit(this, "JvSpinEditDirection", 0, 112, kEditWidth);
+    LabelDirection = MakeLabel(this, "LabelDirection", "【向き】", kMargin, 92, 20);
+    JvSpinEditDirection = MakeEdit(this, "JvSpinEditDirection", 0, 112, kEditWidth, 0);
     JvSpinEditDirection->setMaxLength(8);
     SetEditRightAligned(JvSpinEditDirection);
-    LabelDirectionUnit = NewLabel(this, "LabelDirectionUnit", u8("°"), 0, 115);
+    LabelDirectionUnit = MakeLabel(this, "LabelDirectionUnit", "°", 0, 115, 20);
     LabelAngleDescription =
-        NewLabel(this, "LabelAngleDescription", u8("（右回り＋←　→左回り-）"), 0, 115);
+        MakeLabel(this, "LabelAngleDescription", "（右回り＋←　→左回り-）", 0, 115, 20);
 
     PanelSelectColor = new TColorPanel(this);
     PanelSelectColor->setObjectName(QStringLiteral("PanelSelectColor"));
     PanelSelectColor->setGeometry(kMargin + 8, 142, 32, 21);
-    CheckBoxColor = NewCheck(this, "CheckBoxColor", u8("個別色設定"), 0, 143, 100);
-    ButtonDefaultColor = NewButton(this, "ButtonDefaultColor", u8("標準設定"), 0, 140, 75, 24);
-    CheckBoxDisplayName = NewCheck(this, "CheckBoxDisplayName", u8("名称表示"), kMargin + 8, 170, 100);
+    CheckBoxColor = MakeCheckBox(this, "CheckBoxColor", "個別色設定", 0, 143, 100);
+    ButtonDefaultColor = MakeButton(this, "ButtonDefaultColor", "標準設定", 0, 140, 75);
+    CheckBoxDisplayName =
+        MakeCheckBox(this, "CheckBoxDisplayName", "名称表示", kMargin + 8, 170, 100);
 
-    LabelInputTypeCaption = NewLabel(this, "LabelInputTypeCaption", u8("【入力方式】"), kMargin, 196);
-    RadioButtonBasicInput = NewRadio(this, "RadioButtonBasicInput", u8("簡易入力"), 0, 218, 90);
-    RadioButtonPlanInput = NewRadio(this, "RadioButtonPlanInput", u8("伏図入力"), 0, 218, 90);
+    LabelInputTypeCaption =
+        MakeLabel(this, "LabelInputTypeCaption", "【入力方式】", kMargin, 196, 20);
+    RadioButtonBasicInput = MakeRadio(this, "RadioButtonBasicInput", "簡易入力", 0, 218, 90);
+    RadioButtonPlanInput = MakeRadio(this, "RadioButtonPlanInput", "伏図入力", 0, 218, 90);
     auto* inputType = new QButtonGroup(this);
     inputType->addButton(RadioButtonBasicInput);
     inputType->addButton(RadioButtonPlanInput);
-    ButtonPlanSetting = NewButton(this, "ButtonPlanSetting", u8("伏図設定"), 0, 215, 75, 24);
+    ButtonPlanSetting = MakeButton(this, "ButtonPlanSetting", "伏図設定", 0, 215, 75);
 
     BuildInputPanel();
 
@@ -174,10 +176,10 @@ void TFrameGroundKindSetting::Build() {
     PaintBoxImage->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
         PaintBoxImagePaint(canvas, rect);
     };
-    LabelImageDescription = NewLabel(this, "LabelImageDescription", u8("※CAD上の視点"), 0, 0);
-    ButtonImage = NewButton(this, "ButtonImage", u8("イメージ"), 0, 0, 75, 24);
-    ButtonOk = NewButton(this, "ButtonOk", u8("OK"), 0, 0, 75, 25);
-    ButtonCancel = NewButton(this, "ButtonCancel", u8("キャンセル"), 0, 0, 75, 25);
+    LabelImageDescription = MakeLabel(this, "LabelImageDescription", "※CAD上の視点", 0, 0, 20);
+    ButtonImage = MakeButton(this, "ButtonImage", "イメージ", 0, 0, 75);
+    ButtonOk = MakeButton(this, "ButtonOk", "OK", 0, 0, 75);
+    ButtonCancel = MakeButton(this, "ButtonCancel", "キャンセル", 0, 0, 75);
 
     FrameMouseInput = new TFrameMouseInputShape(this);
     FrameMouseInput->hide();
@@ -207,7 +209,8 @@ void TFrameGroundKindSetting::Build() {
     mouseObserver_ = std::make_unique<TObserverMouse>(StringGridInput, PaintBoxImage);
     FrameMouseInput->SetObserver(mouseObserver_.get());
     FrameMouseInput->SetMaxPoints(kShapeGridRows);
-    gridObserver_ = std::make_unique<TObserverGrid>(FrameMouseInput->FrameInputCommon, PaintBoxImage);
+    gridObserver_ =
+        std::make_unique<TObserverGrid>(FrameMouseInput->FrameInputCommon, PaintBoxImage);
     grid_->SetObserver(gridObserver_.get());
 
     // A store reads the edits as they stand, even the one still focused.
@@ -270,21 +273,19 @@ void TFrameGroundKindSetting::Build() {
 }
 
 void TFrameGroundKindSetting::BuildInputPanel() {
-    using namespace PlacedControls;
+    using namespace DialogControls;
     PanelInputShape = new QWidget(this);
     PanelInputShape->setObjectName(QStringLiteral("PanelInputShape"));
-    LabelInputCaption =
-        NewLabel(PanelInputShape, "LabelInputCaption", QString::fromUtf8("【形状】"), 0, 0);
-    LabelInputDescription = NewLabel(PanelInputShape, "LabelInputDescription",
-                                     QString::fromUtf8("右回りで入力"), 0, 0);
+    LabelInputCaption = MakeLabel(PanelInputShape, "LabelInputCaption", "【形状】", 0, 0, 20);
+    LabelInputDescription =
+        MakeLabel(PanelInputShape, "LabelInputDescription", "右回りで入力", 0, 0, 20);
     StringGridInput = new TStringGrid(PanelInputShape);
     StringGridInput->setObjectName(QStringLiteral("StringGridInput"));
     StringGridInput->verticalHeader()->setDefaultSectionSize(22);
     StringGridInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGridInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_ = std::make_unique<TGridShape>(StringGridInput, kShapeGridRows);
-    ButtonMouseInput = NewButton(PanelInputShape, "ButtonMouseInput",
-                                 QString::fromUtf8("マウス入力>>"), 0, 0, 100, 24);
+    ButtonMouseInput = MakeButton(PanelInputShape, "ButtonMouseInput", "マウス入力>>", 0, 0, 100);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -307,6 +308,11 @@ void TFrameGroundKindSetting::BuildInputPanel() {
 // Every control takes the width its (translated) text needs; the rows and
 // columns follow from those widths.
 void TFrameGroundKindSetting::LayOut() {
+    for (QLabel* caption : {LabelPosition, LabelXCaption, LabelYCaption, LabelDirection,
+                            LabelDirectionUnit, LabelAngleDescription, LabelInputTypeCaption,
+                            LabelInputCaption, LabelInputDescription, LabelImageDescription}) {
+        FitWidth(caption, 0);
+    }
     for (QPushButton* b : {ButtonAdd, ButtonEditName, ButtonCopy, ButtonDelete}) {
         FitWidth(b, 64);
     }
@@ -314,16 +320,17 @@ void TFrameGroundKindSetting::LayOut() {
                         {ButtonAdd, ButtonEditName, ButtonCopy, ButtonDelete});
 
     const int indent = kMargin + 8;
-    const int captionWidth = std::max(LabelXCaption->sizeHint().width(),
-                                      LabelYCaption->sizeHint().width());
+    const int captionWidth =
+        std::max(LabelXCaption->sizeHint().width(), LabelYCaption->sizeHint().width());
     LabeledEditX->move(indent + captionWidth + kGap, LabeledEditX->y());
     LabelYCaption->move(RightOfCaption(LabeledEditX) + 3 * kGap, LabelYCaption->y());
     LabeledEditY->move(LabelYCaption->x() + captionWidth + kGap, LabeledEditY->y());
     int left = RightOfCaption(LabeledEditY);
 
     JvSpinEditDirection->move(LabeledEditX->x(), JvSpinEditDirection->y());
-    left = std::max(left, FlowRow(JvSpinEditDirection->x(),
-                                  {JvSpinEditDirection, LabelDirectionUnit, LabelAngleDescription}));
+    left =
+        std::max(left, FlowRow(JvSpinEditDirection->x(),
+                               {JvSpinEditDirection, LabelDirectionUnit, LabelAngleDescription}));
 
     FitWidth(CheckBoxColor, 60);
     FitWidth(ButtonDefaultColor, 75);
@@ -334,19 +341,18 @@ void TFrameGroundKindSetting::LayOut() {
     FitWidth(RadioButtonBasicInput, 60);
     FitWidth(RadioButtonPlanInput, 60);
     FitWidth(ButtonPlanSetting, ButtonPlanSetting->width());
-    left = std::max(left, FlowRow(indent, {RadioButtonBasicInput, RadioButtonPlanInput,
-                                           ButtonPlanSetting}));
+    left = std::max(
+        left, FlowRow(indent, {RadioButtonBasicInput, RadioButtonPlanInput, ButtonPlanSetting}));
 
     // The point table: its columns as wide as their longest text.
     const QFontMetrics metrics(StringGridInput->font());
-    const int numberWidth =
-        std::max(metrics.horizontalAdvance(QStringLiteral("No.")), metrics.horizontalAdvance("30")) +
-        12;
-    const int valueWidth =
-        std::max({metrics.horizontalAdvance(QStringLiteral("-10000.000")),
-                  metrics.horizontalAdvance(QStringLiteral("-32808' 4.96\"")),
-                  metrics.horizontalAdvance(QStringLiteral("X[ft]"))}) +
-        14;
+    const int numberWidth = std::max(metrics.horizontalAdvance(QStringLiteral("No.")),
+                                     metrics.horizontalAdvance("30")) +
+                            12;
+    const int valueWidth = std::max({metrics.horizontalAdvance(QStringLiteral("-10000.000")),
+                                     metrics.horizontalAdvance(QStringLiteral("-32808' 4.96\"")),
+                                     metrics.horizontalAdvance(QStringLiteral("X[ft]"))}) +
+                           14;
     StringGridInput->setColumnWidth(0, numberWidth);
     StringGridInput->setColumnWidth(1, valueWidth);
     StringGridInput->setColumnWidth(2, valueWidth);
@@ -358,9 +364,8 @@ void TFrameGroundKindSetting::LayOut() {
     FitWidth(ButtonMouseInput, 100);
     ButtonMouseInput->move(StringGridInput->x() + gridWidth - ButtonMouseInput->width(),
                            StringGridInput->y() + kGridHeight + kGap);
-    const int panelWidth =
-        std::max({StringGridInput->x() + gridWidth,
-                  LabelInputDescription->x() + LabelInputDescription->width()});
+    const int panelWidth = std::max({StringGridInput->x() + gridWidth,
+                                     LabelInputDescription->x() + LabelInputDescription->width()});
     PanelInputShape->setGeometry(kMargin, 246, panelWidth,
                                  ButtonMouseInput->y() + ButtonMouseInput->height());
     left = std::max(left, PanelInputShape->x() + panelWidth);
@@ -383,8 +388,7 @@ void TFrameGroundKindSetting::LayOut() {
     FrameMouseInput->move(right + 2 * kGap, 42);
     const int narrow = right + kMargin;
     const int wide = FrameMouseInput->x() + FrameMouseInput->width() + kMargin;
-    const int height =
-        std::max(bottom, FrameMouseInput->y() + FrameMouseInput->height()) + kMargin;
+    const int height = std::max(bottom, FrameMouseInput->y() + FrameMouseInput->height()) + kMargin;
     setFixedSize(FrameMouseInput->isVisible() ? wide : narrow, height);
     setProperty("narrowWidth", narrow);
     setProperty("wideWidth", wide);

@@ -3,6 +3,7 @@
 #include "cadview/ui/editplacement.h"
 #include "core/drawfunc.h"
 #include "core/inputcheck.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/placedcontrols.h"
@@ -98,16 +99,17 @@ TFrameMouseInputShape::TFrameMouseInputShape(QWidget* owner) : QWidget(owner) {
     Build();
     ApplyUiFont(this);
     Translation::Translate("TFrameMouseInputShape", this);
+    LayOut();
     SetScale(kDefaultSize);
     ShowSizeText(kDefaultSize);
 }
 
 void TFrameMouseInputShape::Build() {
-    using namespace PlacedControls;
+    using namespace DialogControls;
     PanelSub = new QWidget(this);
     PanelSub->setObjectName(QStringLiteral("PanelSub"));
-    LabelScaleCaption = NewLabel(PanelSub, "LabelScaleCaption",
-                                 QString::fromUtf8("【マウス入力枠のサイズ】"), 4, 4);
+    LabelScaleCaption =
+        MakeLabel(PanelSub, "LabelScaleCaption", "【マウス入力枠のサイズ】", 4, 4, 20);
     EditScale = new TLabeledEdit(PanelSub);
     EditScale->setObjectName(QStringLiteral("EditScale"));
     EditScale->setGeometry(8, 22, 90, 21);
@@ -116,9 +118,9 @@ void TFrameMouseInputShape::Build() {
     CadInputForms::KeepCaptionBeside(EditScale, true);
     SetEditRightAligned(EditScale);
     LabelMouseInputCaption =
-        NewLabel(PanelSub, "LabelMouseInputCaption", QString::fromUtf8("【マウス入力】"), 4, 46);
+        MakeLabel(PanelSub, "LabelMouseInputCaption", "【マウス入力】", 4, 46, 20);
     LabelViewDescription =
-        NewLabel(PanelSub, "LabelViewDescription", QString::fromUtf8("※上からの視点"), 140, 46);
+        MakeLabel(PanelSub, "LabelViewDescription", "※上からの視点", 140, 46, 20);
 
     FrameInputCommon = new TFrameInputCommon(PanelSub);
     FrameInputCommon->setObjectName(QStringLiteral("FrameInputCommon"));
@@ -145,25 +147,25 @@ void TFrameMouseInputShape::Build() {
         return label;
     };
     LabelYMax = extentLabel("LabelYMax", kInputLeft - 104, kInputTop, Qt::AlignRight);
-    LabelYMin = extentLabel("LabelYMin", kInputLeft - 104, kInputTop + kInputSide - 16,
-                            Qt::AlignRight);
+    LabelYMin =
+        extentLabel("LabelYMin", kInputLeft - 104, kInputTop + kInputSide - 16, Qt::AlignRight);
     LabelXMin = extentLabel("LabelXMin", kInputLeft, kInputTop + kInputSide + 2, Qt::AlignLeft);
     LabelXMax = extentLabel("LabelXMax", kInputLeft + kInputSide - 100, kInputTop + kInputSide + 2,
                             Qt::AlignRight);
 
     PanelCursorPos = new QWidget(PanelSub);
     PanelCursorPos->setObjectName(QStringLiteral("PanelCursorPos"));
-    PanelCursorPos->setGeometry(kInputLeft, kInputTop + kInputSide + 20, kInputSide, 40);
+    PanelCursorPos->setGeometry(kInputLeft, kInputTop + kInputSide + 20, kInputSide, 42);
     const auto readout = [this](const char* caption, const char* captionText, const char* value,
                                 int x, int y, QLabel*& captionLabel) {
-        captionLabel = NewLabel(PanelCursorPos, caption, QString::fromUtf8(captionText), x, y);
+        captionLabel = MakeLabel(PanelCursorPos, caption, captionText, x, y, 36);
         auto* label = new QLabel(QStringLiteral("0.00"), PanelCursorPos);
         label->setObjectName(QString::fromLatin1(value));
-        label->setGeometry(x + 40, y, 96, 16);
+        label->setGeometry(x + 40, y, 90, 20);
         return label;
     };
-    LabelPosX = readout("LabelX", "X =", "LabelPosX", 0, 2, LabelX);
-    LabelPosY = readout("LabelY", "Y =", "LabelPosY", 140, 2, LabelY);
+    LabelPosX = readout("LabelX", "X =", "LabelPosX", 0, 0, LabelX);
+    LabelPosY = readout("LabelY", "Y =", "LabelPosY", 140, 0, LabelY);
     LabelPosDeltaX = readout("LabelDeltaX", "ΔX =", "LabelPosDeltaX", 0, 20, LabelDeltaX);
     LabelPosDeltaY = readout("LabelDeltaY", "ΔY =", "LabelPosDeltaY", 140, 20, LabelDeltaY);
 
@@ -178,6 +180,25 @@ void TFrameMouseInputShape::Build() {
         const auto& units = GlobalUnitConverter();
         return units.IsMetric() ? units.IsSignedNumberKey(key) : units.IsSignedLengthKey(key);
     });
+}
+
+// The captions as wide as their (translated) texts, the readouts after them.
+void TFrameMouseInputShape::LayOut() {
+    for (QLabel* caption : {LabelScaleCaption, LabelMouseInputCaption, LabelViewDescription, LabelX,
+                            LabelY, LabelDeltaX, LabelDeltaY}) {
+        caption->resize(caption->sizeHint().width(), caption->height());
+    }
+    LabelViewDescription->move(
+        std::max(LabelViewDescription->x(),
+                 LabelMouseInputCaption->x() + LabelMouseInputCaption->width() + 12),
+        LabelViewDescription->y());
+    const std::pair<QLabel*, QLabel*> readouts[] = {{LabelX, LabelPosX},
+                                                    {LabelY, LabelPosY},
+                                                    {LabelDeltaX, LabelPosDeltaX},
+                                                    {LabelDeltaY, LabelPosDeltaY}};
+    for (const auto& [caption, value] : readouts) {
+        value->move(caption->x() + caption->width() + 4, value->y());
+    }
 }
 
 void TFrameMouseInputShape::showEvent(QShowEvent* event) {

@@ -121,6 +121,7 @@ protected:
 
 private:
     void Build();
+    void LayOut();
     void ShowSizeText(double size);
     void PaintOverlay();
 

@@ -138,9 +138,9 @@ template <class TAction> void TGridShape::RunFramed(TAction action) {
     QLineEdit* editor = OpenCellEditor(grid_);
     if (editor) {
         QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                        QAbstractItemDelegate::NoHint));
+        QMetaObject::invokeMethod(
+            grid_, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
     const TGridValues before(*cells_);
     if (action()) {

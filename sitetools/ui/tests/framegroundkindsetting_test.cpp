@@ -347,15 +347,13 @@ protected:
         Platform::SetActiveLocale(GetParam());
         if (std::string(GetParam()) != "JPN") {
             namespace fs = std::filesystem;
-            root_ = (fs::temp_directory_path() /
-                     ("vsm_groundkind_" + std::to_string(::getpid())))
+            root_ = (fs::temp_directory_path() / ("vsm_groundkind_" + std::to_string(::getpid())))
                         .string();
             fs::create_directories(root_ + "/Lang");
             fs::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
                           root_ + "/Lang/default.ini", fs::copy_options::overwrite_existing);
             Platform::Ini::FlushProfileCache();
-            Translation::ResetTransString(
-                std::make_unique<Translation::TTransString>(root_, true));
+            Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_, true));
             Platform::SetActiveLocale(GetParam());
         }
     }
@@ -410,8 +408,9 @@ TEST_P(GroundKindFrameEdition, TextsFitAndTheOutlineIsDrawn) {
     EXPECT_TRUE(clipped.empty()) << clipped.front();
     EXPECT_TRUE(Platform::IsJapaneseEdition() ||
                 frame.ButtonPlanSetting->width() >= frame.ButtonPlanSetting->sizeHint().width());
-    UiGrab::Save(frame.grab(),
-                 QStringLiteral("framegroundkindsetting_%1.png").arg(QString::fromUtf8(GetParam())));
+    UiGrab::Save(
+        frame.grab(),
+        QStringLiteral("framegroundkindsetting_%1.png").arg(QString::fromUtf8(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GroundKindFrameEdition, ::testing::Values("JPN", "USA"));
