@@ -64,8 +64,8 @@ ObjectDialogs::TOutlineVertexStore EarlierTexts(std::function<std::string(int co
 using namespace shapegrid_detail;
 
 void NormaliseShapeCellAt(IGridCells& grid, int col, int row, const std::string& previous) {
-    ObjectDialogs::CommitOutlineCell(
-        grid, kShapeOutlineGrid, EarlierTexts([&](int, int) { return previous; }), col, row);
+    ObjectDialogs::CommitOutlineCell(grid, kShapeOutlineGrid,
+                                     EarlierTexts([&](int, int) { return previous; }), col, row);
 }
 
 void NormaliseShapeGrid(IGridCells& grid, const TGridValues& before) {

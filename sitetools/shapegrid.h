@@ -23,8 +23,8 @@ constexpr double kShapeCellLimit = 10000.0;
 // Neighbours closer than 0.02 m are the same point.
 constexpr double kShapeMinSquaredDistance = 0.0004;
 constexpr ObjectDialogs::TOutlineGridConfig kShapeOutlineGrid{
-    kShapeGridRows,  -kShapeCellLimit, kShapeCellLimit, -kShapeCellLimit,
-    kShapeCellLimit, kShapeMinSquaredDistance};
+    kShapeGridRows,   -kShapeCellLimit, kShapeCellLimit,
+    -kShapeCellLimit, kShapeCellLimit,  kShapeMinSquaredDistance};
 
 // Every cell text of a grid, taken before a bulk change.
 class TGridValues {

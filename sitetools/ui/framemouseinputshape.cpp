@@ -45,29 +45,27 @@ using namespace framemouseinputshape_detail;
 
 void CopyPointsToGrid(const TFrameInputCommon& input, TStringGrid& grid) {
     const auto& units = GlobalUnitConverter();
-    const int rows = std::min(grid.RowCount() - 1, kShapeGridRows);
-    int row = 1;
-    for (const TPoint& p : input.Points) {
-        if (row > rows) {
-            break;
-        }
-        float x = 0.0f;
-        float y = 0.0f;
-        input.ScreenToModel(p, x, y, false);
-        grid.SetCells(1, row, units.LengthToString(x));
-        grid.SetCells(2, row, units.LengthToString(y));
-        ++row;
-    }
-    for (; row <= rows; ++row) {
-        grid.SetCells(1, row, std::string());
-        grid.SetCells(2, row, std::string());
-    }
+    const ObjectDialogs::TOutlineClicks clicks{input.Points, input.LastPoint, input.Closed};
+    int stored = 0;
+    ObjectDialogs::OutlineClicksToStore(
+        clicks, kShapeGridRows, stored,
+        [&](int index, const TPoint& pixel) {
+            float x = 0.0f;
+            float y = 0.0f;
+            input.ScreenToModel(pixel, x, y, false);
+            grid.SetCells(1, index + 1, units.LengthToString(x));
+            grid.SetCells(2, index + 1, units.LengthToString(y));
+        },
+        [&](int index) {
+            grid.SetCells(1, index + 1, std::string());
+            grid.SetCells(2, index + 1, std::string());
+        });
 }
 
 void CopyGridToPoints(const TStringGrid& grid, TFrameInputCommon& input) {
     const TTableCells cells(const_cast<TStringGrid*>(&grid));
     input.Points.clear();
-    for (const auto& p : ObjectDialogs::CompleteOutlineRows(cells, grid.RowCount() - 1)) {
+    for (const auto& p : ObjectDialogs::CompleteOutlineRows(cells, kShapeOutlineGrid)) {
         TPoint pixel;
         input.ModelToScreen(static_cast<float>(p.x), static_cast<float>(p.y), pixel, false);
         input.AddPoint(pixel);
@@ -278,12 +276,18 @@ void TFrameMouseInputShape::EditScaleExit() {
 void TFrameMouseInputShape::InputMouseDown(int x, int y, bool left) {
     TFrameInputCommon& input = *FrameInputCommon;
     const TPoint p{x, y};
+    ObjectDialogs::TOutlineClicks clicks{input.Points, input.LastPoint, input.Closed};
+    // The table is the store: what the clicks leave is copied into it whole.
+    int stored = 0;
     if (left) {
         const bool near = !input.Points.empty() && input.IsNearStartPoint(p);
-        ObjectDialogs::OutlineLeftClick(input, p, near, maxPoints_);
+        ObjectDialogs::OutlineLeftClick(clicks, p, near, maxPoints_, stored);
     } else {
-        ObjectDialogs::OutlineRightClick(input);
+        ObjectDialogs::OutlineRightClick(clicks, stored);
     }
+    input.Points = clicks.Points;
+    input.LastPoint = clicks.LastPoint;
+    input.Closed = clicks.Closed;
     if (observer_) {
         observer_->InputChanged(input);
     }

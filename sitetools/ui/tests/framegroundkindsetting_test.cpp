@@ -263,6 +263,26 @@ TEST_F(GroundKindFrame, TypedCellsAreKeptValid) {
     EXPECT_EQ(Cell(2, 29), "2.000");
     EXPECT_EQ(Cell(1, 30), "");
     EXPECT_EQ(Cell(2, 30), "4.000");
+    // Ctrl+V in the grid pastes the same way.
+    frame_.StringGridInput->setCurrentCell(6, 1);
+    QApplication::clipboard()->setText(QStringLiteral("8,9"));
+    QTest::keyClick(frame_.StringGridInput, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(1, 6), "8.000");
+    EXPECT_EQ(Cell(2, 6), "9.000");
+    // A menu action with the cell editor open commits the edited cell first.
+    Type(2, 30, "");
+    frame_.StringGridInput->setCurrentCell(7, 1);
+    frame_.StringGridInput->editItem(frame_.StringGridInput->item(7, 1));
+    for (QLineEdit* e : frame_.StringGridInput->viewport()->findChildren<QLineEdit*>()) {
+        if (e->isVisible()) {
+            e->setText(QStringLiteral("3"));
+        }
+    }
+    frame_.GridShape().InsertRow();
+    EXPECT_TRUE(messages_.Shown().empty());
+    EXPECT_EQ(Cell(1, 7), "");
+    EXPECT_EQ(Cell(1, 8), "3.000");
+    EXPECT_EQ(Cell(1, 6), "8.000");
 }
 
 TEST_F(GroundKindFrame, InsertAsksOnlyWhenTheLastRowHoldsText) {
