@@ -6,6 +6,7 @@
 #include "graphs/graphini.h"
 #include "graphs/graphview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -38,40 +39,71 @@ Tgraph_item_legend::Tgraph_item_legend(Tgraph_view* owner) : view(owner) {
     item_kind = "LEGEND";
 }
 
-bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
-    if (rei.empty()) {
-        return false;
-    }
-    // The first of the longest texts sets the measure.
-    std::size_t longest = 0;
-    int longestBytes = -1;
-    for (std::size_t i = 0; i < rei.size(); ++i) {
-        const int bytes = AnsiLength(rei[i].text);
-        if (bytes > longestBytes) {
-            longestBytes = bytes;
-            longest = i;
-        }
-    }
-    font_scale = (sx + sy) / 2;
-    canvas.Font.Log = MakeFont(font_size);
-    const TSize extent = canvas.TextExtent(rei[longest].text);
-    const double tw = LegendLogical(extent.cx, sx);
-    const double th = LegendLogical(extent.cy, sy);
-
-    TRect& r = item_rect;
-    constexpr int w = kGraphLegendSymbolWidth;
-    const double n = static_cast<double>(rei.size());
-    r.right = ChartTrunc(r.left + tw + w);
-    r.bottom = ChartTrunc((th + 2) * (n - 1) + th + r.top);
-    Tgraph_item::Draw(canvas, sx, sy);
-
-    // The size becomes the character height rather than the cell height.
+// The font the rows are drawn in: bold, its size the character height rather
+// than the cell height.
+LOGFONT Tgraph_item_legend::RowFont() const {
     LOGFONT font = MakeFont(font_size);
     font.lfWeight = FW_BOLD;
     font.lfHeight = font.lfHeight == std::numeric_limits<int32_t>::min()
                         ? std::numeric_limits<int32_t>::max()
                         : -font.lfHeight;
-    canvas.Font.Log = font;
+    return font;
+}
+
+bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
+    if (rei.empty()) {
+        return false;
+    }
+    // The box fits the widest row text in the font the rows are drawn in.
+    font_scale = (sx + sy) / 2;
+    canvas.Font.Log = RowFont();
+    TSize extent{0, 0};
+    for (const t_rei& row : rei) {
+        const TSize size = canvas.TextExtent(row.text);
+        extent.cx = std::max(extent.cx, size.cx);
+        extent.cy = std::max(extent.cy, size.cy);
+    }
+    const double tw = std::ceil(LegendLogical(extent.cx, sx));
+    const double th = std::ceil(LegendLogical(extent.cy, sy));
+
+    TRect& r = item_rect;
+    constexpr int w = kGraphLegendSymbolWidth;
+    constexpr int kTextMargin = 4;
+    const double n = static_cast<double>(rei.size());
+    r.right = ChartTrunc(r.left + tw + w + kTextMargin);
+    r.bottom = ChartTrunc((th + 2) * (n - 1) + th + r.top);
+    // A legend that would cover a bar or line goes to the first corner of the
+    // plot area where it covers none (where it covers least when each covers
+    // some), for this drawing only.
+    const TRect placed = r;
+    if (view && view->CoversSeries(r)) {
+        const TRect& area = view->waku_rect;
+        constexpr int kInset = 5;
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        const TPoint corners[] = {{area.right - kInset - width, area.top + kInset},
+                                  {area.left + kInset, area.top + kInset},
+                                  {area.right - kInset - width, area.bottom - kInset - height},
+                                  {area.left + kInset, area.bottom - kInset - height}};
+        double least = view->SeriesCoveredBy(r);
+        for (const TPoint& corner : corners) {
+            const TRect candidate(corner.x, corner.y, corner.x + width, corner.y + height);
+            if (candidate.left < area.left || candidate.top < area.top) {
+                continue; // larger than the plot area
+            }
+            const double covered = view->SeriesCoveredBy(candidate);
+            if (covered < least) {
+                least = covered;
+                r = candidate;
+            }
+            if (covered == 0.0) {
+                break;
+            }
+        }
+    }
+    Tgraph_item::Draw(canvas, sx, sy);
+
+    canvas.Font.Log = RowFont();
     for (std::size_t i = 0; i < rei.size(); ++i) {
         const int y = ChartTrunc(static_cast<double>(i) * (th + 2) + r.top);
         DrawSymbol(canvas, static_cast<int>(i), r.left, y, r.left + w, ChartTrunc(y + th));
@@ -86,6 +118,8 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
                       rei[i].text.c_str());
     }
     canvas.Font.Log.lfWeight = FW_NORMAL;
+    drawnRect = r;
+    r = placed;
     return true;
 }
 

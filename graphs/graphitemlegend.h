@@ -1,8 +1,10 @@
 #pragma once
 // The legend over a model-view chart: a text item whose box lists rows, each a
 // small symbol in the style of one series of the owning view and the row's
-// text. Drawing fits the box to the rows (the longest text plus the symbol),
-// so the next drawing and the settings file see the fitted box. The rows are
+// text. Drawing fits the box to the rows (the widest text in the rows' own
+// font plus the symbol), so the next drawing and the settings file see the
+// fitted box; a box that would cover a bar or line of the view's series is
+// drawn in the first corner of the plot area where it covers none. The rows are
 // stored as "rei<n>.text", "rei<n>.jiku" and "rei<n>.kei" after the text
 // item's keys.
 
@@ -40,4 +42,9 @@ public:
 
     Tgraph_view* view;
     std::vector<t_rei> rei;
+    // Where the last Draw put the box (item_rect, or the corner it moved to).
+    TRect drawnRect;
+
+private:
+    LOGFONT RowFont() const;
 };

@@ -3,6 +3,7 @@
 #include "core/drawfunc.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "core/recordingcanvas.h"
 #include "graphs/chartpicture.h"
 #include "graphs/chartshapes.h"
 #include "platform/files.h"
@@ -94,12 +95,55 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     DrawBackground(canvas, draw_rect);
     DrawPlotArea(canvas);
     DrawSeries(canvas);
+    RecordSeriesBoxes(canvas);
     // The outline goes over the series.
     MakeFramePen(canvas);
     canvas.Rectangle(ChartTrunc(XPx(waku_rect.left)), ChartTrunc(YPx(waku_rect.top)),
                      ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
     DrawItems(canvas);
     return true;
+}
+
+void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
+    seriesBoxes_.clear();
+    const bool legend = std::any_of(items.begin(), items.end(), [](const auto& item) {
+        return item && item->item_kind == "LEGEND";
+    });
+    if (!legend) {
+        return;
+    }
+    TRecordingCanvasBackend recorder;
+    if (TCanvasBackend* backend = canvas.Handle()) {
+        recorder.clipRect = backend->ClipRect();
+        recorder.pixelsPerInch = backend->PixelsPerInch();
+    }
+    TCanvas shapes(&recorder);
+    DrawSeries(shapes);
+    for (const TCanvasCall& call : recorder.calls) {
+        if (call.kind == TCanvasCall::Rectangle) {
+            seriesBoxes_.push_back(call.rect);
+        } else if (call.kind == TCanvasCall::Line && call.points.size() == 2) {
+            const TPoint& a = call.points[0];
+            const TPoint& b = call.points[1];
+            const int half = std::max(1, call.pen.Width / 2 + 1);
+            seriesBoxes_.push_back(TRect(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half,
+                                         std::max(a.x, b.x) + half, std::max(a.y, b.y) + half));
+        }
+    }
+}
+
+double Tgraph_view::SeriesCoveredBy(const TRect& box) const {
+    const TRect px(ChartTrunc(XPx(box.left)), ChartTrunc(YPx(box.top)), ChartTrunc(XPx(box.right)),
+                   ChartTrunc(YPx(box.bottom)));
+    double covered = 0.0;
+    for (const TRect& shape : seriesBoxes_) {
+        const int w = std::min(shape.right, px.right) - std::max(shape.left, px.left);
+        const int h = std::min(shape.bottom, px.bottom) - std::max(shape.top, px.top);
+        if (w > 0 && h > 0) {
+            covered += static_cast<double>(w) * h;
+        }
+    }
+    return covered;
 }
 
 void Tgraph_view::MakeFramePen(TCanvas& canvas) {

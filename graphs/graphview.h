@@ -95,6 +95,11 @@ public:
                                int barIndex);
     virtual bool DrawItems(TCanvas& canvas);
     virtual int DrawItem(TCanvas& canvas, int item);
+    // How much of the bars and lines the series of the last Draw drew the
+    // box, in logical units, covers: the device area of its overlaps, 0 when
+    // it covers none (known only while the view holds a legend).
+    double SeriesCoveredBy(const TRect& box) const;
+    bool CoversSeries(const TRect& box) const { return SeriesCoveredBy(box) > 0.0; }
     // Each side that is not -1; 1.
     virtual int SetFrameRect(int left, int top, int right, int bottom);
     virtual bool SetAxisX(int jiku, int x);
@@ -213,6 +218,11 @@ protected:
                    double top, double right, double bottom);
 
 private:
+    // Where the series the last Draw drew lie: the device boxes of their bars
+    // and line segments, for a legend to stay clear of them.
+    void RecordSeriesBoxes(TCanvas& canvas);
+    std::vector<TRect> seriesBoxes_;
+
     std::unique_ptr<Platform::Ini::TProfile> settings_;
     std::string settingsPath_;
 };

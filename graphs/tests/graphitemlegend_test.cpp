@@ -57,15 +57,16 @@ TEST_F(GraphLegend, RowsFitTheBoxAndDrawSymbolAndText) {
     EXPECT_TRUE(legend.ClearLegendRows());
     EXPECT_TRUE(legend.AddLegendRow(0, 0, "ab"));
     EXPECT_TRUE(legend.AddLegendRow(1, 2, "abcd"));
-    EXPECT_TRUE(legend.AddLegendRow(0, 0, "wxyz")); // as long: the first counts
+    EXPECT_TRUE(legend.AddLegendRow(0, 0, "wxyz"));
     ASSERT_TRUE(legend.Draw(canvas, 1.0, 1.0));
 
-    // Font 14: 14 high, 7 a character. tw 28, th 14; three rows: Bottom =
+    // Font 14 (the rows' bold font): 14 high, 7 a character. tw 28, th 14;
+    // Right = Left + tw + the symbol + a margin of 4; three rows: Bottom =
     // Top + 3 th + 4.
-    EXPECT_EQ(legend.item_rect, TRect(100, 50, 100 + 28 + 30, 50 + 3 * 14 + 4));
+    EXPECT_EQ(legend.item_rect, TRect(100, 50, 100 + 28 + 30 + 4, 50 + 3 * 14 + 4));
     const std::vector<TCanvasCall> frames = backend.Of(TCanvasCall::Rectangle);
     ASSERT_EQ(frames.size(), 2u); // the frame, then the bar symbol
-    EXPECT_EQ(frames[0].rect, TRect(97, 47, 161, 99));
+    EXPECT_EQ(frames[0].rect, TRect(97, 47, 165, 99));
 
     // Row symbols: rows start at y 50, 66, 82; the line in the middle of the
     // row from x 102 to 126, the bar inside (102, y + 2)-(126, y + 12).
@@ -100,7 +101,7 @@ TEST_F(GraphLegend, ScalesApplyToPixelsNotToTheFittedBox) {
     legend.AddLegendRow(0, 0, "abcd");
     ASSERT_TRUE(legend.Draw(canvas, 2.0, 2.0));
     // Font 28 pixels: the logical sizes stay 28 x 14.
-    EXPECT_EQ(legend.item_rect, TRect(100, 50, 158, 64));
+    EXPECT_EQ(legend.item_rect, TRect(100, 50, 162, 64));
     const std::vector<TCanvasCall> texts = backend.Of(TCanvasCall::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(XY(texts[0].points[0]), (TXY{260, 100}));

@@ -3,6 +3,7 @@
 
 #include "core/programstate.h"
 #include "core/ui/qtcanvas.h"
+#include "graphs/graphitemlegend.h"
 #include "graphs/graphview.h"
 #include "graphs/ui/chartimageloader.h"
 #include "graphs/ui/tests/graphrendertesthelp.h"
@@ -14,7 +15,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace graphs_ui_graphviewrender_test_file {
 
@@ -95,6 +101,63 @@ TEST(GraphViewRender, AFilledDayChart) {
     EXPECT_GT(GraphRenderCount(image, 0x0000C0), 300);   // the wide line
     EXPECT_GT(GraphRenderCount(image, 0x008000), 100);   // the dotted line
     EXPECT_GT(GraphRenderCount(image, 0xFF0000), 100);   // labels and titles
+}
+
+// The legend's texts, in both editions' words, stay inside its frame; placed
+// over the bars, it is drawn in a corner of the plot area where it covers
+// none, and keeps its place in the settings.
+TEST(GraphViewRender, TheLegendFitsItsTextsAndLeavesTheSeriesFree) {
+    const std::vector<std::vector<std::string>> editions = {
+        {"PV Energy", "Direct Irr", "Charge Reduction"},
+        {"発電電力量", "直達日射量", "電気料金削減額"}};
+    for (const std::vector<std::string>& texts : editions) {
+        ResetProgramState();
+        Tgraph_model model;
+        Tgraph_view view(&model);
+        std::vector<double> bars;
+        for (int h = 0; h < 15; ++h) {
+            bars.push_back(h >= 6 && h <= 8 ? 900.0 : 100.0); // high in the middle only
+        }
+        model.SetValues(0, 0, bars);
+        view.y_jiku[0].keiretsu[0].style = 2;
+        view.y_jiku[0].keiretsu[0].bou_color = 0x00C0FF;
+        view.SetAxisRange(0, 0, 1000, 200);
+        auto legend = std::make_unique<Tgraph_item_legend>(&view);
+        legend->font_color = 0x00FF00;
+        legend->style = 1;
+        legend->SetRect(260, 35, 260, 35); // over the highest bars
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            legend->AddLegendRow(0, 0, texts[i]);
+        }
+        Tgraph_item_legend* shown = legend.get();
+        view.items.push_back(std::move(legend));
+        const QImage image = GraphRenderDraw(view, 800, 500);
+        image.save(QString::fromStdString("graph_legend_" + std::to_string(texts[0].size()) + ".png"));
+
+        const TRect& box = shown->drawnRect;
+        EXPECT_FALSE(view.CoversSeries(box)) << texts[0];
+        EXPECT_NE(box.left, 260) << texts[0];
+        EXPECT_EQ(shown->item_rect.left, 260);
+        EXPECT_EQ(shown->item_rect.top, 35);
+        // Every pixel of the rows' texts lies inside the frame.
+        const double sx = 800.0 / kGraphViewWidth;
+        const double sy = 500.0 / kGraphViewHeight;
+        int inked = 0;
+        int right = 0;
+        int bottom = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (GraphRenderPixel(image, x, y) == GraphRenderRgb(0x00FF00)) {
+                    ++inked;
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_GT(inked, 100) << texts[0];
+        EXPECT_LE(right, static_cast<int>(box.right * sx)) << texts[0];
+        EXPECT_LE(bottom, static_cast<int>(box.bottom * sy) + 3) << texts[0];
+    }
 }
 
 } // namespace
