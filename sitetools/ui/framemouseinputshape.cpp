@@ -28,8 +28,8 @@ namespace {
 namespace framemouseinputshape_detail {
 
 constexpr TColor kOverlayKey = 0x00FF00FF;
-constexpr int kInputLeft = 70;
-constexpr int kInputTop = 62;
+constexpr int kInputLeft = 84;
+constexpr int kInputTop = 72;
 constexpr int kInputSide = 281; // 280 drawable pixels and the margin
 // A coordinate beyond this ends the points that set the size.
 constexpr double kUnsetBelow = 29999.9996;
@@ -110,15 +110,15 @@ void TFrameMouseInputShape::Build() {
         MakeLabel(PanelSub, "LabelScaleCaption", "【マウス入力枠のサイズ】", 4, 4, 20);
     EditScale = new TLabeledEdit(PanelSub);
     EditScale->setObjectName(QStringLiteral("EditScale"));
-    EditScale->setGeometry(8, 22, 90, 21);
+    EditScale->setGeometry(8, 26, 90, 21);
     EditScale->setMaxLength(12);
     EditScale->SetLabelCaption(QStringLiteral("m"));
     CadInputForms::KeepCaptionBeside(EditScale, true);
     SetEditRightAligned(EditScale);
     LabelMouseInputCaption =
-        MakeLabel(PanelSub, "LabelMouseInputCaption", "【マウス入力】", 4, 46, 20);
+        MakeLabel(PanelSub, "LabelMouseInputCaption", "【マウス入力】", 4, 50, 20);
     LabelViewDescription =
-        MakeLabel(PanelSub, "LabelViewDescription", "※上からの視点", 140, 46, 20);
+        MakeLabel(PanelSub, "LabelViewDescription", "※上からの視点", 140, 50, 20);
 
     FrameInputCommon = new TFrameInputCommon(PanelSub);
     FrameInputCommon->setObjectName(QStringLiteral("FrameInputCommon"));
@@ -137,19 +137,19 @@ void TFrameMouseInputShape::Build() {
     FrameInputCommon->installEventFilter(this);
 
     // The extent labels: y at the left of the area, x below it.
-    const auto extentLabel = [this](const char* name, int x, int y, Qt::Alignment align) {
+    const auto extentLabel = [this](const char* name, int x, int y, int w, Qt::Alignment align) {
         auto* label = new QLabel(QStringLiteral("30.0[m]"), PanelSub);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(x, y, 100, 16);
+        label->setGeometry(x, y, w, 16);
         label->setAlignment(align);
         return label;
     };
-    LabelYMax = extentLabel("LabelYMax", kInputLeft - 104, kInputTop, Qt::AlignRight);
-    LabelYMin =
-        extentLabel("LabelYMin", kInputLeft - 104, kInputTop + kInputSide - 16, Qt::AlignRight);
-    LabelXMin = extentLabel("LabelXMin", kInputLeft, kInputTop + kInputSide + 2, Qt::AlignLeft);
-    LabelXMax = extentLabel("LabelXMax", kInputLeft + kInputSide - 100, kInputTop + kInputSide + 2,
-                            Qt::AlignRight);
+    const int yWidth = kInputLeft - 4;
+    const int below = kInputTop + kInputSide + 2;
+    LabelYMax = extentLabel("LabelYMax", 0, kInputTop, yWidth, Qt::AlignRight);
+    LabelYMin = extentLabel("LabelYMin", 0, kInputTop + kInputSide - 16, yWidth, Qt::AlignRight);
+    LabelXMin = extentLabel("LabelXMin", kInputLeft, below, 100, Qt::AlignLeft);
+    LabelXMax = extentLabel("LabelXMax", kInputLeft + kInputSide - 100, below, 100, Qt::AlignRight);
 
     PanelCursorPos = new QWidget(PanelSub);
     PanelCursorPos->setObjectName(QStringLiteral("PanelCursorPos"));

@@ -426,6 +426,27 @@ TEST_P(GroundKindFrameEdition, TextsFitAndTheOutlineIsDrawn) {
         }
     }
     EXPECT_TRUE(clipped.empty()) << clipped.front();
+    // No two visible texts of one parent overlap.
+    std::vector<std::string> overlapping;
+    for (QWidget* parent : frame.findChildren<QWidget*>()) {
+        std::vector<QWidget*> texts;
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible() &&
+                (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                 qobject_cast<QLineEdit*>(w))) {
+                texts.push_back(w);
+            }
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                if (texts[i]->geometry().intersects(texts[j]->geometry())) {
+                    overlapping.push_back(texts[i]->objectName().toStdString() + "/" +
+                                          texts[j]->objectName().toStdString());
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(overlapping.empty()) << overlapping.front();
     EXPECT_TRUE(Platform::IsJapaneseEdition() ||
                 frame.ButtonPlanSetting->width() >= frame.ButtonPlanSetting->sizeHint().width());
     UiGrab::Save(
