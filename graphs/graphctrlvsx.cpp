@@ -203,7 +203,11 @@ bool Tgraph_ctrl_vsx::ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& p
     const double e = std::floor(std::log10(std::fabs(range)) + 0.001);
     const double unit = std::pow(10.0, e);
     const double f = std::fabs(range) / unit;
-    const double step = (f < 2 ? 0.2 : f < 4 ? 0.5 : f < 8 ? 1.0 : 2.0) * unit;
+    // Labels show two decimals at most: a finer step would repeat them
+    // (0.00, 0.00, 0.01, ... on an axis of data that are all zero).
+    constexpr double kFinestLabelledStep = 0.01;
+    const double step =
+        std::max((f < 2 ? 0.2 : f < 4 ? 0.5 : f < 8 ? 1.0 : 2.0) * unit, kFinestLabelledStep);
     view_->SetAxisRange(viewAxis, min, max, step);
     return true;
 }

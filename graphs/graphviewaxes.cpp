@@ -94,8 +94,13 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
                           axis.font_color, "%s", text.c_str());
             return static_cast<int>(size.cx);
         };
+        // The title stands clear of the widest label of the axis.
+        int widest = 0;
         auto title = [&](int labelWidth) {
-            const double gap = kGraphAxisTick + (scale_h != 0.0 ? labelWidth / scale_h : 0.0);
+            widest = std::max(widest, labelWidth);
+            constexpr double kTitleGap = 2.0;
+            const double gap =
+                kGraphAxisTick + kTitleGap + (scale_h != 0.0 ? widest / scale_h : 0.0);
             const double side = odd ? x + gap : x - gap;
             DrawTitle(canvas, axis.title, axis.title_color, axis.title_size, axis.title_font_name,
                       2, odd ? 0 : 2, 1, side, w.top, side, w.bottom);
@@ -127,7 +132,7 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
                 } else if (axis.style == 2) {
                     line(x, y, tickEnd, y);
                 }
-                label(AxisLabel(axis.min + v, decimals), odd, y);
+                widest = std::max(widest, label(AxisLabel(axis.min + v, decimals), odd, y));
             }
         }
         if (axis.style == 2) {

@@ -1,12 +1,14 @@
 #include "graphs/graphctrlvsx.h"
 
 #include "core/numformat.h"
+#include "core/recordingcanvas.h"
 #include "core/programstate.h"
 #include "graphs/graphitemlegend.h"
 #include "localisation/transstring.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,7 +176,7 @@ TEST_F(GraphCtrlVsx, ScaleAxisTable) {
         double step;
     };
     const TCase cases[] = {
-        {{0, 3.6}, 0, 0, 0, 4, 1},       {{}, 0, 0, 0, 0.02, 0.005},
+        {{0, 3.6}, 0, 0, 0, 4, 1},       {{}, 0, 0, 0, 0.02, 0.01},
         {{-3.6, 3.6}, 0, 0, -4.5, 4, 2}, {{0, 3.6}, 0, 0.01, 0, 4, 1},
         {{0, 3.6}, 0, 150, 0, 150, 20},  {{0, 3.6}, -10, 10, -10, 10, 5},
     };
@@ -193,6 +195,27 @@ TEST_F(GraphCtrlVsx, ScaleAxisTable) {
         EXPECT_DOUBLE_EQ(axis.haba, c.step);
     }
     EXPECT_FALSE(ctrl.ScaleAxis(6, 0, plot));
+}
+
+// An axis of data that are all zero shows every label once.
+TEST_F(GraphCtrlVsx, AnAllZeroAxisRepeatsNoLabel) {
+    ctrl.ClearSeries();
+    ctrl.SetSeries(0, 0, {0.0, 0.0, 0.0});
+    ASSERT_TRUE(ctrl.ScaleAxis(2, 0, plot));
+    TRecordingCanvasBackend backend;
+    TCanvas canvas(&backend);
+    ASSERT_TRUE(ctrl.View()->DrawYAxes(canvas));
+    std::vector<std::string> labels;
+    for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+        if (!call.text.empty() && (call.text[0] == '0' || call.text[0] == '-')) {
+            labels.push_back(call.text);
+        }
+    }
+    ASSERT_GE(labels.size(), 2u);
+    std::vector<std::string> sorted = labels;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+        << ::testing::PrintToString(labels);
 }
 
 TEST_F(GraphCtrlVsx, LegendsSplitAboveFiveSeries) {

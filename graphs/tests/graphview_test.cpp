@@ -260,8 +260,8 @@ TEST_F(GraphView, TicksSidesAndTitleOfAnAxis) {
     EXPECT_EQ(From(lines[1]), (TXY{80, 190}));
     EXPECT_EQ(From(lines[2]), (TXY{80, 30}));
     const std::vector<TCanvasCall> texts = out.Of(TCanvasCall::Text);
-    // Labels right-aligned at 74, centred on the tick; the top label "100" is
-    // 3 x 7 wide, so the title (upward) ends at 74 - 21.
+    // Labels right-aligned at 74, centred on the tick; the widest label "100"
+    // is 3 x 7 wide, so the title (upward) ends 2 short of 74 - 21.
     auto find = [&](const std::string& text) {
         const auto it = std::find_if(texts.begin(), texts.end(),
                                      [&](const TCanvasCall& c) { return c.text == text; });
@@ -272,7 +272,7 @@ TEST_F(GraphView, TicksSidesAndTitleOfAnAxis) {
     EXPECT_EQ(From(find("100")), (TXY{74 - 21, 30 - 7}));
     const TCanvasCall title = find("kW");
     EXPECT_EQ(title.font.Log.lfEscapement, 900);
-    EXPECT_EQ(From(title).first, 74 - 21 - 14); // its right edge at 53, 14 high
+    EXPECT_EQ(From(title).first, 74 - 21 - 2 - 14); // its right edge at 51, 14 high
     EXPECT_EQ(From(title).second, 190 + 7);     // centred: 14 long, upwards
 }
 
