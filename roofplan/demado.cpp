@@ -59,12 +59,7 @@ void TDemado::Clear() {
     PlanBox.end.Set(0.0, 0.0);
     SlopeCornerA.Set(0.0, 0.0);
     SlopeCornerB.Set(0.0, 0.0);
-    Width = 0.0;
-    Depth = 0.0;
-    LeftClearance = 0.0;
-    RightClearance = 0.0;
-    EavesClearance = 0.0;
-    RidgeClearance = 0.0;
+    ClearClearances();
     DormerEavesZ = 0.0;
     WallFootZ = 0.0;
     RidgeZ = 0.0;
@@ -112,12 +107,7 @@ void TDemado::CopyFrom(const TDemado& other) {
     PlanBox = other.PlanBox;
     SlopeCornerA = other.SlopeCornerA;
     SlopeCornerB = other.SlopeCornerB;
-    Width = other.Width;
-    Depth = other.Depth;
-    LeftClearance = other.LeftClearance;
-    RightClearance = other.RightClearance;
-    EavesClearance = other.EavesClearance;
-    RidgeClearance = other.RidgeClearance;
+    static_cast<FaceItem::TFaceClearances&>(*this) = other;
     DormerEavesZ = other.DormerEavesZ;
     WallFootZ = other.WallFootZ;
     RidgeZ = other.RidgeZ;
@@ -234,10 +224,7 @@ void TDemado::Recalculate() {
     }
     Width = CornerB.x - CornerA.x;
     Depth = CornerB.y - CornerA.y;
-    LeftClearance = CornerA.x;
-    RightClearance = FaceWidth - CornerB.x;
-    EavesClearance = CornerA.y;
-    RidgeClearance = FaceDepth - CornerB.y;
+    SetClearances(CornerA, CornerB, FaceWidth, FaceDepth);
     const double t = std::tan(FaceSlope);
     WallFootZ = t * (CornerA.y + FrontOverhang) + EavesZ;
     DormerEavesZ = t * CornerB.y + EavesZ;

@@ -14,6 +14,7 @@
 #include "core/line.h"
 #include "core/point.h"
 #include "geometry/plate.h"
+#include "roofplan/faceitemplates.h"
 #include "roofplan/planitem.h"
 
 #include <array>
@@ -24,7 +25,8 @@
 class TDvkCanvas;
 class TYanemen;
 
-class TDemado : public TPlanItem {
+// Width, Depth and the clearances are derived by Recalculate.
+class TDemado : public TPlanItem, public FaceItem::TFaceClearances {
 public:
     static constexpr int kSolidPlateCount = 5;
 
@@ -51,12 +53,6 @@ public:
     TLine2 PlanBox; // footprint corners on the plan, lower-left to upper-right
     TPoint2 SlopeCornerA{0, 0};
     TPoint2 SlopeCornerB{0, 0};
-    double Width = 0.0;
-    double Depth = 0.0;
-    double LeftClearance = 0.0;
-    double RightClearance = 0.0;
-    double EavesClearance = 0.0;
-    double RidgeClearance = 0.0;
     double DormerEavesZ = 0.0; // roof height at the back of the footprint
     double WallFootZ = 0.0;    // roof height under the front wall
     double RidgeZ = 0.0;

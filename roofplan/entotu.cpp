@@ -51,16 +51,11 @@ void TEntotu::Clear() {
     HitRect.diagonal.end.Set(0.0, 0.0);
     SlopeCornerA.Set(0.0, 0.0);
     SlopeCornerB.Set(0.0, 0.0);
-    Width = 0.0;
-    Depth = 0.0;
     RoofZA = 0.0;
     RoofZB = 0.0;
     EavesHeight = 0.0;
     TopHeight = 0.0;
-    LeftClearance = 0.0;
-    RightClearance = 0.0;
-    EavesClearance = 0.0;
-    RidgeClearance = 0.0;
+    ClearClearances();
     selected = false;
     PlanPlate.reset();
     PlaneFramePlate.reset();
@@ -214,15 +209,8 @@ void TEntotu::Recalculate() {
         EavesHeight = t * Depth + kMinRidgeHeight;
     }
     TopHeight = RoofZA + EavesHeight;
-    LeftClearance = CornerA.x;
-    EavesClearance = CornerA.y;
-    if (IsChimney()) {
-        RightClearance = FaceWidth - CornerB.x;
-        RidgeClearance = FaceDepth - CornerB.y;
-    } else {
-        RightClearance = FaceWidth - CornerA.x;
-        RidgeClearance = FaceDepth - CornerA.y;
-    }
+    // A structure measures the far side from corner A as well.
+    SetClearances(CornerA, IsChimney() ? CornerB : CornerA, FaceWidth, FaceDepth);
 }
 
 void TEntotu::UpdateHitRect() {

@@ -14,6 +14,7 @@
 #include "core/line.h"
 #include "core/point.h"
 #include "geometry/plate.h"
+#include "roofplan/faceitemplates.h"
 #include "roofplan/planitem.h"
 
 #include <array>
@@ -24,7 +25,9 @@
 class TDvkCanvas;
 class TYanemen;
 
-class TEntotu : public TPlanItem {
+// Width and Depth (along the footprint's own axes) and the clearances are
+// derived by Recalculate.
+class TEntotu : public TPlanItem, public FaceItem::TFaceClearances {
 public:
     static constexpr int kSolidPlateCount = 5;
     // The ridge-side height the geometry uses at least, metres.
@@ -50,16 +53,10 @@ public:
     TRotatedRect HitRect; // plan diagonal and Angle: picking and snapping
     TPoint2 SlopeCornerA{0, 0};
     TPoint2 SlopeCornerB{0, 0};
-    double Width = 0.0; // along the footprint's own axes
-    double Depth = 0.0;
     double RoofZA = 0.0;      // roof height at the y of CornerA
     double RoofZB = 0.0;      // and of CornerB
     double EavesHeight = 0.0; // top above the roof along the eaves-side edge
     double TopHeight = 0.0;   // the top above ground
-    double LeftClearance = 0.0;
-    double RightClearance = 0.0;
-    double EavesClearance = 0.0;
-    double RidgeClearance = 0.0;
 
     // Plates, created on first build: the footprint on the plan, in the
     // face's plane frame (the module layout's obstacle) and in the turned

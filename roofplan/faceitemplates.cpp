@@ -10,6 +10,13 @@
 
 namespace FaceItem {
 
+void TFaceClearances::SetClearances(TPoint2 lo, TPoint2 hi, double faceWidth, double faceDepth) {
+    LeftClearance = lo.x;
+    RightClearance = faceWidth - hi.x;
+    EavesClearance = lo.y;
+    RidgeClearance = faceDepth - hi.y;
+}
+
 TFaceCache CacheOf(const TPanelFace& face) {
     return {face.plate_offset, face.offset, face.xw, face.yw, face.slope, face.angle, face.z0};
 }

@@ -23,6 +23,22 @@ class TYanemen;
 
 namespace FaceItem {
 
+// The extent of an item on its face and its distances from the face's edges,
+// in the turned frame (metres).
+struct TFaceClearances {
+    double Width = 0.0;
+    double Depth = 0.0;
+    double LeftClearance = 0.0;
+    double RightClearance = 0.0;
+    double EavesClearance = 0.0;
+    double RidgeClearance = 0.0;
+
+    // The distances of the box from lo to hi from the edges of a face of
+    // faceWidth x faceDepth; the extent is left as it is.
+    void SetClearances(TPoint2 lo, TPoint2 hi, double faceWidth, double faceDepth);
+    void ClearClearances() { *this = TFaceClearances(); }
+};
+
 // An item's face cache in this order: the plane offset, the turned offset,
 // the largest x and y of the turned face, the tilt, the azimuth and the
 // eaves height. Each item ties its own fields in this order (std::tie), so

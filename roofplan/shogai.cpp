@@ -46,12 +46,7 @@ void TShogai::Clear() {
     face_index = -1;
     Area = Tplate();
     TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
-    Width = 0.0;
-    Depth = 0.0;
-    LeftClearance = 0.0;
-    RightClearance = 0.0;
-    EavesClearance = 0.0;
-    RidgeClearance = 0.0;
+    ClearClearances();
     PlanPlate.reset();
     PlanePlate.reset();
     FacePlate.reset();
@@ -174,10 +169,8 @@ void TShogai::Recalculate() {
     }
     Width = Area.GetMaxX() - Area.GetMinX();
     Depth = Area.GetMaxY() - Area.GetMinY();
-    LeftClearance = Area.GetMinX();
-    RightClearance = FaceWidth - Area.GetMaxX();
-    EavesClearance = Area.GetMinY();
-    RidgeClearance = FaceDepth - Area.GetMaxY();
+    SetClearances(TPoint2(Area.GetMinX(), Area.GetMinY()), TPoint2(Area.GetMaxX(), Area.GetMaxY()),
+                  FaceWidth, FaceDepth);
 }
 
 void TShogai::BuildPlates() {

@@ -10,6 +10,7 @@
 
 #include "core/point.h"
 #include "geometry/plate.h"
+#include "roofplan/faceitemplates.h"
 #include "roofplan/planitem.h"
 
 #include <memory>
@@ -19,7 +20,8 @@
 class TDvkCanvas;
 class TYanemen;
 
-class TShogai : public TPlanItem {
+// Width, Depth and the clearances are derived by Recalculate.
+class TShogai : public TPlanItem, public FaceItem::TFaceClearances {
 public:
     int32_t RoofNumber = -1; // -1 not placed, 0 placed (on the first roof)
     // The polygon in the turned frame, clockwise; view and world points
@@ -34,14 +36,6 @@ public:
     double FaceSlope = 0.0;
     double FaceRotation = 0.0;
     double EavesZ = 0.0;
-
-    // Derived by Recalculate.
-    double Width = 0.0;
-    double Depth = 0.0;
-    double LeftClearance = 0.0;
-    double RightClearance = 0.0;
-    double EavesClearance = 0.0;
-    double RidgeClearance = 0.0;
 
     // Built by BuildPlates: the area on the plan and in the turned frame at
     // roof height, and in the face's plane frame (the layout's obstacle).
