@@ -65,6 +65,9 @@
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
+#include "model/house.h"
+#include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "reports/ui/chohyofrm.h"
@@ -469,6 +472,25 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                                                     Scratch().currency);
              _CreateDocument();
              return Own(new Quotation::Ui::TQuotationForm(w));
+         }},
+        // Roof-plan editor on a gable house with modules on one face.
+        {"TFsz_Input_frm",
+         [](C& c, W* w) {
+             static const THouse house = [] {
+                 THouse h;
+                 h.SetDefaultShape();
+                 h.IsPlanMode = true;
+                 std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
+                 auto roof = std::make_unique<TYane>();
+                 roof->SetOutline(outline);
+                 h.Plan.AddItem(std::move(roof));
+                 h.MakeFromRoofPlan();
+                 return h;
+             }();
+             return Own(new TFsz_Input_frm(
+                 w, house, &c.ModuleDatabase,
+                 Cad::Fusezu::GetHouseInputInfo(c.DefaultPlanSettings, c.HouseLayoutDefaults,
+                                                Doc(c))));
          }},
         // Power report.
         {"Tfrm_Chohyosettei",

@@ -1,0 +1,224 @@
+#pragma once
+// The roof-plan editor of a house without its widgets: the private copy of the
+// house whose plan is edited, the editor's own undo history (which the plan
+// shares while the editor lives, so every edit of the plan lands in it), the
+// input and pick records, the vertices entered so far, the view window, and
+// the operations the editor window and its later input modes run. The window
+// (fszinputfrm.h) only forwards its events here and shows Controls().
+//
+// Two modes, fixed at construction: the whole plan of a house, or one face of
+// the plan's first roof (the nested editor a double click on a face opens),
+// which edits the items of that face and draws them in the face's frame.
+//
+// OK leaves the edited copy in House() for the caller; Cancel (or closing the
+// window) leaves the caller's house untouched, since it was never edited.
+// Neither changes the caller's data: the caller takes the copy after OK.
+
+#include "core/color.h"
+#include "core/command.h"
+#include "core/dvkcanvas.h"
+#include "core/sharedptr.h"
+#include "roofplan/planconfirm.h"
+#include "roofplan/plancommandstate.h"
+#include "roofplan/planinputinfo.h"
+#include "roofplan/planviewport.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCanvas;
+class TDraftPicturePainter;
+class TFusezu;
+class THouse;
+class TYanemen;
+class Tbuttai;
+class Tpv;
+
+// What the window shows of the editor, by component name: the enabled,
+// visible and checked state of controls and menu items and the texts of
+// labels. UpdateControls fills it; names the window does not have are left
+// alone there.
+struct TFszControls {
+    std::string Caption;
+    std::map<std::string, bool> Enabled;
+    std::map<std::string, bool> Visible;
+    std::map<std::string, bool> Checked;
+    std::map<std::string, std::string> Texts;
+
+    // False for a name not set.
+    bool IsEnabled(const std::string& name) const;
+    bool IsChecked(const std::string& name) const;
+    std::string Text(const std::string& name) const;
+};
+
+// Where a paint goes: the view's canvas and its size in pixels, the painter
+// of picture underlays (none: pictures are left out) and the clipping of the
+// surface (a rectangle, or none to lift it).
+struct TFszPaintTarget {
+    TCanvas& Canvas;
+    int Width;
+    int Height;
+    TDraftPicturePainter* Pictures = nullptr;
+    std::function<void(const TRect* clip)> SetClip;
+};
+
+class TFszEditor {
+public:
+    // Limits of one plan in the editor.
+    static constexpr int kMaxRoofs = 1;
+    static constexpr int kMaxObstacles = 10; // dormers, chimneys, no-install areas each
+
+    // The whole plan of a copy of the house. A plan without settings of its
+    // own takes the info's settings and layout parameters.
+    TFszEditor(const THouse& house, const Tpv* database, const Cad::Fusezu::TInputInfo& info);
+    // One face of the first roof of a copy of the parent's house, with the
+    // parent's defaults; the plan's layout parameters become the face's when
+    // the plan holds modules. No pictures, no roof-deletion question.
+    TFszEditor(const TFszEditor& parent, int faceIndex);
+    TFszEditor(const TFszEditor&) = delete;
+    TFszEditor& operator=(const TFszEditor&) = delete;
+    // Clears the history and unbinds its notification before the house goes,
+    // so no command outlives the plan it works on.
+    virtual ~TFszEditor();
+
+    // ---- what the window binds ----
+    std::function<void()> OnInvalidate;      // repaint the plan view
+    std::function<void()> OnControlsChanged; // show Controls() again
+    std::function<void()> OnUndoChanged;     // refresh the undo and redo buttons
+
+    THouse& House() { return *house_; }
+    const THouse& House() const { return *house_; }
+    TFusezu& Plan() { return *fusezu; }
+    const TFusezu& Plan() const { return *fusezu; }
+    bool IsFaceMode() const { return face_mode; }
+    int FaceIndex() const { return yanemen_index; }
+    TYanemen* Face() const { return yanemen; }
+    const TFszControls& Controls() const { return controls_; }
+    const std::vector<const TDraftPicture*>& Pictures() const { return pictures; }
+    const TFusezu_info& DefaultInfo() const { return *default_info; }
+    const Tmdl_set_param& DefaultParam() const { return *default_param; }
+    // Replaces the roof-deletion policy (owned from now on; null: none).
+    void SetConfirm(const Cad::Fusezu::IConfirm* policy);
+    const Cad::Fusezu::IConfirm* GetConfirm() const { return confirm.get(); }
+
+    // ---- window commands ----
+    // Ends any input and pick; outside single-face mode the view window goes
+    // into the plan settings for the next opening.
+    void Ok();
+    // Nothing: the copy is discarded with the editor.
+    void Cancel() {}
+    // Closing by the title bar: input and pick ended; the result is Cancel.
+    void CloseQuery();
+    // The Delete key: with a pick, asks Msg1 and deletes the picked item on
+    // Yes. False when nothing was picked.
+    bool DeleteKey();
+    // Pixels of the plan view (for the readouts and later pointer input).
+    void SetViewSize(int width, int height);
+
+    // ---- the editor's operations; the building variant overrides some ----
+    virtual void InitEditor();
+    virtual void UpdateControls();
+    // Asks Msg2; on Yes clears the plan as one undo step (the building
+    // editor's object angle included) and returns true.
+    virtual bool DeleteAll();
+    virtual void PaintPlan(TFszPaintTarget& target, TColor frameColor);
+    virtual void UpdateDisplayMenus();
+    // Esc or the right button: drops the last vertex of an outline (false),
+    // else the pick (true), else the input (true); false with nothing under way.
+    virtual bool CancelInputStep();
+    virtual void ResetInput();
+    virtual void ClearPick();
+    // The undoable deletion of the picked item (a roof only when the policy
+    // agrees; a module cell as the array without it).
+    virtual void DeletePickedItem();
+    virtual Tmdl_set_param GetLayoutParam() const;
+    Tmdl_set_param GetFaceLayoutParam(int faceIndex) const;
+    // The layout module's size from the database, then items refitted and
+    // the installable areas recomputed; a module not found keeps the size.
+    virtual void RefreshModuleSize();
+    // Of the edited face in single-face mode, else of every face.
+    void UpdateInstallableAreas();
+
+    // Placed items (a roof with a roof number, items with a roof reference,
+    // arrays with a type, all not negative).
+    int GetRoofCount() const;
+    int GetModuleCount() const;
+    int GetDormerCount() const;
+    int GetChimneyCount() const;
+    int GetNoInstallAreaCount() const;
+    bool CanAddRoof() const { return !face_mode && GetRoofCount() == 0; }
+    bool CanAddRoofFace() const { return true; }
+    bool CanAddDormer() const { return GetDormerCount() < kMaxObstacles; }
+    bool CanAddChimney() const { return GetChimneyCount() < kMaxObstacles; }
+    bool CanAddNoInstallArea() const { return GetNoInstallAreaCount() < kMaxObstacles; }
+    bool CanAddModuleArray() const { return true; }
+    bool HasDxfUnderlay() const;
+
+    // ---- state the window and the input modes work on ----
+    TPlanViewport view;
+    TPlanCommandState input;
+    TPlanCommandState pick;
+    std::vector<TPoint2> points; // vertices entered by the current input
+    bool drag_active = false;    // a drag or rubber band is under way
+    int trace_kinds = 7;         // underlay trace-point kinds in use (bits 1, 2, 4)
+    bool mouse_down_enabled = false;
+    TColor frame_color = 0xFF0000; // blue
+    TPoint pointer_pixel{0, 0};
+    TPoint2 pointer_point;
+    TPoint2 snap_point;
+    TPoint cursor_pixel{0, 0};
+    TPoint2 cursor_point;
+    Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager> com_manager;
+
+protected:
+    // For the building variant, which binds its own plan and copies.
+    TFszEditor();
+
+    // Parts of the paint, in paint order; the later input modes fill the empty ones.
+    virtual void PaintRoofs(TDvkCanvas& canvas);
+    virtual void PaintNoInstallAreas(TDvkCanvas& canvas);
+    virtual void PaintDormers(TDvkCanvas& canvas);
+    virtual void PaintChimneys(TDvkCanvas& canvas);
+    virtual void PaintModuleArrays(TDvkCanvas& canvas);
+    virtual void DrawGridLines(TDvkCanvas&) {}
+    virtual void DrawGridDots(TDvkCanvas&) {}
+    virtual void DrawDragOutline(TDvkCanvas&) {}
+    virtual void DrawOverallDimensions(TDvkCanvas&) {}
+    virtual void DrawInputPolyline(TDvkCanvas& canvas);
+    virtual void DrawSnapMarker(TDvkCanvas& canvas);
+    virtual void DrawCursorMarker(TDvkCanvas&) {}
+    virtual void UpdateRoofShapeLabels() {}
+    void UpdateModuleLabels();
+    void UpdateSnapCheckBoxes();
+    void UpdateDeleteMenus();
+    void Invalidate() {
+        if (OnInvalidate) {
+            OnInvalidate();
+        }
+    }
+    void UndoChanged();
+
+    TFusezu* fusezu = nullptr;
+    std::unique_ptr<THouse> house_;
+    TYanemen* yanemen = nullptr;
+    const Tpv* pv_db = nullptr;
+    TFusezu_info* fsz_info = nullptr;
+    Tbuttai* owner_object = nullptr;
+    bool face_mode = false;
+    int yanemen_index = -1;
+    std::unique_ptr<TFusezu_info> default_info;
+    std::unique_ptr<Tmdl_set_param> default_param;
+    TDvkCanvas dvk_canvas;
+    std::vector<const TDraftPicture*> pictures;
+    std::unique_ptr<const Cad::Fusezu::IConfirm> confirm;
+    TFszControls controls_;
+    int view_width_px_ = 0;
+    int view_height_px_ = 0;
+
+private:
+    void BindHistory();
+    void ReleaseHistory();
+};

@@ -1,0 +1,489 @@
+#include "roofplan/ui/fszinputfrm.h"
+
+#include "cadview/ui/draftpicturedraw.h"
+#include "core/ui/dialogcontrols.h"
+#include "core/ui/menushortcuts.h"
+#include "core/ui/qtcanvas.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "model/house.h"
+#include "roofplan/ui/fszeditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+namespace fszinputfrm_detail {
+
+constexpr int kDesignWidth = 786;
+constexpr int kDesignHeight = 570;
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+// A label the layout sizes from its text, at least as wide as the widest of
+// the texts it will show.
+QLabel* MakeReadout(QWidget* parent, const char* name, const char* text,
+                    std::initializer_list<const char*> widest = {}) {
+    QLabel* label = DialogControls::MakeLabel(parent, name, text, 0, 0, 0);
+    int width = 0;
+    for (const char* sample : widest) {
+        width = std::max(width, label->fontMetrics().horizontalAdvance(QString::fromUtf8(sample)));
+    }
+    label->setMinimumWidth(width + 4);
+    return label;
+}
+
+} // namespace fszinputfrm_detail
+} // namespace
+
+// ---- the paint box ----
+
+TFszPlanBox::TFszPlanBox(QWidget* parent, TFszEditor& editor, TQtDraftPicturePainter& pictures)
+    : QWidget(parent), editor_(editor), pictures_(pictures) {
+    setObjectName(QStringLiteral("Zumen"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TFszPlanBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    TFszPaintTarget target{canvas, width(), height(), &pictures_, [&painter](const TRect* clip) {
+                               if (clip) {
+                                   painter.setClipRect(clip->left, clip->top,
+                                                       clip->right - clip->left,
+                                                       clip->bottom - clip->top);
+                               } else {
+                                   painter.setClipping(false);
+                               }
+                           }};
+    editor_.PaintPlan(target, editor_.frame_color);
+}
+
+// ---- the window ----
+
+TFsz_Input_frm::TFsz_Input_frm(QWidget* owner, const THouse& house, const Tpv* database,
+                               const Cad::Fusezu::TInputInfo& info)
+    : QDialog(owner), pictures_(std::make_unique<TQtDraftPicturePainter>()),
+      editor_(std::make_unique<TFszEditor>(house, database, info)) {
+    Build();
+}
+
+TFsz_Input_frm::TFsz_Input_frm(TFsz_Input_frm* parent, int faceIndex)
+    : QDialog(parent), pictures_(std::make_unique<TQtDraftPicturePainter>()),
+      editor_(std::make_unique<TFszEditor>(parent->Editor(), faceIndex)) {
+    Build();
+}
+
+TFsz_Input_frm::~TFsz_Input_frm() {
+    // The editor goes before the widgets it tells to repaint.
+    editor_->OnInvalidate = nullptr;
+    editor_->OnControlsChanged = nullptr;
+    editor_->OnUndoChanged = nullptr;
+    editor_.reset();
+}
+
+THouse& TFsz_Input_frm::House() {
+    return editor_->House();
+}
+
+void TFsz_Input_frm::Build() {
+    using fszinputfrm_detail::kDesignHeight;
+    using fszinputfrm_detail::kDesignWidth;
+    setObjectName(QStringLiteral("TFsz_Input_frm"));
+    setWindowTitle(QStringLiteral("屋根伏図入力"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    QMenu* file = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("Menu_file"));
+    QAction* end = file->addAction(QStringLiteral("適用して終了(&X)"));
+    end->setObjectName(QStringLiteral("Menu_end"));
+    QAction* stop = file->addAction(QStringLiteral("キャンセル(&C)"));
+    stop->setObjectName(QStringLiteral("Menu_stop"));
+    connect(end, &QAction::triggered, this, [this] {
+        editor_->Ok();
+        accept();
+    });
+    connect(stop, &QAction::triggered, this, &QDialog::reject);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    MakeToolButton("tbt_undo", "元に戻す");
+    MakeToolButton("tbt_redo", "やり直し");
+    ToolBar->addSeparator();
+    MakeToolButton("tbt_big", "拡大");
+    MakeToolButton("tbt_small", "縮小");
+    ToolBar->addSeparator();
+    MakeToolButton("tbt_kill", "全消去");
+    ToolBar->addSeparator();
+    MakeToolButton("tbt_yane", "屋根");
+    MakeToolButton("tbt_module", "モジュール");
+    MakeToolButton("tbt_demado", "ドーマー");
+    MakeToolButton("tbt_entotu", "煙突");
+    QToolButton* areas = MakeToolButton("tbt_shogai", "設置禁止エリア");
+    ToolBar->addSeparator();
+    QToolButton* direct = MakeToolButton("Button_direct_input", "頂点直接入力");
+
+    PanelZumen = new QFrame(this);
+    PanelZumen->setObjectName(QStringLiteral("PanelZumen"));
+    Zumen = new TFszPlanBox(PanelZumen, *editor_, *pictures_);
+    ScrollBarV = new QScrollBar(Qt::Vertical, this);
+    ScrollBarV->setObjectName(QStringLiteral("ScrollBarV"));
+    ScrollBarH = new QScrollBar(Qt::Horizontal, this);
+    ScrollBarH->setObjectName(QStringLiteral("ScrollBarH"));
+    for (QScrollBar* bar : {ScrollBarV, ScrollBarH}) {
+        bar->setRange(TPlanViewport::kScrollMin, TPlanViewport::kScrollMax);
+        bar->setSingleStep(1);
+        bar->setPageStep(TPlanViewport::kPageSteps);
+        bar->setValue(0);
+        bar->installEventFilter(this);
+        connect(bar, &QScrollBar::actionTriggered, this,
+                [this, bar](int action) { Scrolled(bar, action); });
+        connect(bar, &QScrollBar::sliderReleased, this, [this, bar] {
+            const QSignalBlocker block(bar);
+            bar->setValue(0);
+            if (bar == ScrollBarV) {
+                editor_->view.VerticalBarReset();
+            } else {
+                editor_->view.HorizontalBarReset();
+            }
+        });
+        connect(bar, &QScrollBar::valueChanged, this, [bar](int) {
+            // Back to the middle after every step; a dragged thumb springs
+            // back when it is released.
+            if (!bar->isSliderDown()) {
+                const QSignalBlocker block(bar);
+                bar->setValue(0);
+            }
+        });
+    }
+
+    BuildSidePanel();
+
+    ApplyUiFont(this);
+    if (!editor_->IsFaceMode()) {
+        LoadMenuShortcuts("FszForm", MainMenu);
+    }
+    Translation::Translate("TFsz_Input_frm", this);
+    toolActions_.at(areas->objectName().toStdString())->setVisible(false);
+    toolActions_.at(direct->objectName().toStdString())->setVisible(false);
+
+    resize(kDesignWidth, kDesignHeight);
+    setMinimumSize(kDesignWidth, kDesignHeight);
+    BindEditor();
+    ApplyControls();
+    RefreshUndoButtons();
+    LayoutPlanArea();
+}
+
+QToolButton* TFsz_Input_frm::MakeToolButton(const char* name, const char* text) {
+    auto* button = new QToolButton(ToolBar);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setText(QString::fromUtf8(text));
+    button->setAutoRaise(true);
+    // A widget on a tool bar shows and hides through its action.
+    toolActions_[name] = ToolBar->addWidget(button);
+    return button;
+}
+
+void TFsz_Input_frm::BuildSidePanel() {
+    using namespace DialogControls;
+    using fszinputfrm_detail::MakePanel;
+    using fszinputfrm_detail::MakeReadout;
+
+    Panel2 = MakePanel(this, "Panel2");
+    auto* side = new QVBoxLayout(Panel2);
+    side->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout();
+    Btn_OK = MakeButton(Panel2, "Btn_OK", "OK", 0, 0, 75);
+    Btn_Cancel = MakeButton(Panel2, "Btn_Cancel", "キャンセル", 0, 0, 75);
+    Btn_OK->installEventFilter(this);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+    side->addLayout(buttons);
+    connect(Btn_OK, &QPushButton::clicked, this, [this] {
+        editor_->Ok();
+        accept();
+    });
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    QFrame* readouts = MakePanel(Panel2, "Panel3");
+    auto* grid = new QGridLayout(readouts);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(MakeReadout(readouts, "Lbl_module_type", ""), 0, 0, 1, 3);
+    grid->addWidget(MakeLabel(readouts, "Label2", "【現在値】", 0, 0, 0), 1, 0, 1, 3);
+    const auto rowOf = [&](int row, const char* caption, const char* captionText,
+                           const char* units, const char* metres) {
+        grid->addWidget(MakeLabel(readouts, caption, captionText, 0, 0, 0), row, 0);
+        grid->addWidget(MakeReadout(readouts, units, "---P", {"-00000.000P"}), row, 1);
+        grid->addWidget(MakeReadout(readouts, metres, "---m", {"-00000.000m", "-0000' 00.00\""}),
+                        row, 2);
+    };
+    rowOf(2, "Label3", "X", "Lbl_px_p", "Lbl_px_m");
+    rowOf(3, "Label5", "Y", "Lbl_py_p", "Lbl_py_m");
+    grid->addWidget(MakeLabel(readouts, "Label10", "【差 分】", 0, 0, 0), 4, 0, 1, 3);
+    rowOf(5, "Label4", "ΔX", "Lbl_dx_p", "Lbl_dx_m");
+    rowOf(6, "Label8", "ΔY", "Lbl_dy_p", "Lbl_dy_m");
+    grid->addWidget(MakeReadout(readouts, "Lbl_mdl_unit", "", {"1P = 0000.000m"}), 7, 0, 1, 3);
+    grid->addWidget(MakeLabel(readouts, "LblMagnetUnit", "【グリッド単位】", 0, 0, 0), 8, 0, 1, 2);
+    grid->addWidget(MakeReadout(readouts, "LblGridPerModuleX", "", {"00.000P"}), 8, 2);
+    side->addWidget(readouts);
+
+    QFrame* snaps = MakePanel(Panel2, "Panel_fusezu_kui");
+    auto* snapRows = new QVBoxLayout(snaps);
+    snapRows->setContentsMargins(4, 4, 4, 4);
+    for (const auto& [name, text] :
+         {std::pair{"CheckBox_Pull_Grid", "グリッド吸着"}, std::pair{"CheckBox_Pull_line", "下絵吸着"},
+          std::pair{"CheckBox_choko", "水平・垂直"}, std::pair{"CheckBoxSnap", "スナップ"},
+          std::pair{"CheckBox_Sunpo", "寸法表示"}}) {
+        QCheckBox* box = MakeCheckBox(snaps, name, text, 0, 0, 0);
+        snapRows->addWidget(box);
+        wired_.insert(name);
+        connect(box, &QCheckBox::clicked, this, [this] { SnapSwitched(); });
+    }
+    snaps->findChild<QCheckBox*>(QStringLiteral("CheckBox_Sunpo"))->setVisible(false);
+    side->addWidget(snaps);
+
+    QFrame* shapes = MakePanel(Panel2, "Panel_fusezu_dodai");
+    auto* shapeRows = new QGridLayout(shapes);
+    shapeRows->setContentsMargins(4, 4, 4, 4);
+    shapeRows->addWidget(MakeLabel(shapes, "Img_yane", "", 0, 0, 0), 0, 0);
+    shapeRows->addWidget(MakeLabel(shapes, "Lbl_yane", "", 0, 0, 0), 0, 1);
+    shapeRows->addWidget(MakeLabel(shapes, "Img_yane_c", "", 0, 0, 0), 1, 0);
+    shapeRows->addWidget(MakeLabel(shapes, "Lbl_yane_c", "", 0, 0, 0), 1, 1);
+    side->addWidget(shapes);
+
+    QFrame* module = MakePanel(Panel2, "Panel_Module");
+    auto* moduleRows = new QVBoxLayout(module);
+    moduleRows->setContentsMargins(4, 4, 4, 4);
+    moduleRows->addWidget(MakeReadout(module, "LblModuleMaker", ""));
+    moduleRows->addWidget(MakeReadout(module, "LblModuleKata", ""));
+    moduleRows->addWidget(
+        MakeButton(module, "Btn_auto_set_module", "自動モジュール配置", 0, 0, 0));
+    side->addWidget(module);
+    side->addStretch(1);
+
+    wired_.insert({"Btn_OK", "Btn_Cancel", "tbt_undo", "tbt_redo", "tbt_kill"});
+}
+
+void TFsz_Input_frm::BindEditor() {
+    editor_->OnInvalidate = [this] { Zumen->update(); };
+    editor_->OnControlsChanged = [this] { ApplyControls(); };
+    editor_->OnUndoChanged = [this] { RefreshUndoButtons(); };
+    auto* kill = findChild<QToolButton*>(QStringLiteral("tbt_kill"));
+    connect(kill, &QToolButton::clicked, this, [this] { editor_->DeleteAll(); });
+    auto* undo = findChild<QToolButton*>(QStringLiteral("tbt_undo"));
+    connect(undo, &QToolButton::clicked, this, [this] {
+        editor_->ResetInput();
+        editor_->com_manager->Undo();
+        editor_->UpdateInstallableAreas();
+        editor_->UpdateControls();
+        Zumen->update();
+    });
+    auto* redo = findChild<QToolButton*>(QStringLiteral("tbt_redo"));
+    connect(redo, &QToolButton::clicked, this, [this] {
+        editor_->ResetInput();
+        editor_->com_manager->Redo();
+        editor_->UpdateInstallableAreas();
+        editor_->UpdateControls();
+        Zumen->update();
+    });
+}
+
+void TFsz_Input_frm::ApplyControls() {
+    const TFszControls& c = editor_->Controls();
+    setWindowTitle(QString::fromStdString(c.Caption));
+    auto widget = [this](const std::string& name) {
+        return findChild<QWidget*>(QString::fromStdString(name));
+    };
+    auto action = [this](const std::string& name) {
+        return findChild<QAction*>(QString::fromStdString(name));
+    };
+    for (const auto& [name, enabled] : c.Enabled) {
+        // Labels show their state; commands only once their handler is here.
+        const bool on = enabled && (wired_.count(name) > 0 || name.rfind("Lbl_", 0) == 0);
+        if (QWidget* w = widget(name)) {
+            w->setEnabled(on);
+        } else if (QAction* a = action(name)) {
+            a->setEnabled(on);
+        }
+    }
+    for (const auto& [name, visible] : c.Visible) {
+        if (const auto tool = toolActions_.find(name); tool != toolActions_.end()) {
+            tool->second->setVisible(visible);
+        } else if (QWidget* w = widget(name)) {
+            w->setVisible(visible);
+        } else if (QAction* a = action(name)) {
+            a->setVisible(visible);
+        }
+    }
+    for (const auto& [name, checked] : c.Checked) {
+        if (auto* box = findChild<QAbstractButton*>(QString::fromStdString(name))) {
+            const QSignalBlocker block(box);
+            box->setChecked(checked);
+        } else if (QAction* a = action(name)) {
+            a->setChecked(checked);
+        }
+    }
+    for (const auto& [name, text] : c.Texts) {
+        if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) {
+            label->setText(QString::fromStdString(text));
+        }
+    }
+    // Never-built commands stay disabled.
+    for (const char* name : {"tbt_big", "tbt_small", "Btn_auto_set_module"}) {
+        if (QWidget* w = widget(name)) {
+            w->setEnabled(false);
+        }
+    }
+    if (isVisible()) {
+        LayoutPlanArea();
+    }
+}
+
+void TFsz_Input_frm::RefreshUndoButtons() {
+    findChild<QToolButton*>(QStringLiteral("tbt_undo"))
+        ->setEnabled(editor_->com_manager->GetUndoCount() > 0);
+    findChild<QToolButton*>(QStringLiteral("tbt_redo"))
+        ->setEnabled(editor_->com_manager->GetRedoCount() > 0);
+}
+
+void TFsz_Input_frm::LayoutPlanArea() {
+    const int w = width();
+    const int h = height();
+    const int menu = MainMenu->sizeHint().height();
+    MainMenu->setGeometry(0, 0, w, menu);
+    const int tools = ToolBar->sizeHint().height();
+    ToolBar->setGeometry(0, menu, w, tools);
+    const int top = menu + tools;
+
+    const int sideWidth = Panel2->sizeHint().width();
+    Panel2->setGeometry(w - sideWidth - 4, top + 4, sideWidth, h - top - 8);
+
+    const int left = static_cast<int>(w * 0.05 + 0.5);
+    const int planTop = top + static_cast<int>(h * 0.02 + 0.5);
+    const int barV = ScrollBarV->sizeHint().width();
+    const int barH = ScrollBarH->sizeHint().height();
+    const int right = Panel2->x() - 2; // the vertical bar's right edge
+    const int bottom = h - 2;          // the horizontal bar's bottom edge
+    const int planWidth = std::max(1, right - barV - left);
+    const int planHeight = std::max(1, bottom - barH - planTop);
+    PanelZumen->setGeometry(left, planTop, planWidth, planHeight);
+    ScrollBarV->setGeometry(right - barV, planTop, barV, planHeight);
+    ScrollBarH->setGeometry(left, bottom - barH, planWidth, barH);
+    Zumen->setGeometry(0, 0, planWidth, planHeight);
+    editor_->SetViewSize(planWidth, planHeight);
+    Zumen->update();
+}
+
+void TFsz_Input_frm::Scrolled(QScrollBar* bar, int action) {
+    TPlanViewport::TScrollCode code;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        code = TPlanViewport::kLineBack;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        code = TPlanViewport::kLineForward;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        code = TPlanViewport::kPageBack;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        code = TPlanViewport::kPageForward;
+        break;
+    case QAbstractSlider::SliderMove:
+        code = TPlanViewport::kTrack;
+        break;
+    default:
+        return;
+    }
+    if (bar == ScrollBarV) {
+        editor_->view.ScrollVertical(code, bar->sliderPosition());
+    } else {
+        editor_->view.ScrollHorizontal(code, bar->sliderPosition());
+    }
+    Zumen->update();
+}
+
+void TFsz_Input_frm::SnapSwitched() {
+    TFusezu_info& info = editor_->Plan().info;
+    auto checked = [this](const char* name) {
+        return findChild<QCheckBox*>(QString::fromUtf8(name))->isChecked();
+    };
+    info.pull_grid = checked("CheckBox_Pull_Grid");
+    info.pull_line = checked("CheckBox_Pull_line");
+    info.choko = checked("CheckBox_choko");
+    constexpr int32_t kObjectSnapOff = INT32_MIN; // bit 31
+    info.snap_mode = checked("CheckBoxSnap") ? (info.snap_mode & ~kObjectSnapOff)
+                                             : (info.snap_mode | kObjectSnapOff);
+    info.disp_sunpo = checked("CheckBox_Sunpo");
+    Zumen->update();
+}
+
+void TFsz_Input_frm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    editor_->UpdateDisplayMenus();
+    LayoutPlanArea();
+}
+
+void TFsz_Input_frm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayoutPlanArea();
+}
+
+void TFsz_Input_frm::keyPressEvent(QKeyEvent* event) {
+    // Esc steps back through the input; it never closes the editor.
+    if (event->key() == Qt::Key_Escape) {
+        editor_->CancelInputStep();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFsz_Input_frm::closeEvent(QCloseEvent* event) {
+    editor_->CloseQuery();
+    QDialog::closeEvent(event);
+}
+
+bool TFsz_Input_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && editor_->pick.Active) {
+            editor_->DeleteKey();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && (watched == ScrollBarV || watched == ScrollBarH)) {
+            editor_->CancelInputStep();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

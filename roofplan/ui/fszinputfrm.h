@@ -1,0 +1,96 @@
+#pragma once
+// The roof-plan editor window of a house: tool bar, the plan view with its
+// two endless scroll bars, and the side panel with OK and Cancel, the
+// pointer readouts, the snapping switches, the roof shapes and the layout
+// module. Everything it shows and does is the controller's (fszeditor.h); the
+// widgets forward their events. Shown modally: after OK (Accepted) the caller
+// takes House(); after Cancel or closing the window it takes nothing.
+//
+// Commands whose handlers are not part of the window yet stay disabled.
+
+#include "roofplan/planinputinfo.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+class TFszEditor;
+class TQtDraftPicturePainter;
+class THouse;
+class Tpv;
+
+// The paint box of the plan: paints only in its paint event, through the editor.
+class TFszPlanBox : public QWidget {
+public:
+    TFszPlanBox(QWidget* parent, TFszEditor& editor, TQtDraftPicturePainter& pictures);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TFszEditor& editor_;
+    TQtDraftPicturePainter& pictures_;
+};
+
+class TFsz_Input_frm : public QDialog {
+    Q_OBJECT
+
+public:
+    // The whole plan of the house.
+    TFsz_Input_frm(QWidget* owner, const THouse& house, const Tpv* database,
+                   const Cad::Fusezu::TInputInfo& info);
+    // One face of the first roof of the parent's house (the parent owns it).
+    TFsz_Input_frm(TFsz_Input_frm* parent, int faceIndex);
+    ~TFsz_Input_frm() override;
+
+    TFszEditor& Editor() { return *editor_; }
+    // The edited copy; the caller's after OK.
+    THouse& House();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    QToolButton* MakeToolButton(const char* name, const char* text);
+    void BuildSidePanel();
+    void BindEditor();
+    void ApplyControls();
+    void RefreshUndoButtons();
+    // The plan area to the window: panel, scroll bars and paint box.
+    void LayoutPlanArea();
+    void Scrolled(QScrollBar* bar, int action);
+    void SnapSwitched();
+
+    std::unique_ptr<TQtDraftPicturePainter> pictures_;
+    std::unique_ptr<TFszEditor> editor_;
+    // The names whose handlers this window runs; others stay disabled.
+    std::set<std::string> wired_;
+    std::map<std::string, QAction*> toolActions_;
+
+    QMenuBar* MainMenu = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QFrame* PanelZumen = nullptr;
+    TFszPlanBox* Zumen = nullptr;
+    QScrollBar* ScrollBarV = nullptr;
+    QScrollBar* ScrollBarH = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+};

@@ -1,0 +1,237 @@
+#include "roofplan/ui/fszinputfrm.h"
+
+#include "core/tests/recordingsink.h"
+#include "core/ui/qtcanvas.h"
+#include "core/ui/tests/uigrab.h"
+#include "localisation/transstring.h"
+#include "platform/locale.h"
+#include "roofplan/tests/recordfile.h"
+#include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/tests/fszfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using FszTest::Database;
+using FszTest::Defaults;
+using FszTest::GableHouse;
+
+// Counts the pictures it is asked to paint.
+class TCountingPictures : public TDraftPicturePainter {
+public:
+    void Paint(TCanvas&, const TDraftPicture&, const TPoint&, const TPoint&, const TPoint&,
+               double) override {
+        ++count;
+    }
+    int count = 0;
+};
+
+int PaintedPictures(TFszEditor& editor) {
+    QImage image(300, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    TCountingPictures pictures;
+    TFszPaintTarget target{canvas, image.width(), image.height(), &pictures, {}};
+    editor.PaintPlan(target, editor.frame_color);
+    return pictures.count;
+}
+
+TDraftPicture Picture() {
+    TDraftPicture picture;
+    picture.SetImage(4, 4, std::vector<char>(8, 'x'));
+    picture.SetScale(1.0);
+    picture.SetVisible(true);
+    return picture;
+}
+
+TEST(FszPlanView, SingleFaceModeDrawsNoPicturesOrUnderlay) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    const TDraftPicture documentPicture = Picture();
+    Cad::Fusezu::TInputInfo info = Defaults();
+    info.fusezu_info.disp_3DCad = true;
+    info.fusezu_info.disp_line = true;
+    info.pictures = {&documentPicture};
+    TFszEditor editor(*house, &database, info);
+    editor.Plan().AddPicture(Picture());
+    EXPECT_EQ(PaintedPictures(editor), 2) << "the document's and the plan's";
+    editor.Plan().info.disp_3DCad = false;
+    EXPECT_EQ(PaintedPictures(editor), 1);
+
+    TFszEditor face(editor, 0);
+    face.Plan().info.disp_3DCad = true;
+    EXPECT_EQ(PaintedPictures(face), 0);
+}
+
+TEST(FszPlanView, PaintFitsTheScaleToTheHeight) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFszEditor editor(*house, &database, Defaults());
+    PaintedPictures(editor);
+    EXPECT_DOUBLE_EQ(editor.view.scale, 200.0 / 20.0);
+    EXPECT_DOUBLE_EQ(editor.view.view_width, 30.0);
+}
+
+// The texts that do not fit their controls.
+std::string Clipped(QWidget* form) {
+    std::string list;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form)) {
+            continue;
+        }
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        }
+        if (!text.isEmpty() && w->width() < w->sizeHint().width()) {
+            list += w->objectName().toStdString() + ": " + text.toStdString() + "\n";
+        }
+    }
+    return list;
+}
+
+class FszInputForm : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Translation::ResetTransString();
+        Platform::SetActiveLocale(locale_);
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    // The English edition: its locale and the shipped language file.
+    void English() {
+        root_ = std::filesystem::temp_directory_path() /
+                ("vsm_fsz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Lang");
+        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
+                                   root_ / "Lang" / "default.ini",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Platform::SetActiveLocale("ENU");
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_.string()));
+    }
+
+    std::string locale_ = Platform::ActiveLocale();
+    std::filesystem::path root_;
+};
+
+// Shows the form, grabs it, then runs the action inside its modal loop.
+int RunModal(TFsz_Input_frm& form, const std::string& grab,
+             const std::function<void(TFsz_Input_frm&)>& action) {
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::processEvents();
+        UiGrab::Save(form.grab(), QString::fromStdString(grab));
+        action(form);
+    });
+    return form.exec();
+}
+
+TEST_F(FszInputForm, OpensOnAGableHouseDrawsItAndOkReturnsTheEditedCopy) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    house->Plan.AddItemCopy(FszTest::ModuleRow(*house, 0, 4));
+    const std::string before =
+        RoofplanTest::Written([&](HBINFILE file) { house->Write(file); });
+    {
+        TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+        EXPECT_EQ(form.windowTitle().toStdString(), Translation::Texts().Fusezu.FramingPlanInput);
+        const int result = RunModal(form, "fsz_input_jpn.png", [](TFsz_Input_frm& f) {
+            EXPECT_EQ(Clipped(&f), "");
+            auto* yane = f.findChild<QToolButton*>("tbt_yane");
+            ASSERT_NE(yane, nullptr);
+            EXPECT_FALSE(yane->isEnabled()) << "one roof per plan";
+            EXPECT_TRUE(f.findChild<QToolButton*>("tbt_kill")->isEnabled());
+            EXPECT_FALSE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
+            // A scroll arrow moves the view a sixtieth; the bar stays in the middle.
+            auto* bar = f.findChild<QScrollBar*>("ScrollBarV");
+            const double ymin = f.Editor().view.view_ymin;
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            EXPECT_DOUBLE_EQ(f.Editor().view.view_ymin,
+                             ymin - f.Editor().view.view_height / 60);
+            EXPECT_EQ(bar->value(), 0);
+            // Esc steps back, never closes.
+            QTest::keyClick(bar, Qt::Key_Escape);
+            EXPECT_TRUE(f.isVisible());
+            auto* snap = f.findChild<QCheckBox*>("CheckBoxSnap");
+            snap->click();
+            EXPECT_LT(f.Editor().Plan().info.snap_mode, 0) << "object snap off";
+            f.findChild<QPushButton*>("Btn_OK")->click();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(form.House().Plan.GetPanelCount(), 1);
+        EXPECT_TRUE(form.House().Plan.info_set);
+        THouse taken = form.House();
+        EXPECT_LT(taken.Plan.info.snap_mode, 0);
+    }
+    EXPECT_EQ(RoofplanTest::Written([&](HBINFILE file) { house->Write(file); }), before);
+}
+
+TEST_F(FszInputForm, CancelAndTheTitleBarDiscardEveryEdit) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = GableHouse();
+    const std::string before =
+        RoofplanTest::Written([&](HBINFILE file) { house->Write(file); });
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    sink.Answer(Message::mrYes);
+    int result = RunModal(form, "fsz_input_cleared.png", [](TFsz_Input_frm& f) {
+        f.findChild<QToolButton*>("tbt_kill")->click();
+        EXPECT_TRUE(f.Editor().Plan().items.empty());
+        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
+        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_yane")->isEnabled() == false)
+            << "roof input comes with the input modes";
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    result = RunModal(form, "fsz_input_closed.png", [](TFsz_Input_frm& f) { f.close(); });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(RoofplanTest::Written([&](HBINFILE file) { house->Write(file); }), before);
+}
+
+TEST_F(FszInputForm, EnglishEditionFitsItsTexts) {
+    English();
+    const Tpv database = Database();
+    auto house = GableHouse();
+    house->Plan.AddItemCopy(FszTest::ModuleRow(*house, 0, 4));
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    EXPECT_EQ(form.windowTitle().toStdString(), "Framing Plan Input");
+    EXPECT_EQ(form.findChild<QPushButton*>("Btn_Cancel")->text().toStdString(), "Cancel");
+    RunModal(form, "fsz_input_english.png", [](TFsz_Input_frm& f) {
+        EXPECT_EQ(Clipped(&f), "");
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
+}
+
+TEST_F(FszInputForm, SingleFaceEditorOfTheParent) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    house->Plan.AddItemCopy(FszTest::ModuleRow(*house, 0, 4));
+    TFsz_Input_frm parent(nullptr, *house, &database, Defaults());
+    TFsz_Input_frm face(&parent, 0);
+    EXPECT_EQ(face.windowTitle().toStdString(), Translation::Texts().Fusezu.FramingPlanInput2);
+    const int result = RunModal(face, "fsz_input_face.png", [](TFsz_Input_frm& f) {
+        EXPECT_FALSE(f.findChild<QToolButton*>("tbt_kill")->isEnabled());
+        f.findChild<QPushButton*>("Btn_OK")->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+}
+
+} // namespace
