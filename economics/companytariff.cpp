@@ -21,6 +21,8 @@ std::string SettingsFile(const std::string& name) {
 void TCompanyPowerPrice::Reset() {
     ResidentialVersion = -1;
     IndustryVersion = -1;
+    ResidentialHeld = false;
+    IndustryHeld = false;
     SetDefaults(kDefaultCompany);
 }
 
@@ -73,6 +75,8 @@ bool ReadCompanyTables(TCompanyPowerPrice& tables, int32_t company, TIndustryPla
         TBinFileCloser closer(file);
         industry = ReadIndustryFile(file, tables, company, counts);
     }
+    tables.ResidentialHeld = residential;
+    tables.IndustryHeld = industry;
     if (residentialRead) {
         *residentialRead = residential;
     }

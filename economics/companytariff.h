@@ -38,6 +38,11 @@ public:
 
     int32_t ResidentialVersion = -1; // of the residential file read; -1 none
     int32_t IndustryVersion = -1;    // of the industrial file read; -1 none
+    // A tariff file held the company's residential (industrial) tables; until
+    // one does, their plans carry no prices and the flat built-in prices stand
+    // in for them.
+    bool ResidentialHeld = false;
+    bool IndustryHeld = false;
     int32_t CompanyIndex = kDefaultCompany;
     std::array<TMeteredLightingPlan, 3> MeteredPlans{};                 // kinds 1, 2, 3
     std::array<TTimeLightingPlan, kPlaces> TimePlans{};                 // kinds 4, 6, 13, 14, 15

@@ -23,6 +23,8 @@ class TEcono {
 public:
     // Payback period when the savings do not reach the costs within 1200 months.
     static constexpr int32_t kNoPayback = 1212;
+    // Payback period of a project without initial cost, shown as "---".
+    static constexpr int32_t kNoInitialCost = -1;
     static constexpr int32_t kLastMonth = 1200;
 
     // Series kinds of SetSeriesHeader.
@@ -119,6 +121,8 @@ public:
     // use set off against the load, then the charges. No result: nothing changes.
     void AllocateMonthlyEnergy(const Twatt& watt, int32_t year);
     void AllocateMonthlyEnergy(const TRunInput& input, int32_t year);
+    // No tariff file held the tables of the customer's kind.
+    bool UsesBuiltInPrices(const TCompanyPowerPrice& tables) const;
     // The 12 rows of January to December of the start year.
     void BuildMonthlySeries(int32_t scale);
     void BuildChargeSeries(int32_t scale);
@@ -182,6 +186,9 @@ public:
     std::vector<Tch> CostRecoverySeries; // elapsed years, cumulative cost, savings
     std::vector<Tch> ChargeSeries;       // selling charge, purchase charge, reduction
     int32_t PaybackMonths = 0;
+    // The last economy run priced with the flat built-in prices, as no tariff
+    // file held the company: what shows its money says so.
+    bool BuiltInPrices = false;
     bool TotalLoadFlag = true;
     bool CostDownFlag = true;
     bool CostReturnFlag = true;

@@ -70,6 +70,10 @@ TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
 
 std::array<int, 24> TEcono::BandsOfHours(const TCompanyPowerPrice& tables) const {
     std::array<int, 24> bands{};
+    // Flat built-in prices have one band, as no plan has.
+    if (UsesBuiltInPrices(tables)) {
+        return bands;
+    }
     // The plan is looked up once, not for every hour.
     const int32_t planKind = Tariff.GetResidentialPlanKind();
     for (int hour = 0; hour < 24; ++hour) {
@@ -165,10 +169,15 @@ void TEcono::AllocateMonthlyEnergy(const Twatt& watt, int32_t year) {
     AllocateMonthlyEnergy(CollectRunInput(watt), year);
 }
 
+bool TEcono::UsesBuiltInPrices(const TCompanyPowerPrice& tables) const {
+    return Tariff.CustomerKind == 0 ? !tables.ResidentialHeld : !tables.IndustryHeld;
+}
+
 void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year) {
     if (!input.HasResult) {
         return;
     }
+    BuiltInPrices = UsesBuiltInPrices(input.Tables);
     TEnergyPrice& t = Tariff;
     t.MonthlyGeneration.fill(0.0);
     t.SoldTable.Clear();
@@ -319,6 +328,11 @@ void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
             }
             if (SystemCost.LoanUsed) {
                 cost += SystemCost.Loan.TotalRepayment() - SystemCost.Loan.GetAmount();
+            }
+            // Nothing to pay back: the first month's savings are no payback.
+            if (cost <= 0.0) {
+                PaybackMonths = kNoInitialCost;
+                found = true;
             }
         } else {
             if (t % 12 == 0) {

@@ -248,7 +248,7 @@ bool IndustryPlace(int32_t index, std::size_t& place) {
     return true;
 }
 
-double IndustryCharge(const TCall& call, const TMonth& m) {
+double IndustryCharge(const TCall& call, const TMonth& m, int32_t planKind) {
     const TEnergyPrice& tariff = call.tariff;
     const TCompanyPowerPrice& t = call.tables;
     const bool firstUtility = tariff.CompanyIndex == 0;
@@ -256,7 +256,7 @@ double IndustryCharge(const TCall& call, const TMonth& m) {
         InSummerOfStarts(m.month, t.IndustrySeasonStart[1], t.IndustrySeasonStart[2]);
     std::size_t place = 0;
     double money = 0.0;
-    switch (tariff.IndustryPlanKind) {
+    switch (planKind) {
     case 0:
         money += m.e * tariff.IndustryPurchasePrice;
         break;
@@ -359,9 +359,17 @@ bool CalcMonthlyCharges(const TEnergyPrice& tariff, int mode, TMonthlyBandTable&
     const bool purchase = mode == Tariff::PurchaseMode;
     const bool residential = tariff.CustomerKind == 0;
     // The plan is looked up once: it does not change from month to month.
-    const TEnergyPrice::TResidentialPlanInfo plan = tariff.GetResidentialPlanInfo();
+    // While no tariff file holds the company its plans have no prices, so
+    // the flat built-in prices stand in for them: energy used on site is
+    // never worth nothing.
+    const bool builtIn = residential ? !tables.ResidentialHeld : !tables.IndustryHeld;
+    TEnergyPrice::TResidentialPlanInfo plan = tariff.GetResidentialPlanInfo();
+    if (builtIn) {
+        plan.SetNone();
+    }
+    const int32_t industryKind = builtIn ? 0 : tariff.IndustryPlanKind;
     const bool allBands = residential ? plan.BandCount == 3
-                                      : tariff.IndustryPlanKind == 2 && tariff.CompanyIndex != 0;
+                                      : industryKind == 2 && tariff.CompanyIndex != 0;
     const double fuel =
         residential ? tables.ResidentialFuelAdjustment : tables.IndustryFuelAdjustment;
     const TCall call{tariff, tables, purchase};
@@ -376,7 +384,8 @@ bool CalcMonthlyCharges(const TEnergyPrice& tariff, int mode, TMonthlyBandTable&
             continue;
         }
         m.e = allBands ? m.b0 + m.b1 + m.b2 : m.b0 + m.b2;
-        money += residential ? ResidentialCharge(call, plan.PlanKind, m) : IndustryCharge(call, m);
+        money += residential ? ResidentialCharge(call, plan.PlanKind, m)
+                             : IndustryCharge(call, m, industryKind);
         if (purchase && money > 0.0) {
             money += m.e * fuel;
         }

@@ -31,7 +31,9 @@ void EconomyBegin(Tgraph_ctrl_vsx& ctrl, int viewType, const std::string& progra
 } // namespace
 
 std::vector<std::string> RecoveryGraphLabels(int paybackMonths, int rows, int& years) {
-    const int shown = std::min(static_cast<int>(paybackMonths * 1.5), std::max(rows, 0));
+    // Without an initial cost there is no period to stretch: all the rows.
+    const int stretched = paybackMonths < 0 ? rows : static_cast<int>(paybackMonths * 1.5);
+    const int shown = std::min(stretched, std::max(rows, 0));
     const int limit = shown / 12;
     std::vector<std::string> labels;
     int value = 0;
@@ -46,6 +48,10 @@ std::vector<std::string> RecoveryGraphLabels(int paybackMonths, int rows, int& y
 
 std::string RecoveryPayOffText(int paybackMonths) {
     const auto& t = Translation::TransString().GetVesmiraIni()->EcoGraph;
+    // A project without initial cost has nothing to pay off.
+    if (paybackMonths < 0) {
+        return "---";
+    }
     if (paybackMonths <= 11) {
         return Localisation::FormatText(t.PayOffMonth_d, paybackMonths);
     }

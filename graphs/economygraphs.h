@@ -28,9 +28,10 @@ struct TEconomyGraphTables {
 // The recovery graph's x labels for a payback of months over a table of
 // rows: "%d" of 0, 5, 10, ... below D / 12, then of the first multiple of 5
 // not below it (the shown years Y), then "Years"; D = months x 1.5 truncated,
-// at most rows. years receives Y.
+// at most rows (all rows for a negative period: no initial cost). years
+// receives Y.
 std::vector<std::string> RecoveryGraphLabels(int paybackMonths, int rows, int& years);
-// The pay-off text of item 3.
+// The pay-off text of item 3; "---" for a negative period (no initial cost).
 std::string RecoveryPayOffText(int paybackMonths);
 
 bool DrawEcoYearlyGraph(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot,

@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "economics/econo.h"
+#include "localisation/transstring.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
@@ -50,6 +51,12 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
     tables.charges = DataRows(econo.ChargeSeries);
     tables.paybackMonths = econo.PaybackMonths;
     tables.moneyUnit = econo.MonthlySeries.front().units[2];
+    // Money from the flat built-in prices says so on every money axis.
+    if (econo.BuiltInPrices) {
+        const std::string& notice =
+            Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
+        tables.moneyUnit = tables.moneyUnit.empty() ? notice : tables.moneyUnit + ", " + notice;
+    }
     return true;
 }
 

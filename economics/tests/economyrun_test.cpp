@@ -1,5 +1,6 @@
 #include "economics/econo.h"
 
+#include "economics/companytariff.h"
 #include "economics/tests/tarifffolders.h"
 #include "yield/watt.h"
 
@@ -127,6 +128,11 @@ TEST_F(EconomyRun, APlanOfKindZeroHasNoBand) {
     TEcono model;
     FlatTariff(model);
     TEnergyPrice& t = model.Tariff;
+    // The company's tables from a tariff file: its plans, not the built-in
+    // prices, decide the bands.
+    TCompanyPowerPrice own;
+    own.SetDefaults(t.CompanyIndex);
+    ASSERT_TRUE(WritePowerPriceFiles({own}, {0}, {0}));
     TEnergyPrice::TResidentialPlanInfo plan;
     plan.PlanId = 2;
     plan.PlanKind = 0;
@@ -315,6 +321,9 @@ TEST_F(EconomyRun, BandsOfTheHours) {
     TEcono model;
     TEnergyPrice& t = model.Tariff;
     TCompanyPowerPrice tables;
+    // As a tariff file gives them.
+    tables.ResidentialHeld = true;
+    tables.IndustryHeld = true;
     for (int h = 0; h < 24; ++h) {
         const auto i = static_cast<std::size_t>(h);
         tables.TimePlans[0].HourBands[i] = h >= 7 && h < 23 ? 1 : 0;
@@ -356,6 +365,65 @@ TEST_F(EconomyRun, BandsOfTheHours) {
     EXPECT_EQ(model.BandsOfHours(tables)[1], 0);
     t.IndustryPlanKind = 5;
     EXPECT_EQ(model.BandsOfHours(tables)[1], -1);
+}
+
+// No tariff file is shipped: in both editions the default tariff prices what
+// the site buys with the flat built-in prices (the Japanese default plan has
+// no prices of its own), and the run says so; a tariff file holding the
+// company ends that.
+TEST_F(EconomyRun, WithoutATariffFilePurchasesTakeTheBuiltInPrices) {
+    const struct {
+        const char* locale;
+        double price;
+    } editions[] = {{"JPN", 24.0}, {"USA", 0.24}};
+    // The catalogue lists the Japanese default plan (metered lighting), as
+    // the bundled one does.
+    WriteText(ProgramDir() / "Env_data" / "ElectricityPlan" / "Residential" /
+                  (std::to_string(TCompanyPowerPrice::kDefaultCompany) + ".csv"),
+              "0,A,B,---,---,2,C,A,1\r\n");
+    for (const auto& edition : editions) {
+        SetLocale(edition.locale);
+        TEcono model;
+        TEnergyPrice& t = model.Tariff;
+        if (std::string(edition.locale) == "JPN") {
+            ASSERT_EQ(t.ResidentialPlanId, 0);
+        }
+        t.LoadTable.Energy(0, 0) = 100.0;
+        model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
+        EXPECT_TRUE(model.BuiltInPrices) << edition.locale;
+        EXPECT_NEAR(t.PurchaseWithoutPvTable.Money(0), 100.0 * edition.price, 1e-9)
+            << edition.locale;
+        EXPECT_GT(t.PurchaseWithoutPvTable.Money(0), t.PurchaseWithPvTable.Money(0))
+            << edition.locale << ": the energy used on site is worth its price";
+    }
+    // The company's own tables, read from a tariff file.
+    SetLocale("JPN");
+    TCompanyPowerPrice own;
+    own.SetDefaults(TCompanyPowerPrice::kDefaultCompany);
+    own.ResidentialPrice = 30.0;
+    ASSERT_TRUE(WritePowerPriceFiles({own}, {0}, {0}));
+    TEcono model;
+    FlatTariff(model);
+    model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
+    EXPECT_FALSE(model.BuiltInPrices);
+}
+
+// A project without an initial cost has no payback period: the first
+// month's savings are no pay-off.
+TEST_F(EconomyRun, NoInitialCostGivesNoPayback) {
+    TEcono model;
+    FlatTariff(model);
+    model.Tariff.LoadTable.Energy(0, 0) = 100.0;
+    const auto watt = EveryMonth(1.0);
+    model.BuildCostRecoverySeries(*watt, 0);
+    EXPECT_EQ(model.PaybackMonths, TEcono::kNoInitialCost);
+    EXPECT_EQ(model.GetPaybackMonths(), 0);
+    ASSERT_EQ(model.CostRecoverySeries.size(), 1201u);
+    EXPECT_GT(model.GetCumulativeSavings(12), 0.0);
+    model.SystemCost.InitialCosts.push_back(Row("1", TInitialCostItem::Item));
+    model.BuildCostRecoverySeries(*watt, 0);
+    EXPECT_GT(model.PaybackMonths, 0);
+    EXPECT_LT(model.PaybackMonths, TEcono::kNoPayback);
 }
 
 // The payback of a constant monthly purchase saving w with yearly price rise

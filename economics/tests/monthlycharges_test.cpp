@@ -23,6 +23,9 @@ constexpr int32_t kPlanId = 7;
 // 1,600 for a contract of 12; a unit basic charge of 100 gives 1,200.
 TCompanyPowerPrice ChargeTables() {
     TCompanyPowerPrice t;
+    // As a tariff file gives them.
+    t.ResidentialHeld = true;
+    t.IndustryHeld = true;
     auto pair = [](auto& plan) {
         plan.SizeLimit = {10, 0};
         plan.BasicCharge = {1000.0, 0.0};
@@ -534,15 +537,19 @@ TEST_F(MonthlyCharges, TablesReadOncePerRunGiveTheSameCharges) {
     EXPECT_EQ(once.ResidentialFuelAdjustment, 1.5);
     EXPECT_EQ(Charged(tariff, Tariff::PurchaseMode, TableOf(400, 0, 0), once), read);
 
+    EXPECT_TRUE(once.ResidentialHeld);
+
     // Without the residential file only the utility's defaults apply, even
-    // though the industrial file is there.
+    // though the industrial file is there: the plan has no prices, so the
+    // flat built-in price stands in for it.
     fs::remove(SettingsDir() / Tariff::kResidentialFileName);
     const TCompanyPowerPrice defaults = Tariff::ReadChargeTables(5);
     EXPECT_EQ(defaults.IndustryFuelAdjustment, 0.0);
     EXPECT_EQ(defaults.MeteredPlans[0], TMeteredLightingPlan());
+    EXPECT_FALSE(defaults.ResidentialHeld);
     TMonthlyBandTable unread = TableOf(400, 0, 0);
     ASSERT_TRUE(CalcMonthlyCharges(tariff, Tariff::PurchaseMode, unread));
-    EXPECT_EQ(unread.Money(0), 0.0);
+    EXPECT_EQ(unread.Money(0), 400.0 * tariff.PurchasePrice);
 }
 
 // The tier charge against the integral of its marginal price: each tier's

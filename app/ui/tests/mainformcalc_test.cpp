@@ -327,6 +327,10 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     // The run fed the economics model: its yearly energy balance draws on
     // the economy page.
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
+    // No tariff file is installed: the money axes say whose prices they show.
+    EXPECT_TRUE(core.GetEcono().BuiltInPrices);
+    EXPECT_NE(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos)
+        << window.EconomyGraphTables()->moneyUnit;
     pages->setCurrentWidget(window.Eco_sht);
     window.EconomicsChart_PC->setCurrentWidget(
         window.findChild<QWidget*>(QStringLiteral("Sht_YearlyGraph")));
