@@ -32,7 +32,13 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     Tpv modules;
     modules.Modules = ModuleDatabase.Modules;
     modules.Modules.insert(modules.Modules.end(), ExtraModules.begin(), ExtraModules.end());
+    // The live displays show the run's conditions (site, capacity, inverters)
+    // from its first step; a run that fails keeps the results it found and
+    // so their conditions.
+    const TSysInf previous = watt_->GetSysInf();
+    RecordResultConditions(*watt_, *document_, *iv_, true);
     if (!watt_->Calculate(document_.get(), &modules, display)) {
+        watt_->resultConditions = previous;
         return false;
     }
     // The result's conditions: what the reports, graphs and the results file

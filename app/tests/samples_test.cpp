@@ -190,6 +190,31 @@ TEST_F(SampleProjects, TheHousesSunFollowsTheTmy3ClockBeforeAndAfterARun) {
     EXPECT_NEAR(opened.azimuth / deg, o.azimuth, 1.0);
 }
 
+// The live day graph of a run reads the run's conditions: they hold the
+// site, the capacity and the inverters from the first day on.
+TEST_F(SampleProjects, TheRunsConditionsHoldFromItsFirstStep) {
+    OpenHouse();
+    ASSERT_EQ(core_.GetWatt().GetSysInf().spec.capacity, 0.0);
+    struct TFirstDay : THeadlessRunDisplay {
+        TFirstDay(std::FILE* out, const Twatt& watt) : THeadlessRunDisplay(out), watt_(watt) {}
+        void StartDay(const Ttime& day) override {
+            if (!seen) {
+                seen = true;
+                first = watt_.GetSysInf();
+            }
+            THeadlessRunDisplay::StartDay(day);
+        }
+        const Twatt& watt_;
+        bool seen = false;
+        TSysInf first;
+    } display(progress_, core_.GetWatt());
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display));
+    ASSERT_TRUE(display.seen);
+    EXPECT_EQ(display.first.facilities.placeName, App::Samples::kHouseStationName);
+    EXPECT_NEAR(display.first.spec.capacity, RatedKw(), 1e-9);
+    EXPECT_EQ(display.first.spec.inverterCount, 1);
+}
+
 // After a yield run of the house, a project with costs shows a payback; it
 // saves with its economy sections and results file, reopens and runs again
 // to the same series.
