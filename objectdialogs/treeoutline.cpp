@@ -15,6 +15,13 @@ namespace {
 constexpr double kTreeFrameScanLimit = 29999.9996;
 constexpr double kTreeDefaultFrame = 10.0;
 
+// A grid cell's length as the paste check leaves it: one that is not a
+// number or lies beyond +/-kTreePointLimit reads as 0, whatever put it there.
+double CheckedTreeCellLength(const UnitConverter::TUnitConverter& units, const std::string& text) {
+    const double v = units.StringToLength(text);
+    return std::isfinite(v) && v >= -kTreePointLimit && v <= kTreePointLimit ? v : 0.0;
+}
+
 } // namespace
 
 int TreeGridRowCount(std::size_t points, int minRows, int spareRows) {
@@ -75,7 +82,7 @@ std::vector<TPoint2> TreeGridToOutline(const IGridCells& grid) {
         if (x.empty() || y.empty()) {
             continue;
         }
-        outline.emplace_back(units.StringToLength(x), units.StringToLength(y));
+        outline.emplace_back(CheckedTreeCellLength(units, x), CheckedTreeCellLength(units, y));
     }
     if (outline.size() >= 2) {
         std::stable_sort(outline.begin(), outline.end(),

@@ -40,7 +40,8 @@ void ClearTreeGrid(IGridCells& grid);
 // (a negative coordinate as the text of 0); points beyond the last row are
 // not written.
 void FillTreeGridFromOutline(IGridCells& grid, const std::vector<TPoint2>& outline);
-// The rows with both cells filled, read in the display unit, sorted by height.
+// The rows with both cells filled, read in the display unit, sorted by height;
+// a cell is checked as it is read, as CheckPastedTreeCells checks it.
 std::vector<TPoint2> TreeGridToOutline(const IGridCells& grid);
 // Writes a point's display texts into the first row below n points.
 void WriteTreeGridPoint(IGridCells& grid, std::size_t n, double x, double y);

@@ -3,6 +3,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/tree.h"
+#include "objectdialogs/treeoutline.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
@@ -186,11 +187,17 @@ const tinyxml2::XMLElement* TemplateChild(const tinyxml2::XMLNode* node, const c
     return node->ToElement() ? node->FirstChildElement(name) : nullptr;
 }
 
-TTreeTemplateError ValueError(const std::string& element) {
+TTreeTemplateError ValueError(const std::string& element, const tinyxml2::XMLNode* at) {
     TTreeTemplateError error;
     error.Kind = TTreeTemplateError::BadValue;
     error.Element = element;
+    error.Line = at->GetLineNum();
     return error;
+}
+
+// A length the dialog's point fields and grid take, in metres.
+bool TemplateLengthInRange(double v) {
+    return std::isfinite(v) && v >= -kTreePointLimit && v <= kTreePointLimit;
 }
 
 TTreeTemplateError ReadPoints(const tinyxml2::XMLElement& list, TTree& tree) {
@@ -205,10 +212,12 @@ TTreeTemplateError ReadPoints(const tinyxml2::XMLElement& list, TTree& tree) {
         double px = 0.0;
         double py = 0.0;
         if (!x || !y || !TemplateFloat(TemplateText(x), px) ||
-            !TemplateFloat(TemplateText(y), py)) {
+            !TemplateFloat(TemplateText(y), py) || !TemplateLengthInRange(px) ||
+            !TemplateLengthInRange(py)) {
             TTreeTemplateError error;
             error.Kind = TTreeTemplateError::BadPoint;
             error.Point = j + 1;
+            error.Line = node->GetLineNum();
             return error;
         }
         tree.Profile.emplace_back(px, py);
@@ -230,7 +239,7 @@ TTreeTemplateError ReadShedMonths(const tinyxml2::XMLElement& shed, TTree& tree)
             } else if (value == "ON") {
                 tree.SetShedMonth(month, 0);
             } else {
-                return ValueError(kTreeTemplateMonths[month]);
+                return ValueError(kTreeTemplateMonths[month], child);
             }
         }
     }
@@ -252,7 +261,7 @@ TTreeTemplateError ReadColors(const tinyxml2::XMLElement& colors, TTree& tree) {
             }
             int32_t value = 0;
             if (!TemplateInt(ColorTextToNumber(TemplateText(child)), value)) {
-                return ValueError(kTemplateColors[k]);
+                return ValueError(kTemplateColors[k], child);
             }
             *targets[k] = static_cast<TColor>(value);
             // Only the sunlit leaves colour decides whether the tree has its own colours.
@@ -273,14 +282,15 @@ TTreeTemplateError ReadTemplateRoot(const tinyxml2::XMLElement& root, TTree& tre
             error = ReadPoints(*e, tree);
         } else if (name == "trunkRadius") {
             double r = 0.0;
-            if (!TemplateFloat(TemplateText(e), r)) {
-                return ValueError(name);
+            // A negative radius is passed over, as the tree passes it over.
+            if (!TemplateFloat(TemplateText(e), r) || !TemplateLengthInRange(r)) {
+                return ValueError(name, e);
             }
             tree.SetTrunkRadius(r);
         } else if (name == "lineNumber") {
             int32_t n = 0;
             if (!TemplateInt(TemplateText(e), n)) {
-                return ValueError(name);
+                return ValueError(name, e);
             }
             if (n >= static_cast<int32_t>(TTree::kMinSides) &&
                 n <= static_cast<int32_t>(TTree::kMaxSides)) {
@@ -291,7 +301,7 @@ TTreeTemplateError ReadTemplateRoot(const tinyxml2::XMLElement& root, TTree& tre
         } else if (name == "shedRate") {
             int32_t rate = 0;
             if (!TemplateInt(TemplateText(e), rate)) {
-                return ValueError(name);
+                return ValueError(name, e);
             }
             tree.SetShedRate(rate);
         } else if (name == "color") {
@@ -384,11 +394,16 @@ std::string TTreeTemplateError::Text() const {
     case NotXml:
         return message.FailureLoadTemplate;
     case BadPoint:
-        return Localisation::FormatText(message.IncorrectTreePoint, Point);
     case BadValue:
-        return Localisation::FormatText(message.IncorrectTreeTemplate, Element);
+        break;
     }
-    return {};
+    const std::string what = Kind == BadPoint
+                                 ? Localisation::FormatText(message.IncorrectTreePoint, Point)
+                                 : Localisation::FormatText(message.IncorrectTreeTemplate, Element);
+    if (Template.empty()) {
+        return what;
+    }
+    return Localisation::FormatText(message.TreeTemplateLine_s_d, Template, Line) + "\n" + what;
 }
 
 std::string ShedMonthLine(const TTree& tree, const char* month, int index) {
@@ -484,7 +499,11 @@ TTreeTemplateError ReadTreeTemplate(const std::string& path, TTree& tree) {
         error.Kind = TTreeTemplateError::NotXml;
         return error;
     }
-    return ReadTreeTemplateBytes(bytes, tree);
+    TTreeTemplateError error = ReadTreeTemplateBytes(bytes, tree);
+    if (error && error.Kind != TTreeTemplateError::NotXml) {
+        error.Template = std::filesystem::path(Platform::Files::NativePath(path)).stem().string();
+    }
+    return error;
 }
 
 bool IsValidTreeTemplateName(const std::string& name) {

@@ -31,9 +31,14 @@ struct TTreeTemplateError {
     TKind Kind = None;
     int Point = 0;
     std::string Element;
+    // The template's name and the file's line of the bad value (from 1; 0
+    // when unknown), which the message names first.
+    std::string Template;
+    int Line = 0;
 
     explicit operator bool() const { return Kind != None; }
-    // The message box text from the program string table.
+    // The message box text from the program string table: the template and
+    // line, when known, then what is wrong.
     std::string Text() const;
 };
 
@@ -58,8 +63,11 @@ bool WriteTreeTemplate(const std::string& path, const TTree& tree);
 // Every "#" replaced by "0x".
 std::string ColorTextToNumber(std::string text);
 // Reads a template's bytes into the tree; on an error the tree is unchanged.
+// A point or trunk radius beyond the dialog's lengths (+/-kTreePointLimit) is
+// refused as the dialog refuses it.
 TTreeTemplateError ReadTreeTemplateBytes(std::string_view bytes, TTree& tree);
-// The same from a file; a file that cannot be read is NotXml.
+// The same from a file, the error naming the template (the file's name
+// without ".xml"); a file that cannot be read is NotXml.
 TTreeTemplateError ReadTreeTemplate(const std::string& path, TTree& tree);
 
 // ---- the folder ----

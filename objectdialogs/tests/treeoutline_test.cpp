@@ -121,6 +121,21 @@ TEST_F(TreeOutline, PastedLinesBecomePointsAndOutOfRangeFieldsZero) {
     }
 }
 
+// Cells that reach the grid without the paste check (typed, or left by a
+// cell editor that never committed) are checked as they are read.
+TEST_F(TreeOutline, EveryCellIsCheckedWhenItIsRead) {
+    TTestGrid grid(TreeGridRowCount(0));
+    const std::pair<const char*, const char*> rows[] = {
+        {"1e308", "2"}, {"3", "1e308"}, {"-20000", "4"}, {"nan", "5"}, {"1.5", "6"}};
+    int row = 1;
+    for (const auto& [x, y] : rows) {
+        grid.SetCell(1, row, x);
+        grid.SetCell(2, row++, y);
+    }
+    EXPECT_EQ(Pairs(TreeGridToOutline(grid)),
+              (TPoints{{3, 0}, {0, 2}, {0, 4}, {0, 5}, {1.5, 6}}));
+}
+
 TEST_F(TreeOutline, FrameSizeFromTheWidestAndHighestPoints) {
     const std::vector<TPoint2> tall{{3, 2}, {1, 8}};
     const std::vector<TPoint2> wide{{5, 2}, {1, 8}};

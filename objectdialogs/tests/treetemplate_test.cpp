@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,6 +156,14 @@ TEST(TreeTemplate, AFailedReadNamesItsCauseAndChangesNothing) {
          TTreeTemplateError::BadPoint, "1番目の頂点座標が不正です"},
         {Wrap("<pointList><point><x>inf</x><y>2</y></point></pointList>"),
          TTreeTemplateError::BadPoint, "1番目の頂点座標が不正です"},
+        // Beyond the lengths the dialog takes: a width, a height, a radius.
+        {Wrap("<pointList><point><x>1e308</x><y>2</y></point></pointList>"),
+         TTreeTemplateError::BadPoint, "1番目の頂点座標が不正です"},
+        {Wrap("<pointList><point><x>1</x><y>2</y></point><point><x>1</x><y>1e308</y></point>"
+              "</pointList>"),
+         TTreeTemplateError::BadPoint, "2番目の頂点座標が不正です"},
+        {Wrap("<trunkRadius>10000.5</trunkRadius>"), TTreeTemplateError::BadValue,
+         "trunkRadius\"の値が不正です"},
         {Wrap("<trunkRadius>0.3m</trunkRadius>"), TTreeTemplateError::BadValue,
          "trunkRadius\"の値が不正です"},
         {Wrap("<shedRate>4294967296</shedRate>"), TTreeTemplateError::BadValue,
@@ -226,6 +235,24 @@ TEST(TreeTemplate, FilesAreWrittenInPlaceListedAndReadBack) {
     std::string written;
     ASSERT_TRUE(Platform::Files::ReadWholeFile(path, written));
     EXPECT_EQ(written, FixtureBytes("default_tree.xml"));
+
+    // A template holding a point at 1e308 m is refused, named with its line,
+    // and the tree it was read into stays as it was.
+    std::string huge = written;
+    const std::size_t point = huge.find("<point>");
+    const std::size_t y = huge.find('>', huge.find("<y", point)) + 1;
+    ASSERT_NE(point, std::string::npos);
+    huge.replace(y, huge.find("</y>", y) - y, "1e308");
+    const auto line = 1 + std::count(huge.begin(), huge.begin() + point, '\n');
+    std::ofstream(folder.Path() + "Huge.xml", std::ios::binary) << huge;
+    const std::string kept = TreeTemplateBytes(back);
+    const TTreeTemplateError refused = ReadTreeTemplate(folder.Path() + "Huge.xml", back);
+    EXPECT_EQ(refused.Kind, TTreeTemplateError::BadPoint);
+    EXPECT_EQ(refused.Template, "Huge");
+    EXPECT_EQ(refused.Line, line) << "the line of the point";
+    EXPECT_EQ(refused.Text(), "テンプレート「Huge」の" + std::to_string(refused.Line) +
+                                  "行目:\n1番目の頂点座標が不正です");
+    EXPECT_EQ(TreeTemplateBytes(back), kept);
 
     EXPECT_FALSE(WriteTreeTemplate(folder.Path() + "missing/Oak.xml", tree));
     EXPECT_EQ(ReadTreeTemplate(folder.Path() + "none.xml", back).Kind, TTreeTemplateError::NotXml);

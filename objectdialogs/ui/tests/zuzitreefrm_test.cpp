@@ -450,7 +450,8 @@ TEST_F(TreeDialog, AFailedLoadNamesTheElementAndLeavesTheTreeAsItWas) {
     });
     EXPECT_EQ(MessageTexts(),
               (std::vector<std::string>{"樹木テンプレートを選択してください",
-                                        "樹木テンプレートを読み込みますか？", "jan\"の値が不正です",
+                                        "樹木テンプレートを読み込みますか？",
+                                        "テンプレート「Bad」の1行目:\njan\"の値が不正です",
                                         "指定されたテンプレートは存在しません。"}));
 }
 
