@@ -96,7 +96,7 @@ std::vector<TCalcCondition> TPowerChohyo::GetSystemConditions() const {
     list.push_back({report.PvModel, (first ? first->makerModel.second : std::string()) + "  " +
                                         GetModuleTypeSuffix()});
     list.push_back({report.SystemCap, FixedText(info.spec.capacity, 2) + "kW"});
-    list.push_back({report.ParaSeri, std::to_string(info.spec.parallelCount) + "x" +
+    list.push_back({report.ParaSeri, std::to_string(info.spec.SystemParallelCount()) + "x" +
                                          std::to_string(info.spec.seriesCount)});
     if (info.uniformInverterEfficiency) {
         list.push_back({report.InvEff, FixedText(info.param.inverterEfficiency, 3)});

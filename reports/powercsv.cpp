@@ -143,7 +143,8 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
     detail::SetRow(
         table, row++,
         {report.Parallel,
-         detail::Integer(k < 0 ? info.spec.parallelCount : info.spec.inverterParallelCounts[ki]),
+         detail::Integer(k < 0 ? info.spec.SystemParallelCount()
+                               : info.spec.inverterParallelCounts[ki]),
          report.Serial,
          detail::Integer(k < 0 ? info.spec.seriesCount : info.spec.inverterSeriesCounts[ki])});
     if (k >= 0 || info.uniformInverterEfficiency) {

@@ -4,6 +4,9 @@
 #include "core/sections.h"
 #include "model/meteokind.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Sections of one block, written in order, then the end section.
@@ -194,6 +197,19 @@ bool TSysInf::TParam::Read(HBINFILE file) {
         *this = std::move(start);
     }
     return sound;
+}
+
+int32_t TSysInf::TSpec::SystemParallelCount() const {
+    if (inverterCount <= 1 || inverterParallelCounts.empty()) {
+        return parallelCount;
+    }
+    int64_t sum = 0;
+    const std::size_t n =
+        std::min(inverterParallelCounts.size(), static_cast<std::size_t>(inverterCount));
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += std::max(inverterParallelCounts[i], 0);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }
 
 void TSysInf::TSpec::Write(HBINFILE file) const {

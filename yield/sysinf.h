@@ -59,6 +59,9 @@ public:
         std::vector<int32_t> inverterParallelCounts;
         int32_t arrayCount = 0;
         int32_t moduleCount = 0;
+        // The parallel strings of the whole system: parallelCount counts one
+        // inverter's, so with several inverters their own counts are summed.
+        int32_t SystemParallelCount() const;
         void Write(HBINFILE file) const;
         bool Read(HBINFILE file);
     };

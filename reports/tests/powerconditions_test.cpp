@@ -91,8 +91,9 @@ TEST(PowerConditions, TheWholeSystem) {
     watt.selectedInverter = -1;
     TPowerChohyo report(&watt, nullptr, nullptr);
     EXPECT_EQ(Values(report.GetSystemConditions()),
-              (std::vector<std::string>{"All Inverter", "MAKER", "MODEL  ", "5.50kW", "10x8",
-                                        "0.945"}));
+              (std::vector<std::string>{"All Inverter", "MAKER", "MODEL  ", "5.50kW", "3x8",
+                                        "0.945"}))
+        << "the whole system's parallels: 2 + 1, not one inverter's 10";
     EXPECT_EQ(report.GetCalcConditions().size(), 13u);
     watt.resultConditions.panelInfos[2].makerModel = {"MAKER", "MODEL2"};
     EXPECT_EQ(report.GetSystemConditions()[2].Value, "MODEL  etc");
@@ -100,7 +101,7 @@ TEST(PowerConditions, TheWholeSystem) {
     watt.resultConditions.uniformInverterEfficiency = false;
     watt.resultConditions.panelInfos.clear();
     EXPECT_EQ(Values(report.GetSystemConditions()),
-              (std::vector<std::string>{"All Inverter", "", "  ", "5.50kW", "10x8"}));
+              (std::vector<std::string>{"All Inverter", "", "  ", "5.50kW", "3x8"}));
     // An inverter the result does not know reads as the whole system.
     watt.selectedInverter = 7;
     EXPECT_EQ(report.GetInverterConditions()[0].Value, "All Inverter");

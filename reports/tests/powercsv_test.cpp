@@ -181,7 +181,7 @@ TEST_F(PowerCsvTest, OneInverterTakesItsEntriesAndItsArrays) {
     info.spec.inverterCount = 2;
     info.spec.inverterCapacities = {2.0, 2.5};
     info.spec.inverterSeriesCounts = {8, 9};
-    info.spec.inverterParallelCounts = {1, 1};
+    info.spec.inverterParallelCounts = {3, 4};
     info.param.inverterEfficiencies = {0.95, 0.96};
     info.uniformInverterEfficiency = false;
     info.spec.arrayCount = 2;
@@ -219,6 +219,10 @@ TEST_F(PowerCsvTest, OneInverterTakesItsEntriesAndItsArrays) {
     row = 0;
     report.AddConditionRows(unknown, row, 5);
     EXPECT_EQ(unknown.GetCell(1, 5), ini.Report.AllInverter);
+    // The whole system's parallels: both inverters' strings, not the one
+    // inverter's count of the system record (2).
+    EXPECT_EQ(unknown.GetCell(0, 7), ini.Report.Parallel);
+    EXPECT_EQ(unknown.GetCell(1, 7), "7");
     // A one-inverter system has no per-inverter tables: no arrays listed.
     info.inverterArrayModules.clear();
     TCsv none;

@@ -510,7 +510,7 @@ void Tfrm_chohyo::ShowSystemInfo() {
         Chohyo_yoryo_lbl->setText(QString::fromStdString(ini.SelectedInverter.AllSystem));
         LabelSelectedInv->setText(QString::fromStdString(ini.SelectedInverter.AllInverter));
         LabelChohyo_siri->setText(QString::number(info.spec.seriesCount));
-        LabelChohyo_para->setText(QString::number(info.spec.parallelCount));
+        LabelChohyo_para->setText(QString::number(info.spec.SystemParallelCount()));
         LabelChohyo_yoryo->setText(QString::fromStdString(ChohyoCapacity(info.spec.capacity)));
         const bool uniform = info.uniformInverterEfficiency;
         if (uniform) {
