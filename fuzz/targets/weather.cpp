@@ -39,10 +39,18 @@ enum TKind {
 // to fuzz; the parts of its lines and the refusal of any other length are not.
 void ReadHourly(int kind, Fuzz::TInputFile& input) {
     std::unique_ptr<THourlyDatabase> database = CreateHourlyDatabase(kind);
+    if (kind == 9) {
+        // The clock a station's header gives before its year is read.
+        double offset = 0.0;
+        if (SimulationSetting::Meteo::ReadTmy3HeaderUtcOffset(input.Path(), offset)) {
+            VSM_FUZZ_CHECK(offset >= -12.0 && offset <= 14.0);
+        }
+    }
     if (database->Load(input.Path())) {
         const std::size_t days = database->Days().size();
         VSM_FUZZ_CHECK(days == 365 || days == 366);
-        database->GetDay(12, 31);
+        SimulationSetting::Meteo::TDayData day = database->GetDay(12, 31);
+        day.FillMissingTemperatures();
     } else {
         VSM_FUZZ_CHECK(database->Days().empty());
         // A refused file always says why.

@@ -196,7 +196,7 @@ TEST_F(ChohyoWindow, AMonthOfDayRowsWithItsStatistics) {
 
     // The system information of the whole system, then of the second inverter.
     EXPECT_EQ(window.LabelChohyo_yoryo->text(), "1,234.50kW");
-    EXPECT_EQ(window.LabelChohyo_para->text(), "2");
+    EXPECT_EQ(window.LabelChohyo_para->text(), "4"); // both inverters' strings
     EXPECT_EQ(window.LabelChohyo_siri->text(), "9");
     EXPECT_EQ(window.LabelInvEfficiency->text(), "0.945");
     EXPECT_EQ(window.SGrid_Array->RowCount(), 6);
