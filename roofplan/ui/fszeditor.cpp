@@ -3,6 +3,7 @@
 #include "core/closure.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/textutil.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "model/house.h"
@@ -63,7 +64,7 @@ TFszEditor::TFszEditor(const THouse& house, const Tpv* database,
                        const Cad::Fusezu::TInputInfo& info)
     : TFszEditor() {
     confirm = std::make_unique<Cad::Fusezu::TConfirmPlan>(
-        Translation::Texts().Fusezu.Msg4);
+        UnescapeNewlines(Translation::Texts().Fusezu.Msg4));
     house_ = std::make_unique<THouse>(house);
     house_->Plan = house.Plan;
     fusezu = &house_->Plan;

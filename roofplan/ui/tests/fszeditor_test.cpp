@@ -1,6 +1,7 @@
 #include "roofplan/ui/fszeditor.h"
 
 #include "core/closure.h"
+#include "core/textutil.h"
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
 #include "roofplan/tests/recordfile.h"
@@ -25,6 +26,8 @@ TEST(FszEditor, UneditedPlanTakesTheCallersDefaultsAnEditedOneKeepsItsOwn) {
     {
         TFszEditor editor(*house, &database, Defaults());
         EXPECT_TRUE(editor.Plan().info_set);
+        EXPECT_EQ(editor.com_manager->GetMaxCount(), 9999u);
+        EXPECT_EQ(editor.Plan().com_manager.get(), editor.com_manager.get());
         EXPECT_EQ(editor.Plan().info.grid_unit_x, 0.25);
         EXPECT_EQ(editor.Plan().mdl_set_param.maker, "Vesmira Solar");
         // Portrait: the short side across.
@@ -201,7 +204,8 @@ TEST(FszEditor, RoofDeletionAsksThePolicy) {
     sink.Answer(Message::mrNo);
     editor.DeletePickedItem();
     ASSERT_EQ(sink.Shown().size(), 1u);
-    EXPECT_EQ(sink.Shown()[0].text, Translation::Texts().Fusezu.Msg4);
+    EXPECT_EQ(sink.Shown()[0].text, UnescapeNewlines(Translation::Texts().Fusezu.Msg4));
+    EXPECT_NE(sink.Shown()[0].text.find('\n'), std::string::npos) << "two lines";
     EXPECT_EQ(editor.GetRoofCount(), 1);
     EXPECT_EQ(editor.Plan().items.size(), 2u);
     EXPECT_EQ(editor.com_manager->GetUndoCount(), 0u);

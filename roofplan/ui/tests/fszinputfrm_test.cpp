@@ -191,13 +191,35 @@ TEST_F(FszInputForm, CancelAndTheTitleBarDiscardEveryEdit) {
     const std::string before =
         RoofplanTest::Written([&](HBINFILE file) { house->Write(file); });
     TFsz_Input_frm form(nullptr, *house, &database, Defaults());
-    sink.Answer(Message::mrYes);
+    for (int i = 0; i < 3; ++i) {
+        sink.Answer(Message::mrYes);
+    }
     int result = RunModal(form, "fsz_input_cleared.png", [](TFsz_Input_frm& f) {
         f.findChild<QToolButton*>("tbt_kill")->click();
         EXPECT_TRUE(f.Editor().Plan().items.empty());
         EXPECT_TRUE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
-        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_yane")->isEnabled() == false)
+        EXPECT_FALSE(f.findChild<QToolButton*>("tbt_yane")->isEnabled())
             << "roof input comes with the input modes";
+        f.findChild<QToolButton*>("tbt_undo")->click();
+        EXPECT_EQ(f.Editor().Plan().items.size(), 1u);
+        EXPECT_FALSE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
+        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_redo")->isEnabled());
+        f.findChild<QToolButton*>("tbt_redo")->click();
+        EXPECT_TRUE(f.Editor().Plan().items.empty());
+        for (const char* name : {"CheckBox_Pull_Grid", "CheckBox_choko"}) {
+            f.findChild<QCheckBox*>(name)->click();
+        }
+        EXPECT_FALSE(f.Editor().Plan().info.pull_grid);
+        EXPECT_FALSE(f.Editor().Plan().info.choko);
+        // Delete on the OK button with a picked roof: Msg1, then the roof policy.
+        f.Editor().com_manager->Undo();
+        TPlanCommandState& pick = f.Editor().pick;
+        pick.Mode = TPlanCommandState::kRoof;
+        pick.Begin();
+        pick.ItemIndex = 0;
+        QTest::keyClick(f.findChild<QPushButton*>("Btn_OK"), Qt::Key_Delete);
+        EXPECT_TRUE(f.Editor().Plan().items.empty());
+        EXPECT_TRUE(f.isVisible());
         f.findChild<QPushButton*>("Btn_Cancel")->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
