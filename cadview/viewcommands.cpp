@@ -1,5 +1,10 @@
 #include "cadview/viewcommands.h"
 
+#include "document/cadmanager.h"
+#include "model/buttai.h"
+
+#include <cmath>
+
 namespace CadView {
 
 TViewInfo ScaleView(const TViewInfo& view, double factor, const TViewRect& client) {
@@ -31,6 +36,25 @@ std::optional<TViewInfo> ZoomOutView(const TViewInfo& view, const TViewRect& cli
         return std::nullopt;
     }
     return ScaleView(view, kZoomOutFactor, client);
+}
+
+bool ShowsAnObjectWhole(const TCadDrawer& drawer, const TCadManager& model, const TRect& client) {
+    for (const Tbuttai* object : model.Elements()) {
+        const auto [lo, hi] = object->GetBoundingBox();
+        bool inside = true;
+        for (int corner = 0; corner < 8 && inside; ++corner) {
+            // The box is in the plates' coordinates, whose y runs southwards.
+            const TPoint3 p((corner & 1) ? hi.x : lo.x, -((corner & 2) ? hi.y : lo.y),
+                            (corner & 4) ? hi.z : lo.z);
+            const TPoint2 at = drawer.WorldToScreen(p);
+            inside = std::isfinite(at.x) && std::isfinite(at.y) && at.x >= client.left &&
+                     at.x <= client.right && at.y >= client.top && at.y <= client.bottom;
+        }
+        if (inside) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TViewInfo CentreViewAtOrigin(const TViewInfo& view) {

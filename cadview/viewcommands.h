@@ -6,6 +6,8 @@
 #include "cadview/caddrawer.h"
 #include "document/viewinfo.h"
 
+class TCadManager;
+
 #include <optional>
 
 namespace CadView {
@@ -21,6 +23,12 @@ TViewInfo ScaleView(const TViewInfo& view, double factor, const TViewRect& clien
 // kMinViewSize (zooming in) or wider or higher than kMaxViewSize (zooming out).
 std::optional<TViewInfo> ZoomInView(const TViewInfo& view, const TViewRect& client);
 std::optional<TViewInfo> ZoomOutView(const TViewInfo& view, const TViewRect& client);
+
+// Some object of the model lies wholly inside the client rectangle with the
+// drawer's view (the drawer's rectangle and view already set): every corner of
+// its bounding box (made from its plates) shows. False for a model without
+// objects or plates.
+bool ShowsAnObjectWhole(const TCadDrawer& drawer, const TCadManager& model, const TRect& client);
 
 // The window shifted by minus its centre.
 TViewInfo CentreViewAtOrigin(const TViewInfo& view);

@@ -6,9 +6,11 @@
 #include "app/programvalues.h"
 #include "app/ui/documentdialogs.h"
 #include "app/ui/resultpages.h"
+#include "cadview/caddrawer.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
+#include "cadview/viewcommands.h"
 #include "core/progress.h"
 #include "core/programstate.h"
 #include "localisation/transstring.h"
@@ -806,12 +808,37 @@ void TMainForm::ShowDocument() {
         setWindowTitle(QString::fromStdString(title));
         SetActivePage(kCadPage);
         SetupPageControls(kCadPage);
+        FitViewShowingNoObject();
         Frame3dCad->update();
     }
     UpdateMenuStates();
     UpdateUndoButtons();
     SetTimeTrackBars();
     SetupPeriodChoice();
+}
+
+void TMainForm::FitViewShowingNoObject() {
+    Tkage* document = Document();
+    if (!document || document->GetCadManager().Count() == 0 || Frame3dCad->width() < 2 ||
+        Frame3dCad->height() < 2) {
+        return;
+    }
+    // A stored view that shows no object whole (one of another window size,
+    // or never set) opens fitted to the whole model, seen from above.
+    TCadManager& model = document->GetCadManager();
+    // The objects' extents come from their plates, which a first drawing makes.
+    for (int i = 0; i < model.Count(); ++i) {
+        model.MakeObjectPlatesAt(i, &core_.ColorSetting);
+    }
+    TCadDrawer& drawer = Frame3dCad->GetDrawer();
+    const TRect client(0, 0, Frame3dCad->width(), Frame3dCad->height());
+    drawer.SetRect(client);
+    drawer.LoadView(model.GetAzimuth(), model.GetView());
+    drawer.FitViewToRect();
+    if (!CadView::ShowsAnObjectWhole(drawer, model, client)) {
+        constexpr int kPlanViewKey = 38; // as the fit key of a plan view
+        document->FitViewToModel(kPlanViewKey);
+    }
 }
 
 void TMainForm::ShowCover() {

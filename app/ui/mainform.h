@@ -96,6 +96,8 @@ public:
     void ShowDocument();
     // Back to the cover picture after the document was closed.
     void ShowCover();
+    // The view fitted to the model when the stored one shows no object whole.
+    void FitViewShowingNoObject();
     // Mode 0..3: the tool buttons of that page; any other value disables the
     // document buttons.
     void SetupPageControls(int mode);

@@ -1,6 +1,10 @@
 #include "app/tests/appfixture.h"
 #include "core/ui/tests/uigrab.h"
 #include "app/ui/mainform.h"
+#include "cadview/caddrawer.h"
+#include "cadview/ui/framecadmain.h"
+#include "document/cadmanager.h"
+#include "model/buttai.h"
 
 #include <QApplication>
 
@@ -27,6 +31,30 @@ TEST_F(TAppFixture, TheWindowOpensTheSamplesOfTheCommandLine) {
         EXPECT_TRUE(core.IsDocumentOpen());
         EXPECT_EQ(core.GetDocumentPath(), house);
         EXPECT_GE(core.GetDocument()->GetPanelCount(), 2u);
+        // The plant's stored view shows no object whole: it opens fitted to
+        // the model, every object in view; the house keeps its view.
+        TCadManager& model = core.GetDocument()->GetCadManager();
+        TFrameCadMain* frame = window.CadFrame();
+        TCadDrawer& drawer = frame->GetDrawer();
+        const TRect client(0, 0, frame->width(), frame->height());
+        drawer.SetRect(client);
+        drawer.LoadView(model.GetAzimuth(), model.GetView());
+        drawer.FitViewToRect();
+        for (const Tbuttai* object : model.Elements()) {
+            if (name != "plant") {
+                break;
+            }
+            const auto [lo, hi] = object->GetBoundingBox();
+            EXPECT_NE(lo, hi) << object->Name;
+            for (const TPoint3& corner : {lo, hi}) {
+                // The plates' y runs southwards.
+                const TPoint2 at = drawer.WorldToScreen(TPoint3(corner.x, -corner.y, corner.z));
+                EXPECT_TRUE(at.x >= 0 && at.x <= client.right && at.y >= 0 &&
+                            at.y <= client.bottom)
+                    << name << " " << object->Name;
+            }
+        }
+        EXPECT_FALSE(core.IsDocumentModified()) << name; // the fit is no edit
         UiGrab::Save(window.grab(), QStringLiteral("sample_") + QString::fromStdString(name) +
                                          QStringLiteral(".png"));
     }
