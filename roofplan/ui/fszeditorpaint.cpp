@@ -5,6 +5,7 @@
 
 #include "document/draftpicturedrawing.h"
 #include "model/house.h"
+#include "roofplan/planview.h"
 
 namespace {
 namespace fszeditorpaint_detail {

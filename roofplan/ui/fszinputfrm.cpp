@@ -9,6 +9,7 @@
 #include "model/house.h"
 #include "roofplan/ui/fszeditor.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -188,9 +190,7 @@ void TFsz_Input_frm::Build() {
     BuildSidePanel();
 
     ApplyUiFont(this);
-    if (!editor_->IsFaceMode()) {
-        LoadMenuShortcuts("FszForm", MainMenu);
-    }
+    LoadMenuShortcuts("FszForm", MainMenu);
     Translation::Translate("TFsz_Input_frm", this);
     toolActions_.at(areas->objectName().toStdString())->setVisible(false);
     toolActions_.at(direct->objectName().toStdString())->setVisible(false);

@@ -4,11 +4,14 @@
 #include "core/ui/qtcanvas.h"
 #include "core/ui/tests/uigrab.h"
 #include "localisation/transstring.h"
+#include "core/programstate.h"
+#include "platform/ini.h"
 #include "platform/locale.h"
 #include "roofplan/tests/recordfile.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +244,23 @@ TEST_F(FszInputForm, EnglishEditionFitsItsTexts) {
         EXPECT_EQ(Clipped(&f), "");
         f.findChild<QPushButton*>("Btn_Cancel")->click();
     });
+}
+
+TEST_F(FszInputForm, MenuShortcutsComeFromTheEditorsSectionOfShortCutIni) {
+    root_ = std::filesystem::temp_directory_path() / ("vsm_fszkeys_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_);
+    {
+        std::ofstream ini(root_ / "ShortCut.ini");
+        ini << "[FszForm]\nMenu_end=Ctrl+E\nMenu_stop=\n";
+    }
+    SetProgramFolder(root_.string());
+    Platform::Ini::FlushProfileCache();
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    SetProgramFolder("");
+    EXPECT_EQ(form.findChild<QAction*>("Menu_end")->shortcut(), QKeySequence("Ctrl+E"));
+    EXPECT_TRUE(form.findChild<QAction*>("Menu_stop")->shortcut().isEmpty());
 }
 
 TEST_F(FszInputForm, SingleFaceEditorOfTheParent) {
