@@ -93,9 +93,10 @@ TEST(FszPlanView, PaintFitsTheScaleToTheHeight) {
     EXPECT_DOUBLE_EQ(editor.view.view_width, 30.0);
 }
 
-// The texts that do not fit their controls.
+// The texts that do not fit their controls or overlap another text.
 std::string Clipped(QWidget* form) {
     std::string list;
+    std::vector<std::pair<QWidget*, QRect>> texts;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form)) {
             continue;
@@ -108,6 +109,17 @@ std::string Clipped(QWidget* form) {
         }
         if (!text.isEmpty() && w->width() < w->sizeHint().width()) {
             list += w->objectName().toStdString() + ": " + text.toStdString() + "\n";
+        }
+        if (!text.isEmpty()) {
+            texts.emplace_back(w, QRect(w->mapTo(form, QPoint(0, 0)), w->size()));
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].second.intersects(texts[j].second)) {
+                list += texts[i].first->objectName().toStdString() + " overlaps " +
+                        texts[j].first->objectName().toStdString() + "\n";
+            }
         }
     }
     return list;
