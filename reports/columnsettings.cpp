@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/textutil.h"
+#include "reports/econochohyo.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
@@ -78,6 +79,26 @@ TColumnSettingsPolicy PowerReportColumnPolicy(bool japaneseEdition) {
     policy.channelsOf = [](const Tchohyo& report) {
         const auto* power = dynamic_cast<const TPowerChohyo*>(&report);
         return power ? power->GetItemNames() : std::vector<Tch_name>();
+    };
+    return policy;
+}
+
+TColumnSettingsPolicy EconomyReportColumnPolicy() {
+    TColumnSettingsPolicy policy;
+    policy.channelOrder = {0, 1, 2, 3, 4, 5};
+    policy.channelCount = TEconoChohyo::kChannelCount;
+    policy.rowCapacity = TEconoChohyo::kChannelCount;
+    policy.fixedRows = true;
+    policy.instNameColumn = false;
+    policy.channelColumnWidth = 160;
+    policy.fileTag = TEconoChohyo::kSettingsTag;
+    policy.insertAllowed = false;
+    policy.keepOnSameChannel = false;
+    policy.defaultCountingType = [](int32_t) { return 7; };
+    policy.defaultDigits = [](int32_t channel) { return channel < 3 ? 2 : 0; };
+    policy.channelsOf = [](const Tchohyo& report) {
+        const auto* economy = dynamic_cast<const TEconoChohyo*>(&report);
+        return economy ? economy->GetItemNames() : std::vector<Tch_name>();
     };
     return policy;
 }
@@ -292,8 +313,8 @@ void TColumnSettingsEditor::Default_BtnClick() {
         row.itemName = entry.name;
         SetCell(3, r, entry.unit);
         row.unit = entry.unit;
-        SetCell(4, r, "2");
-        row.digits = 2;
+        row.digits = policy_.defaultDigits ? policy_.defaultDigits(c) : 2;
+        SetCell(4, r, std::to_string(row.digits));
         row.countingType = DefaultCountingType(c);
         ShowCountingType(row.countingType, r);
         row.inUse = true;
@@ -587,6 +608,8 @@ bool TColumnSettingsEditor::ExportSettings(const std::string& path) {
 bool TColumnSettingsEditor::ImportSettings(const std::string& path) {
     HBINFILE file = BinOpen(path, "rb");
     if (!file) {
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        Message::TErrorDialog().Show(UnescapeNewlines(texts.FailToAccess));
         return false;
     }
     Tchohyo copy;

@@ -62,6 +62,8 @@ struct TColumnSettingsPolicy {
     bool keepOnSameChannel = true;
     std::function<bool(int32_t channel)> isDefaultLayoutChannel;
     std::function<int32_t(int32_t channel)> defaultCountingType;
+    // Digits of the default layout; null gives 2.
+    std::function<int32_t(int32_t channel)> defaultDigits;
     // The report's channels offered for columns.
     std::function<std::vector<Tch_name>(const Tchohyo& report)> channelsOf;
 };
@@ -69,6 +71,10 @@ struct TColumnSettingsPolicy {
 // The power report's policy: 25 channels in the Japanese edition (the JIS AC
 // power after channel 13, the output-control cutback last), 23 otherwise.
 TColumnSettingsPolicy PowerReportColumnPolicy(bool japaneseEdition);
+// The economy report's policy: its six channels in order, six fixed rows, no
+// insertion, no instantaneous-value names, 2 digits for the energies and 0
+// for the charges, every column with all three summaries.
+TColumnSettingsPolicy EconomyReportColumnPolicy();
 
 class TColumnSettingsEditor {
 public:
@@ -122,9 +128,9 @@ public:
     // written (a previous file stays whole).
     bool ExportSettings(const std::string& path);
     // A settings file into the grid through a copy of the edited report; the
-    // report changes only by a later OK. False, the grid unchanged, when the
-    // file cannot be opened; a file without the section reloads the report's
-    // own settings.
+    // report changes only by a later OK. False, the grid unchanged, after the
+    // FailToAccess message when the file cannot be opened; a file without the
+    // section reloads the report's own settings.
     bool ImportSettings(const std::string& path);
 
     // Entry 0 of the channel selector is position 1 of the channel order.

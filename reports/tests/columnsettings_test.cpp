@@ -409,12 +409,15 @@ TEST(ColumnSettingsEditor, ExportAndImportWorkOnCopies) {
         ASSERT_TRUE(editor.ImportSettings(file.string()));
         EXPECT_EQ(editor.RowCount(), 6);
         EXPECT_EQ(f.edited.columns, before);
+        EXPECT_TRUE(sink.Shown().empty());
+        // A file that cannot be opened says so and leaves the grid.
         EXPECT_FALSE(editor.ImportSettings((file.parent_path() / "missing.wcs").string()));
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
         EXPECT_EQ(editor.RowCount(), 6);
         ASSERT_TRUE(editor.OK_BtnClick());
         EXPECT_EQ(Channels(f.edited), (std::vector<int32_t>{1, 0, 3}));
     }
-    EXPECT_TRUE(sink.Shown().empty());
     {
         // A target that cannot be written: FailToAccess, the old file whole.
         const std::string old = [&] {
@@ -424,8 +427,8 @@ TEST(ColumnSettingsEditor, ExportAndImportWorkOnCopies) {
         TColumnSettingsEditor editor(PowerReportColumnPolicy(false), &f.edited, &f.standard, -1, 0);
         editor.FormShow();
         EXPECT_FALSE(editor.ExportSettings((file / "below-a-file.wcs").string()));
-        ASSERT_EQ(sink.Shown().size(), 1u);
-        EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+        ASSERT_EQ(sink.Shown().size(), 2u);
+        EXPECT_EQ(sink.Shown()[1].type, Message::mtError);
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
     }
