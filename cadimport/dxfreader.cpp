@@ -7,8 +7,10 @@
 #include "cadimport/cadlayer.h"
 #include "cadimport/cadline.h"
 #include "cadimport/moji.h"
+#include "cadimport/dxfscanner.h"
 #include "core/binfile.h"
 #include "core/csv.h"
+#include "core/errorcode.h"
 #include "core/folders.h"
 #include "core/numutil.h"
 #include "core/point.h"
@@ -16,11 +18,16 @@
 #include "core/sections.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <string>
 #include <unordered_map>
@@ -56,95 +63,54 @@ enum : int16_t {
     kDxfHeaderEnd = 1,
 };
 
-// Lines of a DXF text: each ends at LF, CR, CR LF or NUL; the last line is
-// kept when the text ends without a line end. One pair can be stepped back.
-class TDxfLines {
-public:
-    explicit TDxfLines(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-
-    std::string_view Line() {
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r' &&
-               text_[end] != '\0') {
-            ++end;
-        }
-        const std::string_view line = text_.substr(pos_, end - pos_);
-        if (end < text_.size()) {
-            const bool crlf =
-                text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
-            pos_ = end + (crlf ? 2 : 1);
-        } else {
-            pos_ = end;
-        }
-        return line;
-    }
-
-    // False at the end of the text. A code line at the very end gives an empty value.
-    bool Pair(int32_t& code, std::string& value) {
-        if (AtEnd()) {
-            return false;
-        }
-        pairStart_ = pos_;
-        code = StrToLong(std::string(Line()));
-        value = std::string(Line());
-        return true;
-    }
-
-    // Back to the start of the last pair read.
-    void UnreadPair() { pos_ = pairStart_; }
-
-    // The value of the next code 0 pair, the pairs before it passed over;
-    // false at the end of the text.
-    bool NextCode0(std::string& value) {
-        int32_t code = 0;
-        while (Pair(code, value)) {
-            if (code == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The next pair of the current item: false at the end of the text or at
-    // a code 0, which is left unread.
-    bool PairBeforeCode0(int32_t& code, std::string& value) {
-        if (!Pair(code, value)) {
-            return false;
-        }
-        if (code == 0) {
-            UnreadPair();
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t pairStart_ = 0;
-};
-
 // The pairs of one entity: the last value of each code, and the group 3
-// chunks in order (MTEXT).
-struct TDxfEntityPairs {
-    std::unordered_map<int32_t, std::string> values;
-    std::string chunks;
+// chunks in order (MTEXT). One set serves every entity of a conversion, so
+// its strings keep their room from one entity to the next.
+class TDxfEntityPairs {
+public:
+    void Clear() {
+        count_ = 0;
+        chunks.clear();
+    }
+    int Count() const { return static_cast<int>(count_); }
+    void Add(int32_t code, const std::string& value) {
+        if (count_ == slots_.size()) {
+            slots_.emplace_back();
+        }
+        slots_[count_].first = code;
+        slots_[count_].second.assign(value);
+        ++count_;
+    }
 
-    bool Has(int32_t code) const { return values.count(code) != 0; }
+    bool Has(int32_t code) const { return Find(code) != nullptr; }
     double Real(int32_t code, double fallback = 0.0) const {
-        const auto it = values.find(code);
-        return it == values.end() ? fallback : StrToDouble(it->second);
+        const std::string* v = Find(code);
+        return v ? DxfReal(*v) : fallback;
     }
     int32_t Int(int32_t code, int32_t fallback = 0) const {
-        const auto it = values.find(code);
-        return it == values.end() ? fallback : StrToLong(it->second);
+        const std::string* v = Find(code);
+        return v ? DxfCode(*v) : fallback;
     }
-    std::string Raw(int32_t code, const std::string& fallback = {}) const {
-        const auto it = values.find(code);
-        return it == values.end() ? fallback : it->second;
+    const std::string& Raw(int32_t code) const {
+        static const std::string kEmpty;
+        const std::string* v = Find(code);
+        return v ? *v : kEmpty;
     }
+
+    std::string chunks;
+
+private:
+    const std::string* Find(int32_t code) const {
+        for (std::size_t i = count_; i-- > 0;) {
+            if (slots_[i].first == code) {
+                return &slots_[i].second;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::pair<int32_t, std::string>> slots_;
+    std::size_t count_ = 0;
 };
 
 void DxfAppendUtf8(std::string& out, uint32_t cp) {
@@ -217,7 +183,7 @@ bool DxfCodePageOfName(const std::string& name, TCodePage& page) {
 // One conversion: the pass over the DXF lines, writing into the output.
 class TDxfPass {
 public:
-    TDxfPass(const DxfSettings& settings, std::string_view dxf, HBINFILE out)
+    TDxfPass(const DxfSettings& settings, TDxfScanner& dxf, HBINFILE out)
         : settings_(settings), lines_(dxf), out_(out) {
         locale_ = settings.Locale.empty() ? Platform::ActiveLocale() : settings.Locale;
         codePage_ = Platform::Codec::CodePageForLocale(locale_);
@@ -293,10 +259,12 @@ private:
             if (special) {
                 if (name == "$ACADVER") {
                     utf8_ = DxfIsUtf8Release(value);
+                    layerCached_ = false;
                 } else {
                     TCodePage page = codePage_;
                     if (DxfCodePageOfName(value, page)) {
                         codePage_ = page;
+                        layerCached_ = false;
                     }
                 }
                 special = false;
@@ -314,22 +282,22 @@ private:
             slot == kDxfSlotLimMax ? &limMax_ : (slot == kDxfSlotLimMin ? &limMin_ : nullptr);
         if (p3 && kind == kDxfKindPoint3) {
             if (code == 10) {
-                p3->x = StrToDouble(value);
+                p3->x = DxfReal(value);
             } else if (code == 20) {
-                p3->y = StrToDouble(value);
+                p3->y = DxfReal(value);
             } else if (code == 30) {
-                p3->z = StrToDouble(value);
+                p3->z = DxfReal(value);
             }
         } else if (p2 && kind == kDxfKindPoint2) {
             if (code == 10) {
-                p2->x = StrToDouble(value);
+                p2->x = DxfReal(value);
             } else if (code == 20) {
-                p2->y = StrToDouble(value);
+                p2->y = DxfReal(value);
             }
         } else if (slot == kDxfSlotPdMode && kind == kDxfKindInt) {
-            pdMode_ = StrToLong(value);
+            pdMode_ = DxfCode(value);
         } else if (slot == kDxfSlotPdSize && kind == kDxfKindReal) {
-            pdSize_ = StrToDouble(value);
+            pdSize_ = DxfReal(value);
         }
     }
 
@@ -385,13 +353,17 @@ private:
             if (code == 2) {
                 name = value;
             } else if (code == 62) {
-                color = StrToLong(value);
+                color = DxfCode(value);
             }
+        }
+        // A layer switched off carries its colour negated.
+        if (color < 0) {
+            color = color == INT32_MIN ? INT32_MAX : -color;
         }
         TLayer layer;
         layer.Name = Decode(name);
         layer.Color = DxfColorToRGB(color, settings_.ColorWtoB);
-        WriteSection(kTagLayerRecord, [&] { layer.Write(out_); });
+        WriteSection(kTagLayerRecord, [&](HBINFILE f) { layer.Write(f); });
     }
 
     // --- BLOCKS
@@ -432,15 +404,15 @@ private:
             } else if (code == 8) {
                 layer = value;
             } else if (code == 10) {
-                base.x = StrToDouble(value);
+                base.x = DxfReal(value);
             } else if (code == 20) {
-                base.y = StrToDouble(value);
+                base.y = DxfReal(value);
             }
         }
         block.Name = Decode(name);
         block.LayerName = Decode(layer);
         block.BasePoint = TPoint2(base.x * settings_.Unit, base.y * settings_.Unit);
-        WriteSection(kTagBlockRecord, [&] { block.Write(out_); });
+        WriteSection(kTagBlockRecord, [&](HBINFILE f) { block.Write(f); });
         blockNumber_ = block.Number;
         blockNames_.push_back(block.Name);
     }
@@ -469,7 +441,8 @@ private:
     }
 
     // Reads the entity's pairs (after its name) up to the next code 0 and
-    // writes its item; false when the entity gives none.
+    // writes its items; false when the entity gives none, which is counted
+    // by its kind.
     bool ReadEntity(const std::string& name) {
         using TBuild = bool (TDxfPass::*)(const TDxfEntityPairs&);
         static const std::pair<const char*, TBuild> kReaders[] = {
@@ -479,6 +452,12 @@ private:
             {"LINE", &TDxfPass::BuildLine},       {"MTEXT", &TDxfPass::BuildMtext},
             {"POINT", &TDxfPass::BuildPoint},     {"TEXT", &TDxfPass::BuildText},
         };
+        if (name == "LWPOLYLINE") {
+            return Counted(name, ReadLwpolyline());
+        }
+        if (name == "POLYLINE") {
+            return Counted(name, ReadPolyline());
+        }
         TBuild build = nullptr;
         for (const auto& [key, reader] : kReaders) {
             if (name == key) {
@@ -487,33 +466,205 @@ private:
             }
         }
         if (!build) {
-            return false; // its pairs are passed over by the section's loop
+            // Its pairs are passed over by the section's loop. SEQEND only
+            // closes the attributes of an insert.
+            return name == "SEQEND" ? false : Counted(name, false);
         }
-        TDxfEntityPairs pairs;
-        int count = 0;
+        return Counted(name, ReadPairs(pairs_) && (this->*build)(pairs_));
+    }
+
+    // The pairs up to the next code 0; false when there are more than the
+    // limit (the rest are left to the section's loop).
+    bool ReadPairs(TDxfEntityPairs& pairs) {
+        pairs.Clear();
         int32_t code = 0;
-        std::string value;
-        while (lines_.PairBeforeCode0(code, value)) {
+        while (lines_.PairBeforeCode0(code, value_)) {
             if (code == 3) {
-                pairs.chunks += value;
+                pairs.chunks += value_;
             }
-            pairs.values[code] = std::move(value);
-            if (++count > kDxfMaxEntityPairs) {
+            pairs.Add(code, value_);
+            if (pairs.Count() > kDxfMaxEntityPairs) {
                 return false;
             }
         }
-        return (this->*build)(pairs);
+        return true;
     }
 
+    bool Counted(const std::string& kind, bool read) {
+        if (!read) {
+            ++skipped_[kind];
+        }
+        return read;
+    }
+
+    // LWPOLYLINE: each group 10 starts a vertex, whose 20 follows. The
+    // vertex pairs (10, 20, widths 40/41, bulge 42, id 91) do not count
+    // towards the pair limit: an outline has as many as it has corners.
+    bool ReadLwpolyline() {
+        pairs_.Clear();
+        vertices_.clear();
+        int32_t code = 0;
+        bool fits = true;
+        while (lines_.PairBeforeCode0(code, value_)) {
+            if (code == 10) {
+                vertices_.push_back({TPoint3(DxfReal(value_) * U(), 0.0, 0.0), 0, {}});
+            } else if (code == 20) {
+                if (!vertices_.empty()) {
+                    vertices_.back().point.y = DxfReal(value_) * U();
+                }
+            } else if (code == 40 || code == 41 || code == 42 || code == 91) {
+                // widths are not drawn; a bulge's arc is drawn as its chord
+            } else if (fits) {
+                pairs_.Add(code, value_);
+                fits = pairs_.Count() <= kDxfMaxEntityPairs;
+            }
+        }
+        if (!fits) {
+            return false;
+        }
+        WriteOutline(pairs_, (pairs_.Int(70) & 1) != 0);
+        return true;
+    }
+
+    // POLYLINE with its VERTEX entities up to SEQEND. A polyface mesh (flag
+    // 64) gives its faces, a polygon mesh (16) nothing, any other polyline
+    // (2D, or 3D with flag 8) its segments.
+    bool ReadPolyline() {
+        const bool headerFits = ReadPairs(polyline_);
+        if (!headerFits) {
+            SkipToCode0();
+        }
+        vertices_.clear();
+        bool verticesFit = true;
+        std::string name;
+        while (lines_.NextCode0(name)) {
+            if (name == "SEQEND") {
+                SkipToCode0();
+                break;
+            }
+            if (name != "VERTEX") {
+                lines_.UnreadPair();
+                break;
+            }
+            if (!ReadPairs(pairs_)) {
+                SkipToCode0();
+                verticesFit = false;
+                continue;
+            }
+            TDxfVertex v{TPoint3(pairs_.Real(10) * U(), pairs_.Real(20) * U(), pairs_.Real(30) * U()),
+                         pairs_.Int(70), {}};
+            for (int i = 0; i < 4; ++i) {
+                v.face[static_cast<std::size_t>(i)] = pairs_.Int(71 + i);
+            }
+            vertices_.push_back(v);
+        }
+        const int32_t flags = polyline_.Int(70);
+        if (!headerFits || !verticesFit || (flags & 16) != 0) {
+            return false;
+        }
+        if ((flags & 64) != 0) {
+            WritePolyface(polyline_);
+            return true;
+        }
+        // Spline frame control points (vertex flag 16) are not on the curve.
+        std::size_t kept = 0;
+        for (const TDxfVertex& v : vertices_) {
+            if ((v.flags & 16) == 0) {
+                vertices_[kept++] = v;
+            }
+        }
+        vertices_.resize(kept);
+        WriteOutline(polyline_, (flags & 1) != 0);
+        return true;
+    }
+
+    // The segments between the vertices in order, with the closing one of a
+    // closed outline, each a LINE item on the entity's layer and colour.
+    void WriteOutline(const TDxfEntityPairs& p, bool closed) {
+        const std::size_t n = vertices_.size();
+        if (n < 2) {
+            return;
+        }
+        TSen line;
+        Common(line, p, true);
+        line.Kind = 1;
+        line.Style = 0;
+        line.Width = WidthOf(p.Real(39, -1.0), true);
+        const std::size_t segments = closed && n > 2 ? n : n - 1;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const TPoint3& a = vertices_[i].point;
+            const TPoint3& b = vertices_[(i + 1) % n].point;
+            line.Start = TPoint2(a.x, a.y);
+            line.End = TPoint2(b.x, b.y);
+            WriteSection(kTagSenRecord, [&](HBINFILE f) { line.Write(f); });
+        }
+    }
+
+    // The face records of a polyface mesh (vertex flag 128 without 64) name
+    // up to four of its vertices (flag 64) by their 1-based numbers; a
+    // negative number hides the edge that starts there. A triangle repeats
+    // its third corner.
+    void WritePolyface(const TDxfEntityPairs& p) {
+        meshPoints_.clear();
+        for (const TDxfVertex& v : vertices_) {
+            if ((v.flags & 64) != 0) {
+                meshPoints_.push_back(v.point);
+            }
+        }
+        const auto count = static_cast<int64_t>(meshPoints_.size());
+        for (const TDxfVertex& v : vertices_) {
+            if ((v.flags & 128) == 0 || (v.flags & 64) != 0) {
+                continue;
+            }
+            T3Dface face;
+            Common(face, p, true);
+            int32_t edges = 0;
+            int corners = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int64_t index = std::llabs(static_cast<int64_t>(v.face[static_cast<std::size_t>(i)]));
+                if (index < 1 || index > count) {
+                    break;
+                }
+                if (v.face[static_cast<std::size_t>(i)] < 0) {
+                    edges |= 1 << i;
+                }
+                face.SetCorner(i, meshPoints_[static_cast<std::size_t>(index - 1)]);
+                ++corners;
+            }
+            if (corners < 3) {
+                continue;
+            }
+            if (corners == 3) {
+                face.SetCorner(3, face.Corner(2));
+            }
+            face.SetEdgeFlags(edges);
+            WriteSection(kTag3DfaceRecord, [&](HBINFILE f) { face.Write(f); });
+        }
+    }
+
+    // One tagged section, built in memory and written to the output at its
+    // position in one piece.
     template <class TWrite> void WriteSection(int32_t tag, const TWrite& write) {
+        BinMemoryClear(record_);
         int32_t position = 0;
-        BinBeginSection(out_, tag, position);
-        write();
-        BinEndSection(out_, position);
+        BinBeginSection(record_, tag, position);
+        write(record_);
+        BinEndSection(record_, position);
+        const std::string_view bytes = BinMemoryBytes(record_);
+        if (bytes.empty() || !BinWriteRaw(out_, bytes.data(), static_cast<int32_t>(bytes.size()))) {
+            BinSetError(out_);
+        }
     }
 
-    void Common(TItem& item, const TDxfEntityPairs& p, bool withColor) const {
-        item.LayerName = Decode(p.Raw(8));
+    void Common(TItem& item, const TDxfEntityPairs& p, bool withColor) {
+        // Most entities in a row share a layer: its name is decoded once.
+        const std::string& layer = p.Raw(8);
+        if (!layerCached_ || layer != layerRaw_) {
+            layerRaw_ = layer;
+            layerName_ = Decode(layer);
+            layerCached_ = true;
+        }
+        item.LayerName = layerName_;
         item.BlockNumber = blockNumber_;
         if (withColor) {
             item.Color = DxfColorToRGB(p.Int(62, 256), settings_.ColorWtoB);
@@ -555,16 +706,16 @@ private:
             face.SetCorner(3, face.Corner(2));
         }
         face.SetEdgeFlags(p.Int(70, 0));
-        WriteSection(kTag3DfaceRecord, [&] { face.Write(out_); });
+        WriteSection(kTag3DfaceRecord, [&](HBINFILE f) { face.Write(f); });
         return true;
     }
 
     void WriteCircle(TCircle& c) {
-        WriteSection(kTagCircleRecord, [&] { c.Write(out_); });
+        WriteSection(kTagCircleRecord, [&](HBINFILE f) { c.Write(f); });
     }
 
     // A circle item of the kind centred at pairs 10/20, both radii the one given.
-    TCircle CircleAt(const TDxfEntityPairs& p, int32_t kind, double radius) const {
+    TCircle CircleAt(const TDxfEntityPairs& p, int32_t kind, double radius) {
         TCircle c;
         Common(c, p, true);
         c.Kind = kind;
@@ -624,7 +775,7 @@ private:
         const std::string blockName = Decode(p.Raw(2));
         insert.BlockIndex = FindBlock(blockName);
         const int32_t start = BinTell(out_);
-        WriteSection(kTagInsertRecord, [&] { insert.Write(out_); });
+        WriteSection(kTagInsertRecord, [&](HBINFILE f) { insert.Write(f); });
         if (insert.BlockIndex < 0 && blockNumber_ >= 0) {
             laterBlocks_.push_back({start, insert, blockName});
         }
@@ -640,7 +791,7 @@ private:
                 continue;
             }
             BinSeek(out_, later.start, BIN_BEGIN);
-            WriteSection(kTagInsertRecord, [&] { later.insert.Write(out_); });
+            WriteSection(kTagInsertRecord, [&](HBINFILE f) { later.insert.Write(f); });
         }
         laterBlocks_.clear();
         BinSeek(out_, end, BIN_BEGIN);
@@ -674,7 +825,7 @@ private:
         line.End = PointAt(p, 11);
         line.Style = 0;
         line.Width = WidthOf(p.Real(39, -1.0), true);
-        WriteSection(kTagSenRecord, [&] { line.Write(out_); });
+        WriteSection(kTagSenRecord, [&](HBINFILE f) { line.Write(f); });
         return true;
     }
 
@@ -685,7 +836,7 @@ private:
         text.Font.lfEscapement = TruncToInt(degrees * 10.0);
         text.Font.lfOrientation = text.Font.lfEscapement;
         text.Font.lfFaceName = locale_ == "JPN" ? "ＭＳ 明朝" : "Arial";
-        WriteSection(kTagMojiRecord, [&] { text.Write(out_); });
+        WriteSection(kTagMojiRecord, [&](HBINFILE f) { text.Write(f); });
     }
 
     bool BuildText(const TDxfEntityPairs& p) {
@@ -706,6 +857,16 @@ private:
         return true;
     }
 
+public:
+    const std::map<std::string, int32_t>& Skipped() const { return skipped_; }
+
+private:
+    struct TDxfVertex {
+        TPoint3 point;
+        int32_t flags;
+        std::array<int32_t, 4> face;
+    };
+
     struct TLaterBlock {
         int32_t start;
         TInsert insert;
@@ -713,8 +874,10 @@ private:
     };
 
     const DxfSettings& settings_;
-    TDxfLines lines_;
+    TDxfScanner& lines_;
     HBINFILE out_;
+    HBINFILE record_ = BinOpenMemory();
+    TBinFileCloser recordCloser_{record_};
     std::string locale_;
     TCodePage codePage_;
     bool utf8_ = false;
@@ -722,6 +885,15 @@ private:
     int32_t blockNumber_ = -1;
     std::vector<std::string> blockNames_;
     std::vector<TLaterBlock> laterBlocks_;
+    TDxfEntityPairs pairs_;
+    TDxfEntityPairs polyline_;
+    std::vector<TDxfVertex> vertices_;
+    std::vector<TPoint3> meshPoints_;
+    std::string value_;
+    std::string layerRaw_;
+    std::string layerName_;
+    bool layerCached_ = false;
+    std::map<std::string, int32_t> skipped_;
     TPoint3 extMax_;
     TPoint3 extMin_;
     TPoint2 limMax_;
@@ -730,58 +902,102 @@ private:
     double pdSize_ = 0.0;
 };
 
-bool DxfReadWholeFile(const std::string& path, std::string& bytes) {
-    HBINFILE file = BinOpen(path, "r");
-    if (!file) {
-        return false;
-    }
-    TBinFileCloser closer(file);
-    const int32_t size = BinSize(file);
-    bytes.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(BinReadRaw(file, bytes.data(), size)));
-    }
-    return true;
-}
-
 } // namespace
 
 TDxfReader::TDxfReader(DxfSettings settings) : settings_(std::move(settings)) {}
 
-int TDxfReader::ConvertData(const std::string& outputPath, std::string_view dxf) {
+int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::string& dxfPath) {
     HBINFILE out = BinCreateForSave(outputPath);
     if (!out) {
-        return 2;
+        return Fail(FSZ_FILE_Open, outputPath);
     }
     TDxfPass pass(settings_, dxf, out);
-    if (!pass.Run()) {
+    const bool ended = pass.Run();
+    if (dxf.Failed()) {
         BinDiscard(out);
-        return 3;
+        return Fail(DXF_FILE_Open, dxfPath);
+    }
+    if (!ended) {
+        BinDiscard(out);
+        return Fail(INVALID_Dxf, dxfPath);
     }
     BinWriteShort(out, 1);
     BinWriteShort(out, 0);
-    return BinCommit(out) ? 0 : 2;
+    if (!BinCommit(out)) {
+        return Fail(FSZ_FILE_Open, outputPath);
+    }
+    for (const auto& [kind, count] : pass.Skipped()) {
+        skipped_.push_back({kind, count});
+    }
+    std::stable_sort(skipped_.begin(), skipped_.end(),
+                     [](const TDxfSkipped& a, const TDxfSkipped& b) { return a.Count > b.Count; });
+    return 0;
+}
+
+int TDxfReader::Fail(int code, const std::string& path) {
+    errorText_ = GetErrorText(static_cast<unsigned>(code)) + "\n" + path;
+    return code;
+}
+
+int TDxfReader::ConvertData(const std::string& outputPath, std::string_view dxf) {
+    Clear();
+    TDxfScanner scanner(dxf);
+    return Run(outputPath, scanner, {});
 }
 
 int TDxfReader::Convert(const std::string& outputPath, const std::string& dxfPath) {
-    std::string bytes;
-    if (!DxfReadWholeFile(dxfPath, bytes)) {
-        return 1;
+    Clear();
+    std::FILE* file = std::fopen(dxfPath.c_str(), "rb");
+    if (!file) {
+        return Fail(DXF_FILE_Open, dxfPath);
     }
-    return ConvertData(outputPath, bytes);
+    TDxfScanner scanner(file);
+    const int result = Run(outputPath, scanner, dxfPath);
+    std::fclose(file);
+    return result;
 }
 
 bool TDxfReader::ConvertToTemp(const std::string& dxfPath, std::string& outputPath) {
     outputPath.clear();
-    std::string bytes;
-    if (!DxfReadWholeFile(dxfPath, bytes)) {
-        return false;
-    }
     const std::string path = MakeTempFileName();
-    if (ConvertData(path, bytes) != 0) {
+    if (Convert(path, dxfPath) != 0) {
         DeleteFileForced(path);
         return false;
     }
     outputPath = path;
     return true;
+}
+
+void TDxfReader::Clear() {
+    errorText_.clear();
+    skipped_.clear();
+}
+
+int32_t TDxfReader::SkippedCount() const {
+    int64_t total = 0;
+    for (const auto& s : skipped_) {
+        total += s.Count;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+}
+
+std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped) {
+    int64_t total = 0;
+    std::string kinds;
+    for (const auto& s : skipped) {
+        total += s.Count;
+        if (!kinds.empty()) {
+            kinds += ", ";
+        }
+        kinds += std::to_string(s.Count) + " " + s.Kind;
+    }
+    if (total == 0) {
+        return {};
+    }
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+    if (total == 1) {
+        return Localisation::FormatText(texts.DxfOneNotRead, kinds);
+    }
+    return Localisation::FormatText(texts.DxfNotRead, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)),
+                                    kinds);
 }

@@ -9,8 +9,11 @@
 //
 // Items carry coordinates in metres (drawing units times DxfSettings::Unit),
 // the block number of the block they belong to (-1 in ENTITIES) and colours
-// by DxfColorToRGB. LWPOLYLINE, POLYLINE, HATCH, SPLINE and the other
-// entities without a reader give nothing.
+// by DxfColorToRGB. An LWPOLYLINE or a POLYLINE (2D or 3D) gives a line per
+// segment, with the closing one when it is closed; a bulge is drawn as its
+// chord, and the lines keep x and y only, as every line item does. A polyface
+// mesh gives its 3D faces. HATCH, SPLINE, polygon meshes and the other
+// entities without a reader give nothing, and are counted by kind.
 //
 // Texts are decoded into UTF-8: releases from AC1021 on are UTF-8; older ones
 // by $DWGCODEPAGE, or the locale's code page when it is missing; \U+XXXX
@@ -21,15 +24,29 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TDxfScanner;
+
+// Entities of one kind that a conversion did not read.
+struct TDxfSkipped {
+    std::string Kind;
+    int32_t Count = 0;
+};
+
+// The message of the entities not read, for the user who looks at the
+// drawing ("12 entities were not read: 8 SPLINE, 4 HATCH"); empty when none.
+std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped);
 
 class TDxfReader {
 public:
     explicit TDxfReader(DxfSettings settings = {});
 
     // Converts the DXF file into a new intermediate file at the output path:
-    // 0 done, 1 the DXF file cannot be opened, 2 the output cannot be created,
-    // 3 the drawing ends inside a section (nothing is written then; a file
-    // that was at the output path stays as it was).
+    // 0 done, 1 the DXF file cannot be opened or read to its end, 2 the output
+    // cannot be created, 3 the drawing ends inside a section (nothing is
+    // written then; a file that was at the output path stays as it was). The
+    // file is read as a stream: its size is not limited.
     int Convert(const std::string& outputPath, const std::string& dxfPath);
     // The same over DXF bytes in memory.
     int ConvertData(const std::string& outputPath, std::string_view dxf);
@@ -37,6 +54,19 @@ public:
     // with its path in outputPath. A failed conversion leaves no file.
     bool ConvertToTemp(const std::string& dxfPath, std::string& outputPath);
 
+    // After a conversion: the entities it did not read, most first, and
+    // their number; the text of a failure (what and which file), empty after
+    // success.
+    const std::vector<TDxfSkipped>& Skipped() const { return skipped_; }
+    int32_t SkippedCount() const;
+    const std::string& ErrorText() const { return errorText_; }
+
 private:
+    int Run(const std::string& outputPath, TDxfScanner& dxf, const std::string& dxfPath);
+    int Fail(int code, const std::string& path);
+    void Clear();
+
     DxfSettings settings_;
+    std::vector<TDxfSkipped> skipped_;
+    std::string errorText_;
 };

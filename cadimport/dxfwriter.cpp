@@ -130,12 +130,30 @@ void DxfWriteComment(HBINFILE file, std::string_view text, const DxfSettings& se
     DxfWriteText(file, 999, text, settings);
 }
 
-void TDXF_HEADER::Write(HBINFILE file) {
+const char* DxfCodePageName(TCodePage page) {
+    switch (page) {
+    case TCodePage::Cp932:
+        return "ANSI_932";
+    case TCodePage::Cp949:
+        return "ANSI_949";
+    case TCodePage::Cp950:
+        return "ANSI_950";
+    case TCodePage::Utf8:
+        return "UTF8";
+    case TCodePage::Cp1252:
+        break;
+    }
+    return "ANSI_1252";
+}
+
+void TDXF_HEADER::Write(HBINFILE file, const DxfSettings& settings) {
     const DxfSettings ascii;
     DxfWriteText(file, 0, "SECTION", ascii);
     DxfWriteText(file, 2, "HEADER", ascii);
     DxfWriteText(file, 9, "$ACADVER", ascii);
     DxfWriteText(file, 1, kVersion, ascii);
+    DxfWriteText(file, 9, "$DWGCODEPAGE", ascii);
+    DxfWriteText(file, 3, DxfCodePageName(DxfOutputCodePage(settings)), ascii);
     DxfWriteText(file, 0, "ENDSEC", ascii);
 }
 

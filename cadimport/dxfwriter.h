@@ -44,12 +44,17 @@ std::string DxfRealText(double value);
 // product caption and the program's file version).
 void DxfWriteComment(HBINFILE file, std::string_view text, const DxfSettings& settings);
 
-// The HEADER section: the drawing version only, the same for every file.
+// The HEADER section: the drawing version and the code page its texts are
+// written in, so that other programs read CP932 names and texts right.
 struct TDXF_HEADER {
     static constexpr const char* kVersion = "AC1009";
-    // 0 SECTION, 2 HEADER, 9 $ACADVER, 1 AC1009, 0 ENDSEC.
-    static void Write(HBINFILE file);
+    // 0 SECTION, 2 HEADER, 9 $ACADVER, 1 AC1009, 9 $DWGCODEPAGE, 3 the code
+    // page (ANSI_932, ANSI_1252, ...), 0 ENDSEC.
+    static void Write(HBINFILE file, const DxfSettings& settings);
 };
+
+// The $DWGCODEPAGE name of a code page.
+const char* DxfCodePageName(Platform::Codec::TCodePage page);
 
 // One entry of the LAYER table.
 struct TDXF_TABLE_LAYER {

@@ -28,6 +28,10 @@ struct TBinFile {
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
     std::string tempName;   // set for a file opened by BinCreateForSave
     std::string saveTarget; // the file it replaces on commit
+    // A file opened by BinOpenMemory has no fp: its bytes and position.
+    bool inMemory = false;
+    std::string memory;
+    std::size_t memoryPos = 0;
 };
 
 namespace {
@@ -80,14 +84,14 @@ bool IsInUse(const std::string& name) {
 }
 
 void PrepareRead(HBINFILE f) {
-    if (f->lastOp == TBinFile::TLastOp::Write) {
+    if (f->lastOp == TBinFile::TLastOp::Write && f->fp) {
         std::fseek(f->fp, 0, SEEK_CUR);
     }
     f->lastOp = TBinFile::TLastOp::Read;
 }
 
 void PrepareWrite(HBINFILE f) {
-    if (f->lastOp == TBinFile::TLastOp::Read) {
+    if (f->lastOp == TBinFile::TLastOp::Read && f->fp) {
         std::fseek(f->fp, 0, SEEK_CUR);
     }
     f->lastOp = TBinFile::TLastOp::Write;
@@ -145,6 +149,14 @@ bool WriteBytes(HBINFILE f, const void* data, std::size_t n) {
     }
     PrepareWrite(f);
     if (n == 0) {
+        return true;
+    }
+    if (f->inMemory) {
+        if (f->memory.size() < f->memoryPos + n) {
+            f->memory.resize(f->memoryPos + n);
+        }
+        std::memcpy(f->memory.data() + f->memoryPos, data, n);
+        f->memoryPos += n;
         return true;
     }
     if (std::fwrite(data, 1, n, f->fp) != n) {
@@ -269,13 +281,31 @@ bool BinClose(HBINFILE file) {
     if (!file) {
         return false;
     }
-    const bool ok = std::fclose(file->fp) == 0;
+    const bool ok = file->inMemory || std::fclose(file->fp) == 0;
     if (!file->tempName.empty()) {
         // A save that was never committed leaves the previous file as it was.
         unlink(file->tempName.c_str());
     }
     delete file;
     return ok;
+}
+
+HBINFILE BinOpenMemory() {
+    auto* file = new TBinFile;
+    file->inMemory = true;
+    file->canWrite = true;
+    return file;
+}
+
+std::string_view BinMemoryBytes(HBINFILE file) {
+    return file && file->inMemory ? std::string_view(file->memory) : std::string_view();
+}
+
+void BinMemoryClear(HBINFILE file) {
+    if (file && file->inMemory) {
+        file->memory.clear();
+        file->memoryPos = 0;
+    }
 }
 
 HBINFILE BinCreateForSave(const std::string& target) {
@@ -333,6 +363,17 @@ int32_t BinSeek(HBINFILE file, int32_t offset, TBinOrigin origin) {
     if (!file) {
         return -1;
     }
+    if (file->inMemory) {
+        const int64_t base = origin == BIN_BEGIN     ? 0
+                             : origin == BIN_CURRENT ? static_cast<int64_t>(file->memoryPos)
+                                                     : static_cast<int64_t>(file->memory.size());
+        const int64_t pos = base + offset;
+        if (pos < 0 || pos > std::numeric_limits<int32_t>::max()) {
+            return -1;
+        }
+        file->memoryPos = static_cast<std::size_t>(pos);
+        return static_cast<int32_t>(pos);
+    }
     if (std::fseek(file->fp, offset, origin) != 0) {
         return -1;
     }
@@ -344,6 +385,11 @@ int32_t BinTell(HBINFILE file) {
     if (!file) {
         return -1;
     }
+    if (file->inMemory) {
+        return file->memoryPos > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
+                   ? -1
+                   : static_cast<int32_t>(file->memoryPos);
+    }
     const long pos = std::ftell(file->fp);
     if (pos < 0 || pos > std::numeric_limits<int32_t>::max()) {
         return -1;
@@ -354,6 +400,11 @@ int32_t BinTell(HBINFILE file) {
 int32_t BinSize(HBINFILE file) {
     if (!file) {
         return -1;
+    }
+    if (file->inMemory) {
+        return file->memory.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
+                   ? -1
+                   : static_cast<int32_t>(file->memory.size());
     }
     if (file->lastOp == TBinFile::TLastOp::Write) {
         std::fflush(file->fp);

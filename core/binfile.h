@@ -29,6 +29,14 @@ HBINFILE BinOpen(const std::string& name, std::string_view mode);
 HBINFILE BinOpenInFolder(const std::string& folder, const std::string& name, std::string_view mode);
 bool BinClose(HBINFILE file);
 
+// A file in memory, open for writing only: records are built there and
+// written to their file in one piece, so that a record's section lengths are
+// patched without seeking in the file itself. BinMemoryBytes is valid until
+// the next write; BinMemoryClear starts it again from nothing.
+HBINFILE BinOpenMemory();
+std::string_view BinMemoryBytes(HBINFILE file);
+void BinMemoryClear(HBINFILE file);
+
 // Saving: opens a temporary file beside the target for writing. BinCommit
 // closes it and renames it over the target; BinDiscard closes and deletes it.
 // The previous file stays intact until the commit succeeds.

@@ -4,7 +4,9 @@
 #include "cadimport/cadinsert.h"
 #include "cadimport/cadlayer.h"
 #include "cadimport/cadline.h"
+#include "cadimport/dxfentities.h"
 #include "cadimport/dxfreader.h"
+#include "cadimport/dxfwriter.h"
 #include "cadimport/moji.h"
 #include "cadimport/tests/cadtestfile.h"
 #include "core/binfile.h"
@@ -15,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -444,6 +447,35 @@ TEST(DxfReader, TextsAreDecodedByTheDrawingsCodePage) {
     EXPECT_EQ(run("AC1027", "ANSI_1252", utf8), "屋根");
 }
 
+// A CP932 drawing as the writer makes it declares its code page, so its
+// names and texts read right whatever the reader's locale.
+TEST(DxfReader, ACp932DrawingOfTheWriterReadsBackByItsDeclaredCodePage) {
+    const PlatformTest::TCodePageScope cp(Platform::Codec::TCodePage::Cp932);
+    DxfSettings jpn = DxfTestSettings();
+    jpn.Locale = "JPN";
+    TDXF_ENTITIES_TEXT text;
+    text.LayerName = "屋根";
+    text.Text = "南面パネル";
+    text.Height = 1.0;
+    const std::string dxf = CadTest::Written([&](HBINFILE f) {
+        TDXF_HEADER::Write(f, jpn);
+        DxfWriteText(f, 0, "SECTION", jpn);
+        DxfWriteText(f, 2, "ENTITIES", jpn);
+        text.WriteDxf(f, jpn);
+        DxfWriteText(f, 0, "ENDSEC", jpn);
+        DxfWriteText(f, 0, "EOF", jpn);
+    });
+    EXPECT_NE(dxf.find("  9\n$DWGCODEPAGE\n  3\nANSI_932\n"), std::string::npos);
+    EXPECT_EQ(dxf.find("屋根"), std::string::npos); // CP932 bytes, not UTF-8
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings()); // an English reader
+    ASSERT_EQ(reader.ConvertData(out.Path(), dxf), 0);
+    const auto texts = out.Items<TMoji>(kTagMojiRecord);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, "南面パネル");
+    EXPECT_EQ(texts[0].LayerName, "屋根");
+}
+
 TEST(DxfReader, EntitiesDispatchOnlyOnCodeZeroPairs) {
     const std::string dxf = DxfEntities(DxfPairs({{0, "ACAD_PROXY_ENTITY"}, {1, "LINE"}, {3, "ENDSEC"},
                                                   {0, "LWPOLYLINE"}, {90, "2"}, {10, "0"}, {20, "0"},
@@ -574,6 +606,226 @@ TEST(DxfReader, AlignmentDrawingGivesItsLinesTextsAndCircles) {
     EXPECT_EQ(counts.at(2339), 10);
     EXPECT_EQ(counts.at(2340), 16);
     EXPECT_EQ(counts.at(2341), 32);
+}
+
+// Polylines, as other CAD programs write outlines: a line per segment (the
+// closing one when closed), faces of a polyface mesh.
+struct TDxfPolylineCase {
+    const char* name;
+    std::string dxf;
+    std::vector<std::array<double, 4>> lines; // x1 y1 x2 y2, metres
+    std::vector<std::array<double, 12>> faces; // four corners x y z, metres
+    std::vector<int32_t> faceEdges;
+    std::vector<int32_t> lineBlocks; // empty: all -1
+};
+
+std::string DxfLwpolyline(const std::vector<std::pair<double, double>>& points, int flags,
+                          const std::string& extra = {}) {
+    std::string body = "0\nLWPOLYLINE\n8\nRoof\n62\n1\n90\n" + std::to_string(points.size()) + "\n70\n" +
+                       std::to_string(flags) + "\n" + extra;
+    for (const auto& [x, y] : points) {
+        body += "10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    }
+    return body;
+}
+
+std::string DxfVertex(double x, double y, double z, int flags = 0, std::array<int, 4> face = {}) {
+    std::string v = "0\nVERTEX\n8\nOther\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n30\n" +
+                    std::to_string(z) + "\n70\n" + std::to_string(flags) + "\n";
+    for (int i = 0; i < 4; ++i) {
+        if (face[static_cast<std::size_t>(i)] != 0) {
+            v += std::to_string(71 + i) + "\n" + std::to_string(face[static_cast<std::size_t>(i)]) + "\n";
+        }
+    }
+    return v;
+}
+
+std::vector<TDxfPolylineCase> DxfPolylineCases() {
+    std::vector<TDxfPolylineCase> cases;
+    cases.push_back({"lwpolyline open", DxfEntities(DxfLwpolyline({{0, 0}, {4000, 0}, {4000, 3000}}, 0)),
+                     {{0, 0, 4, 0}, {4, 0, 4, 3}}, {}, {}, {}});
+    // The bulge of the second vertex is drawn as its chord.
+    cases.push_back({"lwpolyline closed with a bulge",
+                     DxfEntities("0\nLWPOLYLINE\n8\nRoof\n62\n1\n90\n4\n70\n1\n10\n0\n20\n0\n10\n2000\n20\n0\n"
+                                 "42\n1.0\n10\n2000\n20\n1000\n10\n0\n20\n1000\n"),
+                     {{0, 0, 2, 0}, {2, 0, 2, 1}, {2, 1, 0, 1}, {0, 1, 0, 0}}, {}, {}, {}});
+    cases.push_back({"polyline 2D closed",
+                     DxfEntities("0\nPOLYLINE\n8\nRoof\n62\n1\n66\n1\n10\n0\n20\n0\n30\n500\n70\n1\n" +
+                                 DxfVertex(0, 0, 0) + DxfVertex(1000, 0, 0) + DxfVertex(1000, 2000, 0) +
+                                 "0\nSEQEND\n8\nRoof\n"),
+                     {{0, 0, 1, 0}, {1, 0, 1, 2}, {1, 2, 0, 0}}, {}, {}, {}});
+    cases.push_back({"polyline 3D open",
+                     DxfEntities("0\nPOLYLINE\n8\nRoof\n62\n1\n66\n1\n70\n8\n" + DxfVertex(0, 0, 100, 32) +
+                                 DxfVertex(3000, 0, 2500, 32) + DxfVertex(3000, 1000, 2500, 32) + "0\nSEQEND\n"),
+                     {{0, 0, 3, 0}, {3, 0, 3, 1}}, {}, {}, {}});
+    // Four mesh vertices, a quad and a triangle whose third edge is hidden.
+    cases.push_back({"polyface mesh",
+                     DxfEntities("0\nPOLYLINE\n8\nRoof\n62\n1\n66\n1\n70\n64\n71\n4\n72\n2\n" +
+                                 DxfVertex(0, 0, 0, 192) + DxfVertex(1000, 0, 0, 192) +
+                                 DxfVertex(1000, 1000, 500, 192) + DxfVertex(0, 1000, 500, 192) +
+                                 DxfVertex(0, 0, 0, 128, {1, 2, 3, 4}) + DxfVertex(0, 0, 0, 128, {1, 2, -3, 0}) +
+                                 "0\nSEQEND\n"),
+                     {},
+                     {{0, 0, 0, 1, 0, 0, 1, 1, 0.5, 0, 1, 0.5}, {0, 0, 0, 1, 0, 0, 1, 1, 0.5, 1, 1, 0.5}},
+                     {0, 4},
+                     {}});
+    // A block holding an outline, inserted twice: its lines once, in the block.
+    cases.push_back({"block with a polyline inserted twice",
+                     "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPANEL\n70\n0\n10\n0\n20\n0\n" +
+                         DxfLwpolyline({{0, 0}, {1000, 0}, {1000, 500}}, 1) +
+                         "0\nENDBLK\n8\n0\n0\nENDSEC\n" +
+                         DxfEntities("0\nINSERT\n8\n0\n2\nPANEL\n10\n0\n20\n0\n0\nINSERT\n8\n0\n2\nPANEL\n10\n"
+                                     "5000\n20\n0\n"),
+                     {{0, 0, 1, 0}, {1, 0, 1, 0.5}, {1, 0.5, 0, 0}}, {}, {}, {0, 0, 0}});
+    std::vector<std::pair<double, double>> ring;
+    std::vector<std::array<double, 4>> ringLines;
+    for (int i = 0; i < 46; ++i) {
+        ring.push_back({1000.0 * i, 1000.0 * (i % 2)});
+    }
+    for (int i = 0; i < 46; ++i) {
+        const auto& a = ring[static_cast<std::size_t>(i)];
+        const auto& b = ring[static_cast<std::size_t>((i + 1) % 46)];
+        ringLines.push_back({a.first / 1000, a.second / 1000, b.first / 1000, b.second / 1000});
+    }
+    cases.push_back({"46-vertex outline", DxfEntities(DxfLwpolyline(ring, 1)), ringLines, {}, {}, {}});
+    return cases;
+}
+
+TEST(DxfReader, PolylinesGiveTheirSegmentsAndPolyfaceMeshesTheirFaces) {
+    for (const TDxfPolylineCase& c : DxfPolylineCases()) {
+        SCOPED_TRACE(c.name);
+        TDxfOutput out;
+        TDxfReader reader(DxfTestSettings());
+        ASSERT_EQ(reader.ConvertData(out.Path(), c.dxf), 0);
+        EXPECT_EQ(reader.SkippedCount(), 0);
+        const auto lines = out.Items<TSen>(kTagSenRecord);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(lines[i].Start.x, c.lines[i][0], 1e-9);
+            EXPECT_NEAR(lines[i].Start.y, c.lines[i][1], 1e-9);
+            EXPECT_NEAR(lines[i].End.x, c.lines[i][2], 1e-9);
+            EXPECT_NEAR(lines[i].End.y, c.lines[i][3], 1e-9);
+            EXPECT_EQ(lines[i].LayerName, "Roof");
+            EXPECT_EQ(lines[i].Color, DxfColorToRGB(1, true));
+            EXPECT_EQ(lines[i].Kind, 1);
+            EXPECT_EQ(lines[i].Width, 1);
+            EXPECT_EQ(lines[i].BlockNumber, c.lineBlocks.empty() ? -1 : c.lineBlocks[i]);
+        }
+        const auto faces = out.Items<T3Dface>(kTag3DfaceRecord);
+        ASSERT_EQ(faces.size(), c.faces.size());
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(faces[i].Corner(k).x, c.faces[i][static_cast<std::size_t>(3 * k)], 1e-6);
+                EXPECT_NEAR(faces[i].Corner(k).y, c.faces[i][static_cast<std::size_t>(3 * k + 1)], 1e-6);
+                EXPECT_NEAR(faces[i].Corner(k).z, c.faces[i][static_cast<std::size_t>(3 * k + 2)], 1e-6);
+            }
+            EXPECT_EQ(faces[i].GetEdgeFlags(), c.faceEdges[i]);
+            EXPECT_EQ(faces[i].LayerName, "Roof");
+        }
+    }
+}
+
+TEST(DxfReader, AfterAPolylineTheNextEntityIsRead) {
+    // No SEQEND: the next entity ends the vertices and is read itself.
+    const std::string dxf = DxfEntities("0\nPOLYLINE\n8\n0\n70\n0\n" + DxfVertex(0, 0, 0) + DxfVertex(1000, 0, 0) +
+                                        "0\nCIRCLE\n8\n0\n40\n1000\n");
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2339, 1}, {2341, 1}}));
+}
+
+TEST(DxfReader, EntitiesNotReadAreCountedByKind) {
+    std::string body;
+    for (int i = 0; i < 8; ++i) {
+        body += "0\nSPLINE\n8\n0\n70\n8\n10\n0\n20\n0\n";
+    }
+    for (int i = 0; i < 4; ++i) {
+        body += "0\nHATCH\n8\n0\n2\nSOLID\n";
+    }
+    // An entity past the pair limit is lost too; an insert's SEQEND is not an entity.
+    body += "0\nCIRCLE\n";
+    for (int i = 0; i < 102; ++i) {
+        body += "1000\nx\n";
+    }
+    body += "0\nINSERT\n2\nB\n66\n1\n0\nATTRIB\n1\nv\n0\nSEQEND\n0\nLINE\n8\n0\n";
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.ConvertData(out.Path(), DxfEntities(body)), 0);
+    EXPECT_EQ(reader.SkippedCount(), 14);
+    ASSERT_EQ(reader.Skipped().size(), 4u);
+    EXPECT_EQ(reader.Skipped()[0].Kind, "SPLINE");
+    EXPECT_EQ(reader.Skipped()[0].Count, 8);
+    EXPECT_EQ(reader.Skipped()[1].Kind, "HATCH");
+    EXPECT_EQ(reader.Skipped()[1].Count, 4);
+    const std::string message = DxfSkippedMessage(reader.Skipped());
+    EXPECT_NE(message.find("14"), std::string::npos) << message;
+    EXPECT_NE(message.find("8 SPLINE, 4 HATCH, 1 ATTRIB, 1 CIRCLE"), std::string::npos) << message;
+    EXPECT_EQ(DxfSkippedMessage({}), "");
+
+    // The next conversion starts its count again.
+    ASSERT_EQ(reader.ConvertData(out.Path(), DxfEntities("0\nLINE\n8\n0\n")), 0);
+    EXPECT_EQ(reader.SkippedCount(), 0);
+}
+
+TEST(DxfReader, OverflowingNumbersReadAsZeroAndOffLayersKeepTheirColour) {
+    const std::string dxf =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nOff\n62\n-1\n0\nLAYER\n2\nMin\n62\n"
+        "-2147483649\n0\nENDTAB\n0\nENDSEC\n" +
+        DxfEntities("0\nLINE\n8\n0\n10\n1e400\n20\n-1e400\n11\n2000\n21\n1e-400\n");
+    TDxfOutput out;
+    ASSERT_EQ(DxfRun(out, dxf), 0);
+    const auto layers = out.Items<TLayer>(kTagLayerRecord);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0].Color, DxfColorToRGB(1, true));
+    EXPECT_EQ(layers[1].Color, kColorByLayer); // out of range either way
+    const auto lines = out.Items<TSen>(kTagSenRecord);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Start.x, 0.0);
+    EXPECT_EQ(lines[0].Start.y, 0.0);
+    EXPECT_EQ(lines[0].End.x, 2.0);
+    EXPECT_EQ(lines[0].End.y, 0.0);
+}
+
+TEST(DxfReader, AFileThatCannotBeReadFailsWithItsReasonAndWritesNothing) {
+    const fs::path folder = fs::temp_directory_path() / ("vsm_dxf_folder_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    EXPECT_EQ(reader.Convert(out.Path(), folder.string()), 1); // opens, but reading fails
+    EXPECT_FALSE(fs::exists(out.Path()));
+    EXPECT_NE(reader.ErrorText().find(folder.string()), std::string::npos);
+    std::string temp = "x";
+    EXPECT_FALSE(reader.ConvertToTemp(folder.string(), temp));
+    EXPECT_TRUE(temp.empty());
+    EXPECT_EQ(reader.Convert(out.Path(), (folder / "missing.dxf").string()), 1);
+    EXPECT_FALSE(reader.ErrorText().empty());
+    fs::remove_all(folder);
+}
+
+// A file streams through the reader block by block: lines that straddle the
+// blocks, CR LF pairs among them, give what the same bytes give in memory.
+TEST(DxfReader, AFileLargerThanTheReadBlockGivesWhatItsBytesGive) {
+    std::string body;
+    for (int i = 0; body.size() < 3u * 1024 * 1024; ++i) {
+        body += "  0\r\nLINE\r\n  8\r\nLayer" + std::to_string(i % 13) + "\r\n 10\r\n" + std::to_string(i * 1.25) +
+                "\r\n 20\r\n" + std::to_string(i % 977) + "\r\n 11\r\n" + std::to_string(i) + "\r\n 21\r\n0\r\n";
+        if (i % 50 == 0) {
+            body += DxfLwpolyline({{0, 0}, {i * 1.0, 0}, {i * 1.0, 7}}, 1);
+        }
+    }
+    const std::string dxf = DxfEntities(body);
+    const fs::path in = fs::temp_directory_path() / ("vsm_dxf_big_" + std::to_string(::getpid()) + ".dxf");
+    std::ofstream(in, std::ios::binary) << dxf;
+    TDxfOutput fromFile;
+    TDxfOutput fromMemory;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.Convert(fromFile.Path(), in.string()), 0);
+    ASSERT_EQ(reader.ConvertData(fromMemory.Path(), dxf), 0);
+    fs::remove(in);
+    EXPECT_GT(fromFile.Counts().at(2339), 20000);
+    EXPECT_TRUE(fromFile.Bytes() == fromMemory.Bytes());
 }
 
 TEST(DxfReader, ConvertToTempWritesAUniqueFileThere) {

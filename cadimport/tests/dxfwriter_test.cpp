@@ -11,6 +11,8 @@
 
 #include <clocale>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cadimport_dxfwriter_test_file {
 
@@ -22,9 +24,15 @@ using DxfTest::TGroups;
 using DxfTest::Written;
 using Platform::Codec::TCodePage;
 
-TEST(DxfWriter, HeaderIsTheFiveFixedGroupsInTenLines) {
-    EXPECT_EQ(Written([](HBINFILE f) { TDXF_HEADER::Write(f); }),
-              "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n");
+TEST(DxfWriter, HeaderIsTheVersionAndTheCodePageOfTheTexts) {
+    for (const auto& [locale, page] : std::vector<std::pair<std::string, std::string>>{
+             {"JPN", "ANSI_932"}, {"ENG", "ANSI_1252"}, {"KOR", "ANSI_949"}}) {
+        DxfSettings s = Settings();
+        s.Locale = locale;
+        EXPECT_EQ(Written([&](HBINFILE f) { TDXF_HEADER::Write(f, s); }),
+                  "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\n" + page +
+                      "\n  0\nENDSEC\n");
+    }
 }
 
 TEST(DxfWriter, GroupCodesAreRightAlignedInThreePlaces) {

@@ -152,6 +152,30 @@ TEST_F(BinFileTest, PositionAndEof) {
     BinClose(f);
 }
 
+// A memory file takes what a file takes, sections with their patched
+// lengths included, and refuses reads.
+TEST_F(BinFileTest, AMemoryFileHoldsWhatIsWrittenWithItsSeeks) {
+    HBINFILE mem = BinOpenMemory();
+    ASSERT_NE(mem, nullptr);
+    BinWriteLong(mem, 7);
+    BinWriteShort(mem, 0);
+    EXPECT_EQ(BinTell(mem), 6);
+    EXPECT_EQ(BinSeek(mem, 4, BIN_BEGIN), 4);
+    BinWriteShort(mem, 0x0102);
+    EXPECT_EQ(BinSeek(mem, 0, BIN_END), 6);
+    BinWriteRaw(mem, "ab", 2);
+    EXPECT_EQ(BinSize(mem), 8);
+    EXPECT_EQ(std::string(BinMemoryBytes(mem)), std::string("\x07\0\0\0\x02\x01" "ab", 8));
+    EXPECT_EQ(BinReadLong(mem), 0);
+    EXPECT_TRUE(BinFailed(mem));
+    EXPECT_EQ(BinSeek(mem, -1, BIN_BEGIN), -1);
+    BinMemoryClear(mem);
+    EXPECT_EQ(BinTell(mem), 0);
+    BinWriteChar(mem, 'z');
+    EXPECT_EQ(std::string(BinMemoryBytes(mem)), "z");
+    EXPECT_TRUE(BinClose(mem));
+}
+
 TEST_F(BinFileTest, ZeroTerminatedAndFixedStrings) {
     HBINFILE f = BinOpen(name_, "wb+");
     EXPECT_EQ(BinWriteString(f, "abcdef", 4), 4);      // "abc" and 0

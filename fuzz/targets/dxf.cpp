@@ -43,6 +43,21 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     emit("tables",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n62\n15\n0\nENDTAB\n0\nENDSEC\n");
     emit("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
+    emit("lwpolyline",
+         "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nRoof\n90\n3\n70\n1\n10\n0\n20\n0\n42\n1\n"
+         "10\n1e400\n20\n0\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+    emit("polyline",
+         "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n70\n9\n0\nVERTEX\n10\n0\n20\n0\n30\n1\n"
+         "0\nVERTEX\n10\n1\n20\n0\n30\n2\n70\n16\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n");
+    emit("polyface",
+         "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n64\n71\n3\n72\n1\n0\nVERTEX\n70\n192\n10\n0\n"
+         "0\nVERTEX\n70\n192\n10\n1\n0\nVERTEX\n70\n192\n20\n1\n0\nVERTEX\n70\n128\n71\n1\n72\n-2\n"
+         "73\n3\n74\n-2147483648\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n");
+    emit("polyline-block",
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nOff\n62\n-7\n0\nENDTAB\n0\nENDSEC\n"
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nP\n0\nLWPOLYLINE\n10\n0\n20\n0\n10\n1\n20\n0\n0\nENDBLK\n"
+         "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nP\n0\nINSERT\n2\nP\n10\n2\n0\nSPLINE\n"
+         "0\nHATCH\n0\nENDSEC\n0\nEOF\n");
 }
 
 } // namespace FuzzDxf

@@ -30,10 +30,46 @@ const char* const ReportFileFragmentRoot = "FoliosetFragment";
 
 // ---------------------------------------------------------------- writing
 
+// Bytes XML 1.0 does not allow in a document, even as references: the
+// control characters but TAB, LF and CR, and U+FFFE and U+FFFF. Their length,
+// 0 for any other byte.
+std::size_t ReportFileForbidden(std::string_view text, std::size_t i) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') {
+        return 1;
+    }
+    if (u == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(text[i + 2]) == 0xBE || static_cast<unsigned char>(text[i + 2]) == 0xBF)) {
+        return 3;
+    }
+    return 0;
+}
+
+bool ReportFileIsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 // XML escaping that survives a read: markup characters, and the control
 // characters the parser would otherwise normalise (CR) or, in attributes, fold.
+// Characters XML does not allow are dropped. An element text of blanks and
+// line ends only would be taken for indentation: it is written as references.
 void ReportFileEscape(std::string& out, std::string_view text, bool attribute) {
-    for (const char c : text) {
+    bool blankOnly = !attribute;
+    bool anyBlank = false;
+    for (std::size_t i = 0; i < text.size() && blankOnly;) {
+        if (const std::size_t n = ReportFileForbidden(text, i)) {
+            i += n;
+            continue;
+        }
+        blankOnly = ReportFileIsBlank(text[i]);
+        anyBlank = true;
+        ++i;
+    }
+    const bool referBlanks = blankOnly && anyBlank;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t n = ReportFileForbidden(text, i)) {
+            i += n;
+            continue;
+        }
+        const char c = text[i++];
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '&':
@@ -49,7 +85,7 @@ void ReportFileEscape(std::string& out, std::string_view text, bool attribute) {
             out += attribute ? "&quot;" : "\"";
             break;
         default:
-            if (u < 0x20 && !(u == '\n' && !attribute)) {
+            if (referBlanks || (u < 0x20 && !(u == '\n' && !attribute))) {
                 out += "&#" + std::to_string(u) + ";";
             } else {
                 out += c;
@@ -128,17 +164,18 @@ public:
     }
     // <name>text</name> on one line; <name/> when the text is empty.
     void TextElement(const char* name, std::string_view text, int depth, bool escape = true) {
+        std::string escaped;
+        if (escape) {
+            ReportFileEscape(escaped, text, false);
+            text = escaped;
+        }
         Open(name, depth);
         if (text.empty()) {
             EndEmpty();
             return;
         }
         out_ += '>';
-        if (escape) {
-            ReportFileEscape(out_, text, false);
-        } else {
-            out_ += text;
-        }
+        out_ += text;
         out_ += "</";
         out_ += name;
         out_ += ">\n";

@@ -4,15 +4,20 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFont>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -120,21 +125,6 @@ TEST(PageRendererTest, FramesFillsAndPicturesLandInPlaceInReplays) {
     EXPECT_EQ(a.pixel(50, 50), qRgb(255, 255, 255));
 }
 
-TEST(PageRendererTest, MarginsOffsetTheObjectsAndTheImageScales) {
-    TReport report = TReport::New();
-    TReportPage& page = report.Pages[0];
-    TReportObject& picture = AddPicture(report, page);
-    picture.Width = 100;
-    picture.Height = 100;
-    picture.Graphic = TGraphic::Recorded(GreenRecording());
-    const QImage image = RenderPageImage(page, 0.5);
-    EXPECT_EQ(image.width(), 397);
-    EXPECT_EQ(image.height(), 562);
-    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)); // inside the 10 mm margin
-    EXPECT_EQ(QColor(image.pixel(30, 30)), Green);
-    EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
-}
-
 // The box of the non-white pixels of an image; empty when all white.
 QRect InkBox(const QImage& image) {
     QRect box;
@@ -146,6 +136,95 @@ QRect InkBox(const QImage& image) {
         }
     }
     return box;
+}
+
+TEST(PageRendererTest, MarginsOffsetTheObjectsAndTheImageScales) {
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    TReportObject& picture = AddPicture(report, page);
+    picture.Width = 100;
+    picture.Height = 100;
+    picture.Graphic = TGraphic::Recorded(GreenRecording());
+    const QImage image = RenderPageImage(page, 0.5);
+    EXPECT_EQ(image.width(), 397);
+    EXPECT_EQ(image.height(), 562);
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)); // inside the 10 mm margin
+    // 10 mm is 37.8 layout units: the square covers 18.9 to 68.9 pixels.
+    EXPECT_EQ(QColor(image.pixel(30, 30)), Green);
+    EXPECT_EQ(QColor(image.pixel(66, 66)), Green);
+    EXPECT_EQ(image.pixel(72, 72), qRgb(255, 255, 255));
+}
+
+// A recording of a 200 x 100 frame with a word at (20, 30), placed at its
+// size at (100, 100) on a page without margins.
+TReport FramedRecordingReport() {
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(0.5, 0.5, 199, 99));
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(20);
+    painter.setFont(font);
+    painter.drawText(QPointF(20, 50), QStringLiteral("MARK"));
+    painter.end();
+    picture.setBoundingRect(QRect(0, 0, 200, 100));
+    TReport report = TReport::New();
+    TReportPage& page = report.Pages[0];
+    page.LeftMargin = page.TopMargin = 0;
+    TReportObject& object = AddPicture(report, page);
+    object.Left = 100;
+    object.Top = 100;
+    object.Width = 200;
+    object.Height = 100;
+    object.Graphic = TGraphic::Recorded(std::string(picture.data(), picture.size()));
+    return report;
+}
+
+// A recording lands at its size whatever the device's resolution: in a
+// 96-dpi image, a 300-dpi image (the frame's box in pixels) and a PDF (the
+// word's box in points).
+TEST(PageRendererTest, RecordedPicturesKeepTheirSizeAtEveryResolution) {
+    const TReport report = FramedRecordingReport();
+    const TReportPage& page = report.Pages[0];
+    for (const int dpi : {96, 300}) {
+        SCOPED_TRACE(dpi);
+        const double k = dpi / 96.0;
+        QImage image(static_cast<int>(page.Width() * k), static_cast<int>(page.Height() * k),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        UseLayoutUnits(painter, image);
+        RenderPage(painter, page);
+        painter.end();
+        const QRect box = InkBox(image);
+        EXPECT_NEAR(box.left(), 100 * k, 2);
+        EXPECT_NEAR(box.top(), 100 * k, 2);
+        EXPECT_NEAR(box.right() + 1, 300 * k, 2);
+        EXPECT_NEAR(box.bottom() + 1, 200 * k, 2);
+    }
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vsm_report_picture_" + std::to_string(::getpid()) + ".pdf"))
+            .string();
+    std::string error;
+    ASSERT_TRUE(WriteReportPdf(report, path, &error)) << error;
+    QProcess text;
+    text.start("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    std::filesystem::remove(path);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">MARK<"));
+    const QRegularExpressionMatch m = word.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    // Points are 72 per inch, layout units 96: the word starts 120 units in,
+    // its baseline 150 units down.
+    EXPECT_NEAR(m.captured(1).toDouble(), 120 * 0.75, 2);
+    EXPECT_GT(m.captured(4).toDouble(), 130 * 0.75);
+    EXPECT_LT(m.captured(2).toDouble(), 150 * 0.75);
+    EXPECT_NEAR(m.captured(4).toDouble() - m.captured(2).toDouble(), 20 * 0.75, 6);
 }
 
 TEST(PageRendererTest, MemosAreAlignedWrappedAndClipped) {

@@ -2,11 +2,17 @@
 #include "reportlib/engine/reportfile.h"
 #include "reportlib/engine/reportundo.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <utility>
 
 namespace reportlib_reportfile_test_file {
 
@@ -117,6 +123,56 @@ TEST(ReportFileTest, RandomTextsAndNumbersSurviveTheRoundTrip) {
         ASSERT_TRUE(ReadReport(written, read).Ok()) << round;
         EXPECT_EQ(read.Pages[0].Objects[0].Left, memo.Left);
         EXPECT_EQ(read.Pages[0].Objects[1].Graphic.Data(), bytes);
+        EXPECT_EQ(WriteReport(read), written);
+    }
+}
+
+// Memo texts of blanks or line ends only survive; characters XML 1.0 does not
+// allow are dropped on writing. Every file written is XML that another parser
+// (Qt's stream reader) reads to the same text, and writes again unchanged.
+TEST(ReportFileTest, MemoTextsStayWellFormedXmlAndSurvive) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" ", " "},
+        {"\n", "\n"},
+        {"\r\n\r\n", "\r\n\r\n"},
+        {"\t  \n ", "\t  \n "},
+        {"\x01", ""},
+        {"\x01 \x1f", " "},
+        {"a\x01b\x0b\x0c\x7f", "ab\x7f"},
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBF", "xy"},
+        {"  lead and trail  ", "  lead and trail  "},
+        {"", ""},
+    };
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        TReport report = TReport::New();
+        TReportObject& memo = AddMemo(report, report.Pages[0]);
+        memo.Text = text;
+        memo.TagStr = text;
+        const std::string written = WriteReport(report);
+
+        QXmlStreamReader xml(QByteArray::fromStdString(written));
+        QString memoText;
+        QString tag;
+        bool inMemo = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QStringLiteral("Memo")) {
+                inMemo = true;
+                tag = xml.attributes().value(QStringLiteral("tag")).toString();
+            } else if (inMemo && xml.isStartElement() && xml.name() == QStringLiteral("Text")) {
+                memoText = xml.readElementText();
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << "\n" << written;
+        EXPECT_EQ(memoText.toStdString(), kept);
+        EXPECT_EQ(tag.toStdString(), kept);
+
+        TReport read;
+        const TReportFileResult r = ReadReport(written, read);
+        ASSERT_TRUE(r.Ok()) << r.Message;
+        EXPECT_EQ(read.Pages[0].Objects[0].Text, kept);
+        EXPECT_EQ(read.Pages[0].Objects[0].TagStr, kept);
         EXPECT_EQ(WriteReport(read), written);
     }
 }

@@ -233,6 +233,12 @@ void RenderPictureObject(QPainter& painter, const TReportObject& picture, const 
                 painter.translate(target.topLeft());
                 painter.scale(target.width() / source.width(), target.height() / source.height());
                 painter.translate(-source.topLeft());
+                // Playback scales a picture by the device's resolution over 96
+                // on its own; the scale above already maps it onto the device.
+                if (const QPaintDevice* device = painter.device();
+                    device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0) {
+                    painter.scale(96.0 / device->logicalDpiX(), 96.0 / device->logicalDpiY());
+                }
                 painter.drawPicture(QPointF(0, 0), recording);
             }
         }
