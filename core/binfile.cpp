@@ -343,9 +343,7 @@ bool BinCommit(HBINFILE file) {
     bool ok = !file->error && std::fflush(file->fp) == 0 && fsync(fileno(file->fp)) == 0;
     ok = std::fclose(file->fp) == 0 && ok;
     if (ok) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(file->tempName.c_str(), 0666 & ~mask);
+        Platform::Files::SetNewFilePermissions(file->tempName);
         ok = Platform::Files::ReplaceFile(file->tempName, file->saveTarget);
     }
     if (!ok) {

@@ -1,6 +1,9 @@
 #include "core/canvas.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 int TCanvasFont::Size() const {
     if (PixelsPerInch <= 0) {
@@ -72,7 +75,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (handle_) {
         handle_->Text(Font, Brush, {x, y}, text, nullptr);
     }
-    PenPos = {x + TextWidth(text), y};
+    // A text at the far right of the coordinate range leaves the pen there.
+    const int64_t end = static_cast<int64_t>(x) + TextWidth(text);
+    PenPos = {static_cast<int>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX)), y};
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {

@@ -164,6 +164,11 @@ bool TExcel::ConvertCsv() {
         }
     }
     const bool closed = workbook_close(book) == LXW_NO_ERROR;
+    // The unique file is the user's only; a workbook gets the permissions of
+    // the CSV files beside it.
+    if (written && closed) {
+        Platform::Files::SetNewFilePermissions(temporary);
+    }
     if (!written || !closed || !Platform::Files::ReplaceFile(temporary, targetPath_)) {
         std::remove(temporary.c_str());
         return false;

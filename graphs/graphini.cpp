@@ -124,11 +124,16 @@ void WriteColor(TIniFile& ini, std::string_view section, std::string_view key, T
 TRect ReadRect(const TIniFile& ini, std::string_view section, std::string_view name,
                const TRect& fallback) {
     const std::string n(name);
+    // A chart is a few thousand pixels at most: sides far outside are held
+    // to a range in which every sum and difference of them stays an int.
+    const auto side = [&](const char* key, int32_t value) {
+        return std::clamp(ReadInteger(ini, section, n + key, value), -kGraphRectLimit, kGraphRectLimit);
+    };
     TRect r;
-    r.top = ReadInteger(ini, section, n + ".Top", fallback.top);
-    r.left = ReadInteger(ini, section, n + ".Left", fallback.left);
-    r.bottom = ReadInteger(ini, section, n + ".Bottom", fallback.bottom);
-    r.right = ReadInteger(ini, section, n + ".Right", fallback.right);
+    r.top = side(".Top", fallback.top);
+    r.left = side(".Left", fallback.left);
+    r.bottom = side(".Bottom", fallback.bottom);
+    r.right = side(".Right", fallback.right);
     return r;
 }
 

@@ -50,8 +50,12 @@ void WriteBool(TIniFile& ini, std::string_view section, std::string_view key, bo
 // A whole number without a point (white is 16777215).
 void WriteColor(TIniFile& ini, std::string_view section, std::string_view key, TColor value);
 
+// The most a rectangle's side read from a file can be away from 0.
+inline constexpr int32_t kGraphRectLimit = 1000000;
+
 // A rectangle in four keys, name.Top, name.Left, name.Bottom and name.Right
-// in that order; each side read on its own, with its own default.
+// in that order; each side read on its own, with its own default, and held
+// to +-kGraphRectLimit.
 TRect ReadRect(const TIniFile& ini, std::string_view section, std::string_view name,
                const TRect& fallback);
 void WriteRect(TIniFile& ini, std::string_view section, std::string_view name, const TRect& value);

@@ -189,7 +189,7 @@ bool Tgraph_view_3d::DrawYAxes(TCanvas& canvas) {
 
         const double range = axis.max - axis.min;
         const double perValue =
-            std::fabs(range) >= kGraphAxisMinRange ? (wr.bottom - wr.top) / range : 0.0;
+            std::fabs(range) >= kGraphAxisMinRange ? (static_cast<double>(wr.bottom) - wr.top) / range : 0.0;
         const int decimals = GraphAxisDecimals(axis, range);
         const double tickEnd = odd ? x - kGraphAxisTick : x + kGraphAxisTick;
         const double labelAt = odd ? x + kGraphAxisTick : x - kGraphAxisTick;
@@ -230,7 +230,7 @@ bool Tgraph_view_3d::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, in
     const double width = static_cast<double>(wr.right) - wr.left;
     const double pitch = sen_naka_flg ? width / n : width / (n - 1);
     const double offset = sen_naka_flg ? ChartTrunc(pitch * 0.5) : 0.0;
-    const double k = axis.max == axis.min ? 0.0 : (wr.bottom - wr.top) / (axis.max - axis.min);
+    const double k = axis.max == axis.min ? 0.0 : (static_cast<double>(wr.bottom) - wr.top) / (axis.max - axis.min);
     const double top = static_cast<double>(wr.bottom) - wr.top;
     auto height = [&](int i) { return std::clamp((v[i] - axis.min) * k, 0.0, top); };
     auto xOf = [&](int i) { return (offset + i * pitch) * scale_h; };

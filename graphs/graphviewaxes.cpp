@@ -117,7 +117,7 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
 
         const double range = axis.max - axis.min;
         const double yScale =
-            std::fabs(range) >= kGraphAxisMinRange ? (w.bottom - w.top) / range : 0.0;
+            std::fabs(range) >= kGraphAxisMinRange ? (static_cast<double>(w.bottom) - w.top) / range : 0.0;
         const int decimals = GraphAxisDecimals(axis, range);
         // A step that is not positive would never reach the top: no ticks then.
         if (axis.haba > 0.0 && std::isfinite(axis.haba)) {

@@ -43,7 +43,7 @@ void Tgraph_view::MakeSeriesPen(TCanvas& canvas, const t_keiretsu& style) {
 }
 
 double Tgraph_view::GetYScale(double range) const {
-    return range != 0.0 ? (waku_rect.bottom - waku_rect.top) / range : 0.0;
+    return range != 0.0 ? (static_cast<double>(waku_rect.bottom) - waku_rect.top) / range : 0.0;
 }
 
 double Tgraph_view::ValueToY(double value, double min, double yScale) const {
@@ -148,7 +148,7 @@ Tgraph_view::TBarSeriesStart Tgraph_view::BeginBarSeries(TCanvas& canvas, const 
     start.values = values;
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& w = waku_rect;
-    start.yScale = axis.max == axis.min ? 0.0 : (w.bottom - w.top) / (axis.max - axis.min);
+    start.yScale = axis.max == axis.min ? 0.0 : (static_cast<double>(w.bottom) - w.top) / (axis.max - axis.min);
     return start;
 }
 

@@ -204,16 +204,19 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
         ok = close(fd) == 0 && ok;
     }
     if (ok) {
-        // A fresh mkstemp file is 0600; give new files the usual permissions.
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(temp.c_str(), 0666 & ~mask);
+        SetNewFilePermissions(temp);
         ok = ReplaceFile(temp, fileName);
     }
     if (!ok) {
         unlink(temp.c_str());
     }
     return ok;
+}
+
+void SetNewFilePermissions(const std::string& fileName) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(fileName.c_str(), 0666 & ~mask);
 }
 
 bool ReadWholeFile(const std::string& fileName, std::string& bytes) {

@@ -28,8 +28,11 @@ bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& folder);
 
 // Creates a new empty file with a unique name in the folder (mkstemp) and returns
-// its path, or an empty text on failure.
+// its path, or an empty text on failure. The file is the user's only (0600).
 std::string CreateUniqueFile(const std::string& folder, std::string_view prefix);
+// Gives a file the permissions of any new file (0666 less the umask), as a
+// file made from a unique one before it replaces its target.
+void SetNewFilePermissions(const std::string& fileName);
 
 // Writes the bytes to a temporary file beside the target and renames it over the
 // target, so that a failed save leaves the previous file intact.

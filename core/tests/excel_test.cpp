@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,6 +74,26 @@ TEST(ExcelTest, ConvertsCsvToOneSheetAndRemovesTheSource) {
     EXPECT_NE(sheet.find("<c r=\"C2\" t=\"inlineStr\"><is><t>x-</t></is></c>"),
               std::string::npos);
     EXPECT_NE(sheet.find("<c r=\"A4\" t=\"inlineStr\">"), std::string::npos);
+}
+
+// A workbook is made like the CSV files beside it: 0666 less the umask, not
+// the 0600 of the unique file it is written to first.
+TEST(ExcelTest, AWorkbookGetsThePermissionsOfTheCsvBesideIt) {
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        const mode_t previous = umask(mask);
+        TExcelFiles files;
+        files.WriteCsv("a,1\n");
+        struct stat csv {};
+        ASSERT_EQ(stat(files.csv.c_str(), &csv), 0);
+        const bool converted = TExcel(files.book, files.csv).ConvertCsv();
+        umask(previous);
+        ASSERT_TRUE(converted);
+        struct stat book {};
+        ASSERT_EQ(stat(files.book.c_str(), &book), 0);
+        EXPECT_EQ(book.st_mode & 0777, csv.st_mode & 0777);
+        EXPECT_EQ(book.st_mode & 0777, 0666 & ~mask);
+    }
 }
 
 TEST(ExcelTest, OnlyWholeNumbersBecomeNumberCells) {

@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "graphs/graphini.h"
 #include "graphs/graphitemlegend.h"
 #include "platform/ini.h"
 
@@ -289,6 +290,23 @@ TEST_F(GraphViewSettings, ValuesThatDoNotReadGiveTheDefaults) {
     EXPECT_EQ(view.y_jiku[4].max, 1500.0); // the leading number
     EXPECT_EQ(view.y_jiku[4].haba, 20.0);
     EXPECT_EQ(view.y_jiku[4].keiretsu[0].sen_color, 0xFFu);
+}
+
+// Frame and item sides far outside any chart are held to the bound, so the
+// drawing computes with them without overflow.
+TEST_F(GraphViewSettings, RectanglesFarOutsideAreHeldToTheBound) {
+    Tgraph_view view(&model);
+    LoadText(view, "[GRAPH]\nwaku_rect.Top=2147483647\nwaku_rect.Bottom=-2147483648\n"
+                   "waku_rect.Left=-5\nwaku_rect.Right=999999\n"
+                   "[ITEM0]\nitem_kind=TEXT\ntext=Site\nitem_rect.Right=2147483647\n"
+                   "item_rect.Left=1000001\n");
+    EXPECT_EQ(view.waku_rect.top, GraphIni::kGraphRectLimit);
+    EXPECT_EQ(view.waku_rect.bottom, -GraphIni::kGraphRectLimit);
+    EXPECT_EQ(view.waku_rect.left, -5);
+    EXPECT_EQ(view.waku_rect.right, 999999);
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_EQ(view.items[0]->item_rect.right, GraphIni::kGraphRectLimit);
+    EXPECT_EQ(view.items[0]->item_rect.left, GraphIni::kGraphRectLimit);
 }
 
 TEST_F(GraphViewSettings, ItemsByKindUpToTheFirstGap) {

@@ -138,7 +138,7 @@ TEST(ReportFileTest, MemoTextsStayWellFormedXmlAndSurvive) {
         {"\t  \n ", "\t  \n "},
         {"\x01", ""},
         {"\x01 \x1f", " "},
-        {"a\x01b\x0b\x0c\x7f", "ab\x7f"},
+        {"a\x01" "b\x0b\x0c\x7f", "ab\x7f"},
         {"x\xEF\xBF\xBEy\xEF\xBF\xBF", "xy"},
         {"  lead and trail  ", "  lead and trail  "},
         {"", ""},
