@@ -137,6 +137,14 @@ TRect ReadRect(const TIniFile& ini, std::string_view section, std::string_view n
     return r;
 }
 
+int32_t BoundRectSide(double value) {
+    if (!(value == value)) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::clamp(std::trunc(value), -static_cast<double>(kGraphRectLimit),
+                                           static_cast<double>(kGraphRectLimit)));
+}
+
 void WriteRect(TIniFile& ini, std::string_view section, std::string_view name, const TRect& value) {
     const std::string n(name);
     WriteInteger(ini, section, n + ".Top", value.top);

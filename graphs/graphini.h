@@ -52,6 +52,9 @@ void WriteColor(TIniFile& ini, std::string_view section, std::string_view key, T
 
 // The most a rectangle's side read from a file can be away from 0.
 inline constexpr int32_t kGraphRectLimit = 1000000;
+// A side computed from others (an item fitted to its text), truncated and
+// held to the same bound, so that it is stored as it is read.
+int32_t BoundRectSide(double value);
 
 // A rectangle in four keys, name.Top, name.Left, name.Bottom and name.Right
 // in that order; each side read on its own, with its own default, and held

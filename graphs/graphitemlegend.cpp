@@ -70,8 +70,8 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     constexpr int w = kGraphLegendSymbolWidth;
     constexpr int kTextMargin = 4;
     const double n = static_cast<double>(rei.size());
-    r.right = ChartTrunc(r.left + tw + w + kTextMargin);
-    r.bottom = ChartTrunc((th + 2) * (n - 1) + th + r.top);
+    r.right = GraphIni::BoundRectSide(r.left + tw + w + kTextMargin);
+    r.bottom = GraphIni::BoundRectSide((th + 2) * (n - 1) + th + r.top);
     // A legend that would cover a bar or line goes to the first corner of the
     // plot area where it covers none (where it covers least when each covers
     // some), for this drawing only.

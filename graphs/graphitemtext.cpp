@@ -38,7 +38,7 @@ int TextItemPlaceForward(int32_t code, int32_t& lo, int32_t& hi, double len) {
     case 2:
         return ChartTrunc(hi - len);
     default:
-        hi = ChartTrunc(lo + len);
+        hi = GraphIni::BoundRectSide(lo + len);
         return lo;
     }
 }
@@ -55,10 +55,10 @@ int TextItemPlaceBackward(int32_t code, int32_t& lo, int32_t& hi, double len) {
     case 2:
         return ChartTrunc(lo + len);
     case 3:
-        lo = ChartTrunc(hi - len);
+        lo = GraphIni::BoundRectSide(hi - len);
         return hi;
     default:
-        hi = ChartTrunc(lo + len);
+        hi = GraphIni::BoundRectSide(lo + len);
         return hi;
     }
 }
