@@ -156,14 +156,16 @@ bool Tgraph_view_3d::DrawYAxes(TCanvas& canvas) {
         auto label = [&](const std::string& text, double anchorX, double height, bool starts) {
             const TSize size = canvas.TextExtent(text);
             const TPoint at = ProjectWhole(wx(anchorX), height, plane);
-            TextOutFormat(canvas, starts ? at.x : at.x - size.cx, at.y - size.cy / 2,
+            const double left = starts ? at.x : static_cast<double>(at.x) - size.cx;
+            TextOutFormat(canvas, ChartTrunc(left), ChartTrunc(at.y - size.cy / 2.0),
                           axis.font_color, "%s", text.c_str());
             return static_cast<int>(size.cx);
         };
         // The title reads upwards beside the labels, centred at half height.
         auto title = [&](double anchorX, int labelWidth) {
             const TPoint at = ProjectWhole(wx(anchorX), h / 2, plane);
-            const double px = odd ? at.x + labelWidth : at.x - labelWidth;
+            const double px = odd ? static_cast<double>(at.x) + labelWidth
+                                  : static_cast<double>(at.x) - labelWidth;
             const int lx = ChartTrunc(scale_h != 0.0 ? px / scale_h : 0.0);
             const int ly = ChartTrunc(scale_v != 0.0 ? at.y / scale_v : 0.0);
             Tgraph_item_text item;

@@ -10,6 +10,7 @@
 #include "graphs/graphini.h"
 #include "graphs/graphitemlegend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -152,7 +153,8 @@ void Tgraph_view::LoadFrom(const Platform::Ini::TProfile& ini) {
     for (int a = 0; a < kGraphJikuCount; ++a) {
         const std::string s = SettingsAxisSection(a);
         t_y_jiku& axis = y_jiku[a];
-        axis.x = ReadInteger(ini, s, "x", 0);
+        // A place on the chart, held like its frame's sides.
+        axis.x = std::clamp(ReadInteger(ini, s, "x", 0), -kGraphRectLimit, kGraphRectLimit);
         axis.min = SettingsReadFloat(ini, s, "min", 0.0);
         axis.max = SettingsReadFloat(ini, s, "max", 100.0);
         axis.haba = SettingsReadFloat(ini, s, "haba", 20.0);
