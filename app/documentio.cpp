@@ -206,6 +206,42 @@ constexpr int32_t kTagYield = 4;
 constexpr int32_t kTagEconomy = 5;
 constexpr int32_t kTagCurrency = 18;
 
+// The part of a project a section holds, as the user knows it; empty for a
+// section of no known part.
+std::string DocumentPartName(int32_t tag) {
+    const auto& t = Texts().Message;
+    switch (tag) {
+    case 2:
+        return Text(t.LostModel);
+    case kTagIv:
+        return Text(t.LostIv);
+    case kTagYield:
+        return Text(t.LostYield);
+    case kTagEconomy:
+        return Text(t.LostEconomy);
+    case kTagPowerReport:
+        return Text(t.LostPowerColumns);
+    case 7:
+        return Text(t.LostEconomyColumns);
+    case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 24:
+        return Text(t.LostGraphs);
+    case 15:
+        return Text(t.LostWizard);
+    case 17:
+        return Text(t.LostVersion);
+    case kTagCurrency:
+        return Text(t.LostCurrency);
+    case 19: case 20: case 21:
+        return Text(t.LostEconomyGraphs);
+    case 22:
+        return Text(t.LostFacility);
+    case 23:
+        return Text(t.LostReport);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
@@ -392,8 +428,15 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     Message::TMessageList dropped;
     const std::string name = FileName(path);
     const auto& texts = Texts().Message;
+    // What was lost in the user's words, with its section for support.
     auto damagedSection = [&](int32_t tag) {
-        dropped.Add(Localisation::FormatText(texts.DamagedSection, name, tag));
+        const std::string part = DocumentPartName(tag);
+        dropped.Add(part.empty() ? Localisation::FormatText(texts.DamagedSection, name, tag)
+                                 : Localisation::FormatText(texts.DamagedPart, name, part, tag));
+    };
+    // A companion file that could not be read, named with what it holds.
+    auto droppedFile = [&](std::size_t copy, const std::string& what) {
+        dropped.Add(Localisation::FormatText(texts.FilePart, FileName(copies.SourcePath(copy)), what));
     };
     for (int32_t tag : contents.DamagedSections) {
         if (tag != contents.CutSectionTag) {
@@ -401,8 +444,12 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
     }
     if (contents.CutSectionTag != 0) {
-        dropped.Add(Localisation::FormatText(texts.SectionBeyondEnd, name, contents.CutSectionTag,
-                                             contents.CutSectionStart, contents.FileSize));
+        const std::string part = DocumentPartName(contents.CutSectionTag);
+        dropped.Add(part.empty()
+                        ? Localisation::FormatText(texts.SectionBeyondEnd, name, contents.CutSectionTag,
+                                                   contents.CutSectionStart, contents.FileSize)
+                        : Localisation::FormatText(texts.PartBeyondEnd, name, part, contents.CutSectionTag,
+                                                   contents.CutSectionStart, contents.FileSize));
     } else if (contents.CutAt >= 0) {
         dropped.Add(Localisation::FormatText(texts.DamagedFrom, name, contents.CutAt));
     }
@@ -427,7 +474,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         damagedSection(kTagIv);
     }
     if (!iv->LoadResultFile(copies.CopyPath(1), contents.Version)) {
-        dropped.Add(FileName(copies.SourcePath(1)));
+        droppedFile(1, Text(texts.LostIvResults));
     }
     // Documents before version 7 kept every module's values in the results.
     if (contents.Version < 7) {
@@ -464,10 +511,9 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         TBinFileCloser closer(file);
         int32_t cutAt = -1;
         if (!file || !watt->ReadResults(file, contents.Version, &cutAt)) {
-            dropped.Add(FileName(copies.SourcePath(2)));
+            droppedFile(2, Text(texts.LostYieldResults));
         } else if (cutAt >= 0) {
-            dropped.Add(FileName(copies.SourcePath(2)) + " (from byte " + std::to_string(cutAt) +
-                        ")");
+            droppedFile(2, Text(texts.LostYieldResults) + ", from byte " + std::to_string(cutAt));
         }
     }
     watt->resultsFromMonthlyMeanData =
@@ -532,7 +578,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
         if (!sound) {
             fresh->Loci.clear();
-            dropped.Add(FileName(copies.SourcePath(4)));
+            droppedFile(4, Text(texts.LostLoci));
         }
     }
     Progress::StepProgress();

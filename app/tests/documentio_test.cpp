@@ -224,7 +224,8 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
     ASSERT_TRUE(core.OpenDocumentFile(path));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
     EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
-    EXPECT_TRUE(Showed("short.vsm: セクション 17 の全部または一部が読み込めませんでした。"));
+    // What was lost is named as the user knows it, with its section.
+    EXPECT_TRUE(Showed("short.vsm: 保存したプログラムの版 (セクション 17) の全部または一部が読み込めませんでした。"));
     EXPECT_TRUE(core.SaveAsksName());
 
     // A length beyond the file: what came before it is kept, the rest is named.
@@ -236,7 +237,7 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
     EXPECT_EQ(core.GetCarry().Sections[0].Tag, 7);
     const std::string at = std::to_string(6 + 8 + payload.size() + 10);
     const std::string size = std::to_string(Bytes(cut).size());
-    EXPECT_TRUE(Showed("cut.vsm: セクション 5 (" + at + " バイト目から)がファイルの終わり(" +
+    EXPECT_TRUE(Showed("cut.vsm: 経済性の設定 (セクション 5、" + at + " バイト目から)がファイルの終わり(" +
                        size + " バイト)を越えています。"));
 }
 
@@ -263,11 +264,11 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
     const std::string ivResults = IvResults(edited);
     const std::vector<TCase> cases = {
         {"iv", Section(9, Le32(0)) + EndSection(), ivResults, yield.section, yield.results,
-         "calc.vsm: セクション 3 の"},
-        {"idt", goodIv, Le32(2) + Le32(500) + "x", yield.section, yield.results, "calc.idt"},
+         "calc.vsm: I-V計算の設定 (セクション 3) の"},
+        {"idt", goodIv, Le32(2) + Le32(500) + "x", yield.section, yield.results, "calc.idt (I-V計算の結果)"},
         {"yield", goodIv, ivResults, Le32(3) + Le32(400) + "x", yield.results,
-         "calc.vsm: セクション 4 の"},
-        {"wdt", goodIv, ivResults, yield.section, Le16(0) + Le16(300) + "x", "calc.wdt"},
+         "calc.vsm: 発電量計算と気象データの設定 (セクション 4) の"},
+        {"wdt", goodIv, ivResults, yield.section, Le16(0) + Le16(300) + "x", "calc.wdt (発電量計算の結果)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +284,7 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
         EXPECT_TRUE(Showed(c.dropped));
         // One message, naming only the damaged part.
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back().find(".vsm: セクション 4 の") != std::string::npos,
+        EXPECT_EQ(Messages().back().find("(セクション 4) の") != std::string::npos,
                   std::string(c.name) == "yield");
         ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
         EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
@@ -337,7 +338,7 @@ TEST_F(DocumentFileOfCore, EveryTruncationOfAProjectOpensOrIsRefusedCleanly) {
     Put(Work("t.trc"), LocusTrace().substr(0, 21));
     ASSERT_TRUE(core.OpenDocumentFile(path));
     EXPECT_TRUE(core.GetDocument()->Loci.empty());
-    EXPECT_TRUE(Showed("t.trc"));
+    EXPECT_TRUE(Showed("t.trc (影の軌跡)"));
 }
 
 TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) {

@@ -584,7 +584,9 @@ TEST_F(SampleProjects, ADamagedHouseOpensWhatItCanAndSaveAsksForAName) {
         ASSERT_EQ(Messages().size(), shown + 1);
         EXPECT_EQ(Messages().back().rfind("ファイルが破損しています。", 0), 0u)
             << Messages().back();
-        EXPECT_NE(Messages().back().find(name + ": セクション 2 "), std::string::npos);
+        EXPECT_NE(Messages().back().find(name + ": 建物・太陽電池アレイ・視点などのモデル (セクション 2"),
+                  std::string::npos)
+            << Messages().back();
         EXPECT_TRUE(core_.SaveAsksName());
 
         std::vector<std::string> asked;
