@@ -101,7 +101,6 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
             data.SweepCurrent = 0.0;
         }
     }
-    context_.Workers = input.workers;
     CalcSystemStep(context_, iv, *input.document, *input.engine, record, input.monthlyPattern,
                    input.monthMeanTemperature, *input.airTemperature, totalArea_,
                    inverterAreas_);
@@ -121,7 +120,6 @@ bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& reco
         return false;
     }
     TSystemStepHalf& half = halves_[static_cast<std::size_t>(waiting_)];
-    context_.Workers = input.workers;
     const bool waits = BeginSystemStep(context_, iv, *input.document, *input.engine, record,
                                        input.monthlyPattern, input.monthMeanTemperature,
                                        *input.airTemperature, totalArea_, inverterAreas_, half);

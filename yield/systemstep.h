@@ -47,9 +47,6 @@ struct TSystemStepInput {
     const std::vector<TPV_dir_Tcf>* arrayDirections = nullptr;
     // Receives the step's hourly horizontal plane, when it computes one.
     THorizontalSky* horizontal = nullptr;
-    // Threads the step may use, the run's among them; the results do not
-    // depend on it.
-    int workers = 1;
 };
 
 class TSystemStepCalculator {

@@ -165,7 +165,6 @@ bool TYieldRun::RunTimeStep(int& m) {
         input.arrayDirections = &arrayDirections_;
         horizontal_.valid = false;
         input.horizontal = &horizontal_;
-        input.workers = workers_;
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
             if (mayWait) {
