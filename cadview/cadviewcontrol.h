@@ -126,6 +126,8 @@ public:
     // mounted on it with the next ids, hosted by the copy.
     void AddDragCopy(const Tbuttai* object, std::vector<std::string>& names, int& idCounter);
     void ClearDragCopies();
+    // A stable sort: copies that compare equal keep their order.
+    void SortDragCopies(const std::function<bool(const TDragCopy&, const TDragCopy&)>& less);
     const std::vector<TDragCopy>& GetDragCopies() const { return dragCopies_; }
 
 protected:

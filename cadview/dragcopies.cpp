@@ -78,3 +78,8 @@ void TCadViewControl::ClearDragCopies() {
     dragCopies_.clear();
     InvalidatePlates();
 }
+
+void TCadViewControl::SortDragCopies(
+    const std::function<bool(const TDragCopy&, const TDragCopy&)>& less) {
+    std::stable_sort(dragCopies_.begin(), dragCopies_.end(), less);
+}

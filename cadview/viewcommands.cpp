@@ -71,9 +71,4 @@ int NextModuleColorMode(int mode) {
     return next >= 0 && next <= 2 ? next : 0;
 }
 
-int NextPlaceTimeMode(int mode) {
-    const int next = mode + 1;
-    return next >= 0 && next <= 3 ? next : 0;
-}
-
 } // namespace CadView

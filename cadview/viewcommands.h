@@ -35,7 +35,5 @@ TViewInfo CentreViewAtOrigin(const TViewInfo& view);
 
 // 0, 1, 2, 0, ...; any value outside 0..2 starts again at 0.
 int NextModuleColorMode(int mode);
-// 0, 1, 2, 3, 0, ...
-int NextPlaceTimeMode(int mode);
 
 } // namespace CadView

@@ -81,6 +81,11 @@ struct TViewSetting {
 
     bool IsSiteCoordinatesVisible() const { return SiteCoordinatesVisible; }
     void SetSiteCoordinatesVisible(bool visible) { SiteCoordinatesVisible = visible; }
+    // Place and date-time caption: 0 both, 1 none, 2 place only, 3 date-time
+    // only, then 0 again; a stored value outside 0..3 starts again at 0.
+    void CycleCaptionMode() {
+        PlaceTimeMode = PlaceTimeMode >= 0 && PlaceTimeMode < 3 ? PlaceTimeMode + 1 : 0;
+    }
 };
 
 class Tkage {

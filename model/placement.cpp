@@ -53,6 +53,10 @@ TPoint3 GetPlanCentre(const Tbuttai& object) {
     return centre;
 }
 
+TPoint3 GetLocatePoint(const Tbuttai& object) {
+    return GetPlanCentre(object);
+}
+
 bool PlateEnclosesPoint(double x, double y, const Tplate& plate) {
     const int n = plate.GetPointCount();
     const TPoint2 p(x, y);

@@ -16,6 +16,8 @@ class Tpanel;
 // for a building or section in plan mode the middle of its first plate seen
 // from above. z is the position's z. Also the anchor of building name labels.
 TPoint3 GetPlanCentre(const Tbuttai& object);
+// Where the locate dialog takes hold of an object to move it: its plan centre.
+TPoint3 GetLocatePoint(const Tbuttai& object);
 
 // The winding angle of the plate's world outline around (x, y) (internal
 // frame) is one full turn; a point on a vertex is not enclosed.

@@ -68,6 +68,7 @@
 #include "model/house.h"
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/planinputs.h"
+#include "sitetools/ui/formlocate.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "reports/ui/chohyofrm.h"
@@ -261,6 +262,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TZuzi_Tree_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
+        {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
         {"TFrameGroundKindSetting", [](C&, W* w) { return Own(MakeGroundKindFrame(w)); }},
         {"TFrameMouseInputShape",
          [](C&, W* w) { return Own(new Cad::SettingView::TFrameMouseInputShape(w)); }},

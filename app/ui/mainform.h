@@ -236,6 +236,8 @@ public:
     void GetWorkingModuleDatabase(Tpv& database) const;
     TFormCadInspector* Inspector() const { return inspector_; }
     void HorizonItemClick();
+    // The locate dialog on the live document: each drop one undo step.
+    void RelocationItemClick();
     void SetToolWindowsEnabled(bool enabled);
     // The group actions of the CAD frame's right-click menu, on the pointed
     // object and the selection.

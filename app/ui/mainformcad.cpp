@@ -108,6 +108,7 @@ void TMainForm::BindCadCommands() {
     BindCommand("TimeOfDateItem", [this] { TimeOfDateItemClick(); });
     BindCommand("InspectorItem", [this] { InspectorItemClick(); });
     BindCommand("HorizonItem", [this] { HorizonItemClick(); });
+    BindCommand("RelocationItem", [this] { RelocationItemClick(); });
     BindCommand("ItemCommandHistorySetting", [this] { ItemCommandHistorySettingClick(); });
     BindCommand("CadOptionItem", [this] { CadOptionItemClick(); });
 }
@@ -559,8 +560,7 @@ void TMainForm::TitenTimeItemClick() {
     if (!IsCadPageReady()) {
         return;
     }
-    TViewSetting& setting = Document()->GetViewSetting();
-    setting.PlaceTimeMode = CadView::NextPlaceTimeMode(setting.PlaceTimeMode);
+    Document()->GetViewSetting().CycleCaptionMode();
     Frame3dCad->update();
 }
 

@@ -12,10 +12,13 @@
 #include "core/ui/formcommandhistory.h"
 #include "core/ui/frameinspector.h"
 #include "document/groupcommands.h"
+#include "document/cadmanager.h"
 #include "document/kage.h"
+#include "localisation/transstring.h"
 #include "model/pvmodule.h"
 #include "model/sun.h"
 #include "shading/ui/formfarshading.h"
+#include "sitetools/ui/formlocate.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -180,6 +183,27 @@ void TMainForm::HorizonItemClick() {
         sun.Horizon = dialog.Horizon();
         Frame3dCad->update();
     }
+}
+
+void TMainForm::RelocationItemClick() {
+    if (CancelRotation) {
+        CancelRotation();
+    }
+    Tkage* document = Document();
+    if (!document) {
+        return;
+    }
+    if (document->GetCadManager().Count() == 0) {
+        ShowInfoMessage(Translation::TransString().GetVesmiraIni()->Message.NoObject);
+        return;
+    }
+    const QRect bounds = frameGeometry();
+    ShowLocateDialog([document] { return &document->GetCadManager(); },
+                     &document->GetViewSetting(), &core_.ColorSetting,
+                     TRect(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                           bounds.top() + bounds.height()),
+                     nullptr, this);
+    Frame3dCad->update();
 }
 
 // ---- group actions ----

@@ -68,23 +68,17 @@ TEST(ViewCommands, CentreAtOriginKeepsTheExtents) {
     EXPECT_DOUBLE_EQ(moved.GetYMax(), 20);
 }
 
-TEST(ViewCommands, ColourAndCaptionCycles) {
+TEST(ViewCommands, ColourCycle) {
     const struct {
         int (*next)(int);
         int from, to;
     } cases[] = {
         {NextModuleColorMode, 0, 1}, {NextModuleColorMode, 1, 2}, {NextModuleColorMode, 2, 0},
-        {NextModuleColorMode, 7, 0}, {NextModuleColorMode, -3, 0}, {NextPlaceTimeMode, 0, 1},
-        {NextPlaceTimeMode, 2, 3},   {NextPlaceTimeMode, 3, 0},   {NextPlaceTimeMode, 9, 0},
+        {NextModuleColorMode, 7, 0}, {NextModuleColorMode, -3, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.next(c.from), c.to) << c.from;
     }
-    int mode = 2;
-    for (int i = 0; i < 4; ++i) {
-        mode = NextPlaceTimeMode(mode);
-    }
-    EXPECT_EQ(mode, 2);
 }
 
 } // namespace

@@ -295,3 +295,22 @@ TEST(Kage, SettingsBlockRoundTrip) {
 } // namespace
 
 }  // namespace document_kage_test_file
+
+namespace kage_caption_cycle_test {
+
+TEST(ViewSetting, CaptionModeCyclesThroughFourAndRestartsFromAnyOtherValue) {
+    TViewSetting setting;
+    setting.PlaceTimeMode = 0;
+    const int expected[] = {1, 2, 3, 0};
+    for (const int mode : expected) {
+        setting.CycleCaptionMode();
+        EXPECT_EQ(setting.PlaceTimeMode, mode);
+    }
+    for (const int stored : {7, -2, 4}) {
+        setting.PlaceTimeMode = stored;
+        setting.CycleCaptionMode();
+        EXPECT_EQ(setting.PlaceTimeMode, 0) << stored;
+    }
+}
+
+} // namespace kage_caption_cycle_test

@@ -172,7 +172,8 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
-    for (const char* off : {"RelocationItem", "MenuViewBookMark", "ObjectsGroupItem", "HaikeiItem",
+    EXPECT_TRUE(Item("RelocationItem")->isEnabled());
+    for (const char* off : {"MenuViewBookMark", "ObjectsGroupItem", "HaikeiItem",
                             "CADWizardItem"}) {
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     }
