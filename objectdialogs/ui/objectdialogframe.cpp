@@ -17,6 +17,7 @@
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "objectdialogs/previewprojection.h"
+#include "sitetools/ui/formlocate.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -114,8 +115,6 @@ void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
     ViewpointNote = MakeLabel(this, "Label_viewpoint", "※CAD上の視点", 375, 262, 210);
     ImageButton = MakeButton(this, names.Image, "イメージ", 375, 286, 100);
     PlaceButton = MakeButton(this, names.Place, "配置", 485, 286, 100);
-    // The placement window is not part of this program yet.
-    PlaceButton->setEnabled(false);
 
     ShowNameBox = MakeCheckBox(this, names.ShowName, "名称表示", 10, 322, 120);
     ReflectionBox = MakeCheckBox(this, names.Reflection, "反射光検証", 135, 322, 120);
@@ -137,6 +136,7 @@ void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteObject(); });
     connect(CopyButton, &QPushButton::clicked, this, [this] { CopyObject(); });
     connect(ImageButton, &QPushButton::clicked, this, [this] { ImageClick(); });
+    connect(PlaceButton, &QPushButton::clicked, this, [this] { PlaceClick(); });
     connect(OwnColorBox, &QCheckBox::clicked, this, [this] { OwnColorClick(); });
     connect(ShowNameBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
     connect(ReflectionBox, &QCheckBox::clicked, this, [this] { RefreshPreview(); });
@@ -391,6 +391,18 @@ void TObjectDialogFrame::DrawPreview(TCanvas& canvas, const TRect& rect) {
     for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
         plates[static_cast<std::size_t>(*it)].Draw(canvas, view.Scale, view.OriginX, -view.Scale,
                                                    view.OriginY, *colors_, modes);
+    }
+}
+
+void TObjectDialogFrame::PlaceClick() {
+    Tbuttai* object = CurrentObject();
+    if (!object) {
+        return;
+    }
+    StoreCurrentObject();
+    if (LocateEditedObject(document_, colors_, *object, this) == 1) {
+        ShowCurrentObject();
+        RefreshPreview();
     }
 }
 

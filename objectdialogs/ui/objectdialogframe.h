@@ -129,6 +129,9 @@ public:
     void AutoShadeClick();
     void DefaultColorsClick();
     void ImageClick();
+    // "配置": the locate dialog on the current object; on OK the controls and
+    // the document take its new placement.
+    void PlaceClick();
     void OKBtnClick();
 
 protected:

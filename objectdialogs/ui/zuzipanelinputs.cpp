@@ -533,8 +533,8 @@ void TZuzi_Panel_frm::ShowShapePanels() {
     Panel_iti_x_edt->setEnabled(movable);
     Panel_iti_y_edt->setEnabled(movable);
     CopyButton->setEnabled(movable);
-    // The placement window is not part of this program yet.
-    PlaceButton->setEnabled(false);
+    // An array on a host is placed by its host's roof plan.
+    PlaceButton->setEnabled(movable);
     if (!scattered) {
         Tuibi_rdgClick();
     }

@@ -1,9 +1,11 @@
 #include "sitetools/ui/formlocate.h"
 
 #include "document/cadmanager.h"
+#include "document/kage.h"
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "sitetools/locatecontrol.h"
+#include "sitetools/locatescratch.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -121,4 +123,17 @@ int ShowLocateDialog(const std::function<TCadManager*()>& getter, TViewSetting* 
     model->GetView().SetDirection(direction);
     model->GetView().SetElevation(elevation);
     return result;
+}
+
+int LocateEditedObject(Tkage& document, const TColorSetting* colorSetting, Tbuttai& edited,
+                       QWidget* owner) {
+    std::unique_ptr<TCadManager> scratch = MakeLocateScratch(document.GetCadManager(), edited);
+    TRect bounds;
+    if (owner) {
+        const QRect r = owner->window()->frameGeometry();
+        bounds = TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    }
+    TCadManager* shown = scratch.get();
+    return ShowLocateDialog([shown] { return shown; }, &document.GetViewSetting(), colorSetting,
+                            bounds, &edited, owner);
 }

@@ -19,6 +19,7 @@ class TCadManager;
 class TColorSetting;
 class TLocateControl;
 class Tbuttai;
+class Tkage;
 struct TViewSetting;
 
 class TFrameLocate : public TFrameCadView {
@@ -56,3 +57,10 @@ protected:
 int ShowLocateDialog(const std::function<TCadManager*()>& getter, TViewSetting* viewSetting,
                      const TColorSetting* colorSetting, const TRect& bounds, Tbuttai* target,
                      QWidget* owner = nullptr);
+
+// Places the object that a dialog edits: the locate dialog over a scratch copy
+// of the document's model that holds the other objects, opened on the owner's
+// window rectangle; on 1 the object has taken the new placement. The document
+// itself is not touched.
+int LocateEditedObject(Tkage& document, const TColorSetting* colorSetting, Tbuttai& edited,
+                       QWidget* owner);

@@ -8,6 +8,8 @@
 #include "core/tests/scratchfile.h"
 #include "core/ui/setnamefrm.h"
 #include "document/kage.h"
+#include "sitetools/locatecontrol.h"
+#include "sitetools/ui/formlocate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,5 +127,24 @@ private:
     QPointer<QWidget> last_;
     QTimer timer_;
 };
+
+// A modal act for TModalChain in the locate dialog: the moving object's
+// preview brought (dx, dy) metres from where it was taken, dropped, and the
+// dialog finished with a right click (result 1).
+inline std::function<void(QWidget*)> LocateDropBy(double dx, double dy) {
+    return [dx, dy](QWidget* modal) {
+        auto* form = dynamic_cast<TFormLocate*>(modal);
+        ASSERT_NE(form, nullptr);
+        TLocateControl& locate = form->Frame->Locate();
+        ASSERT_TRUE(locate.IsMoving());
+        locate.SetSurface(nullptr, TRect(0, 0, form->Frame->width(), form->Frame->height()));
+        locate.PrepareView();
+        const TPoint3 from = locate.GetTrackingPoint();
+        const TPoint2 p = locate.GetDrawer().WorldToScreen(TPoint3(from.x + dx, from.y + dy, 0));
+        locate.Hover(p);
+        locate.LeftClick(p);
+        locate.RightClick();
+    };
+}
 
 } // namespace ObjectDialogTest

@@ -291,6 +291,35 @@ TEST_F(BuildingDialog, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas)
     EXPECT_EQ(doc_.GetUndoCount(), undo);
 }
 
+TEST_F(BuildingDialog, PlaceMovesTheEditedBuildingAndCancelKeepsTheDocument) {
+    AddBuilding("A", 0, 0, {{0, 0}, {10, 0}, {10, 8}});
+    AddBuilding("B", -30, -20, {{0, 0}, {6, 0}, {6, 6}});
+    const std::string before = ObjectBytes(doc_);
+    const std::size_t count = doc_.GetCadManager().Count();
+    for (const bool ok : {false, true}) {
+        const int result = Run([&](TZuzi_Bill_frm& form) {
+            ASSERT_TRUE(form.PlaceButton->isEnabled());
+            const TPoint3 was = form.Current()->GetPosition();
+            TModalChain chain({LocateDropBy(12, 5)});
+            form.PlaceButton->click();
+            EXPECT_TRUE(chain.Done());
+            // Within a pixel of the drop, in the dialog and in the document.
+            const TPoint3 now = form.Current()->GetPosition();
+            EXPECT_NEAR(now.x - was.x, 12, 0.2);
+            EXPECT_NEAR(now.y - was.y, 5, 0.2);
+            EXPECT_NEAR(doc_.GetBuilding(0)->GetPosition().x, now.x, 1e-9);
+            // The scratch document's copy never reaches this one.
+            EXPECT_EQ(doc_.GetCadManager().Count(), count);
+            (ok ? form.OKBtn : form.CancelBtn)->click();
+        });
+        EXPECT_EQ(result, ok ? 1 : 2);
+        if (!ok) {
+            EXPECT_EQ(ObjectBytes(doc_), before);
+        }
+    }
+    EXPECT_GT(doc_.GetBuilding(0)->GetPosition().x, 10);
+}
+
 TEST_F(BuildingDialog, AWiringChangeThenOkClearsTheWiringOfEveryArray) {
     AddBuilding("A", 0, 0, {{0, 0}, {10, 0}, {10, 8}});
     for (int i = 0; i < 2; ++i) {

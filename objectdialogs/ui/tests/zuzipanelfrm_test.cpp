@@ -366,6 +366,26 @@ TEST_F(PanelDialog, ACopyHasNoWiringAndTheSourceKeepsItsOwn) {
     EXPECT_TRUE(doc_.GetPanel(0)->HasWiredModules());
 }
 
+TEST_F(PanelDialog, PlaceMovesTheEditedArrayAndCancelKeepsTheDocument) {
+    AddArray("A", 4, 2);
+    const std::string before = ObjectBytes(doc_);
+    const int result = Run([&](TZuzi_Panel_frm& form) {
+        ASSERT_TRUE(form.PlaceButton->isEnabled());
+        const TPoint3 was = form.Current()->GetPosition();
+        TModalChain chain({LocateDropBy(-6, 4)});
+        form.PlaceButton->click();
+        EXPECT_TRUE(chain.Done());
+        EXPECT_NEAR(form.Current()->GetPosition().x - was.x, -6, 0.2);
+        EXPECT_NEAR(form.Current()->GetPosition().y - was.y, 4, 0.2);
+        EXPECT_NEAR(doc_.GetPanel(0)->GetPosition().x, form.Current()->GetPosition().x, 1e-9);
+        // The edits show the new place.
+        EXPECT_NE(Text(form.Panel_iti_x_edt), "0.000");
+        form.CancelBtn->click();
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(ObjectBytes(doc_), before);
+}
+
 TEST_F(PanelDialog, DeletingTheOnlyArrayClosesWithOneUndoStep) {
     AddArray("A", 4, 2);
     const std::size_t steps = doc_.GetUndoCount();

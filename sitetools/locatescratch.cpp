@@ -1,0 +1,21 @@
+#include "sitetools/locatescratch.h"
+
+#include "document/cadmanager.h"
+#include "model/buttai.h"
+#include "model/makeplates.h"
+
+std::unique_ptr<TCadManager> MakeLocateScratch(const TCadManager& model, const Tbuttai& edited) {
+    auto scratch = std::make_unique<TCadManager>(model);
+    while (scratch->Count() > 0) {
+        scratch->Erase(scratch->Count() - 1);
+    }
+    for (const Tbuttai* object : model.Elements()) {
+        if (object == &edited || (edited.Id >= 0 && object->Id == edited.Id)) {
+            continue;
+        }
+        if (Tbuttai* copy = CloneButtaiCopy(object)) {
+            scratch->Add(copy);
+        }
+    }
+    return scratch;
+}
