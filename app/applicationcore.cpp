@@ -5,6 +5,7 @@
 #include "core/moneyscale.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 
 #include <cstdio>
@@ -40,6 +41,7 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     watt_ = CreateWatt();
     econo_ = CreateEcono();
     RebindPowerReports(false);
+    RebindEconomyReports();
     EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
     // The design wizard, the document and default reports, the result plots
     // and the graph controller are created here once they are built.
@@ -65,6 +67,7 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     LoadSettings();
     // The project's model in the default currency the settings file kept.
     econo_ = CreateEcono();
+    RebindEconomyReports();
     EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
     // The Photon data item's click handler saves the settings, which writes
     // nothing yet.
@@ -155,6 +158,7 @@ void TApplicationCore::ReplaceWithFresh() {
     watt_ = CreateWatt();
     econo_ = CreateEcono();
     RebindPowerReports(false);
+    RebindEconomyReports();
     EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = TProjectCarry();
     loadedVersion_ = {};

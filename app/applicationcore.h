@@ -39,6 +39,7 @@
 #include <vector>
 
 class TPowerChohyo;
+class TEconoChohyo;
 
 namespace App {
 
@@ -135,6 +136,19 @@ public:
     // steps, unshown. Its inverter becomes the result's selected one when
     // inverterCount offers a choice (2 or more), else the whole system.
     void NormalisePowerReportColumns(int inverterCount = 0);
+
+    // ---- the economy reports (economyreports.cpp) ----
+    // The document's economy report (its columns are document section 7) and
+    // the standard one, whose columns the settings file keeps (record 14) and
+    // new documents take; both read the open document's economics model.
+    TEconoChohyo& GetEconomyReport() { return *economyReport_; }
+    TEconoChohyo& GetStandardEconomyReport() { return *standardEconomyReport_; }
+    // The document report's rows anew from the last economy run, for the
+    // system capacity of the last yield result.
+    void RebuildEconomyReport();
+    // The document report's columns replaced by the standard ones, through
+    // the column settings' Standard and OK steps, unshown.
+    void TakeStandardEconomyReportColumns();
 
     // ---- the yield calculation ----
     // The electrical half of the yield step, not owned; every yield engine
@@ -281,6 +295,9 @@ private:
     // New power reports on the open document and engine; the standard
     // report's columns stay, the document report's with keepDocumentColumns.
     void RebindPowerReports(bool keepDocumentColumns);
+    // New economy reports on the economics model; the standard report's
+    // columns stay, the document report's go back to the standard layout.
+    void RebindEconomyReports();
     // The carried sections with the owned ones written in their place.
     std::vector<TCarriedSection> SectionsToWrite() const;
     void DeleteZuzi();
@@ -312,6 +329,8 @@ private:
     std::unique_ptr<TEcono> econo_;
     std::unique_ptr<TPowerChohyo> powerReport_;
     std::unique_ptr<TPowerChohyo> standardPowerReport_;
+    std::unique_ptr<TEconoChohyo> economyReport_;
+    std::unique_ptr<TEconoChohyo> standardEconomyReport_;
     // The electrical half of the yield step: the I-V calculator of the open
     // document, unless a caller sets another.
     TIvSystemStep ivSystemStep_{[this]() -> TIV& { return *iv_; }};

@@ -617,6 +617,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
     }
     DropSections(carry_.Sections, kTagPowerReport);
+    // The economy reports on the new model; section 7 stays carried.
+    RebindEconomyReports();
     loadedVersion_ = contents.WriterVersion;
     // The stored economy results are replaced by a run on the yield result
     // (also when a project without them has a yield result to run on).

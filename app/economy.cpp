@@ -60,6 +60,7 @@ std::unique_ptr<TEcono> TApplicationCore::CreateEcono() const {
 
 void TApplicationCore::RunEconomy() {
     econo_->RunEconomy(*watt_, EconomyScales[0], EconomyScales[1], EconomyScales[2]);
+    RebuildEconomyReport();
 }
 
 } // namespace App

@@ -135,9 +135,9 @@ void TApplicationCore::FileNew() {
     SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
     LoadSettings();
     TakeStandardPowerReportColumns();
-    // The economy report and the result plots go back to their standard
-    // layout and the new objects take the defaults of the settings file here
-    // once they are built.
+    TakeStandardEconomyReportColumns();
+    // The result plots go back to their standard layout and the new objects
+    // take the defaults of the settings file here once they are built.
     if (OnShowDocument) {
         OnShowDocument();
     }

@@ -12,6 +12,7 @@
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "weather/setubisettings.h"
 
@@ -31,7 +32,7 @@ constexpr int32_t kSummaryPrintFlags = 4;
 
 // Records whose owners are not built yet: kept as read and written back in
 // their place (28 after its count is checked).
-constexpr std::array<int32_t, 1> kCarriedTags = {14};
+constexpr std::array<int32_t, 0> kCarriedTags = {};
 
 // The yield engine's user standards; older files also hold 22, 24 and 25,
 // which are read only.
@@ -134,6 +135,9 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
             break;
         case 13:
             standardPowerReport_->WriteSettings(file, 0);
+            break;
+        case 14:
+            standardEconomyReport_->WriteSettings(file, 0);
             break;
         case 16:
             econo_->Tariff.WriteDefaults(file);
@@ -311,6 +315,10 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
         break;
     case 13:
         standardPowerReport_->ReadSettings(file, 0);
+        break;
+    case 14:
+        standardEconomyReport_->ReadSettings(file, 0);
+        standardEconomyReport_->InitColumns();
         break;
     case 16:
         if (!Platform::IsJapaneseEdition()) {

@@ -163,9 +163,8 @@ void TEconoChohyo::BuildRows(double capacity) {
     rowCount = n;
 }
 
-bool TEconoChohyo::GetFieldConfig(int column, int32_t& channel, bool& inUse,
-                                  int32_t& countingType, int32_t& digits, std::string& unit,
-                                  std::string& name) const {
+bool TEconoChohyo::GetFieldConfig(int column, int32_t& channel, bool& inUse, int32_t& countingType,
+                                  int32_t& digits, std::string& unit, std::string& name) const {
     int32_t item = 0;
     if (!GetColumn(column, item, name, unit, digits, countingType, inUse)) {
         return false;
@@ -192,7 +191,10 @@ std::string TEconoChohyo::GetMaxTimeText(int column) const {
 }
 
 std::string TEconoChohyo::PriceNotice() const {
-    return {};
+    if (!econo_ || !econo_->BuiltInPrices) {
+        return {};
+    }
+    return Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
 }
 
 std::string TEconoChohyo::TitleLine() const {

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 
 #include <algorithm>
@@ -136,8 +137,8 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
         ASSERT_TRUE(core.WriteSettingFile());
     }
     EXPECT_EQ(RecordTags(Bytes(UserFile())),
-              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 17, 18,
-                                    19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36,
+              (std::vector<int32_t>{0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 17,
+                                    18, 19, 20, 21, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36,
                                     37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1}));
     ResetGlobalUnitConverter();
     App::ResetProgramValues();
@@ -305,8 +306,7 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
     // The economy summary (11) and the currency (48) have their owner now:
     // read into the economics model and written again from it.
     const std::string economy = Section(11, Section(2, Le32(0)) + EndSection());
-    const std::string currency =
-        Section(48, Section(1066, std::string("EUR\0", 4)) + EndSection());
+    const std::string currency = Section(48, Section(1066, std::string("EUR\0", 4)) + EndSection());
     PutUser(Version() + currency + summary + regional + report + economy + EndSection());
     TApplicationCore core;
     EXPECT_FALSE(core.GetEcono().TotalLoadFlag);
@@ -314,15 +314,18 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
     core.FinishInitialising();
     ASSERT_TRUE(core.WriteSettingFile());
     const std::string written = Bytes(UserFile());
-    const std::size_t at14 = written.find(report);
     const std::size_t at28 = written.find(summary);
-    ASSERT_NE(at14, std::string::npos);
     ASSERT_NE(at28, std::string::npos);
-    EXPECT_LT(at14, at28);
     EXPECT_EQ(written.find(regional), std::string::npos);
     const std::vector<int32_t> tags = RecordTags(written);
     EXPECT_EQ(std::count(tags.begin(), tags.end(), 11), 1);
     EXPECT_EQ(std::count(tags.begin(), tags.end(), 48), 1);
+    // The economy report's columns (14) have their owner too: a record that
+    // holds none leaves the standard layout, which is written in its place.
+    EXPECT_EQ(written.find(report), std::string::npos);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), 14), 1);
+    EXPECT_LT(std::find(tags.begin(), tags.end(), 14), std::find(tags.begin(), tags.end(), 28));
+    EXPECT_EQ(core.GetStandardEconomyReport().GetColumnCount(), 7);
 
     TApplicationCore again;
     EXPECT_FALSE(again.GetEcono().TotalLoadFlag);
@@ -457,4 +460,4 @@ TEST_F(SettingFile, TheStandardPowerReportTravelsInRecord13AndFileNewTakesIt) {
 
 } // namespace
 
-}  // namespace app_settingfile_test_file
+} // namespace app_settingfile_test_file

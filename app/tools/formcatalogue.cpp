@@ -71,7 +71,9 @@
 #include "sitetools/ui/formlocate.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "reports/ui/ecochohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
 #include "localisation/transstring.h"
@@ -506,6 +508,17 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) {
              return Own(new Tfrm_chohyo(w, &c.GetStandardPowerReport(), false,
                                         &c.GetPowerReport()));
+         }},
+        // Economy report.
+        {"TFrm_EcoChohyosettei",
+         [](C& c, W* w) {
+             return Own(new TFrm_EcoChohyosettei(w, &c.GetStandardEconomyReport(),
+                                                 &c.GetEconomyReport()));
+         }},
+        {"Tfrm_eco_chohyo",
+         [](C& c, W* w) {
+             return Own(new Tfrm_eco_chohyo(w, &c.GetStandardEconomyReport(), false,
+                                            &c.GetEconomyReport()));
          }},
     };
     return list;

@@ -402,6 +402,9 @@ private:
     void ReportSettingsItemClick();
     void ChohyoSettingsItemClick();
     void ShowReportItemClick();
+    void Eco_ReportSetingsItemClick();
+    void EcoChohyoSettingsItemClick();
+    void Eco_ShowReportItemClick();
     void BuildCalcControls();
     void BindLocusDialogs();
     void BuildPeriodChoicePanel();

@@ -76,6 +76,9 @@ void TMainForm::BindCalcItems() {
     BindCommand("ReportSettingsItem", [this] { ReportSettingsItemClick(); });
     BindCommand("ChohyoSettingsItem", [this] { ChohyoSettingsItemClick(); });
     BindCommand("ShowReportItem", [this] { ShowReportItemClick(); });
+    BindCommand("Eco_ReportSetingsItem", [this] { Eco_ReportSetingsItemClick(); });
+    BindCommand("EcoChohyoSettingsItem", [this] { EcoChohyoSettingsItemClick(); });
+    BindCommand("Eco_ShowReportItem", [this] { Eco_ShowReportItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {

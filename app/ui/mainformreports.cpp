@@ -1,13 +1,16 @@
-// The main window's commands of the power report: its window and its column settings.
+// The main window's commands of the power and the economy report: their
+// windows and their column settings.
 
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
 #include "app/resultconditions.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/ecochohyofrm.h"
 #include "yield/watt.h"
 
 namespace App {
@@ -33,9 +36,8 @@ void TMainForm::ReportSettingsItemClick() {
 
 void TMainForm::ChohyoSettingsItemClick() {
     Twatt& watt = core_.GetWatt();
-    Tfrm_Chohyosettei dialog(this, &core_.GetStandardPowerReport(), nullptr,
-                             watt.selectedInverter, ResultInverterCount(watt),
-                             &ProgramValues().DocumentFolder);
+    Tfrm_Chohyosettei dialog(this, &core_.GetStandardPowerReport(), nullptr, watt.selectedInverter,
+                             ResultInverterCount(watt), &ProgramValues().DocumentFolder);
     dialog.Model().OnSaveSettings = [this] { core_.SaveSettings(); };
     dialog.exec();
 }
@@ -51,6 +53,30 @@ void TMainForm::ShowReportItemClick() {
     if (window.exec() == QDialog::Accepted) {
         core_.SaveSettings();
     }
+}
+
+void TMainForm::Eco_ReportSetingsItemClick() {
+    TFrm_EcoChohyosettei dialog(this, &core_.GetStandardEconomyReport(), &core_.GetEconomyReport(),
+                                &ProgramValues().DocumentFolder);
+    dialog.exec();
+    RepaintActivePage();
+}
+
+void TMainForm::EcoChohyoSettingsItemClick() {
+    TEconoChohyo& standard = core_.GetStandardEconomyReport();
+    standard.InitColumns();
+    TFrm_EcoChohyosettei dialog(this, nullptr, &standard, &ProgramValues().DocumentFolder);
+    dialog.Model().OnSaveSettings = [this] { core_.SaveSettings(); };
+    dialog.exec();
+}
+
+void TMainForm::Eco_ShowReportItemClick() {
+    Tfrm_eco_chohyo window(this, &core_.GetStandardEconomyReport(), true, &core_.GetEconomyReport(),
+                           &ProgramValues().ExportFolder);
+    if (window.exec() == QDialog::Accepted) {
+        core_.SaveSettings();
+    }
+    RepaintActivePage();
 }
 
 } // namespace App

@@ -92,8 +92,8 @@ TEST_F(EconoChohyoTest, FreshReportHasTheStandardLayoutAndNoRows) {
     EXPECT_EQ(report.GetColumnTitle(0), ini.Report.Time);
     EXPECT_EQ(report.GetColumnUnit(0), ini.Report.Hour_Min);
     const std::vector<std::string> names = {ini.Report.PowerEnergy, "Energy per kW",
-                                            ini.ChName.LoadEnergy, ini.ChName.ChargeReduction,
-                                            ini.ChName.ChargeSell, ini.ChName.ChargeBuy};
+                                            ini.ChName.LoadEnergy,  ini.ChName.ChargeReduction,
+                                            ini.ChName.ChargeSell,  ini.ChName.ChargeBuy};
     const std::vector<std::string> units = {"kWh", "kWh/kWp", "kWh", "USD", "USD", "USD"};
     for (int f = 1; f <= 6; ++f) {
         TFieldConfig setting;
@@ -163,8 +163,7 @@ TEST_F(EconoChohyoTest, NoModelOrAFailingCollectionKeepsTheReport) {
     report.BuildRows(4.0);
     EXPECT_EQ(report.GetRowCount(), 0);
     EXPECT_EQ(report.items.size(), 7u);
-    EXPECT_EQ(report.GetColumnTitle(0),
-              Translation::TransString().GetVesmiraIni()->Common.Term);
+    EXPECT_EQ(report.GetColumnTitle(0), Translation::TransString().GetVesmiraIni()->Common.Term);
 }
 
 TEST_F(EconoChohyoTest, CurrencyChangeReunitsTheChannelsTheColumnsShow) {

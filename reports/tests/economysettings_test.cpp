@@ -130,8 +130,7 @@ TEST(EconomySettings, SelectorsSetTheirCells) {
     editor.SGridSelectCell(2, 4);
     editor.ChSelect_CBExit(3);
     EXPECT_EQ(editor.Cell(4, 4), "2");
-    EXPECT_EQ(editor.Cell(5, 4),
-              Translation::TransString().GetVesmiraIni()->Report.AllValue);
+    EXPECT_EQ(editor.Cell(5, 4), Translation::TransString().GetVesmiraIni()->Report.AllValue);
     editor.SGridSelectCell(5, 5);
     editor.ManipSelect_CBExit(0);
     ASSERT_TRUE(editor.OK_BtnClick());

@@ -15,6 +15,7 @@
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
+#include "reports/ui/reportwindowparts.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,25 +40,6 @@ namespace {
 
 const Dovuvaz_VesmiraIni& ChohyoTexts() {
     return *Translation::TransString().GetVesmiraIni();
-}
-
-// The number a whole cell text reads as; false for "", "---" and any text
-// with something after the number.
-bool ChohyoReadNumber(const std::string& text, double& value) {
-    if (text.empty()) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && end == text.c_str() + text.size();
-}
-
-// A report text rewritten with the column's decimals; a text that is not a
-// number is shown as it stands.
-std::string ChohyoFormatCell(const std::string& text, int decimals) {
-    double value = 0.0;
-    return ChohyoReadNumber(text, value) ? FormatNumber(value, decimals) : text;
 }
 
 std::string ChohyoFixed(double value, int decimals) {
@@ -69,10 +50,7 @@ std::string ChohyoFixed(double value, int decimals) {
 
 // "#0.00" of the capacity, then with thousands separators, then the kW unit.
 std::string ChohyoCapacity(double kw) {
-    const std::string plain = ChohyoFixed(kw, 2);
-    double value = 0.0;
-    const std::string shown = ChohyoReadNumber(plain, value) ? FormatNumber(value, 2) : plain;
-    return shown + ChohyoTexts().InstantaneousChUnit.acw;
+    return ReportWindow::ShownCell(ChohyoFixed(kw, 2), 2) + ChohyoTexts().InstantaneousChUnit.acw;
 }
 
 std::string ChohyoShapeText(int32_t shape) {
@@ -117,37 +95,6 @@ QPushButton* ChohyoButton(QWidget* parent, const char* name, const char* text) {
     button->setObjectName(QString::fromUtf8(name));
     return button;
 }
-
-TStringGrid* ChohyoGrid(QWidget* parent, const char* name) {
-    auto* grid = new TStringGrid(parent);
-    grid->setObjectName(QString::fromUtf8(name));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setDefaultSectionSize(64);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    return grid;
-}
-
-// The report drawn on the one page of a print, inside the page less its
-// unprintable borders, at least 15 mm on every side.
-class TChohyoPrintContent : public Common::Print::IContent {
-public:
-    TChohyoPrintContent(TPowerChohyo& report, Common::Print::TplPrev& engine)
-        : report_(report), engine_(engine) {}
-    void Draw(Common::Print::TPage& page) override {
-        const TRect clip = engine_.PageClipRect();
-        // Page units are tenths of a millimetre: ten to the millimetre both ways.
-        constexpr int kUnitsPerMm = Common::Print::kPageUnitsPerInch / 25;
-        const TRect area = PowerReportPrintRect(page.GetPageWidth(), page.GetPageHeight(),
-                                                clip.left, clip.top, kUnitsPerMm, kUnitsPerMm);
-        report_.PrintReport(*page.GetCanvas(), area);
-    }
-
-private:
-    TPowerChohyo& report_;
-    Common::Print::TplPrev& engine_;
-};
 
 } // namespace
 
@@ -257,7 +204,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     data->setColumnStretch(0, 1);
     layout->addWidget(Panel_Data);
 
-    SGrid_Array = ChohyoGrid(this, "SGrid_Array");
+    SGrid_Array = ReportWindow::MakeGrid(this, "SGrid_Array");
     SGrid_Array->SetColCount(8);
     SGrid_Array->SetRowCount(6);
     SGrid_Array->SetFixedCols(1);
@@ -271,7 +218,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     };
     layout->addWidget(SGrid_Array);
 
-    SGrid_rowdata = ChohyoGrid(this, "SGrid_rowdata");
+    SGrid_rowdata = ReportWindow::MakeGrid(this, "SGrid_rowdata");
     SGrid_rowdata->SetColCount(9);
     SGrid_rowdata->SetRowCount(14);
     SGrid_rowdata->SetFixedCols(1);
@@ -281,7 +228,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     };
     layout->addWidget(SGrid_rowdata, 1);
 
-    SGrid_manipdata = ChohyoGrid(this, "SGrid_manipdata");
+    SGrid_manipdata = ReportWindow::MakeGrid(this, "SGrid_manipdata");
     SGrid_manipdata->SetColCount(9);
     SGrid_manipdata->SetRowCount(4);
     SGrid_manipdata->SetFixedCols(1);
@@ -607,8 +554,8 @@ void Tfrm_chohyo::FillRowGrid() {
         for (int i = 0; i < rows; ++i) {
             // The report gives "---" itself for wind without wind data.
             const std::string text = report_->GetCellText(c, i);
-            SGrid_rowdata->SetCells(c, i + 2,
-                                    c == 0 ? text : ChohyoFormatCell(text, field.GetDecimals()));
+            SGrid_rowdata->SetCells(
+                c, i + 2, c == 0 ? text : ReportWindow::ShownCell(text, field.GetDecimals()));
         }
     }
 }
@@ -629,30 +576,20 @@ void Tfrm_chohyo::FillStatisticsGrid() {
     const TSysInf& info = report_->GetWatt()->GetSysInf();
     for (int c = 1; c < report_->GetColumnCount(); ++c) {
         const int decimals = report_->columns[static_cast<size_t>(c)].GetDecimals();
-        SGrid_manipdata->SetCells(c, 0, ChohyoFormatCell(report_->GetSummaryMax(c), decimals));
+        SGrid_manipdata->SetCells(c, 0,
+                                  ReportWindow::ShownCell(report_->GetSummaryMax(c), decimals));
         SGrid_manipdata->SetCells(c, 1, report_->GetSummaryMaxTime(c));
         SGrid_manipdata->SetCells(
             c, 2,
-            ChohyoFormatCell(report_->GetSummaryMean(c, info.inverterModuleAreas, info.moduleArea),
-                             decimals));
-        SGrid_manipdata->SetCells(c, 3, ChohyoFormatCell(report_->GetSummarySum(c), decimals));
+            ReportWindow::ShownCell(
+                report_->GetSummaryMean(c, info.inverterModuleAreas, info.moduleArea), decimals));
+        SGrid_manipdata->SetCells(c, 3,
+                                  ReportWindow::ShownCell(report_->GetSummarySum(c), decimals));
     }
 }
 
 void Tfrm_chohyo::FitColumnWidths() {
-    const QFontMetrics metrics(SGrid_rowdata->font());
-    for (int c = 0; c < SGrid_rowdata->ColCount(); ++c) {
-        int widest = 0;
-        for (TStringGrid* grid : {SGrid_rowdata, SGrid_manipdata}) {
-            for (int r = 0; r < grid->RowCount(); ++r) {
-                widest = std::max(
-                    widest, metrics.horizontalAdvance(QString::fromStdString(grid->Cells(c, r))));
-            }
-        }
-        const int width = std::max(60, widest + 10);
-        SGrid_rowdata->setColumnWidth(c, width);
-        SGrid_manipdata->setColumnWidth(c, width);
-    }
+    ReportWindow::FitColumns(*SGrid_rowdata, *SGrid_manipdata, 10, 60, false);
 }
 
 void Tfrm_chohyo::FitHeight() {
@@ -721,24 +658,7 @@ void Tfrm_chohyo::ButtonPeriodChoiceClick() {
 }
 
 bool Tfrm_chohyo::AskTarget(std::string& path) {
-    if (!AskSavePath) {
-        return false;
-    }
-    const TSaveChoice choice = AskSavePath(exportFolder_ ? *exportFolder_ : std::string(),
-                                           ChohyoTexts().FileType.CSVAndExcel);
-    if (choice.path.empty()) {
-        return false;
-    }
-    lastFilterIndex_ = choice.filterIndex;
-    path = choice.path;
-    // The workbook filter always writes a workbook.
-    if (lastFilterIndex_ == 2 && std::filesystem::path(path).extension() != ".xlsx") {
-        path += ".xlsx";
-    }
-    if (exportFolder_) {
-        *exportFolder_ = std::filesystem::path(path).parent_path().string();
-    }
-    return true;
+    return ReportWindow::AskExportTarget(AskSavePath, exportFolder_, path, lastFilterIndex_);
 }
 
 void Tfrm_chohyo::btn_csvClick() {
@@ -748,23 +668,9 @@ void Tfrm_chohyo::btn_csvClick() {
     }
     const int inverter = InverterCount() < 2 ? -1 : report_->GetWatt()->selectedInverter;
     // A failed write has been reported by the writer itself.
-    if (lastFilterIndex_ != 2) {
-        report_->SaveCSV(path, inverter);
-        return;
-    }
-    const std::string temporary = MakeTempFileName();
-    if (temporary.empty()) {
-        Message::TErrorDialog().Show(ChohyoTexts().Message.FailToAccess);
-        return;
-    }
-    if (!report_->SaveCSV(temporary, inverter)) {
-        std::filesystem::remove(temporary);
-        return;
-    }
-    // The converter shows nothing of its own.
-    if (!TExcel(path, temporary).ConvertCsv()) {
-        Message::TErrorDialog().Show(ChohyoTexts().Message.FailToAccess);
-    }
+    ReportWindow::SaveCsvOrWorkbook(path, lastFilterIndex_ == 2, [&](const std::string& file) {
+        return report_->SaveCSV(file, inverter);
+    });
 }
 
 void Tfrm_chohyo::btn_csv1hourClick(bool instantaneous) {
@@ -783,7 +689,9 @@ void Tfrm_chohyo::btn_printClick() {
     if (!report_ || !AskOrientation || !AskOrientation(landscape)) {
         return;
     }
-    TChohyoPrintContent content(*report_, printer_->Engine());
+    ReportWindow::TPageContent content(
+        printer_->Engine(),
+        [this](TCanvas& canvas, const TRect& area) { report_->PrintReport(canvas, area); });
     printer_->SetContent(&content);
     printer_->SetParentWindow(this);
     printer_->SetTitle(ChohyoTexts().Report.PowerReport);

@@ -6,12 +6,14 @@
 #include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,8 +106,8 @@ public:
             cell.palette.setColor(QPalette::Text, QColor(0, 0, 0x80));
             cell.backgroundBrush = QBrush();
         }
-        cell.displayAlignment = Qt::AlignVCenter |
-                                (index.row() > 0 && column == 4 ? Qt::AlignRight : Qt::AlignHCenter);
+        cell.displayAlignment =
+            Qt::AlignVCenter | (index.row() > 0 && column == 4 ? Qt::AlignRight : Qt::AlignHCenter);
         QStyledItemDelegate::paint(painter, cell, index);
     }
 
@@ -114,12 +118,24 @@ private:
 Tfrm_Chohyosettei::Tfrm_Chohyosettei(QWidget* owner, TPowerChohyo* edited,
                                      const TPowerChohyo* standard, int selectedInverter,
                                      int inverterCount, std::string* workingFolder)
+    : Tfrm_Chohyosettei(owner, PowerReportColumnPolicy(Platform::IsJapaneseEdition()), edited,
+                        standard, selectedInverter, inverterCount, workingFolder,
+                        "frm_Chohyosettei", "Tfrm_Chohyosettei") {}
+
+TFrm_EcoChohyosettei::TFrm_EcoChohyosettei(QWidget* owner, const TEconoChohyo* standard,
+                                           TEconoChohyo* edited, std::string* workingFolder)
+    : Tfrm_Chohyosettei(owner, EconomyReportColumnPolicy(), edited, standard, -1, 0, workingFolder,
+                        "Frm_EcoChohyosettei", "TFrm_EcoChohyosettei") {}
+
+Tfrm_Chohyosettei::Tfrm_Chohyosettei(QWidget* owner, TColumnSettingsPolicy policy, Tchohyo* edited,
+                                     const Tchohyo* standard, int selectedInverter,
+                                     int inverterCount, std::string* workingFolder,
+                                     const char* formName, const char* translationName)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      model_(PowerReportColumnPolicy(Platform::IsJapaneseEdition()), edited, standard,
-             selectedInverter, inverterCount),
+      model_(std::move(policy), edited, standard, selectedInverter, inverterCount),
       workingFolder_(workingFolder) {
-    setObjectName("frm_Chohyosettei");
+    setObjectName(formName);
     setModal(true);
 
     GroupBoxSelectInverter = new QGroupBox(QString::fromUtf8("表示データ"), this);
@@ -170,8 +186,13 @@ Tfrm_Chohyosettei::Tfrm_Chohyosettei(QWidget* owner, TPowerChohyo* edited,
     DeleteItem->setObjectName("DeleteItem");
 
     ApplyUiFont(this);
-    Translation::Translate("Tfrm_Chohyosettei", this);
+    Translation::Translate(translationName, this);
 
+    // What the report's policy does not offer is not shown.
+    const TColumnSettingsPolicy& rules = model_.Policy();
+    GroupBoxSelectInverter->setVisible(rules.instNameColumn);
+    Option_Btn->setVisible(rules.instNameColumn);
+    InsertItem->setVisible(rules.insertAllowed);
     Standard_Btn->setVisible(model_.StandardVisible);
     ShowInverterChoices();
 
@@ -197,12 +218,11 @@ Tfrm_Chohyosettei::Tfrm_Chohyosettei(QWidget* owner, TPowerChohyo* edited,
             CellEdited(item->column(), item->row());
         }
     });
-    connect(SGrid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) {
-                if (!syncing_ && row >= 1 && column >= 0) {
-                    CurrentCellMoved(column, row);
-                }
-            });
+    connect(SGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (!syncing_ && row >= 1 && column >= 0) {
+            CurrentCellMoved(column, row);
+        }
+    });
     connect(SGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (SGrid->currentColumn() != 0) {
             PopupMenu->popup(SGrid->viewport()->mapToGlobal(at));
@@ -218,8 +238,7 @@ Tfrm_Chohyosettei::Tfrm_Chohyosettei(QWidget* owner, TPowerChohyo* edited,
                    : std::string();
     };
     AskImportPath = [this](const std::string& folder, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, QString(), ChohyoQ(folder), filter)
-            .toStdString();
+        return QFileDialog::getOpenFileName(this, QString(), ChohyoQ(folder), filter).toStdString();
     };
 
     SGrid->SetRowCount(model_.RowCount());
@@ -251,30 +270,50 @@ void Tfrm_Chohyosettei::SetTexts() {
 }
 
 void Tfrm_Chohyosettei::FitColumns() {
-    int width = 0;
+    // A column is at least as wide as its widest text, translated or loaded.
+    const QFontMetrics metrics(SGrid->font());
     for (int c = 0; c < TColumnSettingsEditor::kGridColumns; ++c) {
-        const int w = model_.ColumnWidth(c);
+        int w = model_.ColumnWidth(c);
+        for (int r = 0; w > 0 && r < model_.RowCount(); ++r) {
+            w = std::max(w, metrics.horizontalAdvance(ChohyoQ(model_.Cell(c, r))) + 12);
+        }
         SGrid->setColumnWidth(c, w);
         SGrid->setColumnHidden(c, w == 0);
-        width += w;
     }
-    SGrid->setGeometry(8, 20, 10, kChohyoSetteiGridHeight);
+    // A grid of fixed rows shows them all; the power report's scrolls.
+    const TColumnSettingsPolicy& rules = model_.Policy();
+    const int gridHeight = rules.fixedRows ? (rules.rowCapacity + 1) * kChohyoSetteiRowHeight + 4
+                                           : kChohyoSetteiGridHeight;
+    SGrid->setGeometry(8, 20, 10, gridHeight);
     FitGridClientSize(SGrid, TColumnSettingsEditor::kGridColumns, 0);
     const int gridWidth = SGrid->width();
-    GroupBoxItemSetting->setGeometry(8, 64, gridWidth + 15, kChohyoSetteiGridHeight + 64);
+    const bool inverterShown = rules.instNameColumn;
+    const int itemsTop = inverterShown ? 64 : 6;
+    GroupBoxItemSetting->setGeometry(8, itemsTop, gridWidth + 15, gridHeight + 64);
     GroupBoxSelectInverter->setGeometry(8, 6, gridWidth + 15, 52);
-    const int buttonsTop = 20 + kChohyoSetteiGridHeight + 10;
+    const int buttonsTop = 20 + gridHeight + 10;
+    // Buttons as wide as their translated text asks, at least 80.
+    const auto fitted = [](QPushButton* b) {
+        return std::max(80, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    };
     int left = 8;
     for (QPushButton* b : {Default_Btn, Standard_Btn, Import_Btn, Export_Btn, Option_Btn}) {
-        b->setGeometry(left, buttonsTop, 80, 25);
-        left += 86;
+        if (!b->isVisibleTo(this)) {
+            continue;
+        }
+        b->setGeometry(left, buttonsTop, fitted(b), 25);
+        left += b->width() + 6;
     }
-    const int clientWidth = GroupBoxItemSetting->x() + SGrid->x() + gridWidth + 8;
+    const int clientWidth = std::max(GroupBoxItemSetting->x() + SGrid->x() + gridWidth + 8,
+                                     GroupBoxItemSetting->x() + left + 8);
+    GroupBoxItemSetting->resize(clientWidth - 16, GroupBoxItemSetting->height());
+    GroupBoxSelectInverter->resize(clientWidth - 16, GroupBoxSelectInverter->height());
     const int clientHeight = GroupBoxItemSetting->geometry().bottom() + 44;
-    OK_Btn->setGeometry(clientWidth - 180, clientHeight - 34, 80, 25);
-    Cancel_Btn->setGeometry(clientWidth - 92, clientHeight - 34, 80, 25);
+    const int cancelWidth = fitted(Cancel_Btn);
+    const int okWidth = fitted(OK_Btn);
+    Cancel_Btn->setGeometry(clientWidth - 12 - cancelWidth, clientHeight - 34, cancelWidth, 25);
+    OK_Btn->setGeometry(Cancel_Btn->x() - 8 - okWidth, clientHeight - 34, okWidth, 25);
     setFixedSize(clientWidth, clientHeight);
-    (void)width;
 }
 
 void Tfrm_Chohyosettei::ShowRow(int row) {
@@ -301,6 +340,7 @@ void Tfrm_Chohyosettei::ShowGrid() {
         }
     }
     syncing_ = was;
+    FitColumns();
 }
 
 void Tfrm_Chohyosettei::CellEdited(int column, int row) {
@@ -369,7 +409,9 @@ void Tfrm_Chohyosettei::DeleteItemClick() {
 
 QString Tfrm_Chohyosettei::FileFilter() const {
     const auto& texts = Translation::TransString().GetVesmiraIni()->frm_chohyo;
-    return ChohyoQ(texts.ChoSetFile) + " (*.WCS *.wcs)";
+    return model_.Policy().fileTag == TEconoChohyo::kSettingsTag
+               ? ChohyoQ(texts.ChoSetFile) + " (*.ECS *.ecs)"
+               : ChohyoQ(texts.ChoSetFile) + " (*.WCS *.wcs)";
 }
 
 void Tfrm_Chohyosettei::Export_BtnClick() {
@@ -378,8 +420,8 @@ void Tfrm_Chohyosettei::Export_BtnClick() {
     if (!ok || !AskExportPath) {
         return;
     }
-    const std::string path = AskExportPath(workingFolder_ ? *workingFolder_ : std::string(),
-                                           FileFilter());
+    const std::string path =
+        AskExportPath(workingFolder_ ? *workingFolder_ : std::string(), FileFilter());
     if (path.empty()) {
         return;
     }
@@ -393,8 +435,8 @@ void Tfrm_Chohyosettei::Import_BtnClick() {
     if (!AskImportPath) {
         return;
     }
-    const std::string path = AskImportPath(workingFolder_ ? *workingFolder_ : std::string(),
-                                           FileFilter());
+    const std::string path =
+        AskImportPath(workingFolder_ ? *workingFolder_ : std::string(), FileFilter());
     if (path.empty()) {
         return;
     }

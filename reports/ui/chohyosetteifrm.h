@@ -1,9 +1,11 @@
 #pragma once
-// The power report settings dialog: the column-settings editor of a report
-// shown as a string grid with the channel and counting-type selectors over
-// its cells, the inverter choice, the default and standard layouts, settings
+// The report settings dialogs: the column-settings editor of a report shown
+// as a string grid with the channel and counting-type selectors over its
+// cells, the inverter choice, the default and standard layouts, settings
 // files, and OK. The rules live in TColumnSettingsEditor; this form shows the
-// editor's grid and hands the user's edits to it.
+// editor's grid and hands the user's edits to it. The power report's dialog
+// and the economy report's (six fixed rows, no inverter choice, no Option
+// button, no row insertion) are this one form on their report's policy.
 
 #include "reports/columnsettings.h"
 
@@ -19,6 +21,7 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QShowEvent;
+class TEconoChohyo;
 class TPowerChohyo;
 class TStringGrid;
 
@@ -70,6 +73,11 @@ public:
     QAction* DeleteItem;
 
 protected:
+    // formName is the form's object name, translationName its language-file section.
+    Tfrm_Chohyosettei(QWidget* owner, TColumnSettingsPolicy policy, Tchohyo* edited,
+                      const Tchohyo* standard, int selectedInverter, int inverterCount,
+                      std::string* workingFolder, const char* formName,
+                      const char* translationName);
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -87,4 +95,14 @@ private:
     bool shownOnce_ = false;
 
     friend class TChohyoSetteiSelector;
+};
+
+// The economy report settings dialog: the six economy channels as columns,
+// in six fixed rows, written back by OK; .ecs settings files.
+class TFrm_EcoChohyosettei : public Tfrm_Chohyosettei {
+    Q_OBJECT
+public:
+    // standard may be null (the standard report is edited); neither is owned.
+    TFrm_EcoChohyosettei(QWidget* owner, const TEconoChohyo* standard, TEconoChohyo* edited,
+                         std::string* workingFolder = nullptr);
 };

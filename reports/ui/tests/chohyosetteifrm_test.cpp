@@ -72,7 +72,8 @@ TEST(ChohyoSetteiForm, TheGridFollowsTheEditorAndOkWritesTheReport) {
 
     const int wide = form.width();
     form.Option_BtnClick();
-    EXPECT_EQ(form.SGrid->columnWidth(6), 160);
+    // 160 wide at least, wider where a name would be cut.
+    EXPECT_GE(form.SGrid->columnWidth(6), 160);
     EXPECT_GT(form.width(), wide);
     GrabDialog(form, "frm_Chohyosettei.png");
     form.Option_BtnClick();
