@@ -3,17 +3,19 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
+#include "cadview/ui/locussurface.h"
 #include "core/programstate.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
 #include "equipment/moduledatabase.h"
+#include "graphs/ui/wattgraphfrm.h"
 #include "model/setubi.h"
 #include "platform/locale.h"
-#include "cadview/ui/locussurface.h"
-#include "core/ui/tests/uigrab.h"
-#include "graphs/ui/wattgraphfrm.h"
-#include "yield/ui/outputpowercontrolfrm.h"
-#include "app/ui/resultpages.h"
+#include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
-#include "core/ui/stringgrid.h"
+#include "reports/ui/ecochohyofrm.h"
+#include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -280,7 +282,7 @@ namespace {
 // draws while the run steps through the day, then the power page shows the
 // day's graph of the results.
 TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
-    SetProgramFolder(VSM_DATA_DIR); // the databases and Env_data of the program folder
+    SetProgramFolder(VSM_DATA_DIR);   // the databases and Env_data of the program folder
     Platform::SetActiveLocale("USA"); // the sample site's
     const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
     App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
@@ -367,6 +369,28 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     });
     report->trigger();
     EXPECT_TRUE(seen);
+
+    // The economy report command opens its window on the economy run's
+    // months, saying whose prices they show.
+    QAction* economy = window.Item(QStringLiteral("Eco_ShowReportItem"));
+    ASSERT_NE(economy, nullptr);
+    ASSERT_TRUE(economy->isEnabled());
+    seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* shown = qobject_cast<Tfrm_eco_chohyo*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        seen = true;
+        EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 14);
+        EXPECT_EQ(shown->SGrid_rowdata->Cells(0, 2), "Jan");
+        EXPECT_TRUE(shown->btn_csv->isEnabled());
+        EXPECT_NE(shown->Price_Notice_stxt->text().toStdString().find("built-in prices"),
+                  std::string::npos);
+        UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_economy_report.png"));
+        shown->btn_ok->click();
+    });
+    economy->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(core.GetEconomyReport().GetRowCount(), 12);
 }
 
 } // namespace
