@@ -70,6 +70,7 @@
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formlocate.h"
 #include "sitetools/ui/formtreesavename.h"
+#include "sitetools/ui/wattcadform.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
@@ -265,6 +266,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
+        {"TWatt_CAD_Form",
+         [](C& c, W* w) { return Own(new TWatt_CAD_Form(w, 2, &Doc(c), &Scratch().colours)); }},
         {"TFrameGroundKindSetting", [](C&, W* w) { return Own(MakeGroundKindFrame(w)); }},
         {"TFrameMouseInputShape",
          [](C&, W* w) { return Own(new Cad::SettingView::TFrameMouseInputShape(w)); }},

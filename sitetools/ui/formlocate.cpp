@@ -3,6 +3,8 @@
 #include "document/cadmanager.h"
 #include "document/kage.h"
 #include "localisation/transstring.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
 #include "model/buttai.h"
 #include "sitetools/locatecontrol.h"
 #include "sitetools/locatescratch.h"
@@ -73,6 +75,8 @@ TFormLocate::TFormLocate(QWidget* owner) : QDialog(owner) {
     setMinimumSize(371, 272);
     resize(371, 272);
     Frame->Locate().OnFinish = [this] { done(1); };
+    ApplyUiFont(this);
+    Translation::Translate("TFormLocate", this);
 }
 
 TFormLocate::~TFormLocate() = default;

@@ -7,6 +7,7 @@
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
 #include "platform/locale.h"
+#include "sitetools/ui/wattcadform.h"
 #include "yield/watt.h"
 
 #include <QApplication>
@@ -120,6 +121,55 @@ TEST_F(IdleWindow, ADayRunRepaintsTheCadViewAFewTimesASecondAtMost) {
     ASSERT_GT(steps, 100u);
     EXPECT_LE(frameCount.count, 2 + static_cast<int>(10 * seconds))
         << steps << " steps in " << seconds << " s";
+}
+
+// Counts the paints of the calculation view's CAD frame and its showings.
+class TCalculationViewWatch : public QObject {
+public:
+    TCalculationViewWatch() { qApp->installEventFilter(this); }
+    ~TCalculationViewWatch() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || !qobject_cast<TWatt_CAD_Form*>(widget->window())) {
+            return false;
+        }
+        if (event->type() == QEvent::Paint && widget->objectName() == "Frame3dCad") {
+            ++paints;
+        }
+        if (event->type() == QEvent::Show && qobject_cast<TWatt_CAD_Form*>(widget)) {
+            ++shown;
+        }
+        return false;
+    }
+};
+
+// With the animation option the run shows the calculation view beside the
+// main window, repainted a few times a second at most, and frees it after.
+TEST_F(IdleWindow, ADayRunShowsTheCalculationViewAFewTimesASecondAtMost) {
+    Open("house");
+    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                         core_->ModuleDatabase));
+    Tsetubi site = core_->GetDocument()->GetSetubi();
+    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+    core_->GetDocument()->SetSetubi(site);
+    core_->GetWatt().showCadWindow = true;
+    core_->GetWatt().shadowLinked = 1;
+    auto* display =
+        dynamic_cast<App::TMainRunDisplay*>(window_->CalcCommands().Dialogs.RunDisplay());
+    ASSERT_NE(display, nullptr);
+    TCalculationViewWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(core_->CalculateSpecificDay(2013, 8, 5, display))
+        << (Messages().empty() ? "" : Messages()[0]);
+    const double seconds = clock.elapsed() / 1000.0;
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_LE(watch.paints, 2 + static_cast<int>(10 * seconds));
+    EXPECT_EQ(display->CalculationView(), nullptr);
 }
 
 } // namespace
