@@ -1,0 +1,272 @@
+#include "roofplan/demado.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/fusezuinfo.h"
+#include "roofplan/plancommandstate.h"
+#include "roofplan/plandimension.h"
+#include "roofplan/plandrag.h"
+#include "roofplan/plangrid.h"
+#include "roofplan/yane.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+
+namespace {
+
+using namespace Cad::Fusezu;
+
+TFusezu_info GridSettings() {
+    TFusezu_info s;
+    s.input_type = 1;
+    s.grid_unit_x = s.grid_unit_y = 1.0;
+    s.grid_origin_x = s.grid_origin_y = 0.0;
+    s.back_color = 0xFFFFFF;
+    s.grid_color1 = 0x808080;
+    s.grid_color2 = 0x000000;
+    s.axis_color_x = 0xFF0000;
+    s.color_span_x = s.color_span_y = 5;
+    return s;
+}
+
+TEST(PlanGrid, RangesSkipTheStartLineRightOfTheOriginOnly) {
+    const struct {
+        double a, b;
+        int64_t first, count;
+    } cases[] = {
+        {2.0, 5.0, 3, 2},   // 2 is skipped, 3 and 4 drawn, 5 is the end
+        {-2.0, 1.0, -2, 3}, // -2 is drawn
+        {0.0, 2.5, 1, 2},   // the origin itself is at the start: skipped
+        {-2.5, -1.5, -2, 1},
+        {1.2, 1.8, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const TGridRange r = GridIndexRange(c.a, c.b, 0.0, 1.0);
+        EXPECT_EQ(r.count, c.count) << c.a;
+        if (c.count > 0) {
+            EXPECT_EQ(r.first, c.first) << c.a;
+        }
+    }
+}
+
+TEST(PlanGrid, ClassesAndColoursEqualToTheBackground) {
+    TFusezu_info s = GridSettings();
+    TGridLines lines = MakeGridLines(s, -6.0, 11.0, -1.0, 1.0);
+    ASSERT_TRUE(lines.valid);
+    EXPECT_EQ(lines.vertical[kGridAxis], std::vector<double>{0.0});
+    EXPECT_EQ(lines.vertical[kGridSecond], (std::vector<double>{-5.0, 5.0, 10.0}));
+    EXPECT_EQ(lines.vertical[kGridOrdinary].size(), 17u - 4u);
+    // The axis in the background colour: index 0 goes into the second colour.
+    s.axis_color_x = s.back_color;
+    lines = MakeGridLines(s, -6.0, 11.0, -1.0, 1.0);
+    EXPECT_TRUE(lines.vertical[kGridAxis].empty());
+    EXPECT_EQ(lines.vertical[kGridSecond], (std::vector<double>{-5.0, 0.0, 5.0, 10.0}));
+    // Ordinary lines in the background colour (the defaults): left out.
+    s.grid_color1 = s.back_color;
+    lines = MakeGridLines(s, -6.0, 11.0, -1.0, 1.0);
+    EXPECT_TRUE(lines.vertical[kGridOrdinary].empty());
+    // Span 1, or no spacing: nothing.
+    s = GridSettings();
+    s.color_span_x = 1;
+    EXPECT_FALSE(MakeGridLines(s, -6.0, 11.0, -1.0, 1.0).valid);
+    EXPECT_FALSE(MakeGridDots(s, -6.0, 11.0, -1.0, 1.0).valid);
+    s = GridSettings();
+    s.grid_unit_x = 0.0;
+    EXPECT_FALSE(MakeGridLines(s, -6.0, 11.0, -1.0, 1.0).valid);
+    // Dots: axis on either axis line, second colour on both multiples.
+    s = GridSettings();
+    const TGridDots dots = MakeGridDots(s, -1.0, 6.0, -1.0, 6.0);
+    ASSERT_TRUE(dots.valid);
+    EXPECT_EQ(dots.points[kGridAxis].size(), 7u + 7u - 1u); // indexes -1..5 each way
+    ASSERT_EQ(dots.points[kGridSecond].size(), 1u);
+    EXPECT_EQ(dots.points[kGridSecond][0].x, 5.0);
+    EXPECT_EQ(dots.points[kGridSecond][0].y, 5.0);
+}
+
+TEST(PlanGrid, MetreStepsAndTheLimitOfLines) {
+    TFusezu_info s = GridSettings();
+    s.module_unit = 0.91;
+    s.grid_unit_x = s.grid_unit_y = 2.0;
+    s.input_type = 0;
+    EXPECT_DOUBLE_EQ(MakeGridLines(s, 0.0, 4.0, 0.0, 1.0).vertical[kGridOrdinary].front(), 1.82);
+    s.input_type = 1;
+    EXPECT_DOUBLE_EQ(MakeGridLines(s, 0.0, 4.0, 0.0, 1.0).vertical[kGridOrdinary].front(), 2.0);
+    // A millimetre grid over a kilometre: too many lines, none drawn, at once.
+    s.grid_unit_x = s.grid_unit_y = 0.001;
+    EXPECT_FALSE(MakeGridLines(s, 0.0, 1000.0, 0.0, 1000.0).valid);
+    EXPECT_FALSE(MakeGridDots(s, 0.0, 1000.0, 0.0, 1000.0).valid);
+    EXPECT_FALSE(MakeGridLines(s, 0.0, 1e300, 0.0, 1.0).valid);
+    s.grid_unit_x = s.grid_unit_y = 0.1;
+    EXPECT_TRUE(MakeGridLines(s, 0.0, 50.0, 0.0, 50.0).valid);
+    EXPECT_FALSE(MakeGridDots(s, 0.0, 50.0, 0.0, 50.0).valid); // 250 000 dots
+}
+
+// The grid ranges against a plain walk over the lines.
+TEST(PlanGrid, RangeProperty) {
+    std::mt19937 random(104);
+    std::uniform_real_distribution<double> coord(-30.0, 30.0), step(0.1, 4.0);
+    for (int round = 0; round < 3000; ++round) {
+        const double o = coord(random) / 3.0, s = step(random);
+        double a = coord(random);
+        if (round % 7 == 0) {
+            a = o + std::round(coord(random)) * s; // exactly on a line
+        }
+        const double b = a + std::abs(coord(random));
+        const TGridRange r = GridIndexRange(a, b, o, s);
+        // Lines strictly inside, and the one on a when a lies left of the origin.
+        std::vector<int64_t> expected;
+        bool ambiguous = false;
+        for (int64_t k = -1000; k <= 1000; ++k) {
+            const double x = o + static_cast<double>(k) * s;
+            const bool onA = std::abs(x - a) < 1e-9 * s;
+            const bool onB = std::abs(x - b) < 1e-9 * s;
+            ambiguous = ambiguous || (onB && !onA);
+            if (onA ? a < o : (x > a && x < b && !onB)) {
+                expected.push_back(k);
+            }
+        }
+        if (ambiguous) {
+            continue;
+        }
+        ASSERT_EQ(r.count, static_cast<int64_t>(expected.size())) << round << " " << a << " " << b << " " << o << " " << s;
+        if (!expected.empty()) {
+            EXPECT_EQ(r.first, expected.front()) << round;
+        }
+    }
+}
+
+std::vector<double> Lefts(const std::vector<std::array<TPoint2, 4>>& frames) {
+    std::vector<double> xs;
+    for (const auto& f : frames) {
+        xs.push_back(std::min({f[0].x, f[1].x, f[2].x, f[3].x}));
+    }
+    return xs;
+}
+
+TEST(PlanDrag, RackPreviewRightUpAndLeftDown) {
+    TRackPreviewSpec spec;
+    spec.width = 2.0;
+    spec.depth = 1.5;
+    spec.a = 2.5;
+    spec.b = 4.0;
+    auto frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(10, 3), spec);
+    EXPECT_EQ(Lefts(frames), (std::vector<double>{0.0, 2.5, 5.0, 7.5}));
+    for (const auto& f : frames) {
+        EXPECT_DOUBLE_EQ(std::max({f[0].y, f[1].y, f[2].y, f[3].y}), 1.5);
+    }
+    frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(-10, -3), spec);
+    EXPECT_EQ(Lefts(frames), (std::vector<double>{-2.0, -4.5, -7.0, -9.5}));
+    for (const auto& f : frames) {
+        EXPECT_DOUBLE_EQ(std::min({f[0].y, f[1].y, f[2].y, f[3].y}), -1.5);
+    }
+    // Turned by 90 degrees the same drag in the turned frame gives the same count.
+    spec.angle = std::numbers::pi / 2.0;
+    frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(-3, 10), spec);
+    EXPECT_EQ(frames.size(), 4u);
+    // Zero spacing: the cap ends it.
+    spec = TRackPreviewSpec{0.001, 0.001, 0.0, 0.0, 0.0, {}};
+    frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(1, 1), spec);
+    EXPECT_EQ(frames.size(), std::size_t{kMaxRackPreviewRows} * kMaxRackPreviewColumns);
+}
+
+TEST(PlanDrag, RectanglesEitherWayAndTurned) {
+    auto bounds = [](const std::array<TPoint2, 4>& r) {
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const TPoint2& p : r) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+            y1 = std::max(y1, p.y);
+        }
+        return std::array<double, 4>{x0, x1, y0, y1};
+    };
+    EXPECT_EQ(bounds(TurnedRectangle(TPoint2(1, 1), TPoint2(4, 3), 0.0)),
+              bounds(TurnedRectangle(TPoint2(4, 3), TPoint2(1, 1), 0.0)));
+    EXPECT_EQ(bounds(TurnedRectangle(TPoint2(4, 1), TPoint2(1, 3), 0.0)),
+              bounds(TurnedRectangle(TPoint2(1, 1), TPoint2(4, 3), 0.0)));
+    // 30 degrees about the start corner: the sides run at 30 and 120 degrees.
+    const double t = 30.0 * std::numbers::pi / 180.0;
+    const auto r = TurnedRectangle(TPoint2(1, 1), TPoint2(4, 5), t);
+    EXPECT_NEAR(std::atan2(r[1].y - r[0].y, r[1].x - r[0].x), t, 1e-12);
+    EXPECT_NEAR(std::atan2(r[3].y - r[0].y, r[3].x - r[0].x), t + std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR((r[2].x - r[1].x) * (r[1].x - r[0].x) + (r[2].y - r[1].y) * (r[1].y - r[0].y),
+                0.0, 1e-12);
+}
+
+TEST(PlanDrag, StartMoveAndTemplates) {
+    TPlanCommandState state;
+    state.Mode = TPlanCommandState::kRoof;
+    Tdrag drag;
+    drag.Start(TPoint{10, 10}, TPoint2(1, 1), state, true);
+    EXPECT_TRUE(drag.band);
+    EXPECT_EQ(drag.band_shape, 1);
+    EXPECT_FALSE(drag.HasCurrentPoint()); // no band before the first move
+    const TDrawInfo view(0.0, 0.0, 10.0, TRect(0, 0, 200, 100));
+    drag.MoveTo(view, TPoint{40, 50}, TPoint2(4, 5));
+    EXPECT_TRUE(drag.HasCurrentPoint());
+    const TRect box = drag.Bounds(view, {});
+    EXPECT_LE(box.left, 10 - 3);
+    EXPECT_GE(box.right, 40 + 3);
+
+    // A picked outline moved by its body follows the pointer in pixels.
+    Tplate plate;
+    plate.SetRect(2, 2, 4, 3);
+    TPlanCommandState pick;
+    pick.HitPart = 4;
+    pick.ItemPlate = &plate;
+    drag.Start(TPoint{0, 0}, TPoint2(2, 2), pick, false);
+    EXPECT_TRUE(drag.moving_outline);
+    EXPECT_EQ(drag.template_mode, 0);
+    EXPECT_DOUBLE_EQ(pick.DragStart.x, 2.0);
+    drag.MoveTo(view, TPoint{0, 0}, TPoint2(5, 5));
+    ASSERT_EQ(drag.work_outline.size(), 4u);
+    const TPoint expected = view.ToScreen(5.0, 5.0);
+    EXPECT_EQ(drag.work_outline[0].x, expected.x);
+    EXPECT_EQ(drag.work_outline[0].y, expected.y);
+    // A vertex grip is a 10-pixel square round the pointer.
+    pick.HitPart = 1;
+    drag.Start(TPoint{0, 0}, TPoint2(2, 2), pick, false);
+    drag.MoveTo(view, TPoint{50, 60}, TPoint2(5, 4));
+    EXPECT_EQ(drag.work_outline[0].x, 45);
+    EXPECT_EQ(drag.work_outline[2].y, 65);
+    // An edge grip: the edge about its midpoint.
+    pick.HitPart = 2;
+    pick.PartIndex = 3; // the last edge wraps to vertex 0
+    drag.Start(TPoint{0, 0}, TPoint2(2, 2), pick, false);
+    ASSERT_EQ(drag.template_outline.size(), 2u);
+    EXPECT_DOUBLE_EQ(drag.template_outline[0].x + drag.template_outline[1].x, 0.0);
+    EXPECT_DOUBLE_EQ(drag.template_outline[0].y + drag.template_outline[1].y, 0.0);
+}
+
+TEST(PlanDimension, DistinctValuesOfTheShownItems) {
+    TFusezu plan;
+    auto roof = std::make_unique<TYane>();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 6}, {10, 6}, {10, 0}, {0, 0}};
+    ASSERT_TRUE(roof->SetOutline(outline));
+    plan.AddItem(std::move(roof));
+    for (double x : {3.0, 3.0002}) {
+        auto dormer = std::make_unique<TDemado>();
+        dormer->DormerKind = 0;
+        dormer->PlanBox = TLine2(x, 2.0, 10.0 + (x - 3.0) / 2.0, 4.0, false);
+        plan.AddItem(std::move(dormer));
+    }
+    auto unplaced = std::make_unique<TDemado>();
+    unplaced->PlanBox = TLine2(7.0, 1.0, 8.0, 1.5, false);
+    plan.AddItem(std::move(unplaced));
+    TFusezu_info s;
+    s.disp_yane = true;
+    s.disp_shogai = true;
+    TDimension d = MakePlanDimension(plan, s);
+    EXPECT_EQ(d.xs, (std::vector<double>{0.0, 3.0, 10.0}));
+    EXPECT_EQ(d.ys, (std::vector<double>{0.0, 2.0, 4.0, 6.0}));
+    s.disp_shogai = false;
+    d = MakePlanDimension(plan, s);
+    EXPECT_EQ(d.xs, (std::vector<double>{0.0, 10.0}));
+    s.disp_yane = false;
+    d = MakePlanDimension(plan, s);
+    EXPECT_TRUE(d.xs.empty());
+    EXPECT_TRUE(d.ys.empty());
+}
+
+} // namespace
