@@ -469,6 +469,13 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
             : tag == SetubiSettings::kDefaultAlbedoTag
                 ? SetubiSettings::ReadDefaultAlbedo(file, setubi)
                 : SetubiSettings::ReadDefaultUseSnowData(file, setubi);
+        if (sound && tag == SetubiSettings::kTmy3FolderTag &&
+            !Files::DirectoryExists(Files::NativePath(setubi.tmy3Folder)) &&
+            Files::DirectoryExists(ProgramFolder() + "/TMY3")) {
+            // The folder of another copy of the program, or one since removed:
+            // the stations of this copy's own folder instead of a dead path.
+            setubi.tmy3Folder = ProgramFolder() + "/TMY3";
+        }
         if (sound) {
             document.SetSetubi(setubi);
         } else {

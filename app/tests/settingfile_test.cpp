@@ -194,6 +194,27 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
     EXPECT_EQ(App::ProgramValues().ExportFolder, GetDocumentDir());
 }
 
+// A remembered TMY3 folder that does not exist here (another copy's) gives
+// way to the program folder's TMY3 folder; one that exists stays.
+TEST_F(SettingFile, ADeadTmy3FolderFallsBackToTheProgramFolders) {
+    fs::create_directories(ProgramFile("TMY3"));
+    fs::create_directories(Work("my tmy3"));
+    for (const std::string& stored : {std::string("/no/such/copy/TMY3"), Work("my tmy3")}) {
+        {
+            TApplicationCore core;
+            core.FinishInitialising();
+            Tsetubi setubi = core.GetDocument()->GetSetubi();
+            setubi.tmy3Folder = stored;
+            core.GetDocument()->SetSetubi(setubi);
+            ASSERT_TRUE(core.WriteSettingFile());
+        }
+        TApplicationCore core;
+        const std::string expected =
+            stored == Work("my tmy3") ? stored : ProgramFile("TMY3");
+        EXPECT_EQ(core.GetDocument()->GetSetubi().tmy3Folder, expected) << stored;
+    }
+}
+
 // The roof-plan defaults: record 38 the plan settings, record 40 the layout
 // parameters of house roofs and then of racks; the file reads and writes back
 // byte for byte.

@@ -2,8 +2,11 @@
 
 #include "core/excel.h"
 #include "core/folders.h"
+#include "core/progress.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/calabortfrm.h"
+#include "localisation/ui/stdcontrols.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -19,6 +22,7 @@
 #include "yield/watt.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -661,6 +665,46 @@ bool Tfrm_chohyo::AskTarget(std::string& path) {
     return ReportWindow::AskExportTarget(AskSavePath, exportFolder_, path, lastFilterIndex_);
 }
 
+namespace {
+
+// Thrown from the report's progress step when the user cancels an export:
+// the table is built before anything is written, so nothing is.
+struct TChohyoExportCancelled {};
+
+} // namespace
+
+bool Tfrm_chohyo::WithExportProgress(const std::function<bool()>& save) {
+    // A year of per-step rows is about a million cells: the progress window
+    // with its Cancel stays answering, looked at a few times a second.
+    TCalAbort_frm progress(this);
+    progress.RadioGroup->hide();
+    progress.SetAlphaBlend(false);
+    progress.show();
+    Progress::ProcessPendingEvents();
+    QElapsedTimer clock;
+    clock.start();
+    int cells = 0;
+    report_->OnProgressStep = [&] {
+        constexpr int kCellsPerLook = 1024;
+        constexpr qint64 kLookIntervalMs = 100;
+        if (++cells % kCellsPerLook == 0 && clock.elapsed() >= kLookIntervalMs) {
+            clock.restart();
+            Progress::ProcessPendingEvents();
+        }
+        if (Progress::TAbortToken().IsAborted()) {
+            throw TChohyoExportCancelled{};
+        }
+    };
+    bool saved = false;
+    try {
+        saved = save();
+    } catch (const TChohyoExportCancelled&) {
+        saved = false;
+    }
+    report_->OnProgressStep = nullptr;
+    return saved;
+}
+
 void Tfrm_chohyo::btn_csvClick() {
     std::string path;
     if (!report_ || !AskTarget(path)) {
@@ -669,7 +713,7 @@ void Tfrm_chohyo::btn_csvClick() {
     const int inverter = InverterCount() < 2 ? -1 : report_->GetWatt()->selectedInverter;
     // A failed write has been reported by the writer itself.
     ReportWindow::SaveCsvOrWorkbook(path, lastFilterIndex_ == 2, [&](const std::string& file) {
-        return report_->SaveCSV(file, inverter);
+        return WithExportProgress([&] { return report_->SaveCSV(file, inverter); });
     });
 }
 
@@ -681,7 +725,9 @@ void Tfrm_chohyo::btn_csv1hourClick(bool instantaneous) {
 }
 
 bool Tfrm_chohyo::Save1HourCSV(bool instantaneous, const std::string& fileName) {
-    return report_ && SavePowerHourTable(*report_, instantaneous, fileName, lastFilterIndex_ == 2);
+    return report_ && WithExportProgress([&] {
+               return SavePowerHourTable(*report_, instantaneous, fileName, lastFilterIndex_ == 2);
+           });
 }
 
 void Tfrm_chohyo::btn_printClick() {

@@ -51,6 +51,10 @@ public:
     // the report's period to the file: a workbook when the last save dialog
     // chose its filter, else CSV. False when it could not be written.
     bool Save1HourCSV(bool instantaneous, const std::string& fileName);
+    // Runs an export with the progress window and its Cancel (which ends the
+    // export before anything is written); the export's result, false when
+    // cancelled.
+    bool WithExportProgress(const std::function<bool()>& save);
 
     // The save dialog: (folder, filter text) -> the chosen path and the
     // filter index (1 CSV, 2 workbook); an empty path when cancelled.

@@ -13,6 +13,8 @@
 #include "core/ui/stringgrid.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "core/ui/calabortfrm.h"
+#include "core/progress.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
 #include "yield/channels.h"
@@ -312,6 +314,45 @@ TEST_F(ChohyoWindow, TheExportsGoWhereTheSaveChoiceSays) {
     EXPECT_EQ(sink.Shown()[1].text, sink.Shown()[0].text);
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
     EXPECT_EQ(Temporaries(), before);
+}
+
+// An export shows the progress window; its Cancel ends the export with
+// nothing written.
+TEST_F(ChohyoWindow, ExportsShowTheProgressWindowAndCancelWritesNothing) {
+    MakeMonth(2);
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    UseColumns(report);
+    Tfrm_chohyo window(nullptr, &report, false, &report, nullptr);
+    window.FormShow();
+    Tfrm_chohyo::TSaveChoice choice{Path("shown.csv"), 1};
+    window.AskSavePath = [&](const std::string&, const std::string&) { return choice; };
+    bool cancel = false;
+    int shown = 0;
+    Progress::SetProcessEventsHook([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<TCalAbort_frm*>(w); progress && w->isVisible()) {
+                ++shown;
+                if (cancel) {
+                    progress->CancelBtn->click();
+                }
+            }
+        }
+    });
+    window.btn_csvClick();
+    EXPECT_GE(shown, 1);
+    EXPECT_TRUE(std::filesystem::exists(Path("shown.csv")));
+    cancel = true;
+    for (const std::string name : {"cancelled.csv", "cancelled.xlsx"}) {
+        const std::string hours = "hours_" + name;
+        choice = {Path(name.c_str()), name.ends_with(".xlsx") ? 2 : 1};
+        window.btn_csvClick();
+        EXPECT_FALSE(std::filesystem::exists(Path(name.c_str()))) << name;
+        choice = {Path(hours.c_str()), name.ends_with(".xlsx") ? 2 : 1};
+        window.btn_csv1hourClick(false);
+        EXPECT_FALSE(std::filesystem::exists(Path(hours.c_str()))) << name;
+    }
+    Progress::SetProcessEventsHook(nullptr);
+    Progress::ClearAbort();
 }
 
 // A month of 31 day rows printed to a PDF file: one page, its title and its
