@@ -19,6 +19,8 @@
 #include "core/dvkcanvas.h"
 #include "core/sharedptr.h"
 #include "roofplan/planconfirm.h"
+#include "roofplan/plandrag.h"
+#include "roofplan/plansnap.h"
 #include "roofplan/plancommandstate.h"
 #include "roofplan/planinputinfo.h"
 #include "roofplan/planviewport.h"
@@ -157,6 +159,21 @@ public:
     bool CanAddModuleArray() const { return true; }
     bool HasDxfUnderlay() const;
 
+    // ---- pointer geometry (fszeditoroverlay.cpp) ----
+    // Paint-box pixels and plan metres, through the view's mapping.
+    TPoint2 ScreenToPlan(int px, int py) const;
+    TPoint PlanToScreen(TPoint2 p) const;
+    // The raw plan point snapped as the snapping switches say; keeps
+    // snap_point. Underlay snapping without an underlay switches itself off.
+    virtual TPoint2 SnapPoint(TPoint2 raw);
+    // The pointer moved over the paint box: pointer and cursor positions, the
+    // drag's current point. Returns the pixels whose drawing changed (the
+    // cursor marker and the drag feedback, before and after), empty when
+    // nothing did; the window repaints only those.
+    TRect PointerMoved(int px, int py);
+    // What the drag paints with of the editor's state.
+    Tdrag::TPaintContext DragPaintContext() const;
+
     // ---- state the window and the input modes work on ----
     TPlanViewport view;
     TPlanCommandState input;
@@ -172,6 +189,7 @@ public:
     TPoint cursor_pixel{0, 0};
     TPoint2 cursor_point;
     Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager> com_manager;
+    Tdrag drag;
 
 protected:
     // For the building variant, which binds its own plan and copies.
@@ -183,13 +201,15 @@ protected:
     virtual void PaintDormers(TDvkCanvas& canvas);
     virtual void PaintChimneys(TDvkCanvas& canvas);
     virtual void PaintModuleArrays(TDvkCanvas& canvas);
-    virtual void DrawGridLines(TDvkCanvas&) {}
-    virtual void DrawGridDots(TDvkCanvas&) {}
-    virtual void DrawDragOutline(TDvkCanvas&) {}
-    virtual void DrawOverallDimensions(TDvkCanvas&) {}
+    virtual void DrawGridLines(TDvkCanvas& canvas);
+    virtual void DrawGridDots(TDvkCanvas& canvas);
+    virtual void DrawDragOutline(TDvkCanvas& canvas);
+    virtual void DrawOverallDimensions(TDvkCanvas& canvas);
     virtual void DrawInputPolyline(TDvkCanvas& canvas);
     virtual void DrawSnapMarker(TDvkCanvas& canvas);
-    virtual void DrawCursorMarker(TDvkCanvas&) {}
+    virtual void DrawCursorMarker(TDvkCanvas& canvas);
+    // The cursor marker shows during rectangle and outline input.
+    bool ShowsCursorMarker() const;
     virtual void UpdateRoofShapeLabels() {}
     void UpdateModuleLabels();
     void UpdateSnapCheckBoxes();
@@ -217,6 +237,7 @@ protected:
     TFszControls controls_;
     int view_width_px_ = 0;
     int view_height_px_ = 0;
+    Cad::Fusezu::TPlanSnapper snapper_;
 
 private:
     void BindHistory();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -65,6 +66,15 @@ TFszPlanBox::TFszPlanBox(QWidget* parent, TFszEditor& editor, TQtDraftPicturePai
     : QWidget(parent), editor_(editor), pictures_(pictures) {
     setObjectName(QStringLiteral("Zumen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TFszPlanBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const TRect dirty = editor_.PointerMoved(p.x(), p.y());
+    if (dirty.right > dirty.left && dirty.bottom > dirty.top) {
+        update(QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
+    }
 }
 
 void TFszPlanBox::paintEvent(QPaintEvent*) {

@@ -31,13 +31,15 @@ class TQtDraftPicturePainter;
 class THouse;
 class Tpv;
 
-// The paint box of the plan: paints only in its paint event, through the editor.
+// The paint box of the plan: paints only in its paint event, through the
+// editor. A pointer move only asks for the pixels whose marks changed.
 class TFszPlanBox : public QWidget {
 public:
     TFszPlanBox(QWidget* parent, TFszEditor& editor, TQtDraftPicturePainter& pictures);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     TFszEditor& editor_;

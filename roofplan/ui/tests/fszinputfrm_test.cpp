@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -287,6 +288,61 @@ TEST_F(FszInputForm, SingleFaceEditorOfTheParent) {
         f.findChild<QPushButton*>("Btn_OK")->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
+}
+
+// Counts the paints of a widget.
+class TPaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+TEST_F(FszInputForm, PointerMovesPaintTheBandAndMarkerOnlyInPaintEvents) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    form.resize(900, 640);
+    form.show();
+    QApplication::processEvents();
+    auto* box = form.findChild<QWidget*>("Zumen");
+    ASSERT_NE(box, nullptr);
+    TFszEditor& editor = form.Editor();
+    // A no-install outline under way with one vertex at (2, 2), grid snap on.
+    editor.input.Mode = TPlanCommandState::kNoInstallArea;
+    editor.input.Begin();
+    editor.points = {TPoint2(2.0, 2.0)};
+    const TPoint start = editor.PlanToScreen(editor.points[0]);
+    editor.drag.Start(start, editor.points[0], editor.input, true);
+    TPaintCounter counter;
+    box->installEventFilter(&counter);
+    const QPoint to = QPoint(start.x + 180, start.y - 60);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), box->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    EXPECT_EQ(counter.paints, 0); // the move itself paints nothing
+    EXPECT_TRUE(editor.drag.HasCurrentPoint());
+    // Horizontal-vertical through the last vertex (the outline input's default).
+    if (editor.Plan().info.choko) {
+        EXPECT_DOUBLE_EQ(editor.cursor_point.y, 2.0);
+    }
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    const int afterMove = counter.paints;
+    QApplication::processEvents();
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, afterMove); // idle: no paint schedules another
+    const QImage image = box->grab().toImage();
+    UiGrab::Save(image, "fsz_overlay.png");
+    // The band runs from the vertex to the snapped pointer.
+    const TPoint end = editor.PlanToScreen(editor.cursor_point);
+    const QColor mid = image.pixelColor((start.x + end.x) / 2, (start.y + end.y) / 2);
+    EXPECT_NE(mid, QColor(Qt::white));
+    box->removeEventFilter(&counter);
 }
 
 } // namespace
