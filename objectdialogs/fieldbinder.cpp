@@ -1,6 +1,7 @@
 #include "objectdialogs/fieldbinder.h"
 
 #include "core/inputbounds.h"
+#include "core/numformat.h"
 #include "core/unitconverter.h"
 
 #include <cmath>
@@ -82,6 +83,11 @@ bool TFieldBinder::AcceptKey(char key) const {
         return (key >= '0' && key <= '9') || key == 8;
     case TKeyFilter::Pitch:
         return units.IsMetric() ? units.IsNumberKey(key) : units.IsInchKey(key);
+    case TKeyFilter::Decimal: {
+        char kept = key;
+        FilterDecimalKey(kept);
+        return kept != 0;
+    }
     }
     return false;
 }
@@ -102,6 +108,8 @@ bool TFieldBinder::IsValidText(const std::string& text) const {
         return units.IsValidNumber(text);
     case TFieldKind::SmallLength:
         return units.IsValidSmallLength(text);
+    case TFieldKind::Decimal:
+        return true;
     }
     return false;
 }
@@ -119,6 +127,10 @@ double TFieldBinder::Parse(const std::string& text) const {
         return std::trunc(std::strtod(text.c_str(), nullptr));
     case TFieldKind::SmallLength:
         return units.StringToSmallLength(text);
+    case TFieldKind::Decimal: {
+        const double value = std::strtod(text.c_str(), nullptr);
+        return std::isfinite(value) ? value : 0.0;
+    }
     }
     return 0.0;
 }
@@ -136,6 +148,8 @@ std::string TFieldBinder::FormatValue(double value) const {
         return std::to_string(static_cast<long long>(value));
     case TFieldKind::SmallLength:
         return units.SmallLengthToString(value);
+    case TFieldKind::Decimal:
+        return FormatFixed(value, spec_.Decimals);
     }
     return {};
 }
@@ -152,7 +166,9 @@ std::string TFieldBinder::Leave(const std::string& text) const {
         }
     }
     const std::string shown = Format();
-    spec_.Set(Parse(shown));
+    if (spec_.StoreShown) {
+        spec_.Set(Parse(shown));
+    }
     return shown;
 }
 

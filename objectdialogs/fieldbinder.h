@@ -22,6 +22,9 @@ enum class TFieldKind {
     Count,     // a whole number
     // Module pitches: millimetres, or inches.
     SmallLength,
+    // A plain number shown with TFieldSpec::Decimals decimals ("#0.000");
+    // a text that is no number reads as 0.
+    Decimal,
 };
 
 enum class TKeyFilter {
@@ -30,11 +33,16 @@ enum class TKeyFilter {
     Number,         // digits, backspace, comma, minus and point in both unit systems
     Digits,         // digits and backspace
     Pitch,          // digits, point and backspace; the inch mark as well in inches
+    Decimal,        // digits, backspace, comma and point
 };
 
 struct TFieldSpec {
     TFieldKind Kind = TFieldKind::Length;
     TKeyFilter Keys = TKeyFilter::UnsignedLength;
+    int Decimals = 3; // of a Decimal field
+    // Whether leaving stores the shown text once more; off where the field
+    // shows a value derived under a floor, which storing back would raise.
+    bool StoreShown = true;
     // The check while typing.
     TInputBounds Typing{0, 0, InputRangeClosed, InputKindLength};
     // A further check while typing, against other fields; none when empty.

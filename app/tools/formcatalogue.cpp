@@ -66,6 +66,8 @@
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "model/house.h"
+#include "roofplan/ui/fszdemadofrm.h"
+#include "roofplan/ui/fszentotufrm.h"
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formlocate.h"
@@ -189,6 +191,32 @@ public:
     void WriteCsv(const std::vector<Shadow::TCalcTime>&,
                   const Shadow::TReflectionRecorder&) override {}
 };
+
+// A gable house whose first face holds a dormer, a chimney and a structure.
+THouse& ItemDialogHouse() {
+    static THouse house = [] {
+        THouse h;
+        h.SetDefaultShape();
+        h.IsPlanMode = true;
+        std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
+        auto roof = std::make_unique<TYane>();
+        roof->SetOutline(outline);
+        h.Plan.AddItem(std::move(roof));
+        h.MakeFromRoofPlan();
+        TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
+        auto dormer = std::make_unique<TDemado>();
+        dormer->Place(TPoint2(1, 1), TPoint2(3, 4), face, true);
+        h.Plan.AddItem(std::move(dormer));
+        auto chimney = std::make_unique<TEntotu>();
+        chimney->Place(TPoint2(6, 1), TPoint2(7, 2), face, true, 0, 0.0);
+        h.Plan.AddItem(std::move(chimney));
+        auto structure = std::make_unique<TEntotu>();
+        structure->Place(TPoint2(8, 1), TPoint2(10, 2), face, true, 1, 0.0);
+        h.Plan.AddItem(std::move(structure));
+        return h;
+    }();
+    return house;
+}
 
 template <class T> TBuilt Own(T* form) {
     return TBuilt(form);
@@ -498,6 +526,27 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  w, house, &c.ModuleDatabase,
                  Cad::Fusezu::GetHouseInputInfo(c.DefaultPlanSettings, c.HouseLayoutDefaults,
                                                 Doc(c))));
+         }},
+        // The roof items' dialogs on a gable plan with a dormer, a chimney
+        // and a structure on its first face.
+        {"TFsz_Demado_frm",
+         [](C&, W* w) {
+             THouse& h = ItemDialogHouse();
+             TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
+             return Own(new TFsz_Demado_frm(w, true, 0.91, face, h.Plan.GetDemado(0), &h.Plan));
+         }},
+        {"TFsz_Entotu_frm",
+         [](C&, W* w) {
+             THouse& h = ItemDialogHouse();
+             TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
+             return Own(new TFsz_Entotu_frm(w, true, 0.91, face, h.Plan.GetEntotu(0), &h.Plan));
+         }},
+        {"TFsz_Entotu_Bil_frm",
+         [](C&, W* w) {
+             THouse& h = ItemDialogHouse();
+             TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
+             return Own(
+                 new TFsz_Entotu_Bil_frm(w, true, 0.91, face, h.Plan.GetEntotu(1), &h.Plan));
          }},
         // Power report.
         {"Tfrm_Chohyosettei",

@@ -1,0 +1,41 @@
+#pragma once
+// The dialog of one dormer: size and clearances in metres and plan modules,
+// the ridge height shown, the overhangs and roof slope (in sun as well in the
+// Japanese edition) under its own-settings box, and a preview of the face
+// with a section through the slope.
+
+#include "roofplan/demado.h"
+#include "roofplan/ui/faceitemdialog.h"
+
+class QCheckBox;
+class TYanemen;
+
+class TFsz_Demado_frm : public TFaceItemDialog {
+public:
+    TFsz_Demado_frm(QWidget* owner, bool startInMetres, double planUnit, const TYanemen& face,
+                    TDemado* edited, TFusezu* plan);
+
+    QLineEdit *edt_xw, *edt_xw_p, *edt_yw, *edt_yw_p, *edt_xl1, *edt_xl1_p, *edt_xl2, *edt_xl2_p;
+    QLineEdit *edt_yl1, *edt_yl1_p, *edt_yl2, *edt_yl2_p, *edt_height0;
+    QLineEdit *Edt_rof_w, *Edt_rof_w_p, *Edt_rof_l, *Edt_rof_l_p, *Edt_kobai_sun, *Edt_kobai_deg;
+    QWidget* Panel1 = nullptr;
+    QWidget* kobetu_pnl = nullptr;
+    QWidget* edt_m2_pnl = nullptr;
+    QWidget* edt_p2_pnl = nullptr;
+    QCheckBox* kobetu_CB = nullptr;
+    QLabel* Label3 = nullptr;
+
+    const TDemado& WorkingCopy() const { return copy_; }
+    void FillFields() override;
+
+protected:
+    const TPlanItem& WorkingItem() const override { return copy_; }
+    void PaintPreview(TDvkCanvas& canvas, int width, int height) override;
+
+private:
+    void Build(bool startInMetres);
+    void ApplyOwnSettings();
+
+    TDemado copy_;
+    const Tplate* facePlate_ = nullptr;
+};
