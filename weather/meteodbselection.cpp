@@ -136,6 +136,12 @@ TMeteoDBSelection::TMeteoDBSelection(const Tsetubi& source, const TEngineWeather
 
     positionArmed_ = false;
     SelectRegion(setubi.regionIndex);
+    // A station preselected in place of the stored one, which its list
+    // lacks, brings its own position.
+    if (!setubi.placeName.empty() && setubi.placeName != source.placeName) {
+        setubi.siteLatitude = setubi.stationLatitude;
+        setubi.siteLongitude = setubi.stationLongitude;
+    }
     ShowPosition();
 
     measuredFile_ = engine.weatherFilePath;

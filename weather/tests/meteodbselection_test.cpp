@@ -225,6 +225,21 @@ TEST_F(DbSelection, PositionsShowHemisphereAndCarryRoundedMinutes) {
     }
 }
 
+// A station preselected in place of a stored one that its list lacks shows
+// its own position, not the stored site; the stored station keeps the site.
+TEST_F(DbSelection, APreselectedStationShowsItsPosition) {
+    Tsetubi s = Japanese();
+    s.siteLatitude = -10.0;
+    const TMeteoDBSelection stored(s, {});
+    EXPECT_EQ(stored.setubi.siteLatitude, -10.0);
+    s.placeName = "no such station";
+    TMeteoDBSelection sel(s, {});
+    ASSERT_FALSE(sel.setubi.placeName.empty());
+    EXPECT_NE(sel.setubi.placeName, "no such station");
+    EXPECT_EQ(sel.setubi.siteLatitude, sel.setubi.stationLatitude);
+    EXPECT_EQ(sel.position[kLat].hemisphere, 0);
+}
+
 TEST_F(DbSelection, SameNamedStationsEachSelectTheirOwnRow) {
     const Tsetubi s = Japanese();
     TMeteoDBSelection sel(s, {});
