@@ -1,8 +1,10 @@
 #include "app/applicationcore.h"
 
 #include "app/commandline.h"
+#include "app/documentplots.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
+#include "core/programstate.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
 #include "reports/econochohyo.h"
@@ -43,8 +45,9 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     RebindPowerReports(false);
     RebindEconomyReports();
     EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
-    // The design wizard, the document and default reports, the result plots
-    // and the graph controller are created here once they are built.
+    ResetPlots(documentPath_);
+    // The design wizard and the document and default reports are created
+    // here once they are built.
     loadedVersion_ = {};
     EnsureTempDir();
     EnsureDocumentDir();
@@ -161,10 +164,18 @@ void TApplicationCore::ReplaceWithFresh() {
     RebindEconomyReports();
     EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = TProjectCarry();
+    ResetPlots(documentPath_);
     loadedVersion_ = {};
     if (OnDocumentReplaced) {
         OnDocumentReplaced();
     }
+}
+
+void TApplicationCore::ResetPlots(const std::string& documentPath) {
+    // Fresh plots: nothing of the previous document's looks stays when a
+    // default file is missing.
+    plots_ = std::make_unique<TDocumentPlots>();
+    plots_->Reset(ProgramFolder(), documentPath, *iv_, *watt_, *econo_);
 }
 
 void TApplicationCore::SetDocumentPath(const std::string& path) {

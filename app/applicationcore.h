@@ -7,8 +7,8 @@
 // through core/progress.h.
 //
 // The calculation objects join this class as they are built: the I-V
-// calculator, the yield engine and the economics model are here; reports,
-// result plots and the design wizard are not yet. Until then
+// calculator, the yield engine, the economics model and the result plots are
+// here; reports and the design wizard are not yet. Until then
 // their document sections, their result files and their records of the
 // settings file are kept as read and written back unchanged (TProjectCarry,
 // TSettingCarry), so a project and the user's settings lose nothing.
@@ -42,6 +42,8 @@ class TPowerChohyo;
 class TEconoChohyo;
 
 namespace App {
+
+class TDocumentPlots;
 
 // The parts of a project whose owners are not built yet.
 struct TProjectCarry {
@@ -115,6 +117,10 @@ public:
     // The document's economics model (sections 5 and 18, .edt).
     TEcono& GetEcono() { return *econo_; }
     const TEcono& GetEcono() const { return *econo_; }
+    // The document's result plots (sections 8 to 14 and 24), new with each
+    // new or read document.
+    TDocumentPlots& GetPlots() { return *plots_; }
+    const TDocumentPlots& GetPlots() const { return *plots_; }
     // The money scales of the monthly, the cost-recovery and the charge graph.
     std::array<int32_t, 3> EconomyScales{0, 2, 0};
     // The economy run on the yield result, in those scales.
@@ -328,6 +334,14 @@ private:
     std::unique_ptr<Twatt> watt_;
     std::unique_ptr<TEcono> econo_;
     std::unique_ptr<TPowerChohyo> powerReport_;
+    std::unique_ptr<TDocumentPlots> plots_;
+    // The plots' defaults bound to the open objects and the document path.
+    void ResetPlots(const std::string& documentPath);
+    // The plot sections of the carried ones read into the plots (the older
+    // layout's from the document copy), a damaged one named to damaged.
+    void ReadPlotSections(int version, const std::string& documentPath,
+                          const std::string& documentCopy,
+                          const std::function<void(int32_t tag)>& damaged);
     std::unique_ptr<TPowerChohyo> standardPowerReport_;
     std::unique_ptr<TEconoChohyo> economyReport_;
     std::unique_ptr<TEconoChohyo> standardEconomyReport_;

@@ -4,7 +4,9 @@
 
 #include "app/applicationcore.h"
 
+#include "app/documentplots.h"
 #include "app/programvalues.h"
+#include "app/sectionpayload.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
@@ -142,49 +144,6 @@ private:
     std::array<std::optional<std::string>, 5> bytes_;
 };
 
-// Reads a section's payload through a temporary file: the owners' readers
-// take a file. False when the reader refused it or the file failed.
-bool ReadSectionPayload(const TCarriedSection& section,
-                        const std::function<bool(HBINFILE file)>& read) {
-    const std::string path = MakeTempFileName();
-    if (path.empty()) {
-        return false;
-    }
-    bool sound = Files::WriteFileAtomically(
-        path, std::string_view(section.Payload.data(), section.Payload.size()));
-    if (sound) {
-        HBINFILE file = BinOpen(path, "rb");
-        sound = file != nullptr;
-        if (file) {
-            TBinFileCloser closer(file);
-            sound = read(file);
-        }
-    }
-    DeleteFileForced(path);
-    return sound;
-}
-
-// An owner's section as its writer writes the payload; nullopt when the
-// writer failed.
-std::optional<TCarriedSection> WrittenSection(int32_t tag,
-                                              const std::function<void(HBINFILE file)>& write) {
-    const std::string path = MakeTempFileName();
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    std::optional<TCarriedSection> section;
-    if (HBINFILE file = BinOpen(path, "wb")) {
-        write(file);
-        const bool failed = BinFailed(file);
-        std::string bytes;
-        if (BinClose(file) && !failed && Files::ReadWholeFile(path, bytes)) {
-            section = TCarriedSection{tag, std::vector<char>(bytes.begin(), bytes.end())};
-        }
-    }
-    DeleteFileForced(path);
-    return section;
-}
-
 // The carried sections without those of the tag.
 void DropSections(std::vector<TCarriedSection>& sections, int32_t tag) {
     std::erase_if(sections, [tag](const TCarriedSection& section) { return section.Tag == tag; });
@@ -252,6 +211,14 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     DropSections(sections, kTagEconomy);
     DropSections(sections, kTagCurrency);
     DropSections(sections, TEcono::kLongQuotationSectionTag);
+    std::erase_if(sections, [](const TCarriedSection& section) {
+        return TDocumentPlots::IsPlotSection(section.Tag);
+    });
+    std::optional<std::vector<TCarriedSection>> plots = plots_->Sections();
+    if (!plots) {
+        throw std::runtime_error("a result plot's section could not be written");
+    }
+    sections.insert(sections.end(), plots->begin(), plots->end());
     std::optional<TCarriedSection> iv =
         WrittenSection(kTagIv, [this](HBINFILE file) { iv_->Write(file); });
     std::optional<TCarriedSection> yield =
@@ -387,6 +354,45 @@ bool TApplicationCore::SaveDocument() {
     MarkDocumentSaved();
     autoSave_->CopyDocument();
     return true;
+}
+
+void TApplicationCore::ReadPlotSections(int version, const std::string& documentPath,
+                                        const std::string& documentCopy,
+                                        const std::function<void(int32_t tag)>& damaged) {
+    ResetPlots(documentPath);
+    std::vector<TCarriedSection> read;
+    if (version >= 5) {
+        // In tag order: the power layouts go back to their defaults after the
+        // year plot, as a stored plot area is not kept.
+        for (int32_t tag : {8, 9, 10, 11, 12, 13, 14, 24}) {
+            if (const TCarriedSection* section = FindSection(carry_.Sections, tag)) {
+                // An unreadable one leaves the default and stays in the file.
+                if (!plots_->ReadSection(*section)) {
+                    damaged(tag);
+                }
+                read.push_back(*section);
+            }
+            if (tag == 11) {
+                plots_->ResetPowerPlotLayouts(*watt_);
+            }
+        }
+    } else if (version > 2) {
+        // The plots' 16-bit sections anywhere in the older layout.
+        if (HBINFILE file = BinOpen(documentCopy, "rb")) {
+            TBinFileCloser closer(file);
+            for (int32_t tag = 8; tag <= 14; ++tag) {
+                BinSeek(file, 0, BIN_BEGIN);
+                plots_->ReadSection(file, tag);
+                if (tag == 11) {
+                    plots_->ResetPowerPlotLayouts(*watt_);
+                }
+            }
+        }
+    }
+    plots_->KeepReadSections(read);
+    std::erase_if(carry_.Sections, [](const TCarriedSection& section) {
+        return TDocumentPlots::IsPlotSection(section.Tag);
+    });
 }
 
 bool TApplicationCore::ReadDocument(const std::string& path) {
@@ -619,6 +625,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     DropSections(carry_.Sections, kTagPowerReport);
     // The economy reports on the new model; section 7 stays carried.
     RebindEconomyReports();
+    ReadPlotSections(contents.Version, path, copies.CopyPath(0), damagedSection);
     loadedVersion_ = contents.WriterVersion;
     // The stored economy results are replaced by a run on the yield result
     // (also when a project without them has a yield result to run on).

@@ -22,3 +22,15 @@ void SetDefaultIvPlot(Tgraph_plot& plot);
 std::unique_ptr<Tgraph_plot> MakeIvPlot(void* owner, const TIV& iv);
 // The calculator's voltage, current and power ranges on the chart's axes.
 void SetIvPlotRanges(Tgraph_plot& plot, const TIV& iv);
+
+class TCanvas;
+class TColorSetting;
+class Tkage;
+struct TRect;
+
+// The I-V page: the chart with the graph colours, the axis titles and the
+// calculator's ranges, the texts of the upper and lower answer (lower -1: one
+// answer), the curves of both and a legend of the curves shown.
+void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
+                const TColorSetting& colors, TCanvas& canvas, const TRect& rect, int upper,
+                int lower);

@@ -1,6 +1,8 @@
 #include "app/tests/appfixture.h"
 
+#include "app/documentplots.h"
 #include "core/progress.h"
+#include "graphs/plotdefaults.h"
 #include "document/locus.h"
 
 #include <sys/stat.h>
@@ -59,6 +61,26 @@ protected:
         const std::string bytes = Bytes(path);
         fs::remove(path);
         return bytes;
+    }
+    // A plot section as the plots write it, with a colour of its own.
+    std::string PlotSection(int32_t tag, TColor color) {
+        const bool iv = tag == 8;
+        const int axes = tag == 24 || tag == 9 ? 8 : 6;
+        Tgraph_plot plot(nullptr, axes);
+        if (!iv) {
+            SetDefaultPowerPlot(plot, tag == 10 ? 1 : tag == 11 ? 2 : 0);
+        }
+        plot.axes[0].series[0].color = color;
+        return Written([&](HBINFILE file) {
+            plot.Write(file, App::PlotSectionId(tag), tag == 24 ? 8 : 6);
+        });
+    }
+    std::string PlotSections(int32_t first, int32_t last) {
+        std::string sections;
+        for (int32_t tag = first; tag <= last; ++tag) {
+            sections += Section(tag, PlotSection(tag, 0x010000 * static_cast<TColor>(tag)));
+        }
+        return sections;
     }
     // An I-V calculator whose settings differ from a fresh one's.
     static TIV EditedIv() {
@@ -154,11 +176,11 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
-        Section(5, FreshSection(5)) + Section(6, FreshSection(6)) + Section(11, "") +
+        Section(5, FreshSection(5)) + Section(6, FreshSection(6)) + PlotSections(8, 14) +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) + Section(18, FreshSection(18)) +
         Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
-        Section(24, "day plot") + Section(77, "later writer") + EndSection();
+        Section(24, PlotSection(24, 0x123456)) + Section(77, "later writer") + EndSection();
     const std::string path = Work("project.vsm");
     Put(path, document);
     const std::string trace = LocusTrace();
@@ -178,6 +200,11 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetWatt().calcMode, 3);
     EXPECT_EQ(core.GetWatt().intervalMinutes, 30);
     EXPECT_EQ(core.GetDocument()->FacilityInformation->FacilityName, "facility");
+    // The plots read their sections, the second day plot last.
+    EXPECT_EQ(core.GetPlots().IVPlot.axes[0].series[0].color, 0x080000u);
+    EXPECT_EQ(core.GetPlots().PowerYearPlot.axes[0].series[0].color, 0x0B0000u);
+    EXPECT_EQ(core.GetPlots().EcoChargePlot.axes[0].series[0].color, 0x0E0000u);
+    EXPECT_EQ(core.GetPlots().PowerDayPlot.axes[0].series[0].color, 0x123456u);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     core.FileSave();
@@ -239,6 +266,42 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
     const std::string size = std::to_string(Bytes(cut).size());
     EXPECT_TRUE(Showed("cut.vsm: 経済性の設定 (セクション 5、" + at + " バイト目から)がファイルの終わり(" +
                        size + " バイト)を越えています。"));
+}
+
+// A plot section that does not hold a plot: the plot keeps its default, the
+// message names the section, and the bytes stay in the file while the plot is
+// not edited. An edited plot, and one at its defaults that the file lacked,
+// are written as the plot is.
+TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited) {
+    const std::string path = Work("plots.vsm");
+    const std::string damaged = Section(10, "not a plot");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + damaged +
+                  Section(12, PlotSection(12, 0x00AA00)) + EndSection());
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_TRUE(Showed("plots.vsm: グラフの配置 (セクション 10) の全部または一部が読み込めませんでした。"));
+    EXPECT_EQ(core.GetPlots().EcoYearlyPlot.axes[0].series[0].color, 0x00AA00u);
+    EXPECT_TRUE(core.GetCarry().Sections.empty());
+    const std::string saved = Work("plots-saved.vsm");
+    ASSERT_TRUE(core.WriteDocument(saved));
+    EXPECT_NE(Bytes(saved).find(damaged), std::string::npos);
+    EXPECT_EQ(TopLevelTags(Bytes(saved)),
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+
+    core.GetPlots().PowerMonthPlot.axes[0].series[0].color = 0x0000AA;
+    core.GetPlots().IVPlot.axes[1].series[0].color = 0x00BB00;
+    ASSERT_TRUE(core.WriteDocument(saved));
+    const std::string edited = Bytes(saved);
+    EXPECT_EQ(edited.find(damaged), std::string::npos);
+    EXPECT_EQ(TopLevelTags(edited),
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 8, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+    App::TApplicationCore again;
+    again.FinishInitialising();
+    ASSERT_TRUE(again.OpenDocumentFile(saved));
+    EXPECT_EQ(again.GetPlots().PowerMonthPlot.axes[0].series[0].color, 0x0000AAu);
+    EXPECT_EQ(again.GetPlots().IVPlot.axes[1].series[0].color, 0x00BB00u);
+    EXPECT_EQ(again.GetPlots().EcoYearlyPlot.axes[0].series[0].color, 0x00AA00u);
 }
 
 // A damaged calculator section or result file: the document opens with the

@@ -8,6 +8,7 @@
 #include "app/cadpagerules.h"
 #include "app/calccommands.h"
 #include "app/commandline.h"
+#include "app/documentplots.h"
 #include "app/ui/keyclass.h"
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
@@ -327,7 +328,8 @@ void TMainForm::RepaintEconomyPages() {
 
 TResultPages& TMainForm::ResultPages() {
     if (!resultPages_) {
-        resultPages_ = std::make_unique<TResultPages>();
+        resultPages_ = std::make_unique<TResultPages>(
+            [this]() -> TDocumentPlots& { return core_.GetPlots(); });
         resultPages_->SetColorSetting(&core_.ColorSetting);
     }
     return *resultPages_;
@@ -339,6 +341,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box && name == QLatin1String("WattGraph_Pb")) {
             PaintPowerPage(*box);
+            return true;
+        }
+        if (box && name == QLatin1String("IV_Pb") && Document()) {
+            ResultPages().PaintIVPage(*box, core_.GetIV(), *Document(),
+                                      Cal_kekka_u_CB->currentIndex(),
+                                      Cal_kekka_d_CB->currentIndex());
             return true;
         }
         const int economy = name == QLatin1String("YearlyGraph_Pb")     ? kEconomyEnergyBalance

@@ -1,5 +1,11 @@
 #include "app/ui/resultpages.h"
 
+#include "app/documentplots.h"
+#include "core/colorsetting.h"
+#include "document/kage.h"
+#include "iv/iv.h"
+#include "iv/ivgraph.h"
+
 #include "core/programstate.h"
 #include "economics/econo.h"
 #include "localisation/transstring.h"
@@ -14,11 +20,6 @@
 namespace App {
 
 namespace {
-
-// The day plot has eight value axes, the month and year plots six.
-constexpr int kDayPlotAxes = 8;
-constexpr int kPeriodPlotAxes = 6;
-constexpr int kEconomyPlotAxes = 2;
 
 // A graph drawn into an off-screen buffer of the box, then onto the box.
 template <typename TDraw> void ResultPaint(QWidget& box, TDraw draw) {
@@ -60,51 +61,75 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
     return true;
 }
 
-TResultPages::TResultPages()
-    : day_(nullptr, kDayPlotAxes), month_(nullptr, kPeriodPlotAxes),
-      year_(nullptr, kPeriodPlotAxes), ecoYearly_(nullptr, 0, false, kEconomyPlotAxes),
-      ecoRecovery_(nullptr, 0, false, kEconomyPlotAxes),
-      ecoCharge_(nullptr, 0, false, kEconomyPlotAxes) {
+TResultPages::TResultPages(std::function<TDocumentPlots&()> plots) : plots_(std::move(plots)) {
     ctrl_.Create();
-    SetResultPowerPlot(day_, kPowerPlotDay);
-    SetResultPowerPlot(month_, kPowerPlotMonth);
-    SetResultPowerPlot(year_, kPowerPlotYear);
-    SetResultEconomyPlot(ecoYearly_, kEconomyEnergyBalance);
-    SetResultEconomyPlot(ecoRecovery_, kEconomyRecovery);
-    SetResultEconomyPlot(ecoCharge_, kEconomyCharge);
+}
+
+Tgraph_plot& TResultPages::IVPlot() { return plots_().IVPlot; }
+Tgraph_plot& TResultPages::PowerDayPlot() { return plots_().PowerDayPlot; }
+Tgraph_plot& TResultPages::PowerMonthPlot() { return plots_().PowerMonthPlot; }
+Tgraph_plot& TResultPages::PowerYearPlot() { return plots_().PowerYearPlot; }
+TGraphPlotEconomy& TResultPages::EcoYearlyPlot() { return plots_().EcoYearlyPlot; }
+TGraphPlotEconomy& TResultPages::EcoRecoveryPlot() { return plots_().EcoRecoveryPlot; }
+TGraphPlotEconomy& TResultPages::EcoChargePlot() { return plots_().EcoChargePlot; }
+int TResultPages::PowerGraphKind() const { return plots_().PowerGraphKind; }
+
+bool TResultPages::PaintIVPage(QWidget& box, const TIV& iv, const Tkage& document, int upper,
+                               int lower) {
+    if (PaintSuppressed) {
+        return false;
+    }
+    static const TColorSetting kNoColors{};
+    ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
+        DrawIvPage(iv, document, IVPlot(), colors_ ? *colors_ : kNoColors, canvas, rect, upper,
+                   lower);
+    });
+    return true;
 }
 
 int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
-    int kind = 0;
-    PreparePowerGraphPlot(watt, {&day_, &month_, &year_});
+    TDocumentPlots& plots = plots_();
+    if (PaintSuppressed) {
+        return plots.PowerGraphKind;
+    }
+    const TPowerGraphPlots power{&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot};
+    PreparePowerGraphPlot(watt, power);
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
-        kind = DrawPowerGraph(ctrl_, {&day_, &month_, &year_}, watt, ProgramFolder(), canvas, rect);
+        plots.PowerGraphKind = DrawPowerGraph(ctrl_, power, watt, ProgramFolder(), canvas, rect);
     });
-    return kind;
+    return plots.PowerGraphKind;
 }
 
 Tgraph_plot& TResultPages::PowerPlotOf(const Twatt& watt) {
     const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
-    Tgraph_plot& plot = kind == 1 ? month_ : kind == 2 ? year_ : day_;
+    TDocumentPlots& plots = plots_();
+    Tgraph_plot& plot = kind == 1   ? plots.PowerMonthPlot
+                        : kind == 2 ? plots.PowerYearPlot
+                                    : plots.PowerDayPlot;
     plot.SetPlotKind(kind);
     return plot;
 }
 
 bool TResultPages::PaintEconomyPage(QWidget& box, int which, const TEconomyGraphTables& tables) {
     bool drawn = false;
+    if (PaintSuppressed) {
+        return drawn;
+    }
+    TDocumentPlots& plots = plots_();
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
         const std::string& folder = ProgramFolder();
         if (!tables.moneyUnit.empty()) {
-            for (TGraphPlotEconomy* plot : {&ecoYearly_, &ecoRecovery_, &ecoCharge_}) {
+            for (TGraphPlotEconomy* plot :
+                 {&plots.EcoYearlyPlot, &plots.EcoRecoveryPlot, &plots.EcoChargePlot}) {
                 plot->dataRow.units[2] = tables.moneyUnit;
             }
         }
         if (which == kEconomyEnergyBalance) {
-            drawn = DrawEcoYearlyGraph(ctrl_, ecoYearly_, tables, folder, canvas, rect);
+            drawn = DrawEcoYearlyGraph(ctrl_, plots.EcoYearlyPlot, tables, folder, canvas, rect);
         } else if (which == kEconomyRecovery) {
-            drawn = DrawRecoveryGraph(ctrl_, ecoRecovery_, tables, folder, canvas, rect);
+            drawn = DrawRecoveryGraph(ctrl_, plots.EcoRecoveryPlot, tables, folder, canvas, rect);
         } else {
-            drawn = DrawChargeGraph(ctrl_, ecoCharge_, tables, folder, canvas, rect);
+            drawn = DrawChargeGraph(ctrl_, plots.EcoChargePlot, tables, folder, canvas, rect);
         }
     });
     return drawn;

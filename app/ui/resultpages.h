@@ -1,6 +1,6 @@
 #pragma once
-// The main window's result pages that the graph controller draws: the power
-// page's graph (day, month or year of the displayed period) painted into its
+// The main window's result pages: the I-V page's chart, and through the graph
+// controller the power page's graph (day, month or year of the displayed period) painted into its
 // paint box through an off-screen buffer, rebuilt from the results at every
 // paint. While a yield run is open the power page shows the run's live day
 // graph instead. The economy pages draw the yearly, cost-recovery and charge
@@ -12,11 +12,17 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Twatt;
 class TColorSetting;
 class TEcono;
+class TIV;
+class Tkage;
 
 namespace App {
+
+class TDocumentPlots;
 
 // The economy engine's series as the economy graphs read them; false (and
 // tables left as they are) while it holds none.
@@ -24,12 +30,23 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables);
 
 class TResultPages {
 public:
-    TResultPages();
+    // The plots are the open document's, which a new or read document replaces.
+    explicit TResultPages(std::function<TDocumentPlots&()> plots);
 
-    void SetColorSetting(const TColorSetting* colors) { ctrl_.SetColorSetting(colors); }
+    void SetColorSetting(const TColorSetting* colors) {
+        colors_ = colors;
+        ctrl_.SetColorSetting(colors);
+    }
+    // While set no result page paints (printing, demonstration steps, batch commands).
+    bool PaintSuppressed = false;
+    // The I-V chart of the upper and lower answer (lower -1: one) over the
+    // box's client rectangle; false when it painted nothing.
+    bool PaintIVPage(QWidget& box, const TIV& iv, const Tkage& document, int upper, int lower);
     // The power graph over the box's client rectangle (its automatic range
     // first, when set); the kind drawn.
     int PaintPowerPage(QWidget& box, Twatt& watt);
+    // 0 day, 1 month, 2 year: the kind the power page showed last.
+    int PowerGraphKind() const;
     // The plot of the displayed kind, which the graph settings dialog edits.
     Tgraph_plot& PowerPlotOf(const Twatt& watt);
     // One economy graph (kEconomyEnergyBalance, kEconomyRecovery,
@@ -37,21 +54,18 @@ public:
     bool PaintEconomyPage(QWidget& box, int which, const TEconomyGraphTables& tables);
 
     Tgraph_ctrl_vsx& Controller() { return ctrl_; }
-    Tgraph_plot& PowerDayPlot() { return day_; }
-    Tgraph_plot& PowerMonthPlot() { return month_; }
-    Tgraph_plot& PowerYearPlot() { return year_; }
-    TGraphPlotEconomy& EcoYearlyPlot() { return ecoYearly_; }
-    TGraphPlotEconomy& EcoRecoveryPlot() { return ecoRecovery_; }
-    TGraphPlotEconomy& EcoChargePlot() { return ecoCharge_; }
+    Tgraph_plot& IVPlot();
+    Tgraph_plot& PowerDayPlot();
+    Tgraph_plot& PowerMonthPlot();
+    Tgraph_plot& PowerYearPlot();
+    TGraphPlotEconomy& EcoYearlyPlot();
+    TGraphPlotEconomy& EcoRecoveryPlot();
+    TGraphPlotEconomy& EcoChargePlot();
 
 private:
     Tgraph_ctrl_vsx ctrl_;
-    Tgraph_plot day_;
-    Tgraph_plot month_;
-    Tgraph_plot year_;
-    TGraphPlotEconomy ecoYearly_;
-    TGraphPlotEconomy ecoRecovery_;
-    TGraphPlotEconomy ecoCharge_;
+    std::function<TDocumentPlots&()> plots_;
+    const TColorSetting* colors_ = nullptr;
 };
 
 } // namespace App

@@ -845,6 +845,10 @@ TEconomyGraphTables EconomyFixture() {
         row.values[1] = 350 + 50 * std::cos(m / 11.0 * 6.28);
         row.values[2] = 80 + 10 * m;
         tables.yearly.push_back(row);
+        // Charges in yen, as large as a house's monthly bills.
+        for (double& value : row.values) {
+            value *= 100;
+        }
         tables.charges.push_back(row);
     }
     for (int m = 0; m < 240; ++m) {
@@ -896,8 +900,9 @@ TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
         ASSERT_TRUE(box->isVisible());
         const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shot.save(QString::fromLatin1(boxes[g]) + QStringLiteral(".png"));
-        // The charge-reduction bars (RGB), the recovery's bar outlines.
-        EXPECT_GT(EconomyCount(shot, g == 1 ? 0x000000 : 0xC04020), 500);
+        // The default plots' load-energy and charge-reduction bars (RGB), the
+        // recovery's bar outlines.
+        EXPECT_GT(EconomyCount(shot, g == 0 ? 0x00A000 : g == 1 ? 0x000000 : 0x808000), 500);
     }
     window->EconomyGraphTables = nullptr;
 }

@@ -314,18 +314,21 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     UiGrab::Save(live, QStringLiteral("house_live_day.png"));
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     UiGrab::Save(shown, QStringLiteral("house_power_day.png"));
-    // Both hold the day's series: PV and AC power bars in their colours.
+    // Both hold the day's series: PV and AC power, bars in the live graph's
+    // colours, lines in the day plot's (RGB).
     ASSERT_EQ(live.size(), box->size());
-    for (const QImage* image : {&live, &shown}) {
-        int bars = 0;
-        for (int y = 0; y < image->height(); ++y) {
-            for (int x = 0; x < image->width(); ++x) {
-                const QRgb c = image->pixel(x, y) & 0xFFFFFF;
-                bars += c == 0x50B030 || c == 0x30B050 ? 1 : 0;
+    const auto count = [](const QImage& image, QRgb first, QRgb second) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                n += c == first || c == second ? 1 : 0;
             }
         }
-        EXPECT_GT(bars, 500);
-    }
+        return n;
+    };
+    EXPECT_GT(count(live, 0x50B030, 0x30B050), 500);
+    EXPECT_GT(count(shown, 0x0000FF, 0xFF0000), 500);
     // The run fed the economics model: its yearly energy balance draws on
     // the economy page.
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
