@@ -13,7 +13,8 @@ namespace FaceItemFields {
 struct TRange {
     double Lo;
     double Hi;
-    bool Holds(double v) const { return v >= Lo && v <= Hi; }
+    // Within rounding noise, so that a value clamped to a bound holds.
+    bool Holds(double v) const { return v >= Lo - 1e-9 && v <= Hi + 1e-9; }
 };
 
 // Fields 1 to 6 of the three dialogs.

@@ -3,6 +3,7 @@
 #include "core/canvas.h"
 #include "core/command.h"
 #include "core/dvkcanvas.h"
+#include "core/inputcheck.h"
 #include "core/rect.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
@@ -227,11 +228,12 @@ void TFaceItemDialog::ApplyUnitMode() {
     for (const auto& [panel, isModules] : unitPanels_) {
         panel->setEnabled(isModules == modules);
     }
-    // An edit that cannot be typed in shows the button face; the others the
-    // hint for their text.
+    // An edit that cannot be typed in shows the button face, the others
+    // white: they show values of the copy, clamped into their ranges (the
+    // text, rounded for showing, may lie a hair outside).
     for (TFieldEdit* field : fields_) {
         if (field->Edit()->isEnabled()) {
-            field->Check();
+            SetEditColor(field->Edit(), InputValidColor);
         } else {
             SetEditColor(field->Edit(), kButtonFace);
         }

@@ -281,6 +281,47 @@ TEST_F(ItemDialogs, StructureRoomAngleAndHeightHints) {
     EXPECT_EQ(plan.com_manager->GetUndoNames().front(), "[編集]建屋詳細設定");
 }
 
+// Every edit of each dialog, in both unit panels: typing 1 and leaving shows a
+// value again; none is left empty or yellow.
+void TypeIntoEveryField(TFaceItemDialog& d) {
+    QWidget* away = d.OK_Button;
+    away->setFocusPolicy(Qt::StrongFocus);
+    for (QRadioButton* mode : {d.mdl_m_RB, d.mdl_p_RB}) {
+        mode->click();
+        for (QLineEdit* edit : d.findChildren<QLineEdit*>()) {
+            if (!edit->isEnabled() || !edit->isVisible()) {
+                continue;
+            }
+            Type(edit, "1", away);
+            EXPECT_FALSE(edit->text().isEmpty()) << edit->objectName().toStdString();
+            EXPECT_FALSE(IsYellow(edit)) << edit->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ItemDialogs, TypingIntoEveryFieldOfEachDialog) {
+    TDormerPlan dormers;
+    TFsz_Demado_frm dormer(nullptr, true, 0.91, dormers.face, dormers.dormer, &dormers.plan);
+    RunModal<TFsz_Demado_frm>(dormer, dormers.plan, "", [](TFsz_Demado_frm& d) {
+        d.kobetu_CB->click();
+        TypeIntoEveryField(d);
+        d.Cancel_Button->click();
+    });
+    TChimneyPlan chimneys;
+    TFsz_Entotu_frm chimney(nullptr, true, 0.91, chimneys.face, chimneys.chimney, &chimneys.plan);
+    RunModal<TFsz_Entotu_frm>(chimney, chimneys.plan, "", [](TFsz_Entotu_frm& d) {
+        TypeIntoEveryField(d);
+        d.OK_Button->click();
+    });
+    EXPECT_EQ(chimneys.plan.com_manager->GetUndoCount(), 1u);
+    TFsz_Entotu_Bil_frm building(nullptr, false, 0.91, chimneys.face, chimneys.plan.GetEntotu(0),
+                                 &chimneys.plan);
+    RunModal<TFsz_Entotu_frm>(building, chimneys.plan, "", [](TFsz_Entotu_frm& d) {
+        TypeIntoEveryField(d);
+        d.Cancel_Button->click();
+    });
+}
+
 TEST_F(ItemDialogs, EnglishEditionInFeet) {
     English();
     GlobalUnitConverter().SetImperial();
