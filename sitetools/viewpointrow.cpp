@@ -44,14 +44,22 @@ double ClampDay(double month, double day) {
 
 TRange ColumnRange(int column, double month) {
     switch (column) {
-    case kColDirection: return {-180, 180, false};
-    case kColElevation: return {0, 90, false};
-    case kColWidth: return {0.01, 10000, false};
-    case kColMonth: return {1, 12, true};
-    case kColDay: return {1, static_cast<double>(DayLimit(month)), true};
-    case kColHour: return {0, 23, true};
-    case kColMinute: return {0, 59, true};
-    default: return {0, 0, false};
+    case kColDirection:
+        return {-180, 180, false};
+    case kColElevation:
+        return {0, 90, false};
+    case kColWidth:
+        return {0.01, 10000, false};
+    case kColMonth:
+        return {1, 12, true};
+    case kColDay:
+        return {1, static_cast<double>(DayLimit(month)), true};
+    case kColHour:
+        return {0, 23, true};
+    case kColMinute:
+        return {0, 59, true};
+    default:
+        return {0, 0, false};
     }
 }
 

@@ -71,6 +71,8 @@
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formlocate.h"
+#include "sitetools/ui/formaddobjectgroup.h"
+#include "sitetools/ui/formobjectgroup.h"
 #include "sitetools/ui/formtreesavename.h"
 #include "sitetools/ui/wattcadform.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
@@ -104,6 +106,7 @@
 #include "yield/ui/monthlyinputfrm.h"
 #include "sitetools/ui/framegroundkindsetting.h"
 #include "sitetools/ui/framemouseinputshape.h"
+#include "sitetools/ui/viewpointform.h"
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/repeatschedulefrm.h"
 #include "yield/ui/simplepvtempfrm.h"
@@ -296,6 +299,21 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
         {"TWatt_CAD_Form",
          [](C& c, W* w) { return Own(new TWatt_CAD_Form(w, 2, &Doc(c), &Scratch().colours)); }},
+        {"TFormObjectGroup", [](C& c, W* w) { return Own(new TFormObjectGroup(w, 0, &Doc(c))); }},
+        {"TFormAddObjectGroup",
+         [](C& c, W* w) {
+             static std::vector<Tbuttai*> chosen;
+             std::vector<Tbuttai*> objects;
+             for (unsigned i = 0; i < Doc(c).GetObjectCount(); ++i) {
+                 objects.push_back(Doc(c).GetObject(i));
+             }
+             return Own(new TFormAddObjectGroup(w, chosen, objects, Groups::MakeGroupName({})));
+         }},
+        {"TFormSelectGroup",
+         [](C& c, W* w) {
+             return Own(new TFormSelectGroup(w, Doc(c).GetCadManager().GetGroupNames()));
+         }},
+        {"TViewPointForm", [](C&, W* w) { return Own(new TViewPointForm(w)); }},
         {"TFrameGroundKindSetting", [](C&, W* w) { return Own(MakeGroundKindFrame(w)); }},
         {"TFrameMouseInputShape",
          [](C&, W* w) { return Own(new Cad::SettingView::TFrameMouseInputShape(w)); }},

@@ -606,6 +606,7 @@ void TMainForm::BindFrame() {
     InstallDocumentDialogs(*document, core_, this);
     // A selection change rebuilds the inspector's list once, at the next idle moment.
     document->GetCadManager().OnSelectionChange = [this](int) { RefreshInspector(); };
+    document->OnViewPointStored = [this](const TViewInfo&, int) { RefreshViewPointList(); };
 }
 
 void TMainForm::UnbindFrame() {
@@ -618,7 +619,9 @@ void TMainForm::UnbindFrame() {
     if (Tkage* document = Document()) {
         document->SetDrawer(nullptr);
         document->GetCadManager().OnSelectionChange = nullptr;
+        document->OnViewPointStored = nullptr;
     }
+    CloseViewPointList();
 }
 
 Tkage* TMainForm::Document() const {

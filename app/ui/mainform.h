@@ -38,6 +38,7 @@ class QWidget;
 class QPushButton;
 class QRadioButton;
 class TFormCadInspector;
+class TViewPointForm;
 class TFrameCadMain;
 class TFrameCadView;
 class TYieldRunDisplay;
@@ -245,6 +246,19 @@ public:
     void Frame3dCadActionGroupReleaseExecute();
     void Frame3dCadActionObjectReleaseExecute();
     void Frame3dCadActionSelectGroupReleaseExecute();
+    // The group window ("グループ(&G)" at the first group, the CAD frame's
+    // group edit at the pointed object's group) and the chooser of the group
+    // that the selected objects join.
+    void ObjectsGroupItemClick();
+    void Frame3dCadActionGroupEditExecute();
+    void Frame3dCadActionAddGroupChoose();
+    // The viewpoint book, bound to the document's view slots; closing the
+    // document unbinds and hides it.
+    void MenuViewBookMarkClick();
+    void SelectViewPoint(int slot);
+    void RefreshViewPointList();
+    void CloseViewPointList();
+    TViewPointForm* ViewPointList() const { return viewPointForm_; }
 
     // ---- controls of the design ----
     QToolBar* ToolBar = nullptr;
@@ -298,6 +312,7 @@ private:
     void BindCommand(const char* name, std::function<void()> command,
                      std::function<bool()> available = {});
     void BindCadTool(const char* name, const char* itemName);
+    void ShowGroupWindow(int initialIndex);
     // The I-V page's choice of the two inverter results it draws.
     void FillResultSelectors();
     void LoadCoverPicture();
@@ -343,6 +358,7 @@ private:
     // Commands whose availability is asked at every menu refresh.
     std::map<QString, std::function<bool()>> available_;
     TFormCadInspector* inspector_ = nullptr;
+    TViewPointForm* viewPointForm_ = nullptr;
 
     // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
 public:

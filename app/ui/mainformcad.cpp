@@ -111,6 +111,8 @@ void TMainForm::BindCadCommands() {
     BindCommand("RelocationItem", [this] { RelocationItemClick(); });
     BindCommand("ItemCommandHistorySetting", [this] { ItemCommandHistorySettingClick(); });
     BindCommand("CadOptionItem", [this] { CadOptionItemClick(); });
+    BindCommand("ObjectsGroupItem", [this] { ObjectsGroupItemClick(); });
+    BindCommand("MenuViewBookMark", [this] { MenuViewBookMarkClick(); });
 }
 
 void TMainForm::BindCadFrame() {
@@ -143,6 +145,10 @@ void TMainForm::BindCadFrame() {
             [this] { Frame3dCadActionObjectReleaseExecute(); });
     connect(frame->ActionSelectGroupRelease, &QAction::triggered, this,
             [this] { Frame3dCadActionSelectGroupReleaseExecute(); });
+    connect(frame->ActionGroupEdit, &QAction::triggered, this,
+            [this] { Frame3dCadActionGroupEditExecute(); });
+    connect(frame->ActionAddGroup, &QAction::triggered, this,
+            [this] { Frame3dCadActionAddGroupChoose(); });
     frame->OwnerActionEnabled = [this](TCadAction action) {
         switch (action) {
         case TCadAction::Edit: {
@@ -157,10 +163,10 @@ void TMainForm::BindCadFrame() {
         case TCadAction::GroupRelease:
         case TCadAction::ObjectRelease:
         case TCadAction::SelectGroupRelease:
+        case TCadAction::GroupEdit:
+        case TCadAction::AddGroup:
             return true;
         default:
-            // Adding to a chosen group and the group window are not part of
-            // this build.
             return false;
         }
     };

@@ -19,6 +19,7 @@
 #include "model/sun.h"
 #include "shading/ui/formfarshading.h"
 #include "sitetools/ui/formlocate.h"
+#include "sitetools/ui/viewpointform.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -158,8 +159,11 @@ void TMainForm::InspectorActivate() {
 }
 
 void TMainForm::SetToolWindowsEnabled(bool enabled) {
-    // The viewpoint list, the picture-underlay list and the conditions window
-    // join once they are built.
+    // The picture-underlay list and the conditions window join once they are
+    // built.
+    if (viewPointForm_) {
+        viewPointForm_->setEnabled(enabled);
+    }
     if (inspector_) {
         inspector_->setEnabled(enabled);
     }

@@ -173,8 +173,9 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
     EXPECT_TRUE(Item("HorizonItem")->isEnabled());
     EXPECT_TRUE(Item("RelocationItem")->isEnabled());
-    for (const char* off : {"MenuViewBookMark", "ObjectsGroupItem", "HaikeiItem",
-                            "CADWizardItem"}) {
+    EXPECT_TRUE(Item("ObjectsGroupItem")->isEnabled());
+    EXPECT_TRUE(Item("MenuViewBookMark")->isEnabled());
+    for (const char* off : {"HaikeiItem", "CADWizardItem"}) {
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     }
 
