@@ -202,12 +202,12 @@ TEST_F(MainFormCadFrame, GroupEntriesRunTheWindowsGroupCommands) {
     Document().GetCadManager().SelectObject(0, true);
 
     // An ungrouped selection with a group in the document: adding to a group
-    // would be offered, but its chooser is not part of this build.
+    // is offered.
     RightClick(Frame(), Roof(0));
     ASSERT_TRUE(Menu()->isVisible());
     Menu()->hide();
     EXPECT_TRUE(Frame()->Action(TCadAction::Group)->isEnabled());
-    EXPECT_FALSE(Frame()->ActionAddGroup->isEnabled());
+    EXPECT_TRUE(Frame()->ActionAddGroup->isEnabled());
 
     RightClick(Frame(), Roof(1));
     ASSERT_TRUE(Menu()->isVisible());
@@ -215,7 +215,7 @@ TEST_F(MainFormCadFrame, GroupEntriesRunTheWindowsGroupCommands) {
     ASSERT_GE(entries.size(), 2);
     EXPECT_EQ(entries[1]->text(), QStringLiteral("Pair(&G)"));
     Menu()->hide();
-    EXPECT_FALSE(Frame()->ActionGroupEdit->isEnabled());
+    EXPECT_TRUE(Frame()->ActionGroupEdit->isEnabled());
     EXPECT_TRUE(Frame()->ActionGroupRelease->isEnabled());
     EXPECT_TRUE(Frame()->ActionObjectRelease->isEnabled());
 
