@@ -9,6 +9,7 @@
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/shogai.h"
 #include "roofplan/yane.h"
+#include "roofplan/yanemen.h"
 
 #include <algorithm>
 
@@ -50,6 +51,36 @@ TDimension MakePlanDimension(const TFusezu& plan, const TFusezu_info& settings) 
         for (const TShogai* area : plan.GetShogaiList()) {
             if (area->RoofNumber >= 0 && area->PlanPlate) {
                 AddOutline(*area->PlanPlate, d.xs, d.ys);
+            }
+        }
+    }
+    std::sort(d.xs.begin(), d.xs.end());
+    std::sort(d.ys.begin(), d.ys.end());
+    return d;
+}
+
+TDimension MakeFaceDimension(const TFusezu& plan, const TFusezu_info& settings,
+                             const TYanemen& face, int32_t faceIndex) {
+    TDimension d;
+    if (settings.disp_yane && face.turned_plate) {
+        AddOutline(*face.turned_plate, d.xs, d.ys);
+    }
+    if (settings.disp_shogai) {
+        for (const TDemado* dormer : plan.GetDemadoList()) {
+            if (dormer->DormerKind >= 0 && dormer->face_index == faceIndex &&
+                dormer->FootprintFacePlate) {
+                AddOutline(*dormer->FootprintFacePlate, d.xs, d.ys);
+            }
+        }
+        for (const TEntotu* chimney : plan.GetEntotuList()) {
+            if (chimney->ObstacleKind >= 0 && chimney->face_index == faceIndex &&
+                chimney->TurnedPlate) {
+                AddOutline(*chimney->TurnedPlate, d.xs, d.ys);
+            }
+        }
+        for (const TShogai* area : plan.GetShogaiList()) {
+            if (area->RoofNumber >= 0 && area->face_index == faceIndex && area->FacePlate) {
+                AddOutline(*area->FacePlate, d.xs, d.ys);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/dvkcanvas.h"
 #include "geometry/plate.h"
+#include "roofplan/fpanel.h"
 #include "roofplan/plancommandstate.h"
 
 #include <algorithm>
@@ -25,6 +26,17 @@ TPoint2 Turned(TPoint2 v, double angle) {
 // e lies between lo and lo + extent, whichever way the extent points.
 bool Within(double e, double lo, double extent) {
     return (e - lo) * (e - lo - extent) < 4e-9;
+}
+
+// g moved by whole steps into [from, from + step] (or [from - step, from]
+// when below). A step not above 0 cannot bring it there and leaves it.
+double StepNextTo(double g, double from, double step, bool below) {
+    if (!(step > 0.0) || !std::isfinite(g)) {
+        return g;
+    }
+    const double n = (g - from) / step;
+    const double k = below ? std::ceil(n) : std::floor(n);
+    return g - k * step;
 }
 
 TPoint Pixel(TPoint2 p) {
@@ -51,9 +63,16 @@ std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRac
     double d = spec.depth;
     double a = spec.a;
     double b = spec.b;
-    // The grid starts at the start point and grows the way the drag goes.
-    const double gx = s.x;
-    const double gy = s.y;
+    // The grid starts at the start point, or at the group's grid point
+    // nearest to it, and grows the way the drag goes.
+    double gx = s.x;
+    double gy = s.y;
+    if (spec.group) {
+        gx = spec.origin.x + (uv.x < 0.0 ? w : 0.0);
+        gy = spec.origin.y + (uv.y < 0.0 ? d : 0.0);
+        gx = StepNextTo(gx, s.x, a, uv.x < 0.0);
+        gy = StepNextTo(gy, s.y, b, uv.y < 0.0);
+    }
     if (uv.x < 0.0) {
         w = -w;
         a = -a;
@@ -81,6 +100,28 @@ std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRac
         }
     }
     return frames;
+}
+
+TRackPreviewSpec RackPreviewSpecOfGroup(const TF_Panel& rack, TPoint2 s) {
+    TRackPreviewSpec spec;
+    spec.angle = -rack.group_muki * std::numbers::pi / 180.0;
+    spec.width = (rack.mdl_xw + rack.pitch_LR) * rack.keijo_LR;
+    spec.depth = std::cos(rack.ksha * std::numbers::pi / 180.0) * (rack.mdl_yw + rack.pitch_UD) *
+                 rack.keijo_UD;
+    spec.a = rack.p_pitch.x;
+    spec.b = rack.p_pitch.y;
+    const TPoint2 o = Turned(TPoint2(rack.group_origin.x - rack.face_offset.x - s.x,
+                                     rack.group_origin.y - rack.face_offset.y - s.y),
+                             -spec.angle);
+    spec.group = true;
+    spec.origin = TPoint2(s.x + o.x, s.y + o.y);
+    if (rack.group_corner == 1 || rack.group_corner == 2) {
+        spec.origin.x -= spec.width;
+    }
+    if (rack.group_corner == 2 || rack.group_corner == 3) {
+        spec.origin.y -= spec.depth;
+    }
+    return spec;
 }
 
 bool Tdrag::Start(TPoint pixel, TPoint2 point, TPlanCommandState& state, bool input) {

@@ -24,10 +24,14 @@ struct TRackPreviewSpec {
     double a = 0.0;
     double b = 0.0;
     double angle = 0.0;
+    // The grid origin of a selected rack group (already in the frame turned
+    // about the start point); without a group the grid starts at the start point.
+    bool group = false;
     TPoint2 origin;
-    // The origin's next step moves only when a grid origin was given (a
-    // selected rack group); otherwise it is the start point.
 };
+class TF_Panel;
+// The rack grid of the group whose first rack is given, for a drag from s.
+TRackPreviewSpec RackPreviewSpecOfGroup(const TF_Panel& rack, TPoint2 s);
 constexpr int kMaxRackPreviewRows = 400;
 constexpr int kMaxRackPreviewColumns = 400;
 

@@ -96,12 +96,15 @@ void SortCandidatesByDistance(std::vector<TPoint2>& list, TPoint2 p) {
     });
 }
 
-void CollectTracePoints(const TDxfUnderlay& underlay, int traceKinds, std::vector<TPoint2>& list) {
+namespace {
+
+template <typename Visit>
+void ForEachTracePoint(const TDxfUnderlay& underlay, int traceKinds, Visit visit) {
     for (const auto& circle : underlay.ExplodedCircles) {
         const bool counted = (circle->Kind == 4 && (traceKinds & kTracePoint)) ||
                              (circle->Kind == 0 && (traceKinds & kTraceCircle));
         if (counted && OnTracedLayer(*circle)) {
-            list.push_back(circle->Center);
+            visit(circle->Center);
         }
     }
     if (!(traceKinds & kTraceLine)) {
@@ -109,10 +112,61 @@ void CollectTracePoints(const TDxfUnderlay& underlay, int traceKinds, std::vecto
     }
     for (const auto& line : underlay.ExplodedLines) {
         if (OnTracedLayer(*line)) {
-            list.push_back(line->Start);
-            list.push_back(line->End);
+            visit(line->Start);
+            visit(line->End);
         }
     }
+}
+
+} // namespace
+
+void CollectTracePoints(const TDxfUnderlay& underlay, int traceKinds, std::vector<TPoint2>& list) {
+    ForEachTracePoint(underlay, traceKinds, [&list](TPoint2 p) { list.push_back(p); });
+}
+
+bool AlignToAxis(TPoint2 ref, TPoint2& c, double tolerance) {
+    const TPoint2 moved = OntoAxisThrough(c, ref);
+    const double before = std::atan2(c.y - ref.y, c.x - ref.x);
+    const double after = std::atan2(moved.y - ref.y, moved.x - ref.x);
+    double turn = std::abs(after - before);
+    if (turn > std::numbers::pi) {
+        turn = 2.0 * std::numbers::pi - turn;
+    }
+    if (turn < tolerance) {
+        c = moved;
+        return true;
+    }
+    return false;
+}
+
+TPoint2 NearestTracePoint(const TDxfUnderlay& underlay, int traceKinds, TPoint2 p, bool axisBound,
+                          TPoint2 last) {
+    bool found = false;
+    TPoint2 best(0.0, 0.0);
+    double bestDistance = std::hypot(-3.3e38 - p.x, -3.3e38 - p.y);
+    ForEachTracePoint(underlay, traceKinds, [&](TPoint2 c) {
+        if (axisBound) {
+            AlignToAxis(last, c, kTraceAlignTolerance);
+            if (std::abs(c.x - last.x) > kAxisTolerance && std::abs(c.y - last.y) > kAxisTolerance) {
+                return;
+            }
+        }
+        const double d = std::hypot(c.x - p.x, c.y - p.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+            found = true;
+        }
+    });
+    return found ? best : TPoint2(0.0, 0.0);
+}
+
+TPoint2 SnapToGrid(const TFusezu_info& settings, TPoint2 p, bool axisBound, TPoint2 last) {
+    if (settings.pull_grid) {
+        p = TPoint2(GridCoordinate(p.x, settings.grid_origin_x, settings.GetGridPitchX()),
+                    GridCoordinate(p.y, settings.grid_origin_y, settings.GetGridPitchY()));
+    }
+    return axisBound ? OntoAxisThrough(p, last) : p;
 }
 
 int32_t SnapToDrawnEdges(const std::vector<TPoint2>& points, TPoint2& q, TPoint2* vertex,

@@ -83,6 +83,20 @@ void KeepAxisCandidates(std::vector<TPoint2>& list, TPoint2 last);
 void SortCandidatesByDistance(std::vector<TPoint2>& list, TPoint2 p);
 // Line ends and point-like entities on traced layers, by the trace kinds.
 void CollectTracePoints(const TDxfUnderlay& underlay, int traceKinds, std::vector<TPoint2>& list);
+// c moved onto the horizontal (the larger displacement is along x) or the
+// vertical through ref, when that turns its direction from ref by less than
+// tolerance (radians); false leaves c.
+bool AlignToAxis(TPoint2 ref, TPoint2& c, double tolerance);
+// 5 degrees: the straightening of NearestTracePoint.
+constexpr double kTraceAlignTolerance = 0.08726646259971647;
+// The trace point nearest to p, (0, 0) when there is none. axisBound (with
+// last): each point is first aligned onto last's axes and counts only when
+// it then lies on one.
+TPoint2 NearestTracePoint(const TDxfUnderlay& underlay, int traceKinds, TPoint2 p, bool axisBound,
+                          TPoint2 last);
+// p on the drawing grid (when grid snap is on), then, when axisBound, on the
+// horizontal or vertical through last.
+TPoint2 SnapToGrid(const TFusezu_info& settings, TPoint2 p, bool axisBound, TPoint2 last);
 // Object snap of q against the vertices, edges and edge perpendiculars of the
 // outline being drawn, within radius pixels. Returns the snap kind; vertex
 // (when given) is the vertex whose edge or position was used.

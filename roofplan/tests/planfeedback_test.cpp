@@ -1,4 +1,8 @@
 #include "roofplan/demado.h"
+#include "roofplan/entotu.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/shogai.h"
+#include "roofplan/yanemen.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/plancommandstate.h"
@@ -172,6 +176,95 @@ TEST(PlanDrag, RackPreviewRightUpAndLeftDown) {
     EXPECT_EQ(frames.size(), std::size_t{kMaxRackPreviewRows} * kMaxRackPreviewColumns);
 }
 
+// The group's racks lie on its grid: a left edge at origin + k A, whole
+// within the drag on both axes; counted independently of the stepping.
+int64_t GroupRacksAlong(double s, double extent, double origin, double step, double size) {
+    const double lo = std::min(s, s + extent);
+    const double hi = std::max(s, s + extent);
+    const auto first = static_cast<int64_t>(std::ceil((lo - origin) / step));
+    const auto last = static_cast<int64_t>(std::floor((hi - size - origin) / step));
+    return std::max<int64_t>(0, last - first + 1);
+}
+
+TEST(PlanDrag, RackPreviewOfASelectedGroup) {
+    TF_Panel rack(0);
+    rack.mdl_xw = 1.0;
+    rack.pitch_LR = 0.0;
+    rack.keijo_LR = 2;
+    rack.mdl_yw = 1.5;
+    rack.pitch_UD = 0.0;
+    rack.keijo_UD = 1;
+    rack.ksha = 0.0;
+    rack.p_pitch = TPoint2(2.5, 4.0);
+    rack.group_muki = 0.0;
+    rack.face_offset = TPoint2(5.0, 1.0);
+    rack.group_origin = TPoint2(5.7, 1.3);
+    const struct {
+        int corner;
+        TPoint2 origin;
+    } corners[] = {{0, {0.7, 0.3}}, {1, {-1.3, 0.3}}, {2, {-1.3, -1.2}}, {3, {0.7, -1.2}}};
+    for (const auto& c : corners) {
+        rack.group_corner = c.corner;
+        const TRackPreviewSpec spec = RackPreviewSpecOfGroup(rack, TPoint2(0, 0));
+        EXPECT_TRUE(spec.group);
+        EXPECT_NEAR(spec.origin.x, c.origin.x, 1e-12) << c.corner;
+        EXPECT_NEAR(spec.origin.y, c.origin.y, 1e-12) << c.corner;
+    }
+    rack.group_corner = 0;
+    TRackPreviewSpec spec = RackPreviewSpecOfGroup(rack, TPoint2(0, 0));
+    EXPECT_DOUBLE_EQ(spec.width, 2.0);
+    EXPECT_DOUBLE_EQ(spec.depth, 1.5);
+    // Right and up: racks at 0.7, 3.2 and 5.7 (8.2 would end at 10.2).
+    std::vector<double> lefts = Lefts(RackPreviewFrames(TPoint2(0, 0), TPoint2(10, 3), spec));
+    ASSERT_EQ(lefts.size(), 3u);
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        EXPECT_NEAR(lefts[i], 0.7 + 2.5 * i, 1e-12);
+    }
+    // Left and down: the same grid; the rack at -1.8 would cross the start, and
+    // the row from -3.7 to -2.2 needs a drag beyond -3.7.
+    EXPECT_TRUE(RackPreviewFrames(TPoint2(0, 0), TPoint2(-10, -3), spec).empty());
+    lefts = Lefts(RackPreviewFrames(TPoint2(0, 0), TPoint2(-10, -4), spec));
+    ASSERT_EQ(lefts.size(), 3u);
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        EXPECT_NEAR(lefts[i], -4.3 - 2.5 * i, 1e-12);
+    }
+    // The group's direction turns the frame: -90 degrees of muki is +90 of frame.
+    rack.group_muki = -90.0;
+    spec = RackPreviewSpecOfGroup(rack, TPoint2(1, 1));
+    EXPECT_NEAR(spec.angle, std::numbers::pi / 2.0, 1e-15);
+    // (1, 1) + ((0.7, 0.3) - (1, 1)) turned by -90 degrees.
+    EXPECT_NEAR(spec.origin.x, 0.3, 1e-12);
+    EXPECT_NEAR(spec.origin.y, 1.3, 1e-12);
+}
+
+TEST(PlanDrag, GroupRackPreviewProperty) {
+    std::mt19937 random(132);
+    std::uniform_real_distribution<double> coordinate(-20.0, 20.0);
+    std::uniform_real_distribution<double> size(0.3, 3.0);
+    std::uniform_real_distribution<double> gap(0.0, 2.0);
+    for (int n = 0; n < 500; ++n) {
+        TRackPreviewSpec spec;
+        spec.group = true;
+        spec.width = size(random);
+        spec.depth = size(random);
+        spec.a = spec.width + gap(random);
+        spec.b = spec.depth + gap(random);
+        spec.origin = TPoint2(coordinate(random), coordinate(random));
+        const TPoint2 s(coordinate(random), coordinate(random));
+        const TPoint2 c(coordinate(random), coordinate(random));
+        const auto frames = RackPreviewFrames(s, c, spec);
+        const int64_t expected =
+            GroupRacksAlong(s.x, c.x - s.x, spec.origin.x, spec.a, spec.width) *
+            GroupRacksAlong(s.y, c.y - s.y, spec.origin.y, spec.b, spec.depth);
+        ASSERT_EQ(static_cast<int64_t>(frames.size()), expected) << n;
+        for (const auto& f : frames) {
+            const double left = std::min({f[0].x, f[1].x, f[2].x, f[3].x});
+            const double k = (left - spec.origin.x) / spec.a;
+            ASSERT_NEAR(k, std::round(k), 1e-9) << n;
+        }
+    }
+}
+
 TEST(PlanDrag, RectanglesEitherWayAndTurned) {
     auto bounds = [](const std::array<TPoint2, 4>& r) {
         double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
@@ -267,6 +360,47 @@ TEST(PlanDimension, DistinctValuesOfTheShownItems) {
     d = MakePlanDimension(plan, s);
     EXPECT_TRUE(d.xs.empty());
     EXPECT_TRUE(d.ys.empty());
+}
+
+TEST(PlanDimension, OneFaceInItsTurnedFrame) {
+    TFusezu plan;
+    TYanemen face;
+    face.turned_plate = std::make_unique<Tplate>(TPoint2(0, 0), TPoint2(8, 5));
+    // The plan frame differs: only the turned plates count.
+    auto dormer = std::make_unique<TDemado>();
+    dormer->DormerKind = 0;
+    dormer->face_index = 1;
+    dormer->PlanBox = TLine2(30.0, 30.0, 31.0, 31.0, false);
+    dormer->FootprintFacePlate = std::make_unique<Tplate>(TPoint2(2, 1), TPoint2(3, 2));
+    plan.AddItem(std::move(dormer));
+    auto chimney = std::make_unique<TEntotu>();
+    chimney->ObstacleKind = 0;
+    chimney->face_index = 1;
+    chimney->TurnedPlate = std::make_unique<Tplate>(TPoint2(3.0002, 3), TPoint2(4, 4));
+    plan.AddItem(std::move(chimney));
+    auto other = std::make_unique<TShogai>();
+    other->RoofNumber = 0;
+    other->face_index = 0; // another face
+    other->FacePlate = std::make_unique<Tplate>(TPoint2(6, 0.5), TPoint2(7, 1.5));
+    plan.AddItem(std::move(other));
+    auto area = std::make_unique<TShogai>();
+    area->RoofNumber = 0;
+    area->face_index = 1;
+    area->FacePlate = std::make_unique<Tplate>(TPoint2(5, 0.5), TPoint2(6, 4.5));
+    plan.AddItem(std::move(area));
+    TFusezu_info s;
+    s.disp_yane = true;
+    s.disp_shogai = true;
+    TDimension d = MakeFaceDimension(plan, s, face, 1);
+    EXPECT_EQ(d.xs, (std::vector<double>{0.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0}));
+    EXPECT_EQ(d.ys, (std::vector<double>{0.0, 0.5, 1.0, 2.0, 3.0, 4.0, 4.5, 5.0}));
+    s.disp_shogai = false;
+    d = MakeFaceDimension(plan, s, face, 1);
+    EXPECT_EQ(d.xs, (std::vector<double>{0.0, 8.0}));
+    s.disp_yane = false;
+    s.disp_shogai = true;
+    d = MakeFaceDimension(plan, s, face, 0);
+    EXPECT_EQ(d.xs, (std::vector<double>{6.0, 7.0}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -126,6 +127,70 @@ struct UnderlayFixture : SnapFixture {
         return list;
     }
 };
+
+TEST(PlanSnap, AlignToAxisWithinTheTolerance) {
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    const struct {
+        TPoint2 c;
+        double tolerance;
+        bool moved;
+        TPoint2 out;
+    } cases[] = {
+        {{10.0, 0.1}, kDegree, true, {10.0, 0.0}},
+        {{10.0, 1.0}, 5.0 * kDegree, false, {10.0, 1.0}}, // 5.7 degrees off
+        {{-1.0, 10.0}, 10.0 * kDegree, true, {0.0, 10.0}},
+        {{-10.0, -0.1}, kDegree, true, {-10.0, 0.0}},
+        {{0.0, 0.0}, kDegree, true, {0.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        TPoint2 p = c.c;
+        EXPECT_EQ(AlignToAxis(TPoint2(0.0, 0.0), p, c.tolerance), c.moved) << c.c.x << " " << c.c.y;
+        EXPECT_DOUBLE_EQ(p.x, c.out.x);
+        EXPECT_DOUBLE_EQ(p.y, c.out.y);
+    }
+}
+
+TEST_F(UnderlayFixture, NearestTracePointFreeAndOnTheAxes) {
+    const TPoint2 origin(0.0, 0.0);
+    const struct {
+        int kinds;
+        TPoint2 p;
+        bool axisBound;
+        TPoint2 out;
+    } cases[] = {
+        {kTraceLine, {4.0, 0.0}, false, {4.0, 4.0 * std::tan(2.0 * std::numbers::pi / 180.0)}},
+        {kTraceLine, {4.0, 0.0}, true, {4.0, 0.0}},  // 2 degrees: within the 5 here
+        {kTraceLine, {5.2, 0.0}, true, {5.0, 0.0}},
+        {kTraceCircle, {0.0, 0.0}, false, {20.0, 7.0}},
+        {kTraceCircle, {0.0, 0.0}, true, {0.0, 0.0}}, // 19 degrees off: none counts
+        {kTracePoint | kTraceCircle, {26.0, 6.0}, false, {30.0, 7.0}},
+        {0, {4.0, 0.0}, false, {0.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        const TPoint2 p = NearestTracePoint(dxf, c.kinds, c.p, c.axisBound, origin);
+        EXPECT_NEAR(p.x, c.out.x, 1e-12) << c.kinds << " " << c.p.x;
+        EXPECT_NEAR(p.y, c.out.y, 1e-12) << c.kinds << " " << c.p.x;
+    }
+}
+
+TEST_F(SnapFixture, SnapToGridThenOntoTheAxes) {
+    const struct {
+        bool grid, axisBound;
+        TPoint2 p, out;
+    } cases[] = {
+        {true, false, {0.25, 0.2}, {0.5, 0.0}},
+        {true, true, {3.1, 0.9}, {3.0, 0.0}}, // grid (3, 1), then the horizontal
+        {true, true, {0.9, 3.1}, {0.0, 3.0}},
+        {false, true, {3.1, 0.9}, {3.1, 0.0}},
+        {false, false, {3.1, 0.9}, {3.1, 0.9}},
+    };
+    for (const auto& c : cases) {
+        settings.pull_grid = c.grid;
+        const TPoint2 p = SnapToGrid(settings, c.p, c.axisBound, TPoint2(0.0, 0.0));
+        EXPECT_DOUBLE_EQ(p.x, c.out.x) << c.p.x;
+        EXPECT_DOUBLE_EQ(p.y, c.out.y) << c.p.x;
+    }
+}
 
 TEST_F(UnderlayFixture, TraceKindsChooseTheEntities) {
     EXPECT_TRUE(Trace(0).empty());

@@ -33,6 +33,7 @@
 
 class TCanvas;
 class TDraftPicturePainter;
+class TF_Panel;
 class TFusezu;
 class THouse;
 class TYanemen;
@@ -163,6 +164,13 @@ public:
     // Paint-box pixels and plan metres, through the view's mapping.
     TPoint2 ScreenToPlan(int px, int py) const;
     TPoint PlanToScreen(TPoint2 p) const;
+    // The pointer's last paint-box pixel and the plan point under it.
+    TPoint GetPointerPixel() const { return pointer_pixel; }
+    TPoint2 GetPointerPoint() const { return ScreenToPlan(pointer_pixel.x, pointer_pixel.y); }
+    // For derived editors: the nearest underlay trace point, and p on the
+    // drawing grid, both bound to the last vertex's axes like SnapPoint.
+    virtual TPoint2 NearestTracePoint(TPoint2 p) const;
+    virtual TPoint2 SnapToGrid(TPoint2 p) const;
     // The raw plan point snapped as the snapping switches say; keeps
     // snap_point. Underlay snapping without an underlay switches itself off.
     virtual TPoint2 SnapPoint(TPoint2 raw);
@@ -228,6 +236,9 @@ protected:
     TFusezu_info* fsz_info = nullptr;
     Tbuttai* owner_object = nullptr;
     bool face_mode = false;
+    // The first rack of the rack group chosen in the building editor; new
+    // racks then take its size and grid. Null here.
+    const TF_Panel* selected_group = nullptr;
     int yanemen_index = -1;
     std::unique_ptr<TFusezu_info> default_info;
     std::unique_ptr<Tmdl_set_param> default_param;

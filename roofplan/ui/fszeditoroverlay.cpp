@@ -78,6 +78,23 @@ TPoint2 TFszEditor::SnapPoint(TPoint2 raw) {
     return r.point;
 }
 
+TPoint2 TFszEditor::NearestTracePoint(TPoint2 p) const {
+    if (!HasDxfUnderlay()) {
+        return TPoint2(0.0, 0.0);
+    }
+    const bool axisBound = fsz_info->choko && input.Active &&
+                           input.InputShape == TPlanCommandState::kOutline && !points.empty();
+    return Cad::Fusezu::NearestTracePoint(fusezu->dxf, trace_kinds, p, axisBound,
+                                          axisBound ? points.back() : TPoint2(0.0, 0.0));
+}
+
+TPoint2 TFszEditor::SnapToGrid(TPoint2 p) const {
+    const bool axisBound = fsz_info->choko && input.Active &&
+                           input.InputShape == TPlanCommandState::kOutline && !points.empty();
+    return Cad::Fusezu::SnapToGrid(*fsz_info, p, axisBound,
+                                   axisBound ? points.back() : TPoint2(0.0, 0.0));
+}
+
 bool TFszEditor::ShowsCursorMarker() const {
     return input.Active && (input.InputShape == TPlanCommandState::kOutline ||
                             input.InputShape == TPlanCommandState::kRectangle);
@@ -86,7 +103,9 @@ bool TFszEditor::ShowsCursorMarker() const {
 Tdrag::TPaintContext TFszEditor::DragPaintContext() const {
     Tdrag::TPaintContext c;
     c.kind = pick.Active ? pick.Mode : (input.Active ? input.Mode : -1);
-    if (c.kind == TPlanCommandState::kRackRectangle) {
+    if (c.kind == TPlanCommandState::kRackRectangle && selected_group) {
+        c.racks = RackPreviewSpecOfGroup(*selected_group, drag.start_point);
+    } else if (c.kind == TPlanCommandState::kRackRectangle) {
         const Tmdl_set_param p = GetLayoutParam();
         c.racks.width = (p.mdl_xw + p.pitch_LR) * p.keijo_LR;
         c.racks.depth = std::cos(p.ksha * std::numbers::pi / 180.0) * (p.mdl_yw + p.pitch_UD) * p.keijo_UD;
@@ -145,7 +164,13 @@ void TFszEditor::DrawDragOutline(TDvkCanvas& canvas) {
 }
 
 void TFszEditor::DrawOverallDimensions(TDvkCanvas& canvas) {
-    if (!fsz_info->disp_sunpo || fsz_info->sunpo_type != 0 || face_mode) {
+    if (!fsz_info->disp_sunpo || fsz_info->sunpo_type != 0) {
+        return;
+    }
+    if (face_mode) {
+        if (yanemen) {
+            Cad::Fusezu::MakeFaceDimension(*fusezu, *fsz_info, *yanemen, yanemen_index).Draw(canvas);
+        }
         return;
     }
     Cad::Fusezu::MakePlanDimension(*fusezu, *fsz_info).Draw(canvas);

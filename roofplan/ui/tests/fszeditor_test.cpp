@@ -1,6 +1,8 @@
 #include "roofplan/ui/fszeditor.h"
 
 #include "core/closure.h"
+#include "core/dvkcanvas.h"
+#include "core/recordingcanvas.h"
 #include "core/textutil.h"
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
@@ -296,6 +298,44 @@ TEST(FszEditor, HistoryIsClearedAndUnboundBeforeTheHouseGoes) {
     EXPECT_FALSE(history->OnChange);
     history->Execute(new Dvk::Command::TComSetVar<int>(&changes, 7));
     EXPECT_EQ(changes, 7) << "no notification reaches the destroyed editor";
+}
+
+// The editor with its dimension drawing and settings in reach.
+class TDimensionProbe : public TFszEditor {
+public:
+    using TFszEditor::TFszEditor;
+    using TFszEditor::DrawOverallDimensions;
+    using TFszEditor::fsz_info;
+};
+
+size_t DimensionCalls(TDimensionProbe& editor) {
+    TRecordingCanvasBackend surface;
+    TDvkCanvas canvas;
+    canvas.SetHandle(&surface);
+    canvas.SetTransform(20.0, -5.0, 20.0, -5.0, 0, 0, 600, 400);
+    editor.DrawOverallDimensions(canvas);
+    return surface.calls.size();
+}
+
+TEST(FszEditor, OverallChainsOnlyInTheOverallStyle) {
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TDimensionProbe editor(*house, &database, Defaults());
+    TDimensionProbe face(editor, 0);
+    const struct {
+        bool show;
+        int style;
+        bool drawn;
+    } cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, false}, {false, 1, false}};
+    for (TDimensionProbe* e : {&editor, &face}) {
+        for (const auto& c : cases) {
+            e->fsz_info->disp_yane = true;
+            e->fsz_info->disp_sunpo = c.show;
+            e->fsz_info->sunpo_type = c.style;
+            EXPECT_EQ(DimensionCalls(*e) > 0, c.drawn)
+                << c.show << " " << c.style << (e == &face ? " face" : " plan");
+        }
+    }
 }
 
 } // namespace
