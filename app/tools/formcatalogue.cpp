@@ -64,6 +64,7 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/formskyline.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "model/house.h"
 #include "roofplan/ui/fszdemadofrm.h"
@@ -295,6 +296,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TZuzi_Tetto_frm(w, &Scratch().colours, Doc(c))); }},
         {"TZuzi_Tree_frm",
          [](C& c, W* w) { return Own(new TZuzi_Tree_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TFormSkyline",
+         [](C& c, W* w) { return Own(new TFormSkyline(w, &Scratch().colours, &Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
         {"TWatt_CAD_Form",

@@ -11,8 +11,11 @@
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
+#include "objectdialogs/ui/formskyline.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -70,6 +73,14 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         form.FNewName = args.NewName;
         return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
     };
+    dialogs.SkylineDialog = [parent](TObjectDialogArgs& args) {
+        TFormSkyline form(parent, args.Colors, &args.Document);
+        if (!args.NewName.empty()) {
+            form.SetInitialName(args.NewName);
+        }
+        form.Select(std::max(0, args.Index));
+        return form.ShowModal() == 1 ? kInstallOk : kInstallCancel;
+    };
     auto other = dialogs.NamePrompt;
     dialogs.NamePrompt = [parent, other](TObjectDialogKind kind, const Tkage& doc) {
         const auto& items = Translation::TransString().GetVesmiraIni()->Items;
@@ -93,6 +104,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Building) {
             base = items.Building;
             cadType = CAD_BUILDING;
+        } else if (kind == TObjectDialogKind::Skyline) {
+            base = items.Skyline;
+            cadType = CAD_SKYLINE;
         } else {
             return other ? other(kind, doc) : std::string();
         }
