@@ -18,6 +18,7 @@
 #include "model/meteokind.h"
 #include "model/sun.h"
 #include "platform/files.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 
 #include <algorithm>
@@ -160,6 +161,7 @@ const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections,
 
 constexpr int32_t kTagPowerReport = 6;
 constexpr int16_t kPowerReportSettingsTag = 1536;
+constexpr int32_t kTagEconomyReport = 7;
 constexpr int32_t kTagIv = 3;
 constexpr int32_t kTagYield = 4;
 constexpr int32_t kTagEconomy = 5;
@@ -180,7 +182,7 @@ std::string DocumentPartName(int32_t tag) {
         return Text(t.LostEconomy);
     case kTagPowerReport:
         return Text(t.LostPowerColumns);
-    case 7:
+    case kTagEconomyReport:
         return Text(t.LostEconomyColumns);
     case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 24:
         return Text(t.LostGraphs);
@@ -207,6 +209,7 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     std::vector<TCarriedSection> sections = carry_.Sections;
     DropSections(sections, kTagIv);
     DropSections(sections, kTagPowerReport);
+    DropSections(sections, kTagEconomyReport);
     DropSections(sections, kTagYield);
     DropSections(sections, kTagEconomy);
     DropSections(sections, kTagCurrency);
@@ -234,10 +237,17 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     std::optional<TCarriedSection> report = WrittenSection(kTagPowerReport, [&](HBINFILE file) {
         reportFits = powerReport_->WriteSettings(file, kPowerReportSettingsTag);
     });
-    if (!iv || !yield || !economy || !economyFits || !currency || !report || !reportFits) {
+    bool economyReportFits = true;
+    std::optional<TCarriedSection> economyReport =
+        WrittenSection(kTagEconomyReport, [&](HBINFILE file) {
+            economyReportFits = economyReport_->WriteSettings(file, TEconoChohyo::kSettingsTag);
+        });
+    if (!iv || !yield || !economy || !economyFits || !currency || !report || !reportFits ||
+        !economyReport || !economyReportFits) {
         throw std::runtime_error("a calculator's section could not be written");
     }
     sections.push_back(std::move(*report));
+    sections.push_back(std::move(*economyReport));
     sections.push_back(std::move(*iv));
     sections.push_back(std::move(*yield));
     sections.push_back(std::move(*economy));
@@ -623,8 +633,25 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
     }
     DropSections(carry_.Sections, kTagPowerReport);
-    // The economy reports on the new model; section 7 stays carried.
+    // The economy reports on the new model, the document's columns from
+    // section 7 (or the first economy-report section of an older layout); a
+    // damaged section leaves the standard columns and is reported.
     RebindEconomyReports();
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry_.Sections, kTagEconomyReport)) {
+            if (!ReadSectionPayload(*section, [this](HBINFILE file) {
+                    return economyReport_->ReadSettings(file, TEconoChohyo::kSettingsTag);
+                })) {
+                damagedSection(kTagEconomyReport);
+            }
+        }
+    } else if (contents.Version > 2) {
+        if (HBINFILE file = BinOpen(copies.CopyPath(0), "rb")) {
+            TBinFileCloser closer(file);
+            economyReport_->ReadSettings(file, TEconoChohyo::kSettingsTag);
+        }
+    }
+    DropSections(carry_.Sections, kTagEconomyReport);
     ReadPlotSections(contents.Version, path, copies.CopyPath(0), damagedSection);
     loadedVersion_ = contents.WriterVersion;
     // The stored economy results are replaced by a run on the yield result

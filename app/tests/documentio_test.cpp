@@ -4,6 +4,7 @@
 #include "core/progress.h"
 #include "graphs/plotdefaults.h"
 #include "document/locus.h"
+#include "reports/econochohyo.h"
 
 #include <sys/stat.h>
 
@@ -31,6 +32,22 @@ std::vector<int32_t> TopLevelTags(const std::string& bytes) {
         }
     }
     return pos == bytes.size() ? tags : std::vector<int32_t>{};
+}
+
+// The payload of a top-level section of a current document file; empty when
+// there is none.
+std::string SectionPayload(const std::string& bytes, int32_t wanted) {
+    for (std::size_t pos = 6; pos + 8 <= bytes.size();) {
+        int32_t tag;
+        int32_t length;
+        std::memcpy(&tag, bytes.data() + pos, 4);
+        std::memcpy(&length, bytes.data() + pos + 4, 4);
+        if (tag == wanted) {
+            return bytes.substr(pos + 8, static_cast<std::size_t>(length));
+        }
+        pos += 8 + static_cast<std::size_t>(length);
+    }
+    return {};
 }
 
 std::string LocusTrace() {
@@ -137,6 +154,15 @@ protected:
         ADD_FAILURE() << "no section " << wanted;
         return {};
     }
+    // The economy report columns of a fresh document once the economy has
+    // run: the month column is named by months.
+    std::string MonthlyEconomyColumns() {
+        App::TApplicationCore core;
+        TEconoChohyo& report = core.GetEconomyReport();
+        report.columns[0].SetTitle("Term");
+        report.columns[0].SetUnit("Unit");
+        return Written([&](HBINFILE file) { report.WriteSettings(file, TEconoChohyo::kSettingsTag); });
+    }
     // The payload of section 2 of a fresh document.
     std::string DocumentPayload() {
         App::TApplicationCore core;
@@ -157,7 +183,7 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
     EXPECT_EQ(TopLevelTags(bytes),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
@@ -176,7 +202,8 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     const std::string document =
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
-        Section(5, FreshSection(5)) + Section(6, FreshSection(6)) + PlotSections(8, 14) +
+        Section(5, FreshSection(5)) + Section(6, FreshSection(6)) +
+        Section(7, MonthlyEconomyColumns()) + PlotSections(8, 14) +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) + Section(18, FreshSection(18)) +
         Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
@@ -257,11 +284,11 @@ TEST_F(DocumentFileOfCore, DamagedSectionsDropOnlyThemselvesAndAreNamed) {
 
     // A length beyond the file: what came before it is kept, the rest is named.
     const std::string cut = Work("cut.vsm");
-    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(7, "ok") + Le32(5) +
+    Put(cut, Le16(0) + Le16(2) + Le16(10) + Section(2, payload) + Section(23, "ok") + Le32(5) +
                  Le32(5000) + "xyz");
     ASSERT_TRUE(core.OpenDocumentFile(cut));
     ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
-    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 7);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
     const std::string at = std::to_string(6 + 8 + payload.size() + 10);
     const std::string size = std::to_string(Bytes(cut).size());
     EXPECT_TRUE(Showed("cut.vsm: 経済性の設定 (セクション 5、" + at + " バイト目から)がファイルの終わり(" +
@@ -287,7 +314,7 @@ TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited
     ASSERT_TRUE(core.WriteDocument(saved));
     EXPECT_NE(Bytes(saved).find(damaged), std::string::npos);
     EXPECT_EQ(TopLevelTags(Bytes(saved)),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
 
     core.GetPlots().PowerMonthPlot.axes[0].series[0].color = 0x0000AA;
     core.GetPlots().IVPlot.axes[1].series[0].color = 0x00BB00;
@@ -295,13 +322,59 @@ TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited
     const std::string edited = Bytes(saved);
     EXPECT_EQ(edited.find(damaged), std::string::npos);
     EXPECT_EQ(TopLevelTags(edited),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 8, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
     App::TApplicationCore again;
     again.FinishInitialising();
     ASSERT_TRUE(again.OpenDocumentFile(saved));
     EXPECT_EQ(again.GetPlots().PowerMonthPlot.axes[0].series[0].color, 0x0000AAu);
     EXPECT_EQ(again.GetPlots().IVPlot.axes[1].series[0].color, 0x00BB00u);
     EXPECT_EQ(again.GetPlots().EcoYearlyPlot.axes[0].series[0].color, 0x00AA00u);
+}
+
+// The economy report's columns are the project's: saved with it and read
+// back; a damaged column section is named and leaves the standard columns.
+TEST_F(DocumentFileOfCore, TheEconomyReportColumnsAreSavedWithTheProject) {
+    const std::string path = Work("columns.vsm");
+    {
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        TEconoChohyo& report = core.GetEconomyReport();
+        report.SetFieldConfig(2, 4, true, 3, 1, "unit", "Sold");
+        ASSERT_TRUE(core.WriteDocument(path));
+    }
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    int32_t channel = 0;
+    bool inUse = false;
+    int32_t counting = 0;
+    int32_t digits = 0;
+    std::string unit;
+    std::string name;
+    ASSERT_TRUE(core.GetEconomyReport().GetFieldConfig(2, channel, inUse, counting, digits, unit, name));
+    EXPECT_EQ(channel, 4);
+    EXPECT_EQ(counting, 3);
+    EXPECT_EQ(digits, 1);
+    EXPECT_EQ(name, "Sold");
+    ASSERT_TRUE(core.WriteDocument(Work("again.vsm")));
+    const std::string columns = SectionPayload(Bytes(path), 7);
+    EXPECT_NE(columns.find("Sold"), std::string::npos);
+    EXPECT_TRUE(SectionPayload(Bytes(Work("again.vsm")), 7) == columns);
+
+    // A column record that claims more bytes than its section holds.
+    const std::string damaged = Work("damaged.vsm");
+    Put(damaged, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) +
+                     Section(7, Le16(1537) + Le16(40) + Le16(1616) + Le16(90) + "x") +
+                     Section(23, "report") + EndSection());
+    ASSERT_TRUE(core.OpenDocumentFile(damaged));
+    EXPECT_TRUE(Showed("damaged.vsm: 経済性帳票の列の設定 (セクション 7) の"));
+    EXPECT_TRUE(core.SaveAsksName());
+    ASSERT_TRUE(core.GetEconomyReport().GetFieldConfig(2, channel, inUse, counting, digits, unit, name));
+    EXPECT_EQ(channel, 1);
+    EXPECT_EQ(core.GetEconomyReport().GetColumnCount(), 7);
+    ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+    EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
 }
 
 // A damaged calculator section or result file: the document opens with the
@@ -429,7 +502,7 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(TopLevelTags(saved),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {

@@ -98,7 +98,11 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     panel.SetModuleNumberVertical(2);
     model.Add(new Tpanel(panel));
     const std::string path = Fuzz::ScratchPath(".seed.vsm");
-    DocumentFile::Write(path, document, {{3, std::vector<char>{'i', 'v'}}});
+    // Section 7: the economy report's columns, one column record.
+    const std::string columns = Le16(1537) + Le16(8) + Le16(1621) + Le16(4) + Le32(7);
+    DocumentFile::Write(path, document,
+                        {{3, std::vector<char>{'i', 'v'}},
+                         {7, std::vector<char>(columns.begin(), columns.end())}});
     const std::string current = Fuzz::FileBytes(path);
     std::remove(path.c_str());
     SetDocumentFormatVersion(0);

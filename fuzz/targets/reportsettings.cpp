@@ -77,6 +77,19 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     emit("economy-default", std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) {
                                 economy.WriteSettings(f, 1537);
                             }));
+    // The document's economy columns after a run: the month column named by
+    // months, a channel moved, a column out of use; then the same section cut
+    // inside its last record.
+    Tchohyo edited = economy;
+    edited.columns[0].SetTitle("Term");
+    edited.columns[0].SetUnit("Unit");
+    edited.columns[2].SetItemNo(5);
+    edited.columns[2].SetSummaryKind(3);
+    edited.columns[6].SetInUse(false);
+    const std::string document =
+        Fuzz::WrittenBytes([&](HBINFILE f) { edited.WriteSettings(f, 1537); });
+    emit("economy-document", std::string(1, '\1') + document);
+    emit("economy-document-cut", std::string(1, '\1') + document.substr(0, document.size() - 3));
     Tchohyo power;
     power.columns = Initial();
     power.columns[1].SetInstName("AC Power");
