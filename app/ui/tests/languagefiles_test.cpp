@@ -392,7 +392,8 @@ TEST(EnglishForms, ShowEnglishTextsUnclipped) {
     for (const App::TCatalogueForm& form : App::FormCatalogue()) {
         const bool named = form.section == "TMainForm" || form.section == "TIV_mdl_Kousei_frm" ||
                            form.section == "TIV_Cal_Kekka_frm" ||
-                           form.section == "TWatt_Settei_frm";
+                           form.section == "TWatt_Settei_frm" ||
+                           form.section == "TFormSkyline";
         SCOPED_TRACE(form.section);
         std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
         auto* widget = qobject_cast<QWidget*>(built.get());
