@@ -73,7 +73,7 @@ TDocumentPlots::TDocumentPlots()
 void TDocumentPlots::Reset(const std::string& programFolder, const std::string& documentPath,
                            const TIV& iv, Twatt& watt, const TEcono& econo) {
     ResetIVPlot(programFolder, iv);
-    ResetPowerPlots(programFolder, documentPath);
+    ResetPowerPlots(programFolder, documentPath, Ttime::Now());
     ResetEcoYearlyPlot(programFolder, documentPath);
     ResetEcoRecoveryPlot(programFolder, documentPath, econo);
     ResetEcoChargePlot(programFolder, documentPath);
@@ -87,12 +87,11 @@ void TDocumentPlots::ResetIVPlot(const std::string& programFolder, const TIV& iv
 }
 
 void TDocumentPlots::ResetPowerPlots(const std::string& programFolder,
-                                     const std::string& documentPath) {
+                                     const std::string& documentPath, int32_t now) {
     const std::string results = ResultFileName(documentPath, ".wdt");
     for (Tgraph_plot* plot : {&PowerDayPlot, &PowerMonthPlot, &PowerYearPlot}) {
         plot->dataPath = results;
     }
-    const int32_t now = Ttime::Now();
 
     PowerDayPlot.LoadFromFile(EnvDataFile(programFolder, "Watt0.ksk"));
     PowerDayPlot.periodRange.start = Midnight(now);

@@ -40,7 +40,9 @@ public:
     void Reset(const std::string& programFolder, const std::string& documentPath, const TIV& iv,
                Twatt& watt, const TEcono& econo);
     void ResetIVPlot(const std::string& programFolder, const TIV& iv);
-    void ResetPowerPlots(const std::string& programFolder, const std::string& documentPath);
+    // The periods are placeholders around now (total seconds, local clock).
+    void ResetPowerPlots(const std::string& programFolder, const std::string& documentPath,
+                         int32_t now);
     void ResetEcoYearlyPlot(const std::string& programFolder, const std::string& documentPath);
     void ResetEcoRecoveryPlot(const std::string& programFolder, const std::string& documentPath,
                               const TEcono& econo);

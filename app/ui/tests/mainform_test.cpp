@@ -4,6 +4,7 @@
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
@@ -869,6 +870,28 @@ int EconomyCount(const QImage& image, QRgb colour) {
         }
     }
     return n;
+}
+
+// The I-V page draws the document's chart: its current axis title in red,
+// the power axis title and legend in blue; suppressed, it paints nothing.
+TEST_F(MainForm, TheIvPageDrawsTheDocumentsChartUnlessSuppressed) {
+    Trigger("FileNewItem");
+    SetProgramFolder(VSM_DATA_DIR);
+    window->resize(1000, 750);
+    window->SetActivePage(App::TMainForm::kIvPage);
+    QApplication::processEvents();
+    auto* box = window->findChild<QWidget*>(QStringLiteral("IV_Pb"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    UiGrab::Save(shot, QStringLiteral("iv_page.png"));
+    EXPECT_GT(EconomyCount(shot, 0xFF0000), 50);
+    EXPECT_GT(EconomyCount(shot, 0x0000FF), 50);
+
+    window->ResultPages().PaintSuppressed = true;
+    const QImage suppressed = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(EconomyCount(suppressed, 0xFFFFFF), suppressed.width() * suppressed.height());
+    window->ResultPages().PaintSuppressed = false;
 }
 
 TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
