@@ -298,6 +298,10 @@ void TMeteoDBSelection::FillStations() {
             break;
         }
     }
+    // The station tables come with the installation, not with the program; a
+    // copy without them would otherwise show two empty lists and no reason.
+    noStationsText =
+        Table().empty() && setubi.meteoDB != 8 ? Texts().Zuzi_Setubi_Form.NoStations : std::string();
     StationChange();
 }
 

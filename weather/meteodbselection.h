@@ -75,6 +75,10 @@ public:
     int prefectureIndex = -1;
     std::vector<std::string> stationItems;
     int stationIndex = -1;
+    // Why there is nothing to choose: the database's station table is
+    // missing; empty while it has stations (or for the user database, whose
+    // panel counts them).
+    std::string noStationsText;
     std::array<TPositionEdits, 2> position;
     // Items of the two hemisphere lists.
     std::array<std::array<std::string, 2>, 2> hemisphereItems;

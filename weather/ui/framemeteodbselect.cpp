@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string& text) {
@@ -130,6 +132,12 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     Titen_lbl->setObjectName("Titen_lbl");
     Titen_lbl->setGeometry(rx, 194, 200, 16);
     Titen_cmb = FrameList(this, "Titen_cmb", QRect(rx, 212, 216, 22));
+    NoStations_lbl = new QLabel(this);
+    NoStations_lbl->setObjectName("NoStations_lbl");
+    NoStations_lbl->setWordWrap(true);
+    NoStations_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NoStations_lbl->setGeometry(rx, 164, 216, 70);
+    NoStations_lbl->hide();
     Iiti_lbl = new QLabel(QString::fromUtf8("【位置】"), this);
     Iiti_lbl->setObjectName("Iiti_lbl");
     Iiti_lbl->setGeometry(rx, 242, 200, 16);
@@ -373,6 +381,7 @@ void TMeteoDBSelectFrame::Refresh() {
     }
     SetItems(Kenmei_cmb, model_.prefectureItems, model_.prefectureIndex);
     SetItems(Titen_cmb, model_.stationItems, model_.stationIndex);
+    ShowNoStations();
     const std::array<QComboBox*, 2> sides = {CB_latitude, CB_longitude};
     const std::array<QLineEdit*, 2> degrees = {Ido1_edt, Kdo1_edt};
     const std::array<QLineEdit*, 2> minutes = {Ido2_edt, Kdo2_edt};
@@ -392,6 +401,30 @@ void TMeteoDBSelectFrame::Refresh() {
     RGroup_Jissoku->setEnabled(model_.measuredKindEnabled);
     RGroup_Jissoku->SetItemIndex(model_.measuredKindIndex);
     refreshing_ = false;
+}
+
+void TMeteoDBSelectFrame::ShowNoStations() {
+    // The notice takes the place of the two lists; it may grow over the map's
+    // side but never under the position label below.
+    const bool none = !model_.noStationsText.empty();
+    Kenmei_cmb->setVisible(!none);
+    Titen_lbl->setVisible(!none);
+    Titen_cmb->setVisible(!none);
+    NoStations_lbl->setVisible(none);
+    if (!none) {
+        return;
+    }
+    NoStations_lbl->setText(Q(model_.noStationsText));
+    const int top = Kenmei_cmb->y();
+    const int room = Iiti_lbl->y() - 4 - top;
+    const int right = Kenmei_cmb->geometry().right();
+    int width = Kenmei_cmb->width();
+    while (NoStations_lbl->heightForWidth(width) > room && width + 24 <= right + 1) {
+        width += 24;
+    }
+    NoStations_lbl->setGeometry(right + 1 - width, top, width,
+                                std::min(room, NoStations_lbl->heightForWidth(width)));
+    NoStations_lbl->raise();
 }
 
 void TMeteoDBSelectFrame::ReadPositionTexts() {

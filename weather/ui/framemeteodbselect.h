@@ -53,6 +53,7 @@ public:
     QComboBox* Kenmei_cmb;
     QLabel* Titen_lbl;
     QComboBox* Titen_cmb;
+    QLabel* NoStations_lbl;
     QLabel* Iiti_lbl;
     QComboBox* CB_latitude;
     QLineEdit* Ido1_edt;
@@ -75,6 +76,7 @@ private:
     void BuildRegionPanels();
     void ShowRegions();
     void ReadPositionTexts();
+    void ShowNoStations();
     void CheckMeasuredFileFromEdit();
 
     Twatt& watt_;

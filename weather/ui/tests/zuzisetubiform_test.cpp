@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "core/tests/recordingsink.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/setubi.h"
 #include "platform/locale.h"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace weather_ui_zuzisetubiform_test_file {
 
@@ -142,6 +144,58 @@ TEST_F(SetubiForm, OtherLocaleShowsTheWorldAndTmy3Folder) {
     form.CancelBtn->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(watt.useMeasuredFile);
+}
+
+// A copy installed without the station tables: the dialog says so where the
+// lists would be, in both editions, and the notice fits its place.
+TEST_F(SetubiForm, EmptyStationDatabaseSaysWhy) {
+    // The English edition reads its language file; the Japanese one has its
+    // texts built in.
+    const std::filesystem::path english = docs_ / "english", japanese = docs_ / "japanese";
+    std::filesystem::create_directories(english / "Lang");
+    std::filesystem::create_directories(japanese);
+    std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
+                               english / "Lang" / "default.ini");
+    struct TEdition {
+        const char* locale;
+        std::filesystem::path root;
+        const char* starts;
+        const char* grab;
+    };
+    const TEdition editions[] = {
+        {"ENU", english, "No stations to choose", "zuzi_setubi_form_no_stations_enu.png"},
+        {"JPN", japanese, "地点がありません", "zuzi_setubi_form_no_stations_jpn.png"},
+    };
+    for (const TEdition& e : editions) {
+        SCOPED_TRACE(e.locale);
+        const std::filesystem::path& root = e.root;
+        Platform::SetActiveLocale(e.locale);
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root.string()));
+        SetProgramFolder(root.string());
+        Tsetubi setubi;
+        Twatt watt;
+        TZuzi_Setubi_Form form(nullptr, watt, setubi);
+        TMeteoDBSelectFrame& f = *form.Frame;
+        form.show();
+        GrabSetubi(form, e.grab);
+        ASSERT_TRUE(f.NoStations_lbl->isVisibleTo(&form));
+        EXPECT_TRUE(f.NoStations_lbl->text().startsWith(QString::fromUtf8(e.starts)))
+            << f.NoStations_lbl->text().toStdString();
+        EXPECT_FALSE(f.Titen_cmb->isVisibleTo(&form));
+        EXPECT_FALSE(f.Kenmei_cmb->isVisibleTo(&form));
+        const QRect notice = f.NoStations_lbl->geometry();
+        EXPECT_GE(notice.height(), f.NoStations_lbl->heightForWidth(notice.width()));
+        EXPECT_LE(notice.bottom(), f.Iiti_lbl->y());
+        EXPECT_GE(notice.left(), 0);
+        EXPECT_LE(notice.right(), f.width());
+        Translation::ResetTransString();
+    }
+    // With the tables back the lists return and the notice goes.
+    Tsetubi setubi = Settings("USA", "other");
+    Twatt watt;
+    TZuzi_Setubi_Form form(nullptr, watt, setubi);
+    EXPECT_FALSE(form.Frame->NoStations_lbl->isVisibleTo(&form));
+    EXPECT_TRUE(form.Frame->Titen_cmb->isVisibleTo(&form));
 }
 
 }  // namespace weather_ui_zuzisetubiform_test_file
