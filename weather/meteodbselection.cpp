@@ -6,6 +6,7 @@
 #include "core/numformat.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/ini.h"
@@ -512,11 +513,8 @@ void TMeteoDBSelection::CheckMeasuredFile() {
     const std::string ext = UpperExtension(measuredText);
     bool ok = ext == ".CSV" || ext == ".HAS";
     if (ok && Platform::Codec::EncodedLength(measuredText) > kMaxWeatherFilePathBytes) {
-        ShowError(Platform::ActiveLocale() == "JPN"
-                      ? "ファイルのパスが長すぎます（" + std::to_string(kMaxWeatherFilePathBytes) +
-                            "バイトまで）。"
-                      : "The file path is too long (at most " +
-                            std::to_string(kMaxWeatherFilePathBytes) + " bytes).");
+        ShowError(Localisation::FormatText(Texts().Message.WeatherPathTooLong,
+                                           static_cast<int>(kMaxWeatherFilePathBytes)));
         ok = false;
     }
     if (ok) {

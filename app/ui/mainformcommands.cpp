@@ -19,6 +19,7 @@
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
@@ -217,7 +218,8 @@ void TMainForm::HelpIndexItemClick() {
         return;
     }
     Message::TInfoDialog dialog;
-    dialog.Show("ヘルプファイルがインストールされていません。\n" + path);
+    dialog.Show(UnescapeNewlines(Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Message.HelpNotInstalled, path)));
 }
 
 void TMainForm::VersionInfoItemClick() {

@@ -169,12 +169,16 @@ TPrinterSetting TPrinter::GetPrinterSetting() const {
 }
 
 bool AskPaperOrientation(bool& landscape) {
-    // These texts belong to this dialog alone, in every language.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("用紙方向"),
-                    QString::fromUtf8("用紙方向を選択してください"), QMessageBox::NoButton);
+    const auto& m = Translation::TransString().GetVesmiraIni()->Message;
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(m.PaperOrientation),
+                    QString::fromStdString(m.PaperOrientationQuestion), QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("PaperOrientationBox"));
-    QPushButton* portrait = box.addButton(QString::fromUtf8("縦方向"), QMessageBox::AcceptRole);
-    QPushButton* wide = box.addButton(QString::fromUtf8("横方向"), QMessageBox::AcceptRole);
+    QPushButton* portrait =
+        box.addButton(QString::fromStdString(m.PaperPortrait), QMessageBox::AcceptRole);
+    portrait->setObjectName(QStringLiteral("PortraitButton"));
+    QPushButton* wide =
+        box.addButton(QString::fromStdString(m.PaperLandscape), QMessageBox::AcceptRole);
+    wide->setObjectName(QStringLiteral("LandscapeButton"));
     // Escape and closing the window cancel: an escape button of their own,
     // never shown, so that neither counts as one of the two answers.
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);

@@ -26,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -276,25 +279,63 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(PrintTest, PaperOrientationQuestion) {
-    const auto answer = [](const char* text) {
-        QTimer::singleShot(0, [text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), QString::fromUtf8("用紙方向"));
-            EXPECT_EQ(box->text(), QString::fromUtf8("用紙方向を選択してください"));
-            for (QAbstractButton* b : box->buttons()) {
-                if (b->text() == QString::fromUtf8(text)) {
-                    b->click();
-                }
+// The edition's texts: the built-in Japanese, or the English of the language file.
+struct TOrientationTexts {
+    const char* title;
+    const char* question;
+    const char* portrait;
+    const char* landscape;
+};
+
+std::pair<bool, bool> AnswerOrientation(const TOrientationTexts& texts, const char* button) {
+    QTimer::singleShot(0, [&texts, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(texts.title));
+        EXPECT_EQ(box->text(), QString::fromUtf8(texts.question));
+        QStringList shown;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->isVisible()) {
+                shown << b->text();
             }
-        });
-        bool landscape = false;
-        const bool asked = AskPaperOrientation(landscape);
-        return std::make_pair(asked, landscape);
-    };
-    EXPECT_EQ(answer("横方向"), std::make_pair(true, true));
-    EXPECT_EQ(answer("縦方向"), std::make_pair(true, false));
+        }
+        shown.sort();
+        QStringList expected{QString::fromUtf8(texts.portrait), QString::fromUtf8(texts.landscape)};
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QString::fromUtf8(button)) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    bool landscape = false;
+    const bool asked = AskPaperOrientation(landscape);
+    return std::make_pair(asked, landscape);
+}
+
+TEST_F(PrintTest, PaperOrientationQuestion) {
+    const TOrientationTexts japanese{"用紙方向", "用紙方向を選択してください", "縦方向", "横方向"};
+    EXPECT_EQ(AnswerOrientation(japanese, "横方向"), std::make_pair(true, true));
+    EXPECT_EQ(AnswerOrientation(japanese, "縦方向"), std::make_pair(true, false));
+    {
+        // The English edition: the language file of a fresh installation.
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("vsm_print_lang_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "Lang");
+        std::filesystem::copy_file(VSM_SHARED_DATA_DIR "/Lang/default.ini",
+                                   folder / "Lang/default.ini",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(folder.string()));
+        const TOrientationTexts english{"Paper orientation", "Choose the paper orientation.",
+                                        "Portrait", "Landscape"};
+        EXPECT_EQ(AnswerOrientation(english, "Landscape"), std::make_pair(true, true));
+        EXPECT_EQ(AnswerOrientation(english, "Portrait"), std::make_pair(true, false));
+        Translation::ResetTransString();
+        std::filesystem::remove_all(folder);
+    }
     // Escape and closing the window cancel, whatever was asked before.
     const auto dismiss = [](bool byEscape) {
         QTimer::singleShot(0, [byEscape] {
