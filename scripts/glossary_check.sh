@@ -15,7 +15,7 @@
 # Japanese (syllables such as ka, shi, tsu, kyo, a syllabic n, a doubled
 # consonant; three letters or more) must be made of the word list's [plain]
 # words, or it is reported. A [field] word that the glossary lacks is reported
-# too.
+# too, and so is a folder of the glossary's folder table that the tree lacks.
 #
 # So a name that brings a new word of the field needs its row in the glossary;
 # an English word that merely reads as romanised (site, make) goes into the
@@ -207,8 +207,30 @@ def plain_only(word, plain, class_prefix):
                    for piece, ok in cover(word, plain, class_prefix))
 
 
+def missing_folders(path, top):
+    """Folders of the glossary's folder table (first header Folder) not in the tree."""
+    missing = []
+    in_table = False
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line.startswith("|"):
+                in_table = False
+                continue
+            cells = [c.strip() for c in line.strip("|").split("|")]
+            if cells[0] == "Folder":
+                in_table = True
+                continue
+            if in_table and not set(cells[0]) <= set("-: "):
+                folder = cells[0].strip("`")
+                if not os.path.isdir(os.path.join(top, folder)):
+                    missing.append(folder)
+    return missing
+
+
 def main():
     glossary = read_glossary(glossary_path)
+    gone = missing_folders(glossary_path, root)
     field, plain = read_words(words_path)
     words_of_field = glossary | field
     unknown = {}
@@ -239,9 +261,13 @@ def main():
     for word in sorted(unknown):
         name, where = unknown[word]
         print(f"{word}\t{name}\t{where}")
+    if gone:
+        print(f"glossary_check: folders of the glossary's table that do not exist ({len(gone)}): "
+              + " ".join(gone))
     if unknown:
         print(f"glossary_check: words in names that the glossary lacks ({len(unknown)}): "
               + " ".join(sorted(unknown)))
+    if unknown or gone:
         return 1
     print("glossary_check: every romanised word in names is in the glossary")
     return 0

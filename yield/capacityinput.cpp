@@ -42,19 +42,25 @@ void TUserCapacityInput::RememberCell(int row) {
     rememberedText_ = Cell(row);
 }
 
-void TUserCapacityInput::ValidateCell() {
+bool TUserCapacityInput::IsCapacityText(const std::string& text) {
+    return text.empty() ||
+           CheckInputValue(text, kMaxCapacity, 0.0, InputRangeClosed, InputKindNumber);
+}
+
+bool TUserCapacityInput::ValidateCell() {
     const std::string& text = Cell(rememberedRow_);
     if (text == rememberedText_ || text.empty()) {
-        return;
+        return true;
     }
     if (CheckInputValue(text, kMaxCapacity, 0.0, InputRangeClosed, InputKindNumber)) {
         try {
             SetCell(rememberedRow_, FormatFixed(RoundCapacity(ParseNumber(text)), 2));
-            return;
+            return true;
         } catch (const EConvertError&) {
         }
     }
     SetCell(rememberedRow_, rememberedText_);
+    return false;
 }
 
 int TUserCapacityInput::LastFilledRow() const {

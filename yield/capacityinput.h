@@ -26,8 +26,13 @@ public:
     void RememberCell(int row);
     // Checks the remembered row: the text it had or an empty one stays; a
     // number within 0 to 1,000,000 is rounded to the hundredth and written
-    // "#0.00"; anything else brings the remembered text back.
-    void ValidateCell();
+    // "#0.00"; anything else brings the remembered text back. False when the
+    // entry was refused.
+    bool ValidateCell();
+    // The row ValidateCell checks.
+    int RememberedRow() const { return rememberedRow_; }
+    // Empty, or a number ValidateCell takes.
+    static bool IsCapacityText(const std::string& text);
 
     // The last row with a capacity; 0 when all are blank.
     int LastFilledRow() const;

@@ -159,6 +159,18 @@ bool TControlPatternEditor::RowTime(int row, Ttime& time) const {
     return true;
 }
 
+bool TControlPatternEditor::IsRateText(const std::string& text) {
+    if (text.empty()) {
+        return true;
+    }
+    try {
+        const double rate = ParseNumber(text);
+        return rate >= 0.0 && rate <= 100.0;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 bool TControlPatternEditor::StoreCell(int row, const std::string& text) {
     if (!IsRowEditable(row)) {
         return false;

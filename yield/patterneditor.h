@@ -53,6 +53,8 @@ public:
     // the row's point, except in row 1; anything else brings the remembered
     // text back. False when the entry was refused.
     bool StoreCell(int row, const std::string& text);
+    // Empty, or a number StoreCell takes (0 to 100).
+    static bool IsRateText(const std::string& text);
 
     // "H:MM～"
     static std::string FormatTimeLabel(int hour, int minute);

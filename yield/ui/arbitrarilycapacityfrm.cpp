@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 using PowerControl::TUserCapacityInput;
 
@@ -47,6 +48,9 @@ TFormArbitrarilyCapacity::TFormArbitrarilyCapacity(QWidget* owner,
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     delegate_ = new TFilteredCellDelegate(StringGrid, FilterUnsignedDecimalKey);
+    delegate_->IsValidText = [](int col, int, const std::string& text) {
+        return col != 1 || PowerControl::TUserCapacityInput::IsCapacityText(text);
+    };
     delegate_->OnExit = [this](int col, int row, const std::string& text) {
         if (col == 1) {
             model_.SetCell(row, text);
@@ -111,21 +115,32 @@ void TFormArbitrarilyCapacity::CellEntered(int row) {
     model_.RememberCell(row);
 }
 
-void TFormArbitrarilyCapacity::ValidateCell() {
+bool TFormArbitrarilyCapacity::ValidateCell() {
     for (int row = 1; row <= TUserCapacityInput::kRows; ++row) {
         if (StringGrid->Cells(1, row) != model_.Cell(row)) {
             model_.SetCell(row, StringGrid->Cells(1, row));
         }
     }
-    model_.ValidateCell();
+    const bool taken = model_.ValidateCell();
     for (int row = 1; row <= TUserCapacityInput::kRows; ++row) {
         ShowCell(row);
     }
+    if (!taken) {
+        // Told once control is back in the event loop: a message box taking
+        // the focus in the middle of a cell change would check again.
+        const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+        const std::string why = Localisation::FormatText(texts.CapacityRefused, model_.RememberedRow());
+        QTimer::singleShot(0, this, [why] { Message::TErrorDialog().Show(why); });
+    }
+    return taken;
 }
 
 void TFormArbitrarilyCapacity::ButtonOkClick() {
     delegate_->CommitOpenEditor();
-    ValidateCell();
+    // A refused entry keeps the dialog open with the old value shown.
+    if (!ValidateCell()) {
+        return;
+    }
     if (model_.HasGap()) {
         const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
         Message::TConfirmDialog question;

@@ -22,8 +22,9 @@ public:
     void GetCapacities(std::vector<double>& capacities) const { capacities = capacities_; }
 
     void ButtonOkClick();
-    // Checks the cell that was entered last (leaving it, or the grid).
-    void ValidateCell();
+    // Checks the cell that was entered last (leaving it, or the grid); a
+    // refused entry is told. False when it was refused.
+    bool ValidateCell();
     const PowerControl::TUserCapacityInput& Model() const { return model_; }
 
     QWidget* PanelGrid;

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -90,6 +91,9 @@ TFormControlPattern::TFormControlPattern(QWidget* owner, int shownIndex,
         JvStringGridPatternExitCell(row, text);
     };
     delegate_->IsReadOnlyRow = [this](int row) { return !editor_.IsRowEditable(row); };
+    delegate_->IsValidText = [](int col, int row, const std::string& text) {
+        return col != 1 || (TControlPatternEditor::IsRateText(text) && !(row == 1 && text.empty()));
+    };
     JvStringGridPattern->OnKeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete && !delegate_->OpenEditor()) {
             DeleteKey();
@@ -206,9 +210,16 @@ void TFormControlPattern::FillGrid() {
 }
 
 void TFormControlPattern::JvStringGridPatternExitCell(int row, const std::string& text) {
-    editor_.StoreCell(row, text);
+    const bool taken = editor_.StoreCell(row, text);
     JvStringGridPattern->SetCells(1, row, editor_.Rate(row));
     Chart->SetChart(editor_.Chart());
+    if (!taken && editor_.IsRowEditable(row)) {
+        // Told once the cell editor has closed (it commits again on losing the
+        // focus to a message box).
+        const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+        const std::string why = text.empty() ? texts.FirstRateRequired : texts.RateRefused;
+        QTimer::singleShot(0, this, [why] { Message::TErrorDialog().Show(why); });
+    }
 }
 
 void TFormControlPattern::DeleteKey() {

@@ -1,6 +1,7 @@
 #include "yield/ui/filteredcells.h"
 
 #include "core/ui/stringgrid.h"
+#include "core/ui/editregulation.h"
 #include "core/ui/typedkey.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,13 @@ QWidget* TFilteredCellDelegate::createEditor(QWidget* parent, const QStyleOption
         open_ = line;
         if (OnOpen) {
             OnOpen(index.column(), index.row());
+        }
+        if (IsValidText) {
+            const int col = index.column();
+            const int row = index.row();
+            connect(line, &QLineEdit::textChanged, line, [this, line, col, row](const QString& text) {
+                SetEditValidColor(line, IsValidText(col, row, text.toStdString()));
+            });
         }
     }
     return editor;

@@ -2,7 +2,9 @@
 // The cell editing of the output-control grids: typed characters pass a key
 // filter (in the open editor and on the grid, where a typed key opens it), the
 // cell's text is handed over when the editor opens and when it closes, and the
-// value cells are right-aligned, the fixed ones centred.
+// value cells are right-aligned, the fixed ones centred. With IsValidText the
+// open editor is yellow while its text would be refused, white otherwise, as
+// the value edits of the other yield dialogs are.
 
 #include <QStyledItemDelegate>
 
@@ -24,6 +26,8 @@ public:
     std::function<void(int col, int row, const std::string& text)> OnExit;
     // Rows whose cells may not be edited.
     std::function<bool(int row)> IsReadOnlyRow;
+    // Whether the text typed into the cell would be taken.
+    std::function<bool(int col, int row, const std::string& text)> IsValidText;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

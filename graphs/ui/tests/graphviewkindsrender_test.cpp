@@ -4,6 +4,7 @@
 // (graph_view_settings.png, graph_view_kasane.png, graph_view_3d.png).
 
 #include "core/color.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/programstate.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/graphitemlegend.h"
@@ -120,7 +121,7 @@ TEST_F(GraphViewKindsRender, TheThreeViewsDrawOneSettingsFile) {
         ASSERT_TRUE(view->LoadFile(file));
         ASSERT_EQ(view->items.size(), 2u);
         const QImage image = GraphRenderDraw(*view, 800, 500);
-        image.save(names[kind]);
+        UiGrab::Save(image, QString::fromUtf8(names[kind]));
         // AC bars: in 3D the first bar series stands behind the second.
         EXPECT_GT(GraphRenderCount(image, 0x3080F0), kind == 1 ? 100 : 2000);
         EXPECT_GT(GraphRenderCount(image, 0x30B050), 2000); // DC bars

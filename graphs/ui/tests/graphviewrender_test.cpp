@@ -2,6 +2,7 @@
 // filled chart saved as graph_view.png beside the test for a look.
 
 #include "core/programstate.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/graphitemlegend.h"
 #include "graphs/graphview.h"
@@ -95,7 +96,7 @@ TEST(GraphViewRender, AFilledDayChart) {
     view.SetAxisTitle(1, "kW");
 
     const QImage image = GraphRenderDraw(view, 800, 500);
-    image.save("graph_view.png");
+    UiGrab::Save(image, QStringLiteral("graph_view.png"));
     EXPECT_EQ(GraphRenderPixel(image, 3, 3), GraphRenderRgb(0xF0FBFF));
     EXPECT_GT(GraphRenderCount(image, 0x00C0FF), 10000); // the bars
     EXPECT_GT(GraphRenderCount(image, 0x0000C0), 300);   // the wide line

@@ -5,6 +5,7 @@
 // result_recov.png, result_charge.png).
 
 #include "core/numformat.h"
+#include "core/ui/tests/uigrab.h"
 #include "core/programstate.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/economygraphs.h"
@@ -81,7 +82,7 @@ TEST_F(ResultGraphsRender, ADayGraph) {
     ctrl.ConfigurePowerGraph(plot, false);
     ctrl.SetPowerInfoTexts(watt, 0, false, 1);
     const QImage image = GraphRenderDraw(ctrl, 800, 500);
-    image.save("result_day.png");
+    UiGrab::Save(image, QStringLiteral("result_day.png"));
     EXPECT_GT(GraphRenderCount(image, 0x30B050), 2000); // PV power bars
     EXPECT_GT(GraphRenderCount(image, 0x0000C0), 200);  // total irradiation
 }
@@ -116,7 +117,7 @@ TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
     ctrl.Draw(canvas, 0, 0, 800, 500);
     EXPECT_TRUE(ctrl.DrawSeries(canvas));
     painter.end();
-    image.save("result_tikuji.png");
+    UiGrab::Save(image, QStringLiteral("result_tikuji.png"));
     EXPECT_GT(GraphRenderCount(image, 0x30B050), 1000);
 }
 
@@ -178,7 +179,7 @@ TEST_F(ResultGraphsRender, TheEconomyGraphs) {
             ASSERT_TRUE(ctrl.ConfigureChargeGraph(plot));
         }
         const QImage image = GraphRenderDraw(ctrl, 800, 500);
-        image.save(c.png);
+        UiGrab::Save(image, QString::fromUtf8(c.png));
         EXPECT_GT(GraphRenderCount(image, 0x2040C0), 500);
     }
 }
@@ -216,7 +217,7 @@ TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
                                     : DrawChargeGraph(ctrl, plot, tables, folder, canvas, rect);
         painter.end();
         EXPECT_TRUE(drawn);
-        image.save(pngs[g]);
+        UiGrab::Save(image, QString::fromUtf8(pngs[g]));
         // The recovery's 240 monthly bars are mostly their black outlines.
         EXPECT_GT(GraphRenderCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
     }

@@ -4,6 +4,7 @@
 // watt_graph_streams.png and watt_graph_general.png for a look.
 
 #include "graphs/ui/wattgraphfrm.h"
+#include "core/ui/tests/uigrab.h"
 
 #include "core/numutil.h"
 #include "core/programstate.h"
@@ -77,10 +78,7 @@ TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
     EXPECT_FALSE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
     EXPECT_EQ(form.windowTitle().toStdString(), "グラフ設定");
 
-    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
-                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
-                                : fs::current_path();
-    form.grab().save(QString::fromStdString((folder / "watt_graph_streams.png").string()));
+    UiGrab::Save(form.grab(), QStringLiteral("watt_graph_streams.png"));
 
     // Efficiency joins on an axis of its own, with its edits enabled.
     form.StreamChecks[9]->click();
@@ -101,7 +99,7 @@ TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
     form.PageControl->setCurrentIndex(1);
     form.ChkIs3D->click();
     EXPECT_TRUE(form.EdtAngleJouge->isEnabled());
-    form.grab().save(QString::fromStdString((folder / "watt_graph_general.png").string()));
+    UiGrab::Save(form.grab(), QStringLiteral("watt_graph_general.png"));
 
     form.CheckBoxAutoRange->click();
     EXPECT_FALSE(form.BtnAdjustRange->isEnabled());
@@ -175,10 +173,7 @@ TEST_F(WattGraphForm, TheControlRateIsOfferedOnTheJapaneseDayChart) {
         QApplication::processEvents();
         EXPECT_TRUE(form.StreamChecks[kWattStreamCount - 1]->isVisible());
         EXPECT_TRUE(form.GroupBoxAutoRange->isVisible());
-        const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
-                                    ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
-                                    : fs::current_path();
-        form.grab().save(QString::fromStdString((folder / "watt_graph_streams_jpn.png").string()));
+        UiGrab::Save(form.grab(), QStringLiteral("watt_graph_streams_jpn.png"));
     }
     {
         Tgraph_plot monthPlot(nullptr, 6);
@@ -238,10 +233,7 @@ TEST_F(WattGraphForm, OkDrawsTheNewStream) {
         TCanvas canvas(&backend);
         DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, 800, 500});
     }
-    const fs::path folder = std::getenv("VSM_UI_GRAB_DIR")
-                                ? fs::path(std::getenv("VSM_UI_GRAB_DIR"))
-                                : fs::current_path();
-    image.save(QString::fromStdString((folder / "watt_graph_voltage_day.png").string()));
+    UiGrab::Save(image, QStringLiteral("watt_graph_voltage_day.png"));
     const QRgb want = ToQColor(kVoltageColor).rgb() & 0xFFFFFF;
     int voltage = 0;
     for (int y = 0; y < image.height(); ++y) {

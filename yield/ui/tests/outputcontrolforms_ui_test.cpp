@@ -4,7 +4,9 @@
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/repeatschedulefrm.h"
 
+#include "core/inputcheck.h"
 #include "core/palette.h"
+#include "core/ui/qtcanvas.h"
 #include "core/tests/recordingsink.h"
 #include "core/textutil.h"
 #include "core/ui/stringgrid.h"
@@ -22,6 +24,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -134,9 +137,21 @@ TEST(FormArbitrarilyCapacity, ShowsTheListAndAsksAboutGaps) {
         form.StringGrid->SetCells(1, 2, "1000001");
         form.StringGrid->setCurrentCell(3, 1);
         EXPECT_EQ(form.StringGrid->Cells(1, 2), "");
+        // The refusal says why, once the cell change is over.
         const size_t before = sink.Shown().size();
+        QApplication::processEvents();
+        ASSERT_EQ(sink.Shown().size(), before + 1);
+        EXPECT_EQ(sink.Shown().back().type, Message::mtError);
+        EXPECT_NE(sink.Shown().back().text.find("PCS2"), std::string::npos);
+        // A refusal at OK keeps the dialog open with the old text.
+        form.StringGrid->SetCells(1, 3, "2000000");
         form.ButtonOkClick();
-        EXPECT_EQ(sink.Shown().size(), before);
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(form.StringGrid->Cells(1, 3), "");
+        QApplication::processEvents();
+        EXPECT_EQ(sink.Shown().size(), before + 2);
+        form.ButtonOkClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
         std::vector<double> out;
         form.GetCapacities(out);
         EXPECT_EQ(out, (std::vector<double>{12.35}));
@@ -153,6 +168,32 @@ TEST(OutputControlGrids, DigitsTypedIntoTheCellsArriveWhole) {
         TestDriver::TypeIntoCell(form.StringGrid, 1, 1, QStringLiteral("12"));
         form.StringGrid->setCurrentCell(2, 1); // leaving the cell checks it
         EXPECT_EQ(form.StringGrid->Cells(1, 1), "12.00");
+    }
+    {
+        // The open editor is yellow while its text would be refused.
+        TFormArbitrarilyCapacity capacity(nullptr, {5.0});
+        TPattern none;
+        none.Color = kNonePatternColor;
+        TFormControlPattern pattern(nullptr, 0, {none});
+        struct TCase {
+            TStringGrid* grid;
+            int row;
+            const char* refused;
+            const char* taken;
+        };
+        for (const TCase& c : {TCase{capacity.StringGrid, 1, "1000001", "1000000"},
+                               TCase{pattern.JvStringGridPattern, 25, "101", "100"}}) {
+            TestDriver::Activate(c.grid->window());
+            c.grid->setCurrentCell(c.row, 1);
+            c.grid->editItem(c.grid->item(c.row, 1));
+            auto* editor = qobject_cast<QLineEdit*>(c.grid->window()->focusWidget());
+            ASSERT_NE(editor, nullptr) << c.refused;
+            const auto base = [editor] { return FromQColor(editor->palette().color(QPalette::Base)); };
+            editor->setText(QString::fromUtf8(c.refused));
+            EXPECT_EQ(base(), InputErrorColor) << c.refused;
+            editor->setText(QString::fromUtf8(c.taken));
+            EXPECT_EQ(base(), InputValidColor) << c.taken;
+        }
     }
     {
         TPattern none;
@@ -221,6 +262,14 @@ TEST(FormControlPattern, EditsACopyOfThePatterns) {
     form.JvStringGridPatternExitCell(26, "101");
     EXPECT_EQ(form.JvStringGridPattern->Cells(1, 26), "");
     EXPECT_EQ(form.Patterns()[1].GetPointCount(), 2);
+    // The refusals say why: a rate out of range, the first time's rate removed.
+    form.JvStringGridPatternGetEditText(1);
+    form.JvStringGridPatternExitCell(1, "");
+    QApplication::processEvents();
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+    EXPECT_EQ(sink.Shown()[0].text, texts.RateRefused);
+    EXPECT_EQ(sink.Shown()[1].text, texts.FirstRateRequired);
     EXPECT_EQ(form.Chart->Chart().points.back().second, 0.0);
 
     form.ButtonAddClick();
@@ -231,7 +280,7 @@ TEST(FormControlPattern, EditsACopyOfThePatterns) {
     EXPECT_EQ(form.JvStringGridPattern->RowCount(), 3);
     EXPECT_EQ(form.JvStringGridPattern->Cells(0, 2), "12:00\xEF\xBD\x9E");
     UiGrab::Save(form.grab(), "formcontrolpattern.png");
-    EXPECT_TRUE(sink.Shown().empty());
+    EXPECT_EQ(sink.Shown().size(), 2u);
     EXPECT_EQ(original.size(), 1u);
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// A name of the field the glossary explains.
+class Tpanel {};
