@@ -100,6 +100,12 @@ TFormArbitrarilyCapacity::TFormArbitrarilyCapacity(QWidget* owner,
     });
 }
 
+TFormArbitrarilyCapacity::~TFormArbitrarilyCapacity() {
+    // A dialog destroyed while shown hides in QDialog's destructor, and the
+    // focus leaving the grid then would check a model already gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TFormArbitrarilyCapacity::ShowCell(int row) {
     const bool was = syncing_;
     syncing_ = true;

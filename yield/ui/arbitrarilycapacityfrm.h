@@ -18,6 +18,7 @@ class TFormArbitrarilyCapacity : public QDialog {
     Q_OBJECT
 public:
     TFormArbitrarilyCapacity(QWidget* owner, const std::vector<double>& capacities);
+    ~TFormArbitrarilyCapacity() override;
 
     void GetCapacities(std::vector<double>& capacities) const { capacities = capacities_; }
 

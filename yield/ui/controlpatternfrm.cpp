@@ -131,6 +131,15 @@ TFormControlPattern::TFormControlPattern(QWidget* owner, int shownIndex,
     connect(CheckBoxAll, &QCheckBox::clicked, this, &TFormControlPattern::CheckBoxAllClick);
 }
 
+TFormControlPattern::~TFormControlPattern() {
+    // A cell editor still open commits when the destroyed form's focus goes:
+    // into the grid alone, not into an editor model already gone.
+    delegate_->OnOpen = nullptr;
+    delegate_->OnExit = nullptr;
+    delegate_->IsReadOnlyRow = nullptr;
+    delegate_->IsValidText = nullptr;
+}
+
 void TFormControlPattern::FillCombo() {
     filling_ = true;
     ComboBoxName->clear();

@@ -26,6 +26,7 @@ public:
     // less: none).
     TFormControlPattern(QWidget* owner, int shownIndex,
                         const std::vector<PowerControl::TPattern>& patterns);
+    ~TFormControlPattern() override;
 
     const std::vector<PowerControl::TPattern>& Patterns() const { return editor_.Patterns(); }
     const PowerControl::TControlPatternEditor& Editor() const { return editor_; }
