@@ -317,7 +317,21 @@ void DrawShadeEffectGraph(TCanvas& canvas, const TRect& box, const TShadeJudgeme
     Background(canvas, box, look);
     const int fontHeight = canvas.TextHeight("0");
     const int x0 = box.left + 50;
-    const int y0 = box.top + 30 + (look.japanese ? 0 : fontHeight);
+    const std::string* reduction[2] = {&texts.Irrad_Reduction1, &texts.Irrad_Reduction2};
+    const std::string* effect[2] = {&texts.Shadow_Effect1, &texts.Shadow_Effect2};
+    const auto reductionLeft = [&](int i) {
+        return std::max(2, x0 - 10 - canvas.TextWidth(*reduction[i]) / 2);
+    };
+    const auto effectLeft = [&](int i) { return x0 + 135 - canvas.TextWidth(*effect[i]); };
+    // Titles too long to share their lines (the English ones) stand one below
+    // the other, the graph two lines lower.
+    bool stacked = false;
+    for (int i = 0; i < 2; ++i) {
+        stacked = stacked || (!effect[i]->empty() &&
+                              reductionLeft(i) + canvas.TextWidth(*reduction[i]) + 6 > effectLeft(i));
+    }
+    const int titleTop = box.top + 25 + (look.japanese ? 0 : fontHeight);
+    const int y0 = titleTop + 5 + (stacked ? 2 * fontHeight : 0);
     const int c = fontHeight / 2;
 
     canvas.Pen.Color = clBlack;
@@ -335,13 +349,10 @@ void DrawShadeEffectGraph(TCanvas& canvas, const TRect& box, const TShadeJudgeme
 
     const std::string& ratio = texts.Shadow_Ratio;
     Text(canvas, x0 + 50 - canvas.TextWidth(ratio) / 2, y0 + 115 + 2 * c, clBlack, ratio);
-    const int heights[2] = {y0 - 5 * c - 5, y0 - 3 * c - 5};
-    const std::string* reduction[2] = {&texts.Irrad_Reduction1, &texts.Irrad_Reduction2};
-    const std::string* effect[2] = {&texts.Shadow_Effect1, &texts.Shadow_Effect2};
+    const int heights[2] = {titleTop - 5 * c, titleTop - 3 * c};
     for (int i = 0; i < 2; ++i) {
-        const int left = std::max(2, x0 - 10 - canvas.TextWidth(*reduction[i]) / 2);
-        Text(canvas, left, heights[i], clRed, *reduction[i]);
-        Text(canvas, x0 + 135 - canvas.TextWidth(*effect[i]), heights[i], clBlue, *effect[i]);
+        Text(canvas, reductionLeft(i), heights[i], clRed, *reduction[i]);
+        Text(canvas, effectLeft(i), heights[i] + (stacked ? 4 * c : 0), clBlue, *effect[i]);
     }
 
     // The points of the grid rows that hold a value, in grid order.

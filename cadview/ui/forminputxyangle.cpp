@@ -82,6 +82,11 @@ TFormInputXYAngle::TFormInputXYAngle(QWidget* owner) : QDialog(owner) {
 
     Translation::Translate("TFormInputXYAngle", this);
     ApplyUiFont(this);
+    // Sized in the form's font, from the texts of the edition.
+    for (QLabel* label : {LabelRotationAngle, LabelPlusMinusExplanation, LabelRotationAxis, LabelX,
+                          LabelY}) {
+        label->adjustSize();
+    }
     for (TLabeledEdit* edit : {LEditX, LEditY, LEditAngle}) {
         SetEditRightAligned(edit);
     }
@@ -99,6 +104,7 @@ TFormInputXYAngle::TFormInputXYAngle(QWidget* owner) : QDialog(owner) {
     CadInputForms::OnEditExit(LEditAngle, [this] { LEditAngleExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    LayoutControls();
 }
 
 void TFormInputXYAngle::LEditYChange(TLabeledEdit* edit) {

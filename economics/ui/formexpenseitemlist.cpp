@@ -6,6 +6,7 @@
 #include "core/ui/typedkey.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 
 #include <QFrame>
@@ -170,7 +171,9 @@ TFormExpenseItemList::TFormExpenseItemList(QWidget* owner, const TCurrency* curr
 
     ApplyUiFont(this);
     Translation::Translate("TFormExpenseItemList", this);
-    setFixedSize(354, 351);
+    WidenButtonToText(ButtonInsert);
+    FlowRow({ButtonInsert, ButtonCancel}, 6);
+    setFixedSize(std::max(354, ChildrenRight(this) + 8), 351);
 
     const auto& texts = Translation::TransString().GetVesmiraIni()->ExpenseItemListForm;
     StringGrid->SetCells(0, 0, texts.ItemName);

@@ -200,6 +200,11 @@ TFormBooster::TFormBooster(QWidget* owner, const std::vector<Tinv>& inverters, b
     popup_->addAction(paste);
 
     Translation::Translate("TFormBooster", this);
+    // The model follows its caption, however long the edition's caption is.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("LabelPcs"))) {
+        caption->adjustSize();
+        pcsModel_->move(caption->geometry().right() + 5, pcsModel_->y());
+    }
 
     // The settings grid.
     grid_->SetCells(ColModel, 0, ini.BoosterForm.PcsModel);

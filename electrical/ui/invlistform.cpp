@@ -5,6 +5,7 @@
 #include "electrical/ui/invform.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 
 #include <QApplication>
@@ -219,6 +220,8 @@ TIV_inv_Kousei_frm::TIV_inv_Kousei_frm(QWidget* owner, std::vector<Tinv>* target
     const int m = (gridWidth + area.PanelWidth) / 2;
     allOn_->setGeometry(m - 60, 24, 50, 25);
     allOff_->setGeometry(m + 10, 24, 50, 25);
+    WidenButtonToText(allOn_, true);
+    WidenButtonToText(allOff_);
     setButton_->setGeometry(m - 37, 60, 75, 25);
 
     const int buttonsTop = groupTop + groupHeight + 10;

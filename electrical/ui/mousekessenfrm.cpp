@@ -10,6 +10,7 @@
 #include "electrical/mousewiring.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 
@@ -26,6 +27,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -262,6 +265,24 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
 
     Translation::Translate("TIV_mdl_Mouse_Kessen_frm", this);
     Translation::TranslateControl("TIV_mdl_Mouse_Kessen_frm", this);
+    // The mode group as wide as its choices; what stands right of it moves over.
+    const int modeRight = GroupBox->geometry().right();
+    const int widen = std::max(0, ChildrenRight(GroupBox) + 6 - GroupBox->width());
+    if (widen > 0) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() && w->x() > modeRight) {
+                w->move(w->x() + widen, w->y());
+            }
+        }
+        GroupBox->resize(GroupBox->width() + widen, GroupBox->height());
+    }
+    // Direction choices longer than half the group stand one above the other.
+    for (QRadioButton* item : Hoko_RG->findChildren<QRadioButton*>()) {
+        if (item->sizeHint().width() > Hoko_RG->width() / 2 - 8) {
+            Hoko_RG->SetColumns(1);
+            break;
+        }
+    }
 
     mapColumns_ = working_.GetPanelInfo(panel_, 0);
     mapRows_ = working_.GetPanelInfo(panel_, 1);
@@ -273,7 +294,7 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     layout_.FullTargetGroupHeight = kGroupBoxHeight;
     layout_.FullMapBoxHeight = kMapBoxSize;
     layout_.MapBoxMaxWidth = kMapBoxSize;
-    resize(kKessenDesignWidth, kKessenDesignHeight);
+    resize(kKessenDesignWidth + widen, kKessenDesignHeight);
 }
 
 bool TIV_mdl_Mouse_Kessen_frm::DummyMode() const {

@@ -438,7 +438,8 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
     const int groupWidth = std::max(GroupBox1->width(), 220);
     const int right = 8 + std::max(gridWidth, totalsWidth) + 12;
     const int width = right + groupWidth + 12;
-    GroupBox1->setGeometry(right - widen, 20, groupWidth + widen, GroupBox1->height());
+    // Level with the grid, below the grid's caption (which may run over it).
+    GroupBox1->setGeometry(right - widen, 28, groupWidth + widen, GroupBox1->height());
     const int below = GroupBox1->geometry().bottom();
     sumLabel->move(right - widen, below + 10);
     Mdl_count_edt->move(right - widen + 60, below + 6);

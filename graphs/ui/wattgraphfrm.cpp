@@ -7,6 +7,7 @@
 #include "core/ui/qtcanvas.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
 
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +191,9 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
 
     ApplyUiFont(this);
     Translation::Translate("TWatt_Graph_frm", this);
+    WidenButtonToText(BtnAdjustRange);
+    WidenButtonToText(BtnDefaultcolor);
+    FlowRow({CheckBoxAutoRange, BtnAdjustRange, BtnDefaultcolor, GroupBoxAutoRange}, 4);
 
     for (int i = 0; i < kWattStreamCount; ++i) {
         connect(StreamChecks[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,

@@ -11,6 +11,7 @@
 #include "iv/ui/ivdialogcontrols.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "shading/sceneshadowservice.h"
 
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +72,14 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
 
     ApplyUiFont(this);
     Translation::Translate("TIV_Zuzi_Pattern_frm", this);
+    // The side column is as wide as its longest button text.
+    int column = kPatternButtonWidth;
+    for (QPushButton* b : {Btn_IV_Zuzi_pattern, Btn_IV_Zuzi_Clear, OKBtn, CancelBtn}) {
+        column = std::max(column, ButtonTextWidth(b));
+    }
+    for (QPushButton* b : {Btn_IV_Zuzi_pattern, Btn_IV_Zuzi_Clear, OKBtn, CancelBtn}) {
+        b->resize(column, b->height());
+    }
 
     extent_ = IvGraphOptions::TreeExtent(iv_.Syst);
     const std::string& pcs = Translation::TransString().GetVesmiraIni()->Common.Pcs;
@@ -118,7 +129,7 @@ void TIV_Zuzi_Pattern_frm::LayoutPattern() {
     ScrollBox->setGeometry(8, 34, l.ScrollWidth + frame, l.ScrollHeight + frame);
     const int right = 8 + l.TabWidth + 16;
     setFixedSize(l.ClientWidth, std::max(l.ClientHeight, 34 + l.ScrollHeight + frame + 16));
-    ComboBox_Inv->setGeometry(right, 8, kPatternButtonWidth, 22);
+    ComboBox_Inv->setGeometry(right, 8, Btn_IV_Zuzi_pattern->width(), 22);
     ZuziNoudoLbl->move(right, 44);
     IV_Zuzi_Nodo_edt->move(right, 62);
     ZuziNoudoUnitLbl->move(right + IV_Zuzi_Nodo_edt->width() + 4, 65);

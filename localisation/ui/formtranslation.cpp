@@ -1,5 +1,7 @@
 #include "localisation/ui/formtranslation.h"
 
+#include "localisation/ui/layouthelpers.h"
+
 #include "core/textutil.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
@@ -341,7 +343,10 @@ TComponentTexts ControlTexts(QWidget* control) {
 }
 
 bool Translate(TCustomTransString& translation, const std::string& section, QObject* component) {
-    return translation.Translate(section, ComponentTexts(component));
+    const bool translated = translation.Translate(section, ComponentTexts(component));
+    // The texts now shown get the room they need, in every edition.
+    FitControlsToTexts(qobject_cast<QWidget*>(component));
+    return translated;
 }
 
 bool Dump(TCustomTransString& translation, const std::string& section, QObject* component) {

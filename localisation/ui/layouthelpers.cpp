@@ -1,6 +1,10 @@
 #include "localisation/ui/layouthelpers.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QRadioButton>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -98,4 +102,106 @@ void CopyButtonControl(QAbstractButton* destination, const QAbstractButton* sour
     destination->setEnabled(source->isEnabled());
     destination->setCheckable(source->isCheckable());
     destination->setChecked(source->isChecked());
+}
+
+namespace {
+
+// The width the label's text needs: its longest line, its frame and margins.
+int LabelTextWidth(const QLabel* label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        return label->sizeHint().width();
+    }
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QChar(1), QChar('&'));
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    return widest + 2 * (label->frameWidth() + label->margin() + std::max(0, label->indent()));
+}
+
+bool InLayout(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+}
+
+} // namespace
+
+void FitControlsToTexts(QWidget* root) {
+    if (!root) {
+        return;
+    }
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || InLayout(w)) {
+            continue;
+        }
+        int needs = 0;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || label->wordWrap()) {
+                continue;
+            }
+            needs = LabelTextWidth(label);
+            alignment = label->alignment();
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            if (static_cast<QAbstractButton*>(w)->text().isEmpty()) {
+                continue;
+            }
+            needs = w->sizeHint().width();
+        } else {
+            continue;
+        }
+        const QRect g = w->geometry();
+        if (needs <= g.width()) {
+            continue;
+        }
+        const int more = needs - g.width();
+        const int left = (alignment & Qt::AlignRight)     ? g.x() - more
+                         : (alignment & Qt::AlignHCenter) ? g.x() - more / 2
+                                                          : g.x();
+        w->setGeometry(std::max(0, left), g.y(), needs, g.height());
+    }
+}
+
+void FlowRow(std::initializer_list<QWidget*> row, int gap) {
+    const QWidget* previous = nullptr;
+    for (QWidget* w : row) {
+        if (previous) {
+            w->move(std::max(w->x(), previous->geometry().right() + 1 + gap), w->y());
+        }
+        previous = w;
+    }
+}
+
+int ChildrenRight(const QWidget* parent, std::initializer_list<const QWidget*> except) {
+    int right = 0;
+    for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || std::find(except.begin(), except.end(), w) != except.end()) {
+            continue;
+        }
+        right = std::max(right, w->geometry().right() + 1);
+    }
+    return right;
+}
+
+int ButtonTextWidth(const QAbstractButton* button) {
+    QString text = button->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QChar(1), QChar('&'));
+    return button->fontMetrics().horizontalAdvance(text) + 12 +
+           (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+}
+
+void WidenButtonToText(QAbstractButton* button, bool keepRight) {
+    const QRect g = button->geometry();
+    const int needs = ButtonTextWidth(button);
+    if (needs <= g.width()) {
+        return;
+    }
+    button->setGeometry(keepRight ? std::max(0, g.right() + 1 - needs) : g.x(), g.y(), needs,
+                        g.height());
 }

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
+class QWidget;
 class QTableWidget;
 
 // Measures the cell's text followed by extra with the grid's font. A column
@@ -25,6 +28,26 @@ void FitGridFixedRows(QTableWidget* grid, int minWidth, int maxWidth, int minHei
 // Sizes the grid so that its visible area holds exactly its first cols columns
 // (when cols > 0) and first rows rows (when rows > 0), as far as it has them.
 void FitGridClientSize(QTableWidget* grid, int cols, int rows);
+
+// Widens every label (one line, not word-wrapped), check box and radio button
+// below root that is placed by position and narrower than its text: a
+// translation longer than the design text gets the room it needs. A label
+// aligned right or centred keeps its right edge or its centre. Controls in a
+// layout are the layout's to size.
+void FitControlsToTexts(QWidget* root);
+// Controls side by side on one line: each starts at least gap pixels after the
+// one before (the first stays), so controls widened to their texts do not run
+// into each other.
+void FlowRow(std::initializer_list<QWidget*> row, int gap = 6);
+// One pixel past the right edge of the parent's rightmost child, leaving out
+// the children named (0 without children).
+// The width a push button needs for its text (and icon) with the style's
+// padding.
+int ButtonTextWidth(const QAbstractButton* button);
+// Widens the button to ButtonTextWidth when narrower; keepRight keeps its right
+// edge (a button at a form's right side), otherwise its left edge stays.
+void WidenButtonToText(QAbstractButton* button, bool keepRight = false);
+int ChildrenRight(const QWidget* parent, std::initializer_list<const QWidget*> except = {});
 
 // The destination takes the source's geometry, text, enabled and checked state.
 void CopyButtonControl(QAbstractButton* destination, const QAbstractButton* source);

@@ -13,6 +13,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/justificationbuttons.h"
@@ -91,6 +92,10 @@ TArrayFreeFrm::TArrayFreeFrm(QWidget* owner, const Tpv* modules, Tkage& document
     BuildControls();
     ApplyUiFont(this);
     Translation::Translate("TArrayFreeFrm", this);
+    // The order choices as wide as the edition's texts, their panel with them.
+    FlowRow({RBtn_FromUpper, RBtn_FromLower}, 2);
+    QWidget* order = RBtn_FromUpper->parentWidget();
+    order->resize(std::max(order->width(), ChildrenRight(order)), order->height());
     copy_.Assign(array_);
     // Shown: centred on the work area, the header texts and numbers, the rows
     // of the copy.

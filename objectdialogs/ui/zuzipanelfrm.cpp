@@ -9,6 +9,7 @@
 #include "document/kage.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/panelentry.h"
 #include "objectdialogs/ui/fieldedit.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 namespace zuzipanelfrm_detail {
@@ -119,6 +122,22 @@ TZuzi_Panel_frm::TZuzi_Panel_frm(QWidget* owner, const TColorSetting* colors, co
     ConnectHandlers();
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Panel_frm", this);
+    // Captions widened to the edition's texts push what follows them on their line.
+    const QLabel* across = findChild<QLabel*>(QStringLiteral("Label_yoko"));
+    const QLabel* down = findChild<QLabel*>(QStringLiteral("Label_tate"));
+    const int countX = std::max(Panel_yoko_edt->x(),
+                                std::max(across->geometry().right(), down->geometry().right()) + 5);
+    for (QLineEdit* count : {Panel_yoko_edt, Panel_tate_edt}) {
+        count->move(countX, count->y());
+    }
+    FlowRow({Panel_yoko_edt, Label_yoko_unit}, 4);
+    FlowRow({Panel_tate_edt, Label_tate_unit}, 4);
+    FlowRow({Panel_Kukei_rbtn, Panel_Hisi_rbtn, Panel_Nini_rbtn}, 2);
+    FlowRow({Panel_Bara_rbtn, Bil_fuzoku_rbtn, RadioButtonSection}, 2);
+    FlowRow({Panel_hansha_CB, OwnColorBox}, 4);
+    FlowRow({SunlitLabel, SunlitPanel, ShadedLabel, ShadedPanel, Label_frame_color,
+             Panel_lcolor_pnl, Label_reflection_color, Panel_rcolor_pnl},
+            2);
     directionLabelText_ = Label26->text();
     tiltLabelText_ = Label29->text();
     if (!Platform::IsJapaneseEdition()) {

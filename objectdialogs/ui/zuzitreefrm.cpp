@@ -13,6 +13,7 @@
 #include "document/kage.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/treeoutline.h"
 #include "objectdialogs/ui/fieldedit.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -83,6 +85,13 @@ TZuzi_Tree_frm::TZuzi_Tree_frm(QWidget* owner, const TColorSetting* colors, Tkag
     ApplyUiFont(this);
     Grid->setFont(font());
     Translation::Translate("TZuzi_Tree_frm", this);
+    // Longer translations of the month captions widen the main panel; the
+    // mouse-input panel stays beside it.
+    FlowRow({findChild<QLabel*>(QStringLiteral("Label_not_shed_rate")), Lbl_NotShed_percent}, 2);
+    const int mainWidth = std::max(kTreeMainWidth, ChildrenRight(this, {Panel1, Sub_pnl}) + 8);
+    Panel1->resize(mainWidth, Panel1->height());
+    Sub_pnl->move(mainWidth, 0);
+    setFixedSize(mainWidth, height());
     FFrameSize = 10.0;
     FrameInputTree->SetScale(10.0);
     ApplyTrunkRadiusToFrame();

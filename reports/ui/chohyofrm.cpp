@@ -379,6 +379,12 @@ void Tfrm_chohyo::PrepareView() {
     for (int c = 0; c < 8; ++c) {
         SGrid_Array->setColumnWidth(c, widths[c]);
     }
+    // A header longer than its column's design width widens the column.
+    const QFontMetrics metrics = SGrid_Array->fontMetrics();
+    for (int c = 1; c < 8; ++c) {
+        const int needs = metrics.horizontalAdvance(QString::fromStdString(heads[c - 1])) + 8;
+        SGrid_Array->setColumnWidth(c, std::max(widths[c], needs));
+    }
     SGrid_manipdata->SetCells(0, 0, ini.Report.MaxValue);
     SGrid_manipdata->SetCells(0, 1, ini.Report.MaxTime);
     SGrid_manipdata->SetCells(0, 2, ini.Report.MeanValue);

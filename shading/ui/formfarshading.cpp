@@ -28,6 +28,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -739,8 +741,11 @@ void TFormFarShading::LayoutLabels() {
     const int widths[8] = {30, 40, 10, 40, 70, 50, 70, 50};
     int x = readoutX;
     for (std::size_t i = 0; i < readoutLabels_.size(); ++i) {
-        readoutLabels_[i]->setGeometry(x, below, widths[i], 20);
-        x += widths[i] + 4;
+        // The captions (even places) as wide as the edition's texts.
+        const int width = i % 2 == 0 ? std::max(widths[i], readoutLabels_[i]->sizeHint().width())
+                                     : widths[i];
+        readoutLabels_[i]->setGeometry(x, below, width, 20);
+        x += width + 4;
     }
     PanelHorizonFile->setGeometry(chart.left(), below + 56, chart.width(), 32);
     JvFilenameEdit->setGeometry(130, 5, chart.width() - 130 - 40, 22);

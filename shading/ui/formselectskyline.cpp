@@ -1,6 +1,7 @@
 #include "shading/ui/formselectskyline.h"
 
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "model/skyline.h"
 
@@ -36,6 +37,7 @@ TFormSelectSkyline::TFormSelectSkyline(QWidget* owner, const std::vector<std::st
 
     ApplyUiFont(this);
     Translation::Translate("TFormSelectSkyline", this);
+    WidenButtonToText(ButtonOK, true);
     for (const std::string& name : names) {
         ListBoxSelect->addItem(QString::fromStdString(name));
     }

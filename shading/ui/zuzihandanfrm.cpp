@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 #include <functional>
 
 // A paint box that draws through the canvas.
@@ -207,6 +209,16 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
 
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Zuzi_Handan_Frm", this);
+    // The two pictures with their captions and the two bars with their titles
+    // stand side by side, each as wide as its text needs (the English texts
+    // are wider than the pictures and bars).
+    CenterPoint_Img2->move(std::max(90, Label_C_in->geometry().right() + 10), CenterPoint_Img2->y());
+    Label_C_out->move(CenterPoint_Img2->x(), Label_C_out->y());
+    PaintBox_nisha1->move(std::max(170, Label_C_out->geometry().right() + 16), PaintBox_nisha1->y());
+    Label_Center1->move(PaintBox_nisha1->x(), Label_Center1->y());
+    PaintBox_nisha2->move(PaintBox_nisha1->x() + std::max(90, Label_Center1->width() + 10),
+                          PaintBox_nisha2->y());
+    Label_Center2->move(PaintBox_nisha2->x(), Label_Center2->y());
     const auto& t = Translation::TransString().GetVesmiraIni()->Zuzi_Handan_frm;
     for (const std::string* item : {&t.Proportion, &t.Pattern1, &t.Pattern2, &t.Pattern3,
                                     &t.Pattern4, &t.UserSetting1, &t.UserSetting2}) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace PvTemprature;
 using namespace YieldSettingsUi;
 
@@ -84,6 +86,20 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
         Label_DefaultNum[i]->setVisible(shown);
         Label_DefaultNum[i]->setText(QString::fromStdString(rules_.RecommendedText(i)));
         Label_DefaultNum[i]->adjustSize();
+        if (i == 0) {
+            // The caption ends before the first value, however long its text.
+            Default_Label->move(
+                std::min(Default_Label->x(),
+                         std::max(4, Label_DefaultNum[0]->x() - 6 - Default_Label->width())),
+                Default_Label->y());
+        }
+        // A caption that still reaches the values moves them over.
+        const int past = Default_Label->geometry().right() + 6 - Label_DefaultNum[0]->x();
+        if (i == 0 && past > 0) {
+            for (QLabel* value : Label_DefaultNum) {
+                value->move(value->x() + past, value->y());
+            }
+        }
         SetText(Edits[i], rules_.Text(i));
         BindValueEdit(
             Edits[i], &TSimpleFormulaEdit::Typing,

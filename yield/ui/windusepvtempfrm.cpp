@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace PvTemprature;
 using namespace YieldSettingsUi;
 
@@ -65,6 +67,10 @@ void TWindUsePvTempfrm::Build() {
     Label_DefaultNum_B->setText(QString::fromStdString(rules_.RecommendedText(1)));
     Label_DefaultNum_A->adjustSize();
     Label_DefaultNum_B->adjustSize();
+    // The caption ends before the first value, however long its text.
+    Default_Label->move(std::min(Default_Label->x(),
+                                 std::max(4, Label_DefaultNum_A->x() - 6 - Default_Label->width())),
+                        Default_Label->y());
     std::array<QLineEdit*, 2> edits{A_edt, B_edt};
     for (int i = 0; i < 2; ++i) {
         SetText(edits[i], rules_.Text(i));

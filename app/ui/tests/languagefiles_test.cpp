@@ -322,35 +322,6 @@ TEST_F(LanguageChoice, SwitchingInTheDialogRestoresJapaneseAfterARestart) {
 
 namespace {
 
-// The texts of labels, buttons and boxes that do not fit their controls.
-std::vector<std::string> ClippedTexts(QWidget* form) {
-    std::vector<std::string> clipped;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form) || w->objectName().isEmpty()) {
-            continue;
-        }
-        QString text;
-        int needs = w->sizeHint().width();
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
-            text = label->text();
-        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
-            // The style's least button width is no text's need.
-            text = push->text();
-            needs = push->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 6;
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            text = button->text();
-        } else {
-            continue;
-        }
-        if (!text.isEmpty() && needs > w->width()) {
-            clipped.push_back(w->objectName().toStdString() + " \"" + text.toStdString() +
-                              "\" needs " + std::to_string(needs) + " of " +
-                              std::to_string(w->width()));
-        }
-    }
-    return clipped;
-}
-
 // Japanese texts still shown by a form read in English: texts of unnamed
 // controls, or set by code without the string tables.
 std::vector<std::string> JapaneseTexts(QWidget* form) {
@@ -383,17 +354,11 @@ std::vector<std::string> JapaneseTexts(QWidget* form) {
     return found;
 }
 
-// Every form in English shows no Japanese; the forms a designer meets first
-// have nothing clipped by the longer texts. VSM_LANG_SHOT=prefix keeps the
-// forms' pictures.
-TEST(EnglishForms, ShowEnglishTextsUnclipped) {
+// Every form in English shows no Japanese (that the texts fit their controls
+// is app/ui/tests/formfit_test.cpp's check, which also keeps the pictures).
+TEST(EnglishForms, ShowNoJapanese) {
     App::TCatalogueWorld world(kHouse, "USA", kLang + "/default.ini");
-    const char* shot = std::getenv("VSM_LANG_SHOT");
     for (const App::TCatalogueForm& form : App::FormCatalogue()) {
-        const bool named = form.section == "TMainForm" || form.section == "TIV_mdl_Kousei_frm" ||
-                           form.section == "TIV_Cal_Kekka_frm" ||
-                           form.section == "TWatt_Settei_frm" ||
-                           form.section == "TFormSkyline";
         SCOPED_TRACE(form.section);
         std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
         auto* widget = qobject_cast<QWidget*>(built.get());
@@ -408,24 +373,12 @@ TEST(EnglishForms, ShowEnglishTextsUnclipped) {
             widget->show();
         }
         QApplication::processEvents();
-        if (shot) {
-            widget->grab().save(QString::fromLocal8Bit(shot) +
-                                QString::fromStdString(form.section) + ".png");
-        }
         const std::vector<std::string> japanese = JapaneseTexts(widget);
         std::string japaneseList;
         for (const std::string& j : japanese) {
             japaneseList += j + "\n";
         }
         EXPECT_TRUE(japanese.empty()) << japaneseList;
-        if (named) {
-            const std::vector<std::string> clipped = ClippedTexts(widget);
-            std::string list;
-            for (const std::string& c : clipped) {
-                list += c + "\n";
-            }
-            EXPECT_TRUE(clipped.empty()) << list;
-        }
         widget->hide();
     }
 }

@@ -1,0 +1,289 @@
+// Every form of the catalogue, in both editions, as a user meets it: each text
+// of a label, button, check box, radio button, group title and grid header fits
+// its control (and its control's parent), and no two visible sibling texts
+// overlap. VSM_UI_GRAB_DIR keeps the forms' pictures.
+#include "app/tools/formcatalogue.h"
+#include "app/ui/mainform.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_ui_formfit_test_file {
+
+namespace {
+
+const std::string kHouse = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+
+// Where a control draws its text, in its parent's coordinates, and how much
+// room the text needs.
+struct TTextPlace {
+    QWidget* control = nullptr;
+    QString text;
+    QRect drawn; // in the parent's coordinates
+    int needs = 0;
+    int has = 0;
+};
+
+QString Shown(QString text) {
+    // A mnemonic's ampersand is not drawn; "&&" is one.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QChar(1), QChar('&'));
+    return text;
+}
+
+int LongestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// The run of width needs placed in has by the alignment (left, right, centre).
+int AlignedLeft(Qt::Alignment alignment, int has, int needs) {
+    if (alignment & Qt::AlignRight) {
+        return std::max(0, has - needs);
+    }
+    if (alignment & Qt::AlignHCenter) {
+        return std::max(0, (has - needs) / 2);
+    }
+    return 0;
+}
+
+bool TextPlace(QWidget* w, TTextPlace& place) {
+    place.control = w;
+    const QRect g = w->geometry();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty() || label->wordWrap()) {
+            return false;
+        }
+        const QFontMetrics metrics = label->fontMetrics();
+        place.text = label->text();
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(place.text));
+        const int frame = label->frameWidth() + label->margin() + std::max(0, label->indent());
+        place.needs = (rich ? label->sizeHint().width()
+                            : LongestLine(metrics, Shown(place.text)) + 2 * frame);
+        place.has = g.width();
+        const int width = std::min(place.needs, g.width());
+        place.drawn = QRect(g.x() + AlignedLeft(label->alignment(), g.width(), width), g.y(),
+                            width, g.height());
+        return true;
+    }
+    if (auto* push = qobject_cast<QPushButton*>(w)) {
+        if (push->text().isEmpty()) {
+            return false;
+        }
+        place.text = push->text();
+        // The style's least button width is no text's need.
+        place.needs = push->fontMetrics().horizontalAdvance(Shown(place.text)) + 6 +
+                      (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
+        place.has = g.width();
+        place.drawn = g;
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty()) {
+            return false;
+        }
+        place.text = button->text();
+        place.needs = button->sizeHint().width();
+        place.has = g.width();
+        place.drawn = QRect(g.x(), g.y(), std::min(place.needs, g.width()), g.height());
+        return true;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        if (group->title().isEmpty()) {
+            return false;
+        }
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = Qt::Alignment(group->alignment());
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable()) {
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        }
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                           group);
+        place.text = group->title();
+        place.needs = label.left() + group->fontMetrics().horizontalAdvance(Shown(place.text)) + 2;
+        place.has = g.width();
+        place.drawn = label.translated(g.topLeft()).intersected(g);
+        return true;
+    }
+    return false;
+}
+
+std::string Name(const QWidget* w) {
+    return w->objectName().isEmpty() ? std::string("(unnamed ") + w->metaObject()->className() + ")"
+                                     : w->objectName().toStdString();
+}
+
+// The header texts of a grid that do not fit their columns: the fixed cells
+// of a string grid and the labels of a shown horizontal header.
+void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
+    const QFontMetrics metrics = grid->fontMetrics();
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QAbstractItemModel* model = grid->model();
+    if (!model) {
+        return;
+    }
+    const auto check = [&](const QString& text, int needs, int has, int col, int row) {
+        if (!text.isEmpty() && needs > has) {
+            faults.push_back(Name(grid) + " header (" + std::to_string(col) + ", " +
+                             std::to_string(row) + ") \"" + text.toStdString() + "\" needs " +
+                             std::to_string(needs) + " of " + std::to_string(has));
+        }
+    };
+    if (auto* strings = qobject_cast<TStringGrid*>(grid)) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (grid->isRowHidden(row)) {
+                continue;
+            }
+            for (int col = 0; col < model->columnCount(); ++col) {
+                if (!strings->IsFixedCell(col, row) || grid->isColumnHidden(col) ||
+                    grid->columnWidth(col) <= 0) {
+                    continue;
+                }
+                const QString text = QString::fromStdString(strings->Cells(col, row));
+                check(text, LongestLine(metrics, text) + margin, grid->columnWidth(col), col, row);
+            }
+        }
+    }
+    QHeaderView* header = grid->horizontalHeader();
+    if (header && header->isVisibleTo(grid->window())) {
+        const QFontMetrics headerMetrics = header->fontMetrics();
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (header->isSectionHidden(col) || header->sectionSize(col) <= 0) {
+                continue;
+            }
+            // The room the header's own style asks for the label.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.section = col;
+            option.text = model->headerData(col, Qt::Horizontal).toString();
+            option.fontMetrics = headerMetrics;
+            const int needs =
+                header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+                    .width();
+            check(option.text, needs, header->sectionSize(col), col, -1);
+        }
+    }
+}
+
+// Every fault of the form: texts that need more room than their control or
+// its parent gives, and sibling texts drawn over each other.
+std::vector<std::string> FormFaults(QWidget* form) {
+    std::vector<std::string> faults;
+    std::vector<TTextPlace> places;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->isWindow()) {
+            continue;
+        }
+        if (auto* grid = qobject_cast<QTableView*>(w)) {
+            GridFaults(grid, faults);
+            continue;
+        }
+        TTextPlace place;
+        if (!TextPlace(w, place)) {
+            continue;
+        }
+        if (place.needs > place.has) {
+            faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" needs " +
+                             std::to_string(place.needs) + " of " + std::to_string(place.has));
+        } else if (QWidget* parent = w->parentWidget();
+                   parent && (place.drawn.right() >= parent->width() ||
+                              place.drawn.bottom() >= parent->height() + 2)) {
+            // Drawn past its parent's edge, so cut there.
+            faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" runs past " +
+                             Name(parent) + " (" + std::to_string(place.drawn.right() + 1) + " of " +
+                             std::to_string(parent->width()) + " wide, " +
+                             std::to_string(place.drawn.bottom() + 1) + " of " +
+                             std::to_string(parent->height()) + " high)");
+        }
+        places.push_back(place);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t k = i + 1; k < places.size(); ++k) {
+            const TTextPlace& a = places[i];
+            const TTextPlace& b = places[k];
+            if (a.control->parentWidget() != b.control->parentWidget()) {
+                continue;
+            }
+            const QRect both = a.drawn.intersected(b.drawn);
+            // A pixel or two of shared edge is no overlap a reader sees.
+            if (both.width() > 2 && both.height() > 2) {
+                faults.push_back(Name(a.control) + " \"" + a.text.toStdString() +
+                                 "\" overlaps " + Name(b.control) + " \"" +
+                                 b.text.toStdString() + "\"");
+            }
+        }
+    }
+    return faults;
+}
+
+void WalkEdition(const char* locale, const std::string& languageFile) {
+    App::TCatalogueWorld world(kHouse, locale, languageFile);
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        SCOPED_TRACE(form.section);
+        std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+        auto* widget = qobject_cast<QWidget*>(built.get());
+        if (!widget) {
+            continue;
+        }
+        if (auto* main = qobject_cast<App::TMainForm*>(widget)) {
+            main->resize(1200, 800);
+            main->show();
+            main->FormCreate();
+        } else {
+            widget->show();
+        }
+        QApplication::processEvents();
+        UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
+                                         QString::fromStdString(form.section) +
+                                         QStringLiteral(".png"));
+        const std::vector<std::string> faults = FormFaults(widget);
+        std::string list;
+        for (const std::string& fault : faults) {
+            list += "  " + fault + "\n";
+        }
+        EXPECT_TRUE(faults.empty()) << form.section << " (" << locale << "):\n" << list;
+        widget->hide();
+    }
+}
+
+TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
+    WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+}
+
+TEST(FormTexts, FitTheirControlsInTheEnglishEdition) {
+    WalkEdition("USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+}
+
+} // namespace
+
+}  // namespace app_ui_formfit_test_file
