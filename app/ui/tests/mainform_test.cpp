@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -74,14 +75,21 @@ protected:
     QString WithModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& answer) {
         QString seen;
+        QPointer<QWidget> answered;
         QTimer poll;
         poll.setInterval(10);
+        // A dialog that ignores an answer given before it was ready (a file
+        // dialog whose folder is still loading) is answered again, not left open.
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll.stop();
-                seen = modal->objectName();
-                answer(modal);
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || (answered && modal != answered.data())) {
+                return;
             }
+            if (!answered) {
+                answered = modal;
+                seen = modal->objectName();
+            }
+            answer(modal);
         });
         poll.start();
         action();
