@@ -49,6 +49,16 @@ int TReportEditor::Ask(const std::string& text) {
     return Questions ? Questions->Ask(text) : mrCancel;
 }
 
+int TReportEditor::Confirm(const std::string& text) {
+    return Questions ? Questions->Confirm(text) : mrCancel;
+}
+
+void TReportEditor::ShowError(const std::string& text) {
+    if (Questions) {
+        Questions->ShowError(text);
+    }
+}
+
 int TReportEditor::AskLocusCalculation(const std::string& text) {
     return FindPendingLocus() ? Ask(text) : 0;
 }

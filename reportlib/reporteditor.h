@@ -26,11 +26,14 @@ enum TQuestionResult : int {
     mrNo = 7,
 };
 
-// A question with the buttons Yes and No.
+// A question with the buttons Yes and No; an announcement with Yes alone; an
+// error with OK alone.
 class TQuestionBox {
 public:
     virtual ~TQuestionBox() = default;
     virtual int Ask(const std::string& text) = 0;
+    virtual int Confirm(const std::string& text) { return Ask(text); }
+    virtual void ShowError(const std::string& text) { (void)text; }
 };
 
 // Fixed texts of bound objects.
@@ -121,9 +124,13 @@ public:
     void CalcAllTrackButtonClick();
     bool CheckBeforeOutput();
 
-private:
+protected:
     bool Loads(std::string_view bytes) const;
     int Ask(const std::string& text);
+    int Confirm(const std::string& text);
+    void ShowError(const std::string& text);
+
+private:
     Engine::TReport* report_;
 };
 

@@ -32,6 +32,28 @@ int TQtQuestionBox::Ask(const std::string& text) {
     return Report::Custom::mrCancel;
 }
 
+int TQtQuestionBox::Confirm(const std::string& text) {
+    QWidget* parent = parent_ ? parent_ : Report::Custom::HostWindow();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes ? Report::Custom::mrYes : Report::Custom::mrCancel;
+}
+
+void TQtQuestionBox::ShowError(const std::string& text) {
+    QWidget* parent = parent_ ? parent_ : Report::Custom::HostWindow();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
 bool RecordingLoads(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > 0x7FFFFFFF) {
         return false;

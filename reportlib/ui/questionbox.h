@@ -12,6 +12,10 @@ class TQtQuestionBox : public Report::Custom::TQuestionBox {
 public:
     explicit TQtQuestionBox(QWidget* parent = nullptr) : parent_(parent) {}
     int Ask(const std::string& text) override;
+    // Yes alone; closing the box answers mrCancel.
+    int Confirm(const std::string& text) override;
+    // An error box with OK alone.
+    void ShowError(const std::string& text) override;
 
 private:
     QWidget* parent_;
