@@ -172,7 +172,15 @@ bool TCsv::Write(bool append) {
     std::string text;
     for (const TCsvRecord& row : rows) {
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            text += quoted ? QuoteField(row.cells[i]) : row.cells[i];
+            // A first cell that begins with the comment character is quoted,
+            // or reading would skip its line as a comment.
+            const std::string& cell = row.cells[i];
+            if (quoted && i == 0 && !cell.empty() && cell.front() == commentChar &&
+                QuoteField(cell) == cell) {
+                text += "\"" + cell + "\"";
+            } else {
+                text += quoted ? QuoteField(cell) : cell;
+            }
             text += i + 1 == row.cells.size() ? "\r\n" : ",";
         }
     }

@@ -118,6 +118,8 @@
 #include "graphs/ui/wattgraphfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "economics/ui/formexpenseitemlist.h"
+#include "economics/ui/formtotaloption.h"
+#include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/formquotation.h"
 #include "economics/ui/yearlyinputfrm.h"
 #include "economics/quotationbridge.h"
@@ -518,6 +520,10 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              return Own(new Economy::InitialCost::TFormExpenseItemList(w, &Scratch().currency, {}));
          }},
+        {"TFormTotalOption",
+         [](C&, W* w) { return Own(new Economy::InitialCost::TFormTotalOption(w)); }},
+        {"TFrmCostTemplate",
+         [](C&, W* w) { return Own(new Economy::InitialCost::TFrmCostTemplate(w, 1)); }},
         // The quotation library's dialog on a new quotation of an empty cost list.
         {"TQuotationForm",
          [](C&, W* w) {

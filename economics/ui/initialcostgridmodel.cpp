@@ -4,11 +4,24 @@ namespace GA = Economy::InitialCost::GridAccessor;
 
 TInitialCostGridModel::TInitialCostGridModel(GA::TCostGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
+    shownRows_ = rowCount();
+    // Changed cells keep the view's current cell and open editors; only a
+    // change of the row count resets the view.
     grid_.OnChanged = [this] {
-        if (!writing_) {
-            beginResetModel();
-            endResetModel();
+        if (writing_) {
+            return;
         }
+        const int rows = rowCount();
+        if (rows != shownRows_) {
+            beginResetModel();
+            shownRows_ = rows;
+            endResetModel();
+            return;
+        }
+        if (rows > 0) {
+            emit dataChanged(index(0, 0), index(rows - 1, GA::kColumnCount - 1));
+        }
+        emit headerDataChanged(Qt::Horizontal, 0, GA::kColumnCount - 1);
     };
 }
 

@@ -2,7 +2,8 @@
 // The Qt view's side of the initial-cost rows: a table model over the plain
 // grid of economics/initialcostgrid.h. Row 0 of that grid is the header, the
 // item rows are the model's rows; cells the rows' kinds leave to the grid's
-// own editor are editable, and every change of the grid resets the view.
+// own editor are editable; a change of the grid's row count resets the view,
+// a change of its cells updates it.
 
 #include "economics/initialcostgrid.h"
 
@@ -30,4 +31,5 @@ public:
 private:
     Economy::InitialCost::GridAccessor::TCostGrid& grid_;
     bool writing_ = false;
+    int shownRows_ = 0;
 };

@@ -1,0 +1,311 @@
+#include "economics/initialcostfiles.h"
+
+#include "core/csv.h"
+#include "core/currency.h"
+#include "core/numformat.h"
+#include "core/tests/recordingsink.h"
+#include "economics/cost.h"
+#include "economics/expenseitems.h"
+#include "economics/initialcosttable.h"
+#include "economics/tests/tarifffolders.h"
+#include "platform/codec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace economics_initialcostfiles_test_file {
+
+namespace {
+
+using namespace Economy::InitialCost;
+namespace GA = Economy::InitialCost::GridAccessor;
+using EconomicsTest::TTariffFolders;
+namespace fs = std::filesystem;
+
+TInitialCostItem Item(const std::string& name, const std::string& price,
+                      const std::string& quantity, const std::string& amount,
+                      int32_t kind = TInitialCostItem::Item) {
+    TInitialCostItem item;
+    item.Kind = kind;
+    item.Name = name;
+    item.Price = price;
+    item.Quantity = quantity;
+    item.Amount = amount;
+    return item;
+}
+
+class InitialCostFiles : public TTariffFolders {
+protected:
+    void SetUp() override {
+        TTariffFolders::SetUp();
+        SetThousandSeparatorChar(',');
+    }
+    void TearDown() override {
+        ResetThousandSeparatorChar();
+        TTariffFolders::TearDown();
+    }
+    std::string Csv() const { return (root_ / "cost.csv").string(); }
+    // Exports the items at the tax and reads the file back into a fresh table.
+    bool RoundTrip(const std::vector<TInitialCostItem>& items, bool tax, double percent,
+                   TSystemCost& into) {
+        TSystemCost cost;
+        cost.InitialCosts = items;
+        cost.TaxShown = tax;
+        cost.TaxPercent = percent;
+        TInitialCostTable table(cost, yen_);
+        table.Initialize();
+        if (!WriteInitialCostCsv(Csv(), table.Grid(), cost, yen_)) {
+            return false;
+        }
+        std::vector<TInitialCostItem> read;
+        bool shown = false;
+        double pct = 0.0;
+        if (!ReadInitialCostCsv(Csv(), read, shown, pct, yen_)) {
+            return false;
+        }
+        TInitialCostTable target(into, yen_);
+        target.Initialize();
+        target.ImportItems(read, shown, pct);
+        target.StoreItems();
+        return true;
+    }
+    bool Read(const std::string& utf8) {
+        WriteText(Csv(), Platform::Codec::FromUtf8(utf8));
+        read_.clear();
+        return ReadInitialCostCsv(Csv(), read_, shown_, percent_, yen_);
+    }
+
+    TRecordingSink sink_;
+    const TCurrency yen_{"円", 0};
+    std::vector<TInitialCostItem> read_;
+    bool shown_ = false;
+    double percent_ = 0.0;
+};
+
+TEST_F(InitialCostFiles, OneItemAtEightPercentExportsFiveRecordsInShiftJis) {
+    TSystemCost cost;
+    TInitialCostItem item = Item("架台", "100", "2", "200");
+    item.Maker = "maker";
+    item.Model = "model";
+    cost.InitialCosts = {item};
+    cost.TaxShown = true;
+    cost.TaxPercent = 8;
+    TInitialCostTable table(cost, yen_);
+    table.Initialize();
+    ASSERT_TRUE(WriteInitialCostCsv(Csv(), table.Grid(), cost, yen_));
+    const std::string expected = "費目,[メーカー],[型番],価格(円),数量,金額(円)\r\n"
+                                 "架台,maker,model,100,2,200\r\n"
+                                 "{計},,,,,200\r\n"
+                                 "{消費税}8%,,,,,16\r\n"
+                                 "{合計},,,,,216\r\n";
+    EXPECT_EQ(Bytes(Csv()), Platform::Codec::FromUtf8(expected, Platform::Codec::TCodePage::Cp932));
+}
+
+TEST_F(InitialCostFiles, HeadingsSubtotalsTaxAndQuotedNamesComeBackAsTheyWere) {
+    const std::vector<TInitialCostItem> items = {
+        Item("工事", "", "", "", TInitialCostItem::SubtotalHeading),
+        Item("a, \"b\"", "1500", "2", "3000"),
+        Item("#1 panel", "", "", "70"),
+        Item("小計", "", "", "3070", TInitialCostItem::Subtotal),
+        Item("free", "", "", "30")};
+    TSystemCost into;
+    ASSERT_TRUE(RoundTrip(items, true, 10, into));
+    ASSERT_EQ(into.InitialCosts.size(), 5u);
+    EXPECT_EQ(into.InitialCosts[0].Kind, TInitialCostItem::SubtotalHeading);
+    EXPECT_EQ(into.InitialCosts[0].Name, "工事");
+    EXPECT_EQ(into.InitialCosts[1].Name, "a, \"b\"");
+    EXPECT_EQ(into.InitialCosts[1].Amount, "3000");
+    // A name beginning with the comment character is not skipped on reading.
+    EXPECT_EQ(into.InitialCosts[2].Name, "#1 panel");
+    EXPECT_EQ(into.InitialCosts[3].Kind, TInitialCostItem::Subtotal);
+    EXPECT_EQ(into.InitialCosts[3].Amount, "3070");
+    EXPECT_TRUE(into.TaxShown);
+    EXPECT_DOUBLE_EQ(into.TaxPercent, 10);
+    const std::string bytes = Platform::Codec::ToUtf8(Bytes(Csv()), Platform::Codec::TCodePage::Cp932);
+    EXPECT_NE(bytes.find("{見出し}工事,,,,,\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("{小計},,,,,3070\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\"#1 panel\""), std::string::npos);
+}
+
+TEST_F(InitialCostFiles, TheTaxRecordSetsThePercentageAndItsAbsenceClearsTheFlag) {
+    ASSERT_TRUE(Read("h,,,,,\n架台,,,100,2.9,1\n{計},,,,,200\n{消費税}10%,,,,,20\n{合計},,,,,220\n"));
+    EXPECT_TRUE(shown_);
+    EXPECT_DOUBLE_EQ(percent_, 10);
+    ASSERT_EQ(read_.size(), 1u);
+    EXPECT_EQ(read_[0].Quantity, "2");
+    // The import computes the amount anew from price and quantity.
+    TSystemCost cost;
+    TInitialCostTable table(cost, yen_);
+    table.Initialize();
+    table.ImportItems(read_, shown_, percent_);
+    EXPECT_EQ(table.Grid().Cell(5, 1), "200");
+    EXPECT_EQ(table.TotalRows()[1].Label, "消費税(10%)(円)");
+
+    ASSERT_TRUE(Read("h,,,,,\nx,,,,,5\n{計},,,,,5\n{合計},,,,,5\n"));
+    EXPECT_FALSE(shown_);
+    table.ImportItems(read_, shown_, percent_);
+    EXPECT_FALSE(cost.TaxShown);
+    EXPECT_DOUBLE_EQ(cost.TaxPercent, 8);
+    EXPECT_EQ(table.TotalRows().size(), 2u);
+}
+
+TEST_F(InitialCostFiles, FaultyFilesAreRefusedAndChangeNothing) {
+    const char* faults[] = {
+        "",                                                        // empty
+        "h,,,,,\nx,,,,,5,7\n{計},,,,,5\n{合計},,,,,5\n",          // seven fields
+        "h,,,,,\nx,,,,,5\n{計},,,,,5\n",                           // no grand total
+        "h,,,,,\nx,,,,,5\n{合計},,,,,5\n",                         // no sum
+        "h,,,,,\n{計},,,,,5\n{消費税}abc%,,,,,0\n{合計},,,,,5\n",  // percentage not a number
+        "h,,,,,\n{計},,,,,5\n{消費税}101%,,,,,0\n{合計},,,,,5\n",  // above 100
+        "h,,,,,\n{計},,,,,5\n{消費税}8,,,,,0\n{合計},,,,,5\n",     // tax without %
+        "h,,,,,\n{計},,,,,1\n{計},,,,,5\n{合計},,,,,5\n",          // a sum among the body
+        "h,,,,,\nx,,,60000000000,2,\n{計},,,,,5\n{合計},,,,,5\n", // product beyond the limit
+        "h,,,,,\nx,,,,,200000000000\n{計},,,,,5\n{合計},,,,,5\n", // amount beyond the limit
+    };
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        read_ = {Item("kept", "", "", "")};
+        shown_ = true;
+        percent_ = 3;
+        WriteText(Csv(), Platform::Codec::FromUtf8(fault));
+        EXPECT_FALSE(ReadInitialCostCsv(Csv(), read_, shown_, percent_, yen_));
+        ASSERT_EQ(read_.size(), 1u);
+        EXPECT_EQ(read_[0].Name, "kept");
+        EXPECT_TRUE(shown_);
+        EXPECT_DOUBLE_EQ(percent_, 3);
+    }
+    // The header record is never looked at.
+    EXPECT_TRUE(Read("{合計},,,,,\n{計},,,,,5\n{合計},,,,,5\n"));
+}
+
+TEST_F(InitialCostFiles, RandomTablesComeBackFromTheirExport) {
+    std::mt19937 random(99);
+    for (int trial = 0; trial < 60; ++trial) {
+        std::vector<TInitialCostItem> items;
+        const int count = 1 + static_cast<int>(random() % 10);
+        for (int i = 0; i < count; ++i) {
+            switch (random() % 4) {
+            case 0:
+                items.push_back(Item("h" + std::to_string(i), "", "", "",
+                                     TInitialCostItem::SubtotalHeading));
+                break;
+            case 1:
+                items.push_back(Item("小計", "", "", "", TInitialCostItem::Subtotal));
+                break;
+            case 2: {
+                const long long price = static_cast<long long>(random() % 1000000);
+                const long long n = static_cast<long long>(random() % 100);
+                items.push_back(Item("p,\"" + std::to_string(i), std::to_string(price),
+                                     std::to_string(n), std::to_string(price * n)));
+                break;
+            }
+            default:
+                items.push_back(Item("a" + std::to_string(i), "", "",
+                                     std::to_string(static_cast<long long>(random() % 9999999) -
+                                                    5000000)));
+            }
+        }
+        TSystemCost before;
+        before.InitialCosts = items;
+        TInitialCostTable shown(before, yen_);
+        shown.Initialize();
+        shown.StoreItems();
+        TSystemCost into;
+        ASSERT_TRUE(RoundTrip(items, trial % 2 == 0, trial % 11, into)) << trial;
+        ASSERT_EQ(into.InitialCosts.size(), before.InitialCosts.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(into.InitialCosts[i], before.InitialCosts[i]) << trial << " row " << i;
+        }
+    }
+}
+
+TEST_F(InitialCostFiles, OlderTemplatesAreTakenOverOnceAndRenamedOutOfTheWay) {
+    const fs::path settings = SettingsDir();
+    WriteText(settings / "InitCostListSpl.old", "taken\r\n");
+    WriteText(settings / "InitCostListSpl.tpl", "new item,100\r\nsame,5\r\nsame,6\r\n");
+    std::vector<TExpenseItem> list = {{"same", "5"}};
+    EXPECT_TRUE(MigrateLegacyTemplate((settings / "InitCostListSpl.tpl").string(), list, yen_));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1], (TExpenseItem{"new item", "100"}));
+    EXPECT_EQ(list[2], (TExpenseItem{"same", "6"}));
+    EXPECT_TRUE(fs::exists(settings / "InitCostListSpl.old.0"));
+    EXPECT_FALSE(fs::exists(settings / "InitCostListSpl.tpl"));
+    WriteText(settings / "InitCostListSpl.tpl", "same,5\r\n");
+    EXPECT_FALSE(MigrateLegacyTemplate((settings / "InitCostListSpl.tpl").string(), list, yen_));
+    EXPECT_TRUE(fs::exists(settings / "InitCostListSpl.old.1"));
+    EXPECT_FALSE(MigrateLegacyTemplate((settings / "InitCostListSpl.tpl").string(), list, yen_));
+    EXPECT_TRUE(sink_.Shown().empty());
+}
+
+TEST_F(InitialCostFiles, RenamingGivesUpAfterItsBoundAndSaysSo) {
+    const fs::path settings = SettingsDir();
+    WriteText(settings / "InitCostListDtl.old", "");
+    for (int i = 0; i < kMaxLegacyRenames; ++i) {
+        WriteText(settings / ("InitCostListDtl.old." + std::to_string(i)), "");
+    }
+    WriteText(settings / "InitCostListDtl.tpl", "x\r\n");
+    std::vector<TExpenseItem> list;
+    EXPECT_TRUE(MigrateLegacyTemplate((settings / "InitCostListDtl.tpl").string(), list, yen_));
+    EXPECT_TRUE(fs::exists(settings / "InitCostListDtl.tpl"));
+    ASSERT_EQ(sink_.Shown().size(), 1u);
+    EXPECT_EQ(sink_.Shown()[0].type, Message::mtError);
+}
+
+TEST_F(InitialCostFiles, TheEditorsListIsTheStandardOneWithTheOlderNamesAndIsSaved) {
+    WriteText(SettingsDir() / "InitCostListDtl.tpl", "older cost,1000\r\n");
+    std::vector<TExpenseItem> list;
+    LoadEditorExpenseItems(list, yen_);
+    ASSERT_EQ(list.size(), 18u);
+    EXPECT_EQ(list.back().ItemName, "older cost");
+    EXPECT_EQ(list.back().Amount, "1,000");
+    EXPECT_TRUE(fs::exists(SettingsDir() / "InitCostList.tpl"));
+    EXPECT_TRUE(fs::exists(SettingsDir() / "InitCostListDtl.old"));
+    std::vector<TExpenseItem> again;
+    LoadEditorExpenseItems(again, yen_);
+    EXPECT_EQ(again, list);
+}
+
+TEST_F(InitialCostFiles, TemplatesAreFoundInTheSettingsFolderFirstAndSavedKeepingLaterLines) {
+    EXPECT_EQ(FindCostTemplate(SimpleTemplate), CostTemplateSavePath(SimpleTemplate));
+    WriteText(ProgramDir() / "RunningCostListSpl.tpl", "program\r\n");
+    EXPECT_EQ(FindCostTemplate(SimpleTemplate), (ProgramDir() / "RunningCostListSpl.tpl").string());
+    const std::string path = CostTemplateSavePath(SimpleTemplate);
+    std::vector<std::string> names(kCostTemplateRows);
+    names[0] = "保守";
+    names[1] = "人件費";
+    names[2] = "c";
+    ASSERT_TRUE(SaveCostTemplateLines(path, names));
+    EXPECT_EQ(FindCostTemplate(SimpleTemplate), path);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadCostTemplateLines(path, lines));
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[1], "人件費");
+    EXPECT_EQ(lines[18], "");
+    std::string expected = Platform::Codec::FromUtf8("保守\r\n人件費\r\nc\r\n");
+    for (int i = 0; i < 16; ++i) {
+        expected += "\r\n";
+    }
+    EXPECT_EQ(Bytes(path), expected);
+    // Lines past the nineteenth stay when the dialog's rows are saved.
+    std::string longer;
+    for (int i = 0; i < 22; ++i) {
+        longer += "l" + std::to_string(i) + "\r\n";
+    }
+    WriteText(path, longer);
+    names.assign(kCostTemplateRows, "");
+    names[0] = "first";
+    ASSERT_TRUE(SaveCostTemplateLines(path, names));
+    ASSERT_TRUE(ReadCostTemplateLines(path, lines));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "first");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[19], "l19");
+    EXPECT_EQ(lines[21], "l21");
+}
+
+} // namespace
+
+} // namespace economics_initialcostfiles_test_file

@@ -1,0 +1,102 @@
+#include "economics/ui/formtotaloption.h"
+
+#include "core/ui/editregulation.h"
+#include "economics/initialcosttable.h"
+#include "economics/ui/editexit.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
+#include "localisation/ui/uifont.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace Economy::InitialCost {
+
+TFormTotalOption::TFormTotalOption(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FormTotalOption"));
+    setWindowTitle(QString::fromUtf8("集計設定"));
+    setModal(true);
+
+    PanelFrame = new QFrame(this);
+    PanelFrame->setObjectName(QStringLiteral("PanelFrame"));
+    PanelFrame->setFrameShape(QFrame::Panel);
+    PanelFrame->setFrameShadow(QFrame::Raised);
+    PanelFrame->setLineWidth(2);
+    PanelFrame->setGeometry(8, 8, 271, 80);
+
+    CheckBoxTax = new QCheckBox(QString::fromUtf8("消費税外税表示"), this);
+    CheckBoxTax->setObjectName(QStringLiteral("CheckBoxTax"));
+    CheckBoxTax->setGeometry(24, 20, 240, 20);
+    LabeledEditPercent = new QLineEdit(QStringLiteral("8"), this);
+    LabeledEditPercent->setObjectName(QStringLiteral("LabeledEditPercent"));
+    LabeledEditPercent->setGeometry(24, 52, 40, 22);
+    LabelPercent = new QLabel(QStringLiteral("%"), this);
+    LabelPercent->setObjectName(QStringLiteral("LabelPercent"));
+    LabelPercent->setGeometry(68, 53, 20, 20);
+
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setGeometry(116, 98, 78, 25);
+    BtnOK->setDefault(true);
+    BtnCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnCancel->setGeometry(201, 98, 78, 25);
+
+    ApplyUiFont(this);
+    Translation::Translate("TFormTotalOption", this);
+    WidenButtonToText(BtnOK, true);
+    WidenButtonToText(BtnCancel, true);
+    setFixedSize(std::max(287, ChildrenRight(this) + 8), 131);
+
+    connect(LabeledEditPercent, &QLineEdit::textChanged, this, [this] { PercentChange(); });
+    Economy::Ui::OnFieldExit(LabeledEditPercent, [this] { PercentExit(); });
+    connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormTotalOption::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TFormTotalOption::FormShow() {
+    CheckBoxTax->setChecked(TaxShown);
+    LabeledEditPercent->setText(QString::fromStdString(DecimalText(TaxPercent)));
+    SetEditRightAligned(LabeledEditPercent);
+}
+
+bool TFormTotalOption::ReadPercent(double& value) const {
+    return ReadTaxPercent(LabeledEditPercent->text().toStdString(), TaxPercent, value);
+}
+
+void TFormTotalOption::PercentChange() {
+    double v = 0.0;
+    SetEditValidColor(LabeledEditPercent, ReadPercent(v));
+}
+
+void TFormTotalOption::PercentExit() {
+    double v = 0.0;
+    if (ReadPercent(v)) {
+        TaxPercent = v;
+    }
+    LabeledEditPercent->setText(QString::fromStdString(DecimalText(TaxPercent)));
+}
+
+void TFormTotalOption::BtnOKClick() {
+    TaxShown = CheckBoxTax->isChecked();
+    double v = 0.0;
+    if (ReadPercent(v)) {
+        TaxPercent = v;
+    }
+    accept();
+}
+
+} // namespace Economy::InitialCost

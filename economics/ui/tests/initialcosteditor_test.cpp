@@ -1,0 +1,359 @@
+#include "economics/ui/initialcosteditor.h"
+
+#include "core/currency.h"
+#include "core/numformat.h"
+#include "core/tests/recordingsink.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
+#include "economics/cost.h"
+#include "economics/econo.h"
+#include "economics/initialcostfiles.h"
+#include "economics/tests/tarifffolders.h"
+#include "economics/ui/formtotaloption.h"
+#include "economics/ui/frmcosttemplate.h"
+#include "economics/ui/initialcostgridmodel.h"
+#include "platform/codec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace economics_ui_initialcosteditor_test_file {
+
+namespace {
+
+using namespace Economy::InitialCost;
+namespace GA = Economy::InitialCost::GridAccessor;
+using EconomicsTest::TTariffFolders;
+namespace fs = std::filesystem;
+using TestDriver::Key;
+
+TInitialCostItem Item(const std::string& name, const std::string& price,
+                      const std::string& quantity, const std::string& amount,
+                      int32_t kind = TInitialCostItem::Item) {
+    TInitialCostItem item;
+    item.Kind = kind;
+    item.Name = name;
+    item.Price = price;
+    item.Quantity = quantity;
+    item.Amount = amount;
+    return item;
+}
+
+class InitialCostEditor : public TTariffFolders {
+protected:
+    void SetUp() override {
+        TTariffFolders::SetUp();
+        SetThousandSeparatorChar(',');
+        econo_.GetCurrency(1) = TCurrency("円", 0);
+    }
+    void TearDown() override {
+        editor_.reset();
+        host_.reset();
+        ResetThousandSeparatorChar();
+        TTariffFolders::TearDown();
+    }
+    TInitialCostEditor& Open(std::vector<TInitialCostItem> items, int decimals = 0) {
+        econo_.GetCurrency(1) = TCurrency("円", decimals);
+        cost_.InitialCosts = std::move(items);
+        editor_.reset();
+        host_ = std::make_unique<QDialog>();
+        page_ = new TInitialCostPage(host_.get());
+        host_->resize(page_->minimumSize());
+        editor_ = std::make_unique<TInitialCostEditor>(host_.get(), page_, &cost_, nullptr,
+                                                       nullptr, nullptr, &econo_);
+        TestDriver::Activate(host_.get());
+        editor_->Initialize();
+        View()->setFocus();
+        QApplication::processEvents();
+        return *editor_;
+    }
+    QTableView* View() const { return page_->SGrdInitCost; }
+    std::string Cell(int col, int row) const { return editor_->Table().Grid().Cell(col, row); }
+    // Types into a cell through the grid's own editor and ends with Return.
+    void TypeInto(int col, int row, const QString& text) {
+        editor_->SelectCell(col, row);
+        View()->setFocus();
+        for (QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            Key(focus ? focus : View(), c.toUpper().unicode(), QString(c));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        Key(focus ? focus : View(), Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+    }
+
+    TRecordingSink sink_;
+    TEcono econo_;
+    TSystemCost cost_;
+    std::unique_ptr<QDialog> host_;
+    TInitialCostPage* page_ = nullptr;
+    std::unique_ptr<TInitialCostEditor> editor_;
+};
+
+TEST_F(InitialCostEditor, APageOfANewProjectShowsTenRowsColumnsOf441PixelsAndTheTotals) {
+    Open({});
+    const QHeaderView* header = View()->horizontalHeader();
+    int sum = 0;
+    for (int c = 0; c < 6; ++c) {
+        sum += header->sectionSize(c);
+        EXPECT_EQ(header->sectionSize(c), editor_->RememberedWidths()[static_cast<std::size_t>(c)]);
+    }
+    EXPECT_EQ(sum, 441);
+    EXPECT_EQ(View()->model()->rowCount(), 10);
+    EXPECT_EQ(View()->model()->headerData(3, Qt::Horizontal).toString(),
+              QString::fromUtf8("価格(円)"));
+    EXPECT_EQ(page_->SGrdInitSumCost->RowCount(), 2);
+    EXPECT_EQ(page_->SGrdInitSumCost->Cells(0, 0), "計(円)");
+    EXPECT_EQ(page_->SGrdInitSumCost->Cells(1, 1), "0");
+    EXPECT_EQ(View()->height(), 375);
+    // The name box stands over the selected item's name.
+    ASSERT_NE(editor_->NameBox(), nullptr);
+    EXPECT_EQ(editor_->NameBox()->currentText(), QString::fromUtf8("土木・建築工事費"));
+    EXPECT_GE(editor_->NameBox()->count(), 17);
+    UiGrab::Save(page_->grab(), "initialcostpage.png");
+}
+
+TEST_F(InitialCostEditor, EditingFollowsTheCellsModesAndTheKeysTheirRules) {
+    Open({Item("item", "100", "2", "200"), Item("head", "", "", "", TInitialCostItem::SubtotalHeading),
+          Item("小計", "", "", "", TInitialCostItem::Subtotal)});
+    const QAbstractItemModel* model = View()->model();
+    EXPECT_FALSE(model->flags(model->index(2, GA::AmountColumn)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(2, GA::MakerColumn)) & Qt::ItemIsEditable);
+    // Enter on the subtotal's amount does nothing.
+    editor_->SelectCell(GA::AmountColumn, 3);
+    Key(View(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(View()->hasFocus());
+    EXPECT_EQ(editor_->NameBox(), nullptr);
+    // Enter on an item's name goes into the box with its text selected; Enter
+    // there comes back to the grid.
+    editor_->SelectCell(GA::NameColumn, 1);
+    ASSERT_NE(editor_->NameBox(), nullptr);
+    Key(View(), Qt::Key_Return, QStringLiteral("\r"));
+    QComboBox* box = editor_->NameBox();
+    EXPECT_TRUE(box->hasFocus() || box->lineEdit()->hasFocus());
+    EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("item"));
+    Key(box->lineEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(View()->hasFocus());
+    // Escape puts the row's name back.
+    Key(View(), Qt::Key_F2);
+    box->setEditText(QStringLiteral("typed"));
+    Key(box->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(Cell(0, 1), "item");
+    EXPECT_EQ(box->currentText(), QStringLiteral("item"));
+    // Tab stores the typed name in the row.
+    Key(View(), Qt::Key_F2);
+    box->setEditText(QStringLiteral("架台"));
+    Key(box->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Cell(0, 1), "架台");
+    // A name picked for an empty row brings the expense item's amount.
+    editor_->ButtonInsertRowClick();
+    ASSERT_EQ(editor_->SelectedRow(), 1);
+    box = editor_->NameBox();
+    ASSERT_NE(box, nullptr);
+    Key(View(), Qt::Key_F2);
+    box->setEditText(QString::fromStdString(editor_->ExpenseItems()[2].ItemName));
+    View()->setFocus();
+    EXPECT_EQ(Cell(0, 1), editor_->ExpenseItems()[2].ItemName);
+    // Typed keys: letters never reach a money cell, a point only with decimals,
+    // the quantity takes digits.
+    TypeInto(GA::PriceColumn, 2, QStringLiteral("1a5.5"));
+    EXPECT_EQ(Cell(GA::PriceColumn, 2), "155");
+    EXPECT_EQ(Cell(GA::AmountColumn, 2), "310");
+    TypeInto(GA::QuantityColumn, 2, QStringLiteral("3-."));
+    EXPECT_EQ(Cell(GA::QuantityColumn, 2), "3");
+    EXPECT_EQ(Cell(GA::AmountColumn, 2), "465");
+    EXPECT_EQ(page_->SGrdInitSumCost->Cells(1, 0), "465");
+    Open({Item("x", "", "", "")}, 2);
+    TypeInto(GA::PriceColumn, 1, QStringLiteral("1a2.5"));
+    EXPECT_EQ(Cell(GA::PriceColumn, 1), "12.50");
+}
+
+TEST_F(InitialCostEditor, AColumnDraggedWiderTakesItsWidthFromItsRightNeighbour) {
+    Open({});
+    QHeaderView* header = View()->horizontalHeader();
+    const int one = header->sectionSize(1);
+    const int two = header->sectionSize(2);
+    header->resizeSection(1, one + 10);
+    EXPECT_EQ(header->sectionSize(1), one + 10);
+    EXPECT_EQ(header->sectionSize(2), two - 10);
+    const int five = header->sectionSize(5);
+    header->resizeSection(5, five + 30);
+    EXPECT_EQ(header->sectionSize(5), five);
+    // A drag the right neighbour cannot absorb puts every width back.
+    header->resizeSection(0, 400);
+    EXPECT_EQ(header->sectionSize(0), static_cast<int>(editor_->RememberedWidths()[0]));
+    int sum = 0;
+    for (int c = 0; c < 6; ++c) {
+        sum += header->sectionSize(c);
+    }
+    EXPECT_EQ(sum, 441);
+}
+
+TEST_F(InitialCostEditor, RowButtonsWorkOnTheSelectedRowAndOkStoresItemsOfAnyNumber) {
+    TInitialCostItem imported = Item("imported", "", "", "40");
+    imported.Number = -1;
+    Open({Item("a", "", "", "10"), imported, Item("c", "", "", "5")});
+    editor_->SelectCell(0, 3);
+    editor_->ButtonInsertSubtotalClick();
+    EXPECT_EQ(Cell(0, 3), "小計見出し");
+    EXPECT_EQ(Cell(GA::AmountColumn, 4), "50");
+    editor_->SelectCell(0, 5);
+    editor_->ButtonMoveUpClick();
+    EXPECT_EQ(editor_->SelectedRow(), 4);
+    EXPECT_EQ(Cell(0, 4), "c");
+    EXPECT_EQ(Cell(GA::AmountColumn, 5), "55");
+    editor_->ButtonRemoveRowClick();
+    editor_->StoreItems();
+    ASSERT_EQ(cost_.InitialCosts.size(), 4u);
+    EXPECT_EQ(cost_.InitialCosts[1].Name, "imported");
+    EXPECT_EQ(cost_.InitialCosts[1].Number, 2);
+}
+
+TEST_F(InitialCostEditor, AFiveItemTableExportedAndImportedIntoAnEmptyProjectShowsTheSameRows) {
+    Open({Item("架台", "100", "2", "200"), Item("module", "25000", "12", "300000"),
+          Item("小計", "", "", "", TInitialCostItem::Subtotal), Item("工事", "", "", "50000"),
+          Item("配線", "1,000", "3", "3000"), Item("other", "", "", "777")});
+    editor_->Table().SetTaxOptions(true, 10);
+    const std::string path = (root_ / "five.csv").string();
+    editor_->AskCsvPath = [&](bool) { return path; };
+    editor_->ButtonWriteCsvClick();
+    std::vector<std::string> shown;
+    for (int row = 1; row < editor_->Table().Grid().RowCount(); ++row) {
+        for (int col = 0; col < 6; ++col) {
+            shown.push_back(Cell(col, row));
+        }
+    }
+    std::vector<std::string> totals;
+    for (int r = 0; r < 3; ++r) {
+        totals.push_back(page_->SGrdInitSumCost->Cells(0, r) + "|" +
+                         page_->SGrdInitSumCost->Cells(1, r));
+    }
+    EXPECT_EQ(totals[1], "消費税(10%)(円)|35,398");
+
+    cost_ = TSystemCost();
+    Open({});
+    editor_->AskCsvPath = [&](bool) { return path; };
+    editor_->ButtonReadCsvClick();
+    std::vector<std::string> again;
+    for (int row = 1; row < editor_->Table().Grid().RowCount(); ++row) {
+        for (int col = 0; col < 6; ++col) {
+            again.push_back(Cell(col, row));
+        }
+    }
+    EXPECT_EQ(again, shown);
+    ASSERT_EQ(page_->SGrdInitSumCost->RowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(page_->SGrdInitSumCost->Cells(0, r) + "|" + page_->SGrdInitSumCost->Cells(1, r),
+                  totals[static_cast<std::size_t>(r)]);
+    }
+    EXPECT_EQ(View()->height(), 354);
+    UiGrab::Save(page_->grab(), "initialcostpage_imported.png");
+    // A refused file says so and changes nothing.
+    WriteText(path, "x\r\n");
+    editor_->ButtonReadCsvClick();
+    EXPECT_EQ(Cell(0, 1), "架台");
+    ASSERT_FALSE(sink_.Shown().empty());
+    EXPECT_EQ(sink_.Shown().back().text, "指定のファイルは読み込めませんでした");
+}
+
+TEST_F(InitialCostEditor, TheTotalOptionsAcceptPercentagesFromZeroToHundred) {
+    TFormTotalOption form(nullptr);
+    TestDriver::Activate(&form);
+    EXPECT_FALSE(form.CheckBoxTax->isChecked());
+    EXPECT_EQ(form.LabeledEditPercent->text(), QStringLiteral("8"));
+    UiGrab::Save(form.grab(), "formtotaloption.png");
+    struct TCase {
+        const char* typed;
+        bool white;
+        const char* left;
+        double percent;
+    };
+    const TCase cases[] = {{"12.5", true, "12.5", 12.5},
+                           {"101", false, "12.5", 12.5},
+                           {"-1", false, "12.5", 12.5},
+                           {"1e1", true, "10", 10},
+                           {"", true, "10", 10}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.LabeledEditPercent->setText(QString::fromUtf8(c.typed));
+        const QColor base = form.LabeledEditPercent->palette().color(QPalette::Base);
+        EXPECT_EQ(base, c.white ? QColor(Qt::white) : QColor(Qt::yellow));
+        form.PercentExit();
+        EXPECT_EQ(form.LabeledEditPercent->text(), QString::fromUtf8(c.left));
+        EXPECT_DOUBLE_EQ(form.TaxPercent, c.percent);
+    }
+    form.LabeledEditPercent->setText(QString());
+    form.CheckBoxTax->setChecked(true);
+    form.BtnOKClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(form.TaxShown);
+    EXPECT_DOUBLE_EQ(form.TaxPercent, 10);
+
+    // From the page: OK with 10 % shows the tax row.
+    Open({Item("x", "", "", "105")});
+    TestDriver::TModalDriver driver([](QWidget* modal) {
+        auto* options = static_cast<TFormTotalOption*>(modal);
+        options->CheckBoxTax->setChecked(true);
+        options->LabeledEditPercent->setText(QStringLiteral("10"));
+        options->BtnOK->click();
+    });
+    editor_->ButtonTotalSettingClick();
+    EXPECT_TRUE(driver.Done());
+    ASSERT_EQ(page_->SGrdInitSumCost->RowCount(), 3);
+    EXPECT_EQ(page_->SGrdInitSumCost->Cells(0, 1), "消費税(10%)(円)");
+    EXPECT_EQ(page_->SGrdInitSumCost->Cells(1, 1), "11");
+    EXPECT_TRUE(cost_.TaxShown);
+}
+
+TEST_F(InitialCostEditor, TheCostTemplateDialogShowsSavesAndResetsTheTemplates) {
+    WriteText(ProgramDir() / "RunningCostListSpl.tpl",
+              Platform::Codec::FromUtf8("保守,,1\r\n人件費,,2\r\n"));
+    WriteText(ProgramDir() / "RunningCostListDtl.tpl", "d1\r\n");
+    TFrmCostTemplate form(nullptr, SimpleTemplate);
+    TestDriver::Activate(&form);
+    EXPECT_TRUE(form.RBtnSimple->isChecked());
+    EXPECT_EQ(form.SGrd_template->Cells(0, 1), "保守,,1");
+    EXPECT_EQ(form.SGrd_template->Cells(0, 3), "");
+    UiGrab::Save(form.grab(), "frmcosttemplate.png");
+    form.RBtnDetail->click();
+    EXPECT_EQ(form.SGrd_template->Cells(0, 1), "d1");
+    form.Btn_set_template->click();
+    EXPECT_EQ(form.SGrd_template->Cells(0, 1), "機械装置等維持費");
+    EXPECT_EQ(form.SGrd_template->Cells(0, 3), "Others Costs");
+    form.Btn_save->click();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadCostTemplateLines((SettingsDir() / "RunningCostListDtl.tpl").string(), lines));
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[2], "Others Costs");
+    EXPECT_EQ(lines[3], "");
+    // OK asks first; No cancels.
+    sink_.Answer(Message::mrNo);
+    form.BtnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(form.TemplateKind(), DetailedTemplate);
+    ASSERT_FALSE(sink_.Shown().empty());
+    EXPECT_EQ(sink_.Shown().back().text,
+              "OKボタンをクリックすると既に入力した価格等の情報は全てクリアされます。\r\nよろしいですか？");
+    sink_.Answer(Message::mrYes);
+    form.RBtnSimple->click();
+    form.BtnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.TemplateKind(), SimpleTemplate);
+}
+
+} // namespace
+
+} // namespace economics_ui_initialcosteditor_test_file
