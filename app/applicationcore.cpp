@@ -44,7 +44,6 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     econo_ = CreateEcono();
     RebindPowerReports(false);
     RebindEconomyReports();
-    EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
     ResetPlots(documentPath_);
     // The design wizard and the document and default reports are created
     // here once they are built.
@@ -71,7 +70,8 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     // The project's model in the default currency the settings file kept.
     econo_ = CreateEcono();
     RebindEconomyReports();
-    EconomyScales[1] = DefaultScaleKind(econo_->GetCurrency(1));
+    ResetEcoCurrencyScales();
+    plots_->NameEconomyChannels(*econo_);
     // The Photon data item's click handler saves the settings, which writes
     // nothing yet.
     SaveSettings();
@@ -162,7 +162,6 @@ void TApplicationCore::ReplaceWithFresh() {
     econo_ = CreateEcono();
     RebindPowerReports(false);
     RebindEconomyReports();
-    EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = TProjectCarry();
     ResetPlots(documentPath_);
     loadedVersion_ = {};

@@ -121,10 +121,11 @@ public:
     // new or read document.
     TDocumentPlots& GetPlots() { return *plots_; }
     const TDocumentPlots& GetPlots() const { return *plots_; }
-    // The money scales of the monthly, the cost-recovery and the charge graph.
-    std::array<int32_t, 3> EconomyScales{0, 2, 0};
-    // The economy run on the yield result, in those scales.
+    // The economy run on the yield result, in the money units of the yearly,
+    // the cost-recovery and the charge plot.
     void RunEconomy();
+    // The economy plots' money units back to the currency's defaults.
+    void ResetEcoCurrencyScales();
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 
@@ -230,6 +231,10 @@ public:
     // a new one has taken its place.
     std::function<void()> OnDocumentDeleting;
     std::function<void()> OnDocumentReplaced;
+    // A document before version 5 was read: the window's economy graph
+    // settings (automatic ranges and series) are rebuilt from the three
+    // economy plots after the economy run.
+    std::function<void()> RebuildOldEconomyGraphs;
     // The demonstration timer runs (File Close asks nothing then).
     std::function<bool()> IsDemoTimerRunning;
 

@@ -215,13 +215,16 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     DropSections(sections, kTagCurrency);
     DropSections(sections, TEcono::kLongQuotationSectionTag);
     std::erase_if(sections, [](const TCarriedSection& section) {
-        return TDocumentPlots::IsPlotSection(section.Tag);
+        return TDocumentPlots::IsPlotSection(section.Tag) ||
+               TDocumentPlots::IsMoneyUnitSection(section.Tag);
     });
     std::optional<std::vector<TCarriedSection>> plots = plots_->Sections();
-    if (!plots) {
+    std::optional<std::vector<TCarriedSection>> moneyUnits = plots_->MoneyUnitSections();
+    if (!plots || !moneyUnits) {
         throw std::runtime_error("a result plot's section could not be written");
     }
     sections.insert(sections.end(), plots->begin(), plots->end());
+    sections.insert(sections.end(), moneyUnits->begin(), moneyUnits->end());
     std::optional<TCarriedSection> iv =
         WrittenSection(kTagIv, [this](HBINFILE file) { iv_->Write(file); });
     std::optional<TCarriedSection> yield =
@@ -400,8 +403,13 @@ void TApplicationCore::ReadPlotSections(int version, const std::string& document
         }
     }
     plots_->KeepReadSections(read);
+    // The money units; documents before version 5 keep the defaults.
+    plots_->ReadMoneyUnitSections(version >= 5 ? carry_.Sections : std::vector<TCarriedSection>{},
+                                  *econo_);
+    plots_->NameEconomyChannels(*econo_);
     std::erase_if(carry_.Sections, [](const TCarriedSection& section) {
-        return TDocumentPlots::IsPlotSection(section.Tag);
+        return TDocumentPlots::IsPlotSection(section.Tag) ||
+               TDocumentPlots::IsMoneyUnitSection(section.Tag);
     });
 }
 
@@ -600,8 +608,7 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     Progress::StepProgress();
 
     // Older layouts: the albedo of documents before version 6 is one annual
-    // value. The economy graphs (below 5) are upgraded here by their owner
-    // once it is built.
+    // value. The economy graphs (below 5) are upgraded after the economy run below.
     if (contents.Version < 6) {
         Tsetubi setubi = fresh->GetSetubi();
         setubi.albedo.SetAnnual(setubi.albedo.annualValue);
@@ -613,7 +620,6 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     iv_ = std::move(iv);
     watt_ = std::move(watt);
     econo_ = std::move(econo);
-    EconomyScales = {0, DefaultScaleKind(econo_->GetCurrency(1)), 0};
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     // The document's report columns: section 6, or the first power-report
@@ -653,11 +659,22 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     }
     DropSections(carry_.Sections, kTagEconomyReport);
     ReadPlotSections(contents.Version, path, copies.CopyPath(0), damagedSection);
+    // The power page opens on the graph of the results' calculation mode (a
+    // year for twelve representative days).
+    if (haveResults) {
+        const int32_t mode = watt_->GetResultCalcMode();
+        plots_->PowerGraphKind = mode == 3 ? 2 : std::clamp(mode, 0, 2);
+    }
     loadedVersion_ = contents.WriterVersion;
     // The stored economy results are replaced by a run on the yield result
-    // (also when a project without them has a yield result to run on).
-    if (haveEconomyResults || !watt_->results.empty()) {
+    // (also when a project without them has a yield result to run on), and
+    // always for a document before version 5, whose economy graphs are then
+    // set up again from their plots.
+    if (haveEconomyResults || !watt_->results.empty() || contents.Version < 5) {
         RunEconomy();
+    }
+    if (contents.Version < 5 && RebuildOldEconomyGraphs) {
+        RebuildOldEconomyGraphs();
     }
     if (OnDocumentReplaced) {
         OnDocumentReplaced();

@@ -11,6 +11,7 @@
 #include "iv/iv.h"
 #include "iv/ivgraph.h"
 #include "platform/codec.h"
+#include "yield/resultrows.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -36,6 +37,39 @@ std::string EnvDataFile(const std::string& programFolder, const char* name) {
 std::string ResultFileName(const std::string& documentPath, const char* extension) {
     return documentPath.empty() ? std::string(extension)
                                 : ReplaceExtension(documentPath, extension);
+}
+
+TChartChannelTexts ChannelTextsOf(const Tch& row) {
+    TChartChannelTexts texts;
+    for (std::size_t i = 0; i < texts.names.size() && i < row.names.size(); ++i) {
+        texts.names[i] = row.names[i];
+        texts.units[i] = row.units[i];
+    }
+    return texts;
+}
+
+// The channel names and units of an economy graph in the plot's money unit;
+// the channels the graph does not name keep theirs.
+void NameEconomyPlot(TGraphPlotEconomy& plot, const TEcono& econo, int32_t kind) {
+    Tch row;
+    for (std::size_t i = 0; i < row.names.size() && i < plot.dataRow.names.size(); ++i) {
+        row.names[i] = plot.dataRow.names[i];
+        row.units[i] = plot.dataRow.units[i];
+    }
+    econo.SetSeriesHeader(row, kind, plot.GetMoneyUnit());
+    plot.dataRow = ChannelTextsOf(row);
+}
+
+constexpr int32_t kMoneyUnitTags[] = {19, 20, 21};
+
+// The plot of a money-unit section, const or not with the plots.
+template <typename TPlots> auto& MoneyUnitPlot(TPlots& plots, int32_t tag) {
+    return tag == 19 ? plots.EcoYearlyPlot : tag == 20 ? plots.EcoRecoveryPlot : plots.EcoChargePlot;
+}
+
+// The 32-bit record inside a money-unit section.
+int32_t MoneyUnitId(int32_t tag) {
+    return 326 + tag - 19;
 }
 
 Ttime Midnight(int32_t now) {
@@ -73,10 +107,10 @@ TDocumentPlots::TDocumentPlots()
 void TDocumentPlots::Reset(const std::string& programFolder, const std::string& documentPath,
                            const TIV& iv, Twatt& watt, const TEcono& econo) {
     ResetIVPlot(programFolder, iv);
-    ResetPowerPlots(programFolder, documentPath, Ttime::Now());
-    ResetEcoYearlyPlot(programFolder, documentPath);
+    ResetPowerPlots(programFolder, documentPath, Ttime::Now(), watt);
+    ResetEcoYearlyPlot(programFolder, documentPath, econo);
     ResetEcoRecoveryPlot(programFolder, documentPath, econo);
-    ResetEcoChargePlot(programFolder, documentPath);
+    ResetEcoChargePlot(programFolder, documentPath, econo);
     ResetPowerPlotLayouts(watt);
     KeepReadSections({});
 }
@@ -87,18 +121,24 @@ void TDocumentPlots::ResetIVPlot(const std::string& programFolder, const TIV& iv
 }
 
 void TDocumentPlots::ResetPowerPlots(const std::string& programFolder,
-                                     const std::string& documentPath, int32_t now) {
+                                     const std::string& documentPath, int32_t now,
+                                     const Twatt& watt) {
     const std::string results = ResultFileName(documentPath, ".wdt");
+    Tch channels;
+    FillChFromItemData(channels, watt.items, 0);
+    const TChartChannelTexts texts = ChannelTextsOf(channels);
     for (Tgraph_plot* plot : {&PowerDayPlot, &PowerMonthPlot, &PowerYearPlot}) {
         plot->dataPath = results;
     }
 
     PowerDayPlot.LoadFromFile(EnvDataFile(programFolder, "Watt0.ksk"));
+    PowerDayPlot.dataRow = texts;
     PowerDayPlot.periodRange.start = Midnight(now);
     PowerDayPlot.periodRange.end = PowerDayPlot.periodRange.start;
     PowerDayPlot.periodRange.end.SetDay(PowerDayPlot.periodRange.end.GetDay() + 1);
 
     PowerMonthPlot.LoadFromFile(EnvDataFile(programFolder, "Watt1.ksk"));
+    PowerMonthPlot.dataRow = texts;
     Ttime month(now);
     month.SetDay(1);
     month = Midnight(month.GetTotalSeconds());
@@ -107,6 +147,7 @@ void TDocumentPlots::ResetPowerPlots(const std::string& programFolder,
     PowerMonthPlot.periodRange.end = month;
 
     PowerYearPlot.LoadFromFile(EnvDataFile(programFolder, "Watt2.ksk"));
+    PowerYearPlot.dataRow = texts;
     Ttime year(now);
     year.SetMonth(1);
     year.SetDay(15);
@@ -138,11 +179,12 @@ void ResetEconomyPeriod(Tgraph_plot& plot) {
 } // namespace
 
 void TDocumentPlots::ResetEcoYearlyPlot(const std::string& programFolder,
-                                        const std::string& documentPath) {
+                                        const std::string& documentPath, const TEcono& econo) {
     EcoYearlyPlot.dataPath = ResultFileName(documentPath, ".cd0");
     EcoYearlyPlot.LoadFromFile(EnvDataFile(programFolder, "Cost0.ksk"));
     EcoYearlyPlot.SetMoneyUnit(0);
     ResetEconomyPeriod(EcoYearlyPlot);
+    NameEconomyPlot(EcoYearlyPlot, econo, TEcono::MonthlySeriesKind);
 }
 
 void TDocumentPlots::ResetEcoRecoveryPlot(const std::string& programFolder,
@@ -157,14 +199,28 @@ void TDocumentPlots::ResetEcoRecoveryPlot(const std::string& programFolder,
         EcoRecoveryPlot.texts[kPaybackTextItem]->labelText =
             Platform::Codec::TruncateEncoded(RecoveryPayOffText(months), kLabelTextBytes);
     }
+    NameEconomyPlot(EcoRecoveryPlot, econo, TEcono::CostRecoverySeriesKind);
 }
 
 void TDocumentPlots::ResetEcoChargePlot(const std::string& programFolder,
-                                        const std::string& documentPath) {
+                                        const std::string& documentPath, const TEcono& econo) {
     EcoChargePlot.dataPath = ResultFileName(documentPath, ".cd2");
     EcoChargePlot.LoadFromFile(EnvDataFile(programFolder, "Cost2.ksk"));
     EcoChargePlot.SetMoneyUnit(0);
     ResetEconomyPeriod(EcoChargePlot);
+    NameEconomyPlot(EcoChargePlot, econo, TEcono::ChargeSeriesKind);
+}
+
+void TDocumentPlots::ResetEcoCurrencyScales(const TEcono& econo) {
+    EcoYearlyPlot.SetMoneyUnit(0);
+    EcoRecoveryPlot.SetMoneyUnit(DefaultScaleKind(econo.GetCurrency(1)));
+    EcoChargePlot.SetMoneyUnit(0);
+}
+
+void TDocumentPlots::NameEconomyChannels(const TEcono& econo) {
+    NameEconomyPlot(EcoYearlyPlot, econo, TEcono::MonthlySeriesKind);
+    NameEconomyPlot(EcoRecoveryPlot, econo, TEcono::CostRecoverySeriesKind);
+    NameEconomyPlot(EcoChargePlot, econo, TEcono::ChargeSeriesKind);
 }
 
 // ---- document sections ----
@@ -255,6 +311,52 @@ std::optional<std::vector<TCarriedSection>> TDocumentPlots::Sections() const {
             written->Payload = *image->asRead;
         }
         sections.push_back(std::move(*written));
+    }
+    return sections;
+}
+
+bool TDocumentPlots::IsMoneyUnitSection(int32_t tag) {
+    return tag >= 19 && tag <= 21;
+}
+
+void TDocumentPlots::ReadMoneyUnitSections(const std::vector<TCarriedSection>& sections,
+                                           const TEcono& econo) {
+    const int currencyUnit = DefaultScaleKind(econo.GetCurrency(1));
+    moneyUnitsRead_.clear();
+    for (int32_t tag : kMoneyUnitTags) {
+        TGraphPlotEconomy& plot = MoneyUnitPlot(*this, tag);
+        const int32_t id = MoneyUnitId(tag);
+        const bool useCurrencyUnit = tag == 20;
+        plot.SetMoneyUnitFromCurrency(currencyUnit, useCurrencyUnit);
+        for (const TCarriedSection& section : sections) {
+            if (section.Tag == tag) {
+                ReadSectionPayload(section, [&](HBINFILE file) {
+                    plot.ReadMoneyUnit(file, id, currencyUnit, useCurrencyUnit);
+                    return true;
+                });
+                moneyUnitsRead_.push_back({tag, plot.GetMoneyUnit(), section.Payload});
+            }
+        }
+    }
+}
+
+std::optional<std::vector<TCarriedSection>> TDocumentPlots::MoneyUnitSections() const {
+    std::vector<TCarriedSection> sections;
+    for (int32_t tag : kMoneyUnitTags) {
+        const TGraphPlotEconomy& plot = MoneyUnitPlot(*this, tag);
+        bool written = false;
+        std::optional<TCarriedSection> section = WrittenSection(
+            tag, [&](HBINFILE file) { written = plot.WriteMoneyUnit(file, MoneyUnitId(tag)); });
+        if (!section || !written) {
+            return std::nullopt;
+        }
+        // A unit as the document had it goes back as the file had it.
+        for (const TMoneyUnitImage& read : moneyUnitsRead_) {
+            if (read.tag == tag && read.unit == plot.GetMoneyUnit()) {
+                section->Payload = read.asRead;
+            }
+        }
+        sections.push_back(std::move(*section));
     }
     return sections;
 }

@@ -2,7 +2,8 @@
 // The document's seven result plots (the I-V chart, the day, month and year
 // power plots, the three economy plots): their defaults for a new or read
 // document, bound to the document's result files and the calculators, and
-// their document sections (8 to 14 and the second day plot, 24).
+// their document sections (8 to 14 and the second day plot, 24; the money
+// units of the economy plots, 19 to 21).
 
 #include "graphs/plotchart.h"
 
@@ -41,12 +42,22 @@ public:
                Twatt& watt, const TEcono& econo);
     void ResetIVPlot(const std::string& programFolder, const TIV& iv);
     // The periods are placeholders around now (total seconds, local clock).
+    // The channel names are those of the engine's results.
     void ResetPowerPlots(const std::string& programFolder, const std::string& documentPath,
-                         int32_t now);
-    void ResetEcoYearlyPlot(const std::string& programFolder, const std::string& documentPath);
+                         int32_t now, const Twatt& watt);
+    // The economy plots take the engine's channel names and units in their
+    // money units.
+    void ResetEcoYearlyPlot(const std::string& programFolder, const std::string& documentPath,
+                            const TEcono& econo);
     void ResetEcoRecoveryPlot(const std::string& programFolder, const std::string& documentPath,
                               const TEcono& econo);
-    void ResetEcoChargePlot(const std::string& programFolder, const std::string& documentPath);
+    void ResetEcoChargePlot(const std::string& programFolder, const std::string& documentPath,
+                            const TEcono& econo);
+    // Money units back to the defaults: ones for the yearly and charge plots,
+    // the display currency's default for the recovery plot.
+    void ResetEcoCurrencyScales(const TEcono& econo);
+    // The economy plots' channel names and units anew in their money units.
+    void NameEconomyChannels(const TEcono& econo);
     // Plot area and axis places back to the defaults of each power plot.
     void ResetPowerPlotLayouts(Twatt& watt);
 
@@ -64,6 +75,15 @@ public:
     // plots no longer at their defaults; nullopt when one could not be written.
     std::optional<std::vector<TCarriedSection>> Sections() const;
 
+    // The money units of the yearly, recovery and charge plots: sections 19
+    // to 21, each holding one tagged record (326 to 328). A section without
+    // its record leaves the default (ones; the currency's for the recovery plot).
+    static bool IsMoneyUnitSection(int32_t tag);
+    void ReadMoneyUnitSections(const std::vector<TCarriedSection>& sections, const TEcono& econo);
+    // Written with every document, a unit as read as the file had it;
+    // nullopt when one could not be written.
+    std::optional<std::vector<TCarriedSection>> MoneyUnitSections() const;
+
 private:
     struct TSectionImage {
         int32_t tag = 0;
@@ -71,6 +91,12 @@ private:
         std::vector<char> asWritten;             // what is written for the plot unchanged
     };
     std::vector<TSectionImage> images_;
+    struct TMoneyUnitImage {
+        int32_t tag = 0;
+        int32_t unit = 0;
+        std::vector<char> asRead;
+    };
+    std::vector<TMoneyUnitImage> moneyUnitsRead_;
     Tgraph_plot* PlotOf(int32_t tag);
     const Tgraph_plot* PlotOf(int32_t tag) const;
 };

@@ -3,6 +3,7 @@
 
 #include "app/applicationcore.h"
 
+#include "app/documentplots.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "platform/files.h"
@@ -59,8 +60,13 @@ std::unique_ptr<TEcono> TApplicationCore::CreateEcono() const {
 }
 
 void TApplicationCore::RunEconomy() {
-    econo_->RunEconomy(*watt_, EconomyScales[0], EconomyScales[1], EconomyScales[2]);
+    econo_->RunEconomy(*watt_, plots_->EcoYearlyPlot.moneyUnit, plots_->EcoRecoveryPlot.moneyUnit,
+                       plots_->EcoChargePlot.moneyUnit);
     RebuildEconomyReport();
+}
+
+void TApplicationCore::ResetEcoCurrencyScales() {
+    plots_->ResetEcoCurrencyScales(*econo_);
 }
 
 } // namespace App

@@ -160,3 +160,26 @@ int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const T
     ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
     return kind;
 }
+
+TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
+                         const std::string& programFolder, TCanvas& canvas, const TRect& page,
+                         const std::function<void(TCanvas&, const TRect&)>& drawTable) {
+    const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
+    Tgraph_plot& plot = kind == kPowerDay ? *plots.day : kind == kPowerMonth ? *plots.month : *plots.year;
+    plot.frameStyle = 1;
+    plot.fillColor = 0xFFFFFF;
+    plot.plotColor = 0xFFFFFF;
+    const int32_t width = page.right - page.left;
+    const bool portrait = width < page.bottom - page.top;
+    TRect graph;
+    graph.left = page.left;
+    graph.top = page.top;
+    graph.right = portrait ? page.right : page.left + static_cast<int32_t>(0.4 * width);
+    graph.bottom = page.top + static_cast<int32_t>(0.75 * (graph.right - page.left));
+    DrawPowerGraph(ctrl, plots, watt, programFolder, canvas, graph);
+    canvas.Pen.Color = clBlack;
+    if (drawTable) {
+        drawTable(canvas, TRect{page.left, graph.bottom, page.right, page.bottom});
+    }
+    return graph;
+}

@@ -14,6 +14,7 @@
 #include "graphs/lineproducer.h"
 #include "graphs/plotchart.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,3 +59,13 @@ Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots);
 // programFolder holds Env_data. Returns the kind drawn.
 int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
                    const std::string& programFolder, TCanvas& canvas, const TRect& rect);
+
+// The printed power page on the page's printable rectangle: the plot of the
+// displayed kind framed (frame style 1) on white, the graph at the top left
+// (the page's width in portrait, 40 % of it in landscape; 0.75 of its width
+// high), then with a black pen the power report table below it down to the
+// page's bottom (drawTable, which fills its rectangle first). Returns the
+// graph's rectangle.
+TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
+                         const std::string& programFolder, TCanvas& canvas, const TRect& page,
+                         const std::function<void(TCanvas&, const TRect&)>& drawTable);

@@ -1,6 +1,7 @@
 #include "app/tests/appfixture.h"
 
 #include "app/documentplots.h"
+#include "core/moneyscale.h"
 #include "core/progress.h"
 #include "graphs/plotdefaults.h"
 #include "document/locus.h"
@@ -117,6 +118,7 @@ protected:
     TYieldBytes EditedYield() {
         Twatt watt;
         watt.calcMode = 3;
+        watt.resultConditions.param.calcMode = 3;
         watt.monthSelected[4] = true;
         watt.intervalMinutes = 30;
         TYieldBytes bytes;
@@ -232,6 +234,12 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetPlots().PowerYearPlot.axes[0].series[0].color, 0x0B0000u);
     EXPECT_EQ(core.GetPlots().EcoChargePlot.axes[0].series[0].color, 0x0E0000u);
     EXPECT_EQ(core.GetPlots().PowerDayPlot.axes[0].series[0].color, 0x123456u);
+    // A year's results open on the year graph.
+    EXPECT_EQ(core.GetPlots().PowerGraphKind, 2);
+    // Money-unit sections without their records leave the defaults.
+    EXPECT_EQ(core.GetPlots().EcoYearlyPlot.GetMoneyUnit(), 0);
+    EXPECT_EQ(core.GetPlots().EcoRecoveryPlot.GetMoneyUnit(),
+              DefaultScaleKind(core.GetEcono().GetCurrency(1)));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     core.FileSave();
@@ -329,6 +337,35 @@ TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited
     EXPECT_EQ(again.GetPlots().PowerMonthPlot.axes[0].series[0].color, 0x0000AAu);
     EXPECT_EQ(again.GetPlots().IVPlot.axes[1].series[0].color, 0x00BB00u);
     EXPECT_EQ(again.GetPlots().EcoYearlyPlot.axes[0].series[0].color, 0x00AA00u);
+}
+
+// The money units of the economy graphs are the project's: read from their
+// sections, run by the economy, written back; a changed one is saved.
+TEST_F(DocumentFileOfCore, TheEconomyGraphsMoneyUnitsAreSavedWithTheProject) {
+    const std::string recovery = Le32(327) + Le32(4) + Le32(3);
+    const std::string path = Work("units.vsm");
+    Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) +
+                  Section(20, recovery) + EndSection());
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    int rebuilt = 0;
+    core.RebuildOldEconomyGraphs = [&] { ++rebuilt; };
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_EQ(core.GetPlots().EcoRecoveryPlot.GetMoneyUnit(), 3);
+    EXPECT_EQ(core.GetPlots().EcoYearlyPlot.GetMoneyUnit(), 0);
+    const std::string saved = Work("units-saved.vsm");
+    ASSERT_TRUE(core.WriteDocument(saved));
+    EXPECT_EQ(SectionPayload(Bytes(saved), 20), recovery);
+    EXPECT_EQ(SectionPayload(Bytes(saved), 19), Le32(326) + Le32(4) + Le32(0));
+    core.GetPlots().EcoChargePlot.SetMoneyUnit(2);
+    ASSERT_TRUE(core.WriteDocument(saved));
+    EXPECT_EQ(SectionPayload(Bytes(saved), 21), Le32(328) + Le32(4) + Le32(2));
+    App::TApplicationCore again;
+    again.FinishInitialising();
+    ASSERT_TRUE(again.OpenDocumentFile(saved));
+    EXPECT_EQ(again.GetPlots().EcoChargePlot.GetMoneyUnit(), 2);
+    EXPECT_EQ(again.GetPlots().EcoRecoveryPlot.GetMoneyUnit(), 3);
 }
 
 // The economy report's columns are the project's: saved with it and read
@@ -490,8 +527,13 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
 
     App::TApplicationCore core;
     core.FinishInitialising();
+    int rebuilt = 0;
+    core.RebuildOldEconomyGraphs = [&] { ++rebuilt; };
     ASSERT_TRUE(core.OpenDocumentFile(path));
     EXPECT_EQ(DocumentFormatVersion(), 4);
+    // The economy graphs are set up again after an economy run.
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_FALSE(core.GetEcono().MonthlySeries.empty());
     EXPECT_EQ(core.GetDocument()->GetViewAzimuth(), 90);
     EXPECT_EQ(core.GetDocument()->GetViewXMin(), -10);
     EXPECT_TRUE(core.GetDocument()->GetSetubi().albedo.annual);

@@ -234,7 +234,7 @@ void TMainForm::CurrencyItemClick() {
     }
     if (core_.IsDocumentOpen() && dialog.Changed()) {
         // The money scales start again from the new currency's default.
-        core_.EconomyScales = {0, DefaultScaleKind(core_.GetEcono().GetCurrency(1)), 0};
+        core_.ResetEcoCurrencyScales();
         core_.RunEconomy();
         RepaintEconomyPages();
     }

@@ -5,6 +5,7 @@
 #include "document/kage.h"
 #include "iv/iv.h"
 #include "iv/ivgraph.h"
+#include "reports/powerchohyo.h"
 
 #include "core/programstate.h"
 #include "economics/econo.h"
@@ -98,6 +99,18 @@ int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
         plots.PowerGraphKind = DrawPowerGraph(ctrl_, power, watt, ProgramFolder(), canvas, rect);
     });
     return plots.PowerGraphKind;
+}
+
+TRect TResultPages::DrawPowerPrintPage(TCanvas& canvas, const TRect& page, Twatt& watt,
+                                       TPowerChohyo& report) {
+    TDocumentPlots& plots = plots_();
+    const TPowerGraphPlots power{&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot};
+    PreparePowerGraphPlot(watt, power);
+    plots.PowerGraphKind = PowerGraphKindOf(watt.pageSelection.periodKind);
+    return ::DrawPowerPrintPage(ctrl_, power, watt, ProgramFolder(), canvas, page,
+                                [&report](TCanvas& table, const TRect& rect) {
+                                    report.DrawOnCanvas(table, rect);
+                                });
 }
 
 Tgraph_plot& TResultPages::PowerPlotOf(const Twatt& watt) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class TPowerChohyo;
 class Twatt;
 class TColorSetting;
 class TEcono;
@@ -47,6 +48,11 @@ public:
     int PaintPowerPage(QWidget& box, Twatt& watt);
     // 0 day, 1 month, 2 year: the kind the power page showed last.
     int PowerGraphKind() const;
+    // The printed power page on a page's printable rectangle: the power
+    // graph (its automatic range first, when set) with the report's table
+    // below it; the graph's rectangle.
+    TRect DrawPowerPrintPage(TCanvas& canvas, const TRect& page, Twatt& watt,
+                             TPowerChohyo& report);
     // The plot of the displayed kind, which the graph settings dialog edits.
     Tgraph_plot& PowerPlotOf(const Twatt& watt);
     // One economy graph (kEconomyEnergyBalance, kEconomyRecovery,

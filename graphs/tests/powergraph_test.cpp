@@ -3,6 +3,7 @@
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
 #include "graphs/resultplots.h"
+#include "localisation/transstring.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@ namespace graphs_powergraph_test_file {
 namespace {
 
 // A month of hourly records from the 1st: PV and AC power by day.
-void PowerMonth(Twatt& watt, int month, int days) {
+void PowerMonth(Twatt& watt, int month, int days, int year = 2013) {
     watt.results.clear();
     for (int d = 1; d <= days; ++d) {
         for (int h = 0; h < 24; ++h) {
             TDataEachTime record;
             record.chCount = kChannelCount;
             record.SetInverterCount(1);
-            record.time = Ttime(2013, month, d, h, 0, 0);
+            record.time = Ttime(year, month, d, h, 0, 0);
             const double s = h > 5 && h < 19 ? std::sin((h - 5) / 14.0 * 3.14159) : 0.0;
             record.SetValue(0, 0.8 * s, 0);
             record.SetValue(5, 3.6 * s, 0);
@@ -143,6 +144,103 @@ TEST_F(PowerGraph, AYearIsPaddedToTwelveMonths) {
     ASSERT_EQ(pv.size(), 12u);
     EXPECT_GT(pv[0], 20.0);
     EXPECT_DOUBLE_EQ(pv[1], GraphFillerValue);
+}
+
+// February of a leap year: 28 day slots with typical-year weather, 29 with
+// a dated (JWA) weather file.
+TEST_F(PowerGraph, ALeapFebruaryHasItsTwentyNinthDayOnlyWithDatedWeather) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->MainForm;
+    struct TCase {
+        const char* name;
+        bool jwa;
+        std::size_t slots;
+        const std::string& labels;
+    };
+    for (const TCase& c : {TCase{"typical year", false, 28, texts.MntGrpJiku0},
+                           TCase{"dated weather", true, 29, texts.MntGrpJiku3}}) {
+        SCOPED_TRACE(c.name);
+        PowerMonth(watt, 2, 20, 2012);
+        watt.calcYear = 2012;
+        watt.resultConditions.param.useJwaFile = c.jwa;
+        watt.pageSelection.periodKind = 1;
+        watt.pageSelection.month = 2;
+        EXPECT_EQ(Draw(), 1);
+        EXPECT_EQ(Series(0, 0).size(), c.slots);
+        EXPECT_DOUBLE_EQ(Series(0, 0).back(), GraphFillerValue);
+        EXPECT_EQ(ctrl.View()->x_jiku.size(), SplitGraphLabels(c.labels).size());
+    }
+}
+
+// Twelve representative days (one day of each month) give the year graph,
+// a point for every month.
+TEST_F(PowerGraph, TwelveRepresentativeDaysGiveTheYearGraph) {
+    watt.results.clear();
+    for (int m = 1; m <= 12; ++m) {
+        for (int h = 0; h < 24; ++h) {
+            TDataEachTime record;
+            record.chCount = kChannelCount;
+            record.SetInverterCount(1);
+            record.time = Ttime(2013, m, 15, h, 0, 0);
+            const double s = h > 5 && h < 19 ? std::sin((h - 5) / 14.0 * 3.14159) : 0.0;
+            record.SetValue(0, 0.8 * s, 0);
+            record.SetValue(5, 3.6 * s, 0);
+            record.SetValue(6, 3.4 * s, 0);
+            watt.results.push_back(record);
+        }
+    }
+    watt.resultConditions.param.calcMode = 2;
+    watt.pageSelection.periodKind = 2;
+    EXPECT_EQ(Draw(), 2);
+    EXPECT_EQ(year.GetPlotKind(), 2);
+    const std::vector<double>& pv = Series(0, 0);
+    ASSERT_EQ(pv.size(), 12u);
+    for (double value : pv) {
+        EXPECT_GT(value, 0.0);
+        EXPECT_NE(value, GraphFillerValue);
+    }
+}
+
+// The printed page: in portrait the graph spans the printable width, in
+// landscape its left 40 %; 0.75 of its width high; the table fills the rest
+// below it. The plot prints framed on white.
+TEST_F(PowerGraph, ThePrintedPageInBothOrientations) {
+    struct TCase {
+        const char* name;
+        TRect page;
+        TRect graph;
+    };
+    const TCase cases[] = {
+        {"portrait", {100, 200, 4900, 6900}, {100, 200, 4900, 3800}},
+        {"landscape", {100, 200, 6901, 4900}, {100, 200, 2820, 2240}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerMonth(watt, 8, 3);
+        watt.pageSelection.periodKind = 1;
+        watt.pageSelection.month = 8;
+        month.frameStyle = 3;
+        month.plotColor = 0x00FFFF;
+        day.frameStyle = 3;
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        canvas.Pen.Color = 0x00FF00;
+        TRect table;
+        TColor pen = 0;
+        const TRect graph = DrawPowerPrintPage(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas,
+                                               c.page, [&](TCanvas& drawn, const TRect& rect) {
+                                                   table = rect;
+                                                   pen = drawn.Pen.Color;
+                                               });
+        EXPECT_EQ(graph, c.graph);
+        EXPECT_EQ(table, (TRect{c.page.left, c.graph.bottom, c.page.right, c.page.bottom}));
+        EXPECT_EQ(pen, clBlack);
+        EXPECT_EQ(month.frameStyle, 1);
+        EXPECT_EQ(month.fillColor, 0xFFFFFFu);
+        EXPECT_EQ(month.plotColor, 0xFFFFFFu);
+        EXPECT_EQ(day.frameStyle, 3);
+        // The graph was drawn into its rectangle.
+        EXPECT_EQ(ctrl.View()->x_jiku.size(), 32u);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/calccommands.h"
+#include "app/documentplots.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
@@ -958,7 +959,8 @@ TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
               QStringLiteral("FormCurrencySetting"));
     EXPECT_EQ(core.GetEcono().GetCurrency(1).CurrencyName, "dollars");
     EXPECT_EQ(core.GetEcono().GetCurrency(0).DecimalPlaces, 2);
-    EXPECT_EQ(core.EconomyScales[1], DefaultScaleKind(core.GetEcono().GetCurrency(1)));
+    EXPECT_EQ(core.GetPlots().EcoRecoveryPlot.GetMoneyUnit(),
+              DefaultScaleKind(core.GetEcono().GetCurrency(1)));
     WithModal([&] { Trigger("CurrencyItem"); }, answer("円", "\\", 0));
     EXPECT_EQ(core.GetEcono().GetCurrency(1).DecimalPlaces, 0);
     EXPECT_DOUBLE_EQ(core.GetEcono().Tariff.ResidentialSellPrices.GetValue(1), 12.34);

@@ -396,6 +396,111 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     EXPECT_EQ(core.GetEconomyReport().GetRowCount(), 12);
 }
 
+// The result pages of a window: the I-V page, the power page and the three
+// economy sheets, grabbed in that order.
+std::vector<QImage> ResultPageShots(App::TMainForm& window) {
+    std::vector<QImage> shots;
+    auto grab = [&](const char* name) {
+        QApplication::processEvents();
+        auto* box = window.findChild<QWidget*>(QString::fromLatin1(name));
+        shots.push_back(box ? box->grab().toImage().convertToFormat(QImage::Format_RGB32)
+                            : QImage());
+    };
+    window.SetActivePage(App::TMainForm::kIvPage);
+    grab("IV_Pb");
+    window.SetActivePage(App::TMainForm::kPowerPage);
+    grab("WattGraph_Pb");
+    window.SetActivePage(App::TMainForm::kEconomyPage);
+    for (const char* sheet : {"Sht_YearlyGraph", "Sht_RecovGraph", "Sht_ChargeGraph"}) {
+        window.EconomicsChart_PC->setCurrentWidget(
+            window.findChild<QWidget*>(QString::fromLatin1(sheet)));
+        grab(sheet == std::string("Sht_YearlyGraph")   ? "YearlyGraph_Pb"
+             : sheet == std::string("Sht_RecovGraph") ? "RecoveryGraph_Pb"
+                                                       : "ChargeGraph_Pb");
+    }
+    return shots;
+}
+
+int InkedPixels(const QImage& image) {
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    return inked;
+}
+
+// A one-day and a twelve-month run of the house sample: the I-V, power and
+// economy pages show their graphs, and the project saved and opened again
+// draws every page the same.
+TEST_F(TAppFixture, TheHouseSampleSavedAfterARunDrawsTheSamePagesWhenOpened) {
+    SetProgramFolder(VSM_DATA_DIR);
+    Platform::SetActiveLocale("USA");
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(1000, 750);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                         core.ModuleDatabase));
+    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ASSERT_NE(display, nullptr);
+    auto useBundledWeather = [&] {
+        Tsetubi site = core.GetDocument()->GetSetubi();
+        site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+        core.GetDocument()->SetSetubi(site);
+    };
+
+    struct TRun {
+        const char* name;
+        int mode; // -1 the one day
+        int powerKind;
+    };
+    for (const TRun& run : {TRun{"one day", -1, 0}, TRun{"twelve months", 3, 2}}) {
+        SCOPED_TRACE(run.name);
+        useBundledWeather();
+        if (run.mode < 0) {
+            ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
+        } else {
+            core.GetWatt().calcMode = run.mode;
+            core.GetWatt().monthSelected.fill(true);
+            ASSERT_TRUE(core.CalculateYield(display));
+            core.GetWatt().SnapshotPageSelection();
+        }
+        display->Close();
+        ASSERT_FALSE(core.GetWatt().results.empty());
+        const std::vector<QImage> before = ResultPageShots(window);
+        EXPECT_EQ(core.GetPlots().PowerGraphKind, run.powerKind);
+        const char* names[] = {"iv", "power", "yearly", "recovery", "charge"};
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            UiGrab::Save(before[i], QStringLiteral("house_%1_%2.png")
+                                        .arg(QString::fromLatin1(run.mode < 0 ? "day" : "year"),
+                                             QString::fromLatin1(names[i])));
+            EXPECT_GT(InkedPixels(before[i]), 2000);
+        }
+
+        const std::string saved = Work(run.mode < 0 ? "house_day.vsm" : "house_year.vsm");
+        core.AskSavePath = [&](const std::string&) { return saved; };
+        core.FileSaveAs();
+        ASSERT_EQ(core.GetDocumentPath(), saved);
+        ASSERT_TRUE(core.OpenDocumentFile(saved));
+        QApplication::processEvents();
+        EXPECT_EQ(core.GetPlots().PowerGraphKind, run.powerKind);
+        const std::vector<QImage> after = ResultPageShots(window);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(after[i], before[i]);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace app_ui_mainformcalc_test_file
