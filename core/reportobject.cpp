@@ -4,14 +4,14 @@
 
 ReportObject MakeReportObject(std::vector<uint8_t> bytes) {
     auto* block = new TReportBytes{std::move(bytes)};
-    ReportObject r;
-    r.data = block->bytes.data();
-    r.size = static_cast<int32_t>(block->bytes.size());
-    r.status = kReportObjectOk;
-    r.owner = block;
-    return r;
+    return ReportObject{block->bytes.data(), static_cast<int32_t>(block->bytes.size()),
+                        kReportObjectOk, block};
+}
+
+ReportObject MakeReportObject(std::string_view bytes) {
+    return MakeReportObject(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void ReleaseReportObject(const ReportObject& record) {
-    delete static_cast<TReportBytes*>(record.owner);
+    delete static_cast<TReportBytes*>(record.Owner);
 }

@@ -11,18 +11,18 @@ namespace {
 
 TEST(ReportObjectTest, RecordOwnsItsBytes) {
     const ReportObject r = MakeReportObject({1, 2, 3, 4, 5});
-    ASSERT_NE(r.owner, nullptr);
-    EXPECT_EQ(r.size, 5);
-    EXPECT_EQ(r.status, kReportObjectOk);
+    ASSERT_NE(r.Owner, nullptr);
+    EXPECT_EQ(r.Size, 5);
+    EXPECT_EQ(r.Status, kReportObjectOk);
     const uint8_t expected[] = {1, 2, 3, 4, 5};
-    EXPECT_EQ(std::memcmp(r.data, expected, 5), 0);
-    EXPECT_EQ(r.data, static_cast<TReportBytes*>(r.owner)->bytes.data());
+    EXPECT_EQ(std::memcmp(r.Data, expected, 5), 0);
+    EXPECT_EQ(r.Data, static_cast<TReportBytes*>(r.Owner)->bytes.data());
     ReleaseReportObject(r);
 
     const ReportObject none = MakeReportObjectStatus(kReportObjectLocusPending);
-    EXPECT_EQ(none.data, nullptr);
-    EXPECT_EQ(none.size, 0);
-    EXPECT_EQ(none.status, 64);
+    EXPECT_EQ(none.Data, nullptr);
+    EXPECT_EQ(none.Size, 0);
+    EXPECT_EQ(none.Status, 64);
     ReleaseReportObject(none); // no owner: nothing happens
 }
 

@@ -96,7 +96,8 @@ void PreviewPages(const std::vector<std::string_view>& pages) {
     }
     std::string stream;
     images.SaveToStream(stream);
-    Report::Custom::PreviewPages(stream.data(), static_cast<int32_t>(stream.size()));
+    Report::Custom::PreviewPages(
+        ViewReportObject(stream.data(), static_cast<int32_t>(stream.size())));
 }
 
 } // namespace qtquotationbridge_detail

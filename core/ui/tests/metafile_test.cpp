@@ -33,19 +33,19 @@ TEST(MetafileTest, TakeBytesGivesTheWholeRecording) {
     ASSERT_NE(recorder.GetCanvas(), nullptr);
     DrawSample(*recorder.GetCanvas());
     const ReportObject record = recorder.TakeBytes();
-    ASSERT_NE(record.owner, nullptr);
-    EXPECT_EQ(record.status, 0);
-    ASSERT_GT(record.size, 0);
+    ASSERT_NE(record.Owner, nullptr);
+    EXPECT_EQ(record.Status, 0);
+    ASSERT_GT(record.Size, 0);
 
     QPicture loaded;
-    loaded.setData(static_cast<const char*>(record.data), record.size);
+    loaded.setData(static_cast<const char*>(record.Data), record.Size);
     ASSERT_FALSE(loaded.isNull());
-    EXPECT_EQ(loaded.size(), static_cast<uint>(record.size));
+    EXPECT_EQ(loaded.size(), static_cast<uint>(record.Size));
     EXPECT_EQ(loaded.boundingRect(), QRect(0, 0, 200, 150));
 
     // The bytes replay as the recording itself does.
     QPicture again;
-    again.setData(static_cast<const char*>(record.data), record.size);
+    again.setData(static_cast<const char*>(record.Data), record.Size);
     EXPECT_EQ(RenderPicture(loaded, 200, 150), RenderPicture(again, 200, 150));
     const QImage image = RenderPicture(loaded, 200, 150);
     EXPECT_EQ(image.pixelColor(30, 20), QColor(Qt::red));

@@ -1,0 +1,190 @@
+#include "reports/simulationinformation.h"
+
+#include "core/numformat.h"
+#include "document/kage.h"
+#include "economics/econo.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "model/setubi.h"
+#include "platform/codec.h"
+#include "yield/watt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Report {
+
+namespace {
+namespace siminfo_detail {
+
+// The intermediate text read back and grouped; the intermediate text itself
+// when it does not read back.
+std::string Grouped(const std::string& rounded, int decimals) {
+    try {
+        return FormatNumber(ParseNumber(rounded), decimals);
+    } catch (const EConvertError&) {
+        return rounded;
+    }
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Flag(bool value) {
+    return value ? "1" : "0";
+}
+
+class TLines {
+public:
+    void Add(const std::string& line) { text_ += line + "\r\n"; }
+    void Element(const char* name, const std::string& value) {
+        Add(std::string("\t\t<") + name + ">" + value + "</" + name + ">");
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace siminfo_detail
+} // namespace
+
+std::string SummaryDegreesMinutes(double angle) {
+    const double a = std::fabs(angle);
+    const int degrees = static_cast<int>(std::floor(a));
+    const double minutes = std::floor((a - std::floor(a)) * 60.0 * 10.0 + 0.5) * 0.1;
+    return Localisation::FormatText(Translation::Texts().Zuzi_Print.IdoKdo, degrees,
+                                    FormatFixed(minutes, 1));
+}
+
+std::string SummaryLatitudeText(double latitude) {
+    const auto& common = Translation::Texts().Common;
+    return (latitude > 0 ? common.NL : common.SL) + SummaryDegreesMinutes(latitude);
+}
+
+std::string SummaryLongitudeText(double longitude) {
+    const auto& common = Translation::Texts().Common;
+    return (longitude > 0 ? common.EL : common.WL) + SummaryDegreesMinutes(longitude);
+}
+
+std::string GroupedWholeNumber(double value) {
+    return siminfo_detail::Grouped(FormatFixed(value, 0), 0);
+}
+
+std::string GroupedTwoDecimals(double value) {
+    return siminfo_detail::Grouped(FormatFixed(value, 2), 2);
+}
+
+std::string PaybackPeriodText(int months) {
+    const int m = std::max(0, months);
+    const auto& ini = Translation::Texts();
+    if (m / 12 < 100) {
+        return Localisation::FormatText(ini.Common.YearsMonths_d_d, m / 12, m % 12);
+    }
+    return ini.EcoGraph.PayOffMoreThan100;
+}
+
+std::string FirstWithEtc(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return {};
+    }
+    std::string text = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (names[i] != names.front()) {
+            text += Translation::Texts().Report.Etc;
+            break;
+        }
+    }
+    return text;
+}
+
+std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
+                                      const TEcono& econo) {
+    namespace detail = siminfo_detail;
+    using detail::Escaped;
+    using detail::Flag;
+    const auto& ini = Translation::Texts();
+    const Tsetubi& site = document.GetSetubi();
+    const TSysInf& info = watt.GetSysInf();
+
+    std::vector<std::string> makers;
+    std::vector<std::string> models;
+    for (const TSysInf::TPanelInfo& panel : info.panelInfos) {
+        makers.push_back(panel.makerModel.first);
+        models.push_back(panel.makerModel.second);
+    }
+    const bool showModel = document.SummaryFlags[3];
+
+    const double generation = watt.GetAnnualAcEnergy();
+    const double load = econo.GetAnnualLoad();
+    double saving = 0.0;
+    for (const Tch& row : econo.ChargeSeries) {
+        saving += row.values[2];
+    }
+
+    detail::TLines lines;
+    lines.Add("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>");
+    lines.Add("<TotalPrint>");
+    lines.Element("PrintTitle", Escaped(document.PrintTitle));
+    lines.Element("ido", SummaryLatitudeText(site.siteLatitude));
+    lines.Element("kdo", SummaryLongitudeText(site.siteLongitude));
+    lines.Element("PlaceName", Escaped(site.GetPlaceName()));
+    lines.Element("Country", Escaped("(" + site.areaName + ")"));
+    lines.Element("PrintAddr", Escaped(document.PrintAddress));
+    lines.Element("SystemWattFlag", Flag(document.SummaryFlags[0]));
+    lines.Element("SystemWatt", GroupedTwoDecimals(info.spec.capacity) + "kW");
+    lines.Element("SeriParaFlag", Flag(document.SummaryFlags[1]));
+    lines.Element("SeriPara", Localisation::FormatText(
+                                  ini.Common.InverterParallelSeries_d_d_d, info.spec.inverterCount,
+                                  info.spec.SystemParallelCount(), info.spec.seriesCount));
+    lines.Element("ManufactureFlag", Flag(document.SummaryFlags[2]));
+    lines.Element("ModelFlag", Flag(showModel));
+    lines.Element("Manufacture", Escaped(FirstWithEtc(makers)));
+    lines.Element("Model", showModel ? Escaped(FirstWithEtc(models)) : std::string());
+    lines.Element("FreeTitle", Escaped(document.FreeTitle));
+    lines.Element("FreeText", Escaped(document.FreeWords));
+    lines.Element("TotalPower", GroupedWholeNumber(generation) + " kWh");
+    lines.Element("TotalLoadFlag", Flag(econo.TotalLoadFlag));
+    lines.Element("TotalLoad", GroupedWholeNumber(load) + " kWh");
+    lines.Element("CostDownFlag", Flag(econo.CostDownFlag));
+    lines.Element("TotalCostdown", FormatNumber(std::floor(saving + 0.5), 0) +
+                                       Escaped(econo.GetCurrency(1).CurrencyName));
+    lines.Element("CostReturnFlag", Flag(econo.CostReturnFlag));
+    lines.Element("CostReturn", PaybackPeriodText(econo.GetPaybackMonths()));
+    lines.Element("TotalOil",
+                  GroupedWholeNumber(generation * econo.CrudeOilFactor) + " " + ini.Unit.L);
+    lines.Add("\t\t<TotalCo2><![CDATA[" + GroupedWholeNumber(generation * econo.Co2Factor) +
+              " kg-CO" + "<sub>2</sub>]]></TotalCo2>");
+    lines.Element("NoteFlag", Flag(econo.NoteFlag));
+    lines.Element("Note1", Escaped(econo.Notes[0]));
+    lines.Element("Note2", Escaped(econo.Notes[1]));
+    lines.Element("Note3", Escaped(econo.Notes[2]));
+    lines.Add("</TotalPrint>");
+    return lines.Text();
+}
+
+ReportObject MakeSimulationInformationXml(const Tkage& document, const Twatt& watt,
+                                          const TEcono& econo) {
+    return MakeReportObject(Platform::Codec::FromUtf8(
+        SimulationInformationText(document, watt, econo), Platform::Codec::TCodePage::Cp932));
+}
+
+} // namespace Report
