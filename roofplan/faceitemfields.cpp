@@ -191,6 +191,25 @@ void ApplySunSlope(TDemado& item, double sun) {
     SetSlope(item, std::atan2(Clamp(sun, 0.0, 30.0), 10.0));
 }
 
+TRange HouseDegreeSlopeRange() { return {0.02, 89.97}; }
+TRange HouseSunSlopeRange() { return {0.0, 19098.59}; }
+
+double TruncateSlope(double radians) {
+    return FloorToHundredth(radians / kDegree) * kDegree;
+}
+
+double ClampHouseSlope(double radians) {
+    return Clamp(radians, kMinSlope, kMaxSlope);
+}
+
+double HouseSlopeFromDegrees(double degrees) {
+    return TruncateSlope(ClampHouseSlope(degrees * kDegree));
+}
+
+double HouseSlopeFromSun(double sun) {
+    return TruncateSlope(ClampHouseSlope(std::atan2(sun, 10.0)));
+}
+
 double HeightValue(const TEntotu& item, THeight which) {
     switch (which) {
     case THeight::Ground: return item.TopHeight;

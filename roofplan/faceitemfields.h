@@ -13,8 +13,11 @@ namespace FaceItemFields {
 struct TRange {
     double Lo;
     double Hi;
+    bool OpenLo = false; // Lo itself is outside
     // Within rounding noise, so that a value clamped to a bound holds.
-    bool Holds(double v) const { return v >= Lo - 1e-9 && v <= Hi + 1e-9; }
+    bool Holds(double v) const {
+        return (OpenLo ? v > Lo : v >= Lo - 1e-9) && v <= Hi + 1e-9;
+    }
 };
 
 // Fields 1 to 6 of the three dialogs.
@@ -61,6 +64,20 @@ TRange StructureRoofHeightRange();
 // The structure's orientation (field 9): 0..90 degrees, turning about A.
 TRange StructureAngleRange();
 void ApplyStructureAngle(TEntotu& item, double degrees);
+
+// A roof slope typed in degrees or in sun as the house dialogs store it:
+// limited to 0.0004 .. pi/2 - 0.0004 rad, then cut to a hundredth of a degree
+// (so 0 degrees gives 0.02). Radians; the caller leaves a negative entry out.
+double HouseSlopeFromDegrees(double degrees);
+double HouseSlopeFromSun(double sun);
+// What the house dialogs' slope edits take while typing: 0.02..89.97 degrees,
+// 0..19098.59 sun.
+TRange HouseDegreeSlopeRange();
+TRange HouseSunSlopeRange();
+// Cut to a hundredth of a degree, in radians.
+double TruncateSlope(double radians);
+// A stored slope as the house dialogs read it: within 0.0004 .. pi/2 - 0.0004.
+double ClampHouseSlope(double radians);
 
 // The slope rounded down to a hundredth of a degree, then the derived values
 // and the plan footprint.

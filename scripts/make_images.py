@@ -7,6 +7,10 @@
   Arch.bmp     an arched array seen from the side: modules on an arc, the start
                and end angles and the radius (116 x 116)
   Roof.bmp     roof-tile modules seen from the side: the interval and the tilt
+  RoofShapes.bmp  the roof-shape buttons, 20 pictures of 32 x 32 side by side:
+               gable, hip, pyramid, shed and hip-and-gable seen from above, for
+               the main roof (0-4) and a wing (5-9), raised; then the same
+               pressed (10-14, 15-19)
 
 Run from the repository root: scripts/make_images.py [FOLDER] (default data/Images).
 Plain Python, no libraries: the pictures are rectangles, polygons, lines and dots.
@@ -188,6 +192,92 @@ def draw_roof():
     return pixels
 
 
+ICON = 32
+BUTTON_FACE = (240, 240, 240)
+PRESSED_FACE = (200, 200, 200)
+RIDGE = (30, 30, 30)
+MAIN_TONES = ((200, 110, 80), (160, 75, 50))   # main roof: two faces' tones
+SUB_TONES = ((120, 160, 210), (75, 110, 165))  # wing
+
+
+def fill(pixels, polygon, colour):
+    for y in range(len(pixels)):
+        for x in range(len(pixels[0])):
+            if inside_polygon(x, y, polygon):
+                pixels[y][x] = colour
+
+
+def roof_faces(shape):
+    """The faces of a roof shape seen from above, each with its tone (0 light,
+    1 dark), and the ridge and hip lines; the eaves outline follows."""
+    l, t, r, b = 3, 8, 28, 23
+    m = (t + b) / 2
+    if shape == 0:  # gable: two faces meeting at the ridge
+        faces = [([(l, t), (r, t), (r, m), (l, m)], 0), ([(l, m), (r, m), (r, b), (l, b)], 1)]
+        lines = [((l, m), (r, m))]
+    elif shape == 1:  # hip: two trapezoids and two end triangles
+        a, c = l + 7, r - 7
+        faces = [([(l, t), (r, t), (c, m), (a, m)], 0), ([(a, m), (c, m), (r, b), (l, b)], 1),
+                 ([(l, t), (a, m), (l, b)], 1), ([(r, t), (r, b), (c, m)], 0)]
+        lines = [((a, m), (c, m)), ((l, t), (a, m)), ((l, b), (a, m)), ((r, t), (c, m)),
+                 ((r, b), (c, m))]
+    elif shape == 2:  # pyramid: four triangles to the apex
+        l, t, r, b = 7, 5, 25, 26
+        cx, cy = (l + r) / 2, (t + b) / 2
+        faces = [([(l, t), (r, t), (cx, cy)], 0), ([(r, t), (r, b), (cx, cy)], 0),
+                 ([(r, b), (l, b), (cx, cy)], 1), ([(l, b), (l, t), (cx, cy)], 1)]
+        lines = [((l, t), (r, b)), ((r, t), (l, b))]
+    elif shape == 3:  # shed: one face, the slope marked by its fall lines
+        faces = [([(l, t), (r, t), (r, b), (l, b)], 0)]
+        lines = [((x, t + 3), (x, b - 3)) for x in (9, 15.5, 22)]
+        lines += [((x - 2, b - 6), (x, b - 3)) for x in (9, 15.5, 22)]
+        lines += [((x + 2, b - 6), (x, b - 3)) for x in (9, 15.5, 22)]
+    else:  # hip-and-gable: a hip roof whose ends turn into small gables
+        a, c = l + 6, r - 6
+        u, d = m - 4, m + 4
+        faces = [([(l, t), (r, t), (c, u), (c, m), (a, m), (a, u)], 0),
+                 ([(a, m), (c, m), (c, d), (r, b), (l, b), (a, d)], 1),
+                 ([(l, t), (a, u), (a, d), (l, b)], 1), ([(r, t), (r, b), (c, d), (c, u)], 0)]
+        lines = [((a, m), (c, m)), ((l, t), (a, u)), ((l, b), (a, d)), ((r, t), (c, u)),
+                 ((r, b), (c, d)), ((a, u), (a, d)), ((c, u), (c, d))]
+    outline = [(l, t), (r, t), (r, b), (l, b)]
+    return faces, lines, outline
+
+
+def draw_roof_shape(shape, tones, pressed):
+    pixels = [[PRESSED_FACE if pressed else BUTTON_FACE] * ICON for _ in range(ICON)]
+    faces, lines, outline = roof_faces(shape)
+    for polygon, tone in faces:
+        fill(pixels, polygon, tones[tone])
+    for (x1, y1), (x2, y2) in lines:
+        line(pixels, x1, y1, x2, y2, RIDGE, 1)
+    for i in range(len(outline)):
+        (x1, y1), (x2, y2) = outline[i], outline[(i + 1) % len(outline)]
+        line(pixels, x1, y1, x2, y2, RIDGE, 1)
+    if pressed:  # a sunken frame: dark above and left, light below and right
+        for k in range(ICON):
+            pixels[0][k] = pixels[k][0] = (90, 90, 90)
+            pixels[1][k] = pixels[k][1] = (150, 150, 150)
+            pixels[ICON - 1][k] = pixels[k][ICON - 1] = WHITE
+    return pixels
+
+
+def draw_roof_shapes():
+    """Main roof raised, wing raised, main roof pressed, wing pressed."""
+    pictures = []
+    for pressed in (False, True):
+        for tones in (MAIN_TONES, SUB_TONES):
+            for shape in range(5):
+                pictures.append(draw_roof_shape(shape, tones, pressed))
+    strip = []
+    for y in range(ICON):
+        row = []
+        for picture in pictures:
+            row += picture[y]
+        strip.append(row)
+    return strip
+
+
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "data/Images")
     folder.mkdir(parents=True, exist_ok=True)
@@ -201,6 +291,7 @@ def main():
     write_bmp(folder / "Area.bmp", draw(third, False, True))
     write_bmp(folder / "Arch.bmp", draw_arch())
     write_bmp(folder / "Roof.bmp", draw_roof())
+    write_bmp(folder / "RoofShapes.bmp", draw_roof_shapes())
 
 
 if __name__ == "__main__":

@@ -70,6 +70,9 @@
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszentotufrm.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszrooffrm.h"
+#include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formlocate.h"
 #include "sitetools/ui/formaddobjectgroup.h"
@@ -219,6 +222,27 @@ THouse& ItemDialogHouse() {
         auto structure = std::make_unique<TEntotu>();
         structure->Place(TPoint2(8, 1), TPoint2(10, 2), face, true, 1, 0.0);
         h.Plan.AddItem(std::move(structure));
+        std::vector<TPoint2> area = {{3.5, 1}, {3.5, 2}, {5.5, 2}, {5.5, 1}, {3.5, 1}};
+        auto banned = std::make_unique<TShogai>();
+        banned->Place(area, face, true);
+        h.Plan.AddItem(std::move(banned));
+        return h;
+    }();
+    return house;
+}
+
+// An L-shaped house: a main roof and one wing.
+THouse& WingHouse() {
+    static THouse house = [] {
+        THouse h;
+        h.SetDefaultShape();
+        h.IsPlanMode = true;
+        std::vector<TPoint2> outline = {{0, 0},  {0, 12}, {6, 12}, {6, 6},
+                                        {15, 6}, {15, 0}, {0, 0}};
+        auto roof = std::make_unique<TYane>();
+        roof->SetOutline(outline);
+        h.Plan.AddItem(std::move(roof));
+        h.MakeFromRoofPlan();
         return h;
     }();
     return house;
@@ -574,6 +598,21 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
              return Own(
                  new TFsz_Entotu_Bil_frm(w, true, 0.91, face, h.Plan.GetEntotu(1), &h.Plan));
+         }},
+        // The house dialogs of the editor on an L-shaped house, and the
+        // no-install area's on the gable plan.
+        {"TFsz_Noki_frm",
+         [](C&, W* w) {
+             THouse& h = WingHouse();
+             return Own(new TFsz_Noki_frm(w, true, 0.91, h.Plan.sub_roof_shape, h.SubRoofs.front()));
+         }},
+        {"TFsz_roof_frm",
+         [](C&, W* w) { return Own(new TFsz_roof_frm(w, WingHouse(), 0.91, true, true)); }},
+        {"TFsz_Shogai_frm",
+         [](C&, W* w) {
+             THouse& h = ItemDialogHouse();
+             TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(0);
+             return Own(new TFsz_Shogai_frm(w, &h.Plan, h.Plan.GetShogai(0), face, 0.91, true));
          }},
         // Power report.
         {"Tfrm_Chohyosettei",

@@ -28,25 +28,10 @@
 namespace {
 namespace faceitemdialog_detail {
 
-constexpr int kRowHeight = 22;
-constexpr TColor kButtonFace = 0xF0F0F0;
+constexpr TColor kPreviewFace = 0xF0F0F0;
 constexpr TColor kButtonShadow = 0xA0A0A0;
 constexpr TColor kButtonHighlight = 0xFFFFFF;
 constexpr double kTick = 0.2;
-constexpr double kUnbounded = 1e300;
-
-int TextWidth(const QWidget* w, const char* sample) {
-    return w->fontMetrics().horizontalAdvance(QString::fromUtf8(sample));
-}
-
-// A column whose rows are one edit high, so that side-by-side columns line up.
-QGridLayout* RowGrid(QWidget* w) {
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(4);
-    return grid;
-}
 
 } // namespace faceitemdialog_detail
 } // namespace
@@ -55,77 +40,9 @@ using namespace faceitemdialog_detail;
 
 TFaceItemDialog::TFaceItemDialog(QWidget* owner, double planUnit, TFusezu* plan,
                                  const TPlanItem* edited)
-    : QDialog(owner), planUnit_(planUnit), plan_(plan), edited_(edited) {
-    setModal(true);
-}
+    : TTwinFieldDialog(owner, planUnit), plan_(plan), edited_(edited) {}
 
 TFaceItemDialog::~TFaceItemDialog() = default;
-
-std::string TFaceItemDialog::Caption() const {
-    return windowTitle().toStdString();
-}
-
-QWidget* TFaceItemDialog::MakeTwinBlock(QWidget* parent, const char* metrePanel,
-                                        const char* planPanel, std::initializer_list<TRowNames> rows,
-                                        std::vector<TRowEdits>& made, QWidget** metres,
-                                        QWidget** modules) {
-    using namespace DialogControls;
-    auto* block = new QWidget(parent);
-    auto* across = new QHBoxLayout(block);
-    across->setContentsMargins(0, 0, 0, 0);
-    auto* captions = new QWidget(block);
-    auto* captionGrid = RowGrid(captions);
-    auto* m = new QWidget(block);
-    m->setObjectName(QString::fromUtf8(metrePanel));
-    auto* mGrid = RowGrid(m);
-    QWidget* p = nullptr;
-    QGridLayout* pGrid = nullptr;
-    if (planPanel) {
-        p = new QWidget(block);
-        p->setObjectName(QString::fromUtf8(planPanel));
-        pGrid = RowGrid(p);
-    }
-    int row = 0;
-    for (const TRowNames& names : rows) {
-        TRowEdits edits;
-        edits.Caption = MakeLabel(captions, names.Label, names.Caption, 0, 0, 0);
-        edits.Caption->setFixedHeight(kRowHeight);
-        captionGrid->addWidget(edits.Caption, row, 0);
-        edits.Metres = MakeEdit(m, names.MetreEdit, 0, 0, 0, 12);
-        edits.Metres->setMinimumWidth(TextWidth(edits.Metres, "-0000' 00.00\"") + 12);
-        mGrid->addWidget(edits.Metres, row, 0);
-        const std::string unitName = std::string("lbl_") + names.MetreEdit + "_unit";
-        edits.MetreUnit = MakeLabel(m, unitName.c_str(), "m", 0, 0, 0);
-        edits.MetreUnit->setMinimumWidth(TextWidth(edits.MetreUnit, "m") + 2);
-        mGrid->addWidget(edits.MetreUnit, row, 1);
-        if (names.PlanEdit && pGrid) {
-            edits.Modules = MakeEdit(p, names.PlanEdit, 0, 0, 0, 10);
-            edits.Modules->setMinimumWidth(TextWidth(edits.Modules, "00000.000") + 12);
-            pGrid->addWidget(edits.Modules, row, 0);
-            const std::string pUnit = std::string("lbl_") + names.PlanEdit + "_unit";
-            auto* unit = MakeLabel(p, pUnit.c_str(), "P", 0, 0, 0);
-            unit->setMinimumWidth(TextWidth(unit, "P") + 2);
-            pGrid->addWidget(unit, row, 1);
-        }
-        made.push_back(edits);
-        ++row;
-    }
-    captionGrid->setRowStretch(row, 1);
-    mGrid->setRowStretch(row, 1);
-    across->addWidget(captions);
-    across->addWidget(m);
-    if (p) {
-        pGrid->setRowStretch(row, 1);
-        across->addWidget(p);
-    }
-    if (metres) {
-        *metres = m;
-    }
-    if (modules) {
-        *modules = p;
-    }
-    return block;
-}
 
 TPreviewBox* TFaceItemDialog::MakePreview(QWidget* parent) {
     PB_Image = new TPreviewBox(parent);
@@ -141,19 +58,7 @@ QWidget* TFaceItemDialog::MakeSideColumn(QWidget* parent, bool startInMetres) {
     auto* column = new QWidget(parent);
     auto* down = new QVBoxLayout(column);
     down->setContentsMargins(0, 0, 0, 0);
-    mdl_p_RB = MakeRadio(column, "mdl_p_RB", "モジュール (P)", 0, 0, 0);
-    mdl_m_RB = MakeRadio(column, "mdl_m_RB", "メートル (m)", 0, 0, 0);
-    (startInMetres ? mdl_m_RB : mdl_p_RB)->setChecked(true);
-    for (QRadioButton* radio : {mdl_p_RB, mdl_m_RB}) {
-        down->addWidget(radio);
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) {
-                ApplyUnitMode();
-            }
-        });
-    }
-    mdl_unit_lbl = MakeLabel(column, "mdl_unit_lbl", "1P = 0.910m", 0, 0, 0);
-    down->addWidget(mdl_unit_lbl);
+    MakeUnitButtons(column, down, startInMetres);
     down->addStretch(1);
     OK_Button = MakeButton(column, "OK_Button", "OK", 0, 0, 75);
     Cancel_Button = MakeButton(column, "Cancel_Button", "キャンセル", 0, 0, 75);
@@ -168,118 +73,10 @@ QWidget* TFaceItemDialog::MakeSideColumn(QWidget* parent, bool startInMetres) {
     return column;
 }
 
-void TFaceItemDialog::BindLength(QLineEdit* edit, std::function<double()> get,
-                                 std::function<void(double)> set,
-                                 std::function<FaceItemFields::TRange()> range,
-                                 bool storeShown) {
-    ObjectDialogs::TFieldSpec spec;
-    spec.Kind = ObjectDialogs::TFieldKind::Length;
-    spec.Keys = ObjectDialogs::TKeyFilter::UnsignedLength;
-    spec.StoreShown = storeShown;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindLength};
-    spec.TypingTest = [range](double v) { return range().Holds(v); };
-    spec.Get = std::move(get);
-    spec.Set = std::move(set);
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { AfterExit(); }));
-}
-
-void TFaceItemDialog::BindModules(QLineEdit* edit, std::function<double()> get,
-                                  std::function<void(double)> set,
-                                  std::function<FaceItemFields::TRange()> range) {
-    const double p = planUnit_;
-    ObjectDialogs::TFieldSpec spec;
-    spec.Kind = ObjectDialogs::TFieldKind::Decimal;
-    spec.Keys = ObjectDialogs::TKeyFilter::Decimal;
-    spec.Decimals = 3;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindNumber};
-    // The bounds of a P edit are the metre bounds divided by P.
-    spec.TypingTest = [range, p](double v) {
-        const FaceItemFields::TRange r = range();
-        return FaceItemFields::TRange{r.Lo / p, r.Hi / p}.Holds(v);
-    };
-    spec.Get = [get = std::move(get), p] { return get() / p; };
-    spec.Set = [set = std::move(set), p](double v) { set(v * p); };
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { AfterExit(); }));
-}
-
-void TFaceItemDialog::BindNumber(QLineEdit* edit, std::function<double()> get,
-                                 std::function<void(double)> set,
-                                 std::function<FaceItemFields::TRange()> range) {
-    ObjectDialogs::TFieldSpec spec;
-    spec.Kind = ObjectDialogs::TFieldKind::Decimal;
-    spec.Keys = ObjectDialogs::TKeyFilter::Decimal;
-    spec.Decimals = 2;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindNumber};
-    spec.TypingTest = [range](double v) { return range().Holds(v); };
-    spec.Get = std::move(get);
-    spec.Set = std::move(set);
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { AfterExit(); }));
-}
-
-void TFaceItemDialog::FillFields() {
-    for (TFieldEdit* field : fields_) {
-        field->Show();
-    }
-    ApplyUnitMode();
-}
-
-void TFaceItemDialog::ApplyUnitMode() {
-    const bool modules = mdl_p_RB->isChecked();
-    for (const auto& [panel, isModules] : unitPanels_) {
-        panel->setEnabled(isModules == modules);
-    }
-    // An edit that cannot be typed in shows the button face, the others
-    // white: they show values of the copy, clamped into their ranges (the
-    // text, rounded for showing, may lie a hair outside).
-    for (TFieldEdit* field : fields_) {
-        if (field->Edit()->isEnabled()) {
-            SetEditColor(field->Edit(), InputValidColor);
-        } else {
-            SetEditColor(field->Edit(), kButtonFace);
-        }
-    }
-}
-
-void TFaceItemDialog::SetUnitLabels(const std::vector<QLabel*>& units) {
-    const bool metric = GlobalUnitConverter().IsMetric();
-    for (QLabel* unit : units) {
-        unit->setText(metric ? QStringLiteral("m") : QString());
-    }
-    if (!metric) {
-        mdl_m_RB->setText(QStringLiteral("Foot"));
-    }
-}
-
-void TFaceItemDialog::SetUnitLabel() {
-    const auto& units = GlobalUnitConverter();
-    std::string text = "1P = " + units.LengthToString(planUnit_);
-    if (units.IsMetric()) {
-        text += "m";
-    }
-    mdl_unit_lbl->setText(QString::fromStdString(text));
-}
-
-void TFaceItemDialog::AlignEdits() {
-    for (TFieldEdit* field : fields_) {
-        SetEditRightAligned(field->Edit());
-    }
-}
-
-void TFaceItemDialog::AfterExit() {
-    // Every field again from the copy, so that twins follow.
-    FillFields();
-    PB_Image->update();
-}
-
 void TFaceItemDialog::Commit() {
-    // The field being typed in counts (OK may be pressed from the keyboard).
-    if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        for (TFieldEdit* field : fields_) {
-            if (field->Edit() == focused && focused->isModified()) {
-                field->Exit();
-                focused->setModified(false);
-            }
-        }
+    TakeFocusedField();
+    if (!CanCommit()) {
+        return;
     }
     if (plan_) {
         const int index = plan_->IndexOfItem(edited_);
@@ -288,6 +85,11 @@ void TFaceItemDialog::Commit() {
         }
     }
     accept();
+}
+
+void TFaceItemDialog::FieldLeft() {
+    FillFields();
+    PB_Image->update();
 }
 
 void TFaceItemDialog::Delete() {
@@ -299,7 +101,7 @@ void TFaceItemDialog::Delete() {
 
 double TFaceItemDialog::BeginPreview(TDvkCanvas& canvas, int width, int height, double worldWidth,
                                      double worldHeight) {
-    canvas.Brush.Color = kButtonFace;
+    canvas.Brush.Color = kPreviewFace;
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(TRect(2, 2, width - 2, height - 2));
     canvas.RectangleStyled(0, 0, width, height, 1, kButtonShadow, clNoColor, bsClear);

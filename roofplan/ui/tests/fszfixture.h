@@ -24,6 +24,22 @@ inline std::unique_ptr<THouse> GableHouse() {
     return house;
 }
 
+// An L-shaped house: a 15 x 6 main roof with a 6 x 6 wing, so it has a
+// sub-roof.
+inline std::unique_ptr<THouse> LHouse() {
+    auto house = std::make_unique<THouse>();
+    house->SetDefaultShape();
+    house->Name = "wing";
+    house->IsPlanMode = true;
+    house->Plan.roof_shape = HUS_KIRITUMA;
+    std::vector<TPoint2> outline = {{0, 0}, {0, 12}, {6, 12}, {6, 6}, {15, 6}, {15, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    house->Plan.AddItem(std::move(roof));
+    house->MakeFromRoofPlan();
+    return house;
+}
+
 // An array of n modules in one row on a face of the house's roof.
 inline TF_Panel ModuleRow(const THouse& house, int face, int n) {
     TF_Panel array(0);

@@ -10,6 +10,7 @@
 #include "roofplan/fusezu.h"
 #include "roofplan/tests/roofface.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
 #include <QApplication>
@@ -27,30 +28,10 @@
 
 namespace {
 
-// Shown and active, so the focus moves as the user moves it.
-void ShowActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QApplication::processEvents();
-}
-
-// Types the text into the edit as the user does and leaves it.
-void Type(QLineEdit* edit, const char* text, QWidget* next) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-    next->setFocus();
-    QApplication::processEvents();
-}
-
-std::string Shown(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
-
-bool IsYellow(const QLineEdit* edit) {
-    return edit->palette().color(QPalette::Base) == QColor(255, 255, 0);
-}
+using FszTest::IsYellow;
+using FszTest::Shown;
+using FszTest::ShowActive;
+using FszTest::Type;
 
 class ItemDialogs : public ::testing::Test {
 protected:

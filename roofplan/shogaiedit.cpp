@@ -1,0 +1,233 @@
+#include "roofplan/shogaiedit.h"
+
+#include "core/gridtext.h"
+#include "core/numformat.h"
+#include "core/unitconverter.h"
+#include "geometry/plate.h"
+#include "roofplan/yanemen.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+namespace shogaiedit_detail {
+
+using FaceItemFields::TBoxField;
+
+// A number and nothing else (blanks aside); false for any other text.
+bool ReadWholeNumber(const std::string& text, double& value) {
+    const std::size_t taken = ReadNumberPrefix(text, value);
+    if (taken == 0) {
+        return false;
+    }
+    for (std::size_t i = taken; i < text.size(); ++i) {
+        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsSet(const TPoint2& p) {
+    return p.x != TShogaiEdit::kEmpty && p.y != TShogaiEdit::kEmpty;
+}
+
+void SetArea(Tplate& area, const std::vector<TPoint2>& points, bool clockwise) {
+    const auto n = static_cast<int32_t>(points.size());
+    area.SetPointCount(n);
+    area.SetViewPoints(n, points, clockwise);
+    for (int32_t i = 0; i < n; ++i) {
+        area.GetViewPoint(i).z = 0.0;
+    }
+}
+
+} // namespace shogaiedit_detail
+} // namespace
+
+using namespace shogaiedit_detail;
+
+TShogaiEdit::TShogaiEdit(const TShogai& item, const TYanemen& face, double planUnit)
+    : facePlate_(face.turned_plate.get()), planUnit_(planUnit) {
+    copy_.Assign(&item);
+    copy_.FitToFace(face);
+    const int vertices = copy_.Area.GetPointCount();
+    const int gridRows = std::max(kFormRows, vertices + 3);
+    for (int i = 0; i < vertices; ++i) {
+        const TPoint3& p = copy_.Area.GetViewPoint(i);
+        rows_.push_back({p.x, p.y});
+    }
+    rows_.resize(static_cast<std::size_t>(gridRows - 1), TPoint2(kEmpty, kEmpty));
+}
+
+std::string TShogaiEdit::CoordText(double metres) const {
+    if (metres == kEmpty) {
+        return {};
+    }
+    if (Modules) {
+        return FormatFixed(metres / planUnit_, 3);
+    }
+    return GlobalUnitConverter().LengthToString(metres);
+}
+
+void TShogaiEdit::FillGrid(IGridCells& grid) const {
+    grid.SetCell(0, 0, "No.");
+    if (Modules) {
+        grid.SetCell(1, 0, "X(P)");
+        grid.SetCell(2, 0, "Y(P)");
+    } else if (GlobalUnitConverter().IsMetric()) {
+        grid.SetCell(1, 0, "X(m)");
+        grid.SetCell(2, 0, "Y(m)");
+    } else {
+        grid.SetCell(1, 0, "X(ft)");
+        grid.SetCell(2, 0, "Y(ft)");
+    }
+    int number = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid.SetCell(1, row, CoordText(rows_[i].x));
+        grid.SetCell(2, row, CoordText(rows_[i].y));
+        grid.SetCell(0, row, IsSet(rows_[i]) ? std::to_string(++number) : "--");
+    }
+}
+
+void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
+    if (CurrentCol == 0 && CurrentRow == 0) {
+        CurrentCol = CurrentRow = 1;
+    }
+    const int entry = CurrentRow - 1;
+    if ((CurrentCol == 1 || CurrentCol == 2) && entry >= 0 &&
+        entry < static_cast<int>(rows_.size())) {
+        TPoint2& p = rows_[static_cast<std::size_t>(entry)];
+        double& coord = CurrentCol == 1 ? p.x : p.y;
+        const double limit = CurrentCol == 1 ? copy_.FaceWidth : copy_.FaceDepth;
+        const std::string text = grid.Cell(CurrentCol, CurrentRow);
+        if (text == CoordText(coord)) {
+            // Not typed in: the coordinate stays exact, rather than being
+            // rounded to what the cell shows each time the cell is passed.
+        } else if (text.empty()) {
+            coord = kEmpty;
+        } else {
+            bool read = false;
+            double value = 0.0;
+            if (Modules) {
+                double number = 0.0;
+                if (ReadWholeNumber(text, number)) {
+                    const std::string rewritten = FormatFixed(number, 3);
+                    grid.SetCell(CurrentCol, CurrentRow, rewritten);
+                    value = LeadingNumber(rewritten) * planUnit_;
+                    read = true;
+                }
+            } else {
+                const auto& units = GlobalUnitConverter();
+                if (units.IsValidLength(text)) {
+                    const std::string rewritten = units.LengthToString(units.StringToLength(text));
+                    grid.SetCell(CurrentCol, CurrentRow, rewritten);
+                    value = units.StringToLength(rewritten);
+                    read = true;
+                }
+            }
+            if (read && value >= 0.0 && value <= limit) {
+                coord = value;
+            }
+        }
+        grid.SetCell(CurrentCol, CurrentRow, CoordText(coord));
+    }
+    CurrentCol = col;
+    CurrentRow = row;
+}
+
+void TShogaiEdit::TakeAllCells(IGridCells& grid) {
+    if (CurrentCol == 0 || CurrentRow == 0) {
+        CurrentCol = CurrentRow = 1;
+    }
+    const int col = CurrentCol;
+    const int row = CurrentRow;
+    for (int r = 1; r <= static_cast<int>(rows_.size()); ++r) {
+        for (int c = 1; c <= 2; ++c) {
+            CurrentCol = c;
+            CurrentRow = r;
+            TakeCell(grid, c, r);
+        }
+    }
+    ApplyGrid();
+    CurrentCol = col;
+    CurrentRow = row;
+}
+
+void TShogaiEdit::ApplyGrid() {
+    std::vector<TPoint2> points;
+    for (const TPoint2& p : rows_) {
+        if (IsSet(p)) {
+            points.push_back(p);
+        }
+    }
+    SetArea(copy_.Area, points, false);
+    copy_.Area.CopyViewToPoints();
+    copy_.Recalculate();
+    copy_.BuildPlates();
+}
+
+void TShogaiEdit::ShiftCellsDown(IGridCells& grid, int row) {
+    for (int r = grid.RowCount() - 1; r > row; --r) {
+        for (int c = 1; c <= 2; ++c) {
+            grid.SetCell(c, r, grid.Cell(c, r - 1));
+        }
+    }
+    grid.SetCell(1, row, "");
+    grid.SetCell(2, row, "");
+}
+
+double TShogaiEdit::FieldValue(TBoxField field) const {
+    switch (field) {
+    case TBoxField::Width: return copy_.Width;
+    case TBoxField::Depth: return copy_.Depth;
+    case TBoxField::Left: return copy_.LeftClearance;
+    case TBoxField::Right: return copy_.RightClearance;
+    case TBoxField::Eaves: return copy_.EavesClearance;
+    case TBoxField::Ridge: return copy_.RidgeClearance;
+    }
+    return 0.0;
+}
+
+FaceItemFields::TRange TShogaiEdit::ClearanceRange(TBoxField field) const {
+    if (field == TBoxField::Left || field == TBoxField::Right) {
+        return {0.0, copy_.FaceWidth - copy_.Width + 0.0001};
+    }
+    return {0.0, copy_.FaceDepth - copy_.Depth};
+}
+
+void TShogaiEdit::ApplyClearance(TBoxField field, double value) {
+    const bool across = field == TBoxField::Left || field == TBoxField::Right;
+    const double limit =
+        across ? copy_.FaceWidth - copy_.Width : copy_.FaceDepth - copy_.Depth;
+    value = std::min(std::max(value, 0.0), limit);
+    const double d = value - FieldValue(field);
+    const double shift = field == TBoxField::Left || field == TBoxField::Eaves ? d : -d;
+    for (TPoint2& p : rows_) {
+        double& coord = across ? p.x : p.y;
+        if (coord != kEmpty) {
+            coord += shift;
+        }
+    }
+    ApplyGrid();
+}
+
+bool TShogaiEdit::Commit() {
+    std::vector<TPoint2> points;
+    for (const TPoint2& p : rows_) {
+        if (IsSet(p) && facePlate_ && facePlate_->ContainsWithMargin(p) >= 0) {
+            points.push_back(p);
+        }
+    }
+    Tplate area;
+    SetArea(area, points, true);
+    area.RemoveRedundantPoints();
+    if (area.GetPointCount() < 3) {
+        return false;
+    }
+    copy_.Area.CopyFrom(area);
+    copy_.Area.CopyViewToPoints();
+    copy_.Recalculate();
+    copy_.BuildPlates();
+    return true;
+}

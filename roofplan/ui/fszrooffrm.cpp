@@ -1,0 +1,273 @@
+#include "roofplan/ui/fszrooffrm.h"
+
+#include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
+#include "core/unitconverter.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "platform/locale.h"
+#include "roofplan/ui/roofshapebuttons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace FF = FaceItemFields;
+
+namespace {
+namespace fszrooffrm_detail {
+
+constexpr double kRoofDegree = std::numbers::pi / 180.0;
+constexpr double kRoofMaxHeight = 10000.0;
+constexpr double kRoofMaxFlat = 100.0;
+constexpr double kRoofMaxGable = 99.0;
+
+int32_t ShapeOrGable(int32_t shape) {
+    return shape >= HUS_KIRITUMA && shape <= HUS_IRIMOYA ? shape
+                                                         : static_cast<int32_t>(HUS_KIRITUMA);
+}
+
+} // namespace fszrooffrm_detail
+} // namespace
+
+using namespace fszrooffrm_detail;
+
+TFsz_roof_frm::TFsz_roof_frm(QWidget* owner, const THouse& house, double planUnit,
+                             bool startInMetres, bool subRoof)
+    : TTwinFieldDialog(owner, planUnit), copy_(std::make_unique<THouse>(house)),
+      subRoof_(subRoof) {
+    setObjectName(QStringLiteral("TFsz_roof_frm"));
+    ApplyUiFont(this);
+    Build(startInMetres);
+    Translation::Translate("TFsz_roof_frm", this);
+    ToolBar1->setEnabled(subRoof_);
+    mainShape_ = ShapeOrGable(copy_->GetRoofShape());
+    if (subRoof_) {
+        subShape_ = ShapeOrGable(copy_->Plan.sub_roof_shape);
+    }
+    values_[kHeight] = copy_->EaveHeight;
+    values_[kFlat] = copy_->EaveWidth1;
+    values_[kGable] = copy_->EaveWidth2;
+    values_[kTilt] = FF::ClampHouseSlope(copy_->RoofTilt);
+    values_[kLeftTilt] = FF::ClampHouseSlope(copy_->RoofTiltLeft);
+    values_[kRightTilt] = FF::ClampHouseSlope(copy_->RoofTiltRight);
+    if (!Platform::IsJapaneseEdition()) {
+        for (const char* name : {"edt_keisha_sun", "edt_keisha1_sun", "edt_keisha2_sun", "Label1",
+                                 "Label6", "Label7", "Label12", "Label13", "Label14"}) {
+            findChild<QWidget*>(QString::fromUtf8(name))->hide();
+        }
+    }
+    SetUnitLabel();
+    SetUnitLabels({findChild<QLabel*>(QStringLiteral("lbl_Edt_nokidaka_m_unit")),
+                   findChild<QLabel*>(QStringLiteral("lbl_Edt_nokide_hira_m_unit")),
+                   findChild<QLabel*>(QStringLiteral("lbl_Edt_nokide_tuma_m_unit"))});
+    AlignEdits();
+
+    // What the form does when it is shown.
+    mainShapes_->EnableAll(true);
+    mainShapes_->Press(mainShape_);
+    subShapes_->EnableAll(subRoof_);
+    subShapes_->Press(subRoof_ ? subShape_ : -1);
+    FillFields();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TFsz_roof_frm::~TFsz_roof_frm() = default;
+
+void TFsz_roof_frm::Build(bool startInMetres) {
+    using namespace DialogControls;
+    setWindowTitle(QStringLiteral("屋根形状設定"));
+    auto* down = new QVBoxLayout(this);
+
+    auto* shapes = new QGridLayout();
+    down->addLayout(shapes);
+    shapes->addWidget(MakeLabel(this, "Label4", "【屋根形状 (主)】", 0, 0, 0), 0, 0);
+    mainShapes_ = new TRoofShapeButtons(this, "ToolBar",
+                                        {{"Tlbt_1", "主：切妻"},
+                                         {"Tlbt_2", "主：寄棟"},
+                                         {"Tlbt_3", "主：方形"},
+                                         {"Tlbt_4", "主：片流れ"},
+                                         {"Tlbt_7", "主：入母屋"}},
+                                        0, 10);
+    ToolBar = mainShapes_->Row();
+    shapes->addWidget(ToolBar, 0, 1);
+    shapes->addWidget(MakeLabel(this, "Label11", "【屋根形状 (副)】", 0, 0, 0), 1, 0);
+    subShapes_ = new TRoofShapeButtons(this, "ToolBar1",
+                                       {{"Tlbt1_c", "副：切妻"},
+                                        {"Tlbt2_c", "副：寄棟"},
+                                        {"Tlbt3_c", "副：方形"},
+                                        {"Tlbt4_c", "副：片流れ"},
+                                        {"Tlbt_5", "副：入母屋"}},
+                                       5, 15);
+    ToolBar1 = subShapes_->Row();
+    shapes->addWidget(ToolBar1, 1, 1);
+    shapes->setColumnStretch(2, 1);
+    const auto& main = mainShapes_->Buttons();
+    Tlbt_1 = main[0], Tlbt_2 = main[1], Tlbt_3 = main[2], Tlbt_4 = main[3], Tlbt_7 = main[4];
+    const auto& sub = subShapes_->Buttons();
+    Tlbt1_c = sub[0], Tlbt2_c = sub[1], Tlbt3_c = sub[2], Tlbt4_c = sub[3], Tlbt_5 = sub[4];
+
+    down->addWidget(MakeLabel(this, "Label41", "【屋根勾配】", 0, 0, 0));
+    auto* slopes = new QGridLayout();
+    down->addLayout(slopes);
+    const struct {
+        const char* caption;
+        const char* captionText;
+        const char* degName;
+        const char* degUnit;
+        const char* sunLabel;
+        const char* sunName;
+        const char* sunUnit;
+        QLineEdit** deg;
+        QLineEdit** sun;
+    } slopeRows[] = {
+        {"Label3", "平側 (傾斜角)", "edt_keisha_deg", "Label15", "Label1", "edt_keisha_sun",
+         "Label12", &edt_keisha_deg, &edt_keisha_sun},
+        {"Label5", "妻側 (左傾斜角)", "edt_keisha1_deg", "Label16", "Label6", "edt_keisha1_sun",
+         "Label13", &edt_keisha1_deg, &edt_keisha1_sun},
+        {"Label8", "妻側 (右傾斜角)", "edt_keisha2_deg", "Label17", "Label7", "edt_keisha2_sun",
+         "Label14", &edt_keisha2_deg, &edt_keisha2_sun}};
+    int r = 0;
+    for (const auto& row : slopeRows) {
+        slopes->addWidget(MakeLabel(this, row.caption, row.captionText, 0, 0, 0), r, 0);
+        QLineEdit* deg = MakeEdit(this, row.degName, 0, 0, 0, 10);
+        slopes->addWidget(deg, r, 1);
+        slopes->addWidget(MakeLabel(this, row.degUnit, "°", 0, 0, 0), r, 2);
+        slopes->addWidget(MakeLabel(this, row.sunLabel, "寸勾配", 0, 0, 0), r, 3);
+        QLineEdit* sun = MakeEdit(this, row.sunName, 0, 0, 0, 10);
+        slopes->addWidget(sun, r, 4);
+        slopes->addWidget(MakeLabel(this, row.sunUnit, "寸", 0, 0, 0), r, 5);
+        for (QLineEdit* e : {deg, sun}) {
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
+        }
+        *row.deg = deg;
+        *row.sun = sun;
+        ++r;
+    }
+    slopes->setColumnStretch(6, 1);
+    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
+    Label6 = findChild<QLabel*>(QStringLiteral("Label6"));
+    Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
+
+    auto* across = new QHBoxLayout();
+    down->addLayout(across);
+    std::vector<TRowEdits> rows;
+    across->addWidget(
+        MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
+                      {{"Label2", "【軒高】", "Edt_nokidaka_m", "Edt_nokidaka_p"},
+                       {"Label37", "【軒出】", nullptr, nullptr},
+                       {"Label9", "平側 (軒出１)", "Edt_nokide_hira_m", "Edt_nokide_hira_p"},
+                       {"Label10", "妻側 (軒出２)", "Edt_nokide_tuma_m", "Edt_nokide_tuma_p"}},
+                      rows, &edt_m1_pnl, &edt_p1_pnl),
+        1, Qt::AlignTop);
+    Edt_nokidaka_m = rows[0].Metres, Edt_nokidaka_p = rows[0].Modules;
+    Edt_nokide_hira_m = rows[2].Metres, Edt_nokide_hira_p = rows[2].Modules;
+    Edt_nokide_tuma_m = rows[3].Metres, Edt_nokide_tuma_p = rows[3].Modules;
+    for (QLineEdit* e : {Edt_nokidaka_p, Edt_nokide_hira_p, Edt_nokide_tuma_p}) {
+        e->setMaxLength(12);
+    }
+
+    auto* side = new QVBoxLayout();
+    across->addLayout(side);
+    MakeUnitButtons(this, side, startInMetres);
+    side->addStretch(1);
+    Btn_OK = MakeButton(this, "Btn_OK", "O K", 0, 0, 75);
+    Btn_Cancel = MakeButton(this, "Btn_Cancel", "キャンセル", 0, 0, 75);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
+        button->setMinimumWidth(75);
+        side->addWidget(button);
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, [this] { Commit(); });
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}};
+    BindFields();
+}
+
+void TFsz_roof_frm::BindFields() {
+    const struct {
+        QLineEdit* modules;
+        QLineEdit* metres;
+        int value;
+        FF::TRange range;
+    } lengths[] = {{Edt_nokidaka_p, Edt_nokidaka_m, kHeight, {0.0, kRoofMaxHeight, true}},
+                   {Edt_nokide_hira_p, Edt_nokide_hira_m, kFlat, {0.0, kRoofMaxFlat}},
+                   {Edt_nokide_tuma_p, Edt_nokide_tuma_m, kGable, {0.0, kRoofMaxGable}}};
+    for (const auto& l : lengths) {
+        double* v = &values_[l.value];
+        const double hi = l.range.Hi;
+        const FF::TRange range = l.range;
+        auto get = [v] { return *v; };
+        auto set = [v, hi](double x) { *v = std::clamp(x, 0.0, hi); };
+        auto bounds = [range] { return range; };
+        BindModules(l.modules, get, set, bounds);
+        BindLength(l.metres, get, set, bounds);
+    }
+    const struct {
+        QLineEdit* deg;
+        QLineEdit* sun;
+        int value;
+    } tilts[] = {{edt_keisha_deg, edt_keisha_sun, kTilt},
+                 {edt_keisha1_deg, edt_keisha1_sun, kLeftTilt},
+                 {edt_keisha2_deg, edt_keisha2_sun, kRightTilt}};
+    for (const auto& t : tilts) {
+        double* v = &values_[t.value];
+        // A negative entry changes nothing.
+        BindNumber(
+            t.deg, [v] { return *v / kRoofDegree; },
+            [v](double d) {
+                if (d >= 0.0) {
+                    *v = FF::HouseSlopeFromDegrees(d);
+                }
+            },
+            [] { return FF::HouseDegreeSlopeRange(); });
+        BindNumber(
+            t.sun, [v] { return 10.0 * std::tan(*v); },
+            [v](double s) {
+                if (s >= 0.0) {
+                    *v = FF::HouseSlopeFromSun(s);
+                }
+            },
+            [] { return FF::HouseSunSlopeRange(); });
+    }
+}
+
+void TFsz_roof_frm::Commit() {
+    TakeFocusedField();
+    if (mainShapes_->Pressed() >= 0) {
+        mainShape_ = mainShapes_->Pressed();
+    }
+    const bool subs = ToolBar1->isEnabled();
+    if (subs && subShapes_->Pressed() >= 0) {
+        subShape_ = subShapes_->Pressed();
+    }
+    // Lengths as the metre edits show them, tilts as the degree edits show
+    // them, cut to a hundredth of a degree.
+    const auto& units = GlobalUnitConverter();
+    const auto length = [&units](const QLineEdit* edit) {
+        return units.StringToLength(edit->text().toStdString());
+    };
+    const auto tilt = [](const QLineEdit* edit) {
+        const double degrees = LeadingNumber(edit->text().toStdString());
+        return std::floor(degrees * 100.0 + 0.001) * 0.01 * kRoofDegree;
+    };
+    copy_->SetRoofShape(mainShape_);
+    if (subs) {
+        copy_->Plan.SetSubRoofShape(subShape_);
+    }
+    copy_->SetEaveHeight(length(Edt_nokidaka_m));
+    copy_->SetEaveWidth1(length(Edt_nokide_hira_m));
+    copy_->SetEaveWidth2(length(Edt_nokide_tuma_m));
+    copy_->SetRoofTilt(tilt(edt_keisha_deg));
+    copy_->SetRoofTiltLeft(tilt(edt_keisha1_deg));
+    copy_->SetRoofTiltRight(tilt(edt_keisha2_deg));
+    accept();
+}

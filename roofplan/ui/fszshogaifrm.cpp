@@ -1,0 +1,394 @@
+#include "roofplan/ui/fszshogaifrm.h"
+
+#include "core/dvkcanvas.h"
+#include "core/ui/dialogcontrols.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/previewbox.h"
+#include "core/ui/stringgrid.h"
+#include "core/unitconverter.h"
+#include "geometry/plate.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/uifont.h"
+#include "roofplan/yanemen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace FF = FaceItemFields;
+
+namespace {
+namespace fszshogaifrm_detail {
+
+constexpr int kGridRowHeight = 22;
+constexpr int kVisibleGridRows = 9;
+
+// The grid's cell editor takes the keys of an unsigned length.
+class TAreaCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            FilterEditKeys(line, [](char key) {
+                const auto& units = GlobalUnitConverter();
+                return units.IsMetric() ? units.IsNumberKey(key) : units.IsLengthKey(key);
+            });
+        }
+        return editor;
+    }
+};
+
+bool IsInsideAreaGrid(const QWidget* widget, const QWidget* grid) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == grid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A cell editor of the grid has the focus.
+bool IsEditingCell(const QTableWidget* grid) {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && focused != grid->viewport() && grid->viewport()->isAncestorOf(focused);
+}
+
+// Cell editing off while the dialog writes many cells, back on afterwards.
+class TNoCellEditing {
+public:
+    explicit TNoCellEditing(QTableWidget* grid) : grid_(grid), triggers_(grid->editTriggers()) {
+        grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    ~TNoCellEditing() { grid_->setEditTriggers(triggers_); }
+    TNoCellEditing(const TNoCellEditing&) = delete;
+    TNoCellEditing& operator=(const TNoCellEditing&) = delete;
+
+private:
+    QTableWidget* grid_;
+    QAbstractItemView::EditTriggers triggers_;
+};
+
+} // namespace fszshogaifrm_detail
+} // namespace
+
+using namespace fszshogaifrm_detail;
+
+TFsz_Shogai_frm::TFsz_Shogai_frm(QWidget* owner, TFusezu* plan, TShogai* edited,
+                                 const TYanemen& face, double planUnit, bool startInMetres)
+    : TFaceItemDialog(owner, planUnit, plan, edited) {
+    setObjectName(QStringLiteral("TFsz_Shogai_frm"));
+    if (!edited || edited->RoofNumber < 0) {
+        setResult(QDialog::Rejected);
+        return;
+    }
+    usable_ = true;
+    ApplyUiFont(this);
+    edit_ = std::make_unique<TShogaiEdit>(*edited, face, planUnit);
+    edit_->Modules = !startInMetres;
+    Build(startInMetres);
+    Translation::Translate("TFsz_Shogai_frm", this);
+    SetUnitLabel();
+    std::vector<QLabel*> units;
+    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2}) {
+        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
+    }
+    SetUnitLabels(units);
+    AlignEdits();
+    FillFields();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TFsz_Shogai_frm::~TFsz_Shogai_frm() = default;
+
+void TFsz_Shogai_frm::Build(bool startInMetres) {
+    using namespace DialogControls;
+    setWindowTitle(QStringLiteral("設置禁止エリア詳細設定"));
+    auto* down = new QVBoxLayout(this);
+    down->addWidget(MakePreview(this));
+    auto* across = new QHBoxLayout();
+    down->addLayout(across);
+
+    auto* left = new QVBoxLayout();
+    across->addLayout(left);
+    Label9 = MakeLabel(this, "Label9", "【各頂点座標】", 0, 0, 0);
+    left->addWidget(Label9);
+    SGrid = new TStringGrid(this);
+    SGrid->setObjectName(QStringLiteral("SGrid"));
+    SGrid->SetColCount(3);
+    SGrid->SetRowCount(edit_->GridRowCount());
+    SGrid->SetFixedCols(1);
+    SGrid->SetFixedRows(1);
+    SGrid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    SGrid->setColumnWidth(0, 28);
+    SGrid->setColumnWidth(1, 70);
+    SGrid->setColumnWidth(2, 70);
+    SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SGrid->setFixedSize(28 + 70 + 70 + SGrid->verticalScrollBar()->sizeHint().width() +
+                            2 * SGrid->frameWidth(),
+                        kVisibleGridRows * kGridRowHeight + 2 * SGrid->frameWidth());
+    SGrid->setItemDelegate(new TAreaCellDelegate(SGrid));
+    SGrid->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
+        return SGrid->IsFixedCell(col, row) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+    };
+    SGrid->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) &&
+            !IsEditingCell(SGrid)) {
+            PasteItemClick();
+        }
+    };
+    connect(SGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { SelectCell(col, row); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && now && IsInsideAreaGrid(old, SGrid) && !IsInsideAreaGrid(now, SGrid) &&
+            now->window() == this) {
+            GridLeft();
+        }
+    });
+    SGrid->viewport()->installEventFilter(this);
+    left->addWidget(SGrid);
+    left->addStretch(1);
+
+    auto* middle = new QVBoxLayout();
+    across->addLayout(middle);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* sizeRows = new QVBoxLayout(Panel1);
+    sizeRows->setContentsMargins(0, 0, 0, 0);
+    std::vector<TRowEdits> sizes;
+    sizeRows->addWidget(MakeTwinBlock(Panel1, "Panel1_m", "Panel1_p",
+                                      {{"Label31", "１：設置禁止エリアの幅", "edt_xw", "edt_xw_p"},
+                                       {"Label33", "２：設置禁止エリアの奥行", "edt_yw", "edt_yw_p"}},
+                                      sizes, nullptr, nullptr));
+    Panel1->setEnabled(false);
+    edt_xw = sizes[0].Metres, edt_xw_p = sizes[0].Modules;
+    edt_yw = sizes[1].Metres, edt_yw_p = sizes[1].Modules;
+    middle->addWidget(Panel1);
+    std::vector<TRowEdits> clearances;
+    middle->addWidget(MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
+                                    {{"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
+                                     {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
+                                     {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
+                                     {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"}},
+                                    clearances, &edt_m1_pnl, &edt_p1_pnl));
+    edt_xl1 = clearances[0].Metres, edt_xl1_p = clearances[0].Modules;
+    edt_xl2 = clearances[1].Metres, edt_xl2_p = clearances[1].Modules;
+    edt_yl1 = clearances[2].Metres, edt_yl1_p = clearances[2].Modules;
+    edt_yl2 = clearances[3].Metres, edt_yl2_p = clearances[3].Modules;
+    for (QLineEdit* e : {edt_xw_p, edt_yw_p, edt_xl1_p, edt_xl2_p, edt_yl1_p, edt_yl2_p}) {
+        e->setMaxLength(12);
+    }
+    middle->addStretch(1);
+    across->addWidget(MakeSideColumn(this, startInMetres));
+    unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}};
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    const auto action = [this](const char* name, const char* text) {
+        auto* a = new QAction(QString::fromUtf8(text), this);
+        a->setObjectName(QString::fromUtf8(name));
+        PopupMenu->addAction(a);
+        return a;
+    };
+    CutItem = action("CutItem", "切り取り(&T)");
+    CopyItem = action("CopyItem", "コピー(&C)");
+    PasteItem = action("PasteItem", "貼り付け(&P)");
+    InsertItem = action("InsertItem", "1行挿入(&I)");
+    DeleteItem = action("DeleteItem", "1行削除(&D)");
+    for (QAction* unused : {CutItem, CopyItem}) {
+        unused->setEnabled(false);
+        unused->setVisible(false);
+    }
+    connect(PasteItem, &QAction::triggered, this, [this] { PasteItemClick(); });
+    connect(InsertItem, &QAction::triggered, this, [this] { InsertItemClick(); });
+    connect(DeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(); });
+    BindFields();
+}
+
+void TFsz_Shogai_frm::BindFields() {
+    TShogaiEdit& e = *edit_;
+    for (auto [metres, modules, field] : {std::tuple{edt_xw, edt_xw_p, FF::TBoxField::Width},
+                                          std::tuple{edt_yw, edt_yw_p, FF::TBoxField::Depth}}) {
+        // Shown only: their panel is disabled.
+        auto get = [&e, f = field] { return e.FieldValue(f); };
+        auto none = [](double) {};
+        auto all = [] { return FF::TRange{0.0, 1e300}; };
+        BindLength(metres, get, none, all, false);
+        BindModules(modules, get, none, all, false);
+    }
+    for (auto [metres, modules, field] : {std::tuple{edt_xl1, edt_xl1_p, FF::TBoxField::Left},
+                                          std::tuple{edt_xl2, edt_xl2_p, FF::TBoxField::Right},
+                                          std::tuple{edt_yl1, edt_yl1_p, FF::TBoxField::Eaves},
+                                          std::tuple{edt_yl2, edt_yl2_p, FF::TBoxField::Ridge}}) {
+        const FF::TBoxField f = field;
+        auto get = [&e, f] { return e.FieldValue(f); };
+        auto set = [&e, f](double v) { e.ApplyClearance(f, v); };
+        auto range = [&e, f] { return e.ClearanceRange(f); };
+        // A clearance moves the area from where it is: storing the shown,
+        // rounded value once more would move it again.
+        BindLength(metres, get, set, range, false);
+        BindModules(modules, get, set, range, false);
+    }
+}
+
+void TFsz_Shogai_frm::FillFields() {
+    TFaceItemDialog::FillFields();
+    FillGrid();
+}
+
+void TFsz_Shogai_frm::FillGrid() {
+    if (SGrid->RowCount() != edit_->GridRowCount()) {
+        SGrid->SetRowCount(edit_->GridRowCount());
+    }
+    filling_ = true;
+    TTableCells cells(SGrid);
+    edit_->FillGrid(cells);
+    filling_ = false;
+}
+
+void TFsz_Shogai_frm::ApplyUnitMode() {
+    const bool modules = mdl_p_RB->isChecked();
+    const bool changed = edit_ && edit_->Modules != modules;
+    if (edit_) {
+        edit_->Modules = modules;
+    }
+    TFaceItemDialog::ApplyUnitMode();
+    if (changed) {
+        FillGrid();
+    }
+}
+
+void TFsz_Shogai_frm::SelectCell(int col, int row) {
+    if (filling_ || col < 0 || row < 0) {
+        return;
+    }
+    TTableCells cells(SGrid);
+    edit_->TakeCell(cells, col, row);
+    edit_->ApplyGrid();
+    FillFields();
+    PB_Image->update();
+}
+
+void TFsz_Shogai_frm::GridLeft() {
+    TTableCells cells(SGrid);
+    edit_->TakeCell(cells, edit_->CurrentCol, edit_->CurrentRow);
+    edit_->ApplyGrid();
+    FillFields();
+    PB_Image->update();
+}
+
+void TFsz_Shogai_frm::CloseCellEditor() {
+    if (IsEditingCell(SGrid)) {
+        // Moving the focus away commits the editor's text into its cell.
+        SGrid->setFocus();
+    }
+}
+
+void TFsz_Shogai_frm::TakeAll() {
+    TTableCells cells(SGrid);
+    edit_->TakeAllCells(cells);
+    FillFields();
+    PB_Image->update();
+}
+
+void TFsz_Shogai_frm::PasteItemClick() {
+    if (SGrid->Col() <= 0 || SGrid->Row() <= 0) {
+        return;
+    }
+    {
+        const TNoCellEditing off(SGrid);
+        PasteGridFromClipboard(SGrid);
+    }
+    TakeAll();
+}
+
+void TFsz_Shogai_frm::InsertItemClick() {
+    const int row = SGrid->Row();
+    if (SGrid->Col() <= 0 || row <= 0) {
+        return;
+    }
+    if (edit_->InsertNeedsRow()) {
+        edit_->AddEmptyRow();
+        SGrid->SetRowCount(edit_->GridRowCount());
+        SGrid->SetCells(0, SGrid->RowCount() - 1, std::to_string(SGrid->RowCount() - 1));
+    }
+    {
+        const TNoCellEditing off(SGrid);
+        TTableCells cells(SGrid);
+        TShogaiEdit::ShiftCellsDown(cells, row);
+    }
+    TakeAll();
+}
+
+void TFsz_Shogai_frm::DeleteItemClick() {
+    const int row = SGrid->Row();
+    if (SGrid->Col() <= 0 || row <= 0) {
+        return;
+    }
+    {
+        const TNoCellEditing off(SGrid);
+        DeleteGridRow(SGrid, row);
+    }
+    TakeAll();
+}
+
+bool TFsz_Shogai_frm::CanCommit() {
+    CloseCellEditor();
+    TTableCells cells(SGrid);
+    edit_->TakeCell(cells, edit_->CurrentCol, edit_->CurrentRow);
+    edit_->ApplyGrid();
+    // Fewer than 3 vertices on the face would leave an area the plan no
+    // longer shows and the next save drops: the dialog stays open instead.
+    if (!edit_->Commit()) {
+        FillFields();
+        PB_Image->update();
+        return false;
+    }
+    return true;
+}
+
+bool TFsz_Shogai_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (SGrid && watched == SGrid->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        PopupMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
+    return TFaceItemDialog::eventFilter(watched, event);
+}
+
+void TFsz_Shogai_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
+    const TShogai& c = edit_->Copy();
+    const double fw = c.FaceWidth;
+    const double fd = c.FaceDepth;
+    const double s = BeginPreview(canvas, width, height, fw + fd + 3.5, fd + 2.5);
+    if (!(s > 0.0)) {
+        return;
+    }
+    const double f = 14.0 / s;
+    DrawPlate(canvas, edit_->FacePlate(), kSilver, kShadow);
+    DrawPlate(canvas, &c.Area, kGray, kTeal);
+    canvas.Font.SetHeight(16);
+    c.Area.DrawVertexNumbers(canvas);
+    canvas.Font.SetHeight(14);
+    ChainAlongX(canvas, -0.5,
+                {0.0, c.LeftClearance, c.LeftClearance + c.Width,
+                 c.LeftClearance + c.Width + c.RightClearance},
+                {3, 1, 4}, f);
+    ChainAlongY(canvas, -0.5,
+                {0.0, c.EavesClearance, c.EavesClearance + c.Depth,
+                 c.EavesClearance + c.Depth + c.RidgeClearance},
+                {5, 2, 6}, f);
+}
