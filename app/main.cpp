@@ -20,6 +20,8 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/resourcestrings.h"
+#include "platform/qt/qthttpget.h"
+#include "sitetools/ui/mapbrowserentry.h"
 #include "weather/ui/importlauncher.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/ui/settingsdialogs.h"
@@ -139,6 +141,11 @@ int main(int argc, char** argv) {
             arguments.push_back(sample);
         }
     }
+    // The map page's browser cannot run its sandbox as root.
+    if (::geteuid() == 0) {
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Qt's own texts (dialog buttons, shortcut key names) from the resource strings.
     InstallResourceStringTranslator(&app);
@@ -147,6 +154,10 @@ int main(int argc, char** argv) {
     Message::InstallQtMessageSink();
     // The weather import program is started as its own process.
     InstallQtWeatherImportLauncher();
+    // Map-service requests go through Qt Network; the weather database's
+    // region map opens the map browser.
+    Platform::Http::InstallQtHttpGet();
+    Cad::DraftPicture::InstallQtMapBrowser();
     // Every picture reader shares one limit on the decoded size.
     ApplyPictureLimit();
     // Pictures placed on charts are decoded through Qt.

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-webengine-dev
   libtinyxml2-dev libxlsxwriter-dev zlib1g-dev libjpeg62-turbo-dev
   libboost-dev
   fonts-dejavu-core fonts-ipafont poppler-utils locales

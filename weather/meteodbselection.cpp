@@ -109,8 +109,22 @@ std::vector<std::string> GetRegionMapSettings(bool world, int region) {
     return SplitCommaText(*value);
 }
 
+namespace {
+
+TRegionMapOpener& RegionMapOpener() {
+    static TRegionMapOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SetRegionMapOpener(TRegionMapOpener opener) {
+    RegionMapOpener() = std::move(opener);
+}
+
 TMeteoDBSelection::TMeteoDBSelection(const Tsetubi& source, const TEngineWeatherSettings& given)
     : engine(given) {
+    OpenRegionMap = RegionMapOpener();
     const auto& t = Texts();
     hemisphereItems[Latitude] = {t.Common.NL, t.Common.SL};
     hemisphereItems[Longitude] = {t.Common.EL, t.Common.WL};

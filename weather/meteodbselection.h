@@ -39,6 +39,12 @@ constexpr std::size_t kMaxWeatherFilePathBytes = 499;
 // A missing file or key gives an empty list.
 std::vector<std::string> GetRegionMapSettings(bool world, int region);
 
+// The region map every new selection starts with (the map browser of the
+// site tools installs it); empty until then.
+using TRegionMapOpener =
+    std::function<bool(Tsetubi& setubi, const std::vector<std::string>& mapSettings)>;
+void SetRegionMapOpener(TRegionMapOpener opener);
+
 class TMeteoDBSelection {
 public:
     enum TCoordinate { Latitude = 0, Longitude = 1 };

@@ -74,7 +74,9 @@
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/planinputs.h"
+#include "model/setubi.h"
 #include "sitetools/ui/formlocate.h"
+#include "sitetools/ui/formmapbrowser.h"
 #include "sitetools/ui/formaddobjectgroup.h"
 #include "sitetools/ui/formobjectgroup.h"
 #include "sitetools/ui/formtreesavename.h"
@@ -326,6 +328,12 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TFormSkyline(w, &Scratch().colours, &Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
+        {"TMapBrowserForm",
+         [](C& c, W*) {
+             static Tsetubi site;
+             site = Doc(c).GetSetubi();
+             return Own(new Cad::DraftPicture::TMapBrowserForm(&site, 0.0));
+         }},
         {"TWatt_CAD_Form",
          [](C& c, W* w) { return Own(new TWatt_CAD_Form(w, 2, &Doc(c), &Scratch().colours)); }},
         {"TFormObjectGroup", [](C& c, W* w) { return Own(new TFormObjectGroup(w, 0, &Doc(c))); }},

@@ -1,15 +1,21 @@
 // Main of the test executables that need a QApplication: the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise (an Xvfb run sets xcb).
+// unless QT_QPA_PLATFORM says otherwise (an Xvfb run sets xcb). The embedded
+// browser's sandbox cannot run as root, as tests in containers do.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    if (::geteuid() == 0) {
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

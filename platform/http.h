@@ -1,0 +1,38 @@
+#pragma once
+// One HTTP GET, as the map service's requests need it: the answer's status,
+// its body appended to what the caller holds and its raw header text. A
+// failure of any kind (no connection, a refused or unresolvable host, no
+// answer within the time-out) gives false and status 0 and leaves the body as
+// it was; nothing throws. The client follows no redirect and sends no body.
+//
+// An object serves one thread; a thread makes its own (MakeHttpGet). The
+// program installs the Qt Network backend (platform/qt/qthttpget.h); until
+// then every request fails.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Http {
+
+struct THttpAnswer {
+    int status = 0;         // 0 when no answer came
+    std::string rawHeaders; // "Name: value\r\n" lines, empty when no answer came
+};
+
+class IHttpGet {
+public:
+    virtual ~IHttpGet() = default;
+    // True when an answer came, whatever its status; the body is appended only then.
+    virtual bool Get(const std::string& url, int timeoutMs, std::vector<char>& body,
+                     THttpAnswer& answer) = 0;
+};
+
+using THttpGetFactory = std::function<std::unique_ptr<IHttpGet>()>;
+// Replaces the process's factory; an empty one restores the failing client.
+void SetHttpGetFactory(THttpGetFactory factory);
+// A new client for the calling thread.
+std::unique_ptr<IHttpGet> MakeHttpGet();
+
+} // namespace Platform::Http

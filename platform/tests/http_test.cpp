@@ -1,0 +1,87 @@
+// The HTTP client against the local server: what comes back, and that every
+// failure is a plain false with status 0.
+#include "platform/http.h"
+#include "platform/qt/qthttpget.h"
+#include "platform/tests/support/localhttpserver.h"
+
+#include <gtest/gtest.h>
+
+namespace platform_http_test_file {
+
+using Platform::Http::MakeHttpGet;
+using Platform::Http::THttpAnswer;
+using TestSupport::THttpRoute;
+using TestSupport::TLocalHttpServer;
+
+class HttpGet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Http::InstallQtHttpGet();
+        ASSERT_NE(server.Port(), 0);
+    }
+    void TearDown() override { Platform::Http::SetHttpGetFactory({}); }
+    TLocalHttpServer server;
+};
+
+TEST_F(HttpGet, AnswerBodyIsAppendedWithStatusAndHeaders) {
+    server.SetRoute("/a", THttpRoute{200, std::string("x\0y", 3), "image/png", 0});
+    std::vector<char> body{'k'};
+    THttpAnswer answer;
+    ASSERT_TRUE(MakeHttpGet()->Get(server.BaseUrl() + "/a?q=%E6%9D&k=1,2", 5000, body, answer));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(std::string(body.begin(), body.end()), std::string("kx\0y", 4));
+    EXPECT_NE(answer.rawHeaders.find("Content-Type: image/png\r\n"), std::string::npos);
+    // The query reaches the server as it was written.
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0], "/a?q=%E6%9D&k=1,2");
+}
+
+TEST_F(HttpGet, ErrorStatusIsAnAnswer) {
+    server.SetRoute("/e", THttpRoute{401, "denied", "text/plain", 0});
+    std::vector<char> body;
+    THttpAnswer answer;
+    EXPECT_TRUE(MakeHttpGet()->Get(server.BaseUrl() + "/e", 5000, body, answer));
+    EXPECT_EQ(answer.status, 401);
+    EXPECT_EQ(std::string(body.begin(), body.end()), "denied");
+}
+
+TEST_F(HttpGet, EmptyBodyLeavesTheVector) {
+    server.SetRoute("/empty", THttpRoute{200, "", "text/plain", 0});
+    std::vector<char> body{'a', 'b'};
+    THttpAnswer answer;
+    EXPECT_TRUE(MakeHttpGet()->Get(server.BaseUrl() + "/empty", 5000, body, answer));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(body.size(), 2u);
+}
+
+TEST_F(HttpGet, FailuresGiveFalseAndStatusZero) {
+    server.SetRoute("/late", THttpRoute{200, "too late", "text/plain", 3000});
+    const std::string urls[] = {
+        "http://127.0.0.1:" + std::to_string(TLocalHttpServer::ClosedPort()) + "/x",
+        server.BaseUrl() + "/late", // answered after the time-out
+        "not a url",
+        "ftp://127.0.0.1/x",
+    };
+    for (const std::string& url : urls) {
+        std::vector<char> body{'z'};
+        THttpAnswer answer;
+        answer.status = 7;
+        EXPECT_FALSE(MakeHttpGet()->Get(url, 300, body, answer)) << url;
+        EXPECT_EQ(answer.status, 0) << url;
+        EXPECT_TRUE(answer.rawHeaders.empty()) << url;
+        EXPECT_EQ(body, std::vector<char>{'z'}) << url;
+    }
+}
+
+TEST(HttpGetFactory, WithoutBackendEveryRequestFails) {
+    Platform::Http::SetHttpGetFactory({});
+    TLocalHttpServer server;
+    server.SetRoute("/a", THttpRoute{});
+    std::vector<char> body;
+    THttpAnswer answer;
+    EXPECT_FALSE(MakeHttpGet()->Get(server.BaseUrl() + "/a", 1000, body, answer));
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+} // namespace platform_http_test_file

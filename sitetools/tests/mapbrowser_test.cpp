@@ -1,0 +1,275 @@
+// The map browser's rules on a page of the test's own: search and polling,
+// the location change and its two choices, the capture's start and the
+// placement of the captured picture, and the page text.
+#include "core/programstate.h"
+#include "model/setubi.h"
+#include "roofplan/draftpicture.h"
+#include "sitetools/mapbrowser.h"
+#include "sitetools/mappage.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+
+namespace sitetools_mapbrowser_test_file {
+
+using namespace Cad::DraftPicture;
+
+// The form "f" of the map page as a table, with the page's buttons as functions.
+class TFakePage : public IMapPage {
+public:
+    std::map<std::string, std::string> values;
+    std::map<std::string, std::function<void()>> buttons;
+    std::vector<std::string> clicks;
+    std::optional<std::string> GetValue(const std::string& name) override {
+        auto v = values.find(name);
+        return v == values.end() ? std::nullopt : std::optional<std::string>(v->second);
+    }
+    bool SetValue(const std::string& name, const std::string& value) override {
+        values[name] = value;
+        return true;
+    }
+    bool Click(const std::string& name) override {
+        clicks.push_back(name);
+        if (auto b = buttons.find(name); b != buttons.end()) {
+            b->second();
+        }
+        return true;
+    }
+};
+
+class MapBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolder(VSM_SHARED_DATA_DIR);
+        browser.site = &site;
+        browser.pageReady = true;
+        browser.timeoutMs = 1000;
+        page.buttons["ButtonGetCenter"] = [this] {
+            page.values["centerLat"] = mapLat;
+            page.values["centerLng"] = mapLng;
+        };
+        page.buttons["ButtonMoveTo"] = [this] { page.values["GeocodeResult"] = "-1"; };
+    }
+    Tsetubi site;
+    TMapBrowser browser;
+    TFakePage page;
+    std::string mapLat = "35.5", mapLng = "139.25";
+    std::string zoom;
+};
+
+TEST_F(MapBrowser, SearchWritesTheEncodedTextAndPollsToTheEnd) {
+    EXPECT_FALSE(browser.MoveToLocation(page, "", true));
+    ASSERT_TRUE(browser.MoveToLocation(page, "東京", true));
+    EXPECT_EQ(page.values["Address"], "%e6%9d%b1%e4%ba%ac");
+    EXPECT_EQ(page.values["ZoomLevel"], "16");
+    EXPECT_EQ(page.clicks.back(), "ButtonMoveTo");
+    EXPECT_EQ(browser.Poll(page, 100).outcome, TMapBrowser::TPollOutcome::kWaiting);
+    // The page found the place and its address (a minus sign in it).
+    page.values["GeocodeResult"] = "0";
+    page.values["Address"] = "%e6%9d%b1%e4%ba%ac1%e2%88%922";
+    const TMapBrowser::TPoll found = browser.Poll(page, 200);
+    EXPECT_EQ(found.outcome, TMapBrowser::TPollOutcome::kFound);
+    EXPECT_EQ(found.address, "東京1－2");
+    EXPECT_EQ(found.latitude, "35.5");
+    EXPECT_EQ(found.longitude, "139.25");
+    EXPECT_FALSE(browser.searching);
+
+    const std::pair<const char*, TMapBrowser::TPollOutcome> ends[] = {
+        {"2", TMapBrowser::TPollOutcome::kNoPoint},
+        {"3", TMapBrowser::TPollOutcome::kNoAddress},
+        {"1", TMapBrowser::TPollOutcome::kFailed},
+        {"x", TMapBrowser::TPollOutcome::kFailed},
+    };
+    for (const auto& [code, outcome] : ends) {
+        ASSERT_TRUE(browser.MoveToLocation(page, "a", false));
+        EXPECT_EQ(page.values["ZoomLevel"], "-1");
+        page.values["GeocodeResult"] = code;
+        EXPECT_EQ(browser.Poll(page, 10).outcome, outcome) << code;
+    }
+    // A page that never answers: the search fails at the time-out.
+    ASSERT_TRUE(browser.MoveToLocation(page, "a", false));
+    EXPECT_EQ(browser.Poll(page, 999).outcome, TMapBrowser::TPollOutcome::kWaiting);
+    EXPECT_EQ(browser.Poll(page, 1000).outcome, TMapBrowser::TPollOutcome::kFailed);
+    EXPECT_FALSE(browser.searching);
+    browser.pageReady = false;
+    EXPECT_FALSE(browser.MoveToLocation(page, "a", false));
+}
+
+TEST(MapTexts, DecodeNormaliseAndMinutes) {
+    EXPECT_EQ(DecodeAddress("%e2%88%92"), "\xEF\xBC\x8D");
+    EXPECT_EQ(DecodeAddress("%e3%80%9c%c2%a2%c2%a3%c2%ac%e2%80%96%e2%80%94"),
+              "～￠￡￢∥―");
+    EXPECT_EQ(DecodeAddress("a%4"), "a%4");
+    EXPECT_EQ(DecodeAddress("%zz%41"), "%zzA");
+    EXPECT_EQ(EncodeAddress("100"), "%31%30%30");
+    EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+    const struct { double lat, lng, wantLat, wantLng; } cases[] = {
+        {10, 190, 10, -170}, {-100, -190, 80, 170}, {95, 540, -85, 180}, {0, -180, 0, -180}};
+    for (const auto& c : cases) {
+        double lat = c.lat, lng = c.lng;
+        NormalizeLatLng(lat, lng);
+        EXPECT_DOUBLE_EQ(lat, c.wantLat);
+        EXPECT_DOUBLE_EQ(lng, c.wantLng);
+    }
+    int d = 0, m = 0;
+    ToDegreesMinutes(35.999999, d, m);
+    EXPECT_EQ(d, 36);
+    EXPECT_EQ(m, 0);
+    ToDegreesMinutes(-0.5, d, m);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(m, 30);
+    EXPECT_EQ(FormatLatLng(35.658517, -139.7), "35.658517, -139.700000");
+}
+
+TEST_F(MapBrowser, LocationChangeAsksAndAppliesTheChoice) {
+    mapLat = "-0.5";
+    mapLng = "190";
+    TLocationQuestion asked;
+    int answer = 2;
+    browser.AskLocationChange = [&](const TLocationQuestion& q) {
+        asked = q;
+        return answer;
+    };
+    site.siteLatitude = 1.0;
+    site.siteLongitude = 2.0;
+    const std::string station = site.placeName;
+    EXPECT_EQ(browser.ChangeLocation(page), 2);
+    EXPECT_EQ(asked.caption, "確認");
+    EXPECT_EQ(asked.choice1, "座標を適用\n南緯： 0度 30分　西経： 170度 0分");
+    EXPECT_EQ(asked.choice2.substr(0, asked.choice2.find('\n')), "座標とあわせて地点も適用");
+    EXPECT_DOUBLE_EQ(site.siteLatitude, 1.0);
+    EXPECT_EQ(site.placeName, station);
+
+    mapLat = "35.999999";
+    mapLng = "139.0";
+    answer = 100;
+    EXPECT_EQ(browser.ChangeLocation(page), 100);
+    EXPECT_EQ(asked.choice1, "座標を適用\n北緯： 36度 0分　東経： 139度 0分");
+    EXPECT_DOUBLE_EQ(site.siteLatitude, 35.999999);
+    EXPECT_DOUBLE_EQ(site.siteLongitude, 139.0);
+    EXPECT_EQ(browser.LocationText(), "35.999999, 139.000000");
+    EXPECT_EQ(site.placeName, station);
+
+    // The second choice moves the station too, to the one the question named.
+    mapLat = "43.06";
+    mapLng = "141.35";
+    answer = 101;
+    EXPECT_EQ(browser.ChangeLocation(page), 101);
+    std::string prefecture, name;
+    FindNearestStationName(site, 43.06, 141.35, prefecture, name);
+    EXPECT_EQ(site.placeName, name);
+    EXPECT_NE(asked.choice2.find(name), std::string::npos);
+    EXPECT_DOUBLE_EQ(site.siteLatitude, 43.06);
+
+    mapLat = "north";
+    EXPECT_EQ(browser.ChangeLocation(page), 0);
+}
+
+TEST_F(MapBrowser, CaptureNeedsZoomFifteen) {
+    page.buttons["ButtonCollectMapInfo"] = [this] {
+        page.values["ZoomLevel"] = zoom;
+        page.values["DistanceX"] = "310.9";
+        page.values["DistanceY"] = "310.9";
+        page.values["MapType_"] = "Aerial";
+    };
+    TMapServiceApi::TStaticMapParameter p;
+    zoom = "14";
+    EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kTooBroad);
+    zoom = "15";
+    ASSERT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kStart);
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.height, 640);
+    EXPECT_EQ(p.zoomLevel, 15);
+    EXPECT_EQ(p.distanceX, 310);
+    EXPECT_EQ(p.imagerySet, "Aerial");
+    EXPECT_DOUBLE_EQ(p.centerLatitude, 35.5);
+    EXPECT_EQ(p.culture, "ja");
+    EXPECT_EQ(p.market, "ja-JP");
+    zoom = "";
+    EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
+    browser.pageReady = false;
+    zoom = "18";
+    EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
+}
+
+std::vector<char> Png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+TEST(CapturedPicture, ScaledCentredAndTurned) {
+    TDraftPicture captured;
+    ASSERT_TRUE(captured.SetPng(Png(640, 640)));
+    TDraftPicture picture;
+    ASSERT_TRUE(PlaceCapturedPicture(picture, captured, static_cast<int>(310.9), 310, 0.0));
+    EXPECT_DOUBLE_EQ(picture.GetScale(), 0.484375);
+    EXPECT_DOUBLE_EQ(picture.GetOrigin().x, -155.0);
+    EXPECT_DOUBLE_EQ(picture.GetOrigin().y, -155.0);
+    ASSERT_TRUE(PlaceCapturedPicture(picture, captured, 400, 400, 90.0));
+    EXPECT_NEAR(picture.GetOrigin().x, 200.0, 1e-9);
+    EXPECT_NEAR(picture.GetOrigin().y, -200.0, 1e-9);
+    EXPECT_NEAR(picture.GetAzimuthDeg(), 90.0, 1e-9);
+    // The picture's centre lies on the model origin.
+    const TPoint2 centre = picture.PixelToModel(TPoint2(320, 320));
+    EXPECT_NEAR(centre.x, 0.0, 1e-9);
+    EXPECT_NEAR(centre.y, 0.0, 1e-9);
+    // Nothing to scale by: refused, the picture as it was.
+    EXPECT_FALSE(PlaceCapturedPicture(picture, TDraftPicture(), 400, 400, 0.0));
+    EXPECT_EQ(picture.GetPixelWidth(), 640);
+}
+
+TEST(MapPageText, EveryPlaceholderFilledAndValuesEscaped) {
+    TMapServiceSettings settings;
+    settings.host = "127.0.0.1";
+    settings.scheme = "http";
+    settings.key = "k\"</script>{{lat}}";
+    settings.scriptUrl = "http://127.0.0.1/a.js";
+    const std::string text = MakeMapPageText({"35.1", "139.2", "17"}, 1, settings);
+    EXPECT_EQ(text.find("{{"), std::string::npos);
+    EXPECT_EQ(text.find("</script>{"), std::string::npos);
+    EXPECT_NE(text.find("var startZoom = 17;"), std::string::npos);
+    EXPECT_NE(text.find("var clipVisibility = \"false\";"), std::string::npos);
+    EXPECT_NE(text.find("src=\"http://127.0.0.1/a.js?mkt=ja-JP\""), std::string::npos);
+    EXPECT_EQ(text.back(), '\n');
+    // A start view that is short or no script value gives the default.
+    for (const std::vector<std::string>& view :
+         {std::vector<std::string>{"35", "139"}, {"35", "139", "1);alert(1"}, {"a", "b", "3"}}) {
+        const std::string t = MakeMapPageText(view, 0, settings);
+        EXPECT_NE(t.find("var startZoom = 15;"), std::string::npos);
+        EXPECT_NE(t.find("var clipVisibility = \"true\";"), std::string::npos);
+    }
+    TMapBrowser browser;
+    Tsetubi site;
+    site.siteLatitude = 34.5;
+    site.siteLongitude = 135.25;
+    browser.site = &site;
+    browser.startView = {"40", "-100"};
+    EXPECT_EQ(browser.UsableStartView(), (std::vector<std::string>{"34.500000", "135.250000", "15"}));
+    browser.startView = {" 40", "-100 ", "5"};
+    EXPECT_EQ(browser.UsableStartView(), (std::vector<std::string>{"40", "-100", "5"}));
+}
+
+TEST(MapPageFile, WrittenForTheUserOnly) {
+    SetProgramFolder(VSM_SHARED_DATA_DIR);
+    const std::string path = WriteMapPageFile("<html></html>\n");
+    ASSERT_FALSE(path.empty());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(path.substr(path.size() - 5), ".html");
+    std::filesystem::remove(path);
+}
+
+} // namespace sitetools_mapbrowser_test_file
