@@ -38,9 +38,10 @@ public:
     // (the result is then Cancel already).
     bool IsUsable() const { return usable_; }
 
+    ~TFaceItemDialog() override;
+
 protected:
     TFaceItemDialog(QWidget* owner, double planUnit, TFusezu* plan, const TPlanItem* edited);
-    ~TFaceItemDialog() override;
 
     // The preview box over the fields, its paint through PaintPreview.
     TPreviewBox* MakePreview(QWidget* parent);

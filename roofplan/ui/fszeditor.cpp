@@ -169,6 +169,8 @@ bool TFszEditor::DeleteKey() {
 void TFszEditor::SetViewSize(int width, int height) {
     view_width_px_ = width;
     view_height_px_ = height;
+    // The pointer maps as the next paint draws.
+    view.Fit(width, height);
 }
 
 // ---- operations ----
@@ -209,12 +211,13 @@ void TFszEditor::UpdateControls() {
     c.Texts["Lbl_mdl_unit"] = "1P = " + units.LengthToString(fsz_info->module_unit) +
                               (units.IsMetric() ? "m" : "");
     const std::string blankLength = units.IsMetric() ? "---m" : "---";
+    // The readouts keep what the pointer last showed.
     for (const char* name : {"Lbl_px_p", "Lbl_py_p", "Lbl_dx_p", "Lbl_dy_p"}) {
-        c.Texts[name] = "---P";
+        c.Texts.emplace(name, "---P");
         c.Enabled[name] = fsz_info->input_type == 0;
     }
     for (const char* name : {"Lbl_px_m", "Lbl_py_m", "Lbl_dx_m", "Lbl_dy_m"}) {
-        c.Texts[name] = blankLength;
+        c.Texts.emplace(name, blankLength);
         c.Enabled[name] = fsz_info->input_type == 1;
     }
     c.Texts["LblGridPerModuleX"] = FormatFixed(fsz_info->grid_unit_x, 3) + "P";
@@ -309,6 +312,7 @@ bool TFszEditor::CancelInputStep() {
 void TFszEditor::ResetInput() {
     input.Reset();
     pick.Reset();
+    drag.End();
     drag_active = false;
     points.clear();
     controls_.Visible["Button_direct_input"] = false;

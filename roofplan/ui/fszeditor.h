@@ -36,8 +36,10 @@ class TDraftPicturePainter;
 class TF_Panel;
 class TFusezu;
 class THouse;
+class TPlanItem;
 class TYanemen;
 class Tbuttai;
+class Tplate;
 class Tpv;
 
 // What the window shows of the editor, by component name: the enabled,
@@ -182,6 +184,55 @@ public:
     // What the drag paints with of the editor's state.
     Tdrag::TPaintContext DragPaintContext() const;
 
+    // ---- pointer input on the plan (fszeditorinput.cpp) ----
+    // Buttons of a pointer event, and the buttons held during a move.
+    enum TButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+    // A press over the plan: the left button picks or enters a point of the
+    // running input, the right one steps the input back (and, held, pans).
+    // Qt delivers the second press of a double click as the double click:
+    // DoubleClick, then the next press is taken as usual.
+    void MouseDown(int button, int px, int py);
+    // A move with the buttons held: the pointer, the readouts, the drag, and
+    // with the right button alone a pan at the same scale. Returns the pixels
+    // to repaint (the whole view after a pan).
+    TRect MouseMove(int buttons, int px, int py);
+    void MouseUp(int button, int px, int py);
+    // A double click on the plan: the picked item's dialog, or the single-face
+    // editor for a face of the roof.
+    void DoubleClick(int px, int py);
+    // The pointer is over the window's margin, not the plan: blank readouts.
+    void PointerLeftPlan();
+
+    std::function<void()> OnReadouts; // show the pointer readouts again
+
+    // What the window opens for a double click; the editor opens and closes
+    // the undo group around it. The item dialog edits the item on its face
+    // and returns whether it closed with OK, with its caption.
+    std::function<bool(TPlanItem& item, const TYanemen& face, std::string& caption)> OnEditItem;
+    // The single-face editor on face i of the first roof: true on OK, with
+    // the plan it edited.
+    std::function<bool(int faceIndex, TFusezu& edited)> OnEditFace;
+
+    // ---- item input modes (fszeditoritems.cpp) ----
+    // Starts input mode 5 roof, 7 modules, 8 dormer, 9 chimney, 10
+    // no-install area; -1 ends the input.
+    virtual void SetInputMode(int mode);
+    // Each new item is one undo step; false when nothing was added.
+    virtual bool AddRoof();
+    virtual bool AddDormer(TPoint2 first, TPoint2 second);
+    virtual bool AddChimney(TPoint2 first, TPoint2 second);
+    virtual bool AddNoInstallArea();
+    // 1 placed, 2 not on a face or not fitting, 3 array full, 4 row out of
+    // range or place taken.
+    virtual int PlaceModuleAt(TPoint2 p);
+    // The house built again from the first roof, as a command; false when the
+    // roof yields no house (nothing then changed).
+    bool RebuildHouseFromRoof();
+    // Picks the item under the pointer outside an input (hit order: module
+    // cells, chimneys, dormers, no-install areas, the roof).
+    virtual void SelectAtPointer();
+    virtual bool HitTestItems(TPoint2 p);
+
     // ---- state the window and the input modes work on ----
     TPlanViewport view;
     TPlanCommandState input;
@@ -220,6 +271,10 @@ protected:
     bool ShowsCursorMarker() const;
     virtual void UpdateRoofShapeLabels() {}
     void UpdateModuleLabels();
+    // The left press of MouseDown: the pick, then the point of the input.
+    void LeftClick();
+    // The position readouts of the snapped point, blank off the plan.
+    void ShowReadouts(bool overPlan);
     void UpdateSnapCheckBoxes();
     void UpdateDeleteMenus();
     void Invalidate() {
@@ -249,6 +304,11 @@ protected:
     int view_width_px_ = 0;
     int view_height_px_ = 0;
     Cad::Fusezu::TPlanSnapper snapper_;
+    // The plan point that panning holds under the pointer (per window).
+    TPoint2 pan_point_;
+    bool pan_point_set_ = false;
+    // The outline of one module cell, the preview of module input.
+    std::unique_ptr<Tplate> module_cell_;
 
 private:
     void BindHistory();

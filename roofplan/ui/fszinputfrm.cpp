@@ -7,7 +7,11 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/house.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/fszentotufrm.h"
+#include "roofplan/ui/fszshogaifrm.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -69,11 +73,60 @@ TFszPlanBox::TFszPlanBox(QWidget* parent, TFszEditor& editor, TQtDraftPicturePai
     setMouseTracking(true);
 }
 
-void TFszPlanBox::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    const TRect dirty = editor_.PointerMoved(p.x(), p.y());
+namespace {
+namespace fszinputfrm_events {
+
+int ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return TFszEditor::kLeftButton;
+    case Qt::RightButton: return TFszEditor::kRightButton;
+    case Qt::MiddleButton: return TFszEditor::kMiddleButton;
+    default: return 0;
+    }
+}
+
+int ButtonsOf(Qt::MouseButtons buttons) {
+    int held = 0;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (buttons & b) {
+            held |= ButtonOf(b);
+        }
+    }
+    return held;
+}
+
+} // namespace fszinputfrm_events
+} // namespace
+
+void TFszPlanBox::Repaint(const TRect& dirty) {
     if (dirty.right > dirty.left && dirty.bottom > dirty.top) {
         update(QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
+    }
+}
+
+void TFszPlanBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    Repaint(editor_.MouseMove(fszinputfrm_events::ButtonsOf(event->buttons()), p.x(), p.y()));
+}
+
+void TFszPlanBox::mousePressEvent(QMouseEvent* event) {
+    if (OnPress) {
+        OnPress();
+    }
+    const QPoint p = event->position().toPoint();
+    editor_.MouseDown(fszinputfrm_events::ButtonOf(event->button()), p.x(), p.y());
+}
+
+void TFszPlanBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    editor_.MouseUp(fszinputfrm_events::ButtonOf(event->button()), p.x(), p.y());
+}
+
+void TFszPlanBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt sends this in place of the second press of a double click.
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        editor_.DoubleClick(p.x(), p.y());
     }
 }
 
@@ -207,6 +260,7 @@ void TFsz_Input_frm::Build() {
 
     resize(kDesignWidth, kDesignHeight);
     setMinimumSize(kDesignWidth, kDesignHeight);
+    setMouseTracking(true);
     BindEditor();
     ApplyControls();
     RefreshUndoButtons();
@@ -306,6 +360,28 @@ void TFsz_Input_frm::BuildSidePanel() {
 
 void TFsz_Input_frm::BindEditor() {
     editor_->OnInvalidate = [this] { Zumen->update(); };
+    editor_->OnReadouts = [this] { ShowReadouts(); };
+    editor_->OnEditItem = [this](TPlanItem& item, const TYanemen& face, std::string& caption) {
+        return EditItem(item, face, caption);
+    };
+    editor_->OnEditFace = [this](int faceIndex, TFusezu& edited) {
+        return EditFace(faceIndex, edited);
+    };
+    Zumen->OnPress = [this] { ScrollBarH->setFocus(); };
+    for (const auto& [name, mode] :
+         {std::pair{"tbt_yane", TPlanCommandState::kRoof},
+          std::pair{"tbt_module", TPlanCommandState::kModuleArray},
+          std::pair{"tbt_demado", TPlanCommandState::kDormer},
+          std::pair{"tbt_entotu", TPlanCommandState::kChimney},
+          std::pair{"tbt_shogai", TPlanCommandState::kNoInstallArea}}) {
+        auto* button = findChild<QToolButton*>(QString::fromUtf8(name));
+        wired_.insert(name);
+        const int m = mode;
+        connect(button, &QToolButton::clicked, this, [this, m] {
+            editor_->SetInputMode(m);
+            ApplyControls();
+        });
+    }
     editor_->OnControlsChanged = [this] { ApplyControls(); };
     editor_->OnUndoChanged = [this] { RefreshUndoButtons(); };
     auto* kill = findChild<QToolButton*>(QStringLiteral("tbt_kill"));
@@ -368,6 +444,7 @@ void TFsz_Input_frm::ApplyControls() {
             label->setText(QString::fromStdString(text));
         }
     }
+    Zumen->setCursor(editor_->input.Active ? Qt::CrossCursor : Qt::ArrowCursor);
     // Never-built commands stay disabled.
     for (const char* name : {"tbt_big", "tbt_small", "Btn_auto_set_module"}) {
         if (QWidget* w = widget(name)) {
@@ -441,6 +518,53 @@ void TFsz_Input_frm::Scrolled(QScrollBar* bar, int action) {
         editor_->view.ScrollHorizontal(code, bar->sliderPosition());
     }
     Zumen->update();
+}
+
+void TFsz_Input_frm::ShowReadouts() {
+    const TFszControls& c = editor_->Controls();
+    for (const char* name : {"Lbl_px_p", "Lbl_py_p", "Lbl_dx_p", "Lbl_dy_p", "Lbl_px_m",
+                             "Lbl_py_m", "Lbl_dx_m", "Lbl_dy_m"}) {
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(name))) {
+            const QString text = QString::fromStdString(c.Text(name));
+            if (label->text() != text) {
+                label->setText(text);
+            }
+        }
+    }
+}
+
+bool TFsz_Input_frm::EditItem(TPlanItem& item, const TYanemen& face, std::string& caption) {
+    TFusezu& plan = editor_->Plan();
+    const bool metres = plan.info.input_type == 1;
+    const double p = plan.info.module_unit;
+    std::unique_ptr<TFaceItemDialog> dialog;
+    if (auto* dormer = dynamic_cast<TDemado*>(&item)) {
+        dialog = std::make_unique<TFsz_Demado_frm>(this, metres, p, face, dormer, &plan);
+    } else if (auto* chimney = dynamic_cast<TEntotu*>(&item)) {
+        dialog = std::make_unique<TFsz_Entotu_frm>(this, metres, p, face, chimney, &plan);
+    } else if (auto* area = dynamic_cast<TShogai*>(&item)) {
+        dialog = std::make_unique<TFsz_Shogai_frm>(this, &plan, area, face, p, metres);
+    }
+    if (!dialog || !dialog->IsUsable()) {
+        return false;
+    }
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    caption = dialog->Caption();
+    return ok;
+}
+
+bool TFsz_Input_frm::EditFace(int faceIndex, TFusezu& edited) {
+    TFsz_Input_frm face(this, faceIndex);
+    if (face.exec() != QDialog::Accepted) {
+        return false;
+    }
+    edited = face.Editor().Plan();
+    return true;
+}
+
+void TFsz_Input_frm::mouseMoveEvent(QMouseEvent* event) {
+    editor_->PointerLeftPlan();
+    QDialog::mouseMoveEvent(event);
 }
 
 void TFsz_Input_frm::SnapSwitched() {

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,7 +28,11 @@ class QScrollBar;
 class QToolBar;
 class QToolButton;
 class TFszEditor;
+class TFusezu;
+class TPlanItem;
+class TYanemen;
 class TQtDraftPicturePainter;
+struct TRect;
 class THouse;
 class Tpv;
 
@@ -40,8 +45,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+public:
+    // Before a press is handled: the window takes the keyboard focus where
+    // Esc and Delete reach the editor.
+    std::function<void()> OnPress;
 
 private:
+    void Repaint(const TRect& dirty);
+
     TFszEditor& editor_;
     TQtDraftPicturePainter& pictures_;
 };
@@ -67,6 +82,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Over the window's margin, not the plan: the readouts go blank.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void Build();
@@ -79,6 +96,11 @@ private:
     void LayoutPlanArea();
     void Scrolled(QScrollBar* bar, int action);
     void SnapSwitched();
+    // The readouts of the pointer position from the editor.
+    void ShowReadouts();
+    // What a double click opens: an item's dialog, the single-face editor.
+    bool EditItem(TPlanItem& item, const TYanemen& face, std::string& caption);
+    bool EditFace(int faceIndex, TFusezu& edited);
 
     std::unique_ptr<TQtDraftPicturePainter> pictures_;
     std::unique_ptr<TFszEditor> editor_;

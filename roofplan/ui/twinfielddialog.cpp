@@ -42,7 +42,13 @@ TTwinFieldDialog::TTwinFieldDialog(QWidget* owner, double planUnit)
     setModal(true);
 }
 
-TTwinFieldDialog::~TTwinFieldDialog() = default;
+TTwinFieldDialog::~TTwinFieldDialog() {
+    // An edit that still has the focus loses it while the form's widgets are
+    // destroyed: that is no leaving of the field.
+    for (TFieldEdit* field : fields_) {
+        field->Edit()->removeEventFilter(field);
+    }
+}
 
 std::string TTwinFieldDialog::Caption() const {
     return windowTitle().toStdString();

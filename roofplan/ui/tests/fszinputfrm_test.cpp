@@ -8,6 +8,7 @@
 #include "platform/ini.h"
 #include "platform/locale.h"
 #include "roofplan/tests/recordfile.h"
+#include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
@@ -215,8 +216,8 @@ TEST_F(FszInputForm, CancelAndTheTitleBarDiscardEveryEdit) {
         f.findChild<QToolButton*>("tbt_kill")->click();
         EXPECT_TRUE(f.Editor().Plan().items.empty());
         EXPECT_TRUE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
-        EXPECT_FALSE(f.findChild<QToolButton*>("tbt_yane")->isEnabled())
-            << "roof input comes with the input modes";
+        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_yane")->isEnabled())
+            << "a plan without a roof takes one";
         f.findChild<QToolButton*>("tbt_undo")->click();
         EXPECT_EQ(f.Editor().Plan().items.size(), 1u);
         EXPECT_FALSE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
@@ -343,6 +344,96 @@ TEST_F(FszInputForm, PointerMovesPaintTheBandAndMarkerOnlyInPaintEvents) {
     const QColor mid = image.pixelColor((start.x + end.x) / 2, (start.y + end.y) / 2);
     EXPECT_NE(mid, QColor(Qt::white));
     box->removeEventFilter(&counter);
+}
+
+} // namespace
+
+namespace {
+
+// Clicks the plan box at a plan point, as the user does.
+void ClickPlan(TFsz_Input_frm& form, TPoint2 p) {
+    auto* box = form.findChild<QWidget*>(QStringLiteral("Zumen"));
+    const TPoint at = form.Editor().PlanToScreen(p);
+    QTest::mouseMove(box, QPoint(at.x, at.y));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+}
+
+std::string PlanRecord(const TFusezu& plan) {
+    return RoofplanTest::Written([&](HBINFILE file) { plan.Write(file); });
+}
+
+TEST_F(FszInputForm, DrawingWithThePointerEveryItemIsOneStepOfTheHistory) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    THouse house;
+    house.SetDefaultShape();
+    house.IsPlanMode = true;
+    TFsz_Input_frm form(nullptr, house, &database, Defaults());
+    RunModal(form, "", [&](TFsz_Input_frm& f) {
+        TFusezu& plan = f.Editor().Plan();
+        plan.info.pull_grid = false;
+        plan.info.snap_mode |= INT32_MIN;
+        plan.info.choko = true;
+        const std::string start = PlanRecord(plan);
+        const auto tool = [&f](const char* name) {
+            auto* button = f.findChild<QToolButton*>(QString::fromUtf8(name));
+            EXPECT_TRUE(button->isEnabled()) << name;
+            button->click();
+        };
+        tool("tbt_yane");
+        for (TPoint2 p : {TPoint2(0, 0), TPoint2(0, 9), TPoint2(12, 9), TPoint2(12, 0),
+                          TPoint2(0, 0)}) {
+            ClickPlan(f, p);
+        }
+        ASSERT_EQ(plan.GetYaneCount(), 1);
+        ASSERT_EQ(plan.GetYane(0)->GetYanemenCount(), 2);
+        tool("tbt_demado");
+        ClickPlan(f, {1, 1});
+        ClickPlan(f, {3, 2.5});
+        tool("tbt_entotu");
+        ClickPlan(f, {6, 1});
+        ClickPlan(f, {7, 2});
+        f.findChild<QToolButton*>("tbt_shogai")->click();
+        for (TPoint2 p : {TPoint2(9, 1), TPoint2(9, 3), TPoint2(11, 3), TPoint2(11, 1),
+                          TPoint2(9, 1)}) {
+            ClickPlan(f, p);
+        }
+        tool("tbt_module");
+        for (TPoint2 p : {TPoint2(6, 8), TPoint2(4, 8), TPoint2(8, 8)}) {
+            ClickPlan(f, p);
+        }
+        EXPECT_EQ(f.Editor().GetDormerCount(), 1);
+        EXPECT_EQ(f.Editor().GetChimneyCount(), 1);
+        EXPECT_EQ(f.Editor().GetNoInstallAreaCount(), 1);
+        EXPECT_EQ(f.Editor().GetModuleCount(), 3);
+        EXPECT_FALSE(f.findChild<QLabel*>("Lbl_px_p")->text().startsWith("---"));
+        EXPECT_EQ(f.findChild<QWidget*>("Zumen")->cursor().shape(), Qt::CrossCursor);
+        // Right button: the module input ends.
+        auto* box = f.findChild<QWidget*>(QStringLiteral("Zumen"));
+        QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_FALSE(f.Editor().input.Active);
+        UiGrab::Save(f.grab(), "fsz_input_drawn.png");
+
+        // A double click on the dormer opens its dialog; OK is one step.
+        const TPoint dormer = f.Editor().PlanToScreen({2, 1.75});
+        QTimer::singleShot(0, &f, [] {
+            auto* dialog = dynamic_cast<TFsz_Demado_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->OK_Button->click();
+        });
+        QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(dormer.x, dormer.y));
+        ASSERT_EQ(f.Editor().com_manager->GetUndoCount(), 8u);
+        EXPECT_EQ(f.Editor().com_manager->GetUndoNames().front(),
+                  Translation::Texts().Undo.Edit + "ドーマー(屋根窓)詳細設定");
+
+        auto* undo = f.findChild<QToolButton*>("tbt_undo");
+        while (undo->isEnabled()) {
+            undo->click();
+        }
+        EXPECT_EQ(PlanRecord(plan), start) << "every step undone";
+        EXPECT_TRUE(sink.Shown().empty());
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
 }
 
 } // namespace

@@ -1,0 +1,308 @@
+#include "roofplan/ui/fszeditor.h"
+
+#include "core/command.h"
+#include "core/tests/recordingsink.h"
+#include "core/unitconverter.h"
+#include "localisation/transstring.h"
+#include "model/house.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/tests/recordfile.h"
+#include "roofplan/ui/tests/fszfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+// A house in plan mode without a roof, and an editor on it whose view maps a
+// metre to 20 pixels with (-5, -4) at the bottom left; no snapping but the
+// horizontal-vertical bond, and every kind shown, so a click lands on the
+// plan point it aims at.
+struct TInputFixture {
+    std::unique_ptr<THouse> house = [] {
+        auto h = std::make_unique<THouse>();
+        h->SetDefaultShape();
+        h->IsPlanMode = true;
+        h->Plan.roof_shape = HUS_KIRITUMA;
+        return h;
+    }();
+    Tpv database = FszTest::Database();
+    TFszEditor editor{*house, &database, FszTest::Defaults()};
+    TRecordingSink messages;
+
+    TInputFixture() {
+        TFusezu_info& info = editor.Plan().info;
+        info.pull_grid = false;
+        info.pull_line = false;
+        info.snap_mode |= INT32_MIN;
+        info.choko = true;
+        info.disp_yane = info.disp_module = info.disp_shogai = true;
+        editor.SetViewSize(600, 400);
+    }
+    TPoint Pixel(TPoint2 p) const { return editor.PlanToScreen(p); }
+    void Click(TPoint2 p) {
+        const TPoint at = Pixel(p);
+        editor.MouseMove(0, at.x, at.y);
+        editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+        editor.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+    }
+    void Outline(std::initializer_list<TPoint2> corners) {
+        for (TPoint2 p : corners) {
+            Click(p);
+        }
+        Click(*corners.begin());
+    }
+    void GableRoof() {
+        editor.SetInputMode(TPlanCommandState::kRoof);
+        Outline({{0, 0}, {0, 9}, {12, 9}, {12, 0}});
+    }
+    std::string PlanBytes() const {
+        return RoofplanTest::Written([&](HBINFILE file) { editor.Plan().Write(file); });
+    }
+};
+
+TEST(FszInput, OutlinesCloseNearTheirFirstVertex) {
+    // Event, then the vertices held and whether the input still runs.
+    TInputFixture f;
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    struct TStep {
+        TPoint2 click;
+        std::size_t vertices;
+        bool active;
+    } steps[] = {
+        {{0, 0}, 1, true},    {{0, 0}, 1, true}, // the same point again adds nothing
+        {{0, 9}, 2, true},    {{12, 9}, 3, true},
+        {{0.25, 0}, 4, true}, // 0.25 m from the first in x: a vertex
+    };
+    for (const TStep& s : steps) {
+        f.Click(s.click);
+        EXPECT_EQ(f.editor.points.size(), s.vertices) << s.click.x << "," << s.click.y;
+        EXPECT_EQ(f.editor.input.Active, s.active);
+    }
+    // Esc or the right button takes the last vertex back.
+    EXPECT_FALSE(f.editor.CancelInputStep());
+    EXPECT_EQ(f.editor.points.size(), 3u);
+    f.Click({12, 0});
+    f.Click({0.2, 0}); // within 0.2 m: the outline closes
+    EXPECT_FALSE(f.editor.input.Active);
+    EXPECT_EQ(f.editor.GetRoofCount(), 1);
+    EXPECT_EQ(f.editor.Plan().GetYane(0)->GetYanemenCount(), 2) << "a gable house";
+    EXPECT_TRUE(f.messages.Shown().empty());
+
+    // A second roof cannot start.
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    EXPECT_FALSE(f.editor.input.Active);
+    EXPECT_TRUE(f.messages.Shown().empty());
+
+    // Three vertices and a click near the first close a four-vertex outline.
+    f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+    f.editor.Plan().info.choko = false;
+    f.Outline({{9, 1}, {9, 3}, {11, 1}});
+    EXPECT_EQ(f.editor.GetNoInstallAreaCount(), 1);
+    EXPECT_EQ(f.editor.Plan().GetShogai(0)->Area.GetPointCount(), 3);
+    EXPECT_TRUE(f.editor.input.Active) << "area input starts again while more may come";
+    EXPECT_TRUE(f.editor.points.empty());
+}
+
+TEST(FszInput, ARoofThatYieldsNoHouseIsTakenOutAndRoofInputStartsAgain) {
+    TInputFixture f;
+    f.editor.Plan().info.choko = false;
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    f.editor.Plan().info.choko = false;
+    f.Outline({{0, 0}, {0, 9}, {12, 9}}); // a triangle: no rectangles to build
+    EXPECT_EQ(f.editor.Plan().GetYaneCount(), 0);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 0u);
+    EXPECT_TRUE(f.editor.input.Active);
+    EXPECT_EQ(f.editor.input.Mode, TPlanCommandState::kRoof);
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+TEST(FszInput, ACrossingRoofOutlineIsRefusedAndInputStartsAgain) {
+    TInputFixture f;
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    f.editor.Plan().info.choko = false;
+    f.Outline({{0, 0}, {6, 6}, {6, 0}, {0, 6}});
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text, Translation::Texts().Fusezu.Msg0);
+    EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
+    EXPECT_TRUE(f.editor.input.Active);
+    EXPECT_EQ(f.editor.input.Mode, TPlanCommandState::kRoof);
+    EXPECT_TRUE(f.editor.points.empty());
+    EXPECT_EQ(f.editor.Plan().GetYaneCount(), 0);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 0u);
+}
+
+TEST(FszInput, DormersUpToTheLimitAndOnOneFaceOnly) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kDormer);
+    ASSERT_TRUE(f.editor.input.Active);
+    // Across the ridge: two faces; dropped, the mode stays.
+    f.Click({1, 2});
+    f.Click({2, 7});
+    EXPECT_EQ(f.editor.GetDormerCount(), 0);
+    EXPECT_TRUE(f.editor.input.Active);
+    for (int i = 0; i < 10; ++i) {
+        const double x = 0.5 + 1.1 * i;
+        f.Click({x, 1});
+        f.Click({x + 0.8, 2});
+    }
+    EXPECT_EQ(f.editor.GetDormerCount(), 10);
+    EXPECT_FALSE(f.editor.input.Active) << "the tenth ends dormer input";
+    f.editor.SetInputMode(TPlanCommandState::kDormer);
+    f.Click({1, 3});
+    f.Click({2, 3.5});
+    EXPECT_EQ(f.editor.GetDormerCount(), 10);
+    EXPECT_FALSE(f.editor.AddDormer({1, 3}, {2, 3.5}));
+    EXPECT_FALSE(f.editor.Controls().IsEnabled("tbt_demado"));
+}
+
+TEST(FszInput, ModulesByClicks) {
+    TInputFixture f;
+    f.GableRoof();
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    f.Click({6, 8});
+    ASSERT_EQ(f.editor.GetModuleCount(), 1);
+    // The same spot again: the click is ignored as a repeat; placed directly,
+    // the place is taken.
+    f.Click({6, 8});
+    EXPECT_EQ(f.editor.GetModuleCount(), 1);
+    f.editor.pointer_point = TPoint2(6, 8);
+    EXPECT_EQ(f.editor.PlaceModuleAt({6, 8}), 4);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    f.editor.pointer_point = TPoint2(-3, -3);
+    EXPECT_EQ(f.editor.PlaceModuleAt({-3, -3}), 2) << "off the roof";
+
+    // Rows: a module 40 rows from the lowest is refused, 39 rows is not.
+    for (const auto& [lowest, result] : {std::pair{-40, 4}, std::pair{-39, 1}}) {
+        TFusezu& plan = f.editor.Plan();
+        TF_Panel moved(*plan.GetPanel(0));
+        moved.cells[0].row = lowest;
+        f.editor.com_manager->Execute(NewComSetPlanItem(plan, plan.IndexOfItem(plan.GetPanel(0)), moved));
+        f.editor.pointer_point = TPoint2(6, 8);
+        EXPECT_EQ(f.editor.PlaceModuleAt({6, 8}), result) << lowest;
+    }
+}
+
+TEST(FszInput, TheFourHundredAndFirstModuleWarns) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    f.Click({6, 8});
+    TF_Panel full(*f.editor.Plan().GetPanel(0));
+    for (int i = 1; i < TF_Panel::kMaxModules; ++i) {
+        full.cells[static_cast<std::size_t>(i)].link = TPlanModule::kNotConverted;
+        full.cells[static_cast<std::size_t>(i)].col = 4 * i;
+        full.cells[static_cast<std::size_t>(i)].row = 0;
+    }
+    full.maisu = TF_Panel::kMaxModules;
+    f.editor.com_manager->Execute(NewComSetPlanItem(f.editor.Plan(), 0 + f.editor.Plan().IndexOfItem(f.editor.Plan().GetPanel(0)), full));
+    f.editor.pointer_point = TPoint2(4, 8);
+    EXPECT_EQ(f.editor.PlaceModuleAt({4, 8}), 3);
+    ASSERT_FALSE(f.messages.Shown().empty());
+    EXPECT_EQ(f.messages.Shown().back().text,
+              Translation::Texts().Fusezu.Msg10 + " (" + Translation::Texts().Items.PV_Module + ")");
+    EXPECT_EQ(f.messages.Shown().back().type, Message::mtWarning);
+}
+
+TEST(FszInput, RightDragPansAtTheSameScaleAndTheReadouts) {
+    TInputFixture f;
+    TFusezu_info& info = f.editor.Plan().info;
+    info.module_unit = 0.91;
+    info.pull_grid = true; // a grid of 1P
+    info.grid_unit_x = info.grid_unit_y = 1.0;
+    info.grid_origin_x = info.grid_origin_y = 0.0;
+    GlobalUnitConverter().SetMetric();
+    const double scale = f.editor.view.scale;
+    const TPoint start = f.Pixel({1.82, 1});
+    f.editor.MouseMove(0, start.x, start.y);
+    EXPECT_NEAR(f.editor.cursor_point.x, 1.82, 1e-9);
+    EXPECT_EQ(f.editor.Controls().Text("Lbl_px_p"), "2.000P");
+    EXPECT_EQ(f.editor.Controls().Text("Lbl_px_m"), "1.820m");
+    const TPoint2 grabbed = f.editor.pointer_point;
+    f.editor.MouseDown(TFszEditor::kRightButton, start.x, start.y);
+    f.editor.MouseMove(TFszEditor::kRightButton, start.x + 40, start.y);
+    EXPECT_EQ(f.editor.view.scale, scale);
+    EXPECT_NEAR(f.editor.view.view_xmin, -5.0 - 2.0, 1e-9) << "40 pixels are 2 m";
+    EXPECT_NEAR(f.editor.pointer_point.x, grabbed.x, 1e-9) << "the grabbed point stays under the pointer";
+    f.editor.MouseMove(0, -10, 10);
+    EXPECT_EQ(f.editor.Controls().Text("Lbl_px_p"), "---P");
+}
+
+TEST(FszInput, DoubleClicksOpenTheItemsDialogAndTheFaceEditorInOneStep) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    f.Click({2, 1});
+    f.Click({3, 2});
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    ASSERT_EQ(f.editor.GetChimneyCount(), 1);
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    int opened = 0;
+    f.editor.OnEditItem = [&](TPlanItem& item, const TYanemen&, std::string& caption) {
+        ++opened;
+        EXPECT_EQ(item.GetKind(), kPlanItemEntotu);
+        TEntotu changed(static_cast<TEntotu&>(item));
+        changed.RidgeHeight = 2.0;
+        f.editor.Plan().com_manager->Execute(
+            NewComSetPlanItem(f.editor.Plan(), f.editor.Plan().IndexOfItem(&item), changed));
+        caption = "chimney";
+        return true;
+    };
+    const TPoint at = f.Pixel({2.5, 1.5});
+    f.editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+    f.editor.DoubleClick(at.x, at.y);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(),
+              Translation::Texts().Undo.Edit + "chimney");
+
+    // A face of the roof: the face editor's plan replaces this one in one step.
+    f.editor.OnEditFace = [&](int face, TFusezu& edited) {
+        EXPECT_EQ(face, 0);
+        edited = f.editor.Plan();
+        edited.DeleteItem(edited.GetEntotu(0));
+        return true;
+    };
+    const TPoint roof = f.Pixel({8, 3});
+    f.editor.MouseDown(TFszEditor::kLeftButton, roof.x, roof.y);
+    f.editor.DoubleClick(roof.x, roof.y);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 0);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps + 2);
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.GetChimneyCount(), 1);
+    EXPECT_EQ(f.editor.Plan().GetEntotu(0)->RidgeHeight, 2.0);
+}
+
+TEST(FszInput, EveryItemIsOneStepAndUndoingAllRestoresThePlan) {
+    TInputFixture f;
+    const std::string start = f.PlanBytes();
+    f.GableRoof();
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 1u);
+    f.editor.SetInputMode(TPlanCommandState::kDormer);
+    f.Click({1, 1});
+    f.Click({3, 2.5});
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    f.Click({6, 1});
+    f.Click({7, 2});
+    f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+    f.Outline({{9, 1}, {9, 3}, {11, 3}, {11, 1}});
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    for (TPoint2 p : {TPoint2(6, 8), TPoint2(4, 8), TPoint2(8, 8)}) {
+        f.Click(p);
+    }
+    EXPECT_EQ(f.editor.GetDormerCount(), 1);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 1);
+    EXPECT_EQ(f.editor.GetNoInstallAreaCount(), 1);
+    EXPECT_EQ(f.editor.GetModuleCount(), 3);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 7u);
+    while (f.editor.com_manager->GetUndoCount() > 0) {
+        f.editor.com_manager->Undo();
+    }
+    EXPECT_EQ(f.PlanBytes(), start);
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+} // namespace
