@@ -9,12 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-struct TListFormItem {
-    const Tpanel* Panel = nullptr; // not owned
-    int Order = 0;                 // making order; the selection is kept by it
-    bool Spare = false;
-};
-
 // Which of the buttons around the list can be used.
 struct TListButtons {
     bool EditWiring = false;
@@ -27,6 +21,14 @@ struct TListButtons {
 
 class TCircuitList {
 public:
+    // One row. Nested, so that it never meets the list windows' own row
+    // class of the same name (core/listformmodel.h) in one program.
+    struct TListFormItem {
+        const Tpanel* Panel = nullptr; // not owned
+        int Order = 0;                 // making order; the selection is kept by it
+        bool Spare = false;
+    };
+
     // The items from the saved order of array ids (ids no longer there are
     // skipped, arrays it does not know follow in document order), sorted by
     // the current column, the previously selected Order selected again.

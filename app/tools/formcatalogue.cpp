@@ -76,6 +76,9 @@
 #include "roofplan/ui/planinputs.h"
 #include "model/setubi.h"
 #include "sitetools/ui/formlocate.h"
+#include "roofplan/fusezu.h"
+#include "sitetools/ui/draftpicturelistform.h"
+#include "sitetools/ui/formdraftpictureeditor.h"
 #include "sitetools/ui/formmapbrowser.h"
 #include "sitetools/ui/formaddobjectgroup.h"
 #include "sitetools/ui/formobjectgroup.h"
@@ -328,6 +331,17 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TFormSkyline(w, &Scratch().colours, &Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
+        {"TFormDraftPictureEditor", [](C&, W* w) { return Own(new TFormDraftPictureEditor(w)); }},
+        {"TCad_DraftPictureListForm",
+         [](C& c, W* w) {
+             Tkage* document = &Doc(c);
+             return Own(new TCad_DraftPictureListForm(w, [document] { return document; }));
+         }},
+        {"TFsz_DraftPictureListForm",
+         [](C&, W* w) {
+             static TFusezu plan;
+             return Own(new TFsz_DraftPictureListForm(w, plan, {}));
+         }},
         {"TMapBrowserForm",
          [](C& c, W*) {
              static Tsetubi site;

@@ -7,6 +7,7 @@
 #include "electrical/ui/circuitconfigfrm.h"
 #include "iv/ui/ivparameterfrm.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "sitetools/ui/formdraftpictureeditor.h"
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/ui/wattsetteifrm.h"
 
@@ -36,6 +37,7 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
     };
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
     InstallObjectDialogs(document, owner);
+    InstallDraftPictureEditor(document, owner);
 }
 
 } // namespace App

@@ -38,6 +38,7 @@ class QWidget;
 class QPushButton;
 class QRadioButton;
 class TFormCadInspector;
+class TCad_DraftPictureListForm;
 class TViewPointForm;
 class TFrameCadMain;
 class TFrameCadView;
@@ -255,6 +256,9 @@ public:
     // The viewpoint book, bound to the document's view slots; closing the
     // document unbinds and hides it.
     void MenuViewBookMarkClick();
+    // The site's picture underlays ("地図画像"): the list window, made on first use.
+    void DraftPictureItemClick();
+    TCad_DraftPictureListForm* DraftPictureList() const { return draftPictureList_; }
     void SelectViewPoint(int slot);
     void RefreshViewPointList();
     void CloseViewPointList();
@@ -359,6 +363,7 @@ private:
     std::map<QString, std::function<bool()>> available_;
     TFormCadInspector* inspector_ = nullptr;
     TViewPointForm* viewPointForm_ = nullptr;
+    TCad_DraftPictureListForm* draftPictureList_ = nullptr;
 
     // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
 public:

@@ -113,6 +113,7 @@ void TMainForm::BindCadCommands() {
     BindCommand("CadOptionItem", [this] { CadOptionItemClick(); });
     BindCommand("ObjectsGroupItem", [this] { ObjectsGroupItemClick(); });
     BindCommand("MenuViewBookMark", [this] { MenuViewBookMarkClick(); });
+    BindCommand("DraftPictureItem", [this] { DraftPictureItemClick(); });
 }
 
 void TMainForm::BindCadFrame() {
@@ -253,6 +254,7 @@ void TMainForm::BindCadButtons() {
                                        std::pair{"TBtnTree", "TreeItem"},
                                        std::pair{"TBtnPoly", "PolyItem"},
                                        std::pair{"TBtnSkyline", "HorizonItem"},
+                                       std::pair{"TBtnMap", "DraftPictureItem"},
                                        std::pair{"TBtnDate", "TimeOfDateItem"}}) {
         BindCadTool(button, item);
     }

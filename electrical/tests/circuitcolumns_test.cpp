@@ -34,7 +34,7 @@ struct TFixture {
     TColumnContext Context() const { return {Panels, Wiring, Corners}; }
     std::vector<std::string> Names(const TCircuitList& list) const {
         std::vector<std::string> n;
-        for (const TListFormItem& item : list.Items()) {
+        for (const TCircuitList::TListFormItem& item : list.Items()) {
             n.push_back(item.Panel->Name);
         }
         return n;

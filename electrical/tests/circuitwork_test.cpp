@@ -28,7 +28,7 @@ struct TProject {
 
 std::vector<std::string> RowNames(const TCircuitWork& w) {
     std::vector<std::string> n;
-    for (const TListFormItem& item : w.List.Items()) {
+    for (const TCircuitList::TListFormItem& item : w.List.Items()) {
         n.push_back(item.Panel->Name);
     }
     return n;
