@@ -124,6 +124,7 @@
 #include "yield/ui/windusepvtempfrm.h"
 #include "graphs/plotchart.h"
 #include "graphs/ui/wattgraphfrm.h"
+#include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "economics/ui/formexpenseitemlist.h"
 #include "economics/ui/formtotaloption.h"
@@ -557,6 +558,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         // Currency, selling prices per year and expense items.
         {"TFormCurrencySetting",
          [](C& c, W*) { return Own(new TFormCurrencySetting(nullptr, false, &c.GetEcono())); }},
+        {"TEco_Fukaden_frm",
+         [](C& c, W* w) { return Own(new TEco_Fukaden_frm(w, &c.GetEcono())); }},
         {"TYearlyInput_frm",
          [](C&, W* w) {
              static TSellValue prices;

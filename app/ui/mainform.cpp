@@ -278,7 +278,7 @@ void TMainForm::BuildMenus() {
 
     QMenu* economy = AddMenu(nullptr, "Economy_menu", "経済性計算(&C)");
     AddItem(economy, "CostConfigItem", "コスト設定(&S)");
-    AddItem(economy, "LoadConfigItem", "負荷電力量設定(&L)");
+    AddItem(economy, "LoadConfigItem", "負荷電力量設定(&L)", [this] { LoadConfigItemClick(); });
     AddItem(economy, "ChargeTypeSettingItem", "電気料金契約プラン(&P)");
     AddItem(economy, "EcoGraphConfigItem", "グラフ設定(&G)");
     economy->addSeparator();
@@ -406,7 +406,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnPowerReportConfig", "帳票設定");
     // The economy page.
     AddButton("TBtnCostConfig", "コスト設定");
-    AddButton("TBtnLoadConfig", "負荷設定");
+    AddButton("TBtnLoadConfig", "負荷設定", [this] { LoadConfigItemClick(); });
     AddButton("TBtnEcoGraphConfig", "グラフ設定");
     AddButton("TBtnEcoCal", "計算");
     BindCadButtons();

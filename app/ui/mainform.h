@@ -132,6 +132,8 @@ public:
     // The currency dialog on the economics model; a change of name or
     // decimals in an open project runs the economy again.
     void CurrencyItemClick();
+    // The load and price dialog; OK runs the economics again.
+    void LoadConfigItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     void HelpIndexItemClick();

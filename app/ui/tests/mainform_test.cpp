@@ -9,6 +9,7 @@
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
+#include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -964,6 +966,41 @@ TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
     WithModal([&] { Trigger("CurrencyItem"); }, answer("円", "\\", 0));
     EXPECT_EQ(core.GetEcono().GetCurrency(1).DecimalPlaces, 0);
     EXPECT_DOUBLE_EQ(core.GetEcono().Tariff.ResidentialSellPrices.GetValue(1), 12.34);
+}
+
+
+TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
+    Trigger("FileNewItem");
+    ASSERT_TRUE(Item("LoadConfigItem")->isEnabled());
+    std::string twelve;
+    for (int m = 1; m <= 12; ++m) {
+        twelve += std::to_string(m * 100) + ",0," + std::to_string(m * 10) + "\r\n";
+    }
+    auto answer = [&](QWidget* modal) {
+        auto* form = qobject_cast<TEco_Fukaden_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        QApplication::clipboard()->setText(QString::fromStdString(twelve));
+        form->FukaGrid->setCurrentCell(2, 1);
+        form->PasteItemClick();
+        form->Btn_OK->click();
+    };
+    EXPECT_EQ(WithModal([&] { Trigger("LoadConfigItem"); }, answer),
+              QStringLiteral("Eco_Fukaden_frm"));
+    const TEnergyPrice& tariff = core.GetEcono().Tariff;
+    EXPECT_EQ(tariff.LoadTable.Energy(0, 11), 1200.0);
+    EXPECT_EQ(tariff.LoadTable.Energy(2, 0), 10.0);
+    EXPECT_DOUBLE_EQ(core.GetEcono().GetAnnualLoad(), 7800.0 + 780.0) << "the economy ran again";
+
+    // Opened again, it shows what was stored.
+    QString shown;
+    WithModal([&] { Trigger("LoadConfigItem"); },
+              [&](QWidget* modal) {
+                  auto* form = qobject_cast<TEco_Fukaden_frm*>(modal);
+                  ASSERT_NE(form, nullptr);
+                  shown = QString::fromStdString(form->FukaGrid->Cells(1, 13));
+                  form->Btn_Cancel->click();
+              });
+    EXPECT_EQ(shown, QStringLiteral("1200.00"));
 }
 
 } // namespace

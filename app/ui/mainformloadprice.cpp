@@ -1,0 +1,21 @@
+// The main window's load and price command.
+#include "app/ui/mainform.h"
+
+#include "app/applicationcore.h"
+#include "economics/ui/ecofukadenfrm.h"
+
+namespace App {
+
+void TMainForm::LoadConfigItemClick() {
+    if (!core_.IsDocumentOpen()) {
+        return;
+    }
+    TEco_Fukaden_frm dialog(this, &core_.GetEcono());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    core_.RunEconomy();
+    RepaintEconomyPages();
+}
+
+} // namespace App
