@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -129,6 +130,12 @@ TDraftPictureListForm::TDraftPictureListForm(QWidget* owner,
             return item ? (item->picture.IsVisible() ? 1 : 0) : -1;
         }));
     connect(ListView, &QTreeView::doubleClicked, this, [this] { ListViewDblClick(); });
+    // The lower panel keeps its height.
+    for (int i = 0; i < SplitterH->count(); ++i) {
+        if (QSplitterHandle* handle = SplitterH->handle(i)) {
+            handle->setEnabled(false);
+        }
+    }
 }
 
 TDraftPictureListForm::~TDraftPictureListForm() = default;

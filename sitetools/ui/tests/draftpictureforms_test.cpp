@@ -8,6 +8,8 @@
 #include "sitetools/ui/formdraftpictureeditor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,12 +159,24 @@ TEST_F(PictureForms, SiteListLoadsDeletesAndUndoes) {
     list.ActionLoadFileExecute(path);
     list.ActionLoadFileExecute("/nonexistent/picture.png");
     std::filesystem::remove(path);
+    // A clipboard without a picture adds nothing and says nothing.
+    QApplication::clipboard()->setText("no picture");
+    list.ActionLoadClipExecute();
     ASSERT_EQ(doc.GetDraftPictureList().size(), 2u);
     EXPECT_EQ(edited, 2);
     EXPECT_EQ(doc.GetDraftPictureList()[0]->GetName(), "site.png");
     EXPECT_EQ(doc.GetDraftPictureList()[1]->GetName(), "site.png-002");
     EXPECT_DOUBLE_EQ(doc.GetDraftPictureList()[1]->GetWidth(), 6.0);
     EXPECT_TRUE(sink.Shown().empty());
+    // A picture on the clipboard comes in numbered.
+    QImage copied(30, 20, QImage::Format_RGB32);
+    copied.fill(Qt::red);
+    QApplication::clipboard()->setImage(copied);
+    list.ActionLoadClipExecute();
+    ASSERT_EQ(doc.GetDraftPictureList().size(), 3u);
+    EXPECT_EQ(doc.GetDraftPictureList()[2]->GetName(), "クリップ-001");
+    EXPECT_EQ(doc.GetDraftPictureList()[2]->GetPixelWidth(), 30);
+    doc.Undo(1);
     list.RefreshItems();
     ASSERT_EQ(list.Items.size(), 2u);
     EXPECT_EQ(list.CellText(1, TDraftPictureList::kWidth), "6.000");
