@@ -126,6 +126,16 @@ public:
     void RunEconomy();
     // The economy plots' money units back to the currency's defaults.
     void ResetEcoCurrencyScales();
+    // The economy run again, then its three plots prepared: channel names
+    // and units anew, and the window's automatic ranges of the economy graph
+    // settings (RecalculateEconomyGraphs) when it has them.
+    void RecalculateEconomy();
+    std::function<void()> RecalculateEconomyGraphs;
+    // After a change of currency: the plots' channel names and units in the
+    // new currency, the economy run again, and the money axes fitted to the
+    // economy's largest values (the yearly plot's charge reduction, the
+    // recovery plot's savings and cost, the charge plot's three charges).
+    void ApplyCurrencyToEconomyGraphs();
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 

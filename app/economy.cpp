@@ -69,4 +69,23 @@ void TApplicationCore::ResetEcoCurrencyScales() {
     plots_->ResetEcoCurrencyScales(*econo_);
 }
 
+void TApplicationCore::RecalculateEconomy() {
+    RunEconomy();
+    if (RecalculateEconomyGraphs) {
+        RecalculateEconomyGraphs();
+    }
+    plots_->NameEconomyChannels(*econo_);
+}
+
+void TApplicationCore::ApplyCurrencyToEconomyGraphs() {
+    plots_->NameEconomyChannels(*econo_);
+    RunEconomy();
+    const TEcono& e = *econo_;
+    FitPlotVerticalAxis(plots_->EcoYearlyPlot, {e.MaxMonthlyChargeReduction()}, {2});
+    FitPlotVerticalAxis(plots_->EcoRecoveryPlot,
+                        {e.GetPaybackAxisSavings(), e.GetPaybackAxisCost()}, {2, 1});
+    FitPlotVerticalAxis(plots_->EcoChargePlot,
+                        {e.MaxChargeReduction(), e.MaxBuyCharge(), e.MaxSellCharge()}, {2, 1, 0});
+}
+
 } // namespace App

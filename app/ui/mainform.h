@@ -136,7 +136,17 @@ public:
     void LoadConfigItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
+    // The power settings dialog in its standard-settings mode; OK saves the
+    // settings file.
+    void StandardSettingsForPowerCalcItemClick();
+    // The economy run again and its pages repainted.
+    void CalculateCostItemClick();
+    void RecalculateEconomy();
     void HelpIndexItemClick();
+    // The technical documents of the edition and the tutorial, opened by
+    // the desktop from the program folder; nothing is said when it cannot.
+    void TechnicalDocIndexItemClick();
+    void TutorialIndexItemClick();
     void VersionInfoItemClick();
     void TBtnUndoClick();
     void TBtnRedoClick();

@@ -79,6 +79,11 @@ void TMainForm::BindCalcItems() {
     BindCommand("Eco_ReportSetingsItem", [this] { Eco_ReportSetingsItemClick(); });
     BindCommand("EcoChohyoSettingsItem", [this] { EcoChohyoSettingsItemClick(); });
     BindCommand("Eco_ShowReportItem", [this] { Eco_ShowReportItemClick(); });
+    BindCommand("CalculateCostItem", [this] { CalculateCostItemClick(); });
+    BindCommand("StandardSettingsForPowerCalcItem",
+                [this] { StandardSettingsForPowerCalcItemClick(); });
+    BindCommand("TechnicalDocIndexItem", [this] { TechnicalDocIndexItemClick(); });
+    BindCommand("TutorialIndexItem", [this] { TutorialIndexItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {

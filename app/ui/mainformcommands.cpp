@@ -23,6 +23,8 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
+#include "reports/econochohyo.h"
+#include "platform/locale.h"
 #include "weather/meteodb.h"
 
 #include <QAction>
@@ -222,6 +224,44 @@ void TMainForm::HelpIndexItemClick() {
         Translation::TransString().GetVesmiraIni()->Message.HelpNotInstalled, path)));
 }
 
+namespace {
+
+// Without the file the command does nothing: there is nothing to open.
+void OpenInProgramFolder(const std::string& name) {
+    const std::string path = ProgramFolder() + "/" + name;
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+}
+
+} // namespace
+
+void TMainForm::TechnicalDocIndexItemClick() {
+    OpenInProgramFolder(Platform::ActiveLocale() == "JPN" ? "Vesmira技術資料.pdf"
+                                                          : "Vesmira Technical Documentation.pdf");
+}
+
+void TMainForm::TutorialIndexItemClick() {
+    OpenInProgramFolder("Tutorial");
+}
+
+void TMainForm::StandardSettingsForPowerCalcItemClick() {
+    Tkage* document = Document();
+    if (document && document->EditPowerSettings(1) == 1) {
+        core_.SaveSettings();
+    }
+}
+
+void TMainForm::RecalculateEconomy() {
+    core_.RecalculateEconomy();
+    RepaintEconomyPages();
+}
+
+void TMainForm::CalculateCostItemClick() {
+    RecalculateEconomy();
+}
+
 void TMainForm::VersionInfoItemClick() {
     TAboutBox box(this);
     box.exec();
@@ -233,9 +273,11 @@ void TMainForm::CurrencyItemClick() {
         return;
     }
     if (core_.IsDocumentOpen() && dialog.Changed()) {
-        // The money scales start again from the new currency's default.
+        // The money scales start again from the new currency's default; the
+        // economy run rebuilds the document report's rows.
         core_.ResetEcoCurrencyScales();
-        core_.RunEconomy();
+        core_.ApplyCurrencyToEconomyGraphs();
+        core_.GetStandardEconomyReport().InitColumns();
         RepaintEconomyPages();
     }
     core_.WriteSettingFile();

@@ -13,11 +13,14 @@
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
 #include "graphs/resultplots.h"
+#include "cadview/ui/formcadinspector.h"
+#include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,10 +31,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
@@ -257,11 +263,22 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         CancelRotation();
     }
     switch (keyClass) {
-    case kKeyDelete:
-        // Not yet the frame's delete-selected action: the key filter sees the
-        // keys of the docked inspector's editors too, whose Delete must stay
-        // theirs.
-        return false;
+    case kKeyDelete: {
+        // The key filter sees the keys of every editor of the window (the
+        // docked inspector's among them), whose Delete stays theirs.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool editing =
+            focus && (qobject_cast<const QLineEdit*>(focus) ||
+                      qobject_cast<const QAbstractSpinBox*>(focus) ||
+                      qobject_cast<const QTextEdit*>(focus) ||
+                      qobject_cast<const QPlainTextEdit*>(focus) ||
+                      (inspector_ && inspector_->isAncestorOf(focus)));
+        if (editing || ActivePage() != kCadPage || editingLock_ || !cadFrame_) {
+            return false;
+        }
+        cadFrame_->Action(TCadAction::DeleteSelected)->trigger();
+        return true;
+    }
     case kKeySelectAll:
         if (ActivePage() != kCadPage) {
             return false;

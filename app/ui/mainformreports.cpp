@@ -30,6 +30,10 @@ void TMainForm::ReportSettingsItemClick() {
                              &ProgramValues().DocumentFolder);
     if (dialog.exec() == QDialog::Accepted) {
         watt.selectedInverter = core_.GetPowerReport().inverterIndex;
+        if (!watt.results.empty()) {
+            const int inverter = ResultInverterCount(watt) < 2 ? 0 : watt.selectedInverter;
+            core_.GetPowerReport().BuildRows(inverter, -999, 0);
+        }
         RepaintActivePage();
     }
 }
@@ -53,6 +57,7 @@ void TMainForm::ShowReportItemClick() {
     if (window.exec() == QDialog::Accepted) {
         core_.SaveSettings();
     }
+    RepaintActivePage();
 }
 
 void TMainForm::Eco_ReportSetingsItemClick() {

@@ -11,6 +11,8 @@
 #include "core/ui/stringgrid.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
+#include "model/buttaimanager.h"
+#include "core/programstate.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
@@ -939,6 +941,79 @@ TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
         EXPECT_GT(EconomyCount(shot, g == 0 ? 0x00A000 : g == 1 ? 0x000000 : 0x808000), 500);
     }
     window->EconomyGraphTables = nullptr;
+}
+
+// Delete on the CAD page deletes the selected objects in one undo step; an
+// editor with the focus keeps its Delete.
+TEST_F(MainForm, DeleteRemovesTheSelectedObjectsInOneUndoStep) {
+    Trigger("FileNewItem");
+    for (int i = 0; i < 3; ++i) {
+        Tbuild building;
+        building.SetDefaultShape();
+        core.GetDocument()->AddObject(&building);
+    }
+    ASSERT_EQ(ObjectCount(), 3u);
+    TButtaiManager& objects = core.GetDocument()->GetCadManager().GetButtaiManager();
+    objects[0]->Selected = true;
+    objects[2]->Selected = true;
+    window->SetActivePage(App::TMainForm::kCadPage);
+
+    auto* editor = new QLineEdit(window->centralWidget());
+    editor->show();
+    editor->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(ObjectCount(), 3u);
+    delete editor;
+
+    window->Frame3dCad->setFocus();
+    QTest::keyClick(window->Frame3dCad, Qt::Key_Delete);
+    EXPECT_EQ(ObjectCount(), 1u);
+    QTest::keyClick(window->Frame3dCad, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectCount(), 3u);
+}
+
+// Confirmed without a project, the currency dialog still writes the settings file.
+TEST_F(MainForm, TheCurrencyDialogWithoutAProjectWritesTheSettings) {
+    const std::string settings = App::TApplicationCore::UserSettingPath();
+    fs::remove(settings);
+    ASSERT_FALSE(core.IsDocumentOpen());
+    ASSERT_TRUE(Item("CurrencyItem")->isEnabled());
+    EXPECT_EQ(WithModal([&] { Trigger("CurrencyItem"); },
+                        [](QWidget* modal) {
+                            auto* form = qobject_cast<TFormCurrencySetting*>(modal);
+                            ASSERT_NE(form, nullptr);
+                            form->ButtonOK->click();
+                        }),
+              QStringLiteral("FormCurrencySetting"));
+    EXPECT_TRUE(Exists(settings));
+}
+
+// The economy's Calculate command runs the economy again; the standard power
+// settings command opens the power settings dialog.
+TEST_F(MainForm, TheEconomyCalculateAndStandardPowerSettingsCommands) {
+    EXPECT_FALSE(Item("CalculateCostItem")->isEnabled());
+    Trigger("FileNewItem");
+    ASSERT_TRUE(Item("CalculateCostItem")->isEnabled());
+    core.GetEcono().MonthlySeries.clear();
+    Trigger("CalculateCostItem");
+    EXPECT_FALSE(core.GetEcono().MonthlySeries.empty());
+
+    ASSERT_TRUE(Item("StandardSettingsForPowerCalcItem")->isEnabled());
+    const QString seen = WithModal([&] { Trigger("StandardSettingsForPowerCalcItem"); },
+                                   [](QWidget* modal) {
+                                       if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                                           dialog->reject();
+                                       }
+                                   });
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(Item("TechnicalDocIndexItem")->isEnabled());
+    EXPECT_TRUE(Item("TutorialIndexItem")->isEnabled());
+    // Without the documents in the program folder nothing opens and nothing is said.
+    SetProgramFolder("/no/such/folder");
+    Trigger("TechnicalDocIndexItem");
+    Trigger("TutorialIndexItem");
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
