@@ -168,6 +168,14 @@ public:
     void TakeStandardEconomyReportColumns();
 
     // ---- the yield calculation ----
+    // The module database of calculations: the user's database followed by
+    // the modules the documents use beyond it.
+    Tpv WorkingModuleDatabase() const;
+    // After a yield run, completed or not: the power page's graph of the
+    // calculation mode the run had (a year for twelve representative days),
+    // all inverters, the result period and display selection from the
+    // settings, the document report's rows rebuilt for the whole system.
+    void FinishPowerCalculation(int calcMode);
     // The electrical half of the yield step, not owned; every yield engine
     // of the core gets it. Without one a calculation refuses to run.
     void SetSystemStep(TSystemStepCalculator* step);

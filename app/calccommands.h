@@ -232,6 +232,12 @@ public:
     // "計算" of the power menu, the guarded yield run: false when it did not
     // run (refused, cancelled, a pre-check stopped it, or the run failed).
     bool PowerCalc();
+    // The body of a power calculation: the power graph emptied and drawn,
+    // the yield run with the core's module database, then, whether it
+    // completed or not, the selections from the calculation settings, the
+    // report's rows and the period choice. False when the run failed or was
+    // cancelled (its message was shown).
+    bool RunPowerCalculation();
     // The module model fits with the light-irradiation factor of every month
     // of the period; false after the fit's message.
     bool CheckModuleFitForPeriod();

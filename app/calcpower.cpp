@@ -2,6 +2,7 @@
 // and the guarded start of the yield run.
 
 #include "app/calccommands.h"
+#include "app/documentplots.h"
 
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
@@ -51,11 +52,7 @@ private:
 } // namespace
 
 Tpv TCalcCommands::WorkingModules() const {
-    Tpv modules;
-    modules.Modules = core_.ModuleDatabase.Modules;
-    modules.Modules.insert(modules.Modules.end(), core_.ExtraModules.begin(),
-                           core_.ExtraModules.end());
-    return modules;
+    return core_.WorkingModuleDatabase();
 }
 
 // ---- the I-V menu ----
@@ -344,19 +341,31 @@ bool TCalcCommands::PowerCalc() {
         if (Window.PresetLiveGraphRanges) {
             Window.PresetLiveGraphRanges(LiveGraphLimits());
         }
-        ran = core_.CalculateYield(Dialogs.RunDisplay ? Dialogs.RunDisplay() : nullptr);
-        // The display selection starts over from the calculation settings.
-        watt.SnapshotPageSelection();
-        watt.pageSelection.inverter = -1;
-        watt.pageSelection.valid = false;
+        ran = RunPowerCalculation();
     }
     Call(Window.RecalculateEconomy);
     Call(Window.DrawPowerGraph);
     powerCalcRunning_ = false;
-    Call(Window.SetupPeriodChoice);
     if (ActivePage() == 0) {
         Call(Window.InvalidateView);
     }
+    return ran;
+}
+
+bool TCalcCommands::RunPowerCalculation() {
+    // The document's power report reads the design's arrays from the document.
+    Twatt& watt = core_.GetWatt();
+    const int mode = watt.calcMode;
+    core_.GetPlots().PowerGraphKind = 0;
+    watt.results.clear();
+    Call(Window.DrawPowerGraph);
+    // The module database of the run is the core's (the user's database and
+    // the documents' extra modules).
+    const bool ran = core_.CalculateYield(Dialogs.RunDisplay ? Dialogs.RunDisplay() : nullptr);
+    // Whether it completed or was cancelled, the selections start over from
+    // the calculation settings.
+    core_.FinishPowerCalculation(mode);
+    Call(Window.SetupPeriodChoice);
     return ran;
 }
 

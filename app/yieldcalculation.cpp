@@ -3,6 +3,7 @@
 #include "app/applicationcore.h"
 #include "app/batchrunner.h"
 #include "app/batchscript.h"
+#include "app/documentplots.h"
 #include "app/resultconditions.h"
 #include "app/yieldcommands.h"
 #include "model/meteokind.h"
@@ -11,6 +12,7 @@
 #include "yield/channels.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -21,6 +23,24 @@ void TApplicationCore::SetSystemStep(TSystemStepCalculator* step) {
     watt_->SetSystemStep(step);
 }
 
+Tpv TApplicationCore::WorkingModuleDatabase() const {
+    Tpv extra;
+    extra.Modules = ExtraModules;
+    Tpv modules;
+    modules.Combine(&ModuleDatabase, &extra);
+    return modules;
+}
+
+void TApplicationCore::FinishPowerCalculation(int calcMode) {
+    plots_->PowerGraphKind = calcMode == 3 ? 2 : std::clamp(calcMode, 0, 2);
+    watt_->selectedInverter = -1;
+    watt_->SnapshotReportSelection();
+    watt_->SnapshotPageSelection();
+    watt_->pageSelection.inverter = -1;
+    watt_->pageSelection.valid = false;
+    powerReport_->BuildRows(-1, -999, 0);
+}
+
 bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     // A document keeps an hourly station by its name only: its number comes
     // back from the station table of the settings' weather folder.
@@ -29,9 +49,7 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
         site.RestoreStationByPlaceName();
         document_->SetSetubi(site);
     }
-    Tpv modules;
-    modules.Modules = ModuleDatabase.Modules;
-    modules.Modules.insert(modules.Modules.end(), ExtraModules.begin(), ExtraModules.end());
+    const Tpv modules = WorkingModuleDatabase();
     // The live displays show the run's conditions (site, capacity, inverters)
     // from its first step; a run that fails keeps the results it found and
     // so their conditions.
@@ -136,7 +154,16 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         }
     };
     runner.YieldCommands.Calculation = [&core, &display, results] {
-        TimedRun(core, results, [&] { return core.CalculateYield(&display); });
+        // As the window's run: the selections start over from the settings
+        // whether the run completed or not.
+        const int mode = core.GetWatt().calcMode;
+        try {
+            TimedRun(core, results, [&] { return core.CalculateYield(&display); });
+        } catch (...) {
+            core.FinishPowerCalculation(mode);
+            throw;
+        }
+        core.FinishPowerCalculation(mode);
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
                                                                       int day) {

@@ -283,6 +283,19 @@ void Tpv::Merge(const Tpv* first, const Tpv* second) {
     Makers = std::move(makers);
 }
 
+void Tpv::Combine(const Tpv* first, const Tpv* second) {
+    // Built aside: either source may be this list itself.
+    std::vector<Tpvmodule> modules;
+    if (first) {
+        modules = first->Modules;
+    }
+    if (second) {
+        modules.insert(modules.end(), second->Modules.begin(), second->Modules.end());
+    }
+    Modules = std::move(modules);
+    RebuildMakers();
+}
+
 void Tpv::RebuildMakers() {
     Makers.clear();
     for (const Tpvmodule& module : Modules) {

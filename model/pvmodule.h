@@ -130,6 +130,9 @@ public:
     // second whose maker and model are not listed yet; either may be null.
     // Makers: first's list, then the makers of second's valid entries.
     void Merge(const Tpv* first, const Tpv* second);
+    // Rebuilds this list from the entries of first followed by those of
+    // second (either may be null), the makers from the valid entries.
+    void Combine(const Tpv* first, const Tpv* second);
     // Makers from the valid entries, each once, in order.
     void RebuildMakers();
 };

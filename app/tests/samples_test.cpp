@@ -1,5 +1,6 @@
 #include "app/batchrunner.h"
 #include "app/calccommands.h"
+#include "app/documentplots.h"
 #include "app/resultconditions.h"
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
@@ -8,6 +9,7 @@
 #include "app/tests/appfixture.h"
 #include "core/csv.h"
 #include "core/progress.h"
+#include "platform/files.h"
 #include "equipment/moduledatabase.h"
 #include "iv/liveivchart.h"
 #include "model/panel.h"
@@ -378,6 +380,51 @@ TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {
     }
 }
 
+// The window's Calculate command and a command file's day write the same
+// power report; the run leaves the whole system selected with the report's
+// rows built and the power page on the run's graph.
+TEST_F(SampleProjects, TheCalculateCommandWritesTheBatchDaysReport) {
+    const std::string batch = Work("batch_day.csv");
+    const std::string commands = Work("day.txt");
+    std::ofstream(commands) << "CalcSpecificDay 20130621\nOutPowerCSV " << batch << "\n";
+    auto runBatch = [&] {
+        OpenHouse();
+        App::TBatchRunner runner(core_);
+        App::WireYieldCommands(runner, core_, display_, nullptr);
+        return runner.RunFile(commands);
+    };
+    // The process's first run reads the station tables; both runs compared
+    // below find them read.
+    ASSERT_TRUE(runBatch());
+
+    OpenHouse();
+    App::TCalcCommands calculate(core_);
+    calculate.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+    YieldSettingsDialogs::SetCalcPeriodDialog([](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
+        watt.calcMode = 0;
+        watt.calcYear = 2013;
+        watt.calcMonth = 6;
+        watt.calcDay = 21;
+        return Message::mrOk;
+    });
+    core_.GetWatt().selectedInverter = 0;
+    const bool ran = calculate.PowerCalc();
+    YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+    ASSERT_TRUE(ran) << (Messages().empty() ? std::string() : Messages().back());
+    EXPECT_EQ(core_.GetWatt().selectedInverter, -1);
+    EXPECT_EQ(core_.GetPlots().PowerGraphKind, 0);
+    EXPECT_GT(core_.GetPowerReport().GetRowCount(), 20);
+    const std::string window = Work("window_day.csv");
+    ASSERT_TRUE(App::SavePowerReportCsv(core_, window));
+
+    ASSERT_TRUE(runBatch()) << (Messages().empty() ? "" : Messages().back());
+    std::string fromBatch;
+    std::string fromWindow;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(batch, fromBatch));
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(window, fromWindow));
+    EXPECT_EQ(fromWindow, fromBatch);
+}
+
 // AC kWh of the run's steps from the hour up to the other.
 double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
     double sum = 0.0;
@@ -439,6 +486,22 @@ TEST_F(SampleProjects, TheCommandFileRunsADayHeadless) {
     EXPECT_GT(kwh, 0.0);
     EXPECT_LT(kwh, RatedKw() * 15.0);
     EXPECT_GE(seconds, 0.0);
+}
+
+// The program on a command file ending in OutPowerCSV writes the day's power
+// report as the stored one of the same run.
+TEST_F(SampleProjects, TheCommandFileWritesTheDaysPowerReportAsStored) {
+    const std::string csv = Work("house_day_report.csv");
+    const std::string commands = Work("house_day_report.txt");
+    Put(commands, "OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\nOutPowerCSV " + csv + "\n");
+    const TProgramRun run = RunProgram(commands);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string golden = std::string(VSM_APP_TEST_DATA) + "/house_day_report.csv";
+    std::string expected;
+    std::string written;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(golden, expected));
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(csv, written));
+    EXPECT_EQ(written, expected);
 }
 
 // A day of the house through the power report's CSV file: the conditions,

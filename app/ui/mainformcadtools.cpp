@@ -107,10 +107,7 @@ void TMainForm::ItemCommandHistorySettingClick() {
 // ---- the property inspector ----
 
 void TMainForm::GetWorkingModuleDatabase(Tpv& database) const {
-    Tpv extra;
-    extra.Modules = core_.ExtraModules;
-    extra.RebuildMakers();
-    database.Merge(&core_.ModuleDatabase, &extra);
+    database = core_.WorkingModuleDatabase();
 }
 
 void TMainForm::InspectorItemClick() {
