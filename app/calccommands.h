@@ -234,9 +234,10 @@ public:
     bool PowerCalc();
     // The body of a power calculation: the power graph emptied and drawn,
     // the yield run with the core's module database, then, whether it
-    // completed or not, the selections from the calculation settings, the
-    // report's rows and the period choice. False when the run failed or was
-    // cancelled (its message was shown).
+    // completed or not, the selections from the calculation settings and the
+    // report's rows; the caller sets up the period choice once the run flag
+    // is clear. False when the run failed or was cancelled (its message was
+    // shown).
     bool RunPowerCalculation();
     // The module model fits with the light-irradiation factor of every month
     // of the period; false after the fit's message.

@@ -346,6 +346,8 @@ bool TCalcCommands::PowerCalc() {
     Call(Window.RecalculateEconomy);
     Call(Window.DrawPowerGraph);
     powerCalcRunning_ = false;
+    // Once the power page paints again: the panel's setup redraws it.
+    Call(Window.SetupPeriodChoice);
     if (ActivePage() == 0) {
         Call(Window.InvalidateView);
     }
@@ -365,7 +367,6 @@ bool TCalcCommands::RunPowerCalculation() {
     // Whether it completed or was cancelled, the selections start over from
     // the calculation settings.
     core_.FinishPowerCalculation(mode);
-    Call(Window.SetupPeriodChoice);
     return ran;
 }
 
