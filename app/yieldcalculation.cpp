@@ -8,6 +8,7 @@
 #include "app/yieldcommands.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
+#include "platform/codec.h"
 #include "reports/powerchohyo.h"
 #include "yield/channels.h"
 #include "yield/watt.h"
@@ -152,6 +153,18 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         if (!SavePowerReportHourlyCsv(core, path)) {
             throw TBatchFailure("the hourly power table could not be written to " + path);
         }
+    };
+    runner.YieldCommands.SetJwaCsv = [&core](const std::string& path) {
+        // The engine's file name holds 499 bytes; a longer one, cut, would
+        // name another file.
+        if (Platform::Codec::EncodedLength(path) >= Twatt::kUserFileTextBytes) {
+            throw TBatchFailure("the weather file name is longer than " +
+                                std::to_string(Twatt::kUserFileTextBytes - 1) + " bytes: " + path);
+        }
+        Twatt& watt = core.GetWatt();
+        watt.useMeasuredFile = false;
+        watt.useJwaFile = true;
+        watt.userFileText = path;
     };
     runner.YieldCommands.Calculation = [&core, &display, results] {
         // As the window's run: the selections start over from the settings

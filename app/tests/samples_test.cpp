@@ -541,6 +541,33 @@ TEST_F(SampleProjects, ABatchRunWritesTheDayAsAPowerReportCsv) {
     EXPECT_NE(written.find("[Daily Report Month: 6 Day:21]"), std::string::npos);
 }
 
+// SetJWACSV makes a JWA file the weather source of the next run; a name
+// longer than the engine's file name field fails the command file and
+// changes nothing.
+TEST_F(SampleProjects, SetJwaCsvSelectsTheFileWithinTheNamesField) {
+    OpenHouse();
+    App::TBatchRunner runner(core_);
+    App::WireYieldCommands(runner, core_, display_, nullptr);
+    Twatt& watt = core_.GetWatt();
+    watt.useMeasuredFile = true;
+    watt.useHaspFile = true;
+    const std::string commands = Work("jwa.txt");
+    std::ofstream(commands) << "SetJWACSV " << Work("station.csv") << "\n";
+    ASSERT_TRUE(runner.RunFile(commands)) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_FALSE(watt.useMeasuredFile);
+    EXPECT_TRUE(watt.useJwaFile);
+    EXPECT_TRUE(watt.useHaspFile);
+    EXPECT_EQ(watt.userFileText, Work("station.csv"));
+
+    const std::string longest = "/" + std::string(Twatt::kUserFileTextBytes - 2, 'a');
+    std::ofstream(commands) << "SetJWACSV " << longest << "\n";
+    ASSERT_TRUE(runner.RunFile(commands));
+    EXPECT_EQ(watt.userFileText, longest);
+    std::ofstream(commands) << "SetJWACSV " << longest << "b\n";
+    EXPECT_FALSE(runner.RunFile(commands));
+    EXPECT_EQ(watt.userFileText, longest);
+}
+
 // The same day as the report window's 1-hour table: two heading lines, then
 // one line per hour of the day, each with the month, day, hour and minute
 // before the fifteen standard data columns.

@@ -3,6 +3,7 @@
 
 #include "app/applicationcore.h"
 #include "economics/ui/ecofukadenfrm.h"
+#include "platform/locale.h"
 
 namespace App {
 
@@ -11,11 +12,14 @@ void TMainForm::LoadConfigItemClick() {
         return;
     }
     TEco_Fukaden_frm dialog(this, &core_.GetEcono());
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    if (dialog.exec() == QDialog::Accepted) {
+        RecalculateEconomy();
+        // Outside the Japanese edition the tariff defaults are the settings file's.
+        if (!Platform::IsJapaneseEdition()) {
+            core_.SaveSettings();
+        }
     }
-    core_.RunEconomy();
-    RepaintEconomyPages();
+    RepaintActivePage();
 }
 
 } // namespace App
