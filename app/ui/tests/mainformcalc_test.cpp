@@ -13,7 +13,9 @@
 #include "model/setubi.h"
 #include "platform/locale.h"
 #include "reports/econochohyo.h"
+#include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/ecochohyofrm.h"
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/watt.h"
@@ -140,6 +142,41 @@ TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {
     });
     Item("TimeSettingsItem")->trigger();
     EXPECT_EQ(seen, QStringLiteral("TZuzi_Sonota_frm"));
+}
+
+// The report settings confirmed on results of one inverter rebuild the
+// document report's rows, whatever inverter the engine had chosen.
+TEST_F(MainFormCalc, ReportSettingsRebuildTheRowsOfOneInvertersResults) {
+    Item("FileNewItem")->trigger();
+    Twatt& watt = core.GetWatt();
+    watt.results.clear();
+    for (int hour = 6; hour <= 18; ++hour) {
+        TDataEachTime step;
+        step.chCount = 46;
+        step.time = Ttime(2021, 6, 21, hour, 0, 0);
+        step.SetInverterCount(1);
+        step.SetValue(6, hour, 0);
+        watt.results.push_back(step);
+    }
+    watt.resultConditions.param.calcMode = 0;
+    watt.calcMode = 0;
+    watt.calcYear = 2021;
+    watt.calcMonth = 6;
+    watt.calcDay = 21;
+    watt.SnapshotReportSelection();
+    watt.SnapshotPageSelection();
+    ASSERT_EQ(core.GetPowerReport().GetRowCount(), 0);
+    ASSERT_TRUE(Item("ReportSettingsItem")->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<Tfrm_Chohyosettei*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->OK_BtnClick();
+    });
+    Item("ReportSettingsItem")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_GT(core.GetPowerReport().GetRowCount(), 10);
 }
 
 TEST_F(MainFormCalc, OutputControlItemAppliesTheDialogToTheResults) {
