@@ -5,6 +5,7 @@
 #include "reportlib/hostcallbacks.h"
 #include "reportlib/ui/hostinfo.h"
 #include "reportlib/ui/reportpreview.h"
+#include "reportlib/ui/startdialog.h"
 
 namespace {
 
@@ -13,6 +14,18 @@ template <class F> void ExportsGuarded(F&& body) noexcept {
         body();
     } catch (...) {
     }
+}
+
+// Each invocation builds its own context and frees it on the way out, also
+// when the operation fails.
+template <class F> void ExportsInvoke(const char* name, F&& operation) {
+    ExportsGuarded([&] {
+        if (!Report::Ui::InvocationCanRun(name)) {
+            return;
+        }
+        Report::Ui::TStartDialog start;
+        operation(start);
+    });
 }
 
 } // namespace
@@ -88,27 +101,30 @@ void _RegisterGetIVKessenPageImage(HostSpareFunc function, void* context) {
     });
 }
 
-// The other invocation modes (editor, template preview and print, page print)
-// come with the report editor; until then they return at once and the host's
-// record stays untouched.
-void _InvokeFoliosetStart(ReportObject) {}
-void _InvokeTemplatePreview(ReportObject) {}
-void _InvokeTemplatePrint(ReportObject) {}
-
-// The host's page stream as a report of one picture page per recording, in
-// the preview dialog until it is closed. A stream the reader refuses shows
-// nothing.
-void _InvokeDynamicPreview(ReportObject pages) {
-    ExportsGuarded([&] {
-        Report::Engine::TReport report = Report::Engine::TReport::New();
-        if (!Report::Engine::BuildMetafilePages(report, pages)) {
-            return;
-        }
-        Report::Ui::TReportPreviewDialog dialog(report, Report::Custom::HostWindow());
-        dialog.exec();
-    });
+void _InvokeFoliosetStart(ReportObject report) {
+    ExportsInvoke("_InvokeFoliosetStart",
+                  [&](Report::Ui::TStartDialog& s) { s.EditReport(report); });
 }
 
-void _InvokeDynamicPrint(ReportObject) {}
+void _InvokeTemplatePreview(ReportObject report) {
+    ExportsInvoke("_InvokeTemplatePreview",
+                  [&](Report::Ui::TStartDialog& s) { s.OutputTemplate(report, 1); });
+}
+
+void _InvokeTemplatePrint(ReportObject report) {
+    ExportsInvoke("_InvokeTemplatePrint",
+                  [&](Report::Ui::TStartDialog& s) { s.OutputTemplate(report, 0); });
+}
+
+// The host's page stream as a report of one picture page per recording.
+void _InvokeDynamicPreview(ReportObject pages) {
+    ExportsInvoke("_InvokeDynamicPreview",
+                  [&](Report::Ui::TStartDialog& s) { s.PreviewDynamicReport(pages); });
+}
+
+void _InvokeDynamicPrint(ReportObject pages) {
+    ExportsInvoke("_InvokeDynamicPrint",
+                  [&](Report::Ui::TStartDialog& s) { s.PrintDynamicReport(pages); });
+}
 
 } // extern "C"

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewWidget>
@@ -238,7 +239,6 @@ TEST(BoundContentTest, TheContentComesBackWhenTheMiddleStepFails) {
     EXPECT_TRUE(report.SameContent(before));
 }
 
-
 // A recording of a filled rectangle.
 std::string Recording(int width) {
     QPicture picture;
@@ -266,12 +266,17 @@ TEST_F(MetafilePagesTest, DynamicPreviewShowsOnePagePerRecordingAndRefusesABadSt
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(pages, 2);
 
-    // A count above the pages present: nothing is shown.
+    // A count above the pages present: no preview, an error box instead.
     std::string cut = stream.substr(0, stream.size() - 1);
+    int errors = 0;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++errors;
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             ++previews;
             dialog->reject();
         }
@@ -280,6 +285,7 @@ TEST_F(MetafilePagesTest, DynamicPreviewShowsOnePagePerRecordingAndRefusesABadSt
     _InvokeDynamicPreview(Record(cut));
     QApplication::processEvents();
     EXPECT_EQ(previews, 1);
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace reportlib_metafilepages_test_file

@@ -1,6 +1,7 @@
 #include "reportlib/ui/reporteditorwindow.h"
 
 #include "reportlib/engine/reportfile.h"
+#include "reportlib/ui/adddialog.h"
 #include "reportlib/ui/hostinfo.h"
 #include "reportlib/ui/reportdesigner.h"
 #include "reportlib/ui/reportpreview.h"
@@ -75,6 +76,10 @@ TReportEditorWindow::TReportEditorWindow(Engine::TReport& report, QWidget* paren
     form.PreviewService = [window](Custom::TReportEditorForm& f) { PreviewReport(f, window); };
     form.OutputService = [window](Custom::TReportEditorForm& f, bool print) {
         OutputReport(f, print, window);
+    };
+    form.AddDialogService = [window](Custom::TReportEditorForm& f, Custom::TAddDialogForm kind,
+                                     Engine::TReportObject* object) {
+        RunAddDialog(f, window, kind, object);
     };
     designer_->Events().Show = [&form] { form.FormShow(); };
 }
