@@ -1,5 +1,6 @@
 #include "cadview/ui/framecadview.h"
 
+#include "cadview/ui/draftpicturedraw.h"
 #include "core/colorsetting.h"
 
 #include <QScrollBar>
@@ -9,8 +10,10 @@ TFrameCadView::TFrameCadView(QWidget* owner)
     : TFrameCadView(owner, std::make_unique<TCadViewControl>(nullptr, TRect(0, 0, 100, 100))) {}
 
 TFrameCadView::TFrameCadView(QWidget* owner, std::unique_ptr<TCadViewControl> control)
-    : TdkFrameMousing(owner), control_(std::move(control)) {
+    : TdkFrameMousing(owner), picturePainter_(std::make_unique<TQtDraftPicturePainter>()),
+      control_(std::move(control)) {
     setObjectName("FrameCadView");
+    control_->GetDrawer().SetPicturePainter(picturePainter_.get());
     BufferedPaint = true;
     control_->RequestRepaint = [this] { update(); };
     OnPaint = [this](QObject*) {

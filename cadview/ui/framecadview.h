@@ -13,6 +13,7 @@
 
 class QScrollBar;
 class QWheelEvent;
+class TDraftPicturePainter;
 
 class TFrameCadView : public TdkFrameMousing {
     Q_OBJECT
@@ -36,5 +37,7 @@ protected:
 private:
     void Scroll(QScrollBar* bar, TScrollCode code, bool horizontal);
 
+    // Draws the document's picture underlays on the frame's canvas.
+    std::unique_ptr<TDraftPicturePainter> picturePainter_;
     std::unique_ptr<TCadViewControl> control_;
 };

@@ -34,6 +34,7 @@ namespace Cad::DraftPicture {
 
 namespace {
 
+#if VSM_WITH_WEBENGINE
 // A script text literal of any text.
 QString ScriptLiteral(const std::string& text) {
     const QString value = QString::fromStdString(text);
@@ -49,6 +50,7 @@ QString ScriptLiteral(const std::string& text) {
     }
     return out + "\"";
 }
+#endif
 
 #if VSM_WITH_WEBENGINE
 // Only the page file may be shown: links and scripts cannot lead away from

@@ -19,12 +19,12 @@ namespace Cad::DraftPicture {
 
 namespace {
 
+#if VSM_WITH_WEBENGINE
 void ShowWarningTimeout() {
     Message::GetMessageSink().ShowMessage(UnescapeNewlines(Translation::Texts().MapBrowser.WarningTimeout),
                                           Message::mtWarning, {Message::mbOK});
 }
 
-#if VSM_WITH_WEBENGINE
 TMapBrowserForm*& TheForm() {
     static TMapBrowserForm* form = nullptr;
     return form;

@@ -4,6 +4,7 @@
 
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "cadview/ui/framecadview.h"
 #include "document/kage.h"
 #include "sitetools/ui/draftpicturelistform.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
@@ -78,6 +79,10 @@ TEST_F(MainFormPictures, APngLoadedScaledDeletedAndBroughtBack) {
     // To scale in the model: 400 x 300 pixels are 20 x 15 m.
     EXPECT_DOUBLE_EQ(placed.GetWidth(), 20.0);
     EXPECT_DOUBLE_EQ(placed.GetHeight(), 15.0);
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        QApplication::processEvents();
+        window->Frame3dCad->grab().toImage().save(QString::fromUtf8(folder) + "/mainform_mappicture.png");
+    }
 
     list->ConfirmDelete = [] { return true; };
     TdkCustomListForm& base = *list;
