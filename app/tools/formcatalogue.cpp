@@ -127,6 +127,7 @@
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "economics/ui/formexpenseitemlist.h"
+#include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/formtotaloption.h"
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/formquotation.h"
@@ -568,6 +569,10 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormExpenseItemList",
          [](C&, W* w) {
              return Own(new Economy::InitialCost::TFormExpenseItemList(w, &Scratch().currency, {}));
+         }},
+        {"TCost_Accounting_frm",
+         [](C& c, W* w) {
+             return Own(new TCost_Accounting_frm(w, &c.GetEcono(), nullptr, nullptr, nullptr));
          }},
         {"TFormTotalOption",
          [](C&, W* w) { return Own(new Economy::InitialCost::TFormTotalOption(w)); }},

@@ -277,7 +277,7 @@ void TMainForm::BuildMenus() {
     AddItem(power, "ShowReportItem", "帳票(&R)");
 
     QMenu* economy = AddMenu(nullptr, "Economy_menu", "経済性計算(&C)");
-    AddItem(economy, "CostConfigItem", "コスト設定(&S)");
+    AddItem(economy, "CostConfigItem", "コスト設定(&S)", [this] { CostConfigItemClick(); });
     AddItem(economy, "LoadConfigItem", "負荷電力量設定(&L)", [this] { LoadConfigItemClick(); });
     AddItem(economy, "ChargeTypeSettingItem", "電気料金契約プラン(&P)");
     AddItem(economy, "EcoGraphConfigItem", "グラフ設定(&G)");
@@ -405,7 +405,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnPowerReport", "帳票");
     AddButton("TBtnPowerReportConfig", "帳票設定");
     // The economy page.
-    AddButton("TBtnCostConfig", "コスト設定");
+    AddButton("TBtnCostConfig", "コスト設定", [this] { CostConfigItemClick(); });
     AddButton("TBtnLoadConfig", "負荷設定", [this] { LoadConfigItemClick(); });
     AddButton("TBtnEcoGraphConfig", "グラフ設定");
     AddButton("TBtnEcoCal", "計算");

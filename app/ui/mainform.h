@@ -134,6 +134,8 @@ public:
     void CurrencyItemClick();
     // The load and price dialog; OK runs the economics again.
     void LoadConfigItemClick();
+    // The costs dialog on the economics model; OK runs the economy again.
+    void CostConfigItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     // The power settings dialog in its standard-settings mode; OK saves the

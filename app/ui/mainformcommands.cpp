@@ -15,6 +15,11 @@
 #include "core/programstate.h"
 #include "core/textutil.h"
 #include "core/ui/filefilters.h"
+#include "core/ui/print.h"
+#include "document/facilityinformation.h"
+#include "document/kage.h"
+#include "economics/equipmentextractor.h"
+#include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
@@ -281,6 +286,23 @@ void TMainForm::CurrencyItemClick() {
         RepaintEconomyPages();
     }
     core_.WriteSettingFile();
+}
+
+void TMainForm::CostConfigItemClick() {
+    if (!core_.IsDocumentOpen()) {
+        return;
+    }
+    const TEquipmentExtractor extractor(core_.GetDocument(), &core_.GetWatt(), core_.PhotonData);
+    Common::Print::TPrinter printer;
+    printer.SetTitle(Translation::TransString().GetVesmiraIni()->PrintTitle.QuotationEditor);
+    TCost_Accounting_frm dialog(this, &core_.GetEcono(),
+                                core_.GetDocument()->FacilityInformation.get(), &extractor,
+                                &printer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    core_.RunEconomy();
+    RepaintEconomyPages();
 }
 
 } // namespace App

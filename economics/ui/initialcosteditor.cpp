@@ -117,8 +117,17 @@ QWidget* TInitialCostDelegate::createEditor(QWidget* parent, const QStyleOptionV
             line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         line->installEventFilter(const_cast<TInitialCostDelegate*>(this));
+        open_ = line;
     }
     return widget;
+}
+
+void TInitialCostDelegate::CommitOpenEditor() {
+    if (QWidget* editor = open_) {
+        open_ = nullptr;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void TInitialCostDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
@@ -325,6 +334,7 @@ void TInitialCostEditor::Initialize() {
 }
 
 void TInitialCostEditor::StoreItems() {
+    delegate_->CommitOpenEditor();
     if (nameBox_ && NameBoxHasFocus()) {
         ComboBoxInitCostGridExit();
     }

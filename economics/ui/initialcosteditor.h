@@ -78,12 +78,15 @@ public:
                       const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // An open cell editor's text committed and the editor closed.
+    void CommitOpenEditor();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TInitialCostEditor& editor_;
+    mutable QPointer<QWidget> open_;
 };
 
 class TInitialCostEditor : public QObject {
