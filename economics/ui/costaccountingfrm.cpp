@@ -308,7 +308,7 @@ void TCost_Accounting_frm::BuildLoanTab() {
     LblLoanKind = MakeLabel(g, "LblLoanKind", "ローン種別", kCaption, 111, 150);
     CbxLoanKind = new QComboBox(g);
     CbxLoanKind->setObjectName(QStringLiteral("CbxLoanKind"));
-    CbxLoanKind->setGeometry(kEdit, 110, 130, 22);
+    CbxLoanKind->setGeometry(kEdit, 110, 210, 22);
     MakeLabel(g, "LblTotalPayment", "返済総額", kCaption, 139, 150);
     LEdtTotalPayment = MakeEdit(g, "LEdtTotalPayment", kEdit, 138, 130);
     LEdtTotalPayment->setReadOnly(true);
@@ -397,6 +397,12 @@ void TCost_Accounting_frm::FormShow() {
     SGrdRunningSumCost->setColumnWidth(1, 161);
     SGrdRunningSumCost->SetCells(0, 0, texts.YearCost + tag);
     SGrdRunningSumCost->SetCells(0, 1, texts.MonthCost + tag);
+    // Captions longer than the column (translations) widen it and the grid.
+    FitGridCell(SGrdRunningSumCost, 0, 0, 0, 360, 0, 0, QStringLiteral("  "));
+    FitGridCell(SGrdRunningSumCost, 0, 1, 0, 360, 0, 0, QStringLiteral("  "));
+    SGrdRunningSumCost->resize(SGrdRunningSumCost->columnWidth(0) +
+                                   SGrdRunningSumCost->columnWidth(1) + 4,
+                               SGrdRunningSumCost->height());
     SGrdRunningSumCost->setCurrentCell(-1, -1);
     intervalNames_ = {texts.EveryMonth, texts.EveryYear};
 

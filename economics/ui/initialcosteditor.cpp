@@ -312,12 +312,28 @@ void TInitialCostEditor::Initialize() {
         header->resizeSection(c, first[c]);
     }
     const QFontMetrics metrics(header->font());
-    for (int c = 0; c < GA::kColumnCount - 1; ++c) {
-        const int text =
+    std::array<int, GA::kColumnCount> need{};
+    for (int c = 0; c < GA::kColumnCount; ++c) {
+        need[static_cast<std::size_t>(c)] =
             metrics.horizontalAdvance(QString::fromStdString(table_->Grid().Cell(c, 0))) + 4 + 8;
-        if (header->sectionSize(c) < text) {
-            header->resizeSection(c, text);
+    }
+    for (int c = 0; c < GA::kColumnCount - 1; ++c) {
+        if (header->sectionSize(c) < need[static_cast<std::size_t>(c)]) {
+            header->resizeSection(c, need[static_cast<std::size_t>(c)]);
         }
+    }
+    // Longer headers (translations) would leave the amount column too narrow
+    // for its own: the other columns give what they have beyond their texts.
+    int used = 0;
+    for (int c = 0; c < GA::kColumnCount - 1; ++c) {
+        used += header->sectionSize(c);
+    }
+    int deficit = need[GA::AmountColumn] - (kWidthTotal - used);
+    for (int c = 0; c < GA::kColumnCount - 1 && deficit > 0; ++c) {
+        const int spare = header->sectionSize(c) - need[static_cast<std::size_t>(c)];
+        const int take = std::min(std::max(spare, 0), deficit);
+        header->resizeSection(c, header->sectionSize(c) - take);
+        deficit -= take;
     }
     resizing_ = false;
     FitLastColumn(view->verticalScrollBar()->isVisible());
@@ -515,6 +531,9 @@ void TInitialCostEditor::SyncNameBox() {
     if (nameBox_ && !NameBoxHasFocus()) {
         nameBoxRow_ = current.row() + 1;
         nameBox_->setEditText(QString::fromStdString(table_->Grid().Cell(0, nameBoxRow_)));
+        if (nameBox_->lineEdit()) {
+            nameBox_->lineEdit()->setCursorPosition(0); // a long name shows its start
+        }
     }
 }
 

@@ -10,9 +10,14 @@
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
 #include "economics/ui/ecofukadenfrm.h"
+#include "economics/econo.h"
+#include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "model/buttaimanager.h"
 #include "core/programstate.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
 #include "localisation/ui/stdcontrols.h"
@@ -1076,6 +1081,61 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
                   form->Btn_Cancel->click();
               });
     EXPECT_EQ(shown, QStringLiteral("1200.00"));
+}
+
+// On the house sample with a day's yield: a loan and a running cost confirmed
+// in the costs dialog move the payback; Cancel changes nothing.
+TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
+    const std::string data = VSM_DATA_DIR;
+    window->OpenDocumentFile(QString::fromStdString(data + "/samples/house.vsm"));
+    ASSERT_TRUE(core.IsDocumentOpen());
+    ASSERT_TRUE(ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core.ModuleDatabase));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.tmy3Folder = data + "/TMY3";
+    core.GetDocument()->SetSetubi(site);
+    THeadlessRunDisplay display(nullptr);
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+    TEcono& econo = core.GetEcono();
+    TInitialCostItem modules;
+    modules.Number = 1;
+    modules.Name = "modules";
+    modules.Amount = "2000";
+    econo.SystemCost.InitialCosts = {modules};
+    core.RunEconomy();
+    const int32_t before = econo.PaybackMonths;
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, TEcono::kNoPayback);
+    ASSERT_TRUE(Item("CostConfigItem")->isEnabled());
+
+    const TSystemCost stored = econo.SystemCost;
+    const QString cancelled = WithModal([&] { Trigger("CostConfigItem"); }, [](QWidget* modal) {
+        auto* form = qobject_cast<TCost_Accounting_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->ChkUseLoan->click();
+        form->LEdtLoanMoney->setText(QStringLiteral("1000"));
+        form->LEdtLoanMoneyExit();
+        form->BtnCancel->click();
+    });
+    EXPECT_EQ(cancelled, QStringLiteral("Cost_Accounting_frm"));
+    EXPECT_EQ(econo.SystemCost, stored);
+    EXPECT_EQ(econo.PaybackMonths, before);
+
+    WithModal([&] { Trigger("CostConfigItem"); }, [](QWidget* modal) {
+        auto* form = qobject_cast<TCost_Accounting_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->ChkUseLoan->click();
+        form->LEdtLoanMoney->setText(QStringLiteral("1000"));
+        form->LEdtLoanMoneyExit();
+        form->SGrdRunningCost->setCurrentCell(1, 1);
+        form->SGrdRunningCost->SetCells(1, 1, "2");
+        form->SGrdRunningCost->setCurrentCell(2, 0);
+        form->BtnOK->click();
+    });
+    EXPECT_TRUE(econo.SystemCost.LoanUsed);
+    EXPECT_DOUBLE_EQ(econo.SystemCost.Loan.GetAmount(), 1000);
+    ASSERT_EQ(econo.SystemCost.RunningCosts.size(), 10u);
+    EXPECT_DOUBLE_EQ(econo.SystemCost.RunningCosts[0].Amount, 2);
+    EXPECT_GT(econo.PaybackMonths, before);
 }
 
 } // namespace
