@@ -117,6 +117,11 @@ public:
         }
         QStyledItemDelegate::setModelData(editor, model, index);
     }
+    // The alignment the grid gives the cell, as its own delegate does.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = form_.SGrdRunningCost->CellAlignment(index.column(), index.row());
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (qobject_cast<QComboBox*>(watched)) {
             return false; // the selector stays open; its keys are the form's
