@@ -298,11 +298,9 @@ void TMainForm::CostConfigItemClick() {
     TCost_Accounting_frm dialog(this, &core_.GetEcono(),
                                 core_.GetDocument()->FacilityInformation.get(), &extractor,
                                 &printer);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    if (dialog.exec() == QDialog::Accepted) {
+        RecalculateEconomy();
     }
-    core_.RunEconomy();
-    RepaintEconomyPages();
 }
 
 } // namespace App
