@@ -206,6 +206,7 @@ void TFszEditor::UpdateControls() {
     }
 
     UpdateModuleLabels();
+    UpdateRoofShapeLabels();
     c.Texts["Lbl_module_type"] = fsz_info->input_type == 0 ? texts.ModuleInput : texts.ModuleInput2;
     const UnitConverter::TUnitConverter& units = GlobalUnitConverter();
     c.Texts["Lbl_mdl_unit"] = "1P = " + units.LengthToString(fsz_info->module_unit) +

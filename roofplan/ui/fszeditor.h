@@ -36,6 +36,7 @@ class TDraftPicturePainter;
 class TF_Panel;
 class TFusezu;
 class THouse;
+class THus_child;
 class TPlanItem;
 class TYanemen;
 class Tbuttai;
@@ -52,6 +53,8 @@ struct TFszControls {
     std::map<std::string, bool> Visible;
     std::map<std::string, bool> Checked;
     std::map<std::string, std::string> Texts;
+    // Labels that show a roof-shape picture (roofshapebuttons.h), -1 none.
+    std::map<std::string, int> Pictures;
 
     // False for a name not set.
     bool IsEnabled(const std::string& name) const;
@@ -233,6 +236,50 @@ public:
     virtual void SelectAtPointer();
     virtual bool HitTestItems(TPoint2 p);
 
+    // ---- editor commands (fszeditorcommands.cpp) ----
+    // The item kind's name: 5 roofs, 6 roof face, 7 modules, 8 dormers,
+    // 9 chimneys, 10 no-install areas; empty for any other code.
+    std::string GetKindName(int kind) const;
+    // Every item of the kind (5: everything) deleted in one step, asking
+    // Msg5 first when ask is set.
+    virtual void DeleteItemsOfKind(int kind, bool ask);
+    // The deletion menu's command: asks, and the roofs' deletion ends an
+    // input that needs them.
+    void DeleteKind(int kind);
+    // The underlay pictures and the DXF underlay deleted in one step.
+    void DeleteUnderlays();
+    enum TDisplay {
+        kShowRoofs,
+        kShowModules,
+        kShowObstacles,
+        kShowInstallable,
+        kShowDimensions,
+        kShowUnderlay,
+        kShowMapPictures
+    };
+    // A display switch as a settings command, so undo switches it back.
+    void SetDisplay(TDisplay which, bool on);
+    // factor below 1 zooms in, above 1 out, about the centre or a plan
+    // point; the limits say so (Msg7, Msg8, Msg9) and keep the view.
+    void ZoomAtCentre(double factor);
+    void ZoomAt(double factor, TPoint2 at);
+    // A wheel delta: |delta| x 0.001 + 1, positive zooming in, about the
+    // pointer.
+    void WheelZoom(int delta);
+    // The roof-shape dialog on the house (with the wings' shape when
+    // subRoof), applied in one step with the house rebuilt; false on Cancel.
+    bool EditRoofShape(bool subRoof);
+    // The eaves dialog on wing i, applied in one step with the house rebuilt.
+    bool EditEaves(int index);
+    // The markers of the house and its wings, plan points.
+    std::vector<TPoint2> HouseMarkers() const;
+    // What the window opens for them: the dialog's copy on OK.
+    std::function<bool(const THouse& house, bool subRoof, THouse& edited, std::string& caption)>
+        OnEditRoofShape;
+    std::function<bool(const THus_child& wing, int32_t defaultShape, THus_child& edited,
+                       std::string& caption)>
+        OnEditEaves;
+
     // ---- state the window and the input modes work on ----
     TPlanViewport view;
     TPlanCommandState input;
@@ -269,7 +316,12 @@ protected:
     virtual void DrawCursorMarker(TDvkCanvas& canvas);
     // The cursor marker shows during rectangle and outline input.
     bool ShowsCursorMarker() const;
-    virtual void UpdateRoofShapeLabels() {}
+    virtual void UpdateRoofShapeLabels();
+    // Items on faces the first roof no longer has, deleted last to first.
+    void DeleteItemsOnVanishedFaces();
+    // A press on the roof-shape or an eaves marker while the roof is
+    // picked: its dialog; true when the press was on a marker.
+    bool PressOnMarker();
     void UpdateModuleLabels();
     // The left press of MouseDown: the pick, then the point of the input.
     void LeftClick();

@@ -487,6 +487,9 @@ void TFszEditor::SelectAtPointer() {
         }
         return;
     }
+    if (PressOnMarker()) {
+        return;
+    }
     // A press inside the picked item keeps it; elsewhere the pick ends.
     if (pick.ItemPlate && pick.ItemPlate->ContainsWithMargin(pointer_point) >= 0) {
         return;

@@ -105,9 +105,11 @@ void TFszEditor::PaintRoofs(TDvkCanvas& canvas) {
         return;
     }
     const std::vector<TYane*> roofs = fusezu->GetYaneList();
+    const std::vector<TPoint2> markers = HouseMarkers();
     for (std::size_t i = 0; i < roofs.size(); ++i) {
         roofs[i]->Draw(canvas, planView,
-                       pick.IsPicked(TPlanCommandState::kRoof, static_cast<int32_t>(i)), nullptr);
+                       pick.IsPicked(TPlanCommandState::kRoof, static_cast<int32_t>(i)),
+                       i == 0 ? &markers : nullptr);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/fszentotufrm.h"
+#include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
+#include "roofplan/ui/roofshapebuttons.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +35,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QPixmap>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -122,6 +127,11 @@ void TFszPlanBox::mouseReleaseEvent(QMouseEvent* event) {
     editor_.MouseUp(fszinputfrm_events::ButtonOf(event->button()), p.x(), p.y());
 }
 
+void TFszPlanBox::wheelEvent(QWheelEvent* event) {
+    editor_.WheelZoom(event->angleDelta().y());
+    event->accept();
+}
+
 void TFszPlanBox::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt sends this in place of the second press of a double click.
     if (event->button() == Qt::LeftButton) {
@@ -196,6 +206,7 @@ void TFsz_Input_frm::Build() {
         accept();
     });
     connect(stop, &QAction::triggered, this, &QDialog::reject);
+    BuildMenus();
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -265,6 +276,51 @@ void TFsz_Input_frm::Build() {
     ApplyControls();
     RefreshUndoButtons();
     LayoutPlanArea();
+}
+
+void TFsz_Input_frm::BuildMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const char* text) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromUtf8(name));
+        return a;
+    };
+    const auto menu = [this](const char* name, const char* text) {
+        QMenu* m = MainMenu->addMenu(QString::fromUtf8(text));
+        m->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    QMenu* edit = menu("Menu_edit", "編集(&E)");
+    item(edit, "Menu_undo", "元に戻す(&B)")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    item(edit, "Menu_redo", "やり直し(&R)")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QMenu* view = menu("Menu_view", "表示(&V)");
+    item(view, "Menu_big", "拡大(&I)");
+    item(view, "Menu_small", "縮小(&O)");
+    view->addSeparator();
+    for (const auto& [name, text] :
+         {std::pair{"Menu_disp_yane", "屋根(&Y)"}, std::pair{"Menu_disp_module", "太陽電池モジュール(&M)"},
+          std::pair{"Menu_disp_shogai", "障害物(&B)"}, std::pair{"Menu_disp_mdlarea", "設置可能領域(&A)"},
+          std::pair{"Menu_disp_sunpo", "寸法(&S)"}, std::pair{"Menu_disp_line", "下絵(&D)"},
+          std::pair{"Menu_disp_3DCad", "地図画像"}}) {
+        item(view, name, text)->setCheckable(true);
+    }
+    QMenu* input = menu("MenuItem3", "入力(&I)");
+    item(input, "Menu_yane_input", "屋根(&R)");
+    item(input, "Menu_module_input", "太陽電池モジュール(&M)");
+    item(input, "Menu_demado_input", "ドーマー(屋根窓)(&O)");
+    item(input, "Menu_entotu_input", "煙突(&C)");
+    item(input, "Menu_shogai_input", "設置禁止エリア(&B)");
+    QMenu* kill = menu("Menu_kill", "消去(&D)");
+    item(kill, "Menu_kill_all", "全消去(&A)");
+    kill->addSeparator();
+    item(kill, "Menu_kill_yane", "屋根(&R)");
+    item(kill, "Menu_kill_module", "太陽電池モジュール(&M)");
+    item(kill, "Menu_kill_demado", "ドーマー(屋根窓)(&O)");
+    item(kill, "Menu_kill_entotu", "煙突(&C)");
+    item(kill, "Menu_kill_shogai", "設置禁止エリア(&B)");
+    item(kill, "DXFD1", "下絵(&D)");
+    QMenu* roof = menu("Menu_yane", "屋根(&R)");
+    item(roof, "Menu_yane_settei", "屋根形状設定(&R)");
 }
 
 QToolButton* TFsz_Input_frm::MakeToolButton(const char* name, const char* text) {
@@ -368,6 +424,79 @@ void TFsz_Input_frm::BindEditor() {
         return EditFace(faceIndex, edited);
     };
     Zumen->OnPress = [this] { ScrollBarH->setFocus(); };
+    editor_->OnEditRoofShape = [this](const THouse& house, bool subRoof, THouse& edited,
+                                      std::string& caption) {
+        const TFusezu_info& info = editor_->Plan().info;
+        TFsz_roof_frm dialog(this, house, info.module_unit, info.input_type == 1, subRoof);
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        edited = dialog.WorkingCopy();
+        caption = dialog.Caption();
+        return true;
+    };
+    editor_->OnEditEaves = [this](const THus_child& wing, int32_t defaultShape,
+                                  THus_child& edited, std::string& caption) {
+        const TFusezu_info& info = editor_->Plan().info;
+        TFsz_Noki_frm dialog(this, info.input_type == 1, info.module_unit, defaultShape, wing);
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        edited = dialog.WorkingCopy();
+        caption = dialog.Caption();
+        return true;
+    };
+    const auto on = [this](const char* name, std::function<void()> run) {
+        QAction* a = findChild<QAction*>(QString::fromUtf8(name));
+        wired_.insert(name);
+        connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+            run();
+            ApplyControls();
+            Zumen->update();
+        });
+    };
+    on("Menu_undo", [this] { findChild<QToolButton*>(QStringLiteral("tbt_undo"))->click(); });
+    on("Menu_redo", [this] { findChild<QToolButton*>(QStringLiteral("tbt_redo"))->click(); });
+    on("Menu_big", [this] { editor_->ZoomAtCentre(5.0 / 6.0); });
+    on("Menu_small", [this] { editor_->ZoomAtCentre(1.2); });
+    on("Menu_kill_all", [this] { editor_->DeleteAll(); });
+    on("DXFD1", [this] { editor_->DeleteUnderlays(); });
+    on("Menu_yane_settei", [this] { editor_->EditRoofShape(true); });
+    for (const auto& [name, kind] :
+         {std::pair{"Menu_kill_yane", TPlanCommandState::kRoof},
+          std::pair{"Menu_kill_module", TPlanCommandState::kModuleArray},
+          std::pair{"Menu_kill_demado", TPlanCommandState::kDormer},
+          std::pair{"Menu_kill_entotu", TPlanCommandState::kChimney},
+          std::pair{"Menu_kill_shogai", TPlanCommandState::kNoInstallArea}}) {
+        const int k = kind;
+        on(name, [this, k] { editor_->DeleteKind(k); });
+    }
+    for (const auto& [name, mode] :
+         {std::pair{"Menu_yane_input", TPlanCommandState::kRoof},
+          std::pair{"Menu_module_input", TPlanCommandState::kModuleArray},
+          std::pair{"Menu_demado_input", TPlanCommandState::kDormer},
+          std::pair{"Menu_entotu_input", TPlanCommandState::kChimney},
+          std::pair{"Menu_shogai_input", TPlanCommandState::kNoInstallArea}}) {
+        const int m = mode;
+        on(name, [this, m] { editor_->SetInputMode(m); });
+    }
+    for (const auto& [name, which] :
+         {std::pair{"Menu_disp_yane", TFszEditor::kShowRoofs},
+          std::pair{"Menu_disp_module", TFszEditor::kShowModules},
+          std::pair{"Menu_disp_shogai", TFszEditor::kShowObstacles},
+          std::pair{"Menu_disp_mdlarea", TFszEditor::kShowInstallable},
+          std::pair{"Menu_disp_sunpo", TFszEditor::kShowDimensions},
+          std::pair{"Menu_disp_line", TFszEditor::kShowUnderlay},
+          std::pair{"Menu_disp_3DCad", TFszEditor::kShowMapPictures}}) {
+        QAction* a = findChild<QAction*>(QString::fromUtf8(name));
+        const TFszEditor::TDisplay w = which;
+        on(name, [this, a, w] { editor_->SetDisplay(w, a->isChecked()); });
+    }
+    wired_.insert({"tbt_big", "tbt_small"});
+    connect(findChild<QToolButton*>(QStringLiteral("tbt_big")), &QToolButton::clicked, this,
+            [this] { editor_->ZoomAtCentre(5.0 / 6.0); });
+    connect(findChild<QToolButton*>(QStringLiteral("tbt_small")), &QToolButton::clicked, this,
+            [this] { editor_->ZoomAtCentre(1.2); });
     for (const auto& [name, mode] :
          {std::pair{"tbt_yane", TPlanCommandState::kRoof},
           std::pair{"tbt_module", TPlanCommandState::kModuleArray},
@@ -416,7 +545,9 @@ void TFsz_Input_frm::ApplyControls() {
     for (const auto& [name, enabled] : c.Enabled) {
         // Labels show their state; commands only once their handler is here.
         const bool on = enabled && (wired_.count(name) > 0 || name.rfind("Lbl_", 0) == 0);
-        if (QWidget* w = widget(name)) {
+        if (auto* menu = findChild<QMenu*>(QString::fromStdString(name))) {
+            menu->menuAction()->setEnabled(enabled);
+        } else if (QWidget* w = widget(name)) {
             w->setEnabled(on);
         } else if (QAction* a = action(name)) {
             a->setEnabled(on);
@@ -425,6 +556,9 @@ void TFsz_Input_frm::ApplyControls() {
     for (const auto& [name, visible] : c.Visible) {
         if (const auto tool = toolActions_.find(name); tool != toolActions_.end()) {
             tool->second->setVisible(visible);
+        } else if (auto* menu = findChild<QMenu*>(QString::fromStdString(name))) {
+            // A menu shows and hides as its entry in the menu bar.
+            menu->menuAction()->setVisible(visible);
         } else if (QWidget* w = widget(name)) {
             w->setVisible(visible);
         } else if (QAction* a = action(name)) {
@@ -445,8 +579,20 @@ void TFsz_Input_frm::ApplyControls() {
         }
     }
     Zumen->setCursor(editor_->input.Active ? Qt::CrossCursor : Qt::ArrowCursor);
+    for (const auto& [name, picture] : c.Pictures) {
+        if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) {
+            if (shapePictures_.empty()) {
+                shapePictures_ = LoadRoofShapePictures();
+            }
+            if (picture >= 0 && picture < static_cast<int>(shapePictures_.size())) {
+                label->setPixmap(shapePictures_[static_cast<std::size_t>(picture)]);
+            } else {
+                label->clear();
+            }
+        }
+    }
     // Never-built commands stay disabled.
-    for (const char* name : {"tbt_big", "tbt_small", "Btn_auto_set_module"}) {
+    for (const char* name : {"Btn_auto_set_module"}) {
         if (QWidget* w = widget(name)) {
             w->setEnabled(false);
         }
@@ -457,10 +603,12 @@ void TFsz_Input_frm::ApplyControls() {
 }
 
 void TFsz_Input_frm::RefreshUndoButtons() {
-    findChild<QToolButton*>(QStringLiteral("tbt_undo"))
-        ->setEnabled(editor_->com_manager->GetUndoCount() > 0);
-    findChild<QToolButton*>(QStringLiteral("tbt_redo"))
-        ->setEnabled(editor_->com_manager->GetRedoCount() > 0);
+    const bool undo = editor_->com_manager->GetUndoCount() > 0;
+    const bool redo = editor_->com_manager->GetRedoCount() > 0;
+    findChild<QToolButton*>(QStringLiteral("tbt_undo"))->setEnabled(undo);
+    findChild<QToolButton*>(QStringLiteral("tbt_redo"))->setEnabled(redo);
+    findChild<QAction*>(QStringLiteral("Menu_undo"))->setEnabled(undo);
+    findChild<QAction*>(QStringLiteral("Menu_redo"))->setEnabled(redo);
 }
 
 void TFsz_Input_frm::LayoutPlanArea() {

@@ -18,8 +18,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QAction;
+class QPixmap;
 class QFrame;
 class QLabel;
 class QMenuBar;
@@ -48,6 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 public:
     // Before a press is handled: the window takes the keyboard focus where
@@ -87,6 +90,7 @@ protected:
 
 private:
     void Build();
+    void BuildMenus();
     QToolButton* MakeToolButton(const char* name, const char* text);
     void BuildSidePanel();
     void BindEditor();
@@ -107,6 +111,7 @@ private:
     // The names whose handlers this window runs; others stay disabled.
     std::set<std::string> wired_;
     std::map<std::string, QAction*> toolActions_;
+    std::vector<QPixmap> shapePictures_;
 
     QMenuBar* MainMenu = nullptr;
     QToolBar* ToolBar = nullptr;

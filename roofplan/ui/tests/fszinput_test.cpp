@@ -1,6 +1,8 @@
 #include "roofplan/ui/fszeditor.h"
 
 #include "core/command.h"
+#include "core/textutil.h"
+#include "localisation/formattext.h"
 #include "core/tests/recordingsink.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
@@ -303,6 +305,194 @@ TEST(FszInput, EveryItemIsOneStepAndUndoingAllRestoresThePlan) {
     }
     EXPECT_EQ(f.PlanBytes(), start);
     EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FszCommands, KindNamesAndWheelZoom) {
+    TInputFixture f;
+    const auto& items = Translation::Texts().Items;
+    EXPECT_EQ(f.editor.GetKindName(6), items.Yanemen);
+    EXPECT_EQ(f.editor.GetKindName(8), items.Domer);
+    EXPECT_EQ(f.editor.GetKindName(11), "");
+    const double height = f.editor.view.view_height;
+    f.editor.WheelZoom(120);
+    EXPECT_NEAR(f.editor.view.view_height, height / 1.12, 1e-9);
+    f.editor.WheelZoom(-120);
+    EXPECT_NEAR(f.editor.view.view_height, height, 1e-9);
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+TEST(FszCommands, ZoomLimits) {
+    TInputFixture f;
+    TFusezu_info& info = f.editor.Plan().info;
+    info.grid_color1 = info.back_color + 1;
+    const double s = 400.0 / f.editor.view.view_height;
+    // A grid cell of exactly 10 pixels: no zooming out.
+    info.grid_unit_x = info.grid_unit_y = 10.0 / s / info.GetUnitLength();
+    const double height = f.editor.view.view_height;
+    f.editor.ZoomAtCentre(1.2);
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text, UnescapeNewlines(Translation::Texts().Fusezu.Msg7));
+    EXPECT_EQ(f.messages.Shown()[0].type, Message::mtInformation);
+    EXPECT_EQ(f.editor.view.view_height, height);
+    info.grid_unit_x = info.grid_unit_y = 0.5;
+    // A view 0.5 m high: s is twice the box's height, no zooming in.
+    f.editor.view.SetWindow(0.0, 1.0, 0.0, 0.5);
+    f.editor.view.Fit(600, 400);
+    f.editor.ZoomAtCentre(5.0 / 6.0);
+    ASSERT_EQ(f.messages.Shown().size(), 2u);
+    EXPECT_EQ(f.messages.Shown()[1].text, Translation::Texts().Fusezu.Msg9);
+    EXPECT_NEAR(f.editor.view.view_height, 0.5, 1e-12);
+    // Zooming in about a point keeps it where it was.
+    f.editor.view.SetWindow(-5.0, 25.0, -4.0, 16.0);
+    f.editor.view.Fit(600, 400);
+    f.editor.ZoomAt(0.5, TPoint2(5.0, 6.0));
+    EXPECT_NEAR(f.editor.view.view_ymin, 1.0, 1e-9);
+    EXPECT_NEAR(f.editor.view.view_height, 10.0, 1e-9);
+}
+
+TEST(FszCommands, DeletingAKindIsOneStepAndTheRoofsEndTheInput) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kDormer);
+    f.Click({1, 1});
+    f.Click({2, 2});
+    f.Click({3, 1});
+    f.Click({4, 2});
+    ASSERT_EQ(f.editor.GetDormerCount(), 2);
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    f.messages.Answer(Message::mrNo);
+    f.editor.DeleteKind(TPlanCommandState::kDormer);
+    EXPECT_EQ(f.editor.GetDormerCount(), 2) << "No keeps them";
+    f.messages.Answer(Message::mrYes);
+    f.editor.DeleteKind(TPlanCommandState::kDormer);
+    EXPECT_EQ(f.editor.GetDormerCount(), 0);
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    const auto& strings = Translation::Texts();
+    EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(),
+              strings.Undo.Del + strings.Undo.All + strings.Items.Domer);
+    EXPECT_EQ(f.messages.Shown().back().text,
+              Localisation::FormatText(strings.Fusezu.Msg5, strings.Items.Domer));
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.GetDormerCount(), 2) << "every dormer back in one step";
+
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    ASSERT_TRUE(f.editor.input.Active);
+    f.messages.Answer(Message::mrYes);
+    f.editor.DeleteKind(TPlanCommandState::kRoof);
+    EXPECT_EQ(f.editor.Plan().items.size(), 0u);
+    EXPECT_FALSE(f.editor.input.Active) << "no module input without a roof";
+}
+
+TEST(FszCommands, DisplaySwitchesAreUndone) {
+    TInputFixture f;
+    EXPECT_TRUE(f.editor.Controls().IsChecked("Menu_disp_yane"));
+    f.editor.SetDisplay(TFszEditor::kShowRoofs, false);
+    EXPECT_FALSE(f.editor.Plan().info.disp_yane);
+    EXPECT_FALSE(f.editor.Controls().IsChecked("Menu_disp_yane"));
+    const auto& strings = Translation::Texts();
+    EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(), strings.Undo.Set + strings.Undo.Display);
+    f.editor.com_manager->Undo();
+    f.editor.UpdateControls();
+    EXPECT_TRUE(f.editor.Plan().info.disp_yane);
+    EXPECT_TRUE(f.editor.Controls().IsChecked("Menu_disp_yane"));
+}
+
+// A point well inside face i of the first roof.
+TPoint2 InsideFace(TFszEditor& editor, int i) {
+    const Tplate& outline = *editor.Plan().GetYane(0)->GetYanemen(i)->outline;
+    TPoint2 c(0, 0);
+    for (int k = 0; k < outline.GetPointCount(); ++k) {
+        c.x += outline.GetViewPoint(k).x / outline.GetPointCount();
+        c.y += outline.GetViewPoint(k).y / outline.GetPointCount();
+    }
+    return c;
+}
+
+TEST(FszCommands, ARoofShapeWithFewerFacesTakesTheItemsOfTheVanishedOnesInItsStep) {
+    TInputFixture f;
+    f.house->Plan.roof_shape = HUS_YOSEMUNE;
+    f.editor.House().Plan.roof_shape = HUS_YOSEMUNE;
+    f.GableRoof();
+    ASSERT_EQ(f.editor.Plan().GetYane(0)->GetYanemenCount(), 4);
+    for (int face : {0, 2, 3}) {
+        const TPoint2 c = InsideFace(f.editor, face);
+        ASSERT_TRUE(f.editor.AddChimney({c.x - 0.2, c.y - 0.2}, {c.x + 0.2, c.y + 0.2})) << face;
+    }
+    const std::string before = f.PlanBytes();
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    int opened = 0;
+    f.editor.OnEditRoofShape = [&](const THouse& house, bool subRoof, THouse& edited,
+                                   std::string& caption) {
+        ++opened;
+        EXPECT_FALSE(subRoof) << "from the marker";
+        edited = house;
+        edited.SetRoofShape(HUS_KIRITUMA);
+        caption = "shape";
+        return true;
+    };
+    // The roof picked, then a press 5 pixels from its marker.
+    const TPoint inside = f.Pixel({1, 1});
+    f.editor.MouseDown(TFszEditor::kLeftButton, inside.x, inside.y);
+    ASSERT_TRUE(f.editor.pick.Active);
+    const TPoint marker = f.Pixel(f.editor.House().OutlineCentre);
+    f.editor.MouseDown(TFszEditor::kLeftButton, marker.x + 5, marker.y - 5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(f.editor.Plan().GetYane(0)->GetYanemenCount(), 2);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 1) << "the chimneys of faces 2 and 3 went";
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(),
+              Translation::Texts().Undo.Edit + "shape");
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.PlanBytes(), before);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 3);
+}
+
+std::string HouseRecord(const THouse& house) {
+    return RoofplanTest::Written([&](HBINFILE file) { house.Write(file); });
+}
+
+TEST(FszCommands, AnEavesEditAndARebuildUndoneRestoreTheHouse) {
+    auto house = FszTest::LHouse();
+    ASSERT_FALSE(house->SubRoofs.empty());
+    const Tpv database = FszTest::Database();
+    TFszEditor editor(*house, &database, FszTest::Defaults());
+    const std::string start = HouseRecord(editor.House());
+    editor.OnEditEaves = [](const THus_child& wing, int32_t, THus_child& edited,
+                            std::string& caption) {
+        edited = wing;
+        edited.OwnEaves = true;
+        edited.SetEaveWidth1(1.5);
+        edited.SetRoofShape(HUS_YOSEMUNE);
+        caption = "eaves";
+        return true;
+    };
+    ASSERT_TRUE(editor.EditEaves(0));
+    EXPECT_EQ(editor.House().SubRoofs[0].EaveWidth1, 1.5);
+    const std::string edited = HouseRecord(editor.House());
+    EXPECT_NE(edited, start);
+    // The roof redrawn as a plain rectangle: the house has no wings then,
+    // and its wings are made anew when that is undone; the eaves step still
+    // addresses its wing.
+    TYane rectangle;
+    rectangle.Assign(editor.Plan().GetYane(0));
+    std::vector<TPoint2> outline = {{0, 0}, {0, 6}, {15, 6}, {15, 0}, {0, 0}};
+    ASSERT_TRUE(rectangle.SetOutline(outline));
+    editor.com_manager->BeginGroup();
+    editor.com_manager->Execute(NewComSetPlanItem(
+        editor.Plan(), editor.Plan().IndexOfItem(editor.Plan().GetYane(0)), rectangle));
+    ASSERT_TRUE(editor.RebuildHouseFromRoof());
+    editor.com_manager->EndGroup("rebuild");
+    EXPECT_NE(editor.House().SubRoofs.size(), house->SubRoofs.size());
+    editor.com_manager->Undo();
+    EXPECT_EQ(HouseRecord(editor.House()), edited);
+    editor.com_manager->Undo();
+    EXPECT_EQ(HouseRecord(editor.House()), start);
+    editor.com_manager->Redo();
+    EXPECT_EQ(HouseRecord(editor.House()), edited);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/locale.h"
 #include "roofplan/tests/recordfile.h"
 #include "roofplan/ui/fszdemadofrm.h"
+#include "roofplan/ui/fszrooffrm.h"
+#include "roofplan/ui/roofshapebuttons.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
@@ -406,7 +408,8 @@ TEST_F(FszInputForm, DrawingWithThePointerEveryItemIsOneStepOfTheHistory) {
         EXPECT_EQ(f.Editor().GetChimneyCount(), 1);
         EXPECT_EQ(f.Editor().GetNoInstallAreaCount(), 1);
         EXPECT_EQ(f.Editor().GetModuleCount(), 3);
-        EXPECT_FALSE(f.findChild<QLabel*>("Lbl_px_p")->text().startsWith("---"));
+        EXPECT_FALSE(f.findChild<QLabel*>("Lbl_px_p")->text().startsWith("---"))
+            << f.Editor().Controls().Text("Lbl_px_p");
         EXPECT_EQ(f.findChild<QWidget*>("Zumen")->cursor().shape(), Qt::CrossCursor);
         // Right button: the module input ends.
         auto* box = f.findChild<QWidget*>(QStringLiteral("Zumen"));
@@ -434,6 +437,53 @@ TEST_F(FszInputForm, DrawingWithThePointerEveryItemIsOneStepOfTheHistory) {
         EXPECT_TRUE(sink.Shown().empty());
         f.findChild<QPushButton*>("Btn_Cancel")->click();
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FszInputForm, MenusSwitchTheDisplayAndOpenTheRoofShapeInOneStep) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    RunModal(form, "", [&](TFsz_Input_frm& f) {
+        QAction* roofs = f.findChild<QAction*>(QStringLiteral("Menu_disp_yane"));
+        ASSERT_TRUE(roofs->isChecked());
+        roofs->trigger();
+        EXPECT_FALSE(f.Editor().Plan().info.disp_yane);
+        EXPECT_FALSE(roofs->isChecked());
+        f.findChild<QToolButton*>("tbt_undo")->click();
+        EXPECT_TRUE(f.Editor().Plan().info.disp_yane);
+        EXPECT_TRUE(roofs->isChecked()) << "undo checks the menu again";
+
+        const double height = f.Editor().view.view_height;
+        f.findChild<QAction*>(QStringLiteral("Menu_big"))->trigger();
+        EXPECT_NEAR(f.Editor().view.view_height, height * 5.0 / 6.0, 1e-9);
+
+        QTimer::singleShot(0, &f, [] {
+            auto* dialog = dynamic_cast<TFsz_roof_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->ToolBar1->isEnabled()) << "the menu edits the wings' shape too";
+            UiGrab::Save(dialog->grab(), "fsz_roof_from_menu.png");
+            dialog->Tlbt_2->click();
+            dialog->Btn_OK->click();
+        });
+        f.findChild<QAction*>(QStringLiteral("Menu_yane_settei"))->trigger();
+        EXPECT_EQ(f.House().GetRoofShape(), HUS_YOSEMUNE);
+        EXPECT_EQ(f.Editor().Plan().GetYane(0)->GetYanemenCount(), 4) << "a hip roof";
+        EXPECT_EQ(f.findChild<QLabel*>("Lbl_yane")->text().toStdString(),
+                  Translation::Texts().Fusezu.RoofMain + Translation::Texts().House.Hip);
+        EXPECT_FALSE(f.findChild<QLabel*>("Img_yane")->pixmap().isNull() &&
+                     !LoadRoofShapePictures().empty());
+        UiGrab::Save(f.grab(), "fsz_input_hip.png");
+        f.findChild<QToolButton*>("tbt_undo")->click();
+        EXPECT_EQ(f.House().GetRoofShape(), HUS_KIRITUMA);
+        EXPECT_EQ(f.Editor().Plan().GetYane(0)->GetYanemenCount(), 2);
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
+    EXPECT_TRUE(sink.Shown().empty());
 }
 
 } // namespace
