@@ -235,6 +235,9 @@ public:
     // cells, chimneys, dormers, no-install areas, the roof).
     virtual void SelectAtPointer();
     virtual bool HitTestItems(TPoint2 p);
+    // The drop of a grip drag (fszeditordrag.cpp): the picked item moved or
+    // reshaped to q in one step when it still fits; false when nothing changed.
+    virtual bool ApplyDrag(TPoint2 q);
 
     // ---- editor commands (fszeditorcommands.cpp) ----
     // The item kind's name: 5 roofs, 6 roof face, 7 modules, 8 dormers,
@@ -322,6 +325,10 @@ protected:
     // A press on the roof-shape or an eaves marker while the roof is
     // picked: its dialog; true when the press was on a marker.
     bool PressOnMarker();
+    // A press on a grip of the picked item (vertex, edge or inside, within
+    // 5 pixels): the drag starts. False on a miss.
+    bool StartGripDrag();
+    bool MoveModule(TPoint2 q);
     void UpdateModuleLabels();
     // The left press of MouseDown: the pick, then the point of the input.
     void LeftClick();

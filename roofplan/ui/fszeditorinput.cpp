@@ -211,8 +211,8 @@ void TFszEditor::MouseUp(int /*button*/, int px, int py) {
     }
     pointer_point = ScreenToPlan(px, py);
     cursor_point = SnapPoint(pointer_point);
-    pick.Active = false;
-    pick.Mode = TPlanCommandState::kNone;
+    ApplyDrag(cursor_point);
+    ClearPick();
     pick.Step = 0;
     drag.End();
     drag_active = false;

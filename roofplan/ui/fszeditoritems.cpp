@@ -490,10 +490,14 @@ void TFszEditor::SelectAtPointer() {
     if (PressOnMarker()) {
         return;
     }
-    // A press inside the picked item keeps it; elsewhere the pick ends.
-    if (pick.ItemPlate && pick.ItemPlate->ContainsWithMargin(pointer_point) >= 0) {
+    if (pick.Step == 1 && StartGripDrag()) {
+        Invalidate();
         return;
     }
+    // A press off the grips ends the pick.
     ClearPick();
+    drag.End();
+    drag_active = false;
+    UndoChanged();
     Invalidate();
 }

@@ -496,3 +496,95 @@ TEST(FszCommands, AnEavesEditAndARebuildUndoneRestoreTheHouse) {
 }
 
 } // namespace
+
+namespace {
+
+// Picks at a plan point, then drags from `from` to `to` with the left button.
+void Drag(TInputFixture& f, TPoint2 pickAt, TPoint2 from, TPoint2 to) {
+    const TPoint a = f.Pixel(pickAt);
+    f.editor.MouseDown(TFszEditor::kLeftButton, a.x, a.y);
+    f.editor.MouseUp(TFszEditor::kLeftButton, a.x, a.y);
+    const TPoint b = f.Pixel(from);
+    f.editor.MouseDown(TFszEditor::kLeftButton, b.x, b.y);
+    const TPoint c = f.Pixel(to);
+    f.editor.MouseMove(TFszEditor::kLeftButton, c.x, c.y);
+    f.editor.MouseUp(TFszEditor::kLeftButton, c.x, c.y);
+}
+
+TEST(FszPicking, HitOrderAndHiddenKinds) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    f.Click({6, 8});
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    ASSERT_EQ(f.editor.GetModuleCount(), 1);
+    const Tplate& cell = *f.editor.Plan().GetPanel(0)->cells[0].plan_plate;
+    const TPoint2 mid((cell.GetMinX() + cell.GetMaxX()) / 2, (cell.GetMinY() + cell.GetMaxY()) / 2);
+    // A chimney over the module: the cell is picked first.
+    ASSERT_TRUE(f.editor.AddChimney({mid.x - 0.2, mid.y - 0.2}, {mid.x + 0.2, mid.y + 0.2}));
+    EXPECT_TRUE(f.editor.HitTestItems(mid));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kModuleArray);
+    f.editor.ClearPick();
+    f.editor.Plan().info.disp_module = false;
+    EXPECT_TRUE(f.editor.HitTestItems(mid));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kChimney) << "hidden modules are not picked";
+    f.editor.ClearPick();
+    f.editor.Plan().info.disp_shogai = false;
+    EXPECT_TRUE(f.editor.HitTestItems(mid));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kRoof);
+}
+
+TEST(FszPicking, DraggingTheOnlyModuleMovesItsArray) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    f.Click({6, 8});
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    const Tplate& cell = *f.editor.Plan().GetPanel(0)->cells[0].plan_plate;
+    const TPoint2 mid((cell.GetMinX() + cell.GetMaxX()) / 2, (cell.GetMinY() + cell.GetMaxY()) / 2);
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    Drag(f, mid, mid, {4, 7});
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    const TYanemen& face = *f.editor.Plan().GetYane(0)->GetYanemen(f.editor.Plan().GetPanel(0)->face_index);
+    // The drop point as snapped (to the module grid while a cell moves).
+    const TPoint2 expected = face.PlanToTurned(f.editor.cursor_point);
+    EXPECT_NEAR(f.editor.cursor_point.x, 4.0, 1.0);
+    EXPECT_NEAR(f.editor.Plan().GetPanel(0)->origin.x, expected.x, 1e-9);
+    EXPECT_NEAR(f.editor.Plan().GetPanel(0)->origin.y, expected.y, 1e-9);
+    EXPECT_FALSE(f.editor.pick.Active) << "the drop ends the pick";
+}
+
+TEST(FszPicking, RoofDragsKeepTheHouseBuiltFromTheRoof) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    f.Click({2, 1});
+    f.Click({3, 2});
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    const std::string before = f.PlanBytes();
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    // A vertex dragged across the outline: the roof stays as it was.
+    Drag(f, {6, 4}, {0, 0}, {14, 4.5});
+    EXPECT_EQ(f.PlanBytes(), before);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
+    // The right edge moved out: one step, the house rebuilt from it.
+    Drag(f, {6, 4}, {12, 4}, {14, 4});
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_NEAR(f.editor.House().OutlineMax.x, 14.0, 1e-9);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 1);
+    const std::string wider = f.PlanBytes();
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.PlanBytes(), before);
+    EXPECT_NEAR(f.editor.House().OutlineMax.x, 12.0, 1e-9);
+    f.editor.com_manager->Redo();
+    EXPECT_EQ(f.PlanBytes(), wider);
+    // A chimney dragged off its face changes nothing; within it, it moves.
+    const std::size_t now = f.editor.com_manager->GetUndoCount();
+    Drag(f, {2.5, 1.5}, {2.5, 1.5}, {2.5, 30});
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), now);
+    Drag(f, {2.5, 1.5}, {2.5, 1.5}, {3.5, 1.5});
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), now + 1);
+    EXPECT_NEAR(f.editor.Plan().GetEntotu(0)->PlanPlate->GetMinX(), 3.0, 1e-6);
+}
+
+} // namespace
