@@ -8,6 +8,7 @@
 // that it is unavailable and returns 2 with nothing changed.
 
 #include "core/rect.h"
+#include "document/facilityinformation.h"
 #include "model/panelcell.h"
 #include "model/setubi.h"
 
@@ -95,6 +96,30 @@ struct TSetubiDialogArgs {
     Tsetubi Setubi;
 };
 
+// The facility dialog's copies: the site settings, the record with its
+// capacity brought up to the plant, and the plant's capacity text.
+struct TFacilityDialogArgs {
+    Tkage& Document;
+    Tsetubi Setubi;
+    Report::TFacilityInformation Information;
+    std::string CapacityText;
+};
+
+// Lends a record to the document's facility record for the life of the
+// object (a report call that reads the document's record), and puts the
+// document's own record back however the call ends.
+class TFacilityRecordLoan {
+public:
+    TFacilityRecordLoan(Report::TFacilityInformation& target, const Report::TFacilityInformation& lent);
+    ~TFacilityRecordLoan();
+    TFacilityRecordLoan(const TFacilityRecordLoan&) = delete;
+    TFacilityRecordLoan& operator=(const TFacilityRecordLoan&) = delete;
+
+private:
+    Report::TFacilityInformation& target_;
+    Report::TFacilityInformation saved_;
+};
+
 struct TDocumentDialogs {
     // The name of a new object of the kind, checked against the names in use;
     // empty when the user cancelled. Without one no new object can be named.
@@ -116,6 +141,7 @@ struct TDocumentDialogs {
     std::function<int(TCircuitDialogArgs&)> CircuitDialog;
     std::function<int(TSetubiDialogArgs&)> SiteAndWeatherDialog;
     std::function<int(TSetubiDialogArgs&)> PowerSettingsDialog;
+    std::function<int(TFacilityDialogArgs&)> FacilityDialog;
 
     const std::function<int(TObjectDialogArgs&)>& ObjectDialog(TObjectDialogKind kind) const;
 };

@@ -285,6 +285,9 @@ public:
     // OK makes the dialog's copy the document's settings, outside the history.
     int EditSiteAndWeather(int mode);
     int EditPowerSettings(int mode);
+    // The facility dialog on copies of the settings and the record (its
+    // capacity synced first); OK makes them the document's, outside the history.
+    int EditFacilityInformation();
     // Undo/Edit followed directly by the kind text.
     static std::string MakeEditStepName(const std::string& kindText);
     // The index the kind's dialog opened with last; 0 before any.

@@ -3,6 +3,7 @@
 // Cancel mean for the model and the undo history.
 
 #include "document/kage.h"
+#include "document/capacity.h"
 
 #include "core/message.h"
 #include "localisation/transstring.h"
@@ -301,6 +302,28 @@ int Tkage::EditSiteAndWeather(int mode) {
     const int result = Dialogs.SiteAndWeatherDialog(args);
     if (result == kDialogOk) {
         SetSetubi(args.Setubi);
+    }
+    return result;
+}
+
+TFacilityRecordLoan::TFacilityRecordLoan(Report::TFacilityInformation& target,
+                                         const Report::TFacilityInformation& lent)
+    : target_(target), saved_(target) {
+    target_ = lent;
+}
+
+TFacilityRecordLoan::~TFacilityRecordLoan() { target_ = saved_; }
+
+int Tkage::EditFacilityInformation() {
+    if (!Dialogs.FacilityDialog) {
+        return Unavailable();
+    }
+    const std::string capacity = Capacity::FormatCapacityText(GetSystemCapacity());
+    TFacilityDialogArgs args{*this, GetSetubi(), SyncFacilityCapacity(), capacity};
+    const int result = Dialogs.FacilityDialog(args);
+    if (result == kDialogOk) {
+        SetSetubi(args.Setubi);
+        *FacilityInformation = args.Information;
     }
     return result;
 }

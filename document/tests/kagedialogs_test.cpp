@@ -249,6 +249,55 @@ TEST(KageDialogs, AnEntryWithoutItsDialogSaysSoAndChangesNothing) {
     EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 0);
 }
 
+TEST(KageDialogs, FacilityDialogWorksOnCopiesAndOkWritesThemBack) {
+    TRecordingSink sink;
+    Tkage doc;
+    doc.FacilityInformation->SyncCapacity = true;
+    doc.FacilityInformation->SiteCapacity = "10.00";
+    doc.FacilityInformation->ClientName = "before";
+    int calls = 0;
+    doc.Dialogs.FacilityDialog = [&](TFacilityDialogArgs& args) {
+        ++calls;
+        EXPECT_EQ(args.CapacityText, "0.00");  // no PV array
+        EXPECT_EQ(args.Information.SiteCapacity, "0.00");
+        args.Information.ClientName = "after";
+        args.Setubi.SetMetpvYearKind(2);
+        return calls == 1 ? kCancel : kOk;
+    };
+    EXPECT_EQ(doc.EditFacilityInformation(), kCancel);
+    EXPECT_EQ(doc.FacilityInformation->ClientName, "before");
+    EXPECT_EQ(doc.FacilityInformation->SiteCapacity, "0.00");  // synced on every call
+    EXPECT_NE(doc.GetSetubi().GetMetpvYearKind(), 2);
+    EXPECT_EQ(doc.EditFacilityInformation(), kOk);
+    EXPECT_EQ(doc.FacilityInformation->ClientName, "after");
+    EXPECT_EQ(doc.GetSetubi().GetMetpvYearKind(), 2);
+    EXPECT_EQ(doc.GetUndoCount(), 0u);
+}
+
+TEST(KageDialogs, FacilityLoanPutsTheDocumentsRecordBackOnEveryExit) {
+    Report::TFacilityInformation own;
+    own.ClientName = "own";
+    own.Design1Date = "2016/08/03";
+    own.Phone1Type = 1;
+    own.SameEPCo = true;
+    const Report::TFacilityInformation before = own;
+    Report::TFacilityInformation lent;
+    lent.ClientName = "lent";
+    lent.SyncCapacity = true;
+    {
+        TFacilityRecordLoan loan(own, lent);
+        EXPECT_EQ(own, lent);
+        own.SiteCapacity = "12.34";  // what the report's host callback may write
+    }
+    EXPECT_EQ(own, before);
+    try {
+        TFacilityRecordLoan loan(own, lent);
+        throw std::runtime_error("template missing");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(own, before);
+}
+
 } // namespace
 
 }  // namespace document_kagedialogs_test_file
