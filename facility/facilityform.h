@@ -111,6 +111,8 @@ public:
     // The user's typing: a text that differs from the shown one runs the
     // control's change rule; a combo's runs at every call.
     void SetText(TFacilityControl control, const std::string& text);
+    // A text the program sets: as SetText, but a combo runs no rule.
+    void LoadText(TFacilityControl control, const std::string& text);
     void SetIndex(TFacilityControl control, int index);
     void SetChecked(TFacilityControl control, bool checked);  // runs the box's rule
     // A date edit's date, or none for the empty date (also what an invalid
@@ -134,7 +136,6 @@ public:
 private:
     TFacilityControlState& At(TFacilityControl control);
     void TestLength(TFacilityControl control);
-    void LoadText(TFacilityControl control, const std::string& text);
     void CapacityChanged();
     void LoadDate(TFacilityControl control, const std::string& text);
 

@@ -1,3 +1,4 @@
+#include "facility/ui/formfacilityinformation.h"
 #include "app/tools/formcatalogue.h"
 
 #include "app/applicationcore.h"
@@ -303,6 +304,11 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFrameCadMain", [](C&, W* w) { return Own(new TFrameCadMain(w)); }},
         {"TFormCadInspector", [](C&, W* w) { return Own(new TFormCadInspector(w)); }},
         {"TFormCadOption", [](C&, W* w) { return Own(new TFormCadOption(w)); }},
+        {"TFormFacilityInformation",
+         [](C& c, W* w) {
+             return Own(new TFormFacilityInformation(w, Doc(c).GetSetubi(),
+                                                     *Doc(c).FacilityInformation, "0.00"));
+         }},
         {"TFormInputXYZ", [](C&, W* w) { return Own(new TFormInputXYZ(w)); }},
         {"TFormInputXYAngle", [](C&, W* w) { return Own(new TFormInputXYAngle(w)); }},
         {"TFormGroupName",

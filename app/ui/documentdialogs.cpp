@@ -5,6 +5,8 @@
 #include "document/kage.h"
 #include "document/ui/entityeditor.h"
 #include "electrical/ui/circuitconfigfrm.h"
+#include "facility/ui/formfacilityinformation.h"
+#include "reports/ui/reportlibrarycalls.h"
 #include "iv/ui/ivparameterfrm.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
+constexpr int kFacilityTemplateKind = 9;
 
 } // namespace
 
@@ -34,6 +37,24 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
     dialogs.PowerSettingsDialog = [&core, owner](TSetubiDialogArgs& args) {
         return OpenPowerSettingsDialog(owner, args.Mode != 0, args.Setubi, core.GetWatt(),
                                        [&args](const Tsetubi& edited) { args.Setubi = edited; });
+    };
+    dialogs.FacilityDialog = [owner](TFacilityDialogArgs& args) {
+        TFormFacilityInformation form(owner, args.Setubi, args.Information, args.CapacityText);
+        // The report library reads the document's record: lend it the
+        // dialog's values for the one report call.
+        Tkage& document = args.Document;
+        const auto report = [&form, &document](void (*call)(int, bool)) {
+            TFacilityRecordLoan loan(*document.FacilityInformation, form.GetFacilityInformation());
+            call(kFacilityTemplateKind, false);
+        };
+        form.FOnPrint = [report](QWidget*) { report(&Report::Custom::PrintTemplateFile); };
+        form.FOnPreview = [report](QWidget*) { report(&Report::Custom::PreviewTemplateFile); };
+        const int result = form.exec() == QDialog::Accepted ? kOk : kCancel;
+        if (result == kOk) {
+            args.Setubi = form.GetSetubi();
+            args.Information = form.GetFacilityInformation();
+        }
+        return result;
     };
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
     InstallObjectDialogs(document, owner);

@@ -217,6 +217,7 @@ public:
     void MenuItemSectionClick();
     void MenuItemSiteClick();
     void MenuItemAzimuthClick();
+    void FacilityInformationItemClick();
     void InstallationLocationItemClick();
     void ViewPointItemClick();
     void ViewSettingItemClick();

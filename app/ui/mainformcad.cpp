@@ -93,6 +93,9 @@ void TMainForm::BindCadCommands() {
     available_[QStringLiteral("SiteItem")] = [this] {
         return IsBuilt(QStringLiteral("MenuItemSite")) || IsBuilt(QStringLiteral("MenuItemAzimuth"));
     };
+    BindCommand("FacilityInformationItem", [this] { FacilityInformationItemClick(); }, [this] {
+        return Document() && static_cast<bool>(Document()->Dialogs.FacilityDialog);
+    });
     BindCommand("InstallationLocationItem", [this] { InstallationLocationItemClick(); }, [this] {
         return Document() && static_cast<bool>(Document()->Dialogs.SiteAndWeatherDialog);
     });
@@ -457,6 +460,14 @@ void TMainForm::MenuItemAzimuthClick() {
     if (Tkage* document = Document()) {
         document->EditAzimuth();
         Frame3dCad->update();
+    }
+}
+
+void TMainForm::FacilityInformationItemClick() {
+    if (Tkage* document = Document()) {
+        if (document->EditFacilityInformation() == kModalOk) {
+            Frame3dCad->update();
+        }
     }
 }
 

@@ -1,0 +1,119 @@
+#include "facility/ui/formfacilityinformation.h"
+
+#include "core/tests/recordingsink.h"
+#include "core/ui/optionaldateedit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace facility_ui_formfacilityinformation_ui_test_file {
+
+namespace {
+
+using C = Facility::TFacilityControl;
+
+void Grab(QWidget& w, const char* name) {
+    if (const char* folder = std::getenv("VSM_UI_GRAB_DIR")) {
+        w.grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+    }
+}
+
+// The offscreen window is never active, so focus changes are sent directly.
+void Focus(QWidget* widget, QEvent::Type type) {
+    QFocusEvent event(type, Qt::TabFocusReason);
+    QApplication::sendEvent(widget, &event);
+}
+
+QLineEdit* EditOf(TFormFacilityInformation& form, C control) {
+    return static_cast<QLineEdit*>(form.Control(control));
+}
+
+TEST(FormFacilityInformation, OpensOnTheClientPageAndSavesWhatIsTyped) {
+    TRecordingSink sink;
+    Report::TFacilityInformation record;
+    record.Design1Date = "2016-08-03";
+    record.SyncCapacity = true;
+    record.SiteCapacity = "10.00";
+    TFormFacilityInformation form(nullptr, Tsetubi(), record, "12.34");
+    EXPECT_EQ(form.size(), QSize(671, 575));
+    EXPECT_EQ(form.PageControlFacilityInformation->currentWidget(), form.TabSheetClient);
+    EXPECT_EQ(form.PageControlFacilityInformation->count(), 4);
+    EXPECT_FALSE(form.Control(C::EditSiteCapacity)->isEnabled());
+    EXPECT_EQ(EditOf(form, C::EditSiteCapacity)->text(), QStringLiteral("12.34"));
+    auto* date = static_cast<TOptionalDateEdit*>(form.Control(C::JvDateEditDesign1));
+    EXPECT_EQ(date->Date(), QDate(2016, 8, 3));
+    form.show();
+    Grab(form, "facility_client.png");
+    for (QWidget* pageWidget : {form.TabSheetSite, form.TabSheetOM, form.TabSheetManagement}) {
+        form.PageControlFacilityInformation->setCurrentWidget(pageWidget);
+        Grab(form, ("facility_" + pageWidget->objectName().toStdString() + ".png").c_str());
+    }
+    form.PageControlFacilityInformation->setCurrentWidget(form.TabSheetClient);
+
+    QLineEdit* name = EditOf(form, C::EditFacilityName);
+    name->setFocus();
+    name->insert(QStringLiteral("物件A"));
+    QLineEdit* zip = EditOf(form, C::EditClientZipCode);
+    zip->setFocus();
+    QTest::keyClicks(zip, QStringLiteral("600-8216x9"));
+    EXPECT_EQ(zip->text(), QStringLiteral("600-8216"));  // letters and a ninth character refused
+    QLineEdit* phone = EditOf(form, C::EditClientPhone1);
+    Focus(phone, QEvent::FocusIn);
+    QTest::keyClicks(phone, QStringLiteral("03-1234a"));
+    EXPECT_EQ(phone->text(), QStringLiteral("03-1234"));
+    Focus(phone, QEvent::FocusOut);  // leaving the phone field guesses its type
+    EXPECT_EQ(static_cast<QComboBox*>(form.Control(C::ComboBoxClientPhone1))->currentIndex(), 0);
+
+    static_cast<QCheckBox*>(form.Control(C::CheckBoxCapacity))->click();
+    EXPECT_TRUE(form.Control(C::EditSiteCapacity)->isEnabled());
+    date->SetDate(QDate());
+
+    int printed = 0;
+    form.FOnPrint = [&](QWidget* sender) {
+        EXPECT_EQ(sender, form.ButtonPrint);
+        EXPECT_EQ(form.GetFacilityInformation().FacilityName, "物件A");
+        ++printed;
+    };
+    form.ButtonPrint->click();
+    EXPECT_EQ(printed, 1);
+    form.ButtonOk->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const auto& saved = form.GetFacilityInformation();
+    EXPECT_EQ(saved.ClientZipCode, "600-8216");
+    EXPECT_EQ(saved.PhoneNumber1, "03-1234");
+    EXPECT_EQ(saved.Phone1Type, 0);
+    EXPECT_FALSE(saved.SyncCapacity);
+    EXPECT_EQ(saved.Design1Date, "0");
+}
+
+TEST(FormFacilityInformation, OkIsRefusedWhileAFieldIsOverItsLimit) {
+    TRecordingSink sink;
+    Report::TFacilityInformation record;
+    record.ClientName = std::string(201, 'a');
+    TFormFacilityInformation form(nullptr, Tsetubi(), record, "0.00");
+    const QColor base = form.Control(C::EditClient)->palette().color(QPalette::Base);
+    EXPECT_EQ(base, QColor(255, 255, 0));
+    form.show();
+    Grab(form, "facility_client_over_limit.png");
+    form.ButtonOk->click();
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(sink.Shown().size(), 1u);
+    EditOf(form, C::EditClient)->setText(QString(200, QLatin1Char('a')));
+    form.ButtonOk->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+} // namespace facility_ui_formfacilityinformation_ui_test_file
