@@ -1,3 +1,4 @@
+#include "facility/ui/formfacilityinformation.h"
 #include "app/calccommands.h"
 #include "app/documentplots.h"
 #include "app/tests/appfixture.h"
@@ -533,6 +534,25 @@ TEST_F(MainForm, OnlyChangesASaveWouldKeepAreAskedAbout) {
             EXPECT_EQ(Messages().size(), shown + (c.asks ? 1 : 0)) << c.state << " " << name;
         }
     }
+}
+
+TEST_F(MainForm, FacilityInformationIsEditedAndSurvivesSaveAndReopen) {
+    WriteDocument(Work("facility.vsm"));
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("facility.vsm"))));
+    ASSERT_FALSE(core.IsDocumentModified());
+    ASSERT_TRUE(Item("FacilityInformationItem")->isEnabled());
+    const QString opened = WithModal([&] { Trigger("FacilityInformationItem"); }, [](QWidget* modal) {
+        auto* form = static_cast<TFormFacilityInformation*>(modal);
+        static_cast<QLineEdit*>(form->Control(Facility::TFacilityControl::EditClient))
+            ->setText(QStringLiteral("顧客A"));
+        form->ButtonOk->click();
+    });
+    EXPECT_EQ(opened, QStringLiteral("FormFacilityInformation"));
+    EXPECT_EQ(core.GetDocument()->FacilityInformation->ClientName, "顧客A");
+    EXPECT_TRUE(core.IsDocumentModified());  // closing would ask to save
+    ASSERT_TRUE(core.SaveDocument());
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("facility.vsm"))));
+    EXPECT_EQ(core.GetDocument()->FacilityInformation->ClientName, "顧客A");
 }
 
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {
