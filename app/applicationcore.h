@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TPowerChohyo;
@@ -136,6 +137,12 @@ public:
     // economy's largest values (the yearly plot's charge reduction, the
     // recovery plot's savings and cost, the charge plot's three charges).
     void ApplyCurrencyToEconomyGraphs();
+    // The integrated report of the document (the report library's file, kept
+    // as section 23): nothing for a new document, a document without one, or a
+    // section that cannot be read (which is then written back as it was).
+    std::optional<std::string> IntegratedReport() const;
+    // Replaces the report; the section is written anew from the bytes.
+    void SetIntegratedReport(std::string_view bytes);
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 

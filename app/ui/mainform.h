@@ -11,6 +11,7 @@
 // disabled: UpdateMenuStates never enables it.
 
 #include "app/ui/menustate.h"
+#include "core/reportobject.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,6 +52,9 @@ struct TEconomyGraphTables;
 namespace Cad {
 class TCadOptionAccess;
 }
+namespace ReportPictureDrawer {
+struct TPictureRequest;
+}
 
 namespace App {
 
@@ -80,6 +84,19 @@ public:
     // batch requests of the command line) once the event loop runs.
     void FormCreate();
     void FirstIdle();
+
+    // ---- the report library (mainformfolioset.cpp) ----
+    // The eight callbacks with this window as their context, at the first idle
+    // moment before any batch command can call the library.
+    void RegisterFoliosetCallbacks();
+    // A picture the library asks for, by the kind of the request.
+    ReportObject CreateReportPicture(const ReportPictureDrawer::TPictureRequest& request);
+    // The integrated report editor on the document's report, or on the
+    // library's default template when the document holds none.
+    void FoliosetItemClick();
+    // The page orientation the library is told (the editor opens landscape).
+    bool ReportLandscape() const { return reportLandscape_; }
+    void SetReportLandscape(bool landscape) { reportLandscape_ = landscape; }
 
     // ---- lookups by design name ----
     QAction* Item(const QString& name) const;
@@ -362,6 +379,7 @@ private:
     std::set<QString> built_;
     QStringList itemOrder_;
     bool hasPrinter_ = false;
+    bool reportLandscape_ = false;
     bool editingLock_ = false;
     bool locusDisplay_ = false;
     bool timeBarShown_ = false;

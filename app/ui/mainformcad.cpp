@@ -101,6 +101,7 @@ void TMainForm::BindCadCommands() {
     });
     BindCommand("HanshaItem", [] {});
     BindCommand("ViewPointItem", [this] { ViewPointItemClick(); });
+    BindCommand("FoliosetItem", [this] { FoliosetItemClick(); });
     BindCommand("ViewSettingItem", [this] { ViewSettingItemClick(); });
     BindCommand("TitenTimeItem", [this] { TitenTimeItemClick(); });
     BindCommand("MdlColItem", [this] { MdlColItemClick(); });

@@ -59,6 +59,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FirstIdle() {
+    RegisterFoliosetCallbacks();
     core_.FirstIdle();
 }
 
