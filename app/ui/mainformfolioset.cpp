@@ -164,7 +164,6 @@ void TMainForm::RegisterFoliosetCallbacks() {
     _RegisterPassFoliosetFile(&FoliosetHost::HostPassFoliosetFile, context);
     _RegisterGetPrinterSetting(&FoliosetHost::HostGetPrinterSetting, context);
     _RegisterHostInfo(this, nullptr);
-    Report::Custom::SetMainForm(this);
 }
 
 ReportObject TMainForm::CreateReportPicture(const ReportPictureDrawer::TPictureRequest& request) {
