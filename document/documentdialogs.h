@@ -9,6 +9,7 @@
 
 #include "core/rect.h"
 #include "document/facilityinformation.h"
+#include "model/hanshamoni.h"
 #include "model/panelcell.h"
 #include "model/setubi.h"
 
@@ -45,6 +46,15 @@ struct TObjectDialogArgs {
     std::string NewName;
     const TColorSetting* Colors = nullptr;
     const Tpv* Modules = nullptr;
+};
+
+// The check areas of every host, gathered for the check-area dialog, which
+// edits the list in place; its result is 1 (OK), 2 (Cancel: the list is
+// dropped) or 82 (Add: the next face picked makes a new area).
+struct TCheckAreaDialogArgs {
+    Tkage& Document;
+    TCheckAreas& Areas;
+    const TColorSetting* Colors = nullptr;
 };
 
 struct TSectionDialogArgs {
@@ -134,6 +144,7 @@ struct TDocumentDialogs {
     std::function<int(TObjectDialogArgs&)> TreeDialog;
     std::function<int(TObjectDialogArgs&)> SkylineDialog;
     std::function<int(TSectionDialogArgs&)> SectionDialog;
+    std::function<int(TCheckAreaDialogArgs&)> CheckAreaDialog;
     std::function<int(TSiteDialogArgs&)> SiteDialog;
     std::function<int(TAzimuthDialogArgs&)> AzimuthDialog;
     std::function<int(TWizardDialogArgs&)> WizardDialog;

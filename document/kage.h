@@ -273,6 +273,10 @@ public:
     int EditTree(int index, const TColorSetting* colors);
     int EditSkyline(int index, const TColorSetting* colors);
     int EditSection(int index, const Tpv* modules, const TRect& mainWindowBounds);
+    // The check-area dialog on the gathered areas, area `index` shown first.
+    // Unless it was cancelled the list goes back to the hosts as one undo
+    // step; after Add the picking mode is on.
+    int EditCheckAreas(int index, const TColorSetting* colors);
     int EditSite(int index);
     // The azimuth is set after the dialog closed with OK, as one undo step.
     int EditAzimuth();
@@ -387,6 +391,14 @@ public:
     // without areas before or after are left alone. Areas naming no host are
     // dropped. Returns the number of areas given to hosts.
     int DistributeCheckAreas(const TCheckAreas& areas);
+    // The area the check-area dialog shows first (an index into
+    // GatherCheckAreas); the dialog writes back the one it was on.
+    int GetCheckAreaIndex() const { return CheckAreaIndex; }
+    void SetCheckAreaIndex(int index) { CheckAreaIndex = index; }
+    // After the dialog's Add: the next face picked in the CAD view makes a new
+    // check area.
+    bool IsCheckAreaPicking() const { return CheckAreaPicking; }
+    void SetCheckAreaPicking(bool on) { CheckAreaPicking = on; }
 
     // ---- capacity ----
     double GetSystemCapacity() const;
@@ -492,6 +504,8 @@ private:
     int RunKindDialog(TObjectDialogKind kind, int index, const TColorSetting* colors,
                       const Tpv* modules);
     std::array<int, kObjectDialogKinds> editedIndex_{};
+    int CheckAreaIndex = 0;
+    bool CheckAreaPicking = false;
     TModuleDatabaseCallback ModuleDatabaseProvider;
     // Empties the model before a read.
     void ClearForRead();

@@ -198,6 +198,32 @@ int Tkage::EditSection(int index, const Tpv* modules, const TRect& mainWindowBou
                            MakeEditStepName(Cad::Object::GetTypeName(TCadType(CAD_SECTION))));
 }
 
+int Tkage::EditCheckAreas(int index, const TColorSetting* colors) {
+    constexpr int kDialogAdd = 82;
+    if (!Dialogs.CheckAreaDialog) {
+        return Unavailable();
+    }
+    TCheckAreas areas = GatherCheckAreas();
+    SetCheckAreaIndex(index);
+    TCheckAreaDialogArgs args{*this, areas, colors};
+    const int result = Dialogs.CheckAreaDialog(args);
+    if (result == kDialogCancel) {
+        return result;
+    }
+    BeginGroup();
+    try {
+        DistributeCheckAreas(areas);
+    } catch (...) {
+        CancelGroup();
+        throw;
+    }
+    EndGroup(MakeEditStepName(Translation::Texts().Zuzi_Hansha_moni_frm.ReflectionTest));
+    if (result == kDialogAdd) {
+        SetCheckAreaPicking(true);
+    }
+    return result;
+}
+
 int Tkage::EditSite(int index) {
     if (!Dialogs.SiteDialog) {
         return Unavailable();

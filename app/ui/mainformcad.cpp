@@ -370,9 +370,10 @@ int TMainForm::EditObjectOfKind(int kind, int index) {
         const TRect rect{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
         return document->EditSection(index, &modules, rect);
     }
+    case CAD_HANSHA_MONI:
+        return document->EditCheckAreas(index, colors);
     default:
-        // Reflection monitors (8), background data (11, its own issue) and
-        // unknown kinds open nothing.
+        // Background data (11, its own issue) and unknown kinds open nothing.
         return 0;
     }
 }

@@ -110,6 +110,59 @@ void Populate(Tkage& doc) {
     model.Add(screen.release());
 }
 
+// Every host's check areas as stored bytes.
+std::string CheckAreaBytes(const Tkage& doc) {
+    HBINFILE mem = BinOpenMemory();
+    for (const auto* b : doc.GetCadManager().Buildings) {
+        WriteCheckAreas(mem, b->Monitors);
+    }
+    for (const auto* t : doc.GetCadManager().Towers) {
+        WriteCheckAreas(mem, t->Monitors);
+    }
+    std::string bytes(BinMemoryBytes(mem));
+    BinClose(mem);
+    return bytes;
+}
+
+TEST_F(FreeShapeDocument, CheckAreaDialogResultsDecideWhatTheHostsKeep) {
+    Tkage doc;
+    TCadManager& model = doc.GetCadManager();
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    building->Monitors = {WallArea("B_01"), WallArea("B_02")};
+    model.Add(building.release());
+    const std::string before = CheckAreaBytes(doc);
+    int result = 2;
+    int shownFirst = -1;
+    doc.Dialogs.CheckAreaDialog = [&](TCheckAreaDialogArgs& args) {
+        shownFirst = args.Document.GetCheckAreaIndex();
+        args.Areas[0].Name = "renamed";
+        args.Areas[1].CheckOutline.clear();
+        args.Areas.pop_back();
+        return result;
+    };
+    const std::size_t steps = doc.GetUndoCount();
+    // Cancel: the edited list is dropped.
+    EXPECT_EQ(doc.EditCheckAreas(1, nullptr), 2);
+    EXPECT_EQ(shownFirst, 1);
+    EXPECT_EQ(CheckAreaBytes(doc), before);
+    EXPECT_EQ(doc.GetUndoCount(), steps);
+    // OK: one undo step gives the hosts the list.
+    result = 1;
+    EXPECT_EQ(doc.EditCheckAreas(0, nullptr), 1);
+    ASSERT_EQ(doc.GetBuilding(0)->Monitors.size(), 1u);
+    EXPECT_EQ(doc.GetBuilding(0)->Monitors[0].Name, "renamed");
+    EXPECT_EQ(doc.GetUndoCount(), steps + 1);
+    EXPECT_FALSE(doc.IsCheckAreaPicking());
+    doc.Undo(1);
+    EXPECT_EQ(CheckAreaBytes(doc), before);
+    // Add: stored as for OK, then the next face picked makes an area.
+    result = 82;
+    EXPECT_EQ(doc.EditCheckAreas(0, nullptr), 82);
+    EXPECT_EQ(doc.GetBuilding(0)->Monitors.size(), 1u);
+    EXPECT_TRUE(doc.IsCheckAreaPicking());
+}
+
 } // namespace
 
 TEST_F(FreeShapeDocument, ADiscAScreenAndACheckAreaSaveBackByteIdentically) {

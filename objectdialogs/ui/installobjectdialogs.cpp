@@ -10,6 +10,7 @@
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "objectdialogs/ui/zuzihanshamonifrm.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "objectdialogs/ui/formskyline.h"
 
@@ -72,6 +73,10 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         TZuzi_Bill_frm form(parent, args.Colors, args.Document, args.Modules);
         form.FNewName = args.NewName;
         return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+    };
+    dialogs.CheckAreaDialog = [parent](TCheckAreaDialogArgs& args) {
+        TZuzi_Hansha_moni_frm form(parent, args.Colors, args.Areas, args.Document);
+        return form.ShowModal();
     };
     dialogs.SkylineDialog = [parent](TObjectDialogArgs& args) {
         TFormSkyline form(parent, args.Colors, &args.Document);

@@ -193,7 +193,13 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     Item("TreeItem")->trigger();
     EXPECT_EQ(opened, 0);
 
-    EXPECT_EQ(window->EditObjectOfKind(CAD_HANSHA_MONI, 0), 0);
+    int checkAreasShown = -1;
+    Document().Dialogs.CheckAreaDialog = [&](TCheckAreaDialogArgs& args) {
+        checkAreasShown = args.Document.GetCheckAreaIndex();
+        return 2;
+    };
+    EXPECT_EQ(window->EditObjectOfKind(CAD_HANSHA_MONI, 4), 2);
+    EXPECT_EQ(checkAreasShown, 4);
     EXPECT_EQ(window->EditObjectOfKind(99, 0), 0);
     EXPECT_EQ(window->EditObjectOfKind(CAD_TREE, 3), 1);
     EXPECT_EQ(opened, 3);

@@ -1,0 +1,185 @@
+#include "objectdialogs/checkareas.h"
+
+#include "core/unitconverter.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ObjectDialogs {
+
+namespace {
+namespace checkareas_detail {
+
+constexpr double kFaceUnsetBelow = 29999.9996;
+
+std::string TrimNameBlanks(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32) {
+        ++first;
+    }
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+std::optional<double>& CoordinateSlot(TCheckAreaCoordinates& stored, int col, int index) {
+    auto& cells = col == 1 ? stored.X : stored.Y;
+    if (static_cast<std::size_t>(index) >= cells.size()) {
+        stored.X.resize(static_cast<std::size_t>(index) + 1);
+        stored.Y.resize(static_cast<std::size_t>(index) + 1);
+    }
+    return cells[static_cast<std::size_t>(index)];
+}
+
+// "#0.00" in metres; the length unit's own form otherwise.
+std::string CheckAreaCellText(double v) {
+    const auto& units = GlobalUnitConverter();
+    if (!units.IsMetric()) {
+        return units.LengthToString(v);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+} // namespace checkareas_detail
+} // namespace
+
+using namespace checkareas_detail;
+
+TOutlineGridConfig CheckAreaGridConfig(const IGridCells& grid) {
+    return {std::max(0, grid.RowCount() - 1), -kCheckAreaLimit, kCheckAreaLimit,
+            -kCheckAreaLimit,                 kCheckAreaLimit,  kCheckAreaMinSquaredDistance};
+}
+
+int CheckAreaGridRows(const Thansha_moni& area) {
+    return static_cast<int>(area.CheckOutline.size()) + 3;
+}
+
+void CheckAreaToGrid(const Thansha_moni& area, IGridCells& grid) {
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        grid.SetCell(0, row, std::to_string(row));
+        std::string x;
+        std::string y;
+        if (static_cast<std::size_t>(row - 1) < area.CheckOutline.size()) {
+            const TPoint2& p = area.CheckOutline[static_cast<std::size_t>(row - 1)];
+            x = CheckAreaCellText(p.x);
+            y = CheckAreaCellText(p.y);
+        }
+        grid.SetCell(1, row, x);
+        grid.SetCell(2, row, y);
+    }
+}
+
+void GridToCheckArea(const IGridCells& grid, Thansha_moni& area) {
+    area.CheckOutline.clear();
+    for (const TOutlineGridPoint& p : CompleteOutlineRows(grid, CheckAreaGridConfig(grid))) {
+        area.CheckOutline.emplace_back(p.x, p.y);
+    }
+}
+
+void TCheckAreaCoordinates::Load(const Thansha_moni& area) {
+    X.clear();
+    Y.clear();
+    for (const TPoint2& p : area.CheckOutline) {
+        X.emplace_back(p.x);
+        Y.emplace_back(p.y);
+    }
+}
+
+void CommitCheckAreaCell(IGridCells& grid, TCheckAreaCoordinates& stored, int col, int row) {
+    if (col < 1 || col > 2 || row < 1 || row >= grid.RowCount()) {
+        return;
+    }
+    std::optional<double>& slot = CoordinateSlot(stored, col, row - 1);
+    if (grid.Cell(col, row).empty()) {
+        slot.reset();
+        return;
+    }
+    double value = 0.0;
+    if (ReadOutlineCell(grid, col, row, value) && std::abs(value) <= kCheckAreaLimit) {
+        slot = value;
+        grid.SetCell(col, row, CheckAreaCellText(value));
+    } else {
+        grid.SetCell(col, row, slot ? CheckAreaCellText(*slot) : std::string());
+    }
+}
+
+TOutlineGridCheck CheckCheckAreaGrid(const IGridCells& grid) {
+    return CheckOutlineGrid(grid, CheckAreaGridConfig(grid));
+}
+
+TCheckAreaName CheckCheckAreaName(const TCheckAreas& areas, const std::string& name,
+                                  int ignoreIndex) {
+    if (TrimNameBlanks(name).empty()) {
+        return TCheckAreaName::Empty;
+    }
+    if (Platform::Codec::EncodedLength(name) > kCheckAreaNameBytes) {
+        return TCheckAreaName::TooLong;
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (static_cast<int>(i) != ignoreIndex && areas[i].Name == name) {
+            return TCheckAreaName::Taken;
+        }
+    }
+    return TCheckAreaName::Passed;
+}
+
+std::string CheckAreaNameText(TCheckAreaName check) {
+    const auto& texts = Translation::Texts();
+    switch (check) {
+    case TCheckAreaName::Passed:
+        return {};
+    case TCheckAreaName::Empty:
+        return texts.CAD_Name.InputName;
+    case TCheckAreaName::TooLong:
+        return texts.Zuzi_Hansha_moni_frm.WithinHundred;
+    case TCheckAreaName::Taken:
+        return texts.CAD_Name.SameName;
+    }
+    return {};
+}
+
+std::string ProposeCheckAreaCopyName(const TCheckAreas& areas, const std::string& base) {
+    std::string name;
+    for (int n = 1; n <= kMaxCheckAreas; ++n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", n);
+        name = base + "-" + number;
+        const bool taken = std::any_of(areas.begin(), areas.end(),
+                                       [&name](const Thansha_moni& a) { return a.Name == name; });
+        if (!taken) {
+            break;
+        }
+    }
+    return name;
+}
+
+int CheckAreaStartIndex(int documentIndex, std::size_t count) {
+    return documentIndex < 0 || static_cast<std::size_t>(documentIndex) >= count ? 0
+                                                                                 : documentIndex;
+}
+
+double FitCheckAreaFrameSize(const Thansha_moni* area) {
+    if (!area) {
+        return kCheckAreaFrameDefaultSize;
+    }
+    bool any = false;
+    double largest = 0.0;
+    for (const TPoint2& p : area->FaceOutline) {
+        if (p.x > kFaceUnsetBelow || p.y > kFaceUnsetBelow) {
+            break;
+        }
+        largest = any ? std::max({largest, p.x, p.y}) : std::max(p.x, p.y);
+        any = true;
+    }
+    return any ? 1.5 * largest : kCheckAreaFrameDefaultSize;
+}
+
+} // namespace ObjectDialogs
