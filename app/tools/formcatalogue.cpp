@@ -86,6 +86,7 @@
 #include "sitetools/ui/formtreesavename.h"
 #include "sitetools/ui/wattcadform.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
+#include "objectdialogs/ui/zuzihanshamonifrm.h"
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
 #include "reports/ui/ecochohyofrm.h"
@@ -392,6 +393,20 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TZuzi_Free_frm",
          [](C& c, W* w) { return Own(new TZuzi_Free_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Hansha_moni_frm",
+         [](C& c, W* w) {
+             // One area on an 8 m x 3 m wall.
+             static TCheckAreas areas = [] {
+                 Tplate wall;
+                 wall.SetPoints({{0, 0, 0}, {0, 0, 3}, {8, 0, 3}, {8, 0, 0}});
+                 Thansha_moni area;
+                 area.SetFromFace(wall, 0.0);
+                 area.Name = "Wall-001";
+                 area.CheckOutline = {{1, 1}, {1, 2}, {3, 2}, {3, 1}};
+                 return TCheckAreas{area};
+             }();
+             return Own(new TZuzi_Hansha_moni_frm(w, &Scratch().colours, areas, Doc(c)));
+         }},
         {"TZuzi_Bill_frm",
          [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},
         // Shading.
