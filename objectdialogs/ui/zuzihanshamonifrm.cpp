@@ -95,12 +95,12 @@ void TZuzi_Hansha_moni_frm::Build() {
     using namespace DialogControls;
     H_moni_cmb = new QComboBox(this);
     H_moni_cmb->setObjectName(QStringLiteral("H_moni_cmb"));
-    H_moni_cmb->setGeometry(10, 10, 250, 24);
+    H_moni_cmb->setGeometry(10, 10, 170, 24);
     connect(H_moni_cmb, &QComboBox::activated, this, [this](int index) { SelectArea(index); });
-    H_moni_Add_btn = MakeButton(this, "H_moni_Add_btn", "追加", 270, 10, 40);
-    H_moni_Chg_btn = MakeButton(this, "H_moni_Chg_btn", "変更", 313, 10, 40);
-    H_moni_Cpy_btn = MakeButton(this, "H_moni_Cpy_btn", "コピー", 356, 10, 44);
-    H_moni_Del_btn = MakeButton(this, "H_moni_Del_btn", "削除", 403, 10, 40);
+    H_moni_Add_btn = MakeButton(this, "H_moni_Add_btn", "追加", 185, 10, 60);
+    H_moni_Chg_btn = MakeButton(this, "H_moni_Chg_btn", "変更", 248, 10, 62);
+    H_moni_Cpy_btn = MakeButton(this, "H_moni_Cpy_btn", "コピー", 313, 10, 62);
+    H_moni_Del_btn = MakeButton(this, "H_moni_Del_btn", "削除", 378, 10, 65);
     connect(H_moni_Add_btn, &QPushButton::clicked, this, [this] { H_moni_Add_btnClick(); });
     connect(H_moni_Chg_btn, &QPushButton::clicked, this, [this] { H_moni_Chg_btnClick(); });
     connect(H_moni_Cpy_btn, &QPushButton::clicked, this, [this] { H_moni_Cpy_btnClick(); });
