@@ -3,7 +3,10 @@
 #include "core/binfile.h"
 #include "core/folders.h"
 #include "core/programstate.h"
+#include "platform/files.h"
 #include "platform/locale.h"
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -109,9 +112,12 @@ bool WritePowerPriceFiles(const std::vector<TCompanyPowerPrice>& tables,
         }
     }
 
-    // Both files are complete before either replaces its predecessor.
-    HBINFILE residential =
-        BinCreateForSave(companytariff_detail::SettingsFile(Tariff::kResidentialFileName));
+    // Both files are complete before either replaces its predecessor, and
+    // they are replaced both or neither: when the industrial file cannot take
+    // its place, the residential file it would have matched is put back.
+    const std::string residentialName =
+        companytariff_detail::SettingsFile(Tariff::kResidentialFileName);
+    HBINFILE residential = BinCreateForSave(residentialName);
     if (!residential) {
         return false;
     }
@@ -123,9 +129,19 @@ bool WritePowerPriceFiles(const std::vector<TCompanyPowerPrice>& tables,
     }
     Tariff::WriteResidentialFile(residential, companies);
     Tariff::WriteIndustryFile(industry, companies, counts);
+    std::string previous;
+    const bool hadPrevious = Platform::Files::ReadWholeFile(residentialName, previous);
     if (!BinCommit(residential)) {
         BinDiscard(industry);
         return false;
     }
-    return BinCommit(industry);
+    if (BinCommit(industry)) {
+        return true;
+    }
+    if (hadPrevious) {
+        Platform::Files::WriteFileAtomically(residentialName, previous);
+    } else {
+        std::remove(residentialName.c_str());
+    }
+    return false;
 }

@@ -115,8 +115,9 @@ bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company
 // as the files hold them now, with each given table replacing its company's
 // (the i-th counts belong to the i-th table; at most 30 each). A company not
 // given keeps its tables and its counts. Each file goes to a temporary file
-// that replaces the old one only when complete; false when a file could not
-// be written (the files already there are then as they were).
+// that replaces the old one only when both are complete, and the two replace
+// their predecessors together; false when a file could not be written (the
+// files already there are then as they were).
 bool WritePowerPriceFiles(const std::vector<TCompanyPowerPrice>& tables,
                           const std::vector<int>& seasonPlanCounts,
                           const std::vector<int>& seasonTimePlanCounts);

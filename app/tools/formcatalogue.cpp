@@ -133,6 +133,7 @@
 #include "economics/ui/formtotaloption.h"
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/formquotation.h"
+#include "economics/ui/frmden.h"
 #include "economics/ui/yearlyinputfrm.h"
 #include "economics/quotationbridge.h"
 #include "economics/quotationlib.h"
@@ -582,6 +583,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W*) { return Own(new TFormCurrencySetting(nullptr, false, &c.GetEcono())); }},
         {"TEco_Fukaden_frm",
          [](C& c, W* w) { return Own(new TEco_Fukaden_frm(w, &c.GetEcono())); }},
+        {"Tfrm_den", [](C& c, W* w) { return Own(new Tfrm_den(w, c.GetEcono())); }},
         {"TYearlyInput_frm",
          [](C&, W* w) {
              static TSellValue prices;

@@ -279,7 +279,8 @@ void TMainForm::BuildMenus() {
     QMenu* economy = AddMenu(nullptr, "Economy_menu", "経済性計算(&C)");
     AddItem(economy, "CostConfigItem", "コスト設定(&S)", [this] { CostConfigItemClick(); });
     AddItem(economy, "LoadConfigItem", "負荷電力量設定(&L)", [this] { LoadConfigItemClick(); });
-    AddItem(economy, "ChargeTypeSettingItem", "電気料金契約プラン(&P)");
+    AddItem(economy, "ChargeTypeSettingItem", "電気料金契約プラン(&P)",
+            [this] { ChargeTypeSettingItemClick(); });
     AddItem(economy, "EcoGraphConfigItem", "グラフ設定(&G)");
     economy->addSeparator();
     AddItem(economy, "CalculateCostItem", "計算(&C)");

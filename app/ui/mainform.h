@@ -153,6 +153,8 @@ public:
     void LoadConfigItemClick();
     // The costs dialog on the economics model; OK runs the economy again.
     void CostConfigItemClick();
+    // The tariff dialog; OK runs the economics again on its tariff files.
+    void ChargeTypeSettingItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     // The power settings dialog in its standard-settings mode; OK saves the

@@ -21,6 +21,7 @@
 #include "economics/equipmentextractor.h"
 #include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/formcurrencysetting.h"
+#include "economics/ui/frmden.h"
 #include "equipment/moduledatabase.h"
 #include "equipment/ui/inverterdatabasefrm.h"
 #include "equipment/ui/moduledatabasefrm.h"
@@ -301,6 +302,16 @@ void TMainForm::CostConfigItemClick() {
     if (dialog.exec() == QDialog::Accepted) {
         RecalculateEconomy();
     }
+}
+
+// The tariffs reach the economics through the tariff files the dialog writes:
+// after OK the economics run again on them.
+void TMainForm::ChargeTypeSettingItemClick() {
+    Tfrm_den dialog(this, core_.GetEcono());
+    if (dialog.exec() == QDialog::Accepted && core_.IsDocumentOpen()) {
+        core_.RunEconomy();
+    }
+    RepaintEconomyPages();
 }
 
 } // namespace App

@@ -1,0 +1,480 @@
+#include "economics/tariffdialog.h"
+
+#include "economics/tests/tarifffolders.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+
+namespace economics_tariffdialog_test_file {
+
+namespace {
+
+using EconomicsTest::TTariffFolders;
+using namespace TariffDialog;
+namespace fs = std::filesystem;
+
+// A dialog whose questions are answered from a list and whose messages are
+// kept.
+class TariffDialogTest : public TTariffFolders {
+protected:
+    TTariffDialog& Open(const TEnergyPrice::TIndustryPlans& catalogue = {}) {
+        dialog_ = std::make_unique<TTariffDialog>(catalogue);
+        dialog_->Ask = [this](const std::string& text) {
+            asked_.push_back(text);
+            const bool yes = answers_.empty() ? false : answers_.front();
+            if (!answers_.empty()) {
+                answers_.erase(answers_.begin());
+            }
+            return yes;
+        };
+        dialog_->Warn = [this](const std::string& text) { warned_.push_back(text); };
+        dialog_->FormShow();
+        return *dialog_;
+    }
+    // Types into an edit and leaves it.
+    void Type(const std::string& edit, const std::string& text) {
+        dialog_->EditEnter(edit);
+        dialog_->SetEditText(edit, text);
+        dialog_->EditExit(edit);
+    }
+    // Types into a grid cell and moves to another cell of the grid.
+    void TypeCell(const std::string& grid, int row, int col, const std::string& text) {
+        dialog_->GridSelectCell(grid, row, col);
+        dialog_->GridGetEditText(grid, row, col);
+        dialog_->SetGridCell(grid, row, col, text);
+        const int other = row == 1 ? 2 : 1;
+        dialog_->GridSelectCell(grid, other, 5);
+        dialog_->GridGetEditText(grid, other, 5);
+    }
+    std::unique_ptr<TTariffDialog> dialog_;
+    std::vector<bool> answers_;
+    std::vector<std::string> asked_;
+    std::vector<std::string> warned_;
+};
+
+TEST_F(TariffDialogTest, FirstUseShowsKansaiWithTheDefaultPrices) {
+    struct TCase {
+        const char* locale;
+        const char* buy;
+        const char* sell;
+    };
+    for (const TCase& c : {TCase{"JPN", "24.00", "33.00"}, TCase{"USA", "0.24", "0.48"}}) {
+        SetLocale(c.locale);
+        TTariffDialog& d = Open();
+        EXPECT_EQ(d.CurrentCompany(), 5);
+        EXPECT_EQ(d.Edit("Edt_KWTanka"), c.buy) << c.locale;
+        EXPECT_EQ(d.Edit("Edt_UridenTanka"), c.sell) << c.locale;
+        EXPECT_EQ(d.Edit("Edt_KWTanka_s"), "24.00");
+        EXPECT_EQ(d.Edit("Edt_UridenTanka_s"), "27.00");
+        for (const TBinding& b : Bindings()) {
+            if (b.Kind == TBindingKind::Ratio) {
+                EXPECT_EQ(d.Edit(b.Control), "60") << b.Control;
+            }
+        }
+        EXPECT_FALSE(d.ApplyEnabled());
+        EXPECT_TRUE(d.ShowCompleted());
+    }
+}
+
+TEST_F(TariffDialogTest, ResidentialEditsTakeValuesBelowOneHundredThousand) {
+    TTariffDialog& d = Open();
+    struct TCase {
+        const char* typed;
+        const char* shown;
+        bool apply;
+    };
+    const TCase cases[] = {{"-1", "0.00", false},          {"100000", "0.00", false},
+                           {"abc", "0.00", false},         {"99999.99", "99999.99", true},
+                           {"12.345", "12.35", true},      {"12.35", "12.35", true}};
+    for (const TCase& c : cases) {
+        Type("edt_min_pay", c.typed);
+        EXPECT_EQ(d.Edit("edt_min_pay"), c.shown) << c.typed;
+        EXPECT_EQ(d.ApplyEnabled(), c.apply) << c.typed;
+    }
+    // The record holds what was typed until the next store reads the shown text.
+    EXPECT_DOUBLE_EQ(d.Company(5).MeteredPlans[0].MinimumCharge, 12.345);
+    // A rejected input after an accepted one turns Apply off again.
+    Type("edt_kihon1", "5");
+    EXPECT_TRUE(d.ApplyEnabled());
+    EXPECT_DOUBLE_EQ(d.Company(5).MeteredPlans[0].MinimumCharge, 12.35);
+    Type("edt_yakan", "-3");
+    EXPECT_FALSE(d.ApplyEnabled());
+    EXPECT_EQ(d.Company(5).TimePlans[0].BasicCharge[0], 5.0);
+}
+
+TEST_F(TariffDialogTest, TheValidityRulesOfTiersAndBorders) {
+    struct TCase {
+        std::array<int32_t, 3> tiers;
+        bool valid;
+    };
+    for (const TCase& c : {TCase{{0, 0, 0}, true}, TCase{{0, 100, 100}, false},
+                           TCase{{0, 0, 100}, false}, TCase{{0, 100, 0}, true},
+                           TCase{{0, 100, 200}, true}}) {
+        for (int plan : {0, 1}) {
+            TCompanyPowerPrice r;
+            r.MeteredPlans[static_cast<std::size_t>(plan)].TierLimit = c.tiers;
+            EXPECT_EQ(ValidateRecord(r), c.valid) << c.tiers[1] << " " << c.tiers[2];
+            TCompanyPowerPrice t;
+            t.TimePlans[static_cast<std::size_t>(plan)].TierLimit = c.tiers;
+            EXPECT_EQ(ValidateRecord(t), c.valid);
+        }
+    }
+    TCompanyPowerPrice r;
+    r.TimePlans[0].SizeLimit = {10, 0};
+    EXPECT_TRUE(ValidateRecord(r));
+    r.TimePlans[0].SizeLimit = {10, 10};
+    EXPECT_FALSE(ValidateRecord(r));
+    TCompanyPowerPrice n;
+    n.ThreeBandPlans[1].UnitBasicCharge = -1.0;
+    EXPECT_FALSE(ValidateRecord(n));
+    n.ThreeBandPlans[1].UnitBasicCharge = std::nan("");
+    EXPECT_FALSE(ValidateRecord(n));
+    // Other plans are not checked.
+    TCompanyPowerPrice o;
+    o.MeteredPlans[2].TierLimit = {0, 100, 100};
+    EXPECT_TRUE(ValidateRecord(o));
+}
+
+TEST_F(TariffDialogTest, AnInvalidUtilityIsNotWrittenButTheOthersAre) {
+    // Utility 2 holds 7.5 in the files before.
+    {
+        TCompanyPowerPrice two;
+        two.SetDefaults(2);
+        two.ResidentialPrice = 7.5;
+        ASSERT_TRUE(WritePowerPriceFiles({two}, {0}, {0}));
+    }
+    TTariffDialog& d = Open();
+    for (int i = 0; i < 10; ++i) {
+        d.Company(i).ResidentialPrice = 100.0 + i;
+    }
+    d.Company(2).MeteredPlans[0].TierLimit = {0, 100, 100};
+    d.EnableApply();
+    EXPECT_FALSE(d.Apply());
+    ASSERT_EQ(warned_.size(), 1u);
+    EXPECT_EQ(warned_[0], "入力値が不正です。");
+    EXPECT_TRUE(d.ApplyEnabled());
+    for (int i = 0; i < 10; ++i) {
+        TCompanyPowerPrice read;
+        read.Read(i);
+        EXPECT_EQ(read.ResidentialPrice, i == 2 ? 7.5 : 100.0 + i) << i;
+    }
+    // OK does the same and keeps the dialog open.
+    EXPECT_FALSE(d.Ok());
+    d.Company(2).MeteredPlans[0].TierLimit = {0, 100, 200};
+    EXPECT_TRUE(d.Ok());
+    EXPECT_FALSE(d.ApplyEnabled());
+}
+
+TEST_F(TariffDialogTest, LeavingAnInvalidUtilityAsksWhetherToDiscardIt) {
+    TTariffDialog& d = Open();
+    Type("edt_yoryo1", "10");
+    Type("edt_yoryo2", "10"); // borders (10, 10): invalid
+    ASSERT_FALSE(d.ValidateCompany(5));
+    answers_ = {false};
+    EXPECT_EQ(d.ChangeCompany(2), 5);
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0], "入力値が不正です。変更内容を破棄しますか？");
+    EXPECT_EQ(d.CurrentCompany(), 5);
+    EXPECT_EQ(d.Edit("edt_yoryo2"), "10");
+    answers_ = {true};
+    EXPECT_EQ(d.ChangeCompany(2), 2);
+    EXPECT_EQ(d.CurrentCompany(), 2);
+    EXPECT_TRUE(d.ApplyEnabled());
+    EXPECT_TRUE(d.ValidateCompany(5));
+    EXPECT_EQ(d.Company(5).TimePlans[0].SizeLimit[1], 0);
+    // A valid utility changes without a question and keeps Apply's state.
+    Type("edt_kihon1", "3");
+    EXPECT_EQ(d.ChangeCompany(4), 4);
+    EXPECT_TRUE(d.ApplyEnabled());
+    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(d.Company(2).TimePlans[0].BasicCharge[0], 3.0);
+}
+
+TEST_F(TariffDialogTest, CoursesAndTiersShowAndStore) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    for (std::size_t c = 0; c < 10; ++c) {
+        r.MeteredPlans[1].SizeLimit[c] = static_cast<int32_t>(10 * (c + 1));
+        r.MeteredPlans[1].BasicCharge[c] = 100.5 + static_cast<double>(c);
+    }
+    r.MeteredPlans[1].SizeLimit[3] = 0;
+    r.MeteredPlans[0].TierLimit = {0, 120, 300};
+    r.MeteredPlans[0].TierPrice = {19.88, 26.46, 30.57};
+    d.ShowCompany();
+    const TGridTexts& courses = d.Grid("SGrdJuryoBBasePrices");
+    EXPECT_EQ(courses[4][1], "");
+    EXPECT_EQ(courses[4][2], "103.50");
+    EXPECT_EQ(courses[10][1], "100");
+    const TGridTexts& tiers = d.Grid("StringGrid1");
+    EXPECT_EQ(tiers[1][1], "0");
+    EXPECT_EQ(tiers[1][3], "120");
+    EXPECT_EQ(tiers[2][1], "120");
+    EXPECT_EQ(tiers[2][3], "300");
+    EXPECT_EQ(tiers[3][1], "300");
+    EXPECT_EQ(tiers[3][3], "");
+    EXPECT_EQ(tiers[3][5], "30.57");
+    const TCompanyPowerPrice before = r;
+    ASSERT_TRUE(d.StoreCompany());
+    TCompanyPowerPrice expected = before;
+    expected.MeteredPlans[1].BasicCharge[3] = 0.0; // the empty course
+    EXPECT_EQ(r.MeteredPlans[1], expected.MeteredPlans[1]);
+    EXPECT_EQ(r.MeteredPlans[0], before.MeteredPlans[0]);
+
+    // A looped grid stores empty cells as 0; a fixed-cell grid takes the
+    // lower bound of a tier over the upper bound of the one before.
+    d.SetGridCell("StringGrid1", 2, 5, "");
+    d.SetGridCell("StringGridOffPeakUnitPrice", 1, 3, "100");
+    d.SetGridCell("StringGridOffPeakUnitPrice", 2, 1, "120");
+    ASSERT_TRUE(d.StoreCompany());
+    EXPECT_EQ(r.MeteredPlans[0].TierPrice[1], 0.0);
+    EXPECT_EQ(r.PeakShiftPlans[0].TierLimit[1], 120);
+    // A fixed-cell grid takes no empty cell: nothing is stored.
+    d.SetGridCell("StringGridOffPeakUnitPrice", 2, 1, "");
+    d.SetEditText("edt_min_pay", "55");
+    std::string failed;
+    EXPECT_FALSE(StoreRecord(d.View(), r, &failed));
+    EXPECT_EQ(failed, "StringGridOffPeakUnitPrice");
+    EXPECT_EQ(r.MeteredPlans[0].MinimumCharge, 0.0);
+}
+
+TEST_F(TariffDialogTest, ThreeBandSeasonsAndEndMonths) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    r.ThreeBandPlans[0].BandPrice[0] = {20.0, 40.0, 25.0, 30.0};
+    r.ThreeBandPlans[0].SeasonStart = {1, 6, 10, 12};
+    r.ThreeBandPlans[1].SeasonStart = {1, 6, 1, 12};
+    d.ShowCompany();
+    EXPECT_EQ(d.Edit("edt_3jikan_day"), "30.00");
+    EXPECT_EQ(d.Edit("edt_3jikan_day_summer"), "40.00");
+    EXPECT_EQ(d.Edit("edt_summer_end_month"), "9");
+    EXPECT_EQ(d.Edit("edt_summer_end_month_2"), "12");
+    ASSERT_TRUE(d.StoreCompany());
+    EXPECT_EQ(r.ThreeBandPlans[0].BandPrice[0], (std::array<double, 4>{30.0, 40.0, 30.0, 30.0}));
+    for (auto [typed, stored] : {std::pair{"9", 10}, std::pair{"12", 1}, std::pair{"1", 2}}) {
+        Type("edt_summer_end_month", typed);
+        EXPECT_EQ(r.ThreeBandPlans[0].SeasonStart[2], stored) << typed;
+        EXPECT_EQ(r.ThreeBandPlans[0].SeasonStart[0], 1);
+        EXPECT_EQ(r.ThreeBandPlans[0].SeasonStart[3], 12);
+    }
+    EXPECT_EQ(FormatEndMonth(NextSeasonStartOf(12)), "12");
+}
+
+TEST_F(TariffDialogTest, TierCellsAreCheckedWhenLeft) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    r.MeteredPlans[0].TierLimit = {0, 120, 300};
+    r.MeteredPlans[0].TierPrice = {20.0, 25.0, 30.0};
+    d.ShowCompany();
+    // Zero or almost zero as a price gives the stored price back.
+    for (const char* zero : {"0", "0.0001"}) {
+        TypeCell("StringGrid1", 2, 5, zero);
+        EXPECT_EQ(d.Grid("StringGrid1")[2][5], "25.00") << zero;
+        EXPECT_EQ(r.MeteredPlans[0].TierPrice[1], 25.0);
+    }
+    // A price with a comma reverts and leaves Apply off, also after it was on.
+    d.EnableApply();
+    TypeCell("StringGrid1", 2, 5, "1,5");
+    EXPECT_EQ(d.Grid("StringGrid1")[2][5], "25.00");
+    EXPECT_FALSE(d.ApplyEnabled());
+    // A price is stored and enables Apply.
+    TypeCell("StringGrid1", 3, 5, "31.5");
+    EXPECT_EQ(r.MeteredPlans[0].TierPrice[2], 31.5);
+    EXPECT_TRUE(d.ApplyEnabled());
+    // A bound shows again as the upper bound of the tier before.
+    TypeCell("StringGrid1", 2, 1, "150");
+    EXPECT_EQ(d.Grid("StringGrid1")[1][3], "150");
+    EXPECT_EQ(r.MeteredPlans[0].TierLimit[1], 150);
+    TypeCell("StringGrid1", 1, 3, "130");
+    EXPECT_EQ(d.Grid("StringGrid1")[2][1], "130");
+    EXPECT_EQ(r.MeteredPlans[0].TierLimit[1], 130);
+    // Zero as the lower bound of tier 2 asks; No keeps, Yes clears tiers 2 and 3.
+    answers_ = {false};
+    TypeCell("StringGrid1", 2, 1, "0");
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0], "第2段以降の料金設定はクリアされます。\r\nよろしいですか？");
+    EXPECT_EQ(r.MeteredPlans[0].TierLimit[1], 130);
+    answers_ = {true};
+    TypeCell("StringGrid1", 2, 1, "0");
+    EXPECT_EQ(r.MeteredPlans[0].TierLimit, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(r.MeteredPlans[0].TierPrice, (std::array<double, 3>{20.0, 0.0, 0.0}));
+    EXPECT_EQ(d.Grid("StringGrid1")[1][3], "0");
+    // The upper bound of tier 2 asks with the number 3.
+    r.MeteredPlans[0].TierLimit = {0, 120, 300};
+    d.ShowCompany();
+    answers_ = {false};
+    TypeCell("StringGrid1", 2, 3, "0");
+    EXPECT_EQ(asked_.back(), "第3段以降の料金設定はクリアされます。\r\nよろしいですか？");
+    EXPECT_EQ(r.MeteredPlans[0].TierLimit[2], 300);
+    // Typing into a word column gives the word back.
+    TypeCell("StringGrid1", 1, 2, "x");
+    EXPECT_EQ(d.Grid("StringGrid1")[1][2], "超過");
+    TypeCell("StringGrid1", 1, 4, "x");
+    EXPECT_EQ(d.Grid("StringGrid1")[1][4], "まで");
+    // Leaving the grid ends the pending edit.
+    d.GridExit("StringGrid1");
+    EXPECT_EQ(d.GridCellText(), kGridExit);
+}
+
+TEST_F(TariffDialogTest, ShowThenStoreKeepsEveryRecordOnTheTwoDecimalGrid) {
+    TTariffDialog& d = Open();
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<int> cents(0, 9999999);
+    std::uniform_int_distribution<int> whole(0, 99999);
+    std::uniform_int_distribution<int> months(2, 12);
+    std::uniform_int_distribution<int> tenths(0, 1000);
+    for (int round = 0; round < 40; ++round) {
+        TCompanyPowerPrice r;
+        TView view;
+        // Every stored binding gets a random value of its form.
+        for (const TBinding& b : Bindings()) {
+            switch (b.Kind) {
+            case TBindingKind::Price:
+                *b.Real(r) = cents(random) / 100.0;
+                break;
+            case TBindingKind::Whole:
+                *b.Whole(r) = b.Exit == TExit::SeasonMonth ? months(random) - 1 : whole(random);
+                break;
+            case TBindingKind::EndMonth:
+                *b.Whole(r) = months(random);
+                break;
+            case TBindingKind::Ratio:
+                (b.IndustryRate ? r.IndustrySellRates : r.ResidentialSellRates)
+                    .SetByIndex(b.RateIndex, tenths(random) / 10.0);
+                break;
+            case TBindingKind::OtherSeasons: {
+                const double v = cents(random) / 100.0;
+                auto& s = *b.Seasons(r);
+                s[0] = v;
+                s[2] = v;
+                s[3] = v;
+                break;
+            }
+            case TBindingKind::LoopedTiers:
+            case TBindingKind::FixedTiers: {
+                TTiers t = b.Tiers(r);
+                for (std::size_t k = 0; k < 3; ++k) {
+                    (*t.Bounds)[k] = whole(random);
+                    (*t.Prices)[k] = cents(random) / 100.0;
+                }
+                break;
+            }
+            case TBindingKind::Courses: {
+                TMeteredLightingPlan& p = *b.Courses(r);
+                for (std::size_t c = 0; c < 10; ++c) {
+                    p.SizeLimit[c] = whole(random) % 3 == 0 ? 0 : 1 + whole(random);
+                    p.BasicCharge[c] = p.SizeLimit[c] == 0 ? 0.0 : cents(random) / 100.0;
+                }
+                break;
+            }
+            case TBindingKind::Hours: {
+                for (int32_t& h : *b.Hours(r)) {
+                    h = ShownBandCode(b.BandKind, whole(random) % 3);
+                    if (h < 0) {
+                        h = 0;
+                    }
+                }
+                break;
+            }
+            }
+        }
+        // The industrial seasonal page's months mirror the other page's.
+        ShowRecord(r, view);
+        TCompanyPowerPrice stored = d.Company(0);
+        ASSERT_TRUE(StoreRecord(view, stored));
+        TCompanyPowerPrice expected = r;
+        expected.CompanyIndex = stored.CompanyIndex;
+        // Fields no control shows keep the target's values.
+        expected.IndustrySeasonPlans = stored.IndustrySeasonPlans;
+        expected.IndustrySeasonTimePlans = stored.IndustrySeasonTimePlans;
+        expected.IndustrySeasonStart[0] = stored.IndustrySeasonStart[0];
+        expected.IndustrySeasonStart[3] = stored.IndustrySeasonStart[3];
+        for (std::size_t i = 0; i < 2; ++i) {
+            expected.ThreeBandPlans[i].SeasonStart[0] = stored.ThreeBandPlans[i].SeasonStart[0];
+            expected.ThreeBandPlans[i].SeasonStart[3] = stored.ThreeBandPlans[i].SeasonStart[3];
+        }
+        expected.MeteredPlans[0].SizeLimit = stored.MeteredPlans[0].SizeLimit;
+        expected.MeteredPlans[0].BasicCharge = stored.MeteredPlans[0].BasicCharge;
+        expected.MeteredPlans[0].UnitBasicCharge = stored.MeteredPlans[0].UnitBasicCharge;
+        expected.MeteredPlans[1].UnitBasicCharge = stored.MeteredPlans[1].UnitBasicCharge;
+        expected.MeteredPlans[1].MinimumCharge = stored.MeteredPlans[1].MinimumCharge;
+        expected.MeteredPlans[2].SizeLimit = stored.MeteredPlans[2].SizeLimit;
+        expected.MeteredPlans[2].BasicCharge = stored.MeteredPlans[2].BasicCharge;
+        expected.MeteredPlans[2].MinimumCharge = stored.MeteredPlans[2].MinimumCharge;
+        for (std::size_t i = 5; i < TCompanyPowerPrice::kPlaces; ++i) {
+            expected.TimePlans[i] = stored.TimePlans[i];
+        }
+        const auto keepFrom = [](auto& to, const auto& from, std::size_t first) {
+            for (std::size_t i = first; i < to.size(); ++i) {
+                to[i] = from[i];
+            }
+        };
+        keepFrom(expected.PeakShiftPlans, stored.PeakShiftPlans, 1);
+        keepFrom(expected.SeasonLowTensionPlans, stored.SeasonLowTensionPlans, 2);
+        keepFrom(expected.FlexibleHighLoadPlans, stored.FlexibleHighLoadPlans, 1);
+        keepFrom(expected.FlexibleLowTensionPlans, stored.FlexibleLowTensionPlans, 1);
+        keepFrom(expected.PeakShiftUnitPlans, stored.PeakShiftUnitPlans, 1);
+        keepFrom(expected.TimeLimitPlans, stored.TimeLimitPlans, 1);
+        keepFrom(expected.PeakDownPlans, stored.PeakDownPlans, 1);
+        keepFrom(expected.LowTensionPlans, stored.LowTensionPlans, 1);
+        keepFrom(expected.TimeLowTensionPlans, stored.TimeLowTensionPlans, 1);
+        keepFrom(expected.SeasonHighLoadPlans, stored.SeasonHighLoadPlans, 1);
+        keepFrom(expected.PeakLowTensionPlans, stored.PeakLowTensionPlans, 1);
+        expected.ResidentialVersion = stored.ResidentialVersion;
+        expected.IndustryVersion = stored.IndustryVersion;
+        expected.ResidentialHeld = stored.ResidentialHeld;
+        expected.IndustryHeld = stored.IndustryHeld;
+        ASSERT_EQ(stored, expected) << "round " << round;
+    }
+}
+
+TEST_F(TariffDialogTest, AFileThatCannotBeWrittenIsReported) {
+    TTariffDialog& d = Open();
+    Type("edt_min_pay", "700");
+    ASSERT_TRUE(d.ApplyEnabled());
+    ASSERT_TRUE(d.Apply());
+    const std::string residential = Bytes(SettingsDir() / Tariff::kResidentialFileName);
+    // A read-only industrial file: neither file changes.
+    ASSERT_EQ(::chmod((SettingsDir() / Tariff::kIndustryFileName).c_str(), 0444), 0);
+    Type("edt_min_pay", "800");
+    EXPECT_FALSE(d.Apply());
+    EXPECT_TRUE(d.ApplyEnabled());
+    ASSERT_EQ(warned_.size(), 1u);
+    EXPECT_NE(warned_[0].find("プロセスはファイルにアクセスできません"), std::string::npos);
+    EXPECT_FALSE(d.Ok());
+    EXPECT_EQ(Bytes(SettingsDir() / Tariff::kResidentialFileName), residential);
+    // A settings folder that cannot take files (a file in its place).
+    ::chmod((SettingsDir() / Tariff::kIndustryFileName).c_str(), 0644);
+    std::string folder = GetSettingsDir();
+    folder.pop_back();
+    fs::remove_all(folder);
+    WriteText(folder, "not a folder");
+    warned_.clear();
+    EXPECT_FALSE(d.Apply());
+    EXPECT_EQ(warned_.size(), 1u);
+}
+
+TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
+    TTariffDialog& d = Open();
+    d.Company(5).MeteredPlans[0].TierLimit = {0, 120, 300};
+    d.ShowCompany();
+    TypeCell("StringGrid1", 2, 5, "26.48");
+    ASSERT_TRUE(d.ApplyEnabled());
+    ASSERT_TRUE(d.Ok());
+    TCompanyPowerPrice read;
+    ASSERT_TRUE(read.Read(5));
+    EXPECT_EQ(read.MeteredPlans[0].TierPrice[1], 26.48);
+    EXPECT_TRUE(read.ResidentialHeld);
+    TTariffDialog& again = Open();
+    EXPECT_EQ(again.Grid("StringGrid1")[2][5], "26.48");
+    // Cancel writes nothing: a dropped dialog leaves the file as it was.
+    const std::string before = Bytes(SettingsDir() / Tariff::kResidentialFileName);
+    Type("edt_min_pay", "1");
+    dialog_.reset();
+    EXPECT_EQ(Bytes(SettingsDir() / Tariff::kResidentialFileName), before);
+}
+
+} // namespace
+
+} // namespace economics_tariffdialog_test_file

@@ -1,0 +1,301 @@
+#include "economics/ui/frmden.h"
+
+#include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
+#include "economics/econo.h"
+#include "economics/tests/tarifffolders.h"
+#include "economics/ui/hourstrip.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace economics_ui_frmden_test_file {
+
+namespace {
+
+using EconomicsTest::TTariffFolders;
+namespace fs = std::filesystem;
+
+class TariffForm : public TTariffFolders {
+protected:
+    void SetUp() override {
+        TTariffFolders::SetUp();
+        // The shipped plan catalogues give the industrial plan lists.
+        fs::copy(fs::path(VSM_SHARED_DATA_DIR) / "Env_data",
+                 ProgramDir() / "Env_data", fs::copy_options::recursive);
+    }
+    std::unique_ptr<Tfrm_den> Show() {
+        auto form = std::make_unique<Tfrm_den>(nullptr, econo_);
+        form->Model().Ask = [this](const std::string& text) {
+            asked_.push_back(text);
+            return answer_;
+        };
+        form->Model().Warn = [this](const std::string& text) { warned_.push_back(text); };
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+        return form;
+    }
+    // Types into an edit as a user does and moves on to the OK button.
+    static void Type(Tfrm_den& form, const std::string& edit, const QString& text) {
+        QLineEdit* e = form.EditOf(edit);
+        ASSERT_NE(e, nullptr) << edit;
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        form.cmb_company->setFocus();
+        QApplication::processEvents();
+    }
+    static QStringList VisibleTabs(const Tfrm_den& form) {
+        QStringList tabs;
+        for (int i = 0; i < form.PageControl1->count(); ++i) {
+            if (form.PageControl1->isTabVisible(i)) {
+                tabs << form.PageControl1->widget(i)->objectName() + "=" +
+                            form.PageControl1->tabText(i);
+            }
+        }
+        return tabs;
+    }
+    static void Pick(Tfrm_den& form, int company) {
+        form.cmb_company->setCurrentIndex(company);
+        emit form.cmb_company->activated(company);
+        QApplication::processEvents();
+    }
+
+    TEcono econo_;
+    std::vector<std::string> asked_;
+    std::vector<std::string> warned_;
+    bool answer_ = true;
+};
+
+TEST_F(TariffForm, FirstUseShowsKansaiAndTypedPricesReachTheRecord) {
+    auto form = Show();
+    EXPECT_EQ(form->cmb_company->currentIndex(), 5);
+    EXPECT_EQ(form->EditOf("Edt_KWTanka")->text(), "24.00");
+    EXPECT_EQ(form->EditOf("Edt_UridenTanka")->text(), "33.00");
+    EXPECT_EQ(form->EditOf("Edt_KWTanka_s")->text(), "24.00");
+    EXPECT_EQ(form->EditOf("Edt_UridenTanka_s")->text(), "27.00");
+    EXPECT_EQ(form->EditOf("U_Month_edt_s11")->text(), "60");
+    EXPECT_FALSE(form->Btn_Apply->isEnabled());
+    EXPECT_TRUE(form->PnlKatei->isVisible());
+    EXPECT_FALSE(form->PnlSangyo->isVisible());
+    UiGrab::Save(form->grab(), "frmden_first_use.png");
+
+    Type(*form, "edt_min_pay", "100000");
+    EXPECT_EQ(form->EditOf("edt_min_pay")->text(), "0.00");
+    EXPECT_FALSE(form->Btn_Apply->isEnabled());
+    Type(*form, "edt_min_pay", "99999.99");
+    EXPECT_EQ(form->EditOf("edt_min_pay")->text(), "99999.99");
+    EXPECT_TRUE(form->Btn_Apply->isEnabled());
+    // The key filter lets no letter into a price.
+    Type(*form, "Edt_KWTanka", "2x5");
+    EXPECT_EQ(form->EditOf("Edt_KWTanka")->text(), "25.00");
+
+    // OK commits the edit being typed in, writes the files and closes.
+    QLineEdit* night = form->EditOf("edt_yakan");
+    night->setFocus();
+    QApplication::processEvents();
+    night->selectAll();
+    QTest::keyClicks(night, "11.5");
+    form->Btn_OK->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    TCompanyPowerPrice read;
+    ASSERT_TRUE(read.Read(5));
+    EXPECT_EQ(read.TimePlans[0].NightPrice, 11.5);
+    EXPECT_EQ(read.MeteredPlans[0].MinimumCharge, 99999.99);
+    EXPECT_EQ(read.ResidentialPrice, 25.0);
+}
+
+TEST_F(TariffForm, TierGridsCommitTheirCellsAndAskBeforeClearing) {
+    auto form = Show();
+    TStringGrid* grid = form->GridOf("StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Cells(0, 2), "第2段");
+    EXPECT_EQ(grid->Cells(2, 1), "超過");
+    EXPECT_EQ(grid->Cells(1, 0), "最低(ｋWh)");
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    grid->SetCells(1, 2, "120");
+    grid->setCurrentCell(2, 5);
+    EXPECT_EQ(grid->Cells(3, 1), "120");
+    EXPECT_EQ(form->Model().Company(5).MeteredPlans[0].TierLimit[1], 120);
+    EXPECT_TRUE(form->Btn_Apply->isEnabled());
+    grid->SetCells(5, 2, "26.5");
+    form->cmb_company->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Model().Company(5).MeteredPlans[0].TierPrice[1], 26.5);
+    EXPECT_EQ(form->Model().GridCellText(), TariffDialog::kGridExit);
+    // The lower bound of tier 2 emptied asks with the number 2.
+    answer_ = false;
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    grid->SetCells(1, 2, "");
+    grid->setCurrentCell(1, 5);
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_NE(asked_[0].find("第2段"), std::string::npos);
+    EXPECT_EQ(grid->Cells(1, 2), "120");
+}
+
+TEST_F(TariffForm, HourStripsPaintOneHourWithThePressedBand) {
+    auto form = Show();
+    form->PageControl1->setCurrentWidget(form->TabOf("Sht_3Jikantai"));
+    QApplication::processEvents();
+    THourStripWidget* strip = form->StripOf("pnl_3jikan_hour");
+    ASSERT_NE(strip, nullptr);
+    // A selector alone changes nothing.
+    QTest::mouseClick(strip->Selector(1), Qt::LeftButton);
+    EXPECT_EQ(strip->Pressed(), 1);
+    EXPECT_FALSE(form->Btn_Apply->isEnabled());
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->HourRect(7).center());
+    EXPECT_EQ(form->Model().Company(5).ThreeBandPlans[0].HourBands[7], 2);
+    EXPECT_TRUE(form->Btn_Apply->isEnabled());
+    QTest::mouseClick(strip->Selector(2), Qt::LeftButton);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->HourRect(8).center());
+    EXPECT_EQ(form->Model().Company(5).ThreeBandPlans[0].HourBands[8], 1);
+    UiGrab::Save(form->grab(), "frmden_three_band.png");
+    // Painted hours, applied, are in the file and shown again on reopening.
+    form->Btn_Apply->click();
+    EXPECT_FALSE(form->Btn_Apply->isEnabled());
+    form.reset();
+    auto again = Show();
+    EXPECT_EQ(again->StripOf("pnl_3jikan_hour")->Codes()[7], 2);
+    EXPECT_EQ(again->StripOf("pnl_3jikan_hour")->Codes()[8], 1);
+    // An hour painted again with its own band stores but leaves Apply off.
+    QTest::mouseClick(again->StripOf("pnl_3jikan_hour"), Qt::LeftButton, {},
+                      again->StripOf("pnl_3jikan_hour")->HourRect(0).center());
+    EXPECT_FALSE(again->Btn_Apply->isEnabled());
+}
+
+// The tabs each utility shows, transcribed from the plan tables.
+const std::vector<QStringList>& ExpectedTabs() {
+    static const std::vector<QStringList> tabs = {
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=ドリーム8", "Sht_3Jikantai=eタイム3",
+         "TabSheetPeakDown=ピーク抑制型時間帯別電灯", "TabSheetLowTension=低圧電力",
+         "TabSheetTimeLowTension=低圧時間帯別電力"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=時間帯別電灯A", "Sht_Jikantai_2=時間帯別電灯B",
+         "TabSheetPeakShift=ピークシフト季節別時間帯別電灯", "TabSheetSeasonLowTension=低圧電力",
+         "TabSheetFlexibleLowTension=低圧季節別時間帯別電力",
+         "TabSheetLowTensionHighLoad=低圧高稼働契約", "TabSheetTime6=時間帯別電灯S"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=おトクなナイト8", "Sht_Jikantai_2=おトクなナイト10",
+         "Sht_3Jikantai=電化上手", "TabSheetSeasonLowTension=低圧電力",
+         "TabSheetFlexibleHighLoad=農業用低圧季節別時間帯別電力",
+         "TabSheetLowTensionHighLoad=おまとめプラン", "TabSheetTime3=朝得プラン",
+         "TabSheetTime4=夜得プラン", "TabSheetTime5=半日お得プラン",
+         "TabSheetPeakShiftUnit=ピークシフトプラン"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=タイムプラン", "Sht_3Jikantai=Eライフプラン",
+         "TabSheetPeakShift=ピークシフト電灯",
+         "TabSheetFlexibleHighLoad=タイムプラン(低圧季節別時間帯別電力)"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=エルフナイト8", "Sht_3Jikantai=エルフナイト10",
+         "Sht_3Jikantai_2=エルフナイト10プラス", "TabSheetSeasonLowTension=低圧電力",
+         "TabSheetLowTensionHighLoad=低圧電力Ⅱ", "TabSheetSeasonHighLoad=高負荷率電灯",
+         "TabSheetPeakLowTension=低圧季節別時間帯別電力"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoC=従量電灯B", "Sht_Jikantai=時間帯別電灯",
+         "Sht_3Jikantai=はぴeタイム", "TabSheetPeakShift=季時別電灯PS",
+         "TabSheetSeasonLowTension=低圧電力"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoC=従量電灯B", "Sht_Jikantai=エコノミーナイト",
+         "Sht_3Jikantai=ファミリータイムⅠ", "Sht_3Jikantai_2=ファミリータイムⅡ",
+         "TabSheetPeakShift=電灯ピークシフトプラン", "TabSheetSeasonLowTension=低圧電力",
+         "TabSheetFlexibleHighLoad=低圧季節別時間帯別電力",
+         "TabSheetLowTensionHighLoad=低圧高負荷契約"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoC=従量電灯B", "Sht_Jikantai=得トクナイト",
+         "Sht_3Jikantai=電化Deナイト", "TabSheetPeakShift=ピークシフト型時間帯別電灯"},
+        {"Sht_JuryoA=従量電灯A", "Sht_JuryoB=従量電灯B", "Sht_JuryoC=従量電灯C",
+         "Sht_Jikantai=時間帯別電灯", "Sht_3Jikantai=季時別電灯",
+         "TabSheetPeakShift=ピークシフト電灯", "TabSheetSeasonLowTension=低圧電力",
+         "TabSheetFlexibleHighLoad=高負荷率型電灯",
+         "TabSheetFlexibleLowTension=低圧季時別電力"},
+        {"Sht_JuryoA=従量電灯", "Sht_Jikantai=時間帯別電灯", "Sht_3Jikantai=Eeらいふ"},
+    };
+    return tabs;
+}
+
+TEST_F(TariffForm, EachUtilityShowsItsOwnPlanPagesAndTitles) {
+    auto form = Show();
+    for (int company = 0; company < 10; ++company) {
+        Pick(*form, company);
+        EXPECT_EQ(VisibleTabs(*form), ExpectedTabs()[static_cast<std::size_t>(company)])
+            << company;
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabOf("Sht_JuryoA"));
+        // Industrial captions and plan lists from the shipped catalogue.
+        EXPECT_EQ(form->PageControl2->tabText(0), company == 0 ? "一般料金" : "季節別");
+        EXPECT_GT(form->cmb_plan->count(), 0) << company;
+        for (int i = 0; i < form->PageControl1->count(); ++i) {
+            if (form->PageControl1->isTabVisible(i)) {
+                form->PageControl1->setCurrentIndex(i);
+                QApplication::processEvents();
+                UiGrab::Save(form->grab(),
+                             QStringLiteral("frmden_%1_%2.png")
+                                 .arg(company)
+                                 .arg(form->PageControl1->widget(i)->objectName()));
+            }
+        }
+        form->RdBtnSangyo->click();
+        for (int i = 0; i < 2; ++i) {
+            form->PageControl2->setCurrentIndex(i);
+            QApplication::processEvents();
+            UiGrab::Save(form->grab(), QStringLiteral("frmden_%1_industry%2.png").arg(company).arg(i));
+        }
+        form->RdBtnKatei->click();
+    }
+    // 九州電力 after 東京電力: its own capacity units on the high-load page.
+    Pick(*form, 2);
+    EXPECT_EQ(form->LabelOf("LabelBasicPriceUnitFlexibleHighLoad3")->text(), "円/kW");
+    Pick(*form, 8);
+    EXPECT_EQ(form->LabelOf("LabelBasicPriceUnitFlexibleHighLoad3")->text(), "円/kVA");
+    for (const char* unit : {"LabelPowerBorderUnitFlexibleHighLoad1",
+                             "LabelPowerBorderUnitFlexibleHighLoad2",
+                             "LabelOverUnitFlexibleHighLoad"}) {
+        EXPECT_EQ(form->LabelOf(unit)->text(), "kVA") << unit;
+    }
+    EXPECT_EQ(form->LabelOf("LabelDayPriceTitleFlexibleLowTension")->text(), "昼間料金");
+    // 東北電力 after 九州電力: the designed titles return.
+    Pick(*form, 1);
+    EXPECT_EQ(form->LabelOf("LabelDayPriceTitleFlexibleLowTension")->text(), "昼間時間料金");
+    EXPECT_EQ(form->LabelOf("LabelNightTitleFlexibleLowTension")->text(), "夜間：");
+    // 北海道電力: no summer items, the summer night price takes input.
+    Pick(*form, 0);
+    form->RdBtnSangyo->click();
+    form->PageControl2->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->EditOf("Edt_kiji_yakan_sonotaki")->isVisible());
+    EXPECT_TRUE(form->EditOf("Edt_kiji_yakan_kaki")->isEnabled());
+    Pick(*form, 5);
+    EXPECT_TRUE(form->EditOf("Edt_kiji_yakan_sonotaki")->isVisible());
+    EXPECT_FALSE(form->EditOf("Edt_kiji_yakan_kaki")->isEnabled());
+    EXPECT_FALSE(form->EditOf("Edt_kiji_day_kaki")->isEnabled());
+    EXPECT_EQ(form->LabelOf("kiji_peak_title")->text(), "重負荷時間料金");
+    // Typing the other-season day price mirrors it into the disabled summer one.
+    Type(*form, "Edt_kiji_day_sonotaki", "15.25");
+    EXPECT_EQ(form->EditOf("Edt_kiji_day_kaki")->text(), "15.25");
+    EXPECT_TRUE(form->Btn_Apply->isEnabled());
+}
+
+TEST_F(TariffForm, ARefusedUtilityChangeKeepsItsPages) {
+    auto form = Show();
+    Pick(*form, 9);
+    Type(*form, "edt_yoryo1", "10");
+    Type(*form, "edt_yoryo2", "5");
+    answer_ = false;
+    Pick(*form, 2);
+    EXPECT_EQ(form->cmb_company->currentIndex(), 9);
+    EXPECT_EQ(VisibleTabs(*form), ExpectedTabs()[9]);
+    EXPECT_EQ(form->EditOf("edt_yoryo2")->text(), "5");
+}
+
+} // namespace
+
+} // namespace economics_ui_frmden_test_file
