@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sys/stat.h>
 
@@ -473,6 +474,224 @@ TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
     Type("edt_min_pay", "1");
     dialog_.reset();
     EXPECT_EQ(Bytes(SettingsDir() / Tariff::kResidentialFileName), before);
+}
+
+TEST_F(TariffDialogTest, HourStripsStoreTheCodesOfTheirBands) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    // Three bands: the selectors in form order are night, morning and
+    // evening, day.
+    for (auto [selector, code] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{0, 0}}) {
+        d.PressSelector("pnl_3jikan_hour", selector);
+        d.ClickHour("pnl_3jikan_hour", 10);
+        EXPECT_EQ(r.ThreeBandPlans[0].HourBands[10], code) << selector;
+    }
+    // A selector alone stores nothing and leaves Apply off; painting an hour
+    // with its own band stores but leaves Apply off too.
+    d.ShowCompany();
+    d.PressSelector("PanelPeakLowTension", 1);
+    EXPECT_FALSE(d.ApplyEnabled());
+    r.MeteredPlans[0].MinimumCharge = 3.0;
+    d.ClickHour("pnl_3jikan_hour", 10);
+    EXPECT_FALSE(d.ApplyEnabled());
+    EXPECT_EQ(r.MeteredPlans[0].MinimumCharge, 0.0) << "the store ran";
+    // The peak of the low-voltage seasonal time-of-use plan is code 1.
+    d.ClickHour("PanelPeakLowTension", 14);
+    EXPECT_EQ(r.PeakLowTensionPlans[0].HourBands[14], 1);
+    EXPECT_TRUE(d.ApplyEnabled());
+    d.PressSelector("PanelPeakLowTension", 0);
+    d.ClickHour("PanelPeakLowTension", 14);
+    EXPECT_EQ(r.PeakLowTensionPlans[0].HourBands[14], 0);
+    // A code that picks no band leaves the hour as shown, which the next
+    // store writes.
+    r.PeakShiftPlans[0].HourBands[3] = 1;
+    d.ShowCompany();
+    r.PeakShiftPlans[0].HourBands[3] = 3;
+    d.ShowCompany();
+    EXPECT_EQ(d.Strip("PanelPeakShift").Codes[3], 1);
+    ASSERT_TRUE(d.StoreCompany());
+    EXPECT_EQ(r.PeakShiftPlans[0].HourBands[3], 1);
+    EXPECT_EQ(ShownBandCode(1, 7), 1);
+    EXPECT_EQ(ShownBandCode(6, 2), -1);
+    EXPECT_EQ(ShownBandCode(kIndustryBandKind, 5), 2);
+}
+
+TEST_F(TariffDialogTest, SeasonMonthsTakeOneToTwelve) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    for (const char* bad : {"0", "13", ""}) {
+        Type("EditPeakShiftSummerStart", bad);
+        EXPECT_EQ(d.Edit("EditPeakShiftSummerStart"), "1") << bad;
+        EXPECT_FALSE(d.ApplyEnabled());
+    }
+    Type("EditPeakShiftSummerStart", "11");
+    Type("EditPeakShiftSummerEnd", "2");
+    EXPECT_EQ(r.PeakShiftPlans[0].Summer.Start, 11);
+    EXPECT_EQ(r.PeakShiftPlans[0].Summer.End, 2);
+    EXPECT_TRUE(d.ApplyEnabled());
+    // A rejected month leaves Apply as it was.
+    Type("EditPeakShiftSummerEnd", "13");
+    EXPECT_EQ(d.Edit("EditPeakShiftSummerEnd"), "2");
+    EXPECT_TRUE(d.ApplyEnabled());
+    // "06" after 6 is no change: nothing is stored, the text stays.
+    Type("EditWinterStartPeakDown", "6");
+    d.Company(5).MeteredPlans[0].MinimumCharge = 4.0;
+    Type("EditWinterStartPeakDown", "06");
+    EXPECT_EQ(d.Edit("EditWinterStartPeakDown"), "06");
+    EXPECT_EQ(r.MeteredPlans[0].MinimumCharge, 4.0);
+    // The industrial seasonal page's months only mirror the other page's.
+    Type("Edt_summer_start2", "6");
+    EXPECT_EQ(r.IndustrySeasonStart[1], 6);
+    EXPECT_EQ(d.Edit("Edt_summer_start"), "7") << "shown again at the next show only";
+    d.ShowCompany();
+    EXPECT_EQ(d.Edit("Edt_summer_start"), "6");
+    Type("Edt_summer_start", "9");
+    d.StoreCompany();
+    EXPECT_EQ(r.IndustrySeasonStart[1], 6);
+}
+
+TEST_F(TariffDialogTest, CommonPricesAndSellRatios) {
+    TTariffDialog& d = Open();
+    TCompanyPowerPrice& r = d.Company(5);
+    Type("Edt_KWTanka", "1000");
+    EXPECT_EQ(r.ResidentialPrice, 1000.0);
+    Type("Edt_KWTanka", "1000.01");
+    EXPECT_EQ(d.Edit("Edt_KWTanka"), "1000.00");
+    EXPECT_EQ(r.ResidentialPrice, 1000.0);
+    Type("edt_nenryo", "-1000");
+    EXPECT_EQ(r.ResidentialFuelAdjustment, -1000.0);
+    Type("Edt_UridenTanka", "-1");
+    EXPECT_EQ(r.ResidentialSellPrice, 33.0);
+    struct TCase {
+        const char* typed;
+        const char* shown;
+        double stored;
+    };
+    for (const TCase& c : {TCase{"100", "100", 100.0}, TCase{"100.5", "100", 100.0},
+                           TCase{"33.33", "33.3", 33.3}, TCase{"x", "33.3", 33.3}}) {
+        Type("U_Month_edt_s3", c.typed);
+        EXPECT_EQ(d.Edit("U_Month_edt_s3"), c.shown) << c.typed;
+        EXPECT_DOUBLE_EQ(r.IndustrySellRates.GetMonth(4), c.stored) << c.typed;
+    }
+    // A valid ratio always enables Apply, even unchanged.
+    d.ShowCompany();
+    Type("U_Year_edt", "60");
+    EXPECT_TRUE(d.ApplyEnabled());
+}
+
+TEST_F(TariffDialogTest, TheCourseGridAsksBeforeClearingCourses) {
+    TTariffDialog& d = Open();
+    TMeteredLightingPlan& p = d.Company(5).MeteredPlans[1];
+    for (std::size_t c = 0; c < 5; ++c) {
+        p.SizeLimit[c] = static_cast<int32_t>(10 * (c + 1));
+        p.BasicCharge[c] = 100.0 * static_cast<double>(c + 1);
+    }
+    d.ShowCompany();
+    const auto edit = [&](int row, int col, const std::string& text) {
+        d.CourseGridEnter(row, col);
+        d.SetGridCell("SGrdJuryoBBasePrices", row, col, text);
+        d.CourseGridExit();
+    };
+    answers_ = {false};
+    edit(3, 1, "");
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0], "コース3以降の料金設定はクリアされます。\r\nよろしいですか？");
+    EXPECT_EQ(d.Grid("SGrdJuryoBBasePrices")[3][1], "30");
+    EXPECT_EQ(p.SizeLimit[2], 30);
+    answers_ = {true};
+    edit(3, 1, "");
+    EXPECT_EQ(p.SizeLimit, (std::array<int32_t, 10>{10, 20, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.Grid("SGrdJuryoBBasePrices")[4][1], "");
+    EXPECT_EQ(d.Grid("SGrdJuryoBBasePrices")[4][2], "0.00");
+    EXPECT_FALSE(d.ApplyEnabled()) << "the table enables nothing";
+    // Beyond the last course no question; a current with decimals keeps the
+    // previous one; a price is stored and shown with two decimals.
+    edit(8, 1, "");
+    EXPECT_EQ(asked_.size(), 2u);
+    edit(2, 1, "30.5");
+    EXPECT_EQ(p.SizeLimit[1], 20);
+    EXPECT_EQ(d.Grid("SGrdJuryoBBasePrices")[2][1], "20");
+    edit(2, 2, "250.125");
+    EXPECT_EQ(p.BasicCharge[1], 250.125);
+    EXPECT_EQ(d.Grid("SGrdJuryoBBasePrices")[2][2], "250.13");
+}
+
+TEST_F(TariffDialogTest, IndustrialPlansAndVoltagesComeFromTheCatalogue) {
+    TEnergyPrice::TIndustryPlans catalogue;
+    // Utility 5: a seasonal plan without voltages, one with two, and a
+    // seasonal time-of-use plan; an entry whose slot lies beyond the 30.
+    catalogue[5] = {{0, 1, 0, "季節別A", -1, "---"},  {1, 1, 1, "季節別B", 0, "6kV"},
+                    {1, 1, 2, "季節別B", 1, "20kV"}, {0, 2, 0, "季時別", -1, "---"},
+                    {1, 2, 40, "壊れた", -1, "---"}};
+    TTariffDialog& d = Open(catalogue);
+    TCompanyPowerPrice& r = d.Company(5);
+    EXPECT_EQ(d.Combo("cmb_plan").Items, (std::vector<std::string>{"季節別A", "季節別B"}));
+    EXPECT_EQ(d.Combo("cmb_plan2").Items, (std::vector<std::string>{"季時別", "壊れた"}));
+    EXPECT_TRUE(d.Combo("cmb_denatsu").Items.empty());
+    EXPECT_FALSE(d.Combo("cmb_denatsu").Enabled);
+    EXPECT_EQ(d.Edit("Edt_kihon_s"), "0.00");
+    r.IndustrySeasonPlans[2] = {1500.0, {11.0, 12.5}};
+    d.SelectPlan(1, 1);
+    EXPECT_EQ(d.Combo("cmb_denatsu").Items, (std::vector<std::string>{"6kV", "20kV"}));
+    d.SelectVoltage(1, 1);
+    EXPECT_EQ(d.Edit("Edt_kihon_s"), "1500.00");
+    EXPECT_EQ(d.Edit("Edt_kaki_tanka_s"), "12.50");
+    for (const char* bad : {"-5", "100001", "x"}) {
+        Type("Edt_kihon_s", bad);
+        EXPECT_EQ(d.Edit("Edt_kihon_s"), "1500.00") << bad;
+        EXPECT_FALSE(d.ApplyEnabled());
+    }
+    Type("Edt_kihon_s", "1500.0003");
+    EXPECT_FALSE(d.ApplyEnabled()) << "a change of 0.0004 or less";
+    Type("Edt_kihon_s", "12.346");
+    EXPECT_EQ(d.Edit("Edt_kihon_s"), "12.35");
+    EXPECT_EQ(r.IndustrySeasonPlans[2].UnitBasicCharge, 12.35);
+    EXPECT_TRUE(d.ApplyEnabled());
+    // The broken slot is never read or written.
+    d.SelectPlan(2, 1);
+    Type("Edt_kiji_peak_kaki", "9");
+    EXPECT_EQ(d.Edit("Edt_kihon_s2"), "");
+    // Apply counts the plans of each kind.
+    EXPECT_EQ(d.CountIndustryPlans(5, 1), 3);
+    EXPECT_EQ(d.CountIndustryPlans(5, 2), 2);
+    EXPECT_EQ(d.CountIndustryPlans(4, 1), 0);
+    // A utility without a list: empty, disabled lists.
+    d.ChangeCompany(4);
+    EXPECT_TRUE(d.Combo("cmb_plan").Items.empty());
+    EXPECT_FALSE(d.Combo("cmb_plan").Enabled);
+    EXPECT_EQ(d.Combo("cmb_plan").Index, -1);
+}
+
+TEST_F(TariffDialogTest, EveryUtilityHasItsRowOfPages) {
+    // Tab counts and a caption of each row, as the plan tables give them.
+    const std::array<std::size_t, 10> counts = {8, 10, 13, 7, 10, 6, 9, 5, 9, 3};
+    const std::array<const char*, 10> timeBand = {"ドリーム8",   "時間帯別電灯A", "おトクなナイト8",
+                                                  "タイムプラン", "エルフナイト8", "時間帯別電灯",
+                                                  "エコノミーナイト", "得トクナイト", "時間帯別電灯",
+                                                  "時間帯別電灯"};
+    for (int c = 0; c < 10; ++c) {
+        const TCompanyPages p = CompanyPages(c);
+        EXPECT_EQ(p.Tabs.size(), counts[static_cast<std::size_t>(c)]) << c;
+        const auto tab = std::find_if(p.Tabs.begin(), p.Tabs.end(),
+                                      [](const TText& t) { return t.first == "Sht_Jikantai"; });
+        ASSERT_NE(tab, p.Tabs.end());
+        EXPECT_EQ(tab->second, timeBand[static_cast<std::size_t>(c)]);
+        for (const TText& t : p.Tabs) {
+            EXPECT_TRUE(std::any_of(ResidentialTabs().begin(), ResidentialTabs().end(),
+                                    [&](const TText& r) { return r.first == t.first; }))
+                << t.first;
+        }
+    }
+    const TCompanyPages kansai = CompanyPages(5);
+    EXPECT_TRUE(std::any_of(kansai.Tabs.begin(), kansai.Tabs.end(), [](const TText& t) {
+        return t.first == "Sht_JuryoC" && t.second == "従量電灯B";
+    }));
+    EXPECT_TRUE(std::none_of(kansai.Tabs.begin(), kansai.Tabs.end(),
+                             [](const TText& t) { return t.first == "Sht_JuryoB"; }));
+    EXPECT_FALSE(kansai.DaySummerEnabled);
+    EXPECT_TRUE(CompanyPages(0).NightSummerEnabled);
+    EXPECT_FALSE(CompanyPages(0).SummerItems);
+    EXPECT_TRUE(CompanyPages(10).Tabs.empty());
 }
 
 } // namespace
