@@ -9,6 +9,7 @@
 #include "economics/ui/hourstrip.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
+#include "platform/locale.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -473,20 +474,27 @@ void Tfrm_den::SetupCompanyPages() {
     for (const auto& [name, text] : designed_) {
         LabelOf(name)->setText(text);
     }
+    // The utilities' own plan and band names are Japanese: the other editions
+    // keep the pages' translated designed captions.
+    const bool ownNames = Platform::IsJapaneseEdition();
     for (const TariffDialog::TText& tab : pages.Tabs) {
         const int index = PageControl1->indexOf(TabOf(tab.first));
         if (index >= 0) {
             PageControl1->setTabVisible(index, true);
-            PageControl1->setTabText(index, ToQ(tab.second));
+            if (ownNames) {
+                PageControl1->setTabText(index, ToQ(tab.second));
+            }
         }
     }
-    for (const auto& [name, text] : pages.Labels) {
-        if (QLabel* label = LabelOf(name)) {
-            label->setText(ToQ(text));
+    if (ownNames) {
+        for (const auto& [name, text] : pages.Labels) {
+            if (QLabel* label = LabelOf(name)) {
+                label->setText(ToQ(text));
+            }
         }
+        PageControl2->setTabText(0, ToQ(pages.SeasonTab));
+        PageControl2->setTabText(1, ToQ(pages.SeasonTimeTab));
     }
-    PageControl2->setTabText(0, ToQ(pages.SeasonTab));
-    PageControl2->setTabText(1, ToQ(pages.SeasonTimeTab));
     for (const std::string& item : TariffDialog::SummerItems()) {
         const auto it = named_.find(item);
         if (it != named_.end()) {

@@ -1,0 +1,86 @@
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "app/ui/mainrundisplay.h"
+#include "core/programstate.h"
+#include "core/ui/tests/uigrab.h"
+#include "economics/companytariff.h"
+#include "economics/ui/frmden.h"
+#include "equipment/moduledatabase.h"
+#include "graphs/economygraphs.h"
+#include "model/setubi.h"
+#include "platform/locale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace app_ui_tariffmenu_test_file {
+
+namespace {
+
+using AppTest::TAppFixture;
+
+// Once the tariff dialog has written the tariff files, the economics price
+// the house sample with them and stop saying "built-in prices".
+TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
+    SetProgramFolder(VSM_DATA_DIR);
+    // The menu item is the Japanese edition's.
+    Platform::SetActiveLocale("JPN");
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(1000, 750);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                         core.ModuleDatabase));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+    core.GetDocument()->SetSetubi(site);
+    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
+    QApplication::processEvents();
+    ASSERT_NE(window.EconomyGraphTables(), nullptr);
+    EXPECT_TRUE(core.GetEcono().BuiltInPrices);
+    EXPECT_NE(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos);
+
+    // The dialog with a price typed into the plan of the project's utility,
+    // confirmed with OK.
+    QAction* item = window.Item(QStringLiteral("ChargeTypeSettingItem"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    const int company = core.GetEcono().Tariff.CompanyIndex;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Tfrm_den*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->Model().ChangeCompany(company);
+        for (auto [edit, text] : {std::pair{"Edt_KWTanka", "31"}, std::pair{"Edt_UridenTanka", "41"}}) {
+            dialog->Model().EditEnter(edit);
+            dialog->Model().SetEditText(edit, text);
+            dialog->Model().EditExit(edit);
+        }
+        UiGrab::Save(dialog->grab(), QStringLiteral("tariff_from_menu.png"));
+        dialog->Btn_OK->click();
+    });
+    item->trigger();
+    ASSERT_TRUE(seen);
+    TCompanyPowerPrice read;
+    ASSERT_TRUE(read.Read(company));
+    EXPECT_EQ(read.ResidentialPrice, 31.0);
+    EXPECT_FALSE(core.GetEcono().BuiltInPrices);
+    EXPECT_EQ(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos)
+        << window.EconomyGraphTables()->moneyUnit;
+}
+
+} // namespace
+
+} // namespace app_ui_tariffmenu_test_file
