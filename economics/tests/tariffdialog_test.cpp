@@ -1,5 +1,7 @@
 #include "economics/tariffdialog.h"
 
+#include "economics/monthlycharges.h"
+
 #include "economics/tests/tarifffolders.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST_F(TariffDialogTest, ResidentialEditsTakeValuesBelowOneHundredThousand) {
         const char* shown;
         bool apply;
     };
-    const TCase cases[] = {{"-1", "0.00", false},          {"100000", "0.00", false},
+    const TCase cases[] = {{"0", "0", false}, {"-1", "0.00", false},          {"100000", "0.00", false},
                            {"abc", "0.00", false},         {"99999.99", "99999.99", true},
                            {"12.345", "12.35", true},      {"12.35", "12.35", true}};
     for (const TCase& c : cases) {
@@ -457,6 +459,22 @@ TEST_F(TariffDialogTest, AFileThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
+    // A project of utility 5 on its first metered plan, 400 kWh a month.
+    TEnergyPrice project;
+    project.CompanyIndex = 5;
+    project.CustomerKind = 0;
+    TEnergyPrice::TResidentialPlanInfo plan;
+    plan.PlanId = 1;
+    plan.PlanKind = 1;
+    plan.BandCount = 2;
+    project.ResidentialPlansOf(5) = {plan};
+    project.ResidentialPlanId = 1;
+    project.PurchasePrice = 20.0;
+    TMonthlyBandTable before;
+    before.Energy(0, 0) = 400.0;
+    TMonthlyBandTable after = before;
+    ASSERT_TRUE(CalcMonthlyCharges(project, Tariff::PurchaseMode, before));
+
     TTariffDialog& d = Open();
     d.Company(5).MeteredPlans[0].TierLimit = {0, 120, 300};
     d.ShowCompany();
@@ -469,11 +487,16 @@ TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
     EXPECT_TRUE(read.ResidentialHeld);
     TTariffDialog& again = Open();
     EXPECT_EQ(again.Grid("StringGrid1")[2][5], "26.48");
+    // The project's charges now come from the file: 180 kWh in tier 2.
+    ASSERT_TRUE(CalcMonthlyCharges(project, Tariff::PurchaseMode, after));
+    EXPECT_EQ(before.Money(0), 400.0 * 20.0) << "the built-in price before";
+    EXPECT_NE(after.Money(0), before.Money(0));
+    EXPECT_NEAR(after.Money(0), 180.0 * 26.48, 0.01);
     // Cancel writes nothing: a dropped dialog leaves the file as it was.
-    const std::string before = Bytes(SettingsDir() / Tariff::kResidentialFileName);
+    const std::string written = Bytes(SettingsDir() / Tariff::kResidentialFileName);
     Type("edt_min_pay", "1");
     dialog_.reset();
-    EXPECT_EQ(Bytes(SettingsDir() / Tariff::kResidentialFileName), before);
+    EXPECT_EQ(Bytes(SettingsDir() / Tariff::kResidentialFileName), written);
 }
 
 TEST_F(TariffDialogTest, HourStripsStoreTheCodesOfTheirBands) {

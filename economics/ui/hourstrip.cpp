@@ -94,7 +94,7 @@ THourStripWidget::THourStripWidget(QWidget* parent, const TariffDialog::TStripIn
     }
     row->addStretch(1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, kHourHeight + 20);
+    outer->setContentsMargins(0, 0, 0, kHourHeight + 6);
     outer->addLayout(row);
     outer->addStretch(1);
     setMinimumSize(sizeHint());
@@ -107,7 +107,7 @@ QSize THourStripWidget::sizeHint() const {
     for (std::size_t i = 0; i < selectors_.size(); ++i) {
         selectorsWidth += labels_[i]->sizeHint().width() + selectors_[i]->width() + 20;
     }
-    return QSize(std::max(24 * kHourWidth + 2, selectorsWidth), HoursTop() + kHourHeight + 16);
+    return QSize(std::max(24 * kHourWidth + 2, selectorsWidth), HoursTop() + kHourHeight + 2);
 }
 
 int THourStripWidget::HoursTop() const {
