@@ -83,6 +83,12 @@ TFormFacilityInformation::TFormFacilityInformation(QWidget* owner, const Tsetubi
     BuildForm();
     Translation::Translate("TFormFacilityInformation", this);
     ApplyUiFont(this);
+    // The map window's last address and search text are offered as site
+    // addresses, address first; the record's own text is shown all the same.
+    auto* siteAddress = static_cast<QComboBox*>(Control(C::ComboBoxSiteAddress));
+    for (const std::string* text : {&FSetubi.mapAddress, &FSetubi.mapSearchText}) {
+        if (!text->empty()) siteAddress->addItem(FacilityQ(*text));
+    }
     model_ = std::make_unique<Facility::TFacilityFormModel>(FFacilityInformation, capacityText);
     Refresh();
     Connect();
@@ -452,6 +458,15 @@ void TFormFacilityInformation::Refresh() {
     }
     ButtonZipAddress2->setEnabled(model_->SiteZipSearchEnabled());
     refreshing_ = false;
+}
+
+void TFormFacilityInformation::keyPressEvent(QKeyEvent* event) {
+    // No button answers Escape: a stray key must not drop what was typed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TFormFacilityInformation::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,7 @@
 #include "core/programstate.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
+#include "reports/ui/reportlibrarycalls.h"
 #include "yield/headlessrundisplay.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
@@ -553,6 +554,45 @@ TEST_F(MainForm, FacilityInformationIsEditedAndSurvivesSaveAndReopen) {
     ASSERT_TRUE(core.SaveDocument());
     ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("facility.vsm"))));
     EXPECT_EQ(core.GetDocument()->FacilityInformation->ClientName, "顧客A");
+}
+
+// What the report library saw of the document's facility record.
+std::vector<std::string> g_reportedClients;
+Tkage* g_reportedDocument = nullptr;
+void RecordReportedClient(ReportObject) {
+    g_reportedClients.push_back(g_reportedDocument->FacilityInformation->ClientName);
+}
+
+TEST_F(MainForm, FacilityPrintAndPreviewShowTheTypedValuesAndLeaveTheDocumentsRecord) {
+    Trigger("FileNewItem");
+    core.GetDocument()->FacilityInformation->ClientName = "保存済み";
+    const Report::TFacilityInformation stored = *core.GetDocument()->FacilityInformation;
+    Report::Custom::TLibraryExports& exports = Report::Custom::LibraryExports();
+    const Report::Custom::TLibraryExports linked = exports;
+    exports.TemplatePrint = &RecordReportedClient;
+    exports.TemplatePreview = &RecordReportedClient;
+    g_reportedDocument = core.GetDocument();
+    g_reportedClients.clear();
+    const bool modified = core.IsDocumentModified();
+    for (const char* folder : {VSM_DATA_DIR, "/no/such/folder"}) {
+        SetProgramFolder(folder);
+        const std::size_t shown = Messages().size();
+        WithModal([&] { Trigger("FacilityInformationItem"); }, [](QWidget* modal) {
+            auto* form = static_cast<TFormFacilityInformation*>(modal);
+            static_cast<QLineEdit*>(form->Control(Facility::TFacilityControl::EditClient))
+                ->setText(QStringLiteral("入力中"));
+            form->ButtonPrint->click();
+            form->ButtonPreview->click();
+            form->ButtonCancel->click();
+        });
+        EXPECT_TRUE(*core.GetDocument()->FacilityInformation == stored) << folder;
+        // Without the template each call says it cannot read it, and the
+        // library is not called.
+        EXPECT_EQ(Messages().size(), shown + (std::string(folder) == VSM_DATA_DIR ? 0 : 2)) << folder;
+    }
+    exports = linked;
+    EXPECT_EQ(g_reportedClients, (std::vector<std::string>{"入力中", "入力中"}));
+    EXPECT_EQ(core.IsDocumentModified(), modified);
 }
 
 TEST_F(MainForm, FileNewThenSaveAsksForAName) {

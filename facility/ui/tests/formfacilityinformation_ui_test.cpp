@@ -114,6 +114,55 @@ TEST(FormFacilityInformation, OkIsRefusedWhileAFieldIsOverItsLimit) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
+TEST(FormFacilityInformation, TheMapWindowsTextsAreOfferedAsSiteAddresses) {
+    TRecordingSink sink;
+    struct Case {
+        const char* address;
+        const char* search;
+        QStringList items;
+    };
+    for (const Case& c : {Case{"", "", {}}, Case{"", "35.0, 135.7", {"35.0, 135.7"}},
+                          Case{"京都市", "京都市", {"京都市", "京都市"}},
+                          Case{"京都市下京区", "京都駅", {"京都市下京区", "京都駅"}}}) {
+        Tsetubi setubi;
+        setubi.mapAddress = c.address;
+        setubi.mapSearchText = c.search;
+        Report::TFacilityInformation record;
+        record.SiteAddress = "記録の住所";
+        TFormFacilityInformation form(nullptr, setubi, record, "0.00");
+        auto* list = static_cast<QComboBox*>(form.Control(C::ComboBoxSiteAddress));
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        EXPECT_EQ(items, c.items) << c.address << "|" << c.search;
+        EXPECT_EQ(list->currentText(), QStringLiteral("記録の住所"));
+        EXPECT_EQ(form.Model().State(C::ComboBoxSiteAddress).text, "記録の住所");
+        if (c.items.size() == 2) {
+            list->setCurrentIndex(1);  // picking an item is typing its text
+            form.ButtonOk->click();
+            EXPECT_EQ(form.GetFacilityInformation().SiteAddress, c.items[1].toStdString());
+        }
+    }
+}
+
+TEST(FormFacilityInformation, EscapeKeepsTheDialogOpenAndCancelDropsTheEdits) {
+    TRecordingSink sink;
+    Report::TFacilityInformation record;
+    record.ClientName = "元の顧客";
+    TFormFacilityInformation form(nullptr, Tsetubi(), record, "0.00");
+    form.show();
+    QLineEdit* client = EditOf(form, C::EditClient);
+    client->setFocus();
+    client->setText(QStringLiteral("新しい顧客"));
+    QTest::keyClick(client, Qt::Key_Escape);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(client->text(), QStringLiteral("新しい顧客"));
+    form.ButtonCancel->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(form.GetFacilityInformation().ClientName, "元の顧客");
+}
+
 } // namespace
 
 } // namespace facility_ui_formfacilityinformation_ui_test_file
