@@ -206,6 +206,18 @@ public:
     // The pointer is over the window's margin, not the plan: blank readouts.
     void PointerLeftPlan();
 
+    // The pointer shape over the plan, as the cursor numbers of stored
+    // settings and scripts (the grip shapes are TEditCursor's).
+    enum TPlanCursor : int {
+        kCursorArrow = -2,
+        kCursorCross = -3,
+        kCursorDrag = -12, // as TEditCursor::Drag
+        kCursorHand = -21,
+    };
+    // Cross during an input, the drag shape while a drag runs; over a grip of
+    // the picked item its size or drag shape, over an eaves marker the hand.
+    int Cursor() const;
+
     std::function<void()> OnReadouts; // show the pointer readouts again
 
     // What the window opens for a double click; the editor opens and closes
@@ -228,9 +240,12 @@ public:
     // 1 placed, 2 not on a face or not fitting, 3 array full, 4 row out of
     // range or place taken.
     virtual int PlaceModuleAt(TPoint2 p);
-    // The house built again from the first roof, as a command; false when the
-    // roof yields no house (nothing then changed).
+    // The house built again from the first roof, as a command. When the
+    // roof yields no house, the roofs (and all on them) are deleted and that
+    // deletion joins the step before (inside an open group: the group); false.
     bool RebuildHouseFromRoof();
+    // Whether the first roof would yield a house; nothing changes.
+    bool HouseBuildsFromRoof() const;
     // Picks the item under the pointer outside an input (hit order: module
     // cells, chimneys, dormers, no-install areas, the roof).
     virtual void SelectAtPointer();

@@ -33,22 +33,63 @@ void TurnedBounds(const Tplate& plate, const TYanemen& face, bool inFaceFrame, T
     }
 }
 
+// The grips a picked kind offers: a module cell and a picture move whole,
+// the edited face not at all.
+uint8_t GripFlags(int32_t mode) {
+    if (mode == TPlanCommandState::kModuleArray || mode == TPlanCommandState::kPicture) {
+        return kPickInside;
+    }
+    if (mode == TPlanCommandState::kRoofFace) {
+        return 0;
+    }
+    return kPickVertices | kPickEdges | kPickInside;
+}
+
 } // namespace fszeditordrag_detail
 } // namespace
 
 using namespace fszeditordrag_detail;
+
+int TFszEditor::Cursor() const {
+    if (input.Active) {
+        return kCursorCross;
+    }
+    if (!pick.Active) {
+        return kCursorArrow;
+    }
+    if (pick.Step == 3) {
+        return kCursorDrag;
+    }
+    int shape = kCursorArrow;
+    const double perPixel = 1.0 / (view.scale > 0.0 ? view.scale : 1.0);
+    TEditCursor grip = TEditCursor::Drag;
+    if (pick.Step == 1 && pick.ItemPlate &&
+        pick.ItemPlate->GetEditCursor(pointer_point.x, pointer_point.y, GripFlags(pick.Mode), grip,
+                                      5.0 * perPixel)) {
+        shape = static_cast<int>(grip);
+    }
+    const TYane* roof = fusezu->GetYane(0);
+    if (face_mode || !roof || roof->roof_no < 0) {
+        return shape;
+    }
+    const double reach = 6.0 * perPixel;
+    const auto near = [this, reach](TPoint2 m) {
+        return std::fabs(pointer_point.x - m.x) <= reach && std::fabs(pointer_point.y - m.y) <= reach;
+    };
+    for (const TPoint2& marker : HouseMarkers()) {
+        if (near(marker)) {
+            return kCursorHand;
+        }
+    }
+    return shape;
+}
 
 bool TFszEditor::StartGripDrag() {
     const Tplate* plate = pick.ItemPlate;
     if (!plate) {
         return false;
     }
-    uint8_t flags = kPickVertices | kPickEdges | kPickInside;
-    if (pick.Mode == TPlanCommandState::kModuleArray || pick.Mode == TPlanCommandState::kPicture) {
-        flags = kPickInside;
-    } else if (pick.Mode == TPlanCommandState::kRoofFace) {
-        flags = 0;
-    }
+    const uint8_t flags = GripFlags(pick.Mode);
     int hit = 0;
     int index = 0;
     TLine2 edge;
@@ -62,7 +103,8 @@ bool TFszEditor::StartGripDrag() {
     pick.Step = 3;
     pick.Preview = true;
     pick.EditKind = pick.Mode == TPlanCommandState::kRoof ||
-                            pick.Mode == TPlanCommandState::kNoInstallArea
+                            pick.Mode == TPlanCommandState::kNoInstallArea ||
+                            pick.Mode == TPlanCommandState::kPicture
                         ? 4
                         : 3;
     drag.Start(PlanToScreen(pointer_point), pointer_point, pick, false);
@@ -117,9 +159,21 @@ bool TFszEditor::ApplyDrag(TPoint2 q) {
             changed = true;
         } else {
             com_manager->CancelGroup();
+            // The roof as it was; it goes only when it yields no house either.
+            if (!HouseBuildsFromRoof()) {
+                RebuildHouseFromRoof();
+            }
         }
         break;
     }
+    case TPlanCommandState::kPicture:
+        if (TDraftPicture* picture = pick.PickedPicture;
+            picture && std::find(fusezu->pictures.begin(), fusezu->pictures.end(), picture) !=
+                           fusezu->pictures.end()) {
+            fusezu->MovePicture(picture, TPoint2(q.x - start.x, q.y - start.y));
+            changed = true;
+        }
+        break;
     case TPlanCommandState::kDormer:
     case TPlanCommandState::kChimney:
     case TPlanCommandState::kNoInstallArea: {

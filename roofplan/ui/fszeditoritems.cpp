@@ -157,10 +157,26 @@ bool TFszEditor::RebuildHouseFromRoof() {
     }
     auto command = std::make_unique<TComRebuildHouse>(*house_);
     if (!command->Build()) {
+        DeleteItemsOfKind(TPlanCommandState::kRoof, false);
+        com_manager->MergeLastTwo();
         return false;
     }
     // Built already; running it again puts the same state in place.
     com_manager->Execute(command.release());
+    return true;
+}
+
+bool TFszEditor::HouseBuildsFromRoof() const {
+    const TYane* roof = fusezu->GetYane(0);
+    if (!roof || roof->roof_no < 0 || face_mode) {
+        return false;
+    }
+    // Build restores the house when it fails, and Undo does when it worked.
+    TComRebuildHouse probe(*house_);
+    if (!probe.Build()) {
+        return false;
+    }
+    probe.Undo();
     return true;
 }
 
@@ -468,6 +484,18 @@ bool TFszEditor::HitTestItems(TPoint2 p) {
                    roof && roof->roof_no >= 0 && roof->outline.ContainsWithMargin(p) >= 0) {
             pick.PickedRoof = roof;
             return pickAs(TPlanCommandState::kRoof, roof->roof_no, &roof->outline);
+        }
+    }
+    if (fsz_info->disp_line && !face_mode) {
+        // The later of overlapping pictures lies on top.
+        for (int i = static_cast<int>(fusezu->pictures.size()) - 1; i >= 0; --i) {
+            TDraftPicture* picture = fusezu->pictures[static_cast<std::size_t>(i)];
+            if (picture->IsVisible() && picture->Contains(p)) {
+                pick.PickedPicture = picture;
+                Tplate& outline = picture->GetOutline();
+                outline.CopyPointsToView(false);
+                return pickAs(TPlanCommandState::kPicture, i, &outline);
+            }
         }
     }
     pick.Active = false;

@@ -4,6 +4,7 @@
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/menushortcuts.h"
 #include "core/ui/qtcanvas.h"
+#include "geometry/plateedit.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "model/house.h"
@@ -109,9 +110,27 @@ void TFszPlanBox::Repaint(const TRect& dirty) {
     }
 }
 
+void TFszPlanBox::ApplyCursor() {
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (editor_.Cursor()) {
+    case TFszEditor::kCursorCross: shape = Qt::CrossCursor; break;
+    case TFszEditor::kCursorHand: shape = Qt::PointingHandCursor; break;
+    case TFszEditor::kCursorDrag: shape = Qt::SizeAllCursor; break; // grips inside, and a drag
+    case static_cast<int>(TEditCursor::SizeNESW): shape = Qt::SizeBDiagCursor; break;
+    case static_cast<int>(TEditCursor::SizeNWSE): shape = Qt::SizeFDiagCursor; break;
+    case static_cast<int>(TEditCursor::SizeNS): shape = Qt::SizeVerCursor; break;
+    case static_cast<int>(TEditCursor::SizeWE): shape = Qt::SizeHorCursor; break;
+    default: break;
+    }
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
 void TFszPlanBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     Repaint(editor_.MouseMove(fszinputfrm_events::ButtonsOf(event->buttons()), p.x(), p.y()));
+    ApplyCursor();
 }
 
 void TFszPlanBox::mousePressEvent(QMouseEvent* event) {
@@ -120,11 +139,13 @@ void TFszPlanBox::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     editor_.MouseDown(fszinputfrm_events::ButtonOf(event->button()), p.x(), p.y());
+    ApplyCursor();
 }
 
 void TFszPlanBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     editor_.MouseUp(fszinputfrm_events::ButtonOf(event->button()), p.x(), p.y());
+    ApplyCursor();
 }
 
 void TFszPlanBox::wheelEvent(QWheelEvent* event) {
@@ -137,6 +158,7 @@ void TFszPlanBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
         editor_.DoubleClick(p.x(), p.y());
+        ApplyCursor();
     }
 }
 
@@ -578,7 +600,7 @@ void TFsz_Input_frm::ApplyControls() {
             label->setText(QString::fromStdString(text));
         }
     }
-    Zumen->setCursor(editor_->input.Active ? Qt::CrossCursor : Qt::ArrowCursor);
+    Zumen->ApplyCursor();
     for (const auto& [name, picture] : c.Pictures) {
         if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) {
             if (shapePictures_.empty()) {

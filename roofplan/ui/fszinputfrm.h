@@ -56,6 +56,8 @@ public:
     // Before a press is handled: the window takes the keyboard focus where
     // Esc and Delete reach the editor.
     std::function<void()> OnPress;
+    // The pointer shape the editor asks for.
+    void ApplyCursor();
 
 private:
     void Repaint(const TRect& dirty);

@@ -5,6 +5,7 @@
 #include "localisation/formattext.h"
 #include "core/tests/recordingsink.h"
 #include "core/unitconverter.h"
+#include "geometry/plateedit.h"
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "roofplan/fusezu.h"
@@ -585,6 +586,99 @@ TEST(FszPicking, RoofDragsKeepTheHouseBuiltFromTheRoof) {
     Drag(f, {2.5, 1.5}, {2.5, 1.5}, {3.5, 1.5});
     EXPECT_EQ(f.editor.com_manager->GetUndoCount(), now + 1);
     EXPECT_NEAR(f.editor.Plan().GetEntotu(0)->PlanPlate->GetMinX(), 3.0, 1e-6);
+}
+
+TEST(FszPicking, TheLaterPictureIsPickedAndMovedInOneStep) {
+    TInputFixture f;
+    f.GableRoof();
+    TDraftPicture picture;
+    picture.SetImage(4, 4, std::vector<char>(8, 'x'));
+    picture.SetScale(1.0);
+    picture.SetVisible(true);
+    picture.SetOrigin(-4, -3);
+    f.editor.Plan().AddPicture(picture);
+    picture.SetOrigin(-3, -2);
+    f.editor.Plan().AddPicture(picture);
+    f.editor.Plan().info.disp_line = true;
+    TFusezu& plan = f.editor.Plan();
+    ASSERT_TRUE(f.editor.HitTestItems({-1.5, -0.5}));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kPicture);
+    EXPECT_EQ(f.editor.pick.PickedPicture, plan.pictures[1]) << "the later one lies on top";
+    f.editor.ClearPick();
+    ASSERT_TRUE(f.editor.HitTestItems({-3.5, -2.5}));
+    EXPECT_EQ(f.editor.pick.PickedPicture, plan.pictures[0]);
+    f.editor.ClearPick();
+    // Over the roof the roof comes first; hidden underlays are not picked.
+    ASSERT_TRUE(f.editor.HitTestItems({0.5, 0.5}));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kRoof);
+    f.editor.ClearPick();
+    plan.info.disp_line = false;
+    EXPECT_FALSE(f.editor.HitTestItems({-1.5, -0.5}));
+    plan.info.disp_line = true;
+
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    Drag(f, {-1.5, -0.5}, {-1.5, -0.5}, {-0.5, -1.5});
+    ASSERT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_NEAR(plan.pictures[1]->GetOrigin().x, -2.0, 1e-9);
+    EXPECT_NEAR(plan.pictures[1]->GetOrigin().y, -3.0, 1e-9);
+    EXPECT_NEAR(plan.pictures[0]->GetOrigin().x, -4.0, 1e-9) << "only the picked one moves";
+    f.editor.com_manager->Undo();
+    EXPECT_NEAR(plan.pictures[1]->GetOrigin().x, -3.0, 1e-9);
+    EXPECT_NEAR(plan.pictures[1]->GetOrigin().y, -2.0, 1e-9);
+}
+
+TEST(FszPicking, CursorsOverGripsMarkersAndInput) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    const auto over = [&f](TPoint2 p) {
+        const TPoint at = f.Pixel(p);
+        f.editor.MouseMove(0, at.x, at.y);
+        return f.editor.Cursor();
+    };
+    EXPECT_EQ(over({0, 0}), TFszEditor::kCursorArrow) << "nothing picked";
+    f.Click({6, 4});
+    ASSERT_EQ(f.editor.pick.Mode, TPlanCommandState::kRoof);
+    // Grips of the picked roof: a corner, the vertical left edge, the inside.
+    const int corner = over({0, 0});
+    EXPECT_TRUE(corner == static_cast<int>(TEditCursor::SizeNESW) ||
+                corner == static_cast<int>(TEditCursor::SizeNWSE));
+    EXPECT_EQ(over({0, 2}), static_cast<int>(TEditCursor::SizeWE));
+    EXPECT_EQ(over({12, 2}), static_cast<int>(TEditCursor::SizeWE));
+    EXPECT_EQ(over({3, 9}), static_cast<int>(TEditCursor::SizeNS));
+    EXPECT_EQ(over({2, 2}), static_cast<int>(TEditCursor::Drag));
+    // The roof-shape and eaves marker of the house: the hand, within 6 pixels.
+    const TPoint2 marker = f.editor.HouseMarkers().front();
+    EXPECT_EQ(over(marker), TFszEditor::kCursorHand);
+    EXPECT_EQ(over({marker.x + 5.0 / f.editor.view.scale, marker.y}), TFszEditor::kCursorHand);
+    EXPECT_NE(over({marker.x + 8.0 / f.editor.view.scale, marker.y}), TFszEditor::kCursorHand);
+    f.editor.SetInputMode(TPlanCommandState::kDormer);
+    EXPECT_EQ(over({2, 2}), TFszEditor::kCursorCross);
+}
+
+TEST(FszPicking, ARoofThatYieldsNoHouseGoesWithTheStepBefore) {
+    TInputFixture f;
+    f.GableRoof();
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    f.Click({2, 1});
+    f.Click({3, 2});
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    // The roof's outline crossed behind the history's back: it yields no
+    // house, so the roofs go, and that deletion joins the chimney's step.
+    Tplate& outline = f.editor.Plan().GetYane(0)->outline;
+    outline.EditViewPoints()[0].x = 14;
+    outline.EditViewPoints()[0].y = 4.5;
+    outline.CopyViewToPoints();
+    ASSERT_FALSE(f.editor.HouseBuildsFromRoof());
+    EXPECT_EQ(f.editor.GetRoofCount(), 1) << "probing changes nothing";
+    EXPECT_FALSE(f.editor.RebuildHouseFromRoof());
+    EXPECT_EQ(f.editor.GetRoofCount(), 0);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 0);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.GetRoofCount(), 1);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 0) << "the chimney's step went with it";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "roofplan/ui/fszinputfrm.h"
 
+#include "core/message.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/tests/uigrab.h"
@@ -9,6 +10,7 @@
 #include "platform/locale.h"
 #include "roofplan/tests/recordfile.h"
 #include "roofplan/ui/fszdemadofrm.h"
+#include "roofplan/ui/fsznokifrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/roofshapebuttons.h"
 #include "roofplan/ui/fszeditor.h"
@@ -484,6 +486,96 @@ TEST_F(FszInputForm, MenusSwitchTheDisplayAndOpenTheRoofShapeInOneStep) {
         f.findChild<QPushButton*>("Btn_Cancel")->click();
     });
     EXPECT_TRUE(sink.Shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+std::string WrittenHouse(const THouse& house) {
+    return RoofplanTest::Written([&](HBINFILE file) { house.Write(file); });
+}
+
+TEST_F(FszInputForm, AGableRoofRedrawnAsAnLWithItsWingsEavesAndShapeWalksTheHistory) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    RunModal(form, "", [&](TFsz_Input_frm& f) {
+        TFszEditor& editor = f.Editor();
+        editor.Plan().info.pull_grid = false;
+        editor.Plan().info.snap_mode |= INT32_MIN;
+        editor.Plan().info.choko = true;
+        std::vector<std::string> records = {WrittenHouse(f.House())};
+        auto* box = f.findChild<QWidget*>(QStringLiteral("Zumen"));
+
+        // The gable roof goes (asked), and an L is drawn in its place.
+        sink.Answer(Message::mrYes);
+        f.findChild<QAction*>(QStringLiteral("Menu_kill_yane"))->trigger();
+        ASSERT_EQ(editor.GetRoofCount(), 0);
+        records.push_back(WrittenHouse(f.House()));
+        f.findChild<QToolButton*>("tbt_yane")->click();
+        for (TPoint2 p : {TPoint2(0, 0), TPoint2(0, 12), TPoint2(6, 12), TPoint2(6, 6),
+                          TPoint2(15, 6), TPoint2(15, 0), TPoint2(0, 0)}) {
+            ClickPlan(f, p);
+        }
+        ASSERT_EQ(editor.GetRoofCount(), 1);
+        ASSERT_EQ(f.House().SubRoofs.size(), 1u) << "the L has a wing";
+        EXPECT_FALSE(editor.input.Active);
+        records.push_back(WrittenHouse(f.House()));
+
+        // The roof picked, then a press on the wing's eaves marker: its
+        // dialog, a hip wing with wider eaves.
+        ClickPlan(f, {1, 1});
+        ASSERT_EQ(editor.pick.Mode, TPlanCommandState::kRoof);
+        const TPoint2 marker = f.House().SubRoofs[0].OutlineCentre;
+        const TPoint at = editor.PlanToScreen(marker);
+        QTest::mouseMove(box, QPoint(at.x, at.y));
+        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+        QTimer::singleShot(0, &f, [] {
+            auto* dialog = dynamic_cast<TFsz_Noki_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->kobetu_keijo_CB->click();
+            dialog->Tlbt_2->click();
+            dialog->kobetu_CB->click();
+            dialog->Btn_OK->click();
+        });
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+        EXPECT_EQ(f.House().SubRoofs[0].GetRoofShape(), HUS_YOSEMUNE);
+        EXPECT_FALSE(editor.pick.Active) << "the eaves edit ends the pick";
+        records.push_back(WrittenHouse(f.House()));
+
+        // The house's roof shape from the menu: hip.
+        QTimer::singleShot(0, &f, [] {
+            auto* dialog = dynamic_cast<TFsz_roof_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Tlbt_2->click();
+            dialog->Btn_OK->click();
+        });
+        f.findChild<QAction*>(QStringLiteral("Menu_yane_settei"))->trigger();
+        EXPECT_EQ(f.House().GetRoofShape(), HUS_YOSEMUNE);
+        records.push_back(WrittenHouse(f.House()));
+        UiGrab::Save(f.grab(), "fsz_input_l_hip.png");
+        ASSERT_EQ(editor.com_manager->GetUndoCount(), records.size() - 1);
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            EXPECT_NE(records[i], records[i - 1]) << "step " << i << " changed the house";
+        }
+
+        auto* undo = f.findChild<QToolButton*>("tbt_undo");
+        auto* redo = f.findChild<QToolButton*>("tbt_redo");
+        for (std::size_t i = records.size() - 1; i > 0; --i) {
+            ASSERT_TRUE(undo->isEnabled());
+            undo->click();
+            EXPECT_EQ(WrittenHouse(f.House()), records[i - 1]) << "undone to step " << i - 1;
+        }
+        EXPECT_FALSE(undo->isEnabled());
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            ASSERT_TRUE(redo->isEnabled());
+            redo->click();
+            EXPECT_EQ(WrittenHouse(f.House()), records[i]) << "redone to step " << i;
+        }
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
 }
 
 } // namespace
