@@ -10,3 +10,5 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 XDG_CONFIG_HOME="$scratch/config" XDG_DOCUMENTS_DIR="$scratch/documents" \
   ./build/app/makesamples data data/samples
+# The demonstration plays copies of the samples in its own folder.
+cp data/samples/house.vsm data/samples/plant.vsm data/demo/
