@@ -40,7 +40,7 @@ constexpr const char* kShadow[] = {"SelectShadowType", "TimeOfDateItem",
                                    "ShadowLocusItem", "TimeSettingsItem"};
 constexpr const char* kIv[] = {"ModuleStructureItem", "ShadowPatternItem", "ParameterItem",
                                "GraphConfigItem", "IVPVCalculationItem", "ResultItem",
-                               "SaveInCSVItem"};
+                               "SaveInCSVItem", "SaveInBMPItem"};
 constexpr const char* kPower[] = {"SettingsForPowerCalcItem", "PowerGraphConfigItem",
                                   "ConditionsListItem", "NEDODataItem", "LoadNEDODataItem",
                                   "LoadMeasuredDataItem", "PowerCalcItem", "ReportSettingsItem",

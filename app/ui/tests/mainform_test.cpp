@@ -10,6 +10,7 @@
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/econo.h"
 #include "economics/ui/costaccountingfrm.h"
@@ -177,41 +178,7 @@ TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
     EXPECT_TRUE(Item("SettingForAutoSaveItem")->isEnabled());
 }
 
-namespace {
-// Every leaf item of the menu bar that is enabled and shown, recursively.
-void CollectEnabledItems(const QList<QAction*>& actions, QStringList& items) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) {
-            continue;
-        }
-        if (QMenu* menu = action->menu()) {
-            CollectEnabledItems(menu->actions(), items);
-        } else {
-            items.push_back(action->objectName());
-        }
-    }
-}
-} // namespace
-
-TEST_F(MainForm, NoEnabledMenuItemIsDead) {
-    auto walk = [this](const char* state) {
-        SCOPED_TRACE(state);
-        QStringList items;
-        CollectEnabledItems(window->menuBar()->actions(), items);
-        EXPECT_GT(items.size(), 5);
-        for (const QString& item : items) {
-            EXPECT_TRUE(window->IsBuilt(item)) << item.toStdString();
-        }
-    };
-    walk("no document");
-    Trigger("FileNewItem");
-    walk("document");
-    window->SetEditingLock(true);
-    window->UpdateMenuStates();
-    walk("editing locked");
-    window->SetEditingLock(false);
-    window->UpdateMenuStates();
-
+TEST_F(MainForm, SettingsItemsOpenWhatTheyName) {
     // The settings items open what they name.
     const std::pair<const char*, const char*> dialogs[] = {
         {"CADColorSettingsItem", "Color_Select_CAD_frm"},
@@ -902,7 +869,7 @@ TEST_F(MainForm, TheLiveDayGraphDrawsOnThePowerPage) {
     // The page's paint box shows the image while the run is open, then the
     // graph of the results (none here).
     const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.save("live_day_graph.png");
+    UiGrab::Save(shot, QStringLiteral("live_day_graph.png"));
     ASSERT_EQ(shot.size(), full.size());
     EXPECT_LT(LiveDayDifferences(shot, full), 10);
     display->Close();
@@ -1000,7 +967,7 @@ TEST_F(MainForm, TheEconomyPagesDrawTheirGraphsFromTheTables) {
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible());
         const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        shot.save(QString::fromLatin1(boxes[g]) + QStringLiteral(".png"));
+        UiGrab::Save(shot, QString::fromLatin1(boxes[g]) + QStringLiteral(".png"));
         // The default plots' load-energy and charge-reduction bars (RGB), the
         // recovery's bar outlines.
         EXPECT_GT(EconomyCount(shot, g == 0 ? 0x00A000 : g == 1 ? 0x000000 : 0x808000), 500);

@@ -44,6 +44,7 @@ TEST(MenuState, TheTableInEveryStateWithAndWithoutAPrinter) {
         {"ZoomInItem", off, on, on, on},
         {"TimeBarItem", off, on, off, on},
         {"SaveInCSVItem", off, on, off, on},
+        {"SaveInBMPItem", off, on, off, on},
         {"ShowReportItem", off, on, off, on},
         {"Eco_ReportSetingsItem", off, on, off, on},
         {"SettingForAutoSaveItem", on, on, on, on},
@@ -74,7 +75,7 @@ TEST(MenuState, EveryItemOfTheTableAppearsOnce) {
         ++count;
         EXPECT_TRUE(seen.insert(std::string(item)).second) << item;
     });
-    EXPECT_EQ(count, 104);
+    EXPECT_EQ(count, 105);
 }
 
 TEST(ClassifyKey, TheFirstMatchingRowWins) {
