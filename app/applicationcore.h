@@ -143,6 +143,9 @@ public:
     std::optional<std::string> IntegratedReport() const;
     // Replaces the report; the section is written anew from the bytes.
     void SetIntegratedReport(std::string_view bytes);
+    // The three economy graphs fitted to the tables; for a document older
+    // than version 5 their settings rebuilt from the state first.
+    void AdjustEconomyGraphs(bool oldDocument = false);
     TProjectCarry& GetCarry() { return carry_; }
     const TProjectCarry& GetCarry() const { return carry_; }
 

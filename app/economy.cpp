@@ -4,6 +4,10 @@
 #include "app/applicationcore.h"
 
 #include "app/documentplots.h"
+#include "app/economygraphtables.h"
+#include "graphs/ecographsettings.h"
+#include "localisation/transstring.h"
+
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "platform/files.h"
@@ -59,6 +63,35 @@ std::unique_ptr<TEcono> TApplicationCore::CreateEcono() const {
     return model;
 }
 
+namespace {
+namespace economy_detail2 {
+
+std::vector<Tch_data> DataRows(const std::vector<Tch>& rows) {
+    return std::vector<Tch_data>(rows.begin(), rows.end());
+}
+
+} // namespace economy_detail2
+} // namespace
+
+bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
+    if (econo.MonthlySeries.empty() || econo.CostRecoverySeries.empty() ||
+        econo.ChargeSeries.empty()) {
+        return false;
+    }
+    tables.yearly = economy_detail2::DataRows(econo.MonthlySeries);
+    tables.monthly = economy_detail2::DataRows(econo.CostRecoverySeries);
+    tables.charges = economy_detail2::DataRows(econo.ChargeSeries);
+    tables.paybackMonths = econo.PaybackMonths;
+    tables.moneyUnit = econo.MonthlySeries.front().units[2];
+    // Money from the flat built-in prices says so on every money axis.
+    if (econo.BuiltInPrices) {
+        const std::string& notice =
+            Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
+        tables.moneyUnit = tables.moneyUnit.empty() ? notice : tables.moneyUnit + ", " + notice;
+    }
+    return true;
+}
+
 void TApplicationCore::RunEconomy() {
     econo_->RunEconomy(*watt_, plots_->EcoYearlyPlot.moneyUnit, plots_->EcoRecoveryPlot.moneyUnit,
                        plots_->EcoChargePlot.moneyUnit);
@@ -86,6 +119,19 @@ void TApplicationCore::ApplyCurrencyToEconomyGraphs() {
                         {e.GetPaybackAxisSavings(), e.GetPaybackAxisCost()}, {2, 1});
     FitPlotVerticalAxis(plots_->EcoChargePlot,
                         {e.MaxChargeReduction(), e.MaxBuyCharge(), e.MaxSellCharge()}, {2, 1, 0});
+}
+
+void TApplicationCore::AdjustEconomyGraphs(bool oldDocument) {
+    TEconomyGraphTables tables;
+    EconomyGraphTablesOf(*econo_, tables);
+    TDocumentPlots& plots = *plots_;
+    if (oldDocument) {
+        RebuildEconomyPlotsForOldDocument(econo_->GetCurrency(1), tables, plots.EcoYearlyPlot,
+                                          plots.EcoRecoveryPlot, plots.EcoChargePlot);
+    } else {
+        AutoAdjustEconomyPlots(econo_->GetCurrency(1), tables, plots.EcoYearlyPlot,
+                               plots.EcoRecoveryPlot, plots.EcoChargePlot);
+    }
 }
 
 } // namespace App

@@ -32,6 +32,14 @@ int32_t KnownResidentialPlan(const TEnergyPrice& model, int32_t id) {
 } // namespace econo_detail
 } // namespace
 
+double TEcono::DefaultCrudeOilFactor() {
+    return EditionCode == econo_detail::kEditionOtherFactors ? 0.227 : 0.257;
+}
+
+double TEcono::DefaultCo2Factor() {
+    return EditionCode == econo_detail::kEditionOtherFactors ? 0.5045 : 0.579;
+}
+
 TEcono::TEcono() {
     SetDefaults();
 }
@@ -46,13 +54,8 @@ void TEcono::SetDefaults() {
     CostDownFlag = true;
     CostReturnFlag = true;
     NoteFlag = true;
-    if (EditionCode == econo_detail::kEditionOtherFactors) {
-        CrudeOilFactor = 0.227;
-        Co2Factor = 0.5045;
-    } else {
-        CrudeOilFactor = 0.257;
-        Co2Factor = 0.579;
-    }
+    CrudeOilFactor = DefaultCrudeOilFactor();
+    Co2Factor = DefaultCo2Factor();
     const std::string note = Translation::TransString().GetVesmiraIni()->Econo.TPrint_Note;
     Notes = {note, "", ""};
     DefaultNotes = Notes;

@@ -37,6 +37,11 @@ public:
 
     TEcono();
 
+    // The conversion factors a new model starts with in this edition: litres
+    // of crude oil and kg of CO2 per kWh.
+    static double DefaultCrudeOilFactor();
+    static double DefaultCo2Factor();
+
     // The tariff to its defaults in the project currency, the summary
     // settings to theirs (other conversion factors in edition 19), no payback.
     // The cost record, the currencies and the series are left as they are.

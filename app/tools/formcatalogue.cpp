@@ -89,6 +89,7 @@
 #include "objectdialogs/ui/zuzihanshamonifrm.h"
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "reports/ui/convertcoefficientform.h"
 #include "reports/ui/ecochohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
@@ -125,6 +126,8 @@
 #include "yield/ui/wattsetteifrm.h"
 #include "yield/ui/windusepvtempfrm.h"
 #include "graphs/plotchart.h"
+#include "app/documentplots.h"
+#include "graphs/ui/ecographfrm.h"
 #include "graphs/ui/wattgraphfrm.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
@@ -578,6 +581,18 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              chart.SetPlotKind(0);
              return Own(new TWatt_Graph_frm(w, c.GetWatt(), chart));
          }},
+        {"TEco_Graph_frm",
+         [](C& c, W* w) {
+             static const TEconomyGraphTables tables;
+             TDocumentPlots& plots = c.GetPlots();
+             return Own(new TEco_Graph_frm(w, c.GetEcono().GetCurrency(1), tables,
+                                           plots.EcoChargePlot, plots.EcoRecoveryPlot,
+                                           plots.EcoYearlyPlot));
+         }},
+        {"TColor_Select_Graph_frm",
+         [](C&, W* w) { return Own(new TColor_Select_Graph_frm(w, &Scratch().colours)); }},
+        {"TFormConvertCoefficient",
+         [](C& c, W* w) { return Own(new TFormConvertCoefficient(w, &c.GetEcono())); }},
         // Currency, selling prices per year and expense items.
         {"TFormCurrencySetting",
          [](C& c, W*) { return Own(new TFormCurrencySetting(nullptr, false, &c.GetEcono())); }},

@@ -137,6 +137,8 @@ TMainForm::~TMainForm() {
     core_.OnHistoryChange = nullptr;
     core_.OnDocumentDeleting = nullptr;
     core_.OnDocumentReplaced = nullptr;
+    core_.RebuildOldEconomyGraphs = nullptr;
+    core_.RecalculateEconomyGraphs = nullptr;
 }
 
 // ---- construction ----
@@ -290,7 +292,8 @@ void TMainForm::BuildMenus() {
 
     QMenu* other = AddMenu(nullptr, "Other_menu", "その他(&O)");
     QMenu* colours = AddMenu(other, "ColorationSettingsItem", "配色設定(&C)");
-    AddItem(colours, "GraphColorSettingsItem", "グラフの配色(&G)");
+    AddItem(colours, "GraphColorSettingsItem", "グラフの配色(&G)",
+            [this] { GraphColorSettingsItemClick(); });
     AddItem(colours, "CADColorSettingsItem", "ＣＡＤの配色(&C)",
             [this] { CADColorSettingsItemClick(); });
     AddItem(other, "PVModuleDatabaseItem", "太陽電池データベース(&P)",
@@ -310,7 +313,8 @@ void TMainForm::BuildMenus() {
     AddItem(roofPlan, "Menu_auto_module_settei", "太陽電池モジュール設定(&M)");
     AddItem(roofPlan, "Menu_auto_panel_settei", "太陽電池アレイ設定(&A)");
     QMenu* report = AddMenu(other, "FoliosetUserSettingsItem", "統合レポートのユーザー設定");
-    AddItem(report, "ConvertCoefficientItem", "換算係数設定(&M)");
+    AddItem(report, "ConvertCoefficientItem", "換算係数設定(&M)",
+            [this] { ConvertCoefficientItemClick(); });
     other->addSeparator();
     AddItem(other, "ItemLangSetting", "言語設定", [this] { ItemLangSettingClick(); });
     AddItem(other, "ItemOmbrix", "気象データインポート", [this] { ItemOmbrixClick(); });
@@ -584,6 +588,10 @@ void TMainForm::BindCore() {
     core_.OnCloseDocument = [this] { ShowCover(); };
     core_.OnHistoryChange = [this] { UpdateUndoButtons(); };
     core_.OnDocumentDeleting = [this] { UnbindFrame(); };
+    // The economy graphs of an older document are set up again from their plots.
+    core_.RebuildOldEconomyGraphs = [this] { core_.AdjustEconomyGraphs(true); };
+    // After an economy run the economy graphs take automatic ranges.
+    core_.RecalculateEconomyGraphs = [this] { core_.AdjustEconomyGraphs(); };
     core_.OnDocumentReplaced = [this] {
         BindFrame();
         UpdateUndoButtons();

@@ -155,6 +155,14 @@ public:
     void CostConfigItemClick();
     // The tariff dialog; OK runs the economics again on its tariff files.
     void ChargeTypeSettingItemClick();
+    // The economy graph settings on the three economy charts; OK rebuilds the
+    // tables of a chart whose money unit changed and redraws the charts.
+    void EcoGraphConfigItemClick();
+    // The six graph colours; OK writes the settings file and redraws the graphs.
+    void GraphColorSettingsItemClick();
+    // The crude-oil and CO2 factors of the economics model; OK writes the
+    // settings file.
+    void ConvertCoefficientItemClick();
     void ItemLangSettingClick();
     void ItemOmbrixClick();
     // The power settings dialog in its standard-settings mode; OK saves the

@@ -84,6 +84,7 @@ void TMainForm::BindCalcItems() {
                 [this] { StandardSettingsForPowerCalcItemClick(); });
     BindCommand("TechnicalDocIndexItem", [this] { TechnicalDocIndexItemClick(); });
     BindCommand("TutorialIndexItem", [this] { TutorialIndexItemClick(); });
+    BindCommand("EcoGraphConfigItem", [this] { EcoGraphConfigItemClick(); });
 }
 
 void TMainForm::BuildCalcControls() {
@@ -97,7 +98,8 @@ void TMainForm::BuildCalcControls() {
                                        std::pair{"TBtnPowerConfig", "SettingsForPowerCalcItem"},
                                        std::pair{"TBtnPowerGraphConfig", "PowerGraphConfigItem"},
                                        std::pair{"TBtnPowerReportConfig", "ReportSettingsItem"},
-                                       std::pair{"TBtnPowerReport", "ShowReportItem"}}) {
+                                       std::pair{"TBtnPowerReport", "ShowReportItem"},
+                                       std::pair{"TBtnEcoGraphConfig", "EcoGraphConfigItem"}}) {
         BindCadTool(button, item);
     }
     BuildPeriodChoicePanel();
@@ -126,7 +128,11 @@ void TMainForm::BuildCalcControls() {
     w.Pause = PauseProcessingEvents;
     w.PaintIvPage = [this] { IV_sht->update(); };
     w.DrawPowerGraph = [this] { RepaintPowerGraph(); };
-    w.RecalculateEconomy = [this] { RepaintEconomyPages(); };
+    // After every economy rebuild the economy graphs take automatic ranges.
+    w.RecalculateEconomy = [this] {
+        core_.AdjustEconomyGraphs();
+        RepaintEconomyPages();
+    };
     EconomyGraphTables = [this]() -> const TEconomyGraphTables* {
         if (!economyTables_) {
             economyTables_ = std::make_unique<TEconomyGraphTables>();

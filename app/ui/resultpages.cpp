@@ -37,30 +37,7 @@ template <typename TDraw> void ResultPaint(QWidget& box, TDraw draw) {
     screen.drawImage(0, 0, buffer);
 }
 
-std::vector<Tch_data> DataRows(const std::vector<Tch>& rows) {
-    return std::vector<Tch_data>(rows.begin(), rows.end());
-}
-
 } // namespace
-
-bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
-    if (econo.MonthlySeries.empty() || econo.CostRecoverySeries.empty() ||
-        econo.ChargeSeries.empty()) {
-        return false;
-    }
-    tables.yearly = DataRows(econo.MonthlySeries);
-    tables.monthly = DataRows(econo.CostRecoverySeries);
-    tables.charges = DataRows(econo.ChargeSeries);
-    tables.paybackMonths = econo.PaybackMonths;
-    tables.moneyUnit = econo.MonthlySeries.front().units[2];
-    // Money from the flat built-in prices says so on every money axis.
-    if (econo.BuiltInPrices) {
-        const std::string& notice =
-            Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
-        tables.moneyUnit = tables.moneyUnit.empty() ? notice : tables.moneyUnit + ", " + notice;
-    }
-    return true;
-}
 
 TResultPages::TResultPages(std::function<TDocumentPlots&()> plots) : plots_(std::move(plots)) {
     ctrl_.Create();

@@ -6,6 +6,7 @@
 // graph instead. The economy pages draw the yearly, cost-recovery and charge
 // graphs from the economy engine's tables while there are any.
 
+#include "app/economygraphtables.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/plotchart.h"
@@ -24,10 +25,6 @@ class Tkage;
 namespace App {
 
 class TDocumentPlots;
-
-// The economy engine's series as the economy graphs read them; false (and
-// tables left as they are) while it holds none.
-bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables);
 
 class TResultPages {
 public:
