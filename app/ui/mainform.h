@@ -176,6 +176,11 @@ public:
     // the desktop from the program folder; nothing is said when it cannot.
     void TechnicalDocIndexItemClick();
     void TutorialIndexItemClick();
+    // The technical documents and the tutorial of the installation, and
+    // whether a path exists.
+    static std::string TechnicalDocPath();
+    static std::string TutorialPath();
+    static bool IsInstalled(const std::string& path);
     void VersionInfoItemClick();
     void TBtnUndoClick();
     void TBtnRedoClick();

@@ -82,8 +82,10 @@ void TMainForm::BindCalcItems() {
     BindCommand("CalculateCostItem", [this] { CalculateCostItemClick(); });
     BindCommand("StandardSettingsForPowerCalcItem",
                 [this] { StandardSettingsForPowerCalcItemClick(); });
-    BindCommand("TechnicalDocIndexItem", [this] { TechnicalDocIndexItemClick(); });
-    BindCommand("TutorialIndexItem", [this] { TutorialIndexItemClick(); });
+    BindCommand("TechnicalDocIndexItem", [this] { TechnicalDocIndexItemClick(); },
+                [] { return IsInstalled(TechnicalDocPath()); });
+    BindCommand("TutorialIndexItem", [this] { TutorialIndexItemClick(); },
+                [] { return IsInstalled(TutorialPath()); });
     BindCommand("EcoGraphConfigItem", [this] { EcoGraphConfigItemClick(); });
 }
 

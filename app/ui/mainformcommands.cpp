@@ -232,24 +232,34 @@ void TMainForm::HelpIndexItemClick() {
 
 namespace {
 
-// Without the file the command does nothing: there is nothing to open.
-void OpenInProgramFolder(const std::string& name) {
-    const std::string path = ProgramFolder() + "/" + name;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
+void OpenLocalFile(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 } // namespace
 
+std::string TMainForm::TechnicalDocPath() {
+    return ProgramFolder() + "/" +
+           (Platform::ActiveLocale() == "JPN" ? "Vesmira技術資料.pdf"
+                                              : "Vesmira Technical Documentation.pdf");
+}
+
+std::string TMainForm::TutorialPath() {
+    return ProgramFolder() + "/Tutorial";
+}
+
+bool TMainForm::IsInstalled(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// Both commands are disabled while their documents are not installed.
 void TMainForm::TechnicalDocIndexItemClick() {
-    OpenInProgramFolder(Platform::ActiveLocale() == "JPN" ? "Vesmira技術資料.pdf"
-                                                          : "Vesmira Technical Documentation.pdf");
+    OpenLocalFile(TechnicalDocPath());
 }
 
 void TMainForm::TutorialIndexItemClick() {
-    OpenInProgramFolder("Tutorial");
+    OpenLocalFile(TutorialPath());
 }
 
 void TMainForm::StandardSettingsForPowerCalcItemClick() {
@@ -265,6 +275,9 @@ void TMainForm::RecalculateEconomy() {
 }
 
 void TMainForm::CalculateCostItemClick() {
+    // The economy page shows what was calculated.
+    SetActivePage(kEconomyPage);
+    SetupPageControls(kEconomyPage);
     RecalculateEconomy();
 }
 

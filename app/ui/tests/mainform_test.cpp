@@ -1030,6 +1030,7 @@ TEST_F(MainForm, TheEconomyCalculateAndStandardPowerSettingsCommands) {
     core.GetEcono().MonthlySeries.clear();
     Trigger("CalculateCostItem");
     EXPECT_FALSE(core.GetEcono().MonthlySeries.empty());
+    EXPECT_EQ(window->ActivePage(), App::TMainForm::kEconomyPage);
 
     ASSERT_TRUE(Item("StandardSettingsForPowerCalcItem")->isEnabled());
     const QString seen = WithModal([&] { Trigger("StandardSettingsForPowerCalcItem"); },
@@ -1039,13 +1040,15 @@ TEST_F(MainForm, TheEconomyCalculateAndStandardPowerSettingsCommands) {
                                        }
                                    });
     EXPECT_FALSE(seen.isEmpty());
+    // The documents' commands wait for their files in the program folder.
+    window->UpdateMenuStates();
+    EXPECT_FALSE(Item("TechnicalDocIndexItem")->isEnabled());
+    EXPECT_FALSE(Item("TutorialIndexItem")->isEnabled());
+    Put(App::TMainForm::TechnicalDocPath(), "%PDF-1.4\n");
+    fs::create_directories(App::TMainForm::TutorialPath());
+    window->UpdateMenuStates();
     EXPECT_TRUE(Item("TechnicalDocIndexItem")->isEnabled());
     EXPECT_TRUE(Item("TutorialIndexItem")->isEnabled());
-    // Without the documents in the program folder nothing opens and nothing is said.
-    SetProgramFolder("/no/such/folder");
-    Trigger("TechnicalDocIndexItem");
-    Trigger("TutorialIndexItem");
-    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainForm, TheCurrencyCommandTurnsTheProjectToDollarsAndBack) {
