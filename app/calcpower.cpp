@@ -11,6 +11,7 @@
 #include "yield/watt.h"
 #include "core/numutil.h"
 #include "model/panel.h"
+#include "reports/powerchohyo.h"
 #include "yield/settingsdialogs.h"
 
 #include <algorithm>
@@ -343,6 +344,9 @@ bool TCalcCommands::PowerCalc() {
         }
         ran = RunPowerCalculation();
     }
+    // The document's power report shows the whole result for all inverters,
+    // as the summary print and the report pictures read it.
+    core_.GetPowerReport().BuildRows(-1, kPeriodOfResult, -999);
     Call(Window.RecalculateEconomy);
     Call(Window.DrawPowerGraph);
     powerCalcRunning_ = false;

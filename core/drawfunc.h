@@ -58,6 +58,11 @@ TRect DrawFittedTextByHeight(TCanvas& canvas, int left, int top, int right, int 
 // to the box; the font comes back.
 void DrawFittedPair(TCanvas& canvas, const TRect& box, const std::string& label,
                     const std::string& value, int flags);
+// The label/value row of the summary print: DrawFittedPair under its name.
+inline void DrawLabelValueRow(TCanvas& canvas, const TRect& box, const std::string& label,
+                              const std::string& value, int flags) {
+    DrawFittedPair(canvas, box, label, value, flags);
+}
 void DrawFittedPairByHeight(TCanvas& canvas, const TRect& box, const std::string& label,
                             const std::string& value, int flags);
 

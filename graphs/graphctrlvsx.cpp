@@ -182,6 +182,26 @@ void Tgraph_ctrl_vsx::SetPrintBackground() {
     }
 }
 
+bool Tgraph_ctrl_vsx::SetAxisTexts(const Tgraph_plot& plot) {
+    if (!view_) {
+        return false;
+    }
+    const std::size_t axes =
+        std::min(plot.axes.size(), static_cast<std::size_t>(std::max(plot.axisCount, 0)));
+    for (std::size_t k = 0; k < axes && k < static_cast<std::size_t>(GraphAxisCount); ++k) {
+        for (const TjikuSeries& entry : plot.axes[k].series) {
+            if (entry.channel < 0 || entry.channel >= kChartChannels) {
+                continue;
+            }
+            const auto channel = static_cast<std::size_t>(entry.channel);
+            view_->SetAxisTitle(static_cast<int>(k), plot.dataRow.names[channel] + " ( " +
+                                                         plot.dataRow.units[channel] + " )");
+            break;
+        }
+    }
+    return true;
+}
+
 bool Tgraph_ctrl_vsx::ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& plot) {
     if (!view_ || !model_ || plotAxis < 0 ||
         static_cast<std::size_t>(plotAxis) >= plot.axes.size()) {
@@ -206,8 +226,12 @@ bool Tgraph_ctrl_vsx::ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& p
     // Labels show two decimals at most: a finer step would repeat them
     // (0.00, 0.00, 0.01, ... on an axis of data that are all zero).
     constexpr double kFinestLabelledStep = 0.01;
-    const double step =
-        std::max((f < 2 ? 0.2 : f < 4 ? 0.5 : f < 8 ? 1.0 : 2.0) * unit, kFinestLabelledStep);
+    const double step = std::max((f < 2   ? 0.2
+                                  : f < 4 ? 0.5
+                                  : f < 8 ? 1.0
+                                          : 2.0) *
+                                     unit,
+                                 kFinestLabelledStep);
     view_->SetAxisRange(viewAxis, min, max, step);
     return true;
 }

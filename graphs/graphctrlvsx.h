@@ -72,6 +72,11 @@ public:
     virtual bool ConfigureChargeGraph(const Tgraph_plot& plot);
     // White background for printing.
     virtual void SetPrintBackground();
+    // The view's colour white (0xFFFFFF), as the summary print draws its graphs.
+    void SetViewColourWhite() { SetPrintBackground(); }
+    // Each value axis of the plot that shows a series titled "%s ( %s )" with
+    // the name and unit of its first series' channel. True.
+    bool SetAxisTexts(const Tgraph_plot& plot);
     // The range and tick step of the view axis from the plot's axis, or from
     // the data when the plot's axis has no usable range. True.
     virtual bool ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& plot);

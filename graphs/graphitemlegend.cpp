@@ -76,7 +76,13 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     // plot area where it covers none (where it covers least when each covers
     // some), for this drawing only.
     const TRect placed = r;
-    if (view && view->CoversSeries(r)) {
+    // The view draws its items moved by its drawing origin (in logical
+    // units), while the series and the plot area stay in its own units: the
+    // tests take the box back by that shift, and a corner gets it again.
+    const int shiftX = view && sx != 0.0 ? ChartTrunc(view->draw_rect.left / sx) : 0;
+    const int shiftY = view && sy != 0.0 ? ChartTrunc(view->draw_rect.top / sy) : 0;
+    const TRect own(r.left - shiftX, r.top - shiftY, r.right - shiftX, r.bottom - shiftY);
+    if (view && view->CoversSeries(own)) {
         const TRect& area = view->waku_rect;
         constexpr int kInset = 5;
         const int width = r.right - r.left;
@@ -85,7 +91,7 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
                                   {area.left + kInset, area.top + kInset},
                                   {area.right - kInset - width, area.bottom - kInset - height},
                                   {area.left + kInset, area.bottom - kInset - height}};
-        double least = view->SeriesCoveredBy(r);
+        double least = view->SeriesCoveredBy(own);
         for (const TPoint& corner : corners) {
             const TRect candidate(corner.x, corner.y, corner.x + width, corner.y + height);
             if (candidate.left < area.left || candidate.top < area.top) {
@@ -94,7 +100,8 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
             const double covered = view->SeriesCoveredBy(candidate);
             if (covered < least) {
                 least = covered;
-                r = candidate;
+                r = TRect(candidate.left + shiftX, candidate.top + shiftY, candidate.right + shiftX,
+                          candidate.bottom + shiftY);
             }
             if (covered == 0.0) {
                 break;

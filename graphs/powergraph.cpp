@@ -87,7 +87,9 @@ const std::string& MonthGraphLabels(int month, int year, bool actualYear, int& d
 
 Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots) {
     const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
-    Tgraph_plot& plot = kind == kPowerDay ? *plots.day : kind == kPowerMonth ? *plots.month : *plots.year;
+    Tgraph_plot& plot = kind == kPowerDay     ? *plots.day
+                        : kind == kPowerMonth ? *plots.month
+                                              : *plots.year;
     plot.SetPlotKind(kind);
     if (watt.graphAutoRange[static_cast<std::size_t>(kind)]) {
         AutoAdjustPowerPlot(watt, plot);
@@ -165,7 +167,9 @@ TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, c
                          const std::string& programFolder, TCanvas& canvas, const TRect& page,
                          const std::function<void(TCanvas&, const TRect&)>& drawTable) {
     const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
-    Tgraph_plot& plot = kind == kPowerDay ? *plots.day : kind == kPowerMonth ? *plots.month : *plots.year;
+    Tgraph_plot& plot = kind == kPowerDay     ? *plots.day
+                        : kind == kPowerMonth ? *plots.month
+                                              : *plots.year;
     plot.frameStyle = 1;
     plot.fillColor = 0xFFFFFF;
     plot.plotColor = 0xFFFFFF;
@@ -182,4 +186,27 @@ TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, c
         drawTable(canvas, TRect{page.left, graph.bottom, page.right, page.bottom});
     }
     return graph;
+}
+
+void DrawYearlyPowerGraph(Tgraph_ctrl_vsx& ctrl, Tgraph_plot& yearPlot, const Twatt& watt,
+                          const std::string& programFolder, TCanvas& canvas, const TRect& rect) {
+    std::vector<Tch> rows;
+    if (!watt.results.empty()) {
+        const int inverter = watt.GetSysInf().spec.inverterCapacities.empty() ? 0 : -1;
+        Reportcalculator::AggregateResultOwnPeriod(inverter, rows, watt.results, PowerSource(watt));
+    }
+    ctrl.SetViewType(PowerViewType(yearPlot));
+    ctrl.LoadSettingsFrom(programFolder + "/Env_data/watt_year.ksk");
+    ctrl.ClearSeries();
+    TWattLineSource source(watt);
+    TGraphLineProducer producer(&source);
+    const int count = static_cast<int>(rows.size());
+    ctrl.SetPowerData(rows, count, producer, false);
+    ctrl.PadSeries(12 - count);
+    ctrl.ConfigurePowerGraph(yearPlot, false);
+    const int weatherKind = watt.GetSysInf().facilities.meteoDB;
+    ctrl.SetPowerInfoTexts(watt, watt.GetResultCalcMode(), PowerHourlyKind(weatherKind),
+                           weatherKind);
+    ctrl.SetViewColourWhite();
+    ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
 }

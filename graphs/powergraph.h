@@ -55,6 +55,12 @@ struct TPowerGraphPlots {
 // automatic-range flag set, its value ranges fitted to the results first.
 Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots);
 
+// The summary print's year graph: the whole stored result by its own period
+// (the whole system when the result has per-inverter entries, else inverter
+// 0) as a 3D or stacked graph of the year plot, padded to twelve months, on
+// white, with Env_data/watt_year.ksk of the folder.
+void DrawYearlyPowerGraph(Tgraph_ctrl_vsx& ctrl, Tgraph_plot& yearPlot, const Twatt& watt,
+                          const std::string& programFolder, TCanvas& canvas, const TRect& rect);
 // Draws the power graph of the result's displayed kind into the rectangle;
 // programFolder holds Env_data. Returns the kind drawn.
 int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,

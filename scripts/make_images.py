@@ -11,6 +11,10 @@
                gable, hip, pyramid, shed and hip-and-gable seen from above, for
                the main roof (0-4) and a wing (5-9), raised; then the same
                pressed (10-14, 15-19)
+  report01.bmp the summary print's page background: a title band and light
+               panels behind the page's parts (1351 x 953, 8-bit run-length)
+  cost_replace.bmp  the summary print's picture in place of the cost-recovery
+               graph: a sun over a PV module (280 x 210)
 
 Run from the repository root: scripts/make_images.py [FOLDER] (default data/Images).
 Plain Python, no libraries: the pictures are rectangles, polygons, lines and dots.
@@ -276,6 +280,93 @@ def draw_roof_shapes():
             row += picture[y]
         strip.append(row)
     return strip
+def write_bmp8(path, pixels):
+    """An 8-bit run-length (BI_RLE8) BMP of the picture's colours (at most 256)."""
+    height = len(pixels)
+    width = len(pixels[0])
+    palette = []
+    index = {}
+    for row in pixels:
+        for colour in row:
+            if colour not in index:
+                index[colour] = len(palette)
+                palette.append(colour)
+    assert len(palette) <= 256
+    data = bytearray()
+    for row in reversed(pixels):
+        x = 0
+        while x < width:
+            run = 1
+            while x + run < width and run < 255 and row[x + run] == row[x]:
+                run += 1
+            data += bytes((run, index[row[x]]))
+            x += run
+        data += b"\0\0"  # end of line
+    data += b"\0\1"  # end of bitmap
+    table = bytearray()
+    for r, g, b in palette + [(0, 0, 0)] * (256 - len(palette)):
+        table += bytes((b, g, r, 0))
+    offset = 54 + len(table)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(data), 3780, 3780, 256, 0)
+    path.write_bytes(header + info + table + data)
+
+
+def fill_rect(pixels, left, top, right, bottom, colour):
+    for y in range(max(top, 0), min(bottom, len(pixels))):
+        row = pixels[y]
+        for x in range(max(left, 0), min(right, len(row))):
+            row[x] = colour
+
+
+def panel(pixels, left, top, right, bottom, inner, border):
+    fill_rect(pixels, left, top, right, bottom, border)
+    fill_rect(pixels, left + 2, top + 2, right - 2, bottom - 2, inner)
+
+
+def draw_report_background():
+    width, height = 1351, 953
+    pixels = [[WHITE] * width for _ in range(height)]
+    band = (255, 244, 232)
+    orange = (255, 90, 0)
+    inner = (246, 249, 253)
+    border = (208, 220, 236)
+    fill_rect(pixels, 0, 0, width, 112, band)
+    fill_rect(pixels, 40, 108, 1311, 111, orange)
+    panel(pixels, 40, 172, 672, 506, inner, border)    # the yearly power graph
+    panel(pixels, 688, 170, 1322, 500, inner, border)  # location, free text, system data
+    panel(pixels, 48, 550, 668, 884, inner, border)    # the economy table
+    panel(pixels, 688, 586, 1322, 898, inner, border)  # totals, notes, cost recovery
+    fill_rect(pixels, 40, 920, 1311, 922, orange)
+    return pixels
+
+
+def draw_cost_replacement():
+    width, height = 280, 210
+    pixels = [[(245, 248, 252)] * width for _ in range(height)]
+    for x in range(width):
+        pixels[0][x] = pixels[height - 1][x] = FRAME
+    for y in range(height):
+        pixels[y][0] = pixels[y][width - 1] = FRAME
+    for y in range(height):
+        for x in range(width):
+            if (x - 70) ** 2 + (y - 60) ** 2 <= 26 ** 2:
+                pixels[y][x] = (255, 200, 60)
+    for k in range(12):
+        a = math.radians(k * 30)
+        line(pixels, 70 + 32 * math.cos(a), 60 + 32 * math.sin(a), 70 + 44 * math.cos(a),
+             60 + 44 * math.sin(a), (255, 170, 40), 2)
+    module = [(110, 170), (250, 170), (220, 100), (140, 100)]
+    for y in range(height):
+        for x in range(width):
+            if inside_polygon(x, y, module):
+                pixels[y][x] = MODULE
+    for t in (0.25, 0.5, 0.75):
+        line(pixels, 110 + 30 * t, 170 - 70 * t, 250 - 30 * t, 170 - 70 * t, CELL_LINE)
+    for t in (1 / 3, 2 / 3):
+        line(pixels, 110 + 140 * t, 170, 140 + 80 * t, 100, CELL_LINE)
+    line(pixels, 30, 180, 260, 180, GROUND, 2)
+    return pixels
 
 
 def main():
@@ -292,6 +383,8 @@ def main():
     write_bmp(folder / "Arch.bmp", draw_arch())
     write_bmp(folder / "Roof.bmp", draw_roof())
     write_bmp(folder / "RoofShapes.bmp", draw_roof_shapes())
+    write_bmp8(folder / "report01.bmp", draw_report_background())
+    write_bmp8(folder / "cost_replace.bmp", draw_cost_replacement())
 
 
 if __name__ == "__main__":

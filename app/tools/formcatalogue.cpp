@@ -2,6 +2,7 @@
 #include "app/tools/formcatalogue.h"
 
 #include "app/applicationcore.h"
+#include "app/documentplots.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
@@ -89,6 +90,8 @@
 #include "objectdialogs/ui/zuzihanshamonifrm.h"
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "reports/ui/conditionslistform.h"
+#include "reports/ui/totalprintfrm.h"
 #include "reports/ui/convertcoefficientform.h"
 #include "reports/ui/ecochohyofrm.h"
 #include "reports/ui/chohyosetteifrm.h"
@@ -705,6 +708,20 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) {
              return Own(new Tfrm_eco_chohyo(w, &c.GetStandardEconomyReport(), false,
                                             &c.GetEconomyReport()));
+         }},
+        // Summary print and conditions list.
+        {"TTotalPrint_frm",
+         [](C& c, W* w) {
+             return Own(new TTotalPrint_frm(w, &Doc(c), &c.GetWatt(), &c.GetEcono(),
+                                            &c.GetPowerReport(), &c.GetEconomyReport(),
+                                            &c.GetPlots().PowerYearPlot,
+                                            &c.GetPlots().EcoRecoveryPlot));
+         }},
+        {"TConditionsListForm",
+         [](C& c, W* w) {
+             auto* list = new TConditionsListForm(w, &c.GetWatt(), &Doc(c), &c.GetIV());
+             list->FormShow();
+             return Own(list);
          }},
     };
     return list;

@@ -13,6 +13,7 @@
 #include "cadview/viewcommands.h"
 #include "core/progress.h"
 #include "core/programstate.h"
+#include "core/ui/print.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
@@ -185,6 +186,7 @@ void TMainForm::BuildMenus() {
     file->addSeparator();
     QMenu* print = AddMenu(file, "PrintItem", "印刷(&P)");
     AddItem(print, "TotalPrintItem", "総合印刷(&T)");
+    AddItem(print, "TotalPrintSetUpItem", "統合印刷(&S)");
     AddItem(print, "TotalPrintV2Item", "総合印刷V2");
     AddItem(print, "CADPrintItem", "3D CAD(&C)");
     AddItem(print, "IVKessenPrintItem", "I-V特性(&I)");

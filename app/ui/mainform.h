@@ -38,8 +38,10 @@ class QTimer;
 class QWidget;
 class QPushButton;
 class QRadioButton;
+class TConditionsListForm;
 class TFormCadInspector;
 class TCad_DraftPictureListForm;
+class TTotalPrint_frm;
 class TViewPointForm;
 class TFrameCadMain;
 class TFrameCadView;
@@ -54,6 +56,9 @@ class TCadOptionAccess;
 }
 namespace ReportPictureDrawer {
 struct TPictureRequest;
+}
+namespace Common::Print {
+class TPrinter;
 }
 
 namespace App {
@@ -233,6 +238,8 @@ public:
     void CadOptionItemClick();
     Cad::TCadOptionAccess& CadOptionAccess() { return *cadOption_; }
     // The shared end steps and small operations.
+    // Closes and shows again the conditions list when it is showing, with
+    // the module count and capacity brought up to date (mainformsummary.cpp).
     void RefreshConditionsList();
     void ShowInfoMessage(const std::string& text);
     int EditModelTime(QWidget* owner, Tkage& document);
@@ -451,6 +458,18 @@ public:
     // The controller and plots of the result pages.
     TResultPages& ResultPages();
 
+    // ---- the summary print and the conditions list (mainformsummary.cpp) ----
+    // The summary print dialog, modal, with the window's print driver.
+    void TotalPrintSetUpItemClick();
+    // Runs the summary print dialog; exec unless replaced (tests).
+    std::function<void(TTotalPrint_frm& dialog)> ExecTotalPrint;
+    // The one modeless conditions list, made anew with the circuit's module
+    // count and the system capacity stored in the I-V calculator.
+    void ConditionsListItemClick();
+    TConditionsListForm* ConditionsList() const;
+    // The print driver of the window's own printing, made on first use.
+    Common::Print::TPrinter& PrintDriver();
+
     QWidget* PanelPeriodChoice = nullptr;
     QComboBox* ComboBoxInverter = nullptr;
     QComboBox* ComboBoxType = nullptr;
@@ -487,6 +506,9 @@ private:
     std::unique_ptr<TEconomyGraphTables> economyTables_;
     TFrameCadMain* cadFrame_ = nullptr;
     std::unique_ptr<Cad::TCadOptionAccess> cadOption_;
+    void StoreCircuitCounts();
+    QPointer<QWidget> conditionsList_; // a TConditionsListForm
+    std::unique_ptr<Common::Print::TPrinter> printDriver_;
 };
 
 } // namespace App

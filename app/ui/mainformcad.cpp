@@ -279,11 +279,6 @@ void TMainForm::BindCadButtons() {
 
 // ---- shared steps ----
 
-void TMainForm::RefreshConditionsList() {
-    // The calculation-conditions window is not part of this build: with no
-    // window showing there is nothing to refresh.
-}
-
 void TMainForm::ShowInfoMessage(const std::string& text) {
     Message::TInfoDialog().Show(text);
 }

@@ -53,8 +53,9 @@ void PauseProcessingEvents(int milliseconds) {
 } // namespace
 
 void TMainForm::BindCalcItems() {
-    // Commands whose windows are not built yet stay unbound: the conditions list.
     BindCommand("ModuleStructureItem", [this] { ModuleStructureItemClick(); });
+    BindCommand("ConditionsListItem", [this] { ConditionsListItemClick(); });
+    BindCommand("TotalPrintSetUpItem", [this] { TotalPrintSetUpItemClick(); });
     BindCommand("ShadowSimulationItem", [this] { ShadowSimulationItemClick(); });
     BindCommand("ShadowLocusRunItem", [this] { ShadowLocusItemClick(); });
     BindCommand("TimeSettingsItem", [this] { TimeSettingsItemClick(); });

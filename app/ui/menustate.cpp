@@ -25,6 +25,9 @@ constexpr const char* kPrintPages[] = {
     "TotalPrintPreviewItem", "CADPrintPreviewItem",    "IVKessenPrintPreviewItem",
     "PowerPrintPreviewItem", "EcoDataPrintPreviewItem", "KessenPrintPreviewItem"};
 constexpr const char* kLocusPrint[] = {"PrintLocusItem"};
+// The summary print's dialog edits its settings without a printer and prints
+// through the window's print driver, which writes PDF where none is installed.
+constexpr const char* kSummaryPrint[] = {"TotalPrintSetUpItem"};
 constexpr const char* kTotalPrintV2[] = {"TotalPrintV2Item"};
 constexpr const char* kReflection[] = {"HanshaItem"};
 constexpr const char* kModelEdit[] = {
@@ -67,6 +70,7 @@ constexpr MenuStateDetail::TRow kRows[] = {
     Row(kDocumentEdit, Disabled, Enabled, Disabled),
     Row(kPrintPages, Unchanged, Printer, Unchanged),
     Row(kLocusPrint, Disabled, Printer, Disabled),
+    Row(kSummaryPrint, Disabled, Enabled, Disabled),
     Row(kTotalPrintV2, Unchanged, Disabled, Unchanged),
     Row(kReflection, Disabled, Disabled, Disabled),
     Row(kModelEdit, Disabled, Enabled, Disabled),

@@ -4,6 +4,7 @@
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
 #include "graphs/chartpicture.h"
+#include "graphs/graphitemlegend.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +274,7 @@ TEST_F(GraphView, TicksSidesAndTitleOfAnAxis) {
     const TCanvasCall title = find("kW");
     EXPECT_EQ(title.font.Log.lfEscapement, 900);
     EXPECT_EQ(From(title).first, 74 - 21 - 2 - 14); // its right edge at 51, 14 high
-    EXPECT_EQ(From(title).second, 190 + 7);     // centred: 14 long, upwards
+    EXPECT_EQ(From(title).second, 190 + 7);         // centred: 14 long, upwards
 }
 
 TEST_F(GraphView, ATinyStepEndsAfterAFewThousandTicks) {
@@ -461,4 +462,48 @@ TEST_F(GraphView, BackgroundPictureByItsExtension) {
 
 } // namespace
 
-}  // namespace graphs_graphview_test_file
+} // namespace graphs_graphview_test_file
+
+namespace graphs_graphview_moved_legend_test_file {
+
+namespace {
+
+// A legend over the bars moves to a free corner of the plot area; drawn at
+// another origin, it lands at the same place of the graph, moved with it.
+TEST(GraphViewMovedLegend, AMovedLegendMovesWithTheDrawing) {
+    ResetProgramState();
+    Tgraph_model model;
+    Tgraph_view view{&model};
+    view.SetAxisRange(0, 0, 10, 5);
+    // Tall bars over the left half, nothing on the right.
+    model.SetValues(0, 0, {10.0, 10.0, 10.0, 10.0, 0.0, 0.0, 0.0, 0.0});
+    model.SetKeiUsed(0, 0, true);
+    view.y_jiku[0].keiretsu[0].style = 2;
+    auto legend = std::make_unique<Tgraph_item_legend>(&view);
+    legend->style = 1;
+    legend->SetRect(100, 50, 100, 50);
+    legend->AddLegendRow(0, 0, "bars");
+    view.items.push_back(std::move(legend));
+    auto legendText = [&](int left, int top) {
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        view.Draw(canvas, left, top, left + 639, top + 399);
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+            if (call.text == "bars") {
+                return call.points[0];
+            }
+        }
+        return TPoint{-1, -1};
+    };
+    const TPoint atOrigin = legendText(0, 0);
+    ASSERT_GE(atOrigin.x, 0);
+    EXPECT_GT(atOrigin.x, 300); // moved off the bars to the right
+    const TPoint moved = legendText(200, 100);
+    EXPECT_NEAR(moved.x - atOrigin.x, 200, 1);
+    EXPECT_NEAR(moved.y - atOrigin.y, 100, 1);
+    ResetProgramState();
+}
+
+} // namespace
+
+} // namespace graphs_graphview_moved_legend_test_file

@@ -1,0 +1,235 @@
+// The summary print and the conditions list from the main window on the house
+// sample: after a twelve-day run the summary prints one PDF page with both
+// graphs and the 3D view, and the conditions list shows its rows, whose
+// caption opens the site dialog.
+
+#include "app/calccommands.h"
+#include "app/documentplots.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "app/ui/resultpages.h"
+#include "core/ui/metafile.h"
+#include "core/ui/print.h"
+#include "core/ui/printengine.h"
+#include "core/ui/tests/uigrab.h"
+#include "document/kage.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+#include "platform/locale.h"
+#include "reports/summaryprint.h"
+#include "reports/ui/conditionslistform.h"
+#include "reports/ui/totalprintfrm.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/settingsdialogs.h"
+#include "yield/watt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace app_ui_summaryprint_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+
+class SummaryPrint : public TAppFixture {
+protected:
+    // The house sample open in the main window with the bundled module
+    // database and weather.
+    void Open(const std::string& locale) {
+        Platform::SetActiveLocale(locale);
+        core = std::make_unique<App::TApplicationCore>(
+            App::TApplicationCore::TOptions{{"vesmira", kData + "/samples/house.vsm"}, false});
+        core->FinishInitialising();
+        window = std::make_unique<App::TMainForm>(*core);
+        window->resize(900, 700);
+        window->show();
+        window->FormCreate();
+        QApplication::processEvents();
+        ASSERT_TRUE(core->IsDocumentOpen());
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core->ModuleDatabase));
+        Tkage& document = *core->GetDocument();
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        document.SetSetubi(site);
+    }
+    // The summary's pictures and graph settings beside the program, as the
+    // build puts them.
+    void CopyPictures() {
+        std::filesystem::copy(kData + "/Env_data", ProgramFile("Env_data"),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(ProgramFile("Images"));
+        for (const char* name : {"report01.bmp", "cost_replace.bmp"}) {
+            std::filesystem::copy_file(kData + "/Images/" + name,
+                                       ProgramFile(std::string("Images/") + name));
+        }
+    }
+    void RunTwelveDays() {
+        App::TCalcCommands commands(*core);
+        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display; };
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
+                watt.calcMode = 2;
+                watt.calcYear = 2013;
+                return Message::mrOk;
+            });
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        ASSERT_TRUE(ran);
+        ASSERT_EQ(core->GetWatt().GetResultCalcMode(), 2);
+    }
+    ~SummaryPrint() override {
+        window.reset();
+        core.reset();
+        std::fclose(progress);
+    }
+
+    std::unique_ptr<App::TApplicationCore> core;
+    std::unique_ptr<App::TMainForm> window;
+    std::FILE* progress = std::tmpfile();
+    THeadlessRunDisplay display{progress};
+};
+
+TEST_F(SummaryPrint, TwelveDaysPrintOnePageWithBothGraphsAndTheView) {
+    Open("JPN");
+    CopyPictures();
+    RunTwelveDays();
+    QAction* item = window->Item("TotalPrintSetUpItem");
+    ASSERT_NE(item, nullptr);
+    window->UpdateMenuStates();
+    EXPECT_TRUE(item->isEnabled());
+
+    const std::string pdf = Work("summary.pdf");
+    QPrinter& printer = window->PrintDriver().Engine().SetPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    window->PrintDriver().Engine().OnExecPrintDialog = [](QPrintDialog&) {
+        return static_cast<int>(QDialog::Accepted);
+    };
+    bool shown = false;
+    window->ExecTotalPrint = [&](TTotalPrint_frm& dialog) {
+        shown = true;
+        EXPECT_TRUE(dialog.Print_btn->isEnabled());
+        dialog.Print_btn->click();
+        // The page as it prints, for a person to look at.
+        TPictureRecording picture(1351, 953);
+        Report::TSummaryPrintPage page(
+            *core->GetDocument(), core->GetWatt(), core->GetEcono(), core->GetEconomyReport(),
+            window->ResultPages().PowerYearPlot(), window->ResultPages().EcoRecoveryPlot(), kData);
+        dialog.LoadBackground();
+        page.Pictures.backgroundWidth = dialog.Background().width();
+        page.Pictures.backgroundHeight = dialog.Background().height();
+        page.Pictures.DrawCadView = [this](TCanvas& canvas, const TRect& rect) {
+            core->GetDocument()->DrawView(canvas, rect);
+        };
+        page.DrawPage(*picture.Canvas(), TRect(0, 0, 1351, 953));
+        UiGrab::Save(RenderPicture(picture.Finish(), 1351, 953), "summary_print_page.png");
+        UiGrab::Save(dialog.grab(), "summary_print_dialog_jpn.png");
+    };
+    item->trigger();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(Exists(pdf));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const std::string text = info.readAllStandardOutput().toStdString();
+    const auto at = text.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(std::atoi(text.c_str() + at + 6), 1);
+    // Both graphs and the view draw ink into their boxes of the page.
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                  QString::fromStdString(pdf), QString::fromStdString(Work("summary"))});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    QImage image(QString::fromStdString(Work("summary-1.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), image.height()); // landscape
+    // Boxes of the 1351 x 953 layout as fractions of the page: the year graph,
+    // the 3D view and the cost-recovery graph.
+    auto inked = [&](double x1, double y1, double x2, double y2) {
+        int n = 0;
+        for (int y = static_cast<int>(y1 / 953 * image.height());
+             y < static_cast<int>(y2 / 953 * image.height()); ++y) {
+            for (int x = static_cast<int>(x1 / 1351 * image.width());
+                 x < static_cast<int>(x2 / 1351 * image.width()); ++x) {
+                n += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(inked(60, 200, 650, 480), 200);
+    EXPECT_GT(inked(1055, 335, 1245, 475), 50);
+    EXPECT_GT(inked(1035, 560, 1305, 860), 50);
+    UiGrab::Save(image, "summary_print_pdf.png");
+}
+
+TEST_F(SummaryPrint, ConditionsListShowsItsRowsAndOpensTheSiteDialog) {
+    Open("JPN");
+    QAction* item = window->Item("ConditionsListItem");
+    ASSERT_NE(item, nullptr);
+    window->UpdateMenuStates();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+    TConditionsListForm* list = window->ConditionsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ConditionsListFrame->rowCount(), 21);
+    EXPECT_EQ(list->height(), 579);
+    EXPECT_EQ(list->ConditionsListFrame->item(5, 1)->text().toInt(),
+              core->GetIV().CircuitModuleCount);
+    EXPECT_GT(core->GetIV().CircuitModuleCount, 0);
+    UiGrab::Save(list->grab(), "conditions_list_jpn.png");
+
+    std::vector<QString> opened;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal->metaObject()->className());
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    poll.start();
+    list->SpinGridGridCaptionClick(0, 3); // the place name: the site dialog
+    poll.stop();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), QStringLiteral("TZuzi_Setubi_Form")) << opened.front().toStdString();
+
+    // Opening it again replaces the window; the old one is gone.
+    QPointer<TConditionsListForm> first = list;
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(window->ConditionsList(), nullptr);
+}
+
+TEST_F(SummaryPrint, ConditionsListOutsideTheJapaneseEditionHasTwentyRows) {
+    Open("USA");
+    window->ConditionsListItemClick();
+    QApplication::processEvents();
+    TConditionsListForm* list = window->ConditionsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ConditionsListFrame->rowCount(), 20);
+    EXPECT_EQ(list->RowList()[17], 18);
+    UiGrab::Save(list->grab(), "conditions_list_default.png");
+}
+
+} // namespace
+
+} // namespace app_ui_summaryprint_test_file

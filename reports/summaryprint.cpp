@@ -1,0 +1,509 @@
+#include "reports/summaryprint.h"
+
+#include "core/canvas.h"
+#include "core/drawfunc.h"
+#include "core/programstate.h"
+#include "core/version.h"
+#include "document/kage.h"
+#include "economics/econo.h"
+#include "graphs/graphctrlvsx.h"
+#include "graphs/plotchart.h"
+#include "graphs/powergraph.h"
+#include "graphs/wattgraphsettings.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "model/setubi.h"
+#include "platform/codec.h"
+#include "reports/econochohyo.h"
+#include "reports/simulationinformation.h"
+#include "yield/watt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Report {
+
+namespace {
+namespace summaryprint_detail {
+
+constexpr TColor kHeadingColor = 0x005AFF; // RGB (255, 90, 0)
+
+int Trunc(double value) {
+    return static_cast<int>(std::trunc(value));
+}
+
+// The canvas font's height and colour, put back when the part is done.
+class TFontBack {
+public:
+    explicit TFontBack(TCanvas& canvas)
+        : canvas_(canvas), height_(canvas.Font.Height()), color_(canvas.Font.Color) {}
+    ~TFontBack() {
+        canvas_.Font.SetHeight(height_);
+        canvas_.Font.Color = color_;
+    }
+    TFontBack(const TFontBack&) = delete;
+    TFontBack& operator=(const TFontBack&) = delete;
+
+private:
+    TCanvas& canvas_;
+    int height_;
+    TColor color_;
+};
+
+// The power model switched to the whole system while the year graph is
+// drawn, and back however the drawing ends.
+class TWholeSystemSwitch {
+public:
+    explicit TWholeSystemSwitch(Twatt& watt) : watt_(watt), inverter_(watt.selectedInverter) {
+        watt_.selectedInverter = -1;
+    }
+    ~TWholeSystemSwitch() { watt_.selectedInverter = inverter_; }
+    TWholeSystemSwitch(const TWholeSystemSwitch&) = delete;
+    TWholeSystemSwitch& operator=(const TWholeSystemSwitch&) = delete;
+
+private:
+    Twatt& watt_;
+    int32_t inverter_;
+};
+
+// The economy report's columns, which the page thins out for its table.
+class TColumnsBack {
+public:
+    explicit TColumnsBack(TEconoChohyo& report)
+        : report_(report), columns_(report.columns), count_(report.columnCount) {}
+    ~TColumnsBack() {
+        report_.columns = std::move(columns_);
+        report_.columnCount = count_;
+    }
+    TColumnsBack(const TColumnsBack&) = delete;
+    TColumnsBack& operator=(const TColumnsBack&) = delete;
+
+private:
+    TEconoChohyo& report_;
+    std::vector<TFieldConfig> columns_;
+    int32_t count_;
+};
+
+void Font(TCanvas& canvas, int height, TColor color) {
+    canvas.Font.SetHeight(-height);
+    canvas.Font.Color = color;
+    canvas.Brush.Style = bsClear;
+}
+
+std::string CircuitText(const TSysInf& info) {
+    return Localisation::FormatText(Translation::Texts().Common.InverterParallelSeries_d_d_d,
+                                    info.spec.inverterCount, info.spec.SystemParallelCount(),
+                                    info.spec.seriesCount);
+}
+
+void Frame(TCanvas& canvas, const TRect& rect) {
+    const TBrushStyle brush = canvas.Brush.Style;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Style = bsClear;
+    canvas.Rectangle(rect);
+    canvas.Brush.Style = brush;
+}
+
+// Lowers the font a point at a time while the text is wider than the limit.
+void TextShrunkTo(TCanvas& canvas, int x, int y, const std::string& text, int limit) {
+    const int height = canvas.Font.Height();
+    while (canvas.Font.Size() > 1 && canvas.TextWidth(text) > limit) {
+        canvas.Font.SetSize(canvas.Font.Size() - 1);
+    }
+    canvas.TextOut(x, y, text);
+    canvas.Font.SetHeight(height);
+}
+
+} // namespace summaryprint_detail
+} // namespace
+
+int TSummaryPageMap::X(double x) const {
+    return summaryprint_detail::Trunc(left + x * s);
+}
+
+int TSummaryPageMap::Y(double y) const {
+    return summaryprint_detail::Trunc(top + y * s);
+}
+
+int TSummaryPageMap::L(double k) const {
+    return summaryprint_detail::Trunc(k * s);
+}
+
+TRect TSummaryPageMap::Box(double x1, double y1, double x2, double y2) const {
+    return TRect(X(x1), Y(y1), X(x2), Y(y2));
+}
+
+TSummaryPageMap SummaryPageMap(const TRect& page, int pictureWidth, int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
+        pictureWidth = kSummaryPageWidth;
+        pictureHeight = kSummaryPageHeight;
+    }
+    TSummaryPageMap map;
+    map.s = std::min(static_cast<double>(page.Width()) / pictureWidth,
+                     static_cast<double>(page.Height()) / pictureHeight);
+    map.left = page.left;
+    map.top = page.top;
+    map.width = summaryprint_detail::Trunc(pictureWidth * map.s);
+    map.height = summaryprint_detail::Trunc(pictureHeight * map.s);
+    return map;
+}
+
+std::vector<std::string> SummarySourceLines(const std::string& text, std::size_t maxLines) {
+    std::string all = text;
+    if (all.size() < 2 || all.compare(all.size() - 2, 2, "\r\n") != 0) {
+        all += "\r\n";
+    }
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < all.size() && lines.size() < maxLines) {
+        const std::size_t end = all.find("\r\n", at);
+        lines.push_back(all.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string SummaryPiece(TCanvas& canvas, const std::string& line, int room) {
+    std::size_t end = 0;
+    while (end < line.size()) {
+        const std::size_t next = end + Platform::Codec::Utf8SequenceLength(line, end);
+        if (end > 0 && canvas.TextWidth(line.substr(0, next)) > room) {
+            break;
+        }
+        end = next;
+    }
+    return line.substr(0, end);
+}
+
+int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std::string& text,
+                         double x, double y, double step, double rightLimit, int maxLines) {
+    const int left = map.X(x);
+    const int room = map.X(rightLimit) - left;
+    int top = map.Y(y);
+    const int lineStep = map.L(step);
+    int printed = 0;
+    for (const std::string& source : SummarySourceLines(text)) {
+        std::string rest = source;
+        do {
+            if (printed >= maxLines) {
+                return printed;
+            }
+            const std::string piece = SummaryPiece(canvas, rest, room);
+            canvas.TextOut(left, top, piece);
+            rest.erase(0, piece.size());
+            top += lineStep;
+            ++printed;
+        } while (!rest.empty());
+    }
+    return printed;
+}
+
+std::vector<TSummaryNoteLine> CollectSummaryNotes(const std::array<std::string, 3>& notes,
+                                                  const std::string& marker) {
+    constexpr std::size_t kMostLines = 7;
+    std::vector<TSummaryNoteLine> lines;
+    for (const std::string& note : notes) {
+        if (note.empty() || lines.size() >= kMostLines) {
+            continue;
+        }
+        bool first = true;
+        for (const std::string& line : SummarySourceLines(marker + note)) {
+            if (lines.size() >= kMostLines) {
+                break;
+            }
+            lines.push_back({line, first});
+            first = false;
+        }
+    }
+    return lines;
+}
+
+TRecoveryAxis RecoveryGraphAxis(int paybackMonths, int rows) {
+    const int c =
+        std::min(summaryprint_detail::Trunc(1.5 * std::max(paybackMonths, 0)), std::max(rows, 0));
+    TRecoveryAxis axis;
+    int value = 0;
+    for (; value < c / 12; value += 5) {
+        axis.labels.push_back(std::to_string(value));
+    }
+    axis.labels.push_back(std::to_string(value));
+    axis.labels.push_back(Translation::Texts().EcoGraph.Years);
+    axis.months = value * 12;
+    return axis;
+}
+
+TSummaryPrintPage::TSummaryPrintPage(const Tkage& document, Twatt& watt, const TEcono& econo,
+                                     TEconoChohyo& economyReport, Tgraph_plot& powerPlot,
+                                     const TGraphPlotEconomy& recoveryPlot,
+                                     std::string programFolder)
+    : document_(document), watt_(watt), econo_(econo), economyReport_(economyReport),
+      powerPlot_(powerPlot), recoveryPlot_(recoveryPlot), programFolder_(std::move(programFolder)) {
+}
+
+void TSummaryPrintPage::DrawPage(TCanvas& canvas, const TRect& page) {
+    const TSummaryPageMap map =
+        SummaryPageMap(page, Pictures.backgroundWidth, Pictures.backgroundHeight);
+    const TProgramState& state = ProgramState();
+    canvas.Font.Log.lfWeight = FW_NORMAL;
+    canvas.Font.Log.lfItalic = 0;
+    canvas.Font.Log.lfUnderline = 0;
+    canvas.Font.Log.lfStrikeOut = 0;
+    canvas.Font.Log.lfCharSet = state.FontCharset;
+    canvas.Font.Log.lfFaceName = state.FontNameAlt;
+    if (Pictures.DrawBackground) {
+        Pictures.DrawBackground(canvas, map.Extent());
+    }
+    DrawTitle(canvas, map);
+    DrawPowerGraphArea(canvas, map);
+    DrawSiteAndSystem(canvas, map);
+    DrawEconomyTable(canvas, map);
+    DrawTotalsAndNotes(canvas, map);
+    if (Oem && Pictures.DrawLogo && Pictures.logoWidth > 0 && Pictures.logoHeight > 0) {
+        using summaryprint_detail::Trunc;
+        const int left = map.left + Trunc(0.688378978534419 * map.width);
+        const int right = map.left + Trunc(0.980754996299037729 * map.width);
+        const int top = map.top + Trunc(0.03672612801678909 * map.height);
+        const int height =
+            Trunc(static_cast<double>(Pictures.logoHeight) / Pictures.logoWidth * (right - left));
+        Pictures.DrawLogo(canvas, TRect(left, top, right, top + height));
+    }
+}
+
+void TSummaryPrintPage::DrawTitle(TCanvas& canvas, const TSummaryPageMap& map) {
+    namespace detail = summaryprint_detail;
+    detail::TFontBack back(canvas);
+    detail::Font(canvas, map.L(30), detail::kHeadingColor);
+    const std::string& title = document_.PrintTitle;
+    const int width = canvas.TextWidth(title);
+    const double limit = 725 * map.s;
+    if (width > limit) {
+        canvas.Font.SetHeight(detail::Trunc(canvas.Font.Height() * limit / width));
+    }
+    const int top = map.Y(65) - canvas.TextHeight("a") / 2;
+    canvas.TextOut(map.X(50), top, title);
+}
+
+void TSummaryPrintPage::DrawPowerGraphArea(TCanvas& canvas, const TSummaryPageMap& map) {
+    const TRect rect = map.Box(50, 185, 660, 495);
+    if (!watt_.GetSysInf().spec.inverterCapacities.empty() && watt_.selectedInverter != -1) {
+        summaryprint_detail::TWholeSystemSwitch whole(watt_);
+        AutoAdjustPowerPlot(watt_, powerPlot_, true);
+        DrawYearlyPowerGraph(canvas, rect);
+    } else {
+        DrawYearlyPowerGraph(canvas, rect);
+    }
+}
+
+void TSummaryPrintPage::DrawYearlyPowerGraph(TCanvas& canvas, const TRect& rect) {
+    Tgraph_ctrl_vsx ctrl;
+    ctrl.Create();
+    ::DrawYearlyPowerGraph(ctrl, powerPlot_, watt_, programFolder_, canvas, rect);
+}
+
+void TSummaryPrintPage::DrawSiteAndSystem(TCanvas& canvas, const TSummaryPageMap& map) {
+    namespace detail = summaryprint_detail;
+    const auto& ini = Translation::Texts();
+    const std::array<bool, 4>& flags = document_.SummaryFlags;
+    detail::TFontBack back(canvas);
+
+    detail::Font(canvas, map.L(20), detail::kHeadingColor);
+    canvas.TextOut(map.X(700), map.Y(182),
+                   Localisation::FormatText(ini.TotalPrint.DecorTitle_s, ini.Common.Location));
+    canvas.TextOut(map.X(1000), map.Y(182),
+                   Localisation::FormatText(ini.TotalPrint.DecorTitle_s, document_.FreeTitle));
+    if (flags[0] || flags[1] || flags[2]) {
+        canvas.TextOut(
+            map.X(700), map.Y(365),
+            Localisation::FormatText(ini.TotalPrint.DecorTitle_s, ini.TotalPrint.SystemInfo));
+    }
+
+    detail::Font(canvas, map.L(18), clBlack);
+    const Tsetubi& site = document_.GetSetubi();
+    detail::TextShrunkTo(canvas, map.X(730), map.Y(210), site.GetPlaceName(), 513);
+    detail::TextShrunkTo(canvas, map.X(730), map.Y(230), "(" + site.areaName + ")", 513);
+    DrawSummaryTextBlock(canvas, map, document_.PrintAddress, 740, 260, 23, 980, 4);
+    DrawSummaryTextBlock(canvas, map, document_.FreeWords, 1040, 205, 23, 1300, 5);
+
+    const TSysInf& info = watt_.GetSysInf();
+    double y = 395;
+    auto row = [&](const std::string& label, const std::string& value) {
+        DrawLabelValueRow(canvas, map.Box(720, y, 980, y + 23), label, value, kFitShrink);
+        y += 23;
+    };
+    if (flags[0]) {
+        row(ini.Common.Capacity, GroupedTwoDecimals(info.spec.capacity) + "kW");
+    }
+    if (flags[1]) {
+        row(ini.Common.Wiring, detail::CircuitText(info));
+    }
+    if (flags[2] && !info.panelInfos.empty()) {
+        std::vector<std::string> makers;
+        std::vector<std::string> models;
+        for (const TSysInf::TPanelInfo& panel : info.panelInfos) {
+            makers.push_back(panel.makerModel.first);
+            models.push_back(panel.makerModel.second);
+        }
+        row(ini.TotalPrint.PVMaker, FirstWithEtc(makers));
+        if (flags[3]) {
+            row(ini.Common.Model, FirstWithEtc(models));
+        }
+    }
+
+    detail::Frame(canvas, map.Box(1048, 328, 1252, 482));
+    if (Pictures.DrawCadView) {
+        Pictures.DrawCadView(canvas, map.Box(1050, 330, 1250, 480));
+    }
+}
+
+void TSummaryPrintPage::DrawEconomyTable(TCanvas& canvas, const TSummaryPageMap& map) {
+    namespace detail = summaryprint_detail;
+    detail::TColumnsBack back(economyReport_);
+    std::vector<TFieldConfig> kept;
+    for (const TFieldConfig& column : economyReport_.columns) {
+        const int item = column.GetItemNo();
+        const bool load = item == 3 || item == 6;
+        const bool saving = item == 4 || item == 5 || item == 6;
+        if ((load && !econo_.TotalLoadFlag) || (saving && !econo_.CostDownFlag)) {
+            continue;
+        }
+        kept.push_back(column);
+    }
+    economyReport_.columns = std::move(kept);
+    economyReport_.columnCount = static_cast<int32_t>(economyReport_.columns.size());
+    economyReport_.BuildRows(watt_.GetSysInf().spec.capacity);
+    if (economyReport_.GetRowCount() == 0) {
+        detail::Font(canvas, map.L(20), clBlack);
+        canvas.TextOut(map.X(80), map.Y(580), Translation::Texts().Common.NoResult);
+    } else {
+        economyReport_.Print(canvas, map.Box(60, 562, 655, 872));
+    }
+}
+
+void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMap& map) {
+    namespace detail = summaryprint_detail;
+    const auto& ini = Translation::Texts();
+    detail::TFontBack back(canvas);
+
+    const double generation = watt_.GetAnnualAcEnergy();
+    int r = map.L(25);
+    detail::Font(canvas, map.L(18), clBlack);
+    const int x = map.X(700);
+    int top = map.Y(600);
+    auto row = [&](const std::string& label, const std::string& value) {
+        DrawLabelValueRow(canvas, TRect(x, top, x + map.L(320), top + r), label, value, kFitShrink);
+        top += r;
+    };
+    row(ini.TotalPrint.GeneratedPowerYearly, GroupedWholeNumber(generation) + " kWh");
+    if (econo_.TotalLoadFlag) {
+        row(ini.TotalPrint.LoadYearly, GroupedWholeNumber(econo_.GetAnnualLoad()) + " kWh");
+    }
+    if (econo_.CostDownFlag) {
+        double saving = 0.0;
+        for (const Tch& month : econo_.ChargeSeries) {
+            saving += month.values[2];
+        }
+        const TCurrency& currency = econo_.GetCurrency(1);
+        row(ini.TotalPrint.TotalCostDown,
+            FormatNumber(std::floor(saving + 0.5), 0) + " " +
+                (currency.BeginsWithDigit() ? currency.GetBracketedName() : currency.CurrencyName));
+    }
+    if (econo_.CostReturnFlag) {
+        row(ini.TotalPrint.CostRecovery, PaybackPeriodText(econo_.GetPaybackMonths()));
+    }
+    row(ini.TotalPrint.OilReduction,
+        GroupedWholeNumber(generation * econo_.CrudeOilFactor) + " " + ini.Unit.L);
+    const int co2Top = top;
+    row(ini.TotalPrint.CO2Reduction, GroupedWholeNumber(generation * econo_.Co2Factor) + " kg-CO");
+    DrawFittedText(canvas, map.X(1020), co2Top + detail::Trunc(0.4 * r), map.X(1025), co2Top + r,
+                   "2", kFitShrink, 0, 0);
+
+    r = map.L(14);
+    noteLines_ = 0;
+    if (econo_.NoteFlag) {
+        detail::Font(canvas, map.L(14), clBlack);
+        const std::string& marker = ini.Common.AnnotationSysbol;
+        const std::vector<TSummaryNoteLine> lines = CollectSummaryNotes(econo_.Notes, marker);
+        const int markerWidth = canvas.TextWidth(marker);
+        const int x0 = map.X(705);
+        const int x1 = map.X(1305);
+        const int room = std::max(1, x1 - x0 - markerWidth);
+        int n = 0;
+        for (const TSummaryNoteLine& line : lines) {
+            n += canvas.TextWidth(line.text) / room + 1;
+        }
+        n = std::min(n, 7);
+        int y = map.Y(878) - n * r;
+        int printed = 0;
+        for (const TSummaryNoteLine& line : lines) {
+            const int left = line.first ? x0 : x0 + markerWidth;
+            std::string rest = line.text;
+            bool firstPiece = true;
+            do {
+                if (printed >= n) {
+                    break;
+                }
+                const std::string piece =
+                    SummaryPiece(canvas, rest, std::max(1, x1 - left - markerWidth));
+                const int indent = line.first && !firstPiece ? markerWidth : 0;
+                canvas.TextOut(left + indent, y, piece);
+                rest.erase(0, piece.size());
+                y += r;
+                ++printed;
+                firstPiece = false;
+            } while (!rest.empty());
+        }
+        noteLines_ = n;
+    }
+
+    if (Oem) {
+        detail::Font(canvas, map.L(10), clBlack);
+        const std::string version = "(" + GetFileVersion() + ")";
+        canvas.TextOut(map.X(1304) - canvas.TextWidth(version), map.Y(887) - map.L(10), version);
+    }
+
+    const int off = (noteLines_ + 1) * r;
+    TRect graph = map.Box(1030, 667, 1310, 877);
+    graph.top -= off;
+    graph.bottom -= off;
+    if (econo_.CostReturnFlag) {
+        TRect frame = map.Box(1028, 664, 1312, 879);
+        frame.top -= off;
+        frame.bottom -= off;
+        detail::Frame(canvas, frame);
+        DrawRecoveryGraph(canvas, graph);
+    } else if (Pictures.DrawCostReplacement) {
+        Pictures.DrawCostReplacement(canvas, graph);
+    }
+}
+
+void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
+    const auto& ini = Translation::Texts();
+    Tgraph_ctrl_vsx ctrl;
+    ctrl.Create();
+    ctrl.SetViewType(GraphViewPlain);
+    ctrl.LoadSettingsFrom(programFolder_ + "/Env_data/recov.ksk");
+    ctrl.ClearSeries();
+    const int m = econo_.GetPaybackMonths();
+    const std::vector<Tch>& series = econo_.CostRecoverySeries;
+    const TRecoveryAxis axis = RecoveryGraphAxis(m, static_cast<int>(series.size()));
+    ctrl.SetXLabels(axis.labels);
+    std::vector<double> cost;
+    std::vector<double> savings;
+    const std::size_t count = std::min(series.size(), static_cast<std::size_t>(axis.months));
+    for (std::size_t i = 0; i < count; ++i) {
+        cost.push_back(series[i].values[1]);
+        savings.push_back(series[i].values[2]);
+    }
+    ctrl.SetSeries(0, 0, cost);
+    ctrl.SetSeries(0, 1, savings);
+    ctrl.SetItemText(
+        3, m > 11 ? Localisation::FormatText(ini.EcoGraph.PayOffYearMonth_d_d, m / 12, m % 12)
+                  : Localisation::FormatText(ini.EcoGraph.PayOffMonth_d, m));
+    ctrl.SetAxisTexts(recoveryPlot_);
+    ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+} // namespace Report

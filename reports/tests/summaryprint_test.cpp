@@ -1,0 +1,266 @@
+// The summary print's page on the recording canvas: the scale and its stand-in
+// without a background, text blocks cut at their line limits and by
+// characters, the notes block that ends at y 878, the cost-recovery axis, the
+// title that shrinks, the rows and columns the show flags drop, and the
+// economy report's columns and the selected inverter put back.
+
+#include "reports/summaryprint.h"
+
+#include "core/canvas.h"
+#include "core/numformat.h"
+#include "core/recordingcanvas.h"
+#include "document/kage.h"
+#include "economics/econo.h"
+#include "graphs/plotchart.h"
+#include "localisation/transstring.h"
+#include "reports/econochohyo.h"
+#include "yield/channels.h"
+#include "yield/watt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace reports_summaryprint_test_file {
+
+namespace {
+
+using Report::TSummaryPageMap;
+
+// The economy report that notes which columns it printed with.
+class TWatchedEconomyReport : public TEconoChohyo {
+public:
+    using TEconoChohyo::TEconoChohyo;
+    void Print(TCanvas& canvas, TRect rect) override {
+        printedItems.clear();
+        for (const TFieldConfig& column : columns) {
+            printedItems.push_back(column.GetItemNo());
+        }
+        printedCount = columnCount;
+        TEconoChohyo::Print(canvas, rect);
+    }
+    std::vector<int> printedItems;
+    int printedCount = -1;
+};
+
+std::vector<int> ItemsOf(const TEconoChohyo& report) {
+    std::vector<int> items;
+    for (const TFieldConfig& column : report.columns) {
+        items.push_back(column.GetItemNo());
+    }
+    return items;
+}
+
+bool Has(const std::vector<int>& items, int item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+class SummaryPage : public ::testing::Test {
+protected:
+    SummaryPage() : economy(&econo), year(nullptr, 8), recovery(nullptr, 2, false, 8) {
+        SetThousandSeparatorChar(',');
+        econo.MonthlySeries.assign(12, Tch());
+        econo.ChargeSeries.assign(12, Tch());
+        for (int m = 0; m < 12; ++m) {
+            econo.MonthlySeries[static_cast<std::size_t>(m)].time = Ttime(2013, m + 1, 1, 0, 0, 0);
+            econo.MonthlySeries[static_cast<std::size_t>(m)].chCount = 3;
+            econo.MonthlySeries[static_cast<std::size_t>(m)].values[0] = 400;
+            econo.ChargeSeries[static_cast<std::size_t>(m)].chCount = 3;
+        }
+        econo.CostRecoverySeries.assign(200, Tch());
+        econo.PaybackMonths = 120;
+        watt.resultConditions.spec.capacity = 4.5;
+        watt.resultConditions.panelInfos.resize(1);
+        watt.resultConditions.panelInfos[0].makerModel = {"Maker", "Model-1"};
+    }
+    ~SummaryPage() override { ResetThousandSeparatorChar(); }
+
+    // The page drawn 1:1 over a 1351 x 953 page.
+    void Draw() {
+        backend.Clear();
+        Report::TSummaryPrintPage page(document, watt, econo, economy, year, recovery,
+                                       VSM_SHARED_DATA_DIR);
+        page.DrawPage(canvas, TRect(0, 0, 1351, 953));
+        noteLines = page.NoteLines();
+    }
+    std::vector<TCanvasCall> TextsOf(const std::string& text) const {
+        std::vector<TCanvasCall> found;
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+            if (call.text == text) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+    bool HasText(const std::string& text) const { return !TextsOf(text).empty(); }
+
+    Tkage document;
+    Twatt watt;
+    TEcono econo;
+    TWatchedEconomyReport economy;
+    Tgraph_plot year;
+    TGraphPlotEconomy recovery;
+    TRecordingCanvasBackend backend;
+    TCanvas canvas{&backend};
+    int noteLines = -1;
+};
+
+TEST(SummaryPageMap, ScaleOfThePictureOrOfTheStandInPage) {
+    const TSummaryPageMap none =
+        Report::SummaryPageMap(TRect(100, 50, 100 + 2702, 50 + 3000), 0, 0);
+    EXPECT_DOUBLE_EQ(none.s, 2.0);
+    EXPECT_EQ(none.width, 2702);
+    EXPECT_EQ(none.height, 1906);
+    EXPECT_EQ(none.X(10.3), 120); // 100 + 20.6, truncated
+    EXPECT_EQ(none.Y(878), 50 + 1756);
+    const TSummaryPageMap tall = Report::SummaryPageMap(TRect(0, 0, 1000, 500), 100, 100);
+    EXPECT_DOUBLE_EQ(tall.s, 5.0);
+    EXPECT_EQ(tall.L(2.5), 12);
+}
+
+TEST(SummaryTextBlock, LineLimitsAndPiecesByCharacter) {
+    TRecordingCanvasBackend backend;
+    TCanvas canvas(&backend);
+    canvas.Font.SetHeight(-20); // 10 per byte of code page 932
+    const TSummaryPageMap map = Report::SummaryPageMap(TRect(0, 0, 1351, 953), 0, 0);
+    // Six address lines print four, seven comment lines five.
+    EXPECT_EQ(Report::DrawSummaryTextBlock(canvas, map, "1\r\n2\r\n3\r\n4\r\n5\r\n6", 740, 260, 23,
+                                           980, 4),
+              4);
+    ASSERT_EQ(backend.Count(TCanvasCall::Text), 4u);
+    EXPECT_EQ(backend.Of(TCanvasCall::Text)[3].text, "4");
+    EXPECT_EQ(backend.Of(TCanvasCall::Text)[3].points[0].y, 260 + 3 * 23);
+    backend.Clear();
+    EXPECT_EQ(Report::DrawSummaryTextBlock(canvas, map, "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng", 1040,
+                                           205, 23, 1300, 5),
+              5);
+    // A line too wide is cut into pieces of whole characters: 13 full-width
+    // characters of 20 each in a room of 100 are three pieces of five, five, three.
+    backend.Clear();
+    const std::string wide = "日本語の長い住所の一行です";
+    EXPECT_EQ(Report::DrawSummaryTextBlock(canvas, map, wide, 0, 0, 23, 100, 4), 3);
+    const auto pieces = backend.Of(TCanvasCall::Text);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].text, "日本語の長");
+    EXPECT_EQ(pieces[0].text + pieces[1].text + pieces[2].text, wide);
+    // An empty line takes a step.
+    backend.Clear();
+    EXPECT_EQ(Report::DrawSummaryTextBlock(canvas, map, "a\r\n\r\nb\r\n", 0, 0, 23, 100, 4), 3);
+    EXPECT_EQ(backend.Of(TCanvasCall::Text)[2].points[0].y, 46);
+}
+
+TEST(SummaryNotes, SevenLinesAtMostEachNoteMarked) {
+    const auto lines =
+        Report::CollectSummaryNotes({"a1\r\na2\r\na3", "b1\r\nb2\r\nb3", "c1\r\nc2"}, "*");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].text, "*a1");
+    EXPECT_TRUE(lines[0].first);
+    EXPECT_FALSE(lines[1].first);
+    EXPECT_EQ(lines[3].text, "*b1");
+    EXPECT_EQ(lines[6].text, "*c1"); // c2 is not collected
+    EXPECT_TRUE(Report::CollectSummaryNotes({"", "", ""}, "*").empty());
+}
+
+TEST(SummaryRecoveryAxis, LabelsEveryFiveYearsToThePaybackAndAHalf) {
+    const auto& years = Translation::Texts().EcoGraph.Years;
+    const Report::TRecoveryAxis none = Report::RecoveryGraphAxis(0, 1201);
+    EXPECT_EQ(none.labels, (std::vector<std::string>{"0", years}));
+    EXPECT_EQ(none.months, 0);
+    const Report::TRecoveryAxis ten = Report::RecoveryGraphAxis(120, 1201);
+    EXPECT_EQ(ten.labels, (std::vector<std::string>{"0", "5", "10", "15", years}));
+    EXPECT_EQ(ten.months, 180);
+    // Never beyond the rows the series holds.
+    const Report::TRecoveryAxis short_ = Report::RecoveryGraphAxis(120, 100);
+    EXPECT_EQ(short_.labels, (std::vector<std::string>{"0", "5", "10", years}));
+}
+
+TEST_F(SummaryPage, NotesEndAtY878AndMoveTheRecoveryGraph) {
+    econo.Notes = {"a1\r\na2\r\na3", "b1\r\nb2\r\nb3", "c1\r\nc2"};
+    Draw();
+    EXPECT_EQ(noteLines, 7);
+    const auto last = TextsOf("*c1");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].points[0].y + 14, 878);
+    EXPECT_EQ(TextsOf("a2")[0].points[0].x, 705 + 7); // after the marker's width
+    EXPECT_FALSE(HasText("c2"));
+    // The frame of the recovery graph moves up by eight note lines.
+    const auto frames = backend.Of(TCanvasCall::Rectangle);
+    const bool moved = std::any_of(frames.begin(), frames.end(), [](const TCanvasCall& c) {
+        return c.rect.left == 1028 && c.rect.top == 664 - 8 * 14 && c.rect.bottom == 879 - 8 * 14;
+    });
+    EXPECT_TRUE(moved);
+
+    econo.NoteFlag = false;
+    Draw();
+    EXPECT_EQ(noteLines, 0);
+    EXPECT_FALSE(HasText("*a1"));
+}
+
+TEST_F(SummaryPage, ShowFlagsDropRowsAndColumnsAndTheColumnsComeBack) {
+    const std::vector<int> columns = ItemsOf(economy);
+    ASSERT_TRUE(Has(columns, 3) && Has(columns, 4) && Has(columns, 5) && Has(columns, 6));
+    const auto& t = Translation::Texts().TotalPrint;
+    Draw();
+    EXPECT_EQ(economy.printedItems, columns);
+    EXPECT_TRUE(HasText(t.LoadYearly));
+    EXPECT_TRUE(HasText(t.TotalCostDown));
+
+    econo.TotalLoadFlag = false;
+    Draw();
+    EXPECT_FALSE(Has(economy.printedItems, 3));
+    EXPECT_FALSE(Has(economy.printedItems, 6));
+    EXPECT_TRUE(Has(economy.printedItems, 4));
+    EXPECT_EQ(economy.printedCount, static_cast<int>(economy.printedItems.size()));
+    EXPECT_FALSE(HasText(t.LoadYearly));
+    EXPECT_EQ(ItemsOf(economy), columns);
+
+    econo.TotalLoadFlag = true;
+    econo.CostDownFlag = false;
+    Draw();
+    EXPECT_TRUE(Has(economy.printedItems, 3));
+    EXPECT_FALSE(Has(economy.printedItems, 4) || Has(economy.printedItems, 5) ||
+                 Has(economy.printedItems, 6));
+    EXPECT_FALSE(HasText(t.TotalCostDown));
+    EXPECT_EQ(ItemsOf(economy), columns);
+    EXPECT_EQ(economy.columnCount, static_cast<int>(columns.size()));
+}
+
+TEST_F(SummaryPage, MakerAndModelRowsFollowTheModuleFlag) {
+    const auto& t = Translation::Texts();
+    Draw();
+    EXPECT_TRUE(HasText(t.TotalPrint.PVMaker));
+    EXPECT_TRUE(HasText(t.Common.Model));
+    EXPECT_TRUE(HasText("Model-1"));
+    document.SummaryFlags[2] = false; // the model flag stays set
+    Draw();
+    EXPECT_FALSE(HasText(t.TotalPrint.PVMaker));
+    EXPECT_FALSE(HasText("Model-1"));
+    EXPECT_FALSE(HasText("Maker"));
+}
+
+TEST_F(SummaryPage, AWideTitleShrinksANarrowOneKeepsItsHeight) {
+    document.PrintTitle = "Short";
+    Draw();
+    ASSERT_EQ(TextsOf("Short").size(), 1u);
+    EXPECT_EQ(TextsOf("Short")[0].font.Height(), -30);
+    document.PrintTitle = std::string(100, 'W'); // 100 x 15 wide at height 30
+    Draw();
+    const auto wide = TextsOf(document.PrintTitle);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].font.Height(), -14); // 30 x 725 / 1500, truncated
+    EXPECT_LE(canvas.Font.Height(), 0);
+}
+
+TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {
+    watt.resultConditions.spec.inverterCapacities = {2.0, 2.5};
+    watt.selectedInverter = 1;
+    Draw();
+    EXPECT_EQ(watt.selectedInverter, 1);
+    EXPECT_TRUE(HasText(Translation::Texts().TotalPrint.GeneratedPowerYearly));
+}
+
+} // namespace
+
+} // namespace reports_summaryprint_test_file
