@@ -166,7 +166,8 @@ TEST_F(MainForm, MenuStatesFollowTheDocumentAndLeaveUnbuiltCommandsOff) {
             EXPECT_FALSE(window->Button(name)->isEnabled()) << name.toStdString();
         }
     }
-    EXPECT_FALSE(Item("ConditionsListItem")->isEnabled());
+    EXPECT_TRUE(Item("ConditionsListItem")->isEnabled());
+    EXPECT_TRUE(Item("TotalPrintSetUpItem")->isEnabled()); // prints to PDF without a printer
     EXPECT_FALSE(Item("PrintLocusItem")->isEnabled());
     EXPECT_FALSE(Item("HanshaItem")->isVisible());
     EXPECT_FALSE(Item("StartDemoItem")->isVisible());

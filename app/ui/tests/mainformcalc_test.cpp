@@ -77,18 +77,15 @@ protected:
     std::unique_ptr<App::TMainForm> window;
 };
 
-TEST_F(MainFormCalc, CommandsWithoutTheirWindowsStayOff) {
+TEST_F(MainFormCalc, CalculationCommandsAreOnWithADocument) {
     Item("FileNewItem")->trigger();
     for (const char* name :
          {"TimeSettingsItem", "IVPVCalculationItem", "PowerCalcItem", "SettingsForPowerCalcItem",
           "LoadNEDODataItem", "LoadMeasuredDataItem", "NEDODataItem", "PeriodChoicePanelItem",
           "ResultItem", "SaveInCSVItem", "ShadowPatternItem", "GraphConfigItem", "ParameterItem",
           "ShadowSimulationItem", "ShadowLocusRunItem", "ModuleStructureItem",
-          "PowerGraphConfigItem"}) {
+          "PowerGraphConfigItem", "ConditionsListItem"}) {
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    }
-    for (const char* name : {"ConditionsListItem"}) {
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
     }
 }
 
