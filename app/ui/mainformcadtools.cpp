@@ -156,13 +156,15 @@ void TMainForm::InspectorActivate() {
 }
 
 void TMainForm::SetToolWindowsEnabled(bool enabled) {
-    // The picture-underlay list and the conditions window join once they are
-    // built.
+    // The picture-underlay list joins once it is built.
     if (viewPointForm_) {
         viewPointForm_->setEnabled(enabled);
     }
     if (inspector_) {
         inspector_->setEnabled(enabled);
+    }
+    if (conditionsList_) {
+        conditionsList_->setEnabled(enabled);
     }
 }
 
