@@ -854,8 +854,11 @@ void TEco_Fukaden_frm::PasteItemClick() {
     loadDelegate_->CommitOpenEditor();
     const QString text = QApplication::clipboard()->text();
     if (!text.isEmpty()) {
+        // Fixed cells are never part of the paste's corner, even when Qt
+        // left one in the selection while the current cell was refused.
         const QRect selection = GridSelection(FukaGrid);
-        presenter_.Paste(text.toStdString(), selection.left(), selection.top());
+        presenter_.Paste(text.toStdString(), std::max(selection.left(), 1),
+                         std::max(selection.top(), TLoadPricePresenter::kFirstMonthRow));
     }
     ShowGrids();
     if (editing) {
