@@ -75,7 +75,7 @@ TEST(MenuState, EveryItemOfTheTableAppearsOnce) {
         ++count;
         EXPECT_TRUE(seen.insert(std::string(item)).second) << item;
     });
-    EXPECT_EQ(count, 105);
+    EXPECT_EQ(count, 106);
 }
 
 TEST(ClassifyKey, TheFirstMatchingRowWins) {
