@@ -4,7 +4,9 @@
 // run and per step, and where it goes (shadows, shade sampling, weather,
 // electrical step; summed over the threads, so with workers the parts add up
 // to more than the run). With VSM_BENCH_DIGEST set it also prints a digest of
-// the year's records. The argument is the number of workers (0: the run's
+// the year's records, and with VSM_BENCH_FULL_SWEEPS every load sweep runs
+// to its end (as before single-peak sweeps ended past their peak), to
+// compare on one build. The argument is the number of workers (0: the run's
 // own choice); a benchmark main with VSM_BENCH_MAIN_WITH_WORKER_TABLE prints
 // the table of times by workers at the end.
 
@@ -56,6 +58,7 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     watt.monthSelected.fill(true);
     watt.shadeWorkers = static_cast<int32_t>(workers);
     watt.measureRunTimes = true;
+    watt.endSinglePeakSweeps = std::getenv("VSM_BENCH_FULL_SWEEPS") == nullptr;
     return true;
 }
 

@@ -19,6 +19,14 @@ constexpr double kSweepDivisions = 50.0;
 // A sweep reads the abort flag at every this many solved points: often enough
 // to stop at once, rarely enough to stay out of the step's cost.
 constexpr int kAbortCheckPoints = 8;
+// A single-peak sweep is past its peak once a point's power falls below this
+// share of the best: far beyond the solver's noise, so no later point could
+// have raised the power or moved its voltage.
+constexpr double kPastPeak = 0.999;
+// The current, as a share of the first point's, at which such a sweep takes
+// its end voltage: where the full sweep's last point falls on the middle
+// (it ends below 0.001), within a few hundredths of a percent of its voltage.
+constexpr double kEndCurrent = 0.0025;
 
 const Tpanel* ArrayAt(const Tkage& document, int a) {
     return a >= 0 && static_cast<unsigned>(a) < document.GetPanelCount()
@@ -261,7 +269,34 @@ void TSweepRun::Begin(TIV& iv, TInverterMppContext& context, const Tkage* docume
     vPrev_ = iPrev_ = vScale_ = iScale_ = 0.0;
     solved_ = 0;
     r_ = 0.0001 * rScale;
+    singlePeak_ = false;
+    endSolve_ = false;
     active_ = true;
+}
+
+bool TSweepRun::HasSinglePeak() const {
+    // Uniform strings in parallel each have a concave current, so their sum
+    // does and the power curve has one peak. A blocking diode bends a
+    // string's foot near open circuit; one string, or equal strings, still
+    // give one peak.
+    const TSweepContext& ctx = context_->Sweep;
+    if (ctx.ActiveStrings.empty()) {
+        return false;
+    }
+    const auto first = static_cast<std::size_t>(ctx.ActiveStrings.front());
+    const bool blocking = iv_->UseBlockingDiode != 0;
+    for (const int s : ctx.ActiveStrings) {
+        const auto k = static_cast<std::size_t>(s);
+        if (!ctx.Strings[k].Uniform) {
+            return false;
+        }
+        if (blocking && k != first &&
+            (!SameStringSweep(ctx.Strings[k], ctx.Strings[first]) ||
+             !SameBits(ctx.StringPhotoCurrents[k], ctx.StringPhotoCurrents[first]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TSweepRun::Active() const {
@@ -281,6 +316,20 @@ void TSweepRun::Take(int solved) {
     TSweepContext& ctx = context_->Sweep;
     TInverterPoint& point = *point_;
     const double r = r_;
+    if (endSolve_) {
+        endSolve_ = false;
+        const double v = ctx.SweepVoltage;
+        if (solved == 0 && v > 0.0 && v / r >= 0.001 * firstCurrent_) {
+            point.EndVoltage = v;
+            active_ = false;
+            ++context_->EndedSweeps;
+            return;
+        }
+        // The sweep goes on from its own next load.
+        singlePeak_ = false;
+        r_ = resumeLoad_;
+        return;
+    }
     if (solved != 0) {
         r_ += 0.2 * r;
         return;
@@ -399,6 +448,14 @@ void TSweepRun::Take(int solved) {
         }
     }
     r_ += dr;
+    if (first_) {
+        singlePeak_ = context_->EndSinglePeakSweeps && !stringMppt_ && !live_ && HasSinglePeak();
+    } else if (singlePeak_ && inWindow && p2_ < kPastPeak * point.Power && Active()) {
+        resumeLoad_ = r_;
+        r_ = std::max(resumeLoad_, std::min(v / (kEndCurrent * firstCurrent_),
+                                           0.9999 * 10000.0 * rScale_));
+        endSolve_ = true;
+    }
     first_ = false;
 }
 

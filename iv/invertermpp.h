@@ -72,6 +72,14 @@ struct TInverterMppContext {
     bool ShareEqualSweeps = true;
     std::vector<TSweepRecord> SweepRecords;
     long SharedSweeps = 0; // sweeps that took a kept record's results
+    // A sweep whose power curve has one peak (every string uniformly lit,
+    // one tracker for the array, no live curve) ends once it is well past
+    // the peak: the later points change neither the power nor its voltage,
+    // and one solve near open circuit gives the end voltage. Off, every
+    // sweep runs to its end (the same power and voltage; the end voltage
+    // and the calculator's last point from the sweep's own last point).
+    bool EndSinglePeakSweeps = true;
+    long EndedSweeps = 0; // sweeps ended past their peak
 };
 
 // The summed maximum power (W) of the inverter's modules, each at its own
@@ -116,6 +124,8 @@ private:
     // One solve's answer (0 solved): the next load, the power search and
     // whether the sweep goes on.
     void Take(int solved);
+    // Whether the prepared strings give a power curve with one peak.
+    bool HasSinglePeak() const;
     void End();
 
     TIV* iv_ = nullptr; // set from Begin to End
@@ -144,6 +154,9 @@ private:
     double vPrev_ = 0.0, iPrev_ = 0.0, vScale_ = 0.0, iScale_ = 0.0;
     int solved_ = 0;
     double r_ = 0.0;
+    bool singlePeak_ = false; // may end past its peak (set at the first point)
+    bool endSolve_ = false;   // the next point is the solve near open circuit
+    double resumeLoad_ = 0.0; // the sweep's own next load, should that solve fail
 };
 
 // Both runs finished (each begun): their points after the first go side

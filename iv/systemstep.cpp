@@ -495,6 +495,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
     const TStepFactors f = FactorsOf(watt, document.GetTime().GetMonth());
     // 1. (A waiting step clears its points when it ends.)
     ScaleStrings(ctx, iv, f.f2);
+    ctx.Mpp.EndSinglePeakSweeps = watt.endSinglePeakSweeps;
     // 2.
     if (half) {
         half->Night = gmax <= kNightIrradiance;
@@ -502,6 +503,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
         if (!half->Night) {
             // InverterOperatingPoint's sweep, in its own context.
             half->Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
+            half->Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
             half->Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
             half->Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
             half->Run.KeepOnAfterAbort();

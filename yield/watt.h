@@ -293,6 +293,9 @@ public:
     // A one-inverter system's sweeps of two steps go side by side on one
     // thread; off only to compare (the same results). Not stored.
     bool pairStepSweeps = true;
+    // Sweeps with one power peak end past it; off only to compare with full
+    // sweeps (the same records). Not stored.
+    bool endSinglePeakSweeps = true;
     // Threads that shaded the last run ahead of its steps; 0 when the run
     // shaded its steps itself.
     int32_t lastRunShadeWorkers = 0;

@@ -748,12 +748,14 @@ std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
 }
 
 // A whole year of each sample, against a run of one worker: every record
-// bit for bit, and the arrays' shade as the run leaves it.
+// bit for bit, and the arrays' shade as the run leaves it; also with every
+// sweep run to its end instead of ending single-peak sweeps past their peak.
 TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps) {
     struct TRun {
         int workers;
         bool prune;
         bool pair;
+        bool endPastPeak = true;
     };
     struct TSample {
         const char* name;
@@ -761,8 +763,8 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps
     };
     const TSample samples[] = {
         {"house", {{1, true, true}, {4, true, true}, {4, false, true}, {1, false, true},
-                   {1, true, false}, {0, true, true}}},
-        {"plant", {{1, true, true}, {4, true, true}, {8, false, true}}},
+                   {1, true, false}, {0, true, true}, {1, true, true, false}}},
+        {"plant", {{1, true, true}, {4, true, true}, {8, false, true}, {8, true, true, false}}},
     };
     for (const TSample& sample : samples) {
         SCOPED_TRACE(sample.name);
@@ -778,6 +780,7 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps
             watt.shadeWorkers = run.workers;
             watt.pruneShadeSampling = run.prune;
             watt.pairStepSweeps = run.pair;
+            watt.endSinglePeakSweeps = run.endPastPeak;
             ASSERT_TRUE(core_.CalculateYield(&display_));
             ASSERT_EQ(watt.results.size(), 365u * 144u);
             if (run.workers > 0) {
@@ -790,11 +793,15 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps
                 referenceSweep = core_.GetIV().SweepVoltage;
                 continue;
             }
-            EXPECT_EQ(digest, reference) << run.prune << run.pair;
+            EXPECT_EQ(digest, reference) << run.prune << run.pair << run.endPastPeak;
             EXPECT_TRUE(ModuleShadeOf(*core_.GetDocument()) == referenceShade);
-            // The calculator is left as the last step left it.
-            EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
+            // The calculator is left as the last step left it (a full sweep
+            // ends at a point of its own).
+            if (run.endPastPeak) {
+                EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
+            }
         }
+        watt.endSinglePeakSweeps = true;
         // Winter mornings are shaded, so the comparison covers shaded steps.
         EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
     }

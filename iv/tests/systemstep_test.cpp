@@ -726,6 +726,58 @@ TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
     EXPECT_GT(powered, 12);
 }
 
+// A sweep of one power peak ends past it: over random rounds of light,
+// temperature, shade (none, one module: two peaks, a whole string: unequal
+// uniform strings), diodes and windows, the power and its voltage are the
+// bits of the full sweep, and the end voltage lies near the full sweep's.
+TEST(InverterMppTest, EndingSinglePeakSweepsKeepsThePowerAndItsVoltage) {
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> light(0.02, 1.1);
+    std::uniform_real_distribution<double> temperature(-5.0, 65.0);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> third(0, 2);
+    double worst = 0.0;
+    long ended = 0;
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<int> lengths = round % 3 == 0 ? std::vector<int>{5}
+                                                        : std::vector<int>{4, 4, 4};
+        TLitInverter early(lengths);
+        TLitInverter full(lengths);
+        full.ctx.EndSinglePeakSweeps = false;
+        const int bypass = coin(random);
+        const int blocking = coin(random);
+        const double g = light(random);
+        const double t = temperature(random);
+        const int shade = third(random);
+        const double window = coin(random) ? 0.0 : 0.9 * 4.0 * early.module.Vpm;
+        for (TLitInverter* inv : {&early, &full}) {
+            inv->iv.UseBypassDiode = bypass;
+            inv->iv.UseBlockingDiode = blocking;
+            SetLight(*inv, TStepLight{g, t, false});
+            const int count = shade == 2 ? lengths[0] : shade;
+            for (int m = 0; m < count; ++m) {
+                Tivmodule& cell = inv->iv.Syst.At(0, 0, m);
+                cell.Shaded = true;
+                cell.ShadeRate = 0.6;
+            }
+        }
+        const TInverterPoint a =
+            InverterOperatingPoint(early.iv, early.ctx, early.document, 0, window);
+        const TInverterPoint b = InverterOperatingPoint(full.iv, full.ctx, full.document, 0, window);
+        ASSERT_TRUE(SameBits(a.Power, b.Power)) << round;
+        ASSERT_TRUE(SameBits(a.Voltage, b.Voltage)) << round;
+        ASSERT_GT(b.EndVoltage, 0.0) << round;
+        worst = std::max(worst, std::fabs(a.EndVoltage - b.EndVoltage) / b.EndVoltage);
+        ended += early.ctx.EndedSweeps;
+        EXPECT_EQ(full.ctx.EndedSweeps, 0);
+    }
+    // Within a few tenths of a volt of a string of 60-cell modules.
+    EXPECT_LT(worst, 0.002);
+    // The rounds of one peak ended theirs.
+    EXPECT_GT(ended, kRounds / 3);
+}
+
 // The system step in two halves, two steps at a time (one of them at night
 // now and then, one pair finished after a cancel), gives every record
 // CalcSystemStep gives.
