@@ -18,6 +18,7 @@
 #include "objectdialogs/buildingoutline.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "objectdialogs/ui/outlineframe.h"
+#include "objectdialogs/ui/outlinegridcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,33 +39,6 @@ namespace zuzibilloutline_detail {
 constexpr int kBillRowHeight = 23;
 constexpr int kBillMouseLeft = 600;
 constexpr int kBillMouseWidth = 330;
-
-// The grid's in-place editor takes the keys of a signed length.
-class TBuildingCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            FilterEditKeys(line, [](char key) {
-                const auto& units = GlobalUnitConverter();
-                return units.IsMetric() ? units.IsSignedNumberKey(key)
-                                        : units.IsSignedLengthKey(key);
-            });
-        }
-        return editor;
-    }
-};
-
-bool IsInsideBillGrid(const QWidget* widget, const QWidget* grid) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w == grid) {
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace zuzibilloutline_detail
 } // namespace
@@ -92,7 +66,7 @@ void TZuzi_Bill_frm::BuildOutline() {
     StringGrid1->setGeometry(0, 36, 34 + 54 + 54 + 2 * StringGrid1->frameWidth(),
                              ObjectDialogs::kBuildingGridRows * kBillRowHeight +
                                  2 * StringGrid1->frameWidth());
-    StringGrid1->setItemDelegate(new TBuildingCellDelegate(StringGrid1));
+    ObjectDialogs::MakeLengthCellDelegate(StringGrid1, true);
     StringGrid1->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
         return StringGrid1->IsFixedCell(col, row) ? Qt::AlignCenter
                                                   : (Qt::AlignRight | Qt::AlignVCenter);
@@ -107,8 +81,8 @@ void TZuzi_Bill_frm::BuildOutline() {
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { StringGrid1SelectCell(col, row); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && now && IsInsideBillGrid(old, StringGrid1) &&
-            !IsInsideBillGrid(now, StringGrid1) && now->window() == this) {
+        if (old && now && ObjectDialogs::IsInsideGrid(old, StringGrid1) &&
+            !ObjectDialogs::IsInsideGrid(now, StringGrid1) && now->window() == this) {
             StringGrid1Exit();
         }
     });
@@ -137,26 +111,12 @@ void TZuzi_Bill_frm::BuildOutline() {
     connect(Btn_ParapetAllSet, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(true); });
     connect(Btn_ParapetAllClear, &QPushButton::clicked, this, [this] { SetAllEdgeChecks(false); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto action = [this](const char* name, const char* text) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QString::fromUtf8(name));
-        PopupMenu1->addAction(a);
-        return a;
-    };
-    CutItem = action("CutItem", "切り取り(&T)");
-    CopyItem = action("CopyItem", "コピー(&C)");
-    PasteItem = action("PasteItem", "貼り付け(&P)");
-    InsertItem = action("InsertItem", "1行挿入(&I)");
-    DeleteItem = action("DeleteItem", "1行削除(&D)");
-    for (QAction* unused : {CutItem, CopyItem}) {
-        unused->setEnabled(false);
-        unused->setVisible(false);
-    }
-    connect(PasteItem, &QAction::triggered, this, [this] { PasteItemClick(); });
-    connect(InsertItem, &QAction::triggered, this, [this] { InsertItemClick(); });
-    connect(DeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(); });
+    const ObjectDialogs::TOutlineGridMenu menu = ObjectDialogs::MakeOutlineGridMenu(
+        this, "PopupMenu1", [this] { PasteItemClick(); }, [this] { InsertItemClick(); },
+        [this] { DeleteItemClick(); });
+    PopupMenu1 = menu.Menu;
+    CutItem = menu.Cut, CopyItem = menu.Copy, PasteItem = menu.Paste;
+    InsertItem = menu.Insert, DeleteItem = menu.Delete;
 }
 
 // ---- the grid ----
@@ -231,10 +191,7 @@ void TZuzi_Bill_frm::RecommitGrid() {
 }
 
 void TZuzi_Bill_frm::PasteItemClick() {
-    const QAbstractItemView::EditTriggers triggers = StringGrid1->editTriggers();
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PasteGridFromClipboard(StringGrid1);
-    StringGrid1->setEditTriggers(triggers);
+    ObjectDialogs::PasteOutlineCells(StringGrid1);
     RecommitGrid();
 }
 

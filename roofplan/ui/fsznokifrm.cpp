@@ -20,14 +20,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace FF = FaceItemFields;
 
 namespace {
 namespace fsznokifrm_detail {
 
-constexpr double kNokiDegree = std::numbers::pi / 180.0;
 constexpr double kNokiMaxFlat = 100.0;
 constexpr double kNokiMaxGable = 99.0;
 
@@ -131,39 +129,16 @@ void TFsz_Noki_frm::Build(bool startInMetres) {
     }
 
     own->addWidget(MakeLabel(kobetu_pnl, "Label6", "【屋根勾配】", 0, 0, 0));
-    auto* slopes = new QGridLayout();
-    own->addLayout(slopes);
-    const struct {
-        const char* caption;
-        const char* captionText;
-        const char* sunLabel;
-        const char* degName;
-        const char* degUnit;
-        const char* sunName;
-        const char* sunUnit;
-    } slopeRows[] = {
-        {"Label7", "平側", "Label3", "edt_keisha_deg", "Label9", "edt_keisha_sun", "Label11"},
-        {"Label8", "妻側", "Label15", "edt_keisha2_deg", "Label10", "edt_keisha2_sun", "Label12"}};
-    int r = 0;
-    for (const auto& row : slopeRows) {
-        slopes->addWidget(MakeLabel(kobetu_pnl, row.caption, row.captionText, 0, 0, 0), r, 0);
-        QLineEdit* deg = MakeEdit(kobetu_pnl, row.degName, 0, 0, 0, 10);
-        slopes->addWidget(deg, r, 1);
-        slopes->addWidget(MakeLabel(kobetu_pnl, row.degUnit, "°", 0, 0, 0), r, 2);
-        QLabel* sunLabel = MakeLabel(kobetu_pnl, row.sunLabel, "寸勾配", 0, 0, 0);
-        slopes->addWidget(sunLabel, r, 3);
-        QLineEdit* sun = MakeEdit(kobetu_pnl, row.sunName, 0, 0, 0, 10);
-        slopes->addWidget(sun, r, 4);
-        slopes->addWidget(MakeLabel(kobetu_pnl, row.sunUnit, "寸", 0, 0, 0), r, 5);
-        for (QLineEdit* e : {deg, sun}) {
-            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
-        }
-        (r == 0 ? edt_keisha_deg : edt_keisha2_deg) = deg;
-        (r == 0 ? edt_keisha_sun : edt_keisha2_sun) = sun;
-        (r == 0 ? Label3 : Label15) = sunLabel;
-        ++r;
-    }
-    slopes->setColumnStretch(6, 1);
+    std::vector<TSlopeEdits> slopes;
+    MakeSlopeRows(kobetu_pnl, own,
+                  {{"Label7", "平側", "edt_keisha_deg", "Label9", "Label3", "edt_keisha_sun",
+                    "Label11"},
+                   {"Label8", "妻側", "edt_keisha2_deg", "Label10", "Label15", "edt_keisha2_sun",
+                    "Label12"}},
+                  slopes);
+    edt_keisha_deg = slopes[0].Degrees, edt_keisha_sun = slopes[0].Sun, Label3 = slopes[0].SunLabel;
+    edt_keisha2_deg = slopes[1].Degrees, edt_keisha2_sun = slopes[1].Sun,
+    Label15 = slopes[1].SunLabel;
     own->addStretch(1);
     across->addWidget(kobetu_pnl, 1);
 
@@ -186,37 +161,16 @@ void TFsz_Noki_frm::Build(bool startInMetres) {
 }
 
 void TFsz_Noki_frm::BindFields() {
-    auto flat = [this] { return overhang1_; };
-    auto setFlat = [this](double v) { overhang1_ = NokiLimit(v, kNokiMaxFlat); };
-    auto flatRange = [] { return FF::TRange{0.0, kNokiMaxFlat}; };
-    BindModules(Edt_nokide_hira_p, flat, setFlat, flatRange);
-    BindLength(Edt_nokide_hira_m, flat, setFlat, flatRange);
-    auto gable = [this] { return overhang2_; };
-    auto setGable = [this](double v) { overhang2_ = NokiLimit(v, kNokiMaxGable); };
-    auto gableRange = [] { return FF::TRange{0.0, kNokiMaxGable}; };
-    BindModules(Edt_nokide_tuma_p, gable, setGable, gableRange);
-    BindLength(Edt_nokide_tuma_m, gable, setGable, gableRange);
-    for (auto [sun, deg, slope] : {std::tuple{edt_keisha_sun, edt_keisha_deg, &slope1_},
-                                   std::tuple{edt_keisha2_sun, edt_keisha2_deg, &slope2_}}) {
-        double* t = slope;
-        // A negative entry changes nothing.
-        BindNumber(
-            sun, [t] { return 10.0 * std::tan(*t); },
-            [t](double v) {
-                if (v >= 0.0) {
-                    *t = FF::HouseSlopeFromSun(v);
-                }
-            },
-            [] { return FF::HouseSunSlopeRange(); });
-        BindNumber(
-            deg, [t] { return *t / kNokiDegree; },
-            [t](double v) {
-                if (v >= 0.0) {
-                    *t = FF::HouseSlopeFromDegrees(v);
-                }
-            },
-            [] { return FF::HouseDegreeSlopeRange(); });
-    }
+    BindTwin(
+        Edt_nokide_hira_m, Edt_nokide_hira_p, [this] { return overhang1_; },
+        [this](double v) { overhang1_ = NokiLimit(v, kNokiMaxFlat); },
+        [] { return FF::TRange{0.0, kNokiMaxFlat}; });
+    BindTwin(
+        Edt_nokide_tuma_m, Edt_nokide_tuma_p, [this] { return overhang2_; },
+        [this](double v) { overhang2_ = NokiLimit(v, kNokiMaxGable); },
+        [] { return FF::TRange{0.0, kNokiMaxGable}; });
+    BindSlope(edt_keisha_deg, edt_keisha_sun, &slope1_);
+    BindSlope(edt_keisha2_deg, edt_keisha2_sun, &slope2_);
 }
 
 void TFsz_Noki_frm::OwnShapeClicked() {
@@ -240,19 +194,15 @@ void TFsz_Noki_frm::Commit() {
         shape = pressed >= 0 ? pressed : ownShape_;
     }
     // The overhangs as the metre edits show them, the slopes as the degree
-    // edits show them, cut to a hundredth of a degree.
+    // edits show them.
     const auto& units = GlobalUnitConverter();
     const double flat = units.StringToLength(Edt_nokide_hira_m->text().toStdString());
     const double gable = units.StringToLength(Edt_nokide_tuma_m->text().toStdString());
-    const auto slope = [](const QLineEdit* edit) {
-        const double degrees = LeadingNumber(edit->text().toStdString());
-        return std::floor(degrees * 100.0 + 0.001) * 0.01 * kNokiDegree;
-    };
     copy_.SetRoofShape(shape);
     copy_.SetEaveWidth1(flat);
     copy_.SetEaveWidth2(gable);
-    copy_.SetRoofTilt(slope(edt_keisha_deg));
-    copy_.SetRoofTiltRight(slope(edt_keisha2_deg));
+    copy_.SetRoofTilt(ShownSlope(edt_keisha_deg));
+    copy_.SetRoofTiltRight(ShownSlope(edt_keisha2_deg));
     copy_.OwnEaves = kobetu_CB->isChecked();
     accept();
 }

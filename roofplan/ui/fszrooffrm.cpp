@@ -18,14 +18,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace FF = FaceItemFields;
 
 namespace {
 namespace fszrooffrm_detail {
 
-constexpr double kRoofDegree = std::numbers::pi / 180.0;
 constexpr double kRoofMaxHeight = 10000.0;
 constexpr double kRoofMaxFlat = 100.0;
 constexpr double kRoofMaxGable = 99.0;
@@ -117,46 +115,20 @@ void TFsz_roof_frm::Build(bool startInMetres) {
     Tlbt1_c = sub[0], Tlbt2_c = sub[1], Tlbt3_c = sub[2], Tlbt4_c = sub[3], Tlbt_5 = sub[4];
 
     down->addWidget(MakeLabel(this, "Label41", "【屋根勾配】", 0, 0, 0));
-    auto* slopes = new QGridLayout();
-    down->addLayout(slopes);
-    const struct {
-        const char* caption;
-        const char* captionText;
-        const char* degName;
-        const char* degUnit;
-        const char* sunLabel;
-        const char* sunName;
-        const char* sunUnit;
-        QLineEdit** deg;
-        QLineEdit** sun;
-    } slopeRows[] = {
-        {"Label3", "平側 (傾斜角)", "edt_keisha_deg", "Label15", "Label1", "edt_keisha_sun",
-         "Label12", &edt_keisha_deg, &edt_keisha_sun},
-        {"Label5", "妻側 (左傾斜角)", "edt_keisha1_deg", "Label16", "Label6", "edt_keisha1_sun",
-         "Label13", &edt_keisha1_deg, &edt_keisha1_sun},
-        {"Label8", "妻側 (右傾斜角)", "edt_keisha2_deg", "Label17", "Label7", "edt_keisha2_sun",
-         "Label14", &edt_keisha2_deg, &edt_keisha2_sun}};
-    int r = 0;
-    for (const auto& row : slopeRows) {
-        slopes->addWidget(MakeLabel(this, row.caption, row.captionText, 0, 0, 0), r, 0);
-        QLineEdit* deg = MakeEdit(this, row.degName, 0, 0, 0, 10);
-        slopes->addWidget(deg, r, 1);
-        slopes->addWidget(MakeLabel(this, row.degUnit, "°", 0, 0, 0), r, 2);
-        slopes->addWidget(MakeLabel(this, row.sunLabel, "寸勾配", 0, 0, 0), r, 3);
-        QLineEdit* sun = MakeEdit(this, row.sunName, 0, 0, 0, 10);
-        slopes->addWidget(sun, r, 4);
-        slopes->addWidget(MakeLabel(this, row.sunUnit, "寸", 0, 0, 0), r, 5);
-        for (QLineEdit* e : {deg, sun}) {
-            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
-        }
-        *row.deg = deg;
-        *row.sun = sun;
-        ++r;
-    }
-    slopes->setColumnStretch(6, 1);
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label6 = findChild<QLabel*>(QStringLiteral("Label6"));
-    Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
+    std::vector<TSlopeEdits> slopes;
+    MakeSlopeRows(this, down,
+                  {{"Label3", "平側 (傾斜角)", "edt_keisha_deg", "Label15", "Label1",
+                    "edt_keisha_sun", "Label12"},
+                   {"Label5", "妻側 (左傾斜角)", "edt_keisha1_deg", "Label16", "Label6",
+                    "edt_keisha1_sun", "Label13"},
+                   {"Label8", "妻側 (右傾斜角)", "edt_keisha2_deg", "Label17", "Label7",
+                    "edt_keisha2_sun", "Label14"}},
+                  slopes);
+    edt_keisha_deg = slopes[0].Degrees, edt_keisha_sun = slopes[0].Sun, Label1 = slopes[0].SunLabel;
+    edt_keisha1_deg = slopes[1].Degrees, edt_keisha1_sun = slopes[1].Sun,
+    Label6 = slopes[1].SunLabel;
+    edt_keisha2_deg = slopes[2].Degrees, edt_keisha2_sun = slopes[2].Sun,
+    Label7 = slopes[2].SunLabel;
 
     auto* across = new QHBoxLayout();
     down->addLayout(across);
@@ -205,39 +177,13 @@ void TFsz_roof_frm::BindFields() {
         double* v = &values_[l.value];
         const double hi = l.range.Hi;
         const FF::TRange range = l.range;
-        auto get = [v] { return *v; };
-        auto set = [v, hi](double x) { *v = std::clamp(x, 0.0, hi); };
-        auto bounds = [range] { return range; };
-        BindModules(l.modules, get, set, bounds);
-        BindLength(l.metres, get, set, bounds);
+        BindTwin(
+            l.metres, l.modules, [v] { return *v; },
+            [v, hi](double x) { *v = std::clamp(x, 0.0, hi); }, [range] { return range; });
     }
-    const struct {
-        QLineEdit* deg;
-        QLineEdit* sun;
-        int value;
-    } tilts[] = {{edt_keisha_deg, edt_keisha_sun, kTilt},
-                 {edt_keisha1_deg, edt_keisha1_sun, kLeftTilt},
-                 {edt_keisha2_deg, edt_keisha2_sun, kRightTilt}};
-    for (const auto& t : tilts) {
-        double* v = &values_[t.value];
-        // A negative entry changes nothing.
-        BindNumber(
-            t.deg, [v] { return *v / kRoofDegree; },
-            [v](double d) {
-                if (d >= 0.0) {
-                    *v = FF::HouseSlopeFromDegrees(d);
-                }
-            },
-            [] { return FF::HouseDegreeSlopeRange(); });
-        BindNumber(
-            t.sun, [v] { return 10.0 * std::tan(*v); },
-            [v](double s) {
-                if (s >= 0.0) {
-                    *v = FF::HouseSlopeFromSun(s);
-                }
-            },
-            [] { return FF::HouseSunSlopeRange(); });
-    }
+    BindSlope(edt_keisha_deg, edt_keisha_sun, &values_[kTilt]);
+    BindSlope(edt_keisha1_deg, edt_keisha1_sun, &values_[kLeftTilt]);
+    BindSlope(edt_keisha2_deg, edt_keisha2_sun, &values_[kRightTilt]);
 }
 
 void TFsz_roof_frm::Commit() {
@@ -250,14 +196,10 @@ void TFsz_roof_frm::Commit() {
         subShape_ = subShapes_->Pressed();
     }
     // Lengths as the metre edits show them, tilts as the degree edits show
-    // them, cut to a hundredth of a degree.
+    // them.
     const auto& units = GlobalUnitConverter();
     const auto length = [&units](const QLineEdit* edit) {
         return units.StringToLength(edit->text().toStdString());
-    };
-    const auto tilt = [](const QLineEdit* edit) {
-        const double degrees = LeadingNumber(edit->text().toStdString());
-        return std::floor(degrees * 100.0 + 0.001) * 0.01 * kRoofDegree;
     };
     copy_->SetRoofShape(mainShape_);
     if (subs) {
@@ -266,8 +208,8 @@ void TFsz_roof_frm::Commit() {
     copy_->SetEaveHeight(length(Edt_nokidaka_m));
     copy_->SetEaveWidth1(length(Edt_nokide_hira_m));
     copy_->SetEaveWidth2(length(Edt_nokide_tuma_m));
-    copy_->SetRoofTilt(tilt(edt_keisha_deg));
-    copy_->SetRoofTiltLeft(tilt(edt_keisha1_deg));
-    copy_->SetRoofTiltRight(tilt(edt_keisha2_deg));
+    copy_->SetRoofTilt(ShownSlope(edt_keisha_deg));
+    copy_->SetRoofTiltLeft(ShownSlope(edt_keisha1_deg));
+    copy_->SetRoofTiltRight(ShownSlope(edt_keisha2_deg));
     accept();
 }

@@ -9,6 +9,7 @@
 #include "geometry/plate.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
+#include "objectdialogs/ui/outlinegridcontrols.h"
 #include "roofplan/yanemen.h"
 
 #include <QAction>
@@ -34,52 +35,11 @@ namespace fszshogaifrm_detail {
 constexpr int kGridRowHeight = 22;
 constexpr int kVisibleGridRows = 9;
 
-// The grid's cell editor takes the keys of an unsigned length.
-class TAreaCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            FilterEditKeys(line, [](char key) {
-                const auto& units = GlobalUnitConverter();
-                return units.IsMetric() ? units.IsNumberKey(key) : units.IsLengthKey(key);
-            });
-        }
-        return editor;
-    }
-};
-
-bool IsInsideAreaGrid(const QWidget* widget, const QWidget* grid) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w == grid) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A cell editor of the grid has the focus.
 bool IsEditingCell(const QTableWidget* grid) {
     const QWidget* focused = QApplication::focusWidget();
     return focused && focused != grid->viewport() && grid->viewport()->isAncestorOf(focused);
 }
-
-// Cell editing off while the dialog writes many cells, back on afterwards.
-class TNoCellEditing {
-public:
-    explicit TNoCellEditing(QTableWidget* grid) : grid_(grid), triggers_(grid->editTriggers()) {
-        grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    ~TNoCellEditing() { grid_->setEditTriggers(triggers_); }
-    TNoCellEditing(const TNoCellEditing&) = delete;
-    TNoCellEditing& operator=(const TNoCellEditing&) = delete;
-
-private:
-    QTableWidget* grid_;
-    QAbstractItemView::EditTriggers triggers_;
-};
 
 } // namespace fszshogaifrm_detail
 } // namespace
@@ -141,7 +101,7 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
     SGrid->setFixedSize(28 + 70 + 70 + SGrid->verticalScrollBar()->sizeHint().width() +
                             2 * SGrid->frameWidth(),
                         kVisibleGridRows * kGridRowHeight + 2 * SGrid->frameWidth());
-    SGrid->setItemDelegate(new TAreaCellDelegate(SGrid));
+    ObjectDialogs::MakeLengthCellDelegate(SGrid, false);
     SGrid->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
         return SGrid->IsFixedCell(col, row) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     };
@@ -154,7 +114,7 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
     connect(SGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { SelectCell(col, row); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && now && IsInsideAreaGrid(old, SGrid) && !IsInsideAreaGrid(now, SGrid) &&
+        if (old && now && ObjectDialogs::IsInsideGrid(old, SGrid) && !ObjectDialogs::IsInsideGrid(now, SGrid) &&
             now->window() == this) {
             GridLeft();
         }
@@ -196,26 +156,12 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
     across->addWidget(MakeSideColumn(this, startInMetres));
     unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}};
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    const auto action = [this](const char* name, const char* text) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QString::fromUtf8(name));
-        PopupMenu->addAction(a);
-        return a;
-    };
-    CutItem = action("CutItem", "切り取り(&T)");
-    CopyItem = action("CopyItem", "コピー(&C)");
-    PasteItem = action("PasteItem", "貼り付け(&P)");
-    InsertItem = action("InsertItem", "1行挿入(&I)");
-    DeleteItem = action("DeleteItem", "1行削除(&D)");
-    for (QAction* unused : {CutItem, CopyItem}) {
-        unused->setEnabled(false);
-        unused->setVisible(false);
-    }
-    connect(PasteItem, &QAction::triggered, this, [this] { PasteItemClick(); });
-    connect(InsertItem, &QAction::triggered, this, [this] { InsertItemClick(); });
-    connect(DeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(); });
+    const ObjectDialogs::TOutlineGridMenu menu = ObjectDialogs::MakeOutlineGridMenu(
+        this, "PopupMenu", [this] { PasteItemClick(); }, [this] { InsertItemClick(); },
+        [this] { DeleteItemClick(); });
+    PopupMenu = menu.Menu;
+    CutItem = menu.Cut, CopyItem = menu.Copy, PasteItem = menu.Paste;
+    InsertItem = menu.Insert, DeleteItem = menu.Delete;
     BindFields();
 }
 
@@ -309,10 +255,7 @@ void TFsz_Shogai_frm::PasteItemClick() {
     if (SGrid->Col() <= 0 || SGrid->Row() <= 0) {
         return;
     }
-    {
-        const TNoCellEditing off(SGrid);
-        PasteGridFromClipboard(SGrid);
-    }
+    ObjectDialogs::PasteOutlineCells(SGrid);
     TakeAll();
 }
 
@@ -327,7 +270,7 @@ void TFsz_Shogai_frm::InsertItemClick() {
         SGrid->SetCells(0, SGrid->RowCount() - 1, std::to_string(SGrid->RowCount() - 1));
     }
     {
-        const TNoCellEditing off(SGrid);
+        const ObjectDialogs::TNoCellEditing off(SGrid);
         TTableCells cells(SGrid);
         TShogaiEdit::ShiftCellsDown(cells, row);
     }
@@ -340,7 +283,7 @@ void TFsz_Shogai_frm::DeleteItemClick() {
         return;
     }
     {
-        const TNoCellEditing off(SGrid);
+        const ObjectDialogs::TNoCellEditing off(SGrid);
         DeleteGridRow(SGrid, row);
     }
     TakeAll();

@@ -1,6 +1,7 @@
 #include "roofplan/ui/twinfielddialog.h"
 
 #include "core/inputcheck.h"
+#include "core/numformat.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
@@ -13,11 +14,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 namespace twinfielddialog_detail {
 
 constexpr int kRowHeight = 22;
 constexpr double kUnbounded = 1e300;
+constexpr double kDegree = std::numbers::pi / 180.0;
 
 int TextWidth(const QWidget* w, const char* sample) {
     return w->fontMetrics().horizontalAdvance(QString::fromUtf8(sample));
@@ -127,6 +132,33 @@ QWidget* TTwinFieldDialog::MakeTwinBlock(QWidget* parent, const char* metrePanel
     return block;
 }
 
+void TTwinFieldDialog::MakeSlopeRows(QWidget* parent, QBoxLayout* into,
+                                     std::initializer_list<TSlopeNames> rows,
+                                     std::vector<TSlopeEdits>& made) {
+    using namespace DialogControls;
+    auto* grid = new QGridLayout();
+    into->addLayout(grid);
+    int r = 0;
+    for (const TSlopeNames& row : rows) {
+        TSlopeEdits edits;
+        grid->addWidget(MakeLabel(parent, row.Label, row.Caption, 0, 0, 0), r, 0);
+        edits.Degrees = MakeEdit(parent, row.DegreeEdit, 0, 0, 0, 10);
+        grid->addWidget(edits.Degrees, r, 1);
+        grid->addWidget(MakeLabel(parent, row.DegreeUnit, "°", 0, 0, 0), r, 2);
+        edits.SunLabel = MakeLabel(parent, row.SunLabel, "寸勾配", 0, 0, 0);
+        grid->addWidget(edits.SunLabel, r, 3);
+        edits.Sun = MakeEdit(parent, row.SunEdit, 0, 0, 0, 10);
+        grid->addWidget(edits.Sun, r, 4);
+        grid->addWidget(MakeLabel(parent, row.SunUnit, "寸", 0, 0, 0), r, 5);
+        for (QLineEdit* e : {edits.Degrees, edits.Sun}) {
+            e->setMinimumWidth(TextWidth(e, "00000.00") + 12);
+        }
+        made.push_back(edits);
+        ++r;
+    }
+    grid->setColumnStretch(6, 1);
+}
+
 void TTwinFieldDialog::MakeUnitButtons(QWidget* parent, QBoxLayout* into, bool startInMetres) {
     using namespace DialogControls;
     mdl_p_RB = MakeRadio(parent, "mdl_p_RB", "モジュール (P)", 0, 0, 0);
@@ -180,6 +212,37 @@ void TTwinFieldDialog::BindModules(QLineEdit* edit, std::function<double()> get,
     spec.Get = [get = std::move(get), p] { return get() / p; };
     spec.Set = [set = std::move(set), p](double v) { set(v * p); };
     fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+}
+
+void TTwinFieldDialog::BindTwin(QLineEdit* metres, QLineEdit* modules,
+                                std::function<double()> get, std::function<void(double)> set,
+                                std::function<FaceItemFields::TRange()> range, bool storeShown) {
+    BindModules(modules, get, set, range, storeShown);
+    BindLength(metres, std::move(get), std::move(set), std::move(range), storeShown);
+}
+
+void TTwinFieldDialog::BindSlope(QLineEdit* degrees, QLineEdit* sun, double* slope) {
+    BindNumber(
+        degrees, [slope] { return *slope / kDegree; },
+        [slope](double d) {
+            if (d >= 0.0) {
+                *slope = FaceItemFields::HouseSlopeFromDegrees(d);
+            }
+        },
+        [] { return FaceItemFields::HouseDegreeSlopeRange(); });
+    BindNumber(
+        sun, [slope] { return 10.0 * std::tan(*slope); },
+        [slope](double s) {
+            if (s >= 0.0) {
+                *slope = FaceItemFields::HouseSlopeFromSun(s);
+            }
+        },
+        [] { return FaceItemFields::HouseSunSlopeRange(); });
+}
+
+double TTwinFieldDialog::ShownSlope(const QLineEdit* degrees) {
+    const double d = LeadingNumber(degrees->text().toStdString());
+    return std::floor(d * 100.0 + 0.001) * 0.01 * kDegree;
 }
 
 void TTwinFieldDialog::BindNumber(QLineEdit* edit, std::function<double()> get,

@@ -61,6 +61,26 @@ protected:
     QWidget* MakeTwinBlock(QWidget* parent, const char* metrePanel, const char* planPanel,
                            std::initializer_list<TRowNames> rows, std::vector<TRowEdits>& made,
                            QWidget** metres, QWidget** modules);
+    // One roof slope: caption, degree edit with "°", the sun slope's label
+    // "寸勾配", sun edit with "寸".
+    struct TSlopeNames {
+        const char* Label;
+        const char* Caption;
+        const char* DegreeEdit;
+        const char* DegreeUnit;
+        const char* SunLabel;
+        const char* SunEdit;
+        const char* SunUnit;
+    };
+    struct TSlopeEdits {
+        QLineEdit* Degrees = nullptr;
+        QLabel* SunLabel = nullptr;
+        QLineEdit* Sun = nullptr;
+    };
+    // The slope rows in a grid added to the layout, the edits wide enough
+    // for "00000.00".
+    void MakeSlopeRows(QWidget* parent, QBoxLayout* into, std::initializer_list<TSlopeNames> rows,
+                       std::vector<TSlopeEdits>& made);
     // The two unit buttons and the unit label, added to the layout; the
     // buttons switch the unit panels.
     void MakeUnitButtons(QWidget* parent, QBoxLayout* into, bool startInMetres);
@@ -74,6 +94,16 @@ protected:
     void BindModules(QLineEdit* edit, std::function<double()> get,
                      std::function<void(double)> set,
                      std::function<FaceItemFields::TRange()> range, bool storeShown = true);
+    // A metre field and its P twin on one value.
+    void BindTwin(QLineEdit* metres, QLineEdit* modules, std::function<double()> get,
+                  std::function<void(double)> set, std::function<FaceItemFields::TRange()> range,
+                  bool storeShown = true);
+    // A house slope in radians through its degree and sun edits; a negative
+    // entry changes nothing.
+    void BindSlope(QLineEdit* degrees, QLineEdit* sun, double* slope);
+    // The slope, in radians, that a degree edit shows, cut to a hundredth of
+    // a degree.
+    static double ShownSlope(const QLineEdit* degrees);
     // A plain number ("#0.00") checked against range while typing.
     void BindNumber(QLineEdit* edit, std::function<double()> get,
                     std::function<void(double)> set, std::function<FaceItemFields::TRange()> range);

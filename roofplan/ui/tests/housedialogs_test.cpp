@@ -5,8 +5,7 @@
 #include "core/programstate.h"
 #include "core/unitconverter.h"
 #include "roofplan/faceitemfields.h"
-#include "localisation/transstring.h"
-#include "platform/locale.h"
+#include "roofplan/ui/tests/dialogfixture.h"
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
@@ -20,8 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -32,37 +29,13 @@ using FszTest::Type;
 
 constexpr double kHouseDegree = M_PI / 180.0;
 
-class HouseDialogs : public ::testing::Test {
+// The shape buttons' pictures are the program folder's.
+class HouseDialogs : public FszTest::TDialogTest {
 protected:
     void SetUp() override {
-        Platform::SetActiveLocale("JPN");
-        GlobalUnitConverter().SetMetric();
-        // The shape buttons' pictures are the program folder's.
+        TDialogTest::SetUp();
         SetProgramFolder(VSM_SHARED_DATA_DIR);
     }
-    void TearDown() override {
-        SetProgramFolder(folder_);
-        Translation::ResetTransString();
-        Platform::SetActiveLocale(locale_);
-        GlobalUnitConverter().SetMetric();
-        std::error_code error;
-        if (!root_.empty()) {
-            std::filesystem::remove_all(root_, error);
-        }
-    }
-    void English() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vsm_housedlg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_ / "Lang");
-        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
-                                   root_ / "Lang" / "default.ini",
-                                   std::filesystem::copy_options::overwrite_existing);
-        Platform::SetActiveLocale("ENU");
-        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_.string()));
-    }
-    std::string locale_ = Platform::ActiveLocale();
-    std::string folder_ = ProgramFolder();
-    std::filesystem::path root_;
 };
 
 std::vector<bool> EnabledButtons(TRoofShapeButtons& shapes) {

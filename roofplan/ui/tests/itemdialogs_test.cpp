@@ -4,12 +4,11 @@
 #include "core/command.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
-#include "localisation/transstring.h"
 #include "objectdialogs/ui/fieldedit.h"
-#include "platform/locale.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/tests/roofface.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/tests/dialogfixture.h"
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
@@ -23,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -33,34 +30,7 @@ using FszTest::Shown;
 using FszTest::ShowActive;
 using FszTest::Type;
 
-class ItemDialogs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Platform::SetActiveLocale("JPN");
-        GlobalUnitConverter().SetMetric();
-    }
-    void TearDown() override {
-        Translation::ResetTransString();
-        Platform::SetActiveLocale(locale_);
-        GlobalUnitConverter().SetMetric();
-        std::error_code error;
-        if (!root_.empty()) {
-            std::filesystem::remove_all(root_, error);
-        }
-    }
-    void English() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vsm_itemdlg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_ / "Lang");
-        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
-                                   root_ / "Lang" / "default.ini",
-                                   std::filesystem::copy_options::overwrite_existing);
-        Platform::SetActiveLocale("ENU");
-        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_.string()));
-    }
-    std::string locale_ = Platform::ActiveLocale();
-    std::filesystem::path root_;
-};
+class ItemDialogs : public FszTest::TDialogTest {};
 
 // A dormer 2 m wide and 3 m deep at (1, 1) on the first face of the house.
 struct TDormerPlan {

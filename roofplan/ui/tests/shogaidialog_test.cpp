@@ -3,10 +3,9 @@
 #include "core/command.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
-#include "localisation/transstring.h"
-#include "platform/locale.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/tests/dialogfixture.h"
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
@@ -19,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -61,34 +58,7 @@ void TypeCell(TFsz_Shogai_frm& d, int col, int row, const char* text, int nextRo
     QApplication::processEvents();
 }
 
-class AreaDialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Platform::SetActiveLocale("JPN");
-        GlobalUnitConverter().SetMetric();
-    }
-    void TearDown() override {
-        Translation::ResetTransString();
-        Platform::SetActiveLocale(locale_);
-        GlobalUnitConverter().SetMetric();
-        std::error_code error;
-        if (!root_.empty()) {
-            std::filesystem::remove_all(root_, error);
-        }
-    }
-    void English() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vsm_areadlg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_ / "Lang");
-        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
-                                   root_ / "Lang" / "default.ini",
-                                   std::filesystem::copy_options::overwrite_existing);
-        Platform::SetActiveLocale("ENU");
-        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_.string()));
-    }
-    std::string locale_ = Platform::ActiveLocale();
-    std::filesystem::path root_;
-};
+class AreaDialog : public FszTest::TDialogTest {};
 
 int RunArea(TFsz_Shogai_frm& dialog, TFusezu& plan, const std::string& grab,
             const std::function<void(TFsz_Shogai_frm&)>& act) {
