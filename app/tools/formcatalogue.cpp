@@ -72,7 +72,9 @@
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszentotufrm.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/planinputs.h"
@@ -242,6 +244,18 @@ THouse& ItemDialogHouse() {
         auto banned = std::make_unique<TShogai>();
         banned->Place(area, face, true);
         h.Plan.AddItem(std::move(banned));
+        // Three modules on the other face.
+        TF_Panel array(0);
+        array.mdl_xw = 1.65;
+        array.mdl_yw = 0.99;
+        array.mdl_hoko = 1;
+        array.maker = "Vesmira Solar";
+        array.kata = "VS-300";
+        array.Place(TPoint2(0.5, 0.5), 0, 0, h.Plan.GetYane(0)->GetYanemen(1)->GetPanelFace(), true,
+                    0, -1);
+        array.SetModule(-1, 2, 0, false);
+        array.SetModule(-1, 4, 0, false);
+        h.Plan.AddItemCopy(array);
         return h;
     }();
     return house;
@@ -676,6 +690,18 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              THouse& h = WingHouse();
              return Own(new TFsz_Noki_frm(w, true, 0.91, h.Plan.sub_roof_shape, h.SubRoofs.front()));
+         }},
+        {"TFsz_Module_autoset_frm",
+         [](C& c, W* w) {
+             return Own(new TFsz_Module_autoset_frm(w, false, &c.HouseLayoutDefaults,
+                                                    &c.ModuleDatabase, c.HouseLayoutDefaults));
+         }},
+        {"TFsz_Panel_frm",
+         [](C& c, W* w) {
+             THouse& h = ItemDialogHouse();
+             TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(1);
+             return Own(new TFsz_Panel_frm(w, &c.ModuleDatabase, true, 0.91, face,
+                                           h.Plan.GetPanel(0), &h.Plan));
          }},
         {"TFsz_roof_frm",
          [](C&, W* w) { return Own(new TFsz_roof_frm(w, WingHouse(), 0.91, true, true)); }},

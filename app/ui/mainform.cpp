@@ -312,7 +312,8 @@ void TMainForm::BuildMenus() {
     AddItem(standards, "StandardSettingsForPowerCalcItem", "電力計算設定の標準設定(&C)");
     QMenu* roofPlan = AddMenu(other, "RoofPlanSettingsItem", "屋根伏図入力設定(&R)");
     AddItem(roofPlan, "Menu_settei", "詳細設定(&O)");
-    AddItem(roofPlan, "Menu_auto_module_settei", "太陽電池モジュール設定(&M)");
+    AddItem(roofPlan, "Menu_auto_module_settei", "太陽電池モジュール設定(&M)",
+            [this] { AutoModuleSetteiClick(); });
     AddItem(roofPlan, "Menu_auto_panel_settei", "太陽電池アレイ設定(&A)");
     QMenu* report = AddMenu(other, "FoliosetUserSettingsItem", "統合レポートのユーザー設定");
     AddItem(report, "ConvertCoefficientItem", "換算係数設定(&M)",

@@ -150,6 +150,8 @@ public:
     void SettingForAutoSaveItemClick();
     void CADColorSettingsItemClick();
     void PVModuleDatabaseItemClick();
+    // The user's house-roof layout defaults, saved with the settings.
+    void AutoModuleSetteiClick();
     void InverterDatabaseItemClick();
     // The currency dialog on the economics model; a change of name or
     // decimals in an open project runs the economy again.

@@ -30,6 +30,7 @@
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
 #include "reports/econochohyo.h"
+#include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "platform/locale.h"
 #include "weather/meteodb.h"
 
@@ -189,6 +190,17 @@ void TMainForm::PVModuleDatabaseItemClick() {
     core_.WriteSettingFile();
     // The editor wrote the user's file; the program takes it up again.
     ModuleDatabase::LoadFromFile(core_.ModuleDatabase, false);
+}
+
+void TMainForm::AutoModuleSetteiClick() {
+    // No module choice here: the plans choose their modules.
+    const Tmdl_set_param standard;
+    TFsz_Module_autoset_frm dialog(this, true, &standard, nullptr, core_.HouseLayoutDefaults);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    core_.HouseLayoutDefaults = dialog.Param();
+    core_.WriteSettingFile();
 }
 
 void TMainForm::InverterDatabaseItemClick() {

@@ -254,6 +254,26 @@ public:
     // reshaped to q in one step when it still fits; false when nothing changed.
     virtual bool ApplyDrag(TPoint2 q);
 
+    // ---- automatic module placement (fszeditorlayout.cpp) ----
+    // The module panel's command: the installable areas, AutoPlaceModules,
+    // then the module display on. Nothing without a roof.
+    void AutoPlaceCommand();
+    // The arrays of the plan (single-face mode: of the edited face) replaced
+    // by one array per face laid from the plan's layout parameters, as one
+    // step named "[" + AutoPlaceCaption + "]". False without a roof, or when
+    // nothing could be laid: the arrays there were then stay.
+    virtual bool AutoPlaceModules();
+    // The layout-parameter dialog on the plan's set; on OK the set replaced
+    // in one step. The module commands follow the module size either way.
+    bool EditLayoutParam();
+    // What the window opens for it: the dialog's copy on OK, with its caption.
+    std::function<bool(const Tmdl_set_param& current, Tmdl_set_param& edited,
+                       std::string& caption)>
+        OnEditLayoutParam;
+    // The caption of the window's placement button, as translated.
+    std::string AutoPlaceCaption = "自動モジュール配置";
+    const Tpv* Database() const { return pv_db; }
+
     // ---- editor commands (fszeditorcommands.cpp) ----
     // The item kind's name: 5 roofs, 6 roof face, 7 modules, 8 dormers,
     // 9 chimneys, 10 no-install areas; empty for any other code.

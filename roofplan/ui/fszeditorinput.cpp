@@ -250,6 +250,7 @@ void TFszEditor::DoubleClick(int px, int py) {
     case TPlanCommandState::kDormer: item = pick.PickedDormer; break;
     case TPlanCommandState::kChimney: item = pick.PickedChimney; break;
     case TPlanCommandState::kNoInstallArea: item = pick.PickedArea; break;
+    case TPlanCommandState::kModuleArray: item = pick.PickedArray; break;
     default: break;
     }
     if (item && OnEditItem) {

@@ -12,7 +12,9 @@
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/fszentotufrm.h"
+#include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/roofshapebuttons.h"
@@ -343,6 +345,9 @@ void TFsz_Input_frm::BuildMenus() {
     item(kill, "DXFD1", "下絵(&D)");
     QMenu* roof = menu("Menu_yane", "屋根(&R)");
     item(roof, "Menu_yane_settei", "屋根形状設定(&R)");
+    QMenu* module = menu("Menu_module", "モジュール(&M)");
+    item(module, "Menu_auto_module_set", "自動モジュール配置（&A）");
+    item(module, "Menu_auto_module_settei", "太陽電池モジュール設定(&S)");
 }
 
 QToolButton* TFsz_Input_frm::MakeToolButton(const char* name, const char* text) {
@@ -484,6 +489,30 @@ void TFsz_Input_frm::BindEditor() {
     on("Menu_kill_all", [this] { editor_->DeleteAll(); });
     on("DXFD1", [this] { editor_->DeleteUnderlays(); });
     on("Menu_yane_settei", [this] { editor_->EditRoofShape(true); });
+    on("Menu_auto_module_set", [this] { editor_->AutoPlaceCommand(); });
+    on("Menu_auto_module_settei", [this] { editor_->EditLayoutParam(); });
+    editor_->OnEditLayoutParam = [this](const Tmdl_set_param& current, Tmdl_set_param& edited,
+                                        std::string& caption) {
+        const bool locked = editor_->IsFaceMode() && editor_->GetModuleCount() > 0;
+        TFsz_Module_autoset_frm dialog(this, false, &editor_->DefaultParam(), editor_->Database(),
+                                       current, locked);
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        edited = dialog.Param();
+        caption = dialog.Caption();
+        return true;
+    };
+    auto* place = findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"));
+    wired_.insert("Btn_auto_set_module");
+    editor_->AutoPlaceCaption = place->text().toStdString();
+    connect(place, &QPushButton::clicked, this, [this] {
+        editor_->AutoPlaceCommand();
+        ApplyControls();
+    });
+    for (const char* name : {"LblModuleMaker", "LblModuleKata"}) {
+        findChild<QLabel*>(QString::fromUtf8(name))->installEventFilter(this);
+    }
     for (const auto& [name, kind] :
          {std::pair{"Menu_kill_yane", TPlanCommandState::kRoof},
           std::pair{"Menu_kill_module", TPlanCommandState::kModuleArray},
@@ -613,12 +642,6 @@ void TFsz_Input_frm::ApplyControls() {
             }
         }
     }
-    // Never-built commands stay disabled.
-    for (const char* name : {"Btn_auto_set_module"}) {
-        if (QWidget* w = widget(name)) {
-            w->setEnabled(false);
-        }
-    }
     if (isVisible()) {
         LayoutPlanArea();
     }
@@ -714,6 +737,9 @@ bool TFsz_Input_frm::EditItem(TPlanItem& item, const TYanemen& face, std::string
         dialog = std::make_unique<TFsz_Entotu_frm>(this, metres, p, face, chimney, &plan);
     } else if (auto* area = dynamic_cast<TShogai*>(&item)) {
         dialog = std::make_unique<TFsz_Shogai_frm>(this, &plan, area, face, p, metres);
+    } else if (auto* array = dynamic_cast<TF_Panel*>(&item)) {
+        dialog = std::make_unique<TFsz_Panel_frm>(this, editor_->Database(), metres, p, face,
+                                                  array, &plan);
     }
     if (!dialog || !dialog->IsUsable()) {
         return false;
@@ -778,6 +804,15 @@ void TFsz_Input_frm::closeEvent(QCloseEvent* event) {
 }
 
 bool TFsz_Input_frm::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the module's maker or model opens the layout settings.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched->objectName() == QStringLiteral("LblModuleMaker") ||
+         watched->objectName() == QStringLiteral("LblModuleKata"))) {
+        editor_->EditLayoutParam();
+        ApplyControls();
+        Zumen->update();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && editor_->pick.Active) {

@@ -1,0 +1,445 @@
+#include "roofplan/ui/fszpanelfrm.h"
+
+#include "core/dvkcanvas.h"
+#include "core/ui/dialogcontrols.h"
+#include "core/ui/editregulation.h"
+#include "core/unitconverter.h"
+#include "localisation/ui/formtranslation.h"
+#include "localisation/ui/stdcontrols.h"
+#include "localisation/ui/uifont.h"
+#include "model/pvmodule.h"
+#include "objectdialogs/ui/fieldedit.h"
+#include "roofplan/yanemen.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace FF = FaceItemFields;
+
+namespace {
+namespace fszpanelfrm_detail {
+
+// The gaps between modules, like every other gap field.
+constexpr double kPanelMaxGap = 10.0;
+constexpr TColor kButtonFaceColor = 0xF0F0F0;
+
+} // namespace fszpanelfrm_detail
+} // namespace
+
+using namespace fszpanelfrm_detail;
+
+TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
+                               double unitP, const TYanemen& face, TF_Panel* edited,
+                               TFusezu* plan)
+    : TFaceItemDialog(owner, unitP, plan, edited), copy_(-1), moduleDb_(moduleDb) {
+    setObjectName(QStringLiteral("TFsz_Panel_frm"));
+    if (!edited || edited->type < 0) {
+        setResult(QDialog::Rejected);
+        return;
+    }
+    usable_ = true;
+    ApplyUiFont(this);
+    copy_ = *edited;
+    copy_.SetFaceGeometry(face.GetPanelFace());
+    maker_ = copy_.maker;
+    kata_ = copy_.kata;
+    longSide_ = std::max(copy_.mdl_xw, copy_.mdl_yw);
+    shortSide_ = std::min(copy_.mdl_xw, copy_.mdl_yw);
+    faceOutline_ = face.turned_plate.get();
+    Build(metreInput);
+    Translation::Translate("TFsz_Panel_frm", this);
+    Tpvmodule record;
+    record.Maker = maker_;
+    record.Model = kata_;
+    if (moduleDb_ && moduleDb_->FindModule(record)) {
+        FillMakerList();
+        FillModelList();
+    } else {
+        // A module the database does not hold keeps its texts and size.
+        Panel_Maker_cmb->addItem(QString::fromStdString(maker_));
+        Panel_Kata_cmb->addItem(QString::fromStdString(kata_));
+        Panel_Maker_cmb->setEnabled(false);
+        Panel_Kata_cmb->setEnabled(false);
+    }
+    SetUnitLabel();
+    std::vector<QLabel*> units;
+    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl1_2, edt_yl2, edt_yl2_2,
+                         edt_mdl_xw, edt_mdl_yw}) {
+        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
+    }
+    SetUnitLabels(units);
+    const bool metric = GlobalUnitConverter().IsMetric();
+    for (QLineEdit* e : {Edt_pitch_LR, Edt_pitch_UD}) {
+        findChild<QLabel*>("lbl_" + e->objectName() + "_unit")
+            ->setText(metric ? QStringLiteral("mm") : QString());
+    }
+    AlignEdits();
+    for (QLineEdit* e : {edt_mdl_xw, edt_mdl_yw, Edt_maisu}) {
+        SetEditRightAligned(e);
+    }
+    FillFields();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TFsz_Panel_frm::~TFsz_Panel_frm() {
+    for (QLineEdit* e : zeroWhenEmpty_) {
+        e->removeEventFilter(this);
+    }
+}
+
+void TFsz_Panel_frm::Build(bool metreInput) {
+    using namespace DialogControls;
+    setWindowTitle(QStringLiteral("太陽電池アレイ詳細設定"));
+    auto* down = new QVBoxLayout(this);
+    down->addWidget(MakePreview(this));
+    auto* across = new QHBoxLayout();
+    down->addLayout(across);
+
+    auto* left = new QVBoxLayout();
+    across->addLayout(left);
+    std::vector<TRowEdits> sizes;
+    QWidget* sizeM = nullptr;
+    QWidget* sizeP = nullptr;
+    Panel1 = MakeTwinBlock(this, "Panel1_m", "Panel1_p",
+                           {{"Label31", "１：太陽電池アレイの幅", "edt_xw", "edt_xw_p"},
+                            {"Label33", "２：太陽電池アレイの奥行", "edt_yw", "edt_yw_p"}},
+                           sizes, &sizeM, &sizeP);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setEnabled(false);
+    edt_xw = sizes[0].Metres, edt_xw_p = sizes[0].Modules;
+    edt_yw = sizes[1].Metres, edt_yw_p = sizes[1].Modules;
+    left->addWidget(Panel1);
+    std::vector<TRowEdits> rows;
+    left->addWidget(MakeTwinBlock(
+        this, "edt_m1_pnl", "edt_p1_pnl",
+        {{"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
+         {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
+         {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
+         {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"},
+         // The slope distances have no P twin: below, so the twins stay in line.
+         {"Label5", "( 軒からの斜面距離", "edt_yl1_2", nullptr},
+         {"Label8", "( 棟からの斜面距離", "edt_yl2_2", nullptr}},
+        rows, &edt_m1_pnl, &edt_p1_pnl));
+    edt_xl1 = rows[0].Metres, edt_xl1_p = rows[0].Modules;
+    edt_xl2 = rows[1].Metres, edt_xl2_p = rows[1].Modules;
+    edt_yl1 = rows[2].Metres, edt_yl1_p = rows[2].Modules;
+    edt_yl2 = rows[3].Metres, edt_yl2_p = rows[3].Modules;
+    edt_yl1_2 = rows[4].Metres;
+    edt_yl2_2 = rows[5].Metres;
+    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl1_2, edt_yl2, edt_yl2_2,
+                         edt_xw_p, edt_yw_p, edt_xl1_p, edt_xl2_p, edt_yl1_p, edt_yl2_p}) {
+        e->setMaxLength(12);
+    }
+    left->addStretch(1);
+
+    // The module: direction, gaps, maker and model, its size and count.
+    auto* middle = new QVBoxLayout();
+    across->addLayout(middle);
+    middle->addWidget(MakeLabel(this, "Label16", "【設置方向】", 0, 0, 0));
+    mdl_hoko_RB = new TRadioGroup(this);
+    mdl_hoko_RB->setObjectName(QStringLiteral("mdl_hoko_RB"));
+    mdl_hoko_RB->SetColumns(2);
+    mdl_hoko_RB->SetItems({QStringLiteral("横置き"), QStringLiteral("縦置き")});
+    mdl_hoko_RB->OnClick = [this] { DirectionClicked(); };
+    middle->addWidget(mdl_hoko_RB);
+    middle->addWidget(MakeLabel(this, "Label17", "【モジュールピッチ】", 0, 0, 0));
+    auto* gaps = new QGridLayout();
+    middle->addLayout(gaps);
+    int row = 0;
+    for (auto [label, text, name, made] :
+         {std::tuple{"Label19", "左右", "Edt_pitch_LR", &Edt_pitch_LR},
+          std::tuple{"Label18", "上下", "Edt_pitch_UD", &Edt_pitch_UD}}) {
+        gaps->addWidget(MakeLabel(this, label, text, 0, 0, 0), row, 0);
+        *made = MakeEdit(this, name, 0, 0, 90, 12);
+        gaps->addWidget(*made, row, 1);
+        gaps->addWidget(MakeLabel(this, (std::string("lbl_") + name + "_unit").c_str(), "mm", 0,
+                                  0, 0),
+                        row, 2);
+        ++row;
+    }
+    gaps->setColumnStretch(3, 1);
+    middle->addWidget(MakeLabel(this, "Label24", "【メーカー名】", 0, 0, 0));
+    Panel_Maker_cmb = new QComboBox(this);
+    Panel_Maker_cmb->setObjectName(QStringLiteral("Panel_Maker_cmb"));
+    Panel_Maker_cmb->setMinimumWidth(200);
+    middle->addWidget(Panel_Maker_cmb);
+    middle->addWidget(MakeLabel(this, "Label25", "【モジュール型式】", 0, 0, 0));
+    Panel_Kata_cmb = new QComboBox(this);
+    Panel_Kata_cmb->setObjectName(QStringLiteral("Panel_Kata_cmb"));
+    Panel_Kata_cmb->setMinimumWidth(200);
+    middle->addWidget(Panel_Kata_cmb);
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setEnabled(false);
+    auto* size = new QGridLayout(Panel2);
+    size->setContentsMargins(0, 0, 0, 0);
+    size->addWidget(MakeLabel(Panel2, "Label22", "【モジュールサイズ】", 0, 0, 0), 0, 0, 1, 3);
+    row = 1;
+    for (auto [label, text, name, made] :
+         {std::tuple{"Label23", "左右", "edt_mdl_xw", &edt_mdl_xw},
+          std::tuple{"Label26", "上下", "edt_mdl_yw", &edt_mdl_yw}}) {
+        size->addWidget(MakeLabel(Panel2, label, text, 0, 0, 0), row, 0);
+        *made = MakeEdit(Panel2, name, 0, 0, 90, 12);
+        size->addWidget(*made, row, 1);
+        size->addWidget(MakeLabel(Panel2, (std::string("lbl_") + name + "_unit").c_str(), "m", 0,
+                                  0, 0),
+                        row, 2);
+        SetEditColor(*made, kButtonFaceColor);
+        ++row;
+    }
+    size->setColumnStretch(3, 1);
+    middle->addWidget(Panel2);
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setEnabled(false);
+    auto* count = new QHBoxLayout(Panel4);
+    count->setContentsMargins(0, 0, 0, 0);
+    count->addWidget(MakeLabel(Panel4, "Label27", "【モジュール枚数】", 0, 0, 0));
+    Edt_maisu = MakeEdit(Panel4, "Edt_maisu", 0, 0, 90, 10);
+    SetEditColor(Edt_maisu, kButtonFaceColor);
+    count->addWidget(Edt_maisu);
+    count->addStretch(1);
+    middle->addWidget(Panel4);
+    middle->addStretch(1);
+    across->addWidget(MakeSideColumn(this, metreInput));
+
+    unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}};
+    connect(Panel_Maker_cmb, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) {
+            MakerChanged();
+        }
+    });
+    connect(Panel_Kata_cmb, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) {
+            ApplyModuleSelection();
+        }
+    });
+    BindDistances();
+}
+
+void TFsz_Panel_frm::BindDistances() {
+    TF_Panel& c = copy_;
+    // The array's extents shown only.
+    const auto never = [](double) {};
+    const auto any = [] { return FF::TRange{0.0, 1e300}; };
+    BindLength(edt_xw, [&c] { return c.xw; }, never, any);
+    BindModules(edt_xw_p, [&c] { return c.xw; }, never, any);
+    BindLength(edt_yw, [&c] { return c.yw; }, never, any);
+    BindModules(edt_yw_p, [&c] { return c.yw; }, never, any);
+
+    // A distance moves the origin, cut to 0 or the room on the face.
+    enum TSide { kLeft, kRight, kEaves, kRidge };
+    const auto value = [&c](TSide side) {
+        switch (side) {
+        case kLeft: return c.xl1;
+        case kRight: return c.xl2;
+        case kEaves: return c.yl1;
+        case kRidge: return c.yl2;
+        }
+        return 0.0;
+    };
+    const auto room = [&c](TSide side) {
+        return side == kLeft || side == kRight ? std::max(c.face_xw - c.xw, 0.0)
+                                               : std::max(c.face_yw - c.yw, 0.0);
+    };
+    const auto move = [this, &c, value, room](TSide side, double v) {
+        v = std::clamp(v, 0.0, room(side));
+        const double d = v - value(side);
+        switch (side) {
+        case kLeft: c.origin.x += d; break;
+        case kRight: c.origin.x -= d; break;
+        case kEaves: c.origin.y += d; break;
+        case kRidge: c.origin.y -= d; break;
+        }
+        RebuildArray();
+    };
+    const struct {
+        QLineEdit* metres;
+        QLineEdit* modules;
+        QLineEdit* slope;
+        TSide side;
+    } distances[] = {{edt_xl1, edt_xl1_p, nullptr, kLeft},
+                     {edt_xl2, edt_xl2_p, nullptr, kRight},
+                     {edt_yl1, edt_yl1_p, edt_yl1_2, kEaves},
+                     {edt_yl2, edt_yl2_p, edt_yl2_2, kRidge}};
+    for (const auto& d : distances) {
+        const TSide side = d.side;
+        auto get = [value, side] { return value(side); };
+        auto set = [move, side](double v) { move(side, v); };
+        auto range = [room, side] { return FF::TRange{0.0, room(side)}; };
+        // Leaving stores nothing more: the shown value would move it again.
+        BindLength(d.metres, get, set, range, false);
+        BindModules(d.modules, get, set, range, false);
+        zeroWhenEmpty_.insert(zeroWhenEmpty_.end(), {d.metres, d.modules});
+        if (d.slope) {
+            // Along the slope: the horizontal distance over cos(slope).
+            const auto cosine = [&c] {
+                const double k = std::cos(c.face_slope);
+                return k > 1e-9 ? k : 1.0;
+            };
+            BindLength(
+                d.slope, [get, cosine] { return get() / cosine(); },
+                [set, cosine](double v) { set(v * cosine()); },
+                [range, cosine] {
+                    FF::TRange r = range();
+                    r.Hi /= cosine();
+                    return r;
+                },
+                false);
+            zeroWhenEmpty_.push_back(d.slope);
+        }
+    }
+    // The gaps, typed in millimetres (or inches).
+    for (auto [edit, member] : {std::pair{Edt_pitch_LR, &c.pitch_LR},
+                                std::pair{Edt_pitch_UD, &c.pitch_UD}}) {
+        double* m = member;
+        ObjectDialogs::TFieldSpec spec;
+        spec.Kind = ObjectDialogs::TFieldKind::SmallLength;
+        spec.Keys = ObjectDialogs::TKeyFilter::Pitch;
+        spec.Typing = {kPanelMaxGap, 0.0, InputRangeClosed, InputKindSmallLength};
+        spec.Get = [m] { return *m; };
+        spec.Set = [this, m](double v) {
+            *m = std::clamp(v, 0.0, kPanelMaxGap);
+            RebuildArray();
+        };
+        fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+        zeroWhenEmpty_.push_back(edit);
+    }
+    // An emptied field counts 0 when it is left; this filter runs before the
+    // field's own.
+    for (QLineEdit* e : zeroWhenEmpty_) {
+        e->installEventFilter(this);
+    }
+}
+
+bool TFsz_Panel_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched);
+            edit && edit->text().trimmed().isEmpty()) {
+            edit->setText(QStringLiteral("0"));
+        }
+    }
+    return TFaceItemDialog::eventFilter(watched, event);
+}
+
+void TFsz_Panel_frm::FillFields() {
+    const auto& units = GlobalUnitConverter();
+    {
+        const QSignalBlocker block(mdl_hoko_RB);
+        mdl_hoko_RB->SetItemIndex(copy_.mdl_hoko == 1 ? 0 : 1);
+    }
+    edt_mdl_xw->setText(QString::fromStdString(units.LengthToString(copy_.mdl_xw)));
+    edt_mdl_yw->setText(QString::fromStdString(units.LengthToString(copy_.mdl_yw)));
+    Edt_maisu->setText(QString::number(copy_.maisu));
+    TFaceItemDialog::FillFields();
+}
+
+void TFsz_Panel_frm::RebuildArray() {
+    copy_.UpdateExtents();
+    copy_.BuildPlates(-1, nullptr, true);
+}
+
+void TFsz_Panel_frm::FillMakerList() {
+    filling_ = true;
+    Panel_Maker_cmb->clear();
+    for (const std::string& maker : moduleDb_->Makers) {
+        const QString name = QString::fromStdString(maker);
+        if (Panel_Maker_cmb->findText(name) < 0) {
+            Panel_Maker_cmb->addItem(name);
+        }
+    }
+    Panel_Maker_cmb->model()->sort(0);
+    Panel_Maker_cmb->setCurrentIndex(Panel_Maker_cmb->findText(QString::fromStdString(maker_)));
+    filling_ = false;
+}
+
+void TFsz_Panel_frm::FillModelList() {
+    filling_ = true;
+    Panel_Kata_cmb->clear();
+    for (const Tpvmodule& module : moduleDb_->Modules) {
+        if (module.Valid && module.Maker == maker_) {
+            Panel_Kata_cmb->addItem(QString::fromStdString(module.Model));
+        }
+    }
+    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->findText(QString::fromStdString(kata_)));
+    filling_ = false;
+}
+
+void TFsz_Panel_frm::MakerChanged() {
+    const std::string chosen = Panel_Maker_cmb->currentText().toStdString();
+    if (chosen == maker_ && Panel_Kata_cmb->count() > 0) {
+        return;
+    }
+    maker_ = chosen;
+    FillModelList();
+    filling_ = true;
+    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->count() > 0 ? 0 : -1);
+    filling_ = false;
+    ApplyModuleSelection();
+}
+
+void TFsz_Panel_frm::ApplyModuleSelection() {
+    maker_ = copy_.maker = Panel_Maker_cmb->currentText().toStdString();
+    kata_ = copy_.kata = Panel_Kata_cmb->currentText().toStdString();
+    Tpvmodule record;
+    record.Maker = maker_;
+    record.Model = kata_;
+    if (moduleDb_ && moduleDb_->FindModule(record)) {
+        longSide_ = std::max(record.LongSide, record.ShortSide) * 0.001;
+        shortSide_ = std::min(record.LongSide, record.ShortSide) * 0.001;
+    }
+    ApplyModuleSize();
+}
+
+void TFsz_Panel_frm::ApplyModuleSize() {
+    const bool landscape = copy_.mdl_hoko == 1;
+    copy_.mdl_xw = landscape ? longSide_ : shortSide_;
+    copy_.mdl_yw = landscape ? shortSide_ : longSide_;
+    RebuildArray();
+    // The shown size and extents follow the module.
+    FillFields();
+    if (PB_Image) {
+        PB_Image->update();
+    }
+}
+
+void TFsz_Panel_frm::DirectionClicked() {
+    copy_.mdl_hoko = mdl_hoko_RB->ItemIndex() == 0 ? 1 : 0;
+    ApplyModuleSize();
+}
+
+void TFsz_Panel_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
+    const TF_Panel& c = copy_;
+    const double s = BeginPreview(canvas, width, height, c.face_xw + c.face_yw + 3.5,
+                                  c.face_yw + 2.5);
+    if (!(s > 0.0)) {
+        return;
+    }
+    const double th = 14.0 / s;
+    DrawPlate(canvas, faceOutline_, kSilver, kShadow);
+    const double k = std::cos(c.face_slope);
+    for (const TPlanModule& cell : c.cells) {
+        if (!cell.IsUsed() || !cell.face_plate || cell.face_plate->GetPointCount() < 3) {
+            continue;
+        }
+        const Tplate& plate = *cell.face_plate;
+        DrawPlate(canvas, &plate, kButtonFaceColor, kGray);
+        Tplate module;
+        module.SetRect(TPoint2(plate.GetMinX() + c.pitch_LR / 2, plate.GetMinY() + k * c.pitch_UD / 2),
+                       TPoint2(plate.GetMaxX() - c.pitch_LR / 2, plate.GetMaxY() - k * c.pitch_UD / 2));
+        module.CopyPointsToView(false);
+        DrawPlate(canvas, &module, kGray, kTeal);
+    }
+    ChainAlongX(canvas, -0.5, {0.0, c.xl1, c.xl1 + c.xw, c.xl1 + c.xw + c.xl2}, {3, 1, 4}, th);
+    ChainAlongY(canvas, -0.5, {0.0, c.yl1, c.yl1 + c.yw, c.yl1 + c.yw + c.yl2}, {5, 2, 6}, th);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The dialog of one module array of a roof plan "太陽電池アレイ詳細設定":
+// where the array sits on its face (distances from the face's ends, from the
+// eaves and the ridge, in metres or plan modules, and along the slope), the
+// gaps between modules, the module from the database and its orientation,
+// with a preview of the face, its cells and the dimension chains. OK replaces
+// the array by the working copy through one command on the plan's history;
+// Delete removes it.
+
+#include "roofplan/fpanel.h"
+#include "roofplan/ui/faceitemdialog.h"
+
+#include <array>
+#include <string>
+
+class QComboBox;
+class TRadioGroup;
+class TYanemen;
+class Tpv;
+
+class TFsz_Panel_frm : public TFaceItemDialog {
+public:
+    TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput, double unitP,
+                   const TYanemen& face, TF_Panel* edited, TFusezu* plan);
+    ~TFsz_Panel_frm() override;
+
+    QLineEdit *edt_xw, *edt_xw_p, *edt_yw, *edt_yw_p;
+    QLineEdit *edt_xl1, *edt_xl1_p, *edt_xl2, *edt_xl2_p;
+    QLineEdit *edt_yl1, *edt_yl1_p, *edt_yl1_2, *edt_yl2, *edt_yl2_p, *edt_yl2_2;
+    QLineEdit *Edt_pitch_LR = nullptr, *Edt_pitch_UD = nullptr;
+    QLineEdit *edt_mdl_xw = nullptr, *edt_mdl_yw = nullptr, *Edt_maisu = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QComboBox* Panel_Maker_cmb = nullptr;
+    QComboBox* Panel_Kata_cmb = nullptr;
+    TRadioGroup* mdl_hoko_RB = nullptr;
+
+    const TF_Panel& WorkingCopy() const { return copy_; }
+    void FillFields() override;
+
+protected:
+    const TPlanItem& WorkingItem() const override { return copy_; }
+    void PaintPreview(TDvkCanvas& canvas, int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The rack array dialog replaces these.
+    virtual void RebuildArray();
+    virtual void ApplyModuleSelection();
+    virtual void ApplyModuleSize();
+
+private:
+    void Build(bool metreInput);
+    void BindDistances();
+    void FillMakerList();
+    void FillModelList();
+    void MakerChanged();
+    void DirectionClicked();
+
+    TF_Panel copy_;
+    const Tplate* faceOutline_ = nullptr;
+    const Tpv* moduleDb_;
+    std::string maker_;
+    std::string kata_;
+    double longSide_ = 0.0;
+    double shortSide_ = 0.0;
+    bool filling_ = false;
+    std::vector<QLineEdit*> zeroWhenEmpty_;
+};
