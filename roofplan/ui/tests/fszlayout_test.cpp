@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -41,10 +44,27 @@ protected:
         GlobalUnitConverter().SetMetric();
     }
     void TearDown() override {
+        Translation::ResetTransString();
         Platform::SetActiveLocale(locale_);
         GlobalUnitConverter().SetMetric();
+        std::error_code error;
+        if (!root_.empty()) {
+            std::filesystem::remove_all(root_, error);
+        }
+    }
+    // The English edition: its locale and the shipped language file.
+    void English() {
+        root_ = std::filesystem::temp_directory_path() /
+                ("vsm_layoutdlg_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Lang");
+        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
+                                   root_ / "Lang" / "default.ini",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Platform::SetActiveLocale("ENU");
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(root_.string()));
     }
     std::string locale_ = Platform::ActiveLocale();
+    std::filesystem::path root_;
 };
 
 Tmdl_set_param LaidParams() {
@@ -392,6 +412,30 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
     });
     form.exec();
     EXPECT_TRUE(sink.Shown().empty());
+}
+
+TEST_F(LayoutDialogs, EnglishEditionOfBothDialogs) {
+    English();
+    const Tpv database = FszTest::Database();
+    const Tmdl_set_param standard;
+    TFsz_Module_autoset_frm settings(nullptr, false, &standard, &database, LaidParams());
+    ShowActive(settings);
+    UiGrab::Save(settings.grab(), "fsz_module_autoset_english.png");
+    EXPECT_EQ(settings.windowTitle().toStdString(), "PV module settings");
+    EXPECT_EQ(settings.RB_kosi_chdr->Item(1).toStdString(), "Staggered");
+    TArrayFixture f;
+    TFsz_Panel_frm array(nullptr, &f.database, true, 0.91, *f.face, f.array, &f.editor.Plan());
+    ShowActive(array);
+    UiGrab::Save(array.grab(), "fsz_panel_english.png");
+    EXPECT_EQ(array.windowTitle().toStdString(), "PV array details");
+    for (QWidget* form : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&array)}) {
+        for (auto* label : form->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(form) && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->objectName().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
