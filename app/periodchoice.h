@@ -65,9 +65,11 @@ public:
     void ButtonBeforeClick();
     void ButtonAfterClick();
 
+    // ResultCalendar rebuilt from the results (the report pictures' table).
+    void BuildResultCalendar();
+
 private:
     void FillInverterChoice();
-    void BuildResultCalendar();
     void FillMonthDayChoice();
     void SelectStoredMonthDay();
     void SelectExtremeDay();

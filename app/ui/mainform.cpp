@@ -182,7 +182,7 @@ void TMainForm::BuildMenus() {
     AddItem(file, "FileSaveAsItem", "名前をつけて保存(&A)...", [this] { FileSaveAsItemClick(); });
     file->addSeparator();
     AddItem(file, "QuotationTemplateItem", "見積テンプレート(&Q)");
-    AddItem(file, "FoliosetItem", "統合レポート(&R)");
+    AddItem(file, "FoliosetItem", "統合レポート編集");
     file->addSeparator();
     QMenu* print = AddMenu(file, "PrintItem", "印刷(&P)");
     AddItem(print, "TotalPrintItem", "総合印刷(&T)");

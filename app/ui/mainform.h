@@ -58,6 +58,7 @@ namespace ReportPictureDrawer {
 struct TPictureRequest;
 }
 namespace Common::Print {
+class TPage;
 class TPrinter;
 }
 
@@ -99,9 +100,28 @@ public:
     // The integrated report editor on the document's report, or on the
     // library's default template when the document holds none.
     void FoliosetItemClick();
-    // The page orientation the library is told (the editor opens landscape).
-    bool ReportLandscape() const { return reportLandscape_; }
-    void SetReportLandscape(bool landscape) { reportLandscape_ = landscape; }
+
+    // ---- printing (mainformprint.cpp) ----
+    // A page-drawing method of this window: it draws all its pages onto the
+    // print engine's page, starting each further page itself.
+    using TPageMethod = void (TMainForm::*)(Common::Print::TPage& page);
+    using TPageDataMethod = void (TMainForm::*)(Common::Print::TPage& page, int32_t data);
+    // The paper orientation question; Common::Print::AskPaperOrientation
+    // unless replaced (tests). False when cancelled.
+    std::function<bool(bool& landscape)> AskOrientation;
+    // One of the library's fixed templates (1 3D CAD, 3 power, 4 yearly, 5
+    // recovery, 6 charges) printed (mode 0) or previewed (mode 1) in the
+    // orientation asked for; nothing when the question is cancelled.
+    void PrintOrPreviewTemplate(int kind, int mode);
+    // The method's pages rendered in the orientation asked for and printed
+    // (mode 0) or previewed (mode 1) by the library as a page list.
+    void PrintOrPreviewPages(TPageMethod method, int mode);
+    // The method's pages as a page list record owning its stream; the caller
+    // releases it (ReleaseReportObject).
+    ReportObject RenderPages(TPageMethod method, bool landscape);
+    // ---- the page-drawing methods (mainformprintpages.cpp) ----
+    // The 3D CAD print picture over the printable rectangle.
+    void DrawCadPage(Common::Print::TPage& page);
 
     // ---- lookups by design name ----
     QAction* Item(const QString& name) const;
@@ -403,7 +423,6 @@ private:
     std::set<QString> built_;
     QStringList itemOrder_;
     bool hasPrinter_ = false;
-    bool reportLandscape_ = false;
     bool editingLock_ = false;
     bool locusDisplay_ = false;
     bool timeBarShown_ = false;
@@ -428,6 +447,9 @@ public:
     TPeriodChoice& PeriodChoice();
     void ShadowSimulationItemClick();
     void ShadowLocusItemClick();
+    // The locus run without its dialog and checks, its loci kept in the
+    // document (report pictures, the demonstration); false when it did not run.
+    bool RunSilentLocus();
     void TimeSettingsItemClick();
     void IVPVCalculationItemClick();
     void ResultItemClick();
@@ -497,6 +519,9 @@ private:
     void Eco_ShowReportItemClick();
     void BuildCalcControls();
     void BindLocusDialogs();
+    // The locus run's day step: the model day's locus with the 3D view's
+    // parameters into the document.
+    void BindLocusDayHook();
     void BuildPeriodChoicePanel();
     void MirrorPeriodChoice();
     void RunPeriodChoice(void (TPeriodChoice::*handler)(int), int index);

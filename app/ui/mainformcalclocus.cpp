@@ -53,15 +53,26 @@ void TMainForm::BindLocusDialogs() {
     };
 }
 
-void TMainForm::ShadowLocusItemClick() {
-    std::vector<QImage> pictures;
-    TLocusRunHooks& locus = calc_->Locus;
-    locus.AddDayLocus = [this](Shadow::TReflectionRecorder& recorder) {
+void TMainForm::BindLocusDayHook() {
+    calc_->Locus.AddDayLocus = [this](Shadow::TReflectionRecorder& recorder) {
         const TLocusProgressWindow progress(this);
         Document()->AddOneDayLocus(*Frame3dCad->GetDrawCanvas(),
                                    TRect(0, 0, Frame3dCad->width(), Frame3dCad->height()),
                                    progress.Progress(), &recorder);
     };
+}
+
+bool TMainForm::RunSilentLocus() {
+    BindLocusDayHook();
+    const bool ran = calc_->RunLocus(false, true);
+    calc_->Locus = TLocusRunHooks();
+    return ran;
+}
+
+void TMainForm::ShadowLocusItemClick() {
+    std::vector<QImage> pictures;
+    TLocusRunHooks& locus = calc_->Locus;
+    BindLocusDayHook();
     locus.AddDayPicture = [this, &pictures](int index) {
         const int width = 2 * Frame3dCad->width();
         const int height = 2 * Frame3dCad->height();

@@ -9,20 +9,27 @@
 #include "app/ui/mainform.h"
 
 #include "app/ui/foliosethost.h"
+#include "app/ui/mousemovebackup.h"
 
 #include "app/applicationcore.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "core/reportobject.h"
+#include "core/ui/print.h"
 #include "document/kage.h"
 #include "facility/facilityxml.h"
 #include "reports/simulationinformation.h"
 #include "reports/ui/reportlibrarycalls.h"
 #include "reports/ui/reportpicturedrawer.h"
 #include "reports/viewpointinformation.h"
+#include "app/calccommands.h"
+#include "app/periodchoice.h"
+#include "app/ui/resultpages.h"
+#include "graphs/economygraphs.h"
+#include "yield/watt.h"
 
-#include <QEvent>
-#include <QObject>
+#include <array>
+
 
 namespace App {
 
@@ -45,32 +52,6 @@ template <class TMake> ReportObject* Answer(ReportObject* out, TMake make) {
     return out;
 }
 
-// Swallows the CAD frame's mouse moves while the library's windows are up,
-// so that the view under them neither highlights nor drags.
-class TMouseMoveEventBackup : public QObject {
-public:
-    explicit TMouseMoveEventBackup(QWidget* frame) : frame_(frame) {
-        if (frame_) {
-            frame_->installEventFilter(this);
-        }
-    }
-    ~TMouseMoveEventBackup() override {
-        if (frame_) {
-            frame_->removeEventFilter(this);
-        }
-    }
-    TMouseMoveEventBackup(const TMouseMoveEventBackup&) = delete;
-    TMouseMoveEventBackup& operator=(const TMouseMoveEventBackup&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return watched == frame_ && event->type() == QEvent::MouseMove;
-    }
-
-private:
-    QWidget* frame_;
-};
-
 } // namespace folioset_detail
 } // namespace
 
@@ -83,8 +64,13 @@ using detail::Form;
 using detail::kPaperA4;
 
 PrinterSetting* HostGetPrinterSetting(PrinterSetting* out, void* context) {
-    *out = PrinterSetting{kPaperA4, static_cast<uint8_t>(Form(context).ReportLandscape() ? 1 : 0),
-                          {0, 0, 0}, 0};
+    TMainForm& form = Form(context);
+    const Common::Print::TPrinterSetting setting = form.PrintDriver().GetPrinterSetting();
+    // Without a printer the pages are A4 in the orientation last set.
+    *out = form.HasPrinter()
+               ? PrinterSetting{setting.paperNumber, setting.orientation, {0, 0, 0},
+                                setting.paperBin}
+               : PrinterSetting{kPaperA4, setting.orientation, {0, 0, 0}, 0};
     return out;
 }
 
@@ -167,11 +153,16 @@ void TMainForm::RegisterFoliosetCallbacks() {
 }
 
 ReportObject TMainForm::CreateReportPicture(const ReportPictureDrawer::TPictureRequest& request) {
+    namespace Pictures = ReportPictureDrawer;
     Tkage* document = core_.GetDocument();
     if (!document) {
         return MakeReportObjectStatus(StatusKind);
     }
-    ReportPictureDrawer::TViewHooks hooks;
+    Twatt& watt = core_.GetWatt();
+    TResultPages& pages = ResultPages();
+    // The months and days that hold results, rebuilt before each picture.
+    const std::function<void()> refreshDates = [this] { PeriodChoice().BuildResultCalendar(); };
+    Pictures::TViewHooks hooks;
     hooks.GoToViewPoint = [this, document](int slot) {
         // The picture stored the view of the moment in slot 0 first, so the
         // recall's own store into slot 0 keeps the same view.
@@ -181,23 +172,88 @@ ReportObject TMainForm::CreateReportPicture(const ReportPictureDrawer::TPictureR
             Frame3dCad->repaint();
         }
     };
+    hooks.ShowCadPage = [this] {
+        SetActivePage(kCadPage);
+        SetupPageControls(kCadPage);
+        if (Frame3dCad) {
+            Frame3dCad->repaint();
+        }
+    };
+    hooks.RunLocusSimulation = [this] { RunSilentLocus(); };
     switch (request.kind) {
+    case 0: {
+        refreshDates();
+        const Pictures::TDateList dates = PeriodChoice().ResultCalendar;
+        return Pictures::CreatePowerGraphImage(
+            request, watt, core_.ColorSetting,
+            [&pages, &watt](TCanvas& canvas, const TRect& rect) {
+                pages.DrawPowerGraph(canvas, rect, watt);
+            },
+            refreshDates, dates);
+    }
+    case 1: {
+        refreshDates();
+        const Pictures::TDateList dates = PeriodChoice().ResultCalendar;
+        return Pictures::CreatePowerSheetImage(request, watt, core_.GetPowerReport(),
+                                               refreshDates, dates);
+    }
+    case 2: {
+        const TEconomyGraphTables* tables = EconomyGraphTables ? EconomyGraphTables() : nullptr;
+        std::array<Pictures::TDraw, 3> draws;
+        const int which[3] = {kEconomyEnergyBalance, kEconomyRecovery, kEconomyCharge};
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            draws[i] = [&pages, tables, graph = which[i]](TCanvas& canvas, const TRect& rect) {
+                if (tables) {
+                    pages.DrawEconomyGraph(canvas, rect, graph, *tables);
+                }
+            };
+        }
+        return Pictures::CreateEconomyGraphImage(request, watt, draws);
+    }
+    case 3:
+        return Pictures::CreateEconomySheetImage(request, watt, core_.GetEconomyReport());
     case 4:
-        return ReportPictureDrawer::CreateCadViewImage(request, *document, hooks);
+        return Pictures::CreateCadViewImage(request, *document, hooks);
+    case 5:
+    case 6: {
+        // The locus run enables the window at its end; the library's window
+        // is a child of this one, so the window gets back the state it had
+        // rather than being disabled under the library's open window.
+        const bool enabled = isEnabled();
+        const ReportObject record = request.kind == 5
+                                        ? Pictures::CreateShadowLocusImage(request, *document, hooks)
+                                        : Pictures::CreateReflectionLocusImage(request, *document,
+                                                                               hooks);
+        Pictures::TLocusFinish finish;
+        finish.ClearLocusDisplay = [document] { document->LociShown = false; };
+        finish.InvalidatePlates = [this] {
+            if (Frame3dCad) {
+                Frame3dCad->update();
+            }
+        };
+        Pictures::FinishLocusImage(finish, 0, record.Status);
+        setEnabled(enabled);
+        return record;
+    }
+    case 7:
+        return Pictures::CreateIvGraphImage(
+            request, core_.GetIV(), [this] { return CalcCommands().IsIvSystemReady(); },
+            [this, &pages, document](TCanvas& canvas, int upper, int lower, const TRect& rect) {
+                pages.DrawIVGraph(canvas, rect, core_.GetIV(), *document, upper, lower);
+            });
     default:
-        // The result pictures are not drawn by this window yet.
         return MakeReportObjectStatus(StatusKind);
     }
 }
 
 void TMainForm::FoliosetItemClick() {
-    reportLandscape_ = true;
+    PrintDriver().SetOrientation(true);
     const std::optional<std::string> report = core_.IntegratedReport();
     const ReportObject record =
         report ? ViewReportObject(report->data(), static_cast<int32_t>(report->size()))
                : ReportObject{nullptr, 0, StatusOk, nullptr};
     {
-        detail::TMouseMoveEventBackup backup(Frame3dCad);
+        TMouseMoveEventBackup backup(Frame3dCad);
         Report::Custom::StartEditor(record);
     }
     setEnabled(true);

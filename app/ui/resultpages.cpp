@@ -57,24 +57,35 @@ bool TResultPages::PaintIVPage(QWidget& box, const TIV& iv, const Tkage& documen
     if (PaintSuppressed) {
         return false;
     }
-    static const TColorSetting kNoColors{};
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
-        DrawIvPage(iv, document, IVPlot(), colors_ ? *colors_ : kNoColors, canvas, rect, upper,
-                   lower);
+        DrawIVGraph(canvas, rect, iv, document, upper, lower);
     });
     return true;
 }
 
+void TResultPages::DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,
+                               const Tkage& document, int upper, int lower) {
+    static const TColorSetting kNoColors{};
+    DrawIvPage(iv, document, IVPlot(), colors_ ? *colors_ : kNoColors, canvas, rect, upper,
+               lower);
+}
+
 int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
-    TDocumentPlots& plots = plots_();
     if (PaintSuppressed) {
-        return plots.PowerGraphKind;
+        return plots_().PowerGraphKind;
     }
+    int kind = 0;
+    ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
+        kind = DrawPowerGraph(canvas, rect, watt);
+    });
+    return kind;
+}
+
+int TResultPages::DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt) {
+    TDocumentPlots& plots = plots_();
     const TPowerGraphPlots power{&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot};
     PreparePowerGraphPlot(watt, power);
-    ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
-        plots.PowerGraphKind = DrawPowerGraph(ctrl_, power, watt, ProgramFolder(), canvas, rect);
-    });
+    plots.PowerGraphKind = ::DrawPowerGraph(ctrl_, power, watt, ProgramFolder(), canvas, rect);
     return plots.PowerGraphKind;
 }
 
@@ -105,24 +116,29 @@ bool TResultPages::PaintEconomyPage(QWidget& box, int which, const TEconomyGraph
     if (PaintSuppressed) {
         return drawn;
     }
-    TDocumentPlots& plots = plots_();
     ResultPaint(box, [&](TCanvas& canvas, const TRect& rect) {
-        const std::string& folder = ProgramFolder();
-        if (!tables.moneyUnit.empty()) {
-            for (TGraphPlotEconomy* plot :
-                 {&plots.EcoYearlyPlot, &plots.EcoRecoveryPlot, &plots.EcoChargePlot}) {
-                plot->dataRow.units[2] = tables.moneyUnit;
-            }
-        }
-        if (which == kEconomyEnergyBalance) {
-            drawn = DrawEcoYearlyGraph(ctrl_, plots.EcoYearlyPlot, tables, folder, canvas, rect);
-        } else if (which == kEconomyRecovery) {
-            drawn = DrawRecoveryGraph(ctrl_, plots.EcoRecoveryPlot, tables, folder, canvas, rect);
-        } else {
-            drawn = DrawChargeGraph(ctrl_, plots.EcoChargePlot, tables, folder, canvas, rect);
-        }
+        drawn = DrawEconomyGraph(canvas, rect, which, tables);
     });
     return drawn;
+}
+
+bool TResultPages::DrawEconomyGraph(TCanvas& canvas, const TRect& rect, int which,
+                                    const TEconomyGraphTables& tables) {
+    TDocumentPlots& plots = plots_();
+    const std::string& folder = ProgramFolder();
+    if (!tables.moneyUnit.empty()) {
+        for (TGraphPlotEconomy* plot :
+             {&plots.EcoYearlyPlot, &plots.EcoRecoveryPlot, &plots.EcoChargePlot}) {
+            plot->dataRow.units[2] = tables.moneyUnit;
+        }
+    }
+    if (which == kEconomyEnergyBalance) {
+        return DrawEcoYearlyGraph(ctrl_, plots.EcoYearlyPlot, tables, folder, canvas, rect);
+    }
+    if (which == kEconomyRecovery) {
+        return DrawRecoveryGraph(ctrl_, plots.EcoRecoveryPlot, tables, folder, canvas, rect);
+    }
+    return DrawChargeGraph(ctrl_, plots.EcoChargePlot, tables, folder, canvas, rect);
 }
 
 } // namespace App

@@ -43,6 +43,13 @@ public:
     // The power graph over the box's client rectangle (its automatic range
     // first, when set); the kind drawn.
     int PaintPowerPage(QWidget& box, Twatt& watt);
+    // The same drawings onto a canvas (printed pages and the report
+    // library's pictures), drawn also while painting is suppressed.
+    int DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt);
+    void DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv, const Tkage& document,
+                     int upper, int lower);
+    bool DrawEconomyGraph(TCanvas& canvas, const TRect& rect, int which,
+                          const TEconomyGraphTables& tables);
     // 0 day, 1 month, 2 year: the kind the power page showed last.
     int PowerGraphKind() const;
     // The printed power page on a page's printable rectangle: the power

@@ -4,14 +4,25 @@
 // of two), the viewpoint records and their statuses, the printer setting the
 // editor leaves, and requests the window cannot answer.
 
+#include "app/calccommands.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/foliosethost.h"
 #include "app/ui/mainform.h"
+#include "cadview/ui/locussurface.h"
+#include "core/programstate.h"
 #include "document/kage.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+#include "platform/files.h"
+#include "reports/reporttemplates.h"
 #include "reports/ui/reportlibrarycalls.h"
+#include "yield/headlessrundisplay.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+
+#include <cstring>
 
 namespace app_ui_mainformfolioset_test_file {
 
@@ -26,6 +37,34 @@ void FakeEditor(ReportObject report) {
     editorCalls.push_back(report.Data ? std::string(ReportObjectBytes(report)) : "<default>");
 }
 
+// What the library's template and page calls were given, by call.
+struct TLibraryCall {
+    std::string kind;
+    std::string bytes;
+};
+std::vector<TLibraryCall> libraryCalls;
+void FakeTemplatePrint(ReportObject r) {
+    libraryCalls.push_back({"template print", std::string(ReportObjectBytes(r))});
+}
+void FakeTemplatePreview(ReportObject r) {
+    libraryCalls.push_back({"template preview", std::string(ReportObjectBytes(r))});
+}
+void FakePagesPrint(ReportObject r) {
+    libraryCalls.push_back({"pages print", std::string(ReportObjectBytes(r))});
+}
+void FakePagesPreview(ReportObject r) {
+    libraryCalls.push_back({"pages preview", std::string(ReportObjectBytes(r))});
+}
+
+// The page count at the head of a page stream.
+int64_t PageCount(const std::string& stream) {
+    int64_t count = -1;
+    if (stream.size() >= sizeof count) {
+        std::memcpy(&count, stream.data(), sizeof count);
+    }
+    return count;
+}
+
 class MainFormFolioset : public TAppFixture {
 protected:
     MainFormFolioset() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
@@ -36,7 +75,12 @@ protected:
         window->FileNewItemClick();
         saved_ = Report::Custom::LibraryExports();
         Report::Custom::LibraryExports().FoliosetStart = &FakeEditor;
+        Report::Custom::LibraryExports().TemplatePrint = &FakeTemplatePrint;
+        Report::Custom::LibraryExports().TemplatePreview = &FakeTemplatePreview;
+        Report::Custom::LibraryExports().DynamicPrint = &FakePagesPrint;
+        Report::Custom::LibraryExports().DynamicPreview = &FakePagesPreview;
         editorCalls.clear();
+        libraryCalls.clear();
     }
     ~MainFormFolioset() override {
         Report::Custom::LibraryExports() = saved_;
@@ -122,6 +166,105 @@ TEST_F(MainFormFolioset, TextRecordsAndPictureRequests) {
     Host::HostReleaseReportObject(Context(), record);
     Host::HostGetCreateImage(&record, Context(), 120, 80, 4, 7, 0, 0, 0, 0, 0);
     EXPECT_EQ(record.Status, StatusItem);
+}
+
+// The print bridges ask the orientation first: a cancelled question calls
+// nothing; an answer is the orientation the library is told, the template of
+// that orientation is printed and the drawn pages reach the preview as a
+// page stream.
+TEST_F(MainFormFolioset, PrintBridgesAskTheOrientationFirst) {
+    SetProgramFolder(VSM_DATA_DIR); // the fixed templates of data/Template
+    int asked = 0;
+    window->AskOrientation = [&](bool&) {
+        ++asked;
+        return false;
+    };
+    window->PrintOrPreviewTemplate(3, 0);
+    window->PrintOrPreviewPages(&App::TMainForm::DrawCadPage, 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(libraryCalls.empty());
+
+    window->AskOrientation = [](bool& landscape) {
+        landscape = true;
+        return true;
+    };
+    window->PrintOrPreviewTemplate(3, 0);
+    ASSERT_EQ(libraryCalls.size(), 1u);
+    EXPECT_EQ(libraryCalls[0].kind, "template print");
+    std::string expected;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(
+        Platform::Files::NativePath(ProgramFolder() + "/" + Report::Custom::TemplateFileName(3, true)),
+        expected));
+    EXPECT_EQ(libraryCalls[0].bytes, expected);
+    PrinterSetting printer{};
+    Host::HostGetPrinterSetting(&printer, Context());
+    EXPECT_EQ(printer.Orientation, 1);
+
+    window->PrintOrPreviewPages(&App::TMainForm::DrawCadPage, 1);
+    ASSERT_EQ(libraryCalls.size(), 2u);
+    EXPECT_EQ(libraryCalls[1].kind, "pages preview");
+    EXPECT_EQ(PageCount(libraryCalls[1].bytes), 1);
+    window->PrintOrPreviewTemplate(5, 7); // another mode does nothing
+    EXPECT_EQ(libraryCalls.size(), 2u);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+// Without results the result pictures are not available; after a day of the
+// house sample and its I-V calculation every kind draws, and a locus picture
+// leaves the window as enabled as it was (the library's window is its child).
+TEST_F(MainFormFolioset, ResultPicturesOfEveryKind) {
+    ReportObject record{};
+    for (int kind : {0, 1, 2, 3, 7}) {
+        Host::HostGetCreateImage(&record, Context(), 200, 150, kind, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(record.Status, StatusKind) << kind;
+        EXPECT_EQ(record.Data, nullptr) << kind;
+    }
+
+    const std::string data = VSM_DATA_DIR;
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(data + "/samples/house.vsm")));
+    ASSERT_TRUE(ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core.ModuleDatabase));
+    Tkage& document = *core.GetDocument();
+    Tsetubi site = document.GetSetubi();
+    site.tmy3Folder = data + "/TMY3";
+    document.SetSetubi(site);
+    THeadlessRunDisplay display(nullptr);
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+    ASSERT_TRUE(window->CalcCommands().IVPVCalculation());
+    const struct {
+        int kind, item, p1, p2;
+    } requests[] = {
+        {0, 3, 5, 20}, // the power graph of June 21
+        {1, 3, 5, 20}, // its report table
+        {2, 1, 0, 0},  // the cost-recovery graph
+        {3, 0, 0, 0},  // the economy table
+        {7, 0, 0, 0},  // the first inverter's I-V graph
+    };
+    for (const auto& r : requests) {
+        Host::HostGetCreateImage(&record, Context(), 320, 240, r.kind, r.item, r.p1, r.p2, 0, 1,
+                                 0);
+        EXPECT_EQ(record.Status, StatusOk) << r.kind;
+        EXPECT_GT(record.Size, 0) << r.kind;
+        Host::HostReleaseReportObject(Context(), record);
+    }
+    // An I-V graph of a lower inverter the results do not have.
+    Host::HostGetCreateImage(&record, Context(), 320, 240, 7, 0, 9, 0, 0, 0, 0);
+    EXPECT_EQ(record.Status, StatusSubItem);
+
+    // A locus only asked for, then computed, under an open child window.
+    InstallQtLocusSurfaces(); // as the program does
+    document.StoreViewPoint(3);
+    Host::HostGetCreateImage(&record, Context(), 320, 240, 5, 3, 0, 0, 0, 0, 1);
+    EXPECT_EQ(record.Status, StatusLocusPending);
+    QDialog library(window.get());
+    library.show();
+    Host::HostGetCreateImage(&record, Context(), 320, 240, 5, 3, 0, 0, 0, 0, 2);
+    EXPECT_EQ(record.Status, StatusOk);
+    EXPECT_GT(record.Size, 0);
+    Host::HostReleaseReportObject(Context(), record);
+    EXPECT_FALSE(document.Loci.empty()); // the loci stay for the report
+    EXPECT_FALSE(document.LociShown);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(library.isEnabled());
 }
 
 } // namespace
