@@ -117,6 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every control in its designed place (ecofukadenlayout.cpp).
+    void BuildControls();
     void FormShow();
     void MakeRatioEdits();
     void AdaptLayoutToLocale();

@@ -54,33 +54,6 @@ void LimitBytes(QLineEdit* edit, int limit) {
     });
 }
 
-// The suffix edit with its caption, the sample amount, to its left: the
-// caption is placed again whenever the edit moves or resizes.
-class TSuffixEdit : public TLabeledEdit {
-public:
-    TSuffixEdit(QWidget* parent, int captionLeft)
-        : TLabeledEdit(parent), captionLeft_(captionLeft) {}
-    void PlaceCaption() {
-        if (QLabel* label = EditLabel()) {
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setGeometry(captionLeft_, y(), x() - 4 - captionLeft_, height());
-        }
-    }
-
-protected:
-    void moveEvent(QMoveEvent* event) override {
-        TLabeledEdit::moveEvent(event);
-        PlaceCaption();
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        TLabeledEdit::resizeEvent(event);
-        PlaceCaption();
-    }
-
-private:
-    int captionLeft_;
-};
-
 } // namespace formcurrencysetting_detail
 } // namespace
 
@@ -107,8 +80,11 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen, TEc
     EditSymbolPrefix->setObjectName(QStringLiteral("EditSymbolPrefix"));
     EditSymbolPrefix->setGeometry(140, 58, 40, 24);
     // The prefix, the sample amount and the suffix read like a money text.
-    LabeledEditSymbolSuffix = new TSuffixEdit(this, EditSymbolPrefix->geometry().right() + 4);
+    LabeledEditSymbolSuffix = new TLabeledEdit(this);
     LabeledEditSymbolSuffix->setObjectName(QStringLiteral("LabeledEditSymbolSuffix"));
+    LabeledEditSymbolSuffix->SetLabelPosition(TLabeledEdit::TLabelPosition::Left);
+    LabeledEditSymbolSuffix->SetLabelSpacing(4);
+    LabeledEditSymbolSuffix->EditLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabeledEditSymbolSuffix->setGeometry(312, 58, 84, 24);
 
     LabelDecimalPlaces = new QLabel(QStringLiteral("Digit Number"), this);
@@ -164,9 +140,8 @@ std::string TFormCurrencySetting::FormatSample(int decimals) {
 }
 
 void TFormCurrencySetting::ShowSample(int decimals) {
-    LabeledEditSymbolSuffix->SetLabelCaption(QString::fromStdString(FormatSample(decimals)));
     // The sample stands between the prefix and the suffix.
-    static_cast<formcurrencysetting_detail::TSuffixEdit*>(LabeledEditSymbolSuffix)->PlaceCaption();
+    LabeledEditSymbolSuffix->SetLabelCaption(QString::fromStdString(FormatSample(decimals)));
 }
 
 int TFormCurrencySetting::SelectedDecimals() const {

@@ -13,6 +13,7 @@ TBoundLabel::TBoundLabel(QWidget* parent) : QLabel(parent) {}
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent) {
     label_ = new TBoundLabel(parent);
     label_->setObjectName(QStringLiteral("SubEditLabel"));
+    label_->installEventFilter(this);
     if (!parent) {
         label_->hide(); // no parent yet: never a window of its own
     }
@@ -27,18 +28,27 @@ void TLabeledEdit::SetLabelCaption(const QString& caption) {
     if (!label_) {
         return;
     }
-    const int width = label_->width();
     label_->setText(caption);
+    FitLabel();
+    PlaceLabel();
+}
+
+void TLabeledEdit::FitLabel() {
     if (label_->wordWrap()) {
+        const int width = label_->width();
         label_->resize(width, std::max(label_->heightForWidth(width), label_->height()));
     } else {
         label_->adjustSize();
     }
-    PlaceLabel();
 }
 
 void TLabeledEdit::SetLabelSpacing(int spacing) {
     labelSpacing_ = spacing;
+    PlaceLabel();
+}
+
+void TLabeledEdit::SetLabelPosition(TLabelPosition position) {
+    labelPosition_ = position;
     PlaceLabel();
 }
 
@@ -73,9 +83,32 @@ void TLabeledEdit::changeEvent(QEvent* event) {
     }
 }
 
+bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label_ && event->type() == QEvent::FontChange) {
+        // The label measures its text anew only once it has seen the change.
+        const bool handled = static_cast<QObject*>(label_.data())->event(event);
+        FitLabel();
+        PlaceLabel();
+        return handled;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
 void TLabeledEdit::PlaceLabel() {
-    if (label_) {
+    if (!label_) {
+        return;
+    }
+    const int middle = y() + (height() - label_->height()) / 2;
+    switch (labelPosition_) {
+    case TLabelPosition::Above:
         label_->move(x(), y() - label_->height() - labelSpacing_);
+        break;
+    case TLabelPosition::Left:
+        label_->move(x() - labelSpacing_ - label_->width(), middle);
+        break;
+    case TLabelPosition::Right:
+        label_->move(x() + width() + labelSpacing_, middle);
+        break;
     }
 }
 

@@ -27,12 +27,17 @@ public:
     explicit TBoundLabel(QWidget* parent = nullptr);
 };
 
-// An edit with its caption placed above it. The caption is a sibling widget
-// (objectName "SubEditLabel") that follows the edit's position, visibility and
-// enabled state.
+// An edit with its caption placed above it or beside it. The caption is a
+// sibling widget (objectName "SubEditLabel") that follows the edit's position,
+// visibility and enabled state.
 class TLabeledEdit : public QLineEdit {
     Q_OBJECT
 public:
+    // Above: the caption's left edge on the edit's. Left and Right: the
+    // caption centred on the edit's height, ending before it or starting after
+    // it (a unit).
+    enum class TLabelPosition { Above, Left, Right };
+
     explicit TLabeledEdit(QWidget* parent = nullptr);
     ~TLabeledEdit() override;
 
@@ -43,6 +48,8 @@ public:
     // Pixels between the caption and the edit.
     int LabelSpacing() const { return labelSpacing_; }
     void SetLabelSpacing(int spacing);
+    TLabelPosition LabelPosition() const { return labelPosition_; }
+    void SetLabelPosition(TLabelPosition position);
 
     void setVisible(bool visible) override;
 
@@ -50,12 +57,16 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The caption fits its text again when its font changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitLabel();
     void PlaceLabel();
 
     QPointer<TBoundLabel> label_;
     int labelSpacing_ = 3;
+    TLabelPosition labelPosition_ = TLabelPosition::Above;
 };
 
 // A group box of radio buttons made from a list of item texts, laid out in

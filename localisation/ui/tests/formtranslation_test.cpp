@@ -383,6 +383,40 @@ TEST(StdControls, LabeledEditCaptionFollowsTheEdit) {
     EXPECT_TRUE(parent.findChildren<TBoundLabel*>().isEmpty());
 }
 
+TEST(StdControls, ASideCaptionIsCentredBesideTheEditAndFitsANewFont) {
+    QWidget parent;
+    parent.resize(300, 200);
+    auto* unit = new TLabeledEdit(&parent);
+    unit->SetLabelPosition(TLabeledEdit::TLabelPosition::Right);
+    unit->SetLabelSpacing(4);
+    unit->setGeometry(20, 50, 100, 22);
+    unit->SetLabelCaption("kWh");
+    auto* title = new TLabeledEdit(&parent);
+    title->SetLabelPosition(TLabeledEdit::TLabelPosition::Left);
+    title->SetLabelSpacing(4);
+    title->setGeometry(200, 100, 60, 30);
+    title->SetLabelCaption("Reduction rate");
+    parent.show();
+    const auto centred = [](const TLabeledEdit* e) {
+        return e->y() + (e->height() - e->EditLabel()->height()) / 2;
+    };
+    EXPECT_EQ(unit->EditLabel()->pos(), QPoint(124, centred(unit)));
+    EXPECT_EQ(title->EditLabel()->geometry().right() + 1 + 4, 200);
+    EXPECT_EQ(title->EditLabel()->y(), centred(title));
+
+    unit->move(40, 70);
+    EXPECT_EQ(unit->EditLabel()->pos(), QPoint(144, centred(unit)));
+    // A larger font, as the forms' own font is set after they are built.
+    const int width = title->EditLabel()->width();
+    QFont font = parent.font();
+    font.setPointSize(font.pointSize() * 2);
+    parent.setFont(font);
+    EXPECT_GT(title->EditLabel()->width(), width);
+    EXPECT_EQ(title->EditLabel()->size(), title->EditLabel()->sizeHint());
+    EXPECT_EQ(title->EditLabel()->geometry().right() + 1 + 4, 200);
+    EXPECT_EQ(title->EditLabel()->y(), centred(title));
+}
+
 TEST(StdControls, RadioGroupFillsColumnsAndKeepsItsChoice) {
     TRadioGroup group;
     group.SetItems({"a", "b", "c", "d", "e"});
