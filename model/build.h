@@ -98,6 +98,10 @@ public:
 
     // False, and the height kept, below kMinHeight.
     bool SetHeight(double h);
+    // The outline and the one flat roof face from the plan's first roof
+    // (buildplan.cpp); false, nothing changed, without a roof of at least
+    // three vertices that does not cross itself.
+    bool MakeFromRoofPlan();
     // Negative heights are ignored.
     void SetParapetHeight(double h);
 

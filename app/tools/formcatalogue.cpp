@@ -68,9 +68,11 @@
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "objectdialogs/ui/formskyline.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
+#include "model/build.h"
 #include "model/house.h"
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszentotufrm.h"
+#include "roofplan/ui/fszinputbilfrm.h"
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
@@ -690,6 +692,25 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C&, W* w) {
              THouse& h = WingHouse();
              return Own(new TFsz_Noki_frm(w, true, 0.91, h.Plan.sub_roof_shape, h.SubRoofs.front()));
+         }},
+        {"TFsz_Input_Bil_frm",
+         [](C& c, W* w) {
+             static Tbuild building = [] {
+                 Tbuild b;
+                 b.SetDefaultShape();
+                 std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+                 auto roof = std::make_unique<TYane>();
+                 roof->SetOutline(outline);
+                 b.Plan.AddItem(std::move(roof));
+                 b.MakeFromRoofPlan();
+                 return b;
+             }();
+             static int hours = 2;
+             const Cad::Fusezu::TInputInfo info = Cad::Fusezu::GetHouseInputInfo(
+                 c.DefaultPlanSettings, c.RackLayoutDefaults, Doc(c));
+             return Own(new TFsz_Input_Bil_frm(w, building, &c.ModuleDatabase,
+                                               Cad::Fusezu::TInputInfoForBuilding(info, nullptr),
+                                               &hours));
          }},
         {"TFsz_Module_autoset_frm",
          [](C& c, W* w) {

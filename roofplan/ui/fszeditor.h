@@ -202,7 +202,7 @@ public:
     void MouseUp(int button, int px, int py);
     // A double click on the plan: the picked item's dialog, or the single-face
     // editor for a face of the roof.
-    void DoubleClick(int px, int py);
+    virtual void DoubleClick(int px, int py);
     // The pointer is over the window's margin, not the plan: blank readouts.
     void PointerLeftPlan();
 
@@ -243,9 +243,15 @@ public:
     // The house built again from the first roof, as a command. When the
     // roof yields no house, the roofs (and all on them) are deleted and that
     // deletion joins the step before (inside an open group: the group); false.
-    bool RebuildHouseFromRoof();
+    virtual bool RebuildHouseFromRoof();
     // Whether the first roof would yield a house; nothing changes.
-    bool HouseBuildsFromRoof() const;
+    virtual bool HouseBuildsFromRoof() const;
+    // The building variant's racks into a dragged rectangle (none here).
+    virtual bool PlaceRacksInRect(TPoint2 /*first*/, TPoint2 /*second*/) { return false; }
+    // The turn of the rubber band of rectangle input, degrees.
+    virtual double RectangleRotation() const { return 0.0; }
+    // After an undo or redo from the window.
+    virtual void AfterHistoryStep() {}
     // Picks the item under the pointer outside an input (hit order: module
     // cells, chimneys, dormers, no-install areas, the roof).
     virtual void SelectAtPointer();
@@ -277,7 +283,7 @@ public:
     // ---- editor commands (fszeditorcommands.cpp) ----
     // The item kind's name: 5 roofs, 6 roof face, 7 modules, 8 dormers,
     // 9 chimneys, 10 no-install areas; empty for any other code.
-    std::string GetKindName(int kind) const;
+    virtual std::string GetKindName(int kind) const;
     // Every item of the kind (5: everything) deleted in one step, asking
     // Msg5 first when ask is set.
     virtual void DeleteItemsOfKind(int kind, bool ask);
@@ -352,6 +358,10 @@ protected:
     virtual void DrawInputPolyline(TDvkCanvas& canvas);
     virtual void DrawSnapMarker(TDvkCanvas& canvas);
     virtual void DrawCursorMarker(TDvkCanvas& canvas);
+    // The rack group drawn marked (none here).
+    virtual int MarkedGroup() const { return -1; }
+    // The history emptied and unbound from the plan.
+    void ReleaseHistory();
     // The cursor marker shows during rectangle and outline input.
     bool ShowsCursorMarker() const;
     virtual void UpdateRoofShapeLabels();
@@ -406,5 +416,4 @@ protected:
 
 private:
     void BindHistory();
-    void ReleaseHistory();
 };

@@ -270,7 +270,7 @@ bool TFszEditor::EditEaves(int index) {
 }
 
 bool TFszEditor::PressOnMarker() {
-    if (face_mode || !pick.Active || pick.Step != 1) {
+    if (face_mode || !house_ || !pick.Active || pick.Step != 1) {
         return false;
     }
     const TYane* roof = fusezu->GetYane(0);

@@ -79,7 +79,7 @@ void TFszEditor::LeftClick() {
     case TPlanCommandState::kRectangle:
         if (input.Step == 1) {
             drag.Start(cursor_pixel, cursor_point, input, true);
-            drag.rotation = 0.0;
+            drag.rotation = RectangleRotation();
             drag_active = true;
             input.Step = 2;
         } else {
@@ -93,6 +93,8 @@ void TFszEditor::LeftClick() {
                 AddDormer(first, second);
             } else if (mode == TPlanCommandState::kChimney) {
                 AddChimney(first, second);
+            } else if (mode == TPlanCommandState::kRackRectangle) {
+                PlaceRacksInRect(first, second);
             }
             drag.start_point = TPoint2(Tdrag::kUnset, Tdrag::kUnset);
         }

@@ -165,7 +165,7 @@ void TFszEditor::PaintModuleArrays(TDvkCanvas& canvas) {
         const bool picked = pick.Active && pick.Mode == TPlanCommandState::kModuleArray &&
                             pick.PickedArray == array;
         array->Draw(canvas, view.scale, picked, picked ? pick.ItemIndex : -1,
-                    face->GetPanelFace(), face_mode, -1);
+                    face->GetPanelFace(), face_mode, MarkedGroup());
     }
 }
 

@@ -190,6 +190,12 @@ TFsz_Input_frm::TFsz_Input_frm(QWidget* owner, const THouse& house, const Tpv* d
     Build();
 }
 
+TFsz_Input_frm::TFsz_Input_frm(QWidget* owner, std::unique_ptr<TFszEditor> editor)
+    : QDialog(owner), pictures_(std::make_unique<TQtDraftPicturePainter>()),
+      editor_(std::move(editor)) {
+    Build();
+}
+
 TFsz_Input_frm::TFsz_Input_frm(TFsz_Input_frm* parent, int faceIndex)
     : QDialog(parent), pictures_(std::make_unique<TQtDraftPicturePainter>()),
       editor_(std::make_unique<TFszEditor>(parent->Editor(), faceIndex)) {
@@ -512,6 +518,7 @@ void TFsz_Input_frm::BindEditor() {
     });
     for (const char* name : {"LblModuleMaker", "LblModuleKata"}) {
         findChild<QLabel*>(QString::fromUtf8(name))->installEventFilter(this);
+        wired_.insert(name);
     }
     for (const auto& [name, kind] :
          {std::pair{"Menu_kill_yane", TPlanCommandState::kRoof},
@@ -570,6 +577,7 @@ void TFsz_Input_frm::BindEditor() {
     connect(undo, &QToolButton::clicked, this, [this] {
         editor_->ResetInput();
         editor_->com_manager->Undo();
+        editor_->AfterHistoryStep();
         editor_->UpdateInstallableAreas();
         editor_->UpdateControls();
         Zumen->update();
@@ -578,6 +586,7 @@ void TFsz_Input_frm::BindEditor() {
     connect(redo, &QToolButton::clicked, this, [this] {
         editor_->ResetInput();
         editor_->com_manager->Redo();
+        editor_->AfterHistoryStep();
         editor_->UpdateInstallableAreas();
         editor_->UpdateControls();
         Zumen->update();
@@ -733,11 +742,13 @@ bool TFsz_Input_frm::EditItem(TPlanItem& item, const TYanemen& face, std::string
     std::unique_ptr<TFaceItemDialog> dialog;
     if (auto* dormer = dynamic_cast<TDemado*>(&item)) {
         dialog = std::make_unique<TFsz_Demado_frm>(this, metres, p, face, dormer, &plan);
+    } else if (auto* chimney = dynamic_cast<TEntotu*>(&item); chimney && !chimney->IsChimney()) {
+        dialog = std::make_unique<TFsz_Entotu_Bil_frm>(this, metres, p, face, chimney, &plan);
     } else if (auto* chimney = dynamic_cast<TEntotu*>(&item)) {
         dialog = std::make_unique<TFsz_Entotu_frm>(this, metres, p, face, chimney, &plan);
     } else if (auto* area = dynamic_cast<TShogai*>(&item)) {
         dialog = std::make_unique<TFsz_Shogai_frm>(this, &plan, area, face, p, metres);
-    } else if (auto* array = dynamic_cast<TF_Panel*>(&item)) {
+    } else if (auto* array = dynamic_cast<TF_Panel*>(&item); array && array->type == 0) {
         dialog = std::make_unique<TFsz_Panel_frm>(this, editor_->Database(), metres, p, face,
                                                   array, &plan);
     }

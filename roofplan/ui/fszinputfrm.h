@@ -78,10 +78,14 @@ public:
     ~TFsz_Input_frm() override;
 
     TFszEditor& Editor() { return *editor_; }
+    const TFszEditor& Editor() const { return *editor_; }
     // The edited copy; the caller's after OK.
     THouse& House();
 
 protected:
+    // A variant's own editor (the building editor).
+    TFsz_Input_frm(QWidget* owner, std::unique_ptr<TFszEditor> editor);
+    QFrame* SidePanel() const { return Panel2; }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

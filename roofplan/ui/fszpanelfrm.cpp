@@ -3,6 +3,7 @@
 #include "core/dvkcanvas.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/previewbox.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"

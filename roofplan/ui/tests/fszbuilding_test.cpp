@@ -1,0 +1,248 @@
+#include "roofplan/ui/fszbuildingeditor.h"
+#include "roofplan/ui/fszinputbilfrm.h"
+
+#include "core/command.h"
+#include "core/tests/recordingsink.h"
+#include "core/ui/tests/uigrab.h"
+#include "core/unitconverter.h"
+#include "localisation/transstring.h"
+#include "model/build.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/planinputinfo.h"
+#include "roofplan/ui/tests/dialogtyping.h"
+#include "roofplan/ui/tests/fszfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Racks of 2 x 1 modules of 1 x 1.5 m, tilted 60 degrees, on spacings of
+// 2.5 and 1.5 m, without margins.
+Tmdl_set_param RackParams() {
+    Tmdl_set_param p;
+    p.maker = "Vesmira Solar";
+    p.kata = "VS-300";
+    p.mdl_xw = 1.0;
+    p.mdl_yw = 1.5;
+    p.pitch_LR = p.pitch_UD = 0.0;
+    p.keijo_LR = 2;
+    p.keijo_UD = 1;
+    p.ksha = 60.0;
+    p.muki = 0.0;
+    p.p_pitch_LR = 2.5;
+    p.p_pitch_UD = 1.5;
+    p.y_haba_up = p.y_haba_LR = p.y_haba_down = 0.0;
+    p.s_haba_up = p.s_haba_LR = p.s_haba_down = 0.0;
+    return p;
+}
+
+// A flat-roofed building of 20 x 10 m drawn in the plan editor.
+std::unique_ptr<Tbuild> FlatBuilding() {
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    building->Plan.AddItem(std::move(roof));
+    building->MakeFromRoofPlan();
+    return building;
+}
+
+Cad::Fusezu::TInputInfoForBuilding BuildingInfo() {
+    Cad::Fusezu::TInputInfo info = FszTest::Defaults();
+    info.mdl_set_param = RackParams();
+    return Cad::Fusezu::TInputInfoForBuilding(info, nullptr);
+}
+
+struct TBuildingFixture {
+    std::unique_ptr<Tbuild> building = FlatBuilding();
+    Tpv database = FszTest::Database();
+    int hours = 2;
+    TFszBuildingEditor editor{*building, &database, BuildingInfo(), &hours};
+    TRecordingSink messages;
+    TBuildingFixture() {
+        TFusezu_info& info = editor.Plan().info;
+        info.pull_grid = false;
+        info.pull_line = false;
+        info.snap_mode |= INT32_MIN;
+        info.disp_yane = info.disp_module = info.disp_shogai = true;
+        editor.SetViewSize(600, 400);
+        editor.AutoPlaceCaption = "自動アレイ配置";
+    }
+};
+
+TEST(FszBuilding, CaptionSettingsAndTheFlatFace) {
+    TBuildingFixture f;
+    EXPECT_EQ(f.editor.Controls().Caption, Translation::Texts().Fusezu.FramingBuilding);
+    f.editor.UpdateControls();
+    EXPECT_EQ(f.editor.Controls().Caption, Translation::Texts().Fusezu.FramingBuilding);
+    // The input's parameters, the module laid from the database.
+    const Tmdl_set_param& p = f.editor.Plan().mdl_set_param;
+    EXPECT_EQ(p.maker, "Vesmira Solar");
+    EXPECT_EQ(p.keijo_LR, 2);
+    EXPECT_DOUBLE_EQ(p.ksha, 60.0);
+    EXPECT_DOUBLE_EQ(p.p_pitch_LR, 2.5);
+    ASSERT_EQ(f.editor.Plan().GetYane(0)->GetYanemenCount(), 1);
+    EXPECT_FALSE(f.editor.Controls().Visible.at("tbt_demado"));
+    EXPECT_EQ(f.editor.GetKindName(7), Translation::Texts().Items.Array);
+    EXPECT_EQ(f.editor.GetKindName(9), Translation::Texts().Items.Structure);
+    EXPECT_EQ(f.editor.GetKindName(11), "");
+}
+
+TEST(FszBuilding, StructuresTurnByTheObjectAngle) {
+    TBuildingFixture f;
+    f.editor.Plan().info.muki = 30.0;
+    ASSERT_TRUE(f.editor.AddChimney({1, 1}, {11, 1}));
+    const TEntotu& block = *f.editor.Plan().GetEntotu(0);
+    EXPECT_EQ(block.ObstacleKind, 1);
+    EXPECT_DOUBLE_EQ(block.Angle, 30.0);
+    const TPoint3& a = block.PlanPlate->GetViewPoint(0);
+    const TPoint3& b = block.PlanPlate->GetViewPoint(1);
+    const TPoint3& c = block.PlanPlate->GetViewPoint(2);
+    const double side1 = std::hypot(b.x - a.x, b.y - a.y);
+    const double side2 = std::hypot(c.x - b.x, c.y - b.y);
+    EXPECT_NEAR(std::min(side1, side2), 5.0, 1e-9);
+    EXPECT_NEAR(std::max(side1, side2), 10.0 * std::cos(M_PI / 6), 1e-9);
+    f.editor.Plan().info.muki = 0.0;
+    EXPECT_FALSE(f.editor.AddChimney({1, 1}, {11, 1})) << "no depth";
+    EXPECT_EQ(f.editor.GetChimneyCount(), 1);
+}
+
+TEST(FszBuilding, TheObjectAngleField) {
+    TBuildingFixture f;
+    // Without the structure tool: stored while typed within (-180, 180].
+    EXPECT_TRUE(f.editor.AngleTyped("-30"));
+    EXPECT_DOUBLE_EQ(f.editor.ObjectAngle(), -30.0);
+    EXPECT_FALSE(f.editor.AngleTyped("370")) << "yellow";
+    EXPECT_DOUBLE_EQ(f.editor.ObjectAngle(), -30.0) << "not stored";
+    EXPECT_EQ(f.editor.AngleLeft("370"), "10.00");
+    EXPECT_EQ(f.editor.AngleKey(TFszBuildingEditor::kKeyPageUp, "178.00"), "-177.00");
+    EXPECT_DOUBLE_EQ(f.editor.ObjectAngle(), -177.0);
+    EXPECT_EQ(f.editor.AngleKey(TFszBuildingEditor::kKeyUp, ""), "");
+    // With it: 0 .. 90.
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    ASSERT_TRUE(f.editor.BlockToolDown());
+    EXPECT_DOUBLE_EQ(f.editor.ObjectAngle(), 0.0) << "clamped when the tool goes down";
+    f.editor.AngleTyped("120");
+    EXPECT_DOUBLE_EQ(f.editor.ObjectAngle(), 0.0);
+    EXPECT_EQ(f.editor.AngleLeft("120"), "90.00");
+    EXPECT_EQ(f.editor.AngleLeft("-30"), "0.00");
+    EXPECT_EQ(f.editor.AngleKey(TFszBuildingEditor::kKeyUp, "90.00"), "90.00");
+}
+
+TEST(FszBuilding, RacksInARectangleAndTheGroupList) {
+    TBuildingFixture f;
+    f.editor.SetInputMode(TPlanCommandState::kModuleArray);
+    EXPECT_EQ(f.editor.input.Mode, TPlanCommandState::kRackRectangle);
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    ASSERT_TRUE(f.editor.PlaceRacksInRect({0.5, 0.5}, {9.5, 4.5}));
+    const std::vector<TF_Panel*> racks = f.editor.Plan().GetPanelList();
+    ASSERT_FALSE(racks.empty());
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(f.editor.GroupChoice(), f.editor.NewGroupText()) << "a new group stays on new";
+    const int32_t first = racks.front()->group_no;
+    // The group chosen: the next rectangle continues it.
+    f.editor.ChooseGroup(std::to_string(first));
+    ASSERT_NE(f.editor.SelectedGroup(), nullptr);
+    ASSERT_TRUE(f.editor.PlaceRacksInRect({10.5, 0.5}, {19.5, 4.5}));
+    for (const TF_Panel* rack : f.editor.Plan().GetPanelList()) {
+        EXPECT_EQ(rack->group_no, first);
+    }
+    // A rectangle off the roof lays nothing and adds no step.
+    const std::size_t now = f.editor.com_manager->GetUndoCount();
+    f.editor.PlaceRacksInRect({30, 30}, {40, 35});
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), now);
+
+    // Groups 2 and 10 list in text order, then "new".
+    TBuildingFixture g;
+    ASSERT_TRUE(g.editor.AutoPlaceModules());
+    std::vector<TF_Panel*> all = g.editor.Plan().GetPanelList();
+    ASSERT_GE(all.size(), 2u);
+    all[0]->group_no = 2;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        all[i]->group_no = 10;
+    }
+    g.editor.FillGroupList(2);
+    EXPECT_EQ(g.editor.GroupEntries(), (std::vector<std::string>{"10", "2", g.editor.NewGroupText()}));
+    EXPECT_EQ(g.editor.GroupChoice(), "2");
+}
+
+TEST(FszBuilding, AutomaticLayoutReplacesEveryRackInOneStep) {
+    TBuildingFixture f;
+    ASSERT_TRUE(f.editor.AutoPlaceModules());
+    const std::size_t racks = f.editor.Plan().GetPanelList().size();
+    ASSERT_GT(racks, 4u);
+    EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(), "[自動アレイ配置]");
+    ASSERT_TRUE(f.editor.AutoPlaceModules());
+    EXPECT_EQ(f.editor.Plan().GetPanelList().size(), racks) << "the second replaces the first";
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.Plan().GetPanelList().size(), racks);
+    f.editor.com_manager->Undo();
+    EXPECT_TRUE(f.editor.Plan().GetPanelList().empty());
+}
+
+TEST(FszBuilding, PickingDeletingAndDoubleClicks) {
+    TBuildingFixture f;
+    ASSERT_TRUE(f.editor.AutoPlaceModules());
+    const TF_Panel* rack = f.editor.Plan().GetPanel(0);
+    const Tplate& cell = *rack->cells[0].plan_plate;
+    const TPoint2 mid((cell.GetMinX() + cell.GetMaxX()) / 2, (cell.GetMinY() + cell.GetMaxY()) / 2);
+    ASSERT_TRUE(f.editor.HitTestItems(mid));
+    EXPECT_EQ(f.editor.pick.Mode, TPlanCommandState::kModuleArray);
+    const std::size_t racks = f.editor.Plan().GetPanelList().size();
+    f.editor.DeletePickedItem();
+    EXPECT_EQ(f.editor.Plan().GetPanelList().size(), racks - 1);
+    // A double click on the roof opens nothing.
+    int opened = 0;
+    f.editor.OnEditItem = [&](TPlanItem&, const TYanemen&, std::string&) { return ++opened, false; };
+    f.editor.OnEditFace = [&](int, TFusezu&) { return ++opened, false; };
+    const TPoint at = f.editor.PlanToScreen({19.8, 9.8});
+    f.editor.DoubleClick(at.x, at.y);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(f.editor.pick.Active);
+}
+
+TEST(FszBuilding, TheEditorLaysRacksOverTheRoofAndOkHandsThemBack) {
+    TRecordingSink sink;
+    auto building = FlatBuilding();
+    const Tpv database = FszTest::Database();
+    int hours = 2;
+    TFsz_Input_Bil_frm form(nullptr, *building, &database, BuildingInfo(), &hours);
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::processEvents();
+        EXPECT_EQ(form.windowTitle().toStdString(), Translation::Texts().Fusezu.FramingBuilding);
+        EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("tbt_demado"))->isVisible());
+        auto* place = form.findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"));
+        ASSERT_TRUE(place->isEnabled());
+        place->click();
+        EXPECT_GT(form.Building().Plan.GetPanelList().size(), 4u);
+        EXPECT_EQ(form.ComboBox_sel_pnl->currentText().toStdString(),
+                  form.BuildingEditor().NewGroupText());
+        form.LabeledEdit_muki->setFocus();
+        UiGrab::Save(form.grab(), "fsz_input_building.png");
+        form.findChild<QPushButton*>(QStringLiteral("Btn_OK"))->click();
+    });
+    ASSERT_EQ(form.exec(), QDialog::Accepted);
+    const Tbuild& taken = form.Building();
+    const std::vector<TF_Panel*> racks = taken.Plan.GetPanelList();
+    ASSERT_GT(racks.size(), 4u);
+    for (const TF_Panel* rack : racks) {
+        EXPECT_EQ(rack->type, 1) << "racks";
+        EXPECT_GT(rack->maisu, 0);
+    }
+    EXPECT_TRUE(building->Plan.GetPanelList().empty()) << "the caller's building untouched";
+    EXPECT_EQ(hours, 2);
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
+} // namespace
