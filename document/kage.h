@@ -112,6 +112,10 @@ public:
     const std::vector<THaikei>& GetHaikeiList() const { return CadManager->GetHaikeiList(); }
     void BackupHaikeiList() { HaikeiBackup = GetHaikeiList(); }
     void RestoreHaikeiList() { GetHaikeiList() = HaikeiBackup; }
+    // The set the background data dialog shows first; the dialog writes back
+    // the one it was on.
+    int GetHaikeiIndex() const { return HaikeiIndex; }
+    void SetHaikeiIndex(int index) { HaikeiIndex = index; }
     Tsun& GetSun() { return CadManager->GetSun(); }
     // Picture underlays, kept by the model part; each edit is one undoable step.
     void AddDraftPicture(const TDraftPicture& picture) { CadManager->AddDraftPicture(picture); }
@@ -505,6 +509,7 @@ private:
                       const Tpv* modules);
     std::array<int, kObjectDialogKinds> editedIndex_{};
     int CheckAreaIndex = 0;
+    int HaikeiIndex = 0;
     bool CheckAreaPicking = false;
     TModuleDatabaseCallback ModuleDatabaseProvider;
     // Empties the model before a read.
