@@ -5,6 +5,7 @@
 #include "core/colorsetting.h"
 #include "core/numformat.h"
 #include "document/kage.h"
+#include "localisation/transstring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,11 +180,11 @@ TNameCheck TBackgroundSetEditor::CheckName(const std::string& name, bool chosenC
             names.push_back(sets_[i].Name);
         }
     }
-    return TButtaiNameMaker(names, kBackgroundNameBase, 1).Check(name);
+    return TButtaiNameMaker(names, Translation::Texts().Zuzi_Haikei_frm.Caption, 1).Check(name);
 }
 
 std::string TBackgroundSetEditor::ProposeCopyName() const {
-    return TButtaiNameMaker(Names(), kBackgroundNameBase, 1).GetName();
+    return TButtaiNameMaker(Names(), Translation::Texts().Zuzi_Haikei_frm.Caption, 1).GetName();
 }
 
 void TBackgroundSetEditor::RememberIndex() { document_.SetHaikeiIndex(current_); }

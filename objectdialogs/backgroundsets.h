@@ -35,8 +35,6 @@ constexpr int kBackgroundFieldCount = 14;
 
 // A set lower than this (metres) is refused.
 constexpr double kBackgroundLowestBottom = -0.005;
-// Base of the names the copy proposes: CADデータ-001, -002, ...
-inline constexpr const char* kBackgroundNameBase = "CADデータ";
 
 // The class library's text-to-number conversion: blanks around a decimal
 // number; false for any other text and for a value too large to be finite.
@@ -82,7 +80,7 @@ public:
     // Copy (chosenCounts) and Change (the chosen set left out): not blank, at
     // most 20 bytes, no other set of that name.
     TNameCheck CheckName(const std::string& name, bool chosenCounts) const;
-    // The first CADデータ-NNN that no set bears.
+    // The first CADデータ-NNN (the caption's text) that no set bears.
     std::string ProposeCopyName() const;
 
     // Copy: a copy of the chosen set under the name becomes the last and

@@ -92,6 +92,8 @@
 #include "sitetools/ui/wattcadform.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "objectdialogs/ui/zuzihanshamonifrm.h"
+#include "objectdialogs/ui/zuzihaikeifrm.h"
+#include "cadimport/cad3dface.h"
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyofrm.h"
 #include "reports/ui/conditionslistform.h"
@@ -432,6 +434,30 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TZuzi_Bill_frm",
          [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},
+        {"TZuzi_Haikei_frm",
+         [](C&, W* w) {
+             // A document of its own holding one set: a 10 m x 6 m x 4 m block.
+             static Tkage document;
+             if (document.GetHaikeiList().empty()) {
+                 std::vector<T3Dface> faces;
+                 const auto face = [&faces](TPoint3 a, TPoint3 b, TPoint3 c, TPoint3 d) {
+                     T3Dface f;
+                     f.SetCorner(0, a);
+                     f.SetCorner(1, b);
+                     f.SetCorner(2, c);
+                     f.SetCorner(3, d);
+                     faces.push_back(f);
+                 };
+                 face({0, 0, 4}, {10, 0, 4}, {10, 6, 4}, {0, 6, 4});
+                 face({0, 0, 0}, {10, 0, 0}, {10, 0, 4}, {0, 0, 4});
+                 face({0, 0, 0}, {0, 6, 0}, {0, 6, 4}, {0, 0, 4});
+                 THaikei set;
+                 set.Name = "CADデータ-001";
+                 set.SetFaces(faces);
+                 document.GetHaikeiList().push_back(set);
+             }
+             return Own(new TZuzi_Haikei_frm(w, &Scratch().colours, document));
+         }},
         // Shading.
         {"Tkage_simulation_frm",
          [](C& c, W* w) { return Own(new Tkage_simulation_frm(w, Doc(c))); }},
