@@ -54,6 +54,15 @@ void TCadManager::ConnectMembers() {
     groups_.clear();
 }
 
+void TCadManager::SetHaikeiList(std::vector<THaikei> sets) {
+    haikei_ = std::move(sets);
+    HaikeiListChanged();
+}
+
+void TCadManager::HaikeiListChanged() {
+    Fire(OnObjectsChange);
+}
+
 void TCadManager::ObjectChanged(const Tbuttai* object) {
     if (object && object->Selected) {
         NotifySelectionChange();

@@ -104,6 +104,11 @@ public:
     // background dialogs work on the list and its backup); no undo, no notice.
     std::vector<THaikei>& GetHaikeiList() { return haikei_; }
     const std::vector<THaikei>& GetHaikeiList() const { return haikei_; }
+    // Replaces the background sets. The views drop the plates they kept of the
+    // old ones (a change made through GetHaikeiList must call
+    // HaikeiListChanged itself before the next paint).
+    void SetHaikeiList(std::vector<THaikei> sets);
+    void HaikeiListChanged();
 
     Ttime& GetTime() { return view_.GetTime(); }
     const Ttime& GetTime() const { return view_.GetTime(); }

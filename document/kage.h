@@ -111,7 +111,9 @@ public:
     std::vector<THaikei>& GetHaikeiList() { return CadManager->GetHaikeiList(); }
     const std::vector<THaikei>& GetHaikeiList() const { return CadManager->GetHaikeiList(); }
     void BackupHaikeiList() { HaikeiBackup = GetHaikeiList(); }
-    void RestoreHaikeiList() { GetHaikeiList() = HaikeiBackup; }
+    void RestoreHaikeiList() { CadManager->SetHaikeiList(HaikeiBackup); }
+    void SetHaikeiList(std::vector<THaikei> sets) { CadManager->SetHaikeiList(std::move(sets)); }
+    void HaikeiListChanged() { CadManager->HaikeiListChanged(); }
     // The set the background data dialog shows first; the dialog writes back
     // the one it was on.
     int GetHaikeiIndex() const { return HaikeiIndex; }

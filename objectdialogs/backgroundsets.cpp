@@ -216,7 +216,7 @@ bool TBackgroundSetEditor::DeleteChosen() {
     sets_.erase(sets_.begin() + current_);
     current_ = std::max(current_ - 1, 0);
     if (sets_.empty()) {
-        document_.GetHaikeiList().clear();
+        document_.SetHaikeiList({});
         document_.SetHaikeiIndex(0);
         return true;
     }
@@ -385,7 +385,7 @@ void TBackgroundSetEditor::DefaultColors() {
 }
 
 void TBackgroundSetEditor::LendToDocument() {
-    document_.GetHaikeiList() = sets_;
+    document_.SetHaikeiList(sets_);
     RememberIndex();
 }
 
@@ -407,7 +407,7 @@ TBackgroundSetEditor::TApply TBackgroundSetEditor::Apply() {
     if (!CheckBottom()) {
         return TApply::TooLow;
     }
-    document_.GetHaikeiList() = sets_;
+    document_.SetHaikeiList(sets_);
     RememberIndex();
     return TApply::Ok;
 }

@@ -714,6 +714,7 @@ void TMainForm::UpdateMenuStates() {
             action->setVisible(*visible);
         }
     });
+    EnableButton("TBtnHaikei", state == TMenuDocumentState::Document);
 }
 
 void TMainForm::UpdateUndoButtons() {

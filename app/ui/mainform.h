@@ -294,6 +294,13 @@ public:
     int EditObjectOfKind(int kind, int index);
     int EditObjectAt(int objectIndex);
     int EditSunObject();
+    // The background CAD data dialog on the set at the index (kind 11); the
+    // list as it was comes back after Cancel.
+    int EditBackground(int index);
+    // Background data: the import first when the document has no set.
+    void HaikeiItemClick();
+    // The CAD-data import on the document; empty while this build has none.
+    std::function<void(QWidget* owner, Tkage& document)> RunCadDataImport;
     // Whether the dialog of the kind is installed in the document.
     bool HasObjectDialog(int kind) const;
     void Frame3dCadActionEditExecute();

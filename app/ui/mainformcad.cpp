@@ -100,6 +100,17 @@ void TMainForm::BindCadCommands() {
         return Document() && static_cast<bool>(Document()->Dialogs.SiteAndWeatherDialog);
     });
     BindCommand("HanshaItem", [] {});
+    // The menu item stays hidden (and so disabled) in this build; the tool
+    // button of the edition that shows it runs the command on its own.
+    const auto backgroundAvailable = [this] {
+        const Tkage* document = Document();
+        return document && (!document->GetHaikeiList().empty() || static_cast<bool>(RunCadDataImport));
+    };
+    BindCommand("HaikeiItem", [this] { HaikeiItemClick(); }, backgroundAvailable);
+    if (const auto found = buttons_.find(QStringLiteral("TBtnHaikei")); found != buttons_.end()) {
+        available_[found->first] = backgroundAvailable;
+        connect(found->second.button, &QToolButton::clicked, this, [this] { HaikeiItemClick(); });
+    }
     BindCommand("ViewPointItem", [this] { ViewPointItemClick(); });
     BindCommand("FoliosetItem", [this] { FoliosetItemClick(); });
     BindCommand("ViewSettingItem", [this] { ViewSettingItemClick(); });
@@ -367,8 +378,9 @@ int TMainForm::EditObjectOfKind(int kind, int index) {
     }
     case CAD_HANSHA_MONI:
         return document->EditCheckAreas(index, colors);
+    case CAD_HAIKEI:
+        return EditBackground(index);
     default:
-        // Background data (11, its own issue) and unknown kinds open nothing.
         return 0;
     }
 }

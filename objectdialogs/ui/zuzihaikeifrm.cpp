@@ -348,6 +348,7 @@ void TZuzi_Haikei_frm::Haikei_Add_btnClick() {
     }
     editor_.LendToDocument();
     RunImport(this, document_);
+    document_.HaikeiListChanged();
     if (editor_.TakeImported()) {
         FillNames();
         Refresh();

@@ -14,6 +14,9 @@
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
+#include "objectdialogs/ui/zuzihaikeifrm.h"
+#include "cadimport/cad3dface.h"
+#include "model/haikei.h"
 #include "shading/ui/formfarshading.h"
 
 #include <QAction>
@@ -241,6 +244,53 @@ TEST_F(MainFormCad, PolyhedronAndTowerCommandsOpenTheirDialogsAsOneStepEach) {
     EXPECT_TRUE(towerShown);
     EXPECT_EQ(Document().GetTowerCount(), 1u);
     EXPECT_EQ(Document().GetUndoCount(), before + 1);
+}
+
+TEST_F(MainFormCad, BackgroundDataOpensOnItsSetAndCancelPutsTheListBack) {
+    OpenNew();
+    window->HaikeiItemClick();  // no set and no import: nothing opens
+    THaikei set;
+    set.Name = "CADデータ-001";
+    T3Dface face;
+    face.SetCorner(0, {0, 0, 0});
+    face.SetCorner(1, {3, 0, 0});
+    face.SetCorner(2, {3, 0, 2});
+    face.SetCorner(3, {0, 0, 2});
+    set.SetFaces({face});
+    Document().GetHaikeiList() = {set, set};
+    Document().GetHaikeiList()[1].Name = "CADデータ-002";
+    const std::vector<THaikei> before = Document().GetHaikeiList();
+
+    int shownIndex = -1;
+    const auto editAndClose = [&](bool ok) {
+        return [&, ok](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Haikei_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            shownIndex = form->Editor().Current();
+            form->Haikei_Del_btn->click();  // asked and confirmed by the sink
+            ok ? form->OKBtn->click() : form->CancelBtn->click();
+        };
+    };
+    {
+        ObjectDialogTest::TModalChain chain({editAndClose(false)});
+        EXPECT_EQ(window->EditObjectOfKind(CAD_HAIKEI, 1), 2);
+        EXPECT_TRUE(chain.Done());
+    }
+    EXPECT_EQ(shownIndex, 1);
+    ASSERT_EQ(Document().GetHaikeiList().size(), 2u);  // Cancel: the backup came back
+    EXPECT_EQ(Document().GetHaikeiList()[1].Name, "CADデータ-002");
+
+    // The command of the background tool button, which only the edition with
+    // code 16 shows.
+    {
+        ObjectDialogTest::TModalChain chain({editAndClose(true)});
+        window->HaikeiItemClick();
+        EXPECT_TRUE(chain.Done());
+    }
+    // The set the dialog was last on: the one before the deleted one.
+    EXPECT_EQ(shownIndex, 0);
+    ASSERT_EQ(Document().GetHaikeiList().size(), 1u);
+    EXPECT_EQ(Document().GetHaikeiList()[0].Name, before[1].Name);
 }
 
 TEST_F(MainFormCad, TheTreeCommandOpensTheTreeDialog) {
