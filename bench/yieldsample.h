@@ -6,7 +6,8 @@
 // to more than the run). With VSM_BENCH_DIGEST set it also prints a digest of
 // the year's records, and with VSM_BENCH_FULL_SWEEPS every load sweep runs
 // to its end (as before single-peak sweeps ended past their peak), to
-// compare on one build. The argument is the number of workers (0: the run's
+// compare on one build; with VSM_BENCH_SWEEPS_ON_RUN_THREAD the sweeps of
+// several inverters stay on the run's thread. The argument is the number of workers (0: the run's
 // own choice); a benchmark main with VSM_BENCH_MAIN_WITH_WORKER_TABLE prints
 // the table of times by workers at the end.
 
@@ -59,6 +60,7 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     watt.shadeWorkers = static_cast<int32_t>(workers);
     watt.measureRunTimes = true;
     watt.endSinglePeakSweeps = std::getenv("VSM_BENCH_FULL_SWEEPS") == nullptr;
+    watt.sweepsOnWorkers = std::getenv("VSM_BENCH_SWEEPS_ON_RUN_THREAD") == nullptr;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/panel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -299,6 +300,74 @@ bool TSweepRun::HasSinglePeak() const {
     return true;
 }
 
+namespace {
+
+void AddToKey(std::uint64_t& h, double v) {
+    h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ull;
+}
+
+} // namespace
+
+std::uint64_t TSweepRun::InputKey() const {
+    std::uint64_t h = 1469598103934665603ull;
+    if (!record_) {
+        return h;
+    }
+    const TSweepRecord& r = *record_;
+    h = (h ^ static_cast<std::uint64_t>(r.Strings)) * 1099511628211ull;
+    for (double v : {r.WindowMax, r.WindowMin, r.RScale, r.VBase}) {
+        AddToKey(h, v);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(r.Strings); ++i) {
+        const TStringSweep& w = r.Sweeps[i];
+        h = (h ^ static_cast<std::uint64_t>(w.HighCount)) * 1099511628211ull;
+        for (double v : {w.StringTemperature, w.DiodeSlope, w.SaturationCurrentT,
+                         w.PhotoCurrentBase[0], w.PhotoCurrentBase[1], r.PhotoCurrents[i][0],
+                         r.PhotoCurrents[i][1], r.JunctionVoltages[i][0],
+                         r.JunctionVoltages[i][1]}) {
+            AddToKey(h, v);
+        }
+    }
+    return h;
+}
+
+bool TSweepRun::SameInputs(const TSweepRun& other) const {
+    if (!record_ || !other.record_) {
+        return false;
+    }
+    const TSweepRecord& a = *record_;
+    const TSweepRecord& b = *other.record_;
+    if (a.Strings != b.Strings || a.Bypass != b.Bypass || a.Blocking != b.Blocking ||
+        a.MpptKind != b.MpptKind || !SameBits(a.WindowMax, b.WindowMax) ||
+        !SameBits(a.WindowMin, b.WindowMin) || !SameBits(a.RScale, b.RScale) ||
+        !SameBits(a.VBase, b.VBase) || !SameBits(a.Start.Power, b.Start.Power) ||
+        !SameBits(a.Start.Voltage, b.Start.Voltage) ||
+        !SameBits(a.Start.EndVoltage, b.Start.EndVoltage)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.Strings); ++i) {
+        if (!SameStringSweep(a.Sweeps[i], b.Sweeps[i]) ||
+            !SameBits(a.PhotoCurrents[i], b.PhotoCurrents[i]) ||
+            !SameBits(a.JunctionVoltages[i], b.JunctionVoltages[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSweepRun::TakeResultsOf(const TSweepRun& finished) {
+    TSweepContext& ctx = context_->Sweep;
+    const TSweepContext& done = finished.context_->Sweep;
+    ctx.StringsPrepared = false;
+    *point_ = *finished.point_;
+    ctx.SweepResistance = done.SweepResistance;
+    ctx.SweepVoltage = done.SweepVoltage;
+    ctx.StringPowerSum = done.StringPowerSum;
+    cutShort_ = finished.cutShort_;
+    active_ = false;
+    ++context_->SharedSweeps;
+}
+
 bool TSweepRun::Active() const {
     return active_ && r_ < 10000.0 * rScale_;
 }
@@ -489,10 +558,14 @@ void TSweepRun::SolveToFirstPoint() {
 }
 
 void TSweepRun::Finish() {
+    SolveRest();
+    End();
+}
+
+void TSweepRun::SolveRest() {
     while (Active()) {
         Take(SolvePoint());
     }
-    End();
 }
 
 void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {

@@ -11,6 +11,7 @@
 
 #include "iv/arraypoint.h"
 
+#include <cstdint>
 #include <vector>
 
 class TIV;
@@ -113,9 +114,28 @@ public:
     void SolveToFirstPoint();
     // Solves the remaining points and ends the sweep.
     void Finish();
+    // Solves the remaining points only: from the second point on, a sweep
+    // reads and writes nothing but its context and point, so that it can go
+    // on on another thread (unless it tracks per string, whose points read
+    // the strings' shade). Finish then ends it.
+    void SolveRest();
     // The sweep goes to its end even after an abort: a step's sweep that
     // waits for the next step's belongs to a step the run has already taken.
-    void KeepOnAfterAbort() { stopsOnAbort_ = false; }
+    void KeepOnAfterAbort(bool keepOn = true) { stopsOnAbort_ = !keepOn; }
+
+    // A begun run with points left whose prepared inputs are kept (sweeps are
+    // shared, no live curve, no per-string tracker): it can take the results
+    // of another with the same inputs.
+    bool HasKeptInputs() const { return Active() && record_ != nullptr; }
+    // A digest of the kept inputs: equal inputs, equal keys.
+    std::uint64_t InputKey() const;
+    // Both were begun with kept inputs, and they are the same bit for bit
+    // (reads only what Begin set: other may be solving its points meanwhile).
+    bool SameInputs(const TSweepRun& other) const;
+    // Ends this begun run (Finish then does nothing more than End) with the
+    // results of a finished run with the same inputs, as a kept sweep's
+    // results are taken.
+    void TakeResultsOf(const TSweepRun& finished);
 
 private:
     friend void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b);

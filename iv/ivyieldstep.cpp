@@ -37,6 +37,7 @@ int TIvSystemStep::InverterCount() const {
 void TIvSystemStep::BeginRun() {
     keptTree_.emplace(calculator_().Syst);
     context_.Reset();
+    oldest_ = 0;
     waiting_ = 0;
 }
 
@@ -101,6 +102,7 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
             data.SweepCurrent = 0.0;
         }
     }
+    context_.Workers = input.workers;
     CalcSystemStep(context_, iv, *input.document, *input.engine, record, input.monthlyPattern,
                    input.monthMeanTemperature, *input.airTemperature, totalArea_,
                    inverterAreas_);
@@ -119,7 +121,8 @@ bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& reco
         CalcStep(input, record);
         return false;
     }
-    TSystemStepHalf& half = halves_[static_cast<std::size_t>(waiting_)];
+    TSystemStepHalf& half = halves_[static_cast<std::size_t>((oldest_ + waiting_) % 2)];
+    context_.Workers = input.workers;
     const bool waits = BeginSystemStep(context_, iv, *input.document, *input.engine, record,
                                        input.monthlyPattern, input.monthMeanTemperature,
                                        *input.airTemperature, totalArea_, inverterAreas_, half);
@@ -136,8 +139,25 @@ bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& reco
 void TIvSystemStep::FinishSteps(TDataEachTime* first, TDataEachTime* second) {
     if (waiting_ > 0 && first && waitingEngine_) {
         const bool two = waiting_ == 2 && second;
-        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *first, halves_[0],
-                          two ? second : nullptr, two ? &halves_[1] : nullptr);
+        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *first,
+                          halves_[static_cast<std::size_t>(oldest_)], two ? second : nullptr,
+                          two ? &halves_[static_cast<std::size_t>(1 - oldest_)] : nullptr);
     }
     waiting_ = 0;
+}
+
+bool TIvSystemStep::EndsOldestFirst() const {
+    return waiting_ == 2 && halves_[static_cast<std::size_t>(oldest_)].Several;
+}
+
+void TIvSystemStep::FinishOldestStep(TDataEachTime* record) {
+    if (waiting_ == 0) {
+        return;
+    }
+    if (record && waitingEngine_) {
+        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *record,
+                          halves_[static_cast<std::size_t>(oldest_)], nullptr, nullptr);
+    }
+    oldest_ = 1 - oldest_;
+    --waiting_;
 }

@@ -34,6 +34,8 @@ public:
     void CalcStep(const TSystemStepInput& input, TDataEachTime& record) override;
     bool BeginStep(const TSystemStepInput& input, TDataEachTime& record) override;
     void FinishSteps(TDataEachTime* first, TDataEachTime* second) override;
+    bool EndsOldestFirst() const override;
+    void FinishOldestStep(TDataEachTime* record) override;
 
     // The live I-V chart of a run, not owned; none: no live data. With the
     // calculator's curve option on, every step hands it each inverter's curve.
@@ -49,8 +51,10 @@ private:
     double totalArea_ = 0.0;
     std::vector<double> inverterAreas_;
     TLiveIvSink* liveSink_ = nullptr;
-    // The steps whose sweeps wait, in the order begun.
+    // The steps whose sweeps wait, in the order begun from oldest_ on, round
+    // the two (a waiting step's sweeps point into its half).
     std::array<TSystemStepHalf, 2> halves_;
+    int oldest_ = 0;
     int waiting_ = 0;
     Twatt* waitingEngine_ = nullptr;
 };

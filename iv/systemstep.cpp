@@ -1,8 +1,10 @@
 #include "iv/systemstep.h"
 
+#include "core/progress.h"
 #include "document/capacity.h"
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "iv/sweepqueue.h"
 #include "model/buttaimanager.h"
 #include "model/panel.h"
 #include "model/setubi.h"
@@ -158,11 +160,27 @@ TLight LightAt(const Tpanel& array, int row) {
 
 } // namespace
 
+void TInverterSweepSlot::Run() {
+    if (!Begins) {
+        Sweep.SolveRest();
+        return;
+    }
+    Sweep.KeepOnAfterAbort(KeepOn);
+    BeginInverterSweep(Sweep, *Iv, Mpp, *Document, Inverter, WindowMin, Point);
+    Sweep.SolveToFirstPoint();
+    HasKey = Sweep.HasKeptInputs();
+    Key = HasKey ? Sweep.InputKey() : 0;
+}
+
+TSystemStepContext::TSystemStepContext() = default;
+TSystemStepContext::~TSystemStepContext() = default;
+
 void TSystemStepContext::Reset() {
     Prepared = false;
     Notices = TPrepareNotices();
     Solar.reset();
     Scaled = false;
+    Sweeps.reset();
 }
 
 void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& notices) {
@@ -483,6 +501,94 @@ bool SweepCanWait(const TSystemStepContext& ctx, const TIV& iv) {
     return kind != ModuleMppt && kind != StringMppt;
 }
 
+// The sweeps of several inverters can go on beside the run: none reads the
+// strings' shade after its first point, and no live curve is filled (its
+// data are the calculator's, one inverter at a time).
+bool SweepsCanGoAhead(const TSystemStepContext& ctx, const TIV& iv) {
+    if (ctx.Workers <= 1 || ctx.InverterCount <= 1 || iv.GlobalCurveOption || iv.DocCurveOption) {
+        return false;
+    }
+    const std::size_t n = std::min(At(ctx.InverterCount), iv.Syst.Inverters.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (iv.Syst.Inverters[i].MpptKind == StringMppt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Threads of a run's sweep queue at most: a step of several inverters has one
+// or two distinct sweeps as a rule (equal rows share theirs), and at most two
+// steps are in flight; more threads only wait to be woken.
+constexpr int kSweepThreads = 3;
+
+// Every inverter's sweep begun into half's slots in inverter order, as
+// InverterOperatingPoint begins it, and solved to its first point (which may
+// read the document); a per-module tracker's point is found whole. A sweep
+// whose kept inputs equal an earlier inverter's of the step takes that one's
+// results when the step ends, as one context's kept sweeps give them (a
+// sweep is a pure function of its inputs); the others go on on the workers.
+// A sweep begun before an abort goes to its end like the step it belongs to;
+// begun after it, it stops as the run's own would.
+void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
+                        const Twatt& watt, TSystemStepHalf& half) {
+    const int n = ctx.InverterCount;
+    if (!ctx.Sweeps) {
+        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min({ctx.Workers - 1, n - 1, kSweepThreads}), 2 * At(n));
+    }
+    if (half.Slots.size() != At(n)) {
+        half.Slots.clear();
+        half.Slots.resize(At(n)); // the sweeps point into their slots: made once
+    }
+    half.Pending = 0;
+    const bool aborted = Progress::TAbortToken().IsAborted();
+    for (int i = 0; i < n; ++i) {
+        TInverterSweepSlot& slot = half.Slots[At(i)];
+        slot.Point = TInverterPoint();
+        slot.Swept = false;
+        slot.HasKey = false;
+        slot.Leads = false;
+        slot.Leader = -1;
+        if (At(i) >= iv.Syst.Inverters.size()) {
+            continue;
+        }
+        if (iv.Syst.Inverters[At(i)].MpptKind == ModuleMppt) {
+            slot.Point = InverterOperatingPoint(iv, slot.Mpp, document, i, WindowMinOf(watt, i));
+            continue;
+        }
+        slot.Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
+        slot.Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
+        slot.Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
+        slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
+        slot.Swept = true;
+        slot.Iv = &iv;
+        slot.Document = &document;
+        slot.Inverter = i;
+        slot.WindowMin = WindowMinOf(watt, i);
+        slot.KeepOn = !aborted;
+        slot.Begins = true;
+        slot.Run();
+        if (!slot.Sweep.Active()) {
+            continue;
+        }
+        if (!aborted && slot.HasKey) {
+            for (int j = 0; j < i && slot.Leader < 0; ++j) {
+                const TInverterSweepSlot& other = half.Slots[At(j)];
+                if (other.Leads && other.HasKey && other.Key == slot.Key &&
+                    other.Sweep.SameInputs(slot.Sweep)) {
+                    slot.Leader = j;
+                }
+            }
+            if (slot.Leader >= 0) {
+                continue;
+            }
+        }
+        slot.Leads = true;
+        slot.Begins = false;
+        ctx.Sweeps->Post(slot, half.Pending);
+    }
+}
+
 // Steps 1 and 2 of the electrical half: every inverter's point into ctx; with
 // half, the one inverter's sweep begun, solved to its first point and left
 // waiting there (true).
@@ -497,6 +603,14 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
     ScaleStrings(ctx, iv, f.f2);
     ctx.Mpp.EndSinglePeakSweeps = watt.endSinglePeakSweeps;
     // 2.
+    if (half && half->Several) {
+        half->Night = gmax <= kNightIrradiance;
+        if (!half->Night) {
+            StartSeveralSweeps(ctx, iv, document, watt, *half);
+        }
+        half->Waiting = true;
+        return true;
+    }
     if (half) {
         half->Night = gmax <= kNightIrradiance;
         half->Point = TInverterPoint();
@@ -625,6 +739,36 @@ void EndWaitingStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime
     half.Waiting = false;
 }
 
+// A waiting step of several inverters to its end: its sweeps solved (helping
+// with them), ended in inverter order as when they run one after another,
+// the equal ones taking their leaders' results.
+void EndSeveralSweeps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& step,
+                      TSystemStepHalf& half) {
+    ClearPoints(ctx);
+    if (half.Night) {
+        iv.SweepVoltage = 0.0;
+    } else {
+        ctx.Sweeps->Wait(half.Pending);
+        const int n = std::min<int>(ctx.InverterCount, static_cast<int>(half.Slots.size()));
+        for (int i = 0; i < n; ++i) {
+            TInverterSweepSlot& slot = half.Slots[At(i)];
+            if (slot.Swept) {
+                if (slot.Leader >= 0) {
+                    slot.Sweep.TakeResultsOf(half.Slots[At(slot.Leader)].Sweep);
+                }
+                slot.Sweep.Finish();
+            }
+            ctx.DcPower[At(i)] = slot.Point.Power;
+            ctx.MppVoltage[At(i)] = slot.Point.Voltage;
+            ctx.EndVoltage[At(i)] = slot.Point.EndVoltage;
+        }
+    }
+    iv.StandardEstimate.swap(half.StandardEstimate);
+    EndElectricalStep(ctx, iv, watt, step, half.Time, half.TotalArea, half.SavedTemperature,
+                      half.InverterAreas);
+    half.Waiting = false;
+}
+
 } // namespace
 
 int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
@@ -643,7 +787,8 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
     half.Waiting = false;
     const TStepInputs in = CalcStepInputs(ctx, iv, document, watt, step, monthlyDatabase,
                                           monthlyMeanAir, airCurve, totalArea, inverterAreas);
-    if (!SweepCanWait(ctx, iv)) {
+    half.Several = !SweepCanWait(ctx, iv) && SweepsCanGoAhead(ctx, iv);
+    if (!half.Several && !SweepCanWait(ctx, iv)) {
         CalcElectricalStep(ctx, iv, document, watt, step, totalArea, in.gmax,
                            in.savedTemperature, inverterAreas);
         return false;
@@ -658,6 +803,15 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
 
 void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
                        TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b) {
+    if (a.Several) {
+        if (a.Waiting) {
+            EndSeveralSweeps(ctx, iv, watt, stepA, a);
+        }
+        if (b && stepB && b->Waiting) {
+            EndSeveralSweeps(ctx, iv, watt, *stepB, *b);
+        }
+        return;
+    }
     const bool sweepA = a.Waiting && !a.Night;
     const bool second = b && stepB && b->Waiting;
     const bool sweepB = second && !b->Night;

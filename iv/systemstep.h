@@ -21,13 +21,17 @@
 #include "iv/calcsolar.h"
 #include "iv/invertermpp.h"
 #include "iv/ivprepare.h"
+#include "iv/sweeptask.h"
 #include "model/pvmodule.h"
 #include "yield/systemstep.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class TCalkion;
+class TSweepQueue;
 class TDataEachTime;
 class TIV;
 class TivSyst;
@@ -39,8 +43,20 @@ inline constexpr int kMaxSystemInverters = 400;
 
 class TSystemStepContext {
 public:
+    TSystemStepContext();
+    ~TSystemStepContext();
+    TSystemStepContext(const TSystemStepContext&) = delete;
+    TSystemStepContext& operator=(const TSystemStepContext&) = delete;
+
     // The next step prepares afresh.
     void Reset();
+
+    // Threads the step's sweeps may use, the caller's among them; set before
+    // a step. With several, the sweeps of a step of several inverters go on
+    // beside the run (BeginSystemStep).
+    int Workers = 1;
+    // The threads of those sweeps, made by the first step that posts one.
+    std::unique_ptr<TSweepQueue> Sweeps;
 
     // ---- kept for the run (set by the first step) ----
     bool Prepared = false;
@@ -101,9 +117,36 @@ int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt&
                        TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
                        const std::vector<double>& inverterAreas);
 
-// A step of a one-inverter system between its two halves: its load sweep,
-// begun and solved to its first point, waits here (from then on it reads
-// neither the document nor the step's time) with what the step's end reads.
+// One inverter's point in a waiting step of several inverters: its own
+// context and sweep, or its point whole (a per-module tracker). As a task of
+// the sweep queue it begins its sweep and solves it to its first point, or
+// solves the rest.
+struct TInverterSweepSlot final : TSweepTask {
+    TInverterMppContext Mpp;
+    TSweepRun Sweep;
+    TInverterPoint Point;
+    bool Swept = false;  // a load sweep was begun
+    bool HasKey = false; // begun with kept inputs, under Key
+    std::uint64_t Key = 0;
+    bool Leads = false;  // solves its own sweep, which others may share
+    int Leader = -1;     // the inverter whose equal sweep gives this one's results
+    // What the task reads.
+    TIV* Iv = nullptr;
+    const Tkage* Document = nullptr;
+    int Inverter = 0;
+    double WindowMin = 0.0;
+    bool Begins = false; // the task begins the sweep, else solves its rest
+    bool KeepOn = false; // the sweep goes to its end after an abort
+
+    void Run() override;
+};
+
+// A step between its two halves: its load sweeps, begun and solved to their
+// first points, wait here (from then on they read neither the document nor
+// the step's time, nor the strings' shade unless they track per string) with
+// what the step's end reads. One inverter: its sweep waits for the next
+// step's, to go side by side. Several (Several): each sweep whose inputs no
+// earlier inverter of the step shares goes on on the context's workers.
 struct TSystemStepHalf {
     bool Waiting = false;
     bool Night = false; // no array has light: no sweep
@@ -115,12 +158,17 @@ struct TSystemStepHalf {
     double SavedTemperature = 0.0;
     std::vector<double> InverterAreas;
     std::vector<double> StandardEstimate;
+    bool Several = false;
+    std::vector<TInverterSweepSlot> Slots; // by inverter
+    int Pending = 0; // posted sweeps not yet solved (the queue's lock guards it)
 };
 
 // CalcSystemStep in two halves, so that a run can hand two steps' sweeps over
-// together: with one inverter that sweeps (no per-module or per-string
-// tracker, no live curve), the step is done up to its sweep, which waits in
-// half (true); otherwise the step is done whole (false).
+// together, or let them go on while it begins the next step: with one
+// inverter that sweeps (no per-module or per-string tracker, no live curve),
+// or with several inverters, none tracking per string, no live curve and
+// ctx.Workers above 1, the step is done up to its sweeps, which wait in half
+// (true); otherwise the step is done whole (false).
 bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
                      TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
                      const TCalkion& airCurve, double& totalArea,

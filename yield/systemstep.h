@@ -47,6 +47,9 @@ struct TSystemStepInput {
     const std::vector<TPV_dir_Tcf>* arrayDirections = nullptr;
     // Receives the step's hourly horizontal plane, when it computes one.
     THorizontalSky* horizontal = nullptr;
+    // Threads the step may use, the run's among them; the results do not
+    // depend on it.
+    int workers = 1;
 };
 
 class TSystemStepCalculator {
@@ -87,4 +90,9 @@ public:
         return false;
     }
     virtual void FinishSteps(TDataEachTime* /*first*/, TDataEachTime* /*second*/) {}
+    // With two steps waiting: whether the older one ends on its own
+    // (FinishOldestStep, into its record), so that the newer one's sweeps go
+    // on while the run begins the next step; else FinishSteps ends both.
+    virtual bool EndsOldestFirst() const { return false; }
+    virtual void FinishOldestStep(TDataEachTime* /*record*/) {}
 };

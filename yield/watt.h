@@ -296,6 +296,9 @@ public:
     // Sweeps with one power peak end past it; off only to compare with full
     // sweeps (the same records). Not stored.
     bool endSinglePeakSweeps = true;
+    // A run of several workers solves the sweeps of several inverters on
+    // them; off only to compare (the same records). Not stored.
+    bool sweepsOnWorkers = true;
     // Threads that shaded the last run ahead of its steps; 0 when the run
     // shaded its steps itself.
     int32_t lastRunShadeWorkers = 0;

@@ -67,6 +67,8 @@ private:
     // The steps whose electrical half waits, ended into their records, each
     // then shown as its own step would have been.
     void FinishWaitingSteps();
+    // The older of two waiting steps ends; the newer one waits on.
+    void FinishOldestStep();
     bool Aborted() const;
     // The sum a timer adds to, when the run measures its times.
     double* TimeSum(double TYieldRunTimes::*part) {

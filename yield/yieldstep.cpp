@@ -165,6 +165,7 @@ bool TYieldRun::RunTimeStep(int& m) {
         input.arrayDirections = &arrayDirections_;
         horizontal_.valid = false;
         input.horizontal = &horizontal_;
+        input.workers = engine_.sweepsOnWorkers ? workers_ : 1;
         {
             TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
             if (mayWait) {
@@ -214,7 +215,11 @@ bool TYieldRun::RunTimeStep(int& m) {
     if (waits) {
         waiting_[static_cast<std::size_t>(waitingCount_++)] = {engine_.results.size() - 1, draws};
         if (waitingCount_ == 2) {
-            FinishWaitingSteps();
+            if (step_.EndsOldestFirst()) {
+                FinishOldestStep();
+            } else {
+                FinishWaitingSteps();
+            }
         }
     } else {
         FinishWaitingSteps();
@@ -252,6 +257,20 @@ void TYieldRun::FinishWaitingSteps() {
         }
     }
     waitingCount_ = 0;
+}
+
+void TYieldRun::FinishOldestStep() {
+    const TWaitingStep oldest = waiting_[0];
+    {
+        TRunTimer timer(TimeSum(&TYieldRunTimes::electricalSeconds));
+        step_.FinishOldestStep(&engine_.results[oldest.record]);
+    }
+    if (oldest.draws) {
+        display_->UpdateDayGraph(engine_.items, engine_.results.data() + dayFirstRecord_,
+                                 oldest.record + 1 - dayFirstRecord_, stepsPerDay_);
+    }
+    waiting_[0] = waiting_[1];
+    waitingCount_ = 1;
 }
 
 void TYieldRun::StoreSkyIrradiance() {
