@@ -76,6 +76,7 @@
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
@@ -737,6 +738,12 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              return Own(new TFsz_Input_Bil_frm(w, building, &c.ModuleDatabase,
                                                Cad::Fusezu::TInputInfoForBuilding(info, nullptr),
                                                &hours));
+         }},
+        {"TFsz_Panel_autoset_frm",
+         [](C& c, W* w) {
+             return Own(new TFsz_Panel_autoset_frm(w, c.RackLayoutDefaults, &c.ModuleDatabase,
+                                                   &Doc(c).GetSetubi(), 3, &c.RackLayoutDefaults,
+                                                   1));
          }},
         {"TFsz_Module_autoset_frm",
          [](C& c, W* w) {

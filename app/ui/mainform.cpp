@@ -314,7 +314,8 @@ void TMainForm::BuildMenus() {
     AddItem(roofPlan, "Menu_settei", "詳細設定(&O)");
     AddItem(roofPlan, "Menu_auto_module_settei", "太陽電池モジュール設定(&M)",
             [this] { AutoModuleSetteiClick(); });
-    AddItem(roofPlan, "Menu_auto_panel_settei", "太陽電池アレイ設定(&A)");
+    AddItem(roofPlan, "Menu_auto_panel_settei", "太陽電池アレイ設定(&A)",
+            [this] { AutoPanelSetteiClick(); });
     QMenu* report = AddMenu(other, "FoliosetUserSettingsItem", "統合レポートのユーザー設定");
     AddItem(report, "ConvertCoefficientItem", "換算係数設定(&M)",
             [this] { ConvertCoefficientItemClick(); });

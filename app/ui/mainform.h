@@ -172,6 +172,8 @@ public:
     void PVModuleDatabaseItemClick();
     // The user's house-roof layout defaults, saved with the settings.
     void AutoModuleSetteiClick();
+    // The user's rack layout defaults, saved with the settings.
+    void AutoPanelSetteiClick();
     void InverterDatabaseItemClick();
     // The currency dialog on the economics model; a change of name or
     // decimals in an open project runs the economy again.

@@ -31,6 +31,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "reports/econochohyo.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
+#include "roofplan/ui/fszpanelautosetfrm.h"
 #include "platform/locale.h"
 #include "weather/meteodb.h"
 
@@ -200,6 +201,18 @@ void TMainForm::AutoModuleSetteiClick() {
         return;
     }
     core_.HouseLayoutDefaults = dialog.Param();
+    core_.WriteSettingFile();
+}
+
+void TMainForm::AutoPanelSetteiClick() {
+    // Mode 0: no module, rack size or row spacing here.
+    const Tmdl_set_param standard;
+    TFsz_Panel_autoset_frm dialog(this, core_.RackLayoutDefaults, nullptr, nullptr, 3, &standard,
+                                  0);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    core_.RackLayoutDefaults = dialog.Param();
     core_.WriteSettingFile();
 }
 

@@ -137,6 +137,7 @@ TFszBuildingEditor::TFszBuildingEditor(const Tbuild& building, const Tpv* databa
         fusezu->info_set = true;
     }
     hours_ = hours;
+    hours_value_ = hours ? *hours : 0;
     // A plan read from a file has no faces yet: the building makes them.
     if (fusezu->GetYane(0) && fusezu->GetYane(0)->GetYanemenCount() == 0) {
         building_->MakeFromRoofPlan();
@@ -169,8 +170,6 @@ void TFszBuildingEditor::UpdateControls() {
         c.Enabled[name] = false;
     }
     c.Visible["Menu_yane_input"] = true;
-    // The rack settings dialog is not built: its command stays off.
-    c.Enabled["Menu_auto_module_settei"] = false;
     ChooseGroup(group_choice_.empty() ? new_group_text_ : group_choice_);
     if (OnControlsChanged) {
         OnControlsChanged();
@@ -703,6 +702,44 @@ void TFszBuildingEditor::SetLayoutDirection() {
         com_manager->Execute(
             new Dvk::Command::TComSetVar<double>(&fusezu->mdl_set_param.muki, fsz_info->muki));
     }
+}
+
+void TFszBuildingEditor::Ok() {
+    TFszEditor::Ok();
+    if (hours_) {
+        *hours_ = hours_value_;
+    }
+}
+
+bool TFszBuildingEditor::EditRackParam() {
+    if (group_choice_ != new_group_text_) {
+        ChooseGroup(new_group_text_);
+        if (OnGroupsChanged) {
+            OnGroupsChanged();
+        }
+    }
+    bool ok = false;
+    if (OnEditRackParam) {
+        int hours = hours_value_;
+        Tmdl_set_param edited = fusezu->mdl_set_param;
+        std::string caption;
+        ok = OnEditRackParam(fusezu->mdl_set_param, hours, edited, caption);
+        if (ok) {
+            // The hours go through the history too, and reach the caller only
+            // when the editor closes with OK.
+            com_manager->BeginGroup();
+            com_manager->Execute(
+                new Dvk::Command::TComSetVar<Tmdl_set_param>(&fusezu->mdl_set_param, edited));
+            if (hours != hours_value_) {
+                com_manager->Execute(new Dvk::Command::TComSetVar<int>(&hours_value_, hours));
+            }
+            com_manager->EndGroup(Translation::Texts().Undo.Edit + caption);
+            UpdateInstallableAreas();
+        }
+    }
+    UpdateControls();
+    Invalidate();
+    return ok;
 }
 
 // ---- the object angle ----

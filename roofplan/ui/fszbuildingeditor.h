@@ -36,11 +36,21 @@ public:
     const Tbuild& Building() const { return *building_; }
     const Tsetubi* Site() const { return setubi_; }
     int* Hours() const { return hours_; }
+    // The shadow-free hours as edited: the caller's variable takes them on OK.
+    int HoursValue() const { return hours_value_; }
     // The mode of the rack settings dialog: 1, or 2 for array sections.
     void SetRackDialogMode(int mode) { rack_dialog_mode_ = mode; }
     int RackDialogMode() const { return rack_dialog_mode_; }
 
     // ---- the editor's operations ----
+    void Ok() override;
+    // The rack settings dialog on the plan's set and the hours; on OK both
+    // change in one step. The group list goes back to "new" first.
+    bool EditRackParam();
+    bool EditLayoutParam() override { return EditRackParam(); }
+    std::function<bool(const Tmdl_set_param& current, int& hours, Tmdl_set_param& edited,
+                       std::string& caption)>
+        OnEditRackParam;
     void UpdateControls() override;
     void SetInputMode(int mode) override;
     bool HitTestItems(TPoint2 p) override;
@@ -105,6 +115,7 @@ private:
     std::unique_ptr<Tbuild> building_;
     const Tsetubi* setubi_ = nullptr;
     int* hours_ = nullptr;
+    int hours_value_ = 0;
     int rack_dialog_mode_ = 1;
     std::string new_group_text_;
     std::vector<std::string> group_entries_;

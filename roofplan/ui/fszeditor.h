@@ -115,7 +115,7 @@ public:
     // ---- window commands ----
     // Ends any input and pick; outside single-face mode the view window goes
     // into the plan settings for the next opening.
-    void Ok();
+    virtual void Ok();
     // Nothing: the copy is discarded with the editor.
     void Cancel() {}
     // Closing by the title bar: input and pick ended; the result is Cancel.
@@ -271,7 +271,7 @@ public:
     virtual bool AutoPlaceModules();
     // The layout-parameter dialog on the plan's set; on OK the set replaced
     // in one step. The module commands follow the module size either way.
-    bool EditLayoutParam();
+    virtual bool EditLayoutParam();
     // What the window opens for it: the dialog's copy on OK, with its caption.
     std::function<bool(const Tmdl_set_param& current, Tmdl_set_param& edited,
                        std::string& caption)>

@@ -7,6 +7,7 @@
 #include "model/build.h"
 #include "roofplan/planinputinfo.h"
 #include "roofplan/ui/fszbuildingeditor.h"
+#include "roofplan/ui/fszpanelautosetfrm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,8 +117,21 @@ TFsz_Input_Bil_frm::TFsz_Input_Bil_frm(QWidget* owner, const Tbuild& building,
     findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"))
         ->setText(QStringLiteral("自動アレイ配置"));
     Translation::Translate("TFsz_Input_Bil_frm", this);
-    // The house's module settings do not apply to racks.
+    // The rack settings in place of the house's module settings.
     BuildingEditor().OnEditLayoutParam = nullptr;
+    BuildingEditor().OnEditRackParam = [this](const Tmdl_set_param& current, int& hours,
+                                              Tmdl_set_param& edited, std::string& caption) {
+        TFszBuildingEditor& editor = BuildingEditor();
+        TFsz_Panel_autoset_frm dialog(this, current, editor.Database(), editor.Site(), hours,
+                                      &editor.DefaultParam(), editor.RackDialogMode());
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        edited = dialog.Param();
+        hours = dialog.Hours();
+        caption = dialog.Caption();
+        return true;
+    };
     BuildingEditor().AutoPlaceCaption =
         findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"))->text().toStdString();
     BuildingEditor().UpdateControls();

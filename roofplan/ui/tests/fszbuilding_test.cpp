@@ -245,4 +245,33 @@ TEST(FszBuilding, TheEditorLaysRacksOverTheRoofAndOkHandsThemBack) {
     EXPECT_TRUE(sink.Shown().empty());
 }
 
+TEST(FszBuilding, RackSettingsAreOneStepAndTheHoursWaitForOk) {
+    TBuildingFixture f;
+    ASSERT_TRUE(f.editor.AutoPlaceModules());
+    f.editor.ChooseGroup(f.editor.GroupEntries().front());
+    ASSERT_NE(f.editor.GroupChoice(), f.editor.NewGroupText());
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    f.editor.OnEditRackParam = [&](const Tmdl_set_param& current, int& hours,
+                                   Tmdl_set_param& edited, std::string& caption) {
+        EXPECT_EQ(f.editor.GroupChoice(), f.editor.NewGroupText()) << "back on new first";
+        EXPECT_EQ(hours, 2);
+        edited = current;
+        edited.keijo_LR = 3;
+        hours = 5;
+        caption = "太陽電池アレイ設定";
+        return true;
+    };
+    ASSERT_TRUE(f.editor.EditLayoutParam());
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps + 1);
+    EXPECT_EQ(f.editor.Plan().mdl_set_param.keijo_LR, 3);
+    EXPECT_EQ(f.editor.HoursValue(), 5);
+    EXPECT_EQ(f.hours, 2) << "the caller's hours wait for OK";
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.HoursValue(), 2);
+    EXPECT_EQ(f.editor.Plan().mdl_set_param.keijo_LR, 2);
+    f.editor.com_manager->Redo();
+    f.editor.Ok();
+    EXPECT_EQ(f.hours, 5);
+}
+
 } // namespace
