@@ -4,9 +4,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <deque>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <type_traits>
 
 namespace TariffDialog {
 
@@ -16,59 +17,65 @@ namespace tariffbindings_detail {
 using K = TBindingKind;
 using E = TExit;
 
-TBinding Price(const char* control, double* (*get)(TRecord&), E exit = E::Residential) {
+template <class T> using TGetter = std::function<T*(TRecord&)>;
+
+// The control names outlive the table (a deque never moves its elements).
+const char* ControlName(const std::string& control) {
+    static std::deque<std::string>* names = new std::deque<std::string>();
+    names->push_back(control);
+    return names->back().c_str();
+}
+
+TBinding Price(const std::string& control, TGetter<double> get, E exit = E::Residential) {
     TBinding b;
-    b.Control = control;
+    b.Control = ControlName(control);
     b.Kind = K::Price;
     b.Exit = exit;
-    b.Real = get;
+    b.Real = std::move(get);
     return b;
 }
-TBinding Whole(const char* control, int32_t* (*get)(TRecord&), E exit = E::Residential) {
+TBinding Whole(const std::string& control, TGetter<int32_t> get, E exit = E::Residential) {
     TBinding b;
-    b.Control = control;
+    b.Control = ControlName(control);
     b.Kind = K::Whole;
     b.Exit = exit;
-    b.Whole = get;
+    b.Whole = std::move(get);
     return b;
 }
-TBinding Month(const char* control, int32_t* (*get)(TRecord&)) {
-    return Whole(control, get, E::SeasonMonth);
+TBinding Month(const std::string& control, TGetter<int32_t> get) {
+    return Whole(control, std::move(get), E::SeasonMonth);
 }
-TBinding EndMonth(const char* control, int32_t* (*get)(TRecord&)) {
-    TBinding b = Whole(control, get, E::SeasonMonth);
+TBinding EndMonth(const std::string& control, TGetter<int32_t> get) {
+    TBinding b = Whole(control, std::move(get), E::SeasonMonth);
     b.Kind = K::EndMonth;
     return b;
 }
-TBinding Others(const char* control, std::array<double, 4>* (*get)(TRecord&)) {
+TBinding Others(const std::string& control, TGetter<std::array<double, 4>> get) {
     TBinding b;
-    b.Control = control;
+    b.Control = ControlName(control);
     b.Kind = K::OtherSeasons;
     b.Exit = E::Residential;
-    b.Seasons = get;
+    b.Seasons = std::move(get);
     return b;
 }
-TBinding Tiers(const char* control, bool looped, TTiers (*get)(TRecord&)) {
+TBinding Tiers(const std::string& control, bool looped, std::function<TTiers(TRecord&)> get) {
     TBinding b;
-    b.Control = control;
+    b.Control = ControlName(control);
     b.Kind = looped ? K::LoopedTiers : K::FixedTiers;
-    b.Tiers = get;
+    b.Tiers = std::move(get);
     return b;
 }
-TBinding Hours(const char* control, int bandKind, Tariff::THourBands* (*get)(TRecord&)) {
+TBinding Hours(const std::string& control, int bandKind, TGetter<Tariff::THourBands> get) {
     TBinding b;
-    b.Control = control;
+    b.Control = ControlName(control);
     b.Kind = K::Hours;
-    b.Hours = get;
+    b.Hours = std::move(get);
     b.BandKind = bandKind;
     return b;
 }
 TBinding Rate(const std::string& control, int index, bool industry) {
-    // The names outlive the table (a deque never moves its elements).
-    static std::deque<std::string>* names = new std::deque<std::string>();
-    names->push_back(control);
     TBinding b;
-    b.Control = names->back().c_str();
+    b.Control = ControlName(control);
     b.Kind = K::Ratio;
     b.Exit = E::Ratio;
     b.RateIndex = index;
@@ -84,276 +91,303 @@ void AddRates(std::vector<TBinding>& list, const std::string& suffix, bool indus
         list.push_back(Rate("U_Month_edt" + suffix + std::to_string(m), 5 + m, industry));
     }
 }
-TBinding Common(const char* control, double* (*get)(TRecord&), int tag) {
-    TBinding b = Price(control, get, E::CommonPrice);
+TBinding Common(const std::string& control, TGetter<double> get, int tag) {
+    TBinding b = Price(control, std::move(get), E::CommonPrice);
     b.Tag = tag;
     return b;
 }
 
-#define VSM_PLAN(expr) [](TRecord& r) { return &(expr); }
+// The rows of one plan of the record: each reaches a field of the plan, or an
+// element of an array field.
+template <class TPlan> class TPlanRows {
+public:
+    using TPlanType = TPlan;
+
+    template <std::size_t N>
+    TPlanRows(std::vector<TBinding>& list, std::array<TPlan, N> TRecord::*plans, std::size_t index)
+        : list_(list), plan_([plans, index](TRecord& r) -> TPlan& { return (r.*plans)[index]; }) {}
+
+    // The two contract-size borders, the basic charges up to them and the
+    // unit basic charge above them.
+    void Basic(const std::string& border1, const std::string& border2, const std::string& price1,
+               const std::string& price2, const std::string& unitPrice) {
+        namespace d = tariffbindings_detail;
+        list_.push_back(d::Whole(border1, Element(&TPlan::SizeLimit, 0)));
+        list_.push_back(d::Whole(border2, Element(&TPlan::SizeLimit, 1)));
+        list_.push_back(d::Price(price1, Element(&TPlan::BasicCharge, 0)));
+        list_.push_back(d::Price(price2, Element(&TPlan::BasicCharge, 1)));
+        list_.push_back(d::Price(unitPrice, Field(&TPlan::UnitBasicCharge)));
+    }
+    void Price(const std::string& control, double TPlan::*field) {
+        list_.push_back(tariffbindings_detail::Price(control, Field(field)));
+    }
+    void Whole(const std::string& control, int32_t TPlan::*field) {
+        list_.push_back(tariffbindings_detail::Whole(control, Field(field)));
+    }
+    void Tiers(const std::string& control, bool looped, std::array<int32_t, 3> TPlan::*bounds,
+               std::array<double, 3> TPlan::*prices) {
+        list_.push_back(tariffbindings_detail::Tiers(control, looped,
+                                                     [plan = plan_, bounds, prices](TRecord& r) {
+                                                         TPlan& p = plan(r);
+                                                         return TTiers{&(p.*bounds), &(p.*prices)};
+                                                     }));
+    }
+    void Hours(const std::string& control, int bandKind) {
+        list_.push_back(tariffbindings_detail::Hours(control, bandKind, Field(&TPlan::HourBands)));
+    }
+    // The first and last month of a season.
+    void Season(const std::string& start, const std::string& end, Tariff::TSeason TPlan::*season) {
+        list_.push_back(
+            Month(start, [plan = plan_, season](TRecord& r) { return &(plan(r).*season).Start; }));
+        list_.push_back(
+            Month(end, [plan = plan_, season](TRecord& r) { return &(plan(r).*season).End; }));
+    }
+
+    template <class T> TGetter<T> Field(T TPlan::*field) const {
+        return [plan = plan_, field](TRecord& r) { return &(plan(r).*field); };
+    }
+    template <class T, std::size_t N>
+    TGetter<T> Element(std::array<T, N> TPlan::*field, std::size_t i) const {
+        return [plan = plan_, field, i](TRecord& r) { return &(plan(r).*field)[i]; };
+    }
+
+private:
+    std::vector<TBinding>& list_;
+    std::function<TPlan&(TRecord&)> plan_;
+};
+
+template <class TPlan, std::size_t N>
+TPlanRows<TPlan> Rows(std::vector<TBinding>& list, std::array<TPlan, N> TRecord::*plans,
+                      std::size_t index = 0) {
+    return TPlanRows<TPlan>(list, plans, index);
+}
+
+TGetter<double> RecordPrice(double TRecord::*field) {
+    return [field](TRecord& r) { return &(r.*field); };
+}
+TGetter<int32_t> IndustrySeasonStart(std::size_t season) {
+    return [season](TRecord& r) { return &r.IndustrySeasonStart[season]; };
+}
 
 std::vector<TBinding> MakeBindings() {
     std::vector<TBinding> l;
     l.reserve(360);
-    l.push_back(Common("edt_nenryo", VSM_PLAN(r.ResidentialFuelAdjustment), 1));
+    l.push_back(Common("edt_nenryo", RecordPrice(&TRecord::ResidentialFuelAdjustment), 1));
 
     // 従量電灯A, B, C.
-    l.push_back(Price("edt_min_pay", VSM_PLAN(r.MeteredPlans[0].MinimumCharge)));
-    l.push_back(Tiers("StringGrid1", true, [](TRecord& r) {
-        return TTiers{&r.MeteredPlans[0].TierLimit, &r.MeteredPlans[0].TierPrice};
-    }));
     {
+        auto a = Rows(l, &TRecord::MeteredPlans, 0);
+        a.Price("edt_min_pay", &TMeteredLightingPlan::MinimumCharge);
+        a.Tiers("StringGrid1", true, &TMeteredLightingPlan::TierLimit,
+                &TMeteredLightingPlan::TierPrice);
         TBinding b;
         b.Control = "SGrdJuryoBBasePrices";
         b.Kind = K::Courses;
         b.Courses = [](TRecord& r) { return &r.MeteredPlans[1]; };
         l.push_back(b);
+        Rows(l, &TRecord::MeteredPlans, 1)
+            .Tiers("StringGrid4", true, &TMeteredLightingPlan::TierLimit,
+                   &TMeteredLightingPlan::TierPrice);
+        auto c = Rows(l, &TRecord::MeteredPlans, 2);
+        c.Price("edt_amp_tanka", &TMeteredLightingPlan::UnitBasicCharge);
+        c.Tiers("StringGrid2", true, &TMeteredLightingPlan::TierLimit,
+                &TMeteredLightingPlan::TierPrice);
     }
-    l.push_back(Tiers("StringGrid4", true, [](TRecord& r) {
-        return TTiers{&r.MeteredPlans[1].TierLimit, &r.MeteredPlans[1].TierPrice};
-    }));
-    l.push_back(Price("edt_amp_tanka", VSM_PLAN(r.MeteredPlans[2].UnitBasicCharge)));
-    l.push_back(Tiers("StringGrid2", true, [](TRecord& r) {
-        return TTiers{&r.MeteredPlans[2].TierLimit, &r.MeteredPlans[2].TierPrice};
-    }));
 
     // 時間帯別電灯, 時間帯別電灯2.
-    l.push_back(Whole("edt_yoryo1", VSM_PLAN(r.TimePlans[0].SizeLimit[0])));
-    l.push_back(Whole("edt_yoryo2", VSM_PLAN(r.TimePlans[0].SizeLimit[1])));
-    l.push_back(Price("edt_kihon1", VSM_PLAN(r.TimePlans[0].BasicCharge[0])));
-    l.push_back(Price("edt_kihon2", VSM_PLAN(r.TimePlans[0].BasicCharge[1])));
-    l.push_back(Price("edt_kihon3", VSM_PLAN(r.TimePlans[0].UnitBasicCharge)));
-    l.push_back(Tiers("StringGrid3", true, [](TRecord& r) {
-        return TTiers{&r.TimePlans[0].TierLimit, &r.TimePlans[0].TierPrice};
-    }));
-    l.push_back(Price("edt_yakan", VSM_PLAN(r.TimePlans[0].NightPrice)));
-    l.push_back(Hours("pnl_jikan_hour", 1, VSM_PLAN(r.TimePlans[0].HourBands)));
-    l.push_back(Whole("edt_yoryo1_2", VSM_PLAN(r.TimePlans[1].SizeLimit[0])));
-    l.push_back(Whole("edt_yoryo2_2", VSM_PLAN(r.TimePlans[1].SizeLimit[1])));
-    l.push_back(Price("edt_kihon1_2", VSM_PLAN(r.TimePlans[1].BasicCharge[0])));
-    l.push_back(Price("edt_kihon2_2", VSM_PLAN(r.TimePlans[1].BasicCharge[1])));
-    l.push_back(Price("edt_kihon3_2", VSM_PLAN(r.TimePlans[1].UnitBasicCharge)));
-    l.push_back(Tiers("StringGrid3_2", true, [](TRecord& r) {
-        return TTiers{&r.TimePlans[1].TierLimit, &r.TimePlans[1].TierPrice};
-    }));
-    l.push_back(Price("edt_yakan_2", VSM_PLAN(r.TimePlans[1].NightPrice)));
-    l.push_back(Hours("pnl_jikan_hour_2", 3, VSM_PLAN(r.TimePlans[1].HourBands)));
+    using TTime = TTimeLightingPlan;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string s = i == 0 ? "" : "_2";
+        auto p = Rows(l, &TRecord::TimePlans, i);
+        p.Basic("edt_yoryo1" + s, "edt_yoryo2" + s, "edt_kihon1" + s, "edt_kihon2" + s,
+                "edt_kihon3" + s);
+        p.Tiers("StringGrid3" + s, true, &TTime::TierLimit, &TTime::TierPrice);
+        p.Price("edt_yakan" + s, &TTime::NightPrice);
+        p.Hours("pnl_jikan_hour" + s, i == 0 ? 1 : 3);
+    }
 
     // ３時間帯別電灯, ３時間帯別電灯2: bands 0 day, 1 morning and evening, 2
     // night; season 1 is the summer.
-#define VSM_THREE(i, s)                                                                            \
-    l.push_back(Whole("edt_3jikan_yoryo1" s, VSM_PLAN(r.ThreeBandPlans[i].SizeLimit[0])));        \
-    l.push_back(Whole("edt_3jikan_yoryo2" s, VSM_PLAN(r.ThreeBandPlans[i].SizeLimit[1])));        \
-    l.push_back(Price("edt_3jikan_kihon1" s, VSM_PLAN(r.ThreeBandPlans[i].BasicCharge[0])));      \
-    l.push_back(Price("edt_3jikan_kihon2" s, VSM_PLAN(r.ThreeBandPlans[i].BasicCharge[1])));      \
-    l.push_back(Price("edt_3jikan_kihon3" s, VSM_PLAN(r.ThreeBandPlans[i].UnitBasicCharge)));     \
-    l.push_back(Price("edt_3jikan_day_summer" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[0][1]))); \
-    l.push_back(Others("edt_3jikan_day" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[0])));          \
-    l.push_back(                                                                                   \
-        Price("edt_3jikan_living_summer" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[1][1])));      \
-    l.push_back(Others("edt_3jikan_living" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[1])));       \
-    l.push_back(                                                                                   \
-        Price("edt_3jikan_night_summer" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[2][1])));       \
-    l.push_back(Others("edt_3jikan_night" s, VSM_PLAN(r.ThreeBandPlans[i].BandPrice[2])));        \
-    l.push_back(Hours("pnl_3jikan_hour" s, i == 0 ? 2 : 4, VSM_PLAN(r.ThreeBandPlans[i].HourBands))); \
-    l.push_back(Month("edt_summer_start_month" s, VSM_PLAN(r.ThreeBandPlans[i].SeasonStart[1])));   \
-    l.push_back(EndMonth("edt_summer_end_month" s, VSM_PLAN(r.ThreeBandPlans[i].SeasonStart[2])));
-    VSM_THREE(0, "")
-    VSM_THREE(1, "_2")
-#undef VSM_THREE
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string s = i == 0 ? "" : "_2";
+        auto p = Rows(l, &TRecord::ThreeBandPlans, i);
+        p.Basic("edt_3jikan_yoryo1" + s, "edt_3jikan_yoryo2" + s, "edt_3jikan_kihon1" + s,
+                "edt_3jikan_kihon2" + s, "edt_3jikan_kihon3" + s);
+        const char* const bands[] = {"day", "living", "night"};
+        for (std::size_t band = 0; band < 3; ++band) {
+            const auto prices = p.Element(&TThreeBandLightingPlan::BandPrice, band);
+            const std::string stem = std::string("edt_3jikan_") + bands[band];
+            l.push_back(
+                Price(stem + "_summer" + s, [prices](TRecord& r) { return &(*prices(r))[1]; }));
+            l.push_back(Others(stem + s, prices));
+        }
+        p.Hours("pnl_3jikan_hour" + s, i == 0 ? 2 : 4);
+        l.push_back(Month("edt_summer_start_month" + s,
+                          p.Element(&TThreeBandLightingPlan::SeasonStart, 1)));
+        l.push_back(EndMonth("edt_summer_end_month" + s,
+                             p.Element(&TThreeBandLightingPlan::SeasonStart, 2)));
+    }
 
     // ピークシフト電灯.
-    l.push_back(Whole("EditBasicPowerBorder1", VSM_PLAN(r.PeakShiftPlans[0].SizeLimit[0])));
-    l.push_back(Whole("EditBasicPowerBorder2", VSM_PLAN(r.PeakShiftPlans[0].SizeLimit[1])));
-    l.push_back(Price("EditBasicPrice1", VSM_PLAN(r.PeakShiftPlans[0].BasicCharge[0])));
-    l.push_back(Price("EditBasicPrice2", VSM_PLAN(r.PeakShiftPlans[0].BasicCharge[1])));
-    l.push_back(Price("EditBasicUnitPrice", VSM_PLAN(r.PeakShiftPlans[0].UnitBasicCharge)));
-    l.push_back(Price("EditPeakUnitPrice", VSM_PLAN(r.PeakShiftPlans[0].PeakPrice)));
-    l.push_back(Tiers("StringGridOffPeakUnitPrice", false, [](TRecord& r) {
-        return TTiers{&r.PeakShiftPlans[0].TierLimit, &r.PeakShiftPlans[0].TierPrice};
-    }));
-    l.push_back(Price("EditNightUnitPrice", VSM_PLAN(r.PeakShiftPlans[0].NightPrice)));
-    l.push_back(Hours("PanelPeakShift", 5, VSM_PLAN(r.PeakShiftPlans[0].HourBands)));
-    l.push_back(Month("EditPeakShiftSummerStart", VSM_PLAN(r.PeakShiftPlans[0].Summer.Start)));
-    l.push_back(Month("EditPeakShiftSummerEnd", VSM_PLAN(r.PeakShiftPlans[0].Summer.End)));
-
-    // 低圧電力(季節別).
-#define VSM_SEASON(i, s)                                                                           \
-    l.push_back(Price("EditBasicPrice" s, VSM_PLAN(r.SeasonLowTensionPlans[i].UnitBasicCharge)));  \
-    l.push_back(Price("EditSummerPrice" s, VSM_PLAN(r.SeasonLowTensionPlans[i].SummerPrice)));     \
-    l.push_back(Price("EditNotSummerPrice" s, VSM_PLAN(r.SeasonLowTensionPlans[i].OtherPrice)));   \
-    l.push_back(Month("EditSummerStart" s, VSM_PLAN(r.SeasonLowTensionPlans[i].Summer.Start)));    \
-    l.push_back(Month("EditSummerEnd" s, VSM_PLAN(r.SeasonLowTensionPlans[i].Summer.End)));
-    VSM_SEASON(0, "SeasonLowTension")
-
-    // 高負荷契約.
     {
-#define P r.FlexibleHighLoadPlans[0]
-        l.push_back(Whole("EditBasicPowerBorderFlexibleHighLoad1", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditBasicPowerBorderFlexibleHighLoad2", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPriceFlexibleHighLoad1", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPriceFlexibleHighLoad2", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicPriceFlexibleHighLoad3", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditSummerPriceFlexibleHighLoad", VSM_PLAN(P.DaySummerPrice)));
-        l.push_back(Price("EditNotSummerPriceFlexibleHighLoad", VSM_PLAN(P.DayOtherPrice)));
-        l.push_back(Price("EditNightPriceFlexibleHighLoad", VSM_PLAN(P.NightPrice)));
-        l.push_back(Hours("PanelFlexibleHighLoad", 6, VSM_PLAN(P.HourBands)));
-        l.push_back(Month("EditSummerStartFlexibleHighLoad", VSM_PLAN(P.Summer.Start)));
-        l.push_back(Month("EditSummerEndFlexibleHighLoad", VSM_PLAN(P.Summer.End)));
-#undef P
+        using T = TPeakShiftPlan;
+        auto p = Rows(l, &TRecord::PeakShiftPlans);
+        p.Basic("EditBasicPowerBorder1", "EditBasicPowerBorder2", "EditBasicPrice1",
+                "EditBasicPrice2", "EditBasicUnitPrice");
+        p.Price("EditPeakUnitPrice", &T::PeakPrice);
+        p.Tiers("StringGridOffPeakUnitPrice", false, &T::TierLimit, &T::TierPrice);
+        p.Price("EditNightUnitPrice", &T::NightPrice);
+        p.Hours("PanelPeakShift", 5);
+        p.Season("EditPeakShiftSummerStart", "EditPeakShiftSummerEnd", &T::Summer);
     }
-    // 低圧季時別電力.
+
+    // 低圧電力(季節別) and 低圧高負荷契約, apart in the table.
+    const auto seasonLowTension = [&l](std::size_t i, const std::string& s) {
+        using T = TSeasonLowTensionPlan;
+        auto p = Rows(l, &TRecord::SeasonLowTensionPlans, i);
+        p.Price("EditBasicPrice" + s, &T::UnitBasicCharge);
+        p.Price("EditSummerPrice" + s, &T::SummerPrice);
+        p.Price("EditNotSummerPrice" + s, &T::OtherPrice);
+        p.Season("EditSummerStart" + s, "EditSummerEnd" + s, &T::Summer);
+    };
+    seasonLowTension(0, "SeasonLowTension");
+
+    // 高負荷契約 and 低圧季時別電力: the day prices in and out of the summer,
+    // the night price, the hours and the summer.
+    const auto flexible = [](auto& p, const std::string& s, int bandKind) {
+        using T = typename std::decay_t<decltype(p)>::TPlanType;
+        p.Price("EditSummerPrice" + s, &T::DaySummerPrice);
+        p.Price("EditNotSummerPrice" + s, &T::DayOtherPrice);
+        p.Price("EditNightPrice" + s, &T::NightPrice);
+        p.Hours("Panel" + s, bandKind);
+        p.Season("EditSummerStart" + s, "EditSummerEnd" + s, &T::Summer);
+    };
     {
-#define P r.FlexibleLowTensionPlans[0]
-        l.push_back(Price("EditBasicPriceFlexibleLowTension", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditSummerPriceFlexibleLowTension", VSM_PLAN(P.DaySummerPrice)));
-        l.push_back(Price("EditNotSummerPriceFlexibleLowTension", VSM_PLAN(P.DayOtherPrice)));
-        l.push_back(Price("EditNightPriceFlexibleLowTension", VSM_PLAN(P.NightPrice)));
-        l.push_back(Hours("PanelFlexibleLowTension", 7, VSM_PLAN(P.HourBands)));
-        l.push_back(Month("EditSummerStartFlexibleLowTension", VSM_PLAN(P.Summer.Start)));
-        l.push_back(Month("EditSummerEndFlexibleLowTension", VSM_PLAN(P.Summer.End)));
-#undef P
+        const std::string s = "FlexibleHighLoad";
+        auto p = Rows(l, &TRecord::FlexibleHighLoadPlans);
+        p.Basic("EditBasicPowerBorder" + s + "1", "EditBasicPowerBorder" + s + "2",
+                "EditBasicPrice" + s + "1", "EditBasicPrice" + s + "2", "EditBasicPrice" + s + "3");
+        flexible(p, s, 6);
+    }
+    {
+        const std::string s = "FlexibleLowTension";
+        auto p = Rows(l, &TRecord::FlexibleLowTensionPlans);
+        p.Price("EditBasicPrice" + s, &TFlexibleLowTensionPlan::UnitBasicCharge);
+        flexible(p, s, 7);
     }
     // 低圧高負荷契約.
-    VSM_SEASON(1, "LowTensionHighLoad")
-#undef VSM_SEASON
+    seasonLowTension(1, "LowTensionHighLoad");
+
+    // The later plans name their controls by the field, then the plan; they
+    // begin with the basic rows.
+    const auto basic = [&l](auto plans, const std::string& s, std::size_t index) {
+        auto p = Rows(l, plans, index);
+        p.Basic("EditPowerBorder1" + s, "EditPowerBorder2" + s, "EditBasicPrice1" + s,
+                "EditBasicPrice2" + s, "EditBasicUnitPrice" + s);
+        return p;
+    };
 
     // 時間帯別電灯3, 4, 5.
-#define VSM_TIME(i, s, kind)                                                                       \
-    l.push_back(Whole("EditPowerBorder1" s, VSM_PLAN(r.TimePlans[i].SizeLimit[0])));               \
-    l.push_back(Whole("EditPowerBorder2" s, VSM_PLAN(r.TimePlans[i].SizeLimit[1])));               \
-    l.push_back(Price("EditBasicPrice1" s, VSM_PLAN(r.TimePlans[i].BasicCharge[0])));              \
-    l.push_back(Price("EditBasicPrice2" s, VSM_PLAN(r.TimePlans[i].BasicCharge[1])));              \
-    l.push_back(Price("EditBasicUnitPrice" s, VSM_PLAN(r.TimePlans[i].UnitBasicCharge)));          \
-    l.push_back(Tiers("StringGridDayPrice" s, false, [](TRecord& r) {                              \
-        return TTiers{&r.TimePlans[i].TierLimit, &r.TimePlans[i].TierPrice};                       \
-    }));                                                                                           \
-    l.push_back(Price("EditNightPrice" s, VSM_PLAN(r.TimePlans[i].NightPrice)));                   \
-    l.push_back(Hours("Panel" s "_", kind, VSM_PLAN(r.TimePlans[i].HourBands)));
-    VSM_TIME(2, "Time3", 8)
-    VSM_TIME(3, "Time4", 9)
-    VSM_TIME(4, "Time5", 10)
-#undef VSM_TIME
+    for (std::size_t i = 2; i <= 4; ++i) {
+        const std::string s = "Time" + std::to_string(i + 1);
+        auto p = basic(&TRecord::TimePlans, s, i);
+        p.Tiers("StringGridDayPrice" + s, false, &TTime::TierLimit, &TTime::TierPrice);
+        p.Price("EditNightPrice" + s, &TTime::NightPrice);
+        p.Hours("Panel" + s + "_", static_cast<int>(i) + 6);
+    }
 
     // ピークシフト電灯2.
     {
-#define P r.PeakShiftUnitPlans[0]
-        l.push_back(Whole("EditPowerBorder1PeakShiftUnit", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditPowerBorder2PeakShiftUnit", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPrice1PeakShiftUnit", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPrice2PeakShiftUnit", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicUnitPricePeakShiftUnit", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditPeakPricePeakShiftUnit", VSM_PLAN(P.PeakPrice)));
-        l.push_back(Price("EditDayPricePeakShiftUnit", VSM_PLAN(P.DayPrice)));
-        l.push_back(Price("EditNightPricePeakShiftUnit", VSM_PLAN(P.NightPrice)));
-        l.push_back(Hours("PanelPeakShiftUnit", 11, VSM_PLAN(P.HourBands)));
-        l.push_back(Month("EditSummerStartPeakShiftUnit", VSM_PLAN(P.Summer.Start)));
-        l.push_back(Month("EditSummerEndPeakShiftUnit", VSM_PLAN(P.Summer.End)));
-#undef P
+        using T = TPeakShiftUnitPlan;
+        const std::string s = "PeakShiftUnit";
+        auto p = basic(&TRecord::PeakShiftUnitPlans, s, 0);
+        p.Price("EditPeakPrice" + s, &T::PeakPrice);
+        p.Price("EditDayPrice" + s, &T::DayPrice);
+        p.Price("EditNightPrice" + s, &T::NightPrice);
+        p.Hours("Panel" + s, 11);
+        p.Season("EditSummerStart" + s, "EditSummerEnd" + s, &T::Summer);
     }
     // 時間帯別電灯6.
     {
-#define P r.TimeLimitPlans[0]
-        l.push_back(Whole("EditPowerBorder1Time6", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditPowerBorder2Time6", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPrice1Time6", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPrice2Time6", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicUnitPriceTime6", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditDayPriceTime6", VSM_PLAN(P.DayPrice)));
-        l.push_back(Whole("EditDayPriceLimitTime6", VSM_PLAN(P.DayLimit)));
-        l.push_back(Price("EditNightPriceTime6", VSM_PLAN(P.NightPrice)));
-        l.push_back(Hours("PanelTime6_", 12, VSM_PLAN(P.HourBands)));
-#undef P
+        using T = TTimeLimitPlan;
+        const std::string s = "Time6";
+        auto p = basic(&TRecord::TimeLimitPlans, s, 0);
+        p.Price("EditDayPrice" + s, &T::DayPrice);
+        p.Whole("EditDayPriceLimit" + s, &T::DayLimit);
+        p.Price("EditNightPrice" + s, &T::NightPrice);
+        p.Hours("Panel" + s + "_", 12);
     }
     // ピーク抑制型時間帯別電灯.
     {
-#define P r.PeakDownPlans[0]
-        l.push_back(Whole("EditPowerBorder1PeakDown", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditPowerBorder2PeakDown", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPrice1PeakDown", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPrice2PeakDown", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicUnitPricePeakDown", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditPeakPricePeakDown", VSM_PLAN(P.PeakPrice)));
-        l.push_back(Tiers("StringGridWinterPricePeakDown", false, [](TRecord& r) {
-            return TTiers{&P.WinterTierLimit, &P.WinterTierPrice};
-        }));
-        l.push_back(Tiers("StringGridNotWinterPricePeakDown", false, [](TRecord& r) {
-            return TTiers{&P.OtherTierLimit, &P.OtherTierPrice};
-        }));
-        l.push_back(Price("EditNightPricePeakDown", VSM_PLAN(P.NightPrice)));
-        l.push_back(Hours("PanelPeakDown", 13, VSM_PLAN(P.HourBands)));
-        l.push_back(Month("EditWinterStartPeakDown", VSM_PLAN(P.Winter.Start)));
-        l.push_back(Month("EditWinterEndPeakDown", VSM_PLAN(P.Winter.End)));
-#undef P
+        using T = TPeakDownPlan;
+        const std::string s = "PeakDown";
+        auto p = basic(&TRecord::PeakDownPlans, s, 0);
+        p.Price("EditPeakPrice" + s, &T::PeakPrice);
+        p.Tiers("StringGridWinterPrice" + s, false, &T::WinterTierLimit, &T::WinterTierPrice);
+        p.Tiers("StringGridNotWinterPrice" + s, false, &T::OtherTierLimit, &T::OtherTierPrice);
+        p.Price("EditNightPrice" + s, &T::NightPrice);
+        p.Hours("Panel" + s, 13);
+        p.Season("EditWinterStart" + s, "EditWinterEnd" + s, &T::Winter);
     }
     // 低圧電力, 低圧時間帯別電力.
-    l.push_back(Price("EditBasicPriceLowTension", VSM_PLAN(r.LowTensionPlans[0].UnitBasicCharge)));
-    l.push_back(Price("EditUnitPriceLowTension", VSM_PLAN(r.LowTensionPlans[0].EnergyPrice)));
-    l.push_back(
-        Price("EditBasicPriceTimeLowTension", VSM_PLAN(r.TimeLowTensionPlans[0].UnitBasicCharge)));
-    l.push_back(Price("EditDayPriceTimeLowTension", VSM_PLAN(r.TimeLowTensionPlans[0].DayPrice)));
-    l.push_back(
-        Price("EditNightPriceTimeLowTension", VSM_PLAN(r.TimeLowTensionPlans[0].NightPrice)));
-    l.push_back(Hours("PanelTimeLowTension", 14, VSM_PLAN(r.TimeLowTensionPlans[0].HourBands)));
+    {
+        auto p = Rows(l, &TRecord::LowTensionPlans);
+        p.Price("EditBasicPriceLowTension", &TLowTensionPlan::UnitBasicCharge);
+        p.Price("EditUnitPriceLowTension", &TLowTensionPlan::EnergyPrice);
+        using T = TTimeLowTensionPlan;
+        const std::string s = "TimeLowTension";
+        auto t = Rows(l, &TRecord::TimeLowTensionPlans);
+        t.Price("EditBasicPrice" + s, &T::UnitBasicCharge);
+        t.Price("EditDayPrice" + s, &T::DayPrice);
+        t.Price("EditNightPrice" + s, &T::NightPrice);
+        t.Hours("Panel" + s, 14);
+    }
     // 高負荷率電灯.
     {
-#define P r.SeasonHighLoadPlans[0]
-        l.push_back(Whole("EditPowerBorder1SeasonHighLoad", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditPowerBorder2SeasonHighLoad", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPrice1SeasonHighLoad", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPrice2SeasonHighLoad", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicUnitPriceSeasonHighLoad", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditSummerPriceSeasonHighLoad", VSM_PLAN(P.SummerPrice)));
-        l.push_back(Price("EditNotSummerPriceSeasonHighLoad", VSM_PLAN(P.OtherPrice)));
-        l.push_back(Month("EditSummerStartSeasonHighLoad", VSM_PLAN(P.Summer.Start)));
-        l.push_back(Month("EditSummerEndSeasonHighLoad", VSM_PLAN(P.Summer.End)));
-#undef P
+        using T = TSeasonHighLoadPlan;
+        const std::string s = "SeasonHighLoad";
+        auto p = basic(&TRecord::SeasonHighLoadPlans, s, 0);
+        p.Price("EditSummerPrice" + s, &T::SummerPrice);
+        p.Price("EditNotSummerPrice" + s, &T::OtherPrice);
+        p.Season("EditSummerStart" + s, "EditSummerEnd" + s, &T::Summer);
     }
     // 低圧季節別時間帯別電力 ("0.00" is the same text as "#0.00").
     {
-#define P r.PeakLowTensionPlans[0]
-        l.push_back(Whole("EditPowerBorder1PeakLowTension", VSM_PLAN(P.SizeLimit[0])));
-        l.push_back(Whole("EditPowerBorder2PeakLowTension", VSM_PLAN(P.SizeLimit[1])));
-        l.push_back(Price("EditBasicPrice1PeakLowTension", VSM_PLAN(P.BasicCharge[0])));
-        l.push_back(Price("EditBasicPrice2PeakLowTension", VSM_PLAN(P.BasicCharge[1])));
-        l.push_back(Price("EditBasicUnitPricePeakLowTension", VSM_PLAN(P.UnitBasicCharge)));
-        l.push_back(Price("EditPeakPricePeakLowTension", VSM_PLAN(P.PeakPrice)));
-        l.push_back(Price("EditNotPeakPricePeakLowTension", VSM_PLAN(P.OtherPrice)));
-        l.push_back(Hours("PanelPeakLowTension", 15, VSM_PLAN(P.HourBands)));
-        l.push_back(Month("EditSummerStartPeakLowTension", VSM_PLAN(P.Summer.Start)));
-        l.push_back(Month("EditSummerEndPeakLowTension", VSM_PLAN(P.Summer.End)));
-#undef P
+        using T = TPeakLowTensionPlan;
+        const std::string s = "PeakLowTension";
+        auto p = basic(&TRecord::PeakLowTensionPlans, s, 0);
+        p.Price("EditPeakPrice" + s, &T::PeakPrice);
+        p.Price("EditNotPeakPrice" + s, &T::OtherPrice);
+        p.Hours("Panel" + s, 15);
+        p.Season("EditSummerStart" + s, "EditSummerEnd" + s, &T::Summer);
     }
 
     // Residential common prices and sell ratios.
-    l.push_back(Common("Edt_KWTanka", VSM_PLAN(r.ResidentialPrice), 0));
-    l.push_back(Common("Edt_UridenTanka", VSM_PLAN(r.ResidentialSellPrice), 0));
+    l.push_back(Common("Edt_KWTanka", RecordPrice(&TRecord::ResidentialPrice), 0));
+    l.push_back(Common("Edt_UridenTanka", RecordPrice(&TRecord::ResidentialSellPrice), 0));
     AddRates(l, "", false);
 
     // Industrial panel. The summer months of the seasonal page mirror those of
     // the seasonal time-of-use page and are not stored.
-    l.push_back(Common("Edt_nenryo_s", VSM_PLAN(r.IndustryFuelAdjustment), 1));
+    l.push_back(Common("Edt_nenryo_s", RecordPrice(&TRecord::IndustryFuelAdjustment), 1));
     {
-        TBinding start = Whole("Edt_summer_start", VSM_PLAN(r.IndustrySeasonStart[1]), E::None);
+        TBinding start = Whole("Edt_summer_start", IndustrySeasonStart(1), E::None);
         start.Stored = false;
         l.push_back(start);
-        TBinding end = EndMonth("Edt_summer_end", VSM_PLAN(r.IndustrySeasonStart[2]));
+        TBinding end = EndMonth("Edt_summer_end", IndustrySeasonStart(2));
         end.Exit = E::None;
         end.Stored = false;
         l.push_back(end);
     }
-    l.push_back(Hours("pnl_jikan_hour_s", kIndustryBandKind, VSM_PLAN(r.IndustryHourBands)));
-    {
-        TBinding start = Month("Edt_summer_start2", VSM_PLAN(r.IndustrySeasonStart[1]));
-        l.push_back(start);
-        l.push_back(EndMonth("Edt_summer_end2", VSM_PLAN(r.IndustrySeasonStart[2])));
-    }
-    l.push_back(Common("Edt_KWTanka_s", VSM_PLAN(r.IndustryPrice), 0));
-    l.push_back(Common("Edt_UridenTanka_s", VSM_PLAN(r.IndustrySellPrice), 0));
+    l.push_back(Hours("pnl_jikan_hour_s", kIndustryBandKind,
+                      [](TRecord& r) { return &r.IndustryHourBands; }));
+    l.push_back(Month("Edt_summer_start2", IndustrySeasonStart(1)));
+    l.push_back(EndMonth("Edt_summer_end2", IndustrySeasonStart(2)));
+    l.push_back(Common("Edt_KWTanka_s", RecordPrice(&TRecord::IndustryPrice), 0));
+    l.push_back(Common("Edt_UridenTanka_s", RecordPrice(&TRecord::IndustrySellPrice), 0));
     AddRates(l, "_s", true);
     return l;
 }
-#undef VSM_PLAN
 
 bool AllDigits(std::string_view s) {
     if (s.empty()) {
@@ -602,61 +636,76 @@ const std::vector<TStripInfo>& Strips() {
     // Colours: 0 night (navy, white text), 1 day, off-peak and other time
     // (cream), 2 morning and evening and the peaks (yellow).
     static const std::vector<TStripInfo> list = {
-        {"pnl_jikan_hour", 1,
+        {"pnl_jikan_hour",
+         1,
          {{"pnl_jikan_night", "Label33", "夜間：", 0, 0},
           {"pnl_jikan_day", "Label35", "昼間：", 1, 1}}},
-        {"pnl_jikan_hour_2", 3,
+        {"pnl_jikan_hour_2",
+         3,
          {{"pnl_jikan_night_2", "Label33_2", "夜間：", 0, 0},
           {"pnl_jikan_day_2", "Label35_2", "昼間：", 1, 1}}},
-        {"pnl_3jikan_hour", 2,
+        {"pnl_3jikan_hour",
+         2,
          {{"pnl_3jikan_night", "Label30", "夜間：", 0, 0},
           {"pnl_3jikan_living", "Label31", "朝夕：", 2, 2},
           {"pnl_3jikan_day", "Label32", "昼間：", 1, 1}}},
-        {"pnl_3jikan_hour_2", 4,
+        {"pnl_3jikan_hour_2",
+         4,
          {{"pnl_3jikan_night_2", "Label30_2", "夜間：", 0, 0},
           {"pnl_3jikan_living_2", "Label31_2", "朝夕：", 2, 2},
           {"pnl_3jikan_day_2", "Label32_2", "昼間：", 1, 1}}},
-        {"pnl_jikan_hour_s", kIndustryBandKind,
+        {"pnl_jikan_hour_s",
+         kIndustryBandKind,
          {{"Pnl_jikan_night_s", "Lbl_jikan_night_s", "夜間：", 0, 0},
           {"Pnl_jikan_day_s", "Lbl_jikan_day_s", "昼間：", 1, 1},
           {"Pnl_jikan_peak_s", "LblPeak", "ピーク時間(夏季)：", 2, 2}}},
-        {"PanelPeakShift", 5,
+        {"PanelPeakShift",
+         5,
          {{"PanelPeakShiftNight", "LabelNightTimeTitle", "夜間：", 0, 0},
           {"PanelPeakShiftOffPeak", "LabelOffPeakTimeTitle", "オフピーク時間：", 1, 1},
           {"PanelPeakShiftPeak", "LabelPeakTimeTitle", "ピーク時間(夏季)：", 2, 2}}},
-        {"PanelFlexibleHighLoad", 6,
+        {"PanelFlexibleHighLoad",
+         6,
          {{"PanelNightFlexibleHighLoad", "LabelNightSettingTitleFlexibleHighLoad", "夜間：", 0, 0},
           {"PanelDayFlexibleHighLoad", "LabelDaySettingTitleFlexibleHighLoad", "昼間：", 1, 1}}},
-        {"PanelFlexibleLowTension", 7,
+        {"PanelFlexibleLowTension",
+         7,
          {{"PanelNightFlexibleLowTension", "LabelNightTitleFlexibleLowTension", "夜間：", 0, 0},
           {"PanelDayFlexibleLowTension", "LabelDayTitleFlexibleLowTension", "昼間：", 1, 1}}},
-        {"PanelTime3_", 8,
+        {"PanelTime3_",
+         8,
          {{"PanelNightTime3", "LabelNightTitleTime3", "夜間：", 0, 0},
           {"PanelDayTime3", "LabelDayTitleTime3", "昼間：", 1, 1}}},
-        {"PanelTime4_", 9,
+        {"PanelTime4_",
+         9,
          {{"PanelNightTime4", "LabelNightTitleTime4", "夜間：", 0, 0},
           {"PanelDayTime4", "LabelDayTitleTime4", "昼間：", 1, 1}}},
-        {"PanelTime5_", 10,
+        {"PanelTime5_",
+         10,
          {{"PanelNightTime5", "LabelNightTitleTime5", "夜間：", 0, 0},
           {"PanelDayTime5", "LabelDayTitleTime5", "昼間：", 1, 1}}},
-        {"PanelPeakShiftUnit", 11,
+        {"PanelPeakShiftUnit",
+         11,
          {{"PanelNightPeakShiftUnit", "LabelNightTitlePeakShiftUnit", "夜間：", 0, 0},
           {"PanelDayPeakShiftUnit", "LabelDayTitlePeakShiftUnit", "昼間：", 1, 1},
           {"PanelPeakPeakShiftUnit", "LabelPeakTitlePeakShiftUnit", "ピーク時間(夏季)：", 2, 2}}},
-        {"PanelTime6_", 12,
+        {"PanelTime6_",
+         12,
          {{"PanelNightTime6", "LabelNightTitleTime6", "夜間：", 0, 0},
           {"PanelDayTime6", "LabelDayTitleTime6", "昼間：", 1, 1}}},
-        {"PanelPeakDown", 13,
+        {"PanelPeakDown",
+         13,
          {{"PanelNightPeakDown", "LabelNightTitlePeakDown", "夜間：", 0, 0},
           {"PanelDayPeakDown", "LabelDayTitlePeakDown", "昼間：", 1, 1},
           {"PanelPeakPeakDown", "LabelPeakTitlePeakDown", "ピーク時間(冬)：", 2, 2}}},
-        {"PanelTimeLowTension", 14,
+        {"PanelTimeLowTension",
+         14,
          {{"PanelNightTimeLowTension", "LabelNightTitleTimeLowTension", "夜間：", 0, 0},
           {"PanelDayTimeLowTension", "LabelDayTitleTimeLowTension", "昼間：", 1, 1}}},
-        {"PanelPeakLowTension", 15,
+        {"PanelPeakLowTension",
+         15,
          {{"PanelNotPeakPeakLowTension", "LabelNotPeakTitlePeakLowTension", "その他時間：", 0, 1},
-          {"PanelPeakPeakLowTension", "LabelPeakTitlePeakLowTension", "ピーク時間(夏季)：", 1,
-           2}}},
+          {"PanelPeakPeakLowTension", "LabelPeakTitlePeakLowTension", "ピーク時間(夏季)：", 1, 2}}},
     };
     return list;
 }

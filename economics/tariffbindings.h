@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,12 +89,12 @@ struct TBinding {
     const char* Control = "";
     TBindingKind Kind = TBindingKind::Price;
     TExit Exit = TExit::None;
-    double* (*Real)(TRecord&) = nullptr;
-    int32_t* (*Whole)(TRecord&) = nullptr;
-    std::array<double, 4>* (*Seasons)(TRecord&) = nullptr;
-    TTiers (*Tiers)(TRecord&) = nullptr;
-    Tariff::THourBands* (*Hours)(TRecord&) = nullptr;
-    TMeteredLightingPlan* (*Courses)(TRecord&) = nullptr;
+    std::function<double*(TRecord&)> Real;
+    std::function<int32_t*(TRecord&)> Whole;
+    std::function<std::array<double, 4>*(TRecord&)> Seasons;
+    std::function<TTiers(TRecord&)> Tiers;
+    std::function<Tariff::THourBands*(TRecord&)> Hours;
+    std::function<TMeteredLightingPlan*(TRecord&)> Courses;
     int BandKind = 0;       // hour strips: 1..15, 16 the industrial editor
     int RateIndex = -1;     // sell ratios: 0 annual, 1..4 seasons, 5..16 months
     bool IndustryRate = false;
