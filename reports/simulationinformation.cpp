@@ -6,7 +6,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
-#include "platform/codec.h"
+#include "reports/informationxml.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -27,42 +27,9 @@ std::string Grouped(const std::string& rounded, int decimals) {
     }
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
-
-class TLines {
-public:
-    void Add(const std::string& line) { text_ += line + "\r\n"; }
-    void Element(const char* name, const std::string& value) {
-        Add(std::string("\t\t<") + name + ">" + value + "</" + name + ">");
-    }
-    const std::string& Text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 } // namespace siminfo_detail
 } // namespace
@@ -119,7 +86,6 @@ std::string FirstWithEtc(const std::vector<std::string>& names) {
 std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
                                       const TEcono& econo) {
     namespace detail = siminfo_detail;
-    using detail::Escaped;
     using detail::Flag;
     const auto& ini = Translation::Texts();
     const Tsetubi& site = document.GetSetubi();
@@ -140,15 +106,13 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
         saving += row.values[2];
     }
 
-    detail::TLines lines;
-    lines.Add("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>");
-    lines.Add("<TotalPrint>");
-    lines.Element("PrintTitle", Escaped(document.PrintTitle));
+    TInformationXml lines("TotalPrint");
+    lines.Element("PrintTitle", XmlEscaped(document.PrintTitle));
     lines.Element("ido", SummaryLatitudeText(site.siteLatitude));
     lines.Element("kdo", SummaryLongitudeText(site.siteLongitude));
-    lines.Element("PlaceName", Escaped(site.GetPlaceName()));
-    lines.Element("Country", Escaped("(" + site.areaName + ")"));
-    lines.Element("PrintAddr", Escaped(document.PrintAddress));
+    lines.Element("PlaceName", XmlEscaped(site.GetPlaceName()));
+    lines.Element("Country", XmlEscaped("(" + site.areaName + ")"));
+    lines.Element("PrintAddr", XmlEscaped(document.PrintAddress));
     lines.Element("SystemWattFlag", Flag(document.SummaryFlags[0]));
     lines.Element("SystemWatt", GroupedTwoDecimals(info.spec.capacity) + "kW");
     lines.Element("SeriParaFlag", Flag(document.SummaryFlags[1]));
@@ -157,34 +121,32 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
                                   info.spec.SystemParallelCount(), info.spec.seriesCount));
     lines.Element("ManufactureFlag", Flag(document.SummaryFlags[2]));
     lines.Element("ModelFlag", Flag(showModel));
-    lines.Element("Manufacture", Escaped(FirstWithEtc(makers)));
-    lines.Element("Model", showModel ? Escaped(FirstWithEtc(models)) : std::string());
-    lines.Element("FreeTitle", Escaped(document.FreeTitle));
-    lines.Element("FreeText", Escaped(document.FreeWords));
+    lines.Element("Manufacture", XmlEscaped(FirstWithEtc(makers)));
+    lines.Element("Model", showModel ? XmlEscaped(FirstWithEtc(models)) : std::string());
+    lines.Element("FreeTitle", XmlEscaped(document.FreeTitle));
+    lines.Element("FreeText", XmlEscaped(document.FreeWords));
     lines.Element("TotalPower", GroupedWholeNumber(generation) + " kWh");
     lines.Element("TotalLoadFlag", Flag(econo.TotalLoadFlag));
     lines.Element("TotalLoad", GroupedWholeNumber(load) + " kWh");
     lines.Element("CostDownFlag", Flag(econo.CostDownFlag));
     lines.Element("TotalCostdown", FormatNumber(std::floor(saving + 0.5), 0) +
-                                       Escaped(econo.GetCurrency(1).CurrencyName));
+                                       XmlEscaped(econo.GetCurrency(1).CurrencyName));
     lines.Element("CostReturnFlag", Flag(econo.CostReturnFlag));
     lines.Element("CostReturn", PaybackPeriodText(econo.GetPaybackMonths()));
     lines.Element("TotalOil",
                   GroupedWholeNumber(generation * econo.CrudeOilFactor) + " " + ini.Unit.L);
-    lines.Add("\t\t<TotalCo2><![CDATA[" + GroupedWholeNumber(generation * econo.Co2Factor) +
-              " kg-CO" + "<sub>2</sub>]]></TotalCo2>");
+    lines.Element("TotalCo2", "<![CDATA[" + GroupedWholeNumber(generation * econo.Co2Factor) +
+                                  " kg-CO<sub>2</sub>]]>");
     lines.Element("NoteFlag", Flag(econo.NoteFlag));
-    lines.Element("Note1", Escaped(econo.Notes[0]));
-    lines.Element("Note2", Escaped(econo.Notes[1]));
-    lines.Element("Note3", Escaped(econo.Notes[2]));
-    lines.Add("</TotalPrint>");
+    lines.Element("Note1", XmlEscaped(econo.Notes[0]));
+    lines.Element("Note2", XmlEscaped(econo.Notes[1]));
+    lines.Element("Note3", XmlEscaped(econo.Notes[2]));
     return lines.Text();
 }
 
 ReportObject MakeSimulationInformationXml(const Tkage& document, const Twatt& watt,
                                           const TEcono& econo) {
-    return MakeReportObject(Platform::Codec::FromUtf8(
-        SimulationInformationText(document, watt, econo), Platform::Codec::TCodePage::Cp932));
+    return InformationRecord(SimulationInformationText(document, watt, econo));
 }
 
 } // namespace Report
