@@ -35,6 +35,15 @@ uint8_t DxfChannelByte(int32_t value) {
 
 } // namespace
 
+DxfSettings& ProgramDxfSettings() {
+    static DxfSettings settings;
+    return settings;
+}
+
+void ResetProgramDxfSettings() {
+    ProgramDxfSettings() = DxfSettings();
+}
+
 TColor DxfHlsToRgb(int32_t hue, int32_t luminance, int32_t saturation) {
     if (saturation == 0) {
         const uint8_t g = DxfChannelByte(luminance);

@@ -20,6 +20,12 @@ struct DxfSettings {
     std::string HeaderTablePath;
 };
 
+// The settings in force for the program's DXF reads and writes (the roof-plan
+// editor's DXF settings and the CAD-data import set their unit here). Tests
+// put it back with ResetProgramDxfSettings.
+DxfSettings& ProgramDxfSettings();
+void ResetProgramDxfSettings();
+
 // A Windows HLS colour, each value on the 0..240 scale, as RGB.
 TColor DxfHlsToRgb(int32_t hue, int32_t luminance, int32_t saturation);
 
