@@ -4,6 +4,8 @@
 #include "app/applicationcore.h"
 #include "app/documentplots.h"
 #include "app/ui/aboutbox.h"
+#include "cadimport/ui/loadcaddataform.h"
+#include "sitetools/ui/formdirectionsetting.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/formcadcolors.h"
@@ -365,6 +367,9 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormSkyline",
          [](C& c, W* w) { return Own(new TFormSkyline(w, &Scratch().colours, &Doc(c))); }},
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
+        {"TFormDirectionSetting",
+         [](C&, W* w) { return Own(new TFormDirectionSetting(w, 12.3)); }},
+        {"TLoadCADDataForm", [](C& c, W* w) { return Own(new TLoadCADDataForm(w, &Doc(c))); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
         {"TFormDraftPictureEditor", [](C&, W* w) { return Own(new TFormDraftPictureEditor(w)); }},
         {"TCad_DraftPictureListForm",

@@ -10,6 +10,7 @@
 #include "iv/ui/ivparameterfrm.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
+#include "sitetools/ui/installsitedialogs.h"
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/ui/wattsetteifrm.h"
 
@@ -59,6 +60,7 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
     InstallObjectDialogs(document, owner);
     InstallDraftPictureEditor(document, owner);
+    InstallSiteDialogs(document, owner);
 }
 
 } // namespace App

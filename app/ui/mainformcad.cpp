@@ -8,6 +8,7 @@
 
 #include "app/applicationcore.h"
 #include "app/cadpagerules.h"
+#include "cadimport/ui/loadcaddataform.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/formdate.h"
 #include "cadview/ui/formviewpoint.h"
@@ -99,6 +100,8 @@ void TMainForm::BindCadCommands() {
     BindCommand("InstallationLocationItem", [this] { InstallationLocationItemClick(); }, [this] {
         return Document() && static_cast<bool>(Document()->Dialogs.SiteAndWeatherDialog);
     });
+    BindCommand("HaikeiItem", [this] { HaikeiItemClick(); },
+                [this] { return Document() != nullptr; });
     BindCommand("HanshaItem", [] {});
     // The menu item stays hidden (and so disabled) in this build; the tool
     // button of the edition that shows it runs the command on its own.
@@ -272,6 +275,13 @@ void TMainForm::BindCadButtons() {
                                        std::pair{"TBtnMap", "DraftPictureItem"},
                                        std::pair{"TBtnDate", "TimeOfDateItem"}}) {
         BindCadTool(button, item);
+    }
+    // The background button of its edition runs the command of the menu
+    // item, which stays hidden (and so disabled) in every edition.
+    if (const auto found = buttons_.find(QStringLiteral("TBtnHaikei"));
+        found != buttons_.end() && found->second.button) {
+        connect(found->second.button, &QToolButton::clicked, this, [this] { HaikeiItemClick(); });
+        built_.insert(found->first);
     }
     // The history lists drop down from the undo and redo buttons.
     PopupMenuUndo = new QMenu(this);
@@ -470,6 +480,25 @@ void TMainForm::MenuItemAzimuthClick() {
         document->EditAzimuth();
         Frame3dCad->update();
     }
+}
+
+void TMainForm::HaikeiItemClick() {
+    if (CancelRotation) {
+        CancelRotation();
+    }
+    Tkage* document = Document();
+    if (!document) {
+        return;
+    }
+    document->BackupHaikeiList();
+    if (document->GetHaikeiList().empty()) {
+        TLoadCADDataForm form(this, document);
+        form.exec();
+        if (document->GetHaikeiList().empty()) {
+            return;
+        }
+    }
+    Frame3dCad->update();
 }
 
 void TMainForm::FacilityInformationItemClick() {

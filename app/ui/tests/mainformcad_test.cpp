@@ -2,6 +2,9 @@
 
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "cadimport/dxfcolor.h"
+#include "cadimport/ui/loadcaddataform.h"
+#include "core/colorsetting.h"
 #include "cadview/ui/formcadinspector.h"
 #include "cadview/ui/framecadmain.h"
 #include "core/ui/frameinspector.h"
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -29,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app_ui_mainformcad_test_file {
@@ -178,7 +183,7 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("RelocationItem")->isEnabled());
     EXPECT_TRUE(Item("ObjectsGroupItem")->isEnabled());
     EXPECT_TRUE(Item("MenuViewBookMark")->isEnabled());
-    for (const char* off : {"HaikeiItem", "CADWizardItem"}) {
+    for (const char* off : {"CADWizardItem"}) {
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     }
 
@@ -376,6 +381,41 @@ TEST_F(MainFormCad, HorizonCopiesBackOnlyOnOk) {
     Item("HorizonItem")->trigger();
     EXPECT_EQ(sun.Horizon.Count(), 2u);
     EXPECT_EQ(Document().GetUndoCount(), steps); // not an undo step
+}
+
+TEST_F(MainFormCad, BackgroundDataComeFromTheCadDataDialogWhenThereAreNone) {
+    OpenNew();
+    // Cancelled: nothing added.
+    CloseNextModal(QDialog::Rejected);
+    window->HaikeiItemClick();
+    EXPECT_TRUE(Document().GetHaikeiList().empty());
+
+    const std::string dxf =
+        std::string(VSM_DATA_DIR) + "/../cadimport/tests/data/dxf/Minimal_DXF_AC1006.dxf";
+    bool loaded = false;
+    QTimer::singleShot(20, [&] {
+        if (auto* form = qobject_cast<TLoadCADDataForm*>(QApplication::activeModalWidget())) {
+            form->EditFilePath->setText(QString::fromStdString(dxf));
+            form->EditEquivalent->setText(QStringLiteral("1"));
+            for (QLineEdit* edit : {static_cast<QLineEdit*>(form->LabeledEditBiasX),
+                                    static_cast<QLineEdit*>(form->LabeledEditBiasY),
+                                    static_cast<QLineEdit*>(form->LabeledEditBiasZ),
+                                    static_cast<QLineEdit*>(form->LabeledEditMuki)}) {
+                edit->setText(QStringLiteral("0"));
+            }
+            form->ButtonOk->click();
+            loaded = !form->isVisible();
+        }
+    });
+    window->HaikeiItemClick();
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(Document().GetHaikeiList().size(), 1u); // one layer
+    // The sets stand in the scene the 3D view draws.
+    const TColorSetting colours;
+    const std::vector<Tplate*> plates = Document().GetCadManager().MakeScenePlates(colours, false);
+    EXPECT_TRUE(std::any_of(plates.begin(), plates.end(),
+                            [](const Tplate* p) { return p->objectKind == 11; }));
+    ResetProgramDxfSettings();
 }
 
 TEST_F(MainFormCad, ReleasingThePointedObjectFromItsGroup) {

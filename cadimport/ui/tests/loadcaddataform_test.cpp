@@ -1,0 +1,110 @@
+#include "cadimport/ui/loadcaddataform.h"
+
+#include "cadimport/dxfcolor.h"
+#include "core/tests/recordingsink.h"
+#include "document/kage.h"
+#include "localisation/ui/stdcontrols.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace cadimport_ui_loadcaddataform_test_file {
+
+namespace {
+
+const std::string kMinimalDxf =
+    std::string(VSM_SHARED_DATA_DIR) + "/../cadimport/tests/data/dxf/Minimal_DXF_AC1006.dxf";
+
+void Grab(QWidget* widget, const char* name) {
+    if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
+        widget->grab().toImage().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    }
+}
+
+void Fill(TLoadCADDataForm& form, const std::string& path) {
+    form.EditFilePath->setText(QString::fromStdString(path));
+    form.LabeledEditBiasX->setText(QStringLiteral("0"));
+    form.LabeledEditBiasY->setText(QStringLiteral("3"));
+    form.LabeledEditBiasZ->setText(QStringLiteral("0"));
+    form.LabeledEditMuki->setText(QStringLiteral("0"));
+}
+
+} // namespace
+
+TEST(LoadCADDataForm, AFailedOkSaysWhyAndKeepsTheEntries) {
+    TRecordingSink messages;
+    Tkage document;
+    TLoadCADDataForm form(nullptr, &document);
+    form.show();
+    Grab(&form, "loadcaddata");
+    // An empty factor, although "mm" shows in the unit list.
+    Fill(form, kMinimalDxf);
+    EXPECT_EQ(form.ComboBoxUnit->currentText().toStdString(), "mm");
+    form.ButtonOk->click();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "数値が不正です。");
+    EXPECT_EQ(messages.Shown()[0].buttons, Message::TMsgDlgButtons{Message::mbOK});
+    EXPECT_TRUE(form.isVisible());
+    // A DWG drawing, then a drawing that is not there.
+    form.EditEquivalent->setText(QStringLiteral("1"));
+    form.EditFilePath->setText(QStringLiteral("/tmp/site.dwg"));
+    form.ButtonOk->click();
+    form.EditFilePath->setText(QStringLiteral("/nonexistent/site.DXF"));
+    form.ButtonOk->click();
+    ASSERT_EQ(messages.Shown().size(), 3u);
+    EXPECT_EQ(messages.Shown()[1].text, "無効な拡張子です。");
+    EXPECT_EQ(messages.Shown()[2].text, "DXFファイルが開けません。");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.EditFilePath->text().toStdString(), "/nonexistent/site.DXF");
+    EXPECT_TRUE(document.GetHaikeiList().empty());
+    ResetProgramDxfSettings();
+}
+
+TEST(LoadCADDataForm, TheUnitListFillsTheFactorAndTheEditsShowTheirCheck) {
+    Tkage document;
+    TLoadCADDataForm form(nullptr, &document);
+    for (const auto& [index, text] : {std::pair{2, "0.0254"}, {1, "1"}, {0, "0.001"}}) {
+        form.ComboBoxUnit->setCurrentIndex(index);
+        form.ComboBoxUnitChange();
+        EXPECT_EQ(form.EditEquivalent->text().toStdString(), text);
+    }
+    form.LabeledEditBiasX->setText(QStringLiteral("1.5x"));
+    EXPECT_EQ(form.LabeledEditBiasX->palette().color(QPalette::Base), QColor(Qt::yellow));
+    form.LabeledEditBiasX->setText(QStringLiteral("-1.5"));
+    EXPECT_EQ(form.LabeledEditBiasX->palette().color(QPalette::Base), QColor(Qt::white));
+    form.ChooseFile = [] { return std::string("/data/neighbours.dxf"); };
+    form.ButtonBrowse->click();
+    EXPECT_EQ(form.EditFilePath->text().toStdString(), "/data/neighbours.dxf");
+    form.ChooseFile = [] { return std::string(); };
+    form.ButtonBrowse->click();
+    EXPECT_EQ(form.EditFilePath->text().toStdString(), "/data/neighbours.dxf");
+}
+
+TEST(LoadCADDataForm, OkLoadsTheDrawingIntoTheDocument) {
+    TRecordingSink messages;
+    Tkage document;
+    TLoadCADDataForm form(nullptr, &document);
+    form.show();
+    Fill(form, kMinimalDxf);
+    form.ComboBoxUnit->setCurrentIndex(1);
+    form.ComboBoxUnitChange();
+    form.RadioGroup->SetItemIndex(3);
+    form.ButtonOk->click();
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_EQ(document.GetHaikeiList().size(), 2u); // one set per face
+    for (const THaikei& set : document.GetHaikeiList()) {
+        EXPECT_DOUBLE_EQ(set.GetBiasY(), -3.0);
+        EXPECT_NEAR(set.GetBottom(), 0.0, 1e-6);
+    }
+    EXPECT_DOUBLE_EQ(ProgramDxfSettings().Unit, 1.0);
+    ResetProgramDxfSettings();
+}
+
+} // namespace cadimport_ui_loadcaddataform_test_file
