@@ -6,6 +6,8 @@
 #include "app/ui/aboutbox.h"
 #include "cadimport/ui/loadcaddataform.h"
 #include "sitetools/ui/formdirectionsetting.h"
+#include "sitetools/ui/formsectionsetting.h"
+#include "sitetools/ui/formsitesetting.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/formcadcolors.h"
@@ -369,6 +371,16 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TFormTreeSaveName", [](C&, W* w) { return Own(new TFormTreeSaveName(w)); }},
         {"TFormDirectionSetting",
          [](C&, W* w) { return Own(new TFormDirectionSetting(w, 12.3)); }},
+        {"TFormSiteSetting",
+         [](C& c, W* w) {
+             TSiteAccess sites(&Doc(c).GetCadManager());
+             return Own(new TFormSiteSetting(w, &sites));
+         }},
+        {"TFormSectionSetting",
+         [](C& c, W* w) {
+             static TLocateScreen locate(TViewSetting(), TColorSetting(), TRect());
+             return Own(new TFormSectionSetting(w, &locate, nullptr, &Doc(c)));
+         }},
         {"TLoadCADDataForm", [](C& c, W* w) { return Own(new TLoadCADDataForm(w, &Doc(c))); }},
         {"TFormLocate", [](C&, W* w) { return Own(new TFormLocate(w)); }},
         {"TFormDraftPictureEditor", [](C&, W* w) { return Own(new TFormDraftPictureEditor(w)); }},

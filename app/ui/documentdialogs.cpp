@@ -60,7 +60,7 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
     InstallObjectDialogs(document, owner);
     InstallDraftPictureEditor(document, owner);
-    InstallSiteDialogs(document, owner);
+    InstallSiteDialogs(document, owner, [&core] { return &core.ColorSetting; });
 }
 
 } // namespace App

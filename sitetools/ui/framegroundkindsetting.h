@@ -108,6 +108,8 @@ public:
     bool Validate();
     TGroundKind GetCurrent();
     TGroundKindSetting& Setting() { return *setting_; }
+    // The controls' edits into the current area's fields, as leaving them does.
+    void ReadFields();
     TGridShape& GridShape() { return *grid_; }
 
     // ---- handlers ----
@@ -126,8 +128,6 @@ private:
     void ShowArea(const TGroundKind& area);
     void ApplyInputType();
     void SetUnitLabels();
-    // The controls' edits into the controller's fields.
-    void ReadFields();
     void RedrawPreview();
 
     std::unique_ptr<TGroundKindSetting> setting_;

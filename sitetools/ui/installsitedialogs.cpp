@@ -1,13 +1,24 @@
 #include "sitetools/ui/installsitedialogs.h"
 
+#include "core/colorsetting.h"
 #include "document/kage.h"
+#include "model/site.h"
+#include "sitetools/siteaccess.h"
+#include "model/cadtype.h"
 #include "sitetools/ui/formdirectionsetting.h"
+#include "sitetools/ui/formsectionsetting.h"
+#include "sitetools/ui/formsitesetting.h"
 
 #include <QPointer>
 
-void InstallSiteDialogs(Tkage& document, QWidget* owner) {
+void InstallSiteDialogs(Tkage& document, QWidget* owner,
+                        std::function<const TColorSetting*()> colours) {
     TDocumentDialogs& dialogs = document.Dialogs;
     QPointer<QWidget> parent(owner);
+    const auto scheme = [colours] {
+        const TColorSetting* c = colours ? colours() : nullptr;
+        return c ? *c : TColorSetting();
+    };
     dialogs.AzimuthDialog = [parent](TAzimuthDialogArgs& args) {
         TFormDirectionSetting form(parent, args.Azimuth);
         const int result = form.ShowModal();
@@ -16,5 +27,27 @@ void InstallSiteDialogs(Tkage& document, QWidget* owner) {
             args.Caption = form.windowTitle().toStdString();
         }
         return result;
+    };
+    dialogs.SiteDialog = [parent, scheme](TSiteDialogArgs& args) {
+        TCadManager& model = args.Document.GetCadManager();
+        TSiteAccess sites(&model);
+        TFormSiteSetting form(parent, &sites);
+        form.SetColorSetting(scheme());
+        form.SetViewInfo(model.GetView());
+        form.SetCurrentIndex(args.Index);
+        form.setWindowTitle(QString::fromStdString(Tsikiti::GetDefaultName()));
+        return form.ShowModal();
+    };
+    dialogs.SectionDialog = [parent, scheme](TSectionDialogArgs& args) {
+        Tkage& document = args.Document;
+        const TColorSetting colours = scheme();
+        TLocateScreen locate(document.GetViewSetting(), colours, args.MainWindowBounds);
+        TFormSectionSetting form(parent, &locate, args.Modules, &document);
+        form.SetColorSetting(colours);
+        form.SetViewInfo(document.GetCadManager().GetView());
+        form.SetCurrentIndex(args.Index);
+        form.setWindowTitle(
+            QString::fromStdString(Cad::Object::GetTypeName(TCadType(CAD_SECTION))));
+        return form.ShowModal();
     };
 }
