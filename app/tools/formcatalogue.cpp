@@ -378,7 +378,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TFormSectionSetting",
          [](C& c, W* w) {
-             static TLocateScreen locate(TViewSetting(), TColorSetting(), TRect());
+             static TLocateScreen locate{TViewSetting{}, TColorSetting{}, TRect{}};
              return Own(new TFormSectionSetting(w, &locate, nullptr, &Doc(c)));
          }},
         {"TLoadCADDataForm", [](C& c, W* w) { return Own(new TLoadCADDataForm(w, &Doc(c))); }},
