@@ -753,7 +753,6 @@ void TMainForm::SetupPageControls(int mode) {
     EnableButton("TBtnFileClose", documentMode);
     EnableButton("TBtnFileSave", documentMode);
     EnableButton("TBtnPrint", hasPrinter_ && documentMode);
-    EnableButton("TBtnHaikei", documentMode);
     static const char* const kCadButtons[] = {
         "TBtnBig",  "TBtnSmall", "TBtnReLocate", "TBtnArray",   "TBtnHouse",
         "TBtnBuild", "ToolButtonPanelSettingArea", "TBtnTower", "TBtnFree", "TBtnTree",

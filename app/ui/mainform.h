@@ -280,9 +280,6 @@ public:
     void MenuItemSectionClick();
     void MenuItemSiteClick();
     void MenuItemAzimuthClick();
-    // Background CAD data: with none in the document the CAD-data load dialog
-    // comes first, and nothing further happens when it added none.
-    void HaikeiItemClick();
     void FacilityInformationItemClick();
     void InstallationLocationItemClick();
     void ViewPointItemClick();

@@ -100,9 +100,12 @@ void TMainForm::BindCadCommands() {
     BindCommand("InstallationLocationItem", [this] { InstallationLocationItemClick(); }, [this] {
         return Document() && static_cast<bool>(Document()->Dialogs.SiteAndWeatherDialog);
     });
-    BindCommand("HaikeiItem", [this] { HaikeiItemClick(); },
-                [this] { return Document() != nullptr; });
     BindCommand("HanshaItem", [] {});
+    // The CAD-data load dialog brings background data in from DXF.
+    RunCadDataImport = [](QWidget* owner, Tkage& document) {
+        TLoadCADDataForm form(owner, &document);
+        form.exec();
+    };
     // The menu item stays hidden (and so disabled) in this build; the tool
     // button of the edition that shows it runs the command on its own.
     const auto backgroundAvailable = [this] {
@@ -275,13 +278,6 @@ void TMainForm::BindCadButtons() {
                                        std::pair{"TBtnMap", "DraftPictureItem"},
                                        std::pair{"TBtnDate", "TimeOfDateItem"}}) {
         BindCadTool(button, item);
-    }
-    // The background button of its edition runs the command of the menu
-    // item, which stays hidden (and so disabled) in every edition.
-    if (const auto found = buttons_.find(QStringLiteral("TBtnHaikei"));
-        found != buttons_.end() && found->second.button) {
-        connect(found->second.button, &QToolButton::clicked, this, [this] { HaikeiItemClick(); });
-        built_.insert(found->first);
     }
     // The history lists drop down from the undo and redo buttons.
     PopupMenuUndo = new QMenu(this);
@@ -480,25 +476,6 @@ void TMainForm::MenuItemAzimuthClick() {
         document->EditAzimuth();
         Frame3dCad->update();
     }
-}
-
-void TMainForm::HaikeiItemClick() {
-    if (CancelRotation) {
-        CancelRotation();
-    }
-    Tkage* document = Document();
-    if (!document) {
-        return;
-    }
-    document->BackupHaikeiList();
-    if (document->GetHaikeiList().empty()) {
-        TLoadCADDataForm form(this, document);
-        form.exec();
-        if (document->GetHaikeiList().empty()) {
-            return;
-        }
-    }
-    Frame3dCad->update();
 }
 
 void TMainForm::FacilityInformationItemClick() {

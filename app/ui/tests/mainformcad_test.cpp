@@ -253,6 +253,7 @@ TEST_F(MainFormCad, PolyhedronAndTowerCommandsOpenTheirDialogsAsOneStepEach) {
 
 TEST_F(MainFormCad, BackgroundDataOpensOnItsSetAndCancelPutsTheListBack) {
     OpenNew();
+    window->RunCadDataImport = {};
     window->HaikeiItemClick();  // no set and no import: nothing opens
     THaikei set;
     set.Name = "CADデータ-001";
@@ -385,7 +386,7 @@ TEST_F(MainFormCad, HorizonCopiesBackOnlyOnOk) {
 
 TEST_F(MainFormCad, BackgroundDataComeFromTheCadDataDialogWhenThereAreNone) {
     OpenNew();
-    // Cancelled: nothing added.
+    // Cancelled: nothing added, and no background dialog follows.
     CloseNextModal(QDialog::Rejected);
     window->HaikeiItemClick();
     EXPECT_TRUE(Document().GetHaikeiList().empty());
@@ -393,22 +394,35 @@ TEST_F(MainFormCad, BackgroundDataComeFromTheCadDataDialogWhenThereAreNone) {
     const std::string dxf =
         std::string(VSM_DATA_DIR) + "/../cadimport/tests/data/dxf/Minimal_DXF_AC1006.dxf";
     bool loaded = false;
-    QTimer::singleShot(20, [&] {
-        if (auto* form = qobject_cast<TLoadCADDataForm*>(QApplication::activeModalWidget())) {
-            form->EditFilePath->setText(QString::fromStdString(dxf));
-            form->EditEquivalent->setText(QStringLiteral("1"));
-            for (QLineEdit* edit : {static_cast<QLineEdit*>(form->LabeledEditBiasX),
-                                    static_cast<QLineEdit*>(form->LabeledEditBiasY),
-                                    static_cast<QLineEdit*>(form->LabeledEditBiasZ),
-                                    static_cast<QLineEdit*>(form->LabeledEditMuki)}) {
-                edit->setText(QStringLiteral("0"));
-            }
-            form->ButtonOk->click();
-            loaded = !form->isVisible();
-        }
-    });
-    window->HaikeiItemClick();
+    std::size_t listed = 0;
+    {
+        ObjectDialogTest::TModalChain chain(
+            {[&](QWidget* modal) {
+                 auto* form = dynamic_cast<TLoadCADDataForm*>(modal);
+                 ASSERT_NE(form, nullptr);
+                 form->EditFilePath->setText(QString::fromStdString(dxf));
+                 form->EditEquivalent->setText(QStringLiteral("1"));
+                 for (QLineEdit* edit : {static_cast<QLineEdit*>(form->LabeledEditBiasX),
+                                         static_cast<QLineEdit*>(form->LabeledEditBiasY),
+                                         static_cast<QLineEdit*>(form->LabeledEditBiasZ),
+                                         static_cast<QLineEdit*>(form->LabeledEditMuki)}) {
+                     edit->setText(QStringLiteral("0"));
+                 }
+                 form->ButtonOk->click();
+                 loaded = !form->isVisible();
+             },
+             // The background dialog on what came in; OK keeps it.
+             [&](QWidget* modal) {
+                 auto* form = dynamic_cast<TZuzi_Haikei_frm*>(modal);
+                 ASSERT_NE(form, nullptr);
+                 listed = Document().GetHaikeiList().size();
+                 form->OKBtn->click();
+             }});
+        window->HaikeiItemClick();
+        EXPECT_TRUE(chain.Done());
+    }
     EXPECT_TRUE(loaded);
+    EXPECT_EQ(listed, 1u);
     ASSERT_EQ(Document().GetHaikeiList().size(), 1u); // one layer
     // The sets stand in the scene the 3D view draws.
     const TColorSetting colours;
