@@ -334,4 +334,26 @@ std::vector<std::string> TComExecutor::GetRedoNames() const {
     return names;
 }
 
+namespace {
+
+template <class List> std::size_t DepthOfName(const List& steps, std::size_t k) {
+    std::size_t named = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i]->GetName().empty() && named++ == k) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+std::size_t TComExecutor::GetUndoDepth(std::size_t k) const {
+    return DepthOfName(undo_, k);
+}
+
+std::size_t TComExecutor::GetRedoDepth(std::size_t k) const {
+    return DepthOfName(redo_, k);
+}
+
 } // namespace Dvk::Command

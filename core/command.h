@@ -87,6 +87,11 @@ public:
     // Names of the undo (redo) steps, newest first, without empty names.
     std::vector<std::string> GetUndoNames() const;
     std::vector<std::string> GetRedoNames() const;
+    // The steps to undo (redo) so that the named step at position k of
+    // GetUndoNames (GetRedoNames) is undone (redone) too, counting the
+    // unnamed steps before it; 0 when there are not that many names.
+    std::size_t GetUndoDepth(std::size_t k) const;
+    std::size_t GetRedoDepth(std::size_t k) const;
     // Records a command that has already run; takes ownership.
     void Push(TCommand* command);
 

@@ -186,6 +186,9 @@ public:
     std::vector<std::string> GetUndoNames() const { return ComManager->GetUndoNames(); }
     std::vector<std::string> GetRedoNames() const { return ComManager->GetRedoNames(); }
     std::size_t GetUndoCount() const { return ComManager->GetUndoCount(); }
+    // Steps that undo (redo) down to the k-th named step, unnamed ones counted.
+    std::size_t GetUndoDepth(std::size_t k) const { return ComManager->GetUndoDepth(k); }
+    std::size_t GetRedoDepth(std::size_t k) const { return ComManager->GetRedoDepth(k); }
     std::size_t GetRedoCount() const { return ComManager->GetRedoCount(); }
     void BeginGroup() { ComManager->BeginGroup(); }
     void EndGroup(const std::string& name) { ComManager->EndGroup(name); }

@@ -83,6 +83,7 @@
 #include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
+#include "roofplan/ui/fszsetteifrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "model/setubi.h"
@@ -773,6 +774,13 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(1);
              return Own(new TFsz_Panel_frm(w, &c.ModuleDatabase, true, 0.91, face,
                                            h.Plan.GetPanel(0), &h.Plan));
+         }},
+        // The detailed settings of a plan, on the user's defaults.
+        {"TFsz_settei_frm",
+         [](C& c, W* w) {
+             TFusezu_info standard;
+             standard.SetDefault();
+             return Own(new TFsz_settei_frm(w, &c.DefaultPlanSettings, false, standard));
          }},
         {"TFsz_roof_frm",
          [](C&, W* w) { return Own(new TFsz_roof_frm(w, WingHouse(), 0.91, true, true)); }},

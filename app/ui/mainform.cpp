@@ -20,6 +20,7 @@
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "roofplan/ui/fszsetteifrm.h"
 #include "yield/rundisplay.h"
 
 #include <QAction>
@@ -311,7 +312,15 @@ void TMainForm::BuildMenus() {
     AddItem(standards, "EcoChohyoSettingsItem", "経済性の項目(&E)");
     AddItem(standards, "StandardSettingsForPowerCalcItem", "電力計算設定の標準設定(&C)");
     QMenu* roofPlan = AddMenu(other, "RoofPlanSettingsItem", "屋根伏図入力設定(&R)");
-    AddItem(roofPlan, "Menu_settei", "詳細設定(&O)");
+    AddItem(roofPlan, "Menu_settei", "詳細設定(&O)", [this] {
+        // The user's defaults for plans without settings of their own.
+        TFusezu_info standard;
+        standard.SetDefault();
+        TFsz_settei_frm dialog(this, &core_.DefaultPlanSettings, true, standard);
+        if (dialog.exec() == QDialog::Accepted) {
+            core_.SaveSettings();
+        }
+    });
     AddItem(roofPlan, "Menu_auto_module_settei", "太陽電池モジュール設定(&M)",
             [this] { AutoModuleSetteiClick(); });
     AddItem(roofPlan, "Menu_auto_panel_settei", "太陽電池アレイ設定(&A)",

@@ -79,7 +79,7 @@ void TMainForm::PopupMenuRedoPopup() {
 
 void TMainForm::UndoMenuItemClick(int position) {
     if (Tkage* document = Document()) {
-        document->Undo(static_cast<unsigned>(position + 1));
+        document->Undo(static_cast<unsigned>(document->GetUndoDepth(static_cast<std::size_t>(position))));
         Frame3dCad->update();
         RefreshConditionsList();
     }
@@ -87,7 +87,7 @@ void TMainForm::UndoMenuItemClick(int position) {
 
 void TMainForm::RedoMenuItemClick(int position) {
     if (Tkage* document = Document()) {
-        document->Redo(static_cast<unsigned>(position + 1));
+        document->Redo(static_cast<unsigned>(document->GetRedoDepth(static_cast<std::size_t>(position))));
         Frame3dCad->update();
         RefreshConditionsList();
     }

@@ -105,6 +105,31 @@ TEST_F(CommandTest, MaximumThreeKeepsTheNewest) {
     EXPECT_EQ(manager.GetUndoNames(), (TNames{"c", "b"}));
 }
 
+// A history menu entry names a step; undoing down to it also undoes the
+// unnamed steps in between, which take no entry of their own.
+TEST_F(CommandTest, DepthOfANamedStepCountsTheUnnamedStepsBeforeIt) {
+    TComExecutor executor;
+    executor.Execute(Make("a"));
+    executor.Execute(Make(""));
+    executor.Execute(Make("b"));
+    executor.Execute(Make(""));
+    executor.Execute(Make(""));
+    executor.Execute(Make("c"));
+    EXPECT_EQ(executor.GetUndoNames(), (TNames{"c", "b", "a"}));
+    EXPECT_EQ(executor.GetUndoDepth(0), 1u);
+    EXPECT_EQ(executor.GetUndoDepth(1), 4u);
+    EXPECT_EQ(executor.GetUndoDepth(2), 6u);
+    EXPECT_EQ(executor.GetUndoDepth(3), 0u) << "no fourth name";
+    executor.Undo(static_cast<uint32_t>(executor.GetUndoDepth(1)));
+    EXPECT_EQ(executor.GetUndoNames(), (TNames{"a"}));
+    EXPECT_EQ(executor.GetUndoCount(), 2u) << "the unnamed step below b stays";
+    EXPECT_EQ(executor.GetRedoNames(), (TNames{"b", "c"}));
+    EXPECT_EQ(executor.GetRedoDepth(1), 4u);
+    executor.Redo(static_cast<uint32_t>(executor.GetRedoDepth(0)));
+    EXPECT_EQ(executor.GetUndoNames(), (TNames{"b", "a"}));
+    EXPECT_EQ(executor.GetRedoDepth(0), 3u);
+}
+
 TEST_F(CommandTest, DefaultMaximum) {
     EXPECT_EQ(TComExecutor().GetMaxCount(), 9999u);
     EXPECT_EQ(TComManager().GetMaxCount(), 9999u);

@@ -324,6 +324,32 @@ public:
                        std::string& caption)>
         OnEditEaves;
 
+    // ---- history, underlay layers and grid (fszeditorhistory.cpp) ----
+    // n steps undone (redone), refused during an input or a drag and with
+    // nothing to undo; then the areas, the controls and the menus follow.
+    virtual bool UndoSteps(int n);
+    virtual bool RedoSteps(int n);
+    // The history menus: the newest named steps, at most 10, "name(&k)";
+    // entry k undoes (redoes) down to its named step, the unnamed ones
+    // between counted.
+    std::vector<std::string> UndoMenuCaptions() const;
+    std::vector<std::string> RedoMenuCaptions() const;
+    bool UndoToEntry(int k);
+    bool RedoToEntry(int k);
+    // Layer i hidden -> shown -> traced -> hidden, one step; the bulk
+    // entries (0 hide, 1 show, 2 trace) one step each.
+    void CycleLayer(int i);
+    void SetAllLayers(int state);
+    // The grid unit one step up or down, straight into the settings.
+    void GridIncrement();
+    void GridDecrement();
+    // After the settings dialog: the unit and grid labels and readouts.
+    void SettingsChanged();
+    // What the window rebuilds its layer menu on (an import, a deletion).
+    std::function<void()> OnLayersChanged;
+    // A double click on a picked plan picture: its placement, one step.
+    std::function<void(int index)> OnEditPicture;
+
     // ---- state the window and the input modes work on ----
     TPlanViewport view;
     TPlanCommandState input;

@@ -14,6 +14,7 @@
 #include "model/house.h"
 #include "roofplan/fusezu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -264,6 +265,12 @@ void TFszEditor::DoubleClick(int px, int py) {
             } else {
                 com_manager->CancelGroup();
             }
+        }
+    } else if (kind == TPlanCommandState::kPicture && pick.PickedPicture && OnEditPicture) {
+        const std::vector<const TDraftPicture*> plans = fusezu->GetDraftPictures();
+        const auto found = std::find(plans.begin(), plans.end(), pick.PickedPicture);
+        if (found != plans.end()) {
+            OnEditPicture(static_cast<int>(found - plans.begin()));
         }
     } else if (kind == TPlanCommandState::kRoof && !face_mode && roof && OnEditFace) {
         const int index = roof->FindYanemenAt(pointer_point.x, pointer_point.y);

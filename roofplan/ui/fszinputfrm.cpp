@@ -11,6 +11,7 @@
 #include "roofplan/fusezu.h"
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/fszinputmenus.h"
 #include "roofplan/ui/fszentotufrm.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
@@ -203,7 +204,9 @@ TFsz_Input_frm::TFsz_Input_frm(TFsz_Input_frm* parent, int faceIndex)
 }
 
 TFsz_Input_frm::~TFsz_Input_frm() {
-    // The editor goes before the widgets it tells to repaint.
+    // The menus' picture list works on the editor's plan; the editor goes
+    // before the widgets it tells to repaint.
+    menus_.reset();
     editor_->OnInvalidate = nullptr;
     editor_->OnControlsChanged = nullptr;
     editor_->OnUndoChanged = nullptr;
@@ -292,6 +295,7 @@ void TFsz_Input_frm::Build() {
     }
 
     BuildSidePanel();
+    menus_ = std::make_unique<TFszInputMenus>(*this);
 
     ApplyUiFont(this);
     LoadMenuShortcuts("FszForm", MainMenu);
@@ -570,25 +574,22 @@ void TFsz_Input_frm::BindEditor() {
         });
     }
     editor_->OnControlsChanged = [this] { ApplyControls(); };
-    editor_->OnUndoChanged = [this] { RefreshUndoButtons(); };
+    editor_->OnUndoChanged = [this] {
+        RefreshUndoButtons();
+        if (menus_) {
+            menus_->HistoryChanged();
+        }
+    };
     auto* kill = findChild<QToolButton*>(QStringLiteral("tbt_kill"));
     connect(kill, &QToolButton::clicked, this, [this] { editor_->DeleteAll(); });
     auto* undo = findChild<QToolButton*>(QStringLiteral("tbt_undo"));
     connect(undo, &QToolButton::clicked, this, [this] {
-        editor_->ResetInput();
-        editor_->com_manager->Undo();
-        editor_->AfterHistoryStep();
-        editor_->UpdateInstallableAreas();
-        editor_->UpdateControls();
+        editor_->UndoSteps(1);
         Zumen->update();
     });
     auto* redo = findChild<QToolButton*>(QStringLiteral("tbt_redo"));
     connect(redo, &QToolButton::clicked, this, [this] {
-        editor_->ResetInput();
-        editor_->com_manager->Redo();
-        editor_->AfterHistoryStep();
-        editor_->UpdateInstallableAreas();
-        editor_->UpdateControls();
+        editor_->RedoSteps(1);
         Zumen->update();
     });
 }

@@ -30,6 +30,7 @@ class QScrollBar;
 class QToolBar;
 class QToolButton;
 class TFszEditor;
+class TFszInputMenus;
 class TFusezu;
 class TPlanItem;
 class TYanemen;
@@ -68,6 +69,7 @@ private:
 
 class TFsz_Input_frm : public QDialog {
     Q_OBJECT
+    friend class TFszInputMenus;
 
 public:
     // The whole plan of the house.
@@ -114,6 +116,8 @@ private:
 
     std::unique_ptr<TQtDraftPicturePainter> pictures_;
     std::unique_ptr<TFszEditor> editor_;
+    // History, underlay, picture and settings menus (fszinputmenus.h).
+    std::unique_ptr<TFszInputMenus> menus_;
     // The names whose handlers this window runs; others stay disabled.
     std::set<std::string> wired_;
     std::map<std::string, QAction*> toolActions_;

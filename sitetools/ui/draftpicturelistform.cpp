@@ -93,6 +93,30 @@ bool PictureFromBitmap(const Dvk::Gdip::TdkGdipBitmap& bitmap, TDraftPicture& pi
 
 } // namespace
 
+bool DraftPictureFromFile(const std::string& path, TDraftPicture& picture) {
+    Dvk::Gdip::TdkGdipBitmap bitmap;
+    TDraftPicture loaded;
+    if (!bitmap.LoadFromFile(path) || !PictureFromBitmap(bitmap, loaded)) {
+        return false;
+    }
+    picture.Assign(loaded);
+    return true;
+}
+
+bool DraftPictureFromClipboard(TDraftPicture& picture) {
+    Dvk::Gdip::TdkGdipBitmap bitmap;
+    TDraftPicture loaded;
+    if (!bitmap.LoadFromClipboard(QApplication::clipboard()) || !PictureFromBitmap(bitmap, loaded)) {
+        return false;
+    }
+    picture.Assign(loaded);
+    return true;
+}
+
+bool EditDraftPictureInDialog(QWidget* owner, TDraftPicture& picture) {
+    return EditInDialog(owner, picture);
+}
+
 bool TDraftPictureListForm::TPictureItem::Less(const TListFormItem* other, int column,
                                                bool descending) const {
     const auto* o = dynamic_cast<const TPictureItem*>(other);

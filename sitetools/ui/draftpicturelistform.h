@@ -11,10 +11,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QScrollBar;
 class TFusezu;
 class Tkage;
+
+// A new underlay from a picture file or the clipboard (kept as PNG bytes);
+// false, with the picture untouched, when nothing decodes.
+bool DraftPictureFromFile(const std::string& path, TDraftPicture& picture);
+bool DraftPictureFromClipboard(TDraftPicture& picture);
+// The placement dialog on the picture; on OK the picture takes its result.
+bool EditDraftPictureInDialog(QWidget* owner, TDraftPicture& picture);
 
 class TDraftPictureListForm : public TdkCustomListForm {
     Q_OBJECT
