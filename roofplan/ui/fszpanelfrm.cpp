@@ -2,6 +2,7 @@
 
 #include "core/dvkcanvas.h"
 #include "core/ui/dialogcontrols.h"
+#include "core/ui/previewbox.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/previewbox.h"
 #include "core/unitconverter.h"
