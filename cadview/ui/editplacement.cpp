@@ -10,27 +10,9 @@
 namespace CadInputForms {
 
 void KeepCaptionBeside(TLabeledEdit* edit, bool right) {
-    const auto place = [edit, right] {
-        if (QLabel* label = edit->EditLabel()) {
-            label->adjustSize();
-            const int x = right ? edit->x() + edit->width() + 4 : edit->x() - label->width() - 4;
-            label->move(x, edit->y() + (edit->height() - label->height()) / 2);
-        }
-    };
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [place](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            place();
-            break;
-        default:
-            break;
-        }
-    };
-    hook->SetTarget(edit);
-    place();
+    edit->SetLabelSpacing(4);
+    edit->SetLabelPosition(right ? TLabeledEdit::TLabelPosition::Right
+                                 : TLabeledEdit::TLabelPosition::Left);
 }
 
 void OnEditExit(QWidget* edit, std::function<void()> handler) {

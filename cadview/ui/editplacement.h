@@ -10,8 +10,8 @@ class TLabeledEdit;
 
 namespace CadInputForms {
 
-// The caption to the right (or left) of the edit, vertically centred, put
-// back whenever the edit moves, resizes or shows.
+// The caption to the right (or left) of the edit, vertically centred, 4
+// pixels from it.
 void KeepCaptionBeside(TLabeledEdit* edit, bool right);
 void OnEditExit(QWidget* edit, std::function<void()> handler);
 

@@ -2,7 +2,6 @@
 
 #include "core/ui/editregulation.h"
 #include "core/ui/limitededit.h"
-#include "core/ui/subclass.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
@@ -29,32 +28,6 @@ constexpr double kCadOptionIntervalHigh = 10000.0;
 constexpr double kCadOptionPositionLow = -10000.0;
 constexpr double kCadOptionPositionHigh = 10000.0;
 
-// The caption of a labelled edit is its unit, to the right of the box.
-void PlaceCadOptionUnitLabel(TLabeledEdit* edit) {
-    if (QLabel* label = edit->EditLabel()) {
-        label->move(edit->x() + edit->width() + kCadOptionUnitSpacing,
-                    edit->y() + (edit->height() - label->height()) / 2);
-    }
-}
-
-// The edit places its caption above itself whenever it moves: put it back.
-void KeepCadOptionUnitLabelRight(TLabeledEdit* edit) {
-    auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [edit](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::ParentChange:
-            PlaceCadOptionUnitLabel(edit);
-            break;
-        default:
-            break;
-        }
-    };
-    hook->SetTarget(edit);
-}
-
 QLabel* NewCadOptionLabel(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -72,8 +45,10 @@ TLabeledEdit* NewCadOptionEdit(const char* name, QWidget* parent) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(12);
     edit->setFixedWidth(kCadOptionEditWidth);
+    // The caption is the unit, to the right of the box.
+    edit->SetLabelPosition(TLabeledEdit::TLabelPosition::Right);
+    edit->SetLabelSpacing(kCadOptionUnitSpacing);
     edit->SetLabelCaption(QStringLiteral("m"));
-    KeepCadOptionUnitLabelRight(edit);
     return edit;
 }
 
@@ -167,17 +142,9 @@ TFormCadOption::TFormCadOption(QWidget* owner) : QDialog(owner) {
     }
     // Room for the unit labels, which stand outside the layout.
     grid->setColumnMinimumWidth(3, unitWidth + kCadOptionUnitSpacing);
-    PlaceUnitLabels();
 }
 
 TFormCadOption::~TFormCadOption() = default;
-
-void TFormCadOption::PlaceUnitLabels() {
-    for (TLabeledEdit* edit :
-         {LabeledEditIntervalX, LabeledEditIntervalY, LabeledEditBaseX, LabeledEditBaseY}) {
-        PlaceCadOptionUnitLabel(edit);
-    }
-}
 
 void TFormCadOption::FormShow() {
     LoadControls();

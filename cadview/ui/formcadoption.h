@@ -65,7 +65,6 @@ protected:
 
 private:
     void LoadControls();
-    void PlaceUnitLabels();
 
     bool Loading = false;
     std::unique_ptr<TIntervalEdit> intervalX_;

@@ -43,18 +43,12 @@ TLabeledEdit* NewRadiusEdit(QWidget* parent, const char* name, const char* capti
     label->setGeometry(28, y + 2, 110, 18);
     auto* edit = new TLabeledEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    // The caption is the unit, to the right of the box.
+    edit->SetLabelPosition(TLabeledEdit::TLabelPosition::Right);
+    edit->SetLabelSpacing(4);
     edit->setGeometry(140, y, 90, 21);
     edit->setMaxLength(12);
     return edit;
-}
-
-// The unit label to the right of the edit.
-void PlaceUnitLabel(TLabeledEdit* edit) {
-    if (QLabel* label = edit->EditLabel()) {
-        label->adjustSize();
-        label->move(edit->x() + edit->width() + 4,
-                    edit->y() + (edit->height() - label->height()) / 2);
-    }
 }
 
 void ShowError(const std::string& text) {
@@ -166,8 +160,6 @@ TViewSetting_frm::TViewSetting_frm(QWidget* owner, Twatt& watt, TIV& iv, Tkage& 
 void TViewSetting_frm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    PlaceUnitLabel(Sky_r_edt);
-    PlaceUnitLabel(Sun_r_edt);
 }
 
 void TViewSetting_frm::FormShow() {
@@ -233,7 +225,6 @@ void TViewSetting_frm::UpdateLengthUnits() {
     const QString unit = units.IsMetric() ? QStringLiteral("m") : QString();
     for (TLabeledEdit* edit : {Sky_r_edt, Sun_r_edt}) {
         edit->SetLabelCaption(unit);
-        PlaceUnitLabel(edit);
     }
     Sky_r_edt->setText(QString::fromStdString(units.LengthToString(orbitRadius_)));
     Sun_r_edt->setText(QString::fromStdString(units.LengthToString(sunRadius_)));

@@ -24,6 +24,7 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
 
     TextInput = new TLabeledEdit(this);
     TextInput->setObjectName(QStringLiteral("TextInput"));
+    TextInput->SetLabelPosition(TLabeledEdit::TLabelPosition::Right);
     TextInput->setGeometry(24, 40, 121, 21);
     TextInput->setText(QStringLiteral("0"));
 
@@ -35,22 +36,10 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
     ButtonCancel->setGeometry(89, 70, 75, 25);
 
     connect(TextInput, &QLineEdit::textChanged, this, [this] { TextInputChange(); });
-    // The box's label sits to its right: put it back there whenever the edit
-    // has placed it.
     boxHook_ = new TSubClass(this);
     boxHook_->OnMessageAfter = [this](TSubClass*, QEvent* message) {
-        switch (message->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::ParentChange:
-            PlaceUnitLabel();
-            break;
-        case QEvent::FocusOut:
+        if (message->type() == QEvent::FocusOut) {
             TextInputExit();
-            break;
-        default:
-            break;
         }
     };
     boxHook_->SetTarget(TextInput);
@@ -66,7 +55,6 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
 
     ApplyUiFont(this);
     Translation::Translate("TdkFormInputValue", this);
-    PlaceUnitLabel();
 }
 
 TdkFormInputValue::~TdkFormInputValue() {
@@ -76,14 +64,6 @@ TdkFormInputValue::~TdkFormInputValue() {
 
 void TdkFormInputValue::SetUnitLabel(const std::string& caption) {
     TextInput->SetLabelCaption(QString::fromStdString(caption));
-    PlaceUnitLabel();
-}
-
-void TdkFormInputValue::PlaceUnitLabel() {
-    if (QLabel* label = TextInput->EditLabel()) {
-        label->move(TextInput->x() + TextInput->width() + TextInput->LabelSpacing(),
-                    TextInput->y() + (TextInput->height() - label->height()) / 2);
-    }
 }
 
 void TdkFormInputValue::TextInputChange() {

@@ -37,8 +37,6 @@ public:
     void SetUnitLabel(const std::string& caption);
 
 private:
-    void PlaceUnitLabel();
-
     double workValue_ = 0.0;
     TSubClass* boxHook_ = nullptr;
 };
