@@ -30,7 +30,12 @@ struct TRect;
 
 // The I-V page: the chart with the graph colours, the axis titles and the
 // calculator's ranges, the texts of the upper and lower answer (lower -1: one
-// answer), the curves of both and a legend of the curves shown.
+// answer), the curves of both and, unless withLegend is false, a legend of the
+// curves shown.
 void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
                 const TColorSetting& colors, TCanvas& canvas, const TRect& rect, int upper,
-                int lower);
+                int lower, bool withLegend = true);
+// The legend of the curves the page shows (I-V, P-V, the picked modules),
+// rows from the point down in the canvas font scaled by scale; nothing when
+// it names no curve.
+void DrawIvLegend(const TIV& iv, TCanvas& canvas, int x, int y, float scale);

@@ -30,9 +30,34 @@ void SetTitle(Tgraph_plot& plot, std::size_t k, const std::string& text, TColor 
 
 } // namespace
 
+void DrawIvLegend(const TIV& iv, TCanvas& canvas, int x, int y, float scale) {
+    const Dovuvaz_VesmiraIni& ini = *Translation::TransString().GetVesmiraIni();
+    // The legend names the curves shown, rebuilt at every drawing.
+    THanrei legend(nullptr);
+    if (iv.ShowIv) {
+        legend.legendRows.push_back({ini.MainForm.IV_graph, 0, 0, kIvPageRed});
+    }
+    if (iv.ShowPv) {
+        legend.legendRows.push_back({ini.MainForm.PV_graph, 0, 0, kIvPageBlue});
+    }
+    if (iv.ShowPickCurves == 1) {
+        const int picks = std::clamp<int>(iv.PickCount, 0, TIV::kMaxPicks);
+        for (int p = 0; p < picks; ++p) {
+            const std::size_t i = static_cast<std::size_t>(p);
+            legend.legendRows.push_back(
+                {Localisation::FormatText(ini.MainForm.InvParaSeri, iv.PickInverter[i] + 1,
+                                          iv.PickString[i] + 1, iv.PickModule[i] + 1),
+                 0, 0, iv.PickColor[i]});
+        }
+    }
+    if (!legend.legendRows.empty()) {
+        legend.Draw(canvas, x, y, scale);
+    }
+}
+
 void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
                 const TColorSetting& colors, TCanvas& canvas, const TRect& rect, int upper,
-                int lower) {
+                int lower, bool withLegend) {
     const Dovuvaz_VesmiraIni& ini = *Translation::TransString().GetVesmiraIni();
     using Localisation::FormatText;
     if (plot.axes.size() <= static_cast<std::size_t>(kIvPowerAxis)) {
@@ -57,29 +82,12 @@ void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
         iv.PlotAnswer(canvas, plot, lower);
     }
 
-    // The legend names the curves shown, rebuilt at every paint.
-    THanrei legend(nullptr);
-    if (iv.ShowIv) {
-        legend.legendRows.push_back({ini.MainForm.IV_graph, 0, 0, kIvPageRed});
+    if (!withLegend) {
+        return;
     }
-    if (iv.ShowPv) {
-        legend.legendRows.push_back({ini.MainForm.PV_graph, 0, 0, kIvPageBlue});
-    }
-    if (iv.ShowPickCurves == 1) {
-        const int picks = std::clamp<int>(iv.PickCount, 0, TIV::kMaxPicks);
-        for (int p = 0; p < picks; ++p) {
-            const std::size_t i = static_cast<std::size_t>(p);
-            legend.legendRows.push_back(
-                {FormatText(ini.MainForm.InvParaSeri, iv.PickInverter[i] + 1,
-                            iv.PickString[i] + 1, iv.PickModule[i] + 1),
-                 0, 0, iv.PickColor[i]});
-        }
-    }
-    if (!legend.legendRows.empty()) {
-        const double sx = (rect.right - rect.left) / kIvPageDesignWidth;
-        const double sy = (rect.bottom - rect.top) / kIvPageDesignHeight;
-        const int x = rect.left + static_cast<int>((plot.plotRect[0] + 8) * sx);
-        const int y = rect.top + static_cast<int>((plot.plotRect[1] + 6) * sy);
-        legend.Draw(canvas, x, y, static_cast<float>(std::min(sx, sy)));
-    }
+    const double sx = (rect.right - rect.left) / kIvPageDesignWidth;
+    const double sy = (rect.bottom - rect.top) / kIvPageDesignHeight;
+    DrawIvLegend(iv, canvas, rect.left + static_cast<int>((plot.plotRect[0] + 8) * sx),
+                 rect.top + static_cast<int>((plot.plotRect[1] + 6) * sy),
+                 static_cast<float>(std::min(sx, sy)));
 }

@@ -182,25 +182,45 @@ void TMainForm::BuildMenus() {
     AddItem(file, "FileSaveItem", "上書き保存(&S)", [this] { FileSaveItemClick(); });
     AddItem(file, "FileSaveAsItem", "名前をつけて保存(&A)...", [this] { FileSaveAsItemClick(); });
     file->addSeparator();
-    AddItem(file, "QuotationTemplateItem", "見積テンプレート(&Q)");
+    AddItem(file, "QuotationTemplateItem", "見積書作成(&Q)",
+            [this] { QuotationTemplateItemClick(); });
     AddItem(file, "FoliosetItem", "統合レポート編集");
     file->addSeparator();
     QMenu* print = AddMenu(file, "PrintItem", "印刷(&P)");
-    AddItem(print, "TotalPrintItem", "総合印刷(&T)");
+    AddItem(print, "TotalPrintItem", "統合レポート", [this] { TotalPrintItemClick(); });
     AddItem(print, "TotalPrintSetUpItem", "統合印刷(&S)");
-    AddItem(print, "TotalPrintV2Item", "総合印刷V2");
-    AddItem(print, "CADPrintItem", "3D CAD(&C)");
-    AddItem(print, "IVKessenPrintItem", "I-V特性(&I)");
-    AddItem(print, "PowerPrintItem", "発電量(&P)");
-    AddItem(print, "EcoDataPrintItem", "経済性(&E)");
-    AddItem(print, "KessenPrintItem", "結線図(&K)");
+    AddItem(print, "TotalPrintV2Item", "統合レポートVer2(&V)", [this] { TotalPrintV2ItemClick(); });
+    AddItem(print, "CADPrintItem", "3D CAD(&C)", [this] { CADPrintItemClick(); });
+    AddItem(print, "IVKessenPrintItem", "I-V特性・結線(&I)", [this] { IVKessenPrintItemClick(); });
+    AddItem(print, "PowerPrintItem", "発電量(&P)", [this] { PowerPrintItemClick(); });
+    QMenu* ecoPrint = AddMenu(print, "EcoDataPrintItem", "経済性(&E)");
+    AddItem(ecoPrint, "EcoYearlyPrintItem", "年間グラフ(&Y)", [this] { EcoYearlyPrintItemClick(); });
+    AddItem(ecoPrint, "EcoRecoveryPrintItem", "コスト償還グラフ(&R)",
+            [this] { EcoRecoveryPrintItemClick(); });
+    AddItem(ecoPrint, "EcoChargePrintItem", "電気料金グラフ(&C)",
+            [this] { EcoChargePrintItemClick(); });
+    AddItem(ecoPrint, "EcoQuotationPrintItem", "見積書(&Q)",
+            [this] { EcoQuotationPrintItemClick(); });
+    AddItem(print, "KessenPrintItem", "結線(&W)", [this] { KessenPrintItemClick(); });
     QMenu* preview = AddMenu(file, "PrintPreviewItem", "印刷プレビュー(&V)");
-    AddItem(preview, "TotalPrintPreviewItem", "総合印刷(&T)");
-    AddItem(preview, "CADPrintPreviewItem", "3D CAD(&C)");
-    AddItem(preview, "IVKessenPrintPreviewItem", "I-V特性(&I)");
-    AddItem(preview, "PowerPrintPreviewItem", "発電量(&P)");
-    AddItem(preview, "EcoDataPrintPreviewItem", "経済性(&E)");
-    AddItem(preview, "KessenPrintPreviewItem", "結線図(&K)");
+    AddItem(preview, "TotalPrintPreviewItem", "統合レポート",
+            [this] { TotalPrintPreviewItemClick(); });
+    AddItem(preview, "CADPrintPreviewItem", "3D CAD(&C)", [this] { CADPrintPreviewItemClick(); });
+    AddItem(preview, "IVKessenPrintPreviewItem", "I-V特性・結線(&I)",
+            [this] { IVKessenPrintPreviewItemClick(); });
+    AddItem(preview, "PowerPrintPreviewItem", "発電量(&P)",
+            [this] { PowerPrintPreviewItemClick(); });
+    QMenu* ecoPreview = AddMenu(preview, "EcoDataPrintPreviewItem", "経済性(&E)");
+    AddItem(ecoPreview, "EcoYearlyPrintPreviewItem", "年間グラフ(&Y)",
+            [this] { EcoYearlyPrintPreviewItemClick(); });
+    AddItem(ecoPreview, "EcoRecoveryPrintPreviewItem", "コスト償還グラフ(&R)",
+            [this] { EcoRecoveryPrintPreviewItemClick(); });
+    AddItem(ecoPreview, "EcoChargePrintPreviewItem", "電気料金グラフ(&C)",
+            [this] { EcoChargePrintPreviewItemClick(); });
+    AddItem(ecoPreview, "EcoQuotationPreviewItem", "見積書(&Q)",
+            [this] { EcoQuotationPreviewItemClick(); });
+    AddItem(preview, "KessenPrintPreviewItem", "結線(&W)",
+            [this] { KessenPrintPreviewItemClick(); });
     file->addSeparator();
     AddItem(file, "ApplicationExitItem", "終了(&X)", [this] { ApplicationExitItemClick(); });
 
@@ -252,7 +272,6 @@ void TMainForm::BuildMenus() {
         ->setCheckable(true);
     QMenu* locus = AddMenu(shadow, "ShadowLocusItem", "影軌跡(&L)");
     AddItem(locus, "ShadowLocusRunItem", "影軌跡計算(&K)");
-    AddItem(locus, "PrintLocusItem", "印刷(&P)");
     AddItem(locus, "HanshaItem", "反射検証");
     AddItem(shadow, "TimeSettingsItem", "基準時間選択(&Z)");
 
@@ -342,6 +361,23 @@ void TMainForm::BuildMenus() {
     help->addSeparator();
     AddItem(help, "VersionInfoItem", "バージョン情報(&A)...", [this] { VersionInfoItemClick(); });
 
+    // The locus view's menu (Zuzi_Kiseki_Menu), shown in place of the main
+    // menu while the view is on.
+    const auto locusItem = [this](const char* name, const char* caption,
+                                  std::function<void()> command) {
+        QAction* action = menuBar()->addAction(QString::fromUtf8(caption));
+        action->setObjectName(Name(name));
+        action->setVisible(false);
+        items_[Name(name)] = action;
+        built_.insert(Name(name));
+        connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+        locusMenuItems_.push_back(action);
+    };
+    locusItem("LocusCloseItem", "閉じる(&Q)", [this] { CloseLocusView(); });
+    locusItem("PrintLocusItem", "印刷(&P)", [this] { PrintLocusItemClick(); });
+    // Its legend item does nothing.
+    locusItem("LocusIndexItem", "凡例表示(", [] {});
+
     BindCadCommands();
     BindCalcItems();
     // A sub-menu is usable when one of its items is.
@@ -386,7 +422,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnFileOpen", "開く", [this] { FileOpenItemClick(); });
     AddButton("TBtnFileClose", "閉じる", [this] { FileCloseItemClick(); });
     AddButton("TBtnFileSave", "保存", [this] { FileSaveItemClick(); });
-    AddButton("TBtnPrint", "印刷");
+    AddButton("TBtnPrint", "印刷", [this] { TBtnPrintClick(); });
     ToolBar->addSeparator()->setObjectName(QStringLiteral("ToolButton1"));
     // The 3D CAD page.
     AddButton("TBtnBig", "拡大");
@@ -717,7 +753,8 @@ void TMainForm::UpdateMenuStates() {
         if (!action) {
             return;
         }
-        if (const std::optional<bool> enabled = MenuEnabledFor(item, state, hasPrinter_)) {
+        // Printing needs no printer: without one the pages go to a PDF file.
+        if (const std::optional<bool> enabled = MenuEnabledFor(item, state, true)) {
             action->setEnabled(*enabled && IsBuilt(name));
         }
         if (const std::optional<bool> visible = MenuVisibleFor(item)) {
@@ -761,7 +798,7 @@ void TMainForm::SetupPageControls(int mode) {
     const bool documentMode = mode >= 0 && mode <= 3;
     EnableButton("TBtnFileClose", documentMode);
     EnableButton("TBtnFileSave", documentMode);
-    EnableButton("TBtnPrint", hasPrinter_ && documentMode);
+    EnableButton("TBtnPrint", documentMode);
     static const char* const kCadButtons[] = {
         "TBtnBig",  "TBtnSmall", "TBtnReLocate", "TBtnArray",   "TBtnHouse",
         "TBtnBuild", "ToolButtonPanelSettingArea", "TBtnTower", "TBtnFree", "TBtnTree",

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -61,6 +63,10 @@ namespace Common::Print {
 class TPage;
 class TPrinter;
 }
+namespace Shadow {
+struct TCalcTime;
+}
+struct TRect;
 
 namespace App {
 
@@ -119,9 +125,74 @@ public:
     // The method's pages as a page list record owning its stream; the caller
     // releases it (ReleaseReportObject).
     ReportObject RenderPages(TPageMethod method, bool landscape);
+    // The content printed through the print driver (its print dialog, then
+    // the printed notice); the content is dropped afterwards.
+    void PrintContent(TPageMethod method);
+    void PrintContentWithData(TPageDataMethod method, int32_t data);
+    // One page per stored locus, each at its day of the list.
+    void PrintLocusPages(const std::vector<Shadow::TCalcTime>& days);
+
+    // The print and preview commands of the File menu. Each sets the print
+    // title first; 3D CAD is refused while objects overlap.
+    void TotalPrintItemClick();
+    void TotalPrintPreviewItemClick();
+    void TotalPrintV2ItemClick();
+    void CADPrintItemClick();
+    void CADPrintPreviewItemClick();
+    void IVKessenPrintItemClick();
+    void IVKessenPrintPreviewItemClick();
+    void PowerPrintItemClick();
+    void PowerPrintPreviewItemClick();
+    void EcoYearlyPrintItemClick();
+    void EcoYearlyPrintPreviewItemClick();
+    void EcoRecoveryPrintItemClick();
+    void EcoRecoveryPrintPreviewItemClick();
+    void EcoChargePrintItemClick();
+    void EcoChargePrintPreviewItemClick();
+    void EcoQuotationPrintItemClick();
+    void EcoQuotationPreviewItemClick();
+    void KessenPrintItemClick();
+    void KessenPrintPreviewItemClick();
+    // The quotation editor on a copy of the costs; the edited costs are
+    // kept only when the editor confirms them.
+    void QuotationTemplateItemClick();
+    // Ends a view rotation, then prints what the active page shows (the
+    // economy page: the graph of its active tab); never previews.
+    void TBtnPrintClick();
+
     // ---- the page-drawing methods (mainformprintpages.cpp) ----
+    // Sizes follow the printable rectangle, laid out as 639 units wide.
     // The 3D CAD print picture over the printable rectangle.
     void DrawCadPage(Common::Print::TPage& page);
+    // The I-V chart over 0.8 of the width (0.75 as high as wide) with its
+    // legend, and the wiring under it on a portrait page, on a new page
+    // otherwise.
+    void DrawIvWiringPage(Common::Print::TPage& page);
+    // The wiring alone over the printable rectangle.
+    void DrawWiringPage(Common::Print::TPage& page);
+    // The wiring of the document's PV arrays into the rectangle in the UI
+    // font, sizes times unit.
+    void DrawWiringDiagram(Common::Print::TPage& page, const TRect& rect, double unit);
+    // The printed power page: the graph with its report table.
+    void DrawPowerPrintPage(Common::Print::TPage& page);
+    // The power page, the 3D CAD page and the I-V and wiring page.
+    void DrawTotalV2Pages(Common::Print::TPage& page);
+    // The first stored locus's page.
+    void DrawLocusPage(Common::Print::TPage& page);
+    // One page per stored locus at the model time and period of its entry in
+    // days; nothing without a list.
+    void DrawLocusPages(Common::Print::TPage& page, const std::vector<Shadow::TCalcTime>* days);
+
+    // ---- the locus view (mainformlocusview.cpp) ----
+    // Page 0 with the loci a silent locus run left, the locus menu in place
+    // of the main menu, the scroll bars hidden, the time bars, tool bar and
+    // pages disabled, and a border that does not resize.
+    void EnterLocusDisplay();
+    // Everything back as before, the loci removed and the auto-save holds
+    // cleared.
+    void CloseLocusView();
+    // The locus menu's print: the first locus's page.
+    void PrintLocusItemClick();
 
     // ---- lookups by design name ----
     QAction* Item(const QString& name) const;
@@ -449,6 +520,16 @@ private:
     TFormCadInspector* inspector_ = nullptr;
     TViewPointForm* viewPointForm_ = nullptr;
     TCad_DraftPictureListForm* draftPictureList_ = nullptr;
+    // The print commands' shared steps (mainformprint.cpp).
+    enum : int { kQuotationPrint = 0, kQuotationPreview = 1, kQuotationEditor = 2 };
+    void PrintIntegratedReport(bool preview);
+    bool CadPrintAllowed();
+    void PrintTemplateOf(int kind, const std::string& title, int mode);
+    void PrintPagesOf(TPageMethod method, const std::string& title, int mode);
+    void RunQuotation(int mode);
+    // The locus menu's items, shown in place of the main menu's in the locus view.
+    QList<QAction*> locusMenuItems_;
+    void ShowLocusMenu(bool shown);
 
     // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
 public:

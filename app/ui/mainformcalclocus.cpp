@@ -8,6 +8,7 @@
 #include "app/calccommands.h"
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
+#include "core/ui/print.h"
 #include "core/ui/qtcanvas.h"
 #include "shading/locusresult.h"
 #include "shading/reflectionrecorder.h"
@@ -24,19 +25,29 @@ namespace App {
 
 namespace {
 
-// What the output window calls back: the record saved through the export
-// dialog. Printing the locus pages is not built, so the window is told that
-// no printer is there.
+// What the output window calls back: the loci printed, one page a day, in the
+// orientation asked for, and the record saved through the export dialog.
 class TZuziAnimationWriter : public Shadow::IZuziAnimationWriter {
 public:
-    explicit TZuziAnimationWriter(TCalcCommands& commands) : commands_(commands) {}
-    void Print(const std::vector<Shadow::TCalcTime>&) override {}
+    TZuziAnimationWriter(TMainForm& form, TCalcCommands& commands)
+        : form_(form), commands_(commands) {}
+    void Print(const std::vector<Shadow::TCalcTime>& days) override {
+        bool landscape = false;
+        const bool asked = form_.AskOrientation ? form_.AskOrientation(landscape)
+                                                : Common::Print::AskPaperOrientation(landscape);
+        if (!asked) {
+            return;
+        }
+        form_.PrintDriver().SetOrientation(landscape);
+        form_.PrintLocusPages(days);
+    }
     void WriteCsv(const std::vector<Shadow::TCalcTime>&,
                   const Shadow::TReflectionRecorder& recorder) override {
         commands_.WriteLocusRecord(recorder);
     }
 
 private:
+    TMainForm& form_;
     TCalcCommands& commands_;
 };
 
@@ -89,9 +100,10 @@ void TMainForm::ShadowLocusItemClick() {
     locus.ShowOutput = [this, &pictures](const std::vector<Shadow::TCalcTime>& days,
                                          const Shadow::TReflectionRecorder& recorder) {
         const Tkage& document = *Document();
-        const Shadow::TLocusResult result{false, document.ReflectionLoci, document.PeriodMode,
+        // Printing needs no printer: without one the pages go to a PDF file.
+        const Shadow::TLocusResult result{true, document.ReflectionLoci, document.PeriodMode,
                                           recorder, days, document.Loci};
-        TZuziAnimationWriter writer(*calc_);
+        TZuziAnimationWriter writer(*this, *calc_);
         TZuziAnimationOutputForm form(this, writer, result, pictures);
         form.exec();
     };

@@ -70,6 +70,14 @@ void TResultPages::DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv
                lower);
 }
 
+void TResultPages::DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,
+                                    const Tkage& document, int upper, int lower) {
+    TColorSetting colors = colors_ ? *colors_ : TColorSetting{};
+    colors.GraphBack = clWhite;
+    colors.Graph = clWhite;
+    DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, false);
+}
+
 int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
     if (PaintSuppressed) {
         return plots_().PowerGraphKind;

@@ -48,6 +48,9 @@ public:
     int DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt);
     void DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv, const Tkage& document,
                      int upper, int lower);
+    // The printed I-V chart: white backgrounds, the legend left to the page.
+    void DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,
+                          const Tkage& document, int upper, int lower);
     bool DrawEconomyGraph(TCanvas& canvas, const TRect& rect, int which,
                           const TEconomyGraphTables& tables);
     // 0 day, 1 month, 2 year: the kind the power page showed last.
