@@ -10,6 +10,10 @@
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
 #include "document/kage.h"
+#include "economics/quotationbridge.h"
+#include "economics/quotationfrontend.h"
+#include "economics/ui/qtquotationbridge.h"
+#include "economics/ui/qtquotationlibrary.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
 #include "yield/settingsdialogs.h"
@@ -118,6 +122,8 @@ protected:
         // The dialogs and data the program installs at its start.
         InstallQtYieldSettingsDialogs();
         InstallQtLocusSurfaces();
+        Quotation::Ui::InstallQtQuotationLibrary();
+        Economy::InitialCost::InstallQtQuotationBridge();
         core.FinishInitialising();
         App::LoadStartupData(core);
         window = std::make_unique<App::TMainForm>(core);
@@ -133,6 +139,8 @@ protected:
         window.reset();
         YieldSettingsDialogs::SetPowerSettingsDialog({});
         YieldSettingsDialogs::SetCalcPeriodDialog({});
+        Quotation::SetFrontEnd({});
+        Economy::InitialCost::SetQuotationBridgeUi({});
     }
 
     std::string House() const { return Work("house.vsm"); }
