@@ -4,6 +4,7 @@
 
 #include "document/kage.h"
 #include "document/capacity.h"
+#include "document/checkareapick.h"
 
 #include "core/message.h"
 #include "localisation/transstring.h"
@@ -198,30 +199,54 @@ int Tkage::EditSection(int index, const Tpv* modules, const TRect& mainWindowBou
                            MakeEditStepName(Cad::Object::GetTypeName(TCadType(CAD_SECTION))));
 }
 
-int Tkage::EditCheckAreas(int index, const TColorSetting* colors) {
+namespace {
+
+// The check-area dialog on gathered areas: Cancel drops them, OK and Add give
+// them back to their hosts as one step, Add then turns the picking on.
+int RunCheckAreaDialog(Tkage& document, TCheckAreas& areas, int index, const TColorSetting* colors) {
     constexpr int kDialogAdd = 82;
+    document.SetCheckAreaIndex(index);
+    TCheckAreaDialogArgs args{document, areas, colors};
+    const int result = document.Dialogs.CheckAreaDialog(args);
+    if (result == kDialogCancel) {
+        return result;
+    }
+    document.BeginGroup();
+    try {
+        document.DistributeCheckAreas(areas);
+    } catch (...) {
+        document.CancelGroup();
+        throw;
+    }
+    document.EndGroup(
+        Tkage::MakeEditStepName(Translation::Texts().Zuzi_Hansha_moni_frm.ReflectionTest));
+    if (result == kDialogAdd) {
+        document.SetCheckAreaPicking(true);
+    }
+    return result;
+}
+
+} // namespace
+
+int Tkage::EditCheckAreas(int index, const TColorSetting* colors) {
     if (!Dialogs.CheckAreaDialog) {
         return Unavailable();
     }
     TCheckAreas areas = GatherCheckAreas();
-    SetCheckAreaIndex(index);
-    TCheckAreaDialogArgs args{*this, areas, colors};
-    const int result = Dialogs.CheckAreaDialog(args);
-    if (result == kDialogCancel) {
-        return result;
+    return RunCheckAreaDialog(*this, areas, index, colors);
+}
+
+int CheckAreaPick::EditCheckAreaOnFace(Tkage& document, const Tbuttai& host, const Tplate& face,
+                                       const TColorSetting* colors) {
+    document.SetCheckAreaPicking(false);
+    TCheckAreas areas = document.GatherCheckAreas();
+    Thansha_moni area;
+    if (!document.Dialogs.CheckAreaDialog || areas.size() >= kMaxPickedCheckAreas ||
+        !MakeAreaOnFace(document, host, face, colors, areas, area)) {
+        return 0;
     }
-    BeginGroup();
-    try {
-        DistributeCheckAreas(areas);
-    } catch (...) {
-        CancelGroup();
-        throw;
-    }
-    EndGroup(MakeEditStepName(Translation::Texts().Zuzi_Hansha_moni_frm.ReflectionTest));
-    if (result == kDialogAdd) {
-        SetCheckAreaPicking(true);
-    }
-    return result;
+    areas.push_back(std::move(area));
+    return RunCheckAreaDialog(document, areas, static_cast<int>(areas.size()) - 1, colors);
 }
 
 int Tkage::EditSite(int index) {

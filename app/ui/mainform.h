@@ -370,6 +370,12 @@ public:
     // The background CAD data dialog on the set at the index (kind 11); the
     // list as it was comes back after Cancel.
     int EditBackground(int index);
+    // Reflection check: the check-area dialog, or the picking of a face when
+    // the document has no area yet.
+    void HanshaItemClick();
+    // While the check-area picking is on: the pointed host face makes a new
+    // area and opens the dialog; false when nothing suitable is pointed.
+    bool PickCheckAreaFace();
     // Background data: the import first when the document has no set.
     void HaikeiItemClick();
     // The CAD-data import on the document; empty while this build has none.

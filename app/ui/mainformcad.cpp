@@ -16,7 +16,10 @@
 #include "cadview/ui/framecadmain.h"
 #include "cadview/viewcommands.h"
 #include "core/message.h"
+#include "localisation/transstring.h"
 #include "document/kage.h"
+#include "document/checkareapick.h"
+#include "cadview/pointedinfo.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
 #include "model/skyline.h"
@@ -100,7 +103,8 @@ void TMainForm::BindCadCommands() {
     BindCommand("InstallationLocationItem", [this] { InstallationLocationItemClick(); }, [this] {
         return Document() && static_cast<bool>(Document()->Dialogs.SiteAndWeatherDialog);
     });
-    BindCommand("HanshaItem", [] {});
+    BindCommand("HanshaItem", [this] { HanshaItemClick(); },
+                [this] { return Document() && static_cast<bool>(Document()->Dialogs.CheckAreaDialog); });
     // The CAD-data load dialog brings background data in from DXF.
     RunCadDataImport = [](QWidget* owner, Tkage& document) {
         TLoadCADDataForm form(owner, &document);
@@ -204,6 +208,9 @@ void TMainForm::BindCadFrame() {
     };
     frame->OnPointInput = [this](const TPoint3& point) {
         Tkage* document = Document();
+        if (document && document->IsCheckAreaPicking() && PickCheckAreaFace()) {
+            return true;
+        }
         return document && document->IsEntityInputActive() && document->AddEntityInputPoint(point);
     };
     BindAnnotationActions();
@@ -622,6 +629,41 @@ void TMainForm::TimeOfDateItemClick() {
         }
     }
     RepaintActivePage();
+}
+
+bool TMainForm::PickCheckAreaFace() {
+    Tkage* document = Document();
+    const TPointedInfo& pointed = cadFrame_->MainControl().GetPointed();
+    if (!document || !pointed.Object || !pointed.Plate ||
+        !CheckAreaPick::IsCheckAreaHost(pointed.Object->GetCadType())) {
+        return false;
+    }
+    CheckAreaPick::EditCheckAreaOnFace(*document, *pointed.Object, *pointed.Plate,
+                                       &core_.ColorSetting);
+    UpdateMenuStates();
+    Frame3dCad->update();
+    return true;
+}
+
+void TMainForm::HanshaItemClick() {
+    Tkage* document = Document();
+    if (!document) {
+        return;
+    }
+    if (document->GatherCheckAreas().empty()) {
+        const TCadManager& model = document->GetCadManager();
+        if (model.Buildings.empty() && model.Houses.empty() && model.Towers.empty() &&
+            model.Polyhedra.empty()) {
+            Message::TInfoDialog().Show(Translation::Texts().Message.NeedItem);
+            return;
+        }
+        // The next face picked in the CAD view makes the first area.
+        document->SetCheckAreaPicking(true);
+        return;
+    }
+    document->SetCheckAreaPicking(false);
+    EditObjectOfKind(CAD_HANSHA_MONI, 0);
+    Frame3dCad->update();
 }
 
 } // namespace App

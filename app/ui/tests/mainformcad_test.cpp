@@ -20,6 +20,11 @@
 #include "objectdialogs/ui/zuzihaikeifrm.h"
 #include "cadimport/cad3dface.h"
 #include "model/haikei.h"
+#include "model/build.h"
+#include "objectdialogs/ui/zuzihanshamonifrm.h"
+#include "cadview/cadmaincontrol.h"
+#include <QComboBox>
+#include "localisation/transstring.h"
 #include "shading/ui/formfarshading.h"
 
 #include <QAction>
@@ -297,6 +302,46 @@ TEST_F(MainFormCad, BackgroundDataOpensOnItsSetAndCancelPutsTheListBack) {
     EXPECT_EQ(shownIndex, 0);
     ASSERT_EQ(Document().GetHaikeiList().size(), 1u);
     EXPECT_EQ(Document().GetHaikeiList()[0].Name, before[1].Name);
+}
+
+TEST_F(MainFormCad, TheReflectionCheckNeedsAHostThenPicksAFace) {
+    OpenNew();
+    window->HanshaItemClick();  // nothing can carry an area
+    EXPECT_TRUE(Showed(Translation::Texts().Message.NeedItem));
+    EXPECT_FALSE(Document().IsCheckAreaPicking());
+    Tbuild building;
+    building.SetDefaultShape();
+    Document().AddObject(&building);
+    window->HanshaItemClick();  // no area yet: the next face picked makes one
+    EXPECT_TRUE(Document().IsCheckAreaPicking());
+    // Nothing pointed: the click is left to the view.
+    EXPECT_FALSE(window->PickCheckAreaFace());
+    EXPECT_TRUE(Document().IsCheckAreaPicking());
+
+    // The building's roof pointed: a new area covering that face opens in the dialog.
+    window->Vsmr_Page->setCurrentIndex(0);
+    QApplication::processEvents();
+    TCadMainControl& control = window->CadFrame()->MainControl();
+    control.PrepareView();
+    const Tbuttai* host = Document().GetCadManager().Buildings[0];
+    const TPoint3 centre = host->GetCenter();
+    const TPoint2 at = control.GetDrawer().WorldToScreen(TPoint3(centre.x, centre.y, centre.z));
+    control.UpdatePointed(0, static_cast<int>(at.x), static_cast<int>(at.y));
+    ASSERT_NE(control.GetPointed().Object, nullptr);
+    std::string shownName;
+    {
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Hansha_moni_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            shownName = form->H_moni_cmb->currentText().toStdString();
+            form->OKBtn->click();
+        }});
+        EXPECT_TRUE(window->PickCheckAreaFace());
+        EXPECT_TRUE(chain.Done());
+    }
+    EXPECT_EQ(shownName, host->Name + "_01");
+    EXPECT_FALSE(Document().IsCheckAreaPicking());
+    ASSERT_EQ(Document().GetCadManager().Buildings[0]->Monitors.size(), 1u);
 }
 
 TEST_F(MainFormCad, TheTreeCommandOpensTheTreeDialog) {
