@@ -239,6 +239,12 @@ public:
     // is clear. False when the run failed or was cancelled (its message was
     // shown).
     bool RunPowerCalculation();
+    // The guarded run's part after its checks and its period dialog: the
+    // output control applied, auto-save held and the window disabled, the
+    // power page (from the I-V and economy pages), the live graph preset, the
+    // run, then the economy, the graph and the period choice. Also the
+    // demonstration's day. False when the run failed or was cancelled.
+    bool RunAndShowPowerCalculation();
     // The module model fits with the light-irradiation factor of every month
     // of the period; false after the fit's message.
     bool CheckModuleFitForPeriod();

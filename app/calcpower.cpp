@@ -325,7 +325,11 @@ bool TCalcCommands::PowerCalc() {
     if (!CheckModuleFitForPeriod() || CheckTrackingCollisions() || CheckTreeCollisions()) {
         return false;
     }
+    return RunAndShowPowerCalculation();
+}
 
+bool TCalcCommands::RunAndShowPowerCalculation() {
+    Twatt& watt = core_.GetWatt();
     powerCalcRunning_ = true;
     bool ran = false;
     {

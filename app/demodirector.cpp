@@ -7,6 +7,7 @@
 #include "core/rect.h"
 #include "core/sections.h"
 #include "core/ttime.h"
+#include "localisation/transstring.h"
 #include "platform/codec.h"
 
 #include <algorithm>
@@ -30,42 +31,45 @@ constexpr int16_t kLargestTag = 4096;
 
 constexpr TColor kCaptionColor = ColorRGB(255, 90, 0);
 
+using TDemoTexts = Dovuvaz_VesmiraIni::_DemoSettings_frm;
+
 struct TCommandEntry {
     int32_t code;
     const char* name;
-    const char* description;
+    // The line of the reference box in the string table.
+    std::string TDemoTexts::*description;
 };
 
 // In code order: the editor's command combo box lists them so.
-constexpr TCommandEntry kCommands[] = {
-    {kDemoOpenCAD, "OpenCAD", "CADページを表示"},
-    {kDemoOpenIV, "OpenIV", "I-Vグラフのページを表示"},
-    {kDemoOpenInvGrp, "OpenInvGrp", "発電グラフのページを表示"},
-    {kDemoOpenCostYearlyGrp, "OpenCostYearlyGrp", "年間グラフのページを表示"},
-    {kDemoOpenRecovGrp, "OpenRecovGrp", "コスト償還グラフのページを表示"},
-    {kDemoOpenChargeGrp, "OpenChargeGrp", "電気料金グラフのページを表示"},
-    {kDemoDrawLocus, "DrawLocus", "影軌跡を実行"},
-    {kDemoDrawIV, "DrawIV", "I-Vカーブの計算"},
-    {kDemoDrawPowerSpr, "DrawPowerSpr", "春分の発電カーブを計算"},
-    {kDemoDrawPowerAut, "DrawPowerAut", "秋分の発電カーブを計算"},
-    {kDemoDrawPowerSum, "DrawPowerSum", "夏至の発電カーブを計算"},
-    {kDemoDrawPowerWin, "DrawPowerWin", "冬至の発電カーブを計算"},
-    {kDemoDrawCosts, "DrawCosts", "３つの経済性グラフを同時計算"},
-    {kDemoOpenLocationDlg, "OpenLocationDlg", "設置場所ダイアログを表示"},
-    {kDemoOpenSiteDlg, "OpenSiteDlg", "敷地ダイアログを表示"},
-    {kDemoOpenPVDlg, "OpenPVDlg", "太陽電池ダイアログを表示"},
-    {kDemoOpenHouseDlg, "OpenHouseDlg", "家屋ダイアログを表示"},
-    {kDemoOpenBuilDlg, "OpenBuilDlg", "ビルダイアログを表示"},
-    {kDemoOpenTowerDlg, "OpenTowerDlg", "角錐･角柱ダイアログを表示"},
-    {kDemoOpenFreeDlg, "OpenFreeDlg", "任意形状ダイアログを表示"},
-    {kDemoOpenCostDlg, "OpenCostDlg", "コスト設定ダイアログを表示"},
-    {kDemoCloseVSMFile, "CloseVSMFile", "開いているファイルを閉じる"},
-    {kDemoMdlColNormal, "MdlColNormal", "モジュール色を標準に"},
-    {kDemoMdlColString, "MdlColString", "モジュール色をストリング別に"},
-    {kDemoMdlColInverter, "MdlColInverter", "モジュール色をインバータ別に"},
-    {kDemoDrawNewZuziLocus, "DrawNewZuziLocus", "影軌跡を新規に実行"},
-    {kDemoDrawNewHanshaLocus, "DrawNewHanshaLocus", "反射光軌跡を新規に実行"},
-    {kDemoReadXqbat, "ReadXqbat", ""},
+const TCommandEntry kCommands[] = {
+    {kDemoOpenCAD, "OpenCAD", &TDemoTexts::RefOpenCAD},
+    {kDemoOpenIV, "OpenIV", &TDemoTexts::RefOpenIV},
+    {kDemoOpenInvGrp, "OpenInvGrp", &TDemoTexts::RefOpenInvGrp},
+    {kDemoOpenCostYearlyGrp, "OpenCostYearlyGrp", &TDemoTexts::RefOpenCostYearlyGrp},
+    {kDemoOpenRecovGrp, "OpenRecovGrp", &TDemoTexts::RefOpenRecovGrp},
+    {kDemoOpenChargeGrp, "OpenChargeGrp", &TDemoTexts::RefOpenChargeGrp},
+    {kDemoDrawLocus, "DrawLocus", &TDemoTexts::RefDrawLocus},
+    {kDemoDrawIV, "DrawIV", &TDemoTexts::RefDrawIV},
+    {kDemoDrawPowerSpr, "DrawPowerSpr", &TDemoTexts::RefDrawPowerSpr},
+    {kDemoDrawPowerAut, "DrawPowerAut", &TDemoTexts::RefDrawPowerAut},
+    {kDemoDrawPowerSum, "DrawPowerSum", &TDemoTexts::RefDrawPowerSum},
+    {kDemoDrawPowerWin, "DrawPowerWin", &TDemoTexts::RefDrawPowerWin},
+    {kDemoDrawCosts, "DrawCosts", &TDemoTexts::RefDrawCosts},
+    {kDemoOpenLocationDlg, "OpenLocationDlg", &TDemoTexts::RefOpenLocationDlg},
+    {kDemoOpenSiteDlg, "OpenSiteDlg", &TDemoTexts::RefOpenSiteDlg},
+    {kDemoOpenPVDlg, "OpenPVDlg", &TDemoTexts::RefOpenPVDlg},
+    {kDemoOpenHouseDlg, "OpenHouseDlg", &TDemoTexts::RefOpenHouseDlg},
+    {kDemoOpenBuilDlg, "OpenBuilDlg", &TDemoTexts::RefOpenBuilDlg},
+    {kDemoOpenTowerDlg, "OpenTowerDlg", &TDemoTexts::RefOpenTowerDlg},
+    {kDemoOpenFreeDlg, "OpenFreeDlg", &TDemoTexts::RefOpenFreeDlg},
+    {kDemoOpenCostDlg, "OpenCostDlg", &TDemoTexts::RefOpenCostDlg},
+    {kDemoCloseVSMFile, "CloseVSMFile", &TDemoTexts::RefCloseVSMFile},
+    {kDemoMdlColNormal, "MdlColNormal", &TDemoTexts::RefMdlColNormal},
+    {kDemoMdlColString, "MdlColString", &TDemoTexts::RefMdlColString},
+    {kDemoMdlColInverter, "MdlColInverter", &TDemoTexts::RefMdlColInverter},
+    {kDemoDrawNewZuziLocus, "DrawNewZuziLocus", &TDemoTexts::RefDrawNewZuziLocus},
+    {kDemoDrawNewHanshaLocus, "DrawNewHanshaLocus", &TDemoTexts::RefDrawNewHanshaLocus},
+    {kDemoReadXqbat, "ReadXqbat", nullptr},
 };
 
 const TCommandEntry* FindCommand(int32_t code) {
@@ -129,7 +133,10 @@ int32_t DemoCommandCode(const std::string& name) {
 
 std::string DemoCommandDescription(int32_t code) {
     const TCommandEntry* entry = FindCommand(code);
-    return entry ? entry->description : std::string();
+    if (!entry || !entry->description) {
+        return {};
+    }
+    return Translation::TransString().GetVesmiraIni()->DemoSettings_frm.*(entry->description);
 }
 
 const std::vector<int32_t>& DemoReferenceOrder() {

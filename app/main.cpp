@@ -95,11 +95,15 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> arguments{argv[0]};
     bool documentNamed = false;
+    bool showDemoItems = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--bat" && i + 1 < argc) {
             arguments.push_back(argument);
             arguments.push_back(FromStartFolder(argv[++i]));
+        } else if (argument == "--demo-menu") {
+            // Developers: the demonstration's menu items, hidden otherwise.
+            showDemoItems = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
             return 0;
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
     Economy::InitialCost::InstallQtQuotationBridge();
 
     App::InitProgramValues();
+    App::ProgramValues().DemoItemsShown = showDemoItems;
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
     App::TAutoSaveTimer autoSaveTimer(core.GetAutoSave());
     App::TMainForm window(core);

@@ -18,6 +18,9 @@ struct TProgramValues {
     std::string VersionText;
     std::array<int32_t, 4> VersionNumbers{};
     std::string ProductCaption;
+    // The command line's developer option --demo-menu: the demonstration's
+    // menu items, hidden otherwise, are shown.
+    bool DemoItemsShown = false;
 };
 
 TProgramValues& ProgramValues();

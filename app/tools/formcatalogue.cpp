@@ -9,6 +9,7 @@
 #include "sitetools/ui/formsectionsetting.h"
 #include "sitetools/ui/formsitesetting.h"
 #include "app/ui/autosavesettingfrm.h"
+#include "app/ui/demosettingsfrm.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/formcadcolors.h"
 #include "cadview/ui/formcadinspector.h"
@@ -214,6 +215,7 @@ struct TScratch {
     std::unique_ptr<Shadow::TReflectionRecorder> recorder;
     Cad::SettingView::TGroundKindList groundAreas;
     Cad::SettingView::TEditableEvents<QWidget> groundEvents{nullptr};
+    App::TDemoDirector demo;
     TScratch() { wiring.SetSize(1, 10, 1); }
 };
 
@@ -312,6 +314,8 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         {"TAutoSaveSetting_frm",
          [](C& c, W* w) { return Own(new TAutoSaveSetting_frm(w, c.GetAutoSave())); }},
         {"TFormSettingLang", [](C&, W* w) { return Own(new TFormSettingLang(w)); }},
+        {"TDemoSettings_frm",
+         [](C&, W* w) { return Own(new TDemoSettings_frm(w, Scratch().demo)); }},
         // Shared frames and forms.
         {"TCalAbort_frm", [](C&, W* w) { return Own(new TCalAbort_frm(w)); }},
         {"TdkFrameMousing", [](C&, W* w) { return Own(new TdkFrameMousing(w)); }},

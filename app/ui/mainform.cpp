@@ -5,6 +5,7 @@
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
 #include "app/ui/documentdialogs.h"
+#include "app/demodirector.h"
 #include "app/ui/resultpages.h"
 #include "cadview/caddrawer.h"
 #include "cadview/ui/cadoptionaccess.h"
@@ -87,6 +88,7 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
     BindCadFrame();
     BuildStatusBar();
     BuildCalcControls();
+    BuildDemo();
     ApplyLocaleItems();
 
     ApplyUiFont(this);
@@ -141,6 +143,9 @@ TMainForm::~TMainForm() {
     core_.OnDocumentReplaced = nullptr;
     core_.RebuildOldEconomyGraphs = nullptr;
     core_.RecalculateEconomyGraphs = nullptr;
+    core_.IsDemoTimerRunning = nullptr;
+    Progress::StopDemoLink().StopDemo = nullptr;
+    cadFrame_->DemoCaption = nullptr;
 }
 
 // ---- construction ----
@@ -351,8 +356,8 @@ void TMainForm::BuildMenus() {
     AddItem(other, "ItemLangSetting", "言語設定", [this] { ItemLangSettingClick(); });
     AddItem(other, "ItemOmbrix", "気象データインポート", [this] { ItemOmbrixClick(); });
     other->addSeparator();
-    AddItem(other, "StartDemoItem", "デモ開始(&D)");
-    AddItem(other, "ModifyDemoItem", "デモ編集(&M)");
+    AddItem(other, "StartDemoItem", "デモ開始(&D)", [this] { StartDemoItemClick(); });
+    AddItem(other, "ModifyDemoItem", "デモ編集(&M)", [this] { ModifyDemoItemClick(); });
 
     QMenu* help = AddMenu(nullptr, "Help_menu", "ヘルプ(&H)");
     AddItem(help, "HelpIndexItem", "ヘルプ(&I)", [this] { HelpIndexItemClick(); });
@@ -762,6 +767,13 @@ void TMainForm::UpdateMenuStates() {
         }
     });
     EnableButton("TBtnHaikei", state == TMenuDocumentState::Document);
+    // The developer option of the command line shows the demonstration's items.
+    if (ProgramValues().DemoItemsShown) {
+        for (const char* name : {"StartDemoItem", "ModifyDemoItem"}) {
+            Item(QString::fromLatin1(name))->setVisible(true);
+            Item(QString::fromLatin1(name))->setEnabled(true);
+        }
+    }
 }
 
 void TMainForm::UpdateUndoButtons() {
@@ -905,9 +917,14 @@ void TMainForm::FitViewShowingNoObject() {
 }
 
 void TMainForm::ShowCover() {
-    Vsmr_Page->hide();
-    cover_illustration->show();
-    setWindowTitle(QString::fromStdString(ProgramValues().ProductCaption));
+    const std::string& caption = ProgramValues().ProductCaption;
+    setWindowTitle(QString::fromStdString(DemoPlaying ? caption + " - Demo" : caption));
+    // Between two steps of a demonstration the closed sample's picture stays
+    // on the 3D view instead of the start screen.
+    if (!IsDemoPlayingSteps()) {
+        Vsmr_Page->hide();
+        cover_illustration->show();
+    }
     SetupPageControls(-1);
     UpdateMenuStates();
     UpdateUndoButtons();

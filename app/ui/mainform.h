@@ -13,6 +13,7 @@
 #include "app/ui/menustate.h"
 #include "core/reportobject.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -72,6 +73,7 @@ namespace App {
 
 class TApplicationCore;
 class TCalcCommands;
+class TDemoDirector;
 class TPeriodChoice;
 class TResultPages;
 
@@ -621,6 +623,50 @@ private:
     void BuildPeriodChoicePanel();
     void MirrorPeriodChoice();
     void RunPeriodChoice(void (TPeriodChoice::*handler)(int), int index);
+
+    // ---- the demonstration (mainformdemo.cpp) ----
+public:
+    TDemoDirector& DemoDirector() { return *demo_; }
+    // "デモ開始": plays the script file (a second start while one plays stops it).
+    void StartDemoItemClick();
+    // "Stop Demo": the running calculation aborted, the normal menus back; the
+    // demonstration ends at the next check of the mode that plays it.
+    void StopDemoItemClick();
+    // "デモ編集": the script editor on the window's script.
+    void ModifyDemoItemClick();
+    void DemoDispatcherTimer();
+    void RunDemoLoop();
+    // The director's current step.
+    void ExecuteDemoStep();
+    // No document, the window back to its normal state at 648 x 569.
+    void EndDemo();
+    // A demonstration is taking steps (its timer runs or its loop plays).
+    bool IsDemoPlayingSteps() const;
+    // The loci of the last locus step are on the 3D view.
+    bool IsDemoLocusShown() const { return demoLocusShown_; }
+    // The document's one-day loci written as the .trc beside the document
+    // path, through a temporary file of the temporary folder; false when
+    // there were none or they could not be written.
+    static bool WriteLocusTrace(const std::string& documentPath, const Tkage& document);
+    // The pause of a step in the continuous mode; the events are processed
+    // meanwhile and a stop ends it early (tests record it).
+    std::function<void(int milliseconds)> DemoPause;
+    QTimer* DemoDispatcher = nullptr;
+    QAction* StopDemoItem = nullptr;
+
+private:
+    void BuildDemo();
+    // The wait of a step, in the continuous mode only.
+    void DemoWait(int milliseconds);
+    void DemoLocusStep(int command);
+    void DemoYieldStep(int month, int day);
+
+    std::unique_ptr<TDemoDirector> demo_;
+    // The frame's picture from before a step closed its document.
+    QImage demoCover_;
+    bool demoLocusShown_ = false;
+    // Missing files of the script, each reported once.
+    std::set<std::string> demoMissingReported_;
 
     std::unique_ptr<TCalcCommands> calc_;
     std::unique_ptr<TPeriodChoice> periodChoice_;

@@ -547,7 +547,9 @@ void TFrameCadMain::PaintScene(TCanvas* canvas, const TRect& rect) {
     DrawRotationMarks(*canvas);
     const int mode = main_->GetCaptionMode();
     if (mode == 0 || mode == 2) {
-        drawer.DrawPlaceCaption(model->GetSetubi(), nullptr, main_->DrawFlags);
+        TDrawFlags flags = main_->DrawFlags;
+        flags.demonstration = DemoPlaying;
+        drawer.DrawPlaceCaption(model->GetSetubi(), DemoCaption, flags);
     }
     if (mode == 0 || mode == 3) {
         drawer.DrawTimeCaption(model->GetTime());

@@ -19,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class TDemoCaption;
 class TSubClass;
 class TdkCustomTransparentForm;
 class Tkage;
@@ -76,6 +77,9 @@ public:
     void RightClick(int x, int y);
     // A left double click at the client point; the owner binds it.
     std::function<void(int x, int y)> OnDblClick;
+    // The player whose captions the place caption shows while a
+    // demonstration plays (not owned).
+    const TDemoCaption* DemoCaption = nullptr;
     // Drawn over the model, before the marks: the annotation entities.
     std::function<void(TCanvas&)> OnPaintAnnotations;
     // A left click at the pointed model point: true when the owner took it

@@ -1,0 +1,455 @@
+#include "app/demodirector.h"
+#include "app/demoscriptrows.h"
+#include "app/programvalues.h"
+#include "app/startupdata.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/demosettingsfrm.h"
+#include "app/ui/mainform.h"
+#include "app/ui/resultpages.h"
+#include "cadview/ui/framecadmain.h"
+#include "cadview/ui/framecadview.h"
+#include "cadview/ui/locussurface.h"
+#include "core/programstate.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tests/uigrab.h"
+#include "document/kage.h"
+#include "model/panel.h"
+#include "yield/watt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app_ui_demowindow_test_file {
+
+namespace {
+
+using namespace AppTest;
+using App::TDemoAction;
+using App::TDemoDirector;
+
+TDemoAction Step(int32_t command, int32_t wait, const std::string& file,
+                 const std::string& first = "", const std::string& second = "") {
+    TDemoAction action;
+    action.SetCommand(command);
+    action.SetWait(wait);
+    action.SetFile(file);
+    action.SetCaption(0, first);
+    action.SetCaption(1, second);
+    return action;
+}
+
+class DemoWindow : public TAppFixture {
+protected:
+    DemoWindow() : core(App::TApplicationCore::TOptions{{"vesmira"}, false}) {
+        // A program folder with the bundled databases and weather, current
+        // as the program makes it.
+        for (const char* data : {"Env_data", "TMY3", "MODULE.MDL", "inverters.inv"}) {
+            fs::create_symlink(std::string(VSM_DATA_DIR) + "/" + data, ProgramFile(data));
+        }
+        fs::create_directories(ProgramFile("demo"));
+        fs::copy_file(std::string(VSM_DATA_DIR) + "/samples/house.vsm", House());
+        start_ = fs::current_path();
+        fs::current_path(ProgramFile(""));
+        InstallQtLocusSurfaces();
+        core.FinishInitialising();
+        App::LoadStartupData(core);
+        window = std::make_unique<App::TMainForm>(core);
+        window->DemoPause = [this](int milliseconds) {
+            pauses.push_back(milliseconds);
+            if (OnPause) {
+                OnPause();
+            }
+        };
+        window->show();
+        QApplication::processEvents();
+    }
+    ~DemoWindow() override {
+        window.reset();
+        fs::current_path(start_);
+        App::ProgramValues().DemoItemsShown = false;
+    }
+    std::string House() const { return ProgramFile("demo/house.vsm"); }
+    std::string Script() const { return ProgramFile("demo/demo.set"); }
+    TDemoDirector& Director() { return window->DemoDirector(); }
+    // The step played as the director's current one.
+    void Play(const TDemoAction& step) {
+        Director().Current = step;
+        window->ExecuteDemoStep();
+        Director().Busy = false;
+    }
+
+    App::TApplicationCore core;
+    std::unique_ptr<App::TMainForm> window;
+    std::vector<int> pauses;
+    std::function<void()> OnPause;
+
+private:
+    fs::path start_;
+};
+
+TEST_F(DemoWindow, AStepOnTheOpenDocumentOpensAndClosesNothing) {
+    DemoPlaying = true;
+    Play(Step(App::kDemoOpenCAD, 2, House(), "first line", "second line"));
+    ASSERT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(core.GetDocumentPath(), House());
+    EXPECT_EQ(core.GetDocument()->GetSetubi().spareText1, "first line");
+    EXPECT_EQ(core.GetDocument()->GetSetubi().spareText2, "second line");
+    EXPECT_EQ(pauses, std::vector<int>{2000});
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              App::ProgramValues().ProductCaption + " - Demo");
+    const Tkage* opened = core.GetDocument();
+    Play(Step(App::kDemoOpenIV, 2, House()));
+    Play(Step(App::kDemoCloseVSMFile, 0, House()));
+    EXPECT_EQ(core.GetDocument(), opened);
+    EXPECT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(window->ActivePage(), App::TMainForm::kIvPage);
+    EXPECT_EQ(pauses, (std::vector<int>{2000, 5000}));
+
+    // A CloseVSMFile step naming another file closes the document.
+    Play(Step(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("other.vsm")));
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DemoWindow, EconomyStepsShowTheirOwnTabsAndDialogStepsDoNotWait) {
+    DemoPlaying = true;
+    const std::pair<int, QWidget*> steps[] = {{App::kDemoOpenCostYearlyGrp, window->Sht_YearlyGraph},
+                                              {App::kDemoOpenRecovGrp, window->Sht_RecovGraph},
+                                              {App::kDemoOpenChargeGrp, window->Sht_ChargeGraph}};
+    for (const auto& [command, tab] : steps) {
+        Play(Step(command, 0, House()));
+        EXPECT_EQ(window->ActivePage(), App::TMainForm::kEconomyPage);
+        EXPECT_EQ(window->EconomicsChart_PC->currentWidget(), tab) << command;
+    }
+    EXPECT_EQ(pauses, (std::vector<int>{3000, 3000, 3000}));
+    pauses.clear();
+    Play(Step(App::kDemoMdlColInverter, 4, House()));
+    EXPECT_EQ(core.GetDocument()->GetModuleColorMode(), 2);
+    Play(Step(App::kDemoMdlColNormal, 4, House()));
+    EXPECT_EQ(core.GetDocument()->GetModuleColorMode(), 0);
+    EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(DemoWindow, AReflectedLightStepWithoutFlaggedArraysNeitherRunsNorWaits) {
+    DemoPlaying = true;
+    Play(Step(App::kDemoOpenCAD, 0, House()));
+    pauses.clear();
+    Tkage& document = *core.GetDocument();
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        ASSERT_FALSE(document.GetPanel(i)->ReflectedLightVisible);
+    }
+    Play(Step(App::kDemoDrawNewHanshaLocus, 5, House()));
+    EXPECT_TRUE(document.Loci.empty());
+    EXPECT_FALSE(document.ReflectionLoci);
+    EXPECT_FALSE(window->IsDemoLocusShown());
+    EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
+    DemoPlaying = true;
+    Play(Step(App::kDemoDrawLocus, 0, House()));
+    ASSERT_FALSE(core.GetDocument()->Loci.empty());
+    EXPECT_TRUE(window->IsDemoLocusShown());
+    EXPECT_EQ(pauses, std::vector<int>{3000});
+    const std::string trace = ProgramFile("demo/house.trc");
+    ASSERT_TRUE(Exists(trace));
+    // The next step leaves the locus display.
+    Play(Step(App::kDemoOpenCAD, 0, House()));
+    EXPECT_FALSE(window->IsDemoLocusShown());
+
+    // Opened again, the sample brings its loci: nothing is simulated.
+    Play(Step(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("none.vsm")));
+    Play(Step(App::kDemoOpenCAD, 0, House()));
+    ASSERT_FALSE(core.GetDocument()->Loci.empty());
+    const std::string before = Bytes(trace);
+    fs::remove(trace);
+    Play(Step(App::kDemoDrawLocus, 0, House()));
+    EXPECT_TRUE(window->IsDemoLocusShown());
+    EXPECT_FALSE(Exists(trace)) << "simulated again";
+    EXPECT_FALSE(before.empty());
+}
+
+TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
+    DemoPlaying = true;
+    Play(Step(App::kDemoDrawPowerSum, 1, House()));
+    const Twatt& watt = core.GetWatt();
+    EXPECT_EQ(watt.calcMode, 0);
+    EXPECT_EQ(watt.calcMonth, 6);
+    EXPECT_EQ(watt.calcDay, 21);
+    EXPECT_FALSE(watt.results.empty());
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+
+    const std::string missing = App::DemoFolderFile("sample01.vsm");
+    Play(Step(App::kDemoOpenCAD, 0, missing));
+    Play(Step(App::kDemoDrawPowerWin, 0, missing));
+    EXPECT_FALSE(core.IsDocumentOpen());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(missing), std::string::npos);
+}
+
+TEST_F(DemoWindow, TheTimerModePlaysOneStepATickAndEndsWithNoDocument) {
+    TDemoDirector script;
+    script.TimerMode = true;
+    script.Actions = {Step(App::kDemoOpenCAD, 0, House(), "", "caption"),
+                      Step(App::kDemoOpenIV, 0, House())};
+    script.Save(Script());
+    window->StartDemoItemClick();
+    EXPECT_TRUE(DemoPlaying);
+    EXPECT_TRUE(window->DemoDispatcher->isActive());
+    EXPECT_EQ(window->DemoDispatcher->interval(), 500);
+    EXPECT_TRUE(window->StopDemoItem->isVisible());
+    EXPECT_FALSE(window->ToolBar->isEnabled());
+    for (QAction* action : window->menuBar()->actions()) {
+        EXPECT_EQ(action->isVisible(), action == window->StopDemoItem)
+            << action->text().toStdString();
+    }
+    window->DemoDispatcherTimer();
+    EXPECT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(Director().Position, 1);
+    window->DemoDispatcherTimer();
+    EXPECT_EQ(window->ActivePage(), App::TMainForm::kIvPage);
+    EXPECT_TRUE(pauses.empty()); // waits are the timer's
+
+    // Starting again stops it; the next tick ends it.
+    window->StartDemoItemClick();
+    EXPECT_FALSE(DemoPlaying);
+    EXPECT_TRUE(ProgramState().Abort);
+    EXPECT_TRUE(window->ToolBar->isEnabled());
+    window->DemoDispatcherTimer();
+    EXPECT_FALSE(window->DemoDispatcher->isActive());
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_FALSE(ProgramState().Abort);
+    EXPECT_EQ(window->size(), QSize(648, 569));
+    EXPECT_FALSE(window->StopDemoItem->isVisible());
+    EXPECT_TRUE(window->Item(QStringLiteral("File"))->isVisible());
+}
+
+TEST_F(DemoWindow, TheContinuousModeHearsTheStopBetweenSteps) {
+    TDemoDirector script;
+    script.Actions = {Step(App::kDemoOpenCAD, 1, House()), Step(App::kDemoOpenInvGrp, 0, House())};
+    script.Save(Script());
+    OnPause = [this] {
+        if (pauses.size() == 3) {
+            window->StopDemoItemClick();
+        }
+    };
+    window->StartDemoItemClick(); // returns once stopped
+    EXPECT_EQ(pauses, (std::vector<int>{1000, 3000, 1000}));
+    EXPECT_FALSE(DemoPlaying);
+    EXPECT_TRUE(Director().Stopped);
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_EQ(window->size(), QSize(648, 569));
+
+    // Without a script the loop waits for the stop instead of spinning.
+    fs::remove(Script());
+    Director().Actions.clear();
+    pauses.clear();
+    OnPause = [this] { window->StopDemoItemClick(); };
+    window->StartDemoItemClick();
+    EXPECT_EQ(pauses, std::vector<int>{500});
+}
+
+TEST_F(DemoWindow, TheDeveloperOptionShowsTheDemonstrationItems) {
+    EXPECT_FALSE(window->Item(QStringLiteral("StartDemoItem"))->isVisible());
+    App::ProgramValues().DemoItemsShown = true;
+    window->UpdateMenuStates();
+    for (const char* name : {"StartDemoItem", "ModifyDemoItem"}) {
+        QAction* item = window->Item(QString::fromLatin1(name));
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << name;
+        EXPECT_TRUE(window->IsBuilt(QString::fromLatin1(name))) << name;
+    }
+}
+
+// ---- the script editor ----
+
+class DemoEditor : public DemoWindow {
+protected:
+    std::unique_ptr<App::TDemoSettings_frm> Open() {
+        auto form = std::make_unique<App::TDemoSettings_frm>(window.get(), Director());
+        form->FormShow();
+        return form;
+    }
+    static void Fill(App::TDemoSettings_frm& form, int row, const App::TDemoRow& texts) {
+        form.SetRow(row, texts);
+    }
+};
+
+TEST_F(DemoEditor, ApplySavesTheRowsWithACommandAndAFile) {
+    auto form = Open();
+    EXPECT_EQ(form->DemoActsGrid->Cells(1, 0), "操作");
+    EXPECT_EQ(form->DemoActsGrid->Cells(0, 100), "100");
+    ASSERT_EQ(form->ChSelect_CB->count(), 28);
+    EXPECT_EQ(form->ChSelect_CB->itemText(0), "OpenCAD");
+    EXPECT_EQ(form->ChSelect_CB->itemText(27), "ReadXqbat");
+    Fill(*form, 1, {"OpenCAD", "2", "house.vsm", "one", "two"});
+    Fill(*form, 2, {"OpenIV", "3", "", "no file", ""});
+    Fill(*form, 3, {"DrawPowerSum", "", "sub\\x.vsm", "", ""});
+    Fill(*form, 4, {"", "1", "house.vsm", "", ""});
+    Fill(*form, 5, {"NoSuchCommand", "abc", "house.vsm", std::string(120, 'c'), ""});
+    form->BtnApply->click();
+
+    TDemoDirector saved;
+    saved.Load(Script());
+    ASSERT_EQ(saved.Actions.size(), 3u);
+    EXPECT_EQ(saved.Actions[0].GetCommand(), App::kDemoOpenCAD);
+    EXPECT_EQ(saved.Actions[0].GetWait(), 2);
+    EXPECT_EQ(saved.Actions[0].GetFile(), House());
+    EXPECT_EQ(saved.Actions[1].GetWait(), 0); // an empty wait
+    EXPECT_EQ(saved.Actions[1].GetFile(), App::DemoFolderFile("x.vsm"));
+    EXPECT_EQ(saved.Actions[2].GetCommand(), App::kDemoNoCommand);
+    EXPECT_EQ(saved.Actions[2].GetWait(), 0); // no number
+    // The window's script is the applied one, in memory with its sub-folder.
+    ASSERT_EQ(Director().Actions.size(), 3u);
+    EXPECT_EQ(Director().Actions[1].GetFile(), App::DemoFolderFile("sub\\x.vsm"));
+
+    // Opened again: the saved script, an unknown command as an empty cell.
+    auto again = Open();
+    EXPECT_EQ(again->Row(2), (App::TDemoRow{"DrawPowerSum", "0", "x.vsm", "", ""}));
+    EXPECT_EQ(again->DemoActsGrid->Cells(1, 3), "");
+    EXPECT_EQ(again->DemoActsGrid->Cells(4, 3), std::string(99, 'c'));
+    EXPECT_EQ(again->DemoActsGrid->Cells(1, 4), "");
+}
+
+TEST_F(DemoEditor, DefaultThenCancelLeavesTheFileAndTheTimerBoxActsAtOnce) {
+    TDemoDirector script;
+    script.Actions = {Step(App::kDemoOpenIV, 0, House())};
+    script.Save(Script());
+    const std::string before = Bytes(Script());
+    auto form = Open();
+    EXPECT_EQ(form->DemoActsGrid->Cells(1, 1), "OpenIV");
+    form->BtnDefault->click();
+    EXPECT_EQ(form->DemoActsGrid->Cells(1, 1), "OpenCAD");
+    EXPECT_EQ(form->DemoActsGrid->Cells(3, 32), "house.vsm");
+    EXPECT_EQ(form->DemoActsGrid->Cells(1, 33), "");
+    form->TimerAvailable_cb->click();
+    EXPECT_TRUE(Director().TimerMode);
+    form->BtnCancel->click();
+    EXPECT_EQ(Bytes(Script()), before);
+    EXPECT_TRUE(Director().TimerMode);
+}
+
+TEST_F(DemoEditor, RowCommandsAskWhereTheyLoseARow) {
+    auto form = Open();
+    Fill(*form, 1, {"OpenCAD", "1", "a.vsm", "x", ""});
+    Fill(*form, 2, {"OpenIV", "2", "b.vsm", "", ""});
+    form->DemoActsGrid->setCurrentCell(1, 1);
+    form->InsertItemClick(); // the last row is empty: nothing asked
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(form->Row(1), App::TDemoRow{});
+    EXPECT_EQ(form->Row(2)[0], "OpenCAD");
+    EXPECT_EQ(form->Row(3)[0], "OpenIV");
+
+    Fill(*form, 100, {"OpenIV", "0", "last.vsm", "", ""});
+    sink_.Answer(Message::mrNo);
+    form->InsertItemClick();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(form->Row(2)[0], "OpenCAD");
+    sink_.Answer(Message::mrYes);
+    form->InsertItemClick();
+    EXPECT_EQ(form->Row(3)[0], "OpenCAD");
+    EXPECT_EQ(form->Row(100)[0], "");
+
+    form->DemoActsGrid->setCurrentCell(3, 1);
+    sink_.Answer(Message::mrYes);
+    form->DeleteItemClick();
+    EXPECT_EQ(form->Row(3)[0], "OpenIV");
+
+    form->CopyItemClick();
+    form->DemoActsGrid->setCurrentCell(10, 1);
+    form->PasteItemClick();
+    EXPECT_EQ(form->Row(10), form->Row(3));
+    // Cut does not fill the row clipboard.
+    form->DemoActsGrid->setCurrentCell(3, 1);
+    form->CutItemClick();
+    EXPECT_EQ(form->Row(3), App::TDemoRow{});
+    form->DemoActsGrid->setCurrentCell(11, 1);
+    form->PasteItemClick();
+    EXPECT_EQ(form->Row(11)[0], "OpenIV");
+}
+
+TEST_F(DemoEditor, TheCommandChooserSitsOnTheCellAndWritesIt) {
+    auto form = Open();
+    form->show();
+    form->DemoActsGrid->setCurrentCell(4, 1);
+    ASSERT_TRUE(form->ChSelect_CB->isVisible());
+    EXPECT_EQ(form->ChSelect_CB->currentIndex(), 0);
+    form->ChSelect_CB->setCurrentIndex(form->ChSelect_CB->findText("DrawIV"));
+    form->ChSelect_CBExit();
+    EXPECT_EQ(form->DemoActsGrid->Cells(1, 4), "DrawIV");
+    form->DemoActsGrid->setCurrentCell(4, 2);
+    EXPECT_FALSE(form->ChSelect_CB->isVisible());
+    form->DemoActsGrid->setCurrentCell(4, 1);
+    EXPECT_EQ(form->ChSelect_CB->currentText(), "DrawIV");
+    // Scrolled out of sight, it goes.
+    form->DemoActsGrid->scrollToBottom();
+    EXPECT_FALSE(form->ChSelect_CB->isVisible());
+
+    const std::string reference = App::TDemoSettings_frm::CommandReferenceText();
+    EXPECT_EQ(std::count(reference.begin(), reference.end(), '\n'), 27);
+    EXPECT_EQ(reference.find("ReadXqbat"), std::string::npos);
+    EXPECT_EQ(reference.substr(0, reference.find('\n')),
+              "OpenCAD             " + App::DemoCommandDescription(App::kDemoOpenCAD));
+}
+
+TEST_F(DemoEditor, TheDefaultScriptInBothEditions) {
+    for (const char* locale : {"JPN", "USA"}) {
+        Platform::SetActiveLocale(locale);
+        auto form = Open();
+        form->show();
+        form->BtnDefault->click();
+        form->DemoActsGrid->setCurrentCell(2, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(form->DemoActsGrid->Cells(2, 0),
+                  std::string(locale) == "JPN" ? "ウェイト(秒)" : "Wait(Sec)");
+        // The wait column fits its header.
+        EXPECT_GE(form->DemoActsGrid->columnWidth(2),
+                  form->DemoActsGrid->fontMetrics().horizontalAdvance(
+                      QString::fromStdString(form->DemoActsGrid->Cells(2, 0))));
+        EXPECT_LE(form->DemoActsGrid->geometry().right(), form->width());
+        UiGrab::Save(form->grab().toImage(),
+                     QStringLiteral("demosettings_%1.png").arg(QString::fromLatin1(locale)));
+    }
+}
+
+TEST_F(DemoWindow, ThePlayingWindowDrawsTheCaptionsOverTheView) {
+    TDemoDirector script;
+    script.TimerMode = true;
+    script.Actions = {Step(App::kDemoOpenCAD, 0, House(), "Captions over the view",
+                           "the second line, a little to the right")};
+    script.Save(Script());
+    window->resize(1000, 700);
+    window->StartDemoItemClick();
+    window->DemoDispatcherTimer();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(window->CadFrame()->DemoCaption, &Director());
+    const QImage view = window->Frame3dCad->grab().toImage();
+    // The captions' orange is on the view.
+    int orange = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QColor c = view.pixelColor(x, y);
+            orange += c.red() == 255 && c.green() == 90 && c.blue() == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(orange, 100);
+    UiGrab::Save(window->grab().toImage(), QStringLiteral("demo_playing.png"));
+    window->StopDemoItemClick();
+    window->DemoDispatcherTimer();
+    EXPECT_FALSE(core.IsDocumentOpen());
+}
+
+} // namespace
+
+} // namespace app_ui_demowindow_test_file
