@@ -10,6 +10,7 @@
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
 #include "core/programstate.h"
+#include "core/progress.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
@@ -269,6 +270,67 @@ TEST_F(DemoWindow, TheDeveloperOptionShowsTheDemonstrationItems) {
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << name;
         EXPECT_TRUE(window->IsBuilt(QString::fromLatin1(name))) << name;
     }
+}
+
+TEST_F(DemoWindow, FromTheMenuTheEditorsScriptPlaysUntilStopDemo) {
+    App::ProgramValues().DemoItemsShown = true;
+    window->UpdateMenuStates();
+    // デモ編集: three steps typed in, OK.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* editor = qobject_cast<App::TDemoSettings_frm*>(QApplication::activeModalWidget());
+        if (!editor) {
+            return;
+        }
+        editor->SetRow(1, {"OpenCAD", "1", "house.vsm", "", "The house sample"});
+        editor->SetRow(2, {"MdlColString", "0", "house.vsm", "", ""});
+        editor->SetRow(3, {"OpenInvGrp", "0", "house.vsm", "", ""});
+        editor->BtnOK->click();
+    });
+    answer.start();
+    window->Item(QStringLiteral("ModifyDemoItem"))->trigger();
+    answer.stop();
+    TDemoDirector saved;
+    saved.Load(Script());
+    ASSERT_EQ(saved.Actions.size(), 3u);
+
+    // デモ開始 plays it, the captions on the view, until Stop Demo.
+    int orange = 0;
+    OnPause = [&] {
+        if (pauses.size() == 1) {
+            QApplication::processEvents();
+            const QImage view = window->Frame3dCad->grab().toImage();
+            for (int y = 0; y < view.height(); ++y) {
+                for (int x = 0; x < view.width(); ++x) {
+                    orange += view.pixel(x, y) == qRgb(255, 90, 0) ? 1 : 0;
+                }
+            }
+        }
+        if (pauses.size() == 4) {
+            window->StopDemoItem->trigger();
+        }
+    };
+    window->Item(QStringLiteral("StartDemoItem"))->trigger();
+    EXPECT_EQ(pauses, (std::vector<int>{1000, 3000, 1000, 3000}));
+    EXPECT_GT(orange, 100);
+    EXPECT_FALSE(DemoPlaying);
+    EXPECT_FALSE(core.IsDocumentOpen());
+    EXPECT_TRUE(window->Item(QStringLiteral("StartDemoItem"))->isVisible());
+}
+
+TEST_F(DemoWindow, TheProgressWindowsCancelStopsTheDemonstration) {
+    TDemoDirector script;
+    script.TimerMode = true;
+    script.Actions = {Step(App::kDemoOpenCAD, 0, House())};
+    script.Save(Script());
+    window->StartDemoItemClick();
+    ASSERT_TRUE(Progress::StopDemoLink().StopDemo);
+    Progress::StopDemoLink().StopDemo();
+    EXPECT_FALSE(DemoPlaying);
+    EXPECT_TRUE(ProgramState().Abort);
+    window->DemoDispatcherTimer();
+    EXPECT_FALSE(window->DemoDispatcher->isActive());
 }
 
 // ---- the script editor ----
