@@ -308,6 +308,19 @@ public:
     // The user module database and the modules documents use beyond it.
     Tpv ModuleDatabase;
     std::vector<Tpvmodule> ExtraModules;
+    // ---- the outside publisher's module data (photondata.cpp) ----
+    // Its database, read from the program folder's MODULE.MDLP the first time
+    // the switch is on; while on, calculations and module lists take its
+    // modules after the user's.
+    Tpv PhotonModules;
+    static std::string PhotonModuleFile();
+    static bool HasPhotonModuleFile();
+    // "Photonデータ使用": the switch set, the database read when needed, the
+    // settings file written.
+    void SetPhotonData(bool on);
+    // The database read once while the switch is on (start-up, after the
+    // settings file).
+    void LoadPhotonModules();
 
     TAutoSave& GetAutoSave() { return *autoSave_; }
     // The auto-save settings dialog closed: with its edited copy (OK) the
@@ -318,6 +331,7 @@ public:
     const TInstanceLock& GetInstanceLock() const { return instanceLock_; }
 
 private:
+    bool photonModulesLoaded_ = false;
     // A new document bound to the core's settings and notifications.
     std::unique_ptr<Tkage> CreateZuzi();
     // A new I-V calculator at its initial values with the settings file's

@@ -13,6 +13,8 @@ namespace App {
 void LoadStartupData(TApplicationCore& core) {
     // A damaged database has shown its message and leaves the list empty.
     ModuleDatabase::LoadFromFile(core.ModuleDatabase, false);
+    // The settings file's switch of the publisher's module data.
+    core.LoadPhotonModules();
     Tkage& document = *core.GetDocument();
     if (document.GetSetubi().tmy3Folder.empty()) {
         // Later documents take the folder over from this one.

@@ -27,8 +27,12 @@ void TApplicationCore::SetSystemStep(TSystemStepCalculator* step) {
 Tpv TApplicationCore::WorkingModuleDatabase() const {
     Tpv extra;
     extra.Modules = ExtraModules;
+    Tpv user = ModuleDatabase;
+    if (PhotonData) {
+        user.Combine(&ModuleDatabase, &PhotonModules);
+    }
     Tpv modules;
-    modules.Combine(&ModuleDatabase, &extra);
+    modules.Combine(&user, &extra);
     return modules;
 }
 

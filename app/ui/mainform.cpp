@@ -328,6 +328,9 @@ void TMainForm::BuildMenus() {
     AddItem(other, "InverterDatabaseItem", "インバータデータベース(&I)",
             [this] { InverterDatabaseItemClick(); });
     AddItem(other, "PhotonDataItem", "Photonデータ使用")->setCheckable(true);
+    // Usable while the publisher's file is installed; the OEM edition never uses it.
+    BindCommand("PhotonDataItem", [this] { PhotonDataItemClick(); },
+                [] { return EditionCode != 19 && TApplicationCore::HasPhotonModuleFile(); });
     AddItem(other, "SettingForAutoSaveItem", "自動バックアップ設定(&B)",
             [this] { SettingForAutoSaveItemClick(); });
     AddItem(other, "ItemCommandHistorySetting", "操作履歴設定");

@@ -266,6 +266,8 @@ public:
     // settings file.
     void ConvertCoefficientItemClick();
     void ItemLangSettingClick();
+    // "Photonデータ使用": the publisher's module data on or off as the item's check.
+    void PhotonDataItemClick();
     void ItemOmbrixClick();
     // The power settings dialog in its standard-settings mode; OK saves the
     // settings file.

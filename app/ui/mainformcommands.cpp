@@ -178,10 +178,11 @@ void TMainForm::PVModuleDatabaseItemClick() {
     // The folders the editor's file dialogs start in are the settings file's.
     TProgramValues& values = ProgramValues();
     TModuleEditorFolders folders{values.ModuleImportFolder, values.ExportFolder};
-    // Prices in the economics model's currency; the Photon database is not
-    // built, so the editor shows the user's modules.
-    TPV_Module_DataBase_frm dialog(this, core_.GetEcono().GetCurrency(1), nullptr, core_.PhotonData,
-                                   folders);
+    // Prices in the economics model's currency; the publisher's modules
+    // beside the user's while its switch is on.
+    TPV_Module_DataBase_frm dialog(this, core_.GetEcono().GetCurrency(1),
+                                   core_.PhotonData ? &core_.PhotonModules : nullptr,
+                                   core_.PhotonData, folders);
     const bool ok = dialog.exec() == QDialog::Accepted;
     values.ModuleImportFolder = folders.ModuleData;
     values.ExportFolder = folders.Csv;
@@ -214,6 +215,10 @@ void TMainForm::AutoPanelSetteiClick() {
     }
     core_.RackLayoutDefaults = dialog.Param();
     core_.WriteSettingFile();
+}
+
+void TMainForm::PhotonDataItemClick() {
+    core_.SetPhotonData(Item(QStringLiteral("PhotonDataItem"))->isChecked());
 }
 
 void TMainForm::InverterDatabaseItemClick() {

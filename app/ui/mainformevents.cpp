@@ -16,6 +16,7 @@
 #include "cadview/ui/formcadinspector.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
+#include "core/programstate.h"
 #include "core/progress.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
@@ -54,6 +55,12 @@ bool HasDocumentExtension(const QString& path) {
 } // namespace
 
 void TMainForm::FormCreate() {
+    // The settings file's switch of the publisher's module data; the OEM
+    // edition never uses it.
+    if (EditionCode == 19) {
+        core_.PhotonData = false;
+    }
+    Item(QStringLiteral("PhotonDataItem"))->setChecked(core_.PhotonData);
     core_.OpenCommandLineDocument();
     QTimer::singleShot(0, this, [this] { FirstIdle(); });
 }
