@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "app/calccommands.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "core/programstate.h"
