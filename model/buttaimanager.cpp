@@ -201,6 +201,16 @@ void TButtaiManager::ReplaceAt(int index, const Tbuttai* source) {
     executor_->Execute(NewSetCommand(*this, index, source));
 }
 
+void TButtaiManager::ReplaceCarryingWiring(int index, const Tpanel* source) {
+    const Tbuttai* listed = CheckedAt(index);
+    if (!source) {
+        return;
+    }
+    auto apply = [this](int i, Tbuttai* state) { ApplyCarriedReplacement(i, state); };
+    executor_->Execute(new TButtaiSetCommand(
+        apply, apply, index, source, listed, [](const Tbuttai* o) { return CloneButtai(o); }));
+}
+
 void TButtaiManager::Replace(const Tbuttai* old, const Tbuttai* source) {
     const int index = IndexOf(old);
     if (index >= 0) {
@@ -356,6 +366,18 @@ void TButtaiManager::ApplyReplacement(int index, Tbuttai* state) {
         }
     }
     // A replacement never gives the listed object another object's id.
+    state->Id = listed->Id;
+    AssignAt(index, state);
+}
+
+void TButtaiManager::ApplyCarriedReplacement(int index, Tbuttai* state) {
+    Tbuttai* listed = CheckedAt(index);
+    if (!state) {
+        return;
+    }
+    if (auto* panel = dynamic_cast<Tpanel*>(state)) {
+        HandOverPanelClosures(*panel);
+    }
     state->Id = listed->Id;
     AssignAt(index, state);
 }

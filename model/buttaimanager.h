@@ -90,6 +90,10 @@ public:
     void ReplaceAt(int index, const Tbuttai* source);
     // Nothing when old is not listed.
     void Replace(const Tbuttai* old, const Tbuttai* source);
+    // ReplaceAt for a PV array whose cells the caller laid out again with
+    // each module's wiring carried over (a roof-plan array converted anew):
+    // the source's wiring stands even where the layout changed.
+    void ReplaceCarryingWiring(int index, const Tpanel* source);
 
     // ---- ids and bookkeeping, not undoable ----
     // NextId = greatest id + 1 (0 for none), the reserved ids counted; then
@@ -134,6 +138,8 @@ public:
     void ApplyReplacement(int index, Tbuttai* state);
     // The same, after the listed array took the state's module cells.
     void ApplyWiredReplacement(int index, Tbuttai* state);
+    // The listed object takes the state's contents, wiring as it is.
+    void ApplyCarriedReplacement(int index, Tbuttai* state);
     // The setter with the value, then OnChange (object).
     void ApplySetter(Tbuttai* object, const TSetter& setter, const TPoint3& value);
 

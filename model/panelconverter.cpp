@@ -1,6 +1,7 @@
 #include "model/panelconverter.h"
 
 #include "model/buttai.h"
+#include "model/cadtype.h"
 #include "model/panelangles.h"
 #include "model/pvmodule.h"
 
@@ -39,7 +40,8 @@ Tpanel TPanelConverter::ToPanel(TF_Panel& array, const Tpanel& templ) const {
     result.HostId = host_->Id;
     result.GroupNo = host_->GroupNo;
 
-    result.ArrayShape = PANEL_KUKEI;
+    const bool onHouse = host_->GetCadType() == CAD_HOUSE;
+    result.ArrayShape = onHouse ? PANEL_BARA : PANEL_KUKEI;
     // The orientation first: turning it would exchange the sizes set after it.
     result.SetModuleOrientation(array.mdl_hoko == YOKO ? YOKO : TATE);
     result.ModuleWidth = array.mdl_xw;
@@ -66,10 +68,17 @@ Tpanel TPanelConverter::ToPanel(TF_Panel& array, const Tpanel& templ) const {
         result.SetDefaultColor(&colours_);
     }
 
-    result.SetTilt(array.ksha);
-    result.SetDirection(array.muki - host_->Direction);
-    result.SetModuleNumberHorizontal(array.keijo_LR);
-    result.SetModuleNumberVertical(array.keijo_UD);
+    if (onHouse) {
+        // Modules on a house roof lie in the plane of their face, whatever
+        // rack angles the plan array carries: the yield reads this plane.
+        result.SetTilt(array.face_slope * 180.0 / std::numbers::pi);
+        result.SetDirection(array.face_angle * 180.0 / std::numbers::pi - host_->Direction);
+    } else {
+        result.SetTilt(array.ksha);
+        result.SetDirection(array.muki - host_->Direction);
+        result.SetModuleNumberHorizontal(array.keijo_LR);
+        result.SetModuleNumberVertical(array.keijo_UD);
+    }
 
     // Wiring by the cell's tag, from the template as it was before.
     const int count = std::clamp(array.maisu, 0, TF_Panel::kMaxModules);
@@ -91,6 +100,14 @@ Tpanel TPanelConverter::ToPanel(TF_Panel& array, const Tpanel& templ) const {
         cell.link = i;
     }
     result.ClearCellsFrom(count);
+    if (onHouse) {
+        // The house places the modules from its plan; the array keeps their
+        // count and grid.
+        result.ScatteredModuleCount = count;
+        result.NormalizeScatteredGrid();
+        result.ReflectedLightVisible = array.reflect_visible;
+        return result;
+    }
 
     // The plan frame is the host's frame shifted by the face's turned offset.
     const TPoint2 d =

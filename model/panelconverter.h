@@ -25,7 +25,9 @@ public:
     // The 3D array of the plan array, starting from the template (the array
     // it was before, or a default one). The plan array is normalised and its
     // cell tags become the 3D module indices. The caller records the plan
-    // array index. Needs a host.
+    // array index. Needs a host. On a house the array is scattered
+    // (PANEL_BARA) in the plane of its roof face; on other hosts a rectangle
+    // at the plan array's rack angles and place.
     Tpanel ToPanel(TF_Panel& array, const Tpanel& templ) const;
     // The plan array of the 3D array, starting from the template (normally
     // the plan array the 3D array came from). Needs a host.
