@@ -15,6 +15,12 @@
                panels behind the page's parts (1351 x 953, 8-bit run-length)
   cost_replace.bmp  the summary print's picture in place of the cost-recovery
                graph: a sun over a PV module (280 x 210)
+  house1.bmp .. house5.bmp, house1_E.bmp .. house5_E.bmp
+               the house dialog's roof shapes (gable, hip, pyramid, shed,
+               hip-and-gable) as a house seen from the front left (140 x 110),
+               the main tilt marked at the front eaves: as a pitch, a rise over a
+               run of ten, in the Japanese edition's pictures; as an angle in
+               the others' (_E)
 
 Run from the repository root: scripts/make_images.py [FOLDER] (default data/Images).
 Plain Python, no libraries: the pictures are rectangles, polygons, lines and dots.
@@ -369,6 +375,86 @@ def draw_cost_replacement():
     return pixels
 
 
+HOUSE_W, HOUSE_H = 140, 110
+WALL_FRONT = (225, 225, 215)
+WALL_SIDE = (190, 190, 180)
+ROOF_TONES = ((205, 105, 75), (170, 80, 55), (140, 65, 45))
+EDGE = (40, 40, 40)
+
+
+def house_faces(shape):
+    """Walls and roof faces of a 10 x 6 house with 3.5 m eaves in 3D (x along
+    the front, y to the back, z up), each with its fill colour."""
+    w, d, h, rise = 10.0, 6.0, 3.5, 2.6
+    m = d / 2
+    walls = [([(0, 0, h), (w, 0, h), (w, 0, 0), (0, 0, 0)], WALL_FRONT),
+             ([(w, 0, h), (w, d, h), (w, d, 0), (w, 0, 0)], WALL_SIDE)]
+    front, back, end = ROOF_TONES
+    if shape == 0:  # gable
+        roofs = [([(0, 0, h), (w, 0, h), (w, m, h + rise), (0, m, h + rise)], front),
+                 ([(w, 0, h), (w, d, h), (w, m, h + rise)], WALL_SIDE)]
+    elif shape == 1:  # hip
+        a = m
+        roofs = [([(0, 0, h), (w, 0, h), (w - a, m, h + rise), (a, m, h + rise)], front),
+                 ([(w, 0, h), (w, d, h), (w - a, m, h + rise)], end)]
+    elif shape == 2:  # pyramid
+        apex = (w / 2, m, h + rise * 1.3)
+        roofs = [([(0, 0, h), (w, 0, h), apex], front), ([(w, 0, h), (w, d, h), apex], end)]
+    elif shape == 3:  # shed: rising to the back
+        walls[1] = ([(w, 0, h), (w, d, h + rise), (w, d, 0), (w, 0, 0)], WALL_SIDE)
+        roofs = [([(0, 0, h), (w, 0, h), (w, d, h + rise), (0, d, h + rise)], front)]
+    else:  # hip-and-gable: hips below, small gables above
+        a = m / 2
+        k = h + rise / 2
+        roofs = [([(0, 0, h), (w, 0, h), (w - a, m / 2, k), (w - a, m, h + rise),
+                   (a, m, h + rise), (a, m / 2, k)], front),
+                 ([(w, 0, h), (w, d, h), (w - a, d - m / 2, k), (w - a, m / 2, k)], end),
+                 ([(w - a, m / 2, k), (w - a, d - m / 2, k), (w - a, m, h + rise)], WALL_SIDE)]
+    return walls + roofs
+
+
+def house_point(p):
+    """Cavalier view from the front left: depth up and to the right."""
+    x, y, z = p
+    scale = 9.0
+    return 8 + scale * (x + 0.55 * y), 96 - scale * (z + 0.35 * y)
+
+
+def draw_house(shape, japanese):
+    pixels = [[WHITE] * HOUSE_W for _ in range(HOUSE_H)]
+    line(pixels, 2, 96, HOUSE_W - 3, 96, GROUND, 1)
+    for polygon, colour in house_faces(shape):
+        points = [house_point(p) for p in polygon]
+        fill(pixels, points, colour)
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % len(points)]
+            line(pixels, x1, y1, x2, y2, EDGE, 1)
+    # The main tilt, on the side wall's eaves line.
+    if shape == 3:
+        foot, top = (10.0, 0.0, 3.5), (10.0, 6.0, 6.1)
+    elif shape == 2:
+        foot, top = (10.0, 0.0, 3.5), (10.0, 3.0, 3.5 + 2.6 * 1.3 * 0.5)
+    else:
+        foot, top = (10.0, 0.0, 3.5), (10.0, 3.0, 6.1)
+    fx, fy = house_point(foot)
+    tx, ty = house_point(top)
+    ex, ey = house_point((foot[0], top[1], foot[2]))
+    line(pixels, fx, fy, ex, ey, ANGLE, 1, 2)
+    if japanese:
+        # A pitch: the rise over the run, at right angles.
+        line(pixels, ex, ey, tx, ty, ANGLE, 1)
+        sx, sy = (ex - fx) / 6, (ey - fy) / 6
+        line(pixels, ex - sx, ey - sy, ex - sx, ey - sy - 4, ANGLE, 1)
+        line(pixels, ex - sx, ey - sy - 4, ex, ey - 4, ANGLE, 1)
+    else:
+        # An angle: an arc at the foot of the slope.
+        run = math.hypot(ex - fx, ey - fy)
+        a0 = math.degrees(math.atan2(-(ey - fy), ex - fx))
+        a1 = math.degrees(math.atan2(-(ty - fy), tx - fx))
+        arc(pixels, fx, fy, min(14, run * 0.6), a0, a1, ANGLE, 1)
+    return pixels
+
+
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "data/Images")
     folder.mkdir(parents=True, exist_ok=True)
@@ -385,6 +471,9 @@ def main():
     write_bmp(folder / "RoofShapes.bmp", draw_roof_shapes())
     write_bmp8(folder / "report01.bmp", draw_report_background())
     write_bmp8(folder / "cost_replace.bmp", draw_cost_replacement())
+    for shape in range(5):
+        write_bmp(folder / f"house{shape + 1}.bmp", draw_house(shape, True))
+        write_bmp(folder / f"house{shape + 1}_E.bmp", draw_house(shape, False))
 
 
 if __name__ == "__main__":

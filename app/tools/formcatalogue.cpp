@@ -74,6 +74,7 @@
 #include "objectdialogs/ui/formskyline.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "model/build.h"
+#include "objectdialogs/ui/zuzihousefrm.h"
 #include "model/house.h"
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszentotufrm.h"
@@ -480,6 +481,9 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  document.GetHaikeiList().push_back(set);
              }
              return Own(new TZuzi_Haikei_frm(w, &Scratch().colours, document));
+        {"TZuzi_House_frm",
+         [](C& c, W* w) {
+             return Own(new TZuzi_House_frm(w, &c.ModuleDatabase, &Scratch().colours, Doc(c)));
          }},
         // Shading.
         {"Tkage_simulation_frm",

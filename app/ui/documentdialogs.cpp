@@ -8,7 +8,10 @@
 #include "facility/ui/formfacilityinformation.h"
 #include "reports/ui/reportlibrarycalls.h"
 #include "iv/ui/ivparameterfrm.h"
+#include "model/house.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
 #include "sitetools/ui/installsitedialogs.h"
 #include "weather/ui/zuzisetubiform.h"
@@ -58,7 +61,20 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
         return result;
     };
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);
-    InstallObjectDialogs(document, owner);
+    TPlanEditors editors;
+    // The editor starts from the user's plan settings and layout defaults,
+    // read at each opening: the settings dialogs may have changed them.
+    editors.House = [&core, &document](QWidget* parent, THouse& house, const Tpv* modules) {
+        TFsz_Input_frm editor(parent, house, modules,
+                              Cad::Fusezu::GetHouseInputInfo(core.DefaultPlanSettings,
+                                                             core.HouseLayoutDefaults, document));
+        if (editor.exec() != QDialog::Accepted) {
+            return false;
+        }
+        house = editor.House();
+        return true;
+    };
+    InstallObjectDialogs(document, owner, editors);
     InstallDraftPictureEditor(document, owner);
     InstallSiteDialogs(document, owner, [&core] { return &core.ColorSetting; });
 }

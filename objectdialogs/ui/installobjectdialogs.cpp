@@ -12,6 +12,7 @@
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "objectdialogs/ui/zuzihanshamonifrm.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
+#include "objectdialogs/ui/zuzihousefrm.h"
 #include "objectdialogs/ui/formskyline.h"
 
 #include <QPointer>
@@ -49,9 +50,20 @@ std::vector<std::string> NamesOfKind(const Tkage& document, int cadType) {
 
 using namespace installobjectdialogs_detail;
 
-void InstallObjectDialogs(Tkage& document, QWidget* owner) {
+void InstallObjectDialogs(Tkage& document, QWidget* owner, TPlanEditors editors) {
     TDocumentDialogs& dialogs = document.Dialogs;
     QPointer<QWidget> parent(owner);
+    dialogs.HouseDialog = [parent, editor = editors.House](TObjectDialogArgs& args) {
+        TZuzi_House_frm form(parent, args.Modules, args.Colors, args.Document);
+        form.FNewName = args.NewName;
+        if (editor) {
+            TZuzi_House_frm* dialog = &form;
+            const Tpv* modules = args.Modules;
+            form.SetPlanEditor(
+                [editor, dialog, modules](THouse& house) { return editor(dialog, house, modules); });
+        }
+        return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
+    };
     dialogs.PolyhedronDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Poly_frm>(parent, args);
     };
@@ -109,6 +121,9 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner) {
         } else if (kind == TObjectDialogKind::Building) {
             base = items.Building;
             cadType = CAD_BUILDING;
+        } else if (kind == TObjectDialogKind::House) {
+            base = items.House;
+            cadType = CAD_HOUSE;
         } else if (kind == TObjectDialogKind::Skyline) {
             base = items.Skyline;
             cadType = CAD_SKYLINE;

@@ -58,6 +58,8 @@ std::string KindDisplayName(TObjectDialogKind kind) {
         return items.Free;
     case TObjectDialogKind::Building:
         return items.Building;
+    case TObjectDialogKind::House:
+        return items.House;
     default:
         return {};
     }
