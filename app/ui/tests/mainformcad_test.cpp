@@ -180,7 +180,7 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     OpenNew();
     window->UpdateMenuStates();
     EXPECT_TRUE(Item("TreeItem")->isEnabled()); // the tree dialog is installed
-    EXPECT_FALSE(Item("HouseItem")->isEnabled());
+    EXPECT_TRUE(Item("HouseItem")->isEnabled());
     EXPECT_TRUE(Item("PVArrayItem")->isEnabled());
     EXPECT_TRUE(Item("ZoomInItem")->isEnabled());
     EXPECT_TRUE(Item("InspectorItem")->isEnabled());
@@ -202,6 +202,8 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     };
     window->UpdateMenuStates();
     EXPECT_TRUE(Item("TreeItem")->isEnabled());
+    Document().Dialogs.HouseDialog = nullptr;
+    window->UpdateMenuStates();
     EXPECT_FALSE(Item("HouseItem")->isEnabled());
     Item("TreeItem")->trigger();
     EXPECT_EQ(opened, 0);
