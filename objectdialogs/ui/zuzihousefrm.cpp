@@ -107,7 +107,7 @@ bool IsHouseSignedKey(char key) {
     return units.IsMetric() ? units.IsSignedNumberKey(key) : units.IsSignedLengthKey(key);
 }
 
-std::string EditText(const QLineEdit* edit) {
+std::string HouseEditText(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
@@ -328,10 +328,10 @@ void TZuzi_House_frm::BuildTilts() {
         FilterEditKeys(sun, row.Which == THouseTilt::Main ? IsHouseNumberKey : IsHouseSignedKey);
         connect(degrees, &QLineEdit::textChanged, this, [degrees] {
             SetEditValidColor(degrees,
-                              CheckInputValue(EditText(degrees), InputBounds::RoofSlopeDegrees));
+                              CheckInputValue(HouseEditText(degrees), InputBounds::RoofSlopeDegrees));
         });
         connect(sun, &QLineEdit::textChanged, this, [sun] {
-            const std::string text = EditText(sun);
+            const std::string text = HouseEditText(sun);
             SetEditValidColor(sun, text == "---" ||
                                        CheckInputValue(text, InputBounds::RoofSlopeRise));
         });
@@ -481,7 +481,7 @@ void TZuzi_House_frm::TiltExit(THouseTilt which, bool sun) {
     if (!h || !edit->isModified()) {
         return;
     }
-    const std::string text = EditText(edit);
+    const std::string text = HouseEditText(edit);
     if (sun) {
         ObjectDialogs::TakeTiltSun(*h, which, text);
     } else {
