@@ -481,6 +481,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  document.GetHaikeiList().push_back(set);
              }
              return Own(new TZuzi_Haikei_frm(w, &Scratch().colours, document));
+         }},
         {"TZuzi_House_frm",
          [](C& c, W* w) {
              return Own(new TZuzi_House_frm(w, &c.ModuleDatabase, &Scratch().colours, Doc(c)));
