@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace sitetools_draftpictureforms_test_file {
 
@@ -27,6 +30,12 @@ void Grab(QWidget* widget, const char* name) {
     if (const char* folder = std::getenv("VSM_GRAB_DIR")) {
         widget->grab().toImage().save(QString::fromUtf8(folder) + "/" + name + ".png");
     }
+}
+
+// ctest runs each case in its own process side by side: one folder per process.
+std::filesystem::path TempFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("vsm_pictureforms_" + std::to_string(::getpid()));
 }
 
 std::string WritePng(const char* name, int width, int height) {
@@ -37,7 +46,9 @@ std::string WritePng(const char* name, int width, int height) {
             image.setPixel(x, y, qRgb(30, 30, 30));
         }
     }
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto folder = TempFolder();
+    std::filesystem::create_directories(folder);
+    const auto path = folder / name;
     image.save(QString::fromStdString(path.string()), "PNG");
     return path.string();
 }
@@ -65,7 +76,10 @@ void Type(QLineEdit* edit, const char* text) {
 class PictureForms : public ::testing::Test {
 protected:
     void SetUp() override { GlobalUnitConverter().SetMetric(); }
-    void TearDown() override { ResetGlobalUnitConverter(); }
+    void TearDown() override {
+        ResetGlobalUnitConverter();
+        std::filesystem::remove_all(TempFolder());
+    }
 };
 
 TEST_F(PictureForms, EditorTakesTypedValuesAndTheScaleByTwoClicks) {
