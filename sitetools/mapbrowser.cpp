@@ -80,16 +80,15 @@ void FindNearestStationName(const Tsetubi& site, double latitude, double longitu
 
 TLocationQuestion TMapBrowser::MakeLocationQuestion(double latitude, double longitude) const {
     const auto& t = Translation::Texts().MapBrowser;
-    int latDeg = 0, latMin = 0, lngDeg = 0, lngMin = 0;
-    ToDegreesMinutes(latitude, latDeg, latMin);
-    ToDegreesMinutes(longitude, lngDeg, lngMin);
+    const TDegreesMinutes lat = ToDegreesMinutes(latitude);
+    const TDegreesMinutes lng = ToDegreesMinutes(longitude);
     TLocationQuestion q;
     q.caption = t.DialogLocationCaption;
     q.text = t.ConfirmChangeLocation;
     // "\n" parts the title of a choice from its note.
     q.choice1 = ReplaceAll(Localisation::FormatText(
-        t.ChangeLatLng, latitude >= 0.0 ? t.NorthLat : t.SouthLat, latDeg, latMin,
-        longitude >= 0.0 ? t.EastLng : t.WestLng, lngDeg, lngMin), "\\n", "\n");
+        t.ChangeLatLng, latitude >= 0.0 ? t.NorthLat : t.SouthLat, lat.degrees, lat.minutes,
+        longitude >= 0.0 ? t.EastLng : t.WestLng, lng.degrees, lng.minutes), "\\n", "\n");
     std::string prefecture, station, database;
     if (site) {
         FindNearestStationName(*site, latitude, longitude, prefecture, station);

@@ -244,10 +244,9 @@ void NormalizeLatLng(double& latitude, double& longitude) {
     }
 }
 
-void ToDegreesMinutes(double value, int& degrees, int& minutes) {
-    const int total = static_cast<int>(std::floor(std::fabs(value) * 60.0 + 0.5));
-    degrees = total / 60;
-    minutes = total % 60;
+TDegreesMinutes ToDegreesMinutes(double angle) {
+    const auto total = static_cast<long long>(std::floor(std::fabs(angle) * 60.0 + 0.5));
+    return {static_cast<int>(total / 60), static_cast<int>(total % 60)};
 }
 
 std::string FormatLatLng(double latitude, double longitude) {

@@ -48,8 +48,12 @@ std::string EncodeAddress(const std::string& text);
 // place in the Japanese code page are replaced by their counterparts there.
 std::string DecodeAddress(const std::string& text);
 void NormalizeLatLng(double& latitude, double& longitude);
-// Degrees and minutes, rounded to the nearest minute.
-void ToDegreesMinutes(double value, int& degrees, int& minutes);
+struct TDegreesMinutes {
+    int degrees = 0;
+    int minutes = 0;
+};
+// The angle's magnitude in whole minutes rounded half up, carried into degrees.
+TDegreesMinutes ToDegreesMinutes(double angle);
 // "%f, %f", whatever the locale.
 std::string FormatLatLng(double latitude, double longitude);
 // Up to 15 significant digits, whatever the locale.

@@ -7,6 +7,7 @@
 #include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "sitetools/mapinputconverter.h"
+#include "sitetools/mappage.h"
 
 #include <cmath>
 #include <vector>
@@ -43,11 +44,6 @@ int SearchAddress(const std::string& zipCode, const std::string& culture, std::s
     return code;
 }
 
-TDegreesMinutes ToDegreesMinutes(double angle) {
-    const auto total = static_cast<long long>(std::floor(std::fabs(angle) * 60.0 + 0.5));
-    return {static_cast<int>(total / 60), static_cast<int>(total % 60)};
-}
-
 int FindSiteLocation(const std::string& address, const std::string& culture, const Tsetubi& setubi,
                      TSiteLocation& location,
                      const Cad::DraftPicture::TMapServiceSettings& settings,
@@ -65,8 +61,8 @@ int FindSiteLocation(const std::string& address, const std::string& culture, con
 
 std::string CoordinatesCaption(const TSiteLocation& location) {
     const auto& texts = Translation::Texts().MapBrowser;
-    const TDegreesMinutes lat = ToDegreesMinutes(location.latitude);
-    const TDegreesMinutes lng = ToDegreesMinutes(location.longitude);
+    const auto lat = Cad::DraftPicture::ToDegreesMinutes(location.latitude);
+    const auto lng = Cad::DraftPicture::ToDegreesMinutes(location.longitude);
     return Localisation::FormatText(UnescapeNewlines(texts.ChangeLatLng),
                                    location.latitude >= 0 ? texts.NorthLat : texts.SouthLat,
                                    lat.degrees, lat.minutes,

@@ -24,13 +24,6 @@ int SearchAddress(const std::string& zipCode, const std::string& culture, std::s
                   const Cad::DraftPicture::TMapServiceSettings& settings,
                   Platform::Http::IHttpGet& http);
 
-struct TDegreesMinutes {
-    int degrees = 0;
-    int minutes = 0;
-};
-// The angle's magnitude in whole minutes rounded half up, carried into degrees.
-TDegreesMinutes ToDegreesMinutes(double angle);
-
 struct TSiteLocation {
     double latitude = 0.0;
     double longitude = 0.0;

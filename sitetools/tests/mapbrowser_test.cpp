@@ -118,13 +118,18 @@ TEST(MapTexts, DecodeNormaliseAndMinutes) {
         EXPECT_DOUBLE_EQ(lat, c.wantLat);
         EXPECT_DOUBLE_EQ(lng, c.wantLng);
     }
-    int d = 0, m = 0;
-    ToDegreesMinutes(35.999999, d, m);
-    EXPECT_EQ(d, 36);
-    EXPECT_EQ(m, 0);
-    ToDegreesMinutes(-0.5, d, m);
-    EXPECT_EQ(d, 0);
-    EXPECT_EQ(m, 30);
+    struct Minutes {
+        double angle;
+        int degrees;
+        int minutes;
+    };
+    for (const Minutes& c : {Minutes{35.999999, 36, 0}, Minutes{-0.5, 0, 30}, Minutes{35.0125, 35, 1},
+                             Minutes{135.73, 135, 44}, Minutes{-33.86, 33, 52},
+                             Minutes{34.9999, 35, 0}, Minutes{0.0, 0, 0}}) {
+        const TDegreesMinutes dm = ToDegreesMinutes(c.angle);
+        EXPECT_EQ(dm.degrees, c.degrees) << c.angle;
+        EXPECT_EQ(dm.minutes, c.minutes) << c.angle;
+    }
     EXPECT_EQ(FormatLatLng(35.658517, -139.7), "35.658517, -139.700000");
 }
 

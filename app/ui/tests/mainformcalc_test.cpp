@@ -1,6 +1,7 @@
 #include "app/calccommands.h"
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
+#include "app/ui/tests/samplewindow.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
@@ -316,27 +317,17 @@ namespace {
 // draws while the run steps through the day, then the power page shows the
 // day's graph of the results.
 TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
-    SetProgramFolder(VSM_DATA_DIR);   // the databases and Env_data of the program folder
     Platform::SetActiveLocale("USA"); // the sample site's
-    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
-    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
-    core.FinishInitialising();
-    App::TMainForm window(core);
-    window.resize(1000, 750);
-    window.show();
-    window.FormCreate();
-    QApplication::processEvents();
+    TSampleWindow house("house");
+    App::TApplicationCore& core = house.core;
+    App::TMainForm& window = house.window;
     ASSERT_TRUE(core.IsDocumentOpen());
-    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
-                                         core.ModuleDatabase));
-    Tsetubi site = core.GetDocument()->GetSetubi();
-    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
-    core.GetDocument()->SetSetubi(site);
+    ASSERT_TRUE(house.modulesLoaded);
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
     ASSERT_NE(pages, nullptr);
     pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
     QApplication::processEvents();
-    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display))
         << (Messages().empty() ? "" : Messages()[0]);
@@ -469,26 +460,14 @@ int InkedPixels(const QImage& image) {
 // economy pages show their graphs, and the project saved and opened again
 // draws every page the same.
 TEST_F(TAppFixture, TheHouseSampleSavedAfterARunDrawsTheSamePagesWhenOpened) {
-    SetProgramFolder(VSM_DATA_DIR);
     Platform::SetActiveLocale("USA");
-    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
-    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
-    core.FinishInitialising();
-    App::TMainForm window(core);
-    window.resize(1000, 750);
-    window.show();
-    window.FormCreate();
-    QApplication::processEvents();
+    TSampleWindow house("house");
+    App::TApplicationCore& core = house.core;
+    App::TMainForm& window = house.window;
     ASSERT_TRUE(core.IsDocumentOpen());
-    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
-                                         core.ModuleDatabase));
-    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ASSERT_TRUE(house.modulesLoaded);
+    auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
-    auto useBundledWeather = [&] {
-        Tsetubi site = core.GetDocument()->GetSetubi();
-        site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
-        core.GetDocument()->SetSetubi(site);
-    };
 
     struct TRun {
         const char* name;
@@ -497,7 +476,7 @@ TEST_F(TAppFixture, TheHouseSampleSavedAfterARunDrawsTheSamePagesWhenOpened) {
     };
     for (const TRun& run : {TRun{"one day", -1, 0}, TRun{"twelve months", 3, 2}}) {
         SCOPED_TRACE(run.name);
-        useBundledWeather();
+        house.UseBundledWeather();
         if (run.mode < 0) {
             ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
         } else {

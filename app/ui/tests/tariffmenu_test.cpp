@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "app/ui/tests/samplewindow.h"
 #include "app/calccommands.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
@@ -23,28 +24,19 @@ namespace app_ui_tariffmenu_test_file {
 namespace {
 
 using AppTest::TAppFixture;
+using AppTest::TSampleWindow;
 
 // Once the tariff dialog has written the tariff files, the economics price
 // the house sample with them and stop saying "built-in prices".
 TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
-    SetProgramFolder(VSM_DATA_DIR);
     // The menu item is the Japanese edition's.
     Platform::SetActiveLocale("JPN");
-    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
-    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
-    core.FinishInitialising();
-    App::TMainForm window(core);
-    window.resize(1000, 750);
-    window.show();
-    window.FormCreate();
-    QApplication::processEvents();
+    TSampleWindow house("house");
+    App::TApplicationCore& core = house.core;
+    App::TMainForm& window = house.window;
     ASSERT_TRUE(core.IsDocumentOpen());
-    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
-                                         core.ModuleDatabase));
-    Tsetubi site = core.GetDocument()->GetSetubi();
-    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
-    core.GetDocument()->SetSetubi(site);
-    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ASSERT_TRUE(house.modulesLoaded);
+    auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
     QApplication::processEvents();

@@ -128,18 +128,7 @@ TEST_F(FacilitySearch, SiteLocationOnACopyAndTheChoices) {
     EXPECT_EQ(Facility::FindSiteLocation("京都市", "ja", setubi, location, settings, *http), 1);
 }
 
-TEST(FacilityLocation, MinutesAreRoundedAndCarried) {
-    struct Case {
-        double angle;
-        int degrees;
-        int minutes;
-    };
-    for (const Case& c : {Case{35.0125, 35, 1}, Case{135.73, 135, 44}, Case{-33.86, 33, 52},
-                          Case{34.9999, 35, 0}, Case{0.0, 0, 0}}) {
-        const auto dm = Facility::ToDegreesMinutes(c.angle);
-        EXPECT_EQ(dm.degrees, c.degrees) << c.angle;
-        EXPECT_EQ(dm.minutes, c.minutes) << c.angle;
-    }
+TEST(FacilityLocation, TheCaptionNamesTheHemispheres) {
     Facility::TSiteLocation south;
     south.latitude = -33.86;
     south.longitude = -70.5;
