@@ -85,6 +85,7 @@
 #include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
+#include "roofplan/ui/fszdxfsettingfrm.h"
 #include "roofplan/ui/fszsetteifrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
 #include "roofplan/ui/planinputs.h"
@@ -783,6 +784,12 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              TYanemen& face = *h.Plan.GetYane(0)->GetYanemen(1);
              return Own(new TFsz_Panel_frm(w, &c.ModuleDatabase, true, 0.91, face,
                                            h.Plan.GetPanel(0), &h.Plan));
+         }},
+        // The DXF read settings of a plan editor, at their start values.
+        {"TFormFszDXFSetting",
+         [](C&, W* w) {
+             static TFszEditor::TDxfReadSettings settings;
+             return Own(new TFormFszDXFSetting(w, &settings));
          }},
         // The detailed settings of a plan, on the user's defaults.
         {"TFsz_settei_frm",

@@ -21,6 +21,7 @@
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "roofplan/ui/fszinputmenus.h"
 #include "roofplan/ui/fszsetteifrm.h"
 #include "yield/rundisplay.h"
 
@@ -81,6 +82,8 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {document});
     };
     Terminate = [] { QApplication::quit(); };
+    // The roof-plan editors' DXF dialogs open in the program's output folder.
+    TFszInputMenus::OutputFolder() = [] { return ProgramValues().ExportFolder; };
 
     BuildMenus();
     BuildToolBar();

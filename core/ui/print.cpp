@@ -152,6 +152,8 @@ int TPrinter::Preview() {
     engine_->ViewWidth = 0;
     engine_->ViewHeight = 0;
     LayoutContent(content_, *engine_);
+    // The form was built before the pages: its page label and buttons follow.
+    form->PagesChanged();
     const int result = engine_->Preview();
     delete form;
     engine_->PreviewForm = nullptr;

@@ -72,6 +72,11 @@ public:
     // one step when any was laid.
     bool PlaceRacksInRect(TPoint2 first, TPoint2 second) override;
     double RectangleRotation() const override;
+    // The DXF export (fszbuildingeditordxf.cpp): racks on the layer of
+    // arrays, structures on their own, and no dormer blocks.
+    std::string GetModuleLayerName() const override;
+    std::string GetChimneyLayerName() const override;
+    std::vector<TDxfBlock> CollectDxfBlocks() override;
 
     // ---- the group list ----
     // The new-group entry and each rack group number once, sorted as text;

@@ -350,6 +350,45 @@ public:
     // A double click on a picked plan picture: its placement, one step.
     std::function<void(int index)> OnEditPicture;
 
+    // ---- DXF exchange (fszeditordxf.cpp) ----
+    // The import's read settings of this editor: never stored, so every
+    // editor starts with millimetres and white to black.
+    struct TDxfReadSettings {
+        bool white_to_black = true;
+        double metres_per_unit = 0.001;
+    };
+    TDxfReadSettings dxf_read_settings;
+    // A DXF drawing under the plan, added to its underlay in one step: the
+    // read settings become the program's DXF settings in force, the drawing
+    // is converted into a temporary intermediate file and read. False, with
+    // the plan unchanged and the reason in error, when the conversion or the
+    // read fails; skipped names what the reader did not take (empty: all).
+    bool ImportDxf(const std::string& path, std::string& error, std::string& skipped);
+    // The shown plan as a DXF file (a LAYER table of the shown kinds, one
+    // block per shown item drawn as on screen, each inserted at the origin),
+    // with the DXF settings in force, written beside the path and renamed
+    // over it. False with the reason when the drawing unit in force is not
+    // above 0 or the file cannot be written.
+    bool WriteDxfFile(const std::string& path, std::string& error);
+    virtual std::string GetModuleLayerName() const;
+    virtual std::string GetChimneyLayerName() const;
+    // One block of the export: its name, layer and drawing.
+    struct TDxfBlock {
+        std::string Name;
+        std::string Layer;
+        std::function<void(TDvkCanvas& canvas)> Draw;
+    };
+    // The blocks of the shown items in file order; the building variant
+    // gives its own.
+    virtual std::vector<TDxfBlock> CollectDxfBlocks();
+
+    // The plan as it prints into the rectangle of the canvas: the view window
+    // widened to the rectangle's proportions about its centre, the items,
+    // underlays and map images without highlight, grid or dimensions. The
+    // editor's view comes back even when drawing throws; returns the view
+    // printed.
+    TPlanViewport RenderPlan(TCanvas& canvas, TDraftPicturePainter* pictures, const TRect& rect);
+
     // ---- state the window and the input modes work on ----
     TPlanViewport view;
     TPlanCommandState input;

@@ -4,11 +4,14 @@
 #include "localisation/transstring.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/planlayermenu.h"
+#include "roofplan/ui/fszdxfsettingfrm.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszprintadapter.h"
 #include "roofplan/ui/fszsetteifrm.h"
 #include "sitetools/draftpicturelist.h"
 #include "sitetools/ui/draftpicturelistform.h"
+#include "core/message.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -81,11 +84,29 @@ void TFszInputMenus::Build() {
     auto* load = new QMenu(QStringLiteral("下絵の読込(&I)"), file);
     load->setObjectName(QStringLiteral("Menu_Import"));
     QAction* dxf = Item(load, "Menu_load_DXF", "DXF(&D)");
-    dxf->setEnabled(false); // the DXF import is not part of the editor yet
     QAction* image = Item(load, "Menu_load_Image", "画像(&I)");
     QAction* clip = Item(load, "Menu_load_Clip", "クリップボード");
     file->insertMenu(end, load);
+    auto* exportMenu = new QMenu(QStringLiteral("エクスポート(&E)"), file);
+    exportMenu->setObjectName(QStringLiteral("Menu_Export"));
+    QAction* saveDxf = Item(exportMenu, "Menu_save_DXF", "DXF(&D)");
+    file->insertMenu(end, exportMenu);
     file->insertSeparator(end);
+    auto* print = new QAction(QStringLiteral("印刷(&P)"), file);
+    print->setObjectName(QStringLiteral("Menu_print"));
+    auto* preview = new QAction(QStringLiteral("印刷プレビュー(&V)"), file);
+    preview->setObjectName(QStringLiteral("Menu_preview"));
+    file->insertAction(end, print);
+    file->insertAction(end, preview);
+    file->insertSeparator(end);
+    connect(dxf, &QAction::triggered, this, [this] { LoadDxf(); });
+    connect(saveDxf, &QAction::triggered, this, [this] { SaveDxf(); });
+    connect(print, &QAction::triggered, this, [this] {
+        Cad::Fusezu::TPrintAdapter(editor_, &window_).Print();
+    });
+    connect(preview, &QAction::triggered, this, [this] {
+        Cad::Fusezu::TPrintAdapter(editor_, &window_).Preview();
+    });
     connect(image, &QAction::triggered, this, [this] { LoadImage(); });
     connect(clip, &QAction::triggered, this, [this] { LoadClipboard(); });
 
@@ -96,8 +117,6 @@ void TFszInputMenus::Build() {
     Menu_Pull = SubMenu(underlay, "Menu_Pull", "トレース点(&T)");
     underlay->addSeparator();
     QAction* pictures = Item(underlay, "Menu_DraftPicture", "下絵画像設定(&I)");
-    QAction* dxfSettings = Item(underlay, "MenuDXFFileSetting", "DXF読込設定(&D)");
-    dxfSettings->setEnabled(false); // comes with the DXF import
     connect(pictures, &QAction::triggered, this, [this] { ShowPictureList(); });
     connect(Menu_Layer, &QMenu::aboutToShow, this, [this] { RebuildLayerMenu(); });
 
@@ -105,6 +124,11 @@ void TFszInputMenus::Build() {
     QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
     settings->setObjectName(QStringLiteral("Menu_option"));
     QAction* settei = Item(settings, "Menu_settei", "詳細設定(&O)");
+    QAction* dxfSettings = Item(settings, "MenuDXFFileSetting", "DXF読込設定(&D)");
+    connect(dxfSettings, &QAction::triggered, this, [this] {
+        TFormFszDXFSetting dialog(&window_, &editor_.dxf_read_settings);
+        dialog.exec();
+    });
     settings->addSeparator();
     QAction* up = Item(settings, "MenuGridIncrement", "グリッド単位拡大(&E)");
     QAction* down = Item(settings, "MenuGridDecrement", "グリッド単位縮小(&R)");
@@ -324,4 +348,54 @@ void TFszInputMenus::HistoryChanged() {
         picture_list_form->RefreshItems();
     }
     RebuildLayerMenu();
+}
+
+std::function<std::string()>& TFszInputMenus::OutputFolder() {
+    static std::function<std::string()> folder;
+    return folder;
+}
+
+void TFszInputMenus::LoadDxf() {
+    const QString folder =
+        OutputFolder() ? QString::fromStdString(OutputFolder()()) : QString();
+    const QString path = QFileDialog::getOpenFileName(
+        &window_, QString(), folder,
+        QtNameFilters(Translation::Texts().FileType.DXF).join(QStringLiteral(";;")));
+    if (!path.isEmpty()) {
+        LoadDxfFile(path.toStdString());
+    }
+}
+
+void TFszInputMenus::LoadDxfFile(const std::string& path) {
+    std::string error;
+    std::string skipped;
+    if (!editor_.ImportDxf(path, error, skipped)) {
+        Message::TErrorDialog().Show(error);
+    } else if (!skipped.empty()) {
+        Message::TInfoDialog().Show(skipped);
+    }
+    RebuildLayerMenu();
+    Repaint();
+}
+
+void TFszInputMenus::SaveDxf() {
+    const QString folder =
+        OutputFolder() ? QString::fromStdString(OutputFolder()()) : QString();
+    QFileDialog dialog(&window_, QString(), folder,
+                       QtNameFilters(Translation::Texts().FileType.DXF).join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("dxf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    SaveDxfFile(dialog.selectedFiles().front().toStdString());
+}
+
+bool TFszInputMenus::SaveDxfFile(const std::string& path) {
+    std::string error;
+    if (!editor_.WriteDxfFile(path, error)) {
+        Message::TErrorDialog().Show(error);
+        return false;
+    }
+    return true;
 }

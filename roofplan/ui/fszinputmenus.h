@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 
 class QAction;
@@ -31,6 +32,15 @@ public:
     void EditDraftPicture(int index);
     void ShowPictureList();
     void OpenSettings();
+    // A DXF drawing under the plan (the reader's losses said once, a failure
+    // said and nothing changed), and the plan as a DXF file.
+    void LoadDxf();
+    void LoadDxfFile(const std::string& path);
+    void SaveDxf();
+    bool SaveDxfFile(const std::string& path);
+    // Where the DXF file dialogs open: the program's output folder, which
+    // the program installs; none: the dialogs' own.
+    static std::function<std::string()>& OutputFolder();
 
     void RebuildLayerMenu();
     void RefreshTraceMenu();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -504,6 +505,9 @@ TEST_F(PrintTest, ModalPreviewReturnsTheFormsResult) {
         auto* form = qobject_cast<TdkPlPrevForm*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->CurrentPage(), 1);
+        auto* label = form->findChild<QLabel*>(QStringLiteral("PageLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("1 / 2")) << "the pages laid out";
         form->done(QDialog::Accepted);
     });
     EXPECT_EQ(printer.Preview(), QDialog::Accepted);

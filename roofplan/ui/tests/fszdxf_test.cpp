@@ -1,0 +1,626 @@
+// The roof-plan editor's DXF exchange (the read settings, the underlay
+// import, the plan export) and its printout.
+
+#include "cadimport/dxfcolor.h"
+#include "cadimport/dxfwriter.h"
+#include "core/command.h"
+#include "core/tests/recordingsink.h"
+#include "core/ui/printpreview.h"
+#include "core/ui/qtcanvas.h"
+#include "core/ui/tests/uigrab.h"
+#include "core/unitconverter.h"
+#include "core/version.h"
+#include "localisation/transstring.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/ui/fszdxfsettingfrm.h"
+#include "model/build.h"
+#include "roofplan/planinputinfo.h"
+#include "roofplan/ui/fszbuildingeditor.h"
+#include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszinputmenus.h"
+#include "roofplan/ui/fszprintadapter.h"
+#include "roofplan/ui/tests/dialogtyping.h"
+#include "roofplan/ui/tests/fszfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace roofplan_fszdxf_test_file {
+
+namespace {
+
+using FszTest::Database;
+using FszTest::Defaults;
+
+std::string Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("vsm_fszdxf_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string DataDxf(const std::string& name) {
+    return std::string(VSM_SHARED_DATA_DIR) + "/../cadimport/tests/data/dxf/" + name;
+}
+
+// A gable house on a width x 8 m roof from the origin.
+std::unique_ptr<THouse> House(double width) {
+    auto house = std::make_unique<THouse>();
+    house->SetDefaultShape();
+    house->IsPlanMode = true;
+    house->Plan.roof_shape = HUS_KIRITUMA;
+    std::vector<TPoint2> outline = {{0, 0}, {0, 8}, {width, 8}, {width, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    house->Plan.AddItem(std::move(roof));
+    house->MakeFromRoofPlan();
+    return house;
+}
+
+std::unique_ptr<THouse> EmptyHouse() {
+    auto house = std::make_unique<THouse>();
+    house->SetDefaultShape();
+    house->IsPlanMode = true;
+    return house;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+void ShowOnly(TFusezu_info& info, bool roofs, bool modules, bool obstacles, bool dimensions) {
+    info.disp_yane = roofs;
+    info.disp_module = modules;
+    info.disp_shogai = obstacles;
+    info.disp_sunpo = dimensions;
+}
+
+class FszDxf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramDxfSettings();
+        GlobalUnitConverter().SetMetric();
+    }
+    void TearDown() override {
+        ResetProgramDxfSettings();
+        ResetGlobalUnitConverter();
+        for (const std::string& p : temporary_) {
+            std::error_code ignored;
+            std::filesystem::remove(p, ignored);
+        }
+    }
+    std::string Temporary(const std::string& name) {
+        temporary_.push_back(Path(name));
+        return temporary_.back();
+    }
+    std::vector<std::string> temporary_;
+};
+
+// ---- the read settings ----
+
+TEST_F(FszDxf, ReadSettingsTakeAUnitOnOkKeepTheRecordOnCancelAndRefuseBadFactors) {
+    TRecordingSink sink;
+    TFszEditor::TDxfReadSettings settings;
+    EXPECT_DOUBLE_EQ(settings.metres_per_unit, 0.001) << "a new editor starts in millimetres";
+    EXPECT_TRUE(settings.white_to_black);
+    {
+        TFormFszDXFSetting dialog(nullptr, &settings);
+        FszTest::ExecWith<TFormFszDXFSetting>(dialog, "fsz_dxf_setting.png",
+                                              [](TFormFszDXFSetting& d) {
+                                                  EXPECT_EQ(d.ComboBoxUnit->currentIndex(), 0);
+                                                  d.ComboBoxUnitChange(2);
+                                                  d.CheckBoxColorWtoB->setChecked(false);
+                                                  d.ButtonOk->click();
+                                              });
+    }
+    EXPECT_DOUBLE_EQ(settings.metres_per_unit, 0.0254);
+    EXPECT_FALSE(settings.white_to_black);
+    {
+        TFormFszDXFSetting dialog(nullptr, &settings);
+        FszTest::ExecWith<TFormFszDXFSetting>(dialog, "", [](TFormFszDXFSetting& d) {
+            EXPECT_EQ(d.ComboBoxUnit->currentText().toStdString(), "mm") << "always on mm";
+            EXPECT_EQ(FszTest::Shown(d.EditEquivalent), "0.0254");
+            d.ComboBoxUnitChange(1);
+            d.ButtonCancel->click();
+        });
+    }
+    EXPECT_DOUBLE_EQ(settings.metres_per_unit, 0.0254) << "Cancel keeps the record";
+    for (const char* bad : {"0", "-1", "abc", ""}) {
+        TFormFszDXFSetting dialog(nullptr, &settings);
+        bool stayed = false;
+        FszTest::ExecWith<TFormFszDXFSetting>(dialog, "", [&](TFormFszDXFSetting& d) {
+            d.EditEquivalent->setText(QString::fromUtf8(bad));
+            d.ButtonOk->click();
+            stayed = d.isVisible();
+            d.ButtonCancel->click();
+        });
+        EXPECT_TRUE(stayed) << bad;
+        EXPECT_DOUBLE_EQ(settings.metres_per_unit, 0.0254) << bad;
+    }
+    ASSERT_EQ(sink.Shown().size(), 4u);
+    EXPECT_EQ(sink.Shown()[0].text, Translation::Texts().Fusezu.Msg0);
+}
+
+// ---- the import ----
+
+TEST_F(FszDxf, ImportsAddDrawingsInOneStepEachInTheReadUnit) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = EmptyHouse();
+    TFszEditor editor(*house, &database, Defaults());
+    editor.Plan().info.pull_line = false;
+    std::string error;
+    std::string skipped;
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("ASCII_R12.dxf"), error, skipped)) << error;
+    EXPECT_TRUE(editor.Plan().info.pull_line) << "underlay snapping on";
+    EXPECT_TRUE(editor.HasDxfUnderlay());
+    const std::size_t first = editor.Plan().dxf.ExplodedLines.size();
+    const std::size_t layers = editor.Plan().dxf.Layers.size();
+    ASSERT_GT(first, 0u);
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("text_alignments.dxf"), error, skipped)) << error;
+    EXPECT_GT(editor.Plan().dxf.ExplodedLines.size(), first);
+    EXPECT_GT(editor.Plan().dxf.Layers.size(), layers) << "the second drawing's layers listed too";
+    EXPECT_EQ(editor.com_manager->GetUndoNames().front(),
+              Translation::Texts().Undo.Add + Translation::Texts().Fusezu.DXF);
+    editor.com_manager->Undo();
+    EXPECT_EQ(editor.Plan().dxf.ExplodedLines.size(), first);
+    editor.com_manager->Undo();
+    EXPECT_FALSE(editor.HasDxfUnderlay());
+
+    // The same drawing read in metres: a thousand times larger.
+    const auto extent = [](const TFusezu& plan) {
+        double most = 0.0;
+        for (const auto& line : plan.dxf.ExplodedLines) {
+            most = std::max({most, std::fabs(line->Start.x), std::fabs(line->End.x)});
+        }
+        return most;
+    };
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("ASCII_R12.dxf"), error, skipped));
+    const double millimetres = extent(editor.Plan());
+    editor.com_manager->Undo();
+    editor.dxf_read_settings.metres_per_unit = 1.0;
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("ASCII_R12.dxf"), error, skipped));
+    EXPECT_NEAR(extent(editor.Plan()), millimetres * 1000.0, millimetres * 1e-3);
+    EXPECT_DOUBLE_EQ(ProgramDxfSettings().Unit, 1.0) << "the import's unit stays in force";
+
+    // A file that is no drawing changes nothing and makes no step.
+    const std::string junk = Temporary("junk.dxf");
+    std::ofstream(junk) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n";
+    const std::size_t steps = editor.com_manager->GetUndoCount();
+    const std::size_t lines = editor.Plan().dxf.ExplodedLines.size();
+    EXPECT_FALSE(editor.ImportDxf(junk, error, skipped));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(editor.com_manager->GetUndoCount(), steps);
+    EXPECT_EQ(editor.Plan().dxf.ExplodedLines.size(), lines);
+    EXPECT_FALSE(editor.ImportDxf(Path("missing.dxf"), error, skipped));
+    EXPECT_EQ(editor.com_manager->GetUndoCount(), steps);
+}
+
+TEST_F(FszDxf, EveryStoredDrawingComesInAsOneStepOrChangesNothing) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = House(10.5);
+    TFszEditor editor(*house, &database, Defaults());
+    const std::filesystem::path folder = DataDxf("");
+    int imported = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".dxf") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::size_t steps = editor.com_manager->GetUndoCount();
+        const std::size_t lines = editor.Plan().dxf.ExplodedLines.size();
+        std::string error;
+        std::string skipped;
+        if (editor.ImportDxf(entry.path().string(), error, skipped)) {
+            ++imported;
+            EXPECT_EQ(editor.com_manager->GetUndoCount(), steps + 1);
+            EXPECT_TRUE(error.empty());
+        } else {
+            EXPECT_EQ(editor.com_manager->GetUndoCount(), steps);
+            EXPECT_EQ(editor.Plan().dxf.ExplodedLines.size(), lines);
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_GE(imported, 3);
+}
+
+TEST_F(FszDxf, AClosedLwpolylineOutlineComesInAsItsLinesAndWhatIsNotReadIsNamed) {
+    const std::string dxf = Temporary("outline.dxf");
+    std::ofstream(dxf) << "  0\nSECTION\n  2\nENTITIES\n"
+                          "  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n1\n"
+                          " 10\n0\n 20\n0\n 10\n10000\n 20\n0\n 10\n10000\n 20\n8000\n 10\n0\n 20\n8000\n"
+                          "  0\nSPLINE\n  8\n0\n"
+                          "  0\nENDSEC\n  0\nEOF\n";
+    const Tpv database = Database();
+    auto house = EmptyHouse();
+    TFszEditor editor(*house, &database, Defaults());
+    std::string error;
+    std::string skipped;
+    ASSERT_TRUE(editor.ImportDxf(dxf, error, skipped)) << error;
+    ASSERT_EQ(editor.Plan().dxf.ExplodedLines.size(), 4u);
+    EXPECT_NEAR(editor.Plan().dxf.ExplodedLines[1]->End.y, 8.0, 1e-6);
+    EXPECT_NE(skipped.find("SPLINE"), std::string::npos) << skipped;
+}
+
+// ---- the export ----
+
+TEST_F(FszDxf, APlanWithNothingShownIsTheBareFraming) {
+    const Tpv database = Database();
+    auto house = House(10.5);
+    TFszEditor editor(*house, &database, Defaults());
+    editor.SetViewSize(600, 400);
+    ShowOnly(editor.Plan().info, false, false, false, false);
+    const std::string path = Temporary("bare.dxf");
+    std::string error;
+    ASSERT_TRUE(editor.WriteDxfFile(path, error)) << error;
+    const std::string page = DxfCodePageName(DxfOutputCodePage(ProgramDxfSettings()));
+    const std::string expected =
+        "999\nVesmira " + GetFileVersion() +
+        "\n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\n" + page +
+        "\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n6\n  0\nENDTAB\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    EXPECT_EQ(Bytes(path), expected);
+}
+
+TEST_F(FszDxf, TheRoofFacesAreBlocksInTheUnitInForceInsertedInTheSameOrder) {
+    const Tpv database = Database();
+    auto house = House(10.5);
+    TFszEditor editor(*house, &database, Defaults());
+    editor.SetViewSize(600, 400);
+    ShowOnly(editor.Plan().info, true, true, true, false);
+    const std::string path = Temporary("roof.dxf");
+    std::string error;
+    ASSERT_TRUE(editor.WriteDxfFile(path, error)) << error;
+    const std::string text = Bytes(path);
+    EXPECT_EQ(Count(text, "\nLAYER\n"), 2) << "the table and its one entry";
+    EXPECT_NE(text.find("  0\nLAYER\n  2\nRoof\n"), std::string::npos);
+    EXPECT_EQ(text.find("  2\n0\n 70\n0\n 62\n7\n"), std::string::npos) << "no layer 0 listed";
+    const std::size_t block0 = text.find("BLOCK\n  8\n0\n  2\nYanemen0_0\n");
+    const std::size_t block1 = text.find("BLOCK\n  8\n0\n  2\nYanemen0_1\n");
+    ASSERT_NE(block0, std::string::npos);
+    ASSERT_NE(block1, std::string::npos);
+    EXPECT_LT(block0, block1);
+    EXPECT_EQ(Count(text, "\nINSERT\n"), 2);
+    EXPECT_LT(text.find("INSERT\n  8\n0\n  2\nYanemen0_0\n"),
+              text.find("INSERT\n  8\n0\n  2\nYanemen0_1\n"));
+    EXPECT_NE(text.find("10500.000000"), std::string::npos) << "millimetres by default";
+
+    // After an import read in metres the export writes metres too.
+    std::string skipped;
+    editor.dxf_read_settings.metres_per_unit = 1.0;
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("Minimal_DXF_AC1006.dxf"), error, skipped)) << error;
+    ShowOnly(editor.Plan().info, true, false, false, false);
+    ASSERT_TRUE(editor.WriteDxfFile(path, error));
+    const std::string metres = Bytes(path);
+    EXPECT_NE(metres.find("\n10.500000\n"), std::string::npos);
+    EXPECT_EQ(metres.find("10500.000000"), std::string::npos);
+
+    // A unit in force that is not above 0 writes nothing.
+    ProgramDxfSettings().Unit = 0.0;
+    const std::string refused = Temporary("refused.dxf");
+    EXPECT_FALSE(editor.WriteDxfFile(refused, error));
+    EXPECT_EQ(error, Translation::Texts().Fusezu.Msg0);
+    EXPECT_FALSE(std::filesystem::exists(refused));
+    ProgramDxfSettings().Unit = 0.001;
+    EXPECT_FALSE(editor.WriteDxfFile(Path("no/such/folder/plan.dxf"), error));
+    EXPECT_NE(error.find(Translation::Texts().Message.CantSave), std::string::npos);
+}
+
+TEST_F(FszDxf, ObstaclesAreBlocksWhileShownAndHiddenOnesLeaveOutLayersAndBlocks) {
+    const Tpv database = Database();
+    auto house = House(12.0);
+    TDemado unplaced;
+    house->Plan.AddItemCopy(unplaced);
+    TDemado dormer;
+    dormer.DormerKind = 0;
+    house->Plan.AddItemCopy(dormer);
+    TEntotu chimney;
+    chimney.ObstacleKind = 0;
+    house->Plan.AddItemCopy(chimney);
+    TFszEditor editor(*house, &database, Defaults());
+    editor.SetViewSize(600, 400);
+    const auto code = DxfOutputCodePage(ProgramDxfSettings());
+    const auto layer = [&](const std::string& name) {
+        return "  0\nLAYER\n  2\n" + DxfEncodeText(ToDxfName(name), code) + "\n";
+    };
+    const auto& items = Translation::Texts().Items;
+    const std::string dimensions = layer(Translation::Texts().Fusezu.Sunpo);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "obstacles shown" : "obstacles hidden");
+        ShowOnly(editor.Plan().info, true, true, shown, true);
+        editor.Plan().info.sunpo_type = 1;
+        const std::string path = Temporary("obstacles.dxf");
+        std::string error;
+        ASSERT_TRUE(editor.WriteDxfFile(path, error)) << error;
+        const std::string text = Bytes(path);
+        EXPECT_EQ(text.find(layer(items.Domer)) != std::string::npos, shown);
+        EXPECT_EQ(text.find(layer(items.Chimney)) != std::string::npos, shown);
+        EXPECT_EQ(text.find(layer(items.Banned)), std::string::npos) << "no area in the plan";
+        // Indices count the unplaced dormer too; the dimension blocks are
+        // written even when they draw nothing.
+        EXPECT_EQ(text.find("  2\nDemadoBody0\n"), std::string::npos);
+        for (const char* block : {"DemadoBody1", "DemadoSunpo1", "EntotuBody0", "EntotuSunpo0"}) {
+            EXPECT_EQ(Count(text, std::string("  2\n") + block + "\n"), shown ? 2 : 0) << block;
+        }
+        EXPECT_NE(text.find("  2\nD0\n"), std::string::npos) << "the roof's own dimensions";
+        EXPECT_NE(text.find(dimensions), std::string::npos);
+        EXPECT_EQ(Count(text, "\nBLOCK\n"), Count(text, "\nINSERT\n"));
+    }
+    // The overall style: the plan's dimensions in D0, none of the roof's.
+    ShowOnly(editor.Plan().info, true, false, false, true);
+    editor.Plan().info.sunpo_type = 0;
+    const std::string path = Temporary("overall.dxf");
+    std::string error;
+    ASSERT_TRUE(editor.WriteDxfFile(path, error));
+    const std::string text = Bytes(path);
+    EXPECT_EQ(Count(text, "  2\nD0\n"), 2) << "one block and its insertion";
+    EXPECT_LT(text.rfind("INSERT\n  8\n0\n  2\nYanemen0_1\n"),
+              text.find("INSERT\n  8\n0\n  2\nD0\n"));
+}
+
+TEST_F(FszDxf, TheBuildingEditorWritesRacksAndStructuresOnItsOwnLayers) {
+    auto building = std::make_unique<Tbuild>();
+    building->SetDefaultShape();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    building->Plan.AddItem(std::move(roof));
+    building->MakeFromRoofPlan();
+    const Tpv database = Database();
+    int hours = 2;
+    TFszBuildingEditor editor(*building, &database,
+                              Cad::Fusezu::TInputInfoForBuilding(Defaults(), nullptr), &hours);
+    editor.SetViewSize(600, 400);
+    editor.Plan().info.muki = 30.0;
+    ASSERT_TRUE(editor.AddChimney({1, 1}, {11, 1}));
+    ASSERT_TRUE(editor.AutoPlaceModules());
+    ASSERT_GT(editor.GetModuleCount(), 0);
+    ShowOnly(editor.Plan().info, true, true, true, false);
+    const std::string path = Temporary("building.dxf");
+    std::string error;
+    ASSERT_TRUE(editor.WriteDxfFile(path, error)) << error;
+    const std::string text = Bytes(path);
+    const auto code = DxfOutputCodePage(ProgramDxfSettings());
+    const auto& items = Translation::Texts().Items;
+    EXPECT_NE(text.find("  0\nLAYER\n  2\nPV_array\n"), std::string::npos);
+    EXPECT_NE(text.find("  0\nLAYER\n  2\n" + DxfEncodeText(items.Structure, code) + "\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("\nPV_module\n"), std::string::npos);
+    EXPECT_NE(text.find("  8\nPV_array\n"), std::string::npos) << "the racks' lines";
+    EXPECT_EQ(Count(text, "  2\nEntotuBody0\n"), 2);
+    EXPECT_EQ(text.find("Demado"), std::string::npos);
+}
+
+TEST_F(FszDxf, AnExportedPlanImportedUnderAnotherPlanLiesOnItsOutline) {
+    const Tpv database = Database();
+    auto house = House(10.5);
+    TFszEditor source(*house, &database, Defaults());
+    source.SetViewSize(600, 400);
+    ShowOnly(source.Plan().info, true, false, false, false);
+    const std::string path = Temporary("exchange.dxf");
+    std::string error;
+    ASSERT_TRUE(source.WriteDxfFile(path, error)) << error;
+
+    auto empty = EmptyHouse();
+    TFszEditor target(*empty, &database, Defaults());
+    std::string skipped;
+    ASSERT_TRUE(target.ImportDxf(path, error, skipped)) << error;
+    const auto has = [&target](TPoint2 a, TPoint2 b) {
+        for (const auto& line : target.Plan().dxf.ExplodedLines) {
+            const auto near = [](TPoint2 p, TPoint2 q) {
+                return std::fabs(p.x - q.x) < 1e-4 && std::fabs(p.y - q.y) < 1e-4;
+            };
+            if ((near(line->Start, a) && near(line->End, b)) ||
+                (near(line->Start, b) && near(line->End, a))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(has({0, 0}, {10.5, 0}));
+    EXPECT_TRUE(has({0, 8}, {10.5, 8}));
+    EXPECT_TRUE(target.Plan().dxf.Lines.empty()) << "the lines come inside their blocks";
+}
+
+// ---- printing ----
+
+TEST_F(FszDxf, ThePrintoutWidensTheViewToThePageAndRestoresIt) {
+    const Tpv database = Database();
+    auto house = House(12.0);
+    TFszEditor editor(*house, &database, Defaults());
+    editor.view.SetWindow(0.0, 22.0, 0.0, 17.0);
+    const TPlanViewport before = editor.view;
+    QImage page(2670, 1800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    TPlanViewport printed;
+    {
+        QPainter painter(&page);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas;
+        canvas.SetHandle(&backend);
+        printed = editor.RenderPlan(canvas, nullptr, TRect(0, 0, 2670, 1800));
+    }
+    EXPECT_NEAR(printed.scale, 1800.0 / 17.0, 1e-9);
+    EXPECT_NEAR(printed.view_width, 2670.0 / (1800.0 / 17.0), 1e-9);
+    EXPECT_NEAR(printed.view_width, 25.2, 0.05);
+    EXPECT_NEAR((printed.view_xmin + printed.view_xmax) / 2.0, 11.0, 1e-9) << "centred";
+    EXPECT_DOUBLE_EQ(printed.view_ymin, 0.0);
+    EXPECT_EQ(editor.view.view_xmin, before.view_xmin);
+    EXPECT_EQ(editor.view.view_width, before.view_width);
+    EXPECT_EQ(editor.view.scale, before.scale);
+    UiGrab::Save(page.scaled(890, 600), "fsz_print_page.png");
+
+    // No dimensions and no highlight on paper; the settings and the pick
+    // come back after the page.
+    const auto render = [&editor] {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas;
+        canvas.SetHandle(&backend);
+        editor.RenderPlan(canvas, nullptr, TRect(0, 0, 400, 300));
+        return image;
+    };
+    TFusezu_info& info = editor.Plan().info;
+    info.disp_sunpo = false;
+    const QImage plain = render();
+    info.disp_sunpo = true;
+    info.sunpo_type = 1;
+    editor.pick.Active = true;
+    editor.pick.Mode = TPlanCommandState::kRoof;
+    editor.pick.ItemIndex = 0;
+    ASSERT_TRUE(editor.pick.IsPicked(TPlanCommandState::kRoof, 0));
+    EXPECT_EQ(render(), plain);
+    EXPECT_TRUE(info.disp_sunpo);
+    EXPECT_TRUE(editor.pick.IsPicked(TPlanCommandState::kRoof, 0));
+    info.disp_yane = false;
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(plain, blank);
+    EXPECT_EQ(render(), blank) << "roofs hidden: an empty page";
+
+    int w = 0;
+    int h = 0;
+    Cad::Fusezu::TPrintAdapter::PageBitmapSize(3900, 2670, w, h);
+    EXPECT_EQ(w, 3000);
+    EXPECT_EQ(h, 2053);
+    Cad::Fusezu::TPrintAdapter::PageBitmapSize(2670, 1800, w, h);
+    EXPECT_EQ(w, 2670);
+    EXPECT_EQ(h, 1800);
+    Cad::Fusezu::TPrintAdapter::PageBitmapSize(3100, 3100, w, h);
+    EXPECT_EQ(w, 3000);
+    EXPECT_EQ(h, 3000);
+}
+
+// Counts the pictures it is asked to paint.
+class TCountingPictures : public TDraftPicturePainter {
+public:
+    void Paint(TCanvas&, const TDraftPicture&, const TPoint&, const TPoint&, const TPoint&,
+               double) override {
+        ++count;
+    }
+    int count = 0;
+};
+
+TEST_F(FszDxf, TheSingleFaceEditorPrintsNoUnderlays) {
+    const Tpv database = Database();
+    auto house = House(12.0);
+    TDraftPicture picture;
+    picture.SetImage(4, 4, std::vector<char>(8, 'x'));
+    picture.SetScale(1.0);
+    picture.SetVisible(true);
+    house->Plan.AddPicture(picture);
+    TFszEditor editor(*house, &database, Defaults());
+    TFszEditor face(editor, 0);
+    for (TFszEditor* e : {&editor, &face}) {
+        QImage page(300, 200, QImage::Format_RGB32);
+        QPainter painter(&page);
+        TQtCanvasBackend backend(&painter);
+        TCanvas canvas;
+        canvas.SetHandle(&backend);
+        TCountingPictures counting;
+        e->RenderPlan(canvas, &counting, TRect(0, 0, 300, 200));
+        EXPECT_EQ(counting.count, e == &editor ? 1 : 0);
+    }
+}
+
+// ---- the window, as a designer uses it ----
+
+int RunWindow(TFsz_Input_frm& form, const std::function<void(TFsz_Input_frm&)>& action) {
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::processEvents();
+        action(form);
+        form.reject();
+    });
+    return form.exec();
+}
+
+TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscapePage) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    const std::string path = Temporary("window.dxf");
+    auto house = House(10.5);
+    TFsz_Input_frm source(nullptr, *house, &database, Defaults());
+    RunWindow(source, [&](TFsz_Input_frm& f) {
+        ASSERT_TRUE(f.findChild<TFszInputMenus*>()->SaveDxfFile(path));
+        // The read settings from their menu: metres, then OK.
+        QTimer::singleShot(0, &f, [] {
+            auto* dialog = qobject_cast<TFormFszDXFSetting*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->ComboBoxUnit->setCurrentIndex(1);
+            dialog->ComboBoxUnitChange(1);
+            dialog->ButtonOk->click();
+        });
+        f.findChild<QAction*>(QStringLiteral("MenuDXFFileSetting"))->trigger();
+        EXPECT_DOUBLE_EQ(f.Editor().dxf_read_settings.metres_per_unit, 1.0);
+    });
+
+    auto other = EmptyHouse();
+    TFsz_Input_frm target(nullptr, *other, &database, Defaults());
+    RunWindow(target, [&](TFsz_Input_frm& f) {
+        TFszEditor& editor = f.Editor();
+        f.findChild<TFszInputMenus*>()->LoadDxfFile(path);
+        ASSERT_TRUE(editor.HasDxfUnderlay());
+        EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("CheckBox_Pull_line"))->isChecked());
+        bool onOutline = false;
+        for (const auto& line : editor.Plan().dxf.ExplodedLines) {
+            onOutline |= std::fabs(line->Start.y) < 1e-4 && std::fabs(line->End.y) < 1e-4 &&
+                         std::fabs(std::fabs(line->End.x - line->Start.x) - 10.5) < 1e-4;
+        }
+        EXPECT_TRUE(onOutline);
+        QApplication::processEvents();
+        UiGrab::Save(f.grab(), "fsz_dxf_underlay.png");
+
+        const TPlanViewport before = editor.view;
+        bool landscape = false;
+        QTimer::singleShot(0, &f, [&landscape] {
+            auto* preview = qobject_cast<TdkPlPrevForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            preview->FitWholePage();
+            QApplication::processEvents();
+            const QWidget* image = preview->PageImage();
+            landscape = image->width() > image->height();
+            UiGrab::Save(preview->grab(), "fsz_print_preview.png");
+            preview->reject();
+        });
+        f.findChild<QAction*>(QStringLiteral("Menu_preview"))->trigger();
+        EXPECT_TRUE(landscape);
+        EXPECT_EQ(editor.view.view_xmin, before.view_xmin);
+        EXPECT_EQ(editor.view.view_ymin, before.view_ymin);
+        EXPECT_EQ(editor.view.scale, before.scale);
+    });
+    EXPECT_TRUE(sink.Shown().empty()) << sink.Shown().front().text;
+}
+
+} // namespace
+
+} // namespace roofplan_fszdxf_test_file
