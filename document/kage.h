@@ -245,7 +245,11 @@ public:
     void DrawLocus(TCanvas& canvas, const TRect& rect, int index, bool print = false) const;
     // One page of the locus print: the picture, its time legend and the four
     // header lines; nothing for an index outside the list (locuspage.cpp).
-    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom, int index) const;
+    // A non-empty title line goes above the header; a capacity above 0 (kW)
+    // adds the line of the first PV array's module maker and model and the
+    // capacity under it.
+    void DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom, int index,
+                       double capacity, const std::string& titleLine) const;
 
     // ---- edit operations ----
     void SelectAllObjects() { CadManager->SelectAll(true); }

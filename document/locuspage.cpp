@@ -7,6 +7,7 @@
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "model/panel.h"
 #include "model/setubi.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ TLocusPageLayout MakeLocusPageLayout(const TRect& page, const TRect& locusRect) 
 }
 
 void Tkage::DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bottom,
-                          int index) const {
+                          int index, double capacity, const std::string& titleLine) const {
     if (index < 0 || static_cast<std::size_t>(index) >= Loci.size()) {
         return;
     }
@@ -122,6 +123,20 @@ void Tkage::DrawLocusPage(TCanvas& canvas, int left, int top, int right, int bot
     canvas.Font.Color = clBlack;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         canvas.TextOut(left + 2 * h, top + static_cast<int>(i + 1) * l, lines[i]);
+    }
+    // The title line above the header, the system block in the free line
+    // between the header and the picture.
+    if (!titleLine.empty()) {
+        canvas.TextOut(left + 2 * h, top, titleLine);
+    }
+    if (capacity > 0.0) {
+        const Tpanel* first = GetPanelCount() > 0 ? GetPanel(0) : nullptr;
+        const std::string maker = first ? first->Module.Maker : std::string();
+        const std::string model = first ? first->Module.Model : std::string();
+        const std::string block = ini.Common.Maker + ": " + maker + "  " + ini.Common.Model +
+                                  ": " + model + "  " + ini.Common.Capacity + ": " +
+                                  FormatUpToTwoDecimals(capacity) + " kW";
+        canvas.TextOut(left + 2 * h, top + 5 * l, block);
     }
     canvas.Brush.Style = brushStyle;
 }

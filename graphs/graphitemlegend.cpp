@@ -72,9 +72,10 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     const double n = static_cast<double>(rei.size());
     r.right = GraphIni::BoundRectSide(r.left + tw + w + kTextMargin);
     r.bottom = GraphIni::BoundRectSide((th + 2) * (n - 1) + th + r.top);
-    // A legend that would cover a bar or line goes to the first corner of the
-    // plot area where it covers none (where it covers least when each covers
-    // some), for this drawing only.
+    // A legend that would cover a bar or line, or a legend drawn before it,
+    // goes to the first corner of the plot area where it covers none (where
+    // it covers least when each covers some), for this drawing only; a corner
+    // another legend took is not used.
     const TRect placed = r;
     // The view draws its items moved by its drawing origin (in logical
     // units), while the series and the plot area stay in its own units: the
@@ -82,7 +83,8 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     const int shiftX = view && sx != 0.0 ? ChartTrunc(view->draw_rect.left / sx) : 0;
     const int shiftY = view && sy != 0.0 ? ChartTrunc(view->draw_rect.top / sy) : 0;
     const TRect own(r.left - shiftX, r.top - shiftY, r.right - shiftX, r.bottom - shiftY);
-    if (view && view->CoversSeries(own)) {
+    const bool onLegend = view && view->OverlapsPlacedLegend(own);
+    if (view && (onLegend || view->CoversSeries(own))) {
         const TRect& area = view->waku_rect;
         constexpr int kInset = 5;
         const int width = r.right - r.left;
@@ -91,11 +93,15 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
                                   {area.left + kInset, area.top + kInset},
                                   {area.right - kInset - width, area.bottom - kInset - height},
                                   {area.left + kInset, area.bottom - kInset - height}};
-        double least = view->SeriesCoveredBy(own);
+        double least =
+            onLegend ? std::numeric_limits<double>::infinity() : view->SeriesCoveredBy(own);
         for (const TPoint& corner : corners) {
             const TRect candidate(corner.x, corner.y, corner.x + width, corner.y + height);
             if (candidate.left < area.left || candidate.top < area.top) {
                 continue; // larger than the plot area
+            }
+            if (view->OverlapsPlacedLegend(candidate)) {
+                continue;
             }
             const double covered = view->SeriesCoveredBy(candidate);
             if (covered < least) {
@@ -107,6 +113,10 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
                 break;
             }
         }
+    }
+    if (view) {
+        view->AddPlacedLegend(TRect(r.left - shiftX, r.top - shiftY, r.right - shiftX,
+                                    r.bottom - shiftY));
     }
     Tgraph_item::Draw(canvas, sx, sy);
 

@@ -104,6 +104,13 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     return true;
 }
 
+bool Tgraph_view::OverlapsPlacedLegend(const TRect& box) const {
+    return std::any_of(legendBoxes_.begin(), legendBoxes_.end(), [&box](const TRect& placed) {
+        return box.left < placed.right && placed.left < box.right && box.top < placed.bottom &&
+               placed.top < box.bottom;
+    });
+}
+
 void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
     seriesBoxes_.clear();
     const bool legend = std::any_of(items.begin(), items.end(), [](const auto& item) {
@@ -244,9 +251,14 @@ void Tgraph_view::AutoScale() {
 }
 
 bool Tgraph_view::DrawItems(TCanvas& canvas) {
+    // The legends of one drawing keep off each other.
+    legendBoxes_.clear();
+    placingLegends_ = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         DrawItem(canvas, static_cast<int>(i));
     }
+    placingLegends_ = false;
+    legendBoxes_.clear();
     return true;
 }
 

@@ -100,6 +100,14 @@ public:
     // it covers none (known only while the view holds a legend).
     double SeriesCoveredBy(const TRect& box) const;
     bool CoversSeries(const TRect& box) const { return SeriesCoveredBy(box) > 0.0; }
+    // The boxes of the legends drawn so far while DrawItems draws the items,
+    // in logical units: a later legend keeps off them.
+    bool OverlapsPlacedLegend(const TRect& box) const;
+    void AddPlacedLegend(const TRect& box) {
+        if (placingLegends_) {
+            legendBoxes_.push_back(box);
+        }
+    }
     // Each side that is not -1; 1.
     virtual int SetFrameRect(int left, int top, int right, int bottom);
     virtual bool SetAxisX(int jiku, int x);
@@ -222,6 +230,8 @@ private:
     // and line segments, for a legend to stay clear of them.
     void RecordSeriesBoxes(TCanvas& canvas);
     std::vector<TRect> seriesBoxes_;
+    std::vector<TRect> legendBoxes_;
+    bool placingLegends_ = false;
 
     std::unique_ptr<Platform::Ini::TProfile> settings_;
     std::string settingsPath_;

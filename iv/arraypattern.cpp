@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -122,18 +123,40 @@ void SetArrayPatternFont(TCanvas& canvas, double scale) {
     canvas.Font.SetHeight(Round(-8.0 * scale));
 }
 
+namespace {
+
+struct TArrayBoxTexts {
+    std::string name, azimuth, tilt;
+};
+
+TArrayBoxTexts ArrayBoxTexts(const Tpanel& array) {
+    const Dovuvaz_VesmiraIni& ini = Texts();
+    using Localisation::FormatText;
+    return {FormatText(ini.IV.IV_kessen0, array.Name),
+            FormatText(ini.IV.IV_kessen1, FormatFixed(array.GetAzimuth(), 2)),
+            FormatText(ini.IV.IV_kessen2, FormatFixed(array.GetSurfaceTilt(), 2))};
+}
+
+} // namespace
+
+int ArrayBoxTextWidth(TCanvas& canvas, double s, const Tpanel& array) {
+    const TArrayBoxTexts texts = ArrayBoxTexts(array);
+    const int indent = Round(8 * s);
+    const int widest = std::max({canvas.TextWidth(texts.name), indent + canvas.TextWidth(texts.azimuth),
+                                 indent + canvas.TextWidth(texts.tilt)});
+    return widest + GetTextLineHeight(canvas) / 2;
+}
+
 void DrawArrayBox(TCanvas& canvas, const TRect& box, double s, const Tpanel& array,
                   const TivSyst& system) {
-    const Dovuvaz_VesmiraIni& ini = Texts();
     const int h = GetTextLineHeight(canvas);
     const TArrayCellSquares squares = FitArrayCells(box, h, array);
-    using Localisation::FormatText;
-    TextOutFormat(canvas, box.left, box.top, clBlack, "%s",
-                  FormatText(ini.IV.IV_kessen0, array.Name).c_str());
+    const TArrayBoxTexts texts = ArrayBoxTexts(array);
+    TextOutFormat(canvas, box.left, box.top, clBlack, "%s", texts.name.c_str());
     TextOutFormat(canvas, box.left + Round(8 * s), box.top + Round(8 * s), clBlack, "%s",
-                  FormatText(ini.IV.IV_kessen1, FormatFixed(array.GetAzimuth(), 2)).c_str());
+                  texts.azimuth.c_str());
     TextOutFormat(canvas, box.left + Round(8 * s), box.top + Round(16 * s), clBlack, "%s",
-                  FormatText(ini.IV.IV_kessen2, FormatFixed(array.GetSurfaceTilt(), 2)).c_str());
+                  texts.tilt.c_str());
     const int g = squares.half;
     for (std::size_t i = 0; i < squares.centres.size(); ++i) {
         const Tmodule& cell = array.Cell(static_cast<int>(i));
@@ -187,7 +210,9 @@ void TIV::PrintArrayPatterns(IArrayPatternPages& pages, const TRect& first,
     for (const Tpanel* array : arrays) {
         const TArrayGridSize size = ArrayGridSize(*array);
         tallest = std::max(tallest, size.rows);
-        const int width = std::min(h * ArrayBoxCells(size.columns), area.right - area.left);
+        const int width =
+            std::min(std::max(h * ArrayBoxCells(size.columns), ArrayBoxTextWidth(*canvas, scale, *array)),
+                     area.right - area.left);
         const int height = std::min(h * (tallest + 8), area.bottom - (area.top + 4 * h));
         if (x + width > area.right) {
             y += previous;

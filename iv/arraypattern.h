@@ -53,6 +53,11 @@ TArrayCellSquares FitArrayCells(const TRect& box, int lineHeight, const Tpanel& 
 // The font of the boxes on the canvas: second face, height -8 x scale.
 void SetArrayPatternFont(TCanvas& canvas, double scale);
 
+// The width the box's three texts take in the canvas font, with a gap of
+// half a line after the widest; a printed box is at least this wide, so that
+// long texts (names, other languages) stay apart from the next box's.
+int ArrayBoxTextWidth(TCanvas& canvas, double scale, const Tpanel& array);
+
 // Draws one box (texts and squares); the font is the caller's.
 void DrawArrayBox(TCanvas& canvas, const TRect& box, double scale, const Tpanel& array,
                   const TivSyst& system);

@@ -31,10 +31,11 @@ struct TRect;
 // The I-V page: the chart with the graph colours, the axis titles and the
 // calculator's ranges, the texts of the upper and lower answer (lower -1: one
 // answer), the curves of both and, unless withLegend is false, a legend of the
-// curves shown.
+// curves shown. forPrint draws the chart in its print form (the print face
+// and a black frame on white).
 void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
                 const TColorSetting& colors, TCanvas& canvas, const TRect& rect, int upper,
-                int lower, bool withLegend = true);
+                int lower, bool withLegend = true, bool forPrint = false);
 // The legend of the curves the page shows (I-V, P-V, the picked modules),
 // rows from the point down in the canvas font scaled by scale; nothing when
 // it names no curve.

@@ -57,7 +57,7 @@ void DrawIvLegend(const TIV& iv, TCanvas& canvas, int x, int y, float scale) {
 
 void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
                 const TColorSetting& colors, TCanvas& canvas, const TRect& rect, int upper,
-                int lower, bool withLegend) {
+                int lower, bool withLegend, bool forPrint) {
     const Dovuvaz_VesmiraIni& ini = *Translation::TransString().GetVesmiraIni();
     using Localisation::FormatText;
     if (plot.axes.size() <= static_cast<std::size_t>(kIvPowerAxis)) {
@@ -75,7 +75,7 @@ void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
     SetIvPlotRanges(plot, iv);
     iv.SetGraphTexts(document, plot, upper, lower);
 
-    plot.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom, false);
+    plot.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom, forPrint);
     const int first = upper < 0 ? 0 : upper;
     iv.PlotAnswer(canvas, plot, first);
     if (lower >= 0 && lower != first) {

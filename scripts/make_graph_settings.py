@@ -76,7 +76,7 @@ def power(labels, naka, unit, energy, irradiance):
                 axis(1, 0, 1, 0.2, series={0: (1, 0x0000C0), 1: (1, 0x0080FF)}.items()),
                 axis(2, 60, 400, 100, decimal=0),
                 axis(3, 460, 10, 2),
-                axis(4, 0, 80, 20, decimal=0),
+                axis(4, 60, 80, 20, decimal=0),
                 axis(5, 520, 20, 5, decimal=0),
                 axis(6, 0, 100, 20),
                 axis(7, 580, 150, 25, decimal=0, series={0: (1, 0x008000)}.items())]

@@ -558,6 +558,9 @@ void TMainForm::BuildPages() {
     CAD_x_sclb = new QScrollBar(Qt::Horizontal, Zuzi_pnl);
     CAD_x_sclb->setObjectName(QStringLiteral("CAD_x_sclb"));
     grid->addWidget(CAD_x_sclb, 1, 0);
+    // The view takes all the room, also while the scroll bars are hidden.
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
     for (QScrollBar* bar : {CAD_x_sclb, CAD_y_sclb}) {
         bar->setRange(0, 100);
         bar->setPageStep(10);

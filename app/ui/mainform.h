@@ -539,7 +539,12 @@ private:
     void RunQuotation(int mode);
     // The locus menu's items, shown in place of the main menu's in the locus view.
     QList<QAction*> locusMenuItems_;
-    void ShowLocusMenu(bool shown);
+    // The menu bar of the window's state: the locus menu in the locus view,
+    // the demonstration's stop while one plays, else the main menus.
+    void RefreshMenuBar();
+    // The first stored locus over the 3D view while the locus view is on;
+    // false when the view paints its scene.
+    bool PaintLocusView();
 
     // ---- calculation commands and the period choice (mainformcalc*.cpp) ----
 public:

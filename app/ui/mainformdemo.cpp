@@ -20,7 +20,6 @@
 #include "app/yieldcommands.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
-#include "cadview/ui/locussurface.h"
 #include "core/binfile.h"
 #include "core/message.h"
 #include "core/progress.h"
@@ -30,7 +29,6 @@
 #include "localisation/transstring.h"
 #include "model/meteokind.h"
 #include "model/panel.h"
-#include "shading/reflectionrecorder.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -88,7 +86,7 @@ void TMainForm::BuildDemo() {
     cadFrame_->DemoCaption = demo_.get();
 
     // While a step has closed a document the frame keeps showing its picture;
-    // after a locus step it shows the loci.
+    // in the locus view it shows the loci.
     TdkFrameMousing::TNotifyEvent scene = Frame3dCad->OnPaint;
     Frame3dCad->OnPaint = [this, scene](QObject* sender) {
         if (ResultPages().PaintSuppressed && !demoCover_.isNull()) {
@@ -97,14 +95,7 @@ void TMainForm::BuildDemo() {
             }
             return;
         }
-        Tkage* document = Document();
-        if (demoLocusShown_ && document && !document->Loci.empty()) {
-            if (TDvkCanvas* canvas = Frame3dCad->GetDrawCanvas()) {
-                canvas->Brush.Color = clWhite;
-                canvas->FillRect(TRect(0, 0, Frame3dCad->width(), Frame3dCad->height()));
-                document->DrawLocus(*canvas, TRect(0, 0, Frame3dCad->width(), Frame3dCad->height()),
-                                    0);
-            }
+        if (PaintLocusView()) {
             return;
         }
         if (scene) {
@@ -123,15 +114,10 @@ void TMainForm::StartDemoItemClick() {
         StopDemoItemClick();
         return;
     }
-    for (QAction* action : menuBar()->actions()) {
-        if (action != StopDemoItem) {
-            action->setVisible(false);
-        }
-    }
-    StopDemoItem->setVisible(true);
+    DemoPlaying = true;
+    RefreshMenuBar();
     ToolBar->setEnabled(false);
     Vsmr_Page->setEnabled(false);
-    DemoPlaying = true;
     demoMissingReported_.clear();
     demo.Load(ProgramFolder() + kDemoScriptPath);
     if (demo.TimerMode) {
@@ -145,14 +131,10 @@ void TMainForm::StopDemoItemClick() {
     ProgramState().Abort = true;
     demo_->Stopped = true;
     DemoPlaying = false;
-    StopDemoItem->setVisible(false);
-    for (QAction* action : menuBar()->actions()) {
-        if (action != StopDemoItem) {
-            action->setVisible(true);
-        }
-    }
-    ToolBar->setEnabled(true);
-    Vsmr_Page->setEnabled(true);
+    RefreshMenuBar();
+    // The locus view keeps them disabled until it is closed.
+    ToolBar->setEnabled(!locusDisplay_);
+    Vsmr_Page->setEnabled(!locusDisplay_);
 }
 
 void TMainForm::ModifyDemoItemClick() {
@@ -207,8 +189,8 @@ void TMainForm::ExecuteDemoStep() {
     const int command = step.GetCommand();
     const int wait = std::max(step.GetWait(), 0) * 1000;
     if (demoLocusShown_) {
+        CloseLocusView();
         demoLocusShown_ = false;
-        Frame3dCad->update();
     }
     if (command == kDemoReadXqbat) {
         TBatchRunner runner(core_);
@@ -370,26 +352,22 @@ void TMainForm::DemoLocusStep(int command) {
     SetupPageControls(kCadPage);
     const bool sun = document.IsSunVisible();
     document.SetSunVisible(false);
+    EnterLocusDisplay();
     if (command != kDemoDrawLocus || document.Loci.empty()) {
         const int32_t period = document.PeriodMode;
         document.PeriodMode = 3; // one day at the model date
-        TLocusRunHooks& locus = calc_->Locus;
-        locus.AddDayLocus = [this](Shadow::TReflectionRecorder& recorder) {
-            const TLocusProgressWindow progress(this);
-            Document()->AddOneDayLocus(*Frame3dCad->GetDrawCanvas(),
-                                       TRect(0, 0, Frame3dCad->width(), Frame3dCad->height()),
-                                       progress.Progress(), &recorder);
-        };
-        calc_->RunLocus(false, true);
-        locus = TLocusRunHooks();
+        RunSilentLocus();
         document.PeriodMode = period;
+        // The run clears the locus-display flag it set; the view is still on.
+        document.LociShown = true;
         if (command == kDemoDrawLocus) {
             WriteLocusTrace(core_.GetDocumentPath(), document);
         }
     }
+    // The view paints the first locus while it is on.
+    Frame3dCad->repaint();
     document.SetSunVisible(sun);
-    demoLocusShown_ = !document.Loci.empty();
-    Frame3dCad->update();
+    demoLocusShown_ = true;
 }
 
 void TMainForm::DemoYieldStep(int month, int day) {
@@ -413,6 +391,9 @@ void TMainForm::DemoYieldStep(int month, int day) {
 
 void TMainForm::EndDemo() {
     DemoDispatcher->stop();
+    if (locusDisplay_) {
+        CloseLocusView();
+    }
     if (core_.IsDocumentOpen()) {
         core_.CloseDocument();
     }

@@ -1,12 +1,18 @@
 // The locus view of the main window: the 3D page showing the loci a silent
 // locus run left in the document, with the locus menu in place of the main
-// menu, until the locus menu's Close puts everything back.
+// menu, until the locus menu's Close puts everything back. The demonstration
+// shows its locus steps in it; while a demonstration plays its stop command
+// stays on the menu bar beside the locus menu, and closing the view leaves
+// the tool bar and the pages disabled for it.
 
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
 #include "app/autosave.h"
+#include "cadview/cadviewcontrol.h"
 #include "cadview/ui/framecadview.h"
+#include "core/canvas.h"
+#include "core/programstate.h"
 #include "document/kage.h"
 
 #include <QAction>
@@ -18,11 +24,34 @@
 
 namespace App {
 
-void TMainForm::ShowLocusMenu(bool shown) {
+void TMainForm::RefreshMenuBar() {
+    const bool demo = DemoPlaying;
     for (QAction* action : menuBar()->actions()) {
-        const bool locus = locusMenuItems_.contains(action);
-        action->setVisible(locus == shown);
+        if (locusMenuItems_.contains(action)) {
+            action->setVisible(locusDisplay_);
+        } else if (action == StopDemoItem) {
+            action->setVisible(demo);
+        } else {
+            action->setVisible(!locusDisplay_ && !demo);
+        }
     }
+}
+
+bool TMainForm::PaintLocusView() {
+    Tkage* document = Document();
+    if (!locusDisplay_ || !document || document->Loci.empty()) {
+        return false;
+    }
+    TDvkCanvas* canvas = Frame3dCad->GetDrawCanvas();
+    if (!canvas) {
+        return false;
+    }
+    const TRect client(0, 0, Frame3dCad->width(), Frame3dCad->height());
+    canvas->Brush.Color = clWhite;
+    canvas->Brush.Style = bsSolid;
+    canvas->FillRect(client);
+    document->DrawLocus(*canvas, client, 0);
+    return true;
 }
 
 void TMainForm::EnterLocusDisplay() {
@@ -32,7 +61,7 @@ void TMainForm::EnterLocusDisplay() {
         document->LociShown = true;
     }
     locusDisplay_ = true;
-    ShowLocusMenu(true);
+    RefreshMenuBar();
     CAD_x_sclb->hide();
     CAD_y_sclb->hide();
     TimeTrackBar_hm->setEnabled(false);
@@ -55,7 +84,7 @@ void TMainForm::CloseLocusView() {
         document->Loci.clear();
     }
     locusDisplay_ = false;
-    ShowLocusMenu(false);
+    RefreshMenuBar();
     CAD_x_sclb->show();
     CAD_y_sclb->show();
     const bool shown = isVisible();
@@ -65,11 +94,13 @@ void TMainForm::CloseLocusView() {
     if (shown) {
         show();
     }
-    ToolBar->setEnabled(true);
-    Vsmr_Page->setEnabled(true);
+    // A playing demonstration keeps the tool bar and the pages to itself.
+    ToolBar->setEnabled(!DemoPlaying);
+    Vsmr_Page->setEnabled(!DemoPlaying);
     TimeTrackBar_hm->setEnabled(true);
     TimeTrackBar_md->setEnabled(true);
     Frame3dCad->setEnabled(true);
+    Frame3dCad->Control().InvalidatePlates();
     Frame3dCad->update();
     core_.GetAutoSave().ClearHold();
 }

@@ -100,8 +100,11 @@ void TMainForm::DrawWiringDiagram(Common::Print::TPage& page, const TRect& rect,
     }
     canvas->Font.Log.lfCharSet = ProgramState().FontCharset;
     canvas->Font.Log.lfFaceName = ProgramState().FontName;
+    // Each array's module cells numbered by their grid place first, so that
+    // the boxes show the arrays' own layout.
     std::vector<const Tpanel*> arrays;
     for (unsigned i = 0; i < document->GetPanelCount(); ++i) {
+        document->AssignModuleGrid(static_cast<int>(i));
         arrays.push_back(document->GetPanel(i));
     }
     PrintArrayPatterns(core_.GetIV(), page, rect, arrays, unit);
@@ -134,7 +137,7 @@ void TMainForm::DrawLocusPage(Common::Print::TPage& page) {
         return;
     }
     const TRect r = page.GetPrintRect();
-    document->DrawLocusPage(*canvas, r.left, r.top, r.right, r.bottom, 0);
+    document->DrawLocusPage(*canvas, r.left, r.top, r.right, r.bottom, 0, 0.0, std::string());
 }
 
 void TMainForm::DrawLocusPages(Common::Print::TPage& page,
@@ -158,7 +161,8 @@ void TMainForm::DrawLocusPages(Common::Print::TPage& page,
         document->SimStep = day.Interval;
         const TRect r = page.GetPrintRect();
         if (TCanvas* canvas = page.GetCanvas()) {
-            document->DrawLocusPage(*canvas, r.left, r.top, r.right, r.bottom, static_cast<int>(i));
+            document->DrawLocusPage(*canvas, r.left, r.top, r.right, r.bottom, static_cast<int>(i),
+                                    0.0, std::string());
         }
         if (i + 1 < count) {
             page.NewPage();

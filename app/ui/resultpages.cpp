@@ -75,7 +75,8 @@ void TResultPages::DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TI
     TColorSetting colors = colors_ ? *colors_ : TColorSetting{};
     colors.GraphBack = clWhite;
     colors.Graph = clWhite;
-    DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, false);
+    // The chart in its print form; the page places the legend itself.
+    DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, false, true);
 }
 
 int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {

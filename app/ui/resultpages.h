@@ -48,7 +48,8 @@ public:
     int DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt);
     void DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv, const Tkage& document,
                      int upper, int lower);
-    // The printed I-V chart: white backgrounds, the legend left to the page.
+    // The printed I-V chart: its print form on white backgrounds, the legend
+    // left to the page.
     void DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,
                           const Tkage& document, int upper, int lower);
     bool DrawEconomyGraph(TCanvas& canvas, const TRect& rect, int which,

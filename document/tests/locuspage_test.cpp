@@ -4,6 +4,8 @@
 #include "core/palette.h"
 #include "core/recordingcanvas.h"
 #include "document/kage.h"
+#include "localisation/transstring.h"
+#include "model/panel.h"
 #include "model/setubi.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(LocusPageDrawing, SixHundredPixelPage) {
-    doc.DrawLocusPage(canvas, 100, 50, 700, 898, 0);
+    doc.DrawLocusPage(canvas, 100, 50, 700, 898, 0, 0.0, "");
     // h = 10, L = 12: the picture 72 below the top, scaled into the room left
     // of the legend column (60 left of the right edge) less half a text height.
     const auto rectangles = backend.Of(TCanvasCall::Rectangle);
@@ -91,16 +93,37 @@ TEST_F(LocusPageDrawing, SixHundredPixelPage) {
 
 TEST_F(LocusPageDrawing, PlaceLineOnlyInItsModesAndNothingBeyondTheList) {
     doc.ViewSetting.PlaceTimeMode = 3;
-    doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0);
+    doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0, 0.0, "");
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 2u + 3u);
     EXPECT_EQ(texts[3].text.rfind("視点", 0), 0u); // moved up into the place line
     EXPECT_EQ(texts[3].points[0].y, 24);
 
     backend.Clear();
-    doc.DrawLocusPage(canvas, 0, 0, 600, 848, 1);
-    doc.DrawLocusPage(canvas, 0, 0, 600, 848, -1);
+    doc.DrawLocusPage(canvas, 0, 0, 600, 848, 1, 0.0, "");
+    doc.DrawLocusPage(canvas, 0, 0, 600, 848, -1, 0.0, "");
     EXPECT_TRUE(backend.calls.empty());
+}
+
+// A title line goes above the header and a capacity adds the line of the
+// first array's module and the capacity between the header and the picture.
+TEST_F(LocusPageDrawing, TitleLineAndCapacityBlock) {
+    Tpanel array;
+    array.SetDefaultShape();
+    array.Module.Maker = "Maker A";
+    array.Module.Model = "M-230";
+    doc.AddObject(&array);
+    doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0, 6.912, "Customer house");
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u + 4u + 2u);
+    EXPECT_EQ(texts[6].text, "Customer house");
+    EXPECT_EQ(texts[6].points[0].x, 20);
+    EXPECT_EQ(texts[6].points[0].y, 0);
+    const auto& common = Translation::TransString().GetVesmiraIni()->Common;
+    EXPECT_EQ(texts[7].text, common.Maker + ": Maker A  " + common.Model + ": M-230  " +
+                                 common.Capacity + ": 6.91 kW");
+    EXPECT_EQ(texts[7].points[0].y, 5 * 12);
+    EXPECT_LT(texts[7].points[0].y + 12, 6 * 12 + 1); // above the picture
 }
 
 TEST(LocusPageLayout, TallPictureIsScaledByTheHeight) {

@@ -504,6 +504,41 @@ TEST(GraphViewMovedLegend, AMovedLegendMovesWithTheDrawing) {
     ResetProgramState();
 }
 
+// Two legends over the bars each find a corner of their own: the second
+// keeps off the corner the first took, and neither hides the other.
+TEST(GraphViewMovedLegend, TwoMovedLegendsTakeDifferentCorners) {
+    ResetProgramState();
+    Tgraph_model model;
+    Tgraph_view view{&model};
+    view.SetAxisRange(0, 0, 10, 5);
+    model.SetValues(0, 0, {10.0, 10.0, 10.0, 10.0, 0.0, 0.0, 0.0, 0.0});
+    model.SetKeiUsed(0, 0, true);
+    view.y_jiku[0].keiretsu[0].style = 2;
+    for (const char* text : {"first", "second"}) {
+        auto legend = std::make_unique<Tgraph_item_legend>(&view);
+        legend->style = 1;
+        legend->SetRect(100, 50, 100, 50);
+        legend->AddLegendRow(0, 0, text);
+        view.items.push_back(std::move(legend));
+    }
+    TRecordingCanvasBackend backend;
+    TCanvas canvas(&backend);
+    view.Draw(canvas, 0, 0, 639, 399);
+    auto* first = dynamic_cast<Tgraph_item_legend*>(view.items[0].get());
+    auto* second = dynamic_cast<Tgraph_item_legend*>(view.items[1].get());
+    ASSERT_TRUE(first && second);
+    const TRect a = first->drawnRect;
+    const TRect b = second->drawnRect;
+    const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    EXPECT_FALSE(overlap) << a.left << "," << a.top << " " << b.left << "," << b.top;
+    EXPECT_GT(a.left, 300); // the free corner on the right
+    // Drawn again, they take the same places.
+    view.Draw(canvas, 0, 0, 639, 399);
+    EXPECT_EQ(first->drawnRect.left, a.left);
+    EXPECT_EQ(second->drawnRect.left, b.left);
+    ResetProgramState();
+}
+
 } // namespace
 
 } // namespace graphs_graphview_moved_legend_test_file

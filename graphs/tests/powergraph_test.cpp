@@ -2,12 +2,14 @@
 
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
+#include "graphs/plotdefaults.h"
 #include "graphs/resultplots.h"
 #include "localisation/transstring.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,6 +146,35 @@ TEST_F(PowerGraph, AYearIsPaddedToTwelveMonths) {
     ASSERT_EQ(pv.size(), 12u);
     EXPECT_GT(pv[0], 20.0);
     EXPECT_DOUBLE_EQ(pv[1], GraphFillerValue);
+}
+
+// The day and the year graph with the temperatures on the outermost left
+// axis: every text stays inside the drawing, that axis's labels too.
+TEST_F(PowerGraph, TheTemperatureAxisLabelsStayInsideTheDrawing) {
+    // The looks of a new document, the temperatures on their own axis.
+    SetDefaultPowerPlot(day, 0);
+    SetDefaultPowerPlot(year, 2);
+    PowerMonth(watt, 8, 3);
+    for (TDataEachTime& record : watt.results) {
+        record.SetValue(9, 45.0, 0);
+        record.SetValue(10, 28.0, 0);
+    }
+    watt.resultConditions.param.calcMode = 3;
+    for (const int periodKind : {0, 3}) {
+        SCOPED_TRACE(periodKind);
+        watt.pageSelection.periodKind = periodKind;
+        watt.pageSelection.month = 8;
+        watt.pageSelection.day = 2;
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, 800, 500});
+        ASSERT_TRUE(ctrl.Model()->IsJikuUsed(4));
+        int left = 800;
+        for (const TCanvasCall& text : backend.Of(TCanvasCall::Text)) {
+            left = std::min(left, text.points[0].x);
+        }
+        EXPECT_GE(left, 0);
+    }
 }
 
 // February of a leap year: 28 day slots with typical-year weather, 29 with

@@ -198,4 +198,24 @@ TEST(ArrayPatternTest, PrintedBoxesBreakLinesAndPages) {
     EXPECT_EQ(at(1, 7).x, 104);
 }
 
+// A printed box is as wide as its texts, so that a long name does not run
+// into the next box.
+TEST(ArrayPatternTest, APrintedBoxMakesRoomForItsTexts) {
+    TIV iv;
+    std::vector<Tpanel> arrays(2, GridArray(3, 2));
+    arrays[0].Name = "Roof array on the west face of the house";
+    arrays[1].Name = "P1";
+    TFakePages pages;
+    iv.PrintArrayPatterns(pages, {0, 0, 400, 300}, {&arrays[0], &arrays[1]}, 1.0);
+    TCanvas& canvas = pages.Canvas();
+    SetArrayPatternFont(canvas, 1.0);
+    const TCanvasCall* name = pages.Page(0).FindText("[" + arrays[0].Name + "]");
+    const TCanvasCall* next = pages.Page(0).FindText("[P1]");
+    ASSERT_TRUE(name && next);
+    const int nameWidth = canvas.TextWidth("[" + arrays[0].Name + "]");
+    EXPECT_GT(nameWidth, 8 * 8); // wider than the grid's 8 cells
+    EXPECT_GE(next->points[0].x, name->points[0].x + nameWidth);
+    EXPECT_EQ(next->points[0].x, ArrayBoxTextWidth(canvas, 1.0, arrays[0]));
+}
+
 }  // namespace iv_arraypattern_test_file

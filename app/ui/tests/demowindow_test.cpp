@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -165,9 +166,30 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     EXPECT_EQ(pauses, std::vector<int>{3000});
     const std::string trace = ProgramFile("demo/house.trc");
     ASSERT_TRUE(Exists(trace));
-    // The next step leaves the locus display.
+    // The step shows the loci in the locus view, its menu beside Stop Demo.
+    EXPECT_TRUE(window->IsLocusDisplay());
+    EXPECT_TRUE(core.GetDocument()->LociShown);
+    for (QAction* action : window->menuBar()->actions()) {
+        const QString name = action->objectName();
+        const bool shown = name == QLatin1String("LocusCloseItem") ||
+                           name == QLatin1String("PrintLocusItem") ||
+                           name == QLatin1String("LocusIndexItem") || action == window->StopDemoItem;
+        EXPECT_EQ(action->isVisible(), shown) << name.toStdString();
+    }
+    EXPECT_FALSE(window->CAD_x_sclb->isVisible());
+    UiGrab::Save(window->grab(), QStringLiteral("demo_locus_step.png"));
+    // The next step leaves the locus view; the demonstration keeps its menu
+    // and the tool bar to itself.
     Play(Step(App::kDemoOpenCAD, 0, House()));
     EXPECT_FALSE(window->IsDemoLocusShown());
+    EXPECT_FALSE(window->IsLocusDisplay());
+    EXPECT_TRUE(core.GetDocument()->Loci.empty());
+    EXPECT_TRUE(window->CAD_x_sclb->isVisible());
+    EXPECT_FALSE(window->ToolBar->isEnabled());
+    for (QAction* action : window->menuBar()->actions()) {
+        EXPECT_EQ(action->isVisible(), action == window->StopDemoItem)
+            << action->objectName().toStdString();
+    }
 
     // Opened again, the sample brings its loci: nothing is simulated.
     Play(Step(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("none.vsm")));

@@ -456,6 +456,55 @@ int InkedPixels(const QImage& image) {
     return inked;
 }
 
+// While a yield run of the power command goes, the power page draws no
+// result graph (one would set the kind it drew); after it, the day's graph.
+TEST_F(TAppFixture, ThePowerPageDrawsNoResultGraphWhileARunGoes) {
+    SetProgramFolder(VSM_DATA_DIR);
+    Platform::SetActiveLocale("USA");
+    const std::string house = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(1000, 750);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                         core.ModuleDatabase));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+    core.GetDocument()->SetSetubi(site);
+    window.SetActivePage(App::TMainForm::kPowerPage);
+    QApplication::processEvents();
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 0;
+    watt.calcYear = 2013;
+    watt.calcMonth = 8;
+    watt.calcDay = 5;
+    int kindDuringRun = -1;
+    bool running = false;
+    window.CalcCommands().Window.PresetLiveGraphRanges = [&](const App::TLiveGraphLimits&) {
+        running = window.CalcCommands().IsPowerCalcRunning();
+        core.GetPlots().PowerGraphKind = 7;
+        window.findChild<QWidget*>(QStringLiteral("WattGraph_Pb"))->repaint();
+        kindDuringRun = core.GetPlots().PowerGraphKind;
+        core.GetPlots().PowerGraphKind = 0;
+    };
+    ASSERT_TRUE(window.CalcCommands().RunAndShowPowerCalculation())
+        << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(kindDuringRun, 7);
+    EXPECT_FALSE(window.CalcCommands().IsPowerCalcRunning());
+    if (auto* display =
+            dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay())) {
+        display->Close();
+    }
+    core.GetPlots().PowerGraphKind = 7;
+    window.findChild<QWidget*>(QStringLiteral("WattGraph_Pb"))->repaint();
+    EXPECT_EQ(core.GetPlots().PowerGraphKind, 0);
+}
+
 // A one-day and a twelve-month run of the house sample: the I-V, power and
 // economy pages show their graphs, and the project saved and opened again
 // draws every page the same.

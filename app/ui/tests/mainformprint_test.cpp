@@ -395,6 +395,15 @@ TEST_F(MainFormPrint, LocusPagesAndTheLocusView) {
     EXPECT_FALSE(window->ToolBar->isEnabled());
     EXPECT_FALSE(window->Vsmr_Page->isEnabled());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // The view spans the page without its scroll bars and shows the first
+    // stored locus over the model.
+    EXPECT_EQ(window->Frame3dCad->width(), window->Zuzi_pnl->width());
+    const QImage withLoci = window->Frame3dCad->grab().toImage();
+    const auto loci = document.Loci;
+    document.Loci.clear();
+    const QImage scene = window->Frame3dCad->grab().toImage();
+    document.Loci = loci;
+    EXPECT_NE(withLoci, scene);
     UiGrab::Save(window->grab(), QStringLiteral("locus_view.png"));
 
     window->Item(QStringLiteral("LocusIndexItem"))->trigger(); // does nothing
@@ -412,7 +421,8 @@ TEST_F(MainFormPrint, LocusPagesAndTheLocusView) {
         const bool locus = action->objectName() == QLatin1String("LocusCloseItem") ||
                            action->objectName() == QLatin1String("PrintLocusItem") ||
                            action->objectName() == QLatin1String("LocusIndexItem");
-        EXPECT_EQ(action->isVisible(), !locus) << action->objectName().toStdString();
+        const bool main = !locus && action != window->StopDemoItem;
+        EXPECT_EQ(action->isVisible(), main) << action->objectName().toStdString();
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(FrameCadView, TracesAndDrawsTheMorningLocus) {
         QPainter painter(&page);
         TQtCanvasBackend backend(&painter);
         TCanvas canvas(&backend);
-        doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0);
+        doc.DrawLocusPage(canvas, 0, 0, 600, 848, 0, 0.0, "");
     }
     UiGrab::Save(page, QStringLiteral("cadview_locus_page.png"));
     EXPECT_GT(CountColour(page, 0xFF0000), 500); // the blue picture frame
