@@ -83,6 +83,7 @@
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
 #include "roofplan/ui/fszpanelautosetfrm.h"
+#include "roofplan/ui/fszpanelbilfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszdxfsettingfrm.h"
@@ -290,6 +291,34 @@ THouse& WingHouse() {
         return h;
     }();
     return house;
+}
+
+// A flat-roofed building of 20 x 10 m, with a group of two racks when racks.
+Tbuild FlatBuilding(bool racks) {
+    Tbuild b;
+    b.SetDefaultShape();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    b.Plan.AddItem(std::move(roof));
+    b.MakeFromRoofPlan();
+    for (int i = 0; racks && i < 2; ++i) {
+        TF_Panel rack(0);
+        rack.mdl_xw = 1.65;
+        rack.mdl_yw = 0.99;
+        rack.mdl_hoko = 1;
+        rack.maker = "Vesmira Solar";
+        rack.kata = "VS-300";
+        rack.keijo_LR = 3;
+        rack.keijo_UD = 2;
+        rack.ksha = 20.0;
+        rack.p_pitch.Set(6.0, 3.0);
+        rack.group_origin.Set(1.0, 1.0);
+        rack.Place(TPoint2(1.0 + 6.0 * i, 1.0), 0, 0,
+                   b.Plan.GetYane(0)->GetYanemen(0)->GetPanelFace(), true, 1, 1);
+        b.Plan.AddItemCopy(rack);
+    }
+    return b;
 }
 
 template <class T> TBuilt Own(T* form) {
@@ -750,16 +779,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TFsz_Input_Bil_frm",
          [](C& c, W* w) {
-             static Tbuild building = [] {
-                 Tbuild b;
-                 b.SetDefaultShape();
-                 std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
-                 auto roof = std::make_unique<TYane>();
-                 roof->SetOutline(outline);
-                 b.Plan.AddItem(std::move(roof));
-                 b.MakeFromRoofPlan();
-                 return b;
-             }();
+             static Tbuild building = FlatBuilding(false);
              static int hours = 2;
              const Cad::Fusezu::TInputInfo info = Cad::Fusezu::GetHouseInputInfo(
                  c.DefaultPlanSettings, c.RackLayoutDefaults, Doc(c));
@@ -777,6 +797,13 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) {
              return Own(new TFsz_Module_autoset_frm(w, false, &c.HouseLayoutDefaults,
                                                     &c.ModuleDatabase, c.HouseLayoutDefaults));
+         }},
+        {"TFsz_Panel_Bil_frm",
+         [](C& c, W* w) {
+             static Tbuild building = FlatBuilding(true);
+             TYanemen& face = *building.Plan.GetYane(0)->GetYanemen(0);
+             return Own(new TFsz_Panel_Bil_frm(w, &c.ModuleDatabase, 1, 0.91, face,
+                                               building.Plan.GetPanel(0), &building.Plan));
          }},
         {"TFsz_Panel_frm",
          [](C& c, W* w) {

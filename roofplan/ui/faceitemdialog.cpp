@@ -78,13 +78,23 @@ void TFaceItemDialog::Commit() {
     if (!CanCommit()) {
         return;
     }
+    CommitToPlan();
+    accept();
+}
+
+void TFaceItemDialog::CommitToPlan() {
     if (plan_) {
         const int index = plan_->IndexOfItem(edited_);
         if (index >= 0) {
             plan_->com_manager->Execute(NewComSetPlanItem(*plan_, index, WorkingItem()));
         }
     }
-    accept();
+}
+
+void TFaceItemDialog::DeleteFromPlan() {
+    if (plan_) {
+        plan_->DeleteItem(edited_);
+    }
 }
 
 void TFaceItemDialog::FieldLeft() {
@@ -93,9 +103,7 @@ void TFaceItemDialog::FieldLeft() {
 }
 
 void TFaceItemDialog::Delete() {
-    if (plan_) {
-        plan_->DeleteItem(edited_);
-    }
+    DeleteFromPlan();
     accept();
 }
 

@@ -56,6 +56,10 @@ protected:
     virtual bool CanCommit() { return true; }
     // Every field again, then the preview.
     void FieldLeft() override;
+    // OK: the item replaced by the copy; Delete: the item removed. The rack
+    // array dialog does both for several arrays.
+    virtual void CommitToPlan();
+    virtual void DeleteFromPlan();
 
     // The box's scale and origin for a drawing of worldWidth x worldHeight
     // metres past the margins; paints the background and frame.

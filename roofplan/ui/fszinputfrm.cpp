@@ -15,6 +15,7 @@
 #include "roofplan/ui/fszentotufrm.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
+#include "roofplan/ui/fszpanelbilfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
@@ -752,6 +753,9 @@ bool TFsz_Input_frm::EditItem(TPlanItem& item, const TYanemen& face, std::string
     } else if (auto* array = dynamic_cast<TF_Panel*>(&item); array && array->type == 0) {
         dialog = std::make_unique<TFsz_Panel_frm>(this, editor_->Database(), metres, p, face,
                                                   array, &plan);
+    } else if (array && array->type == 1) {
+        dialog = std::make_unique<TFsz_Panel_Bil_frm>(this, editor_->Database(),
+                                                      plan.info.input_type, p, face, array, &plan);
     }
     if (!dialog || !dialog->IsUsable()) {
         return false;

@@ -48,6 +48,26 @@ TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreIn
         setResult(QDialog::Rejected);
         return;
     }
+    Start(face, metreInput, true);
+    FillFields();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
+                               double unitP, const TYanemen& face, TF_Panel* edited,
+                               TFusezu* plan, TUnbound)
+    : TFaceItemDialog(owner, unitP, plan, edited), copy_(-1), moduleDb_(moduleDb) {
+    setObjectName(QStringLiteral("TFsz_Panel_frm"));
+    if (!edited || edited->type < 0) {
+        setResult(QDialog::Rejected);
+        return;
+    }
+    Start(face, metreInput, false);
+}
+
+void TFsz_Panel_frm::Start(const TYanemen& face, bool metreInput, bool bind) {
+    const TF_Panel* edited = static_cast<const TF_Panel*>(edited_);
     usable_ = true;
     ApplyUiFont(this);
     copy_ = *edited;
@@ -57,7 +77,7 @@ TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreIn
     longSide_ = std::max(copy_.mdl_xw, copy_.mdl_yw);
     shortSide_ = std::min(copy_.mdl_xw, copy_.mdl_yw);
     faceOutline_ = face.turned_plate.get();
-    Build(metreInput);
+    Build(metreInput, bind);
     Translation::Translate("TFsz_Panel_frm", this);
     Tpvmodule record;
     record.Maker = maker_;
@@ -88,9 +108,6 @@ TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreIn
     for (QLineEdit* e : {edt_mdl_xw, edt_mdl_yw, Edt_maisu}) {
         SetEditRightAligned(e);
     }
-    FillFields();
-    adjustSize();
-    setFixedSize(sizeHint());
 }
 
 TFsz_Panel_frm::~TFsz_Panel_frm() {
@@ -99,7 +116,7 @@ TFsz_Panel_frm::~TFsz_Panel_frm() {
     }
 }
 
-void TFsz_Panel_frm::Build(bool metreInput) {
+void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
     using namespace DialogControls;
     setWindowTitle(QStringLiteral("太陽電池アレイ詳細設定"));
     auto* down = new QVBoxLayout(this);
@@ -226,7 +243,9 @@ void TFsz_Panel_frm::Build(bool metreInput) {
             ApplyModuleSelection();
         }
     });
-    BindDistances();
+    if (bind) {
+        BindDistances();
+    }
 }
 
 void TFsz_Panel_frm::BindDistances() {

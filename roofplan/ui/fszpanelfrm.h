@@ -40,6 +40,12 @@ public:
     void FillFields() override;
 
 protected:
+    // The rack array dialog's start: the controls without their bindings,
+    // neither filled nor sized; it binds, fills and sizes them itself.
+    struct TUnbound {};
+    TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput, double unitP,
+                   const TYanemen& face, TF_Panel* edited, TFusezu* plan, TUnbound);
+
     const TPlanItem& WorkingItem() const override { return copy_; }
     void PaintPreview(TDvkCanvas& canvas, int width, int height) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,14 +54,7 @@ protected:
     virtual void RebuildArray();
     virtual void ApplyModuleSelection();
     virtual void ApplyModuleSize();
-
-private:
-    void Build(bool metreInput);
-    void BindDistances();
-    void FillMakerList();
-    void FillModelList();
-    void MakerChanged();
-    void DirectionClicked();
+    virtual void DirectionClicked();
 
     TF_Panel copy_;
     const Tplate* faceOutline_ = nullptr;
@@ -64,6 +63,16 @@ private:
     std::string kata_;
     double longSide_ = 0.0;
     double shortSide_ = 0.0;
+
+private:
+    // bind: the array dialog's fields; the rack dialog binds its own.
+    void Start(const TYanemen& face, bool metreInput, bool bind);
+    void Build(bool metreInput, bool bind);
+    void BindDistances();
+    void FillMakerList();
+    void FillModelList();
+    void MakerChanged();
+
     bool filling_ = false;
     std::vector<QLineEdit*> zeroWhenEmpty_;
 };
