@@ -85,6 +85,7 @@
 #include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelbilfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
+#include "roofplan/ui/fszpointpositionfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszdxfsettingfrm.h"
 #include "roofplan/ui/fszsetteifrm.h"
@@ -93,6 +94,7 @@
 #include "model/setubi.h"
 #include "sitetools/ui/formlocate.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/plancommandstate.h"
 #include "sitetools/ui/draftpicturelistform.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
 #include "sitetools/ui/formmapbrowser.h"
@@ -804,6 +806,13 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              TYanemen& face = *building.Plan.GetYane(0)->GetYanemen(0);
              return Own(new TFsz_Panel_Bil_frm(w, &c.ModuleDatabase, 1, 0.91, face,
                                                building.Plan.GetPanel(0), &building.Plan));
+         }},
+        {"TFsz_Point_Position_frm",
+         [](C& c, W* w) {
+             static Tbuild building = FlatBuilding(false);
+             return Own(new TFsz_Point_Position_frm(
+                 w, TPlanCommandState::kNoInstallArea, true, c.DefaultPlanSettings,
+                 &building.Plan.GetYane(0)->GetOutline(), {{1, 1}, {1, 4}, {6, 4}, {6, 1}}));
          }},
         {"TFsz_Panel_frm",
          [](C& c, W* w) {

@@ -748,6 +748,10 @@ double TFszBuildingEditor::ObjectAngle() const {
     return fsz_info->muki;
 }
 
+void TFszBuildingEditor::TakeDirectAngle(double muki) {
+    fsz_info->muki = ClampAngle(muki);
+}
+
 double TFszBuildingEditor::ClampAngle(double v) const {
     return BlockToolDown() ? std::clamp(v, 0.0, 90.0) : Wrapped(v);
 }

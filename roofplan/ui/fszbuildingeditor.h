@@ -111,6 +111,7 @@ public:
 
 protected:
     int MarkedGroup() const override;
+    void TakeDirectAngle(double muki) override;
 
 private:
     double ClampAngle(double v) const;

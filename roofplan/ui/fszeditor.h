@@ -324,6 +324,31 @@ public:
                        std::string& caption)>
         OnEditEaves;
 
+    // ---- direct vertex input (fszeditordirect.cpp) ----
+    // What the vertex table returns.
+    struct TDirectInput {
+        std::vector<TPoint2> points; // plan metres, 30000 for an empty coordinate
+        bool choko = false;
+        double muki = 0.0;
+    };
+    // The vertex table on the input under way: its mode, whether it takes a
+    // polygon, the outline the preview shows (may be null) and the points
+    // entered so far; true on OK with what the table holds.
+    std::function<bool(int mode, bool polygon, const Tplate* outline,
+                       const std::vector<TPoint2>& entered, TDirectInput& typed)>
+        OnDirectInput;
+    // The table's points entered as clicks, with grid, underlay, object snap
+    // and the horizontal-vertical constraint off (back afterwards, whatever
+    // happens); a polygon closed by its first vertex. False when no input
+    // takes points or the table was cancelled.
+    bool DirectInput();
+    // One typed point as a click of the running input; a point off the view
+    // first zooms out to 1.2 times the box of the points.
+    void EnterPointDirect(TPoint2 p);
+    // The outline the table's preview shows: the edited face, else the first
+    // roof's; null without a roof.
+    const Tplate* DirectInputOutline() const;
+
     // ---- history, underlay layers and grid (fszeditorhistory.cpp) ----
     // n steps undone (redone), refused during an input or a drag and with
     // nothing to undo; then the areas, the controls and the menus follow.
@@ -425,6 +450,8 @@ protected:
     virtual void DrawCursorMarker(TDvkCanvas& canvas);
     // The rack group drawn marked (none here).
     virtual int MarkedGroup() const { return -1; }
+    // The angle of a typed rectangle (the building variant takes it).
+    virtual void TakeDirectAngle(double /*muki*/) {}
     // The history emptied and unbound from the plan.
     void ReleaseHistory();
     // The cursor marker shows during rectangle and outline input.

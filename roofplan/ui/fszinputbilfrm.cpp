@@ -236,3 +236,9 @@ bool TFsz_Input_Bil_frm::eventFilter(QObject* watched, QEvent* event) {
     }
     return TFsz_Input_frm::eventFilter(watched, event);
 }
+
+void TFsz_Input_Bil_frm::AfterDirectInput() {
+    LabeledEdit_muki->setText(QString::number(BuildingEditor().ObjectAngle(), 'f', 2));
+    SetEditValidColor(LabeledEdit_muki, true);
+    PaintBox_angle->update();
+}

@@ -53,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void AfterDirectInput() override;
 
 private:
     void BuildBuildingControls();

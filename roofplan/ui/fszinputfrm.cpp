@@ -16,6 +16,7 @@
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fsznokifrm.h"
 #include "roofplan/ui/fszpanelbilfrm.h"
+#include "roofplan/ui/fszpointpositionfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
@@ -574,6 +575,22 @@ void TFsz_Input_frm::BindEditor() {
             ApplyControls();
         });
     }
+    auto* direct = findChild<QToolButton*>(QStringLiteral("Button_direct_input"));
+    wired_.insert("Button_direct_input");
+    connect(direct, &QToolButton::clicked, this, [this] { Button_direct_inputClick(); });
+    editor_->OnDirectInput = [this](int mode, bool polygon, const Tplate* outline,
+                                    const std::vector<TPoint2>& entered,
+                                    TFszEditor::TDirectInput& typed) {
+        TFsz_Point_Position_frm table(this, mode, polygon, editor_->Plan().info, outline,
+                                      entered);
+        if (table.exec() != QDialog::Accepted) {
+            return false;
+        }
+        typed.points = table.Points();
+        typed.choko = table.Choko();
+        typed.muki = table.Muki();
+        return true;
+    };
     editor_->OnControlsChanged = [this] { ApplyControls(); };
     editor_->OnUndoChanged = [this] {
         RefreshUndoButtons();
@@ -735,6 +752,14 @@ void TFsz_Input_frm::ShowReadouts() {
             }
         }
     }
+}
+
+void TFsz_Input_frm::Button_direct_inputClick() {
+    if (editor_->DirectInput()) {
+        AfterDirectInput();
+    }
+    ApplyControls();
+    Zumen->update();
 }
 
 bool TFsz_Input_frm::EditItem(TPlanItem& item, const TYanemen& face, std::string& caption) {

@@ -83,6 +83,9 @@ public:
     const TFszEditor& Editor() const { return *editor_; }
     // The edited copy; the caller's after OK.
     THouse& House();
+    // "頂点直接入力": the vertex table on the input under way, its points
+    // entered as clicks.
+    void Button_direct_inputClick();
 
 protected:
     // A variant's own editor (the building editor).
@@ -95,6 +98,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Over the window's margin, not the plan: the readouts go blank.
     void mouseMoveEvent(QMouseEvent* event) override;
+    // After a confirmed vertex table (the building variant shows its angle).
+    virtual void AfterDirectInput() {}
 
 private:
     void Build();

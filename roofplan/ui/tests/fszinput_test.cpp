@@ -681,4 +681,111 @@ TEST(FszPicking, ARoofThatYieldsNoHouseGoesWithTheStepBefore) {
     EXPECT_EQ(f.editor.GetChimneyCount(), 0) << "the chimney's step went with it";
 }
 
+// The vertex table's points replayed as clicks.
+struct TTypedFixture : TInputFixture {
+    std::vector<TPoint2> typed;
+    bool typedChoko = true;
+    std::vector<TPoint2> entered; // what the table was opened on
+    int opened = 0;
+    TTypedFixture() {
+        editor.OnDirectInput = [this](int, bool polygon, const Tplate*,
+                                      const std::vector<TPoint2>& before,
+                                      TFszEditor::TDirectInput& result) {
+            ++opened;
+            EXPECT_TRUE(polygon);
+            entered = before;
+            result.points = typed;
+            result.choko = typedChoko;
+            return true;
+        };
+    }
+};
+
+TEST(FszInput, TypedVerticesCloseARoofWithTheSnapsOffAndBackAfterwards) {
+    TTypedFixture f;
+    TFusezu_info& info = f.editor.Plan().info;
+    info.pull_grid = true;
+    info.snap_mode &= INT32_MAX;
+    const int32_t snaps = info.snap_mode;
+    EXPECT_FALSE(f.editor.DirectInput()) << "no input under way";
+    EXPECT_EQ(f.opened, 0);
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    f.Click({0, 0});
+    // Off the grid, an empty row and a repeated vertex between.
+    f.typed = {{0.13, 0.07},  {0.13, 9.07},  {30000.0, 3},
+               {12.13, 9.07}, {12.13, 9.07}, {12.13, 0.07}};
+    ASSERT_TRUE(f.editor.DirectInput());
+    EXPECT_EQ(f.entered.size(), 1u) << "the clicked vertex shown";
+    ASSERT_EQ(f.editor.GetRoofCount(), 1);
+    const Tplate& outline = f.editor.Plan().GetYane(0)->GetOutline();
+    ASSERT_EQ(outline.GetPointCount(), 4);
+    double minX = 1e9;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, outline.GetViewPoint(i).x);
+    }
+    EXPECT_NEAR(minX, 0.13, 1e-9) << "taken unsnapped";
+    EXPECT_TRUE(info.pull_grid);
+    EXPECT_EQ(info.snap_mode, snaps);
+    EXPECT_FALSE(f.typedChoko && !info.choko) << "the table's option kept";
+    EXPECT_TRUE(f.messages.Shown().empty());
+    // The roof is one step, undone as a clicked one.
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(f.editor.GetRoofCount(), 0);
+}
+
+TEST(FszInput, ATypedVertexAfterADoubleClickCountsAndFarOnesZoomOut) {
+    TTypedFixture f;
+    f.GableRoof();
+    f.editor.Plan().info.choko = false;
+    f.typedChoko = false;
+    f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+    // The press after a double click is dropped; a typed vertex is not.
+    f.editor.mouse_down_enabled = false;
+    f.typed = {{1, 1}, {1, 3}, {3, 1}};
+    ASSERT_TRUE(f.editor.DirectInput());
+    ASSERT_EQ(f.editor.GetNoInstallAreaCount(), 1);
+    EXPECT_EQ(f.editor.Plan().GetShogai(0)->Area.GetPointCount(), 3);
+    // A vertex far off the view: the view grows to hold the points.
+    const double width = f.editor.view.view_width;
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+    f.typed = {{0, 0}, {0, 2}, {200, 2}, {200, 0}};
+    f.editor.DirectInput();
+    EXPECT_TRUE(f.messages.Shown().size() >= 1) << "an area off the roof is refused";
+    EXPECT_GE(f.editor.view.view_width, std::min(1.2 * 200.0, width * 2.0) - 1e-6);
+    EXPECT_GT(f.editor.view.view_width, width);
+}
+
+// A message box that fails, as a window system may.
+class TThrowingSink : public Message::IMessageSink {
+public:
+    TThrowingSink() { Message::SetMessageSink(this); }
+    ~TThrowingSink() override { Message::SetMessageSink(nullptr); }
+    int ShowMessage(const std::string&, Message::TMsgDlgType, Message::TMsgDlgButtons) override {
+        throw std::runtime_error("no message box");
+    }
+    bool NeedsMainThread() const override { return false; }
+};
+
+TEST(FszInput, TheSnapsComeBackWhenAStepFails) {
+    TTypedFixture f;
+    TFusezu_info& info = f.editor.Plan().info;
+    info.choko = false;
+    f.typedChoko = false;
+    info.pull_grid = true;
+    info.pull_line = true;
+    info.snap_mode &= INT32_MAX;
+    const int32_t snaps = info.snap_mode;
+    f.editor.SetInputMode(TPlanCommandState::kRoof);
+    // A crossing outline: its error message throws.
+    f.typed = {{0, 0}, {6, 6}, {6, 0}, {0, 6}};
+    {
+        TThrowingSink failing;
+        EXPECT_THROW(f.editor.DirectInput(), std::runtime_error);
+    }
+    EXPECT_TRUE(info.pull_grid);
+    EXPECT_TRUE(info.pull_line);
+    EXPECT_EQ(info.snap_mode, snaps);
+}
+
 } // namespace

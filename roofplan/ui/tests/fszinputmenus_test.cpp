@@ -4,6 +4,7 @@
 #include "roofplan/ui/fszinputmenus.h"
 
 #include "core/tests/recordingsink.h"
+#include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
@@ -11,6 +12,7 @@
 #include "roofplan/planlayermenu.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszpointpositionfrm.h"
 #include "roofplan/ui/fszsetteifrm.h"
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
@@ -167,6 +169,51 @@ TEST(FszInputMenus, ADrawnRoofClosesAndTheHistoryMenuTakesItBack) {
         menus.PopupMenuUndo->actions()[0]->trigger();
         EXPECT_EQ(editor.Plan().GetYaneCount(), 0);
         EXPECT_TRUE(f.findChild<QToolButton*>(QStringLiteral("tbt_redo"))->isEnabled());
+    });
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
+TEST(FszInputMenus, ATypedRoofClosesAndTheHistoryMenuTakesItBack) {
+    TRecordingSink sink;
+    GlobalUnitConverter().SetMetric();
+    const Tpv database = Database();
+    THouse house;
+    house.SetDefaultShape();
+    house.IsPlanMode = true;
+    TFsz_Input_frm form(nullptr, house, &database, Defaults());
+    RunEditor(form, [](TFsz_Input_frm& f) {
+        TFszEditor& editor = f.Editor();
+        editor.Plan().info.choko = false;
+        f.findChild<QToolButton*>(QStringLiteral("tbt_yane"))->click();
+        auto* direct = f.findChild<QToolButton*>(QStringLiteral("Button_direct_input"));
+        ASSERT_TRUE(direct->isEnabled());
+        // The vertex table: an outline pasted in metres, then OK.
+        QTimer::singleShot(0, &f, [] {
+            auto* table =
+                dynamic_cast<TFsz_Point_Position_frm*>(QApplication::activeModalWidget());
+            ASSERT_NE(table, nullptr);
+            FszTest::ShowActive(*table);
+            table->mdl_m_RB->click();
+            QApplication::clipboard()->setText(QStringLiteral("0,0\r\n0,8.5\r\n10.2,8.5\r\n10.2,0\r\n"));
+            table->Grid()->setCurrentCell(1, 1);
+            table->PasteItem->trigger();
+            UiGrab::Save(table->grab(), "fsz_point_position_from_editor.png");
+            table->Button_OK->click();
+        });
+        direct->click();
+        ASSERT_EQ(editor.Plan().GetYaneCount(), 1);
+        EXPECT_FALSE(editor.input.Active);
+        const Tplate& outline = editor.Plan().GetYane(0)->GetOutline();
+        double maxX = 0.0;
+        for (int i = 0; i < outline.GetPointCount(); ++i) {
+            maxX = std::max(maxX, outline.GetViewPoint(i).x);
+        }
+        EXPECT_NEAR(maxX, 10.2, 1e-9);
+        TFszInputMenus& menus = Menus(f);
+        menus.RebuildHistoryMenu(true);
+        ASSERT_FALSE(menus.PopupMenuUndo->actions().isEmpty());
+        menus.PopupMenuUndo->actions()[0]->trigger();
+        EXPECT_EQ(editor.Plan().GetYaneCount(), 0);
     });
     EXPECT_TRUE(sink.Shown().empty());
 }
