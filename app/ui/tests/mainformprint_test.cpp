@@ -374,6 +374,15 @@ TEST_F(MainFormPrint, LocusPagesAndTheLocusView) {
         [&](Common::Print::TPage& page) { window->DrawLocusPages(page, &days); });
     ASSERT_TRUE(Common::Print::LayoutContent(&content, engine));
     EXPECT_EQ(engine.PageCount(), 3);
+    {
+        QImage image(engine.PageWidth() / 2, engine.PageHeight() / 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.5, 0.5);
+        painter.drawPicture(0, 0, engine.PageMetafile(1));
+        painter.end();
+        UiGrab::Save(image, QStringLiteral("print_locus_page.png"));
+    }
     EXPECT_EQ(document.GetTime().GetMonth(), days[2].Start.GetMonth()); // the last page's day
     TFunctionContent none(
         [&](Common::Print::TPage& page) { window->DrawLocusPages(page, nullptr); });
