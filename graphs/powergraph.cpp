@@ -97,8 +97,12 @@ Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots) {
     return plot;
 }
 
-int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
-                   const std::string& programFolder, TCanvas& canvas, const TRect& rect) {
+namespace {
+
+// The graph of the displayed kind built in the controller, ready to draw;
+// the kind.
+int BuildPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
+                    const std::string& programFolder) {
     const int kind = PowerGraphKindOf(watt.pageSelection.periodKind);
     const bool hasSteps = !watt.results.empty();
     const int inverters = hasSteps ? watt.results.front().InverterCount() : 0;
@@ -159,6 +163,14 @@ int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const T
             watt, kind == kPowerMonth ? watt.pageSelection.periodKind : watt.GetResultCalcMode(),
             hourly, weatherKind);
     }
+    return kind;
+}
+
+} // namespace
+
+int DrawPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
+                   const std::string& programFolder, TCanvas& canvas, const TRect& rect) {
+    const int kind = BuildPowerGraph(ctrl, plots, watt, programFolder);
     ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
     return kind;
 }
@@ -180,7 +192,13 @@ TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, c
     graph.top = page.top;
     graph.right = portrait ? page.right : page.left + static_cast<int32_t>(0.4 * width);
     graph.bottom = page.top + static_cast<int32_t>(0.75 * (graph.right - page.left));
-    DrawPowerGraph(ctrl, plots, watt, programFolder, canvas, graph);
+    BuildPowerGraph(ctrl, plots, watt, programFolder);
+    // The graph colours of the screen would override the plot's white.
+    if (Tgraph_view* view = ctrl.View()) {
+        view->SetBackColor(plot.fillColor);
+        view->SetFrameFillColor(plot.plotColor);
+    }
+    ctrl.Draw(canvas, graph.left, graph.top, graph.right, graph.bottom);
     canvas.Pen.Color = clBlack;
     if (drawTable) {
         drawTable(canvas, TRect{page.left, graph.bottom, page.right, page.bottom});

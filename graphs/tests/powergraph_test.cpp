@@ -269,9 +269,15 @@ TEST_F(PowerGraph, ThePrintedPageInBothOrientations) {
         EXPECT_EQ(month.fillColor, 0xFFFFFFu);
         EXPECT_EQ(month.plotColor, 0xFFFFFFu);
         EXPECT_EQ(day.frameStyle, 3);
-        // The graph was drawn into its rectangle.
+        // The graph was drawn into its rectangle, on white also where the
+        // graph colours of the screen are others.
         EXPECT_EQ(ctrl.View()->x_jiku.size(), 32u);
+        EXPECT_EQ(ctrl.View()->back_color, 0xFFFFFFu);
+        EXPECT_EQ(ctrl.View()->waku_haikei_color, 0xFFFFFFu);
     }
+    // The screen's graph stays in its colours.
+    Draw();
+    EXPECT_NE(ctrl.View()->waku_haikei_color, 0xFFFFFFu);
 }
 
 } // namespace
