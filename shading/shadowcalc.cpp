@@ -73,9 +73,11 @@ bool WidenedBoxesMeet(const double* bi, const double* bj) {
 
 // A body face turned away, told on the plate itself: with no point to
 // remove, its copy would be the plate as it is, and classification drops it.
+// The turn is asked first: it drops about half the faces, while nearly every
+// face has no same points.
 bool IsDroppedBodyFace(const Tplate& plate) {
     return plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate) &&
-           plate.HasNoSamePoints() && !plate.IsClockwise(false);
+           !plate.IsClockwise(false) && plate.HasNoSamePoints();
 }
 
 bool IsPanelShadePiece(const Tplate& p) {
@@ -158,9 +160,15 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     // The sun's view and the viewer's, their trigonometry once for all plates.
     const TViewTurn sunTurn(a, b);
     const TViewTurn viewTurn(c, d);
+    // A panel-shade-only step reads no edge equation of the input plates:
+    // the faces that are clipped take theirs again once classified, and the
+    // panel shade is sampled from the world points. Reflected light reads
+    // the plates' own.
     for (Tplate* p : plates) {
         p->RotateView(sunTurn, 0.0, 0.0);
-        p->CalcEdgeEquations(false);
+        if (!PanelShadeOnly) {
+            p->CalcEdgeEquations(false);
+        }
     }
     if (PanelShadeOnly && !referenceScan_ && NoPanelShadeFromScan(plates)) {
         // The PV faces turned away are all the panel shade there is.

@@ -52,8 +52,9 @@ public:
     void SetFromDocument(const TCadManager& model);
 
     // Both lists for the plates. The plates stay the caller's, but their view
-    // points and edge equations are overwritten (sun view, then the views of
-    // the reflected light): the caller projects them again before drawing.
+    // points and (unless only the panel shade is wanted) edge equations are
+    // overwritten (sun view, then the views of the reflected light): the
+    // caller projects them again before drawing.
     void Calculate(std::vector<Tplate*>& plates);
     void AssignReflectionColors(const TColorSetting& colors);
     void Clear();

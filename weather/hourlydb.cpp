@@ -74,8 +74,12 @@ bool THourlyDatabase::Load(const std::string& path) {
 bool THourlyDatabase::ReadFile(std::FILE* file) {
     std::vector<TDayData> read;
     read.reserve(kMaxDays);
-    std::vector<std::string> pending;
-    pending.reserve(24);
+    // The day being read and its hours so far; each line is cut into its
+    // fields once, which are checked and parsed in place.
+    TDayData day;
+    int hours = 0;
+    std::vector<std::string_view> fields;
+    fields.reserve(static_cast<std::size_t>(parser->GetFieldCount()));
     std::string line;
     int lineNumber = 0;
     const int headerLines = parser->GetHeaderLineCount();
@@ -94,17 +98,20 @@ bool THourlyDatabase::ReadFile(std::FILE* file) {
             headerOffset = HeaderUtcOffset(line, headerUtcOffset);
         }
         if (number >= headerLines && !beyondYear) {
-            const int bad = parser->FirstBadField(SplitText(line, ',', parser->GetFieldCount()));
+            TParser::SplitFields(line, fields);
+            const int bad = parser->FirstBadField(fields);
             if (bad != 0) {
                 error.kind = TWeatherFileError::TKind::BadField;
                 error.line = number + 1;
                 error.field = bad;
-            }
-            pending.push_back(std::move(line));
-            if (pending.size() == 24) {
-                read.push_back(ParseDay(*parser, pending));
-                pending.clear();
-                beyondYear = read.size() > kMaxDays;
+            } else {
+                parser->Parse(fields, hours, day);
+                if (++hours == 24) {
+                    read.push_back(std::move(day));
+                    day = TDayData();
+                    hours = 0;
+                    beyondYear = read.size() > kMaxDays;
+                }
             }
         }
         line.clear();

@@ -9,14 +9,14 @@ namespace {
 constexpr int kTmy3Fields[] = {4, 7, 10, 31, 46, 43};
 constexpr int kUserHourlyFields[] = {0, 1, 2, 3, 4, 5};
 
-bool IsBlankField(const std::string& field) {
+bool IsBlankField(std::string_view field) {
     return field.find_first_not_of(" \t") == std::string::npos;
 }
 
 // Stores field `index` (scaled) through the setter when the line has it; an
 // empty field is a value the line does not give.
 template <typename Setter>
-void StoreField(const std::vector<std::string>& fields, std::size_t index, double scale,
+void StoreField(TLineFields fields, std::size_t index, double scale,
                 Setter set) {
     if (index < fields.size() && !IsBlankField(fields[index])) {
         set(LeadingNumber(fields[index]) * scale);
@@ -25,11 +25,26 @@ void StoreField(const std::vector<std::string>& fields, std::size_t index, doubl
 
 } // namespace
 
-void TParser::ParseLine(const std::string& line, int hour, TDayData& day) const {
-    Parse(SplitText(line, ',', GetFieldCount()), hour, day);
+void TParser::SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        std::size_t end = line.find(',', pos);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        fields.push_back(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
 }
 
-int TParser::FirstBadField(const std::vector<std::string>& fields) const {
+void TParser::ParseLine(const std::string& line, int hour, TDayData& day) const {
+    std::vector<std::string_view> fields;
+    SplitFields(line, fields);
+    Parse(fields, hour, day);
+}
+
+int TParser::FirstBadField(TLineFields fields) const {
     int first = 0;
     for (const int i : ReadFields()) {
         const auto index = static_cast<std::size_t>(i);
@@ -50,7 +65,7 @@ std::span<const int> TUserHourly::ReadFields() const {
     return kUserHourlyFields;
 }
 
-void TTmy3::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {
+void TTmy3::Parse(TLineFields f, int h, TDayData& d) const {
     StoreField(f, 4, 0.001, [&](double v) { d.SetGlobal(h, v); });
     StoreField(f, 7, 0.001, [&](double v) { d.SetDirect(h, v); });
     StoreField(f, 10, 0.001, [&](double v) { d.SetDiffuse(h, v); });
@@ -59,7 +74,7 @@ void TTmy3::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {
     StoreField(f, 43, 1.0, [&](double v) { d.SetWindDirection(h, v); });
 }
 
-void TUserHourly::Parse(const std::vector<std::string>& f, int h, TDayData& d) const {
+void TUserHourly::Parse(TLineFields f, int h, TDayData& d) const {
     StoreField(f, 0, 1.0, [&](double v) { d.SetGlobal(h, v); });
     StoreField(f, 1, 1.0, [&](double v) { d.SetDirect(h, v); });
     StoreField(f, 2, 1.0, [&](double v) { d.SetDiffuse(h, v); });

@@ -14,15 +14,19 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SimulationSetting::Meteo {
+
+// The fields of a data line, views into the line.
+using TLineFields = std::span<const std::string_view>;
 
 class TParser {
 public:
     virtual ~TParser() = default;
     virtual int GetHeaderLineCount() const = 0;
-    virtual void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const = 0;
+    virtual void Parse(TLineFields fields, int hour, TDayData& day) const = 0;
     virtual int GetFieldCount() const = 0;
     // The 0-based fields that the values of a data line come from.
     virtual std::span<const int> ReadFields() const = 0;
@@ -30,7 +34,10 @@ public:
     void ParseLine(const std::string& line, int hour, TDayData& day) const;
     // The first read field of a split data line that holds text but no
     // number (1-based), or 0.
-    int FirstBadField(const std::vector<std::string>& fields) const;
+    int FirstBadField(TLineFields fields) const;
+    // The line cut at every comma into fields (as SplitText cuts it), which
+    // replace those in the list.
+    static void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 };
 
 // Two header lines; Wh/m2 of fields 4, 7 and 10 become kWh/m2 global, direct
@@ -38,7 +45,7 @@ public:
 class TTmy3 : public TParser {
 public:
     int GetHeaderLineCount() const override { return 2; }
-    void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
+    void Parse(TLineFields fields, int hour, TDayData& day) const override;
     int GetFieldCount() const override { return 68; }
     std::span<const int> ReadFields() const override;
 };
@@ -48,7 +55,7 @@ public:
 class TUserHourly : public TParser {
 public:
     int GetHeaderLineCount() const override { return 0; }
-    void Parse(const std::vector<std::string>& fields, int hour, TDayData& day) const override;
+    void Parse(TLineFields fields, int hour, TDayData& day) const override;
     int GetFieldCount() const override { return 6; }
     std::span<const int> ReadFields() const override;
 };

@@ -1,11 +1,15 @@
 #include "weather/hourlydb.h"
 
 #include "platform/files.h"
+#include "weather/hourlyparser.h"
 #include "weather/tests/scratchtext.h"
 #include "weather/weatherfileerror.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -258,6 +262,45 @@ TEST(HourlyDatabase, TheSharedTmy3YearLoads) {
     auto again = CreateHourlyDatabase(9);
     EXPECT_TRUE(again->Load(std::string(VSM_TEST_DATA_DIR) + "\\723170tya.csv"));
     EXPECT_EQ(again->GetDay(8, 1).global.values, db->GetDay(8, 1).global.values);
+}
+
+// The file read at once gives every value bit for bit as its lines parsed
+// one by one, 24 to a day.
+TEST(HourlyDatabase, TheYearReadsAsItsLinesParsedOneByOne) {
+    auto db = CreateHourlyDatabase(9);
+    ASSERT_TRUE(db->Load(kTmy3Path));
+    std::ifstream in(kTmy3Path, std::ios::binary);
+    std::string line;
+    std::vector<std::string> lines;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (n >= 2) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 8760u);
+    const TTmy3 parser;
+    const auto bits = [](const std::vector<double>& v) {
+        std::vector<uint64_t> b;
+        for (const double x : v) {
+            b.push_back(std::bit_cast<uint64_t>(x));
+        }
+        return b;
+    };
+    for (std::size_t d = 0; d < 365; ++d) {
+        const std::vector<std::string> day(lines.begin() + 24 * d, lines.begin() + 24 * (d + 1));
+        const TDayData expected = ParseDay(parser, day);
+        const TDayData& read = db->Days()[d];
+        EXPECT_EQ(bits(read.global.values), bits(expected.global.values)) << d;
+        EXPECT_EQ(bits(read.direct.values), bits(expected.direct.values)) << d;
+        EXPECT_EQ(bits(read.diffuse.values), bits(expected.diffuse.values)) << d;
+        EXPECT_EQ(bits(read.temperature.values), bits(expected.temperature.values)) << d;
+        EXPECT_EQ(bits(read.windSpeed.values), bits(expected.windSpeed.values)) << d;
+        EXPECT_EQ(bits(read.windDirection.values), bits(expected.windDirection.values)) << d;
+        EXPECT_EQ(bits(read.snowDepth.values), bits(expected.snowDepth.values)) << d;
+    }
 }
 
 TEST(DatabaseSelector, RereadsOnANewPathOnly) {
