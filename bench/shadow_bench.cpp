@@ -8,7 +8,9 @@
 //   ten rows with trees along two sides;
 // reflected light off, as the yield runs. Also one painted step of each with
 // reflected light on (every face's shadows), and the field's step at growing
-// sizes, whose times show how the cost grows with the number of plates.
+// sizes up to 30,000 modules, whose times show how the cost grows with the
+// number of plates: the table at the end gives the steps per second of each
+// size and the growth from 3,000 to 30,000 modules beside N log N.
 //
 // Each iteration is a daylight step of the year, a stride of about 0.618 of
 // the year's steps after the last (the golden ratio, shifted until it shares
@@ -30,9 +32,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -166,6 +171,12 @@ public:
     std::vector<Tpanel*> panels;
 };
 
+// Per field size in modules (grid scan): the seconds per step and the plates.
+std::map<std::size_t, std::pair<double, std::size_t>>& FieldStepTimes() {
+    static std::map<std::size_t, std::pair<double, std::size_t>> times;
+    return times;
+}
+
 // reference: every pair scanned and tested in full, for comparison.
 void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     const std::vector<Ttime> steps = scene.DaylightSteps();
@@ -193,6 +204,7 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     std::size_t k = 0;
     std::size_t plates = 0;
     const int leftOutBefore = service.GetCalculator().GetScansLeftOut();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         service.CalculatePanelShade(steps[k]);
         ModuleShade::CalcModuleShade(scene.panels, service.GetSun(),
@@ -200,6 +212,15 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
         benchmark::DoNotOptimize(service.GetPanelShadePieces().data());
         plates = service.GetScenePlates().size();
         k = (k + stride) % steps.size();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!reference && scene.panels.size() > 1 && state.iterations() > 0) {
+        std::size_t modules = 0;
+        for (const Tpanel* p : scene.panels) {
+            modules += static_cast<std::size_t>(p->GetModuleCount());
+        }
+        FieldStepTimes()[modules] = {seconds / static_cast<double>(state.iterations()), plates};
     }
     state.counters["steps"] = static_cast<double>(steps.size());
     // The share of steps whose clipping scan was left out (no face reaches an array).
@@ -227,9 +248,10 @@ void BM_FieldYearStep(benchmark::State& state) {
     scene.MakeField(static_cast<int>(state.range(0)));
     RunYear(state, scene, state.range(1) != 0);
 }
-// 10 rows: the 3,000-module field; fewer rows show the growth with the plates.
-// Second argument 1: the full scan, for comparison.
+// 10 rows: the 3,000-module field; fewer rows, and 100 (30,000 modules), show
+// the growth with the plates. Second argument 1: the full scan, for comparison.
 BENCHMARK(BM_FieldYearStep)
+    ->Args({100, 0})
     ->Args({10, 0})
     ->Args({5, 0})
     ->Args({2, 0})
@@ -266,3 +288,32 @@ void BM_FieldPaintedStep(benchmark::State& state) {
 BENCHMARK(BM_FieldPaintedStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Steps per second by field size, and the growth of a step's cost from 3,000
+// to 30,000 modules beside N log N in plates (the goal: no worse).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    const auto& times = FieldStepTimes();
+    if (!times.empty()) {
+        std::printf("\nfield shadow steps: modules, plates, ms per step, steps per second\n");
+        for (const auto& [modules, t] : times) {
+            std::printf("  %6zu %7zu %10.3f %10.1f\n", modules, t.second, 1000.0 * t.first,
+                        t.first > 0.0 ? 1.0 / t.first : 0.0);
+        }
+    }
+    const auto small = times.find(3000);
+    const auto large = times.find(30000);
+    if (small != times.end() && large != times.end() && small->second.first > 0.0) {
+        const double n1 = static_cast<double>(small->second.second);
+        const double n2 = static_cast<double>(large->second.second);
+        std::printf("  3,000 to 30,000 modules: a step costs %.1f x, N log N in plates %.1f x\n",
+                    large->second.first / small->second.first,
+                    n2 * std::log(n2) / (n1 * std::log(n1)));
+    }
+    benchmark::Shutdown();
+    return 0;
+}

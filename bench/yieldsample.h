@@ -174,6 +174,19 @@ inline void PrintWorkerTable() {
             }
             std::printf("\n");
         }
+        // The default against the fastest fixed count of the same machine.
+        const auto fitted = byWorkers.find(0);
+        const std::pair<const int, std::pair<double, int>>* best = nullptr;
+        for (const auto& entry : byWorkers) {
+            if (entry.first != 0 && (!best || entry.second.first < best->second.first)) {
+                best = &entry;
+            }
+        }
+        if (fitted != byWorkers.end() && best && best->second.first > 0.0) {
+            std::printf("  default %.3f s against %.3f s of the best fixed count (%d): %+.1f %%\n",
+                        fitted->second.first, best->second.first, best->first,
+                        100.0 * (fitted->second.first / best->second.first - 1.0));
+        }
     }
 }
 
