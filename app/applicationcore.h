@@ -45,6 +45,7 @@ class TEconoChohyo;
 namespace App {
 
 class TDocumentPlots;
+struct TModuleConversionDisplay;
 
 // The parts of a project whose owners are not built yet.
 struct TProjectCarry {
@@ -321,6 +322,14 @@ public:
     // The database read once while the switch is on (start-up, after the
     // settings file).
     void LoadPhotonModules();
+    // ---- the module-data conversion (moduleconversion.cpp) ----
+    // At start-up and after the module database editor's OK, on the user
+    // database: the fixed corrections, the notice of entries that need new
+    // data, and when entries are not yet adjusted the question whether to
+    // convert them (batch runs answer No); on Yes the optimiser runs over
+    // them with the display, and the database is saved when one succeeded.
+    // Returns the number converted.
+    int ConvertModuleData(const TModuleConversionDisplay& display);
 
     TAutoSave& GetAutoSave() { return *autoSave_; }
     // The auto-save settings dialog closed: with its edited copy (OK) the

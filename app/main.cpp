@@ -181,6 +181,9 @@ int main(int argc, char** argv) {
     App::TMainForm window(core);
     core.FinishInitialising();
     App::LoadStartupData(core);
+    // Modules of the user's database not yet adjusted are converted when the
+    // user agrees; converted, they are stored and not asked about again.
+    window.ConvertModuleData();
     window.show();
     // The document of the command line, then the first idle moment.
     window.FormCreate();

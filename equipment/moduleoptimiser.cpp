@@ -422,16 +422,23 @@ int OptimiseModuleDatabase(Tpv& database, TPVmdl_SetParameters& optimiser,
     }
     const Progress::TAbortToken abort;
     int tuned = 0;
+    int failed = 0;
     for (Tpvmodule& entry : database.Modules) {
+        if (abort.IsAborted()) {
+            break;
+        }
         if (!entry.Valid || entry.Adjusted) {
             continue;
+        }
+        if (progress.Step) {
+            progress.Step(entry, tuned, failed);
         }
         Tpvmodule result;
         if (optimiser.SearchOptimum(entry, &result, true)) {
             entry = result;
             ++tuned;
-        } else if (abort.IsAborted()) {
-            break;
+        } else {
+            ++failed;
         }
     }
     if (progress.Close) {

@@ -87,18 +87,20 @@ private:
     bool running_ = false;
 };
 
-// What the pass over a database shows of its progress window; either may be
+// What the pass over a database shows of its progress window; any may be
 // empty (batch runs, tests). Cancel reaches the runs through the abort flag.
 struct TModuleOptimiserProgress {
     std::function<void()> Open;
+    // Before each entry's run: the entry, the runs that succeeded and failed so far.
+    std::function<void(const Tpvmodule& entry, int tuned, int failed)> Step;
     std::function<void()> Close;
 };
 
 // The pass of the program's start-up and of the database editor's OK: every
 // entry with Valid set and Adjusted clear is tuned (with the run's message),
-// each success written back; the database is saved to the user folder when
-// at least one run succeeded. An abort ends the pass after the running entry.
-// Returns the number of entries tuned.
+// each success written back, until the abort flag is set (the running entry
+// ends first and counts as failed); the database is saved to the user folder
+// when at least one run succeeded. Returns the number of entries tuned.
 int OptimiseModuleDatabase(Tpv& database, TPVmdl_SetParameters& optimiser,
                            const TModuleOptimiserProgress& progress,
                            const TEquipmentFolders& folders = DefaultEquipmentFolders());

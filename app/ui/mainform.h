@@ -242,7 +242,12 @@ public:
     void TimeBarItemClick();
     void SettingForAutoSaveItemClick();
     void CADColorSettingsItemClick();
+    // The module database editor; after OK the program takes the user's
+    // file up again and converts what needs it.
     void PVModuleDatabaseItemClick();
+    // The module-data conversion of start-up and of the editor's OK, with its
+    // progress window; returns the number of modules converted.
+    int ConvertModuleData();
     // The user's house-roof layout defaults, saved with the settings.
     void AutoModuleSetteiClick();
     // The user's rack layout defaults, saved with the settings.

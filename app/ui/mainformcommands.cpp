@@ -4,6 +4,7 @@
 #include "app/ui/mainform.h"
 
 #include "app/applicationcore.h"
+#include "app/moduleconversion.h"
 #include "app/programvalues.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
@@ -14,6 +15,7 @@
 #include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "core/ui/calabortfrm.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/print.h"
 #include "document/facilityinformation.h"
@@ -29,6 +31,7 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/stdcontrols.h"
 #include "reports/econochohyo.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fszpanelautosetfrm.h"
@@ -40,10 +43,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QUrl>
 
 #include <filesystem>
+#include <memory>
 
 namespace App {
 
@@ -190,8 +198,46 @@ void TMainForm::PVModuleDatabaseItemClick() {
         return;
     }
     core_.WriteSettingFile();
-    // The editor wrote the user's file; the program takes it up again.
+    // The editor wrote the user's file; the program takes it up again. The
+    // active database is joined from it (and the publisher's, while on) at
+    // each use.
     ModuleDatabase::LoadFromFile(core_.ModuleDatabase, false);
+    ConvertModuleData();
+}
+
+int TMainForm::ConvertModuleData() {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ModuleDB;
+    std::unique_ptr<TCalAbort_frm> progress;
+    TModuleConversionDisplay display;
+    display.Open = [&] {
+        progress = std::make_unique<TCalAbort_frm>(this);
+        progress->setWindowTitle(QString::fromStdString(texts.CnvMdlMsg0));
+        progress->RadioGroup->hide();
+        progress->resize(320, progress->height());
+        progress->SetAlphaBlend(false);
+        progress->CancelBtn->setText(QString::fromStdString(texts.CnvMdlMsg1));
+        if (const QScreen* screen = progress->screen()) {
+            progress->move(screen->availableGeometry().center() - progress->rect().center());
+        }
+        progress->show();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    };
+    display.Step = [&](const std::string& caption, const std::string& label, bool failures) {
+        progress->setWindowTitle(QString::fromStdString(caption));
+        QLabel* text = progress->Cal_lbl;
+        text->setText(QString::fromStdString(label));
+        if (failures) {
+            // The longer text starts at the left edge.
+            text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            text->setGeometry(8, text->y(), progress->width() - 16, text->height());
+        }
+        text->repaint();
+    };
+    display.Close = [&] {
+        progress.reset();
+        QGuiApplication::restoreOverrideCursor();
+    };
+    return core_.ConvertModuleData(display);
 }
 
 void TMainForm::AutoModuleSetteiClick() {
@@ -345,6 +391,7 @@ void TMainForm::CostConfigItemClick() {
     if (dialog.exec() == QDialog::Accepted) {
         RecalculateEconomy();
     }
+    RepaintActivePage();
 }
 
 // The tariffs reach the economics through the tariff files the dialog writes:
@@ -352,9 +399,9 @@ void TMainForm::CostConfigItemClick() {
 void TMainForm::ChargeTypeSettingItemClick() {
     Tfrm_den dialog(this, core_.GetEcono());
     if (dialog.exec() == QDialog::Accepted && core_.IsDocumentOpen()) {
-        core_.RunEconomy();
+        RecalculateEconomy();
     }
-    RepaintEconomyPages();
+    RepaintActivePage();
 }
 
 } // namespace App

@@ -24,11 +24,10 @@ void TMainForm::EcoGraphConfigItemClick() {
                                    plots.EcoChargePlot.GetUnitScale()};
     TEco_Graph_frm dialog(this, core_.GetEcono().GetCurrency(1), tables, plots.EcoChargePlot,
                           plots.EcoRecoveryPlot, plots.EcoYearlyPlot);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    // A chart whose money unit changed gets its table in the new unit: the
-    // run again, its money in the charts' units, all else as it was.
+    // Whatever the result (Apply may have changed them): a chart whose money
+    // unit changed gets its table in the new unit: the run again, its money
+    // in the charts' units, all else as it was.
+    dialog.exec();
     const std::array<int, 3> chosen{plots.EcoYearlyPlot.GetUnitScale(),
                                     plots.EcoRecoveryPlot.GetUnitScale(),
                                     plots.EcoChargePlot.GetUnitScale()};

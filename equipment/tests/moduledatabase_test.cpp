@@ -155,6 +155,43 @@ TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {
     }
 }
 
+TEST_F(ModuleDatabaseFile, StoredFilesAreWrittenBackAsRead) {
+    // The bundled database and a file with the records of earlier versions
+    // open; saved, they read back the same, and a second save keeps every byte.
+    for (const std::string& file :
+         {std::string(VSM_SHARED_DATA_DIR) + "/MODULE.MDL", Fixture("MODULE.MDL")}) {
+        SCOPED_TRACE(file);
+        Tpv db;
+        ASSERT_TRUE(ModuleDatabase::LoadFile(file, false, db));
+        ASSERT_FALSE(db.Modules.empty());
+        ASSERT_TRUE(ModuleDatabase::SaveToFile(db, folders_));
+        const std::string once = Bytes(folders_.User + "/MODULE.MDL");
+        Tpv back;
+        ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
+        ASSERT_EQ(back.Modules.size(), db.Modules.size());
+        for (std::size_t i = 0; i < db.Modules.size(); ++i) {
+            const Tpvmodule& a = db.Modules[i];
+            const Tpvmodule& b = back.Modules[i];
+            EXPECT_TRUE(a.Maker == b.Maker && a.Model == b.Model && a.Pmax == b.Pmax &&
+                        a.Voc == b.Voc && a.Isc == b.Isc && a.Vpm == b.Vpm && a.Ipm == b.Ipm &&
+                        a.Dn == b.Dn && a.CellCount == b.CellCount &&
+                        a.HasCellCount == b.HasCellCount && a.LongSide == b.LongSide &&
+                        a.ShortSide == b.ShortSide && a.CellType == b.CellType &&
+                        a.HasTempCoef == b.HasTempCoef && a.TempCoef == b.TempCoef &&
+                        a.HasExpectedYield == b.HasExpectedYield &&
+                        a.ExpectedYield == b.ExpectedYield && a.UsedVoc == b.UsedVoc &&
+                        a.UsedIsc == b.UsedIsc && a.Adjusted == b.Adjusted &&
+                        a.RpDumpA == b.RpDumpA && a.RpDumpB == b.RpDumpB &&
+                        a.RpNegativeAtLowLight == b.RpNegativeAtLowLight &&
+                        a.IscCorrection == b.IscCorrection && a.PhotonIndex == b.PhotonIndex &&
+                        a.Price == b.Price)
+                << i;
+        }
+        ASSERT_TRUE(ModuleDatabase::SaveToFile(back, folders_));
+        EXPECT_TRUE(Bytes(folders_.User + "/MODULE.MDL") == once);
+    }
+}
+
 TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
     const std::string good = Bytes(Fixture("MODULE.MDL"));
     const std::string cases[] = {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace equipment_moduleoptimiser_test_file {
 
@@ -282,11 +284,20 @@ TEST_F(ModuleDatabasePass, TunesValidEntriesNotYetAdjustedAndSaves) {
     TPVmdl_SetParameters optimiser(ModelPmax);
     int opened = 0;
     int closed = 0;
+    std::vector<std::string> steps;
     TRecordingSink sink;
-    EXPECT_EQ(
-        OptimiseModuleDatabase(db, optimiser, {[&] { ++opened; }, [&] { ++closed; }}, folders_), 1);
+    const TModuleOptimiserProgress progress{
+        [&] { ++opened; },
+        [&](const Tpvmodule& m, int tuned, int failed) {
+            steps.push_back(m.Model + " " + std::to_string(tuned) + "/" + std::to_string(failed));
+        },
+        [&] { ++closed; }};
+    EXPECT_EQ(OptimiseModuleDatabase(db, optimiser, progress, folders_), 1);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
+    // Only the entries that run, each before its run.
+    EXPECT_EQ(steps, (std::vector<std::string>{db.Modules[0].Model + " 0/0",
+                                               db.Modules[3].Model + " 1/0"}));
     EXPECT_TRUE(db.Modules[0].Adjusted);
     EXPECT_EQ(db.Modules[1].Dn, adjusted.Dn);
     EXPECT_FALSE(db.Modules[2].Adjusted);
