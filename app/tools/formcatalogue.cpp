@@ -824,7 +824,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
         // The DXF read settings of a plan editor, at their start values.
         {"TFormFszDXFSetting",
          [](C&, W* w) {
-             static TFszEditor::TDxfReadSettings settings;
+             static DxfReadSettings settings;
              return Own(new TFormFszDXFSetting(w, &settings));
          }},
         // The detailed settings of a plan, on the user's defaults.

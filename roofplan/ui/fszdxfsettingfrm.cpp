@@ -25,7 +25,7 @@ constexpr double kUnitFactors[] = {0.001, 1.0, 0.0254};
 } // namespace fszdxfsettingfrm_detail
 } // namespace
 
-TFormFszDXFSetting::TFormFszDXFSetting(QWidget* owner, TFszEditor::TDxfReadSettings* settings)
+TFormFszDXFSetting::TFormFszDXFSetting(QWidget* owner, DxfReadSettings* settings)
     : QDialog(owner), target_(settings), work_(*settings) {
     setObjectName(QStringLiteral("TFormFszDXFSetting"));
     setWindowTitle(QStringLiteral("DXF読込設定"));

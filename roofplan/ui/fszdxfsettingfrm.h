@@ -4,7 +4,7 @@
 // shows black. OK writes the caller's record; a factor that is no number or
 // not above 0 is refused with a message and the dialog stays open.
 
-#include "roofplan/ui/fszeditor.h"
+#include "roofplan/dxfreadsettings.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class TFormFszDXFSetting : public QDialog {
     Q_OBJECT
 
 public:
-    TFormFszDXFSetting(QWidget* owner, TFszEditor::TDxfReadSettings* settings);
+    TFormFszDXFSetting(QWidget* owner, DxfReadSettings* settings);
 
     QCheckBox* CheckBoxColorWtoB = nullptr;
     QComboBox* ComboBoxUnit = nullptr;
@@ -32,6 +32,6 @@ public:
     void ComboBoxUnitChange(int index);
 
 private:
-    TFszEditor::TDxfReadSettings* target_;
-    TFszEditor::TDxfReadSettings work_;
+    DxfReadSettings* target_;
+    DxfReadSettings work_;
 };

@@ -15,9 +15,11 @@
 // Neither changes the caller's data: the caller takes the copy after OK.
 
 #include "core/color.h"
+#include "core/binfile.h"
 #include "core/command.h"
 #include "core/dvkcanvas.h"
 #include "core/sharedptr.h"
+#include "roofplan/dxfreadsettings.h"
 #include "roofplan/planconfirm.h"
 #include "roofplan/plandrag.h"
 #include "roofplan/plansnap.h"
@@ -32,6 +34,8 @@
 #include <vector>
 
 class TCanvas;
+class TDXFCanvas;
+struct DxfSettings;
 class TDraftPicturePainter;
 class TF_Panel;
 class TFusezu;
@@ -378,11 +382,7 @@ public:
     // ---- DXF exchange (fszeditordxf.cpp) ----
     // The import's read settings of this editor: never stored, so every
     // editor starts with millimetres and white to black.
-    struct TDxfReadSettings {
-        bool white_to_black = true;
-        double metres_per_unit = 0.001;
-    };
-    TDxfReadSettings dxf_read_settings;
+    DxfReadSettings dxf_read_settings;
     // A DXF drawing under the plan, added to its underlay in one step: the
     // read settings become the program's DXF settings in force, the drawing
     // is converted into a temporary intermediate file and read. False, with
@@ -406,6 +406,13 @@ public:
     // The blocks of the shown items in file order; the building variant
     // gives its own.
     virtual std::vector<TDxfBlock> CollectDxfBlocks();
+    // The sections of the file: the LAYER table of the shown kinds, the
+    // blocks drawn on the canvas, and one insertion at the origin per block.
+    void WriteDxfTables(HBINFILE file, const DxfSettings& settings);
+    void WriteDxfBlocks(HBINFILE file, TDXFCanvas& canvas, const std::vector<TDxfBlock>& blocks,
+                        const DxfSettings& settings);
+    void WriteDxfEntities(HBINFILE file, const std::vector<TDxfBlock>& blocks,
+                          const DxfSettings& settings);
 
     // The plan as it prints into the rectangle of the canvas: the view window
     // widened to the rectangle's proportions about its centre, the items,

@@ -184,6 +184,62 @@ std::vector<TFszEditor::TDxfBlock> TFszEditor::CollectDxfBlocks() {
     return blocks;
 }
 
+void TFszEditor::WriteDxfTables(HBINFILE file, const DxfSettings& settings) {
+    const auto& strings = Translation::Texts();
+    DxfWriteText(file, 0, "SECTION", settings);
+    DxfWriteText(file, 2, "TABLES", settings);
+    DxfWriteText(file, 0, "TABLE", settings);
+    DxfWriteText(file, 2, "LAYER", settings);
+    // The table's maximum is 6 whatever number of entries follows.
+    DxfWriteInt(file, 70, 6);
+    const bool obstacles = fsz_info->disp_shogai;
+    const std::pair<bool, std::string> layers[] = {
+        {fsz_info->disp_sunpo, strings.Fusezu.Sunpo},
+        {GetRoofCount() != 0 && fsz_info->disp_yane, strings.Items.Yanemen},
+        {GetModuleCount() != 0 && fsz_info->disp_module, GetModuleLayerName()},
+        {GetDormerCount() != 0 && obstacles, strings.Items.Domer},
+        {GetChimneyCount() != 0 && obstacles, GetChimneyLayerName()},
+        {GetNoInstallAreaCount() != 0 && obstacles, strings.Items.Banned}};
+    for (const auto& [shown, name] : layers) {
+        if (shown) {
+            TDXF_TABLE_LAYER layer;
+            layer.Name = ToDxfName(name);
+            layer.Write(file, settings);
+        }
+    }
+    DxfWriteText(file, 0, "ENDTAB", settings);
+    DxfWriteText(file, 0, "ENDSEC", settings);
+}
+
+void TFszEditor::WriteDxfBlocks(HBINFILE file, TDXFCanvas& canvas,
+                                const std::vector<TDxfBlock>& blocks, const DxfSettings& settings) {
+    DxfWriteText(file, 0, "SECTION", settings);
+    DxfWriteText(file, 2, "BLOCKS", settings);
+    for (const TDxfBlock& block : blocks) {
+        TDXF_BLOCK header;
+        header.Name = block.Name;
+        header.Write(file, settings);
+        canvas.SetLayerName(block.Layer);
+        canvas.SetPen(psSolid, 1, clBlack);
+        block.Draw(canvas);
+        TDXF_BLOCK::WriteEnd(file);
+    }
+    DxfWriteText(file, 0, "ENDSEC", settings);
+}
+
+void TFszEditor::WriteDxfEntities(HBINFILE file, const std::vector<TDxfBlock>& blocks,
+                                  const DxfSettings& settings) {
+    DxfWriteText(file, 0, "SECTION", settings);
+    DxfWriteText(file, 2, "ENTITIES", settings);
+    for (const TDxfBlock& block : blocks) {
+        TDXF_ENTITIES_INSERT insert;
+        insert.LayerName = "0";
+        insert.BlockName = block.Name;
+        insert.WriteDxf(file, settings);
+    }
+    DxfWriteText(file, 0, "ENDSEC", settings);
+}
+
 bool TFszEditor::WriteDxfFile(const std::string& path, std::string& error) {
     const auto& strings = Translation::Texts();
     const DxfSettings settings = ProgramDxfSettings();
@@ -206,56 +262,12 @@ bool TFszEditor::WriteDxfFile(const std::string& path, std::string& error) {
 
     DxfWriteComment(file, "Vesmira " + GetFileVersion(), settings);
     TDXF_HEADER::Write(file, settings);
-
-    // The layers of the shown kinds.
-    const DxfSettings ascii;
-    DxfWriteText(file, 0, "SECTION", ascii);
-    DxfWriteText(file, 2, "TABLES", ascii);
-    DxfWriteText(file, 0, "TABLE", ascii);
-    DxfWriteText(file, 2, "LAYER", ascii);
-    DxfWriteInt(file, 70, 6);
-    const bool obstacles = fsz_info->disp_shogai;
-    const std::pair<bool, std::string> layers[] = {
-        {fsz_info->disp_sunpo, strings.Fusezu.Sunpo},
-        {GetRoofCount() != 0 && fsz_info->disp_yane, strings.Items.Yanemen},
-        {GetModuleCount() != 0 && fsz_info->disp_module, GetModuleLayerName()},
-        {GetDormerCount() != 0 && obstacles, strings.Items.Domer},
-        {GetChimneyCount() != 0 && obstacles, GetChimneyLayerName()},
-        {GetNoInstallAreaCount() != 0 && obstacles, strings.Items.Banned}};
-    for (const auto& [shown, name] : layers) {
-        if (shown) {
-            TDXF_TABLE_LAYER layer;
-            layer.Name = ToDxfName(name);
-            layer.Write(file, settings);
-        }
-    }
-    DxfWriteText(file, 0, "ENDTAB", ascii);
-    DxfWriteText(file, 0, "ENDSEC", ascii);
-
+    WriteDxfTables(file, settings);
+    // The insertions place exactly the blocks written, in their order.
     const std::vector<TDxfBlock> blocks = CollectDxfBlocks();
-    DxfWriteText(file, 0, "SECTION", ascii);
-    DxfWriteText(file, 2, "BLOCKS", ascii);
-    for (const TDxfBlock& block : blocks) {
-        TDXF_BLOCK header;
-        header.Name = block.Name;
-        header.Write(file, settings);
-        canvas.SetLayerName(block.Layer);
-        canvas.SetPen(psSolid, 1, clBlack);
-        block.Draw(canvas);
-        TDXF_BLOCK::WriteEnd(file);
-    }
-    DxfWriteText(file, 0, "ENDSEC", ascii);
-
-    DxfWriteText(file, 0, "SECTION", ascii);
-    DxfWriteText(file, 2, "ENTITIES", ascii);
-    for (const TDxfBlock& block : blocks) {
-        TDXF_ENTITIES_INSERT insert;
-        insert.LayerName = "0";
-        insert.BlockName = block.Name;
-        insert.WriteDxf(file, settings);
-    }
-    DxfWriteText(file, 0, "ENDSEC", ascii);
-    DxfWriteText(file, 0, "EOF", ascii);
+    WriteDxfBlocks(file, canvas, blocks, settings);
+    WriteDxfEntities(file, blocks, settings);
+    DxfWriteText(file, 0, "EOF", settings);
     if (BinFailed(file)) {
         BinDiscard(file);
         error = strings.Message.CantSave + "\n" + path;

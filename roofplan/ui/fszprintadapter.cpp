@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <memory>
+
 namespace Cad::Fusezu {
 
 namespace {
@@ -40,23 +42,31 @@ void TPrintAdapter::Render(TCanvas& canvas, const TRect& rect) {
     editor_.RenderPlan(canvas, &pictures, rect);
 }
 
-void TPrintAdapter::DrawPage(Common::Print::TPage& page) {
-    const TRect rect = page.GetPrintRect();
+QImage TPrintAdapter::MakePageBitmap(const TRect& rect) {
     int width = 0;
     int height = 0;
     PageBitmapSize(rect.right - rect.left, rect.bottom - rect.top, width, height);
-    QPainter* target = page.GetPainter();
-    if (width <= 0 || height <= 0 || !target) {
-        return;
+    if (width <= 0 || height <= 0) {
+        return QImage();
     }
     QImage bitmap(width, height, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
+    return bitmap;
+}
+
+void TPrintAdapter::DrawPage(Common::Print::TPage& page) {
+    const TRect rect = page.GetPrintRect();
+    QPainter* target = page.GetPainter();
+    QImage bitmap = MakePageBitmap(rect);
+    if (bitmap.isNull() || !target) {
+        return;
+    }
     {
         QPainter painter(&bitmap);
         TQtCanvasBackend backend(&painter);
         TCanvas canvas;
         canvas.SetHandle(&backend);
-        Render(canvas, TRect(0, 0, width, height));
+        Render(canvas, TRect(0, 0, bitmap.width(), bitmap.height()));
     }
     // Filtered, so the plan's one-pixel lines stay visible where the
     // preview shows the page smaller than the bitmap.
@@ -67,26 +77,31 @@ void TPrintAdapter::DrawPage(Common::Print::TPage& page) {
     target->restore();
 }
 
-void TPrintAdapter::Setup(Common::Print::TPrinter& printer) {
-    printer.SetParentWindow(parent_);
-    printer.SetTitle(Translation::Texts().Message.PVSimulation);
-    printer.SetOrientation(true);
+std::unique_ptr<Common::Print::TPrinter> TPrintAdapter::CreatePrinter(
+    Common::Print::IContent* content) {
+    auto printer = std::make_unique<Common::Print::TPrinter>();
+    printer->SetContent(content);
+    printer->SetParentWindow(parent_);
+    printer->SetTitle(Translation::Texts().Message.PVSimulation);
+    printer->SetOrientation(true);
+    return printer;
+}
+
+int TPrintAdapter::Run(bool preview) {
+    Common::Print::TContent<TPrintAdapter> content(this, &TPrintAdapter::DrawPage);
+    const std::unique_ptr<Common::Print::TPrinter> printer = CreatePrinter(&content);
+    if (preview) {
+        return printer->Preview();
+    }
+    return Common::Print::PrintWithNotice(*printer) ? 1 : 0;
 }
 
 bool TPrintAdapter::Print() {
-    Common::Print::TContent<TPrintAdapter> content(this, &TPrintAdapter::DrawPage);
-    Common::Print::TPrinter printer;
-    printer.SetContent(&content);
-    Setup(printer);
-    return Common::Print::PrintWithNotice(printer);
+    return Run(false) != 0;
 }
 
 int TPrintAdapter::Preview() {
-    Common::Print::TContent<TPrintAdapter> content(this, &TPrintAdapter::DrawPage);
-    Common::Print::TPrinter printer;
-    printer.SetContent(&content);
-    Setup(printer);
-    return printer.Preview();
+    return Run(true);
 }
 
 } // namespace Cad::Fusezu

@@ -3,6 +3,8 @@
 // program's name, the plan drawn into a bitmap of the page's printable
 // rectangle (at most 9,000,000 pixels) and stretched onto it.
 
+#include <memory>
+
 class QImage;
 class QWidget;
 class TCanvas;
@@ -10,6 +12,7 @@ class TFszEditor;
 struct TRect;
 
 namespace Common::Print {
+class IContent;
 class TPage;
 class TPrinter;
 } // namespace Common::Print
@@ -29,11 +32,16 @@ public:
     // The bitmap for a printable rectangle: its size, or with more than
     // 9,000,000 pixels the longer side 3000 and the other in proportion.
     static void PageBitmapSize(int width, int height, int& bitmapWidth, int& bitmapHeight);
+    // A white bitmap of that size for the rectangle; null for an empty one.
+    static QImage MakePageBitmap(const TRect& rect);
     // The plan into the rectangle of the canvas.
     void Render(TCanvas& canvas, const TRect& rect);
 
 private:
-    void Setup(Common::Print::TPrinter& printer);
+    // The print or the preview of one page, on a printer of its own.
+    int Run(bool preview);
+    // Landscape, titled with the program's name, drawing the content.
+    std::unique_ptr<Common::Print::TPrinter> CreatePrinter(Common::Print::IContent* content);
 
     TFszEditor& editor_;
     QWidget* parent_;

@@ -126,7 +126,7 @@ protected:
 
 TEST_F(FszDxf, ReadSettingsTakeAUnitOnOkKeepTheRecordOnCancelAndRefuseBadFactors) {
     TRecordingSink sink;
-    TFszEditor::TDxfReadSettings settings;
+    DxfReadSettings settings;
     EXPECT_DOUBLE_EQ(settings.metres_per_unit, 0.001) << "a new editor starts in millimetres";
     EXPECT_TRUE(settings.white_to_black);
     {
@@ -519,6 +519,9 @@ TEST_F(FszDxf, ThePrintoutWidensTheViewToThePageAndRestoresIt) {
     Cad::Fusezu::TPrintAdapter::PageBitmapSize(3100, 3100, w, h);
     EXPECT_EQ(w, 3000);
     EXPECT_EQ(h, 3000);
+    const QImage bitmap = Cad::Fusezu::TPrintAdapter::MakePageBitmap(TRect(150, 150, 4050, 2820));
+    EXPECT_EQ(bitmap.size(), QSize(3000, 2053)) << "stretched back onto the rectangle";
+    EXPECT_TRUE(Cad::Fusezu::TPrintAdapter::MakePageBitmap(TRect(150, 150, 150, 900)).isNull());
 }
 
 // Counts the pictures it is asked to paint.
