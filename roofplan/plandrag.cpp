@@ -46,10 +46,8 @@ TPoint Pixel(TPoint2 p) {
 } // namespace plandrag_detail
 } // namespace
 
-using namespace plandrag_detail;
-
 std::array<TPoint2, 4> TurnedRectangle(TPoint2 s, TPoint2 c, double angle) {
-    const TPoint2 uv = Turned(TPoint2(c.x - s.x, c.y - s.y), -angle);
+    const TPoint2 uv = plandrag_detail::Turned(TPoint2(c.x - s.x, c.y - s.y), -angle);
     const double co = std::cos(angle);
     const double si = std::sin(angle);
     return {s, TPoint2(s.x + uv.x * co, s.y + uv.x * si), c,
@@ -58,7 +56,7 @@ std::array<TPoint2, 4> TurnedRectangle(TPoint2 s, TPoint2 c, double angle) {
 
 std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRackPreviewSpec spec) {
     std::vector<std::array<TPoint2, 4>> frames;
-    const TPoint2 uv = Turned(TPoint2(c.x - s.x, c.y - s.y), -spec.angle);
+    const TPoint2 uv = plandrag_detail::Turned(TPoint2(c.x - s.x, c.y - s.y), -spec.angle);
     double w = spec.width;
     double d = spec.depth;
     double a = spec.a;
@@ -70,8 +68,8 @@ std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRac
     if (spec.group) {
         gx = spec.origin.x + (uv.x < 0.0 ? w : 0.0);
         gy = spec.origin.y + (uv.y < 0.0 ? d : 0.0);
-        gx = StepNextTo(gx, s.x, a, uv.x < 0.0);
-        gy = StepNextTo(gy, s.y, b, uv.y < 0.0);
+        gx = plandrag_detail::StepNextTo(gx, s.x, a, uv.x < 0.0);
+        gy = plandrag_detail::StepNextTo(gy, s.y, b, uv.y < 0.0);
     }
     if (uv.x < 0.0) {
         w = -w;
@@ -82,17 +80,17 @@ std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRac
         b = -b;
     }
     auto back = [&](double x, double y) {
-        const TPoint2 t = Turned(TPoint2(x - s.x, y - s.y), spec.angle);
+        const TPoint2 t = plandrag_detail::Turned(TPoint2(x - s.x, y - s.y), spec.angle);
         return TPoint2(s.x + t.x, s.y + t.y);
     };
     for (int i = 0; i < kMaxRackPreviewRows; ++i) {
         const double y0 = gy + i * b;
-        if (!Within(y0 + d, s.y, uv.y)) {
+        if (!plandrag_detail::Within(y0 + d, s.y, uv.y)) {
             break;
         }
         for (int j = 0; j < kMaxRackPreviewColumns; ++j) {
             const double x0 = gx + j * a;
-            if (!Within(x0 + w, s.x, uv.x)) {
+            if (!plandrag_detail::Within(x0 + w, s.x, uv.x)) {
                 break;
             }
             frames.push_back({back(x0, y0), back(x0 + w, y0), back(x0 + w, y0 + d),
@@ -110,9 +108,10 @@ TRackPreviewSpec RackPreviewSpecOfGroup(const TF_Panel& rack, TPoint2 s) {
                  rack.keijo_UD;
     spec.a = rack.p_pitch.x;
     spec.b = rack.p_pitch.y;
-    const TPoint2 o = Turned(TPoint2(rack.group_origin.x - rack.face_offset.x - s.x,
-                                     rack.group_origin.y - rack.face_offset.y - s.y),
-                             -spec.angle);
+    const TPoint2 o =
+        plandrag_detail::Turned(TPoint2(rack.group_origin.x - rack.face_offset.x - s.x,
+                                        rack.group_origin.y - rack.face_offset.y - s.y),
+                                -spec.angle);
     spec.group = true;
     spec.origin = TPoint2(s.x + o.x, s.y + o.y);
     if (rack.group_corner == 1 || rack.group_corner == 2) {
@@ -231,7 +230,7 @@ std::vector<TPoint2> Tdrag::DrawnOutline(int kind) const {
     const TPoint2 first = outline.front();
     const double fore = std::cos(tilt);
     for (TPoint2& p : outline) {
-        p = Turned(TPoint2(p.x, first.y + (p.y - first.y) * fore), rotation);
+        p = plandrag_detail::Turned(TPoint2(p.x, first.y + (p.y - first.y) * fore), rotation);
     }
     const TPoint2 shift(first.x - outline.front().x, first.y - outline.front().y);
     for (TPoint2& p : outline) {
@@ -251,18 +250,18 @@ void Tdrag::Paint(TDvkCanvas& canvas, const TPaintContext& context) const {
     if (moving_outline && !work_outline.empty()) {
         const std::vector<TPoint2> outline = DrawnOutline(context.kind);
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            const TPoint a = Pixel(outline[i]);
-            const TPoint b = Pixel(outline[(i + 1) % outline.size()]);
+            const TPoint a = plandrag_detail::Pixel(outline[i]);
+            const TPoint b = plandrag_detail::Pixel(outline[(i + 1) % outline.size()]);
             canvas.Line(a.x, a.y, b.x, b.y);
         }
     }
     if (band && HasCurrentPoint()) {
         if (band_shape == 1) {
             canvas.Brush.Color = clWhite;
-            canvas.SetPen(psSolid, 7, kBandColour);
+            canvas.SetPen(psSolid, 7, plandrag_detail::kBandColour);
             canvas.LineWorld(start_point.x, start_point.y, cur_point.x, cur_point.y);
         } else if (band_shape == 2) {
-            canvas.SetPen(psSolid, 3, kRectangleColour);
+            canvas.SetPen(psSolid, 3, plandrag_detail::kRectangleColour);
             canvas.Brush.Style = bsClear;
             const bool racks = context.kind == TPlanCommandState::kRackRectangle;
             const double angle = racks ? context.racks.angle : rotation * std::numbers::pi / 180.0;
@@ -273,14 +272,14 @@ void Tdrag::Paint(TDvkCanvas& canvas, const TPaintContext& context) const {
                 }
                 canvas.PolygonWorld(points, 4);
             };
-            if (std::abs(angle) >= kAngleZero) {
+            if (std::abs(angle) >= plandrag_detail::kAngleZero) {
                 polygon(TurnedRectangle(start_point, cur_point, angle));
             } else {
                 canvas.RectangleWorld(start_point.x, start_point.y, cur_point.x, cur_point.y);
             }
             if (racks) {
                 canvas.Pen.Mode = pmCopy;
-                canvas.SetPen(psSolid, 1, kRackColour);
+                canvas.SetPen(psSolid, 1, plandrag_detail::kRackColour);
                 for (const auto& frame : RackPreviewFrames(start_point, cur_point, context.racks)) {
                     polygon(frame);
                 }
@@ -305,7 +304,7 @@ TRect Tdrag::Bounds(const TDrawInfo& view, const TPaintContext& context) const {
     };
     if (moving_outline) {
         for (const TPoint2& p : DrawnOutline(context.kind)) {
-            add(Pixel(p));
+            add(plandrag_detail::Pixel(p));
         }
     }
     if (band && HasCurrentPoint()) {

@@ -44,8 +44,6 @@ void SetArea(Tplate& area, const std::vector<TPoint2>& points, bool clockwise) {
 } // namespace shogaiedit_detail
 } // namespace
 
-using namespace shogaiedit_detail;
-
 TShogaiEdit::TShogaiEdit(const TShogai& item, const TYanemen& face, double planUnit)
     : facePlate_(face.turned_plate.get()), planUnit_(planUnit) {
     copy_.Assign(&item);
@@ -86,7 +84,7 @@ void TShogaiEdit::FillGrid(IGridCells& grid) const {
         const int row = static_cast<int>(i) + 1;
         grid.SetCell(1, row, CoordText(rows_[i].x));
         grid.SetCell(2, row, CoordText(rows_[i].y));
-        grid.SetCell(0, row, IsSet(rows_[i]) ? std::to_string(++number) : "--");
+        grid.SetCell(0, row, shogaiedit_detail::IsSet(rows_[i]) ? std::to_string(++number) : "--");
     }
 }
 
@@ -111,7 +109,7 @@ void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
             double value = 0.0;
             if (Modules) {
                 double number = 0.0;
-                if (ReadWholeNumber(text, number)) {
+                if (shogaiedit_detail::ReadWholeNumber(text, number)) {
                     const std::string rewritten = FormatFixed(number, 3);
                     grid.SetCell(CurrentCol, CurrentRow, rewritten);
                     value = LeadingNumber(rewritten) * planUnit_;
@@ -157,11 +155,11 @@ void TShogaiEdit::TakeAllCells(IGridCells& grid) {
 void TShogaiEdit::ApplyGrid() {
     std::vector<TPoint2> points;
     for (const TPoint2& p : rows_) {
-        if (IsSet(p)) {
+        if (shogaiedit_detail::IsSet(p)) {
             points.push_back(p);
         }
     }
-    SetArea(copy_.Area, points, false);
+    shogaiedit_detail::SetArea(copy_.Area, points, false);
     copy_.Area.CopyViewToPoints();
     copy_.Recalculate();
     copy_.BuildPlates();
@@ -177,32 +175,43 @@ void TShogaiEdit::ShiftCellsDown(IGridCells& grid, int row) {
     grid.SetCell(2, row, "");
 }
 
-double TShogaiEdit::FieldValue(TBoxField field) const {
+double TShogaiEdit::FieldValue(shogaiedit_detail::TBoxField field) const {
     switch (field) {
-    case TBoxField::Width: return copy_.Width;
-    case TBoxField::Depth: return copy_.Depth;
-    case TBoxField::Left: return copy_.LeftClearance;
-    case TBoxField::Right: return copy_.RightClearance;
-    case TBoxField::Eaves: return copy_.EavesClearance;
-    case TBoxField::Ridge: return copy_.RidgeClearance;
+    case shogaiedit_detail::TBoxField::Width:
+        return copy_.Width;
+    case shogaiedit_detail::TBoxField::Depth:
+        return copy_.Depth;
+    case shogaiedit_detail::TBoxField::Left:
+        return copy_.LeftClearance;
+    case shogaiedit_detail::TBoxField::Right:
+        return copy_.RightClearance;
+    case shogaiedit_detail::TBoxField::Eaves:
+        return copy_.EavesClearance;
+    case shogaiedit_detail::TBoxField::Ridge:
+        return copy_.RidgeClearance;
     }
     return 0.0;
 }
 
-FaceItemFields::TRange TShogaiEdit::ClearanceRange(TBoxField field) const {
-    if (field == TBoxField::Left || field == TBoxField::Right) {
+FaceItemFields::TRange TShogaiEdit::ClearanceRange(shogaiedit_detail::TBoxField field) const {
+    if (field == shogaiedit_detail::TBoxField::Left ||
+        field == shogaiedit_detail::TBoxField::Right) {
         return {0.0, copy_.FaceWidth - copy_.Width + 0.0001};
     }
     return {0.0, copy_.FaceDepth - copy_.Depth};
 }
 
-void TShogaiEdit::ApplyClearance(TBoxField field, double value) {
-    const bool across = field == TBoxField::Left || field == TBoxField::Right;
+void TShogaiEdit::ApplyClearance(shogaiedit_detail::TBoxField field, double value) {
+    const bool across =
+        field == shogaiedit_detail::TBoxField::Left || field == shogaiedit_detail::TBoxField::Right;
     const double limit =
         across ? copy_.FaceWidth - copy_.Width : copy_.FaceDepth - copy_.Depth;
     value = std::min(std::max(value, 0.0), limit);
     const double d = value - FieldValue(field);
-    const double shift = field == TBoxField::Left || field == TBoxField::Eaves ? d : -d;
+    const double shift =
+        field == shogaiedit_detail::TBoxField::Left || field == shogaiedit_detail::TBoxField::Eaves
+            ? d
+            : -d;
     for (TPoint2& p : rows_) {
         double& coord = across ? p.x : p.y;
         if (coord != kEmpty) {
@@ -215,12 +224,12 @@ void TShogaiEdit::ApplyClearance(TBoxField field, double value) {
 bool TShogaiEdit::Commit() {
     std::vector<TPoint2> points;
     for (const TPoint2& p : rows_) {
-        if (IsSet(p) && facePlate_ && facePlate_->ContainsWithMargin(p) >= 0) {
+        if (shogaiedit_detail::IsSet(p) && facePlate_ && facePlate_->ContainsWithMargin(p) >= 0) {
             points.push_back(p);
         }
     }
     Tplate area;
-    SetArea(area, points, true);
+    shogaiedit_detail::SetArea(area, points, true);
     area.RemoveRedundantPoints();
     if (area.GetPointCount() < 3) {
         return false;

@@ -36,8 +36,6 @@ constexpr double kTick = 0.2;
 } // namespace faceitemdialog_detail
 } // namespace
 
-using namespace faceitemdialog_detail;
-
 TFaceItemDialog::TFaceItemDialog(QWidget* owner, double planUnit, TFusezu* plan,
                                  const TPlanItem* edited)
     : TTwinFieldDialog(owner, planUnit), plan_(plan), edited_(edited) {}
@@ -109,11 +107,13 @@ void TFaceItemDialog::Delete() {
 
 double TFaceItemDialog::BeginPreview(TDvkCanvas& canvas, int width, int height, double worldWidth,
                                      double worldHeight) {
-    canvas.Brush.Color = kPreviewFace;
+    canvas.Brush.Color = faceitemdialog_detail::kPreviewFace;
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(TRect(2, 2, width - 2, height - 2));
-    canvas.RectangleStyled(0, 0, width, height, 1, kButtonShadow, clNoColor, bsClear);
-    canvas.RectangleStyled(1, 1, width - 1, height - 1, 1, kButtonHighlight, clNoColor, bsClear);
+    canvas.RectangleStyled(0, 0, width, height, 1, faceitemdialog_detail::kButtonShadow, clNoColor,
+                           bsClear);
+    canvas.RectangleStyled(1, 1, width - 1, height - 1, 1, faceitemdialog_detail::kButtonHighlight,
+                           clNoColor, bsClear);
     double s = std::min((width - 10) / std::max(worldWidth, 1e-9),
                         (height - 10) / std::max(worldHeight, 1e-9));
     if (!(s > 0.0)) {
@@ -129,9 +129,9 @@ double TFaceItemDialog::BeginPreview(TDvkCanvas& canvas, int width, int height, 
 void TFaceItemDialog::ChainAlongX(TDvkCanvas& canvas, double y, std::initializer_list<double> xs,
                                   std::initializer_list<int> numbers, double f) {
     const std::vector<double> at(xs);
-    canvas.LineWorld(at.front(), y, at.back(), y, kButtonShadow, 1);
+    canvas.LineWorld(at.front(), y, at.back(), y, faceitemdialog_detail::kButtonShadow, 1);
     for (double x : at) {
-        canvas.LineWorld(x, y - kTick, x, y + kTick);
+        canvas.LineWorld(x, y - faceitemdialog_detail::kTick, x, y + faceitemdialog_detail::kTick);
     }
     std::size_t i = 0;
     for (int n : numbers) {
@@ -145,9 +145,9 @@ void TFaceItemDialog::ChainAlongX(TDvkCanvas& canvas, double y, std::initializer
 void TFaceItemDialog::ChainAlongY(TDvkCanvas& canvas, double x, std::initializer_list<double> ys,
                                   std::initializer_list<int> numbers, double f) {
     const std::vector<double> at(ys);
-    canvas.LineWorld(x, at.front(), x, at.back(), kButtonShadow, 1);
+    canvas.LineWorld(x, at.front(), x, at.back(), faceitemdialog_detail::kButtonShadow, 1);
     for (double y : at) {
-        canvas.LineWorld(x - kTick, y, x + kTick, y);
+        canvas.LineWorld(x - faceitemdialog_detail::kTick, y, x + faceitemdialog_detail::kTick, y);
     }
     std::size_t i = 0;
     for (int n : numbers) {

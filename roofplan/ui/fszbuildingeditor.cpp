@@ -112,8 +112,6 @@ private:
 } // namespace fszbuildingeditor_detail
 } // namespace
 
-using namespace fszbuildingeditor_detail;
-
 TFszBuildingEditor::TFszBuildingEditor(const Tbuild& building, const Tpv* database,
                                        const Cad::Fusezu::TInputInfoForBuilding& info,
                                        int* hours)
@@ -241,9 +239,11 @@ bool TFszBuildingEditor::AddChimney(TPoint2 first, TPoint2 second) {
     if (!CanAddChimney()) {
         return false;
     }
-    const double a = fsz_info->muki * kBuildingDegree;
-    const TPoint2 d = TurnedBy(TPoint2(second.x - first.x, second.y - first.y), a);
-    if (std::fabs(d.x) < kBuildingSamePoint || std::fabs(d.y) < kBuildingSamePoint) {
+    const double a = fsz_info->muki * fszbuildingeditor_detail::kBuildingDegree;
+    const TPoint2 d =
+        fszbuildingeditor_detail::TurnedBy(TPoint2(second.x - first.x, second.y - first.y), a);
+    if (std::fabs(d.x) < fszbuildingeditor_detail::kBuildingSamePoint ||
+        std::fabs(d.y) < fszbuildingeditor_detail::kBuildingSamePoint) {
         return false;
     }
     if (static_cast<int>(fusezu->GetEntotuList().size()) >= kMaxObstacles) {
@@ -366,8 +366,8 @@ bool TFszBuildingEditor::ApplyDrag(TPoint2 q) {
         }
         return changed;
     }
-    if (std::fabs(q.x - start.x) < kBuildingSamePoint &&
-        std::fabs(q.y - start.y) < kBuildingSamePoint) {
+    if (std::fabs(q.x - start.x) < fszbuildingeditor_detail::kBuildingSamePoint &&
+        std::fabs(q.y - start.y) < fszbuildingeditor_detail::kBuildingSamePoint) {
         return false;
     }
     const auto move = [this, start](Tplate& plate, TPoint2 to, TPoint2 from, bool keep) {
@@ -414,20 +414,21 @@ bool TFszBuildingEditor::ApplyDrag(TPoint2 q) {
             return false;
         }
         // The grip moves in the block's own frame, where its sides are upright.
-        const double a = block->Angle * kBuildingDegree;
+        const double a = block->Angle * fszbuildingeditor_detail::kBuildingDegree;
         Tplate plate(*block->PlanPlate);
         TPoint3* v = plate.EditViewPoints();
         for (int i = 0; i < plate.GetPointCount(); ++i) {
-            const TPoint2 t = TurnedBy(TPoint2(v[i].x, v[i].y), a);
+            const TPoint2 t = fszbuildingeditor_detail::TurnedBy(TPoint2(v[i].x, v[i].y), a);
             v[i].x = t.x;
             v[i].y = t.y;
         }
-        if (!move(plate, TurnedBy(q, a), TurnedBy(start, a), true)) {
+        if (!move(plate, fszbuildingeditor_detail::TurnedBy(q, a),
+                  fszbuildingeditor_detail::TurnedBy(start, a), true)) {
             return false;
         }
         v = plate.EditViewPoints();
         for (int i = 0; i < plate.GetPointCount(); ++i) {
-            const TPoint2 t = TurnedBy(TPoint2(v[i].x, v[i].y), -a);
+            const TPoint2 t = fszbuildingeditor_detail::TurnedBy(TPoint2(v[i].x, v[i].y), -a);
             v[i].x = t.x;
             v[i].y = t.y;
         }
@@ -534,7 +535,7 @@ bool TFszBuildingEditor::RebuildHouseFromRoof() {
     if (!roof || roof->roof_no < 0) {
         return false;
     }
-    auto command = std::make_unique<TComRebuildBuilding>(*building_);
+    auto command = std::make_unique<fszbuildingeditor_detail::TComRebuildBuilding>(*building_);
     if (!command->Build()) {
         DeleteItemsOfKind(TPlanCommandState::kRoof, false);
         com_manager->MergeLastTwo();
@@ -661,7 +662,7 @@ bool TFszBuildingEditor::PlaceRacksInRect(TPoint2 first, TPoint2 second) {
     int32_t group = -1;
     if (group_choice_ != new_group_text_) {
         double g = -1.0;
-        if (ReadAngle(group_choice_, g)) {
+        if (fszbuildingeditor_detail::ReadAngle(group_choice_, g)) {
             group = static_cast<int32_t>(g);
         }
     }
@@ -753,12 +754,12 @@ void TFszBuildingEditor::TakeDirectAngle(double muki) {
 }
 
 double TFszBuildingEditor::ClampAngle(double v) const {
-    return BlockToolDown() ? std::clamp(v, 0.0, 90.0) : Wrapped(v);
+    return BlockToolDown() ? std::clamp(v, 0.0, 90.0) : fszbuildingeditor_detail::Wrapped(v);
 }
 
 bool TFszBuildingEditor::AngleTyped(const std::string& text) {
     double v = 0.0;
-    if (!ReadAngle(text, v)) {
+    if (!fszbuildingeditor_detail::ReadAngle(text, v)) {
         Invalidate();
         return true;
     }
@@ -772,11 +773,11 @@ bool TFszBuildingEditor::AngleTyped(const std::string& text) {
 
 std::string TFszBuildingEditor::AngleLeft(const std::string& text) {
     double v = 0.0;
-    if (ReadAngle(text, v)) {
+    if (fszbuildingeditor_detail::ReadAngle(text, v)) {
         fsz_info->muki = ClampAngle(v);
     }
     const std::string shown = FormatFixed(fsz_info->muki, 2);
-    ReadAngle(shown, fsz_info->muki);
+    fszbuildingeditor_detail::ReadAngle(shown, fsz_info->muki);
     Invalidate();
     return shown;
 }
@@ -790,11 +791,11 @@ std::string TFszBuildingEditor::AngleKey(int key, const std::string& text) {
     case kKeyDown: step = -1.0; break;
     default: return text;
     }
-    if (Stripped(text).empty()) {
+    if (fszbuildingeditor_detail::Stripped(text).empty()) {
         return text;
     }
     double v = fsz_info->muki;
-    ReadAngle(text, v);
+    fszbuildingeditor_detail::ReadAngle(text, v);
     const std::string shown = FormatFixed(ClampAngle(v + step), 2);
     AngleTyped(shown);
     return shown;

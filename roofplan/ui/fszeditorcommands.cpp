@@ -52,8 +52,6 @@ bool Near(TPoint2 a, TPoint2 b, double reach) {
 } // namespace fszeditorcommands_detail
 } // namespace
 
-using namespace fszeditorcommands_detail;
-
 std::string TFszEditor::GetKindName(int kind) const {
     const auto& items = Translation::Texts().Items;
     switch (kind) {
@@ -165,15 +163,15 @@ void TFszEditor::ZoomAt(double factor, TPoint2 at) {
     }
     const double s = view_height_px_ / view.view_height;
     if (factor > 1.0 && (s * gx <= 10.0 || s * gy <= 10.0)) {
-        Inform(texts.Msg7);
+        fszeditorcommands_detail::Inform(texts.Msg7);
         return;
     }
     if (factor > 1.0 && s <= 1.0) {
-        Inform(texts.Msg8);
+        fszeditorcommands_detail::Inform(texts.Msg8);
         return;
     }
     if (factor < 1.0 && s >= 2.0 * view_height_px_) {
-        Inform(texts.Msg9);
+        fszeditorcommands_detail::Inform(texts.Msg9);
         return;
     }
     const double rx = (at.x - view.view_xmin) / view.view_width;
@@ -253,7 +251,7 @@ bool TFszEditor::EditEaves(int index) {
     if (ok) {
         const int32_t shapeBefore = house_->SubRoofs[i].GetRoofShape();
         com_manager->BeginGroup();
-        com_manager->Execute(new TComSetSubRoof(*house_, i, edited));
+        com_manager->Execute(new fszeditorcommands_detail::TComSetSubRoof(*house_, i, edited));
         RebuildHouseFromRoof();
         if (edited.GetRoofShape() != shapeBefore) {
             DeleteItemsOnVanishedFaces();
@@ -278,12 +276,13 @@ bool TFszEditor::PressOnMarker() {
         return false;
     }
     const double reach = 6.0 / (view.scale > 0.0 ? view.scale : 1.0);
-    if (Near(pointer_point, house_->OutlineCentre, reach)) {
+    if (fszeditorcommands_detail::Near(pointer_point, house_->OutlineCentre, reach)) {
         EditRoofShape(false);
         return true;
     }
     for (std::size_t i = 0; i < house_->SubRoofs.size(); ++i) {
-        if (Near(pointer_point, house_->SubRoofs[i].OutlineCentre, reach)) {
+        if (fszeditorcommands_detail::Near(pointer_point, house_->SubRoofs[i].OutlineCentre,
+                                           reach)) {
             EditEaves(static_cast<int>(i));
             return true;
         }

@@ -48,8 +48,6 @@ uint8_t GripFlags(int32_t mode) {
 } // namespace fszeditordrag_detail
 } // namespace
 
-using namespace fszeditordrag_detail;
-
 int TFszEditor::Cursor() const {
     if (input.Active) {
         return kCursorCross;
@@ -64,7 +62,8 @@ int TFszEditor::Cursor() const {
     const double perPixel = 1.0 / (view.scale > 0.0 ? view.scale : 1.0);
     TEditCursor grip = TEditCursor::Drag;
     if (pick.Step == 1 && pick.ItemPlate &&
-        pick.ItemPlate->GetEditCursor(pointer_point.x, pointer_point.y, GripFlags(pick.Mode), grip,
+        pick.ItemPlate->GetEditCursor(pointer_point.x, pointer_point.y,
+                                      fszeditordrag_detail::GripFlags(pick.Mode), grip,
                                       5.0 * perPixel)) {
         shape = static_cast<int>(grip);
     }
@@ -89,7 +88,7 @@ bool TFszEditor::StartGripDrag() {
     if (!plate) {
         return false;
     }
-    const uint8_t flags = GripFlags(pick.Mode);
+    const uint8_t flags = fszeditordrag_detail::GripFlags(pick.Mode);
     int hit = 0;
     int index = 0;
     TLine2 edge;
@@ -115,7 +114,8 @@ bool TFszEditor::StartGripDrag() {
 
 bool TFszEditor::ApplyDrag(TPoint2 q) {
     const TPoint2 start = pick.DragStart;
-    if (std::fabs(q.x - start.x) < kDragSamePoint && std::fabs(q.y - start.y) < kDragSamePoint) {
+    if (std::fabs(q.x - start.x) < fszeditordrag_detail::kDragSamePoint &&
+        std::fabs(q.y - start.y) < fszeditordrag_detail::kDragSamePoint) {
         return false; // not moved
     }
     const bool box = pick.Mode == TPlanCommandState::kDormer || pick.Mode == TPlanCommandState::kChimney;
@@ -197,7 +197,7 @@ bool TFszEditor::ApplyDrag(TPoint2 q) {
             }
             TDemado copy(*dormer);
             TPoint2 lo, hi;
-            TurnedBounds(plate, *face, face_mode, lo, hi);
+            fszeditordrag_detail::TurnedBounds(plate, *face, face_mode, lo, hi);
             copy.Place(lo, hi, *face, true);
             copy.SetFace(face);
             com_manager->Execute(NewComSetPlanItem(*fusezu, index, copy));
@@ -208,7 +208,7 @@ bool TFszEditor::ApplyDrag(TPoint2 q) {
             }
             TEntotu copy(*chimney);
             TPoint2 lo, hi;
-            TurnedBounds(plate, *face, face_mode, lo, hi);
+            fszeditordrag_detail::TurnedBounds(plate, *face, face_mode, lo, hi);
             copy.Place(lo, hi, *face, true, 0, 0.0);
             copy.SetFace(face);
             com_manager->Execute(NewComSetPlanItem(*fusezu, index, copy));

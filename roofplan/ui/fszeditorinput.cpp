@@ -31,8 +31,6 @@ bool SamePoint(TPoint2 a, TPoint2 b) {
 } // namespace fszeditorinput_detail
 } // namespace
 
-using namespace fszeditorinput_detail;
-
 void TFszEditor::MouseDown(int button, int px, int py) {
     if (!mouse_down_enabled) {
         mouse_down_enabled = true;
@@ -64,7 +62,7 @@ void TFszEditor::LeftClick() {
     }
     cursor_point = SnapPoint(pointer_point);
     cursor_pixel = PlanToScreen(cursor_point);
-    if (!points.empty() && SamePoint(points.back(), cursor_point)) {
+    if (!points.empty() && fszeditorinput_detail::SamePoint(points.back(), cursor_point)) {
         return; // a repeated click adds nothing
     }
     points.push_back(cursor_point);
@@ -112,8 +110,11 @@ void TFszEditor::LeftClick() {
         drag.start_pixel = cursor_pixel;
         drag.prev_pixel = drag.corner_pixel = TPoint{30000, 30000};
         input.DragStart = cursor_point;
-        if (points.size() > 3 && std::fabs(cursor_point.x - points.front().x) <= kInputCloseDistance + 1e-9 &&
-            std::fabs(cursor_point.y - points.front().y) <= kInputCloseDistance + 1e-9) {
+        if (points.size() > 3 &&
+            std::fabs(cursor_point.x - points.front().x) <=
+                fszeditorinput_detail::kInputCloseDistance + 1e-9 &&
+            std::fabs(cursor_point.y - points.front().y) <=
+                fszeditorinput_detail::kInputCloseDistance + 1e-9) {
             input.Active = false;
             drag.End();
             drag_active = false;

@@ -100,8 +100,6 @@ private:
 } // namespace fszeditoritems_detail
 } // namespace
 
-using namespace fszeditoritems_detail;
-
 void TFszEditor::SetInputMode(int mode) {
     if (mode == TPlanCommandState::kRoof && !CanAddRoof()) {
         ResetInput();
@@ -155,7 +153,7 @@ bool TFszEditor::RebuildHouseFromRoof() {
     if (!roof || roof->roof_no < 0 || face_mode) {
         return false;
     }
-    auto command = std::make_unique<TComRebuildHouse>(*house_);
+    auto command = std::make_unique<fszeditoritems_detail::TComRebuildHouse>(*house_);
     if (!command->Build()) {
         DeleteItemsOfKind(TPlanCommandState::kRoof, false);
         com_manager->MergeLastTwo();
@@ -172,7 +170,7 @@ bool TFszEditor::HouseBuildsFromRoof() const {
         return false;
     }
     // Build restores the house when it fails, and Undo does when it worked.
-    TComRebuildHouse probe(*house_);
+    fszeditoritems_detail::TComRebuildHouse probe(*house_);
     if (!probe.Build()) {
         return false;
     }
@@ -186,7 +184,7 @@ bool TFszEditor::AddRoof() {
         return false;
     }
     if (fusezu->GetYaneCount() >= 1) {
-        WarnLimit(strings.Items.Yane);
+        fszeditoritems_detail::WarnLimit(strings.Items.Yane);
         return false;
     }
     auto roof = std::make_unique<TYane>();
@@ -237,15 +235,16 @@ TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 
 } // namespace
 
 bool TFszEditor::AddDormer(TPoint2 first, TPoint2 second) {
-    if (!CanAddDormer() || std::fabs(first.x - second.x) < kItemSamePoint ||
-        std::fabs(first.y - second.y) < kItemSamePoint) {
+    if (!CanAddDormer() || std::fabs(first.x - second.x) < fszeditoritems_detail::kItemSamePoint ||
+        std::fabs(first.y - second.y) < fszeditoritems_detail::kItemSamePoint) {
         return false;
     }
     if (fusezu->GetDemadoCount() >= kMaxObstacles) {
-        WarnLimit(Translation::Texts().Items.Domer);
+        fszeditoritems_detail::WarnLimit(Translation::Texts().Items.Domer);
         return false;
     }
-    TYanemen* face = FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
+    TYanemen* face =
+        fszeditoritems_detail::FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
     if (!face) {
         return false;
     }
@@ -260,15 +259,16 @@ bool TFszEditor::AddDormer(TPoint2 first, TPoint2 second) {
 }
 
 bool TFszEditor::AddChimney(TPoint2 first, TPoint2 second) {
-    if (!CanAddChimney() || std::fabs(first.x - second.x) < kItemSamePoint ||
-        std::fabs(first.y - second.y) < kItemSamePoint) {
+    if (!CanAddChimney() || std::fabs(first.x - second.x) < fszeditoritems_detail::kItemSamePoint ||
+        std::fabs(first.y - second.y) < fszeditoritems_detail::kItemSamePoint) {
         return false;
     }
     if (fusezu->GetEntotuCount() >= kMaxObstacles) {
-        WarnLimit(Translation::Texts().Items.Chimney);
+        fszeditoritems_detail::WarnLimit(Translation::Texts().Items.Chimney);
         return false;
     }
-    TYanemen* face = FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
+    TYanemen* face =
+        fszeditoritems_detail::FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
     if (!face) {
         return false;
     }
@@ -293,14 +293,14 @@ bool TFszEditor::AddNoInstallArea() {
         return false;
     }
     if (fusezu->GetShogaiCount() >= kMaxObstacles) {
-        WarnLimit(Translation::Texts().Items.Banned);
+        fszeditoritems_detail::WarnLimit(Translation::Texts().Items.Banned);
         points.clear();
         return false;
     }
     // Every point but the closing click on one face.
     const auto onFace = [this](const TYanemen& face) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            if (!Inside(face, points[i])) {
+            if (!fszeditoritems_detail::Inside(face, points[i])) {
                 return false;
             }
         }
@@ -342,7 +342,8 @@ int TFszEditor::PlaceModuleAt(TPoint2 p) {
         face = yanemen;
     } else if (TYane* roof = fusezu->GetYane(0)) {
         for (int i = 0; i < roof->GetYanemenCount() && !face; ++i) {
-            if (TYanemen* f = roof->GetYanemen(i); f && Inside(*f, pointer_point)) {
+            if (TYanemen* f = roof->GetYanemen(i);
+                f && fszeditoritems_detail::Inside(*f, pointer_point)) {
                 face = f;
             }
         }
@@ -381,7 +382,7 @@ int TFszEditor::PlaceModuleAt(TPoint2 p) {
         return 1;
     }
     if (existing->maisu >= TF_Panel::kMaxModules) {
-        WarnLimit(strings.Items.PV_Module);
+        fszeditoritems_detail::WarnLimit(strings.Items.PV_Module);
         return 3;
     }
     const double cellWidth = existing->mdl_xw + existing->pitch_LR;

@@ -38,8 +38,6 @@ TRect MarkerRect(TPoint p) {
 } // namespace fszeditoroverlay_detail
 } // namespace
 
-using namespace fszeditoroverlay_detail;
-
 TPoint2 TFszEditor::ScreenToPlan(int px, int py) const {
     const double s = view.scale > 0.0 ? view.scale : 1.0;
     return TPoint2(px / s + view.view_xmin, -(py - view_height_px_) / s + view.view_ymin);
@@ -122,9 +120,9 @@ TRect TFszEditor::PointerMoved(int px, int py) {
     const bool marker = ShowsCursorMarker();
     TRect dirty(0, 0, 0, 0);
     if (marker) {
-        dirty = MarkerRect(cursor_pixel);
+        dirty = fszeditoroverlay_detail::MarkerRect(cursor_pixel);
     }
-    dirty = Union(dirty, drag.Bounds(info, context));
+    dirty = fszeditoroverlay_detail::Union(dirty, drag.Bounds(info, context));
 
     const TPoint snapPixel = PlanToScreen(snap_point);
     pointer_pixel = TPoint{px, py};
@@ -135,7 +133,8 @@ TRect TFszEditor::PointerMoved(int px, int py) {
         drag.MoveTo(info, cursor_pixel, cursor_point);
     }
     if (marker) {
-        dirty = Union(dirty, MarkerRect(cursor_pixel));
+        dirty = fszeditoroverlay_detail::Union(dirty,
+                                               fszeditoroverlay_detail::MarkerRect(cursor_pixel));
     }
     // The snap marker follows the snapped point too.
     if (points.size() >= 2 && input.InputShape == TPlanCommandState::kOutline) {
@@ -143,10 +142,11 @@ TRect TFszEditor::PointerMoved(int px, int py) {
         const TRect was(snapPixel.x - reach, snapPixel.y - reach, snapPixel.x + reach + 1,
                         snapPixel.y + reach + 1);
         const TPoint now = PlanToScreen(snap_point);
-        dirty = Union(Union(dirty, was), TRect(now.x - reach, now.y - reach, now.x + reach + 1,
-                                               now.y + reach + 1));
+        dirty = fszeditoroverlay_detail::Union(
+            fszeditoroverlay_detail::Union(dirty, was),
+            TRect(now.x - reach, now.y - reach, now.x + reach + 1, now.y + reach + 1));
     }
-    return Union(dirty, drag.Bounds(info, context));
+    return fszeditoroverlay_detail::Union(dirty, drag.Bounds(info, context));
 }
 
 void TFszEditor::DrawGridLines(TDvkCanvas& canvas) {

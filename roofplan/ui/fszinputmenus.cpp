@@ -57,8 +57,6 @@ QIcon LayerIcon(int state) {
 } // namespace fszinputmenus_detail
 } // namespace
 
-using namespace fszinputmenus_detail;
-
 TFszInputMenus::TFszInputMenus(TFsz_Input_frm& window)
     : QObject(&window), window_(window), editor_(window.Editor()) {
     Build();
@@ -83,13 +81,13 @@ void TFszInputMenus::Build() {
     // File: the underlay loads before the window's apply and cancel.
     auto* load = new QMenu(QStringLiteral("下絵の読込(&I)"), file);
     load->setObjectName(QStringLiteral("Menu_Import"));
-    QAction* dxf = Item(load, "Menu_load_DXF", "DXF(&D)");
-    QAction* image = Item(load, "Menu_load_Image", "画像(&I)");
-    QAction* clip = Item(load, "Menu_load_Clip", "クリップボード");
+    QAction* dxf = fszinputmenus_detail::Item(load, "Menu_load_DXF", "DXF(&D)");
+    QAction* image = fszinputmenus_detail::Item(load, "Menu_load_Image", "画像(&I)");
+    QAction* clip = fszinputmenus_detail::Item(load, "Menu_load_Clip", "クリップボード");
     file->insertMenu(end, load);
     auto* exportMenu = new QMenu(QStringLiteral("エクスポート(&E)"), file);
     exportMenu->setObjectName(QStringLiteral("Menu_Export"));
-    QAction* saveDxf = Item(exportMenu, "Menu_save_DXF", "DXF(&D)");
+    QAction* saveDxf = fszinputmenus_detail::Item(exportMenu, "Menu_save_DXF", "DXF(&D)");
     file->insertMenu(end, exportMenu);
     file->insertSeparator(end);
     auto* print = new QAction(QStringLiteral("印刷(&P)"), file);
@@ -113,25 +111,28 @@ void TFszInputMenus::Build() {
     // The underlay menu.
     QMenu* underlay = bar->addMenu(QStringLiteral("下絵(&U)"));
     underlay->setObjectName(QStringLiteral("Menu_DXF"));
-    Menu_Layer = SubMenu(underlay, "Menu_Layer", "レイヤー(&L)");
-    Menu_Pull = SubMenu(underlay, "Menu_Pull", "トレース点(&T)");
+    Menu_Layer = fszinputmenus_detail::SubMenu(underlay, "Menu_Layer", "レイヤー(&L)");
+    Menu_Pull = fszinputmenus_detail::SubMenu(underlay, "Menu_Pull", "トレース点(&T)");
     underlay->addSeparator();
-    QAction* pictures = Item(underlay, "Menu_DraftPicture", "下絵画像設定(&I)");
+    QAction* pictures =
+        fszinputmenus_detail::Item(underlay, "Menu_DraftPicture", "下絵画像設定(&I)");
     connect(pictures, &QAction::triggered, this, [this] { ShowPictureList(); });
     connect(Menu_Layer, &QMenu::aboutToShow, this, [this] { RebuildLayerMenu(); });
 
     // Settings.
     QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
     settings->setObjectName(QStringLiteral("Menu_option"));
-    QAction* settei = Item(settings, "Menu_settei", "詳細設定(&O)");
-    QAction* dxfSettings = Item(settings, "MenuDXFFileSetting", "DXF読込設定(&D)");
+    QAction* settei = fszinputmenus_detail::Item(settings, "Menu_settei", "詳細設定(&O)");
+    QAction* dxfSettings =
+        fszinputmenus_detail::Item(settings, "MenuDXFFileSetting", "DXF読込設定(&D)");
     connect(dxfSettings, &QAction::triggered, this, [this] {
         TFormFszDXFSetting dialog(&window_, &editor_.dxf_read_settings);
         dialog.exec();
     });
     settings->addSeparator();
-    QAction* up = Item(settings, "MenuGridIncrement", "グリッド単位拡大(&E)");
-    QAction* down = Item(settings, "MenuGridDecrement", "グリッド単位縮小(&R)");
+    QAction* up = fszinputmenus_detail::Item(settings, "MenuGridIncrement", "グリッド単位拡大(&E)");
+    QAction* down =
+        fszinputmenus_detail::Item(settings, "MenuGridDecrement", "グリッド単位縮小(&R)");
     connect(settei, &QAction::triggered, this, [this] { OpenSettings(); });
     connect(up, &QAction::triggered, this, [this] { editor_.GridIncrement(); });
     connect(down, &QAction::triggered, this, [this] { editor_.GridDecrement(); });
@@ -196,7 +197,7 @@ void TFszInputMenus::RebuildLayerMenu() {
         for (int i = 0; i < existing.size(); ++i) {
             const auto& entry = entries[static_cast<std::size_t>(i)];
             if (entry.Tag >= 0) {
-                existing[i]->setIcon(LayerIcon(entry.State));
+                existing[i]->setIcon(fszinputmenus_detail::LayerIcon(entry.State));
             }
         }
         return;
@@ -217,7 +218,7 @@ void TFszInputMenus::RebuildLayerMenu() {
             continue;
         }
         a->setObjectName(QStringLiteral("Menu_Layer_%1").arg(entry.Tag));
-        a->setIcon(LayerIcon(entry.State));
+        a->setIcon(fszinputmenus_detail::LayerIcon(entry.State));
         if (entry.ShortcutDigit >= 0) {
             a->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + entry.ShortcutDigit)));
             // The short cuts work while the menu is closed.

@@ -43,8 +43,6 @@ ObjectDialogs::TFieldSpec LimitedField(double* member, double hi, bool gap) {
 } // namespace fszmoduleautosetfrm_detail
 } // namespace
 
-using namespace fszmoduleautosetfrm_detail;
-
 TFsz_Module_autoset_frm::TFsz_Module_autoset_frm(QWidget* owner, bool hideModule,
                                                  const Tmdl_set_param* standardParam,
                                                  const Tpv* pvDb, const Tmdl_set_param& edited,
@@ -279,8 +277,13 @@ void TFsz_Module_autoset_frm::BindFields() {
                                      std::tuple{Edt_s_haba_up, &param_.s_haba_up, false},
                                      std::tuple{Edt_s_haba_LR, &param_.s_haba_LR, false},
                                      std::tuple{Edt_s_haba_down, &param_.s_haba_down, false}}) {
-        fields_.push_back(
-            new TFieldEdit(edit, LimitedField(member, gap ? kMaxGap : kMaxMargin, gap), show));
+        fields_.push_back(new TFieldEdit(
+            edit,
+            fszmoduleautosetfrm_detail::LimitedField(member,
+                                                     gap ? fszmoduleautosetfrm_detail::kMaxGap
+                                                         : fszmoduleautosetfrm_detail::kMaxMargin,
+                                                     gap),
+            show));
     }
 }
 

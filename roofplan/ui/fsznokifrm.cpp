@@ -36,8 +36,6 @@ double NokiLimit(double v, double hi) {
 } // namespace fsznokifrm_detail
 } // namespace
 
-using namespace fsznokifrm_detail;
-
 TFsz_Noki_frm::TFsz_Noki_frm(QWidget* owner, bool startInMetres, double planUnit,
                              int32_t defaultShape, const THus_child& subRoof)
     : TTwinFieldDialog(owner, planUnit), copy_(subRoof) {
@@ -163,12 +161,20 @@ void TFsz_Noki_frm::Build(bool startInMetres) {
 void TFsz_Noki_frm::BindFields() {
     BindTwin(
         Edt_nokide_hira_m, Edt_nokide_hira_p, [this] { return overhang1_; },
-        [this](double v) { overhang1_ = NokiLimit(v, kNokiMaxFlat); },
-        [] { return FF::TRange{0.0, kNokiMaxFlat}; });
+        [this](double v) {
+            overhang1_ = fsznokifrm_detail::NokiLimit(v, fsznokifrm_detail::kNokiMaxFlat);
+        },
+        [] {
+            return FF::TRange{0.0, fsznokifrm_detail::kNokiMaxFlat};
+        });
     BindTwin(
         Edt_nokide_tuma_m, Edt_nokide_tuma_p, [this] { return overhang2_; },
-        [this](double v) { overhang2_ = NokiLimit(v, kNokiMaxGable); },
-        [] { return FF::TRange{0.0, kNokiMaxGable}; });
+        [this](double v) {
+            overhang2_ = fsznokifrm_detail::NokiLimit(v, fsznokifrm_detail::kNokiMaxGable);
+        },
+        [] {
+            return FF::TRange{0.0, fsznokifrm_detail::kNokiMaxGable};
+        });
     BindSlope(edt_keisha_deg, edt_keisha_sun, &slope1_);
     BindSlope(edt_keisha2_deg, edt_keisha2_sun, &slope2_);
 }

@@ -64,8 +64,6 @@ OD::TFieldSpec Count(int32_t* member) {
 } // namespace fszpanelautosetfrm_detail
 } // namespace
 
-using namespace fszpanelautosetfrm_detail;
-
 TFsz_Panel_autoset_frm::TFsz_Panel_autoset_frm(QWidget* owner, const Tmdl_set_param& edited,
                                                const Tpv* pvDb, const Tsetubi* site, int hours,
                                                const Tmdl_set_param* standardParam, int mode)
@@ -308,24 +306,30 @@ void TFsz_Panel_autoset_frm::BindFields() {
         QLineEdit* edit;
         OD::TFieldSpec spec;
     } fields[] = {
-        {Edt_pitch_LR, Limited(&p.pitch_LR, OD::TFieldKind::SmallLength, OD::TKeyFilter::Pitch,
-                               0.0, 10.0, gap)},
-        {Edt_pitch_UD, Limited(&p.pitch_UD, OD::TFieldKind::SmallLength, OD::TKeyFilter::Pitch,
-                               0.0, 10.0, gap)},
-        {Edt_y_haba_up, Limited(&p.y_haba_up, OD::TFieldKind::Length,
-                                OD::TKeyFilter::UnsignedLength, 0.0, 1000.0, length)},
-        {Edt_s_haba_up, Limited(&p.s_haba_up, OD::TFieldKind::Length,
-                                OD::TKeyFilter::UnsignedLength, 0.0, 1000.0, length)},
-        {LEdit_p_pitch_LR, Limited(&p.p_pitch_LR, OD::TFieldKind::Length,
-                                   OD::TKeyFilter::UnsignedLength, 0.1, 1000.0, length)},
-        {LEdit_p_pitch_UD, Limited(&p.p_pitch_UD, OD::TFieldKind::Length,
-                                   OD::TKeyFilter::UnsignedLength, 0.1, 1000.0, length)},
-        {LEdit_Z0, Limited(&p.Z0, OD::TFieldKind::Length, OD::TKeyFilter::UnsignedLength, 0.0,
-                           1000.0, length)},
-        {LEdit_ksha, Limited(&p.ksha, OD::TFieldKind::Decimal, OD::TKeyFilter::Decimal, 0.0, 90.0,
-                             {90.0, 0.0, InputRangeClosed, InputKindNumber})},
-        {LEdit_keijo_LR, Count(&p.keijo_LR)},
-        {LEdit_keijo_UD, Count(&p.keijo_UD)},
+        {Edt_pitch_LR, fszpanelautosetfrm_detail::Limited(&p.pitch_LR, OD::TFieldKind::SmallLength,
+                                                          OD::TKeyFilter::Pitch, 0.0, 10.0, gap)},
+        {Edt_pitch_UD, fszpanelautosetfrm_detail::Limited(&p.pitch_UD, OD::TFieldKind::SmallLength,
+                                                          OD::TKeyFilter::Pitch, 0.0, 10.0, gap)},
+        {Edt_y_haba_up,
+         fszpanelautosetfrm_detail::Limited(&p.y_haba_up, OD::TFieldKind::Length,
+                                            OD::TKeyFilter::UnsignedLength, 0.0, 1000.0, length)},
+        {Edt_s_haba_up,
+         fszpanelautosetfrm_detail::Limited(&p.s_haba_up, OD::TFieldKind::Length,
+                                            OD::TKeyFilter::UnsignedLength, 0.0, 1000.0, length)},
+        {LEdit_p_pitch_LR,
+         fszpanelautosetfrm_detail::Limited(&p.p_pitch_LR, OD::TFieldKind::Length,
+                                            OD::TKeyFilter::UnsignedLength, 0.1, 1000.0, length)},
+        {LEdit_p_pitch_UD,
+         fszpanelautosetfrm_detail::Limited(&p.p_pitch_UD, OD::TFieldKind::Length,
+                                            OD::TKeyFilter::UnsignedLength, 0.1, 1000.0, length)},
+        {LEdit_Z0,
+         fszpanelautosetfrm_detail::Limited(&p.Z0, OD::TFieldKind::Length,
+                                            OD::TKeyFilter::UnsignedLength, 0.0, 1000.0, length)},
+        {LEdit_ksha, fszpanelautosetfrm_detail::Limited(
+                         &p.ksha, OD::TFieldKind::Decimal, OD::TKeyFilter::Decimal, 0.0, 90.0,
+                         {90.0, 0.0, InputRangeClosed, InputKindNumber})},
+        {LEdit_keijo_LR, fszpanelautosetfrm_detail::Count(&p.keijo_LR)},
+        {LEdit_keijo_UD, fszpanelautosetfrm_detail::Count(&p.keijo_UD)},
     };
     for (const auto& f : fields) {
         fields_.push_back(new TFieldEdit(f.edit, f.spec, show));
@@ -473,7 +477,7 @@ void TFsz_Panel_autoset_frm::OkClicked() {
         }
     }
     ApplyModuleSize();
-    if (param_.keijo_LR * param_.keijo_UD > kMaxRackModules) {
+    if (param_.keijo_LR * param_.keijo_UD > fszpanelautosetfrm_detail::kMaxRackModules) {
         Message::GetMessageSink().ShowMessage(Translation::Texts().Fusezu.msg_ModuleOfArray,
                                               Message::mtError, {Message::mbOK});
         return;

@@ -37,8 +37,6 @@ constexpr TColor kButtonFaceColor = 0xF0F0F0;
 } // namespace fszpanelfrm_detail
 } // namespace
 
-using namespace fszpanelfrm_detail;
-
 TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
                                double unitP, const TYanemen& face, TF_Panel* edited,
                                TFusezu* plan)
@@ -213,7 +211,7 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
         size->addWidget(MakeLabel(Panel2, (std::string("lbl_") + name + "_unit").c_str(), "m", 0,
                                   0, 0),
                         row, 2);
-        SetEditColor(*made, kButtonFaceColor);
+        SetEditColor(*made, fszpanelfrm_detail::kButtonFaceColor);
         ++row;
     }
     size->setColumnStretch(3, 1);
@@ -225,7 +223,7 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
     count->setContentsMargins(0, 0, 0, 0);
     count->addWidget(MakeLabel(Panel4, "Label27", "【モジュール枚数】", 0, 0, 0));
     Edt_maisu = MakeEdit(Panel4, "Edt_maisu", 0, 0, 90, 10);
-    SetEditColor(Edt_maisu, kButtonFaceColor);
+    SetEditColor(Edt_maisu, fszpanelfrm_detail::kButtonFaceColor);
     count->addWidget(Edt_maisu);
     count->addStretch(1);
     middle->addWidget(Panel4);
@@ -327,10 +325,11 @@ void TFsz_Panel_frm::BindDistances() {
         ObjectDialogs::TFieldSpec spec;
         spec.Kind = ObjectDialogs::TFieldKind::SmallLength;
         spec.Keys = ObjectDialogs::TKeyFilter::Pitch;
-        spec.Typing = {kPanelMaxGap, 0.0, InputRangeClosed, InputKindSmallLength};
+        spec.Typing = {fszpanelfrm_detail::kPanelMaxGap, 0.0, InputRangeClosed,
+                       InputKindSmallLength};
         spec.Get = [m] { return *m; };
         spec.Set = [this, m](double v) {
-            *m = std::clamp(v, 0.0, kPanelMaxGap);
+            *m = std::clamp(v, 0.0, fszpanelfrm_detail::kPanelMaxGap);
             RebuildArray();
         };
         fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
@@ -454,7 +453,7 @@ void TFsz_Panel_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
             continue;
         }
         const Tplate& plate = *cell.face_plate;
-        DrawPlate(canvas, &plate, kButtonFaceColor, kGray);
+        DrawPlate(canvas, &plate, fszpanelfrm_detail::kButtonFaceColor, kGray);
         Tplate module;
         module.SetRect(TPoint2(plate.GetMinX() + c.pitch_LR / 2, plate.GetMinY() + k * c.pitch_UD / 2),
                        TPoint2(plate.GetMaxX() - c.pitch_LR / 2, plate.GetMaxY() - k * c.pitch_UD / 2));

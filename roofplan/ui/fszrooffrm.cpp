@@ -36,8 +36,6 @@ int32_t ShapeOrGable(int32_t shape) {
 } // namespace fszrooffrm_detail
 } // namespace
 
-using namespace fszrooffrm_detail;
-
 TFsz_roof_frm::TFsz_roof_frm(QWidget* owner, const THouse& house, double planUnit,
                              bool startInMetres, bool subRoof)
     : TTwinFieldDialog(owner, planUnit), copy_(std::make_unique<THouse>(house)),
@@ -47,9 +45,9 @@ TFsz_roof_frm::TFsz_roof_frm(QWidget* owner, const THouse& house, double planUni
     Build(startInMetres);
     Translation::Translate("TFsz_roof_frm", this);
     ToolBar1->setEnabled(subRoof_);
-    mainShape_ = ShapeOrGable(copy_->GetRoofShape());
+    mainShape_ = fszrooffrm_detail::ShapeOrGable(copy_->GetRoofShape());
     if (subRoof_) {
-        subShape_ = ShapeOrGable(copy_->Plan.sub_roof_shape);
+        subShape_ = fszrooffrm_detail::ShapeOrGable(copy_->Plan.sub_roof_shape);
     }
     values_[kHeight] = copy_->EaveHeight;
     values_[kFlat] = copy_->EaveWidth1;
@@ -170,9 +168,10 @@ void TFsz_roof_frm::BindFields() {
         QLineEdit* metres;
         int value;
         FF::TRange range;
-    } lengths[] = {{Edt_nokidaka_p, Edt_nokidaka_m, kHeight, {0.0, kRoofMaxHeight, true}},
-                   {Edt_nokide_hira_p, Edt_nokide_hira_m, kFlat, {0.0, kRoofMaxFlat}},
-                   {Edt_nokide_tuma_p, Edt_nokide_tuma_m, kGable, {0.0, kRoofMaxGable}}};
+    } lengths[] = {
+        {Edt_nokidaka_p, Edt_nokidaka_m, kHeight, {0.0, fszrooffrm_detail::kRoofMaxHeight, true}},
+        {Edt_nokide_hira_p, Edt_nokide_hira_m, kFlat, {0.0, fszrooffrm_detail::kRoofMaxFlat}},
+        {Edt_nokide_tuma_p, Edt_nokide_tuma_m, kGable, {0.0, fszrooffrm_detail::kRoofMaxGable}}};
     for (const auto& l : lengths) {
         double* v = &values_[l.value];
         const double hi = l.range.Hi;

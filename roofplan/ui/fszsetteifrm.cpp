@@ -60,8 +60,6 @@ QPushButton* ColourPanel(QWidget* parent, const char* name) {
 } // namespace fszsetteifrm_detail
 } // namespace
 
-using namespace fszsetteifrm_detail;
-
 TFsz_settei_frm::TFsz_settei_frm(QWidget* owner, TFusezu_info* target, bool hideStandard,
                                  TFusezu_info standard)
     : QDialog(owner), target_(target), work_info(*target), standard_info(std::move(standard)) {
@@ -88,7 +86,7 @@ void TFsz_settei_frm::Build(bool hideStandard) {
 
     // Dimensions and the module unit.
     auto* top = new QHBoxLayout();
-    QGroupBox* sunpo = Group(this, "RadioGroup_sunpo", "【寸法表示形式】");
+    QGroupBox* sunpo = fszsetteifrm_detail::Group(this, "RadioGroup_sunpo", "【寸法表示形式】");
     auto* sunpoRows = new QVBoxLayout(sunpo);
     auto* sunpoGroup = new QButtonGroup(this);
     const char* sunpoNames[2] = {"RadioGroup_sunpo_0", "RadioGroup_sunpo_1"};
@@ -100,12 +98,13 @@ void TFsz_settei_frm::Build(bool hideStandard) {
         sunpoRows->addWidget(RadioGroup_sunpo[i]);
     }
     top->addWidget(sunpo);
-    QGroupBox* unit = Group(this, "GroupBoxModuleUnit", "【家屋モジュール単位】");
+    QGroupBox* unit =
+        fszsetteifrm_detail::Group(this, "GroupBoxModuleUnit", "【家屋モジュール単位】");
     auto* unitRow = new QHBoxLayout(unit);
-    unitRow->addWidget(Label(unit, "Label1P", "1P ="));
-    Edt_module_unit = Edit(unit, "Edt_module_unit");
+    unitRow->addWidget(fszsetteifrm_detail::Label(unit, "Label1P", "1P ="));
+    Edt_module_unit = fszsetteifrm_detail::Edit(unit, "Edt_module_unit");
     unitRow->addWidget(Edt_module_unit);
-    QLabel* unitM = Label(unit, "Label_module_unit_m", "m");
+    QLabel* unitM = fszsetteifrm_detail::Label(unit, "Label_module_unit_m", "m");
     unitLabels_.push_back(unitM);
     unitRow->addWidget(unitM);
     unitRow->addStretch();
@@ -113,9 +112,9 @@ void TFsz_settei_frm::Build(bool hideStandard) {
     rows->addLayout(top);
 
     // The grid.
-    QGroupBox* grid = Group(this, "GroupBoxGrid", "グリッド設定");
+    QGroupBox* grid = fszsetteifrm_detail::Group(this, "GroupBoxGrid", "グリッド設定");
     auto* gridRows = new QGridLayout(grid);
-    gridRows->addWidget(Label(grid, "LabelInputType", "【入力タイプ】"), 0, 0);
+    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelInputType", "【入力タイプ】"), 0, 0);
     auto* inputGroup = new QButtonGroup(this);
     const char* moduleNames[2] = {"RadioGroup_module_0", "RadioGroup_module_1"};
     const char* moduleTexts[2] = {"モジュール（Ｐ）", "メートル（ｍ）"};
@@ -128,23 +127,25 @@ void TFsz_settei_frm::Build(bool hideStandard) {
     }
     inputRow->addStretch();
     gridRows->addLayout(inputRow, 0, 1, 1, 4);
-    gridRows->addWidget(Label(grid, "LabelGridUnit", "【グリッド単位】"), 1, 0);
-    Edt_GridPerModule = Edit(grid, "Edt_GridPerModule");
+    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridUnit", "【グリッド単位】"), 1,
+                        0);
+    Edt_GridPerModule = fszsetteifrm_detail::Edit(grid, "Edt_GridPerModule");
     gridRows->addWidget(Edt_GridPerModule, 1, 1);
-    gridRows->addWidget(Label(grid, "LabelGridUnitUnit", "単位"), 1, 2);
-    gridRows->addWidget(Label(grid, "LabelGridOrigin", "【グリッド原点座標】"), 2, 0);
+    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridUnitUnit", "単位"), 1, 2);
+    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridOrigin", "【グリッド原点座標】"),
+                        2, 0);
     auto* originRow = new QHBoxLayout();
-    originRow->addWidget(Label(grid, "LabelOriginX", "X"));
-    edt_grid_X00 = Edit(grid, "edt_grid_X00");
+    originRow->addWidget(fszsetteifrm_detail::Label(grid, "LabelOriginX", "X"));
+    edt_grid_X00 = fszsetteifrm_detail::Edit(grid, "edt_grid_X00");
     originRow->addWidget(edt_grid_X00);
-    QLabel* xm = Label(grid, "LabelOriginXUnit", "m");
+    QLabel* xm = fszsetteifrm_detail::Label(grid, "LabelOriginXUnit", "m");
     unitLabels_.push_back(xm);
     originRow->addWidget(xm);
     originRow->addSpacing(12);
-    originRow->addWidget(Label(grid, "LabelOriginY", "Y"));
-    edt_grid_Y00 = Edit(grid, "edt_grid_Y00");
+    originRow->addWidget(fszsetteifrm_detail::Label(grid, "LabelOriginY", "Y"));
+    edt_grid_Y00 = fszsetteifrm_detail::Edit(grid, "edt_grid_Y00");
     originRow->addWidget(edt_grid_Y00);
-    QLabel* ym = Label(grid, "LabelOriginYUnit", "m");
+    QLabel* ym = fszsetteifrm_detail::Label(grid, "LabelOriginYUnit", "m");
     unitLabels_.push_back(ym);
     originRow->addWidget(ym);
     originRow->addStretch();
@@ -153,33 +154,36 @@ void TFsz_settei_frm::Build(bool hideStandard) {
 
     // Colours and snapping side by side.
     auto* lower = new QHBoxLayout();
-    QGroupBox* colours = Group(this, "GroupBoxColour", "色設定");
+    QGroupBox* colours = fszsetteifrm_detail::Group(this, "GroupBoxColour", "色設定");
     auto* colourRows = new QGridLayout(colours);
-    pnl_BgColor = ColourPanel(colours, "pnl_BgColor");
-    pnl_AxisColor = ColourPanel(colours, "pnl_AxisColor");
-    pnl_GridColor1 = ColourPanel(colours, "pnl_GridColor1");
-    pnl_GridColor2 = ColourPanel(colours, "pnl_GridColor2");
-    colourRows->addWidget(Label(colours, "LabelBgColor", "【背景色】"), 0, 0);
+    pnl_BgColor = fszsetteifrm_detail::ColourPanel(colours, "pnl_BgColor");
+    pnl_AxisColor = fszsetteifrm_detail::ColourPanel(colours, "pnl_AxisColor");
+    pnl_GridColor1 = fszsetteifrm_detail::ColourPanel(colours, "pnl_GridColor1");
+    pnl_GridColor2 = fszsetteifrm_detail::ColourPanel(colours, "pnl_GridColor2");
+    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelBgColor", "【背景色】"), 0, 0);
     colourRows->addWidget(pnl_BgColor, 0, 1);
-    colourRows->addWidget(Label(colours, "LabelAxisColor", "【軸色】"), 1, 0);
+    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelAxisColor", "【軸色】"), 1, 0);
     colourRows->addWidget(pnl_AxisColor, 1, 1);
-    colourRows->addWidget(Label(colours, "LabelGridColor", "【グリッド色】"), 2, 0);
+    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelGridColor", "【グリッド色】"),
+                          2, 0);
     auto* gridColours = new QHBoxLayout();
     gridColours->addWidget(pnl_GridColor1);
     gridColours->addWidget(pnl_GridColor2);
     colourRows->addLayout(gridColours, 2, 1);
-    colourRows->addWidget(Label(colours, "LabelColorSpan", "【色変更間隔】"), 3, 0);
-    edt_GridColorSpan = Edit(colours, "edt_GridColorSpan");
+    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelColorSpan", "【色変更間隔】"),
+                          3, 0);
+    edt_GridColorSpan = fszsetteifrm_detail::Edit(colours, "edt_GridColorSpan");
     colourRows->addWidget(edt_GridColorSpan, 3, 1);
     lower->addWidget(colours);
-    QGroupBox* snaps = Group(this, "GroupBoxSnap", "スナップ設定");
+    QGroupBox* snaps = fszsetteifrm_detail::Group(this, "GroupBoxSnap", "スナップ設定");
     auto* snapRows = new QGridLayout(snaps);
-    snapRows->addWidget(Label(snaps, "LabelSnapR", "【スナップ半径】"), 0, 0);
-    LabeledEditSnapR = Edit(snaps, "LabeledEditSnapR");
+    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapR", "【スナップ半径】"), 0, 0);
+    LabeledEditSnapR = fszsetteifrm_detail::Edit(snaps, "LabeledEditSnapR");
     snapRows->addWidget(LabeledEditSnapR, 0, 1);
-    snapRows->addWidget(Label(snaps, "LabelSnapRUnit", "ピクセル"), 0, 2);
-    snapRows->addWidget(Label(snaps, "LabelSnapColor", "【スナップ色】"), 1, 0);
-    pnl_SnapColor = ColourPanel(snaps, "pnl_SnapColor");
+    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapRUnit", "ピクセル"), 0, 2);
+    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapColor", "【スナップ色】"), 1,
+                        0);
+    pnl_SnapColor = fszsetteifrm_detail::ColourPanel(snaps, "pnl_SnapColor");
     snapRows->addWidget(pnl_SnapColor, 1, 1);
     snapRows->setRowStretch(2, 1);
     lower->addWidget(snaps);
@@ -278,10 +282,12 @@ void TFsz_settei_frm::BindFields() {
         TFieldSpec origin;
         origin.Kind = TFieldKind::Length;
         origin.Keys = TKeyFilter::SignedLength;
-        origin.Typing = {kOriginLimit, -kOriginLimit, InputRangeClosed, InputKindLength};
+        origin.Typing = {fszsetteifrm_detail::kOriginLimit, -fszsetteifrm_detail::kOriginLimit,
+                         InputRangeClosed, InputKindLength};
         origin.Get = [&w, m = member] { return w.*m; };
         origin.Set = [&w, m = member](double v) {
-            w.*m = std::clamp(v, -kOriginLimit, kOriginLimit);
+            w.*m = std::clamp(v, -fszsetteifrm_detail::kOriginLimit,
+                              fszsetteifrm_detail::kOriginLimit);
         };
         fields_.push_back(new TFieldEdit(edit, origin, reload));
     }
@@ -289,23 +295,26 @@ void TFsz_settei_frm::BindFields() {
     TFieldSpec span;
     span.Kind = TFieldKind::Count;
     span.Keys = TKeyFilter::Digits;
-    span.Typing = {static_cast<double>(kMaxSpan), 0.0, InputRangeClosed, InputKindNumber};
-    span.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kMaxSpan);
+    span.Typing = {static_cast<double>(fszsetteifrm_detail::kMaxSpan), 0.0, InputRangeClosed,
+                   InputKindNumber};
+    span.Accepts = ObjectDialogs::AcceptClosedRange(0.0, fszsetteifrm_detail::kMaxSpan);
     span.Get = [&w] { return static_cast<double>(w.color_span_x); };
     span.Set = [&w](double v) {
-        w.color_span_x = w.color_span_y = static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * kMaxSpan));
+        w.color_span_x = w.color_span_y =
+            static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * fszsetteifrm_detail::kMaxSpan));
     };
     fields_.push_back(new TFieldEdit(edt_GridColorSpan, span, nullptr));
 
     TFieldSpec snap;
     snap.Kind = TFieldKind::Count;
     snap.Keys = TKeyFilter::Digits;
-    snap.Typing = {static_cast<double>(kMaxSnapRadius), 0.0, InputRangeClosed, InputKindNumber};
-    snap.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kMaxSnapRadius);
+    snap.Typing = {static_cast<double>(fszsetteifrm_detail::kMaxSnapRadius), 0.0, InputRangeClosed,
+                   InputKindNumber};
+    snap.Accepts = ObjectDialogs::AcceptClosedRange(0.0, fszsetteifrm_detail::kMaxSnapRadius);
     snap.Get = [&w] { return static_cast<double>(w.GetSnapRadius()); };
     snap.Set = [&w](double v) {
         w.snap_radius = w.snap_radius2 =
-            static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * kMaxSnapRadius));
+            static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * fszsetteifrm_detail::kMaxSnapRadius));
     };
     fields_.push_back(new TFieldEdit(LabeledEditSnapR, snap, nullptr));
 }

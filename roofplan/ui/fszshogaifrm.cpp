@@ -45,8 +45,6 @@ bool IsEditingCell(const QTableWidget* grid) {
 } // namespace fszshogaifrm_detail
 } // namespace
 
-using namespace fszshogaifrm_detail;
-
 TFsz_Shogai_frm::TFsz_Shogai_frm(QWidget* owner, TFusezu* plan, TShogai* edited,
                                  const TYanemen& face, double planUnit, bool startInMetres)
     : TFaceItemDialog(owner, planUnit, plan, edited) {
@@ -93,22 +91,23 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
     SGrid->SetRowCount(edit_->GridRowCount());
     SGrid->SetFixedCols(1);
     SGrid->SetFixedRows(1);
-    SGrid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    SGrid->verticalHeader()->setDefaultSectionSize(fszshogaifrm_detail::kGridRowHeight);
     SGrid->setColumnWidth(0, 28);
     SGrid->setColumnWidth(1, 70);
     SGrid->setColumnWidth(2, 70);
     SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SGrid->setFixedSize(28 + 70 + 70 + SGrid->verticalScrollBar()->sizeHint().width() +
-                            2 * SGrid->frameWidth(),
-                        kVisibleGridRows * kGridRowHeight + 2 * SGrid->frameWidth());
+    SGrid->setFixedSize(
+        28 + 70 + 70 + SGrid->verticalScrollBar()->sizeHint().width() + 2 * SGrid->frameWidth(),
+        fszshogaifrm_detail::kVisibleGridRows * fszshogaifrm_detail::kGridRowHeight +
+            2 * SGrid->frameWidth());
     ObjectDialogs::MakeLengthCellDelegate(SGrid, false);
     SGrid->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
         return SGrid->IsFixedCell(col, row) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     };
     SGrid->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) &&
-            !IsEditingCell(SGrid)) {
+            !fszshogaifrm_detail::IsEditingCell(SGrid)) {
             PasteItemClick();
         }
     };
@@ -239,7 +238,7 @@ void TFsz_Shogai_frm::GridLeft() {
 }
 
 void TFsz_Shogai_frm::CloseCellEditor() {
-    if (IsEditingCell(SGrid)) {
+    if (fszshogaifrm_detail::IsEditingCell(SGrid)) {
         // Moving the focus away commits the editor's text into its cell.
         SGrid->setFocus();
     }

@@ -19,20 +19,21 @@ constexpr int kPictureCount = 20;
 } // namespace roofshapebuttons_detail
 } // namespace
 
-using namespace roofshapebuttons_detail;
-
 std::vector<QPixmap> LoadRoofShapePictures() {
     const std::filesystem::path path =
         std::filesystem::path(ProgramFolder()) / "Images" / "RoofShapes.bmp";
     QImage strip;
     if (!strip.load(QString::fromStdString(path.string())) ||
-        strip.width() < kPictureSide * kPictureCount || strip.height() < kPictureSide) {
+        strip.width() <
+            roofshapebuttons_detail::kPictureSide * roofshapebuttons_detail::kPictureCount ||
+        strip.height() < roofshapebuttons_detail::kPictureSide) {
         return {};
     }
     std::vector<QPixmap> pictures;
-    for (int i = 0; i < kPictureCount; ++i) {
-        pictures.push_back(
-            QPixmap::fromImage(strip.copy(i * kPictureSide, 0, kPictureSide, kPictureSide)));
+    for (int i = 0; i < roofshapebuttons_detail::kPictureCount; ++i) {
+        pictures.push_back(QPixmap::fromImage(strip.copy(i * roofshapebuttons_detail::kPictureSide,
+                                                         0, roofshapebuttons_detail::kPictureSide,
+                                                         roofshapebuttons_detail::kPictureSide)));
     }
     return pictures;
 }
@@ -53,8 +54,10 @@ TRoofShapeButtons::TRoofShapeButtons(QWidget* parent, const char* rowName,
         button->setObjectName(QString::fromUtf8(b.Name));
         button->setToolTip(QString::fromUtf8(b.Hint));
         button->setCheckable(true);
-        button->setIconSize(QSize(kPictureSide, kPictureSide));
-        button->setFixedSize(kPictureSide + 8, kPictureSide + 8);
+        button->setIconSize(
+            QSize(roofshapebuttons_detail::kPictureSide, roofshapebuttons_detail::kPictureSide));
+        button->setFixedSize(roofshapebuttons_detail::kPictureSide + 8,
+                             roofshapebuttons_detail::kPictureSide + 8);
         button->setProperty("tag", index);
         group_->addButton(button, index);
         across->addWidget(button);

@@ -40,8 +40,6 @@ QGridLayout* RowGrid(QWidget* w) {
 } // namespace twinfielddialog_detail
 } // namespace
 
-using namespace twinfielddialog_detail;
-
 TTwinFieldDialog::TTwinFieldDialog(QWidget* owner, double planUnit)
     : QDialog(owner), planUnit_(planUnit) {
     setModal(true);
@@ -69,47 +67,50 @@ QWidget* TTwinFieldDialog::MakeTwinBlock(QWidget* parent, const char* metrePanel
     auto* across = new QHBoxLayout(block);
     across->setContentsMargins(0, 0, 0, 0);
     auto* captions = new QWidget(block);
-    auto* captionGrid = RowGrid(captions);
+    auto* captionGrid = twinfielddialog_detail::RowGrid(captions);
     auto* m = new QWidget(block);
     m->setObjectName(QString::fromUtf8(metrePanel));
-    auto* mGrid = RowGrid(m);
+    auto* mGrid = twinfielddialog_detail::RowGrid(m);
     QWidget* p = nullptr;
     QGridLayout* pGrid = nullptr;
     if (planPanel) {
         p = new QWidget(block);
         p->setObjectName(QString::fromUtf8(planPanel));
-        pGrid = RowGrid(p);
+        pGrid = twinfielddialog_detail::RowGrid(p);
     }
     int row = 0;
     for (const TRowNames& names : rows) {
         TRowEdits edits;
         edits.Caption = MakeLabel(captions, names.Label, names.Caption, 0, 0, 0);
-        edits.Caption->setFixedHeight(kRowHeight);
+        edits.Caption->setFixedHeight(twinfielddialog_detail::kRowHeight);
         captionGrid->addWidget(edits.Caption, row, 0);
         if (!names.MetreEdit) {
             // A heading over the rows below: the panels keep its row empty.
-            mGrid->setRowMinimumHeight(row, kRowHeight);
+            mGrid->setRowMinimumHeight(row, twinfielddialog_detail::kRowHeight);
             if (pGrid) {
-                pGrid->setRowMinimumHeight(row, kRowHeight);
+                pGrid->setRowMinimumHeight(row, twinfielddialog_detail::kRowHeight);
             }
             made.push_back(edits);
             ++row;
             continue;
         }
         edits.Metres = MakeEdit(m, names.MetreEdit, 0, 0, 0, 12);
-        edits.Metres->setMinimumWidth(TextWidth(edits.Metres, "-0000' 00.00\"") + 12);
+        edits.Metres->setMinimumWidth(
+            twinfielddialog_detail::TextWidth(edits.Metres, "-0000' 00.00\"") + 12);
         mGrid->addWidget(edits.Metres, row, 0);
         const std::string unitName = std::string("lbl_") + names.MetreEdit + "_unit";
         edits.MetreUnit = MakeLabel(m, unitName.c_str(), "m", 0, 0, 0);
-        edits.MetreUnit->setMinimumWidth(TextWidth(edits.MetreUnit, "m") + 2);
+        edits.MetreUnit->setMinimumWidth(twinfielddialog_detail::TextWidth(edits.MetreUnit, "m") +
+                                         2);
         mGrid->addWidget(edits.MetreUnit, row, 1);
         if (names.PlanEdit && pGrid) {
             edits.Modules = MakeEdit(p, names.PlanEdit, 0, 0, 0, 10);
-            edits.Modules->setMinimumWidth(TextWidth(edits.Modules, "00000.000") + 12);
+            edits.Modules->setMinimumWidth(
+                twinfielddialog_detail::TextWidth(edits.Modules, "00000.000") + 12);
             pGrid->addWidget(edits.Modules, row, 0);
             const std::string pUnit = std::string("lbl_") + names.PlanEdit + "_unit";
             auto* unit = MakeLabel(p, pUnit.c_str(), "P", 0, 0, 0);
-            unit->setMinimumWidth(TextWidth(unit, "P") + 2);
+            unit->setMinimumWidth(twinfielddialog_detail::TextWidth(unit, "P") + 2);
             pGrid->addWidget(unit, row, 1);
         }
         made.push_back(edits);
@@ -151,7 +152,7 @@ void TTwinFieldDialog::MakeSlopeRows(QWidget* parent, QBoxLayout* into,
         grid->addWidget(edits.Sun, r, 4);
         grid->addWidget(MakeLabel(parent, row.SunUnit, "寸", 0, 0, 0), r, 5);
         for (QLineEdit* e : {edits.Degrees, edits.Sun}) {
-            e->setMinimumWidth(TextWidth(e, "00000.00") + 12);
+            e->setMinimumWidth(twinfielddialog_detail::TextWidth(e, "00000.00") + 12);
         }
         made.push_back(edits);
         ++r;
@@ -184,7 +185,8 @@ void TTwinFieldDialog::BindLength(QLineEdit* edit, std::function<double()> get,
     spec.Kind = ObjectDialogs::TFieldKind::Length;
     spec.Keys = ObjectDialogs::TKeyFilter::UnsignedLength;
     spec.StoreShown = storeShown;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindLength};
+    spec.Typing = {twinfielddialog_detail::kUnbounded, -twinfielddialog_detail::kUnbounded,
+                   InputRangeClosed, InputKindLength};
     spec.TypingTest = [range](double v) { return range().Holds(v); };
     spec.Get = std::move(get);
     spec.Set = std::move(set);
@@ -201,7 +203,8 @@ void TTwinFieldDialog::BindModules(QLineEdit* edit, std::function<double()> get,
     spec.Keys = ObjectDialogs::TKeyFilter::Decimal;
     spec.Decimals = 3;
     spec.StoreShown = storeShown;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindNumber};
+    spec.Typing = {twinfielddialog_detail::kUnbounded, -twinfielddialog_detail::kUnbounded,
+                   InputRangeClosed, InputKindNumber};
     // The bounds of a P edit are the metre bounds divided by P.
     spec.TypingTest = [range, p](double v) {
         FaceItemFields::TRange r = range();
@@ -223,7 +226,7 @@ void TTwinFieldDialog::BindTwin(QLineEdit* metres, QLineEdit* modules,
 
 void TTwinFieldDialog::BindSlope(QLineEdit* degrees, QLineEdit* sun, double* slope) {
     BindNumber(
-        degrees, [slope] { return *slope / kDegree; },
+        degrees, [slope] { return *slope / twinfielddialog_detail::kDegree; },
         [slope](double d) {
             if (d >= 0.0) {
                 *slope = FaceItemFields::HouseSlopeFromDegrees(d);
@@ -242,7 +245,7 @@ void TTwinFieldDialog::BindSlope(QLineEdit* degrees, QLineEdit* sun, double* slo
 
 double TTwinFieldDialog::ShownSlope(const QLineEdit* degrees) {
     const double d = LeadingNumber(degrees->text().toStdString());
-    return std::floor(d * 100.0 + 0.001) * 0.01 * kDegree;
+    return std::floor(d * 100.0 + 0.001) * 0.01 * twinfielddialog_detail::kDegree;
 }
 
 void TTwinFieldDialog::BindNumber(QLineEdit* edit, std::function<double()> get,
@@ -252,7 +255,8 @@ void TTwinFieldDialog::BindNumber(QLineEdit* edit, std::function<double()> get,
     spec.Kind = ObjectDialogs::TFieldKind::Decimal;
     spec.Keys = ObjectDialogs::TKeyFilter::Decimal;
     spec.Decimals = 2;
-    spec.Typing = {kUnbounded, -kUnbounded, InputRangeClosed, InputKindNumber};
+    spec.Typing = {twinfielddialog_detail::kUnbounded, -twinfielddialog_detail::kUnbounded,
+                   InputRangeClosed, InputKindNumber};
     spec.TypingTest = [range](double v) { return range().Holds(v); };
     spec.Get = std::move(get);
     spec.Set = std::move(set);
