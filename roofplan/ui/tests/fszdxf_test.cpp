@@ -591,6 +591,8 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
     TFsz_Input_frm target(nullptr, *other, &database, Defaults());
     RunWindow(target, [&](TFsz_Input_frm& f) {
         TFszEditor& editor = f.Editor();
+        EXPECT_DOUBLE_EQ(editor.dxf_read_settings.metres_per_unit, 0.001)
+            << "a new window reads millimetres again";
         f.findChild<TFszInputMenus*>()->LoadDxfFile(path);
         ASSERT_TRUE(editor.HasDxfUnderlay());
         EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("CheckBox_Pull_line"))->isChecked());
@@ -622,6 +624,29 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
         EXPECT_EQ(editor.view.scale, before.scale);
     });
     EXPECT_TRUE(sink.Shown().empty()) << sink.Shown().front().text;
+
+    // What the reader left out is said once; a file that is no drawing says
+    // why and changes nothing.
+    const std::string lossy = Temporary("lossy.dxf");
+    std::ofstream(lossy) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n"
+                            " 11\n1000\n 21\n0\n  0\nSPLINE\n  8\n0\n  0\nHATCH\n  8\n0\n"
+                            "  0\nENDSEC\n  0\nEOF\n";
+    const std::string junk = Temporary("junk.dxf");
+    std::ofstream(junk) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n";
+    auto third = EmptyHouse();
+    TFsz_Input_frm window(nullptr, *third, &database, Defaults());
+    RunWindow(window, [&](TFsz_Input_frm& f) {
+        TFszInputMenus& menus = *f.findChild<TFszInputMenus*>();
+        menus.LoadDxfFile(lossy);
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_NE(sink.Shown()[0].text.find("SPLINE"), std::string::npos);
+        EXPECT_NE(sink.Shown()[0].text.find("HATCH"), std::string::npos);
+        const std::size_t steps = f.Editor().com_manager->GetUndoCount();
+        menus.LoadDxfFile(junk);
+        ASSERT_EQ(sink.Shown().size(), 2u);
+        EXPECT_EQ(sink.Shown()[1].type, Message::mtError);
+        EXPECT_EQ(f.Editor().com_manager->GetUndoCount(), steps);
+    });
 }
 
 } // namespace
