@@ -4,6 +4,7 @@
 #include "core/inputbounds.h"
 #include "core/message.h"
 #include "core/ui/dialogcontrols.h"
+#include "core/ui/editexitfilter.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
@@ -69,32 +70,6 @@ private:
         return static_cast<const ObjectDialogs::THouseEntries&>(entries_).Houses();
     }
     ObjectDialogs::THouseEntries& entries_;
-};
-
-// Leaving an edit that has no field binder runs its exit handler; another
-// window taking the focus is not leaving it.
-class THouseExitFilter : public QObject {
-public:
-    THouseExitFilter(QLineEdit* edit, std::function<void()> exit)
-        : QObject(edit), edit_(edit), exit_(std::move(exit)) {
-        edit_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == edit_ && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                edit_->isEnabled() && exit_) {
-                exit_();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* edit_;
-    std::function<void()> exit_;
 };
 
 bool IsHouseNumberKey(char key) {
@@ -337,8 +312,8 @@ void TZuzi_House_frm::BuildTilts() {
         });
         const THouseTilt which = row.Which;
         exitFilters_.push_back(
-            new THouseExitFilter(degrees, [this, which] { TiltExit(which, false); }));
-        exitFilters_.push_back(new THouseExitFilter(sun, [this, which] { TiltExit(which, true); }));
+            new TEditExitFilter(degrees, [this, which] { TiltExit(which, false); }));
+        exitFilters_.push_back(new TEditExitFilter(sun, [this, which] { TiltExit(which, true); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/inputbounds.h"
 #include "core/inputcheck.h"
 #include "core/ui/dialogcontrols.h"
+#include "core/ui/editexitfilter.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
@@ -42,31 +43,6 @@ protected:
         }
         return TFieldEdit::eventFilter(watched, event);
     }
-};
-
-// Leaving an edit that has no field binder runs its exit handler.
-class TPanelExitFilter : public QObject {
-public:
-    TPanelExitFilter(QLineEdit* edit, std::function<void()> exit)
-        : QObject(edit), edit_(edit), exit_(std::move(exit)) {
-        edit_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == edit_ && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                edit_->isEnabled() && exit_) {
-                exit_();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* edit_;
-    std::function<void()> exit_;
 };
 
 bool IsPanelSignedKey(char key) {
@@ -351,16 +327,16 @@ void TZuzi_Panel_frm::BindFields() {
             SetEditValidColor(count, CheckInputValue(count->text().toStdString(), ModuleCount));
         });
     }
-    exitFilters_.push_back(new TPanelExitFilter(Panel_yoko_edt, [this] { Panel_yoko_edtExit(); }));
-    exitFilters_.push_back(new TPanelExitFilter(Panel_tate_edt, [this] { Panel_tate_edtExit(); }));
+    exitFilters_.push_back(new TEditExitFilter(Panel_yoko_edt, [this] { Panel_yoko_edtExit(); }));
+    exitFilters_.push_back(new TEditExitFilter(Panel_tate_edt, [this] { Panel_tate_edtExit(); }));
     FilterEditKeys(hisi_zure_Ledt, IsPanelUnsignedKey);
-    exitFilters_.push_back(new TPanelExitFilter(hisi_zure_Ledt, [this] { hisi_zure_LedtExit(); }));
+    exitFilters_.push_back(new TEditExitFilter(hisi_zure_Ledt, [this] { hisi_zure_LedtExit(); }));
     for (QLineEdit* sun : {Panel_ksya_sun_edt, LabeledEditRelativeTiltSun}) {
         FilterEditKeys(sun, IsPanelSignedKey);
     }
     exitFilters_.push_back(
-        new TPanelExitFilter(Panel_ksya_sun_edt, [this] { Panel_ksya_sun_edtExit(); }));
-    exitFilters_.push_back(new TPanelExitFilter(LabeledEditRelativeTiltSun,
+        new TEditExitFilter(Panel_ksya_sun_edt, [this] { Panel_ksya_sun_edtExit(); }));
+    exitFilters_.push_back(new TEditExitFilter(LabeledEditRelativeTiltSun,
                                                 [this] { LabeledEditRelativeTiltSunExit(); }));
 }
 
