@@ -1,6 +1,7 @@
 #include "objectdialogs/previewprojection.h"
 
 #include "geometry/drawingorder.h"
+#include "geometry/platedraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,4 +42,25 @@ bool ProjectPreviewPlates(std::vector<Tplate>& plates, double azimuth, double el
     projection.Order.clear();
     SortPlatesForDrawing(pointers.data(), static_cast<int>(pointers.size()), projection.Order);
     return true;
+}
+
+TPoint PreviewPixel(const TPreviewProjection& projection, const TPoint3& p) {
+    return TPoint(static_cast<int>(std::lround(projection.Scale * p.x + projection.OriginX)),
+                  static_cast<int>(std::lround(-projection.Scale * p.y + projection.OriginY)));
+}
+
+void DrawPreviewPlates(TCanvas& canvas, const std::vector<Tplate>& plates,
+                       const TPreviewProjection& projection, const TColorSetting& colors,
+                       const std::function<void(std::size_t index, const Tplate& plate)>&
+                           afterPlate) {
+    const TPlateDrawModes modes;
+    for (auto it = projection.Order.rbegin(); it != projection.Order.rend(); ++it) {
+        const auto k = static_cast<std::size_t>(*it);
+        const Tplate& plate = plates[k];
+        plate.Draw(canvas, projection.Scale, projection.OriginX, -projection.Scale,
+                   projection.OriginY, colors, modes);
+        if (afterPlate) {
+            afterPlate(k, plate);
+        }
+    }
 }

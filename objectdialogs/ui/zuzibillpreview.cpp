@@ -68,25 +68,15 @@ void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
                               rect, view)) {
         return;
     }
-    const double s = view.Scale;
-    const double ox = view.OriginX;
-    const double oy = view.OriginY;
-    const TPlateDrawModes modes;
     const bool grids = document_.IsModuleVisible();
-    const auto pixel = [&](const TPoint3& p) {
-        return TPoint(static_cast<int>(std::lround(s * p.x + ox)),
-                      static_cast<int>(std::lround(-s * p.y + oy)));
-    };
     const auto between = [](const TPoint3& a, const TPoint3& c, double t) {
         return TPoint3(a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t, a.z + (c.z - a.z) * t);
     };
-    for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
-        const Tplate& plate = plates[static_cast<std::size_t>(*it)];
-        plate.Draw(canvas, s, ox, -s, oy, *colors_, modes);
-        const TBillPreviewRecord& record = records[static_cast<std::size_t>(*it)];
+    DrawPreviewPlates(canvas, plates, view, *colors_, [&](std::size_t k, const Tplate& plate) {
+        const TBillPreviewRecord& record = records[k];
         if (!grids || !record.Module || plate.GetPointCount() < 4 || record.Columns <= 0 ||
             record.Rows <= 0) {
-            continue;
+            return;
         }
         canvas.Pen.Color = colors_->PanelFrame;
         canvas.Pen.Width = 1;
@@ -94,20 +84,20 @@ void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
         const TPoint3& p1 = plate.GetViewPoint(1);
         const TPoint3& p2 = plate.GetViewPoint(2);
         const TPoint3& p3 = plate.GetViewPoint(3);
+        const auto line = [&](const TPoint3& a, const TPoint3& b) {
+            const TPoint from = PreviewPixel(view, a);
+            const TPoint to = PreviewPixel(view, b);
+            canvas.MoveTo(from.x, from.y);
+            canvas.LineTo(to.x, to.y);
+        };
         // Columns + 1 lines across the rows, rows + 1 lines along them.
         for (int c = 0; c <= record.Columns; ++c) {
             const double t = static_cast<double>(c) / record.Columns;
-            const TPoint from = pixel(between(p0, p1, t));
-            const TPoint to = pixel(between(p3, p2, t));
-            canvas.MoveTo(from.x, from.y);
-            canvas.LineTo(to.x, to.y);
+            line(between(p0, p1, t), between(p3, p2, t));
         }
         for (int r = 0; r <= record.Rows; ++r) {
             const double t = static_cast<double>(r) / record.Rows;
-            const TPoint from = pixel(between(p0, p3, t));
-            const TPoint to = pixel(between(p1, p2, t));
-            canvas.MoveTo(from.x, from.y);
-            canvas.LineTo(to.x, to.y);
+            line(between(p0, p3, t), between(p1, p2, t));
         }
-    }
+    });
 }

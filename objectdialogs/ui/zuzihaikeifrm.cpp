@@ -472,9 +472,5 @@ void TZuzi_Haikei_frm::DrawPreview(TCanvas& canvas, const TRect& rect) {
                                                 document_.GetViewElevation(), rect, view)) {
         return;
     }
-    const TPlateDrawModes modes;
-    for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
-        plates[static_cast<std::size_t>(*it)].Draw(canvas, view.Scale, view.OriginX, -view.Scale,
-                                                   view.OriginY, *colors_, modes);
-    }
+    DrawPreviewPlates(canvas, plates, view, *colors_);
 }

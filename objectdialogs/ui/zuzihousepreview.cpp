@@ -68,32 +68,21 @@ void TZuzi_House_frm::DrawHousePreview(TCanvas& canvas, const TRect& rect) {
                               rect, view)) {
         return;
     }
-    const double s = view.Scale;
-    const double ox = view.OriginX;
-    const double oy = view.OriginY;
-    const TPlateDrawModes modes;
     const bool frames = document_.IsModuleVisible();
-    const auto pixel = [&](const TPoint3& p) {
-        return TPoint(static_cast<int>(std::lround(s * p.x + ox)),
-                      static_cast<int>(std::lround(-s * p.y + oy)));
-    };
-    for (auto it = view.Order.rbegin(); it != view.Order.rend(); ++it) {
-        const std::size_t k = static_cast<std::size_t>(*it);
-        const Tplate& plate = plates[k];
-        plate.Draw(canvas, s, ox, -s, oy, *colors_, modes);
+    DrawPreviewPlates(canvas, plates, view, *colors_, [&](std::size_t k, const Tplate& plate) {
         if (!frames || k < own || plate.GetPointCount() < 4) {
-            continue;
+            return;
         }
         // The module's frame: from its second and its fourth corner to its third.
         canvas.Pen.Color = colors_->PanelFrame;
         canvas.Pen.Width = 1;
-        const TPoint corner = pixel(plate.GetViewPoint(2));
+        const TPoint corner = PreviewPixel(view, plate.GetViewPoint(2));
         for (const int from : {1, 3}) {
-            const TPoint p = pixel(plate.GetViewPoint(from));
+            const TPoint p = PreviewPixel(view, plate.GetViewPoint(from));
             canvas.MoveTo(p.x, p.y);
             canvas.LineTo(corner.x, corner.y);
         }
-    }
+    });
 }
 
 void TZuzi_House_frm::Fsz_set_btnClick() {
