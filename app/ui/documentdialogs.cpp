@@ -10,12 +10,16 @@
 #include "iv/ui/ivparameterfrm.h"
 #include "model/house.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "model/build.h"
+#include "roofplan/ui/fszinputbilfrm.h"
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
 #include "sitetools/ui/installsitedialogs.h"
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/ui/wattsetteifrm.h"
+
+#include <memory>
 
 namespace App {
 
@@ -72,6 +76,22 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
             return false;
         }
         house = editor.House();
+        return true;
+    };
+    // The shade-free hours of the rack layout belong to the project and are
+    // not stored: they live as long as its dialogs; a confirmed editor keeps
+    // what its rack settings chose.
+    auto hours = std::make_shared<int>(0);
+    editors.Building = [&core, &document, hours](QWidget* parent, Tbuild& building,
+                                                 const Tpv* modules) {
+        TFsz_Input_Bil_frm editor(parent, building, modules,
+                                  Cad::Fusezu::GetInputInfoForBuilding(
+                                      core.DefaultPlanSettings, core.RackLayoutDefaults, document),
+                                  hours.get());
+        if (editor.exec() != QDialog::Accepted) {
+            return false;
+        }
+        building = editor.Building();
         return true;
     };
     InstallObjectDialogs(document, owner, editors);

@@ -7,6 +7,7 @@
 #include "model/house.h"
 #include "model/makeplates.h"
 #include "model/panel.h"
+#include "objectdialogs/buildingentries.h"
 #include "objectdialogs/houseentries.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/yane.h"
@@ -63,6 +64,47 @@ std::vector<const Tpanel*> HostedOn(const Tkage& doc, int32_t id) {
     std::vector<const Tpanel*> list;
     for (unsigned i = 0; i < doc.GetPanelCount(); ++i) {
         if (doc.GetPanel(i)->HostKind == CAD_HOUSE && doc.GetPanel(i)->HostId == id) {
+            list.push_back(doc.GetPanel(i));
+        }
+    }
+    return list;
+}
+
+// A flat 20 x 10 building in roof-plan input with, when columns is not
+// empty, a rack array of that many modules in one row.
+Tbuild PlanBuilding(int32_t id, const std::string& name, int columns) {
+    Tbuild building;
+    building.SetDefaultShape();
+    building.Id = id;
+    building.Name = name;
+    building.PlanChecked = true;
+    auto roof = std::make_unique<TYane>();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+    roof->SetOutline(outline);
+    building.Plan.AddItem(std::move(roof));
+    EXPECT_TRUE(building.MakeFromRoofPlan());
+    if (columns > 0) {
+        TF_Panel array(0);
+        array.type = 1;
+        array.mdl_xw = 1.6;
+        array.mdl_yw = 0.8;
+        array.keijo_LR = columns;
+        array.keijo_UD = 1;
+        array.maisu = columns;
+        for (int c = 0; c < columns; ++c) {
+            array.cells[static_cast<std::size_t>(c)].col = c;
+            array.cells[static_cast<std::size_t>(c)].link = -1;
+        }
+        array.is_new = true;
+        building.Plan.AddItemCopy(array);
+    }
+    return building;
+}
+
+std::vector<const Tpanel*> OnBuilding(const Tkage& doc, int32_t id) {
+    std::vector<const Tpanel*> list;
+    for (unsigned i = 0; i < doc.GetPanelCount(); ++i) {
+        if (doc.GetPanel(i)->HostKind == CAD_BUILDING && doc.GetPanel(i)->HostId == id) {
             list.push_back(doc.GetPanel(i));
         }
     }
@@ -284,6 +326,80 @@ TEST_F(PlanArrays, DeletingAHouseTakesItsArraysAlong) {
     EXPECT_EQ(HostedOn(doc_, 6).size(), 1u);
     // The other house's plan is as it was.
     EXPECT_EQ(DocumentHouse(doc_, 0).Plan.GetPanel(0)->maisu, 2);
+}
+
+// The building side: a copied building in roof-plan input gets racks of its
+// own, named after it and unwired, while the source keeps its wired ones;
+// deleting a building takes its racks and leaves the others' copies in step
+// with the document.
+TEST_F(PlanArrays, ACopiedBuildingGetsNewUnwiredArraysAndDeletingOneTakesItsOwn) {
+    Tbuild source = PlanBuilding(7, "Hall", 3);
+    doc_.AddObject(&source);
+    {
+        TBuildingEntries entries(doc_, nullptr, &colours_);
+        entries.ApplyPlanArrays();
+    }
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetPanel(0)->Name, "Hall_PV1");
+    EXPECT_EQ(doc_.GetPanel(0)->GetModuleCount(), 3);
+    Tpanel wired(*doc_.GetPanel(0));
+    wired.Cell(1).CircuitIndex = 0;
+    wired.Cell(1).StringIndex = 0;
+    wired.Cell(1).StringPosition = 0;
+    doc_.SetObject(0, &wired);
+    const int32_t sourceArrayId = doc_.GetPanel(0)->Id;
+
+    TBuildingEntries entries(doc_, nullptr, &colours_);
+    entries.Buildings().SetIndex(0);
+    EXPECT_EQ(entries.AppendBuildingCopy("Annex"), 1);
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    const int32_t copyId = entries.Buildings().At(1).Id;
+    ASSERT_EQ(OnBuilding(doc_, copyId).size(), 1u);
+    const Tpanel& made = *OnBuilding(doc_, copyId)[0];
+    EXPECT_EQ(made.Name, "Annex_PV1");
+    EXPECT_NE(made.Id, sourceArrayId);
+    EXPECT_EQ(made.CountWiredModules(), 0);
+    EXPECT_EQ(made.GetModuleCount(), 3);
+    EXPECT_EQ(doc_.GetPanel(0)->Id, sourceArrayId);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+    // Applying again changes nothing: both racks are linked now.
+    entries.ApplyPlanArrays();
+    EXPECT_EQ(doc_.GetPanelCount(), 2u);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+
+    EXPECT_EQ(entries.DeleteBuilding(0), 1);
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetPanel(0)->HostId, copyId);
+    EXPECT_EQ(entries.PanelCount(), 1);
+    EXPECT_EQ(entries.PanelAt(0).HostId, copyId);
+    EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
+}
+
+// A rack the plan editor removed (no modules left) takes its PV array along;
+// a building switched to simple input loses its racks and their arrays at OK.
+TEST_F(PlanArrays, ARackLeftWithoutModulesAndABuildingInSimpleInputLoseTheirArrays) {
+    Tbuild first = PlanBuilding(7, "A", 2);
+    Tbuild second = PlanBuilding(8, "B", 2);
+    doc_.AddObject(&first);
+    doc_.AddObject(&second);
+    {
+        TBuildingEntries entries(doc_, nullptr, &colours_);
+        entries.ApplyPlanArrays();
+    }
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    TBuildingEntries entries(doc_, nullptr, &colours_);
+    entries.Buildings().At(0).Plan.DeleteAllPanels();
+    entries.Buildings().SetIndex(0);
+    entries.Buildings().Store();
+    entries.ApplyPlanArrays();
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetPanel(0)->HostId, 8);
+    entries.Buildings().At(1).PlanChecked = false;
+    entries.Buildings().SetIndex(1);
+    entries.Buildings().Store();
+    entries.Finish();
+    EXPECT_EQ(doc_.GetPanelCount(), 0u);
+    EXPECT_EQ(doc_.GetBuilding(1)->Plan.GetPanelCount(), 0);
 }
 
 } // namespace objectdialogs_planarrays_test_file

@@ -81,9 +81,16 @@ void InstallObjectDialogs(Tkage& document, QWidget* owner, TPlanEditors editors)
     dialogs.FreeShapeDialog = [parent](TObjectDialogArgs& args) {
         return RunObjectForm<TZuzi_Free_frm>(parent, args);
     };
-    dialogs.BuildingDialog = [parent](TObjectDialogArgs& args) {
+    dialogs.BuildingDialog = [parent, editor = editors.Building](TObjectDialogArgs& args) {
         TZuzi_Bill_frm form(parent, args.Colors, args.Document, args.Modules);
         form.FNewName = args.NewName;
+        if (editor) {
+            TZuzi_Bill_frm* dialog = &form;
+            const Tpv* modules = args.Modules;
+            form.SetPlanEditor([editor, dialog, modules](Tbuild& building) {
+                return editor(dialog, building, modules);
+            });
+        }
         return form.exec() == QDialog::Accepted ? kInstallOk : kInstallCancel;
     };
     dialogs.CheckAreaDialog = [parent](TCheckAreaDialogArgs& args) {

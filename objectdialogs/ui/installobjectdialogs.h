@@ -8,6 +8,7 @@
 
 class QWidget;
 class THouse;
+class Tbuild;
 class Tkage;
 class Tpv;
 
@@ -15,6 +16,7 @@ class Tpv;
 // owner on the caller's copy, which holds the edited object after OK (true).
 struct TPlanEditors {
     std::function<bool(QWidget* owner, THouse& house, const Tpv* modules)> House;
+    std::function<bool(QWidget* owner, Tbuild& building, const Tpv* modules)> Building;
 };
 
 void InstallObjectDialogs(Tkage& document, QWidget* owner, TPlanEditors editors = {});

@@ -48,12 +48,9 @@ public:
     std::vector<std::string> Names() const override { return List().Names(); }
     std::string NameAt(int index) const override { return List().NameAt(index); }
     int AppendNew(const std::string& name) override { return entries_.AppendNewBuilding(name); }
-    int AppendCopy(const std::string& name) override {
-        const Tbuild* current = entries_.Buildings().Current();
-        return current ? entries_.AppendBuilding(name, *current) : entries_.AppendNewBuilding(name);
-    }
+    int AppendCopy(const std::string& name) override { return entries_.AppendBuildingCopy(name); }
     void Rename(const std::string& name) override { entries_.Buildings().Rename(name); }
-    int Remove(int index) override { return entries_.Buildings().Remove(index); }
+    int Remove(int index) override { return entries_.DeleteBuilding(index); }
     void Store() override { entries_.Buildings().Store(); }
 
 private:
@@ -76,7 +73,7 @@ TZuzi_Bill_frm::TZuzi_Bill_frm(QWidget* owner, const TColorSetting* colors, Tkag
                           "Bill_meisyo_chk", "Bill_hansha_chk", "Bill_color_chk",
                           "Bil_wall_scolor_pnl", "Bil_wall_kcolor_pnl",
                           "Bil_zuzi_color_autoset_btn"}),
-      modules_(modules), entries_(document), list_(std::make_unique<TBuildingEntryList>(entries_)) {
+      modules_(modules), entries_(document, modules, colors), list_(std::make_unique<TBuildingEntryList>(entries_)) {
     setObjectName(QStringLiteral("Zuzi_Bill_frm"));
     setWindowTitle(QString::fromUtf8("ビル"));
     Bil_wall_scolor_pnl = SunlitPanel;
@@ -159,6 +156,7 @@ void TZuzi_Bill_frm::BuildFields() {
     Bill_fusezu_btn = DialogControls::MakeButton(this, "Bill_fusezu_btn", "伏図設定", 240, 179, 90);
     Bill_fusezu_btn->setEnabled(false);
     Bill_fusezu_btn->setToolTip(QString::fromStdString(DialogUnavailableText()));
+    connect(Bill_fusezu_btn, &QPushButton::clicked, this, [this] { Bill_fusezu_btnClick(); });
     connect(Bill_kanni_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
     connect(Bill_fusezu_rb, &QRadioButton::clicked, this, [this] { InputModeClick(); });
 
@@ -240,8 +238,8 @@ void TZuzi_Bill_frm::BuildParapetAndColors() {
 }
 
 void TZuzi_Bill_frm::BindFrameButtons() {
-    for (QPushButton* button :
-         {AddButton, CopyButton, DeleteButton, ImageButton, OKBtn, AutoShadeButton, Dflt_col_btn}) {
+    for (QPushButton* button : {AddButton, CopyButton, DeleteButton, ImageButton, PlaceButton, OKBtn,
+                                AutoShadeButton, Dflt_col_btn}) {
         QObject::disconnect(button, &QPushButton::clicked, this, nullptr);
     }
     QObject::disconnect(ObjectList, &QComboBox::activated, this, nullptr);
@@ -251,6 +249,7 @@ void TZuzi_Bill_frm::BindFrameButtons() {
     connect(CopyButton, &QPushButton::clicked, this, [this] { Bill_Cpy_btnClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { Bill_Del_btnClick(); });
     connect(ImageButton, &QPushButton::clicked, this, [this] { Bill_Img_btnClick(); });
+    connect(PlaceButton, &QPushButton::clicked, this, [this] { Bill_Haiti_btnClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { Bill_OK_btnClick(); });
     connect(AutoShadeButton, &QPushButton::clicked, this,
             [this] { Bil_zuzi_color_autoset_btnClick(); });
@@ -427,8 +426,7 @@ void TZuzi_Bill_frm::UpdateInputModeControls() {
     const bool plan = IsPlanInput();
     Pnl_keijo2->setVisible(!plan);
     Bill_Mouse_btn->setEnabled(!plan);
-    // The roof-plan editor is not part of this program yet.
-    Bill_fusezu_btn->setEnabled(false);
+    Bill_fusezu_btn->setEnabled(plan && planEditor_);
     if (plan && Sub_pnl->isVisible()) {
         Bill_Mouse_btnClick();
     }
@@ -470,14 +468,36 @@ void TZuzi_Bill_frm::Bill_Cpy_btnClick() {
 
 void TZuzi_Bill_frm::Bill_Del_btnClick() {
     DeleteObject();
-    if (ObjectCount() > 0 && result() != QDialog::Accepted) {
+    if (ObjectCount() == 0) {
+        // The frame closed the dialog after the last building; its arrays
+        // went with it, and the other hosts' arrays are applied as they stand.
+        ApplyPlanArrays();
+    } else if (result() != QDialog::Accepted) {
         AfterListChange();
     }
 }
 
 void TZuzi_Bill_frm::Bill_Img_btnClick() {
     ValidateCurrentObject(true); // the picture is drawn all the same
+    if (IsPlanInput()) {
+        if (Index() >= 0) {
+            StoreCurrentObject();
+        }
+        ApplyPlanArrays();
+    }
     RefreshPreview();
+}
+
+void TZuzi_Bill_frm::Bill_Haiti_btnClick() {
+    if (Index() >= 0) {
+        StoreCurrentObject();
+    }
+    ApplyPlanArrays();
+    PlaceClick();
+}
+
+void TZuzi_Bill_frm::ApplyPlanArrays() {
+    entries_.ApplyPlanArrays();
 }
 
 void TZuzi_Bill_frm::Bill_OK_btnClick() {
@@ -490,6 +510,7 @@ void TZuzi_Bill_frm::Bill_OK_btnClick() {
     if (!ValidateCurrentObject(true)) {
         return;
     }
+    ApplyPlanArrays();
     entries_.Finish();
     accept();
 }

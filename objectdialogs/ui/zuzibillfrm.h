@@ -9,8 +9,10 @@
 // objectdialogs/buildingentries.h: adds go through the dialog's next object
 // id, OK clears the wiring when the wired-module total changed.
 //
-// Roof-plan input keeps the building's plan as it was read: the roof-plan
-// editor is not part of this program yet, so "伏図設定" stays disabled.
+// In roof-plan input outline and roof come from the building's roof plan,
+// edited in the building plan editor ("伏図設定"); the plan's module arrays
+// become PV arrays of the document (objectdialogs/planarrays.h), with the
+// wiring of every module kept.
 
 #include "core/mousegesture.h"
 #include "core/point.h"
@@ -19,6 +21,7 @@
 #include "objectdialogs/ui/objectdialogframe.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +95,13 @@ public:
     bool FRubberBand = false;
     TPoint FCursor;
 
+    // Runs the building plan editor on a copy of the building, which is the
+    // edited building after OK (true); false after Cancel. Without one
+    // "伏図設定" stays disabled. The program installs the editor window;
+    // tests answer in its place.
+    using TPlanEditor = std::function<bool(Tbuild& building)>;
+    void SetPlanEditor(TPlanEditor editor);
+
     Tbuild* Current() { return entries_.Buildings().Current(); }
     ObjectDialogs::TBuildingEntries& BuildingEntries() { return entries_; }
     // The working copy at an index; std::out_of_range outside them.
@@ -104,7 +114,10 @@ public:
     void Bill_Cpy_btnClick();
     void Bill_Del_btnClick();
     void Bill_Img_btnClick();
+    void Bill_Haiti_btnClick();
+    void Bill_fusezu_btnClick();
     void Bill_OK_btnClick();
+    void ApplyPlanArrays();
     void ShowColors() override;
     void Bil_zuzi_color_autoset_btnClick();
     void Dflt_col_btnClick();
@@ -180,6 +193,7 @@ private:
     void AfterListChange();
 
     const Tpv* modules_;
+    TPlanEditor planEditor_;
     ObjectDialogs::TBuildingEntries entries_;
     std::unique_ptr<ObjectDialogs::IEntryList> list_;
     TFieldEdit* x_ = nullptr;

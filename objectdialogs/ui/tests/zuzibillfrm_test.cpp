@@ -11,6 +11,8 @@
 #include "document/kage.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "roofplan/fpanel.h"
+#include "roofplan/yane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -436,6 +438,79 @@ TEST_F(BuildingDialog, RoofPlanInputHidesTheOutlineAndKeepsTheRoofPlanButtonDisa
         EXPECT_TRUE(form.Pnl_keijo2->isVisible());
     });
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ビルが作成されていません"});
+}
+
+// "伏図設定" in roof-plan input: the editor gets the building with a layout
+// module the database does not know as none; the racks it lays become PV
+// arrays named after the building; Cancel takes everything back.
+TEST_F(BuildingDialog, TheRoofPlanEditorsRacksBecomePvArraysAndCancelTakesThemBack) {
+    Tbuild hall;
+    hall.SetDefaultShape();
+    hall.Name = "Hall";
+    hall.PlanChecked = true;
+    auto roof = std::make_unique<TYane>();
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
+    roof->SetOutline(outline);
+    hall.Plan.AddItem(std::move(roof));
+    ASSERT_TRUE(hall.MakeFromRoofPlan());
+    hall.Plan.mdl_set_param.maker = "Nobody";
+    hall.Plan.mdl_set_param.kata = "X-1";
+    doc_.AddObject(&hall);
+    const std::string before = ObjectBytes(doc_);
+    std::vector<std::string> layouts;
+    const auto editor = [&](Tbuild& edited) {
+        layouts.push_back(edited.Plan.mdl_set_param.maker + "/" + edited.Plan.mdl_set_param.kata);
+        TF_Panel rack(0);
+        rack.type = 1;
+        rack.mdl_xw = 1.6;
+        rack.mdl_yw = 0.8;
+        rack.keijo_LR = 2;
+        rack.keijo_UD = 1;
+        rack.maisu = 2;
+        rack.cells[0].col = 0;
+        rack.cells[1].col = 1;
+        rack.cells[0].link = rack.cells[1].link = -1;
+        rack.is_new = true;
+        edited.Plan.AddItemCopy(rack);
+        return true;
+    };
+    for (const bool ok : {false, true}) {
+        const int result = Run([&](TZuzi_Bill_frm& form) {
+            EXPECT_FALSE(form.Bill_fusezu_btn->isEnabled());
+            form.SetPlanEditor(editor);
+            EXPECT_TRUE(form.Bill_fusezu_rb->isChecked());
+            ASSERT_TRUE(form.Bill_fusezu_btn->isEnabled());
+            EXPECT_TRUE(form.Bill_fusezu_btn->toolTip().isEmpty());
+            form.Bill_fusezu_btn->click();
+            ASSERT_EQ(doc_.GetPanelCount(), 1u);
+            EXPECT_EQ(doc_.GetPanel(0)->Name, "Hall_PV1");
+            EXPECT_EQ(doc_.GetPanel(0)->HostKind, 0);
+            EXPECT_EQ(doc_.GetPanel(0)->HostId, form.Current()->Id);
+            EXPECT_EQ(doc_.GetPanel(0)->GetModuleCount(), 2);
+            // In simple input the button is off again.
+            form.Bill_kanni_rb->click();
+            EXPECT_FALSE(form.Bill_fusezu_btn->isEnabled());
+            form.Bill_fusezu_rb->click();
+            (ok ? form.OKBtn : form.CancelBtn)->click();
+        });
+        EXPECT_EQ(result, ok ? 1 : 2);
+        if (!ok) {
+            EXPECT_EQ(ObjectBytes(doc_), before);
+        }
+    }
+    EXPECT_EQ(layouts, (std::vector<std::string>{"0/0", "0/0"}));
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
+    // Switched to simple input with an outline, the building loses its racks.
+    Run([&](TZuzi_Bill_frm& form) {
+        form.Bill_kanni_rb->click();
+        Type(form, 1, "0", "0");
+        Type(form, 2, "10", "0");
+        Type(form, 3, "10", "8");
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(doc_.GetPanelCount(), 0u);
+    EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 0);
 }
 
 TEST_F(BuildingDialog, InsertingARowAsksBeforeDroppingRowTenAndDeletingMovesRowsUp) {
