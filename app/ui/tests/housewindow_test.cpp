@@ -1,5 +1,9 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "cadview/cadmaincontrol.h"
+#include "cadview/ui/framecadmain.h"
+#include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzihousefrm.h"
 #include "core/colorsetting.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/cadmanager.h"
@@ -10,6 +14,13 @@
 #include "roofplan/yane.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
 
 namespace app_ui_housewindow_test_file {
 
@@ -104,6 +115,108 @@ TEST_F(TAppFixture, TheWindowShowsAHipAndGableHouseWithItsRoofArray) {
     ASSERT_TRUE(reader.OpenDocumentFile(again));
     ASSERT_EQ(reader.GetDocument()->GetCadManager().Houses.size(), 1u);
     EXPECT_EQ(reader.GetDocument()->GetCadManager().Houses[0]->GetRoofShape(), HUS_IRIMOYA);
+}
+
+// The module plates of the array as the 3D view builds them: its scene.
+std::vector<TPoint3> ScenePoints(Tkage& doc, const Tpanel* array) {
+    const TColorSetting colours;
+    std::vector<TPoint3> points;
+    for (const Tplate* plate : doc.GetCadManager().MakeScenePlates(colours, false)) {
+        if (plate->owner == array) {
+            for (int i = 0; i < plate->GetPointCount(); ++i) {
+                points.push_back(plate->points[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+    return points;
+}
+
+// On the house sample with a roof-plan house beside its building: the CAD
+// view's Edit on the house opens the house dialog showing it; a tilt typed
+// there and Cancel leave the document byte for byte as it was; with OK the
+// roof array turns with the roof in the 3D view.
+TEST_F(TAppFixture, TheHouseDialogFromTheViewTurnsTheRoofArrayWithTheTiltAndCancelKeepsAll) {
+    App::TApplicationCore core(App::TApplicationCore::TOptions{
+        {"vesmira", std::string(VSM_DATA_DIR) + "/samples/house.vsm"}, false});
+    core.FinishInitialising();
+    App::TMainForm window(core);
+    window.resize(1000, 700);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    ASSERT_TRUE(core.IsDocumentOpen());
+    Tkage& doc = *core.GetDocument();
+    AddHouseWithRoofArray(doc);
+    doc.SetViewAzimuth(0);
+    doc.SetViewElevation(90);
+    doc.GetCadManager().GetView().SetBounds(-35, -10, -13, 15);
+    QApplication::processEvents();
+    const Tpanel* roofArray = doc.GetPanel(doc.GetPanelCount() - 1);
+    ASSERT_EQ(roofArray->HostKind, CAD_HOUSE);
+    const std::vector<TPoint3> before = ScenePoints(doc, roofArray);
+    ASSERT_EQ(before.size(), 12u);
+    const std::string bytes = ObjectDialogTest::ObjectBytes(doc);
+
+    TFrameCadMain* frame = window.CadFrame();
+    TCadMainControl& control = frame->MainControl();
+    control.PrepareView();
+    int house = -1;
+    for (unsigned i = 0; i < doc.GetObjectCount(); ++i) {
+        if (doc.GetObject(i)->GetCadType() == CAD_HOUSE) {
+            house = static_cast<int>(i);
+        }
+    }
+    // A pixel of the house's roof.
+    TPoint2 roof(-1, -1);
+    for (int y = 2; y < frame->height() && roof.x < 0; y += 4) {
+        for (int x = 2; x < frame->width() && roof.x < 0; x += 4) {
+            if (control.PickObjectIndex(TPoint2(x, y)) == house) {
+                roof = TPoint2(x, y);
+            }
+        }
+    }
+    ASSERT_GE(roof.x, 0);
+    for (const bool ok : {false, true}) {
+        TCadMenu menu;
+        ASSERT_TRUE(control.OpenMenu(roof, menu));
+        ASSERT_GE(window.PointedObjectIndex(), 0);
+        ASSERT_EQ(doc.GetObject(static_cast<unsigned>(window.PointedObjectIndex()))->GetCadType(),
+                  CAD_HOUSE);
+        std::string shown;
+        QTimer::singleShot(50, [&shown, ok] {
+            auto* form = dynamic_cast<TZuzi_House_frm*>(QApplication::activeModalWidget());
+            if (!form) {
+                return;
+            }
+            shown = form->ObjectList->currentText().toStdString();
+            form->House_Keisha_edt->setText(QStringLiteral("20"));
+            form->House_Keisha_edt->setModified(true);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(form->House_Keisha_edt, &out);
+            (ok ? form->OKBtn : form->CancelBtn)->click();
+        });
+        frame->ActionEdit->trigger();
+        EXPECT_EQ(shown, "hip and gable");
+        if (!ok) {
+            EXPECT_EQ(ObjectDialogTest::ObjectBytes(doc), bytes);
+            EXPECT_EQ(ScenePoints(doc, roofArray).size(), before.size());
+        }
+    }
+    const Tpanel* turned = nullptr;
+    for (unsigned i = 0; i < doc.GetPanelCount(); ++i) {
+        if (doc.GetPanel(i)->HostKind == CAD_HOUSE) {
+            turned = doc.GetPanel(i);
+        }
+    }
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turned->Tilt, 20.0, 1e-9);
+    const std::vector<TPoint3> after = ScenePoints(doc, turned);
+    ASSERT_EQ(after.size(), before.size());
+    double moved = 0.0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        moved = std::max(moved, std::fabs(after[i].z - before[i].z));
+    }
+    EXPECT_GT(moved, 0.05);
 }
 
 } // namespace
