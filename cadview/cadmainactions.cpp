@@ -89,7 +89,13 @@ bool TCadMainControl::OpenMenu(const TPoint2& point, TCadMenu& menu) {
     menu.GroupEnabled = !grouped;
     menu.AddGroupEnabled = !grouped && model && !model->GetGroups().empty();
     pointedIndex_ = model ? PickObjectIndex(point) : -1;
+    pointedOther_ = model ? PickOther(point) : TPointedOther();
     const auto& ini = *Translation::TransString().GetVesmiraIni();
+    if (pointedOther_.Kind >= 0) {
+        // A background set or a check area has its own dialog and nothing else.
+        pointedIndex_ = -1;
+        menu.Entries.push_back({pointedOther_.Name + "(&P)", {TCadAction::Edit}});
+    }
     if (model && pointedIndex_ >= 0) {
         const Tbuttai* object = model->At(pointedIndex_);
         const int group = model->FindGroupOf(object);

@@ -5,11 +5,13 @@
 
 #include "cadview/caddrawer.h"
 #include "cadview/snapping.h"
+#include "core/angle.h"
 #include "core/colorsetting.h"
 #include "document/cadmanager.h"
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
+#include "model/haikei.h"
 #include "model/makeplates.h"
 #include "model/objectcommands.h"
 #include "model/panel.h"
@@ -90,7 +92,7 @@ void TCadMainControl::PrepareView() {
 // ---- picking ----
 
 int TCadMainControl::PickObjectIndex(const TCadManager& model, const TPoint2& point,
-                                     const TCadDrawer& drawer) {
+                                     const TCadDrawer& drawer, double* height) {
     double best = Cad::Snap::kNoHeight;
     int index = -1;
     for (int i = 0; i < model.Count(); ++i) {
@@ -100,7 +102,59 @@ int TCadMainControl::PickObjectIndex(const TCadManager& model, const TPoint2& po
             index = i;
         }
     }
+    if (height) {
+        *height = best;
+    }
     return index;
+}
+
+TPointedOther TCadMainControl::PickOther(const TPoint2& point) {
+    TPointedOther other;
+    TCadManager* model = GetCadManager();
+    if (!model) {
+        return other;
+    }
+    PrepareView();
+    TCadDrawer& drawer = GetDrawer();
+    double top = Cad::Snap::kNoHeight;
+    PickObjectIndex(*model, point, drawer, &top);
+    // The scene's plates, turned into the view, include the background sets'.
+    std::vector<THaikei>& sets = model->GetHaikeiList();
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const TObjectHit hit = drawer.HitTestObject(point, sets[i]);
+        if (hit.hit && hit.height > top) {
+            top = hit.height;
+            other = {CAD_HAIKEI, static_cast<int>(i), sets[i].Name};
+        }
+    }
+    if (!GatherCheckAreas) {
+        return other;
+    }
+    // A check area floats Thansha_moni::kLift in front of its face: on the top
+    // surface it is within that of it, whichever way the face looks.
+    constexpr double kCheckAreaReach = 0.001;
+    const TColorSetting* colours = drawer.GetColorSetting();
+    const TViewInfo& view = model->GetView();
+    // As the scene is turned (MakeDrawingOrder).
+    const double a = view.GetDirection() * (1.0 / 180.0) * Angle::kPi;
+    const double b = view.GetElevation() * (1.0 / 180.0) * Angle::kPi;
+    TCheckAreas areas = GatherCheckAreas();
+    double best = top - kCheckAreaReach;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        Thansha_moni& area = areas[i];
+        area.MakeCheckPlates(0, colours);
+        for (int k = 0; k < area.PlateCount; ++k) {
+            Tplate& plate = area.Plates[static_cast<std::size_t>(k)];
+            plate.RotateView(a, b, view.GetCenterX(), view.GetCenterY());
+            plate.CalcEdgeEquations(false);
+        }
+        const TObjectHit hit = drawer.HitTestObject(point, area);
+        if (hit.hit && hit.height > best) {
+            best = hit.height;
+            other = {CAD_HANSHA_MONI, static_cast<int>(i), area.Name};
+        }
+    }
+    return other;
 }
 
 int TCadMainControl::PickObjectIndex(const TPoint2& point) {

@@ -20,6 +20,7 @@
 #include "core/mousegesture.h"
 #include "core/point.h"
 #include "core/rect.h"
+#include "model/hanshamoni.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +31,15 @@ class TSkyline;
 class Tbuttai;
 class Tsetubi;
 class Ttime;
+
+// A thing the pointer is over that is not an object of the container: a
+// background data set (Kind 11, Index into the document's sets) or a check
+// area (Kind 8, Index among the gathered areas). Kind -1: none.
+struct TPointedOther {
+    int Kind = -1;
+    int Index = -1;
+    std::string Name;
+};
 
 // The actions of the frame's pop-up menu, in the order of its action list.
 enum class TCadAction {
@@ -141,10 +151,16 @@ public:
 
     // ---- picking ----
     // The object whose surface under the client point is highest (from
-    // -9999.0; the earlier object on a tie); -1 when none.
+    // -9999.0; the earlier object on a tie); -1 when none. height, when
+    // given, takes that surface's height.
     static int PickObjectIndex(const TCadManager& model, const TPoint2& point,
-                               const TCadDrawer& drawer);
+                               const TCadDrawer& drawer, double* height = nullptr);
     int PickObjectIndex(const TPoint2& point);
+    // What the pointer is over among the things that are not objects of the
+    // container: a background data set whose surface lies above the top
+    // object's, or a check area on the top surface (its plate floats just in
+    // front of its host's face). Kind -1 when neither.
+    TPointedOther PickOther(const TPoint2& point);
     Tbuttai* ObjectAt(const TPoint2& point);
 
     // ---- left button ----
@@ -191,7 +207,13 @@ public:
     // Nothing while a rotation or an object drag runs (returns false). Picks
     // the pointed object at the point and builds the menu.
     bool OpenMenu(const TPoint2& point, TCadMenu& menu);
+    // The container object the menu points at; -1 when none, or when it
+    // points at a background set or a check area (GetPointedOther).
     int GetPointedIndex() const { return pointedIndex_; }
+    const TPointedOther& GetPointedOther() const { return pointedOther_; }
+    // The document's check areas in the order its check-area dialog lists
+    // them; while empty no check area is pointed at.
+    std::function<TCheckAreas()> GatherCheckAreas;
     bool IsSelectionGrouped() const;
 
     // ---- the menu's edits ----
@@ -226,6 +248,7 @@ private:
 
     const Cad::TCadOption* option_ = nullptr;
     int pointedIndex_ = -1;
+    TPointedOther pointedOther_;
     bool copyMode_ = false;
     const Tbuttai* anchor_ = nullptr;
     TPoint3 grabPoint_;

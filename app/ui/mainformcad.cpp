@@ -147,6 +147,10 @@ void TMainForm::BindCadFrame() {
     frame->SetCadOptionAccess(cadOption_.get());
     CancelRotation = [frame] { frame->CancelRotation(); };
     PointedObjectIndex = [frame] { return frame->MainControl().GetPointedIndex(); };
+    frame->MainControl().GatherCheckAreas = [this] {
+        const Tkage* document = Document();
+        return document ? document->GatherCheckAreas() : TCheckAreas();
+    };
     // The height adjustment's skyline, chosen by the user among the document's.
     frame->MainControl().ChooseSkyline =
         [this](const std::vector<const TSkyline*>& skylines) -> const TSkyline* {
@@ -175,12 +179,16 @@ void TMainForm::BindCadFrame() {
             [this] { Frame3dCadActionGroupEditExecute(); });
     connect(frame->ActionAddGroup, &QAction::triggered, this,
             [this] { Frame3dCadActionAddGroupChoose(); });
-    frame->OwnerActionEnabled = [this](TCadAction action) {
+    frame->OwnerActionEnabled = [this, frame](TCadAction action) {
         switch (action) {
         case TCadAction::Edit: {
             // The pointed object's dialog must be installed.
             const Tkage* document = Document();
             const int pointed = PointedObjectIndex();
+            const TPointedOther& other = frame->MainControl().GetPointedOther();
+            if (document && other.Kind >= 0) {
+                return HasObjectDialog(other.Kind);
+            }
             return document && pointed >= 0 &&
                    pointed < static_cast<int>(document->GetObjectCount()) &&
                    HasObjectDialog(
@@ -254,6 +262,13 @@ void TMainForm::CadFrameDblClick(int x, int y) {
     if (Zuzi::TEntity* entity = document->HitEntity(TPoint2(x, y))) {
         document->EditEntity(entity);
         cadFrame_->MainControl().UpdatePointed(0, x, y);
+        Frame3dCad->update();
+        return;
+    }
+    // A background set or a check area over the object has its own dialog.
+    const TPointedOther other = cadFrame_->MainControl().PickOther(TPoint2(x, y));
+    if (other.Kind >= 0) {
+        EditObjectOfKind(other.Kind, other.Index);
         Frame3dCad->update();
         return;
     }
@@ -350,7 +365,10 @@ bool TMainForm::HasObjectDialog(int kind) const {
     case CAD_SECTION:
         return static_cast<bool>(dialogs.SectionDialog);
     case CAD_SUN:
+    case CAD_HAIKEI:
         return true;
+    case CAD_HANSHA_MONI:
+        return static_cast<bool>(dialogs.CheckAreaDialog);
     default:
         return false;
     }
@@ -422,6 +440,12 @@ int TMainForm::EditSunObject() {
 void TMainForm::Frame3dCadActionEditExecute() {
     Tkage* document = Document();
     const int pointed = PointedObjectIndex ? PointedObjectIndex() : -1;
+    if (document && cadFrame_ && cadFrame_->MainControl().GetPointedOther().Kind >= 0) {
+        const TPointedOther other = cadFrame_->MainControl().GetPointedOther();
+        EditObjectOfKind(other.Kind, other.Index);
+        Frame3dCad->update();
+        return;
+    }
     if (!document || pointed < 0 || pointed >= static_cast<int>(document->GetObjectCount())) {
         return;
     }

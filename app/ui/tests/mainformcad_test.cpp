@@ -3,6 +3,7 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "cadimport/dxfcolor.h"
+#include "cadimport/dxfreader.h"
 #include "cadimport/ui/loadcaddataform.h"
 #include "core/colorsetting.h"
 #include "cadview/ui/formcadinspector.h"
@@ -38,8 +39,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QCheckBox>
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace app_ui_mainformcad_test_file {
 
@@ -429,6 +435,128 @@ TEST_F(MainFormCad, HorizonCopiesBackOnlyOnOk) {
     Item("HorizonItem")->trigger();
     EXPECT_EQ(sun.Horizon.Count(), 2u);
     EXPECT_EQ(Document().GetUndoCount(), steps); // not an undo step
+}
+
+// A document with a background set and a check area on a building's roof:
+// the CAD view points at each (the area over its host), its Edit action opens
+// the dialog on it, an edit is saved and comes back unchanged, and the set's
+// DXF export reads back.
+TEST_F(MainFormCad, TheViewsEditOpensTheCheckAreaAndTheBackgroundSetPointedAt) {
+    OpenNew();
+    Tbuild building;
+    building.SetDefaultShape();
+    Document().AddObject(&building);
+    Document().SetViewAzimuth(0);
+    Document().SetViewElevation(90);
+    Document().GetCadManager().GetView().SetBounds(-10, -20, 40, 20);
+    window->Vsmr_Page->setCurrentIndex(0);
+    QApplication::processEvents();
+    TCadMainControl& control = window->CadFrame()->MainControl();
+    control.PrepareView();
+    // The building's roof made a check area by the face pick (the centre is
+    // kept with y negated, as plates are).
+    const Tbuttai* host = Document().GetCadManager().Buildings[0];
+    const TPoint3 centre = host->GetCenter();
+    const TPoint2 roof =
+        control.GetDrawer().WorldToScreen(TPoint3(centre.x, -centre.y, 2 * centre.z));
+    Document().SetCheckAreaPicking(true);
+    control.UpdatePointed(0, static_cast<int>(roof.x), static_cast<int>(roof.y));
+    {
+        ObjectDialogTest::TModalChain chain(
+            {[](QWidget* modal) { static_cast<QDialog*>(modal)->done(1); }});
+        ASSERT_TRUE(window->PickCheckAreaFace());
+    }
+    THaikei set;
+    set.Name = "CADデータ-001";
+    T3Dface face;
+    face.SetCorner(0, {20, 0, 1});
+    face.SetCorner(1, {26, 0, 1});
+    face.SetCorner(2, {26, 6, 1});
+    face.SetCorner(3, {20, 6, 1});
+    set.SetFaces({face});
+    Document().GetHaikeiList() = {set};
+    Document().HaikeiListChanged();
+    QApplication::processEvents();
+    control.PrepareView();
+    ASSERT_EQ(Document().GatherCheckAreas().size(), 1u);
+
+    // The first pixel, row by row, where the view points at a thing of the kind.
+    const auto find = [&](int kind) {
+        const QSize size = window->CadFrame()->size();
+        for (int y = 2; y < size.height(); y += 4) {
+            for (int x = 2; x < size.width(); x += 4) {
+                if (control.PickOther(TPoint2(x, y)).Kind == kind) {
+                    return TPoint2(x, y);
+                }
+            }
+        }
+        return TPoint2(-1, -1);
+    };
+    const TPoint2 area = find(CAD_HANSHA_MONI);
+    const TPoint2 background = find(CAD_HAIKEI);
+    ASSERT_GE(area.x, 0);
+    ASSERT_GE(background.x, 0);
+    // Empty ground points at neither.
+    EXPECT_EQ(control.PickOther(TPoint2(1, 1)).Kind, -1);
+
+    const auto edit = [&](const TPoint2& at, std::function<void(QWidget*)> act) {
+        TCadMenu menu;
+        EXPECT_TRUE(control.OpenMenu(at, menu));
+        EXPECT_EQ(window->PointedObjectIndex(), -1);
+        EXPECT_TRUE(window->CadFrame()->OwnerActionEnabled(TCadAction::Edit));
+        ObjectDialogTest::TModalChain chain({std::move(act)});
+        window->CadFrame()->ActionEdit->trigger();
+        EXPECT_TRUE(chain.Done());
+        return menu.Entries.empty() ? std::string() : menu.Entries.front().Caption;
+    };
+    const std::string areaName = Document().GatherCheckAreas()[0].Name;
+    bool shown = false;
+    EXPECT_EQ(edit(area,
+                   [&](QWidget* modal) {
+                       auto* form = dynamic_cast<TZuzi_Hansha_moni_frm*>(modal);
+                       ASSERT_NE(form, nullptr);
+                       EXPECT_EQ(form->H_moni_cmb->currentText().toStdString(), areaName);
+                       form->H_moni_meisyo_chk->setChecked(true);
+                       form->OKBtn->click();
+                   }),
+              areaName + "(&P)");
+    ASSERT_EQ(Document().GatherCheckAreas().size(), 1u);
+    EXPECT_TRUE(Document().GatherCheckAreas()[0].NameVisible);
+    edit(area, [&](QWidget* modal) {
+        auto* form = dynamic_cast<TZuzi_Hansha_moni_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        shown = form->H_moni_meisyo_chk->isChecked();
+        form->CancelBtn->click();
+    });
+    EXPECT_TRUE(shown);
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vsm_viewedit_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string dxf = (folder / "set.DXF").string();
+    EXPECT_EQ(edit(background,
+                   [&](QWidget* modal) {
+                       auto* form = dynamic_cast<TZuzi_Haikei_frm*>(modal);
+                       ASSERT_NE(form, nullptr);
+                       EXPECT_EQ(form->Editor().Current(), 0);
+                       form->CheckBoxNamePrint->click();
+                       form->OKBtn->click();
+                   }),
+              "CADデータ-001(&P)");
+    const bool named = Document().GetHaikeiList()[0].NameVisible;
+    EXPECT_NE(named, set.NameVisible);
+    edit(background, [&](QWidget* modal) {
+        auto* form = dynamic_cast<TZuzi_Haikei_frm*>(modal);
+        ASSERT_NE(form, nullptr);
+        shown = form->CheckBoxNamePrint->isChecked();
+        form->ChooseDxfPath = [&](const std::string&) { return dxf; };
+        form->ButtonOutputDXF->click();
+        form->CancelBtn->click();
+    });
+    EXPECT_EQ(shown, named);
+    EXPECT_EQ(Document().GetHaikeiList()[0].NameVisible, named);
+    EXPECT_EQ(TDxfReader().Convert((folder / "set.fsz").string(), dxf), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainFormCad, BackgroundDataComeFromTheCadDataDialogWhenThereAreNone) {
