@@ -486,7 +486,10 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  area.CheckOutline = {{1, 1}, {1, 2}, {3, 2}, {3, 1}};
                  return TCheckAreas{area};
              }();
-             return Own(new TZuzi_Hansha_moni_frm(w, &Scratch().colours, areas, Doc(c)));
+             // With its mouse panel open, so that the walk sees it.
+             auto* form = new TZuzi_Hansha_moni_frm(w, &Scratch().colours, areas, Doc(c));
+             form->H_moni_Mouse_btnClick();
+             return Own(form);
          }},
         {"TZuzi_Bill_frm",
          [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},

@@ -2,7 +2,10 @@
 
 #include "core/colorsetting.h"
 #include "core/message.h"
+#include "core/numformat.h"
 #include "core/ui/dialogcontrols.h"
+#include "core/ui/editregulation.h"
+#include "core/ui/previewbox.h"
 #include "core/ui/setnamefrm.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
@@ -20,7 +23,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -58,6 +63,25 @@ int ShowMoniPlain(const std::string& text) {
     return Message::GetMessageSink().ShowMessage(text, Message::mtCustom, {Message::mbOK});
 }
 
+// The grid's cell editor takes digits, backspace, comma, minus and point.
+class TMoniCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) {
+            FilterEditKeys(editor, IsNumericKey);
+        }
+        return editor;
+    }
+};
+
+bool IsMoniDecimalKey(char key) {
+    FilterDecimalKey(key);
+    return key != 0;
+}
+
 // The image box: the face and the area as seen from the front of the face.
 class TMoniAreaImage : public QWidget {
 public:
@@ -82,13 +106,17 @@ TZuzi_Hansha_moni_frm::TZuzi_Hansha_moni_frm(QWidget* owner, const TColorSetting
     setObjectName(QStringLiteral("Zuzi_Hansha_moni_frm"));
     setWindowTitle(QString::fromUtf8("反射光検証領域"));
     Build();
+    BuildMousePanel();
     setFixedSize(kMoniFormWidth, kMoniFormHeight);
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Hansha_moni_frm", this);
+    readoutCaptions_ = {H_moni_Site_x_lbl->text(), H_moni_Site_y_lbl->text(),
+                        H_moni_Site_xd_lbl->text(), H_moni_Site_yd_lbl->text()};
 }
 
 TZuzi_Hansha_moni_frm::~TZuzi_Hansha_moni_frm() {
     QObject::disconnect(StringGrid1, nullptr, this, nullptr);
+    H_moni_Mouse_pb->removeEventFilter(this);
 }
 
 void TZuzi_Hansha_moni_frm::Build() {
@@ -122,6 +150,11 @@ void TZuzi_Hansha_moni_frm::Build() {
     StringGrid1->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
         return col == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
     };
+    StringGrid1->setItemDelegate(new TMoniCellDelegate(StringGrid1));
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] {
+        EndDrawing();
+        H_moni_Mouse_pb->update();
+    });
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() >= 1 && item->row() >= 1) {
             CommitCell(item->column(), item->row());
@@ -168,6 +201,9 @@ void TZuzi_Hansha_moni_frm::Build() {
     MakeLabel(positions, "Label_base", "【底面高さ】", 0, 52, 110);
     H_moni_b_edt = MakeEdit(positions, "H_moni_b_edt", 124, 50, 64, 0);
     MakeLabel(positions, "Label_base_unit", "m", 190, 52, 14);
+    FilterEditKeys(H_moni_iti_x_edt, IsNumericKey);
+    FilterEditKeys(H_moni_iti_y_edt, IsNumericKey);
+    FilterEditKeys(H_moni_b_edt, IsMoniDecimalKey);
 
     MakeLabel(this, "Label_image", "イメージ", 240, 128, 100);
     H_moni_Img_pb = new TMoniAreaImage(this, [this](QWidget* box) { PaintImage(box); });
@@ -284,6 +320,10 @@ void TZuzi_Hansha_moni_frm::FillControls() {
     }
     ShowColors();
     H_moni_Img_pb->update();
+    EndDrawing();
+    FitFrameToFace();
+    LoadTrackers();
+    H_moni_Mouse_pb->update();
 }
 
 void TZuzi_Hansha_moni_frm::ShowColors() {
@@ -310,8 +350,8 @@ bool TZuzi_Hansha_moni_frm::CheckPolygon(bool showMessages) {
         return true;
     }
     const TTableCells cells(StringGrid1);
-    const TOutlineGridCheck check = ObjectDialogs::CheckCheckAreaGrid(cells);
-    if (check.Kind == TOutlineGridCheck::Valid) {
+    const ObjectDialogs::TOutlineGridCheck check = ObjectDialogs::CheckCheckAreaGrid(cells);
+    if (check.Kind == ObjectDialogs::TOutlineGridCheck::Valid) {
         return true;
     }
     if (showMessages) {
@@ -328,6 +368,8 @@ void TZuzi_Hansha_moni_frm::CommitCell(int col, int row) {
     lastRow_ = row;
     ReadPolygon();
     H_moni_Img_pb->update();
+    LoadTrackers();
+    H_moni_Mouse_pb->update();
 }
 
 void TZuzi_Hansha_moni_frm::CommitAllCells() {
@@ -509,6 +551,8 @@ void TZuzi_Hansha_moni_frm::H_moni_Img_btnClick() {
     ReadPolygon();
     CheckPolygon(true);
     H_moni_Img_pb->update();
+    LoadTrackers();
+    H_moni_Mouse_pb->update();
 }
 
 void TZuzi_Hansha_moni_frm::OKBtnClick() {

@@ -3,7 +3,9 @@
 #include "core/colorsetting.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/previewbox.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -129,6 +133,111 @@ TEST_F(CheckAreaDialog, DeletingTheOnlyAreaEndsWithOk) {
     EXPECT_EQ(Run(areas, [](TZuzi_Hansha_moni_frm& form) { form.H_moni_Del_btn->click(); }), 1);
     EXPECT_TRUE(areas.empty());
     EXPECT_EQ(doc_.GetCheckAreaIndex(), 0);
+}
+
+// The mouse panel: the frame spans 1.5 times the face's larger side from the
+// face's lower left corner, as its labels read; clicks draw the polygon into
+// the grid and the area, a click at the first point closes it, a right click
+// on a lone point clears it.
+TEST_F(CheckAreaDialog, TheMouseFrameDrawsThePolygonFromTheLowerLeftCorner) {
+    TCheckAreas areas{WallArea("A")};
+    const int result = Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
+        EXPECT_FALSE(form.Panel2->isVisible());
+        EXPECT_EQ(form.width(), 453);
+        form.H_moni_Mouse_btn->click();
+        EXPECT_TRUE(form.Panel2->isVisible());
+        EXPECT_EQ(form.width(), 916);
+        EXPECT_EQ(form.H_moni_Mouse_btn->text().toStdString(),
+                  Translation::Texts().Common.MouseInputClose);
+        // The wall is 8 m wide and 3 m high.
+        EXPECT_DOUBLE_EQ(form.FrameSize(), 12.0);
+        EXPECT_EQ(form.H_moni_Bairitu_edt->text(), QStringLiteral("12.0"));
+        EXPECT_EQ(form.H_moni_lbl_x->text(), QStringLiteral("12.0[m]"));
+        EXPECT_EQ(form.H_moni_lbl_y->text(), QStringLiteral("12.0[m]"));
+        EXPECT_EQ(form.H_moni_lbl_xi->text(), QStringLiteral("0.0[m]"));
+        // The plane's origin is the frame's lower left corner, its far
+        // corner the upper right.
+        QWidget* box = form.H_moni_Mouse_pb;
+        const TPoint origin = form.FramePixel(TPoint2(0, 0));
+        EXPECT_EQ(origin.x, 0);
+        EXPECT_GE(origin.y, box->height() - 2);
+        const TPoint far = form.FramePixel(TPoint2(12, 12));
+        EXPECT_GE(far.x, box->width() - 2);
+        EXPECT_LE(far.y, 1);
+        // The grid's polygon is loaded: four points.
+        EXPECT_EQ(form.DrawnPoints().size(), 4u);
+
+        const auto click = [&](double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+            const TPoint p = form.FramePixel(TPoint2(x, y));
+            TestDriver::Press(box, QPoint(p.x, p.y), button, button);
+            TestDriver::Release(box, QPoint(p.x, p.y), button, Qt::NoButton);
+        };
+        click(2, 1);
+        EXPECT_TRUE(form.IsDrawing());
+        EXPECT_EQ(form.DrawnPoints().size(), 1u);
+        EXPECT_EQ(form.StringGrid1->Cells(1, 2), "");
+        // A right click on the lone point clears it.
+        click(2, 1, Qt::RightButton);
+        EXPECT_TRUE(form.DrawnPoints().empty());
+        click(2, 1);
+        click(2, 2.5);
+        click(6, 2.5);
+        const TPoint last = form.FramePixel(TPoint2(6, 2.5));
+        TestDriver::Move(box, QPoint(last.x + 10, last.y), Qt::NoButton);
+        EXPECT_EQ(form.H_moni_Site_xd_lbl->text().right(4), QStringLiteral("0.40"));
+        click(6, 1);
+        // Within 6 pixels of the first point: closed, nothing added.
+        const TPoint first = form.FramePixel(TPoint2(2, 1));
+        TestDriver::Press(box, QPoint(first.x + 4, first.y - 3), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FALSE(form.IsDrawing());
+        EXPECT_EQ(form.DrawnPoints().size(), 4u);
+        const std::vector<std::pair<double, double>> expected = {{2, 1}, {2, 2.5}, {6, 2.5}, {6, 1}};
+        ASSERT_EQ(areas[0].CheckOutline.size(), 4u);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(areas[0].CheckOutline[i].x, expected[i].first, 0.05);
+            EXPECT_NEAR(areas[0].CheckOutline[i].y, expected[i].second, 0.05);
+            EXPECT_FALSE(form.StringGrid1->Cells(1, static_cast<int>(i) + 1).empty());
+        }
+        EXPECT_EQ(form.StringGrid1->Cells(1, 5), "");
+        UiGrab::Save(form.grab(), "zuzi_hansha_moni_frm_mouse.png");
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(result, 1);
+}
+
+// Frame sizes outside 0.1 to 1000 m change nothing and the box shows the size
+// again on leaving; the boxes and the grid take only the keys of numbers.
+TEST_F(CheckAreaDialog, FrameSizesOutOfRangeChangeNothingAndLettersAreNotTyped) {
+    TCheckAreas areas{WallArea("A")};
+    Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
+        form.H_moni_Mouse_btn->click();
+        TestDriver::Activate(&form);
+        for (const char* typed : {"0.05", "2000"}) {
+            form.H_moni_Bairitu_edt->setFocus();
+            form.H_moni_Bairitu_edt->clear();
+            TestDriver::Type(QString::fromLatin1(typed));
+            form.H_moni_Bairitu_edtExit();
+            EXPECT_EQ(form.H_moni_Bairitu_edt->text(), QStringLiteral("12.00")) << typed;
+            EXPECT_EQ(form.H_moni_lbl_x->text(), QStringLiteral("12.0[m]")) << typed;
+            EXPECT_DOUBLE_EQ(form.FrameSize(), 12.0);
+        }
+        // 24 rescales while typed and is the size once the box is left.
+        form.H_moni_Bairitu_edt->setFocus();
+        form.H_moni_Bairitu_edt->clear();
+        TestDriver::Type(QStringLiteral("24"));
+        EXPECT_EQ(form.H_moni_lbl_x->text(), QStringLiteral("24.0[m]"));
+        EXPECT_DOUBLE_EQ(form.FrameSize(), 12.0);
+        form.H_moni_Bairitu_edtExit();
+        EXPECT_DOUBLE_EQ(form.FrameSize(), 24.0);
+        EXPECT_NEAR(form.FramePixel(TPoint2(24, 0)).x, form.FramePixel(TPoint2(12, 0)).x * 2, 1);
+        // Letters do not reach the size box or a grid cell.
+        form.H_moni_Bairitu_edt->setFocus();
+        form.H_moni_Bairitu_edt->clear();
+        TestDriver::Type(QStringLiteral("1a-2,5"));
+        EXPECT_EQ(form.H_moni_Bairitu_edt->text(), QStringLiteral("1-2,5"));
+        TestDriver::TypeIntoCell(form.StringGrid1, 1, 6, QStringLiteral("x4.5y"));
+        EXPECT_EQ(form.StringGrid1->Cells(1, 6), "4.50");
+    });
 }
 
 } // namespace
