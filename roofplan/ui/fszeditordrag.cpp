@@ -9,6 +9,8 @@
 #include "geometry/plateedit.h"
 #include "model/house.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/yane.h"
+#include "roofplan/yanemen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,22 @@ bool TFszEditor::StartGripDrag() {
                         ? 4
                         : 3;
     drag.Start(PlanToScreen(pointer_point), pointer_point, pick, false);
+    const TF_Panel* rack = pick.Mode == TPlanCommandState::kModuleArray ? pick.PickedArray : nullptr;
+    const TYane* roof = fusezu->GetYane(0);
+    const TYanemen* rackFace = rack && roof ? roof->GetYanemen(rack->face_index) : nullptr;
+    if (rack && rack->type == 1 && rack->cells[0].plan_plate && rackFace) {
+        // A rack lands with its origin on the drop point: its whole footprint,
+        // turned as it stands, follows the pointer from that corner.
+        const TPoint2 origin = rackFace->TurnedToPlan(rack->origin);
+        const Tplate& footprint = *rack->cells[0].plan_plate;
+        drag.template_mode = 0;
+        drag.template_outline.clear();
+        for (int i = 0; i < footprint.GetPointCount(); ++i) {
+            const TPoint3& v = footprint.GetViewPoint(i);
+            drag.template_outline.emplace_back(v.x - origin.x, v.y - origin.y);
+        }
+        drag.SetTiltRotation(0.0, 0.0);
+    }
     pick.DragStart = pointer_point;
     drag_active = true;
     return true;

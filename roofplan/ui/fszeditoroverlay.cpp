@@ -55,7 +55,10 @@ TPoint2 TFszEditor::SnapPoint(TPoint2 raw) {
     c.polygonInput = input.Active && input.InputShape == TPlanCommandState::kOutline;
     c.points = &points;
     c.view = view.DrawInfo(TRect(0, 0, view_width_px_, view_height_px_));
-    const bool moduleCell = pick.Active && pick.Mode == TPlanCommandState::kModuleArray;
+    // A module cell keeps to its array's grid; a rack goes with its origin
+    // wherever the pointer takes it.
+    const bool moduleCell = pick.Active && pick.Mode == TPlanCommandState::kModuleArray &&
+                            !(pick.PickedArray && pick.PickedArray->type == 1);
     const bool moduleInput = input.Active && input.Mode == TPlanCommandState::kModuleArray;
     c.moduleMode = moduleCell ? 2 : (moduleInput ? 1 : 0);
     c.plan = fusezu;
