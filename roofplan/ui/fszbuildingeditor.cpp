@@ -11,6 +11,7 @@
 #include "roofplan/fusezu.h"
 #include "roofplan/planinputinfo.h"
 #include "roofplan/yane.h"
+#include "roofplan/ui/fsztoolimages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -747,6 +748,16 @@ bool TFszBuildingEditor::EditRackParam() {
 
 double TFszBuildingEditor::ObjectAngle() const {
     return fsz_info->muki;
+}
+
+int TFszBuildingEditor::ToolImage(int mode, bool active) const {
+    namespace I = FszToolImages;
+    switch (mode) {
+    case TPlanCommandState::kRoof: return active ? I::kBuildingActive : I::kBuilding;
+    case TPlanCommandState::kModuleArray: return active ? I::kRackActive : I::kModule;
+    case TPlanCommandState::kChimney: return active ? I::kStructureActive : I::kStructure;
+    default: return TFszEditor::ToolImage(mode, active);
+    }
 }
 
 void TFszBuildingEditor::TakeDirectAngle(double muki) {

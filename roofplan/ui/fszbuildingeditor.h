@@ -112,6 +112,7 @@ public:
 protected:
     int MarkedGroup() const override;
     void TakeDirectAngle(double muki) override;
+    int ToolImage(int mode, bool active) const override;
 
 private:
     double ClampAngle(double v) const;

@@ -8,6 +8,7 @@
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "model/pvmodule.h"
+#include "roofplan/ui/fsztoolimages.h"
 
 #include <algorithm>
 
@@ -189,9 +190,36 @@ void TFszEditor::InitEditor() {
     mouse_down_enabled = true;
 }
 
+int TFszEditor::ToolImage(int mode, bool active) const {
+    namespace I = FszToolImages;
+    switch (mode) {
+    case TPlanCommandState::kRoof: return active ? I::kRoofActive : I::kRoof;
+    case TPlanCommandState::kModuleArray: return active ? I::kModuleActive : I::kModule;
+    case TPlanCommandState::kDormer: return active ? I::kDormerActive : I::kDormer;
+    case TPlanCommandState::kChimney: return active ? I::kChimneyActive : I::kChimney;
+    case TPlanCommandState::kNoInstallArea: return active ? I::kAreaActive : I::kArea;
+    default: return -1;
+    }
+}
+
+void TFszEditor::UpdateToolImages() {
+    for (const auto& [name, mode] : {std::pair{"tbt_yane", TPlanCommandState::kRoof},
+                                     std::pair{"tbt_module", TPlanCommandState::kModuleArray},
+                                     std::pair{"tbt_demado", TPlanCommandState::kDormer},
+                                     std::pair{"tbt_entotu", TPlanCommandState::kChimney},
+                                     std::pair{"tbt_shogai", TPlanCommandState::kNoInstallArea}}) {
+        // The building's rack input runs from the module tool.
+        const bool running =
+            input.Active && (input.Mode == mode || (mode == TPlanCommandState::kModuleArray &&
+                                                    input.Mode == TPlanCommandState::kRackRectangle));
+        controls_.Images[name] = ToolImage(mode, running);
+    }
+}
+
 void TFszEditor::UpdateControls() {
     const auto& texts = Translation::Texts().Fusezu;
     TFszControls& c = controls_;
+    UpdateToolImages();
     c.Caption = face_mode ? texts.FramingPlanInput2 : texts.FramingPlanInput;
 
     const bool roof = GetRoofCount() > 0;

@@ -59,6 +59,8 @@ struct TFszControls {
     std::map<std::string, std::string> Texts;
     // Labels that show a roof-shape picture (roofshapebuttons.h), -1 none.
     std::map<std::string, int> Pictures;
+    // The item tools' pictures, by image number (fsztoolimages.h).
+    std::map<std::string, int> Images;
 
     // False for a name not set.
     bool IsEnabled(const std::string& name) const;
@@ -459,6 +461,9 @@ protected:
     virtual int MarkedGroup() const { return -1; }
     // The angle of a typed rectangle (the building variant takes it).
     virtual void TakeDirectAngle(double /*muki*/) {}
+    // The picture of an item tool: idle, or active while its input runs.
+    virtual int ToolImage(int mode, bool active) const;
+    void UpdateToolImages();
     // The history emptied and unbound from the plan.
     void ReleaseHistory();
     // The cursor marker shows during rectangle and outline input.

@@ -141,6 +141,7 @@ void TFszEditor::SetInputMode(int mode) {
     controls_.Visible["Button_direct_input"] = mode != TPlanCommandState::kModuleArray;
     UpdateDisplayMenus();
     UpdateSnapCheckBoxes();
+    UpdateToolImages();
     if (OnControlsChanged) {
         OnControlsChanged();
     }

@@ -20,6 +20,7 @@
 #include "roofplan/ui/fszpanelfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "roofplan/ui/fszshogaifrm.h"
+#include "roofplan/ui/fsztoolimages.h"
 #include "roofplan/ui/roofshapebuttons.h"
 
 #include <QAbstractButton>
@@ -650,6 +651,18 @@ void TFsz_Input_frm::ApplyControls() {
             box->setChecked(checked);
         } else if (QAction* a = action(name)) {
             a->setChecked(checked);
+        }
+    }
+    for (const auto& [name, image] : c.Images) {
+        if (auto* tool = findChild<QToolButton*>(QString::fromStdString(name))) {
+            // A picture with its name as the hint, as the item tools were designed.
+            tool->setIcon(FszToolImage(image));
+            tool->setToolButtonStyle(tool->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                           : Qt::ToolButtonIconOnly);
+            if (tool->toolTip().isEmpty() || tool->toolTip() == tool->property("fszHint")) {
+                tool->setToolTip(tool->text());
+                tool->setProperty("fszHint", tool->text());
+            }
         }
     }
     for (const auto& [name, text] : c.Texts) {

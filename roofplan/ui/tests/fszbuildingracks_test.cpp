@@ -7,14 +7,22 @@
 
 #include "core/command.h"
 #include "core/tests/recordingsink.h"
+#include "core/ui/tests/uigrab.h"
+#include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/plandimension.h"
 #include "roofplan/plandrag.h"
+#include "roofplan/ui/fsztoolimages.h"
 #include "roofplan/ui/tests/buildingfixture.h"
 
 #include <QApplication>
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
 
@@ -180,6 +188,88 @@ TEST(FszBuildingRacks, ACancelledEditorLeavesTheHours) {
         form.exec();
         EXPECT_EQ(hours, ok ? 5 : 2) << (ok ? "OK" : "Cancel");
     }
+}
+
+TEST(FszToolImages, IdleAndActivePicturesOfBothEditors) {
+    namespace I = FszToolImages;
+    const Tpv database = FszTest::Database();
+    auto house = FszTest::GableHouse();
+    TFszEditor plan(*house, &database, FszTest::Defaults());
+    const auto images = [](const TFszEditor& e) {
+        std::vector<int> v;
+        for (const char* name : {"tbt_yane", "tbt_module", "tbt_demado", "tbt_entotu", "tbt_shogai"}) {
+            v.push_back(e.Controls().Images.at(name));
+        }
+        return v;
+    };
+    EXPECT_EQ(images(plan), (std::vector<int>{38, 0, 21, 14, 22}));
+    plan.SetInputMode(TPlanCommandState::kNoInstallArea);
+    EXPECT_EQ(images(plan), (std::vector<int>{38, 0, 21, 14, I::kAreaActive}));
+    plan.SetInputMode(TPlanCommandState::kNone);
+    EXPECT_EQ(images(plan), (std::vector<int>{38, 0, 21, 14, 22}));
+
+    TRackEditorFixture f;
+    EXPECT_EQ(images(f.editor), (std::vector<int>{39, 0, 21, 41, 22}));
+    const struct {
+        int mode;
+        const char* tool;
+        int active;
+    } tools[] = {{TPlanCommandState::kRoof, "tbt_yane", 40},
+                 {TPlanCommandState::kChimney, "tbt_entotu", 42},
+                 {TPlanCommandState::kNoInstallArea, "tbt_shogai", 36},
+                 {TPlanCommandState::kModuleArray, "tbt_module", 33}};
+    for (const auto& t : tools) {
+        f.editor.SetInputMode(t.mode);
+        if (!f.editor.input.Active) {
+            continue; // the building already has its roof
+        }
+        EXPECT_EQ(f.editor.Controls().Images.at(t.tool), t.active) << t.tool;
+    }
+    f.editor.SetInputMode(TPlanCommandState::kNone);
+    EXPECT_EQ(images(f.editor), (std::vector<int>{39, 0, 21, 41, 22}));
+    // Every number has its picture, the active one another than the idle one.
+    for (auto [idle, active] : {std::pair{38, 37}, std::pair{0, 32}, std::pair{0, 33},
+                                std::pair{21, 20}, std::pair{14, 13}, std::pair{22, 36},
+                                std::pair{39, 40}, std::pair{41, 42}}) {
+        const QImage a = FszToolImage(idle).pixmap(24, 24).toImage();
+        const QImage b = FszToolImage(active).pixmap(24, 24).toImage();
+        ASSERT_FALSE(a.isNull()) << idle;
+        ASSERT_FALSE(b.isNull()) << active;
+        EXPECT_NE(a, b) << idle << " " << active;
+    }
+    EXPECT_TRUE(FszToolImage(99).isNull());
+    // All of them in one strip, three times their size, to look at.
+    const int numbers[] = {38, 37, 0, 32, 33, 21, 20, 14, 13, 22, 36, 39, 40, 41, 42};
+    QImage strip(72 * 15, 72, QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    for (int i = 0; i < 15; ++i) {
+        painter.drawPixmap(72 * i, 0, FszToolImage(numbers[i]).pixmap(24, 24).scaled(72, 72));
+    }
+    painter.end();
+    UiGrab::Save(QPixmap::fromImage(strip), "fsz_tool_images.png");
+}
+
+TEST(FszToolImages, TheBuildingWindowShowsThem) {
+    TRecordingSink sink;
+    GlobalUnitConverter().SetMetric();
+    auto building = FszTest::FlatBuilding();
+    const Tpv database = FszTest::Database();
+    int hours = 2;
+    TFsz_Input_Bil_frm form(nullptr, *building, &database, FszTest::BuildingInfo(), &hours);
+    QTimer::singleShot(0, &form, [&form] {
+        QApplication::processEvents();
+        auto* shogai = form.findChild<QToolButton*>(QStringLiteral("tbt_shogai"));
+        ASSERT_NE(shogai, nullptr);
+        const QImage idle = shogai->icon().pixmap(24, 24).toImage();
+        EXPECT_FALSE(idle.isNull());
+        shogai->click();
+        QApplication::processEvents();
+        EXPECT_NE(shogai->icon().pixmap(24, 24).toImage(), idle) << "the active picture";
+        UiGrab::Save(form.grab(), "fsz_input_building_tools.png");
+        form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
+    });
+    form.exec();
 }
 
 } // namespace
