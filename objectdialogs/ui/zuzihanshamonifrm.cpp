@@ -226,10 +226,10 @@ void TZuzi_Hansha_moni_frm::Build() {
             area->NameVisible = on;
         }
     });
-    MakeLabel(this, "Label_sunlit", "日向", 250, 376, 40);
-    H_moni_wall_scolor_pnl = MakeButton(this, "H_moni_wall_scolor_pnl", "", 292, 374, 40);
-    MakeLabel(this, "Label_shaded", "日影", 340, 376, 40);
-    H_moni_wall_kcolor_pnl = MakeButton(this, "H_moni_wall_kcolor_pnl", "", 382, 374, 40);
+    MakeLabel(this, "Label_sunlit", "日向", 240, 376, 50);
+    H_moni_wall_scolor_pnl = MakeButton(this, "H_moni_wall_scolor_pnl", "", 290, 374, 40);
+    MakeLabel(this, "Label_shaded", "日影", 340, 376, 56);
+    H_moni_wall_kcolor_pnl = MakeButton(this, "H_moni_wall_kcolor_pnl", "", 398, 374, 40);
     const auto pick = [this](bool shaded) {
         Thansha_moni* area = Current();
         if (!area) {
