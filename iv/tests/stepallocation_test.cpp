@@ -12,32 +12,11 @@
 #include "model/setubi.h"
 #include "yield/timeseries.h"
 #include "yield/watt.h"
+#include "core/tests/countingnew.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-// Replaces the global operator new of the whole test program.
-namespace {
-std::atomic<long> countedAllocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    countedAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace iv_stepallocation_test_file {
 
@@ -82,9 +61,9 @@ struct TShadedDay {
     long AllocationsOfRun(int interval) {
         watt.intervalMinutes = interval;
         Progress::ClearAbort();
-        const long before = countedAllocations.load();
+        const long before = CountingNew::allocations.load();
         EXPECT_TRUE(watt.Calculate(&document, &database, nullptr));
-        return countedAllocations.load() - before;
+        return CountingNew::allocations.load() - before;
     }
 
     double AcEnergy() const {
@@ -162,9 +141,9 @@ TEST(StepAllocation, TheElectricalStepsOfSeveralInvertersAllocateNothingPerStep)
 
 // The counter counts: one vector is one allocation.
 TEST(StepAllocation, TheCounterCountsAnAllocation) {
-    const long before = countedAllocations.load();
+    const long before = CountingNew::allocations.load();
     std::vector<double>* v = new std::vector<double>(16);
-    const long after = countedAllocations.load();
+    const long after = CountingNew::allocations.load();
     delete v;
     EXPECT_EQ(after - before, 2);
 }

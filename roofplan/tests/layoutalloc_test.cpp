@@ -7,33 +7,12 @@
 #include "roofplan/yanemen.h"
 
 #include "roofplan/tests/roofface.h"
+#include "core/tests/countingnew.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <new>
-
-// Replaces the global operator new of the whole test program.
-namespace {
-std::atomic<long> layoutCountedAllocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    layoutCountedAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace roofplan_layoutalloc_test_file {
 
@@ -61,7 +40,7 @@ TEST(LayoutAllocation, ReferenceScanAllocatesNothingPerCell) {
             scan.FirstInRow(0.0, kLayoutStep, -std::numeric_limits<double>::infinity(), 5.0,
                             row * 0.07, 1.0, 1.6);
         }
-        const long before = layoutCountedAllocations.load();
+        const long before = CountingNew::allocations.load();
         int accepted = 0;
         for (int k = 0; k < 500; ++k) {
             accepted += scan.Accepts(k * 0.01, 0.3 + (k % 7) * 0.2, 1.0, 1.6) ? 1 : 0;
@@ -73,7 +52,7 @@ TEST(LayoutAllocation, ReferenceScanAllocatesNothingPerCell) {
                          ? 1
                          : 0;
         }
-        EXPECT_EQ(layoutCountedAllocations.load(), before);
+        EXPECT_EQ(CountingNew::allocations.load(), before);
         EXPECT_GT(accepted, 0);
         EXPECT_GT(found, 0);
     }

@@ -171,7 +171,7 @@ TEST(PlanDrag, RackPreviewRightUpAndLeftDown) {
     frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(-3, 10), spec);
     EXPECT_EQ(frames.size(), 4u);
     // Zero spacing: the cap ends it.
-    spec = TRackPreviewSpec{0.001, 0.001, 0.0, 0.0, 0.0, {}};
+    spec = TRackPreviewSpec{0.001, 0.001, 0.0, 0.0, 0.0, false, {}};
     frames = RackPreviewFrames(TPoint2(0, 0), TPoint2(1, 1), spec);
     EXPECT_EQ(frames.size(), std::size_t{kMaxRackPreviewRows} * kMaxRackPreviewColumns);
 }

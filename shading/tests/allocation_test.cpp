@@ -9,31 +9,9 @@
 #include "model/panel.h"
 #include "model/tests/panel_testutil.h"
 #include "model/tree.h"
+#include "core/tests/countingnew.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Replaces the global operator new of the whole test program.
-namespace {
-std::atomic<long> countedAllocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    countedAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace shading_allocation_test_file {
 
@@ -71,9 +49,9 @@ TEST(SceneShadowAllocation, WarmStepsAllocateNothing) {
     }
     long during = 0;
     for (const Ttime& t : steps) {
-        const long before = countedAllocations.load();
+        const long before = CountingNew::allocations.load();
         service.Calculate(t);
-        during += countedAllocations.load() - before;
+        during += CountingNew::allocations.load() - before;
     }
     EXPECT_FALSE(service.GetPanelShadePieces().empty());
     EXPECT_EQ(during, 0);

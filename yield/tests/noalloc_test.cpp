@@ -11,31 +11,9 @@
 #include "yield/pvtemperature.h"
 #include "yield/timeseries.h"
 #include "yield/watt.h"
+#include "core/tests/countingnew.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Replaces the global operator new of the whole test program.
-namespace {
-std::atomic<long> countedAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    countedAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace yield_noalloc_test_file {
 
@@ -57,7 +35,7 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
     record.SetInverterCount(4);
     empty.Calc(1, 1.0, 1.0, 1.0, false); // first use sets up the fallback
 
-    const long before = countedAllocations.load();
+    const long before = CountingNew::allocations.load();
     double sum = 0.0;
     for (int step = 0; step < 1000; ++step) {
         const int month = 1 + step % 12;
@@ -71,16 +49,16 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
             sum += record.GetValue(c, -1);
         }
     }
-    EXPECT_EQ(countedAllocations.load(), before);
+    EXPECT_EQ(CountingNew::allocations.load(), before);
     EXPECT_GT(sum, 0.0);
     // The counter does count.
     TCalcPvTemprature replaced;
     replaced.SetJisCalc({});
-    EXPECT_GT(countedAllocations.load(), before);
+    EXPECT_GT(CountingNew::allocations.load(), before);
 }
 
 // A run's steps allocate nothing once warm: a record of one inverter holds it
-// in itself, so twice the steps cost only a few countedAllocations (the record list,
+// in itself, so twice the steps cost only a few allocations (the record list,
 // and the shadow pools where they still grow at sun positions not seen
 // before); one allocation more per step would be some 144 more.
 TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
@@ -128,9 +106,9 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     auto allocationsOfRun = [&](int interval) {
         watt.intervalMinutes = interval;
         Progress::ClearAbort();
-        const long before = countedAllocations.load();
+        const long before = CountingNew::allocations.load();
         EXPECT_TRUE(watt.Calculate(&document, &modules, nullptr));
-        return countedAllocations.load() - before;
+        return CountingNew::allocations.load() - before;
     };
     allocationsOfRun(10); // the document's own caches fill once
     const long coarse = allocationsOfRun(10);
