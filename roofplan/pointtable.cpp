@@ -39,8 +39,6 @@ TPoint2 Rotated(TPoint2 p, double a) {
 } // namespace pointtable_detail
 } // namespace
 
-using namespace pointtable_detail;
-
 TPointTable::TPointTable(bool polygon, double planUnit, bool modules, bool choko, double muki,
                          bool freeAngle, const std::vector<TPoint2>& given)
     : Modules(modules), Choko(polygon && choko), Muki(muki), FreeAngle(freeAngle),
@@ -140,7 +138,7 @@ void TPointTable::TakeValue(const std::string& text, int col, int entry) {
     }
     if (Modules) {
         double v = 0.0;
-        if (!ReadTableNumber(text, v) || std::abs(v) > kMaxValue) {
+        if (!pointtable_detail::ReadTableNumber(text, v) || std::abs(v) > kMaxValue) {
             return;
         }
         coord = LeadingNumber(FormatFixed(v, 3)) * planUnit_;
@@ -181,8 +179,9 @@ void TPointTable::Refresh() {
     EdgeInBad.assign(Points.size(), 0);
     EdgeOutBad.assign(Points.size(), 0);
     if (!polygon_) {
-        RectSize = Rotated(TPoint2(Points[1].x - Points[0].x, Points[1].y - Points[0].y),
-                           Muki * std::numbers::pi / 180.0);
+        RectSize = pointtable_detail::Rotated(
+            TPoint2(Points[1].x - Points[0].x, Points[1].y - Points[0].y),
+            Muki * std::numbers::pi / 180.0);
         return;
     }
     if (!Choko) {
@@ -200,8 +199,8 @@ void TPointTable::Refresh() {
     for (std::size_t k = 0; k < ring.size(); ++k) {
         const std::size_t a = ring[k];
         const std::size_t b = ring[(k + 1) % ring.size()];
-        const bool sameX = std::abs(Points[a].x - Points[b].x) < kCoarse;
-        const bool sameY = std::abs(Points[a].y - Points[b].y) < kCoarse;
+        const bool sameX = std::abs(Points[a].x - Points[b].x) < pointtable_detail::kCoarse;
+        const bool sameY = std::abs(Points[a].y - Points[b].y) < pointtable_detail::kCoarse;
         if (!sameX && !sameY) {
             EdgeOutBad[a] = 1;
             EdgeInBad[b] = 1;
@@ -228,7 +227,7 @@ void TPointTable::ShiftCellsDown(IGridCells& grid, int row) {
 }
 
 TPoint2 TPointTable::Turned(TPoint2 p) const {
-    return Rotated(p, -Muki * std::numbers::pi / 180.0);
+    return pointtable_detail::Rotated(p, -Muki * std::numbers::pi / 180.0);
 }
 
 std::vector<TPoint2> TPointTable::Shape() const {
@@ -255,7 +254,7 @@ bool TPointTable::SetSize(int tag, const std::string& text) {
     const bool inModules = tag == 1 || tag == 3;
     double v = 0.0;
     if (inModules) {
-        if (!ReadTableNumber(text, v)) {
+        if (!pointtable_detail::ReadTableNumber(text, v)) {
             return false;
         }
     } else {
@@ -310,7 +309,7 @@ bool TPointTable::AngleTyped(const std::string& text) {
 
 std::string TPointTable::AngleLeft(const std::string& text) {
     double v = 0.0;
-    if (ReadTableNumber(text, v)) {
+    if (pointtable_detail::ReadTableNumber(text, v)) {
         Muki = LimitAngle(v);
     }
     const std::string shown = FormatFixed(Muki, 2);
@@ -324,7 +323,7 @@ std::string TPointTable::AngleKey(int step, const std::string& text) {
         return text;
     }
     double v = 0.0;
-    if (!ReadTableNumber(text, v)) {
+    if (!pointtable_detail::ReadTableNumber(text, v)) {
         v = Muki;
     }
     const std::string shown = FormatFixed(LimitAngle(v + step), 2);

@@ -52,8 +52,6 @@ private:
 } // namespace fszeditordirect_detail
 } // namespace
 
-using namespace fszeditordirect_detail;
-
 const Tplate* TFszEditor::DirectInputOutline() const {
     const TYane* roof = fusezu ? fusezu->GetYane(0) : nullptr;
     if (!roof) {
@@ -92,13 +90,15 @@ bool TFszEditor::DirectInput() {
         input.Step = 1;
     }
     {
-        const TSnapsOff off(*fsz_info);
+        const fszeditordirect_detail::TSnapsOff off(*fsz_info);
         for (const TPoint2& p : typed.points) {
-            if (p.x == kDirectEmpty || p.y == kDirectEmpty) {
+            if (p.x == fszeditordirect_detail::kDirectEmpty ||
+                p.y == fszeditordirect_detail::kDirectEmpty) {
                 continue;
             }
-            if (!points.empty() && std::fabs(p.x - points.back().x) < kDirectSame &&
-                std::fabs(p.y - points.back().y) < kDirectSame) {
+            if (!points.empty() &&
+                std::fabs(p.x - points.back().x) < fszeditordirect_detail::kDirectSame &&
+                std::fabs(p.y - points.back().y) < fszeditordirect_detail::kDirectSame) {
                 continue;
             }
             EnterPointDirect(p);
@@ -132,11 +132,13 @@ void TFszEditor::EnterPointDirect(TPoint2 p) {
         const double w = maxX - minX;
         const double h = maxY - minY;
         double f = 1.0;
-        if (view.view_width > 0.0004 && view.view_width * f < kDirectRoom * w) {
-            f = kDirectRoom * w / view.view_width;
+        if (view.view_width > 0.0004 &&
+            view.view_width * f < fszeditordirect_detail::kDirectRoom * w) {
+            f = fszeditordirect_detail::kDirectRoom * w / view.view_width;
         }
-        if (view.view_height > 0.0004 && view.view_height * f < kDirectRoom * h) {
-            f = kDirectRoom * h / view.view_height;
+        if (view.view_height > 0.0004 &&
+            view.view_height * f < fszeditordirect_detail::kDirectRoom * h) {
+            f = fszeditordirect_detail::kDirectRoom * h / view.view_height;
         }
         const TPoint2 centre((minX + maxX) / 2, (minY + maxY) / 2);
         const double halfW = view.view_width / 2;

@@ -83,8 +83,6 @@ double RackLength(const std::string& text) {
 } // namespace fszpanelbilfrm_detail
 } // namespace
 
-using namespace fszpanelbilfrm_detail;
-
 TFsz_Panel_Bil_frm::TFsz_Panel_Bil_frm(QWidget* owner, const Tpv* moduleDb, int metreInput,
                                        double unitP, const TYanemen& face, TF_Panel* edited,
                                        TFusezu* plan)
@@ -277,13 +275,13 @@ void TFsz_Panel_Bil_frm::BindEdits() {
             up ? Edt_pitch_UD : Edt_pitch_LR,
             [this, up](const std::string& t) {
                 const double v = std::clamp(GlobalUnitConverter().StringToSmallLength(t), 0.0,
-                                            kRackMaxGap);
+                                            fszpanelbilfrm_detail::kRackMaxGap);
                 for (TF_Panel* a : Targets()) {
                     (up ? a->pitch_UD : a->pitch_LR) = std::isfinite(v) ? v : 0.0;
                 }
             },
             [](const std::string& t) {
-                return CheckInputValue(t, kRackMaxGap, 0.0, InputRangeClosed,
+                return CheckInputValue(t, fszpanelbilfrm_detail::kRackMaxGap, 0.0, InputRangeClosed,
                                        InputKindSmallLength);
             });
     }
@@ -292,39 +290,42 @@ void TFsz_Panel_Bil_frm::BindEdits() {
         Bind(
             up ? LabeledEdit_y_su : LabeledEdit_x_su,
             [this, up](const std::string& t) {
-                const long n = std::clamp(RackLeadingLong(t), 1L, static_cast<long>(kRackMaxCount));
+                const long n = std::clamp(fszpanelbilfrm_detail::RackLeadingLong(t), 1L,
+                                          static_cast<long>(fszpanelbilfrm_detail::kRackMaxCount));
                 for (TF_Panel* a : Targets()) {
                     (up ? a->keijo_UD : a->keijo_LR) = static_cast<int32_t>(n);
                     a->maisu = a->keijo_LR * a->keijo_UD;
                 }
             },
             [](const std::string& t) {
-                return CheckInputValue(t, kRackMaxCount, 0.0, InputRangeOpenLow, InputKindCount);
+                return CheckInputValue(t, fszpanelbilfrm_detail::kRackMaxCount, 0.0,
+                                       InputRangeOpenLow, InputKindCount);
             });
     }
     Bind(
         LabeledEdit_Z0,
         [this](const std::string& t) {
-            const double hi = RadioGroup_target->ItemIndex() == kSingle ? kRackMaxBottomSingle
-                                                                        : kRackMaxBottom;
-            const double v = std::clamp(RackLength(t), 0.0, hi);
+            const double hi = RadioGroup_target->ItemIndex() == kSingle
+                                  ? fszpanelbilfrm_detail::kRackMaxBottomSingle
+                                  : fszpanelbilfrm_detail::kRackMaxBottom;
+            const double v = std::clamp(fszpanelbilfrm_detail::RackLength(t), 0.0, hi);
             for (TF_Panel* a : Targets()) {
                 a->Z0 = v;
             }
         },
-        length(0.0, [] { return kRackMaxBottom; }));
+        length(0.0, [] { return fszpanelbilfrm_detail::kRackMaxBottom; }));
     Bind(
         LabeledEdit_ksha,
         [this](const std::string& t) {
-            const double v = std::clamp(RackNumberOr(t, 0.0), 0.0, 90.0);
+            const double v = std::clamp(fszpanelbilfrm_detail::RackNumberOr(t, 0.0), 0.0, 90.0);
             for (TF_Panel* a : Targets()) {
                 a->ksha = v;
             }
         },
         number(0.0, [] { return 90.0; }));
     const auto pitchRange = [&w](const std::string& t) {
-        return CheckInputValue(t, w.face_xw + w.face_yw, kRackMinPitch, InputRangeClosed,
-                               InputKindLength);
+        return CheckInputValue(t, w.face_xw + w.face_yw, fszpanelbilfrm_detail::kRackMinPitch,
+                               InputRangeClosed, InputKindLength);
     };
     Bind(
         LabeledEdit_pnl_pitch_LR, [this](const std::string& t) { SetArrayPitch(false, t); },
@@ -400,7 +401,7 @@ void TFsz_Panel_Bil_frm::TargetClicked() {
     LabeledEdit_pnl_pitch_LR->setEnabled(pitch);
     LabeledEdit_pnl_pitch_UD->setEnabled(pitch);
     for (QLineEdit* e : {LabeledEdit_pnl_pitch_LR, LabeledEdit_pnl_pitch_UD}) {
-        SetEditColor(e, pitch ? kRackWhite : kButtonFace);
+        SetEditColor(e, pitch ? fszpanelbilfrm_detail::kRackWhite : kButtonFace);
     }
 }
 
@@ -475,7 +476,8 @@ void TFsz_Panel_Bil_frm::MoveDistance(int distance, bool inModules, const std::s
     const bool across = distance < 2;
     const double extent = across ? w.face_xw : w.face_yw;
     // P edits read a plain number; a text that is none leaves the racks.
-    double v = inModules ? RackNumber(text) * planUnit_ : RackLength(text);
+    double v = inModules ? fszpanelbilfrm_detail::RackNumber(text) * planUnit_
+                         : fszpanelbilfrm_detail::RackLength(text);
     v = std::clamp(v, 0.0, std::max(extent, 0.0));
     double current = 0.0;
     switch (distance) {
@@ -508,28 +510,30 @@ void TFsz_Panel_Bil_frm::SetArrayPitch(bool up, const std::string& text) {
         return;
     }
     const double room = copy_.face_xw + copy_.face_yw;
-    const double v = std::clamp(RackLength(text), kRackMinPitch, std::max(room, kRackMinPitch));
+    const double v =
+        std::clamp(fszpanelbilfrm_detail::RackLength(text), fszpanelbilfrm_detail::kRackMinPitch,
+                   std::max(room, fszpanelbilfrm_detail::kRackMinPitch));
     for (TF_Panel* a : Targets()) {
         const TPoint2 old = a->p_pitch;
         const TPoint2 now = up ? TPoint2(old.x, v) : TPoint2(v, old.y);
         a->p_pitch = now;
         // The offset from the reference in the group's turned axes, scaled.
-        TPoint2 d = RackTurned(TPoint2(a->origin.x - a->group_origin.x,
-                                       a->origin.y - a->group_origin.y),
-                               a->group_muki);
-        if (std::abs(old.x) > kRackSame) {
+        TPoint2 d = fszpanelbilfrm_detail::RackTurned(
+            TPoint2(a->origin.x - a->group_origin.x, a->origin.y - a->group_origin.y),
+            a->group_muki);
+        if (std::abs(old.x) > fszpanelbilfrm_detail::kRackSame) {
             d.x = d.x * now.x / old.x;
         }
-        if (std::abs(old.y) > kRackSame) {
+        if (std::abs(old.y) > fszpanelbilfrm_detail::kRackSame) {
             d.y = d.y * now.y / old.y;
         }
-        d = RackTurned(d, -a->group_muki);
+        d = fszpanelbilfrm_detail::RackTurned(d, -a->group_muki);
         a->origin.Set(a->group_origin.x + d.x, a->group_origin.y + d.y);
     }
 }
 
 void TFsz_Panel_Bil_frm::SetAzimuth(const std::string& text) {
-    double a = RackNumber(text);
+    double a = fszpanelbilfrm_detail::RackNumber(text);
     while (a > 180.0) {
         a -= 360.0;
     }
@@ -544,9 +548,9 @@ void TFsz_Panel_Bil_frm::SetAzimuth(const std::string& text) {
     for (TF_Panel* rack : Targets()) {
         // Clockwise by the change of the group's angle, about its reference.
         const double c = -(a - rack->group_muki);
-        const TPoint2 d = RackTurned(TPoint2(rack->origin.x - rack->group_origin.x,
-                                             rack->origin.y - rack->group_origin.y),
-                                     c);
+        const TPoint2 d = fszpanelbilfrm_detail::RackTurned(
+            TPoint2(rack->origin.x - rack->group_origin.x, rack->origin.y - rack->group_origin.y),
+            c);
         rack->origin.Set(rack->group_origin.x + d.x, rack->group_origin.y + d.y);
         rack->muki = a;
         rack->group_muki = a;
@@ -637,7 +641,8 @@ void TFsz_Panel_Bil_frm::FillFields() {
     const double depth = w.keijo_UD * (w.mdl_yw + w.pitch_UD);
     set(LabeledEdit_pnl_width, length(w.keijo_LR * (w.mdl_xw + w.pitch_LR)));
     set(LabeledEdit_pnl_length, length(depth));
-    set(LabeledEdit_pnl_depth, length(depth * std::cos(w.ksha * kRackDegree)));
+    set(LabeledEdit_pnl_depth,
+        length(depth * std::cos(w.ksha * fszpanelbilfrm_detail::kRackDegree)));
     TFaceItemDialog::FillFields();
 }
 
@@ -645,7 +650,7 @@ void TFsz_Panel_Bil_frm::ApplyUnitMode() {
     TFsz_Panel_frm::ApplyUnitMode();
     // The edits that can be typed in white, the others the button face.
     for (const TRackEdit& e : edits_) {
-        SetEditColor(e.Edit, e.Edit->isEnabled() ? kRackWhite : kButtonFace);
+        SetEditColor(e.Edit, e.Edit->isEnabled() ? fszpanelbilfrm_detail::kRackWhite : kButtonFace);
     }
 }
 
@@ -662,12 +667,13 @@ void TFsz_Panel_Bil_frm::PaintPreview(TDvkCanvas& canvas, int width, int height)
     const auto outline = [](const TF_Panel* a) { return a->cells[0].face_plate.get(); };
     for (const TF_Panel* a : work_panels) {
         if (a != &w && a->group_no != w.group_no) {
-            DrawPlate(canvas, outline(a), kRackFace, kGray);
+            DrawPlate(canvas, outline(a), fszpanelbilfrm_detail::kRackFace, kGray);
         }
     }
     for (const TF_Panel* a : work_panels) {
         if (a != &w && a->group_no == w.group_no) {
-            DrawPlate(canvas, outline(a), kRackFace, kRackSky);
+            DrawPlate(canvas, outline(a), fszpanelbilfrm_detail::kRackFace,
+                      fszpanelbilfrm_detail::kRackSky);
         }
     }
     DrawPlate(canvas, outline(&w), kGray, kTeal);
@@ -687,7 +693,8 @@ bool TFsz_Panel_Bil_frm::CanCommit() {
     // A rack holds at most 400 modules: more is refused here rather than
     // cut when the rack is laid.
     for (const TF_Panel* a : work_panels) {
-        if (static_cast<long long>(a->keijo_LR) * a->keijo_UD > kRackMaxCount) {
+        if (static_cast<long long>(a->keijo_LR) * a->keijo_UD >
+            fszpanelbilfrm_detail::kRackMaxCount) {
             Message::GetMessageSink().ShowMessage(Translation::Texts().Fusezu.msg_ModuleOfArray,
                                                   Message::mtError, {Message::mbOK});
             return false;

@@ -97,8 +97,6 @@ std::vector<TPoint3> PointRing(const std::vector<TPoint2>& points) {
 } // namespace fszpointpositionfrm_detail
 } // namespace
 
-using namespace fszpointpositionfrm_detail;
-
 TFsz_Point_Position_frm::TFsz_Point_Position_frm(QWidget* owner, int inputMode, bool polygon,
                                                  const TFusezu_info& info,
                                                  const Tplate* roofOutline,
@@ -191,24 +189,30 @@ TStringGrid* TFsz_Point_Position_frm::MakeGrid(QWidget* parent, const char* name
     grid->SetRowCount(rows);
     grid->SetFixedCols(1);
     grid->SetFixedRows(1);
-    grid->verticalHeader()->setDefaultSectionSize(kPointRowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(fszpointpositionfrm_detail::kPointRowHeight);
     grid->setColumnWidth(0, 28);
     grid->setColumnWidth(1, 70);
     grid->setColumnWidth(2, 70);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(rows > kPointVisibleRows ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(rows > fszpointpositionfrm_detail::kPointVisibleRows
+                                         ? Qt::ScrollBarAlwaysOn
+                                         : Qt::ScrollBarAlwaysOff);
     grid->setTabKeyNavigation(true);
-    const int visible = std::min(rows, kPointVisibleRows);
-    const int bar = rows > kPointVisibleRows ? grid->verticalScrollBar()->sizeHint().width() : 0;
+    const int visible = std::min(rows, fszpointpositionfrm_detail::kPointVisibleRows);
+    const int bar = rows > fszpointpositionfrm_detail::kPointVisibleRows
+                        ? grid->verticalScrollBar()->sizeHint().width()
+                        : 0;
     grid->setFixedSize(28 + 70 + 70 + bar + 2 * grid->frameWidth(),
-                       visible * kPointRowHeight + 2 * grid->frameWidth());
-    grid->setItemDelegate(new TPointCellDelegate(grid, [this] { return table_->Modules; }));
+                       visible * fszpointpositionfrm_detail::kPointRowHeight +
+                           2 * grid->frameWidth());
+    grid->setItemDelegate(new fszpointpositionfrm_detail::TPointCellDelegate(
+        grid, [this] { return table_->Modules; }));
     grid->OnGetCellAlignment = [grid](int col, int row) -> Qt::Alignment {
         return grid->IsFixedCell(col, row) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     };
     grid->OnKeyDown = [this, grid](int key, Qt::KeyboardModifiers modifiers) {
-        if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) && !IsEditingPointCell(grid)) {
+        if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) &&
+            !fszpointpositionfrm_detail::IsEditingPointCell(grid)) {
             PasteItemClick();
         }
     };
@@ -461,10 +465,12 @@ void TFsz_Point_Position_frm::SetUnitHeaders() {
     edt_p1_pnl->setEnabled(modules);
     edt_m1_pnl->setEnabled(!modules);
     for (QLineEdit* e : {edt_xw_p, edt_yw_p}) {
-        SetEditColor(e, modules ? kPointWhite : kPointFace);
+        SetEditColor(e, modules ? fszpointpositionfrm_detail::kPointWhite
+                                : fszpointpositionfrm_detail::kPointFace);
     }
     for (QLineEdit* e : {edt_xw, edt_yw}) {
-        SetEditColor(e, modules ? kPointFace : kPointWhite);
+        SetEditColor(e, modules ? fszpointpositionfrm_detail::kPointFace
+                                : fszpointpositionfrm_detail::kPointWhite);
     }
 }
 
@@ -512,7 +518,7 @@ void TFsz_Point_Position_frm::GridLeft() {
 }
 
 void TFsz_Point_Position_frm::CloseCellEditor() {
-    if (IsEditingPointCell(grid_)) {
+    if (fszpointpositionfrm_detail::IsEditingPointCell(grid_)) {
         // Moving the focus away puts the editor's text into its cell.
         grid_->setFocus();
     }
@@ -573,11 +579,13 @@ void TFsz_Point_Position_frm::Paint(TCanvas& canvas, const TRect& rect) {
     dvk.SetHandle(canvas.Handle());
     const int w = rect.Width();
     const int h = rect.Height();
-    dvk.Brush.Color = kPointFace;
+    dvk.Brush.Color = fszpointpositionfrm_detail::kPointFace;
     dvk.Brush.Style = bsSolid;
     dvk.FillRect(TRect(2, 2, w - 2, h - 2));
-    dvk.RectangleStyled(0, 0, w, h, 1, kPointShadow, clNoColor, bsClear);
-    dvk.RectangleStyled(1, 1, w - 1, h - 1, 1, kPointHighlight, clNoColor, bsClear);
+    dvk.RectangleStyled(0, 0, w, h, 1, fszpointpositionfrm_detail::kPointShadow, clNoColor,
+                        bsClear);
+    dvk.RectangleStyled(1, 1, w - 1, h - 1, 1, fszpointpositionfrm_detail::kPointHighlight,
+                        clNoColor, bsClear);
     double s = std::min((w - 10) / (viewSize_.x + 2.5), (h - 10) / (viewSize_.y + 2.5));
     if (!(s > 0.0)) {
         return;
@@ -592,7 +600,7 @@ void TFsz_Point_Position_frm::Paint(TCanvas& canvas, const TRect& rect) {
         if (points.size() < 2) {
             return;
         }
-        std::vector<TPoint3> ring = PointRing(points);
+        std::vector<TPoint3> ring = fszpointpositionfrm_detail::PointRing(points);
         dvk.Pen.Width = 3;
         dvk.Pen.Style = psSolid;
         dvk.Pen.Color = pen;
@@ -601,8 +609,10 @@ void TFsz_Point_Position_frm::Paint(TCanvas& canvas, const TRect& rect) {
         dvk.PolygonWorld(ring.data(), static_cast<int>(ring.size()) - 1);
         dvk.Pen.Width = 1;
     };
-    polygon(outline, kPointRoofPen, kPointRoofFill);
-    polygon(shape, kPointShapePen, kPointShapeFill);
+    polygon(outline, fszpointpositionfrm_detail::kPointRoofPen,
+            fszpointpositionfrm_detail::kPointRoofFill);
+    polygon(shape, fszpointpositionfrm_detail::kPointShapePen,
+            fszpointpositionfrm_detail::kPointShapeFill);
     dvk.Font.SetHeight(16);
     for (std::size_t i = 0; i < shape.size(); ++i) {
         dvk.TextOutWorldFormat(shape[i].x, shape[i].y, clBlack, "%d", static_cast<int>(i) + 1);

@@ -101,18 +101,16 @@ void Draw(QPainter& p, TToolPicture picture, bool active) {
 } // namespace fsztoolimages_detail
 } // namespace
 
-using namespace fsztoolimages_detail;
-
 QIcon FszToolImage(int index) {
-    for (const TToolImageEntry& e : kToolImages) {
+    for (const fsztoolimages_detail::TToolImageEntry& e : fsztoolimages_detail::kToolImages) {
         if (e.index != index) {
             continue;
         }
-        QPixmap pixmap(kToolImageSize, kToolImageSize);
+        QPixmap pixmap(fsztoolimages_detail::kToolImageSize, fsztoolimages_detail::kToolImageSize);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        Draw(painter, e.picture, e.active);
+        fsztoolimages_detail::Draw(painter, e.picture, e.active);
         painter.end();
         return QIcon(pixmap);
     }
