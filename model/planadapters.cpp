@@ -1,5 +1,8 @@
 #include "model/planadapters.h"
 
+#include "roofplan/fpanel.h"
+#include "roofplan/fusezu.h"
+
 #include <vector>
 
 namespace Cad::Fusezu {
@@ -54,6 +57,14 @@ std::vector<int> MapArrayIndices(const std::vector<int64_t>& before,
         }
     }
     return map;
+}
+
+std::vector<int64_t> CollectArrays(const TFusezu& plan) {
+    std::vector<int64_t> ids;
+    for (const TF_Panel* array : plan.GetPanelList()) {
+        ids.push_back(array->plan_id);
+    }
+    return ids;
 }
 
 } // namespace Section

@@ -88,6 +88,8 @@ private:
 // and undo; each position is given at most once.
 std::vector<int> MapArrayIndices(const std::vector<int64_t>& before,
                                  const std::vector<int64_t>& after);
+// The identities of the plan's module arrays, in plan order.
+std::vector<int64_t> CollectArrays(const TFusezu& plan);
 
 } // namespace Section
 

@@ -189,6 +189,10 @@ public:
     bool defaultUseSnowData = DefaultUseSnowData;
     Meteo::TMeteoDBIndexTable meteoDBIndexTable;
     std::string tmy3Folder; // TMY3 files and their station list
+    // The hours before and after solar noon for which the rack layout's
+    // recommended row spacing keeps the rows free of shade. Not stored in
+    // the document yet.
+    int noonOffset = 0;
     // The hours from UTC that the header of the TMY3 file read last gives,
     // and the station of that file (-1: none): its hours are standard time of
     // the meridian 15 x offset, which the automatic reference-time mode takes

@@ -4,6 +4,7 @@
 #include "roofplan/yanemen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,11 @@ TF_Panel& TF_Panel::operator=(const TF_Panel& other) {
 }
 
 TF_Panel::~TF_Panel() = default;
+
+int64_t TF_Panel::NewPlanId() {
+    static std::atomic<int64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 TPlanItem& TF_Panel::Assign(const TPlanItem* other) {
     if (const auto* panel = dynamic_cast<const TF_Panel*>(other)) {
@@ -149,6 +155,7 @@ void TF_Panel::CopyFrom(const TF_Panel& other) {
     group_corner = other.group_corner;
     array_no = other.array_no;
     link_panel = other.link_panel;
+    plan_id = other.plan_id;
 }
 
 void TF_Panel::Place(TPoint2 pos, int32_t col, int32_t row, const TPanelFace& face,

@@ -79,6 +79,10 @@ public:
     bool reflect_visible;
     Tpanel* link_panel; // 3D array of the last conversion; not owned
     bool is_new;        // not yet converted to a 3D array
+    // Tells this array apart from every other one made in this run: copies,
+    // plan copies and the states undo brings back keep it, a new array gets
+    // its own. Not stored.
+    int64_t plan_id = NewPlanId();
     TPoint2 slope_origin; // origin with y along the slope
     double face_z0;
 
@@ -144,6 +148,9 @@ public:
     // up the face in plan (horizontal) distance.
     double CellWidth() const { return mdl_xw + pitch_LR; }
     double CellDepth() const;
+
+    // A number no array of this run had before.
+    static int64_t NewPlanId();
 
 private:
     // The corners of the type 0 cell rectangle of a slot, lower-left first.

@@ -30,6 +30,7 @@ void TYane::CopyFrom(const TYane& other) {
     selected = other.selected;
     roof_no = other.roof_no;
     outline = other.outline;
+    display_name = other.display_name;
     faces_.clear();
     for (const auto& face : other.faces_) {
         faces_.push_back(std::make_unique<TYanemen>(*face));
@@ -66,6 +67,9 @@ int32_t TYane::Write(HBINFILE file) const {
 }
 
 std::string TYane::GetName() const {
+    if (!display_name.empty()) {
+        return display_name;
+    }
     return Translation::TransString().GetVesmiraIni()->Items.Yane;
 }
 

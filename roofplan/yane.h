@@ -11,6 +11,7 @@
 #include "roofplan/yanemen.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TDvkCanvas;
@@ -18,6 +19,9 @@ class TDvkCanvas;
 class TYane : public TPlanItem {
 public:
     int32_t roof_no = -1; // the placement number
+    // The name the roof goes by where the plan is not a house's (a site's or
+    // a section's outline); empty: the string table's roof name. Not stored.
+    std::string display_name;
     // Only its view points are used: the outline's vertices (x, y).
     Tplate outline;
 

@@ -68,6 +68,7 @@ void Tsetubi::CopyFrom(const Tsetubi& o) {
     meteoDBIndexTable = o.meteoDBIndexTable;
     dayData = o.dayData;
     tmy3Folder = o.tmy3Folder;
+    noonOffset = o.noonOffset;
     tmy3OffsetStation = o.tmy3OffsetStation;
     tmy3UtcOffset = o.tmy3UtcOffset;
     timeConfig = o.timeConfig;

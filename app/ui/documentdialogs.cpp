@@ -12,6 +12,11 @@
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "model/build.h"
 #include "roofplan/ui/fszinputbilfrm.h"
+#include "model/section.h"
+#include "model/setubi.h"
+#include "model/site.h"
+#include "roofplan/ui/formsectionplan.h"
+#include "roofplan/ui/formsiteplan.h"
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
@@ -96,7 +101,43 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
     };
     InstallObjectDialogs(document, owner, editors);
     InstallDraftPictureEditor(document, owner);
-    InstallSiteDialogs(document, owner, [&core] { return &core.ColorSetting; });
+    // The site and section plans open the building plan editor through its
+    // adapters, on the user's plan settings and rack layout defaults.
+    TSitePlanEditors sitePlans;
+    sitePlans.Site = [&core](Tkage& doc, const Tsikiti& site, TFusezu& plan) {
+        const Cad::Fusezu::TInputInfo input = Cad::Fusezu::GetBuildingInputInfo(
+            core.DefaultPlanSettings, core.RackLayoutDefaults, doc);
+        Cad::Fusezu::TFormSitePlanMaker maker(core.DefaultPlanSettings, input.pictures);
+        Tsikiti edited = site;
+        edited.SetPlan(plan);
+        maker.SetSite(edited);
+        return Cad::Fusezu::EditSitePlan(maker, plan);
+    };
+    sitePlans.Section = [&core](Tkage& doc, const Cad::TSection& section, const Tpv* modules,
+                                TFusezu& plan, std::vector<int>& indices) {
+        const Cad::Fusezu::TInputInfo input = Cad::Fusezu::GetBuildingInputInfo(
+            core.DefaultPlanSettings, core.RackLayoutDefaults, doc);
+        // The rack settings' hours reach the project only after OK.
+        Tsetubi settings = doc.GetSetubi();
+        Cad::Fusezu::Section::TFormSectionPlanMaker::TParams params;
+        params.Settings = core.DefaultPlanSettings;
+        params.Layout = core.RackLayoutDefaults;
+        params.Pictures = input.pictures;
+        params.Modules = modules;
+        params.Site = &settings;
+        Cad::Fusezu::Section::TFormSectionPlanMaker maker(params);
+        Cad::TSection edited(section);
+        edited.SetPlan(plan);
+        maker.SetSection(edited);
+        const int result = Cad::Fusezu::Section::EditSectionPlan(maker, plan, indices);
+        if (result == 1 && settings.noonOffset != doc.GetSetubi().noonOffset) {
+            Tsetubi stored = doc.GetSetubi();
+            stored.noonOffset = settings.noonOffset;
+            doc.SetSetubi(stored);
+        }
+        return result;
+    };
+    InstallSiteDialogs(document, owner, [&core] { return &core.ColorSetting; }, sitePlans);
 }
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "model/planadapters.h"
 
+#include "roofplan/fpanel.h"
+#include "roofplan/fusezu.h"
 #include "roofplan/yane.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,27 @@ TEST(PlanAdapters, TheIndexMapFollowsEachArrayByItsIdentity) {
     // Each position at most once, even for a repeated identity.
     const std::vector<int> map = MapArrayIndices({5, 5}, {5});
     EXPECT_EQ(map, (std::vector<int>{0, -1}));
+}
+
+TEST(PlanAdapters, EachArrayKeepsItsIdentityThroughCopiesAndANewOneGetsItsOwn) {
+    TFusezu plan;
+    plan.AddItem(std::make_unique<TYane>());
+    plan.AddItem(std::make_unique<TF_Panel>(0));
+    plan.AddItem(std::make_unique<TF_Panel>(1));
+    const std::vector<int64_t> ids = Section::CollectArrays(plan);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    const TFusezu copy(plan);
+    EXPECT_EQ(Section::CollectArrays(copy), ids);
+    TFusezu assigned;
+    assigned = plan;
+    EXPECT_EQ(Section::CollectArrays(assigned), ids);
+    TF_Panel edited(*plan.GetPanel(1));
+    edited.origin.x += 1.0;
+    EXPECT_EQ(edited.plan_id, ids[1]);
+    const TF_Panel fresh(2);
+    EXPECT_NE(fresh.plan_id, ids[0]);
+    EXPECT_NE(fresh.plan_id, ids[1]);
 }
 
 } // namespace model_planadapters_test_file

@@ -381,7 +381,7 @@ void TFszEditor::DeletePickedItem() {
         if (confirm && confirm->Confirm()) {
             com_manager->BeginGroup();
             fusezu->DeleteAllItems();
-            com_manager->EndGroup(strings.Undo.Del + strings.Items.Yane);
+            com_manager->EndGroup(strings.Undo.Del + RoofName());
         }
         break;
     case TPlanCommandState::kModuleArray:

@@ -114,6 +114,12 @@ public:
     const std::vector<const TDraftPicture*>& Pictures() const { return pictures; }
     const TFusezu_info& DefaultInfo() const { return *default_info; }
     const Tmdl_set_param& DefaultParam() const { return *default_param; }
+    // What the editor calls the plan's roof in its texts (the roof items'
+    // names, the undo entries and questions of roof deletions), for plans
+    // whose roof is a site's or a section's outline; empty: the string
+    // table's roof name. The string table itself is left alone.
+    void SetRoofName(const std::string& name);
+    std::string RoofName() const;
     // Replaces the roof-deletion policy (owned from now on; null: none).
     void SetConfirm(const Cad::Fusezu::IConfirm* policy);
     const Cad::Fusezu::IConfirm* GetConfirm() const { return confirm.get(); }
@@ -508,6 +514,7 @@ protected:
     TDvkCanvas dvk_canvas;
     std::vector<const TDraftPicture*> pictures;
     std::unique_ptr<const Cad::Fusezu::IConfirm> confirm;
+    std::string roof_name_;
     TFszControls controls_;
     int view_width_px_ = 0;
     int view_height_px_ = 0;

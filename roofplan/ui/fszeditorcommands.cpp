@@ -13,6 +13,7 @@
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/yane.h"
 
 #include <cmath>
 
@@ -52,10 +53,21 @@ bool Near(TPoint2 a, TPoint2 b, double reach) {
 } // namespace fszeditorcommands_detail
 } // namespace
 
+void TFszEditor::SetRoofName(const std::string& name) {
+    roof_name_ = name;
+    for (TYane* roof : fusezu->GetYaneList()) {
+        roof->display_name = name;
+    }
+}
+
+std::string TFszEditor::RoofName() const {
+    return roof_name_.empty() ? Translation::Texts().Items.Yane : roof_name_;
+}
+
 std::string TFszEditor::GetKindName(int kind) const {
     const auto& items = Translation::Texts().Items;
     switch (kind) {
-    case TPlanCommandState::kRoof: return items.Yane;
+    case TPlanCommandState::kRoof: return RoofName();
     case TPlanCommandState::kRoofFace: return items.Yanemen;
     case TPlanCommandState::kModuleArray: return items.PV_Module;
     case TPlanCommandState::kDormer: return items.Domer;

@@ -185,10 +185,11 @@ bool TFszEditor::AddRoof() {
         return false;
     }
     if (fusezu->GetYaneCount() >= 1) {
-        fszeditoritems_detail::WarnLimit(strings.Items.Yane);
+        fszeditoritems_detail::WarnLimit(RoofName());
         return false;
     }
     auto roof = std::make_unique<TYane>();
+    roof->display_name = roof_name_;
     std::vector<TPoint2> outline = points;
     if (!roof->SetOutline(outline)) {
         return false;

@@ -613,9 +613,19 @@ void TFsz_Input_frm::BindEditor() {
     });
 }
 
+void TFsz_Input_frm::KeepHidden(const std::vector<std::string>& names) {
+    keptHidden_.insert(names.begin(), names.end());
+    ApplyControls();
+}
+
+void TFsz_Input_frm::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    ApplyControls();
+}
+
 void TFsz_Input_frm::ApplyControls() {
     const TFszControls& c = editor_->Controls();
-    setWindowTitle(QString::fromStdString(c.Caption));
+    setWindowTitle(QString::fromStdString(caption_.empty() ? c.Caption : caption_));
     auto widget = [this](const std::string& name) {
         return findChild<QWidget*>(QString::fromStdString(name));
     };
@@ -633,7 +643,7 @@ void TFsz_Input_frm::ApplyControls() {
             a->setEnabled(on);
         }
     }
-    for (const auto& [name, visible] : c.Visible) {
+    const auto show = [&](const std::string& name, bool visible) {
         if (const auto tool = toolActions_.find(name); tool != toolActions_.end()) {
             tool->second->setVisible(visible);
         } else if (auto* menu = findChild<QMenu*>(QString::fromStdString(name))) {
@@ -644,6 +654,14 @@ void TFsz_Input_frm::ApplyControls() {
         } else if (QAction* a = action(name)) {
             a->setVisible(visible);
         }
+    };
+    for (const auto& [name, visible] : c.Visible) {
+        if (keptHidden_.count(name) == 0) {
+            show(name, visible);
+        }
+    }
+    for (const std::string& name : keptHidden_) {
+        show(name, false);
     }
     for (const auto& [name, checked] : c.Checked) {
         if (auto* box = findChild<QAbstractButton*>(QString::fromStdString(name))) {

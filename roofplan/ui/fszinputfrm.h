@@ -86,6 +86,11 @@ public:
     // "頂点直接入力": the vertex table on the input under way, its points
     // entered as clicks.
     void Button_direct_inputClick();
+    // For the tools that open the editor on a site's or a section's outline:
+    // controls, menus and menu items (by name) that stay hidden whatever the
+    // editor shows, and the caption in place of the editor's.
+    void KeepHidden(const std::vector<std::string>& names);
+    void SetCaption(const std::string& caption);
 
 protected:
     // A variant's own editor (the building editor).
@@ -125,6 +130,8 @@ private:
     std::unique_ptr<TFszInputMenus> menus_;
     // The names whose handlers this window runs; others stay disabled.
     std::set<std::string> wired_;
+    std::set<std::string> keptHidden_;
+    std::string caption_;
     std::map<std::string, QAction*> toolActions_;
     std::vector<QPixmap> shapePictures_;
 

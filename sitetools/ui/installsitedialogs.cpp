@@ -12,7 +12,7 @@
 #include <QPointer>
 
 void InstallSiteDialogs(Tkage& document, QWidget* owner,
-                        std::function<const TColorSetting*()> colours) {
+                        std::function<const TColorSetting*()> colours, TSitePlanEditors plans) {
     TDocumentDialogs& dialogs = document.Dialogs;
     QPointer<QWidget> parent(owner);
     const auto scheme = [colours] {
@@ -28,21 +28,35 @@ void InstallSiteDialogs(Tkage& document, QWidget* owner,
         }
         return result;
     };
-    dialogs.SiteDialog = [parent, scheme](TSiteDialogArgs& args) {
+    dialogs.SiteDialog = [parent, scheme, plans](TSiteDialogArgs& args) {
         TCadManager& model = args.Document.GetCadManager();
         TSiteAccess sites(&model);
         TFormSiteSetting form(parent, &sites);
+        if (plans.Site) {
+            Tkage& document = args.Document;
+            form.PlanEditor = [&document, editor = plans.Site](const Tsikiti& site,
+                                                               TFusezu& plan) {
+                return editor(document, site, plan);
+            };
+        }
         form.SetColorSetting(scheme());
         form.SetViewInfo(model.GetView());
         form.SetCurrentIndex(args.Index);
         form.setWindowTitle(QString::fromStdString(Tsikiti::GetDefaultName()));
         return form.ShowModal();
     };
-    dialogs.SectionDialog = [parent, scheme](TSectionDialogArgs& args) {
+    dialogs.SectionDialog = [parent, scheme, plans](TSectionDialogArgs& args) {
         Tkage& document = args.Document;
         const TColorSetting colours = scheme();
         TLocateScreen locate(document.GetViewSetting(), colours, args.MainWindowBounds);
         TFormSectionSetting form(parent, &locate, args.Modules, &document);
+        if (plans.Section) {
+            form.PlanEditor = [&document, modules = args.Modules, editor = plans.Section](
+                                  const Cad::TSection& section, TFusezu& plan,
+                                  std::vector<int>& indices) {
+                return editor(document, section, modules, plan, indices);
+            };
+        }
         form.SetColorSetting(colours);
         form.SetViewInfo(document.GetCadManager().GetView());
         form.SetCurrentIndex(args.Index);
