@@ -21,19 +21,17 @@ TFormSectionPlan::TFormSectionPlan(const TParams& params) {
     const TInputInfo input(params.Settings, params.Layout, params.Pictures);
     const TInputInfoForBuilding info(input, params.Site);
     const Tbuild building = MakeSectionBuilding(params.Section);
-    editor_ = std::make_unique<TFsz_Input_Bil_frm>(nullptr, building, params.Modules, info,
-                                                   params.Site ? &params.Site->noonOffset
-                                                               : nullptr);
+    editor_ = std::make_unique<TFsz_Input_Bil_frm>(
+        nullptr, building, params.Modules, info, params.Site ? &params.Site->noonOffset : nullptr);
     // The rack settings name their outline margin for sections.
     editor_->SetRackDialogMode(2);
-    CustomizeEditor();
+    CustomizeEditor(*editor_);
 }
 
 TFormSectionPlan::~TFormSectionPlan() = default;
 
-void TFormSectionPlan::CustomizeEditor() {
+void TFormSectionPlan::CustomizeEditor(TFsz_Input_Bil_frm& editor) {
     const auto& strings = Translation::Texts();
-    TFsz_Input_Bil_frm& editor = *editor_;
     // Racks, no-install areas and the object angle stay; no roof shapes,
     // dormers or structures.
     editor.KeepHidden({"Panel_fusezu_dodai", "tbt_demado", "tbt_entotu", "Menu_demado_input",

@@ -53,10 +53,10 @@ public:
     // position among the arrays at closing or -1 (MapArrayIndices).
     const std::vector<int>& IndexMap() const { return indices_; }
     TFsz_Input_Bil_frm& Editor() { return *editor_; }
+    // Adapts a building plan editor to a section's plan.
+    static void CustomizeEditor(TFsz_Input_Bil_frm& editor);
 
 private:
-    void CustomizeEditor();
-
     std::unique_ptr<TFsz_Input_Bil_frm> editor_;
     std::vector<int> indices_;
 };

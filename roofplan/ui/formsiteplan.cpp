@@ -31,29 +31,28 @@ TFormSitePlan::TFormSitePlan(const Tsikiti& site, const TFusezu_info& settings,
     const TInputInfoForBuilding info = SitePlanInput(settings, pictures);
     const Tbuild building = MakeSiteBuilding(site);
     editor_ = std::make_unique<TFsz_Input_Bil_frm>(nullptr, building, &modules_, info, &hours_);
-    CustomizeEditor();
+    CustomizeEditor(*editor_);
 }
 
 TFormSitePlan::~TFormSitePlan() = default;
 
-void TFormSitePlan::CustomizeEditor() {
+void TFormSitePlan::CustomizeEditor(TFsz_Input_Bil_frm& editor) {
     const auto& strings = Translation::Texts();
-    TFsz_Input_Bil_frm& editor = *editor_;
     // Only the outline is drawn: no roof shapes, arrays, obstacles or angle.
-    editor.KeepHidden({"Panel_fusezu_dodai", "Panel_Module", "Panel_muki", "tbt_module",
-                       "tbt_demado", "tbt_entotu", "tbt_shogai", "Menu_module_input",
-                       "Menu_demado_input", "Menu_entotu_input", "Menu_shogai_input",
-                       "Menu_kill_module", "Menu_kill_demado", "Menu_kill_entotu",
-                       "Menu_kill_shogai", "Menu_disp_module", "Menu_disp_shogai",
-                       "Menu_disp_mdlarea", "Menu_module", "Menu_yane"});
+    editor.KeepHidden(
+        {"Panel_fusezu_dodai", "Panel_Module",      "Panel_muki",        "tbt_module",
+         "tbt_demado",         "tbt_entotu",        "tbt_shogai",        "Menu_module_input",
+         "Menu_demado_input",  "Menu_entotu_input", "Menu_shogai_input", "Menu_kill_module",
+         "Menu_kill_demado",   "Menu_kill_entotu",  "Menu_kill_shogai",  "Menu_disp_module",
+         "Menu_disp_shogai",   "Menu_disp_mdlarea", "Menu_module",       "Menu_yane"});
     editor.SetCaption(strings.FormSiteSetting.FormPlanInput);
     // The roof tool draws the site; its button shows its name as text.
     if (auto* roof = editor.findChild<QToolButton*>(QStringLiteral("tbt_yane"))) {
         roof->setToolTip(QString::fromStdString(strings.Items.Site));
         roof->setText(QString::fromStdString(strings.Items.Site));
     }
-    formsiteplan_detail::SetActionTexts(editor, {"Menu_yane_input", "Menu_kill_yane", "Menu_disp_yane"},
-                                        strings.FormSitePlan.Site);
+    formsiteplan_detail::SetActionTexts(
+        editor, {"Menu_yane_input", "Menu_kill_yane", "Menu_disp_yane"}, strings.FormSitePlan.Site);
     // Deleting the outline takes nothing else with it: never asked.
     editor.Editor().SetConfirm(new TConfirmSitePlan);
     editor.Editor().SetRoofName(strings.Items.Site);

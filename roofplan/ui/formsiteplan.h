@@ -30,10 +30,10 @@ public:
     // A copy of the plan the editor holds now, with an undo history of its own.
     TFusezu GetPlan() const;
     TFsz_Input_Bil_frm& Editor() { return *editor_; }
+    // Cuts a building plan editor down to drawing a site's outline.
+    static void CustomizeEditor(TFsz_Input_Bil_frm& editor);
 
 private:
-    void CustomizeEditor();
-
     // The editor's module controls are hidden: an empty database, never loaded.
     Tpv modules_;
     // The rack layout's hours: nothing reads them back.

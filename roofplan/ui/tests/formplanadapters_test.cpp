@@ -112,17 +112,19 @@ TEST(FormSitePlan, AnOutlineDrawnInTheSiteEditorComesBackInItsPlan) {
         auto* roofTool = window.findChild<QToolButton*>(QStringLiteral("tbt_yane"));
         ASSERT_TRUE(roofTool->isVisible());
         EXPECT_EQ(roofTool->toolTip().toStdString(), strings.Items.Site);
-        EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("Menu_kill_yane"))->text().toStdString(),
-                  strings.FormSitePlan.Site);
+        EXPECT_EQ(
+            window.findChild<QAction*>(QStringLiteral("Menu_kill_yane"))->text().toStdString(),
+            strings.FormSitePlan.Site);
         TFszBuildingEditor& editor = window.BuildingEditor();
         editor.SetInputMode(TPlanCommandState::kRoof);
-        for (TPoint2 p : {TPoint2(0, 0), TPoint2(0, 8), TPoint2(14, 8), TPoint2(14, 0),
-                          TPoint2(0, 0)}) {
+        for (TPoint2 p :
+             {TPoint2(0, 0), TPoint2(0, 8), TPoint2(14, 8), TPoint2(14, 0), TPoint2(0, 0)}) {
             Click(editor, p);
         }
         ASSERT_EQ(editor.GetRoofCount(), 1);
         EXPECT_EQ(editor.Plan().GetYane(0)->GetName(), strings.Items.Site);
-        EXPECT_EQ(editor.com_manager->GetUndoNames().front(), strings.Undo.Add + strings.Items.Site);
+        EXPECT_EQ(editor.com_manager->GetUndoNames().front(),
+                  strings.Undo.Add + strings.Items.Site);
         EXPECT_EQ(strings.Items.Yane, roofName) << "the string table is left alone";
         UiGrab::Save(window.grab(), "site_plan_editor.png");
         PressOk(window);
@@ -176,7 +178,8 @@ TEST(FormSitePlan, TheOutlineGoesWithoutAQuestionAndTheEditorNamesItTheSite) {
     sink.Answer(Message::mrNo);
     editor.DeleteKind(TPlanCommandState::kRoof);
     ASSERT_EQ(sink.Shown().size(), 1u);
-    EXPECT_EQ(sink.Shown()[0].text, Localisation::FormatText(strings.Fusezu.Msg5, strings.Items.Site));
+    EXPECT_EQ(sink.Shown()[0].text,
+              Localisation::FormatText(strings.Fusezu.Msg5, strings.Items.Site));
     EXPECT_EQ(editor.GetRoofCount(), 1);
     EXPECT_EQ(strings.Items.Yane, Translation::Texts().Items.Yane);
 }
@@ -190,7 +193,8 @@ TEST(FormSitePlan, CancelLeavesTheCallersPlan) {
     TFusezu plan = OutlinePlan(3, 3);
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(w); editor && editor->isVisible()) {
+            if (auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(w);
+                editor && editor->isVisible()) {
                 editor->BuildingEditor().DeleteItemsOfKind(TPlanCommandState::kRoof, false);
                 editor->findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
             }
@@ -274,12 +278,13 @@ TEST(FormSectionPlan, TheEditorKeepsTheDirectionAndNamesTheSection) {
                                    "Menu_demado_input", "Menu_entotu_input"}) {
             EXPECT_FALSE(Shown(window, hidden)) << hidden;
         }
-        for (const char* shown : {"tbt_module", "Panel_muki", "Menu_module_input",
-                                  "Menu_shogai_input"}) {
+        for (const char* shown :
+             {"tbt_module", "Panel_muki", "Menu_module_input", "Menu_shogai_input"}) {
             EXPECT_TRUE(Shown(window, shown)) << shown;
         }
-        EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("Menu_yane_input"))->text().toStdString(),
-                  name + "(&S)");
+        EXPECT_EQ(
+            window.findChild<QAction*>(QStringLiteral("Menu_yane_input"))->text().toStdString(),
+            name + "(&S)");
         ASSERT_TRUE(window.BuildingEditor().AutoPlaceModules());
         UiGrab::Save(window.grab(), "section_plan_editor.png");
         PressOk(window);
@@ -297,7 +302,9 @@ TEST(FormSectionPlan, TheIndexMapFollowsTheArraysThroughDeletionsAndUndo) {
     TRecordingSink sink;
     const Tpv modules = FszTest::Database();
     const Cad::TSection section = SectionWithRacks(modules, 2);
-    const auto deleteFirst = [](TFszBuildingEditor& e) { e.Plan().DeleteItem(e.Plan().GetPanel(0)); };
+    const auto deleteFirst = [](TFszBuildingEditor& e) {
+        e.Plan().DeleteItem(e.Plan().GetPanel(0));
+    };
     // Case, then the map.
     const struct {
         const char* name;
@@ -323,7 +330,8 @@ TEST(FormSectionPlan, TheIndexMapFollowsTheArraysThroughDeletionsAndUndo) {
          [](TFszBuildingEditor& e) {
              TF_Panel moved(*e.Plan().GetPanel(1));
              moved.origin.x += 0.5;
-             e.com_manager->Execute(NewComSetPlanItem(e.Plan(), e.Plan().IndexOfItem(e.Plan().GetPanel(1)), moved));
+             e.com_manager->Execute(
+                 NewComSetPlanItem(e.Plan(), e.Plan().IndexOfItem(e.Plan().GetPanel(1)), moved));
          },
          {0, 1}},
     };
@@ -370,7 +378,8 @@ TEST(FormSectionPlan, TheRackHoursReachTheSiteSettingsOnlyOnOk) {
                 };
                 ASSERT_TRUE(e.EditRackParam());
                 ASSERT_TRUE(e.AutoPlaceModules());
-                editor->findChild<QPushButton*>(QString::fromUtf8(ok ? "Btn_OK" : "Btn_Cancel"))->click();
+                editor->findChild<QPushButton*>(QString::fromUtf8(ok ? "Btn_OK" : "Btn_Cancel"))
+                    ->click();
             }
         });
         const int result = Section::EditSectionPlan(maker, plan, indices);
