@@ -9,6 +9,7 @@
 #include "core/unitconverter.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
+#include "wizard/calccadwizard.h"
 
 #include <cstdio>
 
@@ -45,8 +46,8 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     RebindPowerReports(false);
     RebindEconomyReports();
     ResetPlots(documentPath_);
-    // The design wizard and the document and default reports are created
-    // here once they are built.
+    ResetWizard();
+    // The document and default reports are created here once they are built.
     loadedVersion_ = {};
     EnsureTempDir();
     EnsureDocumentDir();
@@ -164,10 +165,15 @@ void TApplicationCore::ReplaceWithFresh() {
     RebindEconomyReports();
     carry_ = TProjectCarry();
     ResetPlots(documentPath_);
+    ResetWizard();
     loadedVersion_ = {};
     if (OnDocumentReplaced) {
         OnDocumentReplaced();
     }
+}
+
+void TApplicationCore::ResetWizard() {
+    wizard_ = std::make_unique<TCalcCADWizard>(document_.get(), iv_.get(), watt_.get());
 }
 
 void TApplicationCore::ResetPlots(const std::string& documentPath) {

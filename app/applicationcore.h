@@ -7,8 +7,8 @@
 // through core/progress.h.
 //
 // The calculation objects join this class as they are built: the I-V
-// calculator, the yield engine, the economics model and the result plots are
-// here; reports and the design wizard are not yet. Until then
+// calculator, the yield engine, the economics model, the result plots and the
+// design wizard's record are here; the document reports are not yet. Until then
 // their document sections, their result files and their records of the
 // settings file are kept as read and written back unchanged (TProjectCarry,
 // TSettingCarry), so a project and the user's settings lose nothing.
@@ -41,6 +41,7 @@
 
 class TPowerChohyo;
 class TEconoChohyo;
+class TCalcCADWizard;
 
 namespace App {
 
@@ -116,6 +117,11 @@ public:
     // The document's yield engine (section 4, .wdt).
     Twatt& GetWatt() { return *watt_; }
     const Twatt& GetWatt() const { return *watt_; }
+    // The design wizard's record of the document (section 15): made anew with
+    // every new, opened or closed document, on its document, calculator and
+    // engine; File New marks it for a new project.
+    TCalcCADWizard& GetWizard() { return *wizard_; }
+    const TCalcCADWizard& GetWizard() const { return *wizard_; }
     // The document's economics model (sections 5 and 18, .edt).
     TEcono& GetEcono() { return *econo_; }
     const TEcono& GetEcono() const { return *econo_; }
@@ -389,10 +395,13 @@ private:
     std::unique_ptr<TIV> iv_;
     std::unique_ptr<Twatt> watt_;
     std::unique_ptr<TEcono> econo_;
+    std::unique_ptr<TCalcCADWizard> wizard_;
     std::unique_ptr<TPowerChohyo> powerReport_;
     std::unique_ptr<TDocumentPlots> plots_;
     // The plots' defaults bound to the open objects and the document path.
     void ResetPlots(const std::string& documentPath);
+    // A fresh wizard record on the current document, calculator and engine.
+    void ResetWizard();
     // The plot sections of the carried ones read into the plots (the older
     // layout's from the document copy), a damaged one named to damaged.
     void ReadPlotSections(int version, const std::string& documentPath,

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
+#include "wizard/calccadwizard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -166,6 +167,7 @@ constexpr int32_t kTagIv = 3;
 constexpr int32_t kTagYield = 4;
 constexpr int32_t kTagEconomy = 5;
 constexpr int32_t kTagCurrency = 18;
+constexpr int32_t kTagWizard = 15;
 
 // The part of a project a section holds, as the user knows it; empty for a
 // section of no known part.
@@ -186,7 +188,7 @@ std::string DocumentPartName(int32_t tag) {
         return Text(t.LostEconomyColumns);
     case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 24:
         return Text(t.LostGraphs);
-    case 15:
+    case kTagWizard:
         return Text(t.LostWizard);
     case 17:
         return Text(t.LostVersion);
@@ -213,6 +215,7 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     DropSections(sections, kTagYield);
     DropSections(sections, kTagEconomy);
     DropSections(sections, kTagCurrency);
+    DropSections(sections, kTagWizard);
     DropSections(sections, TEcono::kLongQuotationSectionTag);
     std::erase_if(sections, [](const TCarriedSection& section) {
         return TDocumentPlots::IsPlotSection(section.Tag) ||
@@ -245,8 +248,10 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
         WrittenSection(kTagEconomyReport, [&](HBINFILE file) {
             economyReportFits = economyReport_->WriteSettings(file, TEconoChohyo::kSettingsTag);
         });
+    std::optional<TCarriedSection> wizard =
+        WrittenSection(kTagWizard, [this](HBINFILE file) { wizard_->Write(file); });
     if (!iv || !yield || !economy || !economyFits || !currency || !report || !reportFits ||
-        !economyReport || !economyReportFits) {
+        !economyReport || !economyReportFits || !wizard) {
         throw std::runtime_error("a calculator's section could not be written");
     }
     sections.push_back(std::move(*report));
@@ -255,6 +260,7 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     sections.push_back(std::move(*yield));
     sections.push_back(std::move(*economy));
     sections.push_back(std::move(*currency));
+    sections.push_back(std::move(*wizard));
     if (econo_->HasLongQuotation()) {
         std::optional<TCarriedSection> quotation =
             WrittenSection(TEcono::kLongQuotationSectionTag,
@@ -658,6 +664,20 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
     }
     DropSections(carry_.Sections, kTagEconomyReport);
+    // The wizard's inputs on the new objects, the site settings read by now;
+    // a damaged section keeps what could be read before the damage.
+    ResetWizard();
+    if (contents.Version >= 5) {
+        if (const TCarriedSection* section = FindSection(carry_.Sections, kTagWizard)) {
+            if (!ReadSectionPayload(*section, [this](HBINFILE file) {
+                    wizard_->BindDocument(document_.get(), iv_.get(), watt_.get());
+                    return wizard_->Read(file);
+                })) {
+                damagedSection(kTagWizard);
+            }
+        }
+    }
+    DropSections(carry_.Sections, kTagWizard);
     ReadPlotSections(contents.Version, path, copies.CopyPath(0), damagedSection);
     // The power page opens on the graph of the results' calculation mode (a
     // year for twelve representative days).

@@ -130,6 +130,7 @@ void TApplicationCore::FileNew() {
     }
     SetDocumentPath(name);
     ReplaceWithFresh();
+    wizard_->newProject = true;
     documentOpen_ = true;
     saveAsksName_ = false;
     SetDocumentFormatVersion(DocumentFile::kWrittenVersion);

@@ -6,6 +6,7 @@
 #include "graphs/plotdefaults.h"
 #include "document/locus.h"
 #include "reports/econochohyo.h"
+#include "wizard/calccadwizard.h"
 
 #include <sys/stat.h>
 
@@ -156,6 +157,13 @@ protected:
         ADD_FAILURE() << "no section " << wanted;
         return {};
     }
+    // The wizard's inputs of a flat roof of three stands across.
+    std::string WizardInputs() {
+        App::TApplicationCore core;
+        core.GetWizard().mountKind = 6;
+        core.GetWizard().standW = 3;
+        return Written([&](HBINFILE file) { core.GetWizard().Write(file); });
+    }
     // The economy report columns of a fresh document once the economy has
     // run: the month column is named by months.
     std::string MonthlyEconomyColumns() {
@@ -185,7 +193,7 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(bytes.substr(bytes.size() - 8), EndSection());
     EXPECT_EQ(TopLevelTags(bytes),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 15, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
 }
 
@@ -205,7 +213,7 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
         Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + Section(3, ivSection) +
         Section(4, yield.section) +
         Section(5, FreshSection(5)) + Section(6, FreshSection(6)) +
-        Section(7, MonthlyEconomyColumns()) + PlotSections(8, 14) +
+        Section(7, MonthlyEconomyColumns()) + PlotSections(8, 14) + Section(15, WizardInputs()) +
         Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)) + Section(18, FreshSection(18)) +
         Section(19, "c1") + Section(20, "c2") +
         Section(21, "c3") + Section(22, facilityBlock) + Section(23, "report") +
@@ -229,6 +237,8 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     EXPECT_EQ(core.GetWatt().calcMode, 3);
     EXPECT_EQ(core.GetWatt().intervalMinutes, 30);
     EXPECT_EQ(core.GetDocument()->FacilityInformation->FacilityName, "facility");
+    EXPECT_EQ(core.GetWizard().mountKind, 6);
+    EXPECT_EQ(core.GetWizard().standW, 3);
     // The plots read their sections, the second day plot last.
     EXPECT_EQ(core.GetPlots().IVPlot.axes[0].series[0].color, 0x080000u);
     EXPECT_EQ(core.GetPlots().PowerYearPlot.axes[0].series[0].color, 0x0B0000u);
@@ -322,7 +332,7 @@ TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited
     ASSERT_TRUE(core.WriteDocument(saved));
     EXPECT_NE(Bytes(saved).find(damaged), std::string::npos);
     EXPECT_EQ(TopLevelTags(Bytes(saved)),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 10, 12, 15, 17, 18, 19, 20, 21, 22, 1}));
 
     core.GetPlots().PowerMonthPlot.axes[0].series[0].color = 0x0000AA;
     core.GetPlots().IVPlot.axes[1].series[0].color = 0x00BB00;
@@ -330,7 +340,7 @@ TEST_F(DocumentFileOfCore, APlotSectionIsReadKeptWhenDamagedAndWrittenWhenEdited
     const std::string edited = Bytes(saved);
     EXPECT_EQ(edited.find(damaged), std::string::npos);
     EXPECT_EQ(TopLevelTags(edited),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 10, 12, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 10, 12, 15, 17, 18, 19, 20, 21, 22, 1}));
     App::TApplicationCore again;
     again.FinishInitialising();
     ASSERT_TRUE(again.OpenDocumentFile(saved));
@@ -544,7 +554,7 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
     EXPECT_EQ(TopLevelTags(saved),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22, 1}));
+              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 15, 17, 18, 19, 20, 21, 22, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {

@@ -1,0 +1,105 @@
+// The design wizard's record in the application core: a gabled house with two
+// roof sides built into an empty project, one undo step, saved with its
+// inputs and opened again.
+
+#include "app/tests/appfixture.h"
+
+#include "model/cadtype.h"
+#include "model/house.h"
+#include "model/panel.h"
+#include "sitetools/siteaccess.h"
+#include "wizard/calccadwizard.h"
+
+namespace app_wizardproject_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+class WizardProject : public TAppFixture {};
+
+Tpvmodule Module() {
+    Tpvmodule module;
+    module.Valid = true;
+    module.Maker = "maker";
+    module.Model = "model";
+    module.Pmax = 250.0;
+    module.LongSide = 1500.0;
+    module.ShortSide = 1000.0;
+    return module;
+}
+
+int WiredCells(const Tpanel& array) {
+    int wired = 0;
+    for (int i = 0; i < array.GetModuleCount(); ++i) {
+        wired += array.Cell(i).IsWired() ? 1 : 0;
+    }
+    return wired;
+}
+
+int SiteCount(Tkage& document) {
+    return TSiteAccess(&document.GetCadManager()).GetCount();
+}
+
+TEST_F(WizardProject, AGabledHouseIsOneUndoStepAndItsInputsTravelWithTheProject) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.FileNew();
+    EXPECT_TRUE(core.GetWizard().newProject);
+    Tkage& document = *core.GetDocument();
+    core.GetIV().InverterCount = 1;
+    core.GetIV().SeriesCount = 15;
+    core.GetIV().StringCount = 2;
+    // What the wizard's form does between opening and OK.
+    document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
+        TCalcCADWizard& w = core.GetWizard();
+        w.TakeOverProject();
+        w.mainModule = Module();
+        w.mountKind = 0;
+        w.roofSides[0] = {true, 5, 3, 15};
+        w.roofSides[1] = {true, 5, 3, 15};
+        w.originX = 4.0;
+        w.BuildProject(w.ArrayPointers(), {}, {});
+        return 1;
+    };
+    ASSERT_EQ(document.RunCadWizard(&core.ColorSetting, &core.ModuleDatabase, 0), 1);
+    ASSERT_EQ(document.GetPanelCount(), 2u);
+    EXPECT_EQ(document.CountOfKind(CAD_HOUSE), 1u);
+    EXPECT_EQ(SiteCount(document), 1);
+    EXPECT_FALSE(core.GetWizard().newProject);
+    EXPECT_EQ(WiredCells(*document.GetPanel(0)), 15);
+    EXPECT_EQ(WiredCells(*document.GetPanel(1)), 15);
+
+    const std::string path = Work("wizard.vsm");
+    ASSERT_TRUE(core.WriteDocument(path));
+
+    // One undo takes house, arrays and site back.
+    document.Undo(1);
+    EXPECT_EQ(document.GetObjectCount(), 0u);
+    EXPECT_EQ(SiteCount(document), 0);
+
+    ASSERT_TRUE(core.OpenDocumentFile(path));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const TCalcCADWizard& read = core.GetWizard();
+    EXPECT_EQ(read.mountKind, 0);
+    EXPECT_EQ(read.roofSides[1], (TWizardRoofSide{true, 5, 3, 15}));
+    EXPECT_DOUBLE_EQ(read.originX, 4.0);
+    EXPECT_FALSE(read.newProject);
+    Tkage& opened = *core.GetDocument();
+    ASSERT_EQ(opened.GetPanelCount(), 2u);
+    EXPECT_EQ(opened.GetPanel(0)->Name, "PV array-001");
+    EXPECT_EQ(opened.GetPanel(1)->Name, "PV array-002");
+    EXPECT_EQ(WiredCells(*opened.GetPanel(0)), 15);
+    EXPECT_EQ(WiredCells(*opened.GetPanel(1)), 15);
+    EXPECT_EQ(opened.CountOfKind(CAD_HOUSE), 1u);
+    EXPECT_EQ(SiteCount(opened), 1);
+
+    // Closing gives a fresh record with the defaults.
+    core.GetWizard().mountKind = 7;
+    core.CloseDocument();
+    EXPECT_EQ(core.GetWizard().mountKind, 0);
+}
+
+} // namespace
+
+} // namespace app_wizardproject_test_file
