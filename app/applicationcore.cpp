@@ -7,6 +7,7 @@
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
+#include "model/panel.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "wizard/calccadwizard.h"
@@ -174,6 +175,31 @@ void TApplicationCore::ReplaceWithFresh() {
 
 void TApplicationCore::ResetWizard() {
     wizard_ = std::make_unique<TCalcCADWizard>(document_.get(), iv_.get(), watt_.get());
+}
+
+int TApplicationCore::RunDesignWizard() {
+    wizardModules_ = WorkingModuleDatabase();
+    const int result = document_->RunCadWizard(&ColorSetting, &wizardModules_, 0, wizard_.get());
+    if (result == 1) {
+        std::vector<const Tpanel*> panels;
+        for (unsigned i = 0; i < document_->GetPanelCount(); ++i) {
+            panels.push_back(document_->GetPanel(i));
+        }
+        iv_->MapPanelCells(panels);
+    } else {
+        ResetWizard();
+    }
+    return result;
+}
+
+int TApplicationCore::RunDesignWizardKeepingInputs() {
+    TCalcCADWizard saved(document_.get(), iv_.get(), watt_.get());
+    saved.CopyInputs(*wizard_);
+    const int result = RunDesignWizard();
+    if (result != 1) {
+        wizard_->CopyInputs(saved);
+    }
+    return result;
 }
 
 void TApplicationCore::ResetPlots(const std::string& documentPath) {

@@ -122,6 +122,13 @@ public:
     // engine; File New marks it for a new project.
     TCalcCADWizard& GetWizard() { return *wizard_; }
     const TCalcCADWizard& GetWizard() const { return *wizard_; }
+    // The document's design wizard on the record, the colours and the working
+    // module database. OK enters every wired module cell into the I-V
+    // system; any other result replaces the record by a fresh one.
+    int RunDesignWizard();
+    // The wizard command: a run that does not end with OK leaves the inputs
+    // as they were.
+    int RunDesignWizardKeepingInputs();
     // The document's economics model (sections 5 and 18, .edt).
     TEcono& GetEcono() { return *econo_; }
     const TEcono& GetEcono() const { return *econo_; }
@@ -396,6 +403,8 @@ private:
     std::unique_ptr<Twatt> watt_;
     std::unique_ptr<TEcono> econo_;
     std::unique_ptr<TCalcCADWizard> wizard_;
+    // The module database a wizard run shows, alive while it runs.
+    Tpv wizardModules_;
     std::unique_ptr<TPowerChohyo> powerReport_;
     std::unique_ptr<TDocumentPlots> plots_;
     // The plots' defaults bound to the open objects and the document path.

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, false});
     App::TAutoSaveTimer autoSaveTimer(core.GetAutoSave());
     App::TMainForm window(core);
+    window.WizardOnFileNew = true;
     core.FinishInitialising();
     App::LoadStartupData(core);
     // Modules of the user's database not yet adjusted are converted when the

@@ -21,6 +21,7 @@
 class Tkage;
 class TColorSetting;
 class Tpv;
+class TCalcCADWizard;
 
 // The kinds whose object dialogs the document opens, in the order of its
 // edited-object indexes.
@@ -76,11 +77,15 @@ struct TAzimuthDialogArgs {
     std::string Caption;
 };
 
+// The wizard edits the main window's record; the row-spacing hour is the
+// dialog's copy of the document's, written back on OK.
 struct TWizardDialogArgs {
     Tkage& Document;
     const TColorSetting* Colors = nullptr;
     const Tpv* Modules = nullptr;
     int Flag = 0;
+    TCalcCADWizard* Wizard = nullptr;
+    int RowSpacingHours = 3;
 };
 
 struct TIVParameterDialogArgs {

@@ -293,8 +293,10 @@ public:
     int EditSite(int index);
     // The azimuth is set after the dialog closed with OK, as one undo step.
     int EditAzimuth();
-    // The group is opened before the wizard is shown.
-    int RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag);
+    // The group is opened before the wizard is shown; OK writes the
+    // row-spacing hour back.
+    int RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag,
+                     TCalcCADWizard* wizard = nullptr);
     int EditIVParameters(const Tpv* modules);
     // Every array's module grid is assigned first; OK copies all 400 cells of
     // every array back from the dialog; nothing is recorded for undo.
@@ -512,6 +514,9 @@ public:
     Zuzi::TEntityEditor EntityEditor;
     // The model-editing dialogs, installed by the program.
     TDocumentDialogs Dialogs;
+    // Hours before solar noon of the wizard's reference row spacing; kept for
+    // the session, not stored.
+    int32_t RowSpacingHours = 3;
 
 private:
     int RunKindDialog(TObjectDialogKind kind, int index, const TColorSetting* colors,

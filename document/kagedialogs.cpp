@@ -274,14 +274,15 @@ int Tkage::EditAzimuth() {
     return result;
 }
 
-int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag) {
+int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag,
+                        TCalcCADWizard* wizard) {
     if (!Dialogs.WizardDialog) {
         return Unavailable();
     }
     BeginGroup();
     TModuleCellSnapshot cells;
     SaveModuleCells(cells);
-    TWizardDialogArgs args{*this, colors, modules, flag};
+    TWizardDialogArgs args{*this, colors, modules, flag, wizard, RowSpacingHours};
     int result = 0;
     try {
         result = Dialogs.WizardDialog(args);
@@ -293,6 +294,7 @@ int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int fla
     if (result == kDialogOk) {
         EndGroup(Translation::TransString().GetVesmiraIni()->Undo.Wizard);
         DeselectAllObjects();
+        RowSpacingHours = args.RowSpacingHours;
     } else {
         CancelGroup();
         RestoreModuleCells(cells);

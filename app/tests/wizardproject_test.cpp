@@ -100,6 +100,43 @@ TEST_F(WizardProject, AGabledHouseIsOneUndoStepAndItsInputsTravelWithTheProject)
     EXPECT_EQ(core.GetWizard().mountKind, 0);
 }
 
+TEST_F(WizardProject, ACancelledCommandKeepsTheInputsAndOkMapsTheCircuit) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.FileNew();
+    Tkage& document = *core.GetDocument();
+    core.GetWizard().mountKind = 7;
+    const TCalcCADWizard* before = &core.GetWizard();
+    int answer = 2;
+    document.Dialogs.WizardDialog = [&](TWizardDialogArgs& args) {
+        EXPECT_EQ(args.Wizard, &core.GetWizard());
+        TCalcCADWizard& w = *args.Wizard;
+        w.TakeOverProject();
+        w.mainModule = Module();
+        w.mountKind = 3;
+        w.roofSides[0] = {true, 5, 2, 10};
+        w.inverterCount = 1;
+        w.seriesCount = 5;
+        w.parallelCount = 2;
+        if (answer == 1) {
+            w.BuildProject(w.ArrayPointers(), {}, {});
+        }
+        return answer;
+    };
+    EXPECT_EQ(core.RunDesignWizardKeepingInputs(), 2);
+    EXPECT_NE(&core.GetWizard(), before);
+    EXPECT_EQ(core.GetWizard().mountKind, 7);
+    EXPECT_EQ(document.GetObjectCount(), 0u);
+
+    answer = 1;
+    EXPECT_EQ(core.RunDesignWizardKeepingInputs(), 1);
+    EXPECT_EQ(core.GetWizard().mountKind, 3);
+    ASSERT_EQ(document.GetPanelCount(), 1u);
+    EXPECT_EQ(WiredCells(*document.GetPanel(0)), 10);
+    // The I-V system holds the wired cells.
+    ASSERT_EQ(core.GetIV().Syst.Inverters.size(), 1u);
+}
+
 } // namespace
 
 } // namespace app_wizardproject_test_file

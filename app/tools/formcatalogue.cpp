@@ -168,6 +168,7 @@
 #include "core/programstate.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
+#include "wizard/ui/cadwizardfrm.h"
 
 #include <QImage>
 #include <QWidget>
@@ -652,6 +653,23 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          }},
         {"TIV_mdl_Mouse_Kessen_frm",
          [](C&, W* w) { return Own(new TIV_mdl_Mouse_Kessen_frm(w, &Scratch().wiring, 0)); }},
+        {"TCADwizard_frm",
+         [](C& c, W* w) {
+             // A record of its own on a project of its own: the wizard takes
+             // the project's wizard objects over when it opens.
+             struct TWizardWorld {
+                 Tkage document;
+                 TIV iv;
+                 Twatt watt;
+                 TCalcCADWizard wizard{&document, &iv, &watt};
+                 int hours = 3;
+             };
+             static TWizardWorld world;
+             TWizardFormHooks hooks;
+             hooks.Locale = Platform::ActiveLocale();
+             return Own(new TCADwizard_frm(w, &world.hours, &c.ColorSetting, &c.ModuleDatabase,
+                                           world.wizard, c.GetWatt(), hooks));
+         }},
         {"TIV_string_kosei_frm",
          [](C&, W* w) {
              return Own(new TIV_string_kosei_frm(w, 2, 10, 20, 0, Scratch().counts));

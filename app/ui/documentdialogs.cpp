@@ -18,6 +18,8 @@
 #include "roofplan/ui/formsectionplan.h"
 #include "roofplan/ui/formsiteplan.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "platform/locale.h"
+#include "wizard/ui/cadwizardfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
 #include "sitetools/ui/installsitedialogs.h"
@@ -100,6 +102,39 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
         return true;
     };
     InstallObjectDialogs(document, owner, editors);
+    dialogs.WizardDialog = [&core, &document, owner](TWizardDialogArgs& args) {
+        if (!args.Wizard) {
+            return kCancel;
+        }
+        const Tpv* modules = args.Modules;
+        TWizardFormHooks hooks;
+        hooks.Locale = Platform::ActiveLocale();
+        hooks.EditHousePlan = [&core, &document, owner, modules](THouse& house) {
+            TFsz_Input_frm editor(owner, house, modules,
+                                  Cad::Fusezu::GetHouseInputInfo(core.DefaultPlanSettings,
+                                                                 core.HouseLayoutDefaults, document));
+            if (editor.exec() != QDialog::Accepted) {
+                return false;
+            }
+            house = editor.House();
+            return true;
+        };
+        hooks.EditBuildingPlan = [&core, &document, owner, modules](Tbuild& building, int& hours) {
+            TFsz_Input_Bil_frm editor(owner, building, modules,
+                                      Cad::Fusezu::GetInputInfoForBuilding(
+                                          core.DefaultPlanSettings, core.RackLayoutDefaults, document),
+                                      &hours);
+            if (editor.exec() != QDialog::Accepted) {
+                return false;
+            }
+            building = editor.Building();
+            return true;
+        };
+        hooks.SaveSettings = [&core] { core.SaveSettings(); };
+        TCADwizard_frm form(owner, &args.RowSpacingHours, args.Colors, modules, *args.Wizard,
+                            core.GetWatt(), std::move(hooks));
+        return form.exec() == QDialog::Accepted ? kOk : kCancel;
+    };
     InstallDraftPictureEditor(document, owner);
     // The site and section plans open the building plan editor through its
     // adapters, on the user's plan settings and rack layout defaults.

@@ -234,6 +234,12 @@ public:
 
     // ---- commands ----
     void FileNewItemClick();
+    // The design wizard: File New runs it on the new document when
+    // WizardOnFileNew is set (the program sets it; a window under test
+    // does not, so that File New opens no modal dialog there).
+    int RunDesignWizard();
+    void CADWizardItemClick();
+    bool WizardOnFileNew = false;
     void FileOpenItemClick();
     void FileCloseItemClick();
     void FileSaveItemClick();

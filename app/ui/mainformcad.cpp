@@ -90,6 +90,8 @@ void TMainForm::BindCadCommands() {
     BindCommand("FreeFormItem", [this] { FreeFormItemClick(); }, kind(CAD_FREE));
     BindCommand("SkylineItem", [this] { SkylineItemClick(); }, kind(CAD_SKYLINE));
     BindCommand("MenuItemSection", [this] { MenuItemSectionClick(); }, kind(CAD_SECTION));
+    BindCommand("CADWizardItem", [this] { CADWizardItemClick(); },
+                [this] { return Document() && static_cast<bool>(Document()->Dialogs.WizardDialog); });
     BindCommand("MenuItemSite", [this] { MenuItemSiteClick(); },
                 [this] { return Document() && static_cast<bool>(Document()->Dialogs.SiteDialog); });
     BindCommand("MenuItemAzimuth", [this] { MenuItemAzimuthClick(); },

@@ -103,6 +103,23 @@ void TMainForm::FileNewItemClick() {
         TimeTrackBar_pnl->hide();
     }
     UpdateMenuStates();
+    if (WizardOnFileNew && Document() && Document()->Dialogs.WizardDialog) {
+        RunDesignWizard();
+    }
+}
+
+int TMainForm::RunDesignWizard() {
+    const int result = core_.RunDesignWizard();
+    Frame3dCad->update();
+    UpdateMenuStates();
+    return result;
+}
+
+void TMainForm::CADWizardItemClick() {
+    core_.RunDesignWizardKeepingInputs();
+    Frame3dCad->update();
+    RefreshConditionsList();
+    UpdateMenuStates();
 }
 
 void TMainForm::FileOpenItemClick() {

@@ -171,16 +171,21 @@ TEST(KageDialogs, WizardOpensItsGroupFirstAndRestoresCellsOnCancel) {
         TTree tree;
         args.Document.AddObject(&tree);
         PanelOf(args.Document, 0).Cell(1).StringIndex = 1;
+        // The row-spacing hour is the dialog's copy, kept on OK only.
+        EXPECT_EQ(args.RowSpacingHours, 3);
+        args.RowSpacingHours = 5;
         return answer;
     };
     EXPECT_EQ(doc.RunCadWizard(nullptr, nullptr, 0), kCancel);
     EXPECT_EQ(doc.GetTreeCount(), 0u);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).StringIndex, -1);
+    EXPECT_EQ(doc.RowSpacingHours, 3);
     const std::size_t before = doc.GetUndoCount();
     answer = kOk;
     EXPECT_EQ(doc.RunCadWizard(nullptr, nullptr, 0), kOk);
     EXPECT_EQ(doc.GetUndoCount(), before + 1);
     EXPECT_EQ(doc.GetUndoNames().front(), "[入力ウィザード]");
+    EXPECT_EQ(doc.RowSpacingHours, 5);
 }
 
 TEST(KageDialogs, IVParametersStepIsNamedByTheCaptionAndSettingsBypassTheHistory) {
