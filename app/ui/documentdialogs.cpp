@@ -8,6 +8,7 @@
 #include "facility/ui/formfacilityinformation.h"
 #include "reports/ui/reportlibrarycalls.h"
 #include "iv/ui/ivparameterfrm.h"
+#include "model/build.h"
 #include "model/house.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
 #include "model/build.h"
