@@ -665,6 +665,7 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  int hours = 3;
              };
              static TWizardWorld world;
+             world.document.SetSetubi(Doc(c).GetSetubi());
              TWizardFormHooks hooks;
              hooks.Locale = Platform::ActiveLocale();
              return Own(new TCADwizard_frm(w, &world.hours, &c.ColorSetting, &c.ModuleDatabase,

@@ -261,6 +261,8 @@ void TCADwizard_frm::BuildPages() {
         pages_[i] = new QWidget();
         pages_[i]->setObjectName(QString::fromLatin1(names[i]));
         widgets_[names[i]] = pages_[i];
+        // On the page control from the start, so that translation reaches them.
+        CSM_PageControl->addTab(pages_[i], QString::fromLatin1(names[i]).left(5));
     }
     BuildStep2(pages_[TWizardForm::Step2]);
     BuildStep3(pages_[TWizardForm::Step3]);

@@ -749,8 +749,7 @@ TEST_F(MainForm, AShownDocumentGetsTheBuiltDialogsOnly) {
     EXPECT_TRUE(dialogs.PowerSettingsDialog);
     EXPECT_TRUE(document->EntityEditor);
     EXPECT_TRUE(dialogs.PanelDialog);
-    // Dialogs not built: their commands stay disabled.
-    EXPECT_FALSE(dialogs.WizardDialog);
+    EXPECT_TRUE(dialogs.WizardDialog);
     // A new document replaces the old one and gets them again.
     Trigger("FileNewItem");
     EXPECT_TRUE(core.GetDocument()->Dialogs.CircuitDialog);

@@ -194,9 +194,7 @@ TEST_F(MainFormCad, ObjectCommandsNeedTheirDialog) {
     EXPECT_TRUE(Item("RelocationItem")->isEnabled());
     EXPECT_TRUE(Item("ObjectsGroupItem")->isEnabled());
     EXPECT_TRUE(Item("MenuViewBookMark")->isEnabled());
-    for (const char* off : {"CADWizardItem"}) {
-        EXPECT_FALSE(Item(off)->isEnabled()) << off;
-    }
+    EXPECT_TRUE(Item("CADWizardItem")->isEnabled()); // the wizard's dialog is installed
 
     int opened = -1;
     Document().Dialogs.TreeDialog = [&](TObjectDialogArgs& args) {
