@@ -11,7 +11,6 @@
 #include "model/build.h"
 #include "model/house.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
-#include "model/build.h"
 #include "roofplan/ui/fszinputbilfrm.h"
 #include "model/section.h"
 #include "model/setubi.h"
