@@ -19,11 +19,62 @@
 # folder's target: each test file's content sits in a namespace named after the
 # file (model/tests/horizon_test.cpp: model_horizon_test_file). Tests compile at
 # -Og -g1: the code under test is in the libraries, at the build type's level, and
-# a failing test still names its file and line. scripts/buildtime.sh shows where the time goes.
+# a failing test still names its file and line. The common system headers are precompiled
+# once per kind of target (VSM_PCH), and lld links when it is installed.
+# scripts/buildtime.sh shows where the time goes.
 
 option(VSM_UNITY "Build libraries and tests as unity builds" ON)
 set(VSM_UNITY_BATCH 16 CACHE STRING "Sources per unity unit of a library")
 set(VSM_UNITY_TEST_BATCH 24 CACHE STRING "Sources per unity unit of a test executable")
+
+# Precompiled headers: the standard, Qt and GoogleTest headers most files include,
+# parsed once per kind of target instead of once per unity unit (they were a third
+# of a test unit's compile time). One donor target a kind, built with that kind's
+# flags; every target of the kind reuses its header. Only system headers go in, so
+# a change of the project's own headers never rebuilds them.
+option(VSM_PCH "Precompile the common system headers" ON)
+set(_vsm_pch_std <algorithm> <array> <charconv> <cmath> <cstdint> <cstdio> <cstdlib>
+  <cstring> <filesystem> <functional> <limits> <map> <memory> <numbers> <optional> <set>
+  <string> <string_view> <utility> <vector>)
+set(_vsm_pch_qt <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QEvent>
+  <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QImage> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPushButton> <QRadioButton> <QScrollBar>
+  <QStyledItemDelegate> <QTimer> <QVBoxLayout> <QWidget>)
+set(_vsm_pch_test <gtest/gtest.h> <fstream> <random> <sstream>)
+
+function(_vsm_pch_donor kind)
+  set(source ${CMAKE_BINARY_DIR}/vsm_pch_${kind}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The donor of the ${kind} targets' precompiled header.\n")
+  endif()
+  add_library(vsm_pch_${kind} STATIC ${source})
+  set_target_properties(vsm_pch_${kind} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(vsm_pch_${kind} PRIVATE ${ARGN})
+endfunction()
+
+if(VSM_PCH)
+  _vsm_pch_donor(lib ${_vsm_pch_std})
+  _vsm_pch_donor(ui ${_vsm_pch_std} ${_vsm_pch_qt})
+  target_link_libraries(vsm_pch_ui PRIVATE Qt6::Widgets)
+  _vsm_pch_donor(test ${_vsm_pch_std} ${_vsm_pch_test})
+  target_link_libraries(vsm_pch_test PRIVATE GTest::gtest)
+  # Not QTest: its macros read each test folder's own defines.
+  _vsm_pch_donor(uitest ${_vsm_pch_std} ${_vsm_pch_qt} ${_vsm_pch_test})
+  target_link_libraries(vsm_pch_uitest PRIVATE Qt6::Widgets GTest::gtest)
+  foreach(kind test uitest)
+    if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+      target_compile_options(vsm_pch_${kind} PRIVATE -Og -g1)
+    endif()
+  endforeach()
+endif()
+
+# kind: lib, ui, test or uitest (the flags of a library, a Qt library, a test
+# executable, a test executable with Qt).
+function(vsm_use_pch target kind)
+  if(VSM_PCH)
+    target_precompile_headers(${target} REUSE_FROM vsm_pch_${kind})
+  endif()
+endfunction()
 
 function(_vsm_unity target batch)
   if(VSM_UNITY)
@@ -46,6 +97,7 @@ function(vsm_library folder)
   target_link_libraries(vsm_${folder} PUBLIC ${ARG_DEPS})
   set_target_properties(vsm_${folder} PROPERTIES AUTOMOC OFF)
   _vsm_unity(vsm_${folder} ${VSM_UNITY_BATCH})
+  vsm_use_pch(vsm_${folder} lib)
 endfunction()
 
 function(vsm_ui_library folder)
@@ -59,6 +111,7 @@ function(vsm_ui_library folder)
   target_include_directories(vsm_${folder}_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vsm_${folder}_ui PUBLIC ${ARG_DEPS})
   _vsm_unity(vsm_${folder}_ui ${VSM_UNITY_BATCH})
+  vsm_use_pch(vsm_${folder}_ui ui)
 endfunction()
 
 # QT: the tests need a QApplication; they get the shared Qt test main, which
@@ -89,9 +142,11 @@ function(_vsm_test_executable name srcs qt deps datadir)
   add_executable(${name} ${srcs})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vsm_qt_testmain GTest::gtest GTest::gmock)
+    vsm_use_pch(${name} uitest)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    vsm_use_pch(${name} test)
   endif()
   _vsm_unity(${name} ${VSM_UNITY_TEST_BATCH})
   if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
