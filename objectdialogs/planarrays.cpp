@@ -10,7 +10,9 @@
 #include "model/namemaker.h"
 #include "model/panel.h"
 #include "model/panelconverter.h"
+#include "model/pvmodule.h"
 #include "roofplan/fpanel.h"
+#include "roofplan/mdlsetparam.h"
 
 #include <algorithm>
 #include <map>
@@ -91,12 +93,23 @@ void ConvertHosts(TPlanArrayConversions& result, const std::vector<THost*>& host
     }
 }
 
-bool HouseInPlanMode(const THouse& house) {
-    return house.IsPlanMode;
-}
-
-bool BuildingInPlanInput(const Tbuild& building) {
-    return building.PlanChecked;
+template <class THost>
+bool EditPlan(THost& host, const Tpv* modules, const std::function<bool(THost&)>& editor) {
+    Tmdl_set_param& layout = host.Plan.mdl_set_param;
+    Tpvmodule module;
+    module.Maker = layout.maker;
+    module.Model = layout.kata;
+    if (!modules || !modules->FindModule(module)) {
+        layout.maker = "0";
+        layout.kata = "0";
+    }
+    THost edited(host);
+    if (!editor(edited)) {
+        return false;
+    }
+    host = edited;
+    host.MakeFromRoofPlan();
+    return true;
 }
 
 void MarkNew(TFusezu& plan) {
@@ -179,13 +192,13 @@ void SyncPlanArraysFromPanels(const std::vector<Tpanel*>& panels,
 
 void ConvertPlanArraysToPanels(TPlanArrayConversions& result, const std::vector<THouse*>& houses,
                                const Tpv* modules, const TColorSetting* colours) {
-    ConvertHosts(result, houses, &HouseInPlanMode, modules, colours);
+    ConvertHosts<THouse>(result, houses, &InPlanInput, modules, colours);
 }
 
 void ConvertPlanArraysToPanels(TPlanArrayConversions& result,
                                const std::vector<Tbuild*>& buildings, const Tpv* modules,
                                const TColorSetting* colours) {
-    ConvertHosts(result, buildings, &BuildingInPlanInput, modules, colours);
+    ConvertHosts<Tbuild>(result, buildings, &InPlanInput, modules, colours);
 }
 
 void ApplyPlanArrays(TPlanArrayConversions conversions, int hostKind,
@@ -232,6 +245,24 @@ void ApplyPlanArrays(TPlanArrayConversions conversions, int hostKind,
         panels.erase(panels.begin() + i);
         document.DeleteObject(CAD_PANEL, i);
     }
+}
+
+bool EditHostPlan(THouse& house, const Tpv* modules,
+                  const std::function<bool(THouse& house)>& editor) {
+    return EditPlan(house, modules, editor);
+}
+
+bool EditHostPlan(Tbuild& building, const Tpv* modules,
+                  const std::function<bool(Tbuild& building)>& editor) {
+    return EditPlan(building, modules, editor);
+}
+
+bool InPlanInput(const THouse& house) {
+    return house.IsPlanMode;
+}
+
+bool InPlanInput(const Tbuild& building) {
+    return building.PlanChecked;
 }
 
 void MarkPlanArraysNew(THouse& house) {

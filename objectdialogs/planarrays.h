@@ -18,6 +18,7 @@
 // The links are pointers into the caller's list of PV arrays: valid while that
 // list lives and its arrays stay where they are (hence owned pointers).
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,20 @@ void ConvertPlanArraysToPanels(TPlanArrayConversions& result,
 // so that deleting it leaves the host's plan as the caller wrote it.
 void ApplyPlanArrays(TPlanArrayConversions conversions, int hostKind,
                      std::vector<std::unique_ptr<Tpanel>>& panels, Tkage& document, int& nextId);
+
+// Hands the host to the roof-plan editor: a layout module the module list
+// does not know becomes none, whatever the editor answers; the editor works
+// on a copy, which after its OK replaces the host, rebuilt from its plan
+// (true). After its Cancel the host keeps the rest of what it had (false).
+bool EditHostPlan(THouse& house, const Tpv* modules,
+                  const std::function<bool(THouse& house)>& editor);
+bool EditHostPlan(Tbuild& building, const Tpv* modules,
+                  const std::function<bool(Tbuild& building)>& editor);
+
+// The host is in roof-plan input (a house in plan mode, a building with its
+// plan checked).
+bool InPlanInput(const THouse& house);
+bool InPlanInput(const Tbuild& building);
 
 // The copy's plan arrays all new and their modules unconverted, so that its
 // arrays become PV arrays of their own without wiring.

@@ -43,6 +43,15 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return shown_;
     }
+    // The texts shown so far, in order.
+    std::vector<std::string> Texts() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::string> texts;
+        for (const TShown& shown : shown_) {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
 
 private:
     bool needsMainThread_;

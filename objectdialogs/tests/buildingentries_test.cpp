@@ -1,11 +1,10 @@
 #include "objectdialogs/buildingentries.h"
 
-#include "core/binfile.h"
-#include "core/tests/scratchfile.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
-#include "objectdialogs/buildingoutline.h"
 #include "model/cadtype.h"
+#include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/tests/documentbytes.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/panelface.h"
 
@@ -18,24 +17,7 @@ namespace objectdialogs_buildingentries_test_file {
 namespace {
 
 using namespace ObjectDialogs;
-
-// The document's record without its object-id counter (an undone add leaves
-// the counter where it went: ids are never handed out twice).
-std::string BuildingDocumentBytes(const Tkage& document) {
-    TScratchFile file;
-    document.Write(file);
-    file.Rewind();
-    std::string bytes;
-    while (BinRemaining(file) > 0) {
-        bytes.push_back(BinReadChar(file));
-    }
-    const std::string tag("\x0e\x01\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00", 12);
-    const std::size_t at = bytes.find(tag);
-    if (at != std::string::npos) {
-        bytes.erase(at + tag.size(), 4);
-    }
-    return bytes;
-}
+using ObjectDialogTest::ObjectBytes;
 
 class TBuildingGridCells : public IGridCells {
 public:
@@ -83,7 +65,7 @@ TEST_F(BuildingEntries, AnAddedBuildingTakesTheNextIdAndTheNewBuildingValues) {
     TBuildingEntries entries(doc_);
     const int next = entries.NextObjectId();
     EXPECT_EQ(next, doc_.GetNextObjectId());
-    EXPECT_EQ(entries.AppendNewBuilding("Building-002"), 1);
+    EXPECT_EQ(entries.AppendNew("Building-002"), 1);
     EXPECT_EQ(entries.NextObjectId(), next + 1);
     ASSERT_EQ(doc_.GetBuildingCount(), 2u);
     const Tbuild& added = *doc_.GetBuilding(1);
@@ -96,7 +78,7 @@ TEST_F(BuildingEntries, AnAddedBuildingTakesTheNextIdAndTheNewBuildingValues) {
         EXPECT_TRUE(edge);
     }
     // A copy takes a fresh id too.
-    entries.AppendBuilding("Copy", entries.Buildings().At(0));
+    entries.Append("Copy", entries.Buildings().At(0));
     EXPECT_EQ(doc_.GetBuilding(2)->Id, next + 1);
     EXPECT_EQ(doc_.GetBuilding(2)->VertexCount, 4);
 }
@@ -106,11 +88,11 @@ TEST_F(BuildingEntries, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas
     old.SetDefaultShape();
     doc_.AddObject(&old);
     AddWiredArray();
-    const std::string before = BuildingDocumentBytes(doc_);
+    const std::string before = ObjectBytes(doc_);
     const int result = doc_.RunObjectDialog(
         [&] {
             TBuildingEntries entries(doc_);
-            entries.AppendNewBuilding("B");
+            entries.AppendNew("B");
             TBuildingGridCells grid;
             grid.SetCell(1, 1, "0");
             grid.SetCell(2, 1, "0");
@@ -128,7 +110,7 @@ TEST_F(BuildingEntries, CancelAfterAnAddAndAnOutlineEditLeavesTheDocumentAsItWas
         },
         "[step]");
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(BuildingDocumentBytes(doc_), before);
+    EXPECT_EQ(ObjectBytes(doc_), before);
 }
 
 TEST_F(BuildingEntries, OkClearsAllWiringOnlyWhenTheWiredTotalChanged) {

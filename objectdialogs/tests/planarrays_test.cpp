@@ -298,7 +298,7 @@ TEST_F(PlanArrays, ACopiedHouseGetsNewUnwiredArraysAndTheSourceKeepsItsOwn) {
 
     auto entries = std::make_unique<THouseEntries>(doc_, nullptr, &colours_);
     entries->Houses().SetIndex(0);
-    entries->AppendHouseCopy("Copy");
+    entries->AppendCopy("Copy");
     ASSERT_EQ(doc_.GetPanelCount(), 2u);
     const Tpanel& kept = *doc_.GetPanel(0);
     const Tpanel& made = *doc_.GetPanel(1);
@@ -319,7 +319,7 @@ TEST_F(PlanArrays, DeletingAHouseTakesItsArraysAlong) {
     doc_.AddObject(&second);
     auto entries = Open();
     ASSERT_EQ(doc_.GetPanelCount(), 2u);
-    EXPECT_EQ(entries->DeleteHouse(0), 1);
+    EXPECT_EQ(entries->Remove(0), 1);
     ASSERT_EQ(doc_.GetPanelCount(), 1u);
     EXPECT_EQ(doc_.GetPanel(0)->HostId, 6);
     EXPECT_EQ(entries->PanelCount(), 1);
@@ -351,7 +351,7 @@ TEST_F(PlanArrays, ACopiedBuildingGetsNewUnwiredArraysAndDeletingOneTakesItsOwn)
 
     TBuildingEntries entries(doc_, nullptr, &colours_);
     entries.Buildings().SetIndex(0);
-    EXPECT_EQ(entries.AppendBuildingCopy("Annex"), 1);
+    EXPECT_EQ(entries.AppendCopy("Annex"), 1);
     ASSERT_EQ(doc_.GetPanelCount(), 2u);
     const int32_t copyId = entries.Buildings().At(1).Id;
     ASSERT_EQ(OnBuilding(doc_, copyId).size(), 1u);
@@ -367,7 +367,7 @@ TEST_F(PlanArrays, ACopiedBuildingGetsNewUnwiredArraysAndDeletingOneTakesItsOwn)
     EXPECT_EQ(doc_.GetPanelCount(), 2u);
     EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
 
-    EXPECT_EQ(entries.DeleteBuilding(0), 1);
+    EXPECT_EQ(entries.Remove(0), 1);
     ASSERT_EQ(doc_.GetPanelCount(), 1u);
     EXPECT_EQ(doc_.GetPanel(0)->HostId, copyId);
     EXPECT_EQ(entries.PanelCount(), 1);

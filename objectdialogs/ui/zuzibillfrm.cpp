@@ -37,29 +37,6 @@ constexpr DialogControls::TRowColumns kBillRow{10, 180, 210, 90, 304, 24};
 constexpr int kBillMainWidth = 600;
 constexpr int kBillMainHeight = 586;
 
-// The frame's view of the building entries: a new building and a copy take
-// the dialog's next object id.
-class TBuildingEntryList : public ObjectDialogs::IEntryList {
-public:
-    explicit TBuildingEntryList(ObjectDialogs::TBuildingEntries& entries) : entries_(entries) {}
-    int Count() const override { return List().Count(); }
-    int Index() const override { return List().Index(); }
-    void SetIndex(int index) override { entries_.Buildings().SetIndex(index); }
-    std::vector<std::string> Names() const override { return List().Names(); }
-    std::string NameAt(int index) const override { return List().NameAt(index); }
-    int AppendNew(const std::string& name) override { return entries_.AppendNewBuilding(name); }
-    int AppendCopy(const std::string& name) override { return entries_.AppendBuildingCopy(name); }
-    void Rename(const std::string& name) override { entries_.Buildings().Rename(name); }
-    int Remove(int index) override { return entries_.DeleteBuilding(index); }
-    void Store() override { entries_.Buildings().Store(); }
-
-private:
-    const ObjectDialogs::TEntryList<Tbuild>& List() const {
-        return static_cast<const ObjectDialogs::TBuildingEntries&>(entries_).Buildings();
-    }
-    ObjectDialogs::TBuildingEntries& entries_;
-};
-
 } // namespace zuzibillfrm_detail
 } // namespace
 
@@ -67,13 +44,11 @@ using namespace zuzibillfrm_detail;
 
 TZuzi_Bill_frm::TZuzi_Bill_frm(QWidget* owner, const TColorSetting* colors, Tkage& document,
                                const Tpv* modules)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::Building,
-                         {"Bill_cmb", "Bill_Add_btn", "Bill_Chg_btn", "Bill_Del_btn",
-                          "Bill_Cpy_btn", "Bill_Img_pb", "Bill_Img_btn", "Bill_Haiti_btn",
-                          "Bill_meisyo_chk", "Bill_hansha_chk", "Bill_color_chk",
-                          "Bil_wall_scolor_pnl", "Bil_wall_kcolor_pnl",
-                          "Bil_zuzi_color_autoset_btn"}),
-      modules_(modules), entries_(document, modules, colors), list_(std::make_unique<TBuildingEntryList>(entries_)) {
+    : TPlanHostFrame(owner, colors, document, modules, TObjectDialogKind::Building,
+                     {"Bill_cmb", "Bill_Add_btn", "Bill_Chg_btn", "Bill_Del_btn", "Bill_Cpy_btn",
+                      "Bill_Img_pb", "Bill_Img_btn", "Bill_Haiti_btn", "Bill_meisyo_chk",
+                      "Bill_hansha_chk", "Bill_color_chk", "Bil_wall_scolor_pnl",
+                      "Bil_wall_kcolor_pnl", "Bil_zuzi_color_autoset_btn"}) {
     setObjectName(QStringLiteral("Zuzi_Bill_frm"));
     setWindowTitle(QString::fromUtf8("ビル"));
     Bil_wall_scolor_pnl = SunlitPanel;
@@ -296,14 +271,6 @@ std::vector<QWidget*> TZuzi_Bill_frm::NumericEdits() const {
             Bil_Muki_edt,  Bill_parapet_h_edt, Bil_bairitu_edt};
 }
 
-TColor* TZuzi_Bill_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<Tbuild&>(object).ColorMain;
-}
-
-TColor* TZuzi_Bill_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<Tbuild&>(object).ColorMainShade;
-}
-
 void TZuzi_Bill_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
     sunlit = colors_ ? colors_->BuildWall : clWhite;
     shaded = colors_ ? colors_->BuildWallShade : DarkenColor64(clWhite);
@@ -494,10 +461,6 @@ void TZuzi_Bill_frm::Bill_Haiti_btnClick() {
     }
     ApplyPlanArrays();
     PlaceClick();
-}
-
-void TZuzi_Bill_frm::ApplyPlanArrays() {
-    entries_.ApplyPlanArrays();
 }
 
 void TZuzi_Bill_frm::Bill_OK_btnClick() {

@@ -10,19 +10,17 @@
 // id, OK clears the wiring when the wired-module total changed.
 //
 // In roof-plan input outline and roof come from the building's roof plan,
-// edited in the building plan editor ("伏図設定"); the plan's module arrays
-// become PV arrays of the document (objectdialogs/planarrays.h), with the
-// wiring of every module kept.
+// edited in the building plan editor ("伏図設定", objectdialogs/ui/planhostframe.h);
+// the plan's module arrays become PV arrays of the document
+// (objectdialogs/planarrays.h), with the wiring of every module kept.
 
 #include "core/mousegesture.h"
 #include "core/point.h"
 #include "model/build.h"
 #include "objectdialogs/buildingentries.h"
-#include "objectdialogs/ui/objectdialogframe.h"
+#include "objectdialogs/ui/planhostframe.h"
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <vector>
 
 class QAction;
@@ -36,7 +34,7 @@ class TFrameInputCommon;
 class TStringGrid;
 class Tpv;
 
-class TZuzi_Bill_frm : public TObjectDialogFrame {
+class TZuzi_Bill_frm : public TPlanHostFrame<ObjectDialogs::TBuildingEntries> {
 public:
     TZuzi_Bill_frm(QWidget* owner, const TColorSetting* colors, Tkage& document,
                    const Tpv* modules = nullptr);
@@ -95,14 +93,6 @@ public:
     bool FRubberBand = false;
     TPoint FCursor;
 
-    // Runs the building plan editor on a copy of the building, which is the
-    // edited building after OK (true); false after Cancel. Without one
-    // "伏図設定" stays disabled. The program installs the editor window;
-    // tests answer in its place.
-    using TPlanEditor = std::function<bool(Tbuild& building)>;
-    void SetPlanEditor(TPlanEditor editor);
-
-    Tbuild* Current() { return entries_.Buildings().Current(); }
     ObjectDialogs::TBuildingEntries& BuildingEntries() { return entries_; }
     // The working copy at an index; std::out_of_range outside them.
     Tbuild* ObjectAt(int index);
@@ -115,14 +105,13 @@ public:
     void Bill_Del_btnClick();
     void Bill_Img_btnClick();
     void Bill_Haiti_btnClick();
-    void Bill_fusezu_btnClick();
+    void Bill_fusezu_btnClick() { EditCurrentPlan(); }
     void Bill_OK_btnClick();
-    void ApplyPlanArrays();
     void ShowColors() override;
     void Bil_zuzi_color_autoset_btnClick();
     void Dflt_col_btnClick();
     void InputModeClick();
-    void UpdateInputModeControls();
+    void UpdateInputModeControls() override;
     bool IsPlanInput() const;
 
     // ---- fields ----
@@ -170,17 +159,12 @@ public:
     void DrawBuildingPreview(TCanvas& canvas, const TRect& rect);
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return *list_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return *list_; }
-    Tbuttai* CurrentObject() override { return entries_.Buildings().Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
+    QPushButton* PlanEditorButton() const override { return Bill_fusezu_btn; }
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
     std::vector<QWidget*> NumericEdits() const override;
-    bool HasValidation() const override { return true; }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -192,10 +176,6 @@ private:
     void BindFrameButtons();
     void AfterListChange();
 
-    const Tpv* modules_;
-    TPlanEditor planEditor_;
-    ObjectDialogs::TBuildingEntries entries_;
-    std::unique_ptr<ObjectDialogs::IEntryList> list_;
     TFieldEdit* x_ = nullptr;
     TFieldEdit* y_ = nullptr;
     TFieldEdit* base_ = nullptr;

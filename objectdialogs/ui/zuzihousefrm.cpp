@@ -49,29 +49,6 @@ constexpr int kTiltEditX = 306;
 constexpr int kTiltEditWidth = 70;
 constexpr int kEditWidth = 90;
 
-// The frame's view of the house entries: a new house and a copy take the
-// dialog's next object id, a copy its own PV arrays.
-class THouseEntryList : public ObjectDialogs::IEntryList {
-public:
-    explicit THouseEntryList(ObjectDialogs::THouseEntries& entries) : entries_(entries) {}
-    int Count() const override { return List().Count(); }
-    int Index() const override { return List().Index(); }
-    void SetIndex(int index) override { entries_.Houses().SetIndex(index); }
-    std::vector<std::string> Names() const override { return List().Names(); }
-    std::string NameAt(int index) const override { return List().NameAt(index); }
-    int AppendNew(const std::string& name) override { return entries_.AppendNewHouse(name); }
-    int AppendCopy(const std::string& name) override { return entries_.AppendHouseCopy(name); }
-    void Rename(const std::string& name) override { entries_.Houses().Rename(name); }
-    int Remove(int index) override { return entries_.DeleteHouse(index); }
-    void Store() override { entries_.Houses().Store(); }
-
-private:
-    const ObjectDialogs::TEntryList<THouse>& List() const {
-        return static_cast<const ObjectDialogs::THouseEntries&>(entries_).Houses();
-    }
-    ObjectDialogs::THouseEntries& entries_;
-};
-
 bool IsHouseNumberKey(char key) {
     const auto& units = GlobalUnitConverter();
     return units.IsMetric() ? units.IsNumberKey(key) : units.IsLengthKey(key);
@@ -93,14 +70,12 @@ using namespace zuzihousefrm_detail;
 
 TZuzi_House_frm::TZuzi_House_frm(QWidget* owner, const Tpv* modules, const TColorSetting* colors,
                                  Tkage& document)
-    : TObjectDialogFrame(owner, colors, document, TObjectDialogKind::House,
-                         {"House_cmb", "House_Add_btn", "House_Chg_btn", "House_Del_btn",
-                          "House_Cpy_btn", "House_Img_pb", "House_Img_btn", "House_Haiti_btn",
-                          "House_meisyo_chk", "House_hansha_chk", "House_color_chk",
-                          "House_wall_scolor_pnl", "House_wall_kcolor_pnl",
-                          "House_zuzi_color_autoset_btn"}),
-      modules_(modules), entries_(document, modules, colors),
-      list_(std::make_unique<THouseEntryList>(entries_)) {
+    : TPlanHostFrame(owner, colors, document, modules, TObjectDialogKind::House,
+                     {"House_cmb", "House_Add_btn", "House_Chg_btn", "House_Del_btn",
+                      "House_Cpy_btn", "House_Img_pb", "House_Img_btn", "House_Haiti_btn",
+                      "House_meisyo_chk", "House_hansha_chk", "House_color_chk",
+                      "House_wall_scolor_pnl", "House_wall_kcolor_pnl",
+                      "House_zuzi_color_autoset_btn"}) {
     setObjectName(QStringLiteral("Zuzi_House_frm"));
     setWindowTitle(QString::fromUtf8("家屋"));
     House_wall_scolor_pnl = SunlitPanel;
@@ -399,14 +374,6 @@ std::vector<QWidget*> TZuzi_House_frm::NumericEdits() const {
 
 // ---- the house to and from the controls ----
 
-TColor* TZuzi_House_frm::SunlitColorOf(Tbuttai& object) {
-    return &static_cast<THouse&>(object).ColorMain;
-}
-
-TColor* TZuzi_House_frm::ShadedColorOf(Tbuttai& object) {
-    return &static_cast<THouse&>(object).ColorMainShade;
-}
-
 void TZuzi_House_frm::DefaultColors(TColor& sunlit, TColor& shaded) const {
     sunlit = colors_ ? colors_->HouseWall : clWhite;
     shaded = colors_ ? colors_->HouseWallShade : DarkenColor64(clWhite);
@@ -548,10 +515,6 @@ bool TZuzi_House_frm::ValidateCurrentObject(bool showMessages) {
         Message::TErrorDialog().Show(message);
     }
     return false;
-}
-
-void TZuzi_House_frm::ApplyPlanArrays() {
-    entries_.ApplyPlanArrays();
 }
 
 // ---- handlers ----

@@ -4,18 +4,17 @@
 // shapes: position, base, direction, width and depth, eaves height and
 // overhangs, tilts in degrees or, in the Japanese edition, as a pitch in sun)
 // or in roof-plan mode, where outline, roofs and module arrays come from its
-// roof plan, edited in the roof-plan editor ("伏図設定"). The plan's module
+// roof plan, edited in the roof-plan editor ("伏図設定",
+// objectdialogs/ui/planhostframe.h). The plan's module
 // arrays become PV arrays of the document (objectdialogs/planarrays.h), with
 // the wiring of every module kept. The working state is
 // objectdialogs/houseentries.h, the rules objectdialogs/housefields.h.
 
 #include "objectdialogs/houseentries.h"
 #include "objectdialogs/housefields.h"
-#include "objectdialogs/ui/objectdialogframe.h"
+#include "objectdialogs/ui/planhostframe.h"
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -25,7 +24,7 @@ class QRadioButton;
 class TFieldEdit;
 class Tpv;
 
-class TZuzi_House_frm : public TObjectDialogFrame {
+class TZuzi_House_frm : public TPlanHostFrame<ObjectDialogs::THouseEntries> {
 public:
     TZuzi_House_frm(QWidget* owner, const Tpv* modules, const TColorSetting* colors,
                     Tkage& document);
@@ -64,13 +63,6 @@ public:
 
     // True while "配置" runs: the roof-tip check is skipped.
     bool PlacingFlag = false;
-    // Runs the roof-plan editor on a copy of the house, which is the edited
-    // house after OK (true); false after Cancel. Without one "伏図設定" stays
-    // disabled. The program installs the roof-plan editor window; tests
-    // answer in its place.
-    void SetPlanEditor(std::function<bool(THouse& house)> editor);
-
-    THouse* Current() { return entries_.Houses().Current(); }
     ObjectDialogs::THouseEntries& HouseEntries() { return entries_; }
     // The copies by index; std::out_of_range "invalid vector<T> subscript"
     // outside them.
@@ -80,10 +72,9 @@ public:
     int GetPanelCount() const { return entries_.PanelCount(); }
 
     void AdjustForLocale();
-    void UpdateInputModeControls();
+    void UpdateInputModeControls() override;
     void ShowShapePicture(int shape);
     bool ValidateCurrentObject(bool showMessages) override;
-    void ApplyPlanArrays();
 
     // ---- handlers ----
     void House_cmbChange(int index);
@@ -91,7 +82,7 @@ public:
     void House_Del_btnClick();
     void House_Haiti_btnClick();
     void Simple_set_RBClick();
-    void Fsz_set_btnClick();
+    void Fsz_set_btnClick() { EditCurrentPlan(); }
     void House_zuzi_color_autoset_btnClick();
     void Dflt_col_btnClick();
     void OKBtnClick();
@@ -100,17 +91,14 @@ public:
     void TiltExit(ObjectDialogs::THouseTilt which, bool sun);
 
 protected:
-    ObjectDialogs::IEntryList& Entries() override { return *list_; }
-    const ObjectDialogs::IEntryList& Entries() const override { return *list_; }
-    Tbuttai* CurrentObject() override { return entries_.Houses().Current(); }
-    TColor* SunlitColorOf(Tbuttai& object) override;
-    TColor* ShadedColorOf(Tbuttai& object) override;
+    QPushButton* PlanEditorButton() const override { return Fsz_set_btn; }
+    // The tilts within the roof-plan editor's range, rounded down.
+    void PrepareForPlanEditor(THouse& house) override;
     void DefaultColors(TColor& sunlit, TColor& shaded) const override;
     void ShowKindFields() override;
     void StoreKindChoices() override;
     void ResetNewObject() override;
     std::vector<QWidget*> NumericEdits() const override;
-    bool HasValidation() const override { return true; }
 
 private:
     void BuildFields();
@@ -122,10 +110,6 @@ private:
     QLineEdit* SunEdit(ObjectDialogs::THouseTilt which) const;
     void DrawHousePreview(TCanvas& canvas, const TRect& rect);
 
-    const Tpv* modules_;
-    std::function<bool(THouse& house)> planEditor_;
-    ObjectDialogs::THouseEntries entries_;
-    std::unique_ptr<ObjectDialogs::IEntryList> list_;
     std::vector<TFieldEdit*> fields_;
     std::vector<QObject*> exitFilters_;
     std::array<QLabel*, 3> degreeUnits_{};

@@ -1,7 +1,7 @@
 // The house dialog's preview (the house from the CAD view's viewpoint, in
-// roof-plan mode with the modules of its plan arrays) and its link to the
-// roof-plan editor. The preview is drawn in the paint event only and stores
-// nothing.
+// roof-plan mode with the modules of its plan arrays) and what the house
+// needs before the roof-plan editor gets it. The preview is drawn in the
+// paint event only and stores nothing.
 
 #include "objectdialogs/ui/zuzihousefrm.h"
 
@@ -12,11 +12,8 @@
 #include "document/kage.h"
 #include "geometry/plate.h"
 #include "geometry/platedraw.h"
-#include "model/pvmodule.h"
 #include "objectdialogs/previewprojection.h"
 #include "roofplan/fpanel.h"
-
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +27,6 @@ constexpr TColor kHousePreviewFrame = 0xC0C0C0; // clSilver
 } // namespace
 
 using namespace zuzihousepreview_detail;
-
-void TZuzi_House_frm::SetPlanEditor(std::function<bool(THouse& house)> editor) {
-    planEditor_ = std::move(editor);
-    Fsz_set_btn->setToolTip(planEditor_ ? QString()
-                                        : QString::fromStdString(DialogUnavailableText()));
-    UpdateInputModeControls();
-}
 
 void TZuzi_House_frm::DrawHousePreview(TCanvas& canvas, const TRect& rect) {
     const TColor back = colors_ ? colors_->CadBack : clWhite;
@@ -85,35 +75,12 @@ void TZuzi_House_frm::DrawHousePreview(TCanvas& canvas, const TRect& rect) {
     });
 }
 
-void TZuzi_House_frm::Fsz_set_btnClick() {
-    THouse* h = Current();
-    if (!h || !planEditor_) {
-        return;
-    }
-    StoreCurrentObject();
+void TZuzi_House_frm::PrepareForPlanEditor(THouse& house) {
     using ObjectDialogs::RoundTiltDown;
     const auto guarded = [](double tilt) {
         return RoundTiltDown(std::clamp(tilt, Thouse_base::kMinTilt, Thouse_base::kMaxTilt));
     };
-    h->SetRoofTilt(guarded(h->RoofTilt));
-    h->SetRoofTiltLeft(guarded(h->RoofTiltLeft));
-    h->SetRoofTiltRight(guarded(h->RoofTiltRight));
-    // A layout module the database does not know is none.
-    Tmdl_set_param& layout = h->Plan.mdl_set_param;
-    Tpvmodule module;
-    module.Maker = layout.maker;
-    module.Model = layout.kata;
-    if (!modules_ || !modules_->FindModule(module)) {
-        layout.maker = "0";
-        layout.kata = "0";
-    }
-    THouse edited(*h);
-    if (planEditor_(edited)) {
-        *h = edited;
-        h->MakeFromRoofPlan();
-        entries_.Houses().Store();
-        ShowCurrentObject();
-        ApplyPlanArrays();
-    }
-    PreviewBox->update();
+    house.SetRoofTilt(guarded(house.RoofTilt));
+    house.SetRoofTiltLeft(guarded(house.RoofTiltLeft));
+    house.SetRoofTiltRight(guarded(house.RoofTiltRight));
 }

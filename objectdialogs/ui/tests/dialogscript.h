@@ -1,13 +1,13 @@
 #pragma once
-// Helpers of the object dialog tests: the document's bytes, a run of a dialog
-// inside the document's command group with a script in place of the user, and
-// a driver for a chain of modal windows.
+// Helpers of the object dialog tests: the document's bytes
+// (objectdialogs/tests/documentbytes.h), a run of a dialog inside the
+// document's command group with a script in place of the user, and a driver
+// for a chain of modal windows with the acts it runs.
 
-#include "core/binfile.h"
 #include "core/colorsetting.h"
-#include "core/tests/scratchfile.h"
 #include "core/ui/setnamefrm.h"
 #include "document/kage.h"
+#include "objectdialogs/tests/documentbytes.h"
 #include "sitetools/locatecontrol.h"
 #include "sitetools/ui/formlocate.h"
 
@@ -15,7 +15,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
@@ -24,40 +27,21 @@
 
 namespace ObjectDialogTest {
 
-// The document's record minus its object-id counter: the container never
-// hands an id out twice, so an undone add leaves the counter where it went.
-inline std::string ObjectBytes(const Tkage& document) {
-    TScratchFile file;
-    document.Write(file);
-    file.Rewind();
-    std::string bytes;
-    while (BinRemaining(file) > 0) {
-        bytes.push_back(BinReadChar(file));
-    }
-    // The counter follows the house count in its sub-section (tag 270).
-    const std::string tag("\x0e\x01\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00", 12);
-    const std::size_t at = bytes.find(tag);
-    if (at != std::string::npos) {
-        bytes.erase(at + tag.size(), 4);
-    }
-    return bytes;
-}
-
 inline void Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
     }
 }
 
-// Shows the form, runs the script and closes it with Cancel unless the
-// script closed it; returns 1 for OK and 2 otherwise, inside the document's
-// command group as the opener runs it.
-template <class TForm>
-int RunScripted(Tkage& document, const TColorSetting& colors,
-                const std::function<void(TForm&)>& script, const std::string& newName = {}) {
+// Shows the form made of the arguments, runs the script and closes it with
+// Cancel unless the script closed it; returns 1 for OK and 2 otherwise, inside
+// the document's command group as the opener runs it.
+template <class TForm, class... TArgs>
+int RunScriptedForm(Tkage& document, const std::function<void(TForm&)>& script,
+                    const std::string& newName, TArgs&&... args) {
     return document.RunObjectDialog(
         [&] {
-            TForm form(nullptr, &colors, document);
+            TForm form(args...);
             form.FNewName = newName;
             form.show();
             Settle();
@@ -67,6 +51,29 @@ int RunScripted(Tkage& document, const TColorSetting& colors,
             return ok ? 1 : 2;
         },
         "[step]");
+}
+
+// RunScriptedForm on a form made of no owner, the colours and the document.
+template <class TForm>
+int RunScripted(Tkage& document, const TColorSetting& colors,
+                const std::function<void(TForm&)>& script, const std::string& newName = {}) {
+    return RunScriptedForm<TForm>(document, script, newName, nullptr, &colors, document);
+}
+
+// The act of a modal chain that accepts the name prompt's proposal.
+inline void AcceptNamePrompt(QWidget* modal) {
+    auto* prompt = qobject_cast<TZuzi_Set_Name_frm*>(modal);
+    ASSERT_NE(prompt, nullptr);
+    prompt->OKBtn->click();
+}
+
+// The texts the edits show.
+inline std::vector<std::string> EditTexts(const std::vector<const QLineEdit*>& edits) {
+    std::vector<std::string> texts;
+    for (const QLineEdit* edit : edits) {
+        texts.push_back(edit->text().toStdString());
+    }
+    return texts;
 }
 
 // A name prompt that answers from a list: each answer is typed and OK is

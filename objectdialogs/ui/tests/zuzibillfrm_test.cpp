@@ -10,6 +10,7 @@
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "objectdialogs/ui/tests/dialogfixture.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/yane.h"
@@ -34,11 +35,8 @@ namespace {
 using namespace ObjectDialogTest;
 using TCorners = std::vector<std::pair<double, double>>;
 
-class BuildingDialog : public ::testing::Test {
+class BuildingDialog : public TDialogFixture {
 protected:
-    void SetUp() override { GlobalUnitConverter().SetMetric(); }
-    void TearDown() override { ResetGlobalUnitConverter(); }
-
     // A building at (x, y) with corners relative to it, y northwards.
     void AddBuilding(const std::string& name, double x, double y, const TCorners& corners) {
         Tbuild b;
@@ -74,36 +72,18 @@ protected:
         }
         return cells;
     }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages_.Shown()) {
-            texts.push_back(shown.text);
-        }
-        return texts;
-    }
-
-    TRecordingSink messages_;
-    TColorSetting colors_;
-    Tkage doc_;
 };
 
 TEST_F(BuildingDialog, ANewBuildingIsTwentyMetresHighWithEveryEdgeAndNoParapetHeight) {
     InstallObjectDialogs(doc_, nullptr);
     std::vector<std::string> shown;
-    TModalChain chain({[&](QWidget* modal) {
-                           auto* prompt = qobject_cast<TZuzi_Set_Name_frm*>(modal);
-                           ASSERT_NE(prompt, nullptr);
-                           prompt->OKBtn->click();
-                       },
+    TModalChain chain({AcceptNamePrompt,
                        [&](QWidget* modal) {
                            auto* form = dynamic_cast<TZuzi_Bill_frm*>(modal);
                            ASSERT_NE(form, nullptr);
-                           for (const QLineEdit* e :
-                                {form->Bil_iti_x_edt, form->Bil_iti_y_edt, form->Bil_B_edt,
-                                 form->Bil_H_edt, form->Bill_parapet_h_edt,
-                                 form->Bil_bairitu_edt}) {
-                               shown.push_back(e->text().toStdString());
-                           }
+                           shown = EditTexts({form->Bil_iti_x_edt, form->Bil_iti_y_edt,
+                                              form->Bil_B_edt, form->Bil_H_edt,
+                                              form->Bill_parapet_h_edt, form->Bil_bairitu_edt});
                            for (const QCheckBox* box : form->FEdgeChecks) {
                                EXPECT_TRUE(box->isChecked());
                            }
@@ -448,11 +428,7 @@ TEST_F(BuildingDialog, TheRoofPlanEditorsRacksBecomePvArraysAndCancelTakesThemBa
     hall.SetDefaultShape();
     hall.Name = "Hall";
     hall.PlanChecked = true;
-    auto roof = std::make_unique<TYane>();
-    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}};
-    roof->SetOutline(outline);
-    hall.Plan.AddItem(std::move(roof));
-    ASSERT_TRUE(hall.MakeFromRoofPlan());
+    ASSERT_TRUE(AddRectangularRoof(hall, 20, 10));
     hall.Plan.mdl_set_param.maker = "Nobody";
     hall.Plan.mdl_set_param.kata = "X-1";
     doc_.AddObject(&hall);

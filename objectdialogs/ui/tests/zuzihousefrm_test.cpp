@@ -10,6 +10,7 @@
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "objectdialogs/ui/tests/dialogfixture.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
 #include "roofplan/fpanel.h"
@@ -56,11 +57,7 @@ THouse PlanHouse(const std::string& name, const std::vector<int>& columns) {
     house.SetDefaultShape();
     house.Name = name;
     house.IsPlanMode = true;
-    auto roof = std::make_unique<TYane>();
-    std::vector<TPoint2> outline = {{0, 0}, {0, 9}, {12, 9}, {12, 0}, {0, 0}};
-    roof->SetOutline(outline);
-    house.Plan.AddItem(std::move(roof));
-    EXPECT_TRUE(house.MakeFromRoofPlan());
+    EXPECT_TRUE(AddRectangularRoof(house, 12, 9));
     if (!columns.empty()) {
         TF_Panel array(0);
         array.mdl_xw = 1.0;
@@ -75,39 +72,22 @@ THouse PlanHouse(const std::string& name, const std::vector<int>& columns) {
     return house;
 }
 
-class HouseDialog : public ::testing::Test {
+class HouseDialog : public TDialogFixture {
 protected:
     void SetUp() override {
-        GlobalUnitConverter().SetMetric();
+        TDialogFixture::SetUp();
         Platform::SetActiveLocale("JPN");
         SetProgramFolder(VSM_SHARED_DATA_DIR);
     }
     void TearDown() override {
-        ResetGlobalUnitConverter();
+        TDialogFixture::TearDown();
         Platform::SetActiveLocale(locale_);
         SetProgramFolder(folder_);
     }
 
     int Run(const std::function<void(TZuzi_House_frm&)>& script, const std::string& newName = {}) {
-        return doc_.RunObjectDialog(
-            [&] {
-                TZuzi_House_frm form(nullptr, &modules_, &colors_, doc_);
-                form.FNewName = newName;
-                form.show();
-                Settle();
-                script(form);
-                const bool ok = !form.isVisible() && form.result() == QDialog::Accepted;
-                form.hide();
-                return ok ? 1 : 2;
-            },
-            "[step]");
-    }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages_.Shown()) {
-            texts.push_back(shown.text);
-        }
-        return texts;
+        return RunScriptedForm<TZuzi_House_frm>(doc_, script, newName, nullptr, &modules_, &colors_,
+                                                doc_);
     }
     const THouse& House(int index) const {
         return dynamic_cast<const THouse&>(*doc_.GetObjectOfKind(CAD_HOUSE, index));
@@ -115,10 +95,7 @@ protected:
 
     std::string locale_ = Platform::ActiveLocale();
     std::string folder_ = ProgramFolder();
-    TRecordingSink messages_;
-    TColorSetting colors_;
     Tpv modules_;
-    Tkage doc_;
 };
 
 } // namespace
@@ -128,22 +105,16 @@ protected:
 TEST_F(HouseDialog, ANewHouseStartsFromTheDefaultsAndNeedsAWidthAndADepth) {
     InstallObjectDialogs(doc_, nullptr);
     std::vector<std::string> shown;
-    TModalChain chain({[&](QWidget* modal) {
-                           auto* prompt = qobject_cast<TZuzi_Set_Name_frm*>(modal);
-                           ASSERT_NE(prompt, nullptr);
-                           prompt->OKBtn->click();
-                       },
+    TModalChain chain({AcceptNamePrompt,
                        [&](QWidget* modal) {
                            auto* form = dynamic_cast<TZuzi_House_frm*>(modal);
                            ASSERT_NE(form, nullptr);
-                           for (const QLineEdit* e :
-                                {form->House_X_iti_edt, form->House_Y_iti_edt,
-                                 form->House_Bottom_edt, form->House_Muki_edt, form->House_W_edt,
-                                 form->House_H_edt, form->House_WHight_edt, form->House_Rof_w_edt,
-                                 form->House_Rof_l_edt, form->House_Keisha_edt,
-                                 form->House_Keisha_sun_edt}) {
-                               shown.push_back(Text(e));
-                           }
+                           shown = EditTexts(
+                               {form->House_X_iti_edt, form->House_Y_iti_edt,
+                                form->House_Bottom_edt, form->House_Muki_edt, form->House_W_edt,
+                                form->House_H_edt, form->House_WHight_edt, form->House_Rof_w_edt,
+                                form->House_Rof_l_edt, form->House_Keisha_edt,
+                                form->House_Keisha_sun_edt});
                            EXPECT_TRUE(form->Simple_set_RB->isChecked());
                            EXPECT_EQ(form->House_Pattern_cmb->currentIndex(), 0);
                            EXPECT_FALSE(form->Panel_LR->isVisible());

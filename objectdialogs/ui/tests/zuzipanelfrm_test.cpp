@@ -96,17 +96,8 @@ protected:
         doc_.AddObject(&p);
     }
     int Run(const std::function<void(TZuzi_Panel_frm&)>& script) {
-        return doc_.RunObjectDialog(
-            [&] {
-                TZuzi_Panel_frm form(nullptr, &colors_, &modules_, doc_);
-                form.show();
-                Settle();
-                script(form);
-                const bool ok = !form.isVisible() && form.result() == QDialog::Accepted;
-                form.hide();
-                return ok ? 1 : 2;
-            },
-            "[step]");
+        return RunScriptedForm<TZuzi_Panel_frm>(doc_, script, {}, nullptr, &colors_, &modules_,
+                                                doc_);
     }
     static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }

@@ -13,6 +13,7 @@
 #include "model/pvmodule.h"
 #include "objectdialogs/treetemplate.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
+#include "objectdialogs/ui/tests/dialogfixture.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/files.h"
 #include "sitetools/ui/formtreesavename.h"
@@ -52,15 +53,15 @@ TPoints Pairs(const std::vector<TPoint2>& points) {
     return pairs;
 }
 
-class TreeDialog : public ::testing::Test {
+class TreeDialog : public TDialogFixture {
 protected:
     void SetUp() override {
-        GlobalUnitConverter().SetMetric();
+        TDialogFixture::SetUp();
         folder_ = fs::temp_directory_path() / ("vsm-treeform-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
     void TearDown() override {
-        ResetGlobalUnitConverter();
+        TDialogFixture::TearDown();
         std::error_code error;
         fs::remove_all(folder_, error);
     }
@@ -106,17 +107,6 @@ protected:
             return box.result() == QDialog::Accepted ? box.Text() : std::string();
         };
     }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages_.Shown()) {
-            texts.push_back(shown.text);
-        }
-        return texts;
-    }
-
-    TRecordingSink messages_;
-    TColorSetting colors_;
-    Tkage doc_;
     fs::path folder_;
     std::string promptCaption_;
 };
