@@ -7,11 +7,13 @@
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
+#include "iv/ivsystem.h"
 #include "model/panel.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "wizard/calccadwizard.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace App {
@@ -177,6 +179,28 @@ void TApplicationCore::ResetWizard() {
     wizard_ = std::make_unique<TCalcCADWizard>(document_.get(), iv_.get(), watt_.get());
 }
 
+namespace {
+
+// Per inverter the strings it uses and its longest one, as the wiring of the
+// cells gives them: a tree rebuilt from the cells knows only their places, and
+// an inverter without used strings is an unfinished circuit to the calculation.
+void CountWiredStrings(TivSyst& system) {
+    for (TivInv& inv : system.Inverters) {
+        inv.StringCount = 0;
+        inv.SeriesCount = 0;
+        for (const TivStr& string : inv.Strings) {
+            const auto wired = std::count_if(string.Modules.begin(), string.Modules.end(),
+                                             [](const Tivmodule& m) { return m.ArrayIndex >= 0; });
+            if (wired > 0) {
+                ++inv.StringCount;
+                inv.SeriesCount = std::max(inv.SeriesCount, static_cast<int32_t>(wired));
+            }
+        }
+    }
+}
+
+} // namespace
+
 int TApplicationCore::RunDesignWizard() {
     wizardModules_ = WorkingModuleDatabase();
     const int result = document_->RunCadWizard(&ColorSetting, &wizardModules_, 0, wizard_.get());
@@ -186,6 +210,7 @@ int TApplicationCore::RunDesignWizard() {
             panels.push_back(document_->GetPanel(i));
         }
         iv_->MapPanelCells(panels);
+        CountWiredStrings(iv_->Syst);
     } else {
         ResetWizard();
     }

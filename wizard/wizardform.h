@@ -32,6 +32,7 @@ class Tpanel;
 class THouse;
 class Tbuild;
 class Tpv;
+class Tmdl_set_param;
 
 struct TWizardControl {
     std::string text;
@@ -219,6 +220,10 @@ private:
     bool okEnabled_ = false;
     bool weatherOk_ = true;
 };
+
+// The wizard's module choice (maker, model, pitches, orientation) into the
+// layout parameters of a plan, as the plan editors are opened with it.
+void SetWizardModuleLayout(const TCalcCADWizard& wizard, Tmdl_set_param& layout);
 
 // Roof-side controls by side [1] to [4]: check box and the three count edits.
 extern const std::array<const char*, 4> kWizardSideChecks;

@@ -214,15 +214,18 @@ void TWizardForm::HouseSlopeExit(int tag, bool sun) {
     SetSlope(house, tag, value);
 }
 
+void SetWizardModuleLayout(const TCalcCADWizard& wizard, Tmdl_set_param& layout) {
+    layout.maker = wizard.mainModule.Maker;
+    layout.kata = wizard.mainModule.Model;
+    layout.pitch_LR = wizard.pitchHorizontal;
+    layout.pitch_UD = wizard.pitchVertical;
+    layout.mdl_hoko = wizard.landscape;
+}
+
 void TWizardForm::HousePlanClick() {
     THouse& house = *editHouses[static_cast<std::size_t>(currentObject)];
     RoundSlopes(house);
-    Tmdl_set_param& layout = house.Plan.mdl_set_param;
-    layout.maker = wizard_.mainModule.Maker;
-    layout.kata = wizard_.mainModule.Model;
-    layout.pitch_LR = wizard_.pitchHorizontal;
-    layout.pitch_UD = wizard_.pitchVertical;
-    layout.mdl_hoko = wizard_.landscape;
+    SetWizardModuleLayout(wizard_, house.Plan.mdl_set_param);
     THouse edited(house);
     if (hooks_.EditHousePlan && hooks_.EditHousePlan(edited)) {
         house = edited;
@@ -248,12 +251,7 @@ void TWizardForm::ParapetClick() {
 
 void TWizardForm::BuildingPlanClick() {
     Tbuild& building = *editBuildings[static_cast<std::size_t>(currentObject)];
-    Tmdl_set_param& layout = building.Plan.mdl_set_param;
-    layout.maker = wizard_.mainModule.Maker;
-    layout.kata = wizard_.mainModule.Model;
-    layout.pitch_LR = wizard_.pitchHorizontal;
-    layout.pitch_UD = wizard_.pitchVertical;
-    layout.mdl_hoko = wizard_.landscape;
+    SetWizardModuleLayout(wizard_, building.Plan.mdl_set_param);
     building.SetPosition(TPoint3(0.0, 0.0, 0.0));
     Tbuild edited(building);
     int hours = noonOffset;

@@ -107,22 +107,30 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
             return kCancel;
         }
         const Tpv* modules = args.Modules;
+        const TCalcCADWizard* wizard = args.Wizard;
         TWizardFormHooks hooks;
         hooks.Locale = Platform::ActiveLocale();
-        hooks.EditHousePlan = [&core, &document, owner, modules](THouse& house) {
+        // A plan the editor has not set up yet takes the editor's defaults:
+        // the wizard's module choice stands over them.
+        hooks.EditHousePlan = [&core, &document, owner, modules, wizard](THouse& house) {
+            Tmdl_set_param layout = core.HouseLayoutDefaults;
+            SetWizardModuleLayout(*wizard, layout);
             TFsz_Input_frm editor(owner, house, modules,
-                                  Cad::Fusezu::GetHouseInputInfo(core.DefaultPlanSettings,
-                                                                 core.HouseLayoutDefaults, document));
+                                  Cad::Fusezu::GetHouseInputInfo(core.DefaultPlanSettings, layout,
+                                                                 document));
             if (editor.exec() != QDialog::Accepted) {
                 return false;
             }
             house = editor.House();
             return true;
         };
-        hooks.EditBuildingPlan = [&core, &document, owner, modules](Tbuild& building, int& hours) {
+        hooks.EditBuildingPlan = [&core, &document, owner, modules, wizard](Tbuild& building,
+                                                                             int& hours) {
+            Tmdl_set_param layout = core.RackLayoutDefaults;
+            SetWizardModuleLayout(*wizard, layout);
             TFsz_Input_Bil_frm editor(owner, building, modules,
                                       Cad::Fusezu::GetInputInfoForBuilding(
-                                          core.DefaultPlanSettings, core.RackLayoutDefaults, document),
+                                          core.DefaultPlanSettings, layout, document),
                                       &hours);
             if (editor.exec() != QDialog::Accepted) {
                 return false;

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "weather/ui/framemeteodbselect.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -55,6 +56,7 @@ TCADwizard_frm::TCADwizard_frm(QWidget* owner, int* noonOffset, const TColorSett
         pictures_[name] = ImagePicture(name);
     }
     BuildPages();
+    BuildEditActions();
     ApplyUiFont(this);
     Translation::Translate("TCADwizard_frm", this);
     // The frame comes after the take-over, on the record's settings; until
@@ -276,6 +278,39 @@ void TCADwizard_frm::BuildPages() {
     Next_Btn = b.Button(panel, "Next_Btn", "Next　>>", 264, 8, 90);
     OK_Btn = b.Button(panel, "OK_Btn", "OK", 370, 8, 86);
     Cancel_Btn = b.Button(panel, "Cancel_Btn", "Cancel", 462, 8, 86);
+}
+
+void TCADwizard_frm::BuildEditActions() {
+    auto make = [this](const char* name, const char* text, QKeySequence key, bool changes,
+                       void (*act)(QLineEdit*)) {
+        auto* action = new QAction(U(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // A focused edit takes these keys itself; the action serves where the
+        // keys do not reach it (a menu, a script).
+        connect(action, &QAction::triggered, this, [this, act, changes] {
+            auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+            // QLineEdit's own cut, paste, undo and delete pass a read-only edit by.
+            if (edit && edit->isEnabled() && !(changes && edit->isReadOnly())) {
+                act(edit);
+            }
+        });
+        addAction(action);
+        return action;
+    };
+    EditCut = make("EditCut", "切り取り(&T)", QKeySequence(Qt::CTRL | Qt::Key_X), true,
+                   [](QLineEdit* e) { e->cut(); });
+    EditCopy = make("EditCopy", "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), false,
+                    [](QLineEdit* e) { e->copy(); });
+    EditPaste = make("EditPaste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V), true,
+                     [](QLineEdit* e) { e->paste(); });
+    EditSelectAll = make("EditSelectAll", "すべてを選択(&A)", QKeySequence(Qt::CTRL | Qt::Key_A), false,
+                         [](QLineEdit* e) { e->selectAll(); });
+    EditUndo = make("EditUndo", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), true,
+                    [](QLineEdit* e) { e->undo(); });
+    EditDelete = make("EditDelete", "削除(&D)", QKeySequence(Qt::Key_Delete), true,
+                      [](QLineEdit* e) { e->del(); });
 }
 
 void TCADwizard_frm::BuildStep2(QWidget* p) {

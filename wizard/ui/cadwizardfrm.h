@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QLabel;
 class TColorSetting;
 class Tpv;
@@ -43,6 +44,13 @@ public:
     QPushButton* OK_Btn = nullptr;
     QPushButton* Cancel_Btn = nullptr;
     TMeteoDBSelectFrame* meteoFrame = nullptr;
+    // The standard edit actions, on the focused edit.
+    QAction* EditCut = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditSelectAll = nullptr;
+    QAction* EditUndo = nullptr;
+    QAction* EditDelete = nullptr;
 
     // Shows the model's state in the controls.
     void Refresh();
@@ -52,6 +60,7 @@ protected:
 
 private:
     void BuildPages();
+    void BuildEditActions();
     void BuildStep2(QWidget* page);
     void BuildStep3(QWidget* page);
     void BuildStep4a(QWidget* page);

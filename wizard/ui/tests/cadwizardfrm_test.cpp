@@ -14,7 +14,9 @@
 #include "yield/watt.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +194,71 @@ TEST_F(CadWizardForm, EveryPageTakesItsInputsAndOkBuildsTheHouse) {
     EXPECT_EQ(p.doc.GetPanelCount(), 2u);
     EXPECT_EQ(p.doc.CountOfKind(CAD_HOUSE), 1u);
     EXPECT_EQ(p.iv.SeriesCount, 10);
+}
+
+// The edit actions work on the focused edit, and what they change reaches the
+// wizard as typing does; a read-only edit is left alone.
+TEST_F(CadWizardForm, TheEditActionsActOnTheFocusedEdit) {
+    TProject p;
+    TCADwizard_frm form(nullptr, &p.noon, nullptr, &p.database, p.wizard, p.watt, {});
+    form.show();
+    form.activateWindow();
+    form.Model().Activate(4);
+    form.Refresh();
+    QApplication::processEvents();
+    const struct {
+        QAction* action;
+        const char* name;
+        QKeySequence key;
+    } actions[] = {
+        {form.EditCut, "EditCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {form.EditCopy, "EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {form.EditPaste, "EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {form.EditSelectAll, "EditSelectAll", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {form.EditUndo, "EditUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {form.EditDelete, "EditDelete", QKeySequence(Qt::Key_Delete)},
+    };
+    for (const auto& a : actions) {
+        ASSERT_NE(a.action, nullptr) << a.name;
+        EXPECT_EQ(a.action->objectName(), QString::fromLatin1(a.name));
+        EXPECT_EQ(a.action->shortcut(), a.key) << a.name;
+        EXPECT_TRUE(form.actions().contains(a.action)) << a.name;
+    }
+
+    Enter(form, "Azimuth_LblEdt", QStringLiteral("15"));
+    QLineEdit* azimuth = Edit(form, "Azimuth_LblEdt");
+    const QString stored = azimuth->text(); // as the wizard shows 15 degrees
+    EXPECT_EQ(stored, QStringLiteral("15.00"));
+    azimuth->setFocus();
+    ASSERT_EQ(form.focusWidget(), azimuth);
+    form.EditSelectAll->trigger();
+    EXPECT_EQ(azimuth->selectedText(), stored);
+    form.EditCut->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), stored);
+    EXPECT_EQ(form.Model().Control("Azimuth_LblEdt").text, "");
+    form.EditUndo->trigger();
+    EXPECT_EQ(form.Model().Control("Azimuth_LblEdt").text, stored.toStdString());
+    form.EditSelectAll->trigger();
+    form.EditDelete->trigger();
+    EXPECT_EQ(form.Model().Control("Azimuth_LblEdt").text, "");
+    QApplication::clipboard()->setText(QStringLiteral("-20"));
+    form.EditPaste->trigger();
+    EXPECT_EQ(form.Model().Control("Azimuth_LblEdt").text, "-20");
+    form.EditSelectAll->trigger();
+    form.EditCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-20"));
+
+    // The module total is shown, not typed.
+    QLineEdit* total = Edit(form, "wiring_total_LblEdt");
+    ASSERT_TRUE(total->isReadOnly());
+    const QString shown = total->text();
+    total->setEnabled(true);
+    total->parentWidget()->setEnabled(true);
+    total->setFocus();
+    form.EditPaste->trigger();
+    form.EditSelectAll->trigger();
+    form.EditDelete->trigger();
+    EXPECT_EQ(total->text(), shown);
 }
 
 TEST_F(CadWizardForm, OutsideJapanTheSlopeUnitIsHidden) {
