@@ -1,7 +1,38 @@
 #include "iv/sweepqueue.h"
 
+#include <chrono>
 #include <utility>
 
+namespace {
+
+// How long a thread out of work polls before it sleeps: longer than the run
+// thread takes between two steps' posts, so that busy workers stay awake.
+constexpr std::chrono::microseconds kPollTime{250};
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Polls until done() or kPollTime has passed; done()'s last answer.
+template <class F>
+bool PollFor(F done) {
+    const auto end = std::chrono::steady_clock::now() + kPollTime;
+    while (true) {
+        for (int k = 0; k < 64; ++k) {
+            if (done()) {
+                return true;
+            }
+            CpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return done();
+        }
+    }
+}
+
+} // namespace
 
 TSweepQueue::TSweepQueue(int threads, std::size_t capacity) : ring_(capacity > 0 ? capacity : 1) {
     for (int t = 0; t < threads; ++t) {
@@ -10,81 +41,166 @@ TSweepQueue::TSweepQueue(int threads, std::size_t capacity) : ring_(capacity > 0
 }
 
 TSweepQueue::~TSweepQueue() {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    posted_.notify_all();
+    stopping_ = true;
+    ++posts_;
+    posts_.notify_all();
     for (std::thread& t : threads_) {
         t.join();
     }
 }
 
-void TSweepQueue::Solve(const TTask& task, std::unique_lock<std::mutex>& lock) {
-    lock.unlock();
-    std::exception_ptr failure;
+void TSweepQueue::Lock() {
+    while (locked_.exchange(true, std::memory_order_acquire)) {
+        int spins = 0;
+        while (locked_.load(std::memory_order_relaxed)) {
+            if (++spins < 256) {
+                CpuRelax();
+            } else {
+                std::this_thread::yield(); // the holder may have lost its core
+                spins = 0;
+            }
+        }
+    }
+}
+
+bool TSweepQueue::TakeLocked(TTask& task, const std::atomic<int>* pending) {
+    const std::size_t count = count_;
+    if (count == 0) {
+        return false;
+    }
+    if (pending) {
+        // A task of this step that no worker has taken yet: to the head.
+        std::size_t k = 0;
+        while (k < count && ring_[(head_ + k) % ring_.size()].pending != pending) {
+            ++k;
+        }
+        if (k == count) {
+            return false;
+        }
+        std::swap(ring_[head_], ring_[(head_ + k) % ring_.size()]);
+    }
+    task = ring_[head_];
+    head_ = (head_ + 1) % ring_.size();
+    count_ = count - 1;
+    return true;
+}
+
+void TSweepQueue::Solve(const TTask& task) {
     try {
         task.run->Run();
     } catch (...) {
-        failure = std::current_exception();
-    }
-    lock.lock();
-    if (failure && !failure_) {
-        failure_ = failure;
+        Lock();
+        if (!failure_) {
+            failure_ = std::current_exception();
+        }
+        Unlock();
     }
     --*task.pending;
-    solved_.notify_all();
+    ++solves_;
+    if (sleepingWaiters_ > 0) {
+        solves_.notify_all();
+    }
 }
 
 void TSweepQueue::Loop() {
-    std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
-        posted_.wait(lock, [this] { return stopping_ || count_ > 0; });
+        TTask task;
+        Lock();
+        const bool taken = TakeLocked(task, nullptr);
+        Unlock();
+        if (taken) {
+            Solve(task);
+            continue;
+        }
         if (stopping_) {
             return;
         }
-        const TTask task = ring_[head_];
-        head_ = (head_ + 1) % ring_.size();
-        --count_;
-        Solve(task, lock);
+        if (PollFor([this] { return count_ > 0 || stopping_; })) {
+            continue;
+        }
+        // A post after this load changes posts_, so the wait returns at once.
+        const std::uint32_t seen = posts_;
+        ++sleepingWorkers_;
+        if (count_ == 0 && !stopping_) {
+            posts_.wait(seen);
+        }
+        --sleepingWorkers_;
     }
 }
 
-void TSweepQueue::Post(TSweepTask& run, int& pending) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    ++pending;
-    if (count_ == ring_.size() || threads_.empty()) {
-        Solve({&run, &pending}, lock);
+void TSweepQueue::Post(TSweepTask& run, std::atomic<int>& pending, bool urgent) {
+    TSweepTask* const one[] = {&run};
+    Post(one, pending, urgent);
+}
+
+void TSweepQueue::Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pending,
+                       bool urgent) {
+    if (tasks.empty()) {
         return;
     }
-    ring_[(head_ + count_) % ring_.size()] = {&run, &pending};
-    ++count_;
-    lock.unlock();
-    posted_.notify_one();
-}
-
-void TSweepQueue::Wait(const int& pending) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (pending > 0) {
-        // A task of this step that no worker has taken yet: to the head, and
-        // done here.
-        std::size_t k = 0;
-        while (k < count_ && ring_[(head_ + k) % ring_.size()].pending != &pending) {
-            ++k;
+    pending += static_cast<int>(tasks.size());
+    std::size_t queued = 0;
+    for (std::size_t k = 0; k < tasks.size(); ++k) {
+        // Urgent tasks go to the head in reverse, so that they are taken in order.
+        TSweepTask* run = urgent ? tasks[tasks.size() - 1 - k] : tasks[k];
+        Lock();
+        if (count_ == ring_.size() || threads_.empty()) {
+            Unlock();
+            Solve({run, &pending});
+            continue;
         }
-        if (k < count_) {
-            std::swap(ring_[head_], ring_[(head_ + k) % ring_.size()]);
-            const TTask task = ring_[head_];
-            head_ = (head_ + 1) % ring_.size();
-            --count_;
-            Solve(task, lock);
+        if (urgent) {
+            head_ = (head_ + ring_.size() - 1) % ring_.size();
+            ring_[head_] = {run, &pending};
         } else {
-            solved_.wait(lock);
+            ring_[(head_ + count_) % ring_.size()] = {run, &pending};
+        }
+        count_ = count_ + 1;
+        Unlock();
+        ++queued;
+    }
+    if (queued == 0) {
+        return;
+    }
+    ++posts_;
+    if (sleepingWorkers_ > 0) {
+        if (queued > 1) {
+            posts_.notify_all();
+        } else {
+            posts_.notify_one();
         }
     }
-    if (failure_) {
-        std::exception_ptr failure;
-        std::swap(failure, failure_);
+}
+
+void TSweepQueue::Wait(const std::atomic<int>& pending) {
+    // The poster waits: once none of its tasks is queued, none comes.
+    bool ownQueued = true;
+    while (pending > 0) {
+        if (ownQueued) {
+            TTask task;
+            Lock();
+            ownQueued = TakeLocked(task, &pending);
+            Unlock();
+            if (ownQueued) {
+                Solve(task);
+                continue;
+            }
+        }
+        if (PollFor([&pending] { return pending == 0; })) {
+            break;
+        }
+        const std::uint32_t seen = solves_;
+        ++sleepingWaiters_;
+        if (pending > 0) {
+            solves_.wait(seen);
+        }
+        --sleepingWaiters_;
+    }
+    Lock();
+    std::exception_ptr failure;
+    std::swap(failure, failure_);
+    Unlock();
+    if (failure) {
         std::rethrow_exception(failure);
     }
 }

@@ -1,18 +1,24 @@
 #pragma once
-// The yield run's load sweeps on worker threads: a step posts the rest of
-// its inverters' sweeps that no other inverter shares once they are begun and
-// solved to their first points, and goes on with the next step while they
-// are solved (from their second point on, a sweep reads only its own
-// context, see TSystemStepHalf); it waits for them when the step ends. The
-// waiting thread helps with its step's tasks that no worker has taken yet.
-// The threads are made once per run; nothing allocates per step.
+// The yield run's load sweeps on worker threads: a step posts its inverters'
+// sweeps to be begun and solved to their first points (they read the step's
+// document, so the step waits for them), then the rest of those that no other
+// inverter shares, and goes on with the next step while they are solved
+// (from their second point on, a sweep reads only its own context, see
+// TSystemStepHalf); it waits for them when the step ends. A waiting thread
+// helps with its tasks that no worker has taken yet. The threads are made
+// once per run; nothing allocates per step.
+//
+// A step lasts a few hundred microseconds and waking a sleeping thread costs
+// tens of them on a virtual machine: a thread out of work polls for a short
+// while before it sleeps, and a post wakes only threads that sleep.
 
 #include "iv/sweeptask.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
-#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -24,29 +30,42 @@ public:
     TSweepQueue(const TSweepQueue&) = delete;
     TSweepQueue& operator=(const TSweepQueue&) = delete;
 
-    // The task is run on a worker; pending counts the posted tasks of a step
-    // not yet done. Beyond the queue's room the task is run here.
-    void Post(TSweepTask& task, int& pending);
+    // The tasks are run on the workers, in order; pending counts the posted
+    // tasks of a step not yet done. Beyond the queue's room a task is run
+    // here. Urgent tasks (ones the poster is about to wait for) go ahead of
+    // those queued.
+    void Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pending, bool urgent = false);
+    void Post(TSweepTask& task, std::atomic<int>& pending, bool urgent = false);
     // Until the step's tasks are done, helping with those of the step that no
     // worker has taken. A task's exception is thrown here.
-    void Wait(const int& pending);
+    void Wait(const std::atomic<int>& pending);
 
 private:
     struct TTask {
         TSweepTask* run = nullptr;
-        int* pending = nullptr;
+        std::atomic<int>* pending = nullptr;
     };
     void Loop();
-    // Solves a task taken off the queue; the lock is held on entry and exit.
-    void Solve(const TTask& task, std::unique_lock<std::mutex>& lock);
+    // The ring's lock: held for a few loads and stores only.
+    void Lock();
+    void Unlock() { locked_.store(false, std::memory_order_release); }
+    // The task at the head, or the first one of pending when given; false
+    // when there is none. The lock is held.
+    bool TakeLocked(TTask& task, const std::atomic<int>* pending);
+    // Runs a taken task; the lock is not held.
+    void Solve(const TTask& task);
 
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::condition_variable solved_;
+    std::atomic<bool> locked_{false};
     std::vector<TTask> ring_;
     std::size_t head_ = 0; // next to take
-    std::size_t count_ = 0;
-    bool stopping_ = false;
-    std::exception_ptr failure_;
+    std::atomic<std::size_t> count_{0};
+    std::atomic<bool> stopping_{false};
+    std::exception_ptr failure_; // under the lock
+    // Bumped by every post, slept on by idle workers.
+    std::atomic<std::uint32_t> posts_{0};
+    std::atomic<int> sleepingWorkers_{0};
+    // Bumped by every solved task, slept on by waiting threads.
+    std::atomic<std::uint32_t> solves_{0};
+    std::atomic<int> sleepingWaiters_{0};
     std::vector<std::thread> threads_;
 };

@@ -161,6 +161,10 @@ TLight LightAt(const Tpanel& array, int row) {
 } // namespace
 
 void TInverterSweepSlot::Run() {
+    if (Whole) {
+        Point = InverterOperatingPoint(*Iv, Mpp, *Document, Inverter, WindowMin);
+        return;
+    }
     if (!Begins) {
         Sweep.SolveRest();
         return;
@@ -517,31 +521,34 @@ bool SweepsCanGoAhead(const TSystemStepContext& ctx, const TIV& iv) {
     return true;
 }
 
-// Threads of a run's sweep queue at most: a step of several inverters has one
-// or two distinct sweeps as a rule (equal rows share theirs), and at most two
-// steps are in flight; more threads only wait to be woken.
-constexpr int kSweepThreads = 3;
-
-// Every inverter's sweep begun into half's slots in inverter order, as
-// InverterOperatingPoint begins it, and solved to its first point (which may
-// read the document); a per-module tracker's point is found whole. A sweep
-// whose kept inputs equal an earlier inverter's of the step takes that one's
-// results when the step ends, as one context's kept sweeps give them (a
-// sweep is a pure function of its inputs); the others go on on the workers.
-// A sweep begun before an abort goes to its end like the step it belongs to;
-// begun after it, it stops as the run's own would.
+// Every inverter's sweep begun into half's slots, as InverterOperatingPoint
+// begins it, and solved to its first point, on the context's workers beside
+// this thread; a per-module tracker's point is found whole. The step waits
+// for them: a first point reads the document and the strings' shade, which
+// the next step changes. Then, in inverter order, a sweep whose kept inputs
+// equal an earlier inverter's of the step takes that one's results when the
+// step ends, as one context's kept sweeps give them (a sweep is a pure
+// function of its inputs); the others go on on the workers. A sweep begun
+// before an abort goes to its end like the step it belongs to; begun after
+// it, it stops as the run's own would.
 void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
                         const Twatt& watt, TSystemStepHalf& half) {
     const int n = ctx.InverterCount;
     if (!ctx.Sweeps) {
-        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min({ctx.Workers - 1, n - 1, kSweepThreads}), 2 * At(n));
+        // The begun sweeps of a step keep every thread busy up to one per
+        // inverter; the room holds one step's begun sweeps and an older
+        // step's rests.
+        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 2 * At(n));
     }
     if (half.Slots.size() != At(n)) {
         half.Slots.clear();
         half.Slots.resize(At(n)); // the sweeps point into their slots: made once
+        half.Tasks.reserve(At(n));
     }
+    half.Tasks.clear();
     half.Pending = 0;
     const bool aborted = Progress::TAbortToken().IsAborted();
+    std::atomic<int> begun{0};
     for (int i = 0; i < n; ++i) {
         TInverterSweepSlot& slot = half.Slots[At(i)];
         slot.Point = TInverterPoint();
@@ -552,23 +559,28 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         if (At(i) >= iv.Syst.Inverters.size()) {
             continue;
         }
-        if (iv.Syst.Inverters[At(i)].MpptKind == ModuleMppt) {
-            slot.Point = InverterOperatingPoint(iv, slot.Mpp, document, i, WindowMinOf(watt, i));
-            continue;
-        }
-        slot.Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
-        slot.Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
-        slot.Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
-        slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
-        slot.Swept = true;
         slot.Iv = &iv;
         slot.Document = &document;
         slot.Inverter = i;
         slot.WindowMin = WindowMinOf(watt, i);
-        slot.KeepOn = !aborted;
+        slot.Whole = iv.Syst.Inverters[At(i)].MpptKind == ModuleMppt;
+        if (!slot.Whole) {
+            slot.Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
+            slot.Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
+            slot.Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
+            slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
+            slot.Swept = true;
+            slot.KeepOn = !aborted;
+        }
         slot.Begins = true;
-        slot.Run();
-        if (!slot.Sweep.Active()) {
+        half.Tasks.push_back(&slot);
+    }
+    ctx.Sweeps->Post(half.Tasks, begun, true);
+    ctx.Sweeps->Wait(begun);
+    half.Tasks.clear();
+    for (int i = 0; i < n; ++i) {
+        TInverterSweepSlot& slot = half.Slots[At(i)];
+        if (!slot.Swept || !slot.Sweep.Active()) {
             continue;
         }
         if (!aborted && slot.HasKey) {
@@ -585,8 +597,9 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         }
         slot.Leads = true;
         slot.Begins = false;
-        ctx.Sweeps->Post(slot, half.Pending);
+        half.Tasks.push_back(&slot);
     }
+    ctx.Sweeps->Post(half.Tasks, half.Pending);
 }
 
 // Steps 1 and 2 of the electrical half: every inverter's point into ctx; with

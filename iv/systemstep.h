@@ -25,6 +25,7 @@
 #include "model/pvmodule.h"
 #include "yield/systemstep.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -120,7 +121,8 @@ int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt&
 // One inverter's point in a waiting step of several inverters: its own
 // context and sweep, or its point whole (a per-module tracker). As a task of
 // the sweep queue it begins its sweep and solves it to its first point, or
-// solves the rest.
+// solves the rest, or finds the point whole. Begun sweeps read the
+// calculator and the document only.
 struct TInverterSweepSlot final : TSweepTask {
     TInverterMppContext Mpp;
     TSweepRun Sweep;
@@ -135,6 +137,7 @@ struct TInverterSweepSlot final : TSweepTask {
     const Tkage* Document = nullptr;
     int Inverter = 0;
     double WindowMin = 0.0;
+    bool Whole = false;  // the task finds the point whole (per-module tracker)
     bool Begins = false; // the task begins the sweep, else solves its rest
     bool KeepOn = false; // the sweep goes to its end after an abort
 
@@ -160,7 +163,8 @@ struct TSystemStepHalf {
     std::vector<double> StandardEstimate;
     bool Several = false;
     std::vector<TInverterSweepSlot> Slots; // by inverter
-    int Pending = 0; // posted sweeps not yet solved (the queue's lock guards it)
+    std::vector<TSweepTask*> Tasks;        // a hand-over to the workers, room for every slot
+    std::atomic<int> Pending{0}; // posted sweeps not yet solved
 };
 
 // CalcSystemStep in two halves, so that a run can hand two steps' sweeps over
