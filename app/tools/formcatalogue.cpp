@@ -170,7 +170,9 @@
 #include "platform/locale.h"
 #include "wizard/ui/cadwizardfrm.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <unistd.h>
@@ -336,6 +338,19 @@ Cad::SettingView::TFrameGroundKindSetting* MakeGroundKindFrame(QWidget* window) 
     frame->SetEvents(&scratch.groundEvents);
     frame->SetColorSetting(scratch.colours, scratch.colours.Site);
     return frame;
+}
+
+// The design wizard on the page at the position, after the user chose the
+// mounting kind on step 3.
+TCatalogueView WizardView(const char* name, int kind, int position) {
+    return {name, [kind, position](QWidget* w) {
+                auto* form = static_cast<TCADwizard_frm*>(w);
+                if (auto* radio = qobject_cast<QAbstractButton*>(
+                        form->Widget(kWizardMountRadios[static_cast<std::size_t>(kind)]))) {
+                    radio->click();
+                }
+                form->CSM_PageControl->setCurrentIndex(position);
+            }};
 }
 
 std::vector<TCatalogueForm> MakeCatalogue() {
@@ -670,7 +685,13 @@ std::vector<TCatalogueForm> MakeCatalogue() {
              hooks.Locale = Platform::ActiveLocale();
              return Own(new TCADwizard_frm(w, &world.hours, &c.ColorSetting, &c.ModuleDatabase,
                                            world.wizard, c.GetWatt(), hooks));
-         }},
+         },
+         // Every page, step 4 in the panels of each kind of mounting.
+         {WizardView("Step2", 0, 1), WizardView("Step3", 0, 2), WizardView("Step4_roof", 1, 3),
+          WizardView("Step4_house_plan", 5, 3), WizardView("Step4_building_plan", 9, 3),
+          WizardView("Step5", 0, 4), WizardView("Step4-A_flat_roof", 6, 3),
+          WizardView("Step4-B_flat_roof", 6, 4), WizardView("Step4-B_facade", 7, 4),
+          WizardView("Step4-B_ground", 8, 4), WizardView("Step5_ground", 8, 5)}},
         {"TIV_string_kosei_frm",
          [](C&, W* w) {
              return Own(new TIV_string_kosei_frm(w, 2, 10, 20, 0, Scratch().counts));

@@ -16,10 +16,19 @@ namespace App {
 
 class TApplicationCore;
 
+// A further state of a form that the walks look at besides the one it opens
+// in: another page, the panels of another mode.
+struct TCatalogueView {
+    std::string name;
+    std::function<void(QWidget* form)> show;
+};
+
 struct TCatalogueForm {
     std::string section;
     // Builds the form with its built-in texts (the caller owns it).
     std::function<std::unique_ptr<QObject>(TApplicationCore& core, QWidget* window)> build;
+    // The further states, in order, each reached from the one before.
+    std::vector<TCatalogueView> views = {};
 };
 
 const std::vector<TCatalogueForm>& FormCatalogue();

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A picture of the program folder's Images; a null pixmap when it cannot be read.
@@ -59,6 +61,7 @@ TCADwizard_frm::TCADwizard_frm(QWidget* owner, int* noonOffset, const TColorSett
     BuildEditActions();
     ApplyUiFont(this);
     Translation::Translate("TCADwizard_frm", this);
+    FitTexts();
     // The frame comes after the take-over, on the record's settings; until
     // then the weather choice stands.
     hooks.CheckWeather = [this] { return !meteoFrame || meteoFrame->Validate(); };
@@ -511,6 +514,56 @@ void TCADwizard_frm::BuildStep5(QWidget* p) {
     QFrame* total = b.Frame(circuit, "Panel3", 260, 100, 268, 30);
     total->setEnabled(false);
     b.Edit(total, "wiring_total_LblEdt", "モジュール総数", 130, 4, 80, 10, nullptr, false, true);
+}
+
+// The controls are placed by pixels; after translation they take the room
+// their texts need: a caption left of its edit or spin box moves it (and its
+// unit) right, the count-mode group widens to its buttons, and each slope row
+// follows the text of its unit.
+void TCADwizard_frm::FitTexts() {
+    constexpr int kMargin = 4;
+    for (TLabeledEdit* edit : findChildren<TLabeledEdit*>()) {
+        if (edit->LabelPosition() != TLabeledEdit::TLabelPosition::Left ||
+            edit->EditLabel()->text().isEmpty()) {
+            continue;
+        }
+        const int shortfall = kMargin - edit->EditLabel()->x();
+        if (shortfall <= 0) {
+            continue;
+        }
+        edit->move(edit->x() + shortfall, edit->y());
+        if (QWidget* unit = Widget(edit->objectName().toStdString() + "Unit")) {
+            unit->move(unit->x() + shortfall, unit->y());
+        }
+    }
+    if (QWidget* caption = Widget("Jikan_Lbl")) {
+        const int shortfall =
+            caption->x() + caption->sizeHint().width() + kMargin - Widget("B_jikan")->x();
+        for (const char* name : {"B_jikan", "Jikan_Unit_Lbl"}) {
+            if (QWidget* w = Widget(name); w && shortfall > 0) {
+                w->move(w->x() + shortfall, w->y());
+            }
+        }
+    }
+    if (QWidget* group = Widget("cal_frm_RB")) {
+        group->resize(std::max(group->width(), group->sizeHint().width()), group->height());
+    }
+    static constexpr std::array<const char*, 3> suns = {
+        "House_Keisha_sun_edt", "House_Keisha1_sun_edt", "House_Keisha2_sun_edt"};
+    static constexpr std::array<const char*, 3> degs = {"House_Keisha_edt", "House_Keisha1_edt",
+                                                        "House_Keisha2_edt"};
+    static constexpr std::array<const char*, 3> sunLabels = {"Lbl_sun0", "Lbl_sun1", "Lbl_sun2"};
+    for (std::size_t t = 0; t < suns.size(); ++t) {
+        auto* unit = qobject_cast<QLabel*>(Widget(std::string(suns[t]) + "Unit"));
+        auto* label = qobject_cast<QLabel*>(Widget(sunLabels[t]));
+        QWidget* deg = Widget(degs[t]);
+        QWidget* degUnit = Widget(std::string(degs[t]) + "Unit");
+        unit->resize(std::max(unit->width(), unit->sizeHint().width()), unit->height());
+        label->setGeometry(std::max(label->x(), unit->x() + unit->width() + kMargin), label->y(),
+                           std::max(label->width(), label->sizeHint().width()), label->height());
+        deg->move(std::max(deg->x(), label->x() + label->width() + 2 * kMargin), deg->y());
+        degUnit->move(deg->x() + deg->width() + kMargin, degUnit->y());
+    }
 }
 
 // ---- showing the model ----

@@ -61,6 +61,7 @@ protected:
 private:
     void BuildPages();
     void BuildEditActions();
+    void FitTexts();
     void BuildStep2(QWidget* page);
     void BuildStep3(QWidget* page);
     void BuildStep4a(QWidget* page);

@@ -216,12 +216,15 @@ std::vector<std::string> FormFaults(QWidget* form) {
             faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" needs " +
                              std::to_string(place.needs) + " of " + std::to_string(place.has));
         } else if (QWidget* parent = w->parentWidget();
-                   parent && (place.drawn.right() >= parent->width() ||
+                   parent && (place.drawn.left() < 0 || place.drawn.top() < -2 ||
+                              place.drawn.right() >= parent->width() ||
                               place.drawn.bottom() >= parent->height() + 2)) {
-            // Drawn past its parent's edge, so cut there.
+            // Drawn past one of its parent's edges, so cut there.
             faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" runs past " +
-                             Name(parent) + " (" + std::to_string(place.drawn.right() + 1) + " of " +
+                             Name(parent) + " (" + std::to_string(place.drawn.left()) + " to " +
+                             std::to_string(place.drawn.right() + 1) + " of " +
                              std::to_string(parent->width()) + " wide, " +
+                             std::to_string(place.drawn.top()) + " to " +
                              std::to_string(place.drawn.bottom() + 1) + " of " +
                              std::to_string(parent->height()) + " high)");
         }
@@ -262,16 +265,25 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
         } else {
             widget->show();
         }
-        QApplication::processEvents();
-        UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
-                                         QString::fromStdString(form.section) +
-                                         QStringLiteral(".png"));
-        const std::vector<std::string> faults = FormFaults(widget);
-        std::string list;
-        for (const std::string& fault : faults) {
-            list += "  " + fault + "\n";
+        // The form as it opens, then each further state it names.
+        const auto check = [&](const std::string& view) {
+            QApplication::processEvents();
+            const std::string name = view.empty() ? form.section : form.section + "_" + view;
+            UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
+                                             QString::fromStdString(name) +
+                                             QStringLiteral(".png"));
+            const std::vector<std::string> faults = FormFaults(widget);
+            std::string list;
+            for (const std::string& fault : faults) {
+                list += "  " + fault + "\n";
+            }
+            EXPECT_TRUE(faults.empty()) << name << " (" << locale << "):\n" << list;
+        };
+        check("");
+        for (const App::TCatalogueView& view : form.views) {
+            view.show(widget);
+            check(view.name);
         }
-        EXPECT_TRUE(faults.empty()) << form.section << " (" << locale << "):\n" << list;
         widget->hide();
     }
 }

@@ -372,13 +372,22 @@ TEST(EnglishForms, ShowNoJapanese) {
         } else {
             widget->show();
         }
-        QApplication::processEvents();
-        const std::vector<std::string> japanese = JapaneseTexts(widget);
-        std::string japaneseList;
-        for (const std::string& j : japanese) {
-            japaneseList += j + "\n";
+        // The form as it opens, then each further state it names: texts set
+        // by a page or a mode are seen there.
+        const auto check = [&](const std::string& view) {
+            QApplication::processEvents();
+            const std::vector<std::string> japanese = JapaneseTexts(widget);
+            std::string japaneseList;
+            for (const std::string& j : japanese) {
+                japaneseList += j + "\n";
+            }
+            EXPECT_TRUE(japanese.empty()) << view << "\n" << japaneseList;
+        };
+        check("");
+        for (const App::TCatalogueView& view : form.views) {
+            view.show(widget);
+            check(view.name);
         }
-        EXPECT_TRUE(japanese.empty()) << japaneseList;
         widget->hide();
     }
 }
