@@ -3,6 +3,7 @@
 #include "core/unitconverter.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "model/namemaker.h"
 #include "platform/codec.h"
 
 #include <algorithm>
@@ -147,16 +148,15 @@ std::string CheckAreaNameText(TCheckAreaName check) {
 }
 
 std::string ProposeCheckAreaCopyName(const TCheckAreas& areas, const std::string& base) {
-    std::string name;
-    for (int n = 1; n <= kMaxCheckAreas; ++n) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%03d", n);
-        name = base + "-" + number;
-        const bool taken = std::any_of(areas.begin(), areas.end(),
-                                       [&name](const Thansha_moni& a) { return a.Name == name; });
-        if (!taken) {
-            break;
-        }
+    std::vector<std::string> names;
+    for (const Thansha_moni& area : areas) {
+        names.push_back(area.Name);
+    }
+    const std::string name = TButtaiNameMaker(names, base, 1).GetName();
+    // The numbers end with the most areas a list holds: the first free one
+    // is past them only when they are all taken, and then the last stands.
+    if (name == TButtaiNameMaker(names, base, kMaxCheckAreas + 1).GetName()) {
+        return TButtaiNameMaker(std::vector<std::string>{}, base, kMaxCheckAreas).GetName();
     }
     return name;
 }

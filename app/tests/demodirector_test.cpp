@@ -1,6 +1,7 @@
 #include "app/demodirector.h"
 
 #include "app/tests/appfixture.h"
+#include "app/tests/demostep.h"
 #include "core/canvas.h"
 #include "core/color.h"
 #include "core/recordingcanvas.h"
@@ -19,6 +20,7 @@ namespace {
 
 using App::TDemoAction;
 using App::TDemoDirector;
+using AppTest::DemoStep;
 
 using Pixel = std::pair<int, int>;
 Pixel At(const TCanvasCall& c) {
@@ -26,17 +28,6 @@ Pixel At(const TCanvasCall& c) {
 }
 
 const std::string kFixture = std::string(VSM_APP_TEST_DATA) + "/demo_two_steps.set";
-
-TDemoAction Step(int32_t command, int32_t wait, const std::string& file,
-                 const std::string& first = "", const std::string& second = "") {
-    TDemoAction action;
-    action.SetCommand(command);
-    action.SetWait(wait);
-    action.SetFile(file);
-    action.SetCaption(0, first);
-    action.SetCaption(1, second);
-    return action;
-}
 
 class DemoDirector : public AppTest::TAppFixture {
 protected:
@@ -94,8 +85,8 @@ TEST_F(DemoDirector, CaptionsAreCutAtACharacterAndLoseTheirLastByteInTheFile) {
 TEST_F(DemoDirector, TheFileHoldsTheLayoutOfTheFormat) {
     TDemoDirector director;
     director.TimerMode = true;
-    director.Actions = {Step(1, 3, "C:\\work\\house.vsm", "Sample", "影の影響"),
-                        Step(17, 0, App::DemoFolderFile("plant.vsm"), "", "Summer day")};
+    director.Actions = {DemoStep(1, 3, "C:\\work\\house.vsm", "Sample", "影の影響"),
+                        DemoStep(17, 0, App::DemoFolderFile("plant.vsm"), "", "Summer day")};
     director.Save(Script());
     EXPECT_EQ(Bytes(Script()), Bytes(kFixture));
 
@@ -156,7 +147,7 @@ TEST_F(DemoDirector, DamagedFilesKeepWhatCameBefore) {
 TEST_F(DemoDirector, ASaveThatCannotBeWrittenLeavesThePreviousScript) {
     Put(Script(), Bytes(kFixture));
     TDemoDirector director;
-    director.Actions = {Step(2, 0, "a.vsm")};
+    director.Actions = {DemoStep(2, 0, "a.vsm")};
     director.Save(Work("no-such-folder/demo.set"));
     EXPECT_FALSE(Exists(Work("no-such-folder/demo.set")));
     EXPECT_EQ(Bytes(Script()), Bytes(kFixture));
@@ -164,7 +155,7 @@ TEST_F(DemoDirector, ASaveThatCannotBeWrittenLeavesThePreviousScript) {
 
 TEST_F(DemoDirector, NextCyclesInContinuousModeAndWaitsInTimerMode) {
     TDemoDirector director;
-    director.Actions = {Step(1, 0, "a.vsm"), Step(2, 0, "b.vsm"), Step(3, 0, "c.vsm")};
+    director.Actions = {DemoStep(1, 0, "a.vsm"), DemoStep(2, 0, "b.vsm"), DemoStep(3, 0, "c.vsm")};
     std::vector<int> taken;
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(director.Next());
@@ -177,7 +168,7 @@ TEST_F(DemoDirector, NextCyclesInContinuousModeAndWaitsInTimerMode) {
     director.Actions[0].SetWait(5);
     director.Reset(); // the script goes with it
     EXPECT_FALSE(director.Next());
-    director.Actions = {Step(1, 5, "a.vsm"), Step(2, 0, "b.vsm")};
+    director.Actions = {DemoStep(1, 5, "a.vsm"), DemoStep(2, 0, "b.vsm")};
     director.TimerMode = true;
     EXPECT_TRUE(director.Next()); // the first step is due at once
     EXPECT_EQ(director.Current.GetCommand(), 1);
@@ -206,15 +197,15 @@ TEST_F(DemoDirector, AssignResetsThePlayerAndAppendToAddsACopy) {
     director.Stopped = false;
     director.Busy = true;
     director.Position = 1;
-    director.Actions = {Step(1, 0, "a.vsm")};
-    director.Assign({Step(2, 4, "b.vsm", "x"), Step(3, 0, "c.vsm")});
+    director.Actions = {DemoStep(1, 0, "a.vsm")};
+    director.Assign({DemoStep(2, 4, "b.vsm", "x"), DemoStep(3, 0, "c.vsm")});
     EXPECT_TRUE(director.TimerMode);
     EXPECT_TRUE(director.Stopped);
     EXPECT_FALSE(director.Busy);
     EXPECT_EQ(director.Position, 0);
     ASSERT_EQ(director.Actions.size(), 2u);
     EXPECT_EQ(director.Actions[0].GetCaption(0), "x");
-    std::vector<TDemoAction> target = {Step(9, 0, "z.vsm")};
+    std::vector<TDemoAction> target = {DemoStep(9, 0, "z.vsm")};
     director.AppendTo(target);
     ASSERT_EQ(target.size(), 3u);
     EXPECT_EQ(target[2].GetCommand(), 3);
@@ -229,7 +220,8 @@ TEST_F(DemoDirector, CaptionsOfTheStepTakenLastDrawnLargerAndShrunkToTheRoom) {
     director.DrawCaption(canvas, 10, 20, TRect(0, 0, 1000, 600)); // no script: nothing
     EXPECT_EQ(backend.Count(TCanvasCall::Text), 0u);
 
-    director.Actions = {Step(1, 0, "a.vsm", "one", "two"), Step(2, 0, "b.vsm", "last", "end")};
+    director.Actions = {DemoStep(1, 0, "a.vsm", "one", "two"),
+                        DemoStep(2, 0, "b.vsm", "last", "end")};
     director.DrawCaption(canvas, 10, 20, TRect(0, 0, 1000, 600));
     const TColor orange = ColorRGB(255, 90, 0);
     std::vector<TCanvasCall> texts;

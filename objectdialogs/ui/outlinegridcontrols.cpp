@@ -70,6 +70,24 @@ TOutlineGridMenu MakeOutlineGridMenu(QWidget* owner, const char* menuName,
     return m;
 }
 
+void SetUpCoordinateGrid(TStringGrid* grid, int valueWidth) {
+    grid->setColumnWidth(0, 36);
+    grid->setColumnWidth(1, valueWidth);
+    grid->setColumnWidth(2, valueWidth);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    grid->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
+        return col == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
+    };
+}
+
+void PopUpOverGrid(QTableWidget* grid, QMenu* menu) {
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        grid, &QWidget::customContextMenuRequested, menu,
+        [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+}
+
 TNoCellEditing::TNoCellEditing(QTableWidget* grid) : grid_(grid), triggers_(grid->editTriggers()) {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

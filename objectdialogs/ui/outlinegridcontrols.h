@@ -1,8 +1,8 @@
 #pragma once
-// What the vertex-grid dialogs (building, no-install area) share on the
-// window's side of their outline grid: the grid's pop-up menu, its cell
-// editor, cell editing held off while the dialog writes many cells, and the
-// paste of the clipboard's cells.
+// What the vertex-grid dialogs (building, free shape, check area, no-install
+// area) share on the window's side of their outline grid: the grid's columns
+// and its pop-up menu, its cell editor, cell editing held off while the
+// dialog writes many cells, and the paste of the clipboard's cells.
 
 #include <QAbstractItemView>
 
@@ -13,6 +13,7 @@ class QMenu;
 class QStyledItemDelegate;
 class QTableWidget;
 class QWidget;
+class TStringGrid;
 
 namespace ObjectDialogs {
 
@@ -30,6 +31,13 @@ struct TOutlineGridMenu {
 TOutlineGridMenu MakeOutlineGridMenu(QWidget* owner, const char* menuName,
                                      std::function<void()> paste, std::function<void()> insert,
                                      std::function<void()> remove);
+
+// A grid of a row number and two coordinates: the number column 36 pixels
+// wide, the coordinates valueWidth; cells edited on a double click, F2 or
+// any key; the headers and row numbers centred, the coordinates right-aligned.
+void SetUpCoordinateGrid(TStringGrid* grid, int valueWidth);
+// The menu pops up where the grid is right-clicked.
+void PopUpOverGrid(QTableWidget* grid, QMenu* menu);
 
 // Cell editing off while it lives, so that no cell editor opens on the cells
 // the dialog writes; the grid's edit triggers back afterwards.

@@ -19,8 +19,8 @@
 #include "objectdialogs/freeoutline.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "objectdialogs/ui/outlineframe.h"
+#include "objectdialogs/ui/outlinegridcontrols.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -241,18 +241,7 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
     StringGrid1->setGeometry(0, 30, 240, 346);
     StringGrid1->SetColCount(3);
     StringGrid1->SetRowCount(ObjectDialogs::kFreeOutlineRows + 1);
-    StringGrid1->setColumnWidth(0, 36);
-    StringGrid1->setColumnWidth(1, 90);
-    StringGrid1->setColumnWidth(2, 90);
-    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed);
-    StringGrid1->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
-        if (col == 0 || row == 0) {
-            return Qt::AlignCenter;
-        }
-        return Qt::AlignRight | Qt::AlignVCenter;
-    };
+    ObjectDialogs::SetUpCoordinateGrid(StringGrid1, 90);
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!committing_ && !filling_ && item->column() >= 1 && item->row() >= 1) {
             CommitGridCell(item->column(), item->row());
@@ -266,27 +255,11 @@ void TZuzi_Free_frm::BuildOutlinePanel() {
         }
     };
 
-    GridMenu = new QMenu(this);
-    GridMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto item = [this](const char* name, const char* text, auto handler) {
-        QAction* a = GridMenu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromUtf8(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    // Cut and copy are kept in the menu, hidden and disabled.
-    for (QAction* hidden :
-         {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
-    }
-    item("PasteItem", "貼り付け(&P)", [this] { PasteItemClick(); });
-    item("InsertItem", "1行挿入(&I)", [this] { InsertItemClick(); });
-    item("DeleteItem", "1行削除(&D)", [this] { DeleteItemClick(); });
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        GridMenu->popup(StringGrid1->viewport()->mapToGlobal(at));
-    });
+    GridMenu = ObjectDialogs::MakeOutlineGridMenu(
+                   this, "PopupMenu1", [this] { PasteItemClick(); }, [this] { InsertItemClick(); },
+                   [this] { DeleteItemClick(); })
+                   .Menu;
+    ObjectDialogs::PopUpOverGrid(StringGrid1, GridMenu);
 }
 
 void TZuzi_Free_frm::BuildMousePanel() {

@@ -14,8 +14,8 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
+#include "objectdialogs/ui/outlinegridcontrols.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -141,15 +141,7 @@ void TZuzi_Hansha_moni_frm::Build() {
     StringGrid1->setGeometry(10, 66, 220, 330);
     StringGrid1->SetColCount(3);
     StringGrid1->SetRowCount(kMoniDesignRows);
-    StringGrid1->setColumnWidth(0, 36);
-    StringGrid1->setColumnWidth(1, 80);
-    StringGrid1->setColumnWidth(2, 80);
-    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed);
-    StringGrid1->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
-        return col == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
-    };
+    ObjectDialogs::SetUpCoordinateGrid(StringGrid1, 80);
     StringGrid1->setItemDelegate(new TMoniCellDelegate(StringGrid1));
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] {
         EndDrawing();
@@ -165,26 +157,11 @@ void TZuzi_Hansha_moni_frm::Build() {
             PasteRows();
         }
     };
-    GridMenu = new QMenu(this);
-    GridMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto item = [this](const char* name, const char* text, auto handler) {
-        QAction* a = GridMenu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromUtf8(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    for (QAction* hidden :
-         {item("CutItem", "切り取り(&T)", [] {}), item("CopyItem", "コピー(&C)", [] {})}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
-    }
-    item("PasteItem", "貼り付け(&P)", [this] { PasteRows(); });
-    item("InsertItem", "1行挿入(&I)", [this] { InsertRow(); });
-    item("DeleteItem", "1行削除(&D)", [this] { DeleteRow(); });
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        GridMenu->popup(StringGrid1->viewport()->mapToGlobal(at));
-    });
+    GridMenu = ObjectDialogs::MakeOutlineGridMenu(
+                   this, "PopupMenu1", [this] { PasteRows(); }, [this] { InsertRow(); },
+                   [this] { DeleteRow(); })
+                   .Menu;
+    ObjectDialogs::PopUpOverGrid(StringGrid1, GridMenu);
 
     // Position and base height: shown only.
     auto* positions = new QWidget(this);

@@ -3,6 +3,7 @@
 #include "app/programvalues.h"
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
+#include "app/tests/demostep.h"
 #include "app/ui/demosettingsfrm.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
@@ -39,17 +40,6 @@ namespace {
 using namespace AppTest;
 using App::TDemoAction;
 using App::TDemoDirector;
-
-TDemoAction Step(int32_t command, int32_t wait, const std::string& file,
-                 const std::string& first = "", const std::string& second = "") {
-    TDemoAction action;
-    action.SetCommand(command);
-    action.SetWait(wait);
-    action.SetFile(file);
-    action.SetCaption(0, first);
-    action.SetCaption(1, second);
-    return action;
-}
 
 class DemoWindow : public TAppFixture {
 protected:
@@ -102,7 +92,7 @@ private:
 
 TEST_F(DemoWindow, AStepOnTheOpenDocumentOpensAndClosesNothing) {
     DemoPlaying = true;
-    Play(Step(App::kDemoOpenCAD, 2, House(), "first line", "second line"));
+    Play(DemoStep(App::kDemoOpenCAD, 2, House(), "first line", "second line"));
     ASSERT_TRUE(core.IsDocumentOpen());
     EXPECT_EQ(core.GetDocumentPath(), House());
     EXPECT_EQ(core.GetDocument()->GetSetubi().spareText1, "first line");
@@ -111,15 +101,15 @@ TEST_F(DemoWindow, AStepOnTheOpenDocumentOpensAndClosesNothing) {
     EXPECT_EQ(window->windowTitle().toStdString(),
               App::ProgramValues().ProductCaption + " - Demo");
     const Tkage* opened = core.GetDocument();
-    Play(Step(App::kDemoOpenIV, 2, House()));
-    Play(Step(App::kDemoCloseVSMFile, 0, House()));
+    Play(DemoStep(App::kDemoOpenIV, 2, House()));
+    Play(DemoStep(App::kDemoCloseVSMFile, 0, House()));
     EXPECT_EQ(core.GetDocument(), opened);
     EXPECT_TRUE(core.IsDocumentOpen());
     EXPECT_EQ(window->ActivePage(), App::TMainForm::kIvPage);
     EXPECT_EQ(pauses, (std::vector<int>{2000, 5000}));
 
     // A CloseVSMFile step naming another file closes the document.
-    Play(Step(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("other.vsm")));
+    Play(DemoStep(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("other.vsm")));
     EXPECT_FALSE(core.IsDocumentOpen());
     EXPECT_TRUE(Messages().empty());
 }
@@ -130,28 +120,28 @@ TEST_F(DemoWindow, EconomyStepsShowTheirOwnTabsAndDialogStepsDoNotWait) {
                                               {App::kDemoOpenRecovGrp, window->Sht_RecovGraph},
                                               {App::kDemoOpenChargeGrp, window->Sht_ChargeGraph}};
     for (const auto& [command, tab] : steps) {
-        Play(Step(command, 0, House()));
+        Play(DemoStep(command, 0, House()));
         EXPECT_EQ(window->ActivePage(), App::TMainForm::kEconomyPage);
         EXPECT_EQ(window->EconomicsChart_PC->currentWidget(), tab) << command;
     }
     EXPECT_EQ(pauses, (std::vector<int>{3000, 3000, 3000}));
     pauses.clear();
-    Play(Step(App::kDemoMdlColInverter, 4, House()));
+    Play(DemoStep(App::kDemoMdlColInverter, 4, House()));
     EXPECT_EQ(core.GetDocument()->GetModuleColorMode(), 2);
-    Play(Step(App::kDemoMdlColNormal, 4, House()));
+    Play(DemoStep(App::kDemoMdlColNormal, 4, House()));
     EXPECT_EQ(core.GetDocument()->GetModuleColorMode(), 0);
     EXPECT_TRUE(pauses.empty());
 }
 
 TEST_F(DemoWindow, AReflectedLightStepWithoutFlaggedArraysNeitherRunsNorWaits) {
     DemoPlaying = true;
-    Play(Step(App::kDemoOpenCAD, 0, House()));
+    Play(DemoStep(App::kDemoOpenCAD, 0, House()));
     pauses.clear();
     Tkage& document = *core.GetDocument();
     for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
         ASSERT_FALSE(document.GetPanel(i)->ReflectedLightVisible);
     }
-    Play(Step(App::kDemoDrawNewHanshaLocus, 5, House()));
+    Play(DemoStep(App::kDemoDrawNewHanshaLocus, 5, House()));
     EXPECT_TRUE(document.Loci.empty());
     EXPECT_FALSE(document.ReflectionLoci);
     EXPECT_FALSE(window->IsDemoLocusShown());
@@ -160,7 +150,7 @@ TEST_F(DemoWindow, AReflectedLightStepWithoutFlaggedArraysNeitherRunsNorWaits) {
 
 TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     DemoPlaying = true;
-    Play(Step(App::kDemoDrawLocus, 0, House()));
+    Play(DemoStep(App::kDemoDrawLocus, 0, House()));
     ASSERT_FALSE(core.GetDocument()->Loci.empty());
     EXPECT_TRUE(window->IsDemoLocusShown());
     EXPECT_EQ(pauses, std::vector<int>{3000});
@@ -180,7 +170,7 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     UiGrab::Save(window->grab(), QStringLiteral("demo_locus_step.png"));
     // The next step leaves the locus view; the demonstration keeps its menu
     // and the tool bar to itself.
-    Play(Step(App::kDemoOpenCAD, 0, House()));
+    Play(DemoStep(App::kDemoOpenCAD, 0, House()));
     EXPECT_FALSE(window->IsDemoLocusShown());
     EXPECT_FALSE(window->IsLocusDisplay());
     EXPECT_TRUE(core.GetDocument()->Loci.empty());
@@ -192,12 +182,12 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     }
 
     // Opened again, the sample brings its loci: nothing is simulated.
-    Play(Step(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("none.vsm")));
-    Play(Step(App::kDemoOpenCAD, 0, House()));
+    Play(DemoStep(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("none.vsm")));
+    Play(DemoStep(App::kDemoOpenCAD, 0, House()));
     ASSERT_FALSE(core.GetDocument()->Loci.empty());
     const std::string before = Bytes(trace);
     fs::remove(trace);
-    Play(Step(App::kDemoDrawLocus, 0, House()));
+    Play(DemoStep(App::kDemoDrawLocus, 0, House()));
     EXPECT_TRUE(window->IsDemoLocusShown());
     EXPECT_FALSE(Exists(trace)) << "simulated again";
     EXPECT_FALSE(before.empty());
@@ -205,7 +195,7 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
 
 TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
     DemoPlaying = true;
-    Play(Step(App::kDemoDrawPowerSum, 1, House()));
+    Play(DemoStep(App::kDemoDrawPowerSum, 1, House()));
     const Twatt& watt = core.GetWatt();
     EXPECT_EQ(watt.calcMode, 0);
     EXPECT_EQ(watt.calcMonth, 6);
@@ -214,8 +204,8 @@ TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
     EXPECT_EQ(pauses, std::vector<int>{1000});
 
     const std::string missing = App::DemoFolderFile("sample01.vsm");
-    Play(Step(App::kDemoOpenCAD, 0, missing));
-    Play(Step(App::kDemoDrawPowerWin, 0, missing));
+    Play(DemoStep(App::kDemoOpenCAD, 0, missing));
+    Play(DemoStep(App::kDemoDrawPowerWin, 0, missing));
     EXPECT_FALSE(core.IsDocumentOpen());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find(missing), std::string::npos);
@@ -224,8 +214,8 @@ TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
 TEST_F(DemoWindow, TheTimerModePlaysOneStepATickAndEndsWithNoDocument) {
     TDemoDirector script;
     script.TimerMode = true;
-    script.Actions = {Step(App::kDemoOpenCAD, 0, House(), "", "caption"),
-                      Step(App::kDemoOpenIV, 0, House())};
+    script.Actions = {DemoStep(App::kDemoOpenCAD, 0, House(), "", "caption"),
+                      DemoStep(App::kDemoOpenIV, 0, House())};
     script.Save(Script());
     window->StartDemoItemClick();
     EXPECT_TRUE(DemoPlaying);
@@ -260,7 +250,8 @@ TEST_F(DemoWindow, TheTimerModePlaysOneStepATickAndEndsWithNoDocument) {
 
 TEST_F(DemoWindow, TheContinuousModeHearsTheStopBetweenSteps) {
     TDemoDirector script;
-    script.Actions = {Step(App::kDemoOpenCAD, 1, House()), Step(App::kDemoOpenInvGrp, 0, House())};
+    script.Actions = {DemoStep(App::kDemoOpenCAD, 1, House()),
+                      DemoStep(App::kDemoOpenInvGrp, 0, House())};
     script.Save(Script());
     OnPause = [this] {
         if (pauses.size() == 3) {
@@ -344,7 +335,7 @@ TEST_F(DemoWindow, FromTheMenuTheEditorsScriptPlaysUntilStopDemo) {
 TEST_F(DemoWindow, TheProgressWindowsCancelStopsTheDemonstration) {
     TDemoDirector script;
     script.TimerMode = true;
-    script.Actions = {Step(App::kDemoOpenCAD, 0, House())};
+    script.Actions = {DemoStep(App::kDemoOpenCAD, 0, House())};
     script.Save(Script());
     window->StartDemoItemClick();
     ASSERT_TRUE(Progress::StopDemoLink().StopDemo);
@@ -407,7 +398,7 @@ TEST_F(DemoEditor, ApplySavesTheRowsWithACommandAndAFile) {
 
 TEST_F(DemoEditor, DefaultThenCancelLeavesTheFileAndTheTimerBoxActsAtOnce) {
     TDemoDirector script;
-    script.Actions = {Step(App::kDemoOpenIV, 0, House())};
+    script.Actions = {DemoStep(App::kDemoOpenIV, 0, House())};
     script.Save(Script());
     const std::string before = Bytes(Script());
     auto form = Open();
@@ -509,8 +500,8 @@ TEST_F(DemoEditor, TheDefaultScriptInBothEditions) {
 TEST_F(DemoWindow, ThePlayingWindowDrawsTheCaptionsOverTheView) {
     TDemoDirector script;
     script.TimerMode = true;
-    script.Actions = {Step(App::kDemoOpenCAD, 0, House(), "Captions over the view",
-                           "the second line, a little to the right")};
+    script.Actions = {DemoStep(App::kDemoOpenCAD, 0, House(), "Captions over the view",
+                               "the second line, a little to the right")};
     script.Save(Script());
     window->resize(1000, 700);
     window->StartDemoItemClick();
