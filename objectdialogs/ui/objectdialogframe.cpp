@@ -374,16 +374,24 @@ void TObjectDialogFrame::DeleteObject() {
 
 // ---- preview ----
 
-void TObjectDialogFrame::DrawPreview(TCanvas& canvas, const TRect& rect) {
+std::vector<Tplate> TObjectDialogFrame::PreviewPlates(TCanvas& canvas, const TRect& rect,
+                                                      bool validated) {
     const TColor back = colors_ ? colors_->CadBack : clWhite;
     FillRectWithFrame(canvas, kPreviewFrameColor, 1, back, bsSolid, rect);
     Tbuttai* object = CurrentObject();
-    if (!object || !colors_) {
-        return;
+    if (!object || !colors_ || (validated && !ValidateCurrentObject(false))) {
+        return {};
     }
     object->MakePlates(Entries().Index(), colors_);
-    std::vector<Tplate> plates(object->Plates.begin(),
+    return std::vector<Tplate>(object->Plates.begin(),
                                object->Plates.begin() + std::max(object->PlateCount, 0));
+}
+
+void TObjectDialogFrame::DrawPreview(TCanvas& canvas, const TRect& rect) {
+    std::vector<Tplate> plates = PreviewPlates(canvas, rect, false);
+    if (plates.empty()) {
+        return;
+    }
     TPreviewProjection view;
     if (!ProjectPreviewPlates(plates, document_.GetViewAzimuth(), document_.GetViewElevation(),
                               rect, view)) {

@@ -37,6 +37,7 @@ class TColorSetting;
 class TZuzi_Set_Name_frm;
 class Tbuttai;
 class Tkage;
+class Tplate;
 struct TRect;
 
 namespace ObjectDialogs {
@@ -174,6 +175,10 @@ protected:
             panel, [member](Tbuttai& object) { return &(static_cast<T&>(object).*member); },
             std::move(repaint));
     }
+    // The preview's background in its frame, then the current object's
+    // plates made afresh; none without an object or a colour scheme, nor,
+    // when validated, while the object fails its check.
+    std::vector<Tplate> PreviewPlates(TCanvas& canvas, const TRect& rect, bool validated);
     // The check boxes and colours of the frame from the working copy.
     void ShowFrameFields();
     // A new object's frame boxes: all three cleared, its own colour off.

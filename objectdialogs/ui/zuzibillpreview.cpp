@@ -6,7 +6,6 @@
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
-#include "core/drawfunc.h"
 #include "core/rect.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
@@ -18,8 +17,6 @@
 
 namespace {
 namespace zuzibillpreview_detail {
-
-constexpr TColor kBillPreviewFrame = 0xC0C0C0; // clSilver
 
 // A plate of the preview with the module grid it carries (none: 0 x 0).
 struct TBillPreviewRecord {
@@ -35,17 +32,11 @@ struct TBillPreviewRecord {
 using namespace zuzibillpreview_detail;
 
 void TZuzi_Bill_frm::DrawBuildingPreview(TCanvas& canvas, const TRect& rect) {
-    const TColor back = colors_ ? colors_->CadBack : clWhite;
-    FillRectWithFrame(canvas, kBillPreviewFrame, 1, back, bsSolid, rect);
-    Tbuild* b = Current();
-    if (!b || !colors_ || !ValidateCurrentObject(false)) {
-        return;
-    }
-    b->MakePlates(Index(), colors_);
-    std::vector<Tplate> plates(b->Plates.begin(), b->Plates.begin() + std::max(b->PlateCount, 0));
+    std::vector<Tplate> plates = PreviewPlates(canvas, rect, true);
     if (plates.empty()) {
         return;
     }
+    const Tbuild* b = Current();
     std::vector<TBillPreviewRecord> records;
     for (int i = 0; i < static_cast<int>(plates.size()); ++i) {
         records.push_back({i, 1, 1, false});

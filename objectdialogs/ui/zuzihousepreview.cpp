@@ -7,7 +7,6 @@
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
-#include "core/drawfunc.h"
 #include "core/rect.h"
 #include "document/kage.h"
 #include "geometry/plate.h"
@@ -18,29 +17,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-namespace zuzihousepreview_detail {
-
-constexpr TColor kHousePreviewFrame = 0xC0C0C0; // clSilver
-
-} // namespace zuzihousepreview_detail
-} // namespace
-
-using namespace zuzihousepreview_detail;
-
 void TZuzi_House_frm::DrawHousePreview(TCanvas& canvas, const TRect& rect) {
-    const TColor back = colors_ ? colors_->CadBack : clWhite;
-    FillRectWithFrame(canvas, kHousePreviewFrame, 1, back, bsSolid, rect);
-    THouse* h = Current();
-    if (!h || !colors_ || !ValidateCurrentObject(false)) {
-        return;
-    }
-    h->MakePlates(Index(), colors_);
-    std::vector<Tplate> plates(h->Plates.begin(), h->Plates.begin() + std::max(h->PlateCount, 0));
+    std::vector<Tplate> plates = PreviewPlates(canvas, rect, true);
     const std::size_t own = plates.size();
     if (own == 0) {
         return;
     }
+    THouse* h = Current();
     if (h->IsPlanMode) {
         for (int j = 0; j < h->Plan.GetPanelCount(); ++j) {
             int32_t count = 0;
