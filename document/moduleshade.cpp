@@ -4,6 +4,8 @@
 #include "model/sun.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace ModuleShade {
 
@@ -94,6 +96,11 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
         }
     }
     if (shadeMode == 1 || shadeMode == 3) {
+        // The factor of each count of shaded samples, worked out once per
+        // call (sums of whole numbers are exact in a double, so the sum in
+        // integers is the same value).
+        std::array<double, ModuleSampleCellCount + 1> factors;
+        std::array<bool, ModuleSampleCellCount + 1> known{};
         for (Tpanel* p : panels) {
             const int used = UsedCells(*p);
             for (int i = 0; i < used; ++i) {
@@ -107,14 +114,24 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
                 }
                 cell.Shaded = false;
                 cell.ShadeRate = 0.0;
-                double s = 0.0;
+                int64_t sum = 0;
                 if (cell.SampleGrid) {
                     for (int k = 0; k < ModuleSampleCellCount; ++k) {
-                        s += cell.SampleGrid[static_cast<std::size_t>(k)];
+                        sum += cell.SampleGrid[static_cast<std::size_t>(k)];
                     }
                 }
-                if (s > 0) {
-                    cell.ShadeRate = ShadeToFactor(curve, s / ModuleSampleCellCount * 100);
+                if (sum > 0) {
+                    const auto s = static_cast<double>(sum);
+                    if (sum <= ModuleSampleCellCount) {
+                        const auto at = static_cast<std::size_t>(sum);
+                        if (!known[at]) {
+                            factors[at] = ShadeToFactor(curve, s / ModuleSampleCellCount * 100);
+                            known[at] = true;
+                        }
+                        cell.ShadeRate = factors[at];
+                    } else {
+                        cell.ShadeRate = ShadeToFactor(curve, s / ModuleSampleCellCount * 100);
+                    }
                     cell.Shaded = true;
                 }
             }

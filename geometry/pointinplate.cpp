@@ -22,6 +22,7 @@ void TPointInPlate::Set(const Tplate& plate) {
     edges_.resize(static_cast<std::size_t>(count_) * kStride);
     constexpr double widen = 2.0 * kBand;
     boxed_ = true;
+    bool level = false;
     double* edge = edges_.data();
     for (int i = 0; i < count_; ++i, edge += kStride) {
         const TPoint3& a = plate.GetViewPoint(i);
@@ -43,11 +44,23 @@ void TPointInPlate::Set(const Tplate& plate) {
         edge[9] = std::max(a.x, b.x) + widen;
         edge[10] = std::min(a.y, b.y) - widen;
         edge[11] = std::max(a.y, b.y) + widen;
+        // Where a row crosses the edge, x = a.x + (y - a.y) dx / dy, and how
+        // far in x a point must lie from there to be more than 2.5 bands
+        // from the edge's line: within rounding of the crossing (far below
+        // the 1e-6 added), the point is then clear of the band and on a side
+        // that the cross product tells without doubt.
+        edge[12] = dy != 0.0 ? dx / dy : 0.0;
+        edge[13] = dy != 0.0 ? 2.5 * kBand * length / std::fabs(dy) + 1e-6 : 0.0;
         // Written so that NaN fails too.
         if (!(std::fabs(a.x) < kBoxLimit && std::fabs(a.y) < kBoxLimit)) {
             boxed_ = false;
         }
+        // Below this a product with dy may lose digits to underflow.
+        if (dy != 0.0 && std::fabs(dy) < 1e-100) {
+            level = true;
+        }
     }
+    sided_ = boxed_ && !level;
 }
 
 namespace {
@@ -182,6 +195,21 @@ int TPointInPlate::ContainsWithMargin(double x, double y) const {
     return std::abs(winding) == 1 ? 1 : -1;
 }
 
+namespace {
+
+// What the crossing of an edge spanning the row counts for a point left of
+// its widened box (a point right of it counts 0): as Crossing answers there.
+inline int LeftCrossing(const double* edge, double y) {
+    const double ay = edge[1];
+    const double by = edge[7];
+    if (ay <= y) {
+        return by > y ? 1 : 0;
+    }
+    return by <= y ? -1 : 0;
+}
+
+} // namespace
+
 void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int n,
                                 bool* inside) const {
     for (int i = 0; i < n; ++i) {
@@ -196,13 +224,29 @@ void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int
         }
         return;
     }
-    // The edges off the row in y take no part for any of its points.
+    // The edges off the row in y take no part for any of its points. Of the
+    // others: what a crossing counts for a point left of the edge, and the
+    // span of x about the edge in which a point is taken in full (its
+    // widened box, narrowed about the crossing of an edge that spans the
+    // row).
     const double* row[kMaxRowEdges];
+    double low[kMaxRowEdges];
+    double high[kMaxRowEdges];
+    int left[kMaxRowEdges];
     int m = 0;
     const double* const last = edges_.data() + edges_.size();
     for (const double* edge = edges_.data(); edge != last; edge += kStride) {
         if (!OffInY(edge, y)) {
-            row[m++] = edge;
+            row[m] = edge;
+            low[m] = edge[8];
+            high[m] = edge[9];
+            left[m] = LeftCrossing(edge, y);
+            if (left[m] != 0) {
+                const double at = edge[0] + (y - edge[1]) * edge[12];
+                low[m] = std::max(low[m], at - edge[13]);
+                high[m] = std::min(high[m], at + edge[13]);
+            }
+            ++m;
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -215,18 +259,110 @@ void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int
             continue;
         }
         int winding = 0;
-        bool clear = true;
-        for (int k = 0; k < m; ++k) {
-            const double* edge = row[k];
-            const double px = x - edge[0];
-            const double py = y - edge[1];
-            if (!OffInX(edge, x) && InBand(edge, px, py)) {
-                clear = false;
-                break;
+        bool beside = sided_;
+        for (int k = 0; beside && k < m; ++k) {
+            if (x < low[k]) {
+                winding += left[k];
+            } else if (x <= high[k]) {
+                beside = false;
             }
-            winding += Crossing(edge, y, px, py);
         }
-        // As Contains: the angle sum near an edge, else the winding.
-        inside[i] = clear ? std::abs(winding) == 1 : plate_->Contains(x, y);
+        if (!beside) {
+            // Within an edge's box: each edge in full.
+            winding = 0;
+            bool clear = true;
+            for (int k = 0; k < m; ++k) {
+                const double* edge = row[k];
+                const double px = x - edge[0];
+                const double py = y - edge[1];
+                if (!OffInX(edge, x) && InBand(edge, px, py)) {
+                    clear = false;
+                    break;
+                }
+                winding += Crossing(edge, y, px, py);
+            }
+            if (!clear) {
+                // As Contains: the angle sum near an edge.
+                inside[i] = plate_->Contains(x, y);
+                continue;
+            }
+        }
+        inside[i] = std::abs(winding) == 1;
     }
+}
+
+TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const bool* useX, int nx,
+                                                       const double* ys, const bool* useY, int ny,
+                                                       bool* inside) const {
+    if (count_ < 3) {
+        return TGridAnswer::None;
+    }
+    // The block of the points asked about.
+    double x0 = 0.0;
+    double x1 = 0.0;
+    double y0 = 0.0;
+    double y1 = 0.0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int c = 0; c < nx; ++c) {
+        if (useX[c]) {
+            if (firstX < 0) {
+                firstX = c;
+                x0 = x1 = xs[c];
+            }
+            x0 = std::min(x0, xs[c]);
+            x1 = std::max(x1, xs[c]);
+        }
+    }
+    for (int k = 0; k < ny; ++k) {
+        if (useY[k]) {
+            if (firstY < 0) {
+                firstY = k;
+                y0 = y1 = ys[k];
+            }
+            y0 = std::min(y0, ys[k]);
+            y1 = std::max(y1, ys[k]);
+        }
+    }
+    if (firstX < 0 || firstY < 0 || minX_ > x1 || maxX_ < x0 || minY_ > y1 || maxY_ < y0) {
+        return TGridAnswer::None;
+    }
+    // Written so that NaN takes the rows.
+    bool block = sided_ && std::fabs(x0) < kBoxLimit && std::fabs(x1) < kBoxLimit &&
+                 std::fabs(y0) < kBoxLimit && std::fabs(y1) < kBoxLimit;
+    const double* const last = edges_.data() + edges_.size();
+    for (const double* edge = edges_.data(); block && edge != last; edge += kStride) {
+        if (x1 < edge[8] || x0 > edge[9] || y1 < edge[10] || y0 > edge[11]) {
+            continue;
+        }
+        // In the box but wholly on one side of the edge's line, more than
+        // three bands from it (rounding moves these values by far less): as
+        // clear of the edge as a block beside its box.
+        const double ax = edge[0];
+        const double ay = edge[1];
+        const double dx = edge[2];
+        const double dy = edge[3];
+        const double gap = 3.0 * kBand * edge[5];
+        const double c00 = dx * (y0 - ay) - dy * (x0 - ax);
+        const double c01 = dx * (y1 - ay) - dy * (x0 - ax);
+        const double c10 = dx * (y0 - ay) - dy * (x1 - ax);
+        const double c11 = dx * (y1 - ay) - dy * (x1 - ax);
+        block = (c00 > gap && c01 > gap && c10 > gap && c11 > gap) ||
+                (c00 < -gap && c01 < -gap && c10 < -gap && c11 < -gap);
+    }
+    if (block) {
+        // No widened box meets the block: every point of it has the winding
+        // of any other, and none lies within a band of an edge.
+        return Contains(xs[firstX], ys[firstY]) ? TGridAnswer::All : TGridAnswer::None;
+    }
+    for (int k = 0; k < ny; ++k) {
+        if (useY[k]) {
+            ContainsRow(ys[k], xs, useX, nx, inside + nx * k);
+        } else {
+            for (int c = 0; c < nx; ++c) {
+                inside[c + nx * k] = false;
+            }
+        }
+    }
+    return TGridAnswer::Points;
 }

@@ -14,6 +14,14 @@
 // and, there, the crossing are not worked out. Rounding cannot undo that
 // verdict while every coordinate is below kBoxLimit; a plate with larger ones
 // takes every edge in full.
+//
+// Nor can rounding turn the side of a point that lies beside an edge's
+// widened box (more than twice the band from it in x), or beyond a few bands
+// from its line: the ray from such a point crosses an edge that spans its y
+// exactly when the edge lies to its right, as the sign of the cross product
+// says. So a row of points takes, edge by edge, only a comparison of x, and a
+// block of points clear of every edge in this way lies wholly inside or
+// wholly outside: one point answers for it.
 
 #include <cstddef>
 #include <vector>
@@ -34,6 +42,16 @@ public:
     // inside[i] = use[i] && Contains(xs[i], y) for the n points of a row, with
     // the edges that take part for no point of the row sorted out once.
     void ContainsRow(double y, const double* xs, const bool* use, int n, bool* inside) const;
+    // The answer of ContainsGrid.
+    enum class TGridAnswer {
+        None,  // no point asked about lies inside; inside is left as it is
+        All,   // every point asked about lies inside; inside is left as it is
+        Points // inside holds the answers
+    };
+    // useX[c] && useY[k] && Contains(xs[c], ys[k]) for the grid of nx columns
+    // and ny rows, in inside[c + nx * k] unless one answer holds for all.
+    TGridAnswer ContainsGrid(const double* xs, const bool* useX, int nx, const double* ys,
+                             const bool* useY, int ny, bool* inside) const;
 
 private:
     // The winding number of a point clear of every edge; false when the point
@@ -44,7 +62,7 @@ private:
     template <bool Boxed>
     bool EdgeWinding(double x, double y, int& winding, bool marginTests, int& margin) const;
 
-    static constexpr std::size_t kStride = 12;
+    static constexpr std::size_t kStride = 14;
     // Plates with more edges take ContainsRow point by point.
     static constexpr int kMaxRowEdges = 64;
 
@@ -56,8 +74,13 @@ private:
     double maxY_ = 0.0;
     // Every coordinate below kBoxLimit: the edge boxes may decide.
     bool boxed_ = false;
+    // Boxed, and no edge so nearly level that its cross products could
+    // underflow: the side of a point beside an edge's box needs no product.
+    bool sided_ = false;
     // Per edge: start x, y, direction x, y, 1 / squared length (0 for a zero
-    // edge), length, end x, y, and its box widened by twice the band: low x,
-    // high x, low y, high y.
+    // edge), length, end x, y, its box widened by twice the band: low x,
+    // high x, low y, high y; and dx / dy with the half width in x of the
+    // strip about the edge that a row's point is taken in full in (both 0
+    // for a level edge).
     std::vector<double> edges_;
 };

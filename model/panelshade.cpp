@@ -57,9 +57,11 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
     int32_t* grid = cell.PrepareSampleGrid();
     double xs[kG];
     bool xIn[kG];
+    bool everyX = true;
     for (int c = 0; c < kG; ++c) {
         xs[c] = SampleCoordinate(cx, c, hx);
         xIn[c] = !prune || !box.OutsideX(xs[c], xs[c]);
+        everyX = everyX && xIn[c];
     }
     if (prune) {
         const double first = xs[0];
@@ -71,20 +73,45 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
             return;
         }
     }
-    bool inside[kG];
+    double ys[kG];
+    bool yIn[kG];
+    bool everyY = true;
     for (int k = 0; k < kG; ++k) {
-        const double y = SampleCoordinate(cy, k, hy);
-        if (prune && box.OutsideY(y, y)) {
-            continue;
+        ys[k] = SampleCoordinate(cy, k, hy);
+        yIn[k] = !prune || !box.OutsideY(ys[k], ys[k]);
+        everyY = everyY && yIn[k];
+    }
+    bool inside[kG * kG];
+    switch (shadow.ContainsGrid(xs, xIn, kG, ys, yIn, kG, inside)) {
+    case TPointInPlate::TGridAnswer::None:
+        return;
+    case TPointInPlate::TGridAnswer::All:
+        if (everyX && everyY) {
+            std::fill_n(grid, kG * kG, 1);
+            cell.Shaded = true;
+            cell.GridMarked = true;
+            return;
         }
-        shadow.ContainsRow(y, xs, xIn, kG, inside);
-        for (int c = 0; c < kG; ++c) {
-            if (inside[c]) {
-                grid[c + kG * k] = 1;
+        for (int k = 0; k < kG; ++k) {
+            if (!yIn[k]) {
+                continue;
+            }
+            for (int c = 0; c < kG; ++c) {
+                grid[c + kG * k] = xIn[c] ? 1 : grid[c + kG * k];
+            }
+        }
+        cell.Shaded = true;
+        cell.GridMarked = true;
+        return;
+    case TPointInPlate::TGridAnswer::Points:
+        for (int k = 0; k < kG * kG; ++k) {
+            if (inside[k]) {
+                grid[k] = 1;
                 cell.Shaded = true;
                 cell.GridMarked = true;
             }
         }
+        return;
     }
 }
 

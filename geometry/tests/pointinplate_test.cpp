@@ -128,6 +128,112 @@ TEST(PointInPlate, AnswersAsTheAngleSumDoesFarOutAndRowByRow) {
     EXPECT_GT(inside, 1000);
 }
 
+// Grids of sample points as a module's shade takes them: spaced finely or
+// coarsely, about vertices and edges or anywhere, some columns and rows left
+// out; on random polygons, on boxes (level edges) and on polygons with an
+// edge all but level (taken edge by edge in full), near the origin and far
+// from it.
+TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
+    std::mt19937 random(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kG = 10;
+    int inside = 0;
+    int outside = 0;
+    // By answer: none, all, point by point.
+    int answers[3] = {0, 0, 0};
+    for (int trial = 0; trial < 1500; ++trial) {
+        const double offset = std::array{0.0, -1.5e5, 6.1e4, 0.0, 3.7e4}[trial % 5];
+        Tplate plate;
+        switch (trial % 4) {
+        case 0:
+        case 1:
+            plate = RandomPolygon(random, trial % 8 == 1, offset);
+            break;
+        case 2: {
+            // A box turned a little or not at all.
+            const double w = 0.05 + unit(random) * 3;
+            const double h = 0.05 + unit(random) * 3;
+            const double turn = unit(random) < 0.5 ? 0.0 : (unit(random) - 0.5) * 0.2;
+            const double c = std::cos(turn);
+            const double sn = std::sin(turn);
+            const double corners[4][2] = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+            plate.SetPointCount(4);
+            for (int k = 0; k < 4; ++k) {
+                const double x = corners[k][0];
+                const double y = corners[k][1];
+                plate.SetViewPoint(k, {offset + c * x - sn * y, offset + sn * x + c * y, 0.0});
+            }
+            break;
+        }
+        default: {
+            plate = RandomPolygon(random, false, offset);
+            // An edge all but level.
+            TPoint3 v = plate.GetViewPoint(1);
+            v.y = plate.GetViewPoint(0).y + (unit(random) < 0.5 ? 1e-150 : -3e-120);
+            plate.SetViewPoint(1, v);
+            break;
+        }
+        }
+        TPointInPlate test;
+        test.Set(plate);
+        const std::vector<TPoint2> probes = ProbePoints(random, plate, offset);
+        for (int g = 0; g < 14; ++g) {
+            // About a probe, anywhere in the polygon's box, or a tiny grid a
+            // hair beside the middle of an edge.
+            TPoint2 centre =
+                g < 6 ? probes[static_cast<std::size_t>(unit(random) * probes.size())]
+                      : TPoint2(plate.GetMinX() + unit(random) * (plate.GetMaxX() - plate.GetMinX()),
+                                plate.GetMinY() + unit(random) * (plate.GetMaxY() - plate.GetMinY()));
+            double hx = std::array{1e-4, 9e-4, 0.01, 0.05, 0.3}[g % 5] * (0.5 + unit(random));
+            double hy = std::array{0.3, 1e-4, 0.05, 9e-4, 0.01}[g % 5] * (0.5 + unit(random));
+            if (g >= 12) {
+                const int n = plate.GetPointCount();
+                const int e = static_cast<int>(unit(random) * n) % n;
+                const TPoint3& a = plate.GetViewPoint(e);
+                const TPoint3& b = plate.GetViewPoint((e + 1) % n);
+                const double length = std::hypot(b.x - a.x, b.y - a.y);
+                const double off = (g == 12 ? 1 : -1) * std::array{1e-9, 1e-6, 2.5e-4}[trial % 3];
+                if (length > 0) {
+                    centre = TPoint2((a.x + b.x) / 2 - off * (b.y - a.y) / length,
+                                     (a.y + b.y) / 2 + off * (b.x - a.x) / length);
+                }
+                hx = hy = std::fabs(off) * 1e-3;
+            }
+            double xs[kG];
+            double ys[kG];
+            bool useX[kG];
+            bool useY[kG];
+            for (int k = 0; k < kG; ++k) {
+                xs[k] = centre.x + (2 * k - kG + 1) * hx;
+                ys[k] = centre.y + (2 * k - kG + 1) * hy;
+                useX[k] = g % 3 != 0 || unit(random) < 0.7;
+                useY[k] = g % 3 != 0 || unit(random) < 0.7;
+            }
+            bool grid[kG * kG];
+            const auto answer = test.ContainsGrid(xs, useX, kG, ys, useY, kG, grid);
+            ++answers[static_cast<int>(answer)];
+            for (int k = 0; k < kG; ++k) {
+                for (int c = 0; c < kG; ++c) {
+                    const bool expected = useX[c] && useY[k] && plate.Contains(xs[c], ys[k]);
+                    const bool given = answer == TPointInPlate::TGridAnswer::Points
+                                           ? grid[c + kG * k]
+                                           : answer == TPointInPlate::TGridAnswer::All &&
+                                                 useX[c] && useY[k];
+                    ASSERT_EQ(given, expected)
+                        << trial << " " << g << " " << xs[c] << " " << ys[k];
+                    inside += expected ? 1 : 0;
+                    outside += useX[c] && useY[k] && !expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inside, 20000);
+    EXPECT_GT(outside, 20000);
+    for (const int count : answers) {
+        EXPECT_GT(count, 1000) << answers[0] << " " << answers[1] << " " << answers[2];
+    }
+}
+
 TEST(PointInPlate, PlatesWithoutAreaContainNothing) {
     Tplate two;
     two.SetPointCount(2);
@@ -142,6 +248,9 @@ TEST(PointInPlate, PlatesWithoutAreaContainNothing) {
     test.ContainsRow(0.5, xs, use, 2, row);
     EXPECT_FALSE(row[0]);
     EXPECT_FALSE(row[1]);
+    const double ys[] = {0.5, 0.0};
+    bool grid[4];
+    EXPECT_EQ(test.ContainsGrid(xs, use, 2, ys, use, 2, grid), TPointInPlate::TGridAnswer::None);
     EXPECT_EQ(test.ContainsWithMargin(0.5, 0.5), two.ContainsWithMargin(0.5, 0.5));
 }
 
