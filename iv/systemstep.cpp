@@ -108,9 +108,21 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
                 if (!Capacity::IsPlaced(array.Cell(pos.CellIndex))) {
                     continue;
                 }
-                ctx.WiredPositions.push_back({i, pos.ArrayIndex, pos.Row, CellArea(array)});
+                ctx.WiredPositions.push_back({i, pos.ArrayIndex, pos.Row, CellArea(array), 0});
             }
         }
+    }
+    ctx.PositionLights.clear();
+    for (TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
+        auto it = std::find_if(ctx.PositionLights.begin(), ctx.PositionLights.end(),
+                               [&](const TSystemStepContext::TPositionLight& l) {
+                                   return l.Array == pos.Array && l.Row == pos.Row;
+                               });
+        if (it == ctx.PositionLights.end()) {
+            ctx.PositionLights.push_back({pos.Array, pos.Row});
+            it = ctx.PositionLights.end() - 1;
+        }
+        pos.Light = static_cast<int>(it - ctx.PositionLights.begin());
     }
     ctx.SystemCapacity = document.GetSystemCapacity();
     ctx.InverterCapacity.assign(At(ctx.InverterCount), 0.0);
@@ -347,23 +359,31 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
     for (unsigned a = 0; a < arrays; ++a) {
         ctx.Arrays[a] = document.GetPanel(a);
     }
-    for (const TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
-        const Tpanel& array = *ctx.Arrays[At(pos.Array)];
-        const double m = pos.Area;
-        const auto i = At(pos.Inverter);
-        const TLight light = LightAt(array, pos.Row);
-        inverterAreas[i] += m;
-        ctx.Direct[i] += m * light.direct;
-        ctx.Diffuse[i] += m * light.diffuse;
-        ctx.Reflected[i] += m * light.reflected;
-        const auto r = At(pos.Row);
-        const bool ownRow = array.PerRowIrradiance() && pos.Row >= 0 &&
+    for (TSystemStepContext::TPositionLight& l : ctx.PositionLights) {
+        const Tpanel& array = *ctx.Arrays[At(l.Array)];
+        const TLight light = LightAt(array, l.Row);
+        l.Direct = light.direct;
+        l.Diffuse = light.diffuse;
+        l.Reflected = light.reflected;
+        const auto r = At(l.Row);
+        const bool ownRow = array.PerRowIrradiance() && l.Row >= 0 &&
                             r < array.RowGlobal.size() && r < array.RowTemperatures.size();
         // The same temperature law on the same light as the array's own.
-        ctx.TemperatureSum[i] += m * (ownRow ? array.RowTemperatures[r]
-                                             : (light.global == array.PlaneGlobal
-                                                    ? array.ModuleTemperature
-                                                    : pvTemperature(light.global)));
+        l.Temperature = ownRow ? array.RowTemperatures[r]
+                               : (light.global == array.PlaneGlobal ? array.ModuleTemperature
+                                                                    : pvTemperature(light.global));
+    }
+    // Summed position by position in the tree's order, as each inverter's
+    // means have always been.
+    for (const TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
+        const TSystemStepContext::TPositionLight& l = ctx.PositionLights[At(pos.Light)];
+        const double m = pos.Area;
+        const auto i = At(pos.Inverter);
+        inverterAreas[i] += m;
+        ctx.Direct[i] += m * l.Direct;
+        ctx.Diffuse[i] += m * l.Diffuse;
+        ctx.Reflected[i] += m * l.Reflected;
+        ctx.TemperatureSum[i] += m * l.Temperature;
     }
     for (int i = 0; i < n; ++i) {
         const double ai = inverterAreas[At(i)];

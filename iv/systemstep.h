@@ -90,8 +90,19 @@ public:
         int Array = 0;
         int Row = -1;
         double Area = 0.0; // m2
+        int Light = 0;     // the entry of PositionLights
     };
     std::vector<TWiredPosition> WiredPositions;
+    // The distinct array and row lights of the wired positions, read once
+    // per step for all positions that share them (a plant's rows have
+    // thousands of positions on a few hundred).
+    struct TPositionLight {
+        int Array = 0;
+        int Row = -1;
+        double Direct = 0.0, Diffuse = 0.0, Reflected = 0.0; // W/m2 as the array gives them
+        double Temperature = 0.0;                            // degC
+    };
+    std::vector<TPositionLight> PositionLights;
 
     // ---- per step, zeroed as the step needs ----
     THorizontalSky Horizontal; // the hourly horizontal plane, when computed
