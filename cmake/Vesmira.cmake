@@ -4,9 +4,15 @@
 #                                        static library vsm_<folder> from <folder>/*.cpp,
 #                                        without the files named (an entry point beside it)
 #   vsm_ui_library(<folder> [DEPS ...])  static library vsm_<folder>_ui from <folder>/ui/*.cpp (unity build)
-#   vsm_tests(<folder> [QT] [DEPS ...])  test executable vsm_<folder>_tests from <folder>/tests/*.cpp
-#   vsm_ui_tests(<folder> [DEPS ...])    test executable vsm_<folder>_ui_tests from <folder>/ui/tests/*.cpp,
+#   vsm_tests(<folder> [QT] [DEPS ...] [SLOW suite ...])
+#                                        test executable vsm_<folder>_tests from <folder>/tests/*.cpp
+#   vsm_ui_tests(<folder> [DEPS ...] [SLOW suite ...])
+#                                        test executable vsm_<folder>_ui_tests from <folder>/ui/tests/*.cpp,
 #                                        with a QApplication (offscreen unless QT_QPA_PLATFORM is set)
+#
+# ctest runs each GoogleTest suite as one entry named after the suite; the SLOW
+# suites start first, so that a machine without ctest's timing records of an
+# earlier run does not end on them.
 #
 # A library or test executable whose folder holds no sources yet is skipped.
 #
@@ -117,23 +123,23 @@ endfunction()
 # QT: the tests need a QApplication; they get the shared Qt test main, which
 # uses the offscreen platform unless QT_QPA_PLATFORM is set.
 function(vsm_tests folder)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;SLOW" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   _vsm_test_executable(vsm_${folder}_tests "${srcs}" "${ARG_QT}" "${ARG_DEPS}"
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/data "${ARG_SLOW}")
 endfunction()
 
 function(vsm_ui_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SLOW" ${ARGN})
   if(NOT TARGET vsm_${folder}_ui)
     return()
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/*.cpp)
   _vsm_test_executable(vsm_${folder}_ui_tests "${srcs}" TRUE "${ARG_DEPS}"
-    ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/data)
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/data "${ARG_SLOW}")
 endfunction()
 
-function(_vsm_test_executable name srcs qt deps datadir)
+function(_vsm_test_executable name srcs qt deps datadir slow)
   if(NOT srcs)
     return()
   endif()
@@ -155,6 +161,30 @@ function(_vsm_test_executable name srcs qt deps datadir)
   target_compile_definitions(${name} PRIVATE
     VSM_TEST_DATA_DIR="${datadir}"
     VSM_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  _vsm_test_suites(${name} "${slow}")
+endfunction()
+
+# One ctest entry per GoogleTest suite, listed when ctest starts (as
+# gtest_discover_tests' PRE_TEST mode does) and again whenever the executable is
+# newer than the list.
+function(_vsm_test_suites name slow)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(EXE [==[$<TARGET_FILE:${name}>]==])
+set(WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(OUT [==[${list_file}]==])
+set(SLOW_SUITES [==[${slow}]==])
+if(NOT EXISTS \"\${EXE}\")
+  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
+else()
+  if(NOT EXISTS \"\${OUT}\" OR \"\${EXE}\" IS_NEWER_THAN \"\${OUT}\"
+     OR \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${OUT}\"
+     OR [==[${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake]==] IS_NEWER_THAN \"\${OUT}\")
+    include([==[${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake]==])
+  endif()
+  include(\"\${OUT}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

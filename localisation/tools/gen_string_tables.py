@@ -218,7 +218,7 @@ def generate(catalogue, cls, header_path, source_path, header_include):
         f'    static std::span<const Localisation::TSectionEntry> Sections();\n'
         f'}};\n')
 
-    s = [guard_note, f'#include "{header_include}"\n\n', '#include <utility>\n\n', f'namespace {cls}_Table {{\n\n',
+    s = [guard_note, f'#include "{header_include}"\n\n', '#include "localisation/sectiontexts.h"\n\n', '#include <utility>\n\n', f'namespace {cls}_Table {{\n\n',
          f'constexpr Localisation::TStringEntry kEntries[{total}] = {{\n']
     for name, keys in sections:
         for key, sig, text in keys:
@@ -250,8 +250,11 @@ def generate(catalogue, cls, header_path, source_path, header_include):
     s.append(f'void {cls}::VisitTexts(const Localisation::TTextVisitor& visit) {{\n'
              f'    const Localisation::TStringEntry* e = {cls}_Table::kEntries;\n')
     for name, keys in sections:
-        for key, _, _ in keys:
-            s.append(f'    visit(*e++, {name}.{key});\n')
+        if not keys:
+            continue
+        members = ', '.join(f'&_{name}::{key}' for key, _, _ in keys)
+        s.append(f'    static constexpr std::string _{name}::* const k{name}[] = {{{members}}};\n'
+                 f'    Localisation::VisitSectionTexts({name}, k{name}, e, visit);\n')
     s.append('}\n\n')
     s.append(f'void {cls}::VisitTexts(const Localisation::TConstTextVisitor& visit) const {{\n'
              f'    const_cast<{cls}*>(this)->VisitTexts(\n'

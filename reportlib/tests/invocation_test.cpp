@@ -230,7 +230,9 @@ TEST_F(InvocationTest, APendingLocusAsksFirstAndClosingTheQuestionShowsNothing) 
     WhenModal([&](QWidget* w) {
         shown.push_back(w->metaObject()->className());
         w->close();
-        QTimer::singleShot(50, [&] {
+        // front as the timer's context: a timer still pending when the test ends
+        // must not fire into the next test's modal and this test's gone locals.
+        QTimer::singleShot(50, &front, [&] {
             if (QWidget* m = QApplication::activeModalWidget()) {
                 shown.push_back(m->metaObject()->className());
                 m->close();
