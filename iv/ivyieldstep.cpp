@@ -116,12 +116,12 @@ void TIvSystemStep::CalcStep(const TSystemStepInput& input, TDataEachTime& recor
 
 bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& record) {
     TIV& iv = calculator_();
-    if (!input.document || !input.engine || !input.airTemperature || waiting_ >= 2 ||
+    if (!input.document || !input.engine || !input.airTemperature || waiting_ >= WaitingLimit() ||
         (liveSink_ && iv.GlobalCurveOption)) {
         CalcStep(input, record);
         return false;
     }
-    TSystemStepHalf& half = halves_[static_cast<std::size_t>((oldest_ + waiting_) % 2)];
+    TSystemStepHalf& half = Half(oldest_ + waiting_);
     context_.Workers = input.workers;
     const bool waits = BeginSystemStep(context_, iv, *input.document, *input.engine, record,
                                        input.monthlyPattern, input.monthMeanTemperature,
@@ -139,15 +139,18 @@ bool TIvSystemStep::BeginStep(const TSystemStepInput& input, TDataEachTime& reco
 void TIvSystemStep::FinishSteps(TDataEachTime* first, TDataEachTime* second) {
     if (waiting_ > 0 && first && waitingEngine_) {
         const bool two = waiting_ == 2 && second;
-        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *first,
-                          halves_[static_cast<std::size_t>(oldest_)], two ? second : nullptr,
-                          two ? &halves_[static_cast<std::size_t>(1 - oldest_)] : nullptr);
+        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *first, Half(oldest_),
+                          two ? second : nullptr, two ? &Half(oldest_ + 1) : nullptr);
     }
     waiting_ = 0;
 }
 
+int TIvSystemStep::WaitingLimit() const {
+    return waiting_ > 0 && Half(oldest_).Several ? 3 : 2;
+}
+
 bool TIvSystemStep::EndsOldestFirst() const {
-    return waiting_ == 2 && halves_[static_cast<std::size_t>(oldest_)].Several;
+    return waiting_ == WaitingLimit() && Half(oldest_).Several;
 }
 
 void TIvSystemStep::FinishOldestStep(TDataEachTime* record) {
@@ -155,9 +158,9 @@ void TIvSystemStep::FinishOldestStep(TDataEachTime* record) {
         return;
     }
     if (record && waitingEngine_) {
-        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *record,
-                          halves_[static_cast<std::size_t>(oldest_)], nullptr, nullptr);
+        FinishSystemSteps(context_, calculator_(), *waitingEngine_, *record, Half(oldest_),
+                          nullptr, nullptr);
     }
-    oldest_ = 1 - oldest_;
+    oldest_ = (oldest_ + 1) % 3;
     --waiting_;
 }

@@ -34,6 +34,7 @@ public:
     void CalcStep(const TSystemStepInput& input, TDataEachTime& record) override;
     bool BeginStep(const TSystemStepInput& input, TDataEachTime& record) override;
     void FinishSteps(TDataEachTime* first, TDataEachTime* second) override;
+    int WaitingLimit() const override;
     bool EndsOldestFirst() const override;
     void FinishOldestStep(TDataEachTime* record) override;
 
@@ -52,8 +53,13 @@ private:
     std::vector<double> inverterAreas_;
     TLiveIvSink* liveSink_ = nullptr;
     // The steps whose sweeps wait, in the order begun from oldest_ on, round
-    // the two (a waiting step's sweeps point into its half).
-    std::array<TSystemStepHalf, 2> halves_;
+    // the ring (a waiting step's sweeps point into its half). One inverter's
+    // steps wait two at a time, to be swept side by side; several inverters'
+    // three, so that a step's sweeps have two further steps' time on the
+    // workers before the run waits for them.
+    std::array<TSystemStepHalf, 3> halves_;
+    TSystemStepHalf& Half(int k) { return halves_[static_cast<std::size_t>(k % 3)]; }
+    const TSystemStepHalf& Half(int k) const { return halves_[static_cast<std::size_t>(k % 3)]; }
     int oldest_ = 0;
     int waiting_ = 0;
     Twatt* waitingEngine_ = nullptr;

@@ -179,6 +179,14 @@ void TInverterSweepSlot::Run() {
     }
     if (!Begins) {
         Sweep.SolveRest();
+        // The followers' inputs against this sweep's, here beside the run:
+        // they are large and were written on other threads.
+        for (int j = Inverter + 1; j < SlotCount; ++j) {
+            TInverterSweepSlot& follower = Slots[j];
+            if (follower.Leader == Inverter) {
+                follower.Shares = follower.Sweep.SameInputs(Sweep);
+            }
+        }
         return;
     }
     Sweep.KeepOnAfterAbort(KeepOn);
@@ -374,16 +382,31 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
                                                                     : pvTemperature(light.global));
     }
     // Summed position by position in the tree's order, as each inverter's
-    // means have always been.
-    for (const TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
-        const TSystemStepContext::TPositionLight& l = ctx.PositionLights[At(pos.Light)];
-        const double m = pos.Area;
-        const auto i = At(pos.Inverter);
-        inverterAreas[i] += m;
-        ctx.Direct[i] += m * l.Direct;
-        ctx.Diffuse[i] += m * l.Diffuse;
-        ctx.Reflected[i] += m * l.Reflected;
-        ctx.TemperatureSum[i] += m * l.Temperature;
+    // means have always been; an inverter's positions follow one another, so
+    // its sums stay in registers until the next inverter's begin.
+    const std::size_t positions = ctx.WiredPositions.size();
+    for (std::size_t k = 0; k < positions;) {
+        const auto i = At(ctx.WiredPositions[k].Inverter);
+        double area = inverterAreas[i];
+        double direct = ctx.Direct[i];
+        double diffuse = ctx.Diffuse[i];
+        double reflected = ctx.Reflected[i];
+        double temperature = ctx.TemperatureSum[i];
+        for (; k < positions && At(ctx.WiredPositions[k].Inverter) == i; ++k) {
+            const TSystemStepContext::TWiredPosition& pos = ctx.WiredPositions[k];
+            const TSystemStepContext::TPositionLight& l = ctx.PositionLights[At(pos.Light)];
+            const double m = pos.Area;
+            area += m;
+            direct += m * l.Direct;
+            diffuse += m * l.Diffuse;
+            reflected += m * l.Reflected;
+            temperature += m * l.Temperature;
+        }
+        inverterAreas[i] = area;
+        ctx.Direct[i] = direct;
+        ctx.Diffuse[i] = diffuse;
+        ctx.Reflected[i] = reflected;
+        ctx.TemperatureSum[i] = temperature;
     }
     for (int i = 0; i < n; ++i) {
         const double ai = inverterAreas[At(i)];
@@ -556,9 +579,9 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
     const int n = ctx.InverterCount;
     if (!ctx.Sweeps) {
         // The begun sweeps of a step keep every thread busy up to one per
-        // inverter; the room holds one step's begun sweeps and an older
-        // step's rests.
-        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 2 * At(n));
+        // inverter; the room holds one step's begun sweeps and two older
+        // steps' rests.
+        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 3 * At(n));
     }
     if (half.Slots.size() != At(n)) {
         half.Slots.clear();
@@ -576,6 +599,9 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         slot.HasKey = false;
         slot.Leads = false;
         slot.Leader = -1;
+        slot.Shares = false;
+        slot.Slots = half.Slots.data();
+        slot.SlotCount = n;
         if (At(i) >= iv.Syst.Inverters.size()) {
             continue;
         }
@@ -603,11 +629,12 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         if (!slot.Swept || !slot.Sweep.Active()) {
             continue;
         }
+        // The key picks the leader; its task compares the inputs, and a
+        // follower whose inputs differ after all sweeps itself at the end.
         if (!aborted && slot.HasKey) {
             for (int j = 0; j < i && slot.Leader < 0; ++j) {
                 const TInverterSweepSlot& other = half.Slots[At(j)];
-                if (other.Leads && other.HasKey && other.Key == slot.Key &&
-                    other.Sweep.SameInputs(slot.Sweep)) {
+                if (other.Leads && other.HasKey && other.Key == slot.Key) {
                     slot.Leader = j;
                 }
             }
@@ -786,10 +813,10 @@ void EndSeveralSweeps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTi
         for (int i = 0; i < n; ++i) {
             TInverterSweepSlot& slot = half.Slots[At(i)];
             if (slot.Swept) {
-                if (slot.Leader >= 0) {
+                if (slot.Leader >= 0 && slot.Shares) {
                     slot.Sweep.TakeResultsOf(half.Slots[At(slot.Leader)].Sweep);
                 }
-                slot.Sweep.Finish();
+                slot.Sweep.Finish(); // the rest of a follower whose key alone matched
             }
             ctx.DcPower[At(i)] = slot.Point.Power;
             ctx.MppVoltage[At(i)] = slot.Point.Voltage;

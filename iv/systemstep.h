@@ -142,7 +142,11 @@ struct TInverterSweepSlot final : TSweepTask {
     bool HasKey = false; // begun with kept inputs, under Key
     std::uint64_t Key = 0;
     bool Leads = false;  // solves its own sweep, which others may share
-    int Leader = -1;     // the inverter whose equal sweep gives this one's results
+    int Leader = -1;     // the inverter whose sweep of the same key may give this one's results
+    bool Shares = false; // the leader's inputs are this one's bit for bit (the leader's task looks)
+    // The step's slots, by inverter, for a leader to look at its followers.
+    TInverterSweepSlot* Slots = nullptr;
+    int SlotCount = 0;
     // What the task reads.
     TIV* Iv = nullptr;
     const Tkage* Document = nullptr;

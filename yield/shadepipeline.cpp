@@ -141,8 +141,10 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     if (cores <= 1) {
         return 1;
     }
-    constexpr int kModulesPerWorker = 200;
-    return std::clamp(std::max(modules / kModulesPerWorker, inverters), 2, cores);
+    constexpr int kModulesPerWorker = 500;
+    constexpr int kInvertersPerWorker = 2;
+    return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker), 2,
+                      cores);
 }
 
 bool TShadePipeline::CanRunAhead(const Tkage& document) {

@@ -81,8 +81,8 @@ public:
 
     // A daytime step in two halves, so that the run can hand two steps' load
     // sweeps over together. BeginStep does CalcStep up to them and answers
-    // whether the rest waits (else the step was done whole); at most two steps
-    // wait. FinishSteps ends the waiting steps in the order begun, into their
+    // whether the rest waits (else the step was done whole); at most
+    // WaitingLimit steps wait. FinishSteps ends the waiting steps in the order begun, into their
     // records (the record of the first, then of the second): each gets what
     // CalcStep gives it. A calculator that cannot hold steps does them whole.
     virtual bool BeginStep(const TSystemStepInput& input, TDataEachTime& record) {
@@ -90,8 +90,11 @@ public:
         return false;
     }
     virtual void FinishSteps(TDataEachTime* /*first*/, TDataEachTime* /*second*/) {}
-    // With two steps waiting: whether the older one ends on its own
-    // (FinishOldestStep, into its record), so that the newer one's sweeps go
+    // How many steps may wait before the run ends some: two, or three when
+    // the waiting steps end one by one.
+    virtual int WaitingLimit() const { return 2; }
+    // With WaitingLimit steps waiting: whether the oldest one ends on its own
+    // (FinishOldestStep, into its record), so that the newer ones' sweeps go
     // on while the run begins the next step; else FinishSteps ends both.
     virtual bool EndsOldestFirst() const { return false; }
     virtual void FinishOldestStep(TDataEachTime* /*record*/) {}

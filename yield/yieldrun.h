@@ -67,7 +67,7 @@ private:
     // The steps whose electrical half waits, ended into their records, each
     // then shown as its own step would have been.
     void FinishWaitingSteps();
-    // The older of two waiting steps ends; the newer one waits on.
+    // The oldest waiting step ends; the newer ones wait on.
     void FinishOldestStep();
     bool Aborted() const;
     // The sum a timer adds to, when the run measures its times.
@@ -104,7 +104,7 @@ private:
         std::size_t record = 0;
         bool draws = false;
     };
-    std::array<TWaitingStep, 2> waiting_{};
+    std::array<TWaitingStep, 3> waiting_{};
     int waitingCount_ = 0;
     int workers_ = 1; // threads of the run, its own among them
     bool measureTimes_ = false;

@@ -214,7 +214,7 @@ bool TYieldRun::RunTimeStep(int& m) {
     const bool draws = display_ && DrawsDayGraph(altitude, previousAltitude_, engine_.displayMode);
     if (waits) {
         waiting_[static_cast<std::size_t>(waitingCount_++)] = {engine_.results.size() - 1, draws};
-        if (waitingCount_ == 2) {
+        if (waitingCount_ >= step_.WaitingLimit()) {
             if (step_.EndsOldestFirst()) {
                 FinishOldestStep();
             } else {
@@ -240,6 +240,10 @@ bool TYieldRun::RunTimeStep(int& m) {
 }
 
 void TYieldRun::FinishWaitingSteps() {
+    // Steps beyond two end one by one, the oldest first.
+    while (waitingCount_ > 2) {
+        FinishOldestStep();
+    }
     if (waitingCount_ == 0) {
         return;
     }
@@ -269,8 +273,10 @@ void TYieldRun::FinishOldestStep() {
         display_->UpdateDayGraph(engine_.items, engine_.results.data() + dayFirstRecord_,
                                  oldest.record + 1 - dayFirstRecord_, stepsPerDay_);
     }
-    waiting_[0] = waiting_[1];
-    waitingCount_ = 1;
+    for (int k = 1; k < waitingCount_; ++k) {
+        waiting_[static_cast<std::size_t>(k - 1)] = waiting_[static_cast<std::size_t>(k)];
+    }
+    --waitingCount_;
 }
 
 void TYieldRun::StoreSkyIrradiance() {

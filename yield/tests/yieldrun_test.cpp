@@ -323,9 +323,9 @@ TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
         int cores, modules, inverters, workers;
     };
     for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 2}, TCase{2, 30, 1, 2},
-                          TCase{16, 3000, 10, 15}, TCase{8, 3000, 10, 8},
+                          TCase{16, 3000, 10, 6}, TCase{4, 3000, 10, 4},
                           TCase{16, 300, 40, 16}, TCase{16, 30000, 100, 16},
-                          TCase{0, 30, 1, 1}}) {
+                          TCase{8, 30000, 100, 8}, TCase{0, 30, 1, 1}}) {
         EXPECT_EQ(TShadePipeline::FittedWorkerCount(c.cores, c.modules, c.inverters), c.workers)
             << c.cores << " " << c.modules << " " << c.inverters;
     }
