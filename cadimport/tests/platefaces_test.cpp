@@ -2,12 +2,9 @@
 #include "cadimport/platefaces.h"
 #include "cadimport/tests/dxftestgroups.h"
 #include "geometry/plate.h"
+#include "geometry/tests/support/polygonoracle.h"
 
 #include <gtest/gtest.h>
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -19,22 +16,19 @@ namespace cadimport_platefaces_test_file {
 
 namespace {
 
-namespace bg = boost::geometry;
-using TFacesOraclePoint = bg::model::d2::point_xy<double>;
-using TFacesOraclePolygon = bg::model::polygon<TFacesOraclePoint>;
-using TFacesOracleMulti = bg::model::multi_polygon<TFacesOraclePolygon>;
+using TestSupport::TOracleRing;
+using TestSupport::TOracleShape;
 using DxfTest::Groups;
 using DxfTest::Settings;
 using DxfTest::TGroups;
 using Triangles = std::vector<std::array<int, 3>>;
 
-TFacesOraclePolygon FacesOracle(const std::vector<TPoint2>& ring) {
-    TFacesOraclePolygon polygon;
+TOracleShape FacesOracle(const std::vector<TPoint2>& ring) {
+    TOracleRing points;
     for (const TPoint2& p : ring) {
-        bg::append(polygon.outer(), TFacesOraclePoint(p.x, p.y));
+        points.push_back({p.x, p.y});
     }
-    bg::correct(polygon);
-    return polygon;
+    return TOracleShape::CorrectedPolygon(points);
 }
 
 std::vector<TPoint3> FacesFlat(const std::vector<TPoint2>& ring) {
@@ -49,17 +43,16 @@ std::vector<TPoint3> FacesFlat(const std::vector<TPoint2>& ring) {
 // their areas add up to the ring's.
 void ExpectTrianglesCoverTheRing(const std::vector<TPoint2>& ring, const Triangles& triangles) {
     ASSERT_EQ(triangles.size(), ring.size() - 2);
-    const TFacesOraclePolygon polygon = FacesOracle(ring);
-    const double area = bg::area(polygon);
+    const TOracleShape polygon = FacesOracle(ring);
+    const double area = polygon.Area();
     double sum = 0.0;
     for (const auto& t : triangles) {
-        const TFacesOraclePolygon triangle =
+        const TOracleShape triangle =
             FacesOracle({ring[static_cast<std::size_t>(t[0])], ring[static_cast<std::size_t>(t[1])],
                          ring[static_cast<std::size_t>(t[2])]});
-        TFacesOracleMulti outside;
-        bg::difference(triangle, polygon, outside);
-        EXPECT_LT(bg::area(outside), 1e-9 * std::max(1.0, area));
-        sum += bg::area(triangle);
+        const TOracleShape outside = TestSupport::Difference(triangle, polygon);
+        EXPECT_LT(outside.Area(), 1e-9 * std::max(1.0, area));
+        sum += triangle.Area();
     }
     EXPECT_NEAR(sum, area, 1e-9 * std::max(1.0, area));
 }
@@ -184,7 +177,7 @@ TEST(PlateFaces, PropertyTrianglesOfRandomRingsCoverThemExactly) {
                                    : angles[0] + 2.0 * std::numbers::pi - angles[i];
             star = star && gap < std::numbers::pi * 0.98;
         }
-        if (!star || !bg::is_valid(FacesOracle(ring))) {
+        if (!star || !FacesOracle(ring).IsValid()) {
             continue;
         }
         // Tilt about a random axis and shift.
@@ -214,7 +207,7 @@ TEST(PlateFaces, PropertyTrianglesOfRandomRingsCoverThemExactly) {
             sum += 0.5 * std::sqrt(std::pow(uy * vz - uz * vy, 2) + std::pow(uz * vx - ux * vz, 2) +
                                    std::pow(ux * vy - uy * vx, 2));
         }
-        EXPECT_NEAR(sum, bg::area(FacesOracle(ring)), 1e-9 * std::max(1.0, sum));
+        EXPECT_NEAR(sum, FacesOracle(ring).Area(), 1e-9 * std::max(1.0, sum));
     }
 }
 

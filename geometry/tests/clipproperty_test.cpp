@@ -1,14 +1,11 @@
 // Random simple polygon pairs, free and snapped to the 0.25 m grid that
 // buildings, roofs and module rows sit on, clipped and compared with
-// Boost.Geometry's intersection area.
+// the polygon oracle's (Boost.Geometry's) intersection area.
 
 #include "geometry/clip.h"
 #include "geometry/pointinplate.h"
+#include "geometry/tests/support/polygonoracle.h"
 #include "platemaker.h"
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <gtest/gtest.h>
 
@@ -23,20 +20,18 @@ namespace geometry_clipproperty_test_file {
 
 namespace {
 
-namespace bg = boost::geometry;
-using TOraclePoint = bg::model::d2::point_xy<double>;
-using TOraclePolygon = bg::model::polygon<TOraclePoint, true, true>;
-using TOracleMulti = bg::model::multi_polygon<TOraclePolygon>;
+using TestSupport::TOracleRing;
+using TestSupport::TOracleShape;
 
 using TRing = std::vector<TPoint2>;
 
-TOraclePolygon OracleOf(const TRing& ring) {
-    TOraclePolygon polygon;
+TOracleShape OracleOf(const TRing& ring) {
+    TOracleRing points;
     for (const TPoint2& p : ring) {
-        polygon.outer().emplace_back(p.x, p.y);
+        points.push_back({p.x, p.y});
     }
-    polygon.outer().emplace_back(ring.front().x, ring.front().y);
-    return polygon;
+    points.push_back({ring.front().x, ring.front().y});
+    return TOracleShape::Polygon(points);
 }
 
 // A star-shaped ring around a centre: convex with one radius, concave with
@@ -74,8 +69,8 @@ bool RandomRing(std::mt19937& rng, bool concave, bool snapped, TRing& ring) {
     if (ring.size() < 3) {
         return false;
     }
-    const TOraclePolygon polygon = OracleOf(ring);
-    return bg::is_valid(polygon) && bg::area(polygon) > 0.05;
+    const TOracleShape polygon = OracleOf(ring);
+    return polygon.IsValid() && polygon.Area() > 0.05;
 }
 
 Tplate PlateOfRing(const TRing& ring, double z) {
@@ -127,12 +122,11 @@ void RunPairs(std::mt19937& rng, bool concave, bool snapped, int pairs, TPropert
         Tplate window = PlateOfRing(wr, 1.0);
         Tplate clip = PlateOfRing(cr, 0.0);
         window.serial = 1;
-        const TOraclePolygon wp = OracleOf(wr);
-        const TOraclePolygon cp = OracleOf(cr);
-        TOracleMulti common;
-        bg::intersection(cp, wp, common);
-        const double overlap = bg::area(common);
-        const double face = bg::area(cp);
+        const TOracleShape wp = OracleOf(wr);
+        const TOracleShape cp = OracleOf(cr);
+        const TOracleShape common = TestSupport::Intersection(cp, wp);
+        const double overlap = common.Area();
+        const double face = cp.Area();
         const int r = ClipPlates(context, window, clip, pieces, false);
         if (context.GetFault() != TClipFault::None) {
             ++tally.unresolved;
@@ -151,7 +145,7 @@ void RunPairs(std::mt19937& rng, bool concave, bool snapped, int pairs, TPropert
             break;
         case kClipWindowInside:
             ++tally.overlapping;
-            right = std::fabs(shade - overlap) < tol && std::fabs(overlap - bg::area(wp)) < tol;
+            right = std::fabs(shade - overlap) < tol && std::fabs(overlap - wp.Area()) < tol;
             break;
         case kClipNoOverlap:
             right = overlap < tol;
@@ -164,7 +158,7 @@ void RunPairs(std::mt19937& rng, bool concave, bool snapped, int pairs, TPropert
             if (tally.wrong <= 3) {
                 ADD_FAILURE() << "result " << r << " lit " << lit << " shade " << shade
                               << " face " << face << " overlap " << overlap << "\nwindow "
-                              << bg::wkt(wp) << "\nclip " << bg::wkt(cp);
+                              << wp.Wkt() << "\nclip " << cp.Wkt();
             }
         }
     }
@@ -195,16 +189,15 @@ TEST(ClipProperty, PairsTheTracingCannotDecideAreAnsweredByThePolygonLibrary) {
     window.serial = 1;
     clip.serial = 2;
     clip.kind = 4;
-    TOracleMulti common;
-    bg::intersection(OracleOf(cr), OracleOf(wr), common);
+    const TOracleShape common = TestSupport::Intersection(OracleOf(cr), OracleOf(wr));
     EXPECT_EQ(ClipPlates(context, window, clip, pieces, false), kClipOverlap);
     EXPECT_EQ(context.GetFault(), TClipFault::None);
     EXPECT_TRUE(context.WasResolvedByLibrary());
     EXPECT_EQ(context.GetTraceFault(), TClipFault::AreaImbalance);
     const double shade = PiecesArea(pieces.shadow, pieces.shadowCount);
     const double lit = PiecesArea(pieces.sun, pieces.sunCount);
-    EXPECT_NEAR(shade, bg::area(common), 1e-9);
-    EXPECT_NEAR(lit + shade, bg::area(OracleOf(cr)), 1e-9);
+    EXPECT_NEAR(shade, common.Area(), 1e-9);
+    EXPECT_NEAR(lit + shade, OracleOf(cr).Area(), 1e-9);
     for (int k = 0; k < pieces.sunCount; ++k) {
         EXPECT_EQ(pieces.sun[k]->serial, 2);
         EXPECT_EQ(pieces.sun[k]->kind, 4);

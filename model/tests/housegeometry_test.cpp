@@ -1,6 +1,7 @@
 #include "model/house.h"
 
 #include "core/colorsetting.h"
+#include "geometry/tests/support/polygonoracle.h"
 #include "roofplan/entotu.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/panelface.h"
@@ -8,10 +9,6 @@
 #include "roofplan/yanemen.h"
 
 #include <gtest/gtest.h>
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <cmath>
 #include <numbers>
@@ -22,10 +19,8 @@ namespace model_housegeometry_test_file {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-namespace bg = boost::geometry;
-using THouseOraclePoint = bg::model::d2::point_xy<double>;
-using THouseOraclePolygon = bg::model::polygon<THouseOraclePoint, true, true>;
-using THouseOracleMulti = bg::model::multi_polygon<THouseOraclePolygon>;
+using TestSupport::TOracleRing;
+using TestSupport::TOracleShape;
 
 THouse DefaultHouse(int32_t shape = HUS_KIRITUMA) {
     THouse house;
@@ -68,15 +63,14 @@ double NonPlanarity(const Tplate& plate) {
 // The top view of a plate (world x, world y) as an oracle polygon, on a grid
 // of 1e-7 m: faces that share a vertex then share it exactly, which the
 // oracle's union needs.
-THouseOraclePolygon TopView(const Tplate& plate) {
-    THouseOraclePolygon polygon;
+TOracleShape TopView(const Tplate& plate) {
+    TOracleRing ring;
     auto snap = [](double v) { return std::round(v * 1e7) / 1e7; };
     for (int i = 0; i < plate.GetPointCount(); ++i) {
         const TPoint3& p = plate.points[static_cast<std::size_t>(i)];
-        bg::append(polygon.outer(), THouseOraclePoint(snap(p.x), snap(p.y)));
+        ring.push_back({snap(p.x), snap(p.y)});
     }
-    bg::correct(polygon);
-    return polygon;
+    return TOracleShape::CorrectedPolygon(ring);
 }
 
 // The height of the face plane over (x, y), from three of its points.
@@ -362,30 +356,23 @@ TEST(HouseGeometry, PropertyFacesArePlanarAndCoverTheOutline) {
         house.MakePlates(0, nullptr);
         const std::string what = "case " + std::to_string(n) + " shape " + std::to_string(shape);
 
-        THouseOracleMulti covered;
+        TOracleShape covered;
         for (int k = 0; k < house.RoofFaceCount; ++k) {
             const Tplate& face = PlateOf(house, house.WallCount + k);
             EXPECT_LT(NonPlanarity(face), 1e-9) << what;
-            THouseOracleMulti next;
-            bg::union_(covered, TopView(face), next);
-            covered = next;
+            covered = TestSupport::Union(covered, TopView(face));
         }
         // The box in the internal frame: x from X - e2, y from Y - (D - e1).
         const double x1 = house.X - house.EaveWidth2;
         const double x2 = x1 + house.RoofWidth;
         const double yTop = house.Y + house.EaveWidth1;
         const double yBottom = yTop - house.RoofDepth;
-        THouseOraclePolygon box;
-        bg::append(box.outer(), THouseOraclePoint(x1, yBottom));
-        bg::append(box.outer(), THouseOraclePoint(x1, yTop));
-        bg::append(box.outer(), THouseOraclePoint(x2, yTop));
-        bg::append(box.outer(), THouseOraclePoint(x2, yBottom));
-        bg::correct(box);
-        const double boxArea = bg::area(box);
-        EXPECT_NEAR(bg::area(covered), boxArea, 1e-6 * boxArea) << what;
-        THouseOracleMulti inside;
-        bg::intersection(covered, box, inside);
-        EXPECT_NEAR(bg::area(inside), boxArea, 1e-6 * boxArea) << what;
+        const TOracleShape box =
+            TOracleShape::CorrectedPolygon({{x1, yBottom}, {x1, yTop}, {x2, yTop}, {x2, yBottom}});
+        const double boxArea = box.Area();
+        EXPECT_NEAR(covered.Area(), boxArea, 1e-6 * boxArea) << what;
+        const TOracleShape inside = TestSupport::Intersection(covered, box);
+        EXPECT_NEAR(inside.Area(), boxArea, 1e-6 * boxArea) << what;
 
         for (int w = 0; w < house.WallCount; ++w) {
             const Tplate& wall = PlateOf(house, w);
@@ -397,7 +384,7 @@ TEST(HouseGeometry, PropertyFacesArePlanarAndCoverTheOutline) {
                 double roof = -1e9;
                 for (int k = 0; k < house.RoofFaceCount; ++k) {
                     const Tplate& face = PlateOf(house, house.WallCount + k);
-                    if (bg::covered_by(THouseOraclePoint(p.x, p.y), TopView(face))) {
+                    if (TestSupport::CoveredBy({p.x, p.y}, TopView(face))) {
                         roof = std::max(roof, FaceHeightAt(face, p.x, p.y));
                     }
                 }

@@ -3,11 +3,8 @@
 
 #include "roofplan/fusezu.h"
 
+#include "geometry/tests/support/polygonoracle.h"
 #include "roofplan/tests/roofface.h"
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <gtest/gtest.h>
 
@@ -127,13 +124,9 @@ TEST(LayoutAreas, ChimneysAndDormersAreGrownAreasAreNot) {
 // Cells within a millimetre of deciding otherwise are left out: the kernel's
 // tests allow 0.0004 at a boundary.
 TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
-    namespace bg = boost::geometry;
-    using TPt = bg::model::d2::point_xy<double>;
-    using TPolygon = bg::model::polygon<TPt, true, true>;
+    using TestSupport::TOracleShape;
     const auto rectangle = [](double x1, double y1, double x2, double y2) {
-        TPolygon p;
-        p.outer() = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
-        return p;
+        return TOracleShape::Polygon({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}});
     };
 
     std::mt19937 random(84);
@@ -171,33 +164,34 @@ TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
         ASSERT_TRUE(area.Place(triangle, face, true));
         ASSERT_TRUE(face.BuildLayoutAreas(params, {&chimney}, {}, {&area}));
 
-        const TPolygon installable =
+        const TOracleShape installable =
             rectangle(params.y_haba_LR, params.y_haba_down, width - params.y_haba_LR,
                       depth / c - params.y_haba_up);
-        std::vector<TPolygon> obstacles = {
+        std::vector<TOracleShape> obstacles = {
             rectangle(ax - params.s_haba_LR, ay / c - params.s_haba_down, bx + params.s_haba_LR,
                       by / c + params.s_haba_up)};
-        TPolygon noInstall;
+        TestSupport::TOracleRing noInstall;
         for (const TPoint2& p : triangle) {
-            noInstall.outer().emplace_back(p.x, p.y / c);
+            noInstall.push_back({p.x, p.y / c});
         }
-        bg::correct(noInstall);
-        obstacles.push_back(noInstall);
+        obstacles.push_back(TOracleShape::CorrectedPolygon(noInstall));
 
         for (int k = 0; k < 200; ++k) {
             const double x = -1.0 + unit(random) * (width + 2.0);
             const double y = -1.0 + unit(random) * (depth / c + 2.0);
             const double w = 0.1 + unit(random) * 2.0;
             const double h = 0.1 + unit(random) * 2.0;
-            const TPolygon cell = rectangle(x, y, x + w, y + h);
+            const TOracleShape cell = rectangle(x, y, x + w, y + h);
             // Decided only when the answer holds for the cell grown and shrunk
             // by a millimetre: the kernel allows 0.0004 at every boundary.
-            const TPolygon grown = rectangle(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001);
-            const TPolygon shrunk = rectangle(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001);
-            const auto oracle = [&](const TPolygon& c) {
-                bool placeable = bg::within(c, installable);
-                for (const TPolygon& obstacle : obstacles) {
-                    placeable = placeable && !bg::intersects(c, obstacle);
+            const TOracleShape grown =
+                rectangle(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001);
+            const TOracleShape shrunk =
+                rectangle(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001);
+            const auto oracle = [&](const TOracleShape& c) {
+                bool placeable = TestSupport::Within(c, installable);
+                for (const TOracleShape& obstacle : obstacles) {
+                    placeable = placeable && !TestSupport::Intersects(c, obstacle);
                 }
                 return placeable;
             };

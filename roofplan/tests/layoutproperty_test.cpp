@@ -8,9 +8,7 @@
 #include "roofplan/layoutscan.h"
 #include "roofplan/yanemen.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
+#include "geometry/tests/support/polygonoracle.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +21,21 @@ namespace roofplan_layoutproperty_test_file {
 
 namespace {
 
-namespace bg = boost::geometry;
-using TPt = bg::model::d2::point_xy<double>;
-using TPolygon = bg::model::polygon<TPt, true, true>;
+using TestSupport::TOraclePoint;
+using TestSupport::TOracleRing;
+using TestSupport::TOracleShape;
 
 constexpr double kPi = std::numbers::pi;
 
-TPolygon PolygonOf(const Tplate& plate) {
-    TPolygon polygon;
+TOracleShape PolygonOf(const Tplate& plate) {
+    TOracleRing ring;
     for (int32_t i = 0; i < plate.GetPointCount(); ++i) {
-        polygon.outer().emplace_back(plate.GetViewPoint(i).x, plate.GetViewPoint(i).y);
+        ring.push_back({plate.GetViewPoint(i).x, plate.GetViewPoint(i).y});
     }
-    if (!polygon.outer().empty()) {
-        polygon.outer().push_back(polygon.outer().front());
+    if (!ring.empty()) {
+        ring.push_back(ring.front());
     }
-    bg::correct(polygon);
-    return polygon;
+    return TOracleShape::CorrectedPolygon(ring);
 }
 
 // A face outline in its turned frame: an ellipse polygon (convex), a
@@ -169,13 +166,13 @@ void MakeFace(std::mt19937& random, int trial, TRandomFace& out) {
     out.face.BuildLayoutAreas(params, chimneyList, dormerList, areaList);
 }
 
-// The areas and obstacles of the face as Boost polygons; false when an area
-// is not a valid polygon for Boost (the oracle then has no say).
-bool OracleOf(const TYanemen& face, std::vector<TPolygon>& areas,
-              std::vector<TPolygon>& obstacles) {
+// The areas and obstacles of the face as oracle polygons; false when an area
+// is not a valid polygon for the oracle (it then has no say).
+bool OracleOf(const TYanemen& face, std::vector<TOracleShape>& areas,
+              std::vector<TOracleShape>& obstacles) {
     for (const Tplate& area : face.installable_areas) {
         areas.push_back(PolygonOf(area));
-        if (!bg::is_valid(areas.back())) {
+        if (!areas.back().IsValid()) {
             return false;
         }
     }
@@ -187,34 +184,33 @@ bool OracleOf(const TYanemen& face, std::vector<TPolygon>& areas,
 
 // The polygon shrunk towards its centre by `by` along every corner's way
 // there: a cell accepted within the kernel's 0.0004 at a boundary is clear.
-TPolygon Shrunk(std::vector<TPt> corners, double by) {
+TOracleShape Shrunk(std::vector<TOraclePoint> corners, double by) {
     double cx = 0.0;
     double cy = 0.0;
-    for (const TPt& p : corners) {
-        cx += p.x() / corners.size();
-        cy += p.y() / corners.size();
+    for (const TOraclePoint& p : corners) {
+        cx += p.x / corners.size();
+        cy += p.y / corners.size();
     }
-    TPolygon polygon;
-    for (const TPt& p : corners) {
-        const double dx = cx - p.x();
-        const double dy = cy - p.y();
+    TOracleRing ring;
+    for (const TOraclePoint& p : corners) {
+        const double dx = cx - p.x;
+        const double dy = cy - p.y;
         const double l = std::hypot(dx, dy);
-        polygon.outer().emplace_back(p.x() + dx / l * by, p.y() + dy / l * by);
+        ring.push_back({p.x + dx / l * by, p.y + dy / l * by});
     }
-    polygon.outer().push_back(polygon.outer().front());
-    bg::correct(polygon);
-    return polygon;
+    ring.push_back(ring.front());
+    return TOracleShape::CorrectedPolygon(ring);
 }
 
-bool OracleAccepts(const TPolygon& cell, const std::vector<TPolygon>& areas,
-                   const std::vector<TPolygon>& obstacles) {
-    for (const TPolygon& obstacle : obstacles) {
-        if (bg::intersects(cell, obstacle)) {
+bool OracleAccepts(const TOracleShape& cell, const std::vector<TOracleShape>& areas,
+                   const std::vector<TOracleShape>& obstacles) {
+    for (const TOracleShape& obstacle : obstacles) {
+        if (TestSupport::Intersects(cell, obstacle)) {
             return false;
         }
     }
-    for (const TPolygon& area : areas) {
-        if (bg::within(cell, area)) {
+    for (const TOracleShape& area : areas) {
+        if (TestSupport::Within(cell, area)) {
             return true;
         }
     }
@@ -253,8 +249,8 @@ TEST(LayoutProperty, FastSearchIsTheReferenceScanAndCellsStayInside) {
         ExpectSameCells(fast, reference, trial);
         arrays += fast.maisu > 0 ? 1 : 0;
 
-        std::vector<TPolygon> areas;
-        std::vector<TPolygon> obstacles;
+        std::vector<TOracleShape> areas;
+        std::vector<TOracleShape> obstacles;
         if (!OracleOf(f.face, areas, obstacles)) {
             continue;
         }
@@ -275,7 +271,7 @@ TEST(LayoutProperty, FastSearchIsTheReferenceScanAndCellsStayInside) {
             }
             const double x = fast.origin.x + cell.col * cx / 2.0;
             const double y = origin.y + cell.row * cy;
-            const TPolygon shrunk =
+            const TOracleShape shrunk =
                 Shrunk({{x, y}, {x, y + cy}, {x + cx, y + cy}, {x + cx, y}}, 0.002);
             EXPECT_TRUE(OracleAccepts(shrunk, areas, obstacles))
                 << trial << " cell " << cell.col << " " << cell.row;
@@ -303,8 +299,8 @@ TEST(LayoutProperty, FastRacksAreTheReferenceOnesAndStayInside) {
             EXPECT_EQ(fast[i]->origin.y, reference[i]->origin.y) << trial;
         }
         racks += static_cast<int>(fast.size());
-        std::vector<TPolygon> areas;
-        std::vector<TPolygon> obstacles;
+        std::vector<TOracleShape> areas;
+        std::vector<TOracleShape> obstacles;
         // The footprints the racks keep are in the plane frame only on a
         // flat face.
         if (f.face.tilt != 0.0 || !OracleOf(f.face, areas, obstacles)) {
@@ -312,9 +308,9 @@ TEST(LayoutProperty, FastRacksAreTheReferenceOnesAndStayInside) {
         }
         for (const auto& rack : fast) {
             const Tplate& footprint = *rack->cells[0].check_plate;
-            std::vector<TPt> corners;
+            std::vector<TOraclePoint> corners;
             for (int32_t i = 0; i < footprint.GetPointCount(); ++i) {
-                corners.emplace_back(footprint.GetViewPoint(i).x, footprint.GetViewPoint(i).y);
+                corners.push_back({footprint.GetViewPoint(i).x, footprint.GetViewPoint(i).y});
             }
             EXPECT_TRUE(OracleAccepts(Shrunk(corners, 0.002), areas, obstacles)) << trial;
             ++checkedRacks;

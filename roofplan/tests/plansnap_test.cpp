@@ -3,6 +3,7 @@
 #include "cadimport/cadcircle.h"
 #include "cadimport/cadlayer.h"
 #include "cadimport/cadline.h"
+#include "geometry/tests/support/polygonoracle.h"
 #include "roofplan/dxfunderlay.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezu.h"
@@ -10,7 +11,6 @@
 #include "roofplan/yane.h"
 #include "roofplan/yanemen.h"
 
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -254,9 +254,7 @@ TEST_F(SnapFixture, ObjectSnapVertexFirstEnteredUnlessNearerCrossing) {
 // The crossing and the perpendicular foot against Boost.Geometry's
 // segment intersection over random outlines.
 TEST(SnapProperty, DrawnEdgeSnapsMatchIndependentIntersections) {
-    namespace bg = boost::geometry;
-    using BPoint = bg::model::d2::point_xy<double>;
-    using BSegment = bg::model::segment<BPoint>;
+    using BPoint = TestSupport::TOraclePoint;
     std::mt19937 random(132);
     std::uniform_real_distribution<double> coord(-20.0, 20.0);
     const TDrawInfo view(-30.0, -30.0, 1000.0, TRect(0, 0, 60000, 60000));
@@ -270,20 +268,19 @@ TEST(SnapProperty, DrawnEdgeSnapsMatchIndependentIntersections) {
         // The oracle: the long segment through the edge (or the normal at h)
         // crossed with the long segment from the last vertex through q.
         const double ex = next.x - h.x, ey = next.y - h.y;
-        const BPoint e0 = perpendicular ? BPoint(h.x + 1e3 * ey, h.y - 1e3 * ex)
-                                        : BPoint(h.x - 1e3 * ex, h.y - 1e3 * ey);
-        const BPoint e1 = perpendicular ? BPoint(h.x - 1e3 * ey, h.y + 1e3 * ex)
-                                        : BPoint(next.x + 1e3 * ex, next.y + 1e3 * ey);
+        const BPoint e0 = perpendicular ? BPoint{h.x + 1e3 * ey, h.y - 1e3 * ex}
+                                        : BPoint{h.x - 1e3 * ex, h.y - 1e3 * ey};
+        const BPoint e1 = perpendicular ? BPoint{h.x - 1e3 * ey, h.y + 1e3 * ex}
+                                        : BPoint{next.x + 1e3 * ex, next.y + 1e3 * ey};
         const TPoint2 target(coord(random), coord(random));
         const double gx = target.x - last.x, gy = target.y - last.y;
-        const BSegment g(BPoint(last.x - 1e3 * gx, last.y - 1e3 * gy),
-                         BPoint(last.x + 1e3 * gx, last.y + 1e3 * gy));
-        std::vector<BPoint> hits;
-        bg::intersection(BSegment(e0, e1), g, hits);
+        const BPoint g0{last.x - 1e3 * gx, last.y - 1e3 * gy};
+        const BPoint g1{last.x + 1e3 * gx, last.y + 1e3 * gy};
+        const std::vector<BPoint> hits = TestSupport::SegmentIntersections(e0, e1, g0, g1);
         if (hits.size() != 1) {
             continue;
         }
-        const TPoint2 expected(bg::get<0>(hits[0]), bg::get<1>(hits[0]));
+        const TPoint2 expected(hits[0].x, hits[0].y);
         if (std::abs(expected.x) > 25 || std::abs(expected.y) > 25 ||
             std::hypot(expected.x - h.x, expected.y - h.y) < 0.1) {
             continue;

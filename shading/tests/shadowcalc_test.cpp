@@ -1,16 +1,10 @@
 #include "shading/shadowcalc.h"
 
 #include "geometry/pointinplate.h"
+#include "geometry/tests/support/polygonoracle.h"
 #include "shading/tests/shading_testutil.h"
 
 #include <gtest/gtest.h>
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#pragma GCC diagnostic pop
 
 #include <cmath>
 #include <numbers>
@@ -173,30 +167,29 @@ TEST(ShadowCalculator, LitSliversCountAsShade) {
     EXPECT_NEAR(AreaOf(calc.GetPanelShadePlates(), 1), 0.04, 1e-9);
 }
 
-namespace bg = boost::geometry;
-using TBgPoint = bg::model::d2::point_xy<double>;
-using TBgPolygon = bg::model::polygon<TBgPoint>;
+using TestSupport::TOraclePoint;
+using TestSupport::TOracleShape;
 
 // A random convex polygon about the centre: the hull of random points.
-TBgPolygon RandomConvex(std::mt19937& random, double cx, double cy, double size) {
+TOracleShape RandomConvex(std::mt19937& random, double cx, double cy, double size) {
     std::uniform_real_distribution<double> d(-size, size);
-    bg::model::multi_point<TBgPoint> points;
+    std::vector<TOraclePoint> points;
     for (int k = 0; k < 6; ++k) {
-        bg::append(points, TBgPoint(cx + d(random), cy + d(random)));
+        // y is drawn first, as the cases of this test always were.
+        const double y = cy + d(random);
+        points.push_back({cx + d(random), y});
     }
-    TBgPolygon hull;
-    bg::convex_hull(points, hull);
-    return hull;
+    return TestSupport::ConvexHull(points);
 }
 
 // The polygon at height z, facing up (the hull runs clockwise).
-Tplate FaceOf(const TBgPolygon& polygon, int kind, int serial, double z) {
-    const auto& ring = polygon.outer();
+Tplate FaceOf(const TOracleShape& polygon, int kind, int serial, double z) {
+    const TestSupport::TOracleRing ring = polygon.OuterRings().front();
     Tplate p;
     p.SetPointCount(static_cast<int32_t>(ring.size()) - 1);
     for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
-        const TBgPoint& q = ring[ring.size() - 2 - k];
-        p.SetPoint(static_cast<int32_t>(k), {q.x(), q.y(), z});
+        const TOraclePoint& q = ring[ring.size() - 2 - k];
+        p.SetPoint(static_cast<int32_t>(k), {q.x, q.y, z});
     }
     p.kind = kind;
     p.objectKind = kind;
@@ -208,24 +201,17 @@ TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
     std::mt19937 random(23);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int trial = 0; trial < 200; ++trial) {
-        const TBgPolygon array = RandomConvex(random, 0.0, 0.0, 2.0);
-        const TBgPolygon roof = RandomConvex(random, unit(random) * 2 - 1, unit(random) * 2 - 1,
+        const TOracleShape array = RandomConvex(random, 0.0, 0.0, 2.0);
+        const TOracleShape roof = RandomConvex(random, unit(random) * 2 - 1, unit(random) * 2 - 1,
                                              1.5);
         const double height = 0.5 + unit(random) * 2;
         const double altitude = 20 + unit(random) * 70;
         const double angle = unit(random) * 360;
         // The roof's shadow on the ground.
         const double reach = height / std::tan(altitude * kDeg);
-        TBgPolygon shadow;
-        bg::transform(roof, shadow,
-                      bg::strategy::transform::translate_transformer<double, 2, 2>(
-                          -reach * std::sin(angle * kDeg), -reach * std::cos(angle * kDeg)));
-        std::vector<TBgPolygon> overlap;
-        bg::intersection(array, shadow, overlap);
-        double expected = 0.0;
-        for (const TBgPolygon& o : overlap) {
-            expected += bg::area(o);
-        }
+        const TOracleShape shadow = TestSupport::Translated(
+            roof, -reach * std::sin(angle * kDeg), -reach * std::cos(angle * kDeg));
+        const double expected = TestSupport::Intersection(array, shadow).Area();
         std::vector<Tplate> faces = {FaceOf(array, 1, 0, 0.0), FaceOf(roof, 0, 1, height)};
         std::vector<Tplate*> list = Pointers(faces);
         TShadowCalculator calc;
@@ -233,7 +219,7 @@ TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
         calc.Calculate(list);
         const double shaded = AreaOf(calc.GetPanelShadePlates(), 0);
         EXPECT_NEAR(shaded, expected, 1e-6) << trial;
-        EXPECT_NEAR(shaded + AreaOf(calc.GetLitPlates(), 0), bg::area(array), 1e-6) << trial;
+        EXPECT_NEAR(shaded + AreaOf(calc.GetLitPlates(), 0), array.Area(), 1e-6) << trial;
     }
 }
 
