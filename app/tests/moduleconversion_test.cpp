@@ -1,6 +1,7 @@
 #include "app/moduleconversion.h"
 
 #include "app/tests/appfixture.h"
+#include "app/tests/bundledmodules.h"
 #include "core/folders.h"
 #include "core/progress.h"
 #include "core/textutil.h"
@@ -33,16 +34,6 @@ protected:
         Progress::ClearAbort();
     }
 
-    // The first modules of the bundled database, none adjusted.
-    static Tpv Bundled(std::size_t count) {
-        Tpv all;
-        EXPECT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false, all));
-        Tpv db;
-        db.Modules.assign(all.Modules.begin(),
-                          all.Modules.begin() + static_cast<std::ptrdiff_t>(count));
-        db.RebuildMakers();
-        return db;
-    }
     static std::string UserFile() {
         return EquipmentFilePath(DefaultEquipmentFolders().User, ModuleDatabase::kFileName);
     }
@@ -62,7 +53,7 @@ protected:
 };
 
 TEST_F(ModuleConversion, NothingToConvertAsksNothing) {
-    core.ModuleDatabase = Bundled(2);
+    core.ModuleDatabase = BundledModules(2);
     for (Tpvmodule& m : core.ModuleDatabase.Modules) {
         m.Adjusted = true;
     }
@@ -73,7 +64,7 @@ TEST_F(ModuleConversion, NothingToConvertAsksNothing) {
 }
 
 TEST_F(ModuleConversion, ACancelAfterTwoOfFiveKeepsAndSavesTheTwo) {
-    core.ModuleDatabase = Bundled(5);
+    core.ModuleDatabase = BundledModules(5);
     const Tpv before = core.ModuleDatabase;
     ASSERT_TRUE(ModuleDatabase::SaveFile(Work("before.mdl"), before));
     sink_.Answer(Message::mrYes);
@@ -122,7 +113,7 @@ TEST_F(ModuleConversion, ACancelAfterTwoOfFiveKeepsAndSavesTheTwo) {
 }
 
 TEST_F(ModuleConversion, FailuresAreCountedOnTheLabel) {
-    core.ModuleDatabase = Bundled(2);
+    core.ModuleDatabase = BundledModules(2);
     Tpvmodule& bad = core.ModuleDatabase.Modules[0];
     bad.Vpm = bad.Voc * 2.0; // no diode factor fits
     sink_.Answer(Message::mrYes);
@@ -138,7 +129,7 @@ TEST_F(ModuleConversion, FailuresAreCountedOnTheLabel) {
 }
 
 TEST_F(ModuleConversion, KnownFaultsAreCorrectedAndOutdatedModulesListed) {
-    Tpv db = Bundled(1);
+    Tpv db = BundledModules(1);
     Tpvmodule shell = db.Modules[0];
     shell.Maker = "シェルソーラージャパン";
     shell.Model = "SJK175A-OBA";

@@ -8,6 +8,7 @@
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "iv/iv.h"
+#include "iv/tests/ivdocument.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -42,23 +43,13 @@ namespace {
 
 using namespace AppTest;
 
-// A 36-cell module of 1200 x 540 mm with its diode model fitted, as the
-// module database holds it.
+// The tests' fitted 36-cell module as the module database holds it, 1200 x 540 mm.
 Tpvmodule FittedModule() {
-    Tpvmodule m;
-    m.Valid = true;
+    Tpvmodule m = IvTest::FittedModule();
     m.Maker = "Vesmira Solar";
     m.Model = "VS-100";
-    m.CellCount = 36.0;
-    m.Dn = 1.5;
-    m.Voc = m.UsedVoc = 21.6;
-    m.Isc = m.UsedIsc = 6.5;
-    m.Vpm = 17.2;
-    m.Ipm = 5.8;
-    m.Pmax = 17.2 * 5.8;
     m.LongSide = 1200.0;
     m.ShortSide = 540.0;
-    m.FitDiodeParameters(true);
     return m;
 }
 

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "app/tests/bundledmodules.h"
 #include "app/ui/mainform.h"
 #include "core/progress.h"
 #include "core/textutil.h"
@@ -40,15 +41,6 @@ protected:
         Progress::ClearAbort();
         window.reset();
     }
-    static Tpv Bundled(std::size_t count) {
-        Tpv all;
-        EXPECT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false, all));
-        Tpv db;
-        db.Modules.assign(all.Modules.begin(),
-                          all.Modules.begin() + static_cast<std::ptrdiff_t>(count));
-        db.RebuildMakers();
-        return db;
-    }
     static TCalAbort_frm* ProgressWindow() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* progress = qobject_cast<TCalAbort_frm*>(widget); progress && progress->isVisible()) {
@@ -63,7 +55,7 @@ protected:
 };
 
 TEST_F(ModuleConversionWindow, TheProgressWindowCountsAndItsCancelKeepsWhatWasConverted) {
-    core.ModuleDatabase = Bundled(3);
+    core.ModuleDatabase = BundledModules(3);
     Tpvmodule& bad = core.ModuleDatabase.Modules[0];
     bad.Vpm = bad.Voc * 2.0; // no diode factor fits
     sink_.Answer(Message::mrYes);
@@ -119,7 +111,7 @@ TEST_F(ModuleConversionWindow, TheProgressWindowCountsAndItsCancelKeepsWhatWasCo
 }
 
 TEST_F(ModuleConversionWindow, TheEditorsOkAsksAboutModulesNotYetConverted) {
-    Tpv user = Bundled(1);
+    Tpv user = BundledModules(1);
     ASSERT_TRUE(ModuleDatabase::SaveToFile(user));
     QTimer poll;
     poll.setInterval(10);
