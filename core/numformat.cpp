@@ -105,8 +105,19 @@ std::size_t ReadNumberPrefix(std::string_view text, double& value) {
             i = j;
         }
     }
-    const std::string number(text.substr(start, i - start));
-    value = strtod_l(number.c_str(), nullptr, CLocale());
+    // Both readers round correctly, so from_chars gives strtod's bits; it
+    // takes no '+' and leaves out-of-range values to strtod (which gives
+    // the infinity or the denormal).
+    const char* first = text.data() + start;
+    const char* last = text.data() + i;
+    if (*first == '+') {
+        ++first;
+    }
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec != std::errc() || read.ptr != last) {
+        const std::string number(text.substr(start, i - start));
+        value = strtod_l(number.c_str(), nullptr, CLocale());
+    }
     return i;
 }
 

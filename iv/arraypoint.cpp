@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -440,63 +441,94 @@ enum TNewtonState { kNewtonGoesOn, kNewtonEnded, kNewtonFailed };
 
 class TUniformNewton {
 public:
-    TUniformNewton(TSweepContext& ctx, const TPointCall& call)
+    [[gnu::always_inline]] TUniformNewton(TSweepContext& ctx, const TPointCall& call)
         : ctx_(ctx), ev_(ctx.Evaluations[0]), r_(call.r), e_(call.e), bypass_(call.bypass),
           blocking_(call.blocking), terms_(ctx.TermEvaluations.size()), x0_(ev_.X[0]),
-          x1_(ev_.X[1]), v(call.v) {}
+          x1_(ev_.X[1]), loadResidual_(ctx.LoadResidual), voltageStep_(ctx.VoltageStep), v(call.v) {
+    }
 
     // Ended: converged or out of steps; failed: a range test failed or the
     // block was singular (reported).
-    [[gnu::always_inline]] TNewtonState Step() {
-        const TStringEvaluation& ev = ev_;
-        const double gs = ev.SeriesConductance;
-        // The second junction voltage has the first one's bits: its test
-        // answers as the first's.
-        if (ev.DiodeSlope * x0_ - kShift > kShiftGuard ||
-            (bypass_ && -ev.BypassSlope * x0_ + kShift > kShiftGuard)) {
-            return kNewtonFailed;
+    [[gnu::always_inline]] TNewtonState Step() { return Exponentials() ? Rest() : kNewtonFailed; }
+
+    // The range tests and the pass's exponentials; false: a test failed. The
+    // second junction voltage has the first one's bits: its test answers as
+    // the first's. Apart from Rest so that two loops side by side make their
+    // calls together and keep their values in registers through the rest.
+    [[gnu::always_inline]] bool Exponentials() {
+        if (ev_.DiodeSlope * x0_ - kShift > kShiftGuard ||
+            (bypass_ && -ev_.BypassSlope * x0_ + kShift > kShiftGuard)) {
+            return false;
         }
-        const double e1 = ForwardExp(ev.DiodeSlope, x0_);
-        const bool reverse = bypass_ && x0_ < 0.0;
-        const double e2 = reverse ? ReverseExp(ev.BypassSlope, x0_) : 0.0;
-        const double vs = ev.High * x0_ + ev.Low * x1_;
+        e1_ = ForwardExp(ev_.DiodeSlope, x0_);
+        reverse_ = bypass_ && x0_ < 0.0;
+        e2_ = reverse_ ? ReverseExp(ev_.BypassSlope, x0_) : 0.0;
+        return true;
+    }
+
+    // The pass after Exponentials, by the general loop's operations on the
+    // one string.
+    [[gnu::always_inline]] TNewtonState Rest() {
+        const double gs = ev_.SeriesConductance;
+        const double vs = ev_.High * x0_ + ev_.Low * x1_;
         const double is = (vs - v) * gs;
-        double f0 = ev.PhotoCurrents[0] - ev.SaturationCurrent * (e1 - 1.0) -
-                    ev.ShuntConductance[0] * x0_ - is;
-        double diag = ev.DiodeDerivative * e1 - ev.ShuntConductance[0] - ev.CountConductance[0];
-        if (reverse) {
-            f0 += ev.BypassSaturation * (e2 - 1.0);
-            diag -= ev.BypassDerivative * e2;
+        double f0 = ev_.PhotoCurrents[0] - ev_.SaturationCurrent * (e1_ - 1.0) -
+                    ev_.ShuntConductance[0] * x0_ - is;
+        double diag = ev_.DiodeDerivative * e1_ - ev_.ShuntConductance[0] - ev_.CountConductance[0];
+        if (reverse_) {
+            f0 += ev_.BypassSaturation * (e2_ - 1.0);
+            diag -= ev_.BypassDerivative * e2_;
         }
-        // The second residual of a uniform string, 0 as the general loop
-        // sets it, read as the general loop reads it.
-        const double f1 = ev.Residuals[1];
-        TBlock2x2 m = {{{diag, ev.Upper}, {-1.0, 1.0}}};
-        if (!InvertUniformBlock(m)) {
-            ReportSingularBlock(ctx_);
-            return kNewtonFailed;
+        // InvertUniformBlock of {{diag, upper}, {-1, 1}} in registers: the
+        // inverse's [0][0] and [1][0] are 1 / det, [0][1] is -upper / det.
+        double m00 = 0.0;
+        double m01 = 0.0;
+        double m10 = 0.0;
+        if (std::fabs(diag) > 1e150 || std::fabs(ev_.Upper) > 1e150) {
+            TBlock2x2 m = {{{diag, ev_.Upper}, {-1.0, 1.0}}};
+            if (!InvertBlock(m)) {
+                ReportSingularBlock(ctx_);
+                return kNewtonFailed;
+            }
+            m00 = m[0][0];
+            m01 = m[0][1];
+            m10 = m[1][0];
+        } else {
+            const double det = diag * 1.0 - -1.0 * ev_.Upper;
+            if (det == 0.0) {
+                ReportSingularBlock(ctx_);
+                return kNewtonFailed;
+            }
+            m00 = m10 = 1.0 / det;
+            m01 = -ev_.Upper / det;
         }
-        const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+        const double w0 = gs * (ev_.High * m00 + ev_.Low * m10);
         const double residualTerm = w0 * f0;
         const double slopeTerm = w0 * gs;
         // Every active string adds these terms, in string order.
+        const bool addsLoad = !blocking_ || is > 0.0;
         double load = 0.0;
         double a = 0.0;
         double c = 0.0;
-        for (std::size_t t = 0; t < terms_; ++t) {
-            if (!blocking_ || is > 0.0) {
-                load += is;
+        if (terms_ == 2) {
+            load = addsLoad ? (load + is) + is : load;
+            a = (a + residualTerm) + residualTerm;
+            c = (c + slopeTerm) + slopeTerm;
+        } else {
+            for (std::size_t t = 0; t < terms_; ++t) {
+                if (addsLoad) {
+                    load += is;
+                }
+                a += residualTerm;
+                c += slopeTerm;
             }
-            a += residualTerm;
-            c += slopeTerm;
         }
-        const double loadResidual = load - v / r_;
-        ctx_.LoadResidual = loadResidual;
-        const double dv = (a - loadResidual) / (e_ - c);
-        ctx_.VoltageStep = dv;
+        loadResidual_ = load - v / r_;
+        const double dv = (a - loadResidual_) / (e_ - c);
+        voltageStep_ = dv;
         const double r0 = -f0 - gs * dv;
-        const double r1 = -f1 - gs * dv;
-        const double dx = m[0][0] * r0 + m[0][1] * r1;
+        const double r1 = -ev_.Residuals[1] - gs * dv;
+        const double dx = m00 * r0 + m01 * r1;
         x0_ += dx;
         x1_ += dx;
         converged = !(x0_ > kThreshold && std::fabs(dx / x0_) > kConvergence);
@@ -508,7 +540,11 @@ public:
         return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
 
-    void End() { ev_.X = {x0_, x1_}; }
+    void End() {
+        ev_.X = {x0_, x1_};
+        ctx_.LoadResidual = loadResidual_;
+        ctx_.VoltageStep = voltageStep_;
+    }
 
 private:
     TSweepContext& ctx_;
@@ -520,6 +556,12 @@ private:
     const std::size_t terms_;
     double x0_;
     double x1_;
+    double e1_ = 0.0;
+    double e2_ = 0.0;
+    bool reverse_ = false;
+    // The context's values, written back by End.
+    double loadResidual_;
+    double voltageStep_;
 
 public:
     double v; // the terminal voltage reached
@@ -529,8 +571,9 @@ public:
 
 // The checks, the first call's preparation and the loop's start values; the
 // call's answer when it ends before the loop, else -1.
-int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad, const Tkage* document,
-               int inverter, TPointCall& call) {
+[[gnu::always_inline]] inline int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first,
+                                             bool useCad, const Tkage* document, int inverter,
+                                             TPointCall& call) {
     if (inverter < 0 || static_cast<std::size_t>(inverter) >= iv.Syst.Inverters.size()) {
         return 0;
     }
@@ -569,8 +612,9 @@ int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad, const
 }
 
 // The call's end after its Newton loop: its answer.
-int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call, double v,
-             bool converged, int count) {
+[[gnu::always_inline]] inline int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter,
+                                           const TPointCall& call, double v, bool converged,
+                                           int count) {
     StoreJunctionVoltages(ctx);
     ctx.SweepVoltage = v;
     if (!converged || count > kMaxSteps || !(v > 0.0)) {
@@ -723,8 +767,9 @@ public:
 
 // The answer of a call whose loop has stopped in state.
 template <class TNewton>
-int EndNewtonPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPointCall& call,
-                   TNewton& newton, TNewtonState state) {
+[[gnu::always_inline]] inline int EndNewtonPoint(const TIV& iv, TSweepContext& ctx, int inverter,
+                                                 const TPointCall& call, TNewton& newton,
+                                                 TNewtonState state) {
     newton.End();
     if (state == kNewtonFailed) {
         StoreJunctionVoltages(ctx);
@@ -758,15 +803,27 @@ int SolveBegunPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPoin
 // Two calls' loops with their passes alternating: neither reads the other's
 // values, so each one's chain of operations fills the other's waits.
 template <class TNewtonA, class TNewtonB>
-void SolveSideBySide(const TIV& iv, TSweepContext& a, const TPointCall& callA, TSweepContext& b,
-                     const TPointCall& callB, int inverter, int& resultA, int& resultB) {
+[[gnu::always_inline]] inline void
+SolveSideBySide(const TIV& iv, TSweepContext& a, const TPointCall& callA, TSweepContext& b,
+                const TPointCall& callB, int inverter, int& resultA, int& resultB) {
     TNewtonA newtonA(a, callA);
     TNewtonB newtonB(b, callB);
     TNewtonState stateA = kNewtonGoesOn;
     TNewtonState stateB = kNewtonGoesOn;
-    while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
-        stateA = newtonA.Step();
-        stateB = newtonB.Step();
+    if constexpr (std::is_same_v<TNewtonA, TUniformNewton> &&
+                  std::is_same_v<TNewtonB, TUniformNewton>) {
+        // Both passes' exponentials first: the rest of both runs without a call.
+        while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
+            const bool inRangeA = newtonA.Exponentials();
+            const bool inRangeB = newtonB.Exponentials();
+            stateA = inRangeA ? newtonA.Rest() : kNewtonFailed;
+            stateB = inRangeB ? newtonB.Rest() : kNewtonFailed;
+        }
+    } else {
+        while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
+            stateA = newtonA.Step();
+            stateB = newtonB.Step();
+        }
     }
     while (stateA == kNewtonGoesOn) {
         stateA = newtonA.Step();

@@ -381,7 +381,8 @@ int TSweepRun::SolvePoint() {
     return SolveArrayPoint(*iv_, context_->Sweep, first_, true, document_, inverter_);
 }
 
-void TSweepRun::Take(int solved) {
+// Inlined into the sweep loops: every point of every sweep takes it.
+[[gnu::always_inline]] inline void TSweepRun::Take(int solved) {
     TSweepContext& ctx = context_->Sweep;
     TInverterPoint& point = *point_;
     const double r = r_;

@@ -48,22 +48,6 @@ int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, dou
     }
 }
 
-double NextLoadStep(double vScale, double iScale, double dV, double dI, double v, double i,
-                    double r, double rScale) {
-    const double vp = std::max(v, vScale);
-    const double ip = std::max(i, iScale);
-    const double m = dV / vp;
-    const double n = dI / ip;
-    const double k = (m + n) / std::sqrt(m * m + n * n);
-    const double w = 1.0 + 20.0 * (k - 1.0) * (k - 1.0);
-    const double s = (dI / iScale + dV / vScale) * w;
-    const double den = s * ip - dI;
-    if (den > 4e-9) {
-        return (dV + dI * r) / den;
-    }
-    return rScale * 10000.0 * 0.6;
-}
-
 void AddModuleCurvePoint(TivAns& ans, double vj, double iph, double vt, double r, double g,
                          double t, bool first, const Tpvmodule& module, bool fold, double c) {
     if (first) {

@@ -76,8 +76,22 @@ int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, dou
 
 // The increment of the load resistance before the next point of a sweep: small
 // where the curve bends (both coordinates change), large along its flat parts.
-double NextLoadStep(double vScale, double iScale, double dV, double dI, double v, double i,
-                    double r, double rScale);
+// Inline: every solved point of every sweep takes it.
+inline double NextLoadStep(double vScale, double iScale, double dV, double dI, double v, double i,
+                           double r, double rScale) {
+    const double vp = std::max(v, vScale);
+    const double ip = std::max(i, iScale);
+    const double m = dV / vp;
+    const double n = dI / ip;
+    const double k = (m + n) / std::sqrt(m * m + n * n);
+    const double w = 1.0 + 20.0 * (k - 1.0) * (k - 1.0);
+    const double s = (dI / iScale + dV / vScale) * w;
+    const double den = s * ip - dI;
+    if (den > 4e-9) {
+        return (dV + dI * r) / den;
+    }
+    return rScale * 10000.0 * 0.6;
+}
 
 // Records one solved point of a module sweep: the first point sets Isc, each
 // point may raise Pmax (strictly) and Voc; the picked values are the model's

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -44,6 +47,47 @@ TEST_F(NumFormatTest, ReadNumberPrefixFollowsTheCLibrary) {
     double big = 0;
     ReadNumberPrefix("1e999", big);
     EXPECT_TRUE(std::isinf(big));
+    double tiny = 0;
+    ReadNumberPrefix("-1e-320", tiny);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(tiny), std::bit_cast<std::uint64_t>(-1e-320));
+}
+
+// The value has strtod's bits (its oracle, in the C locale) over random
+// decimal texts: signs, long mantissas, halfway cases, exponents out to
+// overflow and denormals.
+TEST_F(NumFormatTest, ReadNumberPrefixHasStrtodsBits) {
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 25);
+    std::uniform_int_distribution<int> exponent(-340, 330);
+    std::uniform_int_distribution<int> coin(0, 3);
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    ASSERT_NE(c, static_cast<locale_t>(nullptr));
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string text = coin(random) == 0 ? "-" : (coin(random) == 0 ? "+" : "");
+        const int digits = length(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && coin(random) != 0) {
+                text += '.';
+            }
+            // Runs of 0 and 9 and a final 5 make ties and carries.
+            const int kind = coin(random);
+            text += static_cast<char>('0' + (kind == 0 ? 0 : kind == 1 ? 9 : digit(random)));
+        }
+        if (coin(random) == 0) {
+            text += '5';
+        }
+        if (coin(random) != 0) {
+            text += (coin(random) == 0 ? "E" : "e") + std::to_string(exponent(random));
+        }
+        double value = 0;
+        ASSERT_EQ(ReadNumberPrefix(text, value), text.size()) << text;
+        const double expected = strtod_l(text.c_str(), nullptr, c);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+    freelocale(c);
 }
 
 // A decimal-comma locale ("de_DE": '.' groups, ',' separates decimals), built
