@@ -765,6 +765,166 @@ public:
     int count = 0;
 };
 
+// The general loop for a fixed number N of evaluated strings (one that is
+// not uniform, or two), its values held in locals: the very operations of
+// TGeneralNewton in the same order. End puts the junction voltages and the
+// residuals reached into the evaluations, and the terminal equation's last
+// values into the context; the other per-pass values are the loop's own.
+template <int N> class TFixedNewton {
+public:
+    [[gnu::always_inline]] TFixedNewton(TSweepContext& ctx, const TPointCall& call)
+        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), r_(call.r), e_(call.e),
+          terms_(ctx.TermEvaluations.data()), termCount_(ctx.TermEvaluations.size()),
+          loadResidual_(ctx.LoadResidual), voltageStep_(ctx.VoltageStep), v(call.v) {
+        for (int k = 0; k < N; ++k) {
+            ev_[k] = &ctx.Evaluations[static_cast<std::size_t>(k)];
+            x_[k] = ev_[k]->X;
+            f_[k] = ev_[k]->Residuals;
+        }
+    }
+
+    [[gnu::always_inline]] TNewtonState Step() {
+        for (int k = 0; k < N; ++k) {
+            const TStringEvaluation& ev = *ev_[k];
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double xj = x_[k][j];
+                if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
+                    (bypass_ && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
+                    return kNewtonFailed;
+                }
+            }
+        }
+        std::array<double, 2> forward[N];
+        std::array<double, 2> reverse[N];
+        for (int k = 0; k < N; ++k) {
+            const TStringEvaluation& ev = *ev_[k];
+            forward[k] = {0.0, 0.0};
+            reverse[k] = {0.0, 0.0};
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                forward[k][j] = ForwardExp(ev.DiodeSlope, x_[k][j]);
+                if (bypass_ && x_[k][j] < 0.0) {
+                    reverse[k][j] = ReverseExp(ev.BypassSlope, x_[k][j]);
+                }
+            }
+        }
+        TBlock2x2 block[N];
+        double residualTerm[N];
+        double slopeTerm[N];
+        double current[N];
+        for (int k = 0; k < N; ++k) {
+            const TStringEvaluation& ev = *ev_[k];
+            const double gs = ev.SeriesConductance;
+            const std::array<double, 2>& x = x_[k];
+            const double vs = ev.High * x[0] + ev.Low * x[1];
+            const double is = (vs - v) * gs;
+            std::array<double, 2>& f = f_[k];
+            std::array<double, 2> diag{};
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                const double e1 = forward[k][j];
+                f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
+                       ev.ShuntConductance[j] * x[j] - is;
+                diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
+                if (bypass_ && x[j] < 0.0) {
+                    const double e2 = reverse[k][j];
+                    f[j] += ev.BypassSaturation * (e2 - 1.0);
+                    diag[j] -= ev.BypassDerivative * e2;
+                }
+            }
+            TBlock2x2& m = block[k];
+            if (ev.Uniform) {
+                f[1] = 0.0;
+                m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
+            } else {
+                m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
+            }
+            if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
+                ReportSingularBlock(ctx_);
+                return kNewtonFailed;
+            }
+            const double w0 = gs * (ev.High * m[0][0] + ev.Low * m[1][0]);
+            if (ev.Uniform) {
+                residualTerm[k] = w0 * f[0];
+                slopeTerm[k] = w0 * gs;
+            } else {
+                const double w1 = gs * (ev.High * m[0][1] + ev.Low * m[1][1]);
+                residualTerm[k] = w0 * f[0] + w1 * f[1];
+                slopeTerm[k] = (w0 + w1) * gs;
+            }
+            current[k] = is;
+        }
+        // The sums in string order; a twin adds its original's terms in its
+        // own place.
+        double load = 0.0;
+        double a = 0.0;
+        double c = 0.0;
+        for (std::size_t t = 0; t < termCount_; ++t) {
+            const auto o = static_cast<std::size_t>(terms_[t]);
+            if (!blocking_ || current[o] > 0.0) {
+                load += current[o];
+            }
+            a += residualTerm[o];
+            c += slopeTerm[o];
+        }
+        loadResidual_ = load - v / r_;
+        const double dv = (a - loadResidual_) / (e_ - c);
+        voltageStep_ = dv;
+        converged = true;
+        for (int k = 0; k < N; ++k) {
+            const TStringEvaluation& ev = *ev_[k];
+            std::array<double, 2>& x = x_[k];
+            const TBlock2x2& m = block[k];
+            const std::array<double, 2>& f = f_[k];
+            const double gs = ev.SeriesConductance;
+            const double r0 = -f[0] - gs * dv;
+            const double r1 = -f[1] - gs * dv;
+            std::array<double, 2> dx{};
+            dx[0] = m[0][0] * r0 + m[0][1] * r1;
+            dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
+            x[0] += dx[0];
+            x[1] += dx[1];
+            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
+                if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
+                    converged = false;
+                }
+            }
+        }
+        v += dv;
+        if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
+            converged = false;
+        }
+        ++count;
+        return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
+    }
+
+    void End() {
+        for (int k = 0; k < N; ++k) {
+            ev_[k]->X = x_[k];
+            ev_[k]->Residuals = f_[k];
+        }
+        ctx_.LoadResidual = loadResidual_;
+        ctx_.VoltageStep = voltageStep_;
+    }
+
+private:
+    TSweepContext& ctx_;
+    const bool bypass_;
+    const bool blocking_;
+    const double r_;
+    const double e_;
+    const int* const terms_;
+    const std::size_t termCount_;
+    TStringEvaluation* ev_[N];
+    std::array<double, 2> x_[N];
+    std::array<double, 2> f_[N];
+    double loadResidual_;
+    double voltageStep_;
+
+public:
+    double v; // the terminal voltage reached
+    bool converged = false;
+    int count = 0;
+};
+
 // The answer of a call whose loop has stopped in state.
 template <class TNewton>
 [[gnu::always_inline]] inline int EndNewtonPoint(const TIV& iv, TSweepContext& ctx, int inverter,
@@ -796,8 +956,16 @@ int SolveBegunPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPoin
     if (begun >= 0) {
         return begun;
     }
-    return OnUniformPath(ctx) ? SolveWith<TUniformNewton>(iv, ctx, inverter, call)
-                              : SolveWith<TGeneralNewton>(iv, ctx, inverter, call);
+    if (OnUniformPath(ctx)) {
+        return SolveWith<TUniformNewton>(iv, ctx, inverter, call);
+    }
+    if (ctx.UniformStringPath && ctx.Evaluations.size() == 1) {
+        return SolveWith<TFixedNewton<1>>(iv, ctx, inverter, call);
+    }
+    if (ctx.UniformStringPath && ctx.Evaluations.size() == 2) {
+        return SolveWith<TFixedNewton<2>>(iv, ctx, inverter, call);
+    }
+    return SolveWith<TGeneralNewton>(iv, ctx, inverter, call);
 }
 
 // Two calls' loops with their passes alternating: neither reads the other's
@@ -954,22 +1122,11 @@ void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool
     TPointCall callB;
     const int begunA = BeginPoint(iv, a, false, useCad, document, inverter, callA);
     const int begunB = BeginPoint(iv, b, false, useCad, document, inverter, callB);
-    if (begunA < 0 && begunB < 0) {
-        const bool uniformA = OnUniformPath(a);
-        const bool uniformB = OnUniformPath(b);
-        if (uniformA && uniformB) {
-            SolveSideBySide<TUniformNewton, TUniformNewton>(iv, a, callA, b, callB, inverter,
-                                                            resultA, resultB);
-        } else if (uniformA) {
-            SolveSideBySide<TUniformNewton, TGeneralNewton>(iv, a, callA, b, callB, inverter,
-                                                            resultA, resultB);
-        } else if (uniformB) {
-            SolveSideBySide<TGeneralNewton, TUniformNewton>(iv, a, callA, b, callB, inverter,
-                                                            resultA, resultB);
-        } else {
-            SolveSideBySide<TGeneralNewton, TGeneralNewton>(iv, a, callA, b, callB, inverter,
-                                                            resultA, resultB);
-        }
+    // Two uniform strings' loops go side by side; the others' hold enough
+    // independent work of their own.
+    if (begunA < 0 && begunB < 0 && OnUniformPath(a) && OnUniformPath(b)) {
+        SolveSideBySide<TUniformNewton, TUniformNewton>(iv, a, callA, b, callB, inverter, resultA,
+                                                        resultB);
         return;
     }
     resultA = SolveBegunPoint(iv, a, inverter, callA, begunA);

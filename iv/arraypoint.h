@@ -108,8 +108,9 @@ public:
     // Strings whose sweep values are bit for bit equal share one Newton
     // evaluation; off, every string is evaluated (the same results).
     bool ShareEqualStrings = true;
-    // One evaluated uniform string (the others its twins) runs a loop of its
-    // own; off, the general loop (the same results).
+    // One evaluated uniform string (the others its twins), and one or two
+    // evaluated strings, run loops of their own; off, the general loop (the
+    // same results).
     bool UniformStringPath = true;
     // PrepareArraySweep has prepared the strings for the next first call,
     // which then starts from them instead of preparing them again.
