@@ -672,6 +672,20 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         context.windowArea = -1.0;
         context.windowPerimeterBelow = -1.0;
         context.windowXYCount = nw;
+        bool numbers = nw > 0;
+        double* wb = context.windowBox;
+        wb[0] = wb[2] = INFINITY;
+        wb[1] = wb[3] = -INFINITY;
+        for (int k = 0; k < nw; ++k) {
+            const double x = wv[k].x;
+            const double y = wv[k].y;
+            numbers &= (x == x) & (y == y);
+            wb[0] = x < wb[0] ? x : wb[0];
+            wb[1] = x > wb[1] ? x : wb[1];
+            wb[2] = y < wb[2] ? y : wb[2];
+            wb[3] = y > wb[3] ? y : wb[3];
+        }
+        context.windowBoxUsable = numbers;
     }
     double* boxes = context.edgeBoxes.data();
     double* windowLengths = context.windowLengths.data();
@@ -693,6 +707,20 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         }
         return l;
     };
+    // An edge box lies within its outline's box. With every x and y a number
+    // (each box then the exact least and greatest of its corners), a clip
+    // edge whose box lies apart from the window's box lies apart from every
+    // window edge's, and a window edge apart from the clip's box lies apart
+    // from every clip edge's: their pairs are passed over in advance, as
+    // the test below would pass them one by one.
+    if (context.nearClipEdges.size() < static_cast<std::size_t>(nc)) {
+        context.nearClipEdges.resize(static_cast<std::size_t>(nc));
+    }
+    int32_t* near = context.nearClipEdges.data();
+    int nearCount = 0;
+    const double* wb = context.windowBox;
+    bool numbers = kShortcuts && context.windowBoxUsable;
+    double cb[4] = {INFINITY, -INFINITY, INFINITY, -INFINITY};
     for (int j = 0; j < nc; ++j) {
         const TPoint3& a = cv[j];
         const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
@@ -702,6 +730,20 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         box[2] = std::min(a.y, b.y);
         box[3] = std::max(a.y, b.y);
         box[4] = -1.0;
+        numbers &= (a.x == a.x) & (a.y == a.y);
+        cb[0] = a.x < cb[0] ? a.x : cb[0];
+        cb[1] = a.x > cb[1] ? a.x : cb[1];
+        cb[2] = a.y < cb[2] ? a.y : cb[2];
+        cb[3] = a.y > cb[3] ? a.y : cb[3];
+        near[nearCount] = j;
+        nearCount += !kShortcuts || !((wb[0] - box[1] > kEdgesApart) | (box[0] - wb[1] > kEdgesApart) |
+                                      (wb[2] - box[3] > kEdgesApart) | (box[2] - wb[3] > kEdgesApart));
+    }
+    if (!numbers) {
+        for (int j = 0; j < nc; ++j) {
+            near[j] = j;
+        }
+        nearCount = nc;
     }
     for (int i = 0; i < nw; ++i) {
         const int i1 = i + 1 < nw ? i + 1 : 0;
@@ -711,7 +753,12 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         const double wx1 = std::max(w0.x, w1.x);
         const double wy0 = std::min(w0.y, w1.y);
         const double wy1 = std::max(w0.y, w1.y);
-        for (int j = 0; j < nc; ++j) {
+        if (numbers && ((wx0 - cb[1] > kEdgesApart) | (cb[0] - wx1 > kEdgesApart) |
+                        (wy0 - cb[3] > kEdgesApart) | (cb[2] - wy1 > kEdgesApart))) {
+            continue;
+        }
+        for (int m = 0; m < nearCount; ++m) {
+            const int j = near[m];
             const double* box = boxes + kBox * static_cast<std::size_t>(j);
             // All four tests (| rather than ||): one branch a pair, on an
             // answer that follows no pattern.
@@ -997,6 +1044,23 @@ void AddClipPiece(TClipContext& context, Tplate& piece, Tplate* const* pieces, i
     AddClipPieceAt(context, piece, pieces, count, 0);
 }
 
+namespace {
+
+// A window vertex inside the clip plate is passed by a sun and a shadow
+// trace: each x and y is kept once.
+void RecordPassedWindowPoint(TClipContext& context, const TPoint2& p) {
+    const TPoint2* kept = context.tracedWindowPoints.data();
+    for (int32_t k = 0; k < context.tracedWindowCount; ++k) {
+        if (kept[k].x == p.x && kept[k].y == p.y) {
+            return;
+        }
+    }
+    GrowWhenFull(context.tracedWindowPoints, context.tracedWindowCount);
+    context.tracedWindowPoints[static_cast<std::size_t>(context.tracedWindowCount++)] = p;
+}
+
+} // namespace
+
 int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate* const* sunPieces,
                     Tplate* const* shadowPieces, int& sunCount, int& shadowCount,
                     bool swapAllowed) {
@@ -1012,6 +1076,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
         shadowCount = 0;
         return kClipNoOverlap;
     };
+    context.tracedWindowCount = 0;
 
     for (int32_t n = 0; n < context.clipCount; ++n) {
         const Tlist& entry = context.clipList[static_cast<std::size_t>(n)];
@@ -1059,6 +1124,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
                     onClip = true;
                 } else {
                     p = XY(wv[e.index]);
+                    RecordPassedWindowPoint(context, p);
                 }
             }
             if (c < 0) {
@@ -1233,6 +1299,8 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
     context.droppedPieces = 0;
     context.storing = true;
     context.unbalanced = false;
+    context.traced = false;
+    context.tracedWindowCount = 0;
     // A rejected pair reports no pieces rather than whatever the counts held.
     sunCount = 0;
     shadowCount = 0;
@@ -1277,10 +1345,12 @@ int ClipPlates(TClipContext& context, Tplate& window, Tplate& clip, Tplate* cons
                           shadowCount)) {
             context.fault = TClipFault::AreaImbalance;
         }
+        context.traced = context.fault == TClipFault::None;
     }
     if (context.fault == TClipFault::UnbalancedCrossings ||
         context.fault == TClipFault::MissingPartner || context.fault == TClipFault::StepLimit ||
         context.fault == TClipFault::AreaImbalance) {
+        context.traced = false;
         if (ResolveByLibrary(context, window, clip, sunPieces, shadowPieces, sunCount,
                              shadowCount, swapAllowed, result)) {
             context.traceFault = context.fault;

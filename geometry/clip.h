@@ -118,6 +118,16 @@ public:
     int droppedPieces = 0;
     // Set by FindCrossings: entries and exits were found but did not balance.
     bool unbalanced = false;
+    // The pieces of the last ClipPlates call were traced along the outlines
+    // (not taken from a containment case or the polygon library), and the
+    // trace raised no fault. Each of their view vertices then has the x and
+    // y of a vertex of the clip plate, of a crossing, or of one of the
+    // window vertices that the trace passed (tracedWindowPoints, each x and
+    // y once, in the order first passed; pieces keep or drop traced
+    // vertices, never make new ones).
+    bool traced = false;
+    std::vector<TPoint2> tracedWindowPoints;
+    int32_t tracedWindowCount = 0;
     // False once an output array is full: pieces are then only counted.
     bool storing = true;
     bool referenceMode = false;
@@ -146,6 +156,12 @@ public:
     // bound of its perimeter in the view (-1 not yet taken).
     double windowArea = -1.0;
     double windowPerimeterBelow = -1.0;
+    // With the lengths: the window's view box (x low, x high, y low, y
+    // high), usable when every view x and y of the window is a number; and
+    // the clip edges that come near it, in order.
+    double windowBox[4] = {0.0, 0.0, 0.0, 0.0};
+    bool windowBoxUsable = false;
+    std::vector<int32_t> nearClipEdges;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 

@@ -130,20 +130,27 @@ int Tplate::RemoveSamePoints() {
         return 0;
     }
     bool removed = false;
+    // Each scan after a removal starts again from the first vertex, but the
+    // triples (i, i + 1, i + 2) that end before the vertex i found are those
+    // of the last scan, which found nothing there: the next scan starts at
+    // i - 1, unless the removal wrapped round to the start and moved them.
+    int from = 0;
     for (;;) {
         bool removedInScan = false;
-        for (int i = 0; i < count_; ++i) {
+        for (int i = from; i < count_; ++i) {
             const int next = WrapIndex(i + 1);
             const int after = WrapIndex(i + 2);
             if (next != i && IsSamePointXY(viewPoints_[next], viewPoints_[i])) {
                 RemovePlateVertex(*this, next);
                 removedInScan = true;
+                from = next > i ? std::max(0, i - 1) : 0;
             } else if (after != i && after != next &&
                        IsSamePointXY(viewPoints_[after], viewPoints_[i])) {
                 // A spike out and back: both of its points go.
                 RemovePlateVertex(*this, std::max(next, after));
                 RemovePlateVertex(*this, std::min(next, after));
                 removedInScan = true;
+                from = next > i && after > i ? std::max(0, i - 1) : 0;
             }
             if (removedInScan) {
                 break;

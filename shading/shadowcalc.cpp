@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 namespace {
 
@@ -62,6 +64,15 @@ bool IsCrossingOf(const TPoint3& p, const Tkoten* crossings, int count) {
         crossing |= (p.x == crossings[c].point.x) & (p.y == crossings[c].point.y);
     }
     return crossing;
+}
+
+// The point's x and y are those of one of the points, compared as corners are.
+bool IsOneOf(const TPoint3& p, const TPoint2* points, int count) {
+    bool found = false;
+    for (int c = 0; c < count; ++c) {
+        found |= (p.x == points[c].x) & (p.y == points[c].y);
+    }
+    return found;
 }
 
 // Two boxes (min x, max x, min y, max y), each widened by the grid slack, meet.
@@ -567,6 +578,15 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
         byCorners = std::fabs(corners[c].x) < TPointInPlate::kBoxLimit &&
                     std::fabs(corners[c].y) < TPointInPlate::kBoxLimit;
     }
+    // Of a traced answer, only the vertices that the trace took from the
+    // caster can be other than a corner or a crossing: the rest are passed
+    // over without comparing them with every corner and crossing.
+    const bool byTrace = byCorners && context_.traced;
+    const TPoint2* passed = context_.tracedWindowPoints.data();
+    const int passedCount = context_.tracedWindowCount;
+    if (byTrace && passedCount == 0) {
+        return false;
+    }
     // The crossings of the outlines are vertices of both a sun and a shadow
     // piece: a point asked about once is not asked again (the same x and y
     // give the same answer).
@@ -578,6 +598,9 @@ bool TShadowCalculator::ClipFailed(const TClipPieces& clip, const Tplate& piece,
         const Tplate& out = k < nLit ? *clip.sun[k] : *clip.shadow[k - nLit];
         for (int v = 0; v < out.GetPointCount(); ++v) {
             const TPoint3& p = out.GetViewPoint(v);
+            if (byTrace && !IsOneOf(p, passed, passedCount)) {
+                continue;
+            }
             if (byCorners &&
                 (IsCornerOf(p, corners, cornerCount) || IsCrossingOf(p, crossings, crossingCount) ||
                  IsCornerOf(p, asked, askedCount))) {
@@ -893,9 +916,20 @@ void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
                fields[2] == p.linkRole && fields[3] == p.linkKey1 && fields[4] == p.linkKey2;
         if (same && p.kind != Tplate::kKindModule) {
             const TPoint3* kept = &inputPoints_[static_cast<std::size_t>(inputStart_[k])];
-            for (int v = 0; same && v < p.GetPointCount(); ++v) {
-                const TPoint3& q = p.points[static_cast<std::size_t>(v)];
-                same = q.x == kept[v].x && q.y == kept[v].y && q.z == kept[v].z;
+            const TPoint3* now = p.points.data();
+            // Equal bits are equal values (not-a-number apart, whose
+            // answers, kept or not, are the same): the point-by-point
+            // comparison only when the bits differ (a zero's sign).
+            static_assert(sizeof(TPoint3) == 3 * sizeof(double) &&
+                          std::is_trivially_copyable_v<TPoint3>);
+            const auto count = static_cast<std::size_t>(p.GetPointCount());
+            same = std::memcmp(now, kept, sizeof(TPoint3) * count) == 0;
+            if (!same) {
+                same = true;
+                for (std::size_t v = 0; same && v < count; ++v) {
+                    same = now[v].x == kept[v].x && now[v].y == kept[v].y &&
+                           now[v].z == kept[v].z;
+                }
             }
         }
     }

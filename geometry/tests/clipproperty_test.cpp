@@ -399,6 +399,79 @@ TEST(ClipProperty, CrossingsLieInTheClipPlatesMargin) {
     EXPECT_GT(crossings, 50000);
 }
 
+// A traced answer's pieces keep or drop traced vertices and make none: each
+// of their vertices has the x and y of a clip plate vertex, of a crossing,
+// or of a window vertex that the trace passed (and each of those is a vertex
+// of the window as it was clipped, snapped or not). The shadow calculation's
+// check of a clip's output asks only about the vertices of the last kind.
+TEST(ClipProperty, TracedPiecesAreMadeOfCornersCrossingsAndPassedWindowVertices) {
+    std::mt19937 rng(3331);
+    TClipContext context;
+    TClipPieces pieces;
+    TRing wr;
+    TRing cr;
+    int traced = 0;
+    int fromWindow = 0;
+    const auto isOneOf = [](const TPoint3& p, const auto& points, int count, auto xy) {
+        for (int k = 0; k < count; ++k) {
+            if (xy(points[static_cast<std::size_t>(k)]).x == p.x &&
+                xy(points[static_cast<std::size_t>(k)]).y == p.y) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int pair = 0; pair < 40000;) {
+        const bool concave = pair % 2 == 0;
+        const bool snapped = pair % 3 == 0;
+        if (!RandomRing(rng, concave, snapped, wr) || !RandomRing(rng, concave, snapped, cr)) {
+            continue;
+        }
+        ++pair;
+        const double scale = pair % 5 == 0 ? 40.0 : (pair % 7 == 0 ? 0.02 : 1.0);
+        for (TRing* ring : {&wr, &cr}) {
+            for (TPoint2& p : *ring) {
+                p = TPoint2(p.x * scale, p.y * scale);
+            }
+        }
+        Tplate window = PlateOfRing(wr, 1.0);
+        Tplate clip = PlateOfRing(cr, 0.0);
+        window.serial = 1;
+        const bool swap = pair % 2 == 1;
+        const int r = ClipPlates(context, window, clip, pieces, swap);
+        if (!context.traced || r == kClipPlateChange) {
+            continue;
+        }
+        ++traced;
+        const auto point = [](const TPoint3& q) { return q; };
+        const auto crossingPoint = [](const Tkoten& q) { return q.point; };
+        const auto passedPoint = [](const TPoint2& q) { return TPoint3(q.x, q.y, 0.0); };
+        const TPoint3* windowVertices = window.GetViewPoints();
+        for (int k = 0; k < context.tracedWindowCount; ++k) {
+            const TPoint2& w = context.tracedWindowPoints[static_cast<std::size_t>(k)];
+            ASSERT_TRUE(isOneOf(TPoint3(w.x, w.y, 0.0), windowVertices, window.GetPointCount(),
+                                point))
+                << "pair " << pair << " passed point " << k;
+        }
+        for (int k = 0; k < pieces.sunCount + pieces.shadowCount; ++k) {
+            const Tplate& out =
+                k < pieces.sunCount ? *pieces.sun[k] : *pieces.shadow[k - pieces.sunCount];
+            for (int v = 0; v < out.GetPointCount(); ++v) {
+                const TPoint3& p = out.GetViewPoint(v);
+                const bool corner =
+                    isOneOf(p, clip.GetViewPoints(), clip.GetPointCount(), point) ||
+                    isOneOf(p, context.crossings, context.crossingCount, crossingPoint);
+                const bool passed =
+                    isOneOf(p, context.tracedWindowPoints, context.tracedWindowCount, passedPoint);
+                ASSERT_TRUE(corner || passed) << "pair " << pair << " piece " << k << " vertex " << v;
+                fromWindow += corner ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(traced, 10000);
+    EXPECT_GT(fromWindow, 10000);
+}
+
 TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     std::mt19937 rng(917);
     TClipContext quick;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace geometry_platesplit_test_file {
@@ -151,6 +154,101 @@ TEST(PlateRemoveSamePoints, WorldPointsMoveWithViewPoints) {
     ASSERT_EQ(plate.GetPointCount(), 3);
     EXPECT_EQ(plate.points[1].z, 3);
     EXPECT_EQ(plate.points[2].z, 4);
+}
+
+// The rule as it reads: scan the vertices from the first, remove the first
+// repeat (the next point on this one) or spike (the one after it back on
+// this one) found, and scan again from the first until a scan finds none.
+int RemoveSamePointsByFullScans(Tplate& plate) {
+    bool removed = false;
+    for (;;) {
+        const int n = plate.GetPointCount();
+        int found = -1;
+        bool spike = false;
+        for (int i = 0; i < n && found < 0; ++i) {
+            const int next = (i + 1) % n;
+            const int after = (i + 2) % n;
+            const TPoint3& p = plate.GetViewPoint(i);
+            const auto same = [&p](const TPoint3& q) {
+                return std::fabs(q.x - p.x) < 0.0004 && std::fabs(q.y - p.y) < 0.0004;
+            };
+            if (next != i && same(plate.GetViewPoint(next))) {
+                found = i;
+            } else if (after != i && after != next && same(plate.GetViewPoint(after))) {
+                found = i;
+                spike = true;
+            }
+        }
+        if (found < 0) {
+            return removed ? 1 : 0;
+        }
+        const int next = (found + 1) % n;
+        const int after = (found + 2) % n;
+        std::vector<int> gone = {next};
+        if (spike) {
+            gone = {std::max(next, after), std::min(next, after)};
+        }
+        for (const int at : gone) {
+            const int m = plate.GetPointCount();
+            for (int k = at; k < m - 1; ++k) {
+                plate.points[static_cast<std::size_t>(k)] = plate.points[static_cast<std::size_t>(k + 1)];
+                plate.SetViewPoint(k, plate.GetViewPoint(k + 1));
+            }
+            plate.SetPointCount(m - 1);
+        }
+        removed = true;
+        if (plate.GetPointCount() < 3) {
+            return -1;
+        }
+    }
+}
+
+// Rings full of repeats and spikes, on a grid finer and coarser than the
+// tolerance so that points fall within it, just beyond it and on it, at
+// the start, the end and across the wrap: the removal leaves the very
+// points, in the same order, that full scans from the first vertex leave.
+TEST(PlateRemoveSamePoints, RemovesWhatFullScansRemove) {
+    std::mt19937 rng(4099);
+    std::uniform_int_distribution<int> count(3, 14);
+    std::uniform_int_distribution<int> cell(-3, 3);
+    std::uniform_int_distribution<int> kind(0, 5);
+    const double steps[] = {0.0001, 0.0003, 0.0004, 0.0005, 0.25};
+    int removals = 0;
+    int collapsed = 0;
+    for (int ring = 0; ring < 40000; ++ring) {
+        const double step = steps[ring % std::size(steps)];
+        std::vector<TPoint3> pts;
+        const int n = count(rng);
+        for (int k = 0; k < n; ++k) {
+            const int c = kind(rng);
+            if (!pts.empty() && c == 0) {
+                pts.push_back(pts.back()); // a repeat
+            } else if (pts.size() >= 2 && c == 1) {
+                pts.push_back(pts[pts.size() - 2]); // back out of a spike
+            } else {
+                pts.emplace_back(cell(rng) * step, cell(rng) * step, k);
+            }
+        }
+        Tplate plate = MakeWorldPlate(pts);
+        Tplate expected = plate;
+        const int r = plate.RemoveSamePoints();
+        ASSERT_EQ(r, RemoveSamePointsByFullScans(expected)) << "ring " << ring;
+        if (r == -1) {
+            ++collapsed;
+            continue;
+        }
+        removals += r;
+        ASSERT_EQ(plate.GetPointCount(), expected.GetPointCount()) << "ring " << ring;
+        for (int k = 0; k < plate.GetPointCount(); ++k) {
+            const TPoint3& a = plate.GetViewPoint(k);
+            const TPoint3& b = expected.GetViewPoint(k);
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << "ring " << ring << " vertex " << k;
+            ASSERT_EQ(plate.points[static_cast<std::size_t>(k)].z,
+                      expected.points[static_cast<std::size_t>(k)].z);
+        }
+    }
+    EXPECT_GT(removals, 10000);
+    EXPECT_GT(collapsed, 1000);
 }
 
 TEST(PlateSplitAtOverlappingEdges, FoldedOutline) {
