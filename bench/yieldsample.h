@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,12 +65,25 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     return true;
 }
 
-// The seconds of each run by sample, period and worker setting, with the
-// workers the run took, for the worker table.
-inline std::map<std::pair<std::string, int>, std::map<int, std::pair<double, int>>>&
-WorkerTimes() {
-    static std::map<std::pair<std::string, int>, std::map<int, std::pair<double, int>>> times;
+// One run of the worker table: its seconds, the workers it took, and the
+// seconds the run's own thread was busy (its processor time).
+struct TWorkerRun {
+    double seconds = 0.0;
+    int workers = 0;
+    double runThreadSeconds = 0.0;
+};
+
+// The runs by sample, period and worker setting, for the worker table.
+inline std::map<std::pair<std::string, int>, std::map<int, TWorkerRun>>& WorkerTimes() {
+    static std::map<std::pair<std::string, int>, std::map<int, TWorkerRun>> times;
     return times;
+}
+
+// The processor seconds of the calling thread so far.
+inline double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // The prepared run, timed, with its counters; display is the run's window
@@ -81,13 +95,16 @@ inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core
     std::size_t steps = 0;
     TYieldRunTimes times;
     double seconds = 0.0;
+    double runThread = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startThread = ThreadSeconds();
         if (!core.CalculateYield(display)) {
             state.SkipWithError("the yield calculation did not run");
             break;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        runThread += ThreadSeconds() - startThread;
         steps = watt.results.size();
         times += watt.lastRunTimes;
         benchmark::DoNotOptimize(watt.results.data());
@@ -101,9 +118,11 @@ inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core
     state.counters["sampling_s"] = times.samplingSeconds / runs;
     state.counters["weather_s"] = times.weatherSeconds / runs;
     state.counters["electrical_s"] = times.electricalSeconds / runs;
+    state.counters["run_thread_s"] = runThread / runs;
     if (runs > 0.0 && !display) {
         const std::string label = watt.shadowLinked ? sample : sample + " unshaded";
-        WorkerTimes()[{label, watt.calcMode}][setting] = {seconds / runs, watt.lastRunWorkers};
+        WorkerTimes()[{label, watt.calcMode}][setting] = {seconds / runs, watt.lastRunWorkers,
+                                                          runThread / runs};
     }
     if (std::getenv("VSM_BENCH_DIGEST") && !watt.results.empty()) {
         // To compare two builds: equal digests, equal results.
@@ -163,29 +182,34 @@ inline void WorkerArgs(benchmark::internal::Benchmark* b) {
 inline void PrintWorkerTable() {
     for (const auto& [key, byWorkers] : WorkerTimes()) {
         const auto one = byWorkers.find(1);
-        std::printf("\n%s, %s: workers, seconds, speed-up over 1 worker\n", key.first.c_str(),
-                    key.second == 3 ? "year" : "twelve days");
+        std::printf("\n%s, %s: workers, seconds, speed-up over 1 worker, the run's own thread "
+                    "busy (seconds, share of the run)\n",
+                    key.first.c_str(), key.second == 3 ? "year" : "twelve days");
         for (const auto& [setting, run] : byWorkers) {
-            const std::string name = setting == 0 ? "default (" + std::to_string(run.second) + ")"
+            const std::string name = setting == 0 ? "default (" + std::to_string(run.workers) + ")"
                                                   : std::to_string(setting);
-            std::printf("  %-14s %8.3f s", name.c_str(), run.first);
-            if (one != byWorkers.end() && run.first > 0.0) {
-                std::printf("  %5.2f x", one->second.first / run.first);
+            std::printf("  %-14s %8.3f s", name.c_str(), run.seconds);
+            if (one != byWorkers.end() && run.seconds > 0.0) {
+                std::printf("  %5.2f x", one->second.seconds / run.seconds);
+            }
+            if (run.seconds > 0.0) {
+                std::printf("  run's thread %7.3f s (%3.0f %%)", run.runThreadSeconds,
+                            100.0 * run.runThreadSeconds / run.seconds);
             }
             std::printf("\n");
         }
         // The default against the fastest fixed count of the same machine.
         const auto fitted = byWorkers.find(0);
-        const std::pair<const int, std::pair<double, int>>* best = nullptr;
+        const std::pair<const int, TWorkerRun>* best = nullptr;
         for (const auto& entry : byWorkers) {
-            if (entry.first != 0 && (!best || entry.second.first < best->second.first)) {
+            if (entry.first != 0 && (!best || entry.second.seconds < best->second.seconds)) {
                 best = &entry;
             }
         }
-        if (fitted != byWorkers.end() && best && best->second.first > 0.0) {
+        if (fitted != byWorkers.end() && best && best->second.seconds > 0.0) {
             std::printf("  default %.3f s against %.3f s of the best fixed count (%d): %+.1f %%\n",
-                        fitted->second.first, best->second.first, best->first,
-                        100.0 * (fitted->second.first / best->second.first - 1.0));
+                        fitted->second.seconds, best->second.seconds, best->first,
+                        100.0 * (fitted->second.seconds / best->second.seconds - 1.0));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "document/kage.h"
 #include "iv/iv.h"
 #include "iv/singlediode.h"
+#include "iv/sweeplight.h"
 #include "localisation/transstring.h"
 #include "model/panel.h"
 
@@ -63,20 +64,10 @@ bool LightOf(const TIV& iv, bool useCad, const std::vector<const Tpanel*>& array
     if (a < 0 || static_cast<std::size_t>(a) >= arrays.size()) {
         return false;
     }
-    const Tpanel& p = *arrays[static_cast<std::size_t>(a)];
-    light.beam = p.PlaneDirect;
-    light.diffuse = p.PlaneDiffuse + p.PlaneReflected;
-    light.temperature = p.ModuleTemperature;
-    const int row = pos->Row;
-    if (p.PerRowIrradiance() && row >= 0 && static_cast<std::size_t>(row) < p.RowGlobal.size()) {
-        const auto r = static_cast<std::size_t>(row);
-        light.beam = r < p.RowDirect.size() ? p.RowDirect[r] : 0.0;
-        light.diffuse = (r < p.RowDiffuse.size() ? p.RowDiffuse[r] : 0.0) +
-                        (r < p.RowReflected.size() ? p.RowReflected[r] : 0.0);
-        if (r < p.RowTemperatures.size()) {
-            light.temperature = p.RowTemperatures[r];
-        }
-    }
+    const TSweepLightEntry e = ArrayLightOf(*arrays[static_cast<std::size_t>(a)], pos->Row);
+    light.beam = e.Beam;
+    light.diffuse = e.Diffuse;
+    light.temperature = e.Temperature;
     return true;
 }
 
@@ -114,10 +105,25 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
                                    ? &str.Modules[static_cast<std::size_t>(k)]
                                    : nullptr;
         TModuleLight light;
-        if (!LightOf(iv, useCad, ctx.Arrays, pos, light)) {
-            continue;
+        double rate = 0.0;
+        if (useCad && ctx.Light) {
+            // The step's own table, taken from the same values.
+            const int at = pos ? ctx.Light->First[i] + k : -1;
+            const int e = at >= 0 ? ctx.Light->Positions[at] : -1;
+            if (e < 0) {
+                continue;
+            }
+            const TSweepLightEntry& entry = ctx.Light->Entries[e];
+            light.beam = entry.Beam;
+            light.diffuse = entry.Diffuse;
+            light.temperature = entry.Temperature;
+            rate = ctx.Light->Rates[at];
+        } else {
+            if (!LightOf(iv, useCad, ctx.Arrays, pos, light)) {
+                continue;
+            }
+            rate = pos ? pos->ShadeRate : 0.0;
         }
-        const double rate = pos ? pos->ShadeRate : 0.0;
         // Shade takes beam light only.
         list.push_back((100.0 - iv.ShadeDensity * rate) * light.beam * 0.01 + light.diffuse);
         temperatureSum += light.temperature;

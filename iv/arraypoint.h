@@ -26,6 +26,7 @@ class TIV;
 class Tkage;
 class Tpanel;
 class Tpvmodule;
+struct TSweepLight;
 
 // The maker whose modules use reduced temperature laws and a shunt that
 // scales with ShuntFactor (compared byte for byte).
@@ -137,6 +138,10 @@ public:
     // document's arrays.
     std::vector<double> ModuleIrradiances;
     std::vector<const Tpanel*> Arrays;
+    // The module light of the first call from a table of the step, not from
+    // the document's arrays and the strings' shade (none: from them); not
+    // owned.
+    const TSweepLight* Light = nullptr;
 };
 
 // The operating point of the inverter's array at ctx.SweepResistance into

@@ -109,6 +109,12 @@ void TSweepQueue::Loop() {
         const bool taken = TakeLocked(task, nullptr);
         Unlock();
         if (taken) {
+            // The wake-ups of a post go from thread to thread, so that the
+            // poster wakes one only.
+            if (count_ > 0 && sleepingWorkers_ > 0) {
+                ++posts_;
+                posts_.notify_one();
+            }
             Solve(task);
             continue;
         }
@@ -164,34 +170,30 @@ void TSweepQueue::Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pen
     }
     ++posts_;
     if (sleepingWorkers_ > 0) {
-        if (queued > 1) {
-            posts_.notify_all();
-        } else {
-            posts_.notify_one();
-        }
+        posts_.notify_one();
     }
 }
 
 void TSweepQueue::Wait(const std::atomic<int>& pending) {
-    // The poster waits: once none of its tasks is queued, none comes.
-    bool ownQueued = true;
+    // A task of the step may post further ones (the rests of its sweeps):
+    // every post is looked at for them.
     while (pending > 0) {
-        if (ownQueued) {
-            TTask task;
-            Lock();
-            ownQueued = TakeLocked(task, &pending);
-            Unlock();
-            if (ownQueued) {
-                Solve(task);
-                continue;
-            }
+        const std::uint32_t posted = posts_;
+        TTask task;
+        Lock();
+        const bool own = TakeLocked(task, &pending);
+        Unlock();
+        if (own) {
+            Solve(task);
+            continue;
         }
-        if (PollFor([&pending] { return pending == 0; })) {
-            break;
+        if (PollFor([&] { return pending == 0 || posts_ != posted; })) {
+            continue;
         }
+        // A task that posts does so before it is counted as solved.
         const std::uint32_t seen = solves_;
         ++sleepingWaiters_;
-        if (pending > 0) {
+        if (pending > 0 && posts_ == posted) {
             solves_.wait(seen);
         }
         --sleepingWaiters_;

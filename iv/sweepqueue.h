@@ -1,16 +1,17 @@
 #pragma once
 // The yield run's load sweeps on worker threads: a step posts its inverters'
-// sweeps to be begun and solved to their first points (they read the step's
-// document, so the step waits for them), then the rest of those that no other
-// inverter shares, and goes on with the next step while they are solved
-// (from their second point on, a sweep reads only its own context, see
-// TSystemStepHalf); it waits for them when the step ends. A waiting thread
-// helps with its tasks that no worker has taken yet. The threads are made
-// once per run; nothing allocates per step.
+// sweeps (begun from the step's own light table, see TSystemStepHalf, and
+// solved unless another inverter's gives their results); the run goes on
+// with the next steps meanwhile and waits for a step's tasks when the step
+// ends. A waiting thread helps with its step's tasks that no worker has
+// taken yet.
+// The threads are made once per run; nothing allocates per step.
 //
 // A step lasts a few hundred microseconds and waking a sleeping thread costs
 // tens of them on a virtual machine: a thread out of work polls for a short
-// while before it sleeps, and a post wakes only threads that sleep.
+// while before it sleeps, a post wakes one sleeping thread, and a thread that
+// takes a task wakes the next one while tasks are left, so that the wake-ups
+// are not all the poster's.
 
 #include "iv/sweeptask.h"
 
@@ -31,9 +32,10 @@ public:
     TSweepQueue& operator=(const TSweepQueue&) = delete;
 
     // The tasks are run on the workers, in order; pending counts the posted
-    // tasks of a step not yet done. Beyond the queue's room a task is run
+    // tasks of a step not yet done (a task that posts more of its step's does
+    // so before it counts as done). Beyond the queue's room a task is run
     // here. Urgent tasks (ones the poster is about to wait for) go ahead of
-    // those queued.
+    // those queued. Any thread may post, a task too.
     void Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pending, bool urgent = false);
     void Post(TSweepTask& task, std::atomic<int>& pending, bool urgent = false);
     // Until the step's tasks are done, helping with those of the step that no

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,36 @@ int TemperatureRowCount(const Tpanel& array) {
 // The document's own array i, writable.
 Tpanel* ArrayOf(TSystemStepContext& ctx, const Tkage& document, unsigned i) {
     return ctx.Solar->FindArray(document.GetPanel(i));
+}
+
+// The tree's module positions and their distinct arrays and rows, for the
+// sweeps' light tables.
+void PrepareSweepPositions(TSystemStepContext& ctx, const TIV& iv, unsigned arrays) {
+    ctx.SweepPositions.clear();
+    ctx.SweepPositionEntries.clear();
+    ctx.SweepStringFirst.clear();
+    ctx.SweepInverterStrings.clear();
+    ctx.SweepEntries.clear();
+    std::map<std::pair<int, int>, int> entries;
+    for (const TivInv& inv : iv.Syst.Inverters) {
+        ctx.SweepInverterStrings.push_back(static_cast<int>(ctx.SweepStringFirst.size()));
+        for (const TivStr& str : inv.Strings) {
+            ctx.SweepStringFirst.push_back(static_cast<int>(ctx.SweepPositions.size()));
+            for (const Tivmodule& pos : str.Modules) {
+                ctx.SweepPositions.push_back({pos.ArrayIndex, pos.Row});
+                int entry = -1;
+                if (pos.ArrayIndex >= 0 && static_cast<unsigned>(pos.ArrayIndex) < arrays) {
+                    const auto [it, added] = entries.try_emplace(
+                        {pos.ArrayIndex, pos.Row}, static_cast<int>(ctx.SweepEntries.size()));
+                    if (added) {
+                        ctx.SweepEntries.push_back({pos.ArrayIndex, pos.Row});
+                    }
+                    entry = it->second;
+                }
+                ctx.SweepPositionEntries.push_back(entry);
+            }
+        }
+    }
 }
 
 void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
@@ -112,6 +145,18 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
             }
         }
     }
+    ctx.WiredInverterFirst.assign(At(ctx.InverterCount) + 1, ctx.WiredPositions.size());
+    ctx.WiredInverterAreas.assign(At(ctx.InverterCount), 0.0);
+    for (std::size_t k = ctx.WiredPositions.size(); k-- > 0;) {
+        ctx.WiredInverterFirst[At(ctx.WiredPositions[k].Inverter)] = k;
+    }
+    for (int i = ctx.InverterCount; i-- > 0;) {
+        ctx.WiredInverterFirst[At(i)] =
+            std::min(ctx.WiredInverterFirst[At(i)], ctx.WiredInverterFirst[At(i) + 1]);
+    }
+    for (const TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
+        ctx.WiredInverterAreas[At(pos.Inverter)] += pos.Area;
+    }
     ctx.PositionLights.clear();
     for (TSystemStepContext::TWiredPosition& pos : ctx.WiredPositions) {
         auto it = std::find_if(ctx.PositionLights.begin(), ctx.PositionLights.end(),
@@ -124,6 +169,7 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
         }
         pos.Light = static_cast<int>(it - ctx.PositionLights.begin());
     }
+    PrepareSweepPositions(ctx, iv, arrays);
     ctx.SystemCapacity = document.GetSystemCapacity();
     ctx.InverterCapacity.assign(At(ctx.InverterCount), 0.0);
     for (int i = 0; i < ctx.InverterCount; ++i) {
@@ -170,6 +216,93 @@ TLight LightAt(const Tpanel& array, int row) {
     return {array.PlaneGlobal, array.PlaneDirect, array.PlaneDiffuse, array.PlaneReflected};
 }
 
+// One inverter's light sums over its wired positions, in their order.
+TInverterLightSums SumInverterLight(const TSystemStepContext& ctx,
+                                    const TSystemStepContext::TPositionLight* lights, int i) {
+    TInverterLightSums sums;
+    const std::size_t last = ctx.WiredInverterFirst[At(i) + 1];
+    double direct = 0.0;
+    double diffuse = 0.0;
+    double reflected = 0.0;
+    double temperature = 0.0;
+    for (std::size_t k = ctx.WiredInverterFirst[At(i)]; k < last; ++k) {
+        const TSystemStepContext::TWiredPosition& pos = ctx.WiredPositions[k];
+        const TSystemStepContext::TPositionLight& l = lights[At(pos.Light)];
+        const double m = pos.Area;
+        direct += m * l.Direct;
+        diffuse += m * l.Diffuse;
+        reflected += m * l.Reflected;
+        temperature += m * l.Temperature;
+    }
+    sums.Direct = direct;
+    sums.Diffuse = diffuse;
+    sums.Reflected = reflected;
+    sums.Temperature = temperature;
+    return sums;
+}
+
+// The inverter's means of the step's light into its channels.
+void SetInverterLight(TDataEachTime& step, int i, double area, const TInverterLightSums& sums) {
+    step.SetValue(ChDirectIrr, area > 0.0 ? sums.Direct / area : 0.0, i);
+    step.SetValue(ChDiffuseIrr, area > 0.0 ? sums.Diffuse / area : 0.0, i);
+    step.SetValue(ChReflectedIrr, area > 0.0 ? sums.Reflected / area : 0.0, i);
+    step.SetValue(ChPvTemperature, area > 0.0 ? sums.Temperature / area : 0.0, i);
+}
+
+// In inverter order, a begun sweep whose kept inputs equal an earlier
+// inverter's of the step takes that one's results when the step ends, as one
+// context's kept sweeps give them (a sweep is a pure function of its
+// inputs); the others go on on the workers. The key picks the leader; its
+// task compares the inputs, and a follower whose inputs differ after all
+// sweeps itself at the end.
+void PostRestSweeps(TSweepQueue& queue, TSystemStepHalf& half) {
+    half.Tasks.clear();
+    const int n = static_cast<int>(half.Slots.size());
+    for (int i = 0; i < n; ++i) {
+        TInverterSweepSlot& slot = half.Slots[At(i)];
+        if (!slot.Swept || !slot.Sweep.Active()) {
+            continue;
+        }
+        if (!half.Aborted && slot.HasKey) {
+            for (int j = 0; j < i && slot.Leader < 0; ++j) {
+                const TInverterSweepSlot& other = half.Slots[At(j)];
+                if (other.Leads && other.HasKey && other.Key == slot.Key) {
+                    slot.Leader = j;
+                }
+            }
+            if (slot.Leader >= 0) {
+                continue;
+            }
+        }
+        slot.Leads = true;
+        slot.Begins = false;
+        half.Tasks.push_back(&slot);
+    }
+    queue.Post(half.Tasks, half.Pending);
+}
+
+// The inverter whose begun sweep of the step claimed key first, else -1 with
+// the key now claimed by inverter.
+int ClaimKey(TSystemStepHalf& half, std::uint64_t key, int inverter) {
+    while (half.ClaimLocked.exchange(true, std::memory_order_acquire)) {
+        while (half.ClaimLocked.load(std::memory_order_relaxed)) {
+            std::this_thread::yield();
+        }
+    }
+    int leader = -1;
+    for (std::size_t k = 0; k < half.ClaimKeys.size() && leader < 0; ++k) {
+        if (half.ClaimKeys[k] == key) {
+            leader = half.ClaimInverters[k];
+        }
+    }
+    if (leader < 0) {
+        half.ClaimKeys.push_back(key); // room for every slot
+        half.ClaimInverters.push_back(inverter);
+    }
+    half.ClaimLocked.store(false, std::memory_order_release);
+    return leader;
+}
+
 } // namespace
 
 void TInverterSweepSlot::Run() {
@@ -189,11 +322,49 @@ void TInverterSweepSlot::Run() {
         }
         return;
     }
-    Sweep.KeepOnAfterAbort(KeepOn);
-    BeginInverterSweep(Sweep, *Iv, Mpp, *Document, Inverter, WindowMin, Point);
-    Sweep.SolveToFirstPoint();
+    if (!Step) {
+        Sweep.KeepOnAfterAbort(KeepOn);
+        BeginInverterSweep(Sweep, *Iv, Mpp, *Document, Inverter, WindowMin, Point);
+        Sweep.SolveToFirstPoint();
+        HasKey = Sweep.HasKeptInputs();
+        Key = HasKey ? Sweep.InputKey() : 0;
+        return;
+    }
+    if (Step->SumsLater) {
+        Sums = SumInverterLight(*Step->Context, Step->PositionLights.data(), Inverter);
+        HasSums = true;
+    }
+    // From the step's light table: counted down also when the sweep throws
+    // (the step then ends with the failure).
+    {
+        struct TBegun {
+            std::atomic<int>* count;
+            ~TBegun() { --*count; }
+        } begun{Step->BegunSweeps};
+        Sweep.KeepOnAfterAbort(KeepOn);
+        BeginInverterSweep(Sweep, *Iv, Mpp, *Document, Inverter, WindowMin, Point);
+        Sweep.SolveToFirstPoint();
+    }
+    if (!Sweep.Active()) {
+        return;
+    }
+    // A sweep whose inputs an inverter of the step begun before it has bit
+    // for bit takes that one's results when the step ends (a sweep is a pure
+    // function of its inputs; the key only picks the one to compare with);
+    // any other goes on here. Which of equal sweeps leads changes no result.
     HasKey = Sweep.HasKeptInputs();
     Key = HasKey ? Sweep.InputKey() : 0;
+    if (!Step->Aborted && HasKey) {
+        Leader = ClaimKey(*Step, Key, Inverter);
+        if (Leader >= 0) {
+            Shares = Sweep.SameInputs(Slots[Leader].Sweep);
+            if (Shares) {
+                return;
+            }
+        }
+    }
+    Leads = Leader < 0;
+    Sweep.SolveRest();
 }
 
 TSystemStepContext::TSystemStepContext() = default;
@@ -234,10 +405,13 @@ struct TStepInputs {
 };
 
 // Steps 1 to 14 of the system step.
+// Steps 1 to 14 of the system step; with later, the inverters' light sums
+// of steps 9 to 11 wait for the step's end (the positions' light is kept in
+// later for them).
 TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
                            TDataEachTime& step, bool monthlyDatabase, double monthlyMeanAir,
                            const TCalkion& airCurve, double& totalArea,
-                           std::vector<double>& inverterAreas) {
+                           std::vector<double>& inverterAreas, TSystemStepHalf* later = nullptr) {
     if (!ctx.Prepared) {
         Prepare(ctx, iv, document);
     }
@@ -383,8 +557,13 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
     }
     // Summed position by position in the tree's order, as each inverter's
     // means have always been; an inverter's positions follow one another, so
-    // its sums stay in registers until the next inverter's begin.
-    const std::size_t positions = ctx.WiredPositions.size();
+    // its sums stay in registers until the next inverter's begin. The areas
+    // are the same sums every step.
+    if (later) {
+        inverterAreas.assign(ctx.WiredInverterAreas.begin(), ctx.WiredInverterAreas.end());
+        later->PositionLights.assign(ctx.PositionLights.begin(), ctx.PositionLights.end());
+    }
+    const std::size_t positions = later ? 0 : ctx.WiredPositions.size();
     for (std::size_t k = 0; k < positions;) {
         const auto i = At(ctx.WiredPositions[k].Inverter);
         double area = inverterAreas[i];
@@ -408,12 +587,10 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
         ctx.Reflected[i] = reflected;
         ctx.TemperatureSum[i] = temperature;
     }
-    for (int i = 0; i < n; ++i) {
-        const double ai = inverterAreas[At(i)];
-        step.SetValue(ChDirectIrr, ai > 0.0 ? ctx.Direct[At(i)] / ai : 0.0, i);
-        step.SetValue(ChDiffuseIrr, ai > 0.0 ? ctx.Diffuse[At(i)] / ai : 0.0, i);
-        step.SetValue(ChReflectedIrr, ai > 0.0 ? ctx.Reflected[At(i)] / ai : 0.0, i);
-        step.SetValue(ChPvTemperature, ai > 0.0 ? ctx.TemperatureSum[At(i)] / ai : 0.0, i);
+    for (int i = 0; i < n && !later; ++i) {
+        SetInverterLight(step, i, inverterAreas[At(i)],
+                         {ctx.Direct[At(i)], ctx.Diffuse[At(i)], ctx.Reflected[At(i)],
+                          ctx.TemperatureSum[At(i)]});
     }
 
     // 12. The standard-formula estimate of the Japanese edition.
@@ -564,34 +741,81 @@ bool SweepsCanGoAhead(const TSystemStepContext& ctx, const TIV& iv) {
     return true;
 }
 
+// An inverter of the step tracks per module (its point reads the document).
+bool HasModuleTracker(const TSystemStepContext& ctx, const TIV& iv) {
+    const std::size_t n = std::min(At(ctx.InverterCount), iv.Syst.Inverters.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (iv.Syst.Inverters[i].MpptKind == ModuleMppt) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The step's module light and shade rates into half's table, from the
+// document's arrays and the tree; false when the tree's positions are no
+// longer those the run began with (the sweeps then read the document).
+bool TakeSweepLight(const TSystemStepContext& ctx, const TIV& iv, const Tkage& document,
+                    TSystemStepHalf& half) {
+    half.Lights.resize(ctx.SweepEntries.size());
+    for (std::size_t e = 0; e < ctx.SweepEntries.size(); ++e) {
+        const TSystemStepContext::TSweepPosition& p = ctx.SweepEntries[e];
+        half.Lights[e] = ArrayLightOf(*document.GetPanel(static_cast<unsigned>(p.Array)), p.Row);
+    }
+    const std::size_t positions = ctx.SweepPositions.size();
+    half.ShadeRates.resize(positions);
+    double* rates = half.ShadeRates.data();
+    const TSystemStepContext::TSweepPosition* kept = ctx.SweepPositions.data();
+    std::size_t k = 0;
+    bool same = true;
+    for (const TivInv& inv : iv.Syst.Inverters) {
+        for (const TivStr& str : inv.Strings) {
+            const std::size_t count = str.Modules.size();
+            if (k + count > positions) {
+                return false;
+            }
+            const Tivmodule* pos = str.Modules.data();
+            for (std::size_t m = 0; m < count; ++m, ++k) {
+                rates[k] = pos[m].ShadeRate;
+                same = same && pos[m].ArrayIndex == kept[k].Array && pos[m].Row == kept[k].Row;
+            }
+        }
+    }
+    return same && k == positions;
+}
+
 // Every inverter's sweep begun into half's slots, as InverterOperatingPoint
 // begins it, and solved to its first point, on the context's workers beside
-// this thread; a per-module tracker's point is found whole. The step waits
-// for them: a first point reads the document and the strings' shade, which
-// the next step changes. Then, in inverter order, a sweep whose kept inputs
-// equal an earlier inverter's of the step takes that one's results when the
-// step ends, as one context's kept sweeps give them (a sweep is a pure
-// function of its inputs); the others go on on the workers. A sweep begun
-// before an abort goes to its end like the step it belongs to; begun after
-// it, it stops as the run's own would.
+// this thread; a per-module tracker's point is found whole. With the step's
+// light table (no per-module tracker) the sweeps begin from it while the run
+// goes on to the next step, and each task goes on with the rest of its sweep
+// (see TInverterSweepSlot); else a first point reads the document and the
+// strings' shade, which the next step changes, so the step waits for them
+// and then hands over the rests. A sweep begun before an abort goes to its end like the step it
+// belongs to; begun after it, it stops as the run's own would.
 void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
                         const Twatt& watt, TSystemStepHalf& half) {
     const int n = ctx.InverterCount;
     if (!ctx.Sweeps) {
         // The begun sweeps of a step keep every thread busy up to one per
-        // inverter; the room holds one step's begun sweeps and two older
-        // steps' rests.
-        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 3 * At(n));
+        // inverter; the room holds the tasks of every waiting step and of
+        // the one beginning.
+        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 4 * At(n));
     }
     if (half.Slots.size() != At(n)) {
         half.Slots.clear();
         half.Slots.resize(At(n)); // the sweeps point into their slots: made once
         half.Tasks.reserve(At(n));
+        half.ClaimKeys.reserve(At(n));
+        half.ClaimInverters.reserve(At(n));
     }
     half.Tasks.clear();
+    half.ClaimKeys.clear();
+    half.ClaimInverters.clear();
     half.Pending = 0;
-    const bool aborted = Progress::TAbortToken().IsAborted();
-    std::atomic<int> begun{0};
+    half.BegunSweeps = &ctx.BegunSweeps;
+    half.Aborted = Progress::TAbortToken().IsAborted();
+    const bool table = !HasModuleTracker(ctx, iv) && TakeSweepLight(ctx, iv, document, half);
     for (int i = 0; i < n; ++i) {
         TInverterSweepSlot& slot = half.Slots[At(i)];
         slot.Point = TInverterPoint();
@@ -602,6 +826,9 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         slot.Shares = false;
         slot.Slots = half.Slots.data();
         slot.SlotCount = n;
+        slot.Step = nullptr;
+        slot.Mpp.Sweep.Light = nullptr;
+        slot.HasSums = false;
         if (At(i) >= iv.Syst.Inverters.size()) {
             continue;
         }
@@ -616,37 +843,35 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
             slot.Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
             slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
             slot.Swept = true;
-            slot.KeepOn = !aborted;
+            slot.KeepOn = !half.Aborted;
+            if (table) {
+                slot.Step = &half;
+                slot.Light = {half.Lights.data(), ctx.SweepPositionEntries.data(),
+                              half.ShadeRates.data(),
+                              ctx.SweepStringFirst.data() + ctx.SweepInverterStrings[At(i)]};
+                slot.Mpp.Sweep.Light = &slot.Light;
+            }
         }
         slot.Begins = true;
         half.Tasks.push_back(&slot);
     }
+    if (table) {
+        ctx.BegunSweeps += static_cast<int>(half.Tasks.size());
+        ctx.Sweeps->Post(half.Tasks, half.Pending);
+        return;
+    }
+    std::atomic<int> begun{0};
     ctx.Sweeps->Post(half.Tasks, begun, true);
     ctx.Sweeps->Wait(begun);
-    half.Tasks.clear();
-    for (int i = 0; i < n; ++i) {
-        TInverterSweepSlot& slot = half.Slots[At(i)];
-        if (!slot.Swept || !slot.Sweep.Active()) {
-            continue;
-        }
-        // The key picks the leader; its task compares the inputs, and a
-        // follower whose inputs differ after all sweeps itself at the end.
-        if (!aborted && slot.HasKey) {
-            for (int j = 0; j < i && slot.Leader < 0; ++j) {
-                const TInverterSweepSlot& other = half.Slots[At(j)];
-                if (other.Leads && other.HasKey && other.Key == slot.Key) {
-                    slot.Leader = j;
-                }
-            }
-            if (slot.Leader >= 0) {
-                continue;
-            }
-        }
-        slot.Leads = true;
-        slot.Begins = false;
-        half.Tasks.push_back(&slot);
+    PostRestSweeps(*ctx.Sweeps, half);
+}
+
+// The begun sweeps of every waiting step at their first points: they no
+// longer read the strings' module copies.
+void WaitForBegunSweeps(const TSystemStepContext& ctx) {
+    while (ctx.BegunSweeps > 0) {
+        std::this_thread::yield();
     }
-    ctx.Sweeps->Post(half.Tasks, half.Pending);
 }
 
 // Steps 1 and 2 of the electrical half: every inverter's point into ctx; with
@@ -660,6 +885,9 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
     const int n = ctx.InverterCount;
     const TStepFactors f = FactorsOf(watt, document.GetTime().GetMonth());
     // 1. (A waiting step clears its points when it ends.)
+    if (!(ctx.Scaled && ctx.ScaledFactor == f.f2)) {
+        WaitForBegunSweeps(ctx);
+    }
     ScaleStrings(ctx, iv, f.f2);
     ctx.Mpp.EndSinglePeakSweeps = watt.endSinglePeakSweeps;
     // 2.
@@ -777,8 +1005,10 @@ void EndElectricalStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachT
         }
         step.SetValue(ChJisEnergy, e, i);
     }
-    // 6.
-    iv.Temperature = savedTemperature;
+    // 6. (Unchanged, it is not written: begun sweeps may read it.)
+    if (!SameBits(iv.Temperature, savedTemperature)) {
+        iv.Temperature = savedTemperature;
+    }
 }
 
 // The waiting sweep's point into ctx (it has finished), then the step's end.
@@ -823,6 +1053,15 @@ void EndSeveralSweeps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTi
             ctx.EndVoltage[At(i)] = slot.Point.EndVoltage;
         }
     }
+    if (half.SumsLater) {
+        const int n = ctx.InverterCount;
+        for (int i = 0; i < n; ++i) {
+            const bool made = At(i) < half.Slots.size() && half.Slots[At(i)].HasSums;
+            SetInverterLight(step, i, half.InverterAreas[At(i)],
+                             made ? half.Slots[At(i)].Sums
+                                  : SumInverterLight(ctx, half.PositionLights.data(), i));
+        }
+    }
     iv.StandardEstimate.swap(half.StandardEstimate);
     EndElectricalStep(ctx, iv, watt, step, half.Time, half.TotalArea, half.SavedTemperature,
                       half.InverterAreas);
@@ -845,9 +1084,20 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
                      const TCalkion& airCurve, double& totalArea,
                      std::vector<double>& inverterAreas, TSystemStepHalf& half) {
     half.Waiting = false;
-    const TStepInputs in = CalcStepInputs(ctx, iv, document, watt, step, monthlyDatabase,
-                                          monthlyMeanAir, airCurve, totalArea, inverterAreas);
+    if (!ctx.Prepared) {
+        Prepare(ctx, iv, document);
+    }
     half.Several = !SweepCanWait(ctx, iv) && SweepsCanGoAhead(ctx, iv);
+    // The inverters' light sums go to the tasks of their sweeps where the
+    // sweeps begin from a light table.
+    half.SumsLater = half.Several && !HasModuleTracker(ctx, iv);
+    for (TInverterSweepSlot& slot : half.Slots) {
+        slot.HasSums = false;
+    }
+    half.Context = &ctx;
+    const TStepInputs in =
+        CalcStepInputs(ctx, iv, document, watt, step, monthlyDatabase, monthlyMeanAir, airCurve,
+                       totalArea, inverterAreas, half.SumsLater ? &half : nullptr);
     if (!half.Several && !SweepCanWait(ctx, iv)) {
         CalcElectricalStep(ctx, iv, document, watt, step, totalArea, in.gmax,
                            in.savedTemperature, inverterAreas);

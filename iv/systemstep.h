@@ -21,6 +21,7 @@
 #include "iv/calcsolar.h"
 #include "iv/invertermpp.h"
 #include "iv/ivprepare.h"
+#include "iv/sweeplight.h"
 #include "iv/sweeptask.h"
 #include "model/pvmodule.h"
 #include "yield/systemstep.h"
@@ -103,6 +104,31 @@ public:
         double Temperature = 0.0;                            // degC
     };
     std::vector<TPositionLight> PositionLights;
+    // Each inverter's wired positions, [first, last) of WiredPositions (they
+    // follow one another), and their area summed in that order (m2).
+    std::vector<std::size_t> WiredInverterFirst; // one more than inverters
+    std::vector<double> WiredInverterAreas;
+    // The tree's shade rates by position, as the module shade leaves them
+    // (see TIvSystemStep); stale: to be read from the tree.
+    std::vector<double> ShadeRates;
+    bool ShadeRatesStale = true;
+    // The module positions of the tree's strings, in tree order, for the
+    // sweeps' light tables (TSweepLight): each one's array and row as the
+    // tree held them when the run began, and its entry (-1: no array); the
+    // first position of every string, inverter by inverter, and where each
+    // inverter's strings begin in it; the distinct arrays and rows.
+    struct TSweepPosition {
+        int Array = -1;
+        int Row = -1;
+    };
+    std::vector<TSweepPosition> SweepPositions;
+    std::vector<int> SweepPositionEntries;
+    std::vector<int> SweepStringFirst;
+    std::vector<int> SweepInverterStrings;
+    std::vector<TSweepPosition> SweepEntries;
+    // Sweeps of waiting steps begun on the workers and not yet at their
+    // first point: they read the strings' module copies.
+    std::atomic<int> BegunSweeps{0};
 
     // ---- per step, zeroed as the step needs ----
     THorizontalSky Horizontal; // the hourly horizontal plane, when computed
@@ -129,11 +155,25 @@ int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt&
                        TDataEachTime& step, double totalArea, double gmax, double savedTemperature,
                        const std::vector<double>& inverterAreas);
 
+struct TSystemStepHalf;
+
+// One inverter's light of a step summed over its wired positions in their
+// order, each weighted by its cell area: W/m2 m2, degC m2.
+struct TInverterLightSums {
+    double Direct = 0.0;
+    double Diffuse = 0.0;
+    double Reflected = 0.0;
+    double Temperature = 0.0;
+};
+
 // One inverter's point in a waiting step of several inverters: its own
 // context and sweep, or its point whole (a per-module tracker). As a task of
 // the sweep queue it begins its sweep and solves it to its first point, or
 // solves the rest, or finds the point whole. Begun sweeps read the
-// calculator and the document only.
+// calculator and the document, or with a light table of the step (Step) the
+// calculator's settings and strings only; such a task then goes on with the
+// rest of its sweep unless an inverter of the step begun before it has the
+// same inputs.
 struct TInverterSweepSlot final : TSweepTask {
     TInverterMppContext Mpp;
     TSweepRun Sweep;
@@ -155,6 +195,13 @@ struct TInverterSweepSlot final : TSweepTask {
     bool Whole = false;  // the task finds the point whole (per-module tracker)
     bool Begins = false; // the task begins the sweep, else solves its rest
     bool KeepOn = false; // the sweep goes to its end after an abort
+    // The step whose light table the sweep begins from (null: the document);
+    // this inverter's view of the table.
+    TSystemStepHalf* Step = nullptr;
+    TSweepLight Light;
+    // The inverter's light sums of the step, when its task made them.
+    TInverterLightSums Sums;
+    bool HasSums = false;
 
     void Run() override;
 };
@@ -163,8 +210,12 @@ struct TInverterSweepSlot final : TSweepTask {
 // first points, wait here (from then on they read neither the document nor
 // the step's time, nor the strings' shade unless they track per string) with
 // what the step's end reads. One inverter: its sweep waits for the next
-// step's, to go side by side. Several (Several): each sweep whose inputs no
-// earlier inverter of the step shares goes on on the context's workers.
+// step's, to go side by side. Several (Several): the sweeps are begun on the
+// context's workers from the step's light table (the module light of the
+// arrays and the strings' shade rates as the step left them), while the run
+// goes on with the next step; then each sweep whose inputs no earlier
+// inverter of the step shares goes on there too. With a per-module tracker
+// the step is begun from the document, and the run waits until it is.
 struct TSystemStepHalf {
     bool Waiting = false;
     bool Night = false; // no array has light: no sweep
@@ -177,9 +228,24 @@ struct TSystemStepHalf {
     std::vector<double> InverterAreas;
     std::vector<double> StandardEstimate;
     bool Several = false;
+    bool Aborted = false; // the run was stopped when the step began
     std::vector<TInverterSweepSlot> Slots; // by inverter
     std::vector<TSweepTask*> Tasks;        // a hand-over to the workers, room for every slot
     std::atomic<int> Pending{0}; // posted sweeps not yet solved
+    // With a light table: the module light of the step and the shade rates
+    // of the tree's positions; the input keys of the step's leading sweeps
+    // with their inverters, claimed as the sweeps are begun (under the lock).
+    std::vector<TSweepLightEntry> Lights;
+    std::vector<double> ShadeRates;
+    std::vector<std::uint64_t> ClaimKeys;
+    std::vector<int> ClaimInverters;
+    std::atomic<bool> ClaimLocked{false};
+    std::atomic<int>* BegunSweeps = nullptr; // the context's
+    // The inverters' light sums are made at the step's end, by the tasks
+    // where they ran, from the positions' light of the step.
+    bool SumsLater = false;
+    std::vector<TSystemStepContext::TPositionLight> PositionLights;
+    const TSystemStepContext* Context = nullptr;
 };
 
 // CalcSystemStep in two halves, so that a run can hand two steps' sweeps over
