@@ -10,7 +10,8 @@
 // reflected light on (every face's shadows), and the field's step at growing
 // sizes up to 30,000 modules, whose times show how the cost grows with the
 // number of plates: the table at the end gives the steps per second of each
-// size and the growth from 3,000 to 30,000 modules beside N log N.
+// size and the growth from 3,000 to 30,000 modules beside N log N. Every
+// field size times the same 48 steps of the year.
 //
 // Each iteration is a daylight step of the year, a stride of about 0.618 of
 // the year's steps after the last (the golden ratio, shifted until it shares
@@ -177,6 +178,13 @@ std::map<std::size_t, std::pair<double, std::size_t>>& FieldStepTimes() {
     return times;
 }
 
+// The field sizes all time these many steps, the same steps of the year
+// (their stride depends only on the year's daylight steps): the cost of a
+// step varies with the sun many times over, so sizes timed over different
+// steps (a large field's one step against a small field's hundreds) would
+// not compare.
+constexpr benchmark::IterationCount kFieldSteps = 48;
+
 // reference: every pair scanned and tested in full, for comparison.
 void RunYear(benchmark::State& state, TScene& scene, bool reference) {
     const std::vector<Ttime> steps = scene.DaylightSteps();
@@ -196,11 +204,19 @@ void RunYear(benchmark::State& state, TScene& scene, bool reference) {
         PrintDigest(name.c_str(), steps, scene.panels.size() > 1 ? 13 : 1, service,
                     scene.panels, curve, context);
     }
-    // Warm: the pools grow to what the year's steps need.
-    for (std::size_t w = 0; w < steps.size(); w += 97) {
-        service.CalculatePanelShade(steps[w]);
-    }
     const std::size_t stride = EvenStride(steps.size());
+    // Warm: the pools grow to what the year's steps need; with a fixed
+    // count, to what the steps to be timed need.
+    if (state.max_iterations <= kFieldSteps) {
+        for (std::size_t w = 0, k = 0; w < static_cast<std::size_t>(state.max_iterations); ++w) {
+            service.CalculatePanelShade(steps[k]);
+            k = (k + stride) % steps.size();
+        }
+    } else {
+        for (std::size_t w = 0; w < steps.size(); w += 97) {
+            service.CalculatePanelShade(steps[w]);
+        }
+    }
     std::size_t k = 0;
     std::size_t plates = 0;
     const int leftOutBefore = service.GetCalculator().GetScansLeftOut();
@@ -258,6 +274,7 @@ BENCHMARK(BM_FieldYearStep)
     ->Args({10, 1})
     ->Args({5, 1})
     ->Args({2, 1})
+    ->Iterations(kFieldSteps)
     ->Unit(benchmark::kMillisecond);
 
 void RunPainted(benchmark::State& state, TScene& scene) {

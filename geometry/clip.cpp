@@ -672,20 +672,6 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         context.windowArea = -1.0;
         context.windowPerimeterBelow = -1.0;
         context.windowXYCount = nw;
-        bool numbers = nw > 0;
-        double* wb = context.windowBox;
-        wb[0] = wb[2] = INFINITY;
-        wb[1] = wb[3] = -INFINITY;
-        for (int k = 0; k < nw; ++k) {
-            const double x = wv[k].x;
-            const double y = wv[k].y;
-            numbers &= (x == x) & (y == y);
-            wb[0] = x < wb[0] ? x : wb[0];
-            wb[1] = x > wb[1] ? x : wb[1];
-            wb[2] = y < wb[2] ? y : wb[2];
-            wb[3] = y > wb[3] ? y : wb[3];
-        }
-        context.windowBoxUsable = numbers;
     }
     double* boxes = context.edgeBoxes.data();
     double* windowLengths = context.windowLengths.data();
@@ -707,20 +693,6 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         }
         return l;
     };
-    // An edge box lies within its outline's box. With every x and y a number
-    // (each box then the exact least and greatest of its corners), a clip
-    // edge whose box lies apart from the window's box lies apart from every
-    // window edge's, and a window edge apart from the clip's box lies apart
-    // from every clip edge's: their pairs are passed over in advance, as
-    // the test below would pass them one by one.
-    if (context.nearClipEdges.size() < static_cast<std::size_t>(nc)) {
-        context.nearClipEdges.resize(static_cast<std::size_t>(nc));
-    }
-    int32_t* near = context.nearClipEdges.data();
-    int nearCount = 0;
-    const double* wb = context.windowBox;
-    bool numbers = kShortcuts && context.windowBoxUsable;
-    double cb[4] = {INFINITY, -INFINITY, INFINITY, -INFINITY};
     for (int j = 0; j < nc; ++j) {
         const TPoint3& a = cv[j];
         const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
@@ -730,20 +702,6 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         box[2] = std::min(a.y, b.y);
         box[3] = std::max(a.y, b.y);
         box[4] = -1.0;
-        numbers &= (a.x == a.x) & (a.y == a.y);
-        cb[0] = a.x < cb[0] ? a.x : cb[0];
-        cb[1] = a.x > cb[1] ? a.x : cb[1];
-        cb[2] = a.y < cb[2] ? a.y : cb[2];
-        cb[3] = a.y > cb[3] ? a.y : cb[3];
-        near[nearCount] = j;
-        nearCount += !kShortcuts || !((wb[0] - box[1] > kEdgesApart) | (box[0] - wb[1] > kEdgesApart) |
-                                      (wb[2] - box[3] > kEdgesApart) | (box[2] - wb[3] > kEdgesApart));
-    }
-    if (!numbers) {
-        for (int j = 0; j < nc; ++j) {
-            near[j] = j;
-        }
-        nearCount = nc;
     }
     for (int i = 0; i < nw; ++i) {
         const int i1 = i + 1 < nw ? i + 1 : 0;
@@ -753,12 +711,7 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         const double wx1 = std::max(w0.x, w1.x);
         const double wy0 = std::min(w0.y, w1.y);
         const double wy1 = std::max(w0.y, w1.y);
-        if (numbers && ((wx0 - cb[1] > kEdgesApart) | (cb[0] - wx1 > kEdgesApart) |
-                        (wy0 - cb[3] > kEdgesApart) | (cb[2] - wy1 > kEdgesApart))) {
-            continue;
-        }
-        for (int m = 0; m < nearCount; ++m) {
-            const int j = near[m];
+        for (int j = 0; j < nc; ++j) {
             const double* box = boxes + kBox * static_cast<std::size_t>(j);
             // All four tests (| rather than ||): one branch a pair, on an
             // answer that follows no pattern.

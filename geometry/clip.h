@@ -156,12 +156,6 @@ public:
     // bound of its perimeter in the view (-1 not yet taken).
     double windowArea = -1.0;
     double windowPerimeterBelow = -1.0;
-    // With the lengths: the window's view box (x low, x high, y low, y
-    // high), usable when every view x and y of the window is a number; and
-    // the clip edges that come near it, in order.
-    double windowBox[4] = {0.0, 0.0, 0.0, 0.0};
-    bool windowBoxUsable = false;
-    std::vector<int32_t> nearClipEdges;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 

@@ -82,15 +82,6 @@ bool WidenedBoxesMeet(const double* bi, const double* bj) {
              (bi[3] + 2 * kGridSlack < bj[2]) | (bi[2] - 2 * kGridSlack > bj[3]));
 }
 
-// A body face turned away, told on the plate itself: with no point to
-// remove, its copy would be the plate as it is, and classification drops it.
-// The turn is asked first: it drops about half the faces, while nearly every
-// face has no same points.
-bool IsDroppedBodyFace(const Tplate& plate) {
-    return plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate) &&
-           !plate.IsClockwise(false) && plate.HasNoSamePoints();
-}
-
 bool IsPanelShadePiece(const Tplate& p) {
     return p.kind == Tplate::kKindModule && !p.backFacing;
 }
@@ -181,6 +172,7 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
             p->CalcEdgeEquations(false);
         }
     }
+    TakeStandings(plates);
     if (PanelShadeOnly && !referenceScan_ && NoPanelShadeFromScan(plates)) {
         // The PV faces turned away are all the panel shade there is.
         ++scansLeftOut_;
@@ -220,11 +212,29 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
     }
 }
 
-void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
-    if (!IsShadowParticipant(plate)) {
-        return;
+void TShadowCalculator::TakeStandings(const std::vector<Tplate*>& plates) {
+    standing_.resize(plates.size());
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        const Tplate& plate = *plates[k];
+        TStanding& st = standing_[k];
+        st.participant = IsShadowParticipant(plate);
+        st.dropped = false;
+        st.clockwise = -1;
+        // A body face turned away, told on the plate itself: with no point
+        // to remove, its copy would be the plate as it is, and
+        // classification drops it. The turn is asked first: it drops about
+        // half the faces, while nearly every face has no same points.
+        if (st.participant && plate.kind != Tplate::kKindModule && !IsFreeOrBackground(plate)) {
+            const bool clockwise = plate.IsClockwise(false);
+            st.clockwise = clockwise ? 1 : 0;
+            st.dropped = !clockwise && plate.HasNoSamePoints();
+        }
     }
-    if (IsDroppedBodyFace(plate)) {
+}
+
+void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
+    const TStanding& st = standing_[static_cast<std::size_t>(classifying_)];
+    if (!st.participant || st.dropped) {
         return;
     }
     Tplate* copy = copies_.TakeCopy(plate);
@@ -235,7 +245,9 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
     }
     const int source = removed == 0 ? classifying_ : -1;
     const bool panel = copy->kind == Tplate::kKindModule;
-    const bool clockwise = copy->IsClockwise(false);
+    // A copy with nothing removed has the plate's view points and turn.
+    const bool clockwise =
+        removed == 0 && st.clockwise >= 0 ? st.clockwise == 1 : copy->IsClockwise(false);
     if (!clockwise && !panel && !IsFreeOrBackground(*copy)) {
         // A body face turned away is left out whether it is degenerate or
         // not: the degeneracy test is not needed.
@@ -299,9 +311,9 @@ bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates)
         }
     }
     reachCasters_.clear();
-    for (Tplate* p : plates) {
-        if (IsShadowParticipant(*p) && !IsDroppedBodyFace(*p)) {
-            reachCasters_.push_back(p);
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        if (standing_[k].participant && !standing_[k].dropped) {
+            reachCasters_.push_back(plates[k]);
         }
     }
     if (panelReach_.NoPanelShade(reachPanels_, reachCasters_)) {

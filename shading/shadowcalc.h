@@ -96,7 +96,10 @@ public:
 
 private:
     void ProjectShadows(std::vector<Tplate*>& plates, double a, double b, double c, double d);
+    // Classifies input plate classifying_, with its standing.
     void ClassifyPlate(const Tplate& plate);
+    // standing_ of every input plate in the sun's view.
+    void TakeStandings(const std::vector<Tplate*>& plates);
     // A panel-shade-only step whose clipping scan would make no panel shade
     // (TPanelReach): true with the PV faces classified; false with nothing
     // classified.
@@ -140,6 +143,16 @@ private:
     std::vector<int> source_;
     std::vector<int> sortedSource_;
     int classifying_ = -1;
+    // Per input plate in the sun's view, asked once a calculation: it takes
+    // part in shadows, it is a body face that classification drops as
+    // turned away, and whether its view outline runs clockwise (-1 not
+    // asked).
+    struct TStanding {
+        bool participant = false;
+        bool dropped = false;
+        int8_t clockwise = -1;
+    };
+    std::vector<TStanding> standing_;
     // The kept intersection answers and what they were computed from.
     // Bits of a kept answer.
     static constexpr uint8_t kCut = 1;
