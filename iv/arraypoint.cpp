@@ -240,7 +240,9 @@ void UpdateStringMaxima(const TIV& iv, TSweepContext& ctx, int inverter) {
 // The inverse of a 2 x 2 block, scaled first when an entry is beyond 1e150;
 // false for a singular block, which stays as it was. Inlined into the Newton
 // loop, where it runs for every string at every step.
-inline bool InvertBlock(TBlock2x2& m) {
+bool InvertScaledBlock(TBlock2x2& m);
+
+[[gnu::always_inline]] inline bool InvertBlock(TBlock2x2& m) {
     if (!(std::fabs(m[0][0]) > 1e150) && !(std::fabs(m[0][1]) > 1e150) &&
         !(std::fabs(m[1][0]) > 1e150) && !(std::fabs(m[1][1]) > 1e150)) {
         const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
@@ -250,6 +252,11 @@ inline bool InvertBlock(TBlock2x2& m) {
         m = {{{m[1][1] / det, -m[0][1] / det}, {-m[1][0] / det, m[0][0] / det}}};
         return true;
     }
+    return InvertScaledBlock(m);
+}
+
+// InvertBlock of a block with an entry beyond 1e150, out of the loops' way.
+[[gnu::noinline]] bool InvertScaledBlock(TBlock2x2& m) {
     double s = 0.0;
     for (const auto& row : m) {
         for (const double x : row) {
@@ -790,27 +797,21 @@ public:
     }
 
     [[gnu::always_inline]] TNewtonState Step() {
+        // A uniform string's second group has the first one's bits: its
+        // tests answer as the first's, and its values are not computed.
         for (int k = 0; k < N; ++k) {
             const TStringEvaluation& ev = *ev_[k];
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                const double xj = x_[k][j];
-                if (ev.DiodeSlope * xj - kShift > kShiftGuard ||
-                    (bypass_ && -ev.BypassSlope * xj + kShift > kShiftGuard)) {
-                    return kNewtonFailed;
-                }
+            if (OutOfRange(ev, x_[k][0]) || (!ev.Uniform && OutOfRange(ev, x_[k][1]))) {
+                return kNewtonFailed;
             }
         }
         std::array<double, 2> forward[N];
-        std::array<double, 2> reverse[N];
+        std::array<double, 2> reverse[N]{};
         for (int k = 0; k < N; ++k) {
             const TStringEvaluation& ev = *ev_[k];
-            forward[k] = {0.0, 0.0};
-            reverse[k] = {0.0, 0.0};
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                forward[k][j] = ForwardExp(ev.DiodeSlope, x_[k][j]);
-                if (bypass_ && x_[k][j] < 0.0) {
-                    reverse[k][j] = ReverseExp(ev.BypassSlope, x_[k][j]);
-                }
+            Exponentials(ev, x_[k][0], forward[k][0], reverse[k][0]);
+            if (!ev.Uniform) {
+                Exponentials(ev, x_[k][1], forward[k][1], reverse[k][1]);
             }
         }
         TBlock2x2 block[N];
@@ -824,24 +825,16 @@ public:
             const double vs = ev.High * x[0] + ev.Low * x[1];
             const double is = (vs - v) * gs;
             std::array<double, 2>& f = f_[k];
-            std::array<double, 2> diag{};
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                const double e1 = forward[k][j];
-                f[j] = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) -
-                       ev.ShuntConductance[j] * x[j] - is;
-                diag[j] = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
-                if (bypass_ && x[j] < 0.0) {
-                    const double e2 = reverse[k][j];
-                    f[j] += ev.BypassSaturation * (e2 - 1.0);
-                    diag[j] -= ev.BypassDerivative * e2;
-                }
-            }
+            double diag0 = 0.0;
+            double diag1 = 0.0;
+            Group(ev, 0, x[0], is, forward[k][0], reverse[k][0], f[0], diag0);
             TBlock2x2& m = block[k];
             if (ev.Uniform) {
                 f[1] = 0.0;
-                m = {{{diag[0], ev.Upper}, {-1.0, 1.0}}};
+                m = {{{diag0, ev.Upper}, {-1.0, 1.0}}};
             } else {
-                m = {{{diag[0], ev.Upper}, {ev.Lower, diag[1]}}};
+                Group(ev, 1, x[1], is, forward[k][1], reverse[k][1], f[1], diag1);
+                m = {{{diag0, ev.Upper}, {ev.Lower, diag1}}};
             }
             if (!(ev.Uniform ? InvertUniformBlock(m) : InvertBlock(m))) {
                 ReportSingularBlock(ctx_);
@@ -883,15 +876,16 @@ public:
             const double gs = ev.SeriesConductance;
             const double r0 = -f[0] - gs * dv;
             const double r1 = -f[1] - gs * dv;
-            std::array<double, 2> dx{};
-            dx[0] = m[0][0] * r0 + m[0][1] * r1;
-            dx[1] = ev.Uniform ? dx[0] : m[1][0] * r0 + m[1][1] * r1;
-            x[0] += dx[0];
-            x[1] += dx[1];
-            for (std::size_t j = 0; j < (ev.Uniform ? 1u : 2u); ++j) {
-                if (converged && x[j] > kThreshold && std::fabs(dx[j] / x[j]) > kConvergence) {
-                    converged = false;
-                }
+            const double dx0 = m[0][0] * r0 + m[0][1] * r1;
+            const double dx1 = ev.Uniform ? dx0 : m[1][0] * r0 + m[1][1] * r1;
+            x[0] += dx0;
+            x[1] += dx1;
+            if (converged && x[0] > kThreshold && std::fabs(dx0 / x[0]) > kConvergence) {
+                converged = false;
+            }
+            if (!ev.Uniform && converged && x[1] > kThreshold &&
+                std::fabs(dx1 / x[1]) > kConvergence) {
+                converged = false;
             }
         }
         v += dv;
@@ -912,6 +906,32 @@ public:
     }
 
 private:
+    [[gnu::always_inline]] bool OutOfRange(const TStringEvaluation& ev, double x) const {
+        return ev.DiodeSlope * x - kShift > kShiftGuard ||
+               (bypass_ && -ev.BypassSlope * x + kShift > kShiftGuard);
+    }
+    // The diode exponentials of one group; the bypass diode's is read only
+    // where it is set.
+    [[gnu::always_inline]] void Exponentials(const TStringEvaluation& ev, double x, double& forward,
+                                             double& reverse) const {
+        forward = ForwardExp(ev.DiodeSlope, x);
+        if (bypass_ && x < 0.0) {
+            reverse = ReverseExp(ev.BypassSlope, x);
+        }
+    }
+    // Group j's residual and the block's diagonal entry.
+    [[gnu::always_inline]] void Group(const TStringEvaluation& ev, std::size_t j, double x,
+                                      double is, double e1, double e2, double& f,
+                                      double& diag) const {
+        f = ev.PhotoCurrents[j] - ev.SaturationCurrent * (e1 - 1.0) - ev.ShuntConductance[j] * x -
+            is;
+        diag = ev.DiodeDerivative * e1 - ev.ShuntConductance[j] - ev.CountConductance[j];
+        if (bypass_ && x < 0.0) {
+            f += ev.BypassSaturation * (e2 - 1.0);
+            diag -= ev.BypassDerivative * e2;
+        }
+    }
+
     TSweepContext& ctx_;
     const bool bypass_;
     const bool blocking_;

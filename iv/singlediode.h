@@ -77,8 +77,9 @@ int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, dou
 // The increment of the load resistance before the next point of a sweep: small
 // where the curve bends (both coordinates change), large along its flat parts.
 // Inline: every solved point of every sweep takes it.
-inline double NextLoadStep(double vScale, double iScale, double dV, double dI, double v, double i,
-                           double r, double rScale) {
+[[gnu::always_inline]] inline double NextLoadStep(double vScale, double iScale, double dV,
+                                                  double dI, double v, double i, double r,
+                                                  double rScale) {
     const double vp = std::max(v, vScale);
     const double ip = std::max(i, iScale);
     const double m = dV / vp;

@@ -27,14 +27,18 @@ void StoreField(TLineFields fields, std::size_t index, double scale,
 
 void TParser::SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        std::size_t end = line.find(',', pos);
-        if (end == std::string_view::npos) {
-            end = line.size();
+    // One pass over the characters: a TMY3 line has some seventy short fields.
+    const char* start = line.data();
+    const char* const end = start + line.size();
+    for (const char* p = start; p != end; ++p) {
+        if (*p == ',') {
+            fields.emplace_back(start, static_cast<std::size_t>(p - start));
+            start = p + 1;
         }
-        fields.push_back(line.substr(pos, end - pos));
-        pos = end + 1;
+    }
+    // A last comma ends the line without an empty field after it.
+    if (start != end) {
+        fields.emplace_back(start, static_cast<std::size_t>(end - start));
     }
 }
 

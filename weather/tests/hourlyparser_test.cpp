@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace weather_hourlyparser_test_file {
 
@@ -29,6 +32,24 @@ std::string Tmy3Line(std::initializer_list<std::pair<int, const char*>> values) 
 }
 
 } // namespace
+
+// Fields between commas as they stand: empty ones kept, none after a last comma.
+TEST(HourlyParser, SplitFieldsAtEveryComma) {
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a,", {"a"}},
+        {",a", {"", "a"}},
+        {"a,,b", {"a", "", "b"}},
+        {",", {""}},
+        {" 1.5 ,x,", {" 1.5 ", "x"}},
+    };
+    std::vector<std::string_view> fields{"stale"};
+    for (const auto& [line, expected] : cases) {
+        TParser::SplitFields(line, fields);
+        EXPECT_EQ(fields, expected) << '"' << line << '"';
+    }
+}
 
 TEST(HourlyParser, Tmy3FieldsAndUnits) {
     TTmy3 p;
