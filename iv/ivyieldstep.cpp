@@ -36,12 +36,14 @@ int TIvSystemStep::InverterCount() const {
 
 void TIvSystemStep::BeginRun() {
     keptTree_.emplace(calculator_().Syst);
+    shadeTarget_.Syst = &calculator_().Syst;
     context_.Reset();
     oldest_ = 0;
     waiting_ = 0;
 }
 
 void TIvSystemStep::EndRun() {
+    shadeTarget_.Syst = nullptr;
     if (keptTree_) {
         calculator_().Syst = std::move(*keptTree_);
         keptTree_.reset();
@@ -66,10 +68,31 @@ void TIvSystemStep::PrepareSystem(Tkage& document) {
     inverterAreas_.reserve(static_cast<std::size_t>(inverters));
     // The next step prepares again on the tree just built (same notices).
     context_.Prepared = false;
+    context_.ShadeRatesStale = true;
 }
 
 TModuleShadeSystem& TIvSystemStep::ShadeSystem() {
-    return calculator_().Syst;
+    return shadeTarget_;
+}
+
+bool TIvSystemStep::TShadeTarget::IsValidIndex(int inverter, int string, int module) const {
+    return Tree().IsValidIndex(inverter, string, module);
+}
+
+void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int module, bool shaded,
+                                                 double shadeRate, int32_t arrayIndex,
+                                                 int32_t cellIndex, int32_t row) {
+    Tree().TivSyst::SetModuleShade(inverter, string, module, shaded, shadeRate, arrayIndex,
+                                   cellIndex, row);
+    // Kept only while the sweeps read light tables (else always stale).
+    if (!owner_.context_.ShadeRatesStale) {
+        NoteModuleShade(owner_.context_, inverter, string, module, shadeRate, arrayIndex, row);
+    }
+}
+
+void TIvSystemStep::TShadeTarget::ResetModuleEntries() {
+    Tree().ResetModuleEntries();
+    owner_.context_.ShadeRatesStale = true;
 }
 
 int TIvSystemStep::ModuleRefCount(int inverter) const {

@@ -43,8 +43,27 @@ public:
     void SetLiveIvSink(TLiveIvSink* sink) { liveSink_ = sink; }
 
 private:
+    // The calculator's tree as the module shade's target, which also keeps
+    // the context's shade rates for the sweeps' light tables.
+    class TShadeTarget final : public TModuleShadeSystem {
+    public:
+        explicit TShadeTarget(TIvSystemStep& owner) : owner_(owner) {}
+        bool IsValidIndex(int inverter, int string, int module) const override;
+        void SetModuleShade(int inverter, int string, int module, bool shaded, double shadeRate,
+                            int32_t arrayIndex, int32_t cellIndex, int32_t row) override;
+        void ResetModuleEntries() override;
+
+        // The tree of the calculator, kept for a run (null: asked for each call).
+        TivSyst* Syst = nullptr;
+
+    private:
+        TivSyst& Tree() const { return Syst ? *Syst : owner_.calculator_().Syst; }
+        TIvSystemStep& owner_;
+    };
+
     std::function<TIV&()> calculator_;
     TSystemStepContext context_;
+    TShadeTarget shadeTarget_{*this};
     // The tree as it was before the run, put back after it.
     std::optional<TivSyst> keptTree_;
     // Each inverter's wired module positions, strings in order.

@@ -61,6 +61,7 @@ void PrepareSweepPositions(TSystemStepContext& ctx, const TIV& iv, unsigned arra
     ctx.SweepStringFirst.clear();
     ctx.SweepInverterStrings.clear();
     ctx.SweepEntries.clear();
+    ctx.ShadeRatesStale = true;
     std::map<std::pair<int, int>, int> entries;
     for (const TivInv& inv : iv.Syst.Inverters) {
         ctx.SweepInverterStrings.push_back(static_cast<int>(ctx.SweepStringFirst.size()));
@@ -125,6 +126,20 @@ void Prepare(TSystemStepContext& ctx, TIV& iv, Tkage& document) {
                 it->Area += CellArea(array);
             }
         }
+    }
+    ctx.WiredAreaOrder.resize(ctx.WiredAreas.size());
+    for (std::size_t k = 0; k < ctx.WiredAreas.size(); ++k) {
+        ctx.WiredAreaOrder[k] = static_cast<int>(k);
+    }
+    std::stable_sort(ctx.WiredAreaOrder.begin(), ctx.WiredAreaOrder.end(), [&](int x, int y) {
+        return ctx.WiredAreas[At(x)].Array < ctx.WiredAreas[At(y)].Array;
+    });
+    ctx.WiredAreaFirst.assign(arrays + 1, ctx.WiredAreaOrder.size());
+    for (std::size_t k = ctx.WiredAreaOrder.size(); k-- > 0;) {
+        ctx.WiredAreaFirst[At(ctx.WiredAreas[At(ctx.WiredAreaOrder[k])].Array)] = k;
+    }
+    for (unsigned a = arrays; a-- > 0;) {
+        ctx.WiredAreaFirst[a] = std::min(ctx.WiredAreaFirst[a], ctx.WiredAreaFirst[a + 1]);
     }
     // The positions of the tree's inverters on placed cells; the rest of the
     // tree gives no light to average.
@@ -624,10 +639,8 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
         const double q = f1 * array->LightTransmittance;
         const double f = fit * q;
         const bool rows = array->PerRowIrradiance();
-        for (const TSystemStepContext::TWiredArea& w : ctx.WiredAreas) {
-            if (w.Array != static_cast<int>(a)) {
-                continue;
-            }
+        for (std::size_t k = ctx.WiredAreaFirst[a]; k < ctx.WiredAreaFirst[a + 1]; ++k) {
+            const TSystemStepContext::TWiredArea& w = ctx.WiredAreas[At(ctx.WiredAreaOrder[k])];
             if (!rows && w.Row < 0) {
                 ctx.Correction[At(w.Inverter)] +=
                     (array->PlaneGlobal * q - array->PlaneGlobal) * w.Area;
@@ -752,19 +765,31 @@ bool HasModuleTracker(const TSystemStepContext& ctx, const TIV& iv) {
     return false;
 }
 
+bool ReadShadeRates(TSystemStepContext& ctx, const TIV& iv);
+
 // The step's module light and shade rates into half's table, from the
 // document's arrays and the tree; false when the tree's positions are no
 // longer those the run began with (the sweeps then read the document).
-bool TakeSweepLight(const TSystemStepContext& ctx, const TIV& iv, const Tkage& document,
+bool TakeSweepLight(TSystemStepContext& ctx, const TIV& iv, const Tkage& document,
                     TSystemStepHalf& half) {
     half.Lights.resize(ctx.SweepEntries.size());
     for (std::size_t e = 0; e < ctx.SweepEntries.size(); ++e) {
         const TSystemStepContext::TSweepPosition& p = ctx.SweepEntries[e];
         half.Lights[e] = ArrayLightOf(*document.GetPanel(static_cast<unsigned>(p.Array)), p.Row);
     }
+    if (ctx.ShadeRatesStale && !ReadShadeRates(ctx, iv)) {
+        return false;
+    }
+    half.ShadeRates.assign(ctx.ShadeRates.begin(), ctx.ShadeRates.end());
+    return true;
+}
+
+// The tree's shade rates into the context's, where the tree's positions are
+// still those the run began with.
+bool ReadShadeRates(TSystemStepContext& ctx, const TIV& iv) {
     const std::size_t positions = ctx.SweepPositions.size();
-    half.ShadeRates.resize(positions);
-    double* rates = half.ShadeRates.data();
+    ctx.ShadeRates.resize(positions);
+    double* rates = ctx.ShadeRates.data();
     const TSystemStepContext::TSweepPosition* kept = ctx.SweepPositions.data();
     std::size_t k = 0;
     bool same = true;
@@ -781,7 +806,8 @@ bool TakeSweepLight(const TSystemStepContext& ctx, const TIV& iv, const Tkage& d
             }
         }
     }
-    return same && k == positions;
+    ctx.ShadeRatesStale = !(same && k == positions);
+    return !ctx.ShadeRatesStale;
 }
 
 // Every inverter's sweep begun into half's slots, as InverterOperatingPoint
@@ -1139,6 +1165,30 @@ void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachT
         }
         EndWaitingStep(ctx, iv, watt, *stepB, *b);
     }
+}
+
+void NoteModuleShade(TSystemStepContext& ctx, int inverter, int string, int module, double rate,
+                     int arrayIndex, int row) {
+    if (ctx.ShadeRatesStale) {
+        return;
+    }
+    const std::size_t strings = ctx.SweepStringFirst.size();
+    const std::size_t i = At(inverter);
+    const std::size_t s = i < ctx.SweepInverterStrings.size()
+                              ? At(ctx.SweepInverterStrings[i]) + At(string)
+                              : strings;
+    const std::size_t inverterEnd = i + 1 < ctx.SweepInverterStrings.size()
+                                        ? At(ctx.SweepInverterStrings[i + 1])
+                                        : strings;
+    const std::size_t k = s < inverterEnd ? At(ctx.SweepStringFirst[s]) + At(module) : 0;
+    const std::size_t stringEnd =
+        s + 1 < strings ? At(ctx.SweepStringFirst[s + 1]) : ctx.SweepPositions.size();
+    if (inverter < 0 || string < 0 || module < 0 || s >= inverterEnd || k >= stringEnd ||
+        ctx.SweepPositions[k].Array != arrayIndex || ctx.SweepPositions[k].Row != row) {
+        ctx.ShadeRatesStale = true;
+        return;
+    }
+    ctx.ShadeRates[k] = rate;
 }
 
 void ApplyInverterOutput(TSystemStepContext& ctx, TDataEachTime& step, Twatt& watt, double f4,

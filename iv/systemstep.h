@@ -83,6 +83,10 @@ public:
         double Area = 0.0; // m2
     };
     std::vector<TWiredArea> WiredAreas;
+    // WiredAreas array by array, each array's in their order: its entries
+    // are [first, last) of WiredAreaOrder, first at WiredAreaFirst[array].
+    std::vector<int> WiredAreaOrder;
+    std::vector<std::size_t> WiredAreaFirst; // one more than arrays
     std::vector<TPV_dir_Tcf> EstimateSets;
     // The tree's module positions on placed cells of the document's arrays,
     // inverter by inverter and string by string, with their cell area.
@@ -263,6 +267,12 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
 // by side.
 void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
                        TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b);
+
+// The module shade of a tree position, just set in the tree, into the
+// context's shade rates; a position the context does not hold as the tree
+// does makes them stale.
+void NoteModuleShade(TSystemStepContext& ctx, int inverter, int string, int module, double rate,
+                     int arrayIndex, int row);
 
 // The inverters' DC power (kW) of ctx.DcPower into AC in place, with their
 // run state, output control and the AC loss factor f4: channels 43, 42, 44
