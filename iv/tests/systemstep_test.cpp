@@ -822,4 +822,97 @@ TEST(SystemStepTest, TwoHalvesGiveTheWholeStepsRecords) {
     EXPECT_GT(noonPower, 0.0);
 }
 
+
+// Four inverters, each with an array of 8 modules in two strings of four;
+// the last one's tracker as given.
+struct TPlant {
+    explicit TPlant(int lastMppt) {
+        for (int a = 0; a < 4; ++a) {
+            Tpanel array = WiredArray(module, 8, Strings({4, 4}, a));
+            array.SetTilt(30.0);
+            document.AddObject(&array);
+        }
+        document.RatedPower = [](const Tpanel& p) { return p.Module.Pmax; };
+        PlaceAtNoon(document);
+        SizeCalculator(iv, document, 4, 2, 4);
+        iv.Syst.Inverters[3].MpptKind = lastMppt;
+        step.SetInverterCount(4);
+        air.SetDay(20.0, 15.0, 25.0, document.GetTime(), document.GetSetubi());
+    }
+    // The shade of one module in the tree, as the run's module shade sets it.
+    void Shade(int inverter, int string, int module, double rate) {
+        const Tivmodule& m = iv.Syst.At(inverter, string, module);
+        iv.Syst.SetModuleShade(inverter, string, module, rate > 0.0, rate, m.ArrayIndex,
+                               m.CellIndex, m.Row);
+        NoteModuleShade(ctx, inverter, string, module, rate, m.ArrayIndex, m.Row);
+    }
+
+    Tpvmodule module = FittedModule();
+    Tkage document;
+    TIV iv;
+    Twatt watt;
+    TDataEachTime step;
+    TCalkion air;
+    TSystemStepContext ctx;
+    double area = 0.0;
+    std::vector<double> areas;
+};
+
+// Steps of several inverters begun on workers three at a time, the next
+// step's time and shade set while the earlier ones' sweeps go on, give every
+// record the whole step gives; with a per-module tracker among them the
+// sweeps begin from the document instead of a light table.
+TEST(SystemStepTest, SeveralInvertersOnWorkersGiveTheWholeStepsRecords) {
+    for (const int last : {PcsMppt, ModuleMppt}) {
+        SCOPED_TRACE(last);
+        TPlant whole(last);
+        TPlant halves(last);
+        halves.ctx.Workers = 4;
+        std::array<TSystemStepHalf, 3> ring;
+        constexpr int kSteps = 14;
+        std::vector<TDataEachTime> expected;
+        std::vector<TDataEachTime> records;
+        records.reserve(kSteps);
+        double shadedPower = 0.0;
+        double clearPower = 0.0;
+        for (int k = 0; k < kSteps; ++k) {
+            // From before sunrise on: one string of a changing inverter in
+            // shade every other step, the others lit alike.
+            const Ttime time(2001, 6, 15, 4 + k, 10 * (k % 6), 0);
+            const double rate = k % 2 == 1 ? 0.25 * (1 + k % 3) : 0.0;
+            for (TPlant* p : {&whole, &halves}) {
+                for (int i = 0; i < 4; ++i) {
+                    p->Shade(i, 0, 1, i == k % 4 ? rate : 0.0);
+                }
+                p->step.ClearValues();
+                p->document.GetTime().SetTotalSeconds(time.GetTotalSeconds());
+            }
+            CalcSystemStep(whole.ctx, whole.iv, whole.document, whole.watt, whole.step, false,
+                           20.0, whole.air, whole.area, whole.areas);
+            expected.push_back(whole.step);
+            ASSERT_TRUE(BeginSystemStep(halves.ctx, halves.iv, halves.document, halves.watt,
+                                        halves.step, false, 20.0, halves.air, halves.area,
+                                        halves.areas, ring[static_cast<std::size_t>(k % 3)]));
+            records.push_back(halves.step);
+            if (k >= 2) {
+                FinishSystemSteps(halves.ctx, halves.iv, halves.watt, records[k - 2],
+                                  ring[static_cast<std::size_t>((k - 2) % 3)], nullptr, nullptr);
+            }
+            double& most = rate > 0.0 ? shadedPower : clearPower;
+            most = std::max(most, whole.step.GetValue(ChDcEnergy, k % 4));
+        }
+        for (int k = kSteps - 2; k < kSteps; ++k) {
+            FinishSystemSteps(halves.ctx, halves.iv, halves.watt, records[k],
+                              ring[static_cast<std::size_t>(k % 3)], nullptr, nullptr);
+        }
+        for (int k = 0; k < kSteps; ++k) {
+            EXPECT_TRUE(records[k] == expected[k]) << k;
+        }
+        EXPECT_EQ(whole.iv.SweepVoltage, halves.iv.SweepVoltage);
+        // Shaded and lit steps both gave power.
+        EXPECT_GT(shadedPower, 0.0);
+        EXPECT_GT(clearPower, 0.0);
+    }
+}
+
 }  // namespace iv_systemstep_test_file
