@@ -208,6 +208,22 @@ inline int LeftCrossing(const double* edge, double y) {
     return by <= y ? -1 : 0;
 }
 
+// The first used value's index (-1: none) and the used values' range.
+inline int UsedRange(const double* values, const bool* used, int n, double& lo, double& hi) {
+    int first = -1;
+    for (int c = 0; c < n; ++c) {
+        if (used[c]) {
+            if (first < 0) {
+                first = c;
+                lo = hi = values[c];
+            }
+            lo = std::min(lo, values[c]);
+            hi = std::max(hi, values[c]);
+        }
+    }
+    return first;
+}
+
 } // namespace
 
 void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int n,
@@ -302,28 +318,8 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
     double x1 = 0.0;
     double y0 = 0.0;
     double y1 = 0.0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int c = 0; c < nx; ++c) {
-        if (useX[c]) {
-            if (firstX < 0) {
-                firstX = c;
-                x0 = x1 = xs[c];
-            }
-            x0 = std::min(x0, xs[c]);
-            x1 = std::max(x1, xs[c]);
-        }
-    }
-    for (int k = 0; k < ny; ++k) {
-        if (useY[k]) {
-            if (firstY < 0) {
-                firstY = k;
-                y0 = y1 = ys[k];
-            }
-            y0 = std::min(y0, ys[k]);
-            y1 = std::max(y1, ys[k]);
-        }
-    }
+    const int firstX = UsedRange(xs, useX, nx, x0, x1);
+    const int firstY = UsedRange(ys, useY, ny, y0, y1);
     if (firstX < 0 || firstY < 0 || minX_ > x1 || maxX_ < x0 || minY_ > y1 || maxY_ < y0) {
         return TGridAnswer::None;
     }
