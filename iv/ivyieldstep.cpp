@@ -82,8 +82,21 @@ bool TIvSystemStep::TShadeTarget::IsValidIndex(int inverter, int string, int mod
 void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int module, bool shaded,
                                                  double shadeRate, int32_t arrayIndex,
                                                  int32_t cellIndex, int32_t row) {
-    Tree().TivSyst::SetModuleShade(inverter, string, module, shaded, shadeRate, arrayIndex,
-                                   cellIndex, row);
+    TivSyst& tree = Tree();
+    if (!tree.IsValidIndex(inverter, string, module)) {
+        return;
+    }
+    Tivmodule& position = tree.At(inverter, string, module);
+    if (position.ArrayIndex == arrayIndex && position.CellIndex == cellIndex &&
+        position.Row == row) {
+        // Sweeps still beginning on the workers read the position's cell: a
+        // new shade leaves it untouched.
+        position.Shaded = shaded;
+        position.ShadeRate = shadeRate;
+    } else {
+        WaitForBegunSweeps(owner_.context_);
+        position = Tivmodule(shaded, shadeRate, arrayIndex, cellIndex, row);
+    }
     // Kept only while the sweeps read light tables (else always stale).
     if (!owner_.context_.ShadeRatesStale) {
         NoteModuleShade(owner_.context_, inverter, string, module, shadeRate, arrayIndex, row);
@@ -91,6 +104,7 @@ void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int m
 }
 
 void TIvSystemStep::TShadeTarget::ResetModuleEntries() {
+    WaitForBegunSweeps(owner_.context_);
     Tree().ResetModuleEntries();
     owner_.context_.ShadeRatesStale = true;
 }

@@ -892,14 +892,6 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
     PostRestSweeps(*ctx.Sweeps, half);
 }
 
-// The begun sweeps of every waiting step at their first points: they no
-// longer read the strings' module copies.
-void WaitForBegunSweeps(const TSystemStepContext& ctx) {
-    while (ctx.BegunSweeps > 0) {
-        std::this_thread::yield();
-    }
-}
-
 // Steps 1 and 2 of the electrical half: every inverter's point into ctx; with
 // half, the one inverter's sweep begun, solved to its first point and left
 // waiting there (true).
@@ -1095,6 +1087,12 @@ void EndSeveralSweeps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTi
 }
 
 } // namespace
+
+void WaitForBegunSweeps(const TSystemStepContext& ctx) {
+    while (ctx.BegunSweeps > 0) {
+        std::this_thread::yield();
+    }
+}
 
 int CalcElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& watt,
                        TDataEachTime& step, double totalArea, double gmax, double savedTemperature,

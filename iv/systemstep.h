@@ -268,6 +268,10 @@ bool BeginSystemStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twatt& w
 void FinishSystemSteps(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachTime& stepA,
                        TSystemStepHalf& a, TDataEachTime* stepB, TSystemStepHalf* b);
 
+// Until the begun sweeps of every waiting step are at their first points: from
+// then on they no longer read the strings' module copies nor the tree's cells.
+void WaitForBegunSweeps(const TSystemStepContext& ctx);
+
 // The module shade of a tree position, just set in the tree, into the
 // context's shade rates; a position the context does not hold as the tree
 // does makes them stale.
