@@ -5,14 +5,19 @@
 #include "model/setubi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Solar {
 
 int DayOfYear(int32_t year, int32_t month, int32_t day) {
-    int n = day;
-    for (int32_t m = 1; m < month && m <= 12; ++m) {
-        n += Ttime::DaysInMonth(year, m);
+    // Days of the first k months of a year whose February has 28 days.
+    static constexpr int kDaysBefore[13] = {0,   31,  59,  90,  120, 151, 181,
+                                            212, 243, 273, 304, 334, 365};
+    const int32_t months = std::clamp<int32_t>(month - 1, 0, 12);
+    int n = day + kDaysBefore[months];
+    if (months >= 2 && year % 4 == 0) {
+        ++n;
     }
     return n;
 }
@@ -21,7 +26,11 @@ int DayOfYear(const Ttime& time) {
     return DayOfYear(time.GetYear(), time.GetMonth(), time.GetDay());
 }
 
-TDeclination DeclinationAndEquationOfTime(int dayOfYear) {
+namespace {
+
+// Kept out of line: folded at compile time the series would round apart from
+// the run-time functions.
+[[gnu::noinline]] TDeclination DeclinationOfDay(int dayOfYear) {
     const double g = 2.0 * kPi * (dayOfYear - 1) / 365.0;
     TDeclination r;
     r.declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
@@ -30,6 +39,24 @@ TDeclination DeclinationAndEquationOfTime(int dayOfYear) {
                         3.3495 * std::cos(2.0 * g) - 9.3619 * std::sin(2.0 * g)) /
                        60.0;
     return r;
+}
+
+} // namespace
+
+TDeclination DeclinationAndEquationOfTime(int dayOfYear) {
+    // A function of the day alone, asked for at every step and sun probe:
+    // the days of a year are worked out once.
+    static const std::array<TDeclination, 367> kDays = [] {
+        std::array<TDeclination, 367> days{};
+        for (int d = 0; d < 367; ++d) {
+            days[static_cast<std::size_t>(d)] = DeclinationOfDay(d);
+        }
+        return days;
+    }();
+    if (dayOfYear >= 0 && dayOfYear < 367) {
+        return kDays[static_cast<std::size_t>(dayOfYear)];
+    }
+    return DeclinationOfDay(dayOfYear);
 }
 
 TDeclination DeclinationAndEquationOfTime(const Ttime& time) {
@@ -74,24 +101,59 @@ double ClampedAsin(double s) {
 
 } // namespace
 
-double Altitude(double latitude, double declination, double hourAngle) {
-    return ClampedAsin(std::cos(latitude) * std::cos(declination) * std::cos(hourAngle) +
-                       std::sin(latitude) * std::sin(declination));
+namespace {
+
+// The sines and cosines the altitude and azimuth are made of, each taken once.
+struct TAngleTerms {
+    TAngleTerms(double latitude, double declination, double hourAngle)
+        : sinLatitude(std::sin(latitude)), cosLatitude(std::cos(latitude)),
+          sinDeclination(std::sin(declination)), cosDeclination(std::cos(declination)),
+          sinHourAngle(std::sin(hourAngle)), cosHourAngle(std::cos(hourAngle)) {}
+    double sinLatitude, cosLatitude;
+    double sinDeclination, cosDeclination;
+    double sinHourAngle, cosHourAngle;
+};
+
+double AltitudeOf(const TAngleTerms& t) {
+    return ClampedAsin(t.cosLatitude * t.cosDeclination * t.cosHourAngle +
+                       t.sinLatitude * t.sinDeclination);
 }
 
-double Azimuth(double latitude, double declination, double hourAngle, double altitude) {
+double AzimuthOf(const TAngleTerms& t, double hourAngle, double altitude) {
     const double cosH = std::cos(altitude);
     double a = 0.0;
     if (!IsEqualFine(cosH, 0.0)) {
-        a = ClampedAsin(std::cos(declination) * std::sin(hourAngle) / cosH);
+        a = ClampedAsin(t.cosDeclination * t.sinHourAngle / cosH);
         // North of the east-west line the arcsine gives the mirrored angle.
-        if (std::cos(declination) * std::cos(hourAngle) * std::sin(latitude) -
-                std::sin(declination) * std::cos(latitude) <
+        if (t.cosDeclination * t.cosHourAngle * t.sinLatitude -
+                t.sinDeclination * t.cosLatitude <
             0.0) {
             a = hourAngle > 0.0 ? kPi - a : -kPi - a;
         }
     }
     return -a;
+}
+
+} // namespace
+
+double Altitude(double latitude, double declination, double hourAngle) {
+    return AltitudeOf(TAngleTerms(latitude, declination, hourAngle));
+}
+
+double Azimuth(double latitude, double declination, double hourAngle, double altitude) {
+    return AzimuthOf(TAngleTerms(latitude, declination, hourAngle), hourAngle, altitude);
+}
+
+TDayAltitude::TDayAltitude(double latitude, double declination)
+    : factor_(std::cos(latitude) * std::cos(declination)),
+      offset_(std::sin(latitude) * std::sin(declination)) {}
+
+double TDayAltitude::Sine(double hourAngle) const {
+    return factor_ * std::cos(hourAngle) + offset_;
+}
+
+double TDayAltitude::AltitudeOfSine(double sine) {
+    return ClampedAsin(sine);
 }
 
 TPosition Position(double latitudeDeg, const Ttime& time, THourAngleInput in) {
@@ -104,8 +166,9 @@ TPosition Position(double latitudeDeg, const Ttime& time, THourAngleInput in) {
     in.equationOfTime = d.equationOfTime;
     p.hourAngle = HourAngle(in);
     p.latitude = latitudeDeg * kDegToRad;
-    p.altitude = Altitude(p.latitude, p.declination, p.hourAngle);
-    p.azimuth = Azimuth(p.latitude, p.declination, p.hourAngle, p.altitude);
+    const TAngleTerms terms(p.latitude, p.declination, p.hourAngle);
+    p.altitude = AltitudeOf(terms);
+    p.azimuth = AzimuthOf(terms, p.hourAngle, p.altitude);
     return p;
 }
 

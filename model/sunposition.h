@@ -69,6 +69,21 @@ double Altitude(double latitude, double declination, double hourAngle);
 // at the zenith and nadir, where |cos h| < 4e-9.
 double Azimuth(double latitude, double declination, double hourAngle, double altitude);
 
+// The altitude at one latitude and declination for many hour angles: the
+// terms that do not depend on the hour angle taken once. Sine gives the
+// arcsine's argument and AltitudeOfSine the altitude of it, bit for bit that of
+// Altitude.
+class TDayAltitude {
+public:
+    TDayAltitude(double latitude, double declination);
+    double Sine(double hourAngle) const;
+    static double AltitudeOfSine(double sine);
+
+private:
+    double factor_; // cos phi cos delta
+    double offset_; // sin phi sin delta
+};
+
 struct TPosition {
     double declination = 0;
     double equationOfTime = 0; // hours

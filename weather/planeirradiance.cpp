@@ -2,7 +2,10 @@
 #include "core/angle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace Meteo {
 
@@ -23,6 +26,83 @@ constexpr double kCoefficients[8][6] = {
     {0.734, -0.073, -0.228, 0.231, -1.180, 0.199},  {0.421, -0.661, 0.097, 0.119, -2.125, 0.446},
 };
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The terms of a site on one day: the same for every step of the day and
+// every plane. Kept per thread from the last call, as they were worked out.
+struct TDayTerms {
+    bool held = false;
+    double latitude = 0, declination = 0, elevation = 0;
+    int dayOfYear = 0;
+    double K = 0, I0 = 0, sd = 0, cd = 0, sp = 0, cp = 0, pressure = 0;
+};
+
+const TDayTerms& DayTermsOf(const TSkyInput& in) {
+    thread_local TDayTerms t;
+    if (t.held && SameBits(t.latitude, in.latitude) && SameBits(t.declination, in.declination) &&
+        SameBits(t.elevation, in.elevation) && t.dayOfYear == in.dayOfYear) {
+        return t;
+    }
+    const double phi = in.latitude, delta = in.declination;
+    t.held = true;
+    t.latitude = phi;
+    t.declination = delta;
+    t.elevation = in.elevation;
+    t.dayOfYear = in.dayOfYear;
+    t.K = std::cos(delta - phi);
+    t.I0 = (1 + 0.033 * std::cos(2 * kPi * (in.dayOfYear - 2) / 365.0)) * kSolarConstant;
+    t.sd = std::sin(delta);
+    t.cd = std::cos(delta);
+    t.sp = std::sin(phi);
+    t.cp = std::cos(phi);
+    t.pressure = std::pow(1 - 2.256928771327977e-5 * in.elevation, 5.257);
+    return t;
+}
+
+// The terms of one plane, for the last few planes asked for (a run asks for
+// the same arrays' planes at every step, and for the sun's own).
+struct TPlaneTerms {
+    bool held = false;
+    double tilt = 0, azimuth = 0;
+    double sb = 0, cb = 0, sg = 0, cg = 0;
+    std::uint32_t used = 0;
+};
+
+constexpr std::size_t kPlaneTerms = 8;
+
+struct TPlaneCache {
+    TPlaneTerms planes[kPlaneTerms];
+    std::uint32_t clock = 0;
+};
+
+const TPlaneTerms& PlaneTermsOf(const TSkyInput& in) {
+    thread_local TPlaneCache cache;
+    ++cache.clock;
+    TPlaneTerms* oldest = &cache.planes[0];
+    for (TPlaneTerms& p : cache.planes) {
+        if (p.held && SameBits(p.tilt, in.tilt) && SameBits(p.azimuth, in.azimuth)) {
+            p.used = cache.clock;
+            return p;
+        }
+        if (!p.held || (oldest->held && p.used < oldest->used)) {
+            oldest = &p;
+        }
+    }
+    TPlaneTerms& p = *oldest;
+    const double beta = in.tilt, gamma = in.azimuth;
+    p.held = true;
+    p.tilt = beta;
+    p.azimuth = gamma;
+    p.sb = std::sin(beta);
+    p.cb = std::cos(beta);
+    p.sg = std::sin(gamma);
+    p.cg = std::cos(gamma);
+    p.used = cache.clock;
+    return p;
+}
+
 } // namespace
 
 int PerezBin(double clearness) {
@@ -42,16 +122,17 @@ TPlaneIrradiance CalcPerezPlaneIrradiance(const TSkyInput& in) {
         return out;
     }
     const double G = in.global, B = in.directNormal, D = in.diffuse;
-    const double phi = in.latitude, delta = in.declination, H = in.hourAngle;
-    const double beta = in.tilt, gamma = in.azimuth;
-    const double K = std::cos(delta - phi);
+    const double H = in.hourAngle;
+    const TDayTerms& day = DayTermsOf(in);
+    const TPlaneTerms& plane = PlaneTermsOf(in);
+    const double K = day.K;
     const double S = std::sin(h);
-    const double I0 = (1 + 0.033 * std::cos(2 * kPi * (in.dayOfYear - 2) / 365.0)) * kSolarConstant;
+    const double I0 = day.I0;
 
-    const double sb = std::sin(beta), cb = std::cos(beta);
-    const double sg = std::sin(gamma), cg = std::cos(gamma);
-    const double sd = std::sin(delta), cd = std::cos(delta);
-    const double sp = std::sin(phi), cp = std::cos(phi);
+    const double sb = plane.sb, cb = plane.cb;
+    const double sg = plane.sg, cg = plane.cg;
+    const double sd = day.sd, cd = day.cd;
+    const double sp = day.sp, cp = day.cp;
     const double sh = std::sin(H), ch = std::cos(H);
     const double cosTheta =
         sd * (sp * cb - cp * sb * cg) + cd * ch * (cp * cb + sp * sb * cg) + cd * sb * sg * sh;
@@ -59,7 +140,7 @@ TPlaneIrradiance CalcPerezPlaneIrradiance(const TSkyInput& in) {
 
     const double hDeg = h / kDegree;
     const double airMass = 1 / (S + 0.15 * std::pow(hDeg + 3.885, -1.253));
-    const double pressure = std::pow(1 - 2.256928771327977e-5 * in.elevation, 5.257);
+    const double pressure = day.pressure;
     const double ma = std::max(0.0, airMass * pressure);
 
     const double eps = D > 0 ? (D + B) / D : 0;

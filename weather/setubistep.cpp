@@ -4,6 +4,7 @@
 #include "core/angle.h"
 
 #include "model/sun.h"
+#include "model/sunposition.h"
 #include "weather/planeirradiance.h"
 
 #include <algorithm>
@@ -16,14 +17,6 @@ using Angle::kDegree;
 void StepClock(const Ttime& time, int& hour, int& minute) {
     hour = std::clamp<int>(time.GetHour(), 0, 23);
     minute = std::clamp<int>(time.GetMinute(), 0, 59);
-}
-
-int DayOfYear(const Ttime& time) {
-    int n = time.GetDay();
-    for (int m = 1; m < time.GetMonth() && m <= 12; ++m) {
-        n += Ttime::DaysInMonth(time.GetYear(), m);
-    }
-    return n;
 }
 
 } // namespace
@@ -42,13 +35,14 @@ double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& refle
         dayData.diffuse.IsMissing(hour)) {
         return 0;
     }
-    const auto m = dayData.GetMinuteData(hour, minute);
+    // Only the values the sky model reads, each as the minute's record has it.
     Meteo::TSkyInput in;
-    in.global = m.global;
-    in.directNormal = m.directNormal;
-    in.diffuse = m.diffuse;
-    if (IsMetpvDB() && useSnowData) {
-        in.albedo = m.snowDepth >= 0.1 ? 0.7 : 0.2;
+    in.global = dayData.global.Get(hour, minute);
+    in.directNormal = dayData.GetDirectNormal(hour, minute);
+    in.diffuse = dayData.diffuse.Get(hour, minute);
+    const bool metpv = IsMetpvDB();
+    if (metpv && useSnowData) {
+        in.albedo = dayData.snowDepth.Get(hour, minute) >= 0.1 ? 0.7 : 0.2;
     } else {
         in.albedo = albedo.Get(time.GetMonth());
     }
@@ -59,10 +53,10 @@ double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& refle
     Tsun::CalcDeclinationAndEquationOfTime(time, in.declination, equationOfTime);
     in.hourAngle = Tsun::CalcHourAngle(*this, config, time, equationOfTime);
     in.altitude = altitude;
-    in.dayOfYear = DayOfYear(time);
+    in.dayOfYear = Solar::DayOfYear(time);
     // No elevation given (-9999) counts as sea level.
     const double elevation = selectedStation.elevation;
-    in.elevation = IsMetpvDB() || elevation == -9999.0 ? 0.0 : elevation;
+    in.elevation = metpv || elevation == -9999.0 ? 0.0 : elevation;
     const Meteo::TPlaneIrradiance r = Meteo::CalcPerezPlaneIrradiance(in);
     beam = r.beam;
     diffuse = r.diffuse;

@@ -14,6 +14,11 @@ constexpr double kMaxSolarHour = 14.0; // solar noon + 2 h
 constexpr int32_t kHour = 3600;
 constexpr int kSearchMinutes = 720;
 
+// A sun probe moves the hour angle by a quarter of a degree a minute; the
+// sine of the altitude, cos phi cos delta cos omega + sin phi sin delta, so by
+// at most this much (with room for rounding).
+constexpr double kSineChangePerMinute = 0.0043634;
+
 // The sun's altitude at a time, the very value of Tsun::CalcAltitudeAt: the
 // chain of Solar::PositionAt without the azimuth, which the search does not
 // need, and with the declination and equation of time, functions of the date
@@ -31,12 +36,46 @@ public:
             month_ = time.GetMonth();
             day_ = time.GetDay();
             sun_ = Solar::DeclinationAndEquationOfTime(Solar::DayOfYear(year_, month_, day_));
+            dayAltitude_ = Solar::TDayAltitude(latitude_, sun_.declination);
         }
         const double hourAngle = Solar::HourAngleAt(site_, config_, time, sun_.equationOfTime);
-        return Solar::Altitude(latitude_, sun_.declination, hourAngle);
+        sine_ = dayAltitude_.Sine(hourAngle);
+        return Solar::TDayAltitude::AltitudeOfSine(sine_);
+    }
+
+    // The first minute, 1 to kSearchMinutes - 1, at which the sun stands at
+    // or below the horizon going from noon by whole minutes (backwards for a
+    // negative direction), else kSearchMinutes: the first minute of a
+    // minute-by-minute search, whose last probe decides nothing. Within one
+    // clock hour of a date only the minute moves the hour angle, so the
+    // minutes that the last probe's sine keeps the sun up for are passed over.
+    int FirstMinuteDown(int32_t noon, int direction) {
+        int i = 1;
+        while (i < kSearchMinutes) {
+            const int32_t t = noon + direction * i * 60;
+            if (At(t) <= 0.0) {
+                return i;
+            }
+            i += 1 + MinutesStillUp(t, direction);
+        }
+        return kSearchMinutes;
     }
 
 private:
+    // How many of the next minutes from the probe at t are sure to keep the
+    // sun above the horizon: those in the same clock hour of the same date
+    // (summer time, declination and equation of time held) whose sine cannot
+    // have fallen to 0.
+    int MinutesStillUp(int32_t t, int direction) const {
+        if (t < 0 || t >= Ttime::kMaxTotalSeconds || !(sine_ > 1e-9)) {
+            return 0;
+        }
+        const int32_t inHour = t % 3600;
+        const int sameHour = direction < 0 ? inHour / 60 : (3599 - inHour) / 60;
+        const int kept = static_cast<int>((sine_ - 1e-9) / kSineChangePerMinute);
+        return std::max(0, std::min(sameHour, kept));
+    }
+
     const Tsetubi& site_;
     const TTimeConfig& config_;
     const double latitude_;
@@ -44,6 +83,8 @@ private:
     int32_t month_ = -1;
     int32_t day_ = -1;
     Solar::TDeclination sun_{0.0, 0.0};
+    Solar::TDayAltitude dayAltitude_{0.0, 0.0};
+    double sine_ = 0.0;
 };
 
 } // namespace
@@ -107,18 +148,8 @@ void TCalkion::SetDay(double mean, double minimum, double maximum, const Ttime& 
     int32_t rise = noon - 12 * kHour;
     int32_t set = noon + 12 * kHour;
     if (DayKind == kNormalDay) {
-        for (int i = 1; i <= kSearchMinutes; ++i) {
-            rise = noon - i * 60;
-            if (altitude.At(rise) <= 0.0) {
-                break;
-            }
-        }
-        for (int j = 1; j <= kSearchMinutes; ++j) {
-            set = noon + j * 60;
-            if (altitude.At(set) <= 0.0) {
-                break;
-            }
-        }
+        rise = noon - altitude.FirstMinuteDown(noon, -1) * 60;
+        set = noon + altitude.FirstMinuteDown(noon, 1) * 60;
     }
     Sunrise = static_cast<double>(rise - midnight) / kHour;
     Sunset = static_cast<double>(set - midnight) / kHour;

@@ -95,6 +95,7 @@ void Aggregate(int inverter, TRecordIterator first, TRecordIterator last, int ki
     Ttime periodEnd(HourStartSeconds(first->time));
     AdvancePeriodEnd(periodEnd, kind);
     std::array<double, kChannelCount> hour{};
+    std::array<double, kChannelCount> values{};
     int hourSteps = 0;
     int periodSteps = 0;
     int voltageSteps = 0;
@@ -105,17 +106,19 @@ void Aggregate(int inverter, TRecordIterator first, TRecordIterator last, int ki
         const TRecordIterator following = record + 1;
         const int64_t next =
             following != last ? HourStartSeconds(following->time) : Ttime::kMaxTotalSeconds;
+        record->GetValues(readAs, values);
         for (int c = 0; c < kChannelCount; ++c) {
-            hour[c] += record->GetValue(c, readAs);
+            hour[c] += values[c];
         }
         row.missing = row.missing && record->missing;
         ++hourSteps;
         ++periodSteps;
         // At least 1 V and 1 mA on the whole system, whatever is aggregated.
-        if (record->GetValue(ChDcVoltage, -1) >= 1.0) {
+        const bool whole = readAs == -1;
+        if ((whole ? values[ChDcVoltage] : record->GetValue(ChDcVoltage, -1)) >= 1.0) {
             ++voltageSteps;
         }
-        if (record->GetValue(ChDcCurrent, -1) * 1000.0 >= 1.0) {
+        if ((whole ? values[ChDcCurrent] : record->GetValue(ChDcCurrent, -1)) * 1000.0 >= 1.0) {
             ++currentSteps;
         }
         if (next >= static_cast<int64_t>(t) + 3600) {

@@ -143,6 +143,50 @@ double TDataEachTime::GetInverterValue(int32_t channel, int inverter) const {
     return held == THeld::TotalIrr ? record.GetTotalIrradiation() : record.Get(channel);
 }
 
+void TDataEachTime::GetValues(int inverter, std::array<double, kChannelCount>& values) const {
+    const TDataEachInverter* inverters = Inverters();
+    if (inverter == -1) {
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            double v = 0.0;
+            switch (kHeld[c]) {
+            case THeld::Site:
+                v = site_[static_cast<std::size_t>(kSiteSlot[c])];
+                break;
+            case THeld::StoredTotal:
+                v = totals_[static_cast<std::size_t>(kTotalSlot[c])];
+                break;
+            case THeld::Summed: {
+                const auto slot = static_cast<std::size_t>(kInverterSlot[c]);
+                for (int i = 0; i < count_; ++i) {
+                    v += inverters[i].Values()[slot];
+                }
+                break;
+            }
+            default: // the derived ones follow from the others
+                break;
+            }
+            values[c] = v;
+        }
+        const double current = values[ChDcCurrent];
+        values[ChDcVoltage] = current > 0.0 ? values[ChDcEnergy] * 1000.0 / current : 0.0;
+        values[ChTotalIrr] = values[ChDirectIrr] + values[ChDiffuseIrr] + values[ChReflectedIrr];
+        return;
+    }
+    const bool held = inverter >= 0 && inverter < InverterCount();
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        double v = 0.0;
+        if (kHeld[c] == THeld::Site) {
+            v = site_[static_cast<std::size_t>(kSiteSlot[c])];
+        } else if (held && kHeld[c] != THeld::None && kInverterSlot[c] >= 0) {
+            v = inverters[inverter].Values()[static_cast<std::size_t>(kInverterSlot[c])];
+        }
+        values[c] = v;
+    }
+    if (held) {
+        values[ChTotalIrr] = inverters[inverter].GetTotalIrradiation();
+    }
+}
+
 void TDataEachTime::SetTotalValue(int32_t channel, double value) {
     switch (HeldAs(channel)) {
     case THeld::Site:

@@ -51,6 +51,8 @@ public:
     void SetValue(int32_t channel, double value, int inverter);
     double GetTotalValue(int32_t channel) const;
     double GetInverterValue(int32_t channel, int inverter) const;
+    // Every channel as GetValue reads it, for passes over all of a record.
+    void GetValues(int inverter, std::array<double, kChannelCount>& values) const;
     void SetTotalValue(int32_t channel, double value);
     void SetInverterValue(int32_t channel, double value, int inverter);
 

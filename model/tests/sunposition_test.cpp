@@ -1,6 +1,7 @@
 #include "model/sunposition.h"
 
 #include "core/timeconfig.h"
+#include "core/tolerance.h"
 #include "model/setubi.h"
 #include "model/tests/noaaposition.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace model_sunposition_test_file {
 
@@ -58,6 +60,66 @@ TEST(SunPosition, KyotoAtNoonOnTheEquinox) {
     EXPECT_DOUBLE_EQ(p.latitude, 35.01 * 0.017453292519943295);
     EXPECT_NEAR(p.altitude / kDeg, 54.882, 5e-4);
     EXPECT_NEAR(p.azimuth / kDeg, 2.146, 5e-4);
+}
+
+// The day count from its table and the declination and equation of time of
+// the days of a year, kept from one working out, are bit for bit the series
+// and the month-by-month count written out plainly; so are the altitude,
+// azimuth and position with their sines and cosines shared, and the day
+// altitude with its fixed terms taken once.
+TEST(SunPosition, SharedTermsGiveThePlainFormulasBitForBit) {
+    for (int year : {1970, 1972, 2000, 2037, 1900, -4}) {
+        for (int month = -2; month <= 15; ++month) {
+            for (int day : {1, 15, 28, 29, 31, 40}) {
+                int n = day;
+                for (int m = 1; m < month && m <= 12; ++m) {
+                    n += Ttime::DaysInMonth(year, m);
+                }
+                ASSERT_EQ(Solar::DayOfYear(year, month, day), n) << year << " " << month;
+            }
+        }
+    }
+    for (int d = -3; d <= 400; ++d) {
+        const double g = 2.0 * Solar::kPi * (d - 1) / 365.0;
+        const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
+                                   0.006758 * std::cos(2.0 * g) + 0.000908 * std::sin(2.0 * g);
+        const double equation = (0.0172 + 0.4281 * std::cos(g) - 7.3515 * std::sin(g) -
+                                 3.3495 * std::cos(2.0 * g) - 9.3619 * std::sin(2.0 * g)) /
+                                60.0;
+        const Solar::TDeclination r = Solar::DeclinationAndEquationOfTime(d);
+        ASSERT_EQ(r.declination, declination) << d;
+        ASSERT_EQ(r.equationOfTime, equation) << d;
+    }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> angle(-Solar::kPi, Solar::kPi);
+    const auto asin1 = [](double s) { return std::asin(std::clamp(s, -1.0, 1.0)); };
+    for (int trial = 0; trial < 200000; ++trial) {
+        const double phi = angle(random) / 2.0;
+        const double delta = angle(random) / 7.0;
+        const double w = trial % 5 == 0 ? 0.0 : angle(random);
+        const double h = asin1(std::cos(phi) * std::cos(delta) * std::cos(w) +
+                               std::sin(phi) * std::sin(delta));
+        double a = 0.0;
+        if (!IsEqualFine(std::cos(h), 0.0)) {
+            a = asin1(std::cos(delta) * std::sin(w) / std::cos(h));
+            if (std::cos(delta) * std::cos(w) * std::sin(phi) - std::sin(delta) * std::cos(phi) <
+                0.0) {
+                a = w > 0.0 ? Solar::kPi - a : -Solar::kPi - a;
+            }
+        }
+        a = -a;
+        ASSERT_EQ(Solar::Altitude(phi, delta, w), h) << trial;
+        ASSERT_EQ(Solar::Azimuth(phi, delta, w, h), a) << trial;
+        const Solar::TDayAltitude day(phi, delta);
+        ASSERT_EQ(Solar::TDayAltitude::AltitudeOfSine(day.Sine(w)), h) << trial;
+    }
+    const Tsetubi site = Kyoto();
+    for (int minute = 0; minute < 366 * 1440; minute += 37) {
+        const Ttime t(minute * 60);
+        const Solar::TPosition p = Solar::PositionAt(site, t);
+        ASSERT_EQ(p.altitude, Solar::Altitude(p.latitude, p.declination, p.hourAngle));
+        ASSERT_EQ(p.azimuth, Solar::Azimuth(p.latitude, p.declination, p.hourAngle, p.altitude));
+    }
 }
 
 TEST(SunPosition, DeclinationFollowsTheSeasons) {

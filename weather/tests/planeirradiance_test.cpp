@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <thread>
+#include <vector>
 
 namespace weather_planeirradiance_test_file {
 
@@ -25,7 +29,151 @@ Meteo::TSkyInput Sky(double phiDeg, double decDeg, double hourAngleDeg) {
     return in;
 }
 
+// The model written out with every term worked out at each call.
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180.0;
+constexpr double kSolarConstant = 1.382;
+constexpr double kAlpha = 0.4363323129985824;
+constexpr double kLowSun = 0.1;
+constexpr double kCoefficients[8][6] = {
+    {-0.011, 0.748, -0.080, -0.048, 0.073, -0.024}, {-0.038, 1.115, -0.109, -0.023, 0.106, -0.037},
+    {0.166, 0.909, -0.179, 0.062, -0.021, -0.050},  {0.419, 0.646, -0.262, 0.140, -0.167, -0.042},
+    {0.710, 0.025, -0.290, 0.243, -0.511, -0.004},  {0.857, -0.370, -0.279, 0.267, -0.792, 0.076},
+    {0.734, -0.073, -0.228, 0.231, -1.180, 0.199},  {0.421, -0.661, 0.097, 0.119, -2.125, 0.446},
+};
+
+Meteo::TPlaneIrradiance PlainPerez(const Meteo::TSkyInput& in) {
+    Meteo::TPlaneIrradiance out;
+    const double h = in.altitude;
+    if (!(h > 0)) {
+        return out;
+    }
+    const double G = in.global, B = in.directNormal, D = in.diffuse;
+    const double phi = in.latitude, delta = in.declination, H = in.hourAngle;
+    const double beta = in.tilt, gamma = in.azimuth;
+    const double K = std::cos(delta - phi);
+    const double S = std::sin(h);
+    const double I0 = (1 + 0.033 * std::cos(2 * kPi * (in.dayOfYear - 2) / 365.0)) * kSolarConstant;
+
+    const double sb = std::sin(beta), cb = std::cos(beta);
+    const double sg = std::sin(gamma), cg = std::cos(gamma);
+    const double sd = std::sin(delta), cd = std::cos(delta);
+    const double sp = std::sin(phi), cp = std::cos(phi);
+    const double sh = std::sin(H), ch = std::cos(H);
+    const double cosTheta =
+        sd * (sp * cb - cp * sb * cg) + cd * ch * (cp * cb + sp * sb * cg) + cd * sb * sg * sh;
+    const double theta = cosTheta > 1 ? 0 : (cosTheta < -1 ? kPi : std::acos(cosTheta));
+
+    const double hDeg = h / kDegree;
+    const double airMass = 1 / (S + 0.15 * std::pow(hDeg + 3.885, -1.253));
+    const double pressure = std::pow(1 - 2.256928771327977e-5 * in.elevation, 5.257);
+    const double ma = std::max(0.0, airMass * pressure);
+
+    const double eps = D > 0 ? (D + B) / D : 0;
+    const double brightness = D * ma / I0;
+    const double Z = kPi / 2 - h;
+
+    const double low = kPi / 2 - kAlpha, high = kPi / 2 + kAlpha;
+    const double Xh = Z < low ? 1 : (kPi / 2 - Z + kAlpha) / (2 * kAlpha);
+    double a = 0;
+    if (theta < low) {
+        a = Xh * std::cos(theta);
+    } else if (theta <= high) {
+        const double Xc = (kPi / 2 - theta + kAlpha) / (2 * kAlpha);
+        a = Xh * Xc * std::sin(Xc * kAlpha);
+    }
+    const double c = Z < low ? S : Xh * std::sin(Xh * kAlpha);
+
+    const double* f = kCoefficients[Meteo::PerezBin(eps) - 1];
+    const double F1 = f[0] + f[1] * brightness + f[2] * Z;
+    const double F2 = f[3] + f[4] * brightness + f[5] * Z;
+
+    double beam = (G - D) * cosTheta / S;
+    double diffuse = D * ((1 + cb) / 2 * (1 - F1) + F1 * a / c + F2 * sb);
+    if (cb < std::cos(kPi - 0.01 * kDegree)) {
+        diffuse = 0;
+    }
+    double reflected = (1 - cb) * in.albedo * G / 2;
+    beam = std::max(0.0, beam);
+    diffuse = std::max(0.0, diffuse);
+    reflected = std::max(0.0, reflected);
+
+    // Low-sun limit of the beam part; it cannot be formed when K vanishes.
+    bool limited = false;
+    if (h < kLowSun && std::fabs(K) > 1e-9) {
+        const double X = std::max(0.0, G * (0.42 * S + (2.92 - K) * S * S / (2 * K) -
+                                            (2.92 - K) * S * S * S / (4 * K * K)));
+        const double Y = std::max(0.0, 1.323 * X / S - 0.5466);
+        const double cosThetaLow =
+            cb * S - sb * cg * sd * cp + sb * cg * cd * sp * ch + sb * sg * cd * sh;
+        const double L = std::max(0.0, Y * cosThetaLow);
+        limited = beam > L;
+    }
+    if (!(beam > 0) || limited) {
+        beam = 0;
+    }
+    out.beam = beam;
+    out.diffuse = diffuse;
+    out.reflected = reflected;
+    out.total = beam + diffuse + reflected;
+    return out;
+}
+
+bool SameBits(const Meteo::TPlaneIrradiance& a, const Meteo::TPlaneIrradiance& b) {
+    return std::memcmp(&a.beam, &b.beam, sizeof(double)) == 0 &&
+           std::memcmp(&a.diffuse, &b.diffuse, sizeof(double)) == 0 &&
+           std::memcmp(&a.reflected, &b.reflected, sizeof(double)) == 0 &&
+           std::memcmp(&a.total, &b.total, sizeof(double)) == 0;
+}
+
+// Calls over more planes and days than are kept between calls, in random
+// order, each against the plain model; returns the number that differ. Every
+// input that the kept terms hang on changes on its own.
+int DifferingCalls(unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto pick = [&](double lo, double hi) { return lo + (hi - lo) * unit(random); };
+    const auto any = [&](const std::vector<double>& values) {
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(unit(random) * values.size()))];
+    };
+    const std::vector<double> tilts = {0.0, -0.0, 0.3, 0.5, kPi / 2, 2.0};
+    const std::vector<double> azimuths = {0.0, -0.0, -1.0, 0.4, 2.0};
+    const std::vector<double> latitudes = {35.0, -40.0, 61.0};
+    const std::vector<double> declinations = {23.44, -10.0, 3.0};
+    const std::vector<double> days = {1, 121, 241, 365};
+    const std::vector<double> elevations = {0.0, 850.0, 3000.0};
+    int differing = 0;
+    for (int call = 0; call < 20000; ++call) {
+        Meteo::TSkyInput in = Sky(any(latitudes), any(declinations), pick(-100.0, 100.0));
+        in.dayOfYear = static_cast<int>(any(days));
+        in.elevation = any(elevations);
+        in.global = pick(0.0, 1.0);
+        in.directNormal = pick(0.0, 1.0);
+        in.diffuse = call % 11 == 0 ? 0.0 : pick(0.0, 0.5);
+        in.albedo = 0.2;
+        in.tilt = call % 9 == 0 ? pick(0.0, kPi) : any(tilts);
+        in.azimuth = call % 9 == 0 ? pick(-kPi, kPi) : any(azimuths);
+        if (!SameBits(Meteo::CalcPerezPlaneIrradiance(in), PlainPerez(in))) {
+            ++differing;
+        }
+    }
+    return differing;
+}
+
 } // namespace
+
+// The terms of a day and of a plane kept from earlier calls (on each thread)
+// give every bit of the model worked out afresh, whatever came before.
+TEST(PlaneIrradiance, KeptTermsChangeNoBit) {
+    EXPECT_EQ(DifferingCalls(1), 0);
+    int other = -1;
+    std::thread worker([&other] { other = DifferingCalls(2); });
+    const int here = DifferingCalls(3);
+    worker.join();
+    EXPECT_EQ(here, 0);
+    EXPECT_EQ(other, 0);
+}
 
 // Expected values from a separate coding of the model (sun and plane as
 // vectors in south-west-up coordinates).

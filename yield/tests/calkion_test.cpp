@@ -167,31 +167,16 @@ TEST_F(CalkionSite, PolarNightAndMidnightSunFromTheSun) {
 }
 
 // The day's sunrise and sunset are those of a minute-by-minute search on
-// Tsun::CalcAltitudeAt, for any site, date and time configuration.
-TEST_F(CalkionSite, TheDayIsThatOfTheSunModel) {
-    std::mt19937 random(5);
-    const auto pick = [&random](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
-    const int modes[] = {TTimeConfig::kStandardTime, TTimeConfig::kLocalTime,
-                         TTimeConfig::kAutomatic, TTimeConfig::kSolarTime};
-    int kinds[3] = {0, 0, 0};
-    for (int trial = 0; trial < 400; ++trial) {
-        site.siteLatitude = pick(-89.0, 89.0);
-        site.siteLongitude = pick(-180.0, 180.0);
-        site.meteoDB = trial % 3 == 0 ? 1 : 9;
-        config.Mode = modes[trial % 4];
-        config.Longitude = static_cast<float>(pick(-180.0, 180.0));
-        config.UseSummerTime = trial % 2 == 0;
-        config.SetSummerStart(Ttime(2000, 3, 1 + trial % 28, trial % 24, 0, 0));
-        config.SetSummerEnd(Ttime(2000, 10, 1 + trial % 28, (trial * 7) % 24, 0, 0));
-        config.TimeOffset = static_cast<float>(trial % 5 == 0 ? -3.0 : 1.0);
-        const int month = 1 + trial % 12;
-        const Ttime day(2026, month, 1 + (trial * 13) % Ttime::DaysInMonth(2026, month), 0, 0, 0);
+// Tsun::CalcAltitudeAt, for any site, date and time configuration: the
+// search passes over minutes only where the sun cannot have set, and summer
+// time, a new date or the clamped clock (the first day of 1970, where a
+// search starts before the clock's first second) stop it passing over them.
+class CalkionSearch : public CalkionSite {
+protected:
+    // The day's kind after checking it against the search written out plainly.
+    int CheckDay(const Ttime& day, int trial) {
         TCalkion c;
         c.SetDay(10.0, 5.0, 15.0, day, site);
-
-        // The search as written out plainly.
         const auto altitude = [this](int32_t seconds) {
             return Tsun::CalcAltitudeAt(site, Ttime(seconds));
         };
@@ -199,7 +184,9 @@ TEST_F(CalkionSite, TheDayIsThatOfTheSunModel) {
         const int m = static_cast<int>(std::floor(maxTime * 60.0 + 0.001));
         const int32_t midnight = day.GetTotalSeconds();
         const int32_t noon =
-            Ttime(2026, month, day.GetDay(), m / 60, m % 60, 0).GetTotalSeconds() - 7200;
+            Ttime(day.GetYear(), day.GetMonth(), day.GetDay(), m / 60, m % 60, 0)
+                .GetTotalSeconds() -
+            7200;
         int kind = TCalkion::kNormalDay;
         if (altitude(noon) <= 0.0) {
             kind = TCalkion::kPolarNight;
@@ -223,15 +210,69 @@ TEST_F(CalkionSite, TheDayIsThatOfTheSunModel) {
                 }
             }
         }
-        ASSERT_EQ(c.DayKind, kind) << trial;
-        ASSERT_EQ(c.Sunrise, static_cast<double>(rise - midnight) / 3600) << trial;
-        ASSERT_EQ(c.Sunset, static_cast<double>(set - midnight) / 3600) << trial;
-        ++kinds[kind];
+        EXPECT_EQ(c.DayKind, kind) << trial;
+        EXPECT_EQ(c.Sunrise, static_cast<double>(rise - midnight) / 3600) << trial;
+        EXPECT_EQ(c.Sunset, static_cast<double>(set - midnight) / 3600) << trial;
+        return kind;
+    }
+};
+
+TEST_F(CalkionSearch, TheDayIsThatOfTheSunModel) {
+    std::mt19937 random(5);
+    const auto pick = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    const int modes[] = {TTimeConfig::kStandardTime, TTimeConfig::kLocalTime,
+                         TTimeConfig::kAutomatic, TTimeConfig::kSolarTime};
+    const int years[] = {2026, 1970, 2037, 1972};
+    int kinds[3] = {0, 0, 0};
+    for (int trial = 0; trial < 2000 && !HasFailure(); ++trial) {
+        site.siteLatitude = trial % 50 == 7 ? pick(-0.5, 0.5) : pick(-89.0, 89.0);
+        site.siteLongitude = pick(-180.0, 180.0);
+        site.meteoDB = trial % 3 == 0 ? 1 : 9;
+        config.Mode = modes[trial % 4];
+        config.Longitude = static_cast<float>(pick(-180.0, 180.0));
+        config.UseSummerTime = trial % 2 == 0;
+        config.SetSummerStart(Ttime(2000, 3, 1 + trial % 28, trial % 24, 0, 0));
+        config.SetSummerEnd(Ttime(2000, 10, 1 + trial % 28, (trial * 7) % 24, 0, 0));
+        config.TimeOffset = static_cast<float>(trial % 5 == 0 ? -3.0 : 1.0);
+        const int year = years[(trial / 7) % 4];
+        const int month = year == 2037 ? 1 + trial % 11 : 1 + trial % 12;
+        const int day = trial % 17 == 0 ? 1 : 1 + (trial * 13) % Ttime::DaysInMonth(year, month);
+        ++kinds[CheckDay(Ttime(year, month, day, 0, 0, 0), trial)];
     }
     // Every kind of day came up.
-    EXPECT_GT(kinds[TCalkion::kNormalDay], 100);
-    EXPECT_GT(kinds[TCalkion::kPolarNight], 5);
-    EXPECT_GT(kinds[TCalkion::kMidnightSun], 5);
+    EXPECT_GT(kinds[TCalkion::kNormalDay], 500);
+    EXPECT_GT(kinds[TCalkion::kPolarNight], 25);
+    EXPECT_GT(kinds[TCalkion::kMidnightSun], 25);
+}
+
+// Summer time that begins or ends on the day itself, at every hour, with
+// shifts large enough to take the sun down or up at the hour.
+TEST_F(CalkionSearch, SummerTimeChangingOnTheDay) {
+    config.Mode = TTimeConfig::kStandardTime;
+    config.Longitude = 135.0f;
+    config.UseSummerTime = true;
+    site.siteLongitude = 135.0;
+    int trial = 0;
+    for (const double latitude : {35.0, -35.0, 60.0}) {
+        site.siteLatitude = latitude;
+        for (const int month : {3, 6, 12}) {
+            for (const float offset : {6.0f, -6.0f, 3.0f, -2.0f}) {
+                for (int hour = 0; hour < 24 && !HasFailure(); ++hour, ++trial) {
+                    config.TimeOffset = offset;
+                    if (trial % 2 == 0) {
+                        config.SetSummerStart(Ttime(2000, month, 10, hour, 0, 0));
+                        config.SetSummerEnd(Ttime(2000, month == 12 ? 1 : 12, 1, 0, 0, 0));
+                    } else {
+                        config.SetSummerStart(Ttime(2000, month == 3 ? 1 : 2, 1, 0, 0, 0));
+                        config.SetSummerEnd(Ttime(2000, month, 10, hour, 0, 0));
+                    }
+                    CheckDay(Ttime(2026, month, 10, 0, 0, 0), trial);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace yield_calkion_test_file

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -194,6 +195,34 @@ TEST(TimeSeriesTest, InverterRecordsAcrossEveryCount) {
         }
         ASSERT_EQ(record.GetValue(6, -1), sum) << trial;
         ASSERT_EQ(record.GetValue(6, static_cast<int>(oracle.size())), 0.0) << trial;
+    }
+}
+
+// All channels at once read what each read on its own does, for the whole
+// system, every inverter and indices without a record, with values of both
+// signs (a negative current gives no system voltage).
+TEST(TimeSeriesTest, AllChannelsAtOnceAsOneByOne) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> value(-2.0, 9.0);
+    for (int trial = 0; trial < 300; ++trial) {
+        TDataEachTime record;
+        const int inverters = trial % 6;
+        record.SetInverterCount(inverters);
+        for (int k = 0; k < 60; ++k) {
+            const int channel = std::uniform_int_distribution<int>(0, kChannelCount - 1)(random);
+            const int inverter = std::uniform_int_distribution<int>(-1, inverters - 1)(random);
+            record.SetValue(channel, value(random), inverter);
+        }
+        for (int inverter = -2; inverter <= inverters; ++inverter) {
+            std::array<double, kChannelCount> values{};
+            values.fill(99.0);
+            record.GetValues(inverter, values);
+            for (int c = 0; c < kChannelCount; ++c) {
+                const double one = record.GetValue(c, inverter);
+                ASSERT_EQ(std::memcmp(&values[static_cast<std::size_t>(c)], &one, sizeof one), 0)
+                    << trial << " " << inverter << " " << c;
+            }
+        }
     }
 }
 
