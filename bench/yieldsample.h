@@ -15,6 +15,7 @@
 #include "app/programvalues.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
+#include "platform/processors.h"
 #include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
 
@@ -164,10 +165,10 @@ inline void RunSampleYield(benchmark::State& state, const std::string& sample, i
     TimeSampleYield(state, core, sample, nullptr);
 }
 
-// The worker settings of a table: 1, 2, 4, 8, the core count and the run's
-// own choice (0).
+// The worker settings of a table: 1, 2, 4, 8, the count of cores the
+// benchmark may use and the run's own choice (0).
 inline void WorkerArgs(benchmark::internal::Benchmark* b) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = Platform::Processors::UsableCores();
     for (int w : {1, 2, 4, 8}) {
         b->Arg(w);
     }

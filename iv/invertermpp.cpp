@@ -106,8 +106,11 @@ void SetSweepSettings(TSweepRecord& r, const TIV& iv, const TivInv& inv, int str
 
 // The tree keeps the per-string search values for the windows, and the
 // calculator the sweep's last point.
-void KeepSweepResults(TIV& iv, TivInv& inv, const TSweepContext& ctx, int strings) {
-    KeepStringSweeps(inv, ctx, strings);
+void KeepSweepResults(TIV& iv, TivInv& inv, const TSweepContext& ctx, int strings,
+                      bool keepStrings = true) {
+    if (keepStrings) {
+        KeepStringSweeps(inv, ctx, strings);
+    }
     iv.SweepResistance = ctx.SweepResistance;
     iv.SweepVoltage = ctx.SweepVoltage;
     iv.StringPowerSum = ctx.StringPowerSum;
@@ -540,7 +543,7 @@ void TSweepRun::End() {
         live_->OperatingPower = point.Power * 1000.0;
         live_->OperatingVoltage = point.Voltage;
     }
-    KeepSweepResults(*iv_, inv, ctx, strings_);
+    KeepSweepResults(*iv_, inv, ctx, strings_, keepsStrings_);
     // A sweep cut short by an abort is not kept.
     if (record_ && !cutShort_ && !(stopsOnAbort_ && Progress::TAbortToken().IsAborted())) {
         record_->Point = point;

@@ -122,6 +122,10 @@ public:
     // The sweep goes to its end even after an abort: a step's sweep that
     // waits for the next step's belongs to a step the run has already taken.
     void KeepOnAfterAbort(bool keepOn = true) { stopsOnAbort_ = !keepOn; }
+    // Off, the end leaves the tree's strings' search values as they were
+    // (the calculator's last-sweep values are still set): for a run that
+    // puts the tree back when it ends and reads them nowhere meanwhile.
+    void KeepStringsInTree(bool keep) { keepsStrings_ = keep; }
 
     // A begun run with points left whose prepared inputs are kept (sweeps are
     // shared, no live curve, no per-string tracker): it can take the results
@@ -165,6 +169,7 @@ private:
     TSweepRecord* record_ = nullptr;
     bool active_ = false;
     bool stopsOnAbort_ = true;
+    bool keepsStrings_ = true;
     bool cutShort_ = false;
     // The last three points, newest (v2, p2); the one before the first is (-1, -1).
     double v0_ = -1.0, v1_ = -1.0, v2_ = -1.0;

@@ -38,12 +38,14 @@ void TIvSystemStep::BeginRun() {
     keptTree_.emplace(calculator_().Syst);
     shadeTarget_.Syst = &calculator_().Syst;
     context_.Reset();
+    context_.TreePutBack = true;
     oldest_ = 0;
     waiting_ = 0;
 }
 
 void TIvSystemStep::EndRun() {
     shadeTarget_.Syst = nullptr;
+    context_.TreePutBack = false;
     if (keptTree_) {
         calculator_().Syst = std::move(*keptTree_);
         keptTree_.reset();
@@ -183,7 +185,7 @@ void TIvSystemStep::FinishSteps(TDataEachTime* first, TDataEachTime* second) {
 }
 
 int TIvSystemStep::WaitingLimit() const {
-    return waiting_ > 0 && Half(oldest_).Several ? 3 : 2;
+    return waiting_ > 0 && Half(oldest_).Several ? kMaxWaitingSteps : 2;
 }
 
 bool TIvSystemStep::EndsOldestFirst() const {
@@ -198,6 +200,6 @@ void TIvSystemStep::FinishOldestStep(TDataEachTime* record) {
         FinishSystemSteps(context_, calculator_(), *waitingEngine_, *record, Half(oldest_),
                           nullptr, nullptr);
     }
-    oldest_ = (oldest_ + 1) % 3;
+    oldest_ = (oldest_ + 1) % kHalves;
     --waiting_;
 }

@@ -74,11 +74,15 @@ private:
     // The steps whose sweeps wait, in the order begun from oldest_ on, round
     // the ring (a waiting step's sweeps point into its half). One inverter's
     // steps wait two at a time, to be swept side by side; several inverters'
-    // three, so that a step's sweeps have two further steps' time on the
-    // workers before the run waits for them.
-    std::array<TSystemStepHalf, 3> halves_;
-    TSystemStepHalf& Half(int k) { return halves_[static_cast<std::size_t>(k % 3)]; }
-    const TSystemStepHalf& Half(int k) const { return halves_[static_cast<std::size_t>(k % 3)]; }
+    // up to kMaxWaitingSteps, so that a step's sweeps have the time of the
+    // further steps on the workers before the run waits for them (a shaded
+    // sweep can outlast several of the run's steps).
+    std::array<TSystemStepHalf, kMaxWaitingSteps> halves_;
+    static constexpr int kHalves = kMaxWaitingSteps;
+    TSystemStepHalf& Half(int k) { return halves_[static_cast<std::size_t>(k % kHalves)]; }
+    const TSystemStepHalf& Half(int k) const {
+        return halves_[static_cast<std::size_t>(k % kHalves)];
+    }
     int oldest_ = 0;
     int waiting_ = 0;
     Twatt* waitingEngine_ = nullptr;

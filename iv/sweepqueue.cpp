@@ -181,7 +181,10 @@ void TSweepQueue::Wait(const std::atomic<int>& pending) {
         const std::uint32_t posted = posts_;
         TTask task;
         Lock();
-        const bool own = TakeLocked(task, &pending);
+        bool own = TakeLocked(task, &pending);
+        if (!own) {
+            own = TakeLocked(task, nullptr);
+        }
         Unlock();
         if (own) {
             Solve(task);

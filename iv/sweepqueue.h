@@ -4,7 +4,7 @@
 // solved unless another inverter's gives their results); the run goes on
 // with the next steps meanwhile and waits for a step's tasks when the step
 // ends. A waiting thread helps with its step's tasks that no worker has
-// taken yet.
+// taken yet, and then with any other step's, rather than idle.
 // The threads are made once per run; nothing allocates per step.
 //
 // A step lasts a few hundred microseconds and waking a sleeping thread costs
@@ -39,7 +39,8 @@ public:
     void Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pending, bool urgent = false);
     void Post(TSweepTask& task, std::atomic<int>& pending, bool urgent = false);
     // Until the step's tasks are done, helping with those of the step that no
-    // worker has taken. A task's exception is thrown here.
+    // worker has taken, then with those of later steps. A task's exception
+    // is thrown here.
     void Wait(const std::atomic<int>& pending);
 
 private:

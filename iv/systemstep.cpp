@@ -826,7 +826,8 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         // The begun sweeps of a step keep every thread busy up to one per
         // inverter; the room holds the tasks of every waiting step and of
         // the one beginning.
-        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1), 4 * At(n));
+        ctx.Sweeps = std::make_unique<TSweepQueue>(std::min(ctx.Workers - 1, n - 1),
+                                                   (kMaxWaitingSteps + 1) * At(n));
     }
     if (half.Slots.size() != At(n)) {
         half.Slots.clear();
@@ -870,6 +871,7 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
             slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
             slot.Swept = true;
             slot.KeepOn = !half.Aborted;
+            slot.Sweep.KeepStringsInTree(!ctx.TreePutBack);
             if (table) {
                 slot.Step = &half;
                 slot.Light = {half.Lights.data(), ctx.SweepPositionEntries.data(),

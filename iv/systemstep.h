@@ -59,6 +59,10 @@ public:
     int Workers = 1;
     // The threads of those sweeps, made by the first step that posts one.
     std::unique_ptr<TSweepQueue> Sweeps;
+    // The run puts the calculator's tree back when it ends: the sweeps of
+    // waiting steps of several inverters leave its strings' search values
+    // as they were (nothing reads them during the run).
+    bool TreePutBack = false;
 
     // ---- kept for the run (set by the first step) ----
     bool Prepared = false;

@@ -7,6 +7,7 @@
 #include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/sun.h"
+#include "platform/processors.h"
 #include "shading/sceneshadowservice.h"
 #include "yield/yieldrun.h"
 
@@ -133,8 +134,7 @@ int TShadePipeline::WorkerCount(int setting, int modules, int inverters) {
     if (setting > 0) {
         return setting;
     }
-    return FittedWorkerCount(static_cast<int>(std::thread::hardware_concurrency()), modules,
-                             inverters);
+    return FittedWorkerCount(Platform::Processors::UsableCores(), modules, inverters);
 }
 
 int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {

@@ -51,8 +51,9 @@ public:
     TShadePipeline(const TShadePipeline&) = delete;
     TShadePipeline& operator=(const TShadePipeline&) = delete;
 
-    // The worker threads a run uses for a setting (0: fitted to the scene,
-    // see FittedWorkerCount) with the scene's placed modules and inverters.
+    // The worker threads a run uses for a setting (0: fitted to the scene
+    // and to the cores the run may use, see FittedWorkerCount) with the
+    // scene's placed modules and inverters.
     static int WorkerCount(int setting, int modules, int inverters);
     // Enough workers to keep the run's thread fed, at most one per core: a
     // worker shades about 500 modules' steps in the time the run's thread

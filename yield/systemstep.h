@@ -17,6 +17,10 @@ class Tkage;
 class TModuleShadeSystem;
 class Twatt;
 
+// The most steps whose electrical half may wait at a time (see
+// TSystemStepCalculator::WaitingLimit).
+inline constexpr int kMaxWaitingSteps = 8;
+
 // A module position of the system: the PV array (document order) and its
 // module cell.
 struct TSystemModuleRef {
@@ -90,8 +94,8 @@ public:
         return false;
     }
     virtual void FinishSteps(TDataEachTime* /*first*/, TDataEachTime* /*second*/) {}
-    // How many steps may wait before the run ends some: two, or three when
-    // the waiting steps end one by one.
+    // How many steps may wait before the run ends some: two, or up to
+    // kMaxWaitingSteps when the waiting steps end one by one.
     virtual int WaitingLimit() const { return 2; }
     // With WaitingLimit steps waiting: whether the oldest one ends on its own
     // (FinishOldestStep, into its record), so that the newer ones' sweeps go

@@ -104,7 +104,7 @@ private:
         std::size_t record = 0;
         bool draws = false;
     };
-    std::array<TWaitingStep, 3> waiting_{};
+    std::array<TWaitingStep, kMaxWaitingSteps> waiting_{};
     int waitingCount_ = 0;
     int workers_ = 1; // threads of the run, its own among them
     bool measureTimes_ = false;
