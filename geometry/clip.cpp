@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -56,6 +58,29 @@ int ExchangePlates(TClipContext& context, Tplate& window, Tplate& clip, bool swa
 
 TPoint2 XY(const TPoint3& p) {
     return {p.x, p.y};
+}
+
+// The window's plane as GetZAt finds it, taken again only when its view
+// points differ in a bit from those it was last taken from: the shadow
+// calculation clips one caster against many faces in a row. In full, taken
+// every time.
+const TViewPlane& WindowPlane(TClipContext& context, const Tplate& window) {
+    const int32_t n = window.GetPointCount();
+    const TPoint3* v = window.GetViewPoints();
+    static_assert(std::is_trivially_copyable_v<TPoint3> && sizeof(TPoint3) == 3 * sizeof(double));
+    const auto bytes = sizeof(TPoint3) * static_cast<std::size_t>(n);
+    if (context.referenceMode || context.windowPlaneCount != n ||
+        (n > 0 && std::memcmp(context.windowPlanePoints.data(), v, bytes) != 0)) {
+        context.windowPlane.Set(window);
+        if (context.windowPlanePoints.size() < static_cast<std::size_t>(n)) {
+            context.windowPlanePoints.resize(static_cast<std::size_t>(n));
+        }
+        if (n > 0) {
+            std::memcpy(context.windowPlanePoints.data(), v, bytes);
+        }
+        context.windowPlaneCount = n;
+    }
+    return context.windowPlane;
 }
 
 // Every vertex and every edge midpoint of `inner` lies inside or on the
@@ -826,7 +851,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
         GetVerticalSpan(clip, xm, cLow, cHigh);
         if (cLow + kBoxSlack >= wLow && cHigh - kBoxSlack <= wHigh &&
             VerticesAndMidpointsWithin(context, clip, window)) {
-            const double zW = window.GetZAt(xm, ym);
+            const double zW = WindowPlane(context, window).ZAt(xm, ym);
             const double zC = clip.GetZAt(xm, ym);
             if (zC - kBoxSlack > zW) {
                 return ExchangePlates(context, window, clip, swapAllowed);
@@ -849,7 +874,7 @@ int ClipWithoutCrossing(TClipContext& context, Tplate& window, Tplate& clip,
             return kClipNoOverlap;
         }
         const double ym = (window.GetMinY() + window.GetMaxY()) * 0.5;
-        const double zW = window.GetZAt(xm, ym);
+        const double zW = WindowPlane(context, window).ZAt(xm, ym);
         const double zC = clip.GetZAt(xm, ym);
         if (zC - kBoxSlack > zW) {
             return ExchangePlates(context, window, clip, swapAllowed);
@@ -1123,7 +1148,7 @@ int TraceClipPieces(TClipContext& context, Tplate& window, Tplate& clip, Tplate*
     const Tplate& first = *shadowPieces[0];
     const double cx = (first.GetMinX() + first.GetMaxX()) * 0.5;
     const double cy = (first.GetMinY() + first.GetMaxY()) * 0.5;
-    if (first.GetZAt(cx, cy) - kDepthSlack > window.GetZAt(cx, cy)) {
+    if (first.GetZAt(cx, cy) - kDepthSlack > WindowPlane(context, window).ZAt(cx, cy)) {
         return ExchangePlates(context, window, clip, swapAllowed);
     }
     return kClipOverlap;

@@ -16,6 +16,7 @@
 
 #include "geometry/plate.h"
 #include "geometry/pointinplate.h"
+#include "geometry/viewplane.h"
 
 #include <cstdint>
 #include <memory>
@@ -156,6 +157,11 @@ public:
     // bound of its perimeter in the view (-1 not yet taken).
     double windowArea = -1.0;
     double windowPerimeterBelow = -1.0;
+    // The window's plane, for the depth comparisons, and the view points it
+    // was taken from (count -1 none): kept while the window stays the same.
+    TViewPlane windowPlane;
+    std::vector<TPoint3> windowPlanePoints;
+    int32_t windowPlaneCount = -1;
     // Vertices and edge midpoints of one plate against the other.
     TPointInPlate containment;
 

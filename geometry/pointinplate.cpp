@@ -7,8 +7,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+} // namespace
+
+bool TPointInPlate::IsSetFrom(const Tplate& plate) const {
+    const int n = plate.GetPointCount();
+    if (&plate != plate_ || n != count_ || n < 3) {
+        return false;
+    }
+    const double* edge = edges_.data();
+    for (int i = 0; i < n; ++i, edge += kStride) {
+        const TPoint3& a = plate.GetViewPoint(i);
+        if (!SameBits(edge[0], a.x) || !SameBits(edge[1], a.y)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void TPointInPlate::Set(const Tplate& plate) {
+    // Every value below follows from the plate's view x and y alone, which
+    // the edges keep: the same plate as it was needs nothing taken again.
+    if (IsSetFrom(plate)) {
+        return;
+    }
     plate_ = &plate;
     count_ = plate.GetPointCount();
     if (count_ < 3) {

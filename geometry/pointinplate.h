@@ -36,6 +36,8 @@ public:
     // the few operations on them stays below 1e-8).
     static constexpr double kBoxLimit = 1e6;
 
+    // Set again from the plate that it was last set from, with the same view
+    // x and y to the bit, changes nothing and costs a comparison of them.
     void Set(const Tplate& plate);
     bool Contains(double x, double y) const;
     int ContainsWithMargin(double x, double y) const;
@@ -54,6 +56,8 @@ public:
                              const bool* useY, int ny, bool* inside) const;
 
 private:
+    // Set from this plate, whose view x and y are those of the edges.
+    bool IsSetFrom(const Tplate& plate) const;
     // The winding number of a point clear of every edge; false when the point
     // lies within the band of one. With marginTests, margin becomes 0 when
     // the point lies where Tplate::ContainsWithMargin answers 0 for certain.

@@ -161,6 +161,67 @@ bool TPanelReach::OneObjectOrApart(const TFace& q, const Tplate& caster, const T
     return caster.serial == panel.serial || BoxesApart(q, p);
 }
 
+const TPanelReach::TEdgeSide* TPanelReach::Sides(const Tplate& plate, TFace& f) {
+    const int n = plate.GetPointCount();
+    if (f.sides < 0) {
+        f.sides = static_cast<int>(sidesUsed_);
+        sidesUsed_ += static_cast<std::size_t>(n);
+        if (sides_.size() < sidesUsed_) {
+            sides_.resize(2 * sidesUsed_);
+        }
+        // As ApartAlongAnEdgeOf takes them, operation for operation.
+        const TPoint3* va = plate.GetViewPoints();
+        TEdgeSide* out = &sides_[static_cast<std::size_t>(f.sides)];
+        for (int e = 0; e < n; ++e) {
+            const TPoint3& s = va[e];
+            const TPoint3& t = va[e + 1 < n ? e + 1 : 0];
+            TEdgeSide& side = out[e];
+            side.sx = s.x;
+            side.sy = s.y;
+            side.nx = s.y - t.y;
+            side.ny = t.x - s.x;
+            const double length = Length(side.nx, side.ny);
+            side.usable = length > 0.0;
+            if (!side.usable) {
+                continue;
+            }
+            double aLow = 0.0;
+            double aHigh = 0.0;
+            for (int k = 0; k < n; ++k) {
+                const double value = side.nx * (va[k].x - s.x) + side.ny * (va[k].y - s.y);
+                aLow = std::min(aLow, value);
+                aHigh = std::max(aHigh, value);
+            }
+            side.low = aLow;
+            side.high = aHigh;
+            side.gap = TPanelReach::kGap * length;
+        }
+    }
+    return &sides_[static_cast<std::size_t>(f.sides)];
+}
+
+bool TPanelReach::ApartAlongSides(const TEdgeSide* sides, int count, const Tplate& b) {
+    const int nb = b.GetPointCount();
+    const TPoint3* vb = b.GetViewPoints();
+    for (int e = 0; e < count; ++e) {
+        const TEdgeSide& side = sides[e];
+        if (!side.usable) {
+            continue;
+        }
+        double bLow = side.nx * (vb[0].x - side.sx) + side.ny * (vb[0].y - side.sy);
+        double bHigh = bLow;
+        for (int k = 1; k < nb; ++k) {
+            const double value = side.nx * (vb[k].x - side.sx) + side.ny * (vb[k].y - side.sy);
+            bLow = std::min(bLow, value);
+            bHigh = std::max(bHigh, value);
+        }
+        if (bLow - side.high > side.gap || side.low - bHigh > side.gap) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
     if (!p.usable || !q.usable) {
         return false;
@@ -168,6 +229,11 @@ bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, con
     if (ApartAlongAnEdgeOf(panel, caster) || ApartAlongAnEdgeOf(caster, panel)) {
         return true;
     }
+    return InFront(q, caster, p, panel);
+}
+
+bool TPanelReach::InFront(const TFace& q, const Tplate& caster, const TFace& p,
+                          const Tplate& panel) {
     if (!p.flat || !q.planed) {
         return false;
     }
@@ -245,6 +311,7 @@ bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
     if (faces_.size() < casters.size()) {
         faces_.resize(casters.size());
     }
+    sidesUsed_ = 0;
     for (std::size_t k = 0; k < casters.size(); ++k) {
         Bound(*casters[k], faces_[k]);
     }
@@ -260,7 +327,15 @@ bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
             if (!q.complete) {
                 Complete(caster, q);
             }
-            if (!Pair(q, caster, panelFace_, *panel)) {
+            // Pair, with each face's edge sides taken once.
+            if (!panelFace_.usable || !q.usable) {
+                return false;
+            }
+            if (ApartAlongSides(Sides(*panel, panelFace_), panel->GetPointCount(), caster) ||
+                ApartAlongSides(Sides(caster, q), caster.GetPointCount(), *panel)) {
+                continue;
+            }
+            if (!InFront(q, caster, panelFace_, *panel)) {
                 return false;
             }
         }

@@ -60,9 +60,23 @@ public:
     bool CannotShade(const Tplate& caster, const Tplate& panel);
 
 private:
+    // An edge's normal (not made a unit), its start, and the side values of
+    // its own outline, as the test of outlines apart along an edge takes
+    // them: taken once per face and step, not once per pair.
+    struct TEdgeSide {
+        double sx;
+        double sy;
+        double nx;
+        double ny;
+        double low;
+        double high;
+        double gap;  // the gap scaled to the normal's length
+        bool usable; // a normal of some length
+    };
     struct TFace {
         bool usable = false;   // three points or more, all finite: a box
         bool complete = false; // the values below are set
+        int sides = -1;        // first of its edge sides, -1 not taken
         bool planed = false;   // some area, a plane not steeper than kSteepest
         bool flat = false;     // planed, and every vertex on the plane
         bool convex = false;
@@ -80,9 +94,17 @@ private:
                                  const Tplate& panel);
     // The other proofs, for a pair that is neither.
     static bool Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
+    // Pair's proofs after the outlines apart, for usable faces.
+    static bool InFront(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
+    // The face's edge sides, taken when first asked for in this proof.
+    const TEdgeSide* Sides(const Tplate& plate, TFace& f);
+    // ApartAlongAnEdgeOf(a, b) from a's edge sides.
+    static bool ApartAlongSides(const TEdgeSide* sides, int count, const Tplate& b);
 
     std::vector<TFace> faces_;
     TFace panelFace_;
+    std::vector<TEdgeSide> sides_;
+    std::size_t sidesUsed_ = 0;
 };
 
 } // namespace Calc::Shadow

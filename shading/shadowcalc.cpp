@@ -671,7 +671,13 @@ void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
             // see).
             continue;
         }
-        kept_.CopyFrom(piece);
+        // The clip changes the piece only by an exchange, which is undone
+        // below, and by taking its edge equations again, which it holds
+        // already (every piece is stored with them): it goes back to its
+        // slot as it is. The full scan keeps a copy to restore from.
+        if (referenceScan_) {
+            kept_.CopyFrom(piece);
+        }
         const int group = slots_.GetGroup(s);
         slots_.Free(s);
         const int casterSerial = caster.serial;
@@ -733,7 +739,9 @@ void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
             }
         }
         if (r2 == kClipNoOverlap || r2 == kClipPlateChange || r2 == kClipWindowInside || failed) {
-            piece.CopyFrom(kept_);
+            if (referenceScan_) {
+                piece.CopyFrom(kept_);
+            }
             slots_.Use(s, group);
             continue;
         }

@@ -200,6 +200,7 @@ private:
     std::vector<int> order_;
     std::vector<double> depth_;
     std::vector<Tplate*> sorted_;
+    // The piece as it was before its clip, kept by the full scan only.
     Tplate kept_;
     Tplate swap_;
     TPointInPlate contain_;

@@ -472,6 +472,57 @@ TEST(ClipProperty, TracedPiecesAreMadeOfCornersCrossingsAndPassedWindowVertices)
     EXPECT_GT(fromWindow, 10000);
 }
 
+// One window clipped against several faces in a row, as the shadow
+// calculation casts it, with its outline kept and its depth and tilt changed
+// between some of the clips (the same view x and y, another plane): each
+// clip answers as in full, with nothing kept from the window's last clip.
+TEST(ClipProperty, AWindowClippedAgainAnswersAsInFull) {
+    std::mt19937 rng(433);
+    TClipContext quick;
+    TClipContext full;
+    full.SetReferenceMode(true);
+    TClipPieces quickPieces;
+    TClipPieces fullPieces;
+    std::uniform_real_distribution<double> slope(-0.6, 0.6);
+    std::uniform_real_distribution<double> depth(-1.5, 1.5);
+    std::uniform_int_distribution<int> shape(0, 2);
+    TRing wr;
+    TRing cr;
+    int answers[4] = {0, 0, 0, 0};
+    int clips = 0;
+    while (clips < 12000 && !HasFailure()) {
+        if (!RandomRing(rng, shape(rng) != 0, true, wr)) {
+            continue;
+        }
+        double z = depth(rng);
+        double ax = slope(rng);
+        double ay = slope(rng);
+        for (int k = 0; k < 6 && !HasFailure(); ++k) {
+            if (!RandomRing(rng, shape(rng) == 2, true, cr)) {
+                continue;
+            }
+            if (k % 2 == 1) {
+                // The same outline on another plane, in front or behind.
+                z = -z + 0.1 * depth(rng);
+                ax = slope(rng);
+                ay = slope(rng);
+            }
+            Tplate window = TiltedPlateOfRing(wr, z, ax, ay);
+            Tplate clip = TiltedPlateOfRing(cr, 0.0, slope(rng), slope(rng));
+            window.serial = 1;
+            clip.serial = 2;
+            SCOPED_TRACE(testing::Message() << "clip " << clips);
+            ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, false, answers);
+            ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, true, answers);
+            ++clips;
+        }
+    }
+    // Overlaps, exchanges, no overlap and windows inside all came up.
+    for (int count : answers) {
+        EXPECT_GT(count, 100);
+    }
+}
+
 TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     std::mt19937 rng(917);
     TClipContext quick;

@@ -234,6 +234,63 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
     }
 }
 
+// One test object set again and again, as the clipper keeps it: from the
+// same plate unchanged, moved by a rounding step or less at one vertex (a
+// zero's sign too), cut by a vertex, grown by one, changed in z only, or
+// from another plate; each time it answers as the angle sum of the plate as
+// it then is.
+TEST(PointInPlate, SetAgainAnswersForThePlateAsItIs) {
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    TPointInPlate test;
+    Tplate plates[2] = {RandomPolygon(random, false), RandomPolygon(random, true)};
+    int checked = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        Tplate& plate = plates[trial % 7 == 0 ? 1 : 0];
+        const int n = plate.GetPointCount();
+        const int k = static_cast<int>(unit(random) * n);
+        TPoint3 v = plate.GetViewPoint(k);
+        switch (trial % 6) {
+        case 0:
+            break; // unchanged
+        case 1:
+            v.x = trial % 4 == 1 ? std::nextafter(v.x, 10.0) : v.x + 0.05;
+            plate.SetViewPoint(k, v);
+            break;
+        case 2:
+            v.y = v.y == 0.0 ? -v.y : 0.0; // onto zero, then its sign
+            plate.SetViewPoint(k, v);
+            break;
+        case 3:
+            v.z += 1.0;
+            plate.SetViewPoint(k, v);
+            break;
+        case 4:
+            if (n > 3) {
+                plate.SetPointCount(n - 1);
+            }
+            break;
+        default:
+            if (n < 12) {
+                plate.AppendViewPoint({unit(random) * 6 - 3, unit(random) * 6 - 3, 0.0});
+            } else {
+                plate = RandomPolygon(random, trial % 3 == 0);
+            }
+            break;
+        }
+        plate.CalcEdgeEquations(false);
+        test.Set(plate);
+        for (const TPoint2& q : ProbePoints(random, plate)) {
+            ASSERT_EQ(test.Contains(q.x, q.y), plate.Contains(q.x, q.y))
+                << trial << " " << q.x << " " << q.y;
+            ASSERT_EQ(test.ContainsWithMargin(q.x, q.y), plate.ContainsWithMargin(q.x, q.y))
+                << trial << " " << q.x << " " << q.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100000);
+}
+
 TEST(PointInPlate, PlatesWithoutAreaContainNothing) {
     Tplate two;
     two.SetPointCount(2);

@@ -148,6 +148,77 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
     EXPECT_GT(shadedElsewhere, 500);
 }
 
+// The proof over a step's panels and casters, which takes each face's edge
+// sides once, answers as the proof of each pair alone: no shade only when no
+// caster can shade any panel. Sets of one to three panels and one to four
+// casters of any shape, in front of the panels and behind, near and apart.
+TEST(PanelReach, StepProofAgreesWithEveryPair) {
+    std::mt19937 random(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto star = [&](double ox, double oy, const TPlane& plane) {
+        const int n = 3 + static_cast<int>(unit(random) * 6);
+        const double r = 0.3 + unit(random) * 3;
+        std::vector<TPoint3> points;
+        for (int k = 0; k < n; ++k) {
+            const double angle = -2.0 * std::numbers::pi * (k + 0.8 * unit(random)) / n;
+            const double radius = r * (0.4 + 0.6 * unit(random));
+            const double x = ox + radius * std::cos(angle);
+            const double y = oy + radius * std::sin(angle);
+            points.push_back({x, y, plane.At(x, y)});
+        }
+        return points;
+    };
+    int noShade = 0;
+    int shade = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::vector<Tplate> panels;
+        std::vector<Tplate> casters;
+        const int panelCount = 1 + trial % 3;
+        const int casterCount = 1 + trial / 3 % 4;
+        for (int k = 0; k < panelCount; ++k) {
+            const TPlane plane{unit(random) * 3 - 1.5, unit(random) * 3 - 1.5, unit(random) * 4};
+            panels.push_back(ViewPlate(Tplate::kKindModule, 1 + k,
+                                       Parallelogram(unit(random) * 8 - 4, unit(random) * 8 - 4,
+                                                     0.5 + unit(random) * 4,
+                                                     0.5 + unit(random) * 3, unit(random) * 6.3,
+                                                     unit(random) - 0.5, plane)));
+        }
+        for (int k = 0; k < casterCount; ++k) {
+            const double ox = unit(random) * 16 - 8;
+            const double oy = unit(random) * 16 - 8;
+            const TPlane plane{unit(random) * 2 - 1, unit(random) * 2 - 1,
+                               (unit(random) - 0.6) * 12};
+            casters.push_back(ViewPlate(0, 10 + k,
+                                        trial % 2 == 0
+                                            ? star(ox, oy, plane)
+                                            : Parallelogram(ox, oy, 1 + unit(random) * 8,
+                                                            1 + unit(random) * 6,
+                                                            unit(random) * 6.3,
+                                                            unit(random) - 0.5, plane)));
+        }
+        bool everyPair = true;
+        for (const Tplate& panel : panels) {
+            for (const Tplate& caster : casters) {
+                everyPair = everyPair && TPanelReach().CannotShade(caster, panel);
+            }
+        }
+        std::vector<Tplate*> panelList;
+        std::vector<Tplate*> casterList;
+        for (Tplate& p : panels) {
+            panelList.push_back(&p);
+        }
+        for (Tplate& c : casters) {
+            casterList.push_back(&c);
+        }
+        // One calculator for every trial, as the shadow calculation keeps it.
+        static TPanelReach reach;
+        ASSERT_EQ(reach.NoPanelShade(panelList, casterList), everyPair) << "trial " << trial;
+        (everyPair ? noShade : shade) += 1;
+    }
+    EXPECT_GT(noShade, 4000);
+    EXPECT_GT(shade, 4000);
+}
+
 // The proof gives up on what it cannot judge: edge-on planes, points that
 // are not numbers, too few points.
 TEST(PanelReach, UnjudgedPairsAreNotProved) {
