@@ -523,6 +523,53 @@ TEST(ClipProperty, AWindowClippedAgainAnswersAsInFull) {
     }
 }
 
+// Outlines of many vertices (a site, a crown seen from the sun) against
+// small and large ones: odd and even counts, more edges than one block of
+// the crossing search's box tests takes, some rings far from the origin.
+// Each clip answers as in full, where the edge boxes are tested one by one.
+TEST(ClipProperty, OutlinesOfManyVerticesAnswerAsInFull) {
+    std::mt19937 rng(571);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    TClipContext quick;
+    TClipContext full;
+    full.SetReferenceMode(true);
+    TClipPieces quickPieces;
+    TClipPieces fullPieces;
+    const auto ring = [&](int n, double cx, double cy, double r, double rough) {
+        TRing out;
+        for (int k = 0; k < n; ++k) {
+            const double a = -2.0 * std::numbers::pi * (k + 0.5 * unit(rng)) / n;
+            const double s = r * (1.0 - rough * unit(rng));
+            out.emplace_back(cx + s * std::cos(a), cy + s * std::sin(a));
+        }
+        return out;
+    };
+    int answers[4] = {0, 0, 0, 0};
+    for (int pair = 0; pair < 1500 && !HasFailure(); ++pair) {
+        const double far = pair % 5 == 0 ? 3e4 : 0.0;
+        const int nw = pair % 3 == 0 ? 3 + static_cast<int>(unit(rng) * 6)
+                                     : 40 + static_cast<int>(unit(rng) * 120);
+        const int nc = 3 + static_cast<int>(unit(rng) * 150);
+        const TRing wr = ring(nw, far + unit(rng) * 4 - 2, unit(rng) * 4 - 2,
+                              0.3 + unit(rng) * 4, pair % 2 == 0 ? 0.0 : 0.3);
+        const TRing cr = ring(nc, far + unit(rng) * 4 - 2, unit(rng) * 4 - 2,
+                              0.3 + unit(rng) * 4, pair % 4 < 2 ? 0.0 : 0.3);
+        const double z = pair % 3 == 1 ? -1.0 : 1.0;
+        Tplate window = TiltedPlateOfRing(wr, z, 0.1 * unit(rng), 0.1 * unit(rng));
+        Tplate clip = TiltedPlateOfRing(cr, 0.0, 0.1 * unit(rng), 0.1 * unit(rng));
+        window.serial = 1;
+        clip.serial = 2;
+        SCOPED_TRACE(testing::Message() << "pair " << pair << " edges " << nw << " " << nc);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, false, answers);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, window, clip, true, answers);
+        ExpectSameAsInFull(quick, full, quickPieces, fullPieces, clip, window, false, answers);
+    }
+    // Overlaps, exchanges and no overlap came up often.
+    EXPECT_GT(answers[kClipOverlap - kClipWindowInside], 300);
+    EXPECT_GT(answers[kClipPlateChange - kClipWindowInside], 300);
+    EXPECT_GT(answers[kClipNoOverlap - kClipWindowInside], 100);
+}
+
 TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
     std::mt19937 rng(917);
     TClipContext quick;
