@@ -137,7 +137,6 @@ void TShadowCalculator::Calculate(std::vector<Tplate*>& plates) {
     if (Buffer.GetCount() < 5 * n) {
         Buffer.Resize(10 * n);
     }
-    CheckInputs(plates);
     const double a = SiteAzimuth * kDegree + Azimuth;
     const double b = GetAltitude();
     ProjectShadows(plates, a, b, ViewAzimuth * kDegree, ViewElevation * kDegree);
@@ -183,6 +182,9 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
         }
         return;
     }
+    // Only the scan asks for the kept intersection answers: a step that
+    // leaves it out need not check that they still hold.
+    CheckInputs(plates);
     for (std::size_t k = 0; k < plates.size(); ++k) {
         classifying_ = static_cast<int>(k);
         ClassifyPlate(*plates[k]);
