@@ -1,13 +1,17 @@
 #include "iv/sweepqueue.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
 
 // How long a thread out of work polls before it sleeps: longer than the run
 // thread takes between two steps' posts, so that busy workers stay awake.
-constexpr std::chrono::microseconds kPollTime{250};
+// Between looks it gives its core to any other thread that has work, so that
+// on a loaded host the polling takes little from the sweeps and the shade.
+constexpr std::chrono::microseconds kPollTime{100};
 
 void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -29,6 +33,7 @@ bool PollFor(F done) {
         if (std::chrono::steady_clock::now() >= end) {
             return done();
         }
+        std::this_thread::yield();
     }
 }
 
@@ -145,32 +150,30 @@ void TSweepQueue::Post(std::span<TSweepTask* const> tasks, std::atomic<int>& pen
         return;
     }
     pending += static_cast<int>(tasks.size());
-    std::size_t queued = 0;
-    for (std::size_t k = 0; k < tasks.size(); ++k) {
-        // Urgent tasks go to the head in reverse, so that they are taken in order.
-        TSweepTask* run = urgent ? tasks[tasks.size() - 1 - k] : tasks[k];
-        Lock();
-        if (count_ == ring_.size() || threads_.empty()) {
-            Unlock();
-            Solve({run, &pending});
-            continue;
-        }
+    // All that fit go in under one lock; the rest are run here.
+    Lock();
+    const std::size_t count = count_;
+    const std::size_t queued =
+        threads_.empty() ? 0 : std::min(tasks.size(), ring_.size() - count);
+    for (std::size_t k = 0; k < queued; ++k) {
         if (urgent) {
+            // To the head in reverse, so that they are taken in order.
             head_ = (head_ + ring_.size() - 1) % ring_.size();
-            ring_[head_] = {run, &pending};
+            ring_[head_] = {tasks[queued - 1 - k], &pending};
         } else {
-            ring_[(head_ + count_) % ring_.size()] = {run, &pending};
+            ring_[(head_ + count + k) % ring_.size()] = {tasks[k], &pending};
         }
-        count_ = count_ + 1;
-        Unlock();
-        ++queued;
     }
-    if (queued == 0) {
-        return;
+    count_ = count + queued;
+    Unlock();
+    if (queued > 0) {
+        ++posts_;
+        if (sleepingWorkers_ > 0) {
+            posts_.notify_one();
+        }
     }
-    ++posts_;
-    if (sleepingWorkers_ > 0) {
-        posts_.notify_one();
+    for (std::size_t k = queued; k < tasks.size(); ++k) {
+        Solve({tasks[k], &pending});
     }
 }
 

@@ -143,8 +143,15 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     }
     constexpr int kModulesPerWorker = 500;
     constexpr int kInvertersPerWorker = 2;
+    // The shade workers and the sweep threads (one fewer than the workers,
+    // and than the inverters) at most one per core.
+    const int sweepLimit = std::max(0, inverters - 1);
+    int most = cores;
+    while (most > 2 && most + std::min(most - 1, sweepLimit) > cores) {
+        --most;
+    }
     return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker), 2,
-                      cores);
+                      most);
 }
 
 bool TShadePipeline::CanRunAhead(const Tkage& document) {

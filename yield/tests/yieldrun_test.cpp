@@ -322,10 +322,15 @@ TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
     struct TCase {
         int cores, modules, inverters, workers;
     };
+    // Shade workers and sweep threads at most one per core: with ten or more
+    // inverters a worker comes with a sweep thread, with one none.
     for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 2}, TCase{2, 30, 1, 2},
-                          TCase{16, 3000, 10, 6}, TCase{4, 3000, 10, 4},
-                          TCase{16, 300, 40, 16}, TCase{16, 30000, 100, 16},
-                          TCase{8, 30000, 100, 8}, TCase{0, 30, 1, 1}}) {
+                          TCase{16, 3000, 10, 6}, TCase{4, 3000, 10, 2},
+                          TCase{16, 300, 40, 8}, TCase{16, 30000, 100, 8},
+                          TCase{15, 30000, 100, 8}, TCase{13, 30000, 100, 7},
+                          TCase{8, 30000, 100, 4}, TCase{16, 30000, 1, 16},
+                          TCase{12, 30000, 3, 10}, TCase{2, 3000, 10, 2},
+                          TCase{0, 30, 1, 1}}) {
         EXPECT_EQ(TShadePipeline::FittedWorkerCount(c.cores, c.modules, c.inverters), c.workers)
             << c.cores << " " << c.modules << " " << c.inverters;
     }
