@@ -12,6 +12,7 @@
 #include "core/angle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -55,6 +56,17 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         return;
     }
     int32_t* grid = cell.PrepareSampleGrid();
+    // Marks are only ever set: a cell marked at every sample already holds
+    // all that a further shadow could give it.
+    static constexpr auto kEveryMark = [] {
+        std::array<int32_t, kG * kG> marks{};
+        marks.fill(1);
+        return marks;
+    }();
+    if (cell.Shaded && cell.GridMarked &&
+        std::memcmp(grid, kEveryMark.data(), sizeof kEveryMark) == 0) {
+        return;
+    }
     double xs[kG];
     bool xIn[kG];
     bool everyX = true;

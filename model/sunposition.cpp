@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Solar {
 
@@ -156,19 +158,57 @@ double TDayAltitude::AltitudeOfSine(double sine) {
     return ClampedAsin(sine);
 }
 
+namespace {
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Everything Position reads of its arguments, and its answer; a step asks
+// for the same position more than once (the yield run's step and the
+// electrical step each place the sun).
+struct TPositionMemo {
+    bool held = false;
+    double latitudeDeg = 0.0;
+    int dayOfYear = 0;
+    THourAngleInput in;
+    TPosition position;
+
+    bool Holds(double latitude, int day, const THourAngleInput& other) const {
+        return held && SameBits(latitudeDeg, latitude) && dayOfYear == day &&
+               in.mode == other.mode && in.hour == other.hour && in.minute == other.minute &&
+               SameBits(in.siteLongitude, other.siteLongitude) &&
+               SameBits(in.standardMeridian, other.standardMeridian) &&
+               in.japaneseSource == other.japaneseSource && in.summerTime == other.summerTime &&
+               SameBits(in.summerTimeOffset, other.summerTimeOffset);
+    }
+};
+
+} // namespace
+
 TPosition Position(double latitudeDeg, const Ttime& time, THourAngleInput in) {
-    TPosition p;
-    const TDeclination d = DeclinationAndEquationOfTime(time);
-    p.declination = d.declination;
-    p.equationOfTime = d.equationOfTime;
     in.hour = time.GetHour();
     in.minute = time.GetMinute();
+    const int day = DayOfYear(time);
+    thread_local TPositionMemo memo;
+    if (memo.Holds(latitudeDeg, day, in)) {
+        return memo.position;
+    }
+    memo.held = true;
+    memo.latitudeDeg = latitudeDeg;
+    memo.dayOfYear = day;
+    memo.in = in;
+    TPosition p;
+    const TDeclination d = DeclinationAndEquationOfTime(day);
+    p.declination = d.declination;
+    p.equationOfTime = d.equationOfTime;
     in.equationOfTime = d.equationOfTime;
     p.hourAngle = HourAngle(in);
     p.latitude = latitudeDeg * kDegToRad;
     const TAngleTerms terms(p.latitude, p.declination, p.hourAngle);
     p.altitude = AltitudeOf(terms);
     p.azimuth = AzimuthOf(terms, p.hourAngle, p.altitude);
+    memo.position = p;
     return p;
 }
 

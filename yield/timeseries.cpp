@@ -172,19 +172,31 @@ void TDataEachTime::GetValues(int inverter, std::array<double, kChannelCount>& v
         values[ChTotalIrr] = values[ChDirectIrr] + values[ChDiffuseIrr] + values[ChReflectedIrr];
         return;
     }
-    const bool held = inverter >= 0 && inverter < InverterCount();
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        double v = 0.0;
-        if (kHeld[c] == THeld::Site) {
-            v = site_[static_cast<std::size_t>(kSiteSlot[c])];
-        } else if (held && kHeld[c] != THeld::None && kInverterSlot[c] >= 0) {
-            v = inverters[inverter].Values()[static_cast<std::size_t>(kInverterSlot[c])];
+    // A site channel has no inverter slot, and every channel with one is held.
+    static_assert([] {
+        for (std::size_t c = 0; c < kChannelCount; ++c) {
+            if ((kSiteSlot[c] >= 0 && kInverterSlot[c] >= 0) ||
+                (kInverterSlot[c] >= 0 && kHeld[c] == THeld::None)) {
+                return false;
+            }
         }
-        values[c] = v;
+        return true;
+    }());
+    if (inverter < 0 || inverter >= InverterCount()) {
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            values[c] = kSiteSlot[c] >= 0 ? site_[static_cast<std::size_t>(kSiteSlot[c])] : 0.0;
+        }
+        return;
     }
-    if (held) {
-        values[ChTotalIrr] = inverters[inverter].GetTotalIrradiation();
+    const std::array<double, TDataEachInverter::kValueCount>& own = inverters[inverter].Values();
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        const int site = kSiteSlot[c];
+        const int slot = kInverterSlot[c];
+        values[c] = site >= 0   ? site_[static_cast<std::size_t>(site)]
+                    : slot >= 0 ? own[static_cast<std::size_t>(slot)]
+                                : 0.0;
     }
+    values[ChTotalIrr] = inverters[inverter].GetTotalIrradiation();
 }
 
 void TDataEachTime::SetTotalValue(int32_t channel, double value) {

@@ -108,6 +108,46 @@ TEST(PanelShade, HalfCoverMarksTheLeftFiveColumns) {
     }
 }
 
+// Shadows that overlap add their marks; a cell that one has marked at every
+// sample keeps them all whatever the next ones cover, and one marked in part
+// still takes the next shadow's marks.
+TEST(PanelShade, OverlappingShadowsAddTheirMarks) {
+    for (const int mode : {1, 3}) {
+        Tpanel p;
+        MakeRectangle(p, 3, 2);
+        p.MakePlates(0, nullptr);
+        p.ApplyShadowPlate(FlatShadow(p, -0.5, -0.5, 0.51, 1.62), mode); // module 0's left half
+        ASSERT_EQ(Marked(p.Cell(0)), 50);
+        p.ApplyShadowPlate(FlatShadow(p, -0.5, -0.5, 10.0, 0.5), mode); // the lower rows of all
+        const int lower = Marked(p.Cell(0));
+        EXPECT_GT(lower, 50);
+        EXPECT_LT(lower, ModuleSampleCellCount);
+        p.ApplyShadowPlate(FlatShadow(p, 0.4, -0.5, 10.0, 10.0), mode); // module 0's right half
+        EXPECT_EQ(Marked(p.Cell(0)), ModuleSampleCellCount) << mode;
+        // Module 3 above module 0 is covered right of 0.4 only.
+        const int partly = Marked(p.Cell(3));
+        EXPECT_EQ(partly, 60) << mode;
+        for (int i : {1, 2, 4, 5}) {
+            EXPECT_EQ(Marked(p.Cell(i)), ModuleSampleCellCount) << mode << " " << i;
+        }
+        // Over the whole of module 0 and the lower left of module 3.
+        p.ApplyShadowPlate(FlatShadow(p, 0.1, 0.1, 0.3, 1.9), mode);
+        EXPECT_GT(Marked(p.Cell(3)), partly) << mode;
+        for (int i : {0, 1, 2, 4, 5}) {
+            EXPECT_EQ(Marked(p.Cell(i)), ModuleSampleCellCount) << mode << " " << i;
+            EXPECT_TRUE(p.Cell(i).Shaded) << i;
+            EXPECT_TRUE(p.Cell(i).GridMarked) << i;
+        }
+        // Cleared, the same cells take marks again: the lower half, then the
+        // upper left quarter.
+        p.ClearShade();
+        p.ApplyShadowPlate(FlatShadow(p, -0.5, -0.5, 10.0, 0.81), mode);
+        EXPECT_EQ(Marked(p.Cell(0)), 50) << mode;
+        p.ApplyShadowPlate(FlatShadow(p, -0.5, 0.81, 0.51, 1.62), mode);
+        EXPECT_EQ(Marked(p.Cell(0)), 75) << mode;
+    }
+}
+
 TEST(PanelShade, WhatMarksNothing) {
     Tpanel p;
     MakeRectangle(p, 3, 2);

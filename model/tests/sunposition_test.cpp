@@ -122,6 +122,64 @@ TEST(SunPosition, SharedTermsGiveThePlainFormulasBitForBit) {
     }
 }
 
+// The position kept from the last call answers only for the very same
+// inputs: a change of any one that the position reads gives its own.
+TEST(SunPosition, EachInputChangesThePosition) {
+    Tsetubi site = Kyoto(9);
+    TTimeConfig config;
+    site.timeConfig = &config;
+    config.Mode = TTimeConfig::kAutomatic;
+    config.Longitude = 135.0f;
+    config.SetSummerStart(Ttime(2000, 4, 1, 0, 0, 0));
+    config.SetSummerEnd(Ttime(2000, 10, 1, 0, 0, 0));
+    config.TimeOffset = 1.0f;
+    Ttime time = At(1970, 6, 10, 9, 20);
+    const auto check = [&](const char* what) {
+        const Solar::TPosition p = Solar::PositionAt(site, time);
+        const Solar::TDeclination d = Solar::DeclinationAndEquationOfTime(time);
+        const double w = Solar::HourAngleAt(site, config, time, d.equationOfTime);
+        const double phi = site.siteLatitude * Solar::kDegToRad;
+        const double h = Solar::Altitude(phi, d.declination, w);
+        EXPECT_EQ(p.declination, d.declination) << what;
+        EXPECT_EQ(p.equationOfTime, d.equationOfTime) << what;
+        EXPECT_EQ(p.hourAngle, w) << what;
+        EXPECT_EQ(p.latitude, phi) << what;
+        EXPECT_EQ(p.altitude, h) << what;
+        EXPECT_EQ(p.azimuth, Solar::Azimuth(phi, d.declination, w, h)) << what;
+    };
+    check("first");
+    check("again");
+    site.siteLatitude = -20.0;
+    check("latitude");
+    site.siteLongitude = 100.0;
+    check("longitude");
+    site.meteoDB = 12;
+    check("Japanese source");
+    time = At(1970, 6, 10, 9, 21);
+    check("minute");
+    time = At(1970, 6, 10, 10, 21);
+    check("hour");
+    time = At(1970, 6, 11, 10, 21);
+    check("day");
+    config.Mode = TTimeConfig::kStandardTime;
+    check("mode");
+    config.Longitude = 120.0f;
+    check("meridian");
+    config.UseSummerTime = true;
+    check("summer time");
+    config.TimeOffset = 2.0f;
+    check("summer shift");
+    site.meteoDB = 9;
+    site.tmy3OffsetStation = 4;
+    site.selectedStation.hourlyNo = 4;
+    site.tmy3UtcOffset = -5.0;
+    config.Mode = TTimeConfig::kAutomatic;
+    ASSERT_TRUE(site.HasTmy3UtcOffset());
+    check("TMY3 zone");
+    site.tmy3UtcOffset = -6.0;
+    check("another TMY3 zone");
+}
+
 TEST(SunPosition, DeclinationFollowsTheSeasons) {
     EXPECT_NEAR(Solar::DeclinationAndEquationOfTime(172).declination / kDeg, 23.4, 0.3);
     EXPECT_NEAR(Solar::DeclinationAndEquationOfTime(355).declination / kDeg, -23.4, 0.3);
