@@ -257,6 +257,17 @@ inline int UsedRange(const double* values, const bool* used, int n, double& lo, 
 
 void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int n,
                                 bool* inside) const {
+    const double* all[kMaxRowEdges];
+    const int edges = count_ <= kMaxRowEdges ? count_ : 0;
+    for (int k = 0; k < edges; ++k) {
+        all[k] = edges_.data() + static_cast<std::size_t>(k) * kStride;
+    }
+    RowAnswers(y, xs, use, n, inside, all, edges, TColumns());
+}
+
+void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
+                               const double* const* edges, int edgeCount,
+                               const TColumns& columns) const {
     for (int i = 0; i < n; ++i) {
         inside[i] = false;
     }
@@ -279,8 +290,8 @@ void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int
     double high[kMaxRowEdges];
     int left[kMaxRowEdges];
     int m = 0;
-    const double* const last = edges_.data() + edges_.size();
-    for (const double* edge = edges_.data(); edge != last; edge += kStride) {
+    for (int e = 0; e < edgeCount; ++e) {
+        const double* edge = edges[e];
         if (!OffInY(edge, y)) {
             row[m] = edge;
             low[m] = edge[8];
@@ -292,6 +303,26 @@ void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int
                 high[m] = std::min(high[m], at + edge[13]);
             }
             ++m;
+        }
+    }
+    if (columns.held && sided_) {
+        // Every point left of an edge's span, or right of it: each point's
+        // loop below would add the same crossings and find none in full.
+        int winding = 0;
+        bool one = true;
+        for (int k = 0; one && k < m; ++k) {
+            if (columns.x1 < low[k]) {
+                winding += left[k];
+            } else {
+                one = columns.x0 > high[k] && columns.x0 >= low[k];
+            }
+        }
+        if (one) {
+            const bool answer = std::abs(winding) == 1;
+            for (int i = 0; i < n; ++i) {
+                inside[i] = use[i] && answer;
+            }
+            return;
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -380,9 +411,28 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
         // of any other, and none lies within a band of an edge.
         return Contains(xs[firstX], ys[firstY]) ? TGridAnswer::All : TGridAnswer::None;
     }
+    // The edges that may meet a row of the grid, and whether the used
+    // columns let a row take one answer (NaN fails).
+    const double* rowEdges[kMaxRowEdges];
+    int rowEdgeCount = 0;
+    if (count_ <= kMaxRowEdges) {
+        for (const double* edge = edges_.data(); edge != last; edge += kStride) {
+            if (!(y1 < edge[10] || y0 > edge[11])) {
+                rowEdges[rowEdgeCount++] = edge;
+            }
+        }
+    }
+    TColumns columns;
+    columns.held = minX_ <= x0 && x1 <= maxX_ && std::fabs(x0) < kBoxLimit &&
+                   std::fabs(x1) < kBoxLimit;
+    columns.x0 = x0;
+    columns.x1 = x1;
+    for (int c = 0; c < nx && columns.held; ++c) {
+        columns.held = !useX[c] || (xs[c] >= x0 && xs[c] <= x1);
+    }
     for (int k = 0; k < ny; ++k) {
         if (useY[k]) {
-            ContainsRow(ys[k], xs, useX, nx, inside + nx * k);
+            RowAnswers(ys[k], xs, useX, nx, inside + nx * k, rowEdges, rowEdgeCount, columns);
         } else {
             for (int c = 0; c < nx; ++c) {
                 inside[c + nx * k] = false;

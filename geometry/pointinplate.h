@@ -66,6 +66,19 @@ private:
     template <bool Boxed>
     bool EdgeWinding(double x, double y, int& winding, bool marginTests, int& margin) const;
 
+    // The points of a row asked about as ContainsRow answers, of the edges
+    // given (those that may meet the row: all, or the grid's). With a
+    // columns range, every point used lies in [x0, x1] within the plate's
+    // box and below kBoxLimit: when every edge's span of x in full lies off
+    // that range, one answer holds for the row.
+    struct TColumns {
+        bool held = false;
+        double x0 = 0.0;
+        double x1 = 0.0;
+    };
+    void RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
+                    const double* const* edges, int edgeCount, const TColumns& columns) const;
+
     static constexpr std::size_t kStride = 14;
     // Plates with more edges take ContainsRow point by point.
     static constexpr int kMaxRowEdges = 64;

@@ -209,6 +209,10 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
                 useX[k] = g % 3 != 0 || unit(random) < 0.7;
                 useY[k] = g % 3 != 0 || unit(random) < 0.7;
             }
+            // A column that is not a number or infinite (a degenerate module).
+            if (g == 5 && trial % 7 < 3) {
+                xs[trial % kG] = std::array{std::nan(""), HUGE_VAL, -HUGE_VAL}[trial % 7];
+            }
             bool grid[kG * kG];
             const auto answer = test.ContainsGrid(xs, useX, kG, ys, useY, kG, grid);
             ++answers[static_cast<int>(answer)];
