@@ -4,7 +4,8 @@
 // run and per step, and where it goes (shadows, shade sampling, weather,
 // electrical step; summed over the threads, so with workers the parts add up
 // to more than the run). With VSM_BENCH_DIGEST set it also prints a digest of
-// the year's records, and with VSM_BENCH_FULL_SWEEPS every load sweep runs
+// the year's records and one of the economy that follows, and with
+// VSM_BENCH_FULL_SWEEPS every load sweep runs
 // to its end (as before single-peak sweeps ended past their peak), to
 // compare on one build; with VSM_BENCH_SWEEPS_ON_RUN_THREAD the sweeps of
 // several inverters stay on the run's thread. The argument is the number of workers (0: the run's
@@ -13,6 +14,7 @@
 
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
+#include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
 #include "platform/processors.h"
@@ -28,6 +30,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -87,6 +90,37 @@ inline double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The bits of the economy that follows a run: the first year's tables, the
+// three series and the payback.
+inline std::uint64_t EconomyDigest(const TEcono& e) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](double v) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const auto* values : {&e.Tariff.MonthlyGeneration, &e.Tariff.MonthlyLoad}) {
+        for (const double v : *values) {
+            mix(v);
+        }
+    }
+    for (const TMonthlyBandTable* table : {&e.Tariff.SoldTable, &e.Tariff.PurchaseWithPvTable,
+                                           &e.Tariff.PurchaseWithoutPvTable}) {
+        for (const double v : table->Values) {
+            mix(v);
+        }
+    }
+    for (const auto* series : {&e.MonthlySeries, &e.CostRecoverySeries, &e.ChargeSeries}) {
+        for (const Tch& row : *series) {
+            for (const double v : row.values) {
+                mix(v);
+            }
+        }
+    }
+    mix(e.PaybackMonths);
+    return h;
+}
+
 // The prepared run, timed, with its counters; display is the run's window
 // display (null: none, as in batch mode).
 inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core,
@@ -129,6 +163,8 @@ inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core
         // To compare two builds: equal digests, equal results.
         std::fprintf(stderr, "%s records digest %016llx\n", sample.c_str(),
                      static_cast<unsigned long long>(RecordDigest(watt.results)));
+        std::fprintf(stderr, "%s economy digest %016llx\n", sample.c_str(),
+                     static_cast<unsigned long long>(EconomyDigest(core.GetEcono())));
     }
 }
 

@@ -108,9 +108,18 @@ public:
     // ---- the economy run ----
     // What every allocation of a run reads: the hour rows of the yield result
     // and the utility's tables, taken once for the whole run.
+    // An hour of the result as the allocation reads it: its AC energy
+    // (carried only by a result of more than 6 channels) and its clock.
+    struct THourEnergy {
+        double energy = 0.0;
+        bool carries = false;
+        int32_t year = 0;
+        int32_t month = 0;
+        int32_t hour = 0;
+    };
     struct TRunInput {
         bool HasResult = false;
-        std::vector<Tch_data> Rows;
+        std::vector<THourEnergy> Hours;
         TCompanyPowerPrice Tables;
         int32_t CalcPeriod = 0; // the yield object's calculation period setting
     };

@@ -61,8 +61,16 @@ TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
         source.totalArea = watt.resultConditions.moduleArea;
         source.inverterAreas = &watt.resultConditions.inverterModuleAreas;
         source.calcMode = watt.GetResultCalcMode();
-        Reportcalculator::AggregateResult(-1, input.Rows, watt.results,
-                                          Reportcalculator::PeriodHour, source);
+        // Only the AC energy of each hour is read.
+        std::vector<Reportcalculator::TChannelPeriod> rows;
+        Reportcalculator::AggregateEnergyChannel(-1, ChAcEnergy, rows, watt.results,
+                                                 Reportcalculator::PeriodHour, source);
+        input.Hours.reserve(rows.size());
+        for (const Reportcalculator::TChannelPeriod& row : rows) {
+            const Ttime time(row.time);
+            input.Hours.push_back(
+                {row.value, row.chCount > 6, time.GetYear(), time.GetMonth(), time.GetHour()});
+        }
     }
     input.HasResult = !watt.results.empty();
     return input;
@@ -197,26 +205,26 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year) {
     double generation = 0.0;
     std::array<double, 3> energy{};
     std::array<double, 3> sold{};
-    const std::vector<Tch_data>& rows = input.Rows;
+    const std::vector<THourEnergy>& rows = input.Hours;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const Tch_data& row = rows[k];
-        const double x = row.chCount <= 6 ? 0.0 : row.values[6] * remaining;
+        const THourEnergy& row = rows[k];
+        const double x = row.carries ? row.energy * remaining : 0.0;
         generation += x;
-        const int month = row.time.GetMonth();
+        const int month = row.month;
         const std::size_t monthIndex = static_cast<std::size_t>(month - 1);
         const double share = monthIndex < fractions.size() ? fractions[monthIndex] : 0.0;
-        const int hour = row.time.GetHour();
+        const int hour = row.hour;
         const int band = hour >= 0 && hour < 24 ? bands[static_cast<std::size_t>(hour)] : -1;
         if (band >= 0) {
             energy[static_cast<std::size_t>(band)] += x;
             sold[static_cast<std::size_t>(band)] += x * share;
         }
-        const bool closes = k + 1 == rows.size() || rows[k + 1].time.GetMonth() != month;
+        const bool closes = k + 1 == rows.size() || rows[k + 1].month != month;
         if (!closes || month < 1 || month > 12) {
             continue;
         }
         const double days =
-            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(row.time.GetYear(), month)) : 1.0;
+            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(row.year, month)) : 1.0;
         const int m = month - 1;
         t.MonthlyGeneration[monthIndex] = days * generation;
         for (int b = 0; b < 3; ++b) {

@@ -78,9 +78,11 @@ void FinishPeriod(TPeriodRow& row, int kind, const Ttime& last, int periodSteps,
         irradiation >= 0.005 && area > 0.0 ? (100.0 * v[ChDcEnergy] / irradiation) / area : 0.0;
 }
 
+// All channels, or (channel 0 or more) only that one energy channel: the
+// others of the rows are then left 0 but for what FinishPeriod derives.
 template <typename Emit>
 void Aggregate(int inverter, TRecordIterator first, TRecordIterator last, int kind,
-               const TResultSource& source, Emit emit) {
+               const TResultSource& source, Emit emit, int channel = -1) {
     if (first >= last || kind < PeriodHour || kind > PeriodMonth) {
         return;
     }
@@ -106,20 +108,25 @@ void Aggregate(int inverter, TRecordIterator first, TRecordIterator last, int ki
         const TRecordIterator following = record + 1;
         const int64_t next =
             following != last ? HourStartSeconds(following->time) : Ttime::kMaxTotalSeconds;
-        record->GetValues(readAs, values);
-        for (int c = 0; c < kChannelCount; ++c) {
-            hour[c] += values[c];
-        }
         row.missing = row.missing && record->missing;
         ++hourSteps;
         ++periodSteps;
-        // At least 1 V and 1 mA on the whole system, whatever is aggregated.
-        const bool whole = readAs == -1;
-        if ((whole ? values[ChDcVoltage] : record->GetValue(ChDcVoltage, -1)) >= 1.0) {
-            ++voltageSteps;
-        }
-        if ((whole ? values[ChDcCurrent] : record->GetValue(ChDcCurrent, -1)) * 1000.0 >= 1.0) {
-            ++currentSteps;
+        if (channel >= 0) {
+            hour[static_cast<std::size_t>(channel)] += record->GetValue(channel, readAs);
+        } else {
+            record->GetValues(readAs, values);
+            for (int c = 0; c < kChannelCount; ++c) {
+                hour[c] += values[c];
+            }
+            // At least 1 V and 1 mA on the whole system, whatever is aggregated.
+            const bool whole = readAs == -1;
+            if ((whole ? values[ChDcVoltage] : record->GetValue(ChDcVoltage, -1)) >= 1.0) {
+                ++voltageSteps;
+            }
+            if ((whole ? values[ChDcCurrent] : record->GetValue(ChDcCurrent, -1)) * 1000.0 >=
+                1.0) {
+                ++currentSteps;
+            }
         }
         if (next >= static_cast<int64_t>(t) + 3600) {
             CloseHour(hour, hourSteps, row);
@@ -220,6 +227,22 @@ void AggregateResultOwnPeriod(int inverter, std::vector<Tch>& rows,
                               const std::vector<TDataEachTime>& result,
                               const TResultSource& source) {
     AggregatePeriods(inverter, rows, result.begin(), result.end(), source.calcMode, source);
+}
+
+void AggregateEnergyChannel(int inverter, int channel, std::vector<TChannelPeriod>& rows,
+                            const std::vector<TDataEachTime>& result, int kind,
+                            const TResultSource& source) {
+    rows.clear();
+    if (result.empty() || !IsEnergyChannel(channel)) {
+        return;
+    }
+    Aggregate(
+        inverter, result.begin(), result.end(), kind, source,
+        [&](const TPeriodRow& period) {
+            rows.push_back({period.time, period.chCount,
+                            period.values[static_cast<std::size_t>(channel)]});
+        },
+        channel);
 }
 
 void RowsToTimeSteps(std::vector<TDataEachTime>& records, const std::vector<Tch>& rows) {

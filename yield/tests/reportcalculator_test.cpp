@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <random>
 #include <tuple>
@@ -307,6 +308,25 @@ TEST(ReportCalculatorTest, AgreesWithGroupingByCalendar) {
         source.inverterAreas = &areas;
         std::vector<Tch_data> rows;
         AggregateResult(inverter, rows, result, kind, source);
+        // One energy channel alone gives that column of the rows bit for bit;
+        // any other channel gives none.
+        for (int c = 0; c < kChannelCount; ++c) {
+            std::vector<TChannelPeriod> column(3);
+            AggregateEnergyChannel(inverter, c, column, result, kind, source);
+            const bool energy = c <= 6 || (c >= 12 && c <= 15) || (c >= 37 && c <= 42);
+            if (!energy) {
+                EXPECT_TRUE(column.empty()) << c;
+                continue;
+            }
+            ASSERT_EQ(column.size(), rows.size()) << trial << " " << c;
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                ASSERT_EQ(column[k].time, rows[k].time.GetTotalSeconds()) << trial << " " << c;
+                ASSERT_EQ(column[k].chCount, rows[k].chCount);
+                const double whole = rows[k].values[static_cast<std::size_t>(c)];
+                ASSERT_EQ(std::memcmp(&column[k].value, &whole, sizeof whole), 0)
+                    << trial << " " << c << " " << k;
+            }
+        }
 
         // Oracle.
         using Key = std::tuple<int, int, int, int>;
