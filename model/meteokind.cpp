@@ -28,10 +28,6 @@ constexpr uint32_t kCategories[8] = {
 
 } // namespace
 
-bool IsMeteoDB(EMeteoDB kind, int32_t value) {
-    return kind == value;
-}
-
 bool IsInCategory(EMeteoDB kind, int32_t category) {
     // Compared as unsigned numbers: a negative kind or category is in nothing.
     const auto k = static_cast<uint32_t>(kind);

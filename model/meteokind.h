@@ -15,7 +15,10 @@ using EMeteoDB = int32_t;
 //   2 (no kind)                             3 Japanese sources
 //   4 overseas and user station tables      5 kinds chosen by station
 //   6 valid kind                            7 TMY3
-bool IsMeteoDB(EMeteoDB kind, int32_t value);
+// Inline: the yield run asks these several times a step.
+inline bool IsMeteoDB(EMeteoDB kind, int32_t value) {
+    return kind == value;
+}
 bool IsInCategory(EMeteoDB kind, int32_t category);
 bool IsNotInCategory(EMeteoDB kind, int32_t category);
 
