@@ -106,8 +106,6 @@ public:
     void SetReportSeriesHeader(Tch& row) const;
 
     // ---- the economy run ----
-    // What every allocation of a run reads: the hour rows of the yield result
-    // and the utility's tables, taken once for the whole run.
     // An hour of the result as the allocation reads it: its AC energy
     // (carried only by a result of more than 6 channels) and its clock.
     struct THourEnergy {
@@ -117,6 +115,8 @@ public:
         int32_t month = 0;
         int32_t hour = 0;
     };
+    // What every allocation of a run reads: the hours of the yield result
+    // and the utility's tables, taken once for the whole run.
     struct TRunInput {
         bool HasResult = false;
         std::vector<THourEnergy> Hours;
