@@ -69,12 +69,16 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     return true;
 }
 
-// One run of the worker table: its seconds, the workers it took, and the
-// seconds the run's own thread was busy (its processor time).
+// One entry of the worker table: the fastest run of a setting (its seconds,
+// the workers it took, the seconds the run's own thread was busy) and how
+// many runs it was the fastest of. With --benchmark_repetitions and random
+// interleaving the settings take turns, so a passing load on a shared host
+// weighs on all of them alike.
 struct TWorkerRun {
     double seconds = 0.0;
     int workers = 0;
     double runThreadSeconds = 0.0;
+    int runs = 0;
 };
 
 // The runs by sample, period and worker setting, for the worker table.
@@ -156,8 +160,13 @@ inline void TimeSampleYield(benchmark::State& state, App::TApplicationCore& core
     state.counters["run_thread_s"] = runThread / runs;
     if (runs > 0.0 && !display) {
         const std::string label = watt.shadowLinked ? sample : sample + " unshaded";
-        WorkerTimes()[{label, watt.calcMode}][setting] = {seconds / runs, watt.lastRunWorkers,
-                                                          runThread / runs};
+        TWorkerRun& entry = WorkerTimes()[{label, watt.calcMode}][setting];
+        if (entry.runs == 0 || seconds / runs < entry.seconds) {
+            entry.seconds = seconds / runs;
+            entry.workers = watt.lastRunWorkers;
+            entry.runThreadSeconds = runThread / runs;
+        }
+        ++entry.runs;
     }
     if (std::getenv("VSM_BENCH_DIGEST") && !watt.results.empty()) {
         // To compare two builds: equal digests, equal results.
@@ -219,9 +228,14 @@ inline void WorkerArgs(benchmark::internal::Benchmark* b) {
 inline void PrintWorkerTable() {
     for (const auto& [key, byWorkers] : WorkerTimes()) {
         const auto one = byWorkers.find(1);
-        std::printf("\n%s, %s: workers, seconds, speed-up over 1 worker, the run's own thread "
+        int fewest = 0;
+        for (const auto& entry : byWorkers) {
+            fewest = fewest == 0 ? entry.second.runs : std::min(fewest, entry.second.runs);
+        }
+        const std::string bestOf = fewest > 1 ? ", best of " + std::to_string(fewest) : "";
+        std::printf("\n%s, %s: workers, seconds%s, speed-up over 1 worker, the run's own thread "
                     "busy (seconds, share of the run)\n",
-                    key.first.c_str(), key.second == 3 ? "year" : "twelve days");
+                    key.first.c_str(), key.second == 3 ? "year" : "twelve days", bestOf.c_str());
         for (const auto& [setting, run] : byWorkers) {
             const std::string name = setting == 0 ? "default (" + std::to_string(run.workers) + ")"
                                                   : std::to_string(setting);
