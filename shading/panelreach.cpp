@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Calc::Shadow {
 namespace {
@@ -127,16 +128,17 @@ void TPanelReach::Complete(const Tplate& plate, TFace& f) {
         return;
     }
     f.orientation = area > 0.0 ? 1.0 : -1.0;
+    f.found = true;
     const double z0 = f.plane.ZAt(0.0, 0.0);
-    const double slope = Length(f.plane.ZAt(1.0, 0.0) - z0, f.plane.ZAt(0.0, 1.0) - z0);
-    if (!(slope <= kSteepest)) {
-        return;
+    f.gx = f.plane.ZAt(1.0, 0.0) - z0;
+    f.gy = f.plane.ZAt(0.0, 1.0) - z0;
+    f.slope = Length(f.gx, f.gy);
+    f.planed = f.slope <= kSteepest;
+    f.even = true;
+    for (int k = 0; k < n && f.even; ++k) {
+        f.even = std::fabs(v[k].z - f.plane.ZAt(v[k].x, v[k].y)) <= kFlatness;
     }
-    f.planed = true;
-    f.flat = true;
-    for (int k = 0; k < n && f.flat; ++k) {
-        f.flat = std::fabs(v[k].z - f.plane.ZAt(v[k].x, v[k].y)) <= kFlatness;
-    }
+    f.flat = f.planed && f.even;
     f.convex = true;
     for (int k = 0; k < n && f.convex; ++k) {
         const TPoint3& a = v[k];
@@ -222,7 +224,7 @@ bool TPanelReach::ApartAlongSides(const TEdgeSide* sides, int count, const Tplat
     return false;
 }
 
-bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel) {
+bool TPanelReach::Pair(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel) {
     if (!p.usable || !q.usable) {
         return false;
     }
@@ -232,9 +234,11 @@ bool TPanelReach::Pair(const TFace& q, const Tplate& caster, const TFace& p, con
     return InFront(q, caster, p, panel);
 }
 
-bool TPanelReach::InFront(const TFace& q, const Tplate& caster, const TFace& p,
-                          const Tplate& panel) {
-    if (!p.flat || !q.planed) {
+bool TPanelReach::InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel) {
+    if (!p.planed || !q.planed) {
+        return SteepInFront(q, caster, p, panel);
+    }
+    if (!p.flat) {
         return false;
     }
     // The clipper compares depths within the panel's box (its edges, the
@@ -289,6 +293,225 @@ bool TPanelReach::InFront(const TFace& q, const Tplate& caster, const TFace& p,
         }
     }
     return true;
+}
+
+namespace {
+
+// How far a view vertex of a face as the scan holds it may lie from where
+// the proof sees it: snapping, and the vertices dropped as the same point
+// (0.0004 in x and y) or on a line (within rounding) when the scan copies
+// the face, which leave its outline that near the proof's.
+constexpr double kShift = TPanelReach::kDrift + 0.0006;
+// How far a meeting of edges that the clipper finds may lie from each edge.
+constexpr double kMeetingOff = 1e-8;
+// The clipper's depth comparison at the centres of boxes.
+constexpr double kCentreSlack = 0.0001;
+// Bounds of the rounding of a plane height and of an edge's interpolated
+// depth, in units of the coordinates' size (many times the rounding of the
+// few operations each takes).
+constexpr double kRounding = 1e-13;
+constexpr double kFineRounding = 1e-15;
+// A plane is taken through three vertices whose area is above this, and is
+// not found when their view determinant lies below the fine tolerance.
+constexpr double kLeastPlaneArea = 1.7e-7;
+constexpr double kLeastMinor = 4e-9;
+
+// The change in twice the area of a triangle spanned by two edges of lengths
+// lu and lw from a corner, when each edge's far end moves by up to du and dw
+// against the corner.
+double AreaChange(double lu, double lw, double du, double dw) {
+    return du * lw + lu * dw + du * dw;
+}
+
+// How far a plane height of the face may come out from the exact plane,
+// for points within `scale` of the origin.
+double PlaneRounding(double leastMinor, double scale, double reach) {
+    const double minor = leastMinor - kRounding * scale * scale;
+    if (!(minor > 0.0)) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return kRounding * (scale * scale * scale + reach * scale * scale) / minor +
+           kFineRounding * reach;
+}
+
+} // namespace
+
+bool TPanelReach::Steady(const Tplate& plate, TFace& f) {
+    if (f.steady >= 0) {
+        return f.steady == 1;
+    }
+    f.steady = 0;
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    if (!f.usable || !f.complete || !f.found || !f.even || !std::isfinite(f.slope) ||
+        n > kSteepMostPoints) {
+        return false;
+    }
+    double scale = 1.0;
+    double zMost = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& a = v[k];
+        const TPoint3& b = v[k + 1 < n ? k + 1 : 0];
+        if (!(Length(b.x - a.x, b.y - a.y) >= kSteepLeastEdge)) {
+            return false;
+        }
+        scale = std::max({scale, std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
+        zMost = std::max(zMost, std::fabs(a.z));
+    }
+    // Whichever three vertices the scan's copy takes its plane through,
+    // drifted, their area stays above the least and their view determinant
+    // well away from zero: the plane is found, and no nearer to edge-on.
+    const double d = 2.0 * kShift;
+    double leastMinor = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            for (int k = j + 1; k < n; ++k) {
+                const TPoint3 u = v[j] - v[i];
+                const TPoint3 w = v[k] - v[i];
+                const double nx = u.y * w.z - u.z * w.y;
+                const double ny = u.z * w.x - u.x * w.z;
+                const double nz = u.x * w.y - u.y * w.x;
+                const double twiceArea = std::sqrt(nx * nx + ny * ny + nz * nz);
+                const double spaceChange =
+                    AreaChange(std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z),
+                               std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z), d, d);
+                if (!(twiceArea - spaceChange > 2.0 * kLeastPlaneArea)) {
+                    return false;
+                }
+                leastMinor = std::min(
+                    leastMinor, std::fabs(nz) - AreaChange(Length(u.x, u.y), Length(w.x, w.y), d, d));
+            }
+        }
+    }
+    if (!(leastMinor > kLeastMinor + kRounding * scale * scale)) {
+        return false;
+    }
+    f.scale = scale;
+    f.zMost = zMost;
+    f.leastMinor = leastMinor;
+    f.steady = 1;
+    return true;
+}
+
+double TPanelReach::Leverage(const Tplate& plate, double x, double y) {
+    // The plane through three shifted vertices differs from the face's by a
+    // linear function bounded at those vertices: at (x, y) by the sum of
+    // the magnitudes of its barycentric coordinates.
+    const int n = plate.GetPointCount();
+    const TPoint3* v = plate.GetViewPoints();
+    // Twice the signed area of (a, b, c), and the most it changes when the
+    // points move by up to da, db and dc.
+    const auto area = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    const auto change = [](double ax, double ay, double bx, double by, double cx, double cy,
+                           double da, double db, double dc) {
+        return AreaChange(Length(bx - ax, by - ay), Length(cx - ax, cy - ay), da + db, da + dc);
+    };
+    // Each vertex moves by up to the shift, the point (the centre of a
+    // drifted box) by up to the shift in x and in y.
+    const double d = kShift;
+    const double dx = std::sqrt(2.0) * kShift;
+    double most = 0.0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            for (int k = j + 1; k < n; ++k) {
+                const TPoint3& a = v[i];
+                const TPoint3& b = v[j];
+                const TPoint3& c = v[k];
+                const double whole = std::fabs(area(a.x, a.y, b.x, b.y, c.x, c.y)) -
+                                     change(a.x, a.y, b.x, b.y, c.x, c.y, d, d, d);
+                if (!(whole > 0.0)) {
+                    return std::numeric_limits<double>::infinity();
+                }
+                const double parts = std::fabs(area(x, y, b.x, b.y, c.x, c.y)) +
+                                     change(x, y, b.x, b.y, c.x, c.y, dx, d, d) +
+                                     std::fabs(area(x, y, c.x, c.y, a.x, a.y)) +
+                                     change(x, y, c.x, c.y, a.x, a.y, dx, d, d) +
+                                     std::fabs(area(x, y, a.x, a.y, b.x, b.y)) +
+                                     change(x, y, a.x, a.y, b.x, b.y, dx, d, d);
+                most = std::max(most, parts / whole);
+            }
+        }
+    }
+    return most;
+}
+
+bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel) {
+    if (!q.convex || !Steady(panel, p) || !Steady(caster, q)) {
+        return false;
+    }
+    const double scale = std::max(p.scale, q.scale);
+    const double pReach = p.zMost + 4.0 * p.slope * scale;
+    const double qReach = q.zMost + 4.0 * q.slope * scale;
+    const double pRound = PlaneRounding(p.leastMinor, scale, pReach);
+    const double qRound = PlaneRounding(q.leastMinor, scale, qReach);
+    if (!std::isfinite(pRound) || !std::isfinite(qRound)) {
+        return false;
+    }
+    // Slopes from plane heights at unit distance, with their rounding.
+    const double sp = p.slope * (1.0 + 1e-12) + 4.0 * pRound;
+    const double sq = q.slope * (1.0 + 1e-12) + 4.0 * qRound;
+    const double sLead = Length(p.gx - q.gx, p.gy - q.gy) * (1.0 + 1e-12) + 4.0 * (pRound + qRound);
+    // How far a vertex lies off its exact plane, and an interpolated depth.
+    const double pOff = kFlatness + pRound;
+    const double qOff = kFlatness + qRound;
+    const double interpolation =
+        kFineRounding * (pReach + qReach + 3.0 * scale * (sp + sq + 2.0));
+    // The lead of the panel as the proof computes it lies this near the
+    // exact one.
+    const double leadRound = pRound + qRound;
+    // A crossing the clipper finds lies on the two drifted outlines, where
+    // each interpolates its plane's depth at a point of its own undrifted
+    // outline a shift away: the panel's at a point of its outline no nearer
+    // the caster's than the gap, where it leads by more than the threshold,
+    // and the caster's at most two shifts from it.
+    const double apart = 2.0 * (kShift + 2.0 * kMeetingOff);
+    const double threshold = kDepthSlack + std::min(sq, sp + sLead) * apart + sLead * kShift +
+                             pOff + qOff + interpolation;
+    const auto lead = [&](double x, double y) { return p.plane.ZAt(x, y) - q.plane.ZAt(x, y); };
+    const int n = panel.GetPointCount();
+    const TPoint3* v = panel.GetViewPoints();
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& a = v[k];
+        const TPoint3& b = v[k + 1 < n ? k + 1 : 0];
+        const double da = lead(a.x, a.y) - threshold;
+        const double db = lead(b.x, b.y) - threshold;
+        // Within the threshold, for all the proof can tell.
+        const bool aIn = !(da > leadRound);
+        const bool bIn = !(db > leadRound);
+        if (aIn && !InsideBy(caster, q.orientation, a.x, a.y)) {
+            return false;
+        }
+        if (aIn != bIn) {
+            // The point farthest into the edge where the exact lead may
+            // still lie within the threshold.
+            const double t = aIn ? std::min(1.0, (leadRound - da) / (db - da))
+                                 : std::max(0.0, (da - leadRound) / (da - db));
+            if (!std::isfinite(t) ||
+                !InsideBy(caster, q.orientation, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
+                return false;
+            }
+        }
+    }
+    // Without crossings the clipper compares the planes at the centre of the
+    // panel's box, or of the caster's within it, each box drifted: there the
+    // lead exceeds the planes' drift by more than its slack.
+    const auto centreLeads = [&](double x, double y) {
+        const double pLever = Leverage(panel, x, y);
+        const double qLever = Leverage(caster, x, y);
+        const double bound = kCentreSlack + leadRound + sLead * 2.0 * kShift +
+                             pLever * (sp * kShift + pOff) + qLever * (sq * kShift + qOff) +
+                             pRound + qRound + interpolation;
+        return lead(x, y) > bound;
+    };
+    if (!centreLeads(0.5 * (p.box[0] + p.box[1]), 0.5 * (p.box[2] + p.box[3]))) {
+        return false;
+    }
+    const bool casterInPanelBox = q.box[0] >= p.box[0] - kGap && q.box[1] <= p.box[1] + kGap &&
+                                  q.box[2] >= p.box[2] - kGap && q.box[3] <= p.box[3] + kGap;
+    return !casterInPanelBox ||
+           centreLeads(0.5 * (q.box[0] + q.box[1]), 0.5 * (q.box[2] + q.box[3]));
 }
 
 bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {

@@ -22,6 +22,14 @@
 //   tests compare depths at box centres, where p is in front.
 // Each margin covers the snapping of vertices (0.0004 a time) that the scan
 // applies to casters, many times over.
+//
+// A face nearly edge-on to the sun has a steep view plane, whose depths move
+// far with a small shift of its outline: for such pairs the last proof takes
+// margins that grow with the slopes (SteepInFront), bounding every depth the
+// clipper compares: at a crossing, each plate's depth interpolated along its
+// drifted edge is its plane's depth a drift away; at a box centre, each
+// plate's plane through three drifted vertices differs from its plane by the
+// drift times the slope, times the point's leverage on those vertices.
 
 #include "geometry/viewplane.h"
 
@@ -40,9 +48,14 @@ public:
     static constexpr double kGap = 2 * kDrift + 0.002;
     // Depth by which a panel stands in front, beyond the clipper's slack.
     static constexpr double kDepthMargin = 0.1;
-    // Steeper view planes (faces nearly edge-on to the sun) prove nothing:
-    // snapping could tilt them by more than the margin.
+    // Steeper view planes (faces nearly edge-on to the sun) prove nothing
+    // by the margin: snapping could tilt them by more. They are left to the
+    // proof whose margins grow with the slopes.
     static constexpr double kSteepest = 10.0;
+    // The steep proof takes faces of at most this many vertices, each edge
+    // this long at least (a drifted edge keeps a length and a direction).
+    static constexpr int kSteepMostPoints = 8;
+    static constexpr double kSteepLeastEdge = 3 * kDrift;
 
     // Panels times casters beyond which the proof is not tried (a field's
     // rows shade each other anyway): the scan decides.
@@ -77,14 +90,24 @@ private:
         bool usable = false;   // three points or more, all finite: a box
         bool complete = false; // the values below are set
         int sides = -1;        // first of its edge sides, -1 not taken
-        bool planed = false;   // some area, a plane not steeper than kSteepest
-        bool flat = false;     // planed, and every vertex on the plane
-        bool convex = false;
+        bool found = false;    // some area and a plane
+        bool even = false;     // found, and every vertex on the plane
+        bool planed = false;   // found, a plane not steeper than kSteepest
+        bool flat = false;     // planed and even
+        bool convex = false;   // found, and the outline turns one way
         double orientation = 1.0; // sign of the signed view area
         double box[4] = {0.0, 0.0, 0.0, 0.0};
         double zLow = 0.0;
         double zHigh = 0.0;
+        double gx = 0.0; // the plane's slopes in x and y
+        double gy = 0.0;
+        double slope = 0.0;
         TViewPlane plane;
+        // The steep proof's bounds, taken when first asked for.
+        int steady = -1;        // -1 not taken, 0 the face does not qualify, 1 taken
+        double scale = 1.0;     // 1 or the largest view coordinate
+        double zMost = 0.0;     // the largest view depth
+        double leastMinor = 0.0; // least view determinant of three vertices, drifted
     };
     static void Bound(const Tplate& plate, TFace& f);
     static void Complete(const Tplate& plate, TFace& f);
@@ -93,9 +116,16 @@ private:
     static bool OneObjectOrApart(const TFace& q, const Tplate& caster, const TFace& p,
                                  const Tplate& panel);
     // The other proofs, for a pair that is neither.
-    static bool Pair(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
+    static bool Pair(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
     // Pair's proofs after the outlines apart, for usable faces.
-    static bool InFront(const TFace& q, const Tplate& caster, const TFace& p, const Tplate& panel);
+    static bool InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
+    // The band proof for a pair of which a face is steeper than kSteepest.
+    static bool SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
+    // The face's steep bounds, taken once; false when it does not qualify.
+    static bool Steady(const Tplate& plate, TFace& f);
+    // The largest leverage of (x, y), a shift away, on any three vertices
+    // of the face, each a shift away.
+    static double Leverage(const Tplate& plate, double x, double y);
     // The face's edge sides, taken when first asked for in this proof.
     const TEdgeSide* Sides(const Tplate& plate, TFace& f);
     // ApartAlongAnEdgeOf(a, b) from a's edge sides.

@@ -57,6 +57,142 @@ std::vector<TPoint3> Parallelogram(double cx, double cy, double w, double h, dou
     return points;
 }
 
+// Every view vertex moved by `by` along the plane's slope, upwards (up) or
+// downwards: the shift that raises or lowers a steep plane the most.
+Tplate Slid(const Tplate& plate, const TPlane& plane, double by, bool up) {
+    const double slope = std::hypot(plane.a, plane.b);
+    if (!(slope > 0.0)) {
+        return plate;
+    }
+    // A vertex moved down the slope keeps its depth: the plane through the
+    // moved vertices lies higher.
+    const double ux = (up ? -by : by) * plane.a / slope;
+    const double uy = (up ? -by : by) * plane.b / slope;
+    Tplate p = plate;
+    for (int k = 0; k < p.GetPointCount(); ++k) {
+        TPoint3 v = p.GetViewPoint(k);
+        v.x += ux;
+        v.y += uy;
+        p.SetViewPoint(k, v);
+    }
+    p.CalcEdgeEquations(false);
+    return p;
+}
+
+// The first three view vertices (those the clipper takes the plane through)
+// moved by `by` along the plane's slope, each the way that raises (up) or
+// lowers the plane through them at (x, y) the most.
+Tplate Tilted(const Tplate& plate, const TPlane& plane, double by, double x, double y, bool up) {
+    const double slope = std::hypot(plane.a, plane.b);
+    Tplate p = plate;
+    const TPoint3 a = p.GetViewPoint(0);
+    const TPoint3 b = p.GetViewPoint(1);
+    const TPoint3 c = p.GetViewPoint(2);
+    const double whole = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    const double weights[3] = {(b.x - x) * (c.y - y) - (b.y - y) * (c.x - x),
+                               (c.x - x) * (a.y - y) - (c.y - y) * (a.x - x),
+                               (a.x - x) * (b.y - y) - (a.y - y) * (b.x - x)};
+    if (!(slope > 0.0) || whole == 0.0) {
+        return plate;
+    }
+    for (int k = 0; k < 3; ++k) {
+        // Down the slope raises the plane where the vertex weighs positively.
+        const bool down = (weights[k] / whole > 0.0) == up;
+        TPoint3 v = p.GetViewPoint(k);
+        v.x += (down ? -by : by) * plane.a / slope;
+        v.y += (down ? -by : by) * plane.b / slope;
+        p.SetViewPoint(k, v);
+    }
+    p.CalcEdgeEquations(false);
+    return p;
+}
+
+// A panel standing on a roof along its first edge, or lying parallel to it
+// a little above or below, with either or both of them steep in the view
+// (nearly edge-on to the sun): slopes from 0.3 to 20,000, the panel's lower
+// edge on the roof's plane, just off it, or a gap before or behind it.
+struct TSteepPair {
+    Tplate panel;
+    Tplate roof;
+    TPlane panelPlane;
+    TPlane roofPlane;
+};
+
+TSteepPair SteepPair(std::mt19937& random, int kind) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto slope = [&](bool steep) {
+        return steep ? std::pow(10.0, 1.0 + unit(random) * 3.3) : 0.3 + unit(random) * 5;
+    };
+    // Which of them is steep: the roof, the panel, or both.
+    const bool roofSteep = kind % 3 != 1;
+    const bool panelSteep = kind % 3 != 0;
+    const double turn = unit(random) * 6.3;
+    const double roofSlope = slope(roofSteep);
+    TPlane roofPlane{roofSlope * std::cos(turn), roofSlope * std::sin(turn), unit(random) * 40};
+    const double cx = unit(random) * 20 - 10;
+    const double cy = unit(random) * 20 - 10;
+    const double size = 6.0 + unit(random) * 10;
+    const double width = size * (0.02 + unit(random) * 0.6);
+    const std::vector<TPoint3> roofPoints =
+        Parallelogram(cx, cy, size, width, unit(random) * 6.3, unit(random) - 0.5, roofPlane);
+    // The panel's first edge starts inside the roof or on its outline, its
+    // plane falls or rises from there on the panel's side, or lies parallel.
+    const double along = unit(random) * 6.3;
+    const double ex = std::cos(along);
+    const double ey = std::sin(along);
+    double ax = cx;
+    double ay = cy;
+    double length = 0.5 + unit(random) * 4;
+    double depth = 0.05 + unit(random) * 3;
+    const int placement = kind / 81 % 3;
+    if (placement == 0) {
+        const std::size_t e = static_cast<std::size_t>(unit(random) * 3.99);
+        const TPoint3& s = roofPoints[e];
+        const TPoint3& t = roofPoints[(e + 1) % 4];
+        const double u = unit(random);
+        ax = s.x + u * (t.x - s.x) + (unit(random) - 0.5) * 0.1;
+        ay = s.y + u * (t.y - s.y) + (unit(random) - 0.5) * 0.1;
+    } else if (placement == 2) {
+        // Small, inside the roof near its last corner, where the plane
+        // through its first three corners weighs the most.
+        const double u = 0.1 + unit(random) * 0.2;
+        ax = roofPoints[3].x + u * (cx - roofPoints[3].x);
+        ay = roofPoints[3].y + u * (cy - roofPoints[3].y);
+        length = 0.02 * size;
+        depth = 0.02 * width;
+    }
+    const double shear = unit(random) - 0.5;
+    const double nx = ey;
+    const double ny = -ex;
+    // Depths in front of the roof's plane (or behind it) in units of its
+    // slope: within a drift's reach and beyond it.
+    const double offsets[] = {0.0, 0.0005, 0.002, 0.006, -0.0005, 0.01, 0.014, 0.02, 0.3};
+    const double offset = offsets[kind / 3 % 9] * roofSlope;
+    double fall = 0.0;
+    if (kind / 27 % 3 != 0) {
+        // The panel's slope on its own, as steep as asked.
+        const double panelSlope = slope(panelSteep);
+        fall = (panelSlope + roofSlope * (unit(random) - 0.5) * 0.2) * (unit(random) < 0.8 ? 1 : -1);
+    }
+    TPlane panelPlane = roofPlane;
+    panelPlane.a += fall * nx;
+    panelPlane.b += fall * ny;
+    panelPlane.c += -fall * (nx * ax + ny * ay) + offset;
+    std::vector<TPoint3> panelPoints;
+    const double corners[4][2] = {{0, 0}, {1, 0}, {1 + shear, 1}, {shear, 1}};
+    for (const auto& c : corners) {
+        const double x = ax + c[0] * length * ex + c[1] * depth * nx;
+        const double y = ay + c[0] * length * ey + c[1] * depth * ny;
+        panelPoints.push_back({x, y, panelPlane.At(x, y)});
+    }
+    // Clockwise in the view, as the scan takes sunlit faces.
+    if (ViewPlate(0, 0, panelPoints).IsClockwise(false) == false) {
+        std::swap(panelPoints[1], panelPoints[3]);
+    }
+    return {ViewPlate(Tplate::kKindModule, 1, panelPoints), ViewPlate(0, 2, roofPoints), panelPlane,
+            roofPlane};
+}
+
 // Where the proof says no shade, the clipper agrees, as the scan runs it:
 // the test clip with the caster as window answers no overlap or finds the
 // panel in front, and so does the clip of the panel's piece by the caster,
@@ -148,6 +284,67 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
     EXPECT_GT(shadedElsewhere, 500);
 }
 
+// The same for pairs seen nearly edge-on, whose depths move far with a small
+// shift: the test clip and the clip with snapping answer no overlap or find
+// the panel in front, also after the roof's vertices have slid down its
+// slope and the panel's up its own by nearly the whole drift (the shifts
+// that bring the roof forward and the panel back the most at the crossings),
+// after both planes have been tilted by the drift about the centre of the
+// panel's box or of the roof's (where the clipper compares them without
+// crossings), or after a drift at random.
+TEST(PanelReach, NoShadeOnSteepPlanesWhereTheProofSaysSo) {
+    std::mt19937 random(59);
+    TClipContext context;
+    TClipPieces pieces;
+    int proved = 0;
+    int shaded = 0;
+    int provedByKind[3] = {0, 0, 0};
+    for (int trial = 0; trial < 12000; ++trial) {
+        const TSteepPair pair = SteepPair(random, trial);
+        TPanelReach reach;
+        if (!reach.CannotShade(pair.roof, pair.panel)) {
+            Tplate window = pair.roof;
+            Tplate clip = pair.panel;
+            const int r = TestClipPlates(context, window, clip);
+            shaded += r == kClipOverlap || r == kClipWindowInside ? 1 : 0;
+            continue;
+        }
+        ++proved;
+        ++provedByKind[trial % 3];
+        const double by = 0.85 * TPanelReach::kDrift;
+        for (int drift = 0; drift < 6; ++drift) {
+            Tplate window = pair.roof;
+            Tplate clip = pair.panel;
+            const Tplate& centred = drift == 3 ? pair.panel : pair.roof;
+            const double cx = 0.5 * (centred.GetMinX() + centred.GetMaxX());
+            const double cy = 0.5 * (centred.GetMinY() + centred.GetMaxY());
+            if (drift == 1 || drift == 2) {
+                window = Slid(pair.roof, pair.roofPlane, by, drift == 1);
+                clip = Slid(pair.panel, pair.panelPlane, by, drift == 2);
+            } else if (drift == 3 || drift == 4) {
+                window = Tilted(pair.roof, pair.roofPlane, by, cx, cy, true);
+                clip = Tilted(pair.panel, pair.panelPlane, by, cx, cy, false);
+            } else if (drift == 5) {
+                window = Drifted(pair.roof, random);
+                clip = Drifted(pair.panel, random);
+            }
+            Tplate piece = clip;
+            const int test = TestClipPlates(context, window, clip);
+            EXPECT_TRUE(test == kClipNoOverlap || test == kClipPlateChange)
+                << "trial " << trial << " drift " << drift << " test clip " << test;
+            const int r = ClipPlates(context, window, piece, pieces, true);
+            EXPECT_TRUE(r == kClipNoOverlap || r == kClipPlateChange)
+                << "trial " << trial << " drift " << drift << " clip " << r;
+        }
+    }
+    // Steep roofs, steep panels and both are proved often, and others shade.
+    for (const int n : provedByKind) {
+        EXPECT_GT(n, 300);
+    }
+    EXPECT_GT(proved, 1500);
+    EXPECT_GT(shaded, 1500);
+}
+
 // The proof over a step's panels and casters, which takes each face's edge
 // sides once, answers as the proof of each pair alone: no shade only when no
 // caster can shade any panel. Sets of one to three panels and one to four
@@ -170,12 +367,22 @@ TEST(PanelReach, StepProofAgreesWithEveryPair) {
     };
     int noShade = 0;
     int shade = 0;
+    int steepNoShade = 0;
     for (int trial = 0; trial < 20000; ++trial) {
         std::vector<Tplate> panels;
         std::vector<Tplate> casters;
         const int panelCount = 1 + trial % 3;
         const int casterCount = 1 + trial / 3 % 4;
-        for (int k = 0; k < panelCount; ++k) {
+        // Or panels each on a roof, steep in the view.
+        const bool steep = trial % 4 == 3;
+        for (int k = 0; steep && k < panelCount; ++k) {
+            TSteepPair pair = SteepPair(random, trial / 4 + k);
+            pair.panel.serial = 1 + k;
+            pair.roof.serial = 20 + k;
+            panels.push_back(pair.panel);
+            casters.push_back(pair.roof);
+        }
+        for (int k = 0; !steep && k < panelCount; ++k) {
             const TPlane plane{unit(random) * 3 - 1.5, unit(random) * 3 - 1.5, unit(random) * 4};
             panels.push_back(ViewPlate(Tplate::kKindModule, 1 + k,
                                        Parallelogram(unit(random) * 8 - 4, unit(random) * 8 - 4,
@@ -183,7 +390,7 @@ TEST(PanelReach, StepProofAgreesWithEveryPair) {
                                                      0.5 + unit(random) * 3, unit(random) * 6.3,
                                                      unit(random) - 0.5, plane)));
         }
-        for (int k = 0; k < casterCount; ++k) {
+        for (int k = 0; !steep && k < casterCount; ++k) {
             const double ox = unit(random) * 16 - 8;
             const double oy = unit(random) * 16 - 8;
             const TPlane plane{unit(random) * 2 - 1, unit(random) * 2 - 1,
@@ -214,13 +421,15 @@ TEST(PanelReach, StepProofAgreesWithEveryPair) {
         static TPanelReach reach;
         ASSERT_EQ(reach.NoPanelShade(panelList, casterList), everyPair) << "trial " << trial;
         (everyPair ? noShade : shade) += 1;
+        steepNoShade += steep && everyPair ? 1 : 0;
     }
     EXPECT_GT(noShade, 4000);
     EXPECT_GT(shade, 4000);
+    EXPECT_GT(steepNoShade, 300);
 }
 
-// The proof gives up on what it cannot judge: edge-on planes, points that
-// are not numbers, too few points.
+// The proof gives up on what it cannot judge: planes so nearly edge-on that
+// a drift may turn them, points that are not numbers, too few points.
 TEST(PanelReach, UnjudgedPairsAreNotProved) {
     const TPlane flat{0.0, 0.0, 0.0};
     const Tplate panel =
@@ -233,14 +442,22 @@ TEST(PanelReach, UnjudgedPairsAreNotProved) {
     const TPlane front{0.1, 0.0, 5.0};
     EXPECT_FALSE(TPanelReach().CannotShade(
         ViewPlate(0, 2, Parallelogram(0.2, 0, 3, 3, 0, 0, front)), panel));
-    // Behind but seen nearly edge-on, or the panel nearly edge-on.
-    const TPlane steep{20.0, 0.0, -5.0};
+    // Seen nearly edge-on and in front.
+    const TPlane steep{20.0, 0.0, 40.0};
     EXPECT_FALSE(TPanelReach().CannotShade(
         ViewPlate(0, 2, Parallelogram(0.2, 0, 3, 3, 0, 0, steep)), panel));
+    // The panel nearly edge-on, the caster far behind: proved.
     const Tplate steepPanel =
         ViewPlate(Tplate::kKindModule, 1, Parallelogram(0, 0, 2, 1, 0.3, 0.0, {20.0, 0, 0}));
-    EXPECT_FALSE(TPanelReach().CannotShade(
+    EXPECT_TRUE(TPanelReach().CannotShade(
         ViewPlate(0, 2, Parallelogram(0.2, 0, 3, 3, 0, 0, {0, 0, -500.0})), steepPanel));
+    // A roof so nearly edge-on that it is a sliver a drift wide, with the
+    // panel standing on its middle: a drift could turn its plane over.
+    const TPlane sliverRoof{0.0, 2000.0, 3.0};
+    const Tplate sliver = ViewPlate(0, 2, Parallelogram(0, 0, 8, 0.006, 0, 0, sliverRoof));
+    const TPlane onSliver{0.0, 2010.0, 3.0};
+    EXPECT_FALSE(TPanelReach().CannotShade(
+        sliver, ViewPlate(Tplate::kKindModule, 1, Parallelogram(0, 0.5, 2, 1, 0, 0, onSliver))));
     // A vertex that is not a number.
     std::vector<TPoint3> bad = Parallelogram(0.2, 0, 3, 3, 0, 0, behind);
     bad[1].z = std::nan("");
