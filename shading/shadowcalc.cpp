@@ -9,8 +9,6 @@
 #include "model/cadtype.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -205,11 +203,7 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
             source_[k] = -1;
         }
     }
-    const std::size_t shadeBefore = shade_.size();
     ClipShadows();
-    if (PanelShadeOnly && std::getenv("VSM_DIAG")) {
-        std::fprintf(stderr, "DIAG step %s\n", shade_.size() == shadeBefore ? "noshade" : "shade");
-    }
     for (Tplate* p : lit_) {
         p->inShadow = false;
         p->UnrotateView(sunTurn);
