@@ -265,6 +265,21 @@ void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int
     RowAnswers(y, xs, use, n, inside, all, edges, TColumns());
 }
 
+bool TPointInPlate::InFull(double x, double y, const double* const* row, int m) const {
+    int winding = 0;
+    for (int k = 0; k < m; ++k) {
+        const double* edge = row[k];
+        const double px = x - edge[0];
+        const double py = y - edge[1];
+        if (!OffInX(edge, x) && InBand(edge, px, py)) {
+            // As Contains: the angle sum near an edge.
+            return plate_->Contains(x, y);
+        }
+        winding += Crossing(edge, y, px, py);
+    }
+    return std::abs(winding) == 1;
+}
+
 void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
                                const double* const* edges, int edgeCount,
                                const TColumns& columns) const {
@@ -325,6 +340,38 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
             return;
         }
     }
+    if (columns.held && columns.rising && sided_ && n <= kMaxRunPoints) {
+        // Edge by edge, the run of columns left of its span takes its
+        // crossing and the run within it is taken in full, as the loop
+        // below does point by point. A column within a span gains kFull,
+        // beyond any sum of crossings.
+        constexpr int kFull = 1 << 16;
+        static_assert(kMaxRowEdges < kFull / 2);
+        int winding[kMaxRunPoints];
+        for (int i = 0; i < n; ++i) {
+            winding[i] = 0;
+        }
+        bool full = false;
+        for (int k = 0; k < m; ++k) {
+            int i = 0;
+            for (; i < n && xs[i] < low[k]; ++i) {
+                winding[i] += left[k];
+            }
+            for (; i < n && xs[i] <= high[k]; ++i) {
+                winding[i] += kFull;
+                full = true;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            inside[i] = use[i] && (winding[i] == 1 || winding[i] == -1);
+        }
+        for (int i = 0; full && i < n; ++i) {
+            if (use[i] && winding[i] > kFull / 2) {
+                inside[i] = InFull(xs[i], y, row, m);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const double x = xs[i];
         if (!use[i] || minX_ > x || maxX_ < x) {
@@ -343,27 +390,7 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
                 beside = false;
             }
         }
-        if (!beside) {
-            // Within an edge's box: each edge in full.
-            winding = 0;
-            bool clear = true;
-            for (int k = 0; k < m; ++k) {
-                const double* edge = row[k];
-                const double px = x - edge[0];
-                const double py = y - edge[1];
-                if (!OffInX(edge, x) && InBand(edge, px, py)) {
-                    clear = false;
-                    break;
-                }
-                winding += Crossing(edge, y, px, py);
-            }
-            if (!clear) {
-                // As Contains: the angle sum near an edge.
-                inside[i] = plate_->Contains(x, y);
-                continue;
-            }
-        }
-        inside[i] = std::abs(winding) == 1;
+        inside[i] = beside ? std::abs(winding) == 1 : InFull(x, y, row, m);
     }
 }
 
@@ -429,6 +456,10 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
     columns.x1 = x1;
     for (int c = 0; c < nx && columns.held; ++c) {
         columns.held = !useX[c] || (xs[c] >= x0 && xs[c] <= x1);
+    }
+    columns.rising = columns.held;
+    for (int c = 1; c < nx && columns.rising; ++c) {
+        columns.rising = xs[c] >= xs[c - 1];
     }
     for (int k = 0; k < ny; ++k) {
         if (useY[k]) {

@@ -70,9 +70,11 @@ private:
     // given (those that may meet the row: all, or the grid's). With a
     // columns range, every point used lies in [x0, x1] within the plate's
     // box and below kBoxLimit: when every edge's span of x in full lies off
-    // that range, one answer holds for the row.
+    // that range, one answer holds for the row. Rising columns (every x, used
+    // or not, at least the one before) meet each edge's span in one run.
     struct TColumns {
         bool held = false;
+        bool rising = false;
         double x0 = 0.0;
         double x1 = 0.0;
     };
@@ -80,8 +82,14 @@ private:
                     const double* const* edges, int edgeCount, const TColumns& columns) const;
 
     static constexpr std::size_t kStride = 14;
+    // The point of a row within an edge's span: each edge in full, the angle
+    // sum near one.
+    bool InFull(double x, double y, const double* const* row, int m) const;
+
     // Plates with more edges take ContainsRow point by point.
     static constexpr int kMaxRowEdges = 64;
+    // Rows of more points take their edges point by point.
+    static constexpr int kMaxRunPoints = 64;
 
     const Tplate* plate_ = nullptr;
     int count_ = 0;

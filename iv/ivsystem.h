@@ -87,6 +87,21 @@ public:
     // The position; the index must be valid.
     Tivmodule& At(int inverter, int string, int module);
     const Tivmodule& At(int inverter, int string, int module) const;
+    // The position; null for an index that is not valid.
+    Tivmodule* Find(int inverter, int string, int module) {
+        if (inverter < 0 || string < 0 || module < 0 ||
+            static_cast<std::size_t>(inverter) >= Inverters.size()) {
+            return nullptr;
+        }
+        TivInv& inv = Inverters[static_cast<std::size_t>(inverter)];
+        if (static_cast<std::size_t>(string) >= inv.Strings.size()) {
+            return nullptr;
+        }
+        std::vector<Tivmodule>& modules = inv.Strings[static_cast<std::size_t>(string)].Modules;
+        return static_cast<std::size_t>(module) < modules.size()
+                   ? &modules[static_cast<std::size_t>(module)]
+                   : nullptr;
+    }
 
     // ---- the module shade's hand-over ----
     void ResetModuleEntries() override { ClearModules(); }

@@ -81,14 +81,9 @@ bool TIvSystemStep::TShadeTarget::IsValidIndex(int inverter, int string, int mod
     return Tree().IsValidIndex(inverter, string, module);
 }
 
-void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int module, bool shaded,
-                                                 double shadeRate, int32_t arrayIndex,
-                                                 int32_t cellIndex, int32_t row) {
-    TivSyst& tree = Tree();
-    if (!tree.IsValidIndex(inverter, string, module)) {
-        return;
-    }
-    Tivmodule& position = tree.At(inverter, string, module);
+void TIvSystemStep::TShadeTarget::SetShade(Tivmodule& position, int inverter, int string,
+                                           int module, bool shaded, double shadeRate,
+                                           int32_t arrayIndex, int32_t cellIndex, int32_t row) {
     if (position.ArrayIndex == arrayIndex && position.CellIndex == cellIndex &&
         position.Row == row) {
         // Sweeps still beginning on the workers read the position's cell: a
@@ -102,6 +97,29 @@ void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int m
     // Kept only while the sweeps read light tables (else always stale).
     if (!owner_.context_.ShadeRatesStale) {
         NoteModuleShade(owner_.context_, inverter, string, module, shadeRate, arrayIndex, row);
+    }
+}
+
+void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int module, bool shaded,
+                                                 double shadeRate, int32_t arrayIndex,
+                                                 int32_t cellIndex, int32_t row) {
+    if (Tivmodule* position = Tree().Find(inverter, string, module)) {
+        SetShade(*position, inverter, string, module, shaded, shadeRate, arrayIndex, cellIndex,
+                 row);
+    }
+}
+
+// The tree is taken once for the array's cells.
+void TIvSystemStep::TShadeTarget::SetCellShades(const Tmodule* cells, int count,
+                                                int32_t arrayIndex) {
+    TivSyst& tree = Tree();
+    for (int i = 0; i < count; ++i) {
+        const Tmodule& cell = cells[i];
+        if (Tivmodule* position =
+                tree.Find(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
+            SetShade(*position, cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                     cell.Shaded, cell.ShadeRate, arrayIndex, i, cell.Row);
+        }
     }
 }
 

@@ -51,6 +51,7 @@ private:
         bool IsValidIndex(int inverter, int string, int module) const override;
         void SetModuleShade(int inverter, int string, int module, bool shaded, double shadeRate,
                             int32_t arrayIndex, int32_t cellIndex, int32_t row) override;
+        void SetCellShades(const Tmodule* cells, int count, int32_t arrayIndex) override;
         void ResetModuleEntries() override;
 
         // The tree of the calculator, kept for a run (null: asked for each call).
@@ -58,6 +59,8 @@ private:
 
     private:
         TivSyst& Tree() const { return Syst ? *Syst : owner_.calculator_().Syst; }
+        void SetShade(Tivmodule& position, int inverter, int string, int module, bool shaded,
+                      double shadeRate, int32_t arrayIndex, int32_t cellIndex, int32_t row);
         TIvSystemStep& owner_;
     };
 

@@ -94,6 +94,9 @@ public:
     virtual bool IsValidIndex(int inverter, int string, int module) const = 0;
     virtual void SetModuleShade(int inverter, int string, int module, bool shaded, double shadeRate,
                                 int32_t arrayIndex, int32_t cellIndex, int32_t row) = 0;
+    // SetModuleShade, in cell order, for each of an array's count cells whose
+    // wiring is a valid index.
+    virtual void SetCellShades(const Tmodule* cells, int count, int32_t arrayIndex);
 };
 
 // Working storage of the shade sampling: reused from call to call, so the

@@ -115,15 +115,27 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         cell.Shaded = true;
         cell.GridMarked = true;
         return;
-    case TPointInPlate::TGridAnswer::Points:
-        for (int k = 0; k < kG * kG; ++k) {
-            if (inside[k]) {
-                grid[k] = 1;
-                cell.Shaded = true;
-                cell.GridMarked = true;
+    case TPointInPlate::TGridAnswer::Points: {
+        // Four answers at a time: most runs of them are all outside.
+        static_assert(kG * kG % 4 == 0 && sizeof(bool) == 1);
+        bool any = false;
+        for (int k = 0; k < kG * kG; k += 4) {
+            uint32_t four = 0;
+            std::memcpy(&four, inside + k, 4);
+            if (four == 0) {
+                continue;
+            }
+            any = true;
+            for (int j = k; j < k + 4; ++j) {
+                grid[j] = inside[j] ? 1 : grid[j];
             }
         }
+        if (any) {
+            cell.Shaded = true;
+            cell.GridMarked = true;
+        }
         return;
+    }
     }
 }
 
@@ -350,14 +362,20 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
     }
 }
 
+void TivShadeTarget::SetCellShades(const Tmodule* cells, int count, int32_t arrayIndex) {
+    for (int i = 0; i < count; ++i) {
+        const Tmodule& cell = cells[i];
+        if (IsValidIndex(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
+            SetModuleShade(cell.CircuitIndex, cell.StringIndex, cell.StringPosition, cell.Shaded,
+                           cell.ShadeRate, arrayIndex, i, cell.Row);
+        }
+    }
+}
+
 int Tpanel::PassShadeToIV(TivShadeTarget& system, int32_t arrayIndex) const {
     const int count = std::clamp(GetModuleCount(), 0, kMaxModules);
-    for (int i = 0; i < count; ++i) {
-        const Tmodule& cell = Cell(i);
-        if (system.IsValidIndex(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
-            system.SetModuleShade(cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
-                                  cell.Shaded, cell.ShadeRate, arrayIndex, i, cell.Row);
-        }
+    if (count > 0) {
+        system.SetCellShades(cells_.data(), count, arrayIndex);
     }
     return GetModuleCount();
 }

@@ -130,7 +130,7 @@ TEST(PointInPlate, AnswersAsTheAngleSumDoesFarOutAndRowByRow) {
 
 // Grids of sample points as a module's shade takes them: spaced finely or
 // coarsely, about vertices and edges or anywhere, some columns and rows left
-// out; on random polygons, on boxes (level edges) and on polygons with an
+// out, columns rising or falling; on random polygons, on boxes (level edges) and on polygons with an
 // edge all but level (taken edge by edge in full), near the origin and far
 // from it.
 TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
@@ -186,6 +186,9 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
                                 plate.GetMinY() + unit(random) * (plate.GetMaxY() - plate.GetMinY()));
             double hx = std::array{1e-4, 9e-4, 0.01, 0.05, 0.3}[g % 5] * (0.5 + unit(random));
             double hy = std::array{0.3, 1e-4, 0.05, 9e-4, 0.01}[g % 5] * (0.5 + unit(random));
+            if (trial % 6 == 5) {
+                hx = -hx;
+            }
             if (g >= 12) {
                 const int n = plate.GetPointCount();
                 const int e = static_cast<int>(unit(random) * n) % n;
