@@ -103,6 +103,57 @@ const TPlaneTerms& PlaneTermsOf(const TSkyInput& in) {
     return p;
 }
 
+// The terms of one sun and sky on a day, the same for every plane under
+// them: a run asks for several planes at each step. Kept per thread from the
+// last call, as they were worked out.
+struct TSkyTerms {
+    bool held = false;
+    double altitude = 0, hourAngle = 0, directNormal = 0, diffuse = 0, pressure = 0, I0 = 0;
+    double S = 0, sh = 0, ch = 0, Z = 0, Xh = 0, c = 0, F1 = 0, F2 = 0;
+};
+
+constexpr double kLowZenith = kPi / 2 - kAlpha;
+
+const TSkyTerms& SkyTermsOf(const TSkyInput& in, const TDayTerms& day) {
+    thread_local TSkyTerms t;
+    if (t.held && SameBits(t.altitude, in.altitude) && SameBits(t.hourAngle, in.hourAngle) &&
+        SameBits(t.directNormal, in.directNormal) && SameBits(t.diffuse, in.diffuse) &&
+        SameBits(t.pressure, day.pressure) && SameBits(t.I0, day.I0)) {
+        return t;
+    }
+    const double h = in.altitude;
+    const double B = in.directNormal, D = in.diffuse;
+    const double H = in.hourAngle;
+    t.held = true;
+    t.altitude = h;
+    t.hourAngle = H;
+    t.directNormal = B;
+    t.diffuse = D;
+    t.pressure = day.pressure;
+    t.I0 = day.I0;
+    const double S = std::sin(h);
+    t.S = S;
+    t.sh = std::sin(H);
+    t.ch = std::cos(H);
+
+    const double hDeg = h / kDegree;
+    const double airMass = 1 / (S + 0.15 * std::pow(hDeg + 3.885, -1.253));
+    const double ma = std::max(0.0, airMass * day.pressure);
+
+    const double eps = D > 0 ? (D + B) / D : 0;
+    const double brightness = D * ma / day.I0;
+    const double Z = kPi / 2 - h;
+    t.Z = Z;
+    const double Xh = Z < kLowZenith ? 1 : (kPi / 2 - Z + kAlpha) / (2 * kAlpha);
+    t.Xh = Xh;
+    t.c = Z < kLowZenith ? S : Xh * std::sin(Xh * kAlpha);
+
+    const double* f = kCoefficients[PerezBin(eps) - 1];
+    t.F1 = f[0] + f[1] * brightness + f[2] * Z;
+    t.F2 = f[3] + f[4] * brightness + f[5] * Z;
+    return t;
+}
+
 } // namespace
 
 int PerezBin(double clearness) {
@@ -121,46 +172,34 @@ TPlaneIrradiance CalcPerezPlaneIrradiance(const TSkyInput& in) {
     if (!(h > 0)) {
         return out;
     }
-    const double G = in.global, B = in.directNormal, D = in.diffuse;
-    const double H = in.hourAngle;
+    const double G = in.global, D = in.diffuse;
     const TDayTerms& day = DayTermsOf(in);
     const TPlaneTerms& plane = PlaneTermsOf(in);
+    const TSkyTerms& sky = SkyTermsOf(in, day);
     const double K = day.K;
-    const double S = std::sin(h);
-    const double I0 = day.I0;
+    const double S = sky.S;
 
     const double sb = plane.sb, cb = plane.cb;
     const double sg = plane.sg, cg = plane.cg;
     const double sd = day.sd, cd = day.cd;
     const double sp = day.sp, cp = day.cp;
-    const double sh = std::sin(H), ch = std::cos(H);
+    const double sh = sky.sh, ch = sky.ch;
     const double cosTheta =
         sd * (sp * cb - cp * sb * cg) + cd * ch * (cp * cb + sp * sb * cg) + cd * sb * sg * sh;
     const double theta = cosTheta > 1 ? 0 : (cosTheta < -1 ? kPi : std::acos(cosTheta));
 
-    const double hDeg = h / kDegree;
-    const double airMass = 1 / (S + 0.15 * std::pow(hDeg + 3.885, -1.253));
-    const double pressure = day.pressure;
-    const double ma = std::max(0.0, airMass * pressure);
-
-    const double eps = D > 0 ? (D + B) / D : 0;
-    const double brightness = D * ma / I0;
-    const double Z = kPi / 2 - h;
-
-    const double low = kPi / 2 - kAlpha, high = kPi / 2 + kAlpha;
-    const double Xh = Z < low ? 1 : (kPi / 2 - Z + kAlpha) / (2 * kAlpha);
+    const double high = kPi / 2 + kAlpha;
+    const double Xh = sky.Xh;
     double a = 0;
-    if (theta < low) {
+    if (theta < kLowZenith) {
         a = Xh * std::cos(theta);
     } else if (theta <= high) {
         const double Xc = (kPi / 2 - theta + kAlpha) / (2 * kAlpha);
         a = Xh * Xc * std::sin(Xc * kAlpha);
     }
-    const double c = Z < low ? S : Xh * std::sin(Xh * kAlpha);
-
-    const double* f = kCoefficients[PerezBin(eps) - 1];
-    const double F1 = f[0] + f[1] * brightness + f[2] * Z;
-    const double F2 = f[3] + f[4] * brightness + f[5] * Z;
+    const double c = sky.c;
+    const double F1 = sky.F1;
+    const double F2 = sky.F2;
 
     double beam = (G - D) * cosTheta / S;
     double diffuse = D * ((1 + cb) / 2 * (1 - F1) + F1 * a / c + F2 * sb);

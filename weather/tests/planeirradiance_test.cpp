@@ -128,7 +128,8 @@ bool SameBits(const Meteo::TPlaneIrradiance& a, const Meteo::TPlaneIrradiance& b
 
 // Calls over more planes and days than are kept between calls, in random
 // order, each against the plain model; returns the number that differ. Every
-// input that the kept terms hang on changes on its own.
+// input that the kept terms hang on changes on its own: most calls take the
+// sky of the call before under another plane, some with one value changed.
 int DifferingCalls(unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -144,6 +145,7 @@ int DifferingCalls(unsigned seed) {
     const std::vector<double> days = {1, 121, 241, 365};
     const std::vector<double> elevations = {0.0, 850.0, 3000.0};
     int differing = 0;
+    Meteo::TSkyInput last;
     for (int call = 0; call < 20000; ++call) {
         Meteo::TSkyInput in = Sky(any(latitudes), any(declinations), pick(-100.0, 100.0));
         in.dayOfYear = static_cast<int>(any(days));
@@ -154,6 +156,35 @@ int DifferingCalls(unsigned seed) {
         in.albedo = 0.2;
         in.tilt = call % 9 == 0 ? pick(0.0, kPi) : any(tilts);
         in.azimuth = call % 9 == 0 ? pick(-kPi, kPi) : any(azimuths);
+        if (call % 4 != 0) {
+            Meteo::TSkyInput again = last;
+            again.tilt = in.tilt;
+            again.azimuth = in.azimuth;
+            switch (call % 9) {
+            case 1:
+                again.altitude = in.altitude;
+                break;
+            case 2:
+                again.hourAngle = in.hourAngle;
+                break;
+            case 3:
+                again.directNormal = in.directNormal;
+                break;
+            case 5:
+                again.diffuse = in.diffuse;
+                break;
+            case 6:
+                again.elevation = in.elevation;
+                break;
+            case 7:
+                again.dayOfYear = in.dayOfYear;
+                break;
+            default:
+                break;
+            }
+            in = again;
+        }
+        last = in;
         if (!SameBits(Meteo::CalcPerezPlaneIrradiance(in), PlainPerez(in))) {
             ++differing;
         }
