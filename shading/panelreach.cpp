@@ -85,7 +85,12 @@ bool InsideBy(const Tplate& q, double orientation, double x, double y) {
 } // namespace
 
 void TPanelReach::Bound(const Tplate& plate, TFace& f) {
-    f = TFace();
+    // Every caster's box is taken each step, most of them to find it apart
+    // from the panels': the rest of the face is reset by Complete.
+    f.usable = false;
+    f.complete = false;
+    f.sides = -1;
+    f.steady = -1;
     const int n = plate.GetPointCount();
     const TPoint3* v = plate.GetViewPoints();
     if (n < 3) {
@@ -93,29 +98,41 @@ void TPanelReach::Bound(const Tplate& plate, TFace& f) {
     }
     f.box[0] = f.box[1] = v[0].x;
     f.box[2] = f.box[3] = v[0].y;
-    f.zLow = f.zHigh = v[0].z;
     for (int k = 0; k < n; ++k) {
         const TPoint3& p = v[k];
-        if (!(std::fabs(p.x) < kLargest && std::fabs(p.y) < kLargest &&
-              std::fabs(p.z) < kLargest)) {
+        if (!(std::fabs(p.x) < kLargest && std::fabs(p.y) < kLargest)) {
             return;
         }
         f.box[0] = std::min(f.box[0], p.x);
         f.box[1] = std::max(f.box[1], p.x);
         f.box[2] = std::min(f.box[2], p.y);
         f.box[3] = std::max(f.box[3], p.y);
-        f.zLow = std::min(f.zLow, p.z);
-        f.zHigh = std::max(f.zHigh, p.z);
     }
     f.usable = true;
 }
 
 void TPanelReach::Complete(const Tplate& plate, TFace& f) {
     f.complete = true;
+    f.found = false;
+    f.even = false;
+    f.planed = false;
+    f.flat = false;
+    f.convex = false;
+    f.orientation = 1.0;
     const int n = plate.GetPointCount();
     const TPoint3* v = plate.GetViewPoints();
     if (!f.usable) {
         return;
+    }
+    f.zLow = f.zHigh = v[0].z;
+    for (int k = 0; k < n; ++k) {
+        const double z = v[k].z;
+        if (!(std::fabs(z) < kLargest)) {
+            f.usable = false;
+            return;
+        }
+        f.zLow = std::min(f.zLow, z);
+        f.zHigh = std::max(f.zHigh, z);
     }
     double area = 0.0;
     for (int k = 0; k < n; ++k) {
@@ -515,19 +532,27 @@ bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const T
 }
 
 bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {
+    // In the order of the step's proof: boxes apart prove a pair whatever
+    // the depths.
     TFace q;
     TFace p;
     Bound(caster, q);
-    Complete(caster, q);
     Bound(panel, p);
     Complete(panel, p);
-    return OneObjectOrApart(q, caster, p, panel) || Pair(q, caster, p, panel);
+    if (OneObjectOrApart(q, caster, p, panel)) {
+        return true;
+    }
+    Complete(caster, q);
+    return Pair(q, caster, p, panel);
 }
 
 bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
                                const std::vector<Tplate*>& casters) {
     if (!MayTry(panels.size(), casters.size())) {
         return false;
+    }
+    if (panels.empty()) {
+        return true;
     }
     // Every caster's box once; the rest of a caster only where a panel's
     // box comes near.

@@ -87,7 +87,7 @@ private:
         bool usable; // a normal of some length
     };
     struct TFace {
-        bool usable = false;   // three points or more, all finite: a box
+        bool usable = false;   // three points or more, x and y finite (z too once complete)
         bool complete = false; // the values below are set
         int sides = -1;        // first of its edge sides, -1 not taken
         bool found = false;    // some area and a plane
