@@ -283,10 +283,8 @@ bool TPointInPlate::InFull(double x, double y, const double* const* row, int m) 
 void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
                                const double* const* edges, int edgeCount,
                                const TColumns& columns) const {
-    for (int i = 0; i < n; ++i) {
-        inside[i] = false;
-    }
     if (count_ < 3 || minY_ > y || maxY_ < y) {
+        std::fill_n(inside, n, false);
         return;
     }
     if (!boxed_ || !(std::fabs(y) < kBoxLimit) || count_ > kMaxRowEdges) {
@@ -333,9 +331,10 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
             }
         }
         if (one) {
-            const bool answer = std::abs(winding) == 1;
-            for (int i = 0; i < n; ++i) {
-                inside[i] = use[i] && answer;
+            if (std::abs(winding) == 1) {
+                std::copy_n(use, n, inside);
+            } else {
+                std::fill_n(inside, n, false);
             }
             return;
         }
@@ -372,6 +371,7 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
         }
         return;
     }
+    std::fill_n(inside, n, false);
     for (int i = 0; i < n; ++i) {
         const double x = xs[i];
         if (!use[i] || minX_ > x || maxX_ < x) {
@@ -454,13 +454,16 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
                    std::fabs(x1) < kBoxLimit;
     columns.x0 = x0;
     columns.x1 = x1;
-    for (int c = 0; c < nx && columns.held; ++c) {
-        columns.held = !useX[c] || (xs[c] >= x0 && xs[c] <= x1);
+    // Every used x within [x0, x1] (only NaN can fail), every x at least the
+    // one before.
+    bool held = true;
+    bool rising = true;
+    for (int c = 0; c < nx; ++c) {
+        held &= !useX[c] || (xs[c] >= x0 && xs[c] <= x1);
+        rising &= c == 0 || xs[c] >= xs[c - 1];
     }
-    columns.rising = columns.held;
-    for (int c = 1; c < nx && columns.rising; ++c) {
-        columns.rising = xs[c] >= xs[c - 1];
-    }
+    columns.held = columns.held && held;
+    columns.rising = columns.held && rising;
     for (int k = 0; k < ny; ++k) {
         if (useY[k]) {
             RowAnswers(ys[k], xs, useX, nx, inside + nx * k, rowEdges, rowEdgeCount, columns);
