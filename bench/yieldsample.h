@@ -8,7 +8,9 @@
 // VSM_BENCH_FULL_SWEEPS every load sweep runs
 // to its end (as before single-peak sweeps ended past their peak), to
 // compare on one build; with VSM_BENCH_SWEEPS_ON_RUN_THREAD the sweeps of
-// several inverters stay on the run's thread. The argument is the number of workers (0: the run's
+// several inverters stay on the run's thread, with
+// VSM_BENCH_STARTS_FROM_POINT_BEFORE every load point starts from the point
+// before instead of the curve through the last three. The argument is the number of workers (0: the run's
 // own choice); a benchmark main with VSM_BENCH_MAIN_WITH_WORKER_TABLE prints
 // the table of times by workers at the end.
 
@@ -65,6 +67,7 @@ inline bool PrepareSampleYield(App::TApplicationCore& core, const std::string& s
     watt.shadeWorkers = static_cast<int32_t>(workers);
     watt.measureRunTimes = true;
     watt.endSinglePeakSweeps = std::getenv("VSM_BENCH_FULL_SWEEPS") == nullptr;
+    watt.predictSweepStarts = std::getenv("VSM_BENCH_STARTS_FROM_POINT_BEFORE") == nullptr;
     watt.sweepsOnWorkers = std::getenv("VSM_BENCH_SWEEPS_ON_RUN_THREAD") == nullptr;
     return true;
 }

@@ -428,10 +428,26 @@ bool PrepareStrings(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage*
 }
 
 void ReportSingularBlock(TSweepContext& ctx) {
+    if (ctx.StartPredicted) {
+        return;
+    }
     Progress::RequestAbort();
     if (!ctx.SingularBlockReported) {
         ctx.SingularBlockReported = true;
         Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->IV.ErrMsg0);
+    }
+}
+
+// The parabola through three equally spaced values, one step past the newest.
+[[gnu::always_inline]] inline double Extrapolated(double oldest, double middle, double newest) {
+    return oldest + 3.0 * (newest - middle);
+}
+
+// A solved call's terminal and junction voltages as the newest recent point.
+[[gnu::always_inline]] inline void KeepRecentPoint(TSweepContext& ctx, double v) {
+    ctx.RecentVoltages = {ctx.RecentVoltages[1], ctx.RecentVoltages[2], v};
+    for (TStringEvaluation& ev : ctx.Evaluations) {
+        ev.Recent = {ev.Recent[1], ev.Recent[2], ev.X};
     }
 }
 
@@ -443,6 +459,7 @@ struct TPointCall {
     double r = 0.0; // the load
     double v = 0.0; // the terminal voltage, from the previous call
     double e = 0.0; // the load's conductance less the active strings' series conductances
+    bool predicted = false; // the start is extrapolated: the first pass never ends the loop
 };
 
 // The Newton loop of SolveArrayPoint for one evaluated uniform string, the
@@ -457,8 +474,8 @@ public:
     [[gnu::always_inline]] TUniformNewton(TSweepContext& ctx, const TPointCall& call)
         : ctx_(ctx), ev_(ctx.Evaluations[0]), r_(call.r), e_(call.e), bypass_(call.bypass),
           blocking_(call.blocking), terms_(ctx.TermEvaluations.size()), x0_(ev_.X[0]),
-          x1_(ev_.X[1]), loadResidual_(ctx.LoadResidual), voltageStep_(ctx.VoltageStep), v(call.v) {
-    }
+          x1_(ev_.X[1]), predicted_(call.predicted), loadResidual_(ctx.LoadResidual),
+          voltageStep_(ctx.VoltageStep), v(call.v) {}
 
     // Ended: converged or out of steps; failed: a range test failed or the
     // block was singular (reported).
@@ -549,6 +566,9 @@ public:
         if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
             converged = false;
         }
+        if (predicted_ && count == 0) {
+            converged = false;
+        }
         ++count;
         return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
@@ -569,6 +589,7 @@ private:
     const std::size_t terms_;
     double x0_;
     double x1_;
+    const bool predicted_;
     double e1_ = 0.0;
     double e2_ = 0.0;
     bool reverse_ = false;
@@ -612,11 +633,22 @@ public:
     }
     call.r = ctx.SweepResistance;
     call.v = ctx.SweepVoltage;
+    call.predicted = ctx.StartPredicted;
     // The load's conductance less every active string's series conductance,
     // in string order: the same in every step of the call.
     call.e = -1.0 / call.r;
     for (const int s : ctx.ActiveStrings) {
         call.e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
+    }
+    if (call.predicted) {
+        call.v = Extrapolated(ctx.RecentVoltages[0], ctx.RecentVoltages[1], ctx.RecentVoltages[2]);
+        for (TStringEvaluation& ev : ctx.Evaluations) {
+            const auto& x = ev.Recent;
+            ev.X[0] = Extrapolated(x[0][0], x[1][0], x[2][0]);
+            // A uniform string's two junction voltages keep the same bits.
+            ev.X[1] = ev.Uniform ? ev.X[0] : Extrapolated(x[0][1], x[1][1], x[2][1]);
+        }
+        return -1;
     }
     for (TStringEvaluation& ev : ctx.Evaluations) {
         ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
@@ -628,10 +660,17 @@ public:
 [[gnu::always_inline]] inline int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter,
                                            const TPointCall& call, double v, bool converged,
                                            int count) {
+    const bool failed = !converged || count > kMaxSteps || !(v > 0.0);
+    if (failed && call.predicted) {
+        return 1;
+    }
     StoreJunctionVoltages(ctx);
     ctx.SweepVoltage = v;
-    if (!converged || count > kMaxSteps || !(v > 0.0)) {
+    if (failed) {
         return 1;
+    }
+    if (ctx.KeepsRecentPoints) {
+        KeepRecentPoint(ctx, v);
     }
     if (call.inv->MpptKind == StringMppt) {
         UpdateStringMaxima(iv, ctx, inverter);
@@ -648,8 +687,8 @@ bool OnUniformPath(const TSweepContext& ctx) {
 class TGeneralNewton {
 public:
     TGeneralNewton(TSweepContext& ctx, const TPointCall& call)
-        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), r_(call.r), e_(call.e),
-          v(call.v) {}
+        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), predicted_(call.predicted),
+          r_(call.r), e_(call.e), v(call.v) {}
 
     [[gnu::always_inline]] TNewtonState Step() {
         // The range tests, then the exponentials of every evaluated string,
@@ -759,6 +798,9 @@ public:
         if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
             converged = false;
         }
+        if (predicted_ && count == 0) {
+            converged = false;
+        }
         ++count;
         return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
@@ -769,6 +811,7 @@ private:
     TSweepContext& ctx_;
     const bool bypass_;
     const bool blocking_;
+    const bool predicted_;
     const double r_;
     const double e_;
 
@@ -786,8 +829,9 @@ public:
 template <int N> class TFixedNewton {
 public:
     [[gnu::always_inline]] TFixedNewton(TSweepContext& ctx, const TPointCall& call)
-        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), r_(call.r), e_(call.e),
-          terms_(ctx.TermEvaluations.data()), termCount_(ctx.TermEvaluations.size()),
+        : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), predicted_(call.predicted),
+          r_(call.r), e_(call.e), terms_(ctx.TermEvaluations.data()),
+          termCount_(ctx.TermEvaluations.size()),
           loadResidual_(ctx.LoadResidual), voltageStep_(ctx.VoltageStep), v(call.v) {
         for (int k = 0; k < N; ++k) {
             ev_[k] = &ctx.Evaluations[static_cast<std::size_t>(k)];
@@ -892,6 +936,9 @@ public:
         if (converged && v > kThreshold && std::fabs(dv / v) > kConvergence) {
             converged = false;
         }
+        if (predicted_ && count == 0) {
+            converged = false;
+        }
         ++count;
         return converged || count > kMaxSteps ? kNewtonEnded : kNewtonGoesOn;
     }
@@ -935,6 +982,7 @@ private:
     TSweepContext& ctx_;
     const bool bypass_;
     const bool blocking_;
+    const bool predicted_;
     const double r_;
     const double e_;
     const int* const terms_;
@@ -957,6 +1005,10 @@ template <class TNewton>
                                                  const TPointCall& call, TNewton& newton,
                                                  TNewtonState state) {
     newton.End();
+    ctx.NewtonPasses += newton.count;
+    if (state == kNewtonFailed && call.predicted) {
+        return 1;
+    }
     if (state == kNewtonFailed) {
         StoreJunctionVoltages(ctx);
         ctx.SweepVoltage = newton.v;

@@ -81,6 +81,7 @@ struct TStringEvaluation {
     std::array<double, 2> ShuntConductance{};   // 1/ohm
     std::array<double, 2> CountConductance{};   // k gs, (n - k) gs
     std::array<double, 2> X{};                  // V
+    std::array<std::array<double, 2>, 3> Recent{}; // V, X of the last solved calls, newest last
     std::array<double, 2> Forward{};
     std::array<double, 2> Reverse{};
     std::array<double, 2> Residuals{};          // A
@@ -104,6 +105,7 @@ public:
     double StringPowerSum = 0.0;  // W, of the per-string maxima
     double LoadResidual = 0.0;    // A
     double VoltageStep = 0.0;     // V
+    long NewtonPasses = 0;        // summed over the calls
     // A singular block is reported once for the life of the context.
     bool SingularBlockReported = false;
     // Strings whose sweep values are bit for bit equal share one Newton
@@ -116,6 +118,18 @@ public:
     // PrepareArraySweep has prepared the strings for the next first call,
     // which then starts from them instead of preparing them again.
     bool StringsPrepared = false;
+    // Solved calls keep their terminal and junction voltages for predicted
+    // starts: the last three, newest last (RecentVoltages, and Recent of
+    // each evaluation).
+    bool KeepsRecentPoints = false;
+    std::array<double, 3> RecentVoltages{};
+    // The call starts from the parabola through the last three solved
+    // points, taken as equally spaced (a sweep's load steps keep its points
+    // about equally far apart along the curve), instead of from the point
+    // the previous call reached. Its first Newton pass, which measures the
+    // extrapolation, never ends the loop; a failure leaves the context as it
+    // was before the call, unreported, for the call again without it.
+    bool StartPredicted = false;
 
     // One entry per string of the inverter, [0] the high and [1] the low group.
     std::vector<std::array<double, 2>> StringPhotoCurrents;    // A
@@ -146,7 +160,8 @@ public:
 
 // The operating point of the inverter's array at ctx.SweepResistance into
 // ctx.SweepVoltage. 0 solved (converged within 5000 steps with V > 0), 1
-// failed; the values reached stay for the next call either way. useCad takes
+// failed; the values reached stay for the next call either way, unless the
+// start was predicted (ctx.StartPredicted). useCad takes
 // module irradiance and temperature from the document's arrays: 1 at once
 // without a document or without arrays. An inverter outside the tree gives 0
 // and does nothing. A singular block fails the point, raises the calculation

@@ -269,6 +269,8 @@ void TSweepRun::Begin(TIV& iv, TInverterMppContext& context, const Tkage* docume
     v0_ = v1_ = v2_ = -1.0;
     p0_ = p1_ = p2_ = -1.0;
     first_ = true;
+    inRow_ = 0;
+    ctx.KeepsRecentPoints = context.PredictStarts;
     firstCurrent_ = 0.0;
     vPrev_ = iPrev_ = vScale_ = iScale_ = 0.0;
     solved_ = 0;
@@ -376,12 +378,22 @@ bool TSweepRun::Active() const {
 }
 
 void TSweepRun::SetLoad() {
-    context_->Sweep.SweepResistance = r_;
+    TSweepContext& ctx = context_->Sweep;
+    ctx.SweepResistance = r_;
+    // Not the solve near open circuit: it lies far beyond the points before.
+    ctx.StartPredicted = inRow_ == 3 && !endSolve_;
 }
 
 int TSweepRun::SolvePoint() {
     SetLoad();
-    return SolveArrayPoint(*iv_, context_->Sweep, first_, true, document_, inverter_);
+    TSweepContext& ctx = context_->Sweep;
+    int solved = SolveArrayPoint(*iv_, ctx, first_, true, document_, inverter_);
+    if (solved != 0 && ctx.StartPredicted) {
+        // Again from the point before, as the prediction left it.
+        ctx.StartPredicted = false;
+        solved = SolveArrayPoint(*iv_, ctx, first_, true, document_, inverter_);
+    }
+    return solved;
 }
 
 // Inlined into the sweep loops: every point of every sweep takes it.
@@ -389,6 +401,11 @@ int TSweepRun::SolvePoint() {
     TSweepContext& ctx = context_->Sweep;
     TInverterPoint& point = *point_;
     const double r = r_;
+    if (solved != 0 || endSolve_) {
+        inRow_ = 0;
+    } else if (context_->PredictStarts && inRow_ < 3) {
+        ++inRow_;
+    }
     if (endSolve_) {
         endSolve_ = false;
         const double v = ctx.SweepVoltage;
@@ -586,6 +603,14 @@ void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {
         int solvedB = 1;
         SolveArrayPointPair(*a.iv_, a.context_->Sweep, b.context_->Sweep, true, a.document_,
                             a.inverter_, solvedA, solvedB);
+        for (auto [run, solved] : {std::pair{&a, &solvedA}, std::pair{&b, &solvedB}}) {
+            TSweepContext& ctx = run->context_->Sweep;
+            if (*solved != 0 && ctx.StartPredicted) {
+                ctx.StartPredicted = false;
+                *solved = SolveArrayPoint(*run->iv_, ctx, false, true, run->document_,
+                                          run->inverter_);
+            }
+        }
         a.Take(solvedA);
         b.Take(solvedB);
     }

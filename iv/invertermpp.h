@@ -81,6 +81,13 @@ struct TInverterMppContext {
     // and the calculator's last point from the sweep's own last point).
     bool EndSinglePeakSweeps = true;
     long EndedSweeps = 0; // sweeps ended past their peak
+    // A point after three solved in a row starts from the parabola through
+    // them (TSweepContext::StartPredicted): about a quarter fewer Newton
+    // passes, to the same tolerance; where that start fails, the point is
+    // solved again from the point before. Off, every point starts from the
+    // point before (the same power within a part in a billion on the
+    // samples' years, not bit for bit).
+    bool PredictStarts = true;
 };
 
 // The summed maximum power (W) of the inverter's modules, each at its own
@@ -182,6 +189,7 @@ private:
     bool singlePeak_ = false; // may end past its peak (set at the first point)
     bool endSolve_ = false;   // the next point is the solve near open circuit
     double resumeLoad_ = 0.0; // the sweep's own next load, should that solve fail
+    int inRow_ = 0;           // points solved in a row, up to 3 (with PredictStarts)
 };
 
 // Both runs finished (each begun): their points after the first go side

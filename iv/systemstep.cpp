@@ -867,6 +867,7 @@ void StartSeveralSweeps(TSystemStepContext& ctx, TIV& iv, const Tkage& document,
         if (!slot.Whole) {
             slot.Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
             slot.Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
+            slot.Mpp.PredictStarts = ctx.Mpp.PredictStarts;
             slot.Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
             slot.Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
             slot.Swept = true;
@@ -910,6 +911,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
     }
     ScaleStrings(ctx, iv, f.f2);
     ctx.Mpp.EndSinglePeakSweeps = watt.endSinglePeakSweeps;
+    ctx.Mpp.PredictStarts = watt.predictSweepStarts;
     // 2.
     if (half && half->Several) {
         half->Night = gmax <= kNightIrradiance;
@@ -926,6 +928,7 @@ bool StartElectricalStep(TSystemStepContext& ctx, TIV& iv, Tkage& document, Twat
             // InverterOperatingPoint's sweep, in its own context.
             half->Mpp.ShareEqualSweeps = ctx.Mpp.ShareEqualSweeps;
             half->Mpp.EndSinglePeakSweeps = ctx.Mpp.EndSinglePeakSweeps;
+            half->Mpp.PredictStarts = ctx.Mpp.PredictStarts;
             half->Mpp.Sweep.ShareEqualStrings = ctx.Mpp.Sweep.ShareEqualStrings;
             half->Mpp.Sweep.UniformStringPath = ctx.Mpp.Sweep.UniformStringPath;
             half->Run.KeepOnAfterAbort();

@@ -296,6 +296,10 @@ public:
     // Sweeps with one power peak end past it; off only to compare with full
     // sweeps (the same records). Not stored.
     bool endSinglePeakSweeps = true;
+    // A sweep's load points start from the curve of the points before them;
+    // off only to compare with starts from the point before (each step's AC
+    // within a part in a billion, not bit for bit). Not stored.
+    bool predictSweepStarts = true;
     // A run of several workers solves the sweeps of several inverters on
     // them; off only to compare (the same records). Not stored.
     bool sweepsOnWorkers = true;

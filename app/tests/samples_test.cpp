@@ -807,6 +807,58 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps
     }
 }
 
+// Load points that start from the curve through the points before them move
+// last digits only: over a whole year of each sample, against starts from the
+// point before, every step's AC of the system and of each inverter agrees
+// within a part in a billion, and each inverter runs at the same steps (one
+// that runs gives AC from its DC power, a stopped one none).
+TEST_F(SampleProjects, PredictedSweepStartsKeepEveryStepsAcAndRunState) {
+    for (const char* name : {"house", "plant"}) {
+        SCOPED_TRACE(name);
+        OpenSample(kData + "/samples/" + name + ".vsm");
+        Twatt& watt = core_.GetWatt();
+        watt.calcMode = 3;
+        watt.monthSelected.fill(true);
+        watt.shadeWorkers = 4;
+        std::vector<TDataEachTime> years[2];
+        for (const bool predict : {false, true}) {
+            watt.predictSweepStarts = predict;
+            ASSERT_TRUE(core_.CalculateYield(&display_));
+            years[predict ? 1 : 0] = watt.results;
+        }
+        watt.predictSweepStarts = true;
+        ASSERT_EQ(years[0].size(), 365u * 144u);
+        ASSERT_EQ(years[1].size(), years[0].size());
+        double worst = 0.0;
+        long moved = 0;
+        long running = 0;
+        for (std::size_t k = 0; k < years[0].size(); ++k) {
+            const TDataEachTime& a = years[0][k];
+            const TDataEachTime& b = years[1][k];
+            ASSERT_EQ(b.InverterCount(), a.InverterCount());
+            for (int i = -1; i < a.InverterCount(); ++i) {
+                const double x = a.GetValue(ChAcEnergy, i);
+                const double y = b.GetValue(ChAcEnergy, i);
+                if (x != y) {
+                    ++moved;
+                    worst = std::max(worst, std::fabs(x - y) / std::max(std::fabs(x), std::fabs(y)));
+                }
+                if (i >= 0) {
+                    const bool runs = a.GetValue(ChAcBeforeControl, i) > 0.0;
+                    ASSERT_EQ(b.GetValue(ChAcBeforeControl, i) > 0.0, runs) << k << " " << i;
+                    ASSERT_EQ(b.GetValue(ChDcEnergy, i) > 0.0, a.GetValue(ChDcEnergy, i) > 0.0)
+                        << k << " " << i;
+                    running += runs ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_LT(worst, 1e-9);
+        // The starts differ, so the comparison is not of one path with itself.
+        EXPECT_GT(moved, 1000);
+        EXPECT_GT(running, 20000);
+    }
+}
+
 // Asks for the run to stop as the given step begins.
 class TAbortingDisplay final : public THeadlessRunDisplay {
 public:

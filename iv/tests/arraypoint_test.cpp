@@ -255,6 +255,81 @@ TEST(ArrayPointTest, SingularBlockFailsThePointAndIsReportedOnce) {
     Progress::ClearAbort();
 }
 
+// A call that starts from the parabola through the last three solved points:
+// where it converges, the point of the call from the point before within a
+// part in a billion; where the start is out of range, or
+// its block singular, it fails and leaves the context as it was, unreported,
+// and the call again from the point before gives that call's bits.
+TEST(ArrayPointTest, PredictedStartsSolveThePointOrLeaveTheContextAsItWas) {
+    const Tpvmodule m = FittedModule();
+    for (const bool outOfRange : {false, true}) {
+        SCOPED_TRACE(outOfRange);
+        TIV iv = StringsOf({4, 4, 3}, m);
+        iv.Syst.At(0, 2, 0).ShadeRate = 0.5;
+        TSweepContext predicted;
+        TSweepContext before;
+        predicted.KeepsRecentPoints = true;
+        const double loads[] = {2.0, 2.2, 2.4, 2.6};
+        for (int k = 0; k < 3; ++k) {
+            predicted.SweepResistance = before.SweepResistance = loads[k];
+            ASSERT_EQ(SolveArrayPoint(iv, predicted, k == 0, false, nullptr, 0), 0);
+            ASSERT_EQ(SolveArrayPoint(iv, before, k == 0, false, nullptr, 0), 0);
+        }
+        if (outOfRange) {
+            predicted.Evaluations[0].Recent[2][0] = 1e4;
+        }
+        const double voltage = predicted.SweepVoltage;
+        const auto junctions = predicted.StringJunctionVoltages;
+        predicted.SweepResistance = before.SweepResistance = loads[3];
+        predicted.StartPredicted = true;
+        Progress::ClearAbort();
+        const int solved = SolveArrayPoint(iv, predicted, false, false, nullptr, 0);
+        ASSERT_EQ(SolveArrayPoint(iv, before, false, false, nullptr, 0), 0);
+        if (!outOfRange) {
+            ASSERT_EQ(solved, 0);
+            EXPECT_NEAR(predicted.SweepVoltage, before.SweepVoltage, 1e-9 * before.SweepVoltage);
+            continue;
+        }
+        EXPECT_EQ(solved, 1);
+        EXPECT_FALSE(ProgramState().Abort);
+        EXPECT_TRUE(SameBits(predicted.SweepVoltage, voltage));
+        for (std::size_t s = 0; s < junctions.size(); ++s) {
+            EXPECT_TRUE(SameBits(predicted.StringJunctionVoltages[s], junctions[s])) << s;
+        }
+        predicted.StartPredicted = false;
+        ASSERT_EQ(SolveArrayPoint(iv, predicted, false, false, nullptr, 0), 0);
+        EXPECT_TRUE(SameBits(predicted.SweepVoltage, before.SweepVoltage));
+        for (std::size_t s = 0; s < junctions.size(); ++s) {
+            EXPECT_TRUE(SameBits(predicted.StringJunctionVoltages[s],
+                                 before.StringJunctionVoltages[s]))
+                << s;
+        }
+    }
+
+    // The singular block of a predicted start is not reported; from the
+    // point before it is, once.
+    Tpvmodule singular = m;
+    singular.Io = 1e-200;
+    singular.Rs = std::numeric_limits<double>::infinity();
+    singular.Rp = std::numeric_limits<double>::infinity();
+    TIV iv = StringsOf({4}, singular);
+    iv.UseBypassDiode = 0;
+    iv.Syst.At(0, 0, 3).ShadeRate = 1.0;
+    TRecordingSink sink;
+    Progress::ClearAbort();
+    TSweepContext ctx;
+    ctx.SweepResistance = 1.0;
+    ctx.StartPredicted = true;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 0), 1);
+    EXPECT_FALSE(ProgramState().Abort);
+    EXPECT_TRUE(sink.texts.empty());
+    ctx.StartPredicted = false;
+    EXPECT_EQ(SolveArrayPoint(iv, ctx, false, false, nullptr, 0), 1);
+    EXPECT_TRUE(ProgramState().Abort);
+    EXPECT_EQ(sink.texts.size(), 1u);
+    Progress::ClearAbort();
+}
+
 TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
     const Tpvmodule m = FittedModule();
     TIV iv = StringsOf({4, 4}, m);

@@ -778,6 +778,74 @@ TEST(InverterMppTest, EndingSinglePeakSweepsKeepsThePowerAndItsVoltage) {
     EXPECT_GT(ended, kRounds / 3);
 }
 
+// Load points that start from the parabola through the three before them:
+// over random rounds of light, temperature, shade (none, one module, a
+// whole string, at two depths), diodes and windows, the power agrees with
+// the sweep whose points start from the point before within a part in a
+// billion, its voltage and the end voltage within a few parts in a million
+// (the power curve is flat at its top), in a quarter fewer Newton passes.
+// With a blocking diode a string that stops conducting bends the equations,
+// and Newton ends where the last step falls below the tolerance: there the
+// two agree to that tolerance only.
+TEST(InverterMppTest, PredictedStartsKeepThePowerInFewerPasses) {
+    std::mt19937 random(20261220);
+    std::uniform_real_distribution<double> light(0.02, 1.1);
+    std::uniform_real_distribution<double> temperature(-5.0, 65.0);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> third(0, 2);
+    double worst[2] = {0.0, 0.0}; // power without and with a blocking diode
+    double worstVoltage = 0.0;
+    int powered = 0;
+    long passes[2] = {0, 0};
+    for (int round = 0; round < 80; ++round) {
+        const std::vector<int> lengths = round % 3 == 0 ? std::vector<int>{5}
+                                                        : std::vector<int>{4, 4, 4};
+        TLitInverter before(lengths);
+        TLitInverter predicted(lengths);
+        before.ctx.PredictStarts = false;
+        const int bypass = coin(random);
+        const int blocking = coin(random);
+        const double g = light(random);
+        const double t = temperature(random);
+        const int shade = third(random);
+        const double rate = coin(random) ? 0.6 : 0.95;
+        const double window = coin(random) ? 0.0 : 0.9 * 4.0 * before.module.Vpm;
+        for (TLitInverter* inv : {&before, &predicted}) {
+            inv->iv.UseBypassDiode = bypass;
+            inv->iv.UseBlockingDiode = blocking;
+            SetLight(*inv, TStepLight{g, t, false});
+            const int count = shade == 2 ? lengths[0] : shade;
+            for (int m = 0; m < count; ++m) {
+                Tivmodule& cell = inv->iv.Syst.At(0, 0, m);
+                cell.Shaded = true;
+                cell.ShadeRate = rate;
+            }
+        }
+        const TInverterPoint a =
+            InverterOperatingPoint(before.iv, before.ctx, before.document, 0, window);
+        const TInverterPoint b =
+            InverterOperatingPoint(predicted.iv, predicted.ctx, predicted.document, 0, window);
+        ASSERT_GT(a.EndVoltage, 0.0) << round;
+        worstVoltage =
+            std::max(worstVoltage, std::fabs(b.EndVoltage - a.EndVoltage) / a.EndVoltage);
+        // Below the window's minimum: no power in either.
+        ASSERT_EQ(b.Power > 0.0, a.Power > 0.0) << round;
+        if (a.Power > 0.0) {
+            ++powered;
+            double& w = worst[blocking];
+            w = std::max(w, std::fabs(b.Power - a.Power) / a.Power);
+            worstVoltage = std::max(worstVoltage, std::fabs(b.Voltage - a.Voltage) / a.Voltage);
+        }
+        passes[0] += before.ctx.Sweep.NewtonPasses;
+        passes[1] += predicted.ctx.Sweep.NewtonPasses;
+    }
+    EXPECT_LT(worst[0], 1e-9);
+    EXPECT_LT(worst[1], 1e-5);
+    EXPECT_LT(worstVoltage, 1e-5);
+    EXPECT_GT(powered, 50);
+    EXPECT_LT(passes[1], 0.8 * passes[0]);
+}
+
 // The system step in two halves, two steps at a time (one of them at night
 // now and then, one pair finished after a cancel), gives every record
 // CalcSystemStep gives.
