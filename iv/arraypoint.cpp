@@ -1179,6 +1179,20 @@ bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tka
     return ctx.StringsPrepared;
 }
 
+void StartNearOpenCircuit(TSweepContext& ctx) {
+    double v = 0.0;
+    for (TStringEvaluation& ev : ctx.Evaluations) {
+        std::array<double, 2> x{};
+        for (std::size_t j = 0; j < 2; ++j) {
+            x[j] = std::log(ev.PhotoCurrents[j] / ev.SaturationCurrent + 1.0) / ev.DiodeSlope;
+        }
+        // The parabola through three equal points is that point.
+        ev.Recent = {x, x, x};
+        v = std::max(v, ev.High * x[0] + ev.Low * x[1]);
+    }
+    ctx.RecentVoltages = {v, v, v};
+}
+
 bool InvertBlock2x2(TBlock2x2& m) {
     return InvertBlock(m);
 }

@@ -125,8 +125,9 @@ public:
     std::array<double, 3> RecentVoltages{};
     // The call starts from the parabola through the last three solved
     // points, taken as equally spaced (a sweep's load steps keep its points
-    // about equally far apart along the curve), instead of from the point
-    // the previous call reached. Its first Newton pass, which measures the
+    // about equally far apart along the curve), or from those that
+    // StartNearOpenCircuit set, instead of from the point the previous call
+    // reached. Its first Newton pass, which measures the
     // extrapolation, never ends the loop; a failure leaves the context as it
     // was before the call, unreported, for the call again without it.
     bool StartPredicted = false;
@@ -175,6 +176,13 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 // run side by side where both take the uniform-string path.
 void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
                          const Tkage* document, int inverter, int& resultA, int& resultB);
+
+// The recent points of ctx set so that the next predicted call starts near
+// open circuit: each evaluated string's groups at the junction voltage whose
+// diode current equals the light's (the shunt neglected), the terminal at the
+// highest string voltage of them. For a solve near open circuit, far beyond
+// the points before.
+void StartNearOpenCircuit(TSweepContext& ctx);
 
 // The first call's preparation of the strings on its own, so that the caller
 // can look at them before the sweep: the next first call of SolveArrayPoint

@@ -380,8 +380,9 @@ bool TSweepRun::Active() const {
 void TSweepRun::SetLoad() {
     TSweepContext& ctx = context_->Sweep;
     ctx.SweepResistance = r_;
-    // Not the solve near open circuit: it lies far beyond the points before.
-    ctx.StartPredicted = inRow_ == 3 && !endSolve_;
+    // The solve near open circuit lies far beyond the points before: it
+    // starts where StartNearOpenCircuit put it.
+    ctx.StartPredicted = endSolve_ ? context_->PredictStarts : inRow_ == 3;
 }
 
 int TSweepRun::SolvePoint() {
@@ -545,6 +546,9 @@ int TSweepRun::SolvePoint() {
         r_ = std::max(resumeLoad_, std::min(v / (kEndCurrent * firstCurrent_),
                                            0.9999 * 10000.0 * rScale_));
         endSolve_ = true;
+        if (context_->PredictStarts) {
+            StartNearOpenCircuit(ctx);
+        }
     }
     first_ = false;
 }

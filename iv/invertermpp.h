@@ -82,9 +82,10 @@ struct TInverterMppContext {
     bool EndSinglePeakSweeps = true;
     long EndedSweeps = 0; // sweeps ended past their peak
     // A point after three solved in a row starts from the parabola through
-    // them (TSweepContext::StartPredicted): about a quarter fewer Newton
-    // passes, to the same tolerance; where that start fails, the point is
-    // solved again from the point before. Off, every point starts from the
+    // them (TSweepContext::StartPredicted), and the solve near open circuit
+    // of a single-peak sweep from the open-circuit voltage: about a quarter
+    // fewer Newton passes, to the same tolerance; where that start fails,
+    // the point is solved again from the point before. Off, every point starts from the
     // point before (the same power within a part in a billion on the
     // samples' years, not bit for bit).
     bool PredictStarts = true;
