@@ -394,7 +394,7 @@ void ListStrings(TSweepContext& ctx, int strings) {
 
 // The evaluated strings' junction voltages back into the context, and the
 // twins' from their originals, for whoever reads them after the call.
-void StoreJunctionVoltages(TSweepContext& ctx) {
+[[gnu::always_inline]] inline void StoreJunctionVoltages(TSweepContext& ctx) {
     for (const TStringEvaluation& e : ctx.Evaluations) {
         ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
     }
