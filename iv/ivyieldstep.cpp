@@ -83,7 +83,8 @@ bool TIvSystemStep::TShadeTarget::IsValidIndex(int inverter, int string, int mod
 
 void TIvSystemStep::TShadeTarget::SetShade(Tivmodule& position, int inverter, int string,
                                            int module, bool shaded, double shadeRate,
-                                           int32_t arrayIndex, int32_t cellIndex, int32_t row) {
+                                           int32_t arrayIndex, int32_t cellIndex, int32_t row,
+                                           bool& waited) {
     if (position.ArrayIndex == arrayIndex && position.CellIndex == cellIndex &&
         position.Row == row) {
         // Sweeps still beginning on the workers read the position's cell: a
@@ -91,7 +92,12 @@ void TIvSystemStep::TShadeTarget::SetShade(Tivmodule& position, int inverter, in
         position.Shaded = shaded;
         position.ShadeRate = shadeRate;
     } else {
-        WaitForBegunSweeps(owner_.context_);
+        // Only the run's thread begins sweeps: once none is beginning, none
+        // begins while the shade is handed over.
+        if (!waited) {
+            WaitForBegunSweeps(owner_.context_);
+            waited = true;
+        }
         position = Tivmodule(shaded, shadeRate, arrayIndex, cellIndex, row);
     }
     // Kept only while the sweeps read light tables (else always stale).
@@ -104,8 +110,9 @@ void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int m
                                                  double shadeRate, int32_t arrayIndex,
                                                  int32_t cellIndex, int32_t row) {
     if (Tivmodule* position = Tree().Find(inverter, string, module)) {
-        SetShade(*position, inverter, string, module, shaded, shadeRate, arrayIndex, cellIndex,
-                 row);
+        bool waited = false;
+        SetShade(*position, inverter, string, module, shaded, shadeRate, arrayIndex, cellIndex, row,
+                 waited);
     }
 }
 
@@ -113,12 +120,13 @@ void TIvSystemStep::TShadeTarget::SetModuleShade(int inverter, int string, int m
 void TIvSystemStep::TShadeTarget::SetCellShades(const Tmodule* cells, int count,
                                                 int32_t arrayIndex) {
     TivSyst& tree = Tree();
+    bool waited = false;
     for (int i = 0; i < count; ++i) {
         const Tmodule& cell = cells[i];
         if (Tivmodule* position =
                 tree.Find(cell.CircuitIndex, cell.StringIndex, cell.StringPosition)) {
             SetShade(*position, cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
-                     cell.Shaded, cell.ShadeRate, arrayIndex, i, cell.Row);
+                     cell.Shaded, cell.ShadeRate, arrayIndex, i, cell.Row, waited);
         }
     }
 }

@@ -59,8 +59,10 @@ private:
 
     private:
         TivSyst& Tree() const { return Syst ? *Syst : owner_.calculator_().Syst; }
+        // waited: the sweeps still beginning were waited for in this hand-over.
         void SetShade(Tivmodule& position, int inverter, int string, int module, bool shaded,
-                      double shadeRate, int32_t arrayIndex, int32_t cellIndex, int32_t row);
+                      double shadeRate, int32_t arrayIndex, int32_t cellIndex, int32_t row,
+                      bool& waited);
         TIvSystemStep& owner_;
     };
 
