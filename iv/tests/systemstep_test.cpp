@@ -562,7 +562,7 @@ TEST(InverterMppTest, SweepAgreesWithTheDiodeEquationOverRandomCases) {
 // diode settings, every value the sweeps leave must match sweeping each
 // inverter on its own.
 TEST(InverterMppTest, SharingEqualSweepsChangesNoBit) {
-    std::mt19937 random(20261218);
+    std::mt19937 random(20261219);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> third(0, 2);
     constexpr int kInverters = 5;
@@ -726,45 +726,72 @@ TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
     EXPECT_GT(powered, 12);
 }
 
+// A random round of one inverter's sweep: one string of five or three of
+// four, diodes, light and temperature, the first string's shaded modules
+// (none, one or all) at `rate`, and a window's minimum voltage or none.
+struct TSweepRound {
+    std::vector<int> lengths;
+    int bypass = 0;
+    int blocking = 0;
+    double light = 0.0;
+    double temperature = 0.0;
+    int shaded = 0;
+    double rate = 0.6;
+    double window = 0.0;
+
+    // `rates` draws the shade's depth too (0.6 or 0.95).
+    static TSweepRound Draw(std::mt19937& random, int round, bool rates) {
+        std::uniform_real_distribution<double> light(0.02, 1.1);
+        std::uniform_real_distribution<double> temperature(-5.0, 65.0);
+        std::uniform_int_distribution<int> coin(0, 1);
+        std::uniform_int_distribution<int> third(0, 2);
+        TSweepRound r;
+        r.lengths = round % 3 == 0 ? std::vector<int>{5} : std::vector<int>{4, 4, 4};
+        r.bypass = coin(random);
+        r.blocking = coin(random);
+        r.light = light(random);
+        r.temperature = temperature(random);
+        const int shade = third(random);
+        r.shaded = shade == 2 ? r.lengths[0] : shade;
+        if (rates) {
+            r.rate = coin(random) ? 0.6 : 0.95;
+        }
+        r.window = coin(random) ? 0.0 : 0.9 * 4.0 * FittedModule().Vpm;
+        return r;
+    }
+
+    void Apply(TLitInverter& inv) const {
+        inv.iv.UseBypassDiode = bypass;
+        inv.iv.UseBlockingDiode = blocking;
+        SetLight(inv, TStepLight{light, temperature, false});
+        for (int m = 0; m < shaded; ++m) {
+            Tivmodule& cell = inv.iv.Syst.At(0, 0, m);
+            cell.Shaded = true;
+            cell.ShadeRate = rate;
+        }
+    }
+};
+
 // A sweep of one power peak ends past it: over random rounds of light,
 // temperature, shade (none, one module: two peaks, a whole string: unequal
 // uniform strings), diodes and windows, the power and its voltage are the
 // bits of the full sweep, and the end voltage lies near the full sweep's.
 TEST(InverterMppTest, EndingSinglePeakSweepsKeepsThePowerAndItsVoltage) {
     std::mt19937 random(20261219);
-    std::uniform_real_distribution<double> light(0.02, 1.1);
-    std::uniform_real_distribution<double> temperature(-5.0, 65.0);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_int_distribution<int> third(0, 2);
     double worst = 0.0;
     long ended = 0;
     constexpr int kRounds = 60;
     for (int round = 0; round < kRounds; ++round) {
-        const std::vector<int> lengths = round % 3 == 0 ? std::vector<int>{5}
-                                                        : std::vector<int>{4, 4, 4};
-        TLitInverter early(lengths);
-        TLitInverter full(lengths);
+        const TSweepRound r = TSweepRound::Draw(random, round, false);
+        TLitInverter early(r.lengths);
+        TLitInverter full(r.lengths);
         full.ctx.EndSinglePeakSweeps = false;
-        const int bypass = coin(random);
-        const int blocking = coin(random);
-        const double g = light(random);
-        const double t = temperature(random);
-        const int shade = third(random);
-        const double window = coin(random) ? 0.0 : 0.9 * 4.0 * early.module.Vpm;
-        for (TLitInverter* inv : {&early, &full}) {
-            inv->iv.UseBypassDiode = bypass;
-            inv->iv.UseBlockingDiode = blocking;
-            SetLight(*inv, TStepLight{g, t, false});
-            const int count = shade == 2 ? lengths[0] : shade;
-            for (int m = 0; m < count; ++m) {
-                Tivmodule& cell = inv->iv.Syst.At(0, 0, m);
-                cell.Shaded = true;
-                cell.ShadeRate = 0.6;
-            }
-        }
+        r.Apply(early);
+        r.Apply(full);
         const TInverterPoint a =
-            InverterOperatingPoint(early.iv, early.ctx, early.document, 0, window);
-        const TInverterPoint b = InverterOperatingPoint(full.iv, full.ctx, full.document, 0, window);
+            InverterOperatingPoint(early.iv, early.ctx, early.document, 0, r.window);
+        const TInverterPoint b =
+            InverterOperatingPoint(full.iv, full.ctx, full.document, 0, r.window);
         ASSERT_TRUE(SameBits(a.Power, b.Power)) << round;
         ASSERT_TRUE(SameBits(a.Voltage, b.Voltage)) << round;
         ASSERT_GT(b.EndVoltage, 0.0) << round;
@@ -789,42 +816,21 @@ TEST(InverterMppTest, EndingSinglePeakSweepsKeepsThePowerAndItsVoltage) {
 // two agree to that tolerance only.
 TEST(InverterMppTest, PredictedStartsKeepThePowerInFewerPasses) {
     std::mt19937 random(20261220);
-    std::uniform_real_distribution<double> light(0.02, 1.1);
-    std::uniform_real_distribution<double> temperature(-5.0, 65.0);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_int_distribution<int> third(0, 2);
     double worst[2] = {0.0, 0.0}; // power without and with a blocking diode
     double worstVoltage = 0.0;
     int powered = 0;
     long passes[2] = {0, 0};
     for (int round = 0; round < 80; ++round) {
-        const std::vector<int> lengths = round % 3 == 0 ? std::vector<int>{5}
-                                                        : std::vector<int>{4, 4, 4};
-        TLitInverter before(lengths);
-        TLitInverter predicted(lengths);
+        const TSweepRound r = TSweepRound::Draw(random, round, true);
+        TLitInverter before(r.lengths);
+        TLitInverter predicted(r.lengths);
         before.ctx.PredictStarts = false;
-        const int bypass = coin(random);
-        const int blocking = coin(random);
-        const double g = light(random);
-        const double t = temperature(random);
-        const int shade = third(random);
-        const double rate = coin(random) ? 0.6 : 0.95;
-        const double window = coin(random) ? 0.0 : 0.9 * 4.0 * before.module.Vpm;
-        for (TLitInverter* inv : {&before, &predicted}) {
-            inv->iv.UseBypassDiode = bypass;
-            inv->iv.UseBlockingDiode = blocking;
-            SetLight(*inv, TStepLight{g, t, false});
-            const int count = shade == 2 ? lengths[0] : shade;
-            for (int m = 0; m < count; ++m) {
-                Tivmodule& cell = inv->iv.Syst.At(0, 0, m);
-                cell.Shaded = true;
-                cell.ShadeRate = rate;
-            }
-        }
+        r.Apply(before);
+        r.Apply(predicted);
         const TInverterPoint a =
-            InverterOperatingPoint(before.iv, before.ctx, before.document, 0, window);
+            InverterOperatingPoint(before.iv, before.ctx, before.document, 0, r.window);
         const TInverterPoint b =
-            InverterOperatingPoint(predicted.iv, predicted.ctx, predicted.document, 0, window);
+            InverterOperatingPoint(predicted.iv, predicted.ctx, predicted.document, 0, r.window);
         ASSERT_GT(a.EndVoltage, 0.0) << round;
         worstVoltage =
             std::max(worstVoltage, std::fabs(b.EndVoltage - a.EndVoltage) / a.EndVoltage);
@@ -832,7 +838,7 @@ TEST(InverterMppTest, PredictedStartsKeepThePowerInFewerPasses) {
         ASSERT_EQ(b.Power > 0.0, a.Power > 0.0) << round;
         if (a.Power > 0.0) {
             ++powered;
-            double& w = worst[blocking];
+            double& w = worst[r.blocking];
             w = std::max(w, std::fabs(b.Power - a.Power) / a.Power);
             worstVoltage = std::max(worstVoltage, std::fabs(b.Voltage - a.Voltage) / a.Voltage);
         }
