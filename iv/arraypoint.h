@@ -164,7 +164,8 @@ public:
 // failed; the values reached stay for the next call either way, unless the
 // start was predicted (ctx.StartPredicted). useCad takes
 // module irradiance and temperature from the document's arrays: 1 at once
-// without a document or without arrays. An inverter outside the tree gives 0
+// without a document or without arrays (a later call's light is prepared, so
+// there it only checks). An inverter outside the tree gives 0
 // and does nothing. A singular block fails the point, raises the calculation
 // abort flag and shows "計算エラー" once per context.
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,

@@ -388,11 +388,15 @@ void TSweepRun::SetLoad() {
 int TSweepRun::SolvePoint() {
     SetLoad();
     TSweepContext& ctx = context_->Sweep;
-    int solved = SolveArrayPoint(*iv_, ctx, first_, true, document_, inverter_);
+    // Only a first point reads the document: later ones follow a solved first
+    // point, which found its arrays (they stay during the sweep), so they skip
+    // the check.
+    const bool useCad = first_;
+    int solved = SolveArrayPoint(*iv_, ctx, first_, useCad, document_, inverter_);
     if (solved != 0 && ctx.StartPredicted) {
         // Again from the point before, as the prediction left it.
         ctx.StartPredicted = false;
-        solved = SolveArrayPoint(*iv_, ctx, first_, true, document_, inverter_);
+        solved = SolveArrayPoint(*iv_, ctx, first_, useCad, document_, inverter_);
     }
     return solved;
 }
@@ -605,13 +609,14 @@ void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {
         b.SetLoad();
         int solvedA = 1;
         int solvedB = 1;
-        SolveArrayPointPair(*a.iv_, a.context_->Sweep, b.context_->Sweep, true, a.document_,
+        // Later points: the document was checked at each first point.
+        SolveArrayPointPair(*a.iv_, a.context_->Sweep, b.context_->Sweep, false, a.document_,
                             a.inverter_, solvedA, solvedB);
         for (auto [run, solved] : {std::pair{&a, &solvedA}, std::pair{&b, &solvedB}}) {
             TSweepContext& ctx = run->context_->Sweep;
             if (*solved != 0 && ctx.StartPredicted) {
                 ctx.StartPredicted = false;
-                *solved = SolveArrayPoint(*run->iv_, ctx, false, true, run->document_,
+                *solved = SolveArrayPoint(*run->iv_, ctx, false, false, run->document_,
                                           run->inverter_);
             }
         }

@@ -132,6 +132,25 @@ TEST(InverterMppTest, SweepFindsTheStringMaximumWithinTheWindow) {
     EXPECT_LT(capped.Power, open.Power);
 }
 
+// Without a document or without arrays the sweep finds no point, though the
+// tree's own light would give one: the first point checks the document, and
+// later points, which skip the check, never follow a failed first point.
+TEST(InverterMppTest, SweepWithoutTheDocumentsArraysGivesNoPower) {
+    TLitInverter inv({4});
+    inv.iv.Irradiance = 1.0;
+    inv.iv.Temperature = 25.0;
+    const double vBase = 4.0 * inv.module.Voc;
+    const Tkage empty;
+    for (const Tkage* document : {&empty, static_cast<const Tkage*>(nullptr)}) {
+        TInverterPoint p;
+        SweepInverterMpp(inv.iv, inv.ctx, document, 0, p, 0.0, 0.0, vBase / inv.module.Isc,
+                         vBase);
+        EXPECT_EQ(p.Power, 0.0) << (document ? "empty" : "none");
+        EXPECT_EQ(p.Voltage, 0.0);
+    }
+    EXPECT_GT(inv.Sweep(0.0).Power, 0.0);
+}
+
 TEST(InverterMppTest, PerStringTrackerDropsAStringBelowTheMinimum) {
     TLitInverter inv({4, 2}, StringMppt);
     const double p1 = ComputeModuleMaxPower(inv.module, 1.0, 25.0, false, 0.87) * 0.001;
