@@ -141,8 +141,11 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     if (cores <= 1) {
         return 1;
     }
-    constexpr int kModulesPerWorker = 500;
+    constexpr int kModulesPerWorker = 375;
     constexpr int kInvertersPerWorker = 2;
+    // Even a small scene takes four where the cores allow: a worker shades a
+    // whole day, and with fewer the run's thread waits for the long days.
+    constexpr int kFewestWorkers = 4;
     // The shade workers and the sweep threads (one fewer than the workers,
     // and than the inverters) at most one per core.
     const int sweepLimit = std::max(0, inverters - 1);
@@ -150,8 +153,8 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     while (most > 2 && most + std::min(most - 1, sweepLimit) > cores) {
         --most;
     }
-    return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker), 2,
-                      most);
+    return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker),
+                      std::min(kFewestWorkers, most), most);
 }
 
 bool TShadePipeline::CanRunAhead(const Tkage& document) {

@@ -55,15 +55,17 @@ public:
     // and to the cores the run may use, see FittedWorkerCount) with the
     // scene's placed modules and inverters.
     static int WorkerCount(int setting, int modules, int inverters);
-    // Enough workers to keep the run's thread fed: a worker shades about 500
+    // Enough workers to keep the run's thread fed: a worker shades about 375
     // modules' steps in the time the run's thread takes for a step, and with
     // several inverters the same count of threads begins and solves their
-    // sweeps, two inverters' to a thread. The shade workers and those sweep
-    // threads (one fewer than the workers) are at most one per core (at
-    // least 2 workers on 2 cores or more): more only compete for the cores
-    // and copy the model (a house year ran 20 % slower on 15 workers than on
-    // 2, the plant year 5 to 10 % slower on 8 to 15 than on 6, the field of
-    // 30,000 modules 18 % slower on 13 than on 8).
+    // sweeps, two inverters' to a thread; at least 4 where the cores allow,
+    // as a worker shades a whole day and the long days keep the run's thread
+    // waiting on fewer (a house year 7 to 24 % slower on 2 than on 4, the
+    // plant year 15 to 25 % slower on 6 than on 7 to 13, on a quiet host).
+    // The shade workers and those sweep threads (one fewer than the workers)
+    // are at most one per core: more only compete for the cores and copy the
+    // model (a house year ran 20 % slower on 15 workers than on 2, the field
+    // of 30,000 modules 18 % slower on 13 than on 8 under load).
     static int FittedWorkerCount(int cores, int modules, int inverters);
     // The run's scene stays as it is and its times are known ahead.
     static bool CanRunAhead(const Tkage& document);

@@ -324,8 +324,9 @@ TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
     };
     // Shade workers and sweep threads at most one per core: with ten or more
     // inverters a worker comes with a sweep thread, with one none.
-    for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 2}, TCase{2, 30, 1, 2},
-                          TCase{16, 3000, 10, 6}, TCase{4, 3000, 10, 2},
+    for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 4}, TCase{2, 30, 1, 2},
+                          TCase{3, 30, 1, 3}, TCase{13, 3000, 10, 7},
+                          TCase{16, 3000, 10, 8}, TCase{4, 3000, 10, 2},
                           TCase{16, 300, 40, 8}, TCase{16, 30000, 100, 8},
                           TCase{15, 30000, 100, 8}, TCase{13, 30000, 100, 7},
                           TCase{8, 30000, 100, 4}, TCase{16, 30000, 1, 16},
