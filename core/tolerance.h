@@ -3,7 +3,9 @@
 // in metres within 0.0004 (coarse), lengths, products, slopes and plane tests
 // within 4e-9 (fine). Both comparisons are strict.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 constexpr double kCoarseTolerance = 0.0004;
 constexpr double kFineTolerance = 4e-9;
@@ -16,6 +18,11 @@ inline bool IsEqualCoarse(double a, double b) {
 }
 inline bool IsEqualFine(double a, double b) {
     return std::fabs(a - b) < kFineTolerance;
+}
+// The very same double, bit for bit (tells 0 from -0, and a NaN equals itself):
+// the test of a value kept for reuse.
+inline bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // v lies between the bounds b and c (in either order) with the tolerance to spare

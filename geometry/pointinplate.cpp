@@ -7,15 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-
-namespace {
-
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof(double)) == 0;
-}
-
-} // namespace
 
 bool TPointInPlate::IsSetFrom(const Tplate& plate) const {
     const int n = plate.GetPointCount();

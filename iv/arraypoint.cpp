@@ -10,7 +10,6 @@
 #include "model/panel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -1151,10 +1150,6 @@ bool SameStringSweep(const TStringSweep& x, const TStringSweep& y) {
            SameBits(x.RecentPowers.y, y.RecentPowers.y) &&
            SameBits(x.RecentPowers.z, y.RecentPowers.z) && SameBits(x.MaxPower, y.MaxPower) &&
            SameBits(x.MaxPowerVoltage, y.MaxPowerVoltage);
-}
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b) {

@@ -18,6 +18,7 @@
 // read. Nothing allocates once the context has held as many strings.
 
 #include "core/point.h"
+#include "core/tolerance.h"
 
 #include <array>
 #include <vector>
@@ -196,8 +197,7 @@ bool PrepareArraySweep(const TIV& iv, TSweepContext& ctx, bool useCad, const Tka
 // photocurrents and junction voltages, a prepared string's every input of
 // the sweep.
 bool SameStringSweep(const TStringSweep& a, const TStringSweep& b);
-// The same bits: -0 and +0 differ, a not-a-number equals only its own bits.
-bool SameBits(double a, double b);
+// SameBits (core/tolerance.h) of each of the two values.
 bool SameBits(const std::array<double, 2>& a, const std::array<double, 2>& b);
 
 // The inverse in place; false (nothing changed) for a singular matrix.

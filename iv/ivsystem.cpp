@@ -26,16 +26,7 @@ int TivSyst::ClearModules() {
 }
 
 bool TivSyst::IsValidIndex(int inverter, int string, int module) const {
-    if (inverter < 0 || string < 0 || module < 0 ||
-        static_cast<std::size_t>(inverter) >= Inverters.size()) {
-        return false;
-    }
-    const TivInv& inv = Inverters[static_cast<std::size_t>(inverter)];
-    if (static_cast<std::size_t>(string) >= inv.Strings.size()) {
-        return false;
-    }
-    return static_cast<std::size_t>(module) <
-           inv.Strings[static_cast<std::size_t>(string)].Modules.size();
+    return Find(inverter, string, module) != nullptr;
 }
 
 int TivSyst::GetArrayIndex(int inverter, int string, int module) const {

@@ -15,6 +15,7 @@
 #include "model/pvmodule.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The tracking and booster kind of one inverter.
@@ -88,19 +89,23 @@ public:
     Tivmodule& At(int inverter, int string, int module);
     const Tivmodule& At(int inverter, int string, int module) const;
     // The position; null for an index that is not valid.
-    Tivmodule* Find(int inverter, int string, int module) {
+    const Tivmodule* Find(int inverter, int string, int module) const {
         if (inverter < 0 || string < 0 || module < 0 ||
             static_cast<std::size_t>(inverter) >= Inverters.size()) {
             return nullptr;
         }
-        TivInv& inv = Inverters[static_cast<std::size_t>(inverter)];
+        const TivInv& inv = Inverters[static_cast<std::size_t>(inverter)];
         if (static_cast<std::size_t>(string) >= inv.Strings.size()) {
             return nullptr;
         }
-        std::vector<Tivmodule>& modules = inv.Strings[static_cast<std::size_t>(string)].Modules;
+        const std::vector<Tivmodule>& modules =
+            inv.Strings[static_cast<std::size_t>(string)].Modules;
         return static_cast<std::size_t>(module) < modules.size()
                    ? &modules[static_cast<std::size_t>(module)]
                    : nullptr;
+    }
+    Tivmodule* Find(int inverter, int string, int module) {
+        return const_cast<Tivmodule*>(std::as_const(*this).Find(inverter, string, module));
     }
 
     // ---- the module shade's hand-over ----

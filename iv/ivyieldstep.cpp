@@ -226,6 +226,6 @@ void TIvSystemStep::FinishOldestStep(TDataEachTime* record) {
         FinishSystemSteps(context_, calculator_(), *waitingEngine_, *record, Half(oldest_),
                           nullptr, nullptr);
     }
-    oldest_ = (oldest_ + 1) % kHalves;
+    oldest_ = (oldest_ + 1) % kMaxWaitingSteps;
     --waiting_;
 }

@@ -83,10 +83,9 @@ private:
     // further steps on the workers before the run waits for them (a shaded
     // sweep can outlast several of the run's steps).
     std::array<TSystemStepHalf, kMaxWaitingSteps> halves_;
-    static constexpr int kHalves = kMaxWaitingSteps;
-    TSystemStepHalf& Half(int k) { return halves_[static_cast<std::size_t>(k % kHalves)]; }
+    TSystemStepHalf& Half(int k) { return halves_[static_cast<std::size_t>(k % kMaxWaitingSteps)]; }
     const TSystemStepHalf& Half(int k) const {
-        return halves_[static_cast<std::size_t>(k % kHalves)];
+        return halves_[static_cast<std::size_t>(k % kMaxWaitingSteps)];
     }
     int oldest_ = 0;
     int waiting_ = 0;

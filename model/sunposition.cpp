@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -159,10 +158,6 @@ double TDayAltitude::AltitudeOfSine(double sine) {
 }
 
 namespace {
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 // Everything Position reads of its arguments, and its answer; a step asks
 // for the same position more than once (the yield run's step and the

@@ -1,8 +1,8 @@
 #include "weather/planeirradiance.h"
 #include "core/angle.h"
+#include "core/tolerance.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +25,6 @@ constexpr double kCoefficients[8][6] = {
     {0.710, 0.025, -0.290, 0.243, -0.511, -0.004},  {0.857, -0.370, -0.279, 0.267, -0.792, 0.076},
     {0.734, -0.073, -0.228, 0.231, -1.180, 0.199},  {0.421, -0.661, 0.097, 0.119, -2.125, 0.446},
 };
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 // The terms of a site on one day: the same for every step of the day and
 // every plane. Kept per thread from the last call, as they were worked out.

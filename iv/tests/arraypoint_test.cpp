@@ -233,16 +233,26 @@ TEST(ArrayPointTest, UniformInverseHasTheFullInversesBits) {
     }
 }
 
-TEST(ArrayPointTest, SingularBlockFailsThePointAndIsReportedOnce) {
+namespace {
+
+// A string of four whose block is singular: no series or shunt conductance,
+// and a low group whose diode current underflows to 0, so that the shaded
+// string's block has determinant 0.
+TIV SingularString() {
     Tpvmodule m = FittedModule();
-    // No series or shunt conductance, and a low group whose diode current
-    // underflows to 0: the shaded string's block has determinant 0.
     m.Io = 1e-200;
     m.Rs = std::numeric_limits<double>::infinity();
     m.Rp = std::numeric_limits<double>::infinity();
     TIV iv = StringsOf({4}, m);
     iv.UseBypassDiode = 0;
     iv.Syst.At(0, 0, 3).ShadeRate = 1.0;
+    return iv;
+}
+
+} // namespace
+
+TEST(ArrayPointTest, SingularBlockFailsThePointAndIsReportedOnce) {
+    TIV iv = SingularString();
     TRecordingSink sink;
     Progress::ClearAbort();
     TSweepContext ctx;
@@ -308,13 +318,7 @@ TEST(ArrayPointTest, PredictedStartsSolveThePointOrLeaveTheContextAsItWas) {
 
     // The singular block of a predicted start is not reported; from the
     // point before it is, once.
-    Tpvmodule singular = m;
-    singular.Io = 1e-200;
-    singular.Rs = std::numeric_limits<double>::infinity();
-    singular.Rp = std::numeric_limits<double>::infinity();
-    TIV iv = StringsOf({4}, singular);
-    iv.UseBypassDiode = 0;
-    iv.Syst.At(0, 0, 3).ShadeRate = 1.0;
+    TIV iv = SingularString();
     TRecordingSink sink;
     Progress::ClearAbort();
     TSweepContext ctx;
