@@ -1,5 +1,6 @@
 #include "iv/arraypoint.h"
 
+#include "core/libmexp.h"
 #include "core/message.h"
 #include "core/progress.h"
 #include "document/kage.h"
@@ -35,10 +36,10 @@ bool IsReducedLawMaker(const Tpvmodule& m) {
 
 // exp(beta x) and exp(-beta x), shifted against overflow.
 double ForwardExp(double beta, double x) {
-    return std::exp(beta * x - kShift) * kE100;
+    return LibmExp(beta * x - kShift) * kE100;
 }
 double ReverseExp(double beta, double x) {
-    return std::exp(-beta * x + kShift) / kE100;
+    return LibmExp(-beta * x + kShift) / kE100;
 }
 
 // Module irradiance, beam reduced by the shade, and temperature of a
@@ -197,9 +198,9 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
 
 // The current of one module of a group at junction voltage x.
 double GroupCurrent(const TStringSweep& w, double iph, double gsh, double x, bool bypass) {
-    double i = iph - w.SaturationCurrentT * (std::exp(w.DiodeSlope * x) - 1.0) - gsh * x;
+    double i = iph - w.SaturationCurrentT * (LibmExp(w.DiodeSlope * x) - 1.0) - gsh * x;
     if (bypass && x < 0.0) {
-        i += w.BypassSaturationCurrentT * (std::exp(-w.BypassSlope * x) - 1.0);
+        i += w.BypassSaturationCurrentT * (LibmExp(-w.BypassSlope * x) - 1.0);
     }
     return i;
 }
