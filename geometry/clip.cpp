@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <type_traits>
 #include <utility>
 
@@ -669,13 +672,16 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
     const int nc = clip.GetPointCount();
     const TPoint3* wv = std::as_const(window).GetViewPoints();
     const TPoint3* cv = std::as_const(clip).GetViewPoints();
-    // The box of every clip edge (x low, x high, y low, y high) and its
+    // The box of every clip edge (x low, y low, x high, y high) and its
     // length; the lengths of both plates' edges are taken when first asked
     // (-1 until then), the window's kept from the last call when it is the
     // same.
     constexpr std::size_t kBox = 5;
     if (context.edgeBoxes.size() < kBox * static_cast<std::size_t>(nc)) {
         context.edgeBoxes.resize(kBox * static_cast<std::size_t>(nc));
+    }
+    if (context.nearEdges.size() < static_cast<std::size_t>(nc)) {
+        context.nearEdges.resize(static_cast<std::size_t>(nc));
     }
     // Equal coordinates give equal differences (signed zeros apart, which
     // std::hypot does not see), hence the very lengths.
@@ -699,6 +705,7 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         context.windowXYCount = nw;
     }
     double* boxes = context.edgeBoxes.data();
+    int32_t* nearEdges = context.nearEdges.data();
     double* windowLengths = context.windowLengths.data();
     const auto windowLength = [&](int e) {
         double& l = windowLengths[e];
@@ -723,8 +730,8 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         const TPoint3& b = cv[j + 1 < nc ? j + 1 : 0];
         double* box = boxes + kBox * static_cast<std::size_t>(j);
         box[0] = std::min(a.x, b.x);
-        box[1] = std::max(a.x, b.x);
-        box[2] = std::min(a.y, b.y);
+        box[1] = std::min(a.y, b.y);
+        box[2] = std::max(a.x, b.x);
         box[3] = std::max(a.y, b.y);
         box[4] = -1.0;
     }
@@ -736,14 +743,33 @@ int FindCrossingsOfBoxes(TClipContext& context, Tplate& window, Tplate& clip, bo
         const double wx1 = std::max(w0.x, w1.x);
         const double wy0 = std::min(w0.y, w1.y);
         const double wy1 = std::max(w0.y, w1.y);
+        // The clip edges whose boxes come near, in their order, first: a
+        // tight loop without a branch on an answer that follows no pattern,
+        // its bounds kept in registers.
+        int nearCount = 0;
+#if defined(__SSE2__)
+        // x and y side by side: the same differences and comparisons.
+        const __m128d low = _mm_set_pd(wy0, wx0);
+        const __m128d high = _mm_set_pd(wy1, wx1);
+        const __m128d slack = _mm_set1_pd(kEdgesApart);
         for (int j = 0; j < nc; ++j) {
             const double* box = boxes + kBox * static_cast<std::size_t>(j);
-            // All four tests (| rather than ||): one branch a pair, on an
-            // answer that follows no pattern.
-            if ((wx0 - box[1] > kEdgesApart) | (box[0] - wx1 > kEdgesApart) |
-                (wy0 - box[3] > kEdgesApart) | (box[2] - wy1 > kEdgesApart)) {
-                continue;
-            }
+            const __m128d beyondHigh = _mm_cmpgt_pd(_mm_sub_pd(low, _mm_loadu_pd(box + 2)), slack);
+            const __m128d belowLow = _mm_cmpgt_pd(_mm_sub_pd(_mm_loadu_pd(box), high), slack);
+            nearEdges[nearCount] = j;
+            nearCount += _mm_movemask_pd(_mm_or_pd(beyondHigh, belowLow)) == 0 ? 1 : 0;
+        }
+#else
+        for (int j = 0; j < nc; ++j) {
+            const double* box = boxes + kBox * static_cast<std::size_t>(j);
+            const bool apart = (wx0 - box[2] > kEdgesApart) | (box[0] - wx1 > kEdgesApart) |
+                               (wy0 - box[3] > kEdgesApart) | (box[1] - wy1 > kEdgesApart);
+            nearEdges[nearCount] = j;
+            nearCount += apart ? 0 : 1;
+        }
+#endif
+        for (int t = 0; t < nearCount; ++t) {
+            const int j = nearEdges[t];
             const int j1 = j + 1 < nc ? j + 1 : 0;
             TPoint2 meet;
             const int code = ClassifySegments<kShortcuts>(w0, w1, XY(cv[j]), XY(cv[j1]),

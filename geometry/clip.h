@@ -147,6 +147,8 @@ public:
     // FindCrossings: the view box and length of every clip edge, the length
     // of every window edge.
     std::vector<double> edgeBoxes;
+    // The clip edges whose boxes come near one window edge.
+    std::vector<int32_t> nearEdges;
     std::vector<double> windowLengths;
     // The view x and y of the window whose edge lengths windowLengths holds
     // (count -1 none): the shadow calculation clips one caster against many
