@@ -214,4 +214,9 @@ public:
 
 private:
     int BandOfHour(const TCompanyPowerPrice& tables, int hour, int32_t planKind) const;
+    // The hours of a run as every allocation of it reads them: each hour's
+    // band (3 for none) and the runs of hours of one month; taken again when
+    // the bands of the hours change.
+    struct TAllocationRows;
+    void AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAllocationRows& rows);
 };

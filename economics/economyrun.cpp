@@ -6,6 +6,7 @@
 #include "yield/watt.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 namespace economyrun_detail {
@@ -181,7 +182,51 @@ bool TEcono::UsesBuiltInPrices(const TCompanyPowerPrice& tables) const {
     return Tariff.CustomerKind == 0 ? !tables.ResidentialHeld : !tables.IndustryHeld;
 }
 
+struct TEcono::TAllocationRows {
+    struct TRow {
+        double energy = 0.0;
+        std::uint8_t slot = 3; // the band 0..2, 3 for an hour of no band
+        bool carries = false;
+    };
+    // Hours [first, end) of one month, as the hours follow one another.
+    struct TMonth {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        int month = 0;
+        int32_t year = 0; // of the month's last hour
+    };
+    bool taken = false;
+    std::array<int, 24> bands{};
+    std::vector<TRow> rows;
+    std::vector<TMonth> months;
+
+    void Take(const std::vector<THourEnergy>& hours, const std::array<int, 24>& hourBands) {
+        taken = true;
+        bands = hourBands;
+        rows.resize(hours.size());
+        months.clear();
+        for (std::size_t k = 0; k < hours.size(); ++k) {
+            const THourEnergy& h = hours[k];
+            const int hour = h.hour;
+            const int band = hour >= 0 && hour < 24 ? bands[static_cast<std::size_t>(hour)] : -1;
+            rows[k].energy = h.energy;
+            rows[k].carries = h.carries;
+            rows[k].slot = band >= 0 && band < 3 ? static_cast<std::uint8_t>(band) : 3;
+            if (k == 0 || hours[k - 1].month != h.month) {
+                months.push_back({k, k, h.month, h.year});
+            }
+            months.back().end = k + 1;
+            months.back().year = h.year;
+        }
+    }
+};
+
 void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year) {
+    TAllocationRows rows;
+    AllocateMonthlyEnergy(input, year, rows);
+}
+
+void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAllocationRows& taken) {
     if (!input.HasResult) {
         return;
     }
@@ -202,29 +247,32 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year) {
     const bool dayPeriods = input.CalcPeriod == 0 || input.CalcPeriod == 2;
 
     const std::array<int, 24> bands = BandsOfHours(input.Tables);
+    if (!taken.taken || taken.bands != bands) {
+        taken.Take(input.Hours, bands);
+    }
+    // Each hour adds to the sums of its band, and the month's sums close at
+    // its last hour; an hour of no band adds to a fourth sum never read. A
+    // month out of range closes nothing: its sums go on into the next.
     double generation = 0.0;
-    std::array<double, 3> energy{};
-    std::array<double, 3> sold{};
-    const std::vector<THourEnergy>& rows = input.Hours;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const THourEnergy& row = rows[k];
-        const double x = row.carries ? row.energy * remaining : 0.0;
-        generation += x;
-        const int month = row.month;
+    std::array<double, 4> energy{};
+    std::array<double, 4> sold{};
+    const TAllocationRows::TRow* rows = taken.rows.data();
+    for (const TAllocationRows::TMonth& run : taken.months) {
+        const int month = run.month;
         const std::size_t monthIndex = static_cast<std::size_t>(month - 1);
         const double share = monthIndex < fractions.size() ? fractions[monthIndex] : 0.0;
-        const int hour = row.hour;
-        const int band = hour >= 0 && hour < 24 ? bands[static_cast<std::size_t>(hour)] : -1;
-        if (band >= 0) {
-            energy[static_cast<std::size_t>(band)] += x;
-            sold[static_cast<std::size_t>(band)] += x * share;
+        for (std::size_t k = run.first; k < run.end; ++k) {
+            const TAllocationRows::TRow& row = rows[k];
+            const double x = row.carries ? row.energy * remaining : 0.0;
+            generation += x;
+            energy[row.slot] += x;
+            sold[row.slot] += x * share;
         }
-        const bool closes = k + 1 == rows.size() || rows[k + 1].month != month;
-        if (!closes || month < 1 || month > 12) {
+        if (month < 1 || month > 12) {
             continue;
         }
         const double days =
-            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(row.year, month)) : 1.0;
+            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(run.year, month)) : 1.0;
         const int m = month - 1;
         t.MonthlyGeneration[monthIndex] = days * generation;
         for (int b = 0; b < 3; ++b) {
@@ -322,6 +370,8 @@ void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
     double factor = 1.0;
     int month =
         SystemCost.StartMonth >= 1 && SystemCost.StartMonth <= 12 ? SystemCost.StartMonth : 1;
+    // The hours taken apart once for the hundred years' allocations.
+    TAllocationRows rows;
     const Tch header = [&] {
         Tch row;
         SetSeriesHeader(row, CostRecoverySeriesKind, scale);
@@ -344,7 +394,7 @@ void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
             }
         } else {
             if (t % 12 == 0) {
-                AllocateMonthlyEnergy(input, t / 12);
+                AllocateMonthlyEnergy(input, t / 12, rows);
             }
             sales += SaleOfMonth(month, t / 12 + 1);
             factor *= 1.0 + Tariff.PriceIncreaseRate / 12.0;

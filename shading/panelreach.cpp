@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Calc::Shadow {
 namespace {
 
@@ -96,19 +100,50 @@ void TPanelReach::Bound(const Tplate& plate, TFace& f) {
     if (n < 3) {
         return;
     }
-    f.box[0] = f.box[1] = v[0].x;
-    f.box[2] = f.box[3] = v[0].y;
+    // Without a branch a vertex, x and y side by side where SSE2 is there
+    // (min and max pick, as std::min and std::max do, and round nothing). A
+    // face with a vertex out of range is not usable, and no proof reads the
+    // box of a face that is not.
+#if defined(__SSE2__)
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d largest = _mm_set1_pd(kLargest);
+    __m128d low = _mm_set_pd(v[0].y, v[0].x);
+    __m128d high = low;
+    __m128d inRange = _mm_cmpeq_pd(largest, largest);
     for (int k = 0; k < n; ++k) {
-        const TPoint3& p = v[k];
-        if (!(std::fabs(p.x) < kLargest && std::fabs(p.y) < kLargest)) {
-            return;
-        }
-        f.box[0] = std::min(f.box[0], p.x);
-        f.box[1] = std::max(f.box[1], p.x);
-        f.box[2] = std::min(f.box[2], p.y);
-        f.box[3] = std::max(f.box[3], p.y);
+        const __m128d p = _mm_set_pd(v[k].y, v[k].x);
+        inRange = _mm_and_pd(inRange, _mm_cmplt_pd(_mm_and_pd(p, magnitude), largest));
+        // p < low ? p : low, and p > high ? p : high.
+        low = _mm_min_pd(p, low);
+        high = _mm_max_pd(p, high);
     }
-    f.usable = true;
+    _mm_storel_pd(&f.box[0], low);
+    _mm_storel_pd(&f.box[1], high);
+    _mm_storeh_pd(&f.box[2], low);
+    _mm_storeh_pd(&f.box[3], high);
+    f.usable = _mm_movemask_pd(inRange) == 3;
+#else
+    double lowX = v[0].x;
+    double highX = lowX;
+    double lowY = v[0].y;
+    double highY = lowY;
+    bool inRange = true;
+    for (int k = 0; k < n; ++k) {
+        const double x = v[k].x;
+        const double y = v[k].y;
+        inRange &= std::fabs(x) < kLargest;
+        inRange &= std::fabs(y) < kLargest;
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
+    }
+    f.box[0] = lowX;
+    f.box[1] = highX;
+    f.box[2] = lowY;
+    f.box[3] = highY;
+    f.usable = inRange;
+#endif
 }
 
 void TPanelReach::Complete(const Tplate& plate, TFace& f) {
@@ -158,9 +193,10 @@ void TPanelReach::Complete(const Tplate& plate, TFace& f) {
     f.flat = f.planed && f.even;
     f.convex = true;
     for (int k = 0; k < n && f.convex; ++k) {
+        // The next two, without a division.
         const TPoint3& a = v[k];
-        const TPoint3& b = v[(k + 1) % n];
-        const TPoint3& c = v[(k + 2) % n];
+        const TPoint3& b = v[k + 1 < n ? k + 1 : k + 1 - n];
+        const TPoint3& c = v[k + 2 < n ? k + 2 : k + 2 - n];
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         f.convex = turn * f.orientation >= 0.0;
     }

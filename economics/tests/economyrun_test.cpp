@@ -1,5 +1,6 @@
 #include "economics/econo.h"
 
+#include "core/tolerance.h"
 #include "economics/companytariff.h"
 #include "economics/tests/tarifffolders.h"
 #include "yield/watt.h"
@@ -315,6 +316,141 @@ TEST_F(EconomyRun, OneRunEqualsTheStepsOneByOne) {
     EXPECT_EQ(model.ChargeSeries, steps.ChargeSeries);
     EXPECT_EQ(model.CostRecoverySeries, steps.CostRecoverySeries);
     EXPECT_EQ(model.PaybackMonths, steps.PaybackMonths);
+}
+
+// The allocation as it was written hour by hour, the oracle of the one that
+// takes the hours apart once: the monthly generation and the sold and bought
+// energies of each band.
+struct TAllocated {
+    std::array<double, 12> generation{};
+    TMonthlyBandTable sold;
+    TMonthlyBandTable withPv;
+};
+
+TAllocated AllocateHourByHour(const TEcono& model, const TEcono::TRunInput& input, int year) {
+    const TEnergyPrice& t = model.Tariff;
+    TAllocated out;
+    out.withPv.Assign(t.LoadTable);
+    std::vector<double> fractions;
+    t.ResidentialSellRates.ToMonthlyFractions(t.ResidentialSellRateKind, fractions);
+    const double remaining = std::pow(1.0 - t.DeteriorationRate, year);
+    const bool dayPeriods = input.CalcPeriod == 0 || input.CalcPeriod == 2;
+    const std::array<int, 24> bands = model.BandsOfHours(input.Tables);
+    double generation = 0.0;
+    std::array<double, 3> energy{};
+    std::array<double, 3> sold{};
+    const auto& rows = input.Hours;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto& row = rows[k];
+        const double x = row.carries ? row.energy * remaining : 0.0;
+        generation += x;
+        const int month = row.month;
+        const std::size_t monthIndex = static_cast<std::size_t>(month - 1);
+        const double share = monthIndex < fractions.size() ? fractions[monthIndex] : 0.0;
+        const int hour = row.hour;
+        const int band = hour >= 0 && hour < 24 ? bands[static_cast<std::size_t>(hour)] : -1;
+        if (band >= 0) {
+            energy[static_cast<std::size_t>(band)] += x;
+            sold[static_cast<std::size_t>(band)] += x * share;
+        }
+        const bool closes = k + 1 == rows.size() || rows[k + 1].month != month;
+        if (!closes || month < 1 || month > 12) {
+            continue;
+        }
+        const double days =
+            dayPeriods ? static_cast<double>(Ttime::DaysInMonth(row.year, month)) : 1.0;
+        const int m = month - 1;
+        out.generation[monthIndex] = days * generation;
+        for (int b = 0; b < 3; ++b) {
+            const std::size_t bi = static_cast<std::size_t>(b);
+            const double e = days * energy[bi];
+            double s = days * sold[bi];
+            const double load = out.withPv.Energy(b, m) * t.LoadFactor;
+            if (e - s > load) {
+                s = e - load;
+            }
+            out.sold.Energy(b, m) = s;
+            out.withPv.Energy(b, m) = load - (e - s);
+        }
+        generation = 0.0;
+        energy.fill(0.0);
+        sold.fill(0.0);
+    }
+    return out;
+}
+
+void ExpectAllocated(const TEcono& model, const TAllocated& expected, const std::string& what) {
+    const TEnergyPrice& t = model.Tariff;
+    for (int m = 0; m < 12; ++m) {
+        ASSERT_TRUE(SameBits(t.MonthlyGeneration[static_cast<std::size_t>(m)],
+                             expected.generation[static_cast<std::size_t>(m)]))
+            << what << " month " << m;
+        for (int b = 0; b < 3; ++b) {
+            ASSERT_TRUE(SameBits(t.SoldTable.Energy(b, m), expected.sold.Energy(b, m)))
+                << what << " sold, band " << b << " month " << m;
+            ASSERT_TRUE(SameBits(t.PurchaseWithPvTable.Energy(b, m), expected.withPv.Energy(b, m)))
+                << what << " bought, band " << b << " month " << m;
+        }
+    }
+}
+
+// Random runs of hours, with months and hours out of range, hours that carry
+// no energy, hours of no band and several plans: bit for bit as hour by hour,
+// in a single allocation and in the last year of the cost recovery, which
+// takes the hours apart once for all its years.
+TEST_F(EconomyRun, AllocationAgreesWithTheHourByHourOne) {
+    std::mt19937 random(2207);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 60; ++trial) {
+        TEcono model;
+        FlatTariff(model);
+        TEnergyPrice& t = model.Tariff;
+        t.DeteriorationRate = 0.05 * unit(random);
+        t.LoadFactor = 0.5 + unit(random);
+        t.ResidentialSellRateKind = 0;
+        t.ResidentialSellRates.SetAll(100.0 * unit(random));
+        for (int b = 0; b < 3; ++b) {
+            for (int m = 0; m < 12; ++m) {
+                t.LoadTable.Energy(b, m) = unit(random) < 0.5 ? 0.0 : 400.0 * unit(random);
+            }
+        }
+        TEcono::TRunInput input;
+        input.HasResult = true;
+        input.CalcPeriod = trial % 3;
+        input.Tables.ResidentialHeld = true;
+        for (int h = 0; h < 24; ++h) {
+            const auto i = static_cast<std::size_t>(h);
+            input.Tables.TimePlans[0].HourBands[i] = (h + trial) % 3 == 0 ? 1 : 0;
+            input.Tables.PeakShiftPlans[0].HourBands[i] = (h + trial) % 4; // 3: no band
+        }
+        TEnergyPrice::TResidentialPlanInfo plan;
+        plan.PlanId = 1;
+        plan.PlanKind = trial % 3 == 0 ? 4 : (trial % 3 == 1 ? 8 : 1);
+        t.ResidentialPlansOf(t.CompanyIndex) = {plan};
+        t.ResidentialPlanId = 1;
+        int month = 1 + trial % 12;
+        const int hours = 1 + static_cast<int>(unit(random) * 400);
+        for (int k = 0; k < hours; ++k) {
+            if (unit(random) < 0.05) {
+                // Another month, now and then one out of range.
+                month = static_cast<int>(unit(random) * 14);
+            }
+            TEcono::THourEnergy hour;
+            hour.energy = unit(random) < 0.1 ? 0.0 : 10.0 * unit(random) - 1.0;
+            hour.carries = unit(random) < 0.9;
+            hour.year = 2020 + static_cast<int>(unit(random) * 2);
+            hour.month = month;
+            hour.hour = static_cast<int>(unit(random) * 26) - 1;
+            input.Hours.push_back(hour);
+        }
+        const int year = static_cast<int>(unit(random) * 5);
+        model.AllocateMonthlyEnergy(input, year);
+        ExpectAllocated(model, AllocateHourByHour(model, input, year),
+                        "trial " + std::to_string(trial));
+        model.BuildCostRecoverySeries(input, 0);
+        ExpectAllocated(model, AllocateHourByHour(model, input, TEcono::kLastMonth / 12),
+                        "cost recovery, trial " + std::to_string(trial));
+    }
 }
 
 TEST_F(EconomyRun, BandsOfTheHours) {

@@ -464,6 +464,31 @@ TEST(PanelReach, UnjudgedPairsAreNotProved) {
     EXPECT_FALSE(TPanelReach().CannotShade(ViewPlate(0, 2, bad), panel));
     // Two points.
     EXPECT_FALSE(TPanelReach().CannotShade(ViewPlate(0, 2, {{0, 0, -5}, {1, 1, -5}}), panel));
+    // Far off the panel, in front, but with a view x or y that is not a number
+    // or lies beyond the range the proof trusts: its box proves nothing,
+    // neither for the pair nor for the step.
+    const TPlane farFront{0.0, 0.0, 5.0};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const double value : {std::nan(""), 2e6, -2e6, HUGE_VAL}) {
+            for (int vertex = 0; vertex < 4; ++vertex) {
+                std::vector<TPoint3> odd = Parallelogram(40, 40, 3, 3, 0, 0, farFront);
+                (axis == 0 ? odd[static_cast<std::size_t>(vertex)].x
+                           : odd[static_cast<std::size_t>(vertex)].y) = value;
+                Tplate caster = ViewPlate(0, 2, odd);
+                EXPECT_FALSE(TPanelReach().CannotShade(caster, panel))
+                    << axis << " " << value << " " << vertex;
+                Tplate oddPanel = ViewPlate(Tplate::kKindModule, 1, odd);
+                Tplate farCaster = ViewPlate(0, 2, Parallelogram(-40, -40, 3, 3, 0, 0, farFront));
+                EXPECT_FALSE(TPanelReach().CannotShade(farCaster, oddPanel));
+                Tplate panelCopy = panel;
+                std::vector<Tplate*> panels{&panelCopy};
+                std::vector<Tplate*> casters{&farCaster, &caster};
+                EXPECT_FALSE(TPanelReach().NoPanelShade(panels, casters));
+                casters.pop_back();
+                EXPECT_TRUE(TPanelReach().NoPanelShade(panels, casters));
+            }
+        }
+    }
 }
 
 } // namespace
