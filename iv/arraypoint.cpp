@@ -603,6 +603,33 @@ public:
     int count = 0;
 };
 
+// The loop's start values of a begun call: -1.
+[[gnu::always_inline]] inline int BeginNewtonStart(TSweepContext& ctx, TPointCall& call) {
+    call.r = ctx.SweepResistance;
+    call.v = ctx.SweepVoltage;
+    call.predicted = ctx.StartPredicted;
+    // The load's conductance less every active string's series conductance,
+    // in string order: the same in every step of the call.
+    call.e = -1.0 / call.r;
+    for (const int s : ctx.ActiveStrings) {
+        call.e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
+    }
+    if (call.predicted) {
+        call.v = Extrapolated(ctx.RecentVoltages[0], ctx.RecentVoltages[1], ctx.RecentVoltages[2]);
+        for (TStringEvaluation& ev : ctx.Evaluations) {
+            const auto& x = ev.Recent;
+            ev.X[0] = Extrapolated(x[0][0], x[1][0], x[2][0]);
+            // A uniform string's two junction voltages keep the same bits.
+            ev.X[1] = ev.Uniform ? ev.X[0] : Extrapolated(x[0][1], x[1][1], x[2][1]);
+        }
+        return -1;
+    }
+    for (TStringEvaluation& ev : ctx.Evaluations) {
+        ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
+    }
+    return -1;
+}
+
 // The checks, the first call's preparation and the loop's start values; the
 // call's answer when it ends before the loop, else -1.
 [[gnu::always_inline]] inline int BeginPoint(const TIV& iv, TSweepContext& ctx, bool first,
@@ -630,30 +657,31 @@ public:
             return 1;
         }
         ctx.SweepVoltage = 0.0;
+        ctx.SweepInverter = &inv;
+        ctx.SweepBypass = call.bypass;
+        ctx.SweepBlocking = call.blocking;
     }
-    call.r = ctx.SweepResistance;
-    call.v = ctx.SweepVoltage;
-    call.predicted = ctx.StartPredicted;
-    // The load's conductance less every active string's series conductance,
-    // in string order: the same in every step of the call.
-    call.e = -1.0 / call.r;
-    for (const int s : ctx.ActiveStrings) {
-        call.e -= ctx.Strings[static_cast<std::size_t>(s)].SeriesConductance;
+    return BeginNewtonStart(ctx, call);
+}
+
+// BeginPoint of a later call of a sweep, with what its first call found; a
+// context whose first call was not for this inverter of this tree takes
+// BeginPoint.
+[[gnu::always_inline]] inline int BeginLaterPoint(const TIV& iv, TSweepContext& ctx, bool useCad,
+                                                  const Tkage* document, int inverter,
+                                                  TPointCall& call) {
+    const auto at = reinterpret_cast<std::uintptr_t>(iv.Syst.Inverters.data()) +
+                    static_cast<std::uintptr_t>(inverter) * sizeof(TivInv);
+    if (!ctx.SweepInverter || reinterpret_cast<std::uintptr_t>(ctx.SweepInverter) != at) {
+        return BeginPoint(iv, ctx, false, useCad, document, inverter, call);
     }
-    if (call.predicted) {
-        call.v = Extrapolated(ctx.RecentVoltages[0], ctx.RecentVoltages[1], ctx.RecentVoltages[2]);
-        for (TStringEvaluation& ev : ctx.Evaluations) {
-            const auto& x = ev.Recent;
-            ev.X[0] = Extrapolated(x[0][0], x[1][0], x[2][0]);
-            // A uniform string's two junction voltages keep the same bits.
-            ev.X[1] = ev.Uniform ? ev.X[0] : Extrapolated(x[0][1], x[1][1], x[2][1]);
-        }
-        return -1;
+    if (useCad && (!document || document->GetPanelCount() == 0)) {
+        return 1;
     }
-    for (TStringEvaluation& ev : ctx.Evaluations) {
-        ev.X = ctx.StringJunctionVoltages[static_cast<std::size_t>(ev.String)];
-    }
-    return -1;
+    call.inv = ctx.SweepInverter;
+    call.bypass = ctx.SweepBypass;
+    call.blocking = ctx.SweepBlocking;
+    return BeginNewtonStart(ctx, call);
 }
 
 // The call's end after its Newton loop: its answer.
@@ -1086,6 +1114,7 @@ SolveSideBySide(const TIV& iv, TSweepContext& a, const TPointCall& callA, TSweep
 void TSweepContext::Resize(int strings) {
     const auto n = static_cast<std::size_t>(std::max(strings, 0));
     StringsPrepared = false;
+    SweepInverter = nullptr;
     StringPhotoCurrents.assign(n, {0.0, 0.0});
     StringJunctionVoltages.assign(n, {0.0, 0.0});
     Strings.assign(n, TStringSweep());
@@ -1204,12 +1233,18 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
     return SolveBegunPoint(iv, ctx, inverter, call, begun);
 }
 
+int SolveLaterArrayPoint(const TIV& iv, TSweepContext& ctx, int inverter) {
+    TPointCall call;
+    const int begun = BeginLaterPoint(iv, ctx, false, nullptr, inverter, call);
+    return SolveBegunPoint(iv, ctx, inverter, call, begun);
+}
+
 void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
                          const Tkage* document, int inverter, int& resultA, int& resultB) {
     TPointCall callA;
     TPointCall callB;
-    const int begunA = BeginPoint(iv, a, false, useCad, document, inverter, callA);
-    const int begunB = BeginPoint(iv, b, false, useCad, document, inverter, callB);
+    const int begunA = BeginLaterPoint(iv, a, useCad, document, inverter, callA);
+    const int begunB = BeginLaterPoint(iv, b, useCad, document, inverter, callB);
     // Two uniform strings' loops go side by side; the others' hold enough
     // independent work of their own.
     if (begunA < 0 && begunB < 0 && OnUniformPath(a) && OnUniformPath(b)) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 class TIV;
+struct TivInv;
 class Tkage;
 class Tpanel;
 class Tpvmodule;
@@ -119,6 +120,13 @@ public:
     // PrepareArraySweep has prepared the strings for the next first call,
     // which then starts from them instead of preparing them again.
     bool StringsPrepared = false;
+    // What the sweep's first call found: the inverter's record and the
+    // tree's diode settings, which the later calls through
+    // SolveArrayPointPair take from here (the tree stays as it is through a
+    // sweep). Null before a first call and after Resize.
+    const TivInv* SweepInverter = nullptr;
+    bool SweepBypass = false;
+    bool SweepBlocking = false;
     // Solved calls keep their terminal and junction voltages for predicted
     // starts: the last three, newest last (RecentVoltages, and Recent of
     // each evaluation).
@@ -172,10 +180,17 @@ public:
 int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
                     const Tkage* document, int inverter);
 
+// SolveArrayPoint's later call (not the first of a sweep) without useCad, the
+// tree's inverter, strings and diode settings being those of the sweep's
+// first call (they are taken as it found them).
+int SolveLaterArrayPoint(const TIV& iv, TSweepContext& ctx, int inverter);
+
 // SolveArrayPoint's later calls (not the first of a sweep) of two sweeps of
 // the inverter, each with its own context, into resultA and resultB: the same
-// answers and values as the two calls one after the other. Their Newton loops
-// run side by side where both take the uniform-string path.
+// answers and values as the two calls one after the other, the tree's
+// inverter, strings and diode settings being those of each sweep's first
+// call. Their Newton loops run side by side where both take the
+// uniform-string path.
 void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
                          const Tkage* document, int inverter, int& resultA, int& resultB);
 

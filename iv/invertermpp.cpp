@@ -389,14 +389,17 @@ int TSweepRun::SolvePoint() {
     SetLoad();
     TSweepContext& ctx = context_->Sweep;
     // Only a first point reads the document: later ones follow a solved first
-    // point, which found its arrays (they stay during the sweep), so they skip
-    // the check.
-    const bool useCad = first_;
-    int solved = SolveArrayPoint(*iv_, ctx, first_, useCad, document_, inverter_);
+    // point, which found its arrays, the inverter and the diode settings (they
+    // stay during the sweep), so they skip the checks.
+    const auto solve = [&] {
+        return first_ ? SolveArrayPoint(*iv_, ctx, true, true, document_, inverter_)
+                      : SolveLaterArrayPoint(*iv_, ctx, inverter_);
+    };
+    int solved = solve();
     if (solved != 0 && ctx.StartPredicted) {
         // Again from the point before, as the prediction left it.
         ctx.StartPredicted = false;
-        solved = SolveArrayPoint(*iv_, ctx, first_, useCad, document_, inverter_);
+        solved = solve();
     }
     return solved;
 }
@@ -616,8 +619,7 @@ void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {
             TSweepContext& ctx = run->context_->Sweep;
             if (*solved != 0 && ctx.StartPredicted) {
                 ctx.StartPredicted = false;
-                *solved = SolveArrayPoint(*run->iv_, ctx, false, false, run->document_,
-                                          run->inverter_);
+                *solved = SolveLaterArrayPoint(*run->iv_, ctx, run->inverter_);
             }
         }
         a.Take(solvedA);

@@ -334,6 +334,74 @@ TEST(ArrayPointTest, PredictedStartsSolveThePointOrLeaveTheContextAsItWas) {
     Progress::ClearAbort();
 }
 
+// A later call takes the inverter and the diode settings its sweep's first
+// call found; a context whose first call was for another inverter, or none,
+// looks them up as SolveArrayPoint does: the same bits either way.
+TEST(ArrayPointTest, LaterCallsTakeWhatTheFirstCallFound) {
+    const Tpvmodule m = FittedModule();
+    TIV iv;
+    iv.InverterCount = 2;
+    iv.Syst.SetSize(2, 3, 5);
+    iv.UseBypassDiode = 1;
+    const int lengths[2][3] = {{4, 4, 0}, {3, 5, 4}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        TivInv& inv = iv.Syst.Inverters[i];
+        inv.StringCount = i == 0 ? 2 : 3;
+        inv.SeriesCount = 5;
+        for (std::size_t s = 0; s < 3; ++s) {
+            inv.Strings[s].ModuleCount = lengths[i][s];
+            inv.Strings[s].Module = m;
+        }
+    }
+    iv.Syst.Inverters[1].MpptKind = StringMppt;
+    iv.Syst.At(1, 1, 0).ShadeRate = 0.6;
+    iv.Syst.At(1, 1, 0).Shaded = true;
+    const auto same = [](const TSweepContext& x, const TSweepContext& y) {
+        if (!SameBits(x.SweepVoltage, y.SweepVoltage) || !SameBits(x.LoadResidual, y.LoadResidual) ||
+            !SameBits(x.StringPowerSum, y.StringPowerSum) || x.StringCount() != y.StringCount()) {
+            return false;
+        }
+        for (std::size_t s = 0; s < x.StringJunctionVoltages.size(); ++s) {
+            if (!SameBits(x.StringJunctionVoltages[s], y.StringJunctionVoltages[s])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const int firstFor : {-1, 0, 1}) {
+        SCOPED_TRACE(firstFor);
+        TSweepContext later;
+        TSweepContext looked;
+        if (firstFor >= 0) {
+            later.SweepResistance = looked.SweepResistance = 1.0;
+            ASSERT_EQ(SolveArrayPoint(iv, later, true, false, nullptr, firstFor), 0);
+            ASSERT_EQ(SolveArrayPoint(iv, looked, true, false, nullptr, firstFor), 0);
+        }
+        EXPECT_EQ(later.SweepInverter,
+                  firstFor >= 0 ? &iv.Syst.Inverters[static_cast<std::size_t>(firstFor)]
+                                : nullptr);
+        for (const double r : {1.5, 2.5, 4.0, 7.0}) {
+            later.SweepResistance = looked.SweepResistance = r;
+            const int a = SolveLaterArrayPoint(iv, later, 1);
+            const int b = SolveArrayPoint(iv, looked, false, false, nullptr, 1);
+            ASSERT_EQ(a, b) << r;
+            ASSERT_TRUE(same(later, looked)) << r;
+        }
+        ASSERT_EQ(later.StringCount(), 3);
+        // Only a first call prepares the strings.
+        EXPECT_EQ(later.StringPowerSum > 0.0, firstFor == 1);
+        // Outside the tree: nothing, as SolveArrayPoint answers.
+        EXPECT_EQ(SolveLaterArrayPoint(iv, later, 2), 0);
+        EXPECT_EQ(SolveLaterArrayPoint(iv, later, -1), 0);
+    }
+    // Resize forgets what a first call found.
+    TSweepContext ctx;
+    ctx.SweepResistance = 1.0;
+    ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 1), 0);
+    ctx.Resize(2);
+    EXPECT_EQ(ctx.SweepInverter, nullptr);
+}
+
 TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
     const Tpvmodule m = FittedModule();
     TIV iv = StringsOf({4, 4}, m);
