@@ -1013,9 +1013,17 @@ void BuildClipLists(TClipContext& context, const Tplate& window, const Tplate& c
 
     EnsureStorage(context.windowList);
     EnsureStorage(context.clipList);
+    // Only the entries of the crossings in the pool are read: the vectors keep
+    // their size, and those entries start at -1.
     const auto records = static_cast<std::size_t>(context.crossingCount);
-    context.windowEntryOf.assign(records, -1);
-    context.clipEntryOf.assign(records, -1);
+    if (context.windowEntryOf.size() < records) {
+        context.windowEntryOf.resize(records);
+    }
+    if (context.clipEntryOf.size() < records) {
+        context.clipEntryOf.resize(records);
+    }
+    std::fill_n(context.windowEntryOf.begin(), records, -1);
+    std::fill_n(context.clipEntryOf.begin(), records, -1);
     BuildList(context, window, true, context.windowList, context.windowCount,
               context.windowEntryOf);
     BuildList(context, clip, false, context.clipList, context.clipCount, context.clipEntryOf);
