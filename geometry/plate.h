@@ -200,6 +200,11 @@ public:
     // Direction angle and elevation of the world polygon's upward normal.
     void GetPlaneAngles(double& azimuth, double& elevation) const;
     double GetViewArea() const;
+    // std::fabs(GetViewArea()) < limit. The length of the view's area vector
+    // is never below the rounded magnitude of its z part (the view polygon's
+    // own shoelace, summed as the vector sums it), so a z part that reaches
+    // the limit answers without the rest.
+    bool IsViewAreaBelow(double limit) const;
     // Height of the view polygon's plane at (x, y); 0 when there is none.
     double GetZAt(double x, double y) const;
 

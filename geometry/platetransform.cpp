@@ -187,6 +187,25 @@ double Tplate::GetViewArea() const {
     return FanCrossSum(viewPoints_.data(), count_).Length() / 2.0;
 }
 
+bool Tplate::IsViewAreaBelow(double limit) const {
+    if (count_ >= 3) {
+        // The z part of FanCrossSum, in its operations and order.
+        const TPoint3* p = viewPoints_.data();
+        double z = 0.0;
+        for (int i = 1; i <= count_ - 2; ++i) {
+            const TPoint3 a = p[i] - p[0];
+            const TPoint3 b = p[i + 1] - p[0];
+            z += a.x * b.y - a.y * b.x;
+        }
+        // The length's sum of squares rounds to no less than z * z rounded,
+        // and the root and the halving keep the order.
+        if (std::sqrt(z * z) / 2.0 >= limit) {
+            return false;
+        }
+    }
+    return std::fabs(GetViewArea()) < limit;
+}
+
 double Tplate::GetZAt(double x, double y) const {
     return TViewPlane(*this).ZAt(x, y);
 }

@@ -735,7 +735,7 @@ void TShadowCalculator::ClipReceiver(int f, int g, int testResult) {
         slivers_.clear();
         for (int k = 0; k < nLit; ++k) {
             Tplate& out = *clip.sun[k];
-            if (out.GetPointCount() >= 3 && std::fabs(out.GetViewArea()) < kSliverArea) {
+            if (out.GetPointCount() >= 3 && out.IsViewAreaBelow(kSliverArea)) {
                 slivers_.push_back(k);
                 r2 = kClipOverlap;
             }

@@ -291,4 +291,73 @@ TEST(PlateZAt, PlaneHeight) {
     EXPECT_EQ(MakeViewPlate({{0, 0}, {1, 1}}).GetZAt(0, 0), 0.0);
 }
 
+// The limit test answers as the view area itself does, over plates of every
+// size about the limits (flat, tilted, nearly edge-on with a large depth
+// range, far from the origin), rectangles a few units in the last place on
+// either side of a limit, and the degenerate, overflowing and not-a-number
+// cases.
+TEST(PlateViewArea, BelowALimitAnswersAsTheAreaDoes) {
+    std::mt19937 rng(2029);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double limits[] = {1e-4, 1e-6, 0.0, 2.5, 1e-9};
+    int below = 0;
+    int above = 0;
+    int aboveByDepth = 0;
+    const auto check = [&](const Tplate& plate) {
+        for (double limit : limits) {
+            const bool expected = std::fabs(plate.GetViewArea()) < limit;
+            ASSERT_EQ(plate.IsViewAreaBelow(limit), expected)
+                << "limit " << limit << " area " << plate.GetViewArea();
+            (expected ? below : above) += 1;
+        }
+    };
+    for (int trial = 0; trial < 20000 && !HasFailure(); ++trial) {
+        const int n = 3 + static_cast<int>(unit(rng) * 8);
+        const double scale = std::pow(10.0, -5.0 + 6.0 * unit(rng));
+        const double shift = trial % 7 == 0 ? 3e4 : 0.0;
+        // A thin strip seen nearly edge-on: small in x and y across, deep in z.
+        const bool edgeOn = trial % 5 == 0;
+        const double ax = 4.0 * unit(rng) - 2.0;
+        const double ay = edgeOn ? 1e5 * (unit(rng) + 0.5) : 4.0 * unit(rng) - 2.0;
+        std::vector<TPoint3> pts;
+        for (int k = 0; k < n; ++k) {
+            const double a = -2.0 * std::numbers::pi * (k + 0.8 * unit(rng)) / n;
+            const double r = scale * (0.3 + unit(rng));
+            const double x = r * std::cos(a);
+            const double y = (edgeOn ? 1e-5 : 1.0) * r * std::sin(a);
+            const double bump = trial % 3 == 0 ? scale * 0.1 * unit(rng) : 0.0;
+            pts.emplace_back(shift + x, shift + y, ax * x + ay * y + bump);
+        }
+        Tplate plate = MakeWorldPlate(pts);
+        check(plate);
+        // Above the limit only by the depth: the view's own area is well below it.
+        double shoelace = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const TPoint3& p = plate.GetViewPoint(k);
+            const TPoint3& q = plate.GetViewPoint((k + 1) % n);
+            shoelace += p.x * q.y - q.x * p.y;
+        }
+        if (std::fabs(shoelace) < limits[0] && plate.GetViewArea() >= limits[0]) {
+            ++aboveByDepth;
+        }
+    }
+    // Rectangles of area limit (1 + k ulp-scale steps) on a tilted plane.
+    for (double limit : {1e-4, 2.5}) {
+        for (int k = -6; k <= 6 && !HasFailure(); ++k) {
+            const double w = 0.37;
+            const double h = limit / w * (1.0 + k * 1e-16);
+            for (double tilt : {0.0, 1e-9, 0.3}) {
+                check(MakeWorldPlate({{0, 0, 0}, {0, h, tilt * h}, {w, h, tilt * h}, {w, 0, 0}}));
+            }
+        }
+    }
+    check(MakeViewPlate({{0, 0}, {1, 1}}));
+    check(MakeWorldPlate({{0, 0, 0}, {1e160, 0, 0}, {1e160, 1e160, 0}, {0, 1e160, 0}}));
+    check(MakeWorldPlate({{0, 0, 0}, {std::nan(""), 0, 0}, {1, 1, 0}, {0, 1, 0}}));
+    check(MakeWorldPlate({{0, 0, 0}, {1, 0, std::nan("")}, {1, 1, 0}, {0, 1, 0}}));
+    EXPECT_GT(below, 10000);
+    EXPECT_GT(above, 10000);
+    EXPECT_GT(aboveByDepth, 100);
+}
+
 }  // namespace geometry_platetransform_test_file
