@@ -67,8 +67,11 @@ TCalcSolar::TPlane TCalcSolar::Plane(TSource source, double tilt, double azimuth
                                      double measured) const {
     TPlane p;
     if (source == TSource::Hourly) {
-        p.global = site_.CalcPlaneIrradiance(p.direct, p.diffuse, p.reflected, time_, tilt, azimuth,
-                                             sun_.GetAltitude(), site_.GetTimeConfig());
+        p.global = stepSky_ ? site_.PlaneIrradiance(*stepSky_, p.direct, p.diffuse, p.reflected,
+                                                    tilt, azimuth)
+                            : site_.CalcPlaneIrradiance(p.direct, p.diffuse, p.reflected, time_,
+                                                        tilt, azimuth, sun_.GetAltitude(),
+                                                        site_.GetTimeConfig());
         return p;
     }
     const TGa_dt r = sun_.GetIrradiance(time_, tilt, azimuth, site_, measured);
@@ -175,12 +178,18 @@ void TCalcSolar::CalcArrayFromPlaneTotal(const Tbuttai* object, double total) {
     }
 }
 
-void TCalcSolar::CalcArrayScaled(const Tbuttai* object, double factor) {
+void TCalcSolar::CalcArrayScaled(const Tbuttai* object, double factor,
+                                 const Meteo::TStepSky* sky) {
     Tpanel* panel = FindArray(object);
     if (!panel) {
         return;
     }
     const TSource source = site_.IsHourlyDB() ? TSource::Hourly : TSource::Model;
+    struct TSkyFor {
+        const Meteo::TStepSky*& held;
+        ~TSkyFor() { held = nullptr; }
+    } skyFor{stepSky_};
+    stepSky_ = sky;
     const bool rows = Calc(*panel, source, -1.0);
     if (!rows && panel->PlaneGlobal < 0.0) {
         panel->PlaneGlobal = 0.0;

@@ -11,6 +11,7 @@
 // the calculator and keep its site unchanged meanwhile.
 
 #include "core/ttime.h"
+#include "weather/planeirradiance.h"
 
 #include <vector>
 
@@ -78,7 +79,10 @@ public:
     // (negative parts of arch rows, and a negative plane global, become 0),
     // else the model; every written value times factor. The hourly values
     // take the sun's current altitude: its position must be that of the time.
-    void CalcArrayScaled(const Tbuttai* object, double factor);
+    // sky: the site's step sky of this time and altitude (Tsetubi::StepSky),
+    // when the caller has taken it for other planes already.
+    void CalcArrayScaled(const Tbuttai* object, double factor,
+                         const Meteo::TStepSky* sky = nullptr);
 
 private:
     struct TPlane {
@@ -102,6 +106,8 @@ private:
     Tsun& sun_;
     Ttime time_;
     const Tsetubi& site_;
+    // The step sky the hourly planes take, within CalcArrayScaled.
+    const Meteo::TStepSky* stepSky_ = nullptr;
 };
 
 } // namespace IV

@@ -459,14 +459,19 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
     ctx.Solar->SetTime(time);
     sun.CalcPosition(site, time);
     ctx.Horizontal.valid = false;
+    // The hourly database's sky of the step, shared by every plane it asks for.
+    Meteo::TStepSky& sky = ctx.Horizontal.sky;
     if (!measured) {
         double horizontal = 0.0;
         if (hourly) {
             double b = 0.0, d = 0.0, r = 0.0;
             const double altitude = sun.GetAltitude();
-            horizontal =
-                site.CalcPlaneIrradiance(b, d, r, time, 0.0, 0.0, altitude, site.GetTimeConfig());
-            ctx.Horizontal = {true, time.GetTotalSeconds(), altitude, d};
+            sky = site.StepSky(time, altitude, site.GetTimeConfig());
+            horizontal = Tsetubi::PlaneIrradiance(sky, b, d, r, 0.0, 0.0);
+            ctx.Horizontal.valid = true;
+            ctx.Horizontal.seconds = time.GetTotalSeconds();
+            ctx.Horizontal.altitude = altitude;
+            ctx.Horizontal.diffuse = d;
         } else {
             horizontal = sun.GetIrradiance(time, 0.0, 0.0, site, -1.0).total;
         }
@@ -509,7 +514,7 @@ TStepInputs CalcStepInputs(TSystemStepContext& ctx, TIV& iv, Tkage& document, Tw
         if (measured) {
             ctx.Solar->CalcArrayMeasured(array, step, measuredKind != 0);
         } else {
-            ctx.Solar->CalcArrayScaled(array, f0);
+            ctx.Solar->CalcArrayScaled(array, f0, ctx.Horizontal.valid ? &sky : nullptr);
         }
         const double placed = ctx.ArrayPlacedArea[a];
         area += placed;

@@ -2,10 +2,6 @@
 
 #include "localisation/transstring.h"
 
-bool TCadType::CastsShadow() const {
-    return id_ != 10 && id_ != 13 && id_ != 15;
-}
-
 bool TCadType::CanReflect() const {
     switch (id_) {
     case 0:

@@ -30,8 +30,9 @@ public:
     TCadType(int32_t id) : id_(id) {} // NOLINT(google-explicit-constructor)
     int32_t Id() const { return id_; }
 
-    // Its plates are shadow casters: all ids but 10, 13 and 15.
-    bool CastsShadow() const;
+    // Its plates are shadow casters: all ids but 10, 13 and 15. Asked for
+    // every plate at every step of a yield run.
+    bool CastsShadow() const { return id_ != 10 && id_ != 13 && id_ != 15; }
     // Taken by the reflected-light check: 0, 4, 5, 6, 9, 14.
     bool CanReflect() const;
     // Taken by the collision test: all ids but 15 and 16.

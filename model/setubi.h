@@ -16,6 +16,7 @@
 #include "weather/hourlydb.h"
 #include "weather/jwa.h"
 #include "weather/meteodb.h"
+#include "weather/planeirradiance.h"
 #include "weather/stationrow.h"
 
 #include <array>
@@ -123,6 +124,13 @@ public:
     double CalcPlaneIrradiance(double& beam, double& diffuse, double& reflected,
                                const Ttime& time, double tiltDeg, double azimuthDeg,
                                double altitude, const TTimeConfig& config) const;
+    // The same in two parts, for a step that asks for several planes: what
+    // every plane of the time and altitude shares (the minute's values, the
+    // sun's clock), taken once, then each plane's irradiance from it, bit for
+    // bit as CalcPlaneIrradiance gives it.
+    Meteo::TStepSky StepSky(const Ttime& time, double altitude, const TTimeConfig& config) const;
+    static double PlaneIrradiance(const Meteo::TStepSky& sky, double& beam, double& diffuse,
+                                  double& reflected, double tiltDeg, double azimuthDeg);
     double GetHourlyAirTemperature(const Ttime& time) const;
     double GetHourlyWindSpeed(const Ttime& time) const;
     // An hourly source whose day has no value at all in the hour.

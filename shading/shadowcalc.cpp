@@ -215,10 +215,14 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
 }
 
 void TShadowCalculator::TakeStandings(const std::vector<Tplate*>& plates) {
-    standing_.resize(plates.size());
-    for (std::size_t k = 0; k < plates.size(); ++k) {
-        const Tplate& plate = *plates[k];
-        TStanding& st = standing_[k];
+    const std::size_t n = plates.size();
+    standing_.resize(n);
+    // In locals: the stores to the standings might otherwise alias the list.
+    Tplate* const* list = plates.data();
+    TStanding* standing = standing_.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Tplate& plate = *list[k];
+        TStanding& st = standing[k];
         st.participant = IsShadowParticipant(plate);
         st.dropped = false;
         st.clockwise = -1;

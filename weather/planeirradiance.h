@@ -21,6 +21,14 @@ struct TSkyInput {
     double elevation = 0;   // m
 };
 
+// What every plane of one step shares: the input but its tilt and azimuth,
+// and whether there is light at all (the sun up, the hour's irradiance
+// there); without it every plane reads 0.
+struct TStepSky {
+    bool lit = false;
+    TSkyInput in;
+};
+
 struct TPlaneIrradiance {
     double beam = 0;
     double diffuse = 0;

@@ -24,19 +24,25 @@ void StepClock(const Ttime& time, int& hour, int& minute) {
 double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& reflected,
                                     const Ttime& time, double tiltDeg, double azimuthDeg,
                                     double altitude, const TTimeConfig& config) const {
-    beam = diffuse = reflected = 0;
+    return PlaneIrradiance(StepSky(time, altitude, config), beam, diffuse, reflected, tiltDeg,
+                           azimuthDeg);
+}
+
+Meteo::TStepSky Tsetubi::StepSky(const Ttime& time, double altitude,
+                                 const TTimeConfig& config) const {
+    Meteo::TStepSky sky;
     if (!(altitude > 0)) {
-        return 0;
+        return sky;
     }
     int hour, minute;
     StepClock(time, hour, minute);
     // A missing irradiance would enter the sky model as its marker.
     if (dayData.global.IsMissing(hour) || dayData.direct.IsMissing(hour) ||
         dayData.diffuse.IsMissing(hour)) {
-        return 0;
+        return sky;
     }
     // Only the values the sky model reads, each as the minute's record has it.
-    Meteo::TSkyInput in;
+    Meteo::TSkyInput& in = sky.in;
     in.global = dayData.global.Get(hour, minute);
     in.directNormal = dayData.GetDirectNormal(hour, minute);
     in.diffuse = dayData.diffuse.Get(hour, minute);
@@ -47,8 +53,6 @@ double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& refle
         in.albedo = albedo.Get(time.GetMonth());
     }
     in.latitude = siteLatitude * kDegree;
-    in.tilt = tiltDeg * kDegree;
-    in.azimuth = azimuthDeg * kDegree;
     double equationOfTime = 0;
     Tsun::CalcDeclinationAndEquationOfTime(time, in.declination, equationOfTime);
     in.hourAngle = Tsun::CalcHourAngle(*this, config, time, equationOfTime);
@@ -57,6 +61,19 @@ double Tsetubi::CalcPlaneIrradiance(double& beam, double& diffuse, double& refle
     // No elevation given (-9999) counts as sea level.
     const double elevation = selectedStation.elevation;
     in.elevation = metpv || elevation == -9999.0 ? 0.0 : elevation;
+    sky.lit = true;
+    return sky;
+}
+
+double Tsetubi::PlaneIrradiance(const Meteo::TStepSky& sky, double& beam, double& diffuse,
+                                double& reflected, double tiltDeg, double azimuthDeg) {
+    beam = diffuse = reflected = 0;
+    if (!sky.lit) {
+        return 0;
+    }
+    Meteo::TSkyInput in = sky.in;
+    in.tilt = tiltDeg * kDegree;
+    in.azimuth = azimuthDeg * kDegree;
     const Meteo::TPlaneIrradiance r = Meteo::CalcPerezPlaneIrradiance(in);
     beam = r.beam;
     diffuse = r.diffuse;

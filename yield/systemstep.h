@@ -7,6 +7,7 @@
 // start without one.
 
 #include "document/orientation.h"
+#include "weather/planeirradiance.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,12 +31,14 @@ struct TSystemModuleRef {
 
 // The hourly database's horizontal plane (tilt 0, azimuth 0) as a step
 // computed it, with the time and sun altitude it was computed for: the run
-// takes its diffuse part from here instead of computing the same call again.
+// takes its diffuse part from here instead of computing the same call again,
+// and the sun's own plane from the step's sky.
 struct THorizontalSky {
     bool valid = false;
     int32_t seconds = 0; // Ttime::GetTotalSeconds
     double altitude = 0.0;
     double diffuse = 0.0;
+    Meteo::TStepSky sky; // Tsetubi::StepSky of the time and altitude
 };
 
 // What one daytime step hands to the calculation besides the record.

@@ -290,14 +290,21 @@ void TYieldRun::StoreSkyIrradiance() {
         double beam = 0.0;
         double diffuse = 0.0;
         double reflected = 0.0;
-        site.CalcPlaneIrradiance(beam, diffuse, reflected, time, static_cast<float>(zenith),
-                                 static_cast<float>(azimuth), sun.GetAltitude(),
-                                 site.GetTimeConfig());
-        work.SetValue(kDirectNormal, beam, -1);
         // The calculator's horizontal plane is this very call when it was
-        // made for this time and altitude.
-        if (horizontal_.valid && horizontal_.seconds == time.GetTotalSeconds() &&
-            horizontal_.altitude == sun.GetAltitude()) {
+        // made for this time and altitude, and its sky serves the sun's plane.
+        const bool calculated = horizontal_.valid &&
+                                horizontal_.seconds == time.GetTotalSeconds() &&
+                                horizontal_.altitude == sun.GetAltitude();
+        if (calculated) {
+            Tsetubi::PlaneIrradiance(horizontal_.sky, beam, diffuse, reflected,
+                                     static_cast<float>(zenith), static_cast<float>(azimuth));
+        } else {
+            site.CalcPlaneIrradiance(beam, diffuse, reflected, time, static_cast<float>(zenith),
+                                     static_cast<float>(azimuth), sun.GetAltitude(),
+                                     site.GetTimeConfig());
+        }
+        work.SetValue(kDirectNormal, beam, -1);
+        if (calculated) {
             diffuse = horizontal_.diffuse;
         } else {
             site.CalcPlaneIrradiance(beam, diffuse, reflected, time, 0.0, 0.0, sun.GetAltitude(),

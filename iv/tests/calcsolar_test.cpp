@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 namespace iv_calcsolar_test_file {
 
@@ -190,6 +193,77 @@ TEST_F(CalcSolarTest, ScaledValuesFromTheModelOrTheHourlyDatabase) {
         hourly.CalcPlaneIrradiance(beam, diffuse, reflected, time, 90.0 + 22.5, azimuth,
                                    sun.GetAltitude(), hourly.GetTimeConfig());
     EXPECT_DOUBLE_EQ(arch->RowGlobal[0], 2.0 * rowTotal);
+}
+
+// A step that takes the site's sky once for all its planes gets every plane
+// bit for bit as the plane asked for on its own: random days of an hourly
+// source (now and then an hour missing), times, sun altitudes (also below the
+// horizon), plain arrays and arches.
+TEST_F(CalcSolarTest, TheStepsSkyGivesEveryPlaneAsItsOwnCallDoes) {
+    std::mt19937 random(2033);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Tpanel* arch = AddArch(-35.0, 25.0, 5);
+    Tpanel* plain = AddArray(3, 2);
+    Tsetubi hourly = site;
+    hourly.meteoDB = 9;
+    ASSERT_TRUE(hourly.IsHourlyDB());
+    const auto bits = [](double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    // An array's plane values and row values, as bits.
+    const auto valuesOf = [&](const Tpanel& a) {
+        std::vector<std::uint64_t> v{bits(a.PlaneGlobal), bits(a.PlaneDirect),
+                                     bits(a.PlaneDiffuse), bits(a.PlaneReflected)};
+        for (const std::vector<double>* row :
+             {&a.RowGlobal, &a.RowDirect, &a.RowDiffuse, &a.RowReflected}) {
+            v.push_back(row->size());
+            for (const double x : *row) {
+                v.push_back(bits(x));
+            }
+        }
+        return v;
+    };
+    int lit = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        for (int h = 0; h < 24; ++h) {
+            const bool missing = unit(random) < 0.05;
+            hourly.dayData.SetGlobal(h, missing ? MissingValue::Irradiance() : unit(random));
+            hourly.dayData.SetDirect(h, 0.8 * unit(random));
+            hourly.dayData.SetDiffuse(h, 0.4 * unit(random));
+        }
+        const Ttime when(2026, 1 + trial % 12, 1 + trial % 28, static_cast<int>(unit(random) * 24),
+                         static_cast<int>(unit(random) * 60), 0);
+        sun.CalcPosition(hourly, when);
+        plain->SetTilt(unit(random) * 90.0);
+        plain->SetDirection(unit(random) * 360.0 - 180.0);
+        arch->SetDirection(unit(random) * 360.0 - 180.0);
+        const double altitude = sun.GetAltitude();
+        const Meteo::TStepSky sky = hourly.StepSky(when, altitude, hourly.GetTimeConfig());
+        lit += sky.lit ? 1 : 0;
+        for (Tpanel* array : {plain, arch}) {
+            IV::TCalcSolar alone(objects, sun, when, hourly);
+            alone.CalcArrayScaled(array, 0.97);
+            const std::vector<std::uint64_t> own = valuesOf(*array);
+            IV::TCalcSolar shared(objects, sun, when, hourly);
+            shared.CalcArrayScaled(array, 0.97, &sky);
+            ASSERT_EQ(valuesOf(*array), own) << "trial " << trial;
+        }
+        double b0 = 0, d0 = 0, r0 = 0, b1 = 0, d1 = 0, r1 = 0;
+        const double a = hourly.CalcPlaneIrradiance(b0, d0, r0, when, 0.0, 0.0, altitude,
+                                                    hourly.GetTimeConfig());
+        const double c = Tsetubi::PlaneIrradiance(sky, b1, d1, r1, 0.0, 0.0);
+        ASSERT_TRUE(bits(a) == bits(c) && bits(b0) == bits(b1) && bits(d0) == bits(d1) &&
+                    bits(r0) == bits(r1))
+            << "trial " << trial;
+        if (!sky.lit) {
+            EXPECT_EQ(c, 0.0);
+        }
+    }
+    // Both kinds of step were met: lit, and at night or in a missing hour.
+    EXPECT_GT(lit, 60);
+    EXPECT_LT(lit, 290);
 }
 
 TEST_F(CalcSolarTest, ObjectsOutsideTheListAreLeftAlone) {
