@@ -100,6 +100,11 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
     list.clear();
     double temperatureSum = 0.0;
     int temperatures = 0;
+    // The last position's array row and light: the modules of a string lie
+    // mostly in one row, whose light is read once.
+    int lastArray = -1;
+    int lastRow = 0;
+    TModuleLight lastLight;
     for (int k = 0; k < n; ++k) {
         const Tivmodule* pos = static_cast<std::size_t>(k) < str.Modules.size()
                                    ? &str.Modules[static_cast<std::size_t>(k)]
@@ -118,11 +123,20 @@ bool PrepareString(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* 
             light.diffuse = entry.Diffuse;
             light.temperature = entry.Temperature;
             rate = ctx.Light->Rates[at];
+        } else if (useCad && pos && pos->ArrayIndex >= 0 && pos->ArrayIndex == lastArray &&
+                   pos->Row == lastRow) {
+            light = lastLight;
+            rate = pos->ShadeRate;
         } else {
             if (!LightOf(iv, useCad, ctx.Arrays, pos, light)) {
                 continue;
             }
             rate = pos ? pos->ShadeRate : 0.0;
+            if (useCad) {
+                lastArray = pos->ArrayIndex;
+                lastRow = pos->Row;
+                lastLight = light;
+            }
         }
         // Shade takes beam light only.
         list.push_back((100.0 - iv.ShadeDensity * rate) * light.beam * 0.01 + light.diffuse);
@@ -1142,7 +1156,10 @@ void TSweepContext::ClearSearch() {
 }
 
 THighGroup ReduceToTwoLevels(std::vector<double>& v, int n) {
-    std::sort(v.begin(), v.end(), std::greater<double>());
+    // Values that all have the first one's bits are sorted as they stand.
+    if (std::any_of(v.begin(), v.end(), [&](double x) { return !SameBits(x, v.front()); })) {
+        std::sort(v.begin(), v.end(), std::greater<double>());
+    }
     THighGroup r;
     r.k = n;
     if (v.size() < 2) {

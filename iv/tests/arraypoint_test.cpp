@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "core/progress.h"
+#include "iv/ivprepare.h"
 #include "iv/singlediode.h"
 #include "iv/tests/ivdocument.h"
 
@@ -67,6 +68,8 @@ TEST(ArrayPointTest, TwoLevelReduction) {
         {{1.0, 0.7, 0.6, 0.1}, 4, 3, 0.6, 0.1}, // 3 x 0.6 beats 2 x 0.7
         {{1.0, 0.5, 0.1}, 3, 1, 1.0, 0.1},      // a tie keeps the smaller k
         {{0.8}, 1, 1, 0.8, 0.8},
+        {{0.7, 0.7, 0.7}, 3, 3, 0.7, 0.7},        // all of one value
+        {{0.7, 0.7, 0.2}, 3, 2, 0.7, 0.2},
         {{}, 5, 5, 0.0, 0.0},
     };
     for (Case c : cases) {
@@ -400,6 +403,42 @@ TEST(ArrayPointTest, LaterCallsTakeWhatTheFirstCallFound) {
     ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 1), 0);
     ctx.Resize(2);
     EXPECT_EQ(ctx.SweepInverter, nullptr);
+}
+
+// A string whose modules lie in two arrays, alternately, at the same row:
+// each module takes the light of its own array (the light of a position is
+// read once for the positions of one array row in a row).
+TEST(ArrayPointTest, ModulesTakeTheLightOfTheirOwnArrayRow) {
+    const Tpvmodule m = FittedModule();
+    Tkage document;
+    const auto wiring = [](int first) {
+        return [first](int cell) { return TPlace{0, 0, first + 2 * cell}; };
+    };
+    const Tpanel bright = WiredArray(m, 2, wiring(0));
+    const Tpanel dim = WiredArray(m, 2, wiring(1));
+    document.AddObject(&bright);
+    document.AddObject(&dim);
+    TIV iv;
+    SizeCalculator(iv, document, 1, 1, 4);
+    PrepareIvSystem(iv, document);
+    const double light[2] = {1.0, 0.4};
+    for (unsigned a = 0; a < 2; ++a) {
+        Tpanel& p = *const_cast<Tpanel*>(document.GetPanel(a));
+        p.PlaneDirect = 0.8 * light[a];
+        p.PlaneDiffuse = 0.2 * light[a];
+        p.PlaneGlobal = light[a];
+        p.ModuleTemperature = 25.0;
+    }
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(iv.Syst.At(0, 0, k).ArrayIndex, k % 2) << k;
+        ASSERT_EQ(iv.Syst.At(0, 0, k).Row, iv.Syst.At(0, 0, 0).Row) << k;
+    }
+    TSweepContext ctx;
+    ASSERT_TRUE(PrepareArraySweep(iv, ctx, true, &document, 0));
+    // Two modules at the bright array's light, two at the dim one's.
+    EXPECT_EQ(ctx.Strings[0].HighCount, 2);
+    EXPECT_FALSE(ctx.Strings[0].Uniform);
+    EXPECT_LT(ctx.StringPhotoCurrents[0][1], 0.6 * ctx.StringPhotoCurrents[0][0]);
 }
 
 TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
