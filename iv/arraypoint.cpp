@@ -419,6 +419,16 @@ void ListStrings(TSweepContext& ctx, int strings) {
     }
 }
 
+// StoreJunctionVoltages of a context with one evaluated string, whose twins
+// all copy it: the same stores without the loop over the evaluations.
+[[gnu::always_inline]] inline void StoreJunctionVoltagesOfOne(TSweepContext& ctx) {
+    const TStringEvaluation& e = ctx.Evaluations[0];
+    ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
+    for (const int s : ctx.TwinStrings) {
+        ctx.StringJunctionVoltages[static_cast<std::size_t>(s)] = e.X;
+    }
+}
+
 // The first call's preparation of every string; false when one failed.
 bool PrepareStrings(const TIV& iv, TSweepContext& ctx, bool useCad, const Tkage* document,
                     int inverter, int strings) {
@@ -463,6 +473,13 @@ void ReportSingularBlock(TSweepContext& ctx) {
     for (TStringEvaluation& ev : ctx.Evaluations) {
         ev.Recent = {ev.Recent[1], ev.Recent[2], ev.X};
     }
+}
+
+// KeepRecentPoint of a context with one evaluated string.
+[[gnu::always_inline]] inline void KeepRecentPointOfOne(TSweepContext& ctx, double v) {
+    TStringEvaluation& ev = ctx.Evaluations[0];
+    ctx.RecentVoltages = {ctx.RecentVoltages[1], ctx.RecentVoltages[2], v};
+    ev.Recent = {ev.Recent[1], ev.Recent[2], ev.X};
 }
 
 // One call of SolveArrayPoint up to its Newton loop.
@@ -698,7 +715,9 @@ public:
     return BeginNewtonStart(ctx, call);
 }
 
-// The call's end after its Newton loop: its answer.
+// The call's end after its Newton loop: its answer. kOne: the context has
+// one evaluated string.
+template <bool kOne = false>
 [[gnu::always_inline]] inline int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter,
                                            const TPointCall& call, double v, bool converged,
                                            int count) {
@@ -706,13 +725,21 @@ public:
     if (failed && call.predicted) {
         return 1;
     }
-    StoreJunctionVoltages(ctx);
+    if constexpr (kOne) {
+        StoreJunctionVoltagesOfOne(ctx);
+    } else {
+        StoreJunctionVoltages(ctx);
+    }
     ctx.SweepVoltage = v;
     if (failed) {
         return 1;
     }
     if (ctx.KeepsRecentPoints) {
-        KeepRecentPoint(ctx, v);
+        if constexpr (kOne) {
+            KeepRecentPointOfOne(ctx, v);
+        } else {
+            KeepRecentPoint(ctx, v);
+        }
     }
     if (call.inv->MpptKind == StringMppt) {
         UpdateStringMaxima(iv, ctx, inverter);
@@ -1051,12 +1078,17 @@ template <class TNewton>
     if (state == kNewtonFailed && call.predicted) {
         return 1;
     }
+    constexpr bool kOne = std::is_same_v<TNewton, TUniformNewton>;
     if (state == kNewtonFailed) {
-        StoreJunctionVoltages(ctx);
+        if constexpr (kOne) {
+            StoreJunctionVoltagesOfOne(ctx);
+        } else {
+            StoreJunctionVoltages(ctx);
+        }
         ctx.SweepVoltage = newton.v;
         return 1;
     }
-    return EndPoint(iv, ctx, inverter, call, newton.v, newton.converged, newton.count);
+    return EndPoint<kOne>(iv, ctx, inverter, call, newton.v, newton.converged, newton.count);
 }
 
 template <class TNewton>
