@@ -216,6 +216,58 @@ bool TPanelReach::OneObjectOrApart(const TFace& q, const Tplate& caster, const T
     return caster.serial == panel.serial || BoxesApart(q, p);
 }
 
+namespace {
+
+// The side values of edge `side` over the points: ApartAlongAnEdgeOf's
+// nx (x - sx) + ny (y - sy), with the least and the most, from low and high.
+void SideRange(const TPanelReach::TEdgeSide& side, const TPoint3* v, int from, int n, double& low,
+               double& high) {
+    for (int k = from; k < n; ++k) {
+        const double value = side.nx * (v[k].x - side.sx) + side.ny * (v[k].y - side.sy);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+}
+
+#if defined(__SSE2__)
+// The same for two edges side by side, each lane operation for operation as
+// SideRange takes it (min and max pick, as std::min and std::max do; no
+// contraction into fused operations on the baseline).
+struct TTwoSides {
+    __m128d sx, sy, nx, ny;
+    TTwoSides(const TPanelReach::TEdgeSide& a, const TPanelReach::TEdgeSide& b)
+        : sx(_mm_set_pd(b.sx, a.sx)), sy(_mm_set_pd(b.sy, a.sy)), nx(_mm_set_pd(b.nx, a.nx)),
+          ny(_mm_set_pd(b.ny, a.ny)) {}
+    __m128d Value(const TPoint3& p) const {
+        const __m128d dx = _mm_sub_pd(_mm_set1_pd(p.x), sx);
+        const __m128d dy = _mm_sub_pd(_mm_set1_pd(p.y), sy);
+        return _mm_add_pd(_mm_mul_pd(nx, dx), _mm_mul_pd(ny, dy));
+    }
+    void Range(const TPoint3* v, int from, int n, __m128d& low, __m128d& high) const {
+        for (int k = from; k < n; ++k) {
+            const __m128d value = Value(v[k]);
+            low = _mm_min_pd(value, low);
+            high = _mm_max_pd(value, high);
+        }
+    }
+};
+
+double Low(__m128d v) {
+    return _mm_cvtsd_f64(v);
+}
+
+double High(__m128d v) {
+    return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+}
+#endif
+
+// b's side values along the edge lie beyond a's own by the gap.
+bool Beyond(const TPanelReach::TEdgeSide& side, double bLow, double bHigh) {
+    return bLow - side.high > side.gap || side.low - bHigh > side.gap;
+}
+
+} // namespace
+
 const TPanelReach::TEdgeSide* TPanelReach::Sides(const Tplate& plate, TFace& f) {
     const int n = plate.GetPointCount();
     if (f.sides < 0) {
@@ -237,19 +289,29 @@ const TPanelReach::TEdgeSide* TPanelReach::Sides(const Tplate& plate, TFace& f) 
             side.ny = t.x - s.x;
             const double length = Length(side.nx, side.ny);
             side.usable = length > 0.0;
-            if (!side.usable) {
-                continue;
-            }
-            double aLow = 0.0;
-            double aHigh = 0.0;
-            for (int k = 0; k < n; ++k) {
-                const double value = side.nx * (va[k].x - s.x) + side.ny * (va[k].y - s.y);
-                aLow = std::min(aLow, value);
-                aHigh = std::max(aHigh, value);
-            }
-            side.low = aLow;
-            side.high = aHigh;
             side.gap = TPanelReach::kGap * length;
+        }
+        // Each edge's range over its own outline, from 0 (its start), two
+        // edges at a time where SSE2 is there. An edge of no length keeps
+        // a range no proof reads.
+        int e = 0;
+#if defined(__SSE2__)
+        for (; e + 1 < n; e += 2) {
+            __m128d low = _mm_setzero_pd();
+            __m128d high = _mm_setzero_pd();
+            TTwoSides(out[e], out[e + 1]).Range(va, 0, n, low, high);
+            out[e].low = Low(low);
+            out[e].high = Low(high);
+            out[e + 1].low = High(low);
+            out[e + 1].high = High(high);
+        }
+#endif
+        for (; e < n; ++e) {
+            double low = 0.0;
+            double high = 0.0;
+            SideRange(out[e], va, 0, n, low, high);
+            out[e].low = low;
+            out[e].high = high;
         }
     }
     return &sides_[static_cast<std::size_t>(f.sides)];
@@ -258,19 +320,35 @@ const TPanelReach::TEdgeSide* TPanelReach::Sides(const Tplate& plate, TFace& f) 
 bool TPanelReach::ApartAlongSides(const TEdgeSide* sides, int count, const Tplate& b) {
     const int nb = b.GetPointCount();
     const TPoint3* vb = b.GetViewPoints();
-    for (int e = 0; e < count; ++e) {
+    // Whichever usable edge keeps b apart, the answer is the same: two
+    // edges at a time where SSE2 is there.
+    int e = 0;
+#if defined(__SSE2__)
+    for (; e + 1 < count; e += 2) {
+        const TEdgeSide& s0 = sides[e];
+        const TEdgeSide& s1 = sides[e + 1];
+        if (!s0.usable && !s1.usable) {
+            continue;
+        }
+        const TTwoSides two(s0, s1);
+        __m128d low = two.Value(vb[0]);
+        __m128d high = low;
+        two.Range(vb, 1, nb, low, high);
+        if ((s0.usable && Beyond(s0, Low(low), Low(high))) ||
+            (s1.usable && Beyond(s1, High(low), High(high)))) {
+            return true;
+        }
+    }
+#endif
+    for (; e < count; ++e) {
         const TEdgeSide& side = sides[e];
         if (!side.usable) {
             continue;
         }
         double bLow = side.nx * (vb[0].x - side.sx) + side.ny * (vb[0].y - side.sy);
         double bHigh = bLow;
-        for (int k = 1; k < nb; ++k) {
-            const double value = side.nx * (vb[k].x - side.sx) + side.ny * (vb[k].y - side.sy);
-            bLow = std::min(bLow, value);
-            bHigh = std::max(bHigh, value);
-        }
-        if (bLow - side.high > side.gap || side.low - bHigh > side.gap) {
+        SideRange(side, vb, 1, nb, bLow, bHigh);
+        if (Beyond(side, bLow, bHigh)) {
             return true;
         }
     }

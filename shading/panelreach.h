@@ -72,7 +72,6 @@ public:
     // The caster cannot shade the panel face (sunlit side of a PV face).
     bool CannotShade(const Tplate& caster, const Tplate& panel);
 
-private:
     // An edge's normal (not made a unit), its start, and the side values of
     // its own outline, as the test of outlines apart along an edge takes
     // them: taken once per face and step, not once per pair.
@@ -86,6 +85,7 @@ private:
         double gap;  // the gap scaled to the normal's length
         bool usable; // a normal of some length
     };
+private:
     struct TFace {
         bool usable = false;   // three points or more, x and y finite (z too once complete)
         bool complete = false; // the values below are set
