@@ -177,7 +177,19 @@ bool Tplate::SplitAtOverlappingEdges(Tplate& first, Tplate& second) const {
         const bool flatK = IsEqualFine(slopeK, 0.0);
         const TPoint3& a0 = viewPoints_[k];
         const TPoint3& a1 = viewPoints_[k + 1];
+        const double interceptK = intercepts[k];
         for (int j = k + 1; j <= n - 1; ++j) {
+            if (!flatK) {
+                // No flat pair: on to the next edge on the line of edge k, in
+                // a loop of the first test alone.
+                while (j <= n - 1 && !(IsEqualFine(slopeK, slopes[j]) &&
+                                       IsEqualFine(interceptK, intercepts[j]))) {
+                    ++j;
+                }
+                if (j > n - 1) {
+                    break;
+                }
+            }
             // Most pairs part on their slopes, before any point is read.
             const bool flatPair = flatK && IsEqualFine(slopes[j], 0.0);
             if (!flatPair && !(IsEqualFine(slopeK, slopes[j]) &&
@@ -238,27 +250,43 @@ bool Tplate::SplitAtTouchingVertex(Tplate& first, Tplate& second) const {
     if (n < 5) {
         return false;
     }
+    const TPoint3* v = viewPoints_.data();
     for (int i = 0; i < n; ++i) {
-        const TPoint3& e0 = viewPoints_[i];
-        const TPoint3& e1 = viewPoints_[i + 1 < n ? i + 1 : 0];
-        for (int offset = 3; offset <= n - 2; ++offset) {
-            // i + offset < 2 n: the cyclic index without a division.
-            const int a = i + offset < n ? i + offset : i + offset - n;
-            const TPoint3& p = viewPoints_[a];
-            if (!IsStrictlyBetweenFine(p.x, e0.x, e1.x) ||
-                !IsEqualFine(p.y, edgeSlope[i] * p.x + edgeIntercept[i])) {
-                continue;
+        const TPoint3& e0 = v[i];
+        const TPoint3& e1 = v[i + 1 < n ? i + 1 : 0];
+        const double slope = edgeSlope[i];
+        const double intercept = edgeIntercept[i];
+        const auto touches = [&](const TPoint3& p) {
+            return IsStrictlyBetweenFine(p.x, e0.x, e1.x) &&
+                   IsEqualFine(p.y, slope * p.x + intercept);
+        };
+        // The vertices i + 3 to i + n - 2 in that order: those before the end
+        // of the list, then those past it from its start (no cyclic index).
+        const int last = i + n - 2;
+        int a = -1;
+        for (int k = i + 3; k <= std::min(last, n - 1); ++k) {
+            if (touches(v[k])) {
+                a = k;
+                break;
             }
-            first.SetPointCount(0);
-            AppendRun(first, *this, a, RunLength(*this, a, i));
-            second.SetPointCount(0);
-            AppendRun(second, *this, i + 1, RunLength(*this, i + 1, a));
-            for (Tplate* piece : {&first, &second}) {
-                TakeAttributes(*piece, *this);
-                piece->EditViewPoints(); // bounds out of date
-            }
-            return true;
         }
+        for (int k = std::max(i + 3, n) - n; a < 0 && k <= last - n; ++k) {
+            if (touches(v[k])) {
+                a = k;
+            }
+        }
+        if (a < 0) {
+            continue;
+        }
+        first.SetPointCount(0);
+        AppendRun(first, *this, a, RunLength(*this, a, i));
+        second.SetPointCount(0);
+        AppendRun(second, *this, i + 1, RunLength(*this, i + 1, a));
+        for (Tplate* piece : {&first, &second}) {
+            TakeAttributes(*piece, *this);
+            piece->EditViewPoints(); // bounds out of date
+        }
+        return true;
     }
     return false;
 }

@@ -1,3 +1,4 @@
+#include "core/tolerance.h"
 #include "geometry/plate.h"
 #include "geometry/platesplit.h"
 #include "platemaker.h"
@@ -292,6 +293,70 @@ TEST(PlateSplitAtTouchingVertex, VertexOnAnEdge) {
     EXPECT_FALSE(four.SplitAtTouchingVertex(first, second));
     Tplate square = MakeViewPlate({{0, 0}, {0, 1}, {1, 1}, {2, 0.5}, {1, 0}});
     EXPECT_FALSE(square.SplitAtTouchingVertex(first, second));
+}
+
+// Rings with a vertex brought onto another edge (or a hair off it) at every
+// position, before and after the end of the list: the split is at the first
+// edge and the first vertex, counted along from the edge, that a plain scan
+// of every edge and vertex in that order finds.
+TEST(PlateSplitAtTouchingVertex, SplitsWhereTheFirstTouchIs) {
+    std::mt19937 rng(4111);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double offsets[] = {0.0, 1e-9, -1e-9, 3e-9, 5e-9, 1e-3};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(offsets) - 1);
+    int splits = 0;
+    int wrapped = 0;
+    for (int trial = 0; trial < 6000 && !HasFailure(); ++trial) {
+        const int n = 5 + static_cast<int>(unit(rng) * 9);
+        std::vector<TPoint3> pts;
+        for (int k = 0; k < n; ++k) {
+            const double a = -2.0 * std::acos(-1.0) * (k + 0.7 * unit(rng)) / n;
+            const double r = 1.0 + unit(rng);
+            pts.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
+        }
+        // Vertex t onto the edge e (not next to it), at a point within it.
+        const int e = static_cast<int>(unit(rng) * n);
+        const int t = (e + 3 + static_cast<int>(unit(rng) * (n - 4))) % n;
+        const TPoint3& a = pts[static_cast<std::size_t>(e)];
+        const TPoint3& b = pts[static_cast<std::size_t>((e + 1) % n)];
+        const double u = 0.2 + 0.6 * unit(rng);
+        pts[static_cast<std::size_t>(t)] =
+            TPoint3(a.x + u * (b.x - a.x), a.y + u * (b.y - a.y) + offsets[pick(rng)], 0.0);
+        Tplate plate = MakeWorldPlate(pts);
+        plate.UpdateEdgeEquations();
+        int hitEdge = -1;
+        int hitVertex = -1;
+        for (int i = 0; i < n && hitEdge < 0; ++i) {
+            const TPoint3& e0 = plate.GetViewPoint(i);
+            const TPoint3& e1 = plate.GetViewPoint((i + 1) % n);
+            for (int offset = 3; offset <= n - 2; ++offset) {
+                const TPoint3& p = plate.GetViewPoint((i + offset) % n);
+                if (IsStrictlyBetweenFine(p.x, e0.x, e1.x) &&
+                    IsEqualFine(p.y, plate.edgeSlope[static_cast<std::size_t>(i)] * p.x +
+                                         plate.edgeIntercept[static_cast<std::size_t>(i)])) {
+                    hitEdge = i;
+                    hitVertex = (i + offset) % n;
+                    break;
+                }
+            }
+        }
+        Tplate first;
+        Tplate second;
+        ASSERT_EQ(plate.SplitAtTouchingVertex(first, second), hitEdge >= 0) << "trial " << trial;
+        if (hitEdge < 0) {
+            continue;
+        }
+        ++splits;
+        wrapped += hitVertex < hitEdge ? 1 : 0;
+        ASSERT_EQ(first.GetPointCount(), (hitEdge - hitVertex + n) % n + 1) << "trial " << trial;
+        ASSERT_EQ(second.GetPointCount(), (hitVertex - hitEdge - 1 + n) % n + 1);
+        EXPECT_EQ(first.GetViewPoint(0).x, plate.GetViewPoint(hitVertex).x);
+        EXPECT_EQ(first.GetViewPoint(0).y, plate.GetViewPoint(hitVertex).y);
+        EXPECT_EQ(second.GetViewPoint(0).x, plate.GetViewPoint((hitEdge + 1) % n).x);
+        EXPECT_EQ(second.GetViewPoint(0).y, plate.GetViewPoint((hitEdge + 1) % n).y);
+    }
+    EXPECT_GT(splits, 1000);
+    EXPECT_GT(wrapped, 300);
 }
 
 TEST(PlateSplitByScanLines, SquareCutAcrossTheMiddle) {
