@@ -419,13 +419,26 @@ void ListStrings(TSweepContext& ctx, int strings) {
     }
 }
 
-// StoreJunctionVoltages of a context with one evaluated string, whose twins
-// all copy it: the same stores without the loop over the evaluations.
-[[gnu::always_inline]] inline void StoreJunctionVoltagesOfOne(TSweepContext& ctx) {
-    const TStringEvaluation& e = ctx.Evaluations[0];
-    ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
-    for (const int s : ctx.TwinStrings) {
-        ctx.StringJunctionVoltages[static_cast<std::size_t>(s)] = e.X;
+// StoreJunctionVoltages of a context with N evaluated strings: the same
+// stores with the loop over the evaluations unrolled; with one, its twins
+// all copy it.
+template <int N> [[gnu::always_inline]] inline void StoreJunctionVoltagesOf(TSweepContext& ctx) {
+    if constexpr (N == 1) {
+        const TStringEvaluation& e = ctx.Evaluations[0];
+        ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
+        for (const int s : ctx.TwinStrings) {
+            ctx.StringJunctionVoltages[static_cast<std::size_t>(s)] = e.X;
+        }
+    } else {
+        for (int k = 0; k < N; ++k) {
+            const TStringEvaluation& e = ctx.Evaluations[static_cast<std::size_t>(k)];
+            ctx.StringJunctionVoltages[static_cast<std::size_t>(e.String)] = e.X;
+        }
+        for (const int s : ctx.TwinStrings) {
+            const auto i = static_cast<std::size_t>(s);
+            ctx.StringJunctionVoltages[i] =
+                ctx.StringJunctionVoltages[static_cast<std::size_t>(ctx.StringTwins[i])];
+        }
     }
 }
 
@@ -475,11 +488,14 @@ void ReportSingularBlock(TSweepContext& ctx) {
     }
 }
 
-// KeepRecentPoint of a context with one evaluated string.
-[[gnu::always_inline]] inline void KeepRecentPointOfOne(TSweepContext& ctx, double v) {
-    TStringEvaluation& ev = ctx.Evaluations[0];
+// KeepRecentPoint of a context with N evaluated strings.
+template <int N>
+[[gnu::always_inline]] inline void KeepRecentPointOf(TSweepContext& ctx, double v) {
     ctx.RecentVoltages = {ctx.RecentVoltages[1], ctx.RecentVoltages[2], v};
-    ev.Recent = {ev.Recent[1], ev.Recent[2], ev.X};
+    for (int k = 0; k < N; ++k) {
+        TStringEvaluation& ev = ctx.Evaluations[static_cast<std::size_t>(k)];
+        ev.Recent = {ev.Recent[1], ev.Recent[2], ev.X};
+    }
 }
 
 // One call of SolveArrayPoint up to its Newton loop.
@@ -502,6 +518,7 @@ enum TNewtonState { kNewtonGoesOn, kNewtonEnded, kNewtonFailed };
 
 class TUniformNewton {
 public:
+    static constexpr int kEvaluations = 1;
     [[gnu::always_inline]] TUniformNewton(TSweepContext& ctx, const TPointCall& call)
         : ctx_(ctx), ev_(ctx.Evaluations[0]), r_(call.r), e_(call.e), bypass_(call.bypass),
           blocking_(call.blocking), terms_(ctx.TermEvaluations.size()), x0_(ev_.X[0]),
@@ -715,9 +732,9 @@ public:
     return BeginNewtonStart(ctx, call);
 }
 
-// The call's end after its Newton loop: its answer. kOne: the context has
-// one evaluated string.
-template <bool kOne = false>
+// The call's end after its Newton loop: its answer. N: the context's number
+// of evaluated strings, 0 for any.
+template <int N = 0>
 [[gnu::always_inline]] inline int EndPoint(const TIV& iv, TSweepContext& ctx, int inverter,
                                            const TPointCall& call, double v, bool converged,
                                            int count) {
@@ -725,8 +742,8 @@ template <bool kOne = false>
     if (failed && call.predicted) {
         return 1;
     }
-    if constexpr (kOne) {
-        StoreJunctionVoltagesOfOne(ctx);
+    if constexpr (N > 0) {
+        StoreJunctionVoltagesOf<N>(ctx);
     } else {
         StoreJunctionVoltages(ctx);
     }
@@ -735,8 +752,8 @@ template <bool kOne = false>
         return 1;
     }
     if (ctx.KeepsRecentPoints) {
-        if constexpr (kOne) {
-            KeepRecentPointOfOne(ctx, v);
+        if constexpr (N > 0) {
+            KeepRecentPointOf<N>(ctx, v);
         } else {
             KeepRecentPoint(ctx, v);
         }
@@ -755,6 +772,7 @@ bool OnUniformPath(const TSweepContext& ctx) {
 // pass a Step, the junction voltages kept in the evaluations as they go.
 class TGeneralNewton {
 public:
+    static constexpr int kEvaluations = 0; // any
     TGeneralNewton(TSweepContext& ctx, const TPointCall& call)
         : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), predicted_(call.predicted),
           r_(call.r), e_(call.e), v(call.v) {}
@@ -897,6 +915,7 @@ public:
 // values into the context; the other per-pass values are the loop's own.
 template <int N> class TFixedNewton {
 public:
+    static constexpr int kEvaluations = N;
     [[gnu::always_inline]] TFixedNewton(TSweepContext& ctx, const TPointCall& call)
         : ctx_(ctx), bypass_(call.bypass), blocking_(call.blocking), predicted_(call.predicted),
           r_(call.r), e_(call.e), terms_(ctx.TermEvaluations.data()),
@@ -1078,17 +1097,17 @@ template <class TNewton>
     if (state == kNewtonFailed && call.predicted) {
         return 1;
     }
-    constexpr bool kOne = std::is_same_v<TNewton, TUniformNewton>;
+    constexpr int N = TNewton::kEvaluations;
     if (state == kNewtonFailed) {
-        if constexpr (kOne) {
-            StoreJunctionVoltagesOfOne(ctx);
+        if constexpr (N > 0) {
+            StoreJunctionVoltagesOf<N>(ctx);
         } else {
             StoreJunctionVoltages(ctx);
         }
         ctx.SweepVoltage = newton.v;
         return 1;
     }
-    return EndPoint<kOne>(iv, ctx, inverter, call, newton.v, newton.converged, newton.count);
+    return EndPoint<N>(iv, ctx, inverter, call, newton.v, newton.converged, newton.count);
 }
 
 template <class TNewton>
