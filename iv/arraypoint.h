@@ -122,8 +122,9 @@ public:
     bool StringsPrepared = false;
     // What the sweep's first call found: the inverter's record and the
     // tree's diode settings, which the later calls through
-    // SolveArrayPointPair take from here (the tree stays as it is through a
-    // sweep). Null before a first call and after Resize.
+    // SolveLaterArrayPoint and SolveArrayPointPair take from here (the tree
+    // stays as it is through a sweep). Null before a first call and after
+    // Resize.
     const TivInv* SweepInverter = nullptr;
     bool SweepBypass = false;
     bool SweepBlocking = false;
