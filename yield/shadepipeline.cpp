@@ -147,10 +147,11 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     // whole day, and with fewer the run's thread waits for the long days.
     constexpr int kFewestWorkers = 4;
     // The shade workers and the sweep threads (one fewer than the workers,
-    // and than the inverters) at most one per core.
+    // and than the inverters) within the cores, two sweep threads to a core:
+    // they sleep while the shading runs, which is most of a step.
     const int sweepLimit = std::max(0, inverters - 1);
     int most = cores;
-    while (most > 2 && most + std::min(most - 1, sweepLimit) > cores) {
+    while (most > 2 && most + (std::min(most - 1, sweepLimit) + 1) / 2 > cores) {
         --most;
     }
     return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker),

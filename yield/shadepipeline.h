@@ -63,9 +63,12 @@ public:
     // waiting on fewer (a house year 7 to 24 % slower on 2 than on 4, the
     // plant year 15 to 25 % slower on 6 than on 7 to 13, on a quiet host).
     // The shade workers and those sweep threads (one fewer than the workers)
-    // are at most one per core: more only compete for the cores and copy the
-    // model (a house year ran 20 % slower on 15 workers than on 2, the field
-    // of 30,000 modules 18 % slower on 13 than on 8 under load).
+    // take at most the cores, two sweep threads to a core as they sleep while
+    // the shading runs (counted a core each, the field of 30,000 modules ran
+    // 6 to 14 % slower on 13 cores and the plant 11 % slower on 4 than with a
+    // worker more): more only compete for the cores and copy the model (a
+    // house year ran 20 % slower on 15 workers than on 2, the field 18 %
+    // slower on 13 than on 8 under load).
     static int FittedWorkerCount(int cores, int modules, int inverters);
     // The run's scene stays as it is and its times are known ahead.
     static bool CanRunAhead(const Tkage& document);

@@ -285,7 +285,7 @@ public:
     void SetSystemStep(TSystemStepCalculator* step) { systemStep_ = step; }
     TSystemStepCalculator* GetSystemStep() const { return systemStep_; }
     // Worker threads of a shaded run's shadow work: 0 as many as the scene
-    // needs (at most one per core), 1 none.
+    // needs (within the cores), 1 none.
     // The results do not depend on it. Not stored.
     int32_t shadeWorkers = 0;
     // Off only to compare with the unpruned shade sampling. Not stored.

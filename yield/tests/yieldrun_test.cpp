@@ -322,15 +322,16 @@ TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
     struct TCase {
         int cores, modules, inverters, workers;
     };
-    // Shade workers and sweep threads at most one per core: with ten or more
-    // inverters a worker comes with a sweep thread, with one none.
+    // Shade workers within the cores with two sweep threads to a core: with
+    // ten or more inverters every two workers bring a sweep thread's core,
+    // with one inverter there are no sweep threads.
     for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 4}, TCase{2, 30, 1, 2},
-                          TCase{3, 30, 1, 3}, TCase{13, 3000, 10, 7},
-                          TCase{16, 3000, 10, 8}, TCase{4, 3000, 10, 2},
-                          TCase{16, 300, 40, 8}, TCase{16, 30000, 100, 8},
-                          TCase{15, 30000, 100, 8}, TCase{13, 30000, 100, 7},
-                          TCase{8, 30000, 100, 4}, TCase{16, 30000, 1, 16},
-                          TCase{12, 30000, 3, 10}, TCase{2, 3000, 10, 2},
+                          TCase{3, 30, 1, 3}, TCase{13, 3000, 10, 8},
+                          TCase{16, 3000, 10, 8}, TCase{4, 3000, 10, 3},
+                          TCase{16, 300, 40, 11}, TCase{16, 30000, 100, 11},
+                          TCase{15, 30000, 100, 10}, TCase{13, 30000, 100, 9},
+                          TCase{8, 30000, 100, 5}, TCase{16, 30000, 1, 16},
+                          TCase{12, 30000, 3, 11}, TCase{2, 3000, 10, 2},
                           TCase{0, 30, 1, 1}}) {
         EXPECT_EQ(TShadePipeline::FittedWorkerCount(c.cores, c.modules, c.inverters), c.workers)
             << c.cores << " " << c.modules << " " << c.inverters;
