@@ -394,7 +394,7 @@ void TReflectionCalc::HidePatches() {
                 // Slivers are dropped.
                 int kept = 0;
                 for (int k = 0; k < nLit; ++k) {
-                    if (std::fabs(clip_.sun[k]->GetViewArea()) < kPatchSliverArea) {
+                    if (clip_.sun[k]->IsViewAreaBelow(kPatchSliverArea)) {
                         r2 = kClipOverlap;
                     } else {
                         std::swap(clip_.sun[kept++], clip_.sun[k]);
