@@ -502,6 +502,14 @@ TClipPieces::TClipPieces() {
 
 namespace {
 
+// The window vertex w moves onto the clip vertex c: within 0.0004 in x and
+// in y, and not already equal in either. y is asked first, as vertices on
+// one vertical line (the ends of vertical edges) share their view x.
+inline bool SnapsTo(const TPoint3& w, const TPoint3& c) {
+    return std::fabs(w.y - c.y) < kCoarseTolerance && std::fabs(w.x - c.x) < kCoarseTolerance &&
+           w.x != c.x && w.y != c.y;
+}
+
 // SnapWindowVertices, telling whether a vertex moved.
 bool SnapWindowVerticesMoving(Tplate& window, const Tplate& clip, bool& moved) {
     moved = false;
@@ -509,8 +517,7 @@ bool SnapWindowVerticesMoving(Tplate& window, const Tplate& clip, bool& moved) {
         for (int j = 0; j < clip.GetPointCount(); ++j) {
             const TPoint3& w = window.GetViewPoint(i);
             const TPoint3& c = clip.GetViewPoint(j);
-            if (std::fabs(w.x - c.x) < kCoarseTolerance &&
-                std::fabs(w.y - c.y) < kCoarseTolerance && w.x != c.x && w.y != c.y) {
+            if (SnapsTo(w, c)) {
                 window.SetViewPoint(i, TPoint3(c.x, c.y, w.z));
                 moved = true;
             }
@@ -534,8 +541,7 @@ bool WouldSnapWindowVertices(const Tplate& window, const Tplate& clip) {
         const TPoint3& w = window.GetViewPoint(i);
         for (int j = 0; j < clip.GetPointCount(); ++j) {
             const TPoint3& c = clip.GetViewPoint(j);
-            if (std::fabs(w.x - c.x) < kCoarseTolerance &&
-                std::fabs(w.y - c.y) < kCoarseTolerance && w.x != c.x && w.y != c.y) {
+            if (SnapsTo(w, c)) {
                 return true;
             }
         }
@@ -568,7 +574,7 @@ template <bool kShortcuts>
     }
     const double d = (p2.x - p1.x) * (q2.y - q1.y) - (p2.y - p1.y) * (q2.x - q1.x);
     if (!IsEqualFine(d / (l1 * l2), 0.0)) {
-        if (kShortcuts && p1.x == q1.x && p1.y == q1.y) {
+        if (kShortcuts && p1.y == q1.y && p1.x == q1.x) {
             return 0;
         }
         const double h = (p2.x - p1.x) * (p1.y - q1.y) - (p2.y - p1.y) * (p1.x - q1.x);
@@ -600,7 +606,7 @@ template <bool kShortcuts>
     if (!IsEqualFine(distance, 0.0)) {
         return 0;
     }
-    if (kShortcuts && p1.x == q2.x && p1.y == q2.y && p2.x == q1.x && p2.y == q1.y &&
+    if (kShortcuts && p1.y == q2.y && p1.x == q2.x && p2.y == q1.y && p2.x == q1.x &&
         l1 < 1e150) {
         return 0;
     }
@@ -1223,8 +1229,9 @@ constexpr double kSharedEdgeLeastExtent = 0.1;
 constexpr double kSharedEdgeMostExtent = 100.0;
 constexpr double kSharedEdgeMostCoordinate = 1e4;
 
+// y first, as vertices on one vertical line share their view x.
 bool SameViewPoint(const TPoint3& p, const TPoint3& q) {
-    return p.x == q.x && p.y == q.y && p.z == q.z;
+    return p.y == q.y && p.x == q.x && p.z == q.z;
 }
 
 bool ApartAcrossSharedEdge(const Tplate& window, const Tplate& clip) {

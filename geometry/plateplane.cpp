@@ -226,10 +226,8 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
     TPoint3* v = viewPoints_.data();
     double* slopes = edgeSlope.data();
     double* intercepts = edgeIntercept.data();
-    // Edge i runs to vertex i + 1, the last back to vertex 0.
-    const auto equation = [&](int32_t i) {
-        const TPoint3& p = v[i];
-        const TPoint3& q = v[i + 1 < n ? i + 1 : 0];
+    // Edge i runs from p, vertex i, to q, vertex i + 1 (the last back to 0).
+    const auto equationOf = [&](int32_t i, const TPoint3& p, const TPoint3& q) {
         const double dx = q.x - p.x;
         if (IsEqualFine(dx, 0.0)) {
             slopes[i] = 0.0;
@@ -240,6 +238,7 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
             intercepts[i] = p.y - slope * p.x;
         }
     };
+    const auto equation = [&](int32_t i) { equationOf(i, v[i], v[i + 1 < n ? i + 1 : 0]); };
     // Vertex b = i + 1 lies on the line through its neighbours.
     const auto collinear = [&](int32_t i, int32_t b) {
         const TPoint3& pa = v[i];
@@ -254,16 +253,43 @@ int Tplate::CalcEdgeEquations(bool removeCollinear) {
     int32_t hit = -1;
     int32_t i = 0;
     if (removeCollinear) {
-        for (; i < n; ++i) {
-            equation(i);
-            if (collinear(i, wrap(i + 1))) {
-                hit = i++;
-                break;
+        // The triples that need no wrapped index first. The last two
+        // products of a triple's area are the first two of the next one's
+        // (the same factors): they are carried on.
+        if (n >= 3) {
+            double ab = v[0].x * v[1].y;
+            double ba = v[1].x * v[0].y;
+            for (; i + 2 < n; ++i) {
+                const TPoint3& pa = v[i];
+                const TPoint3& pb = v[i + 1];
+                const TPoint3& pc = v[i + 2];
+                equationOf(i, pa, pb);
+                const double bc = pb.x * pc.y;
+                const double cb = pc.x * pb.y;
+                const double twiceArea = ab - ba + bc - cb + pc.x * pa.y - pa.x * pc.y;
+                if (IsEqualFine(twiceArea, 0.0)) {
+                    hit = i++;
+                    break;
+                }
+                ab = bc;
+                ba = cb;
+            }
+        }
+        if (hit < 0) {
+            for (; i < n; ++i) {
+                equation(i);
+                if (collinear(i, wrap(i + 1))) {
+                    hit = i++;
+                    break;
+                }
             }
         }
     }
-    for (; i < n; ++i) {
-        equation(i);
+    for (; i + 1 < n; ++i) {
+        equationOf(i, v[i], v[i + 1]);
+    }
+    if (i < n) {
+        equationOf(i, v[i], v[0]);
     }
     int result = 0;
     // Removing a vertex changes one edge and the triples around it: the other

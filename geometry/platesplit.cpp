@@ -256,9 +256,11 @@ bool Tplate::SplitAtTouchingVertex(Tplate& first, Tplate& second) const {
         const TPoint3& e1 = v[i + 1 < n ? i + 1 : 0];
         const double slope = edgeSlope[i];
         const double intercept = edgeIntercept[i];
+        // On the edge's line first: nearly every vertex is not, while about
+        // half of them lie within its x range.
         const auto touches = [&](const TPoint3& p) {
-            return IsStrictlyBetweenFine(p.x, e0.x, e1.x) &&
-                   IsEqualFine(p.y, slope * p.x + intercept);
+            return IsEqualFine(p.y, slope * p.x + intercept) &&
+                   IsStrictlyBetweenFine(p.x, e0.x, e1.x);
         };
         // The vertices i + 3 to i + n - 2 in that order: those before the end
         // of the list, then those past it from its start (no cyclic index).

@@ -21,9 +21,11 @@ inline bool IsBetweenFine(double v, double b, double c) {
     return IsStrictlyBetweenFine(v, b, c) || IsEqualFine(v, b) || IsEqualFine(v, c);
 }
 
-// x and y equal within 0.0004; z is ignored.
+// x and y equal within 0.0004; z is ignored. y is asked first: in a view
+// turned about the vertical, the ends of a vertical edge have one x, so x
+// alone answers yes about as often as no, while y rarely does.
 inline bool IsSamePointXY(const TPoint2& p, const TPoint2& q) {
-    return IsEqualCoarse(p.x, q.x) && IsEqualCoarse(p.y, q.y);
+    return IsEqualCoarse(p.y, q.y) && IsEqualCoarse(p.x, q.x);
 }
 
 // -1 when p3 lies left of the directed line p1->p2, +1 right of it, 0 on it
