@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace ModuleShade {
 
@@ -96,11 +97,17 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
         }
     }
     if (shadeMode == 1 || shadeMode == 3) {
-        // The factor of each count of shaded samples, worked out once per
-        // call (sums of whole numbers are exact in a double, so the sum in
-        // integers is the same value).
-        std::array<double, ModuleSampleCellCount + 1> factors;
-        std::array<bool, ModuleSampleCellCount + 1> known{};
+        // The factor of each count of shaded samples, worked out once for
+        // the curve (sums of whole numbers are exact in a double, so the sum
+        // in integers is the same value).
+        static_assert(std::is_same_v<TShadeCurve, decltype(context.factorCurve)>);
+        if (!context.factorCurveHeld || context.factorCurve != curve) {
+            context.factorCurve = curve;
+            context.factorCurveHeld = true;
+            context.factorKnown.fill(false);
+        }
+        auto& factors = context.factors;
+        auto& known = context.factorKnown;
         for (Tpanel* p : panels) {
             const int used = UsedCells(*p);
             for (int i = 0; i < used; ++i) {

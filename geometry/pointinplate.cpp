@@ -30,6 +30,7 @@ void TPointInPlate::Set(const Tplate& plate) {
         return;
     }
     plate_ = &plate;
+    ++setting_;
     count_ = plate.GetPointCount();
     if (count_ < 3) {
         edges_.clear();
@@ -228,9 +229,13 @@ inline int LeftCrossing(const double* edge, double y) {
     return by <= y ? -1 : 0;
 }
 
-// The first used value's index (-1: none) and the used values' range.
-inline int UsedRange(const double* values, const bool* used, int n, double& lo, double& hi) {
+// The first used value's index (-1: none), the used values' range, and
+// whether each used value is a number (a NaN after the first leaves the
+// range as it was).
+inline int UsedRange(const double* values, const bool* used, int n, double& lo, double& hi,
+                     bool& numbers) {
     int first = -1;
+    numbers = true;
     for (int c = 0; c < n; ++c) {
         if (used[c]) {
             if (first < 0) {
@@ -239,6 +244,7 @@ inline int UsedRange(const double* values, const bool* used, int n, double& lo, 
             }
             lo = std::min(lo, values[c]);
             hi = std::max(hi, values[c]);
+            numbers = numbers && !std::isnan(values[c]);
         }
     }
     return first;
@@ -271,28 +277,28 @@ bool TPointInPlate::InFull(double x, double y, const double* const* row, int m) 
     return std::abs(winding) == 1;
 }
 
-void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
-                               const double* const* edges, int edgeCount,
-                               const TColumns& columns) const {
+void TPointInPlate::SortRow(double y, const double* const* edges, int edgeCount,
+                            TRowEdges& sorted) const {
+    sorted.y = y;
+    sorted.m = 0;
     if (count_ < 3 || minY_ > y || maxY_ < y) {
-        std::fill_n(inside, n, false);
+        sorted.way = TRowEdges::TWay::Outside;
         return;
     }
     if (!boxed_ || !(std::fabs(y) < kBoxLimit) || count_ > kMaxRowEdges) {
-        for (int i = 0; i < n; ++i) {
-            inside[i] = use[i] && Contains(xs[i], y);
-        }
+        sorted.way = TRowEdges::TWay::PointByPoint;
         return;
     }
+    sorted.way = TRowEdges::TWay::ByEdges;
     // The edges off the row in y take no part for any of its points. Of the
     // others: what a crossing counts for a point left of the edge, and the
     // span of x about the edge in which a point is taken in full (its
     // widened box, narrowed about the crossing of an edge that spans the
     // row).
-    const double* row[kMaxRowEdges];
-    double low[kMaxRowEdges];
-    double high[kMaxRowEdges];
-    int left[kMaxRowEdges];
+    const double** row = sorted.row;
+    double* low = sorted.low;
+    double* high = sorted.high;
+    int* left = sorted.left;
     int m = 0;
     for (int e = 0; e < edgeCount; ++e) {
         const double* edge = edges[e];
@@ -309,6 +315,27 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
             ++m;
         }
     }
+    sorted.m = m;
+}
+
+void TPointInPlate::AnswerRow(const TRowEdges& sorted, const double* xs, const bool* use,
+                                     int n, bool* inside, const TColumns& columns) const {
+    const double y = sorted.y;
+    if (sorted.way == TRowEdges::TWay::Outside) {
+        std::fill_n(inside, n, false);
+        return;
+    }
+    if (sorted.way == TRowEdges::TWay::PointByPoint) {
+        for (int i = 0; i < n; ++i) {
+            inside[i] = use[i] && Contains(xs[i], y);
+        }
+        return;
+    }
+    const double* const* row = sorted.row;
+    const double* low = sorted.low;
+    const double* high = sorted.high;
+    const int* left = sorted.left;
+    const int m = sorted.m;
     if (columns.held && sided_) {
         // Every point left of an edge's span, or right of it: each point's
         // loop below would add the same crossings and find none in full.
@@ -385,6 +412,24 @@ void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int 
     }
 }
 
+void TPointInPlate::RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
+                               const double* const* edges, int edgeCount,
+                               const TColumns& columns) const {
+    TRowEdges sorted;
+    SortRow(y, edges, edgeCount, sorted);
+    AnswerRow(sorted, xs, use, n, inside, columns);
+}
+
+void TPointInPlate::TGridRows::Reset(const double* ys, const bool* useY, int ny) {
+    ys_ = ys;
+    useY_ = useY;
+    ny_ = ny;
+    y0_ = 0.0;
+    y1_ = 0.0;
+    firstY_ = UsedRange(ys, useY, ny, y0_, y1_, numbersY_);
+    sortedFor_ = nullptr;
+}
+
 TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const bool* useX, int nx,
                                                        const double* ys, const bool* useY, int ny,
                                                        bool* inside) const {
@@ -396,13 +441,55 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
     double x1 = 0.0;
     double y0 = 0.0;
     double y1 = 0.0;
-    const int firstX = UsedRange(xs, useX, nx, x0, x1);
-    const int firstY = UsedRange(ys, useY, ny, y0, y1);
+    bool numbersX = true;
+    bool numbersY = true;
+    const int firstX = UsedRange(xs, useX, nx, x0, x1, numbersX);
+    const int firstY = UsedRange(ys, useY, ny, y0, y1, numbersY);
+    return GridAnswers(xs, useX, nx, firstX, x0, x1, ys, useY, ny, firstY, y0, y1,
+                       numbersX && numbersY, nullptr, inside);
+}
+
+TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const bool* useX, int nx,
+                                                       TGridRows& rows, bool* inside) const {
+    if (rows.ny_ > TGridRows::kMaxRows) {
+        return ContainsGrid(xs, useX, nx, rows.ys_, rows.useY_, rows.ny_, inside);
+    }
+    if (count_ < 3) {
+        return TGridAnswer::None;
+    }
+    double x0 = 0.0;
+    double x1 = 0.0;
+    bool numbersX = true;
+    const int firstX = UsedRange(xs, useX, nx, x0, x1, numbersX);
+    return GridAnswers(xs, useX, nx, firstX, x0, x1, rows.ys_, rows.useY_, rows.ny_, rows.firstY_,
+                       rows.y0_, rows.y1_, numbersX && rows.numbersY_, &rows, inside);
+}
+
+int TPointInPlate::GridRowEdges(double y0, double y1, const double** rowEdges) const {
+    int count = 0;
+    if (count_ <= kMaxRowEdges) {
+        const double* const last = edges_.data() + edges_.size();
+        for (const double* edge = edges_.data(); edge != last; edge += kStride) {
+            if (!(y1 < edge[10] || y0 > edge[11])) {
+                rowEdges[count++] = edge;
+            }
+        }
+    }
+    return count;
+}
+
+TPointInPlate::TGridAnswer TPointInPlate::GridAnswers(const double* xs, const bool* useX, int nx,
+                                                      int firstX, double x0, double x1,
+                                                      const double* ys, const bool* useY, int ny,
+                                                      int firstY, double y0, double y1,
+                                                      bool numbers, TGridRows* rows,
+                                                      bool* inside) const {
     if (firstX < 0 || firstY < 0 || minX_ > x1 || maxX_ < x0 || minY_ > y1 || maxY_ < y0) {
         return TGridAnswer::None;
     }
-    // Written so that NaN takes the rows.
-    bool block = sided_ && std::fabs(x0) < kBoxLimit && std::fabs(x1) < kBoxLimit &&
+    // Written so that NaN takes the rows: a value that is not a number lies
+    // in no block (nor inside, as the angle sum has it).
+    bool block = numbers && sided_ && std::fabs(x0) < kBoxLimit && std::fabs(x1) < kBoxLimit &&
                  std::fabs(y0) < kBoxLimit && std::fabs(y1) < kBoxLimit;
     const double* const last = edges_.data() + edges_.size();
     for (const double* edge = edges_.data(); block && edge != last; edge += kStride) {
@@ -429,17 +516,7 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
         // of any other, and none lies within a band of an edge.
         return Contains(xs[firstX], ys[firstY]) ? TGridAnswer::All : TGridAnswer::None;
     }
-    // The edges that may meet a row of the grid, and whether the used
-    // columns let a row take one answer (NaN fails).
-    const double* rowEdges[kMaxRowEdges];
-    int rowEdgeCount = 0;
-    if (count_ <= kMaxRowEdges) {
-        for (const double* edge = edges_.data(); edge != last; edge += kStride) {
-            if (!(y1 < edge[10] || y0 > edge[11])) {
-                rowEdges[rowEdgeCount++] = edge;
-            }
-        }
-    }
+    // Whether the used columns let a row take one answer (NaN fails).
     TColumns columns;
     columns.held = minX_ <= x0 && x1 <= maxX_ && std::fabs(x0) < kBoxLimit &&
                    std::fabs(x1) < kBoxLimit;
@@ -455,13 +532,29 @@ TPointInPlate::TGridAnswer TPointInPlate::ContainsGrid(const double* xs, const b
     }
     columns.held = columns.held && held;
     columns.rising = columns.held && rising;
+    // The edges that may meet a row of the grid, each row's own among them
+    // sorted out once for all the grids of shared rows.
+    const double* rowEdges[kMaxRowEdges];
+    if (rows && (rows->sortedFor_ != this || rows->setting_ != setting_)) {
+        const int rowEdgeCount = GridRowEdges(y0, y1, rowEdges);
+        for (int k = 0; k < ny; ++k) {
+            if (useY[k]) {
+                SortRow(ys[k], rowEdges, rowEdgeCount, rows->rows_[k]);
+            }
+        }
+        rows->sortedFor_ = this;
+        rows->setting_ = setting_;
+    }
+    const int rowEdgeCount = rows ? 0 : GridRowEdges(y0, y1, rowEdges);
     for (int k = 0; k < ny; ++k) {
-        if (useY[k]) {
-            RowAnswers(ys[k], xs, useX, nx, inside + nx * k, rowEdges, rowEdgeCount, columns);
-        } else {
+        if (!useY[k]) {
             for (int c = 0; c < nx; ++c) {
                 inside[c + nx * k] = false;
             }
+        } else if (rows) {
+            AnswerRow(rows->rows_[k], xs, useX, nx, inside + nx * k, columns);
+        } else {
+            RowAnswers(ys[k], xs, useX, nx, inside + nx * k, rowEdges, rowEdgeCount, columns);
         }
     }
     return TGridAnswer::Points;

@@ -55,6 +55,15 @@ public:
     TGridAnswer ContainsGrid(const double* xs, const bool* useX, int nx, const double* ys,
                              const bool* useY, int ny, bool* inside) const;
 
+    // The rows of grids that share their y values and the rows used (a row
+    // of modules): each row's edges are sorted out once, for the first grid
+    // that needs them, for all that follow while the test is set from the
+    // same plate.
+    class TGridRows;
+    // The answers of the ContainsGrid above for the rows' ys and useY.
+    TGridAnswer ContainsGrid(const double* xs, const bool* useX, int nx, TGridRows& rows,
+                             bool* inside) const;
+
 private:
     // Set from this plate, whose view x and y are those of the edges.
     bool IsSetFrom(const Tplate& plate) const;
@@ -81,17 +90,44 @@ private:
     void RowAnswers(double y, const double* xs, const bool* use, int n, bool* inside,
                     const double* const* edges, int edgeCount, const TColumns& columns) const;
 
+    // Plates with more edges take ContainsRow point by point.
+    static constexpr int kMaxRowEdges = 64;
+
+    // A row's part of RowAnswers, which depends on its y and the edges given
+    // alone: how the row is answered and, taken edge by edge, the edges that
+    // take part, what a crossing counts left of each, and each one's span.
+    struct TRowEdges {
+        enum class TWay { Outside, PointByPoint, ByEdges };
+        TWay way = TWay::Outside;
+        double y = 0.0;
+        int m = 0;
+        const double* row[kMaxRowEdges];
+        double low[kMaxRowEdges];
+        double high[kMaxRowEdges];
+        int left[kMaxRowEdges];
+    };
+    void SortRow(double y, const double* const* edges, int edgeCount, TRowEdges& sorted) const;
+    void AnswerRow(const TRowEdges& sorted, const double* xs, const bool* use, int n, bool* inside,
+                   const TColumns& columns) const;
+    // The edges that may meet a row of a grid whose used rows span [y0, y1].
+    int GridRowEdges(double y0, double y1, const double** rowEdges) const;
+    // ContainsGrid from the block of the used points on.
+    TGridAnswer GridAnswers(const double* xs, const bool* useX, int nx, int firstX, double x0,
+                            double x1, const double* ys, const bool* useY, int ny, int firstY,
+                            double y0, double y1, bool numbers, TGridRows* rows,
+                            bool* inside) const;
+
     static constexpr std::size_t kStride = 14;
     // The point of a row within an edge's span: each edge in full, the angle
     // sum near one.
     bool InFull(double x, double y, const double* const* row, int m) const;
 
-    // Plates with more edges take ContainsRow point by point.
-    static constexpr int kMaxRowEdges = 64;
     // Rows of more points take their edges point by point.
     static constexpr int kMaxRunPoints = 64;
 
     const Tplate* plate_ = nullptr;
+    // Changes whenever Set takes another plate or other edges.
+    unsigned long long setting_ = 0;
     int count_ = 0;
     double minX_ = 0.0;
     double maxX_ = 0.0;
@@ -108,4 +144,30 @@ private:
     // strip about the edge that a row's point is taken in full in (both 0
     // for a level edge).
     std::vector<double> edges_;
+};
+
+class TPointInPlate::TGridRows {
+public:
+    // Grids have at most this many rows here; more take their rows as the
+    // ContainsGrid of ys and useY does.
+    static constexpr int kMaxRows = 16;
+
+    // The rows of the grids to come (the values must stay as they are while
+    // these rows are used).
+    void Reset(const double* ys, const bool* useY, int ny);
+
+private:
+    friend class TPointInPlate;
+    const double* ys_ = nullptr;
+    const bool* useY_ = nullptr;
+    int ny_ = 0;
+    // The first used row (-1: none) and the used rows' range.
+    int firstY_ = -1;
+    double y0_ = 0.0;
+    double y1_ = 0.0;
+    bool numbersY_ = true; // every used y a number
+    // The test and its setting that the rows were sorted for.
+    const TPointInPlate* sortedFor_ = nullptr;
+    unsigned long long setting_ = 0;
+    TRowEdges rows_[kMaxRows];
 };

@@ -108,10 +108,20 @@ struct TModuleShadeContext {
     // Sample points against the shadow piece, with the angle sum only near
     // its edges.
     TPointInPlate containment;
+    // The sample rows of a row of modules, sorted out once against the
+    // shadow piece for all its modules.
+    TPointInPlate::TGridRows rows;
     // Skips sample points outside the shadow piece's bounding box before the
     // containment test (which would refuse them first thing). Off only to
     // compare with the unpruned sampling.
     bool pruneByBounds = true;
+    // The shade factor of each count of shaded samples, under the shade
+    // curve (its 101 points, 0 to 100 %) that they were worked out for: a
+    // run's curve stays the same from step to step.
+    std::array<int32_t, 101> factorCurve{};
+    bool factorCurveHeld = false;
+    std::array<double, ModuleSampleCellCount + 1> factors{};
+    std::array<bool, ModuleSampleCellCount + 1> factorKnown{};
 };
 
 // What the preview needs of the project document: the module plates of a

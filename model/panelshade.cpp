@@ -18,6 +18,10 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Angle::kPi;
@@ -40,10 +44,31 @@ struct TShadowBox {
     bool OutsideY(double lo, double hi) const { return hi < minY || lo > maxY; }
 };
 
-// Marks one module centred at (cx, cy) by the shadow's view polygon.
+// The sample rows of the modules centred at one cy: their y values and
+// which of them the shadow's box lets through, and the grid rows that the
+// containment test sorts out once for all these modules.
+struct TSampleRows {
+    double ys[kG];
+    bool yIn[kG];
+    bool everyY = true;
+    TPointInPlate::TGridRows& grid;
+
+    explicit TSampleRows(TPointInPlate::TGridRows& rows) : grid(rows) {}
+    void Take(double cy, double hy, const TShadowBox& box, bool prune) {
+        everyY = true;
+        for (int k = 0; k < kG; ++k) {
+            ys[k] = SampleCoordinate(cy, k, hy);
+            yIn[k] = !prune || !box.OutsideY(ys[k], ys[k]);
+            everyY = everyY && yIn[k];
+        }
+        grid.Reset(ys, yIn, kG);
+    }
+};
+
+// Marks one module centred at (cx, cy) by the shadow's view polygon; rows
+// holds the sample rows taken at cy (read in modes 1 and 3 only).
 void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& box, int mode,
-                  double cx,
-                  double cy, double hx, double hy, bool prune) {
+                  double cx, double cy, double hx, bool prune, TSampleRows& rows) {
     if (mode == 0) {
         if ((!prune || (!box.OutsideX(cx, cx) && !box.OutsideY(cy, cy))) &&
             shadow.Contains(cx, cy)) {
@@ -75,26 +100,20 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         xIn[c] = !prune || !box.OutsideX(xs[c], xs[c]);
         everyX = everyX && xIn[c];
     }
+    const bool* yIn = rows.yIn;
+    const bool everyY = rows.everyY;
     if (prune) {
         const double first = xs[0];
         const double last = xs[kG - 1];
-        const double yFirst = SampleCoordinate(cy, 0, hy);
-        const double yLast = SampleCoordinate(cy, kG - 1, hy);
+        const double yFirst = rows.ys[0];
+        const double yLast = rows.ys[kG - 1];
         if (box.OutsideX(std::min(first, last), std::max(first, last)) ||
             box.OutsideY(std::min(yFirst, yLast), std::max(yFirst, yLast))) {
             return;
         }
     }
-    double ys[kG];
-    bool yIn[kG];
-    bool everyY = true;
-    for (int k = 0; k < kG; ++k) {
-        ys[k] = SampleCoordinate(cy, k, hy);
-        yIn[k] = !prune || !box.OutsideY(ys[k], ys[k]);
-        everyY = everyY && yIn[k];
-    }
     bool inside[kG * kG];
-    switch (shadow.ContainsGrid(xs, xIn, kG, ys, yIn, kG, inside)) {
+    switch (shadow.ContainsGrid(xs, xIn, kG, rows.grid, inside)) {
     case TPointInPlate::TGridAnswer::None:
         return;
     case TPointInPlate::TGridAnswer::All:
@@ -116,10 +135,38 @@ void SampleModule(Tmodule& cell, const TPointInPlate& shadow, const TShadowBox& 
         cell.GridMarked = true;
         return;
     case TPointInPlate::TGridAnswer::Points: {
-        // Four answers at a time: most runs of them are all outside.
+        // Many answers at a time: most runs of them are all outside.
         static_assert(kG * kG % 4 == 0 && sizeof(bool) == 1);
         bool any = false;
-        for (int k = 0; k < kG * kG; k += 4) {
+        int k = 0;
+#if defined(__SSE2__)
+        // Sixteen, and the marks of a run with answers inside set without a
+        // branch on each (answers 1 follow no pattern): each mark is 1 where
+        // its answer is, as it was elsewhere.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi32(1);
+        for (; k + 16 <= kG * kG; k += 16) {
+            const __m128i answers =
+                _mm_cmpgt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(inside + k)), zero);
+            if (_mm_movemask_epi8(answers) == 0) {
+                continue;
+            }
+            any = true;
+            const __m128i low = _mm_unpacklo_epi8(answers, answers);
+            const __m128i high = _mm_unpackhi_epi8(answers, answers);
+            const __m128i masks[4] = {_mm_unpacklo_epi16(low, low), _mm_unpackhi_epi16(low, low),
+                                      _mm_unpacklo_epi16(high, high),
+                                      _mm_unpackhi_epi16(high, high)};
+            for (int q = 0; q < 4; ++q) {
+                auto* at = reinterpret_cast<__m128i*>(grid + k + 4 * q);
+                const __m128i marks = _mm_loadu_si128(at);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(masks[q], marks),
+                                                  _mm_and_si128(masks[q], one)));
+            }
+        }
+#endif
+        // Four at a time.
+        for (; k < kG * kG; k += 4) {
             uint32_t four = 0;
             std::memcpy(&four, inside + k, 4);
             if (four == 0) {
@@ -204,8 +251,13 @@ void Tmodule::SampleShadow(const Tplate& modulePlate, const Tplate& shadowPlate,
     shadowWork.CopyFrom(shadowPlate);
     shadowWork.RotateView(frame.turn, 0.0, 0.0);
     context.containment.Set(shadowWork);
-    SampleModule(*this, context.containment, TShadowBox(shadowWork), mode, frame.cx, frame.cy,
-                 width / (2.0 * kG), height / (2.0 * kG), context.pruneByBounds);
+    const TShadowBox box(shadowWork);
+    TSampleRows rows(context.rows);
+    if (mode != 0) {
+        rows.Take(frame.cy, height / (2.0 * kG), box, context.pruneByBounds);
+    }
+    SampleModule(*this, context.containment, box, mode, frame.cx, frame.cy, width / (2.0 * kG),
+                 context.pruneByBounds, rows);
 }
 
 // Only cells that were ever handed out for writing can hold marks, and only
@@ -324,6 +376,7 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
         return;
     }
     const double s = ArrayShape == PANEL_HISI ? RhombusShift() : 0.0;
+    TSampleRows sampleRows(context.rows);
     int i = 0;
     for (int r = 0; r < rows && i < count; ++r) {
         const int inRow = ArrayShape == PANEL_NINI ? FreeRowFromBottom(r) : perRow;
@@ -339,6 +392,9 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
                 i += std::min(inRow, count - i);
                 continue;
             }
+        }
+        if (mode != 0) {
+            sampleRows.Take(cy, hy, box, prune);
         }
         for (int j = 0; j < inRow && i < count; ++j, ++i) {
             double cx;
@@ -357,7 +413,7 @@ void Tpanel::ApplyShadowToOutline(const Tplate& shadow, int mode, TModuleShadeCo
             } else {
                 cx = (j + 0.5) * cw + r * s;
             }
-            SampleModule(Cell(i), context.containment, box, mode, cx, cy, hx, hy, prune);
+            SampleModule(Cell(i), context.containment, box, mode, cx, cy, hx, prune, sampleRows);
         }
     }
 }

@@ -101,6 +101,31 @@ TEST_F(ModuleShadeTest, ShadedShareBecomesTheFactorThroughTheCurve) {
     }
 }
 
+// A run's context keeps the factors from step to step: a curve changed in
+// place between two calls (the same object, one point edited) gives the
+// factors of the curve as it then is.
+TEST_F(ModuleShadeTest, AKeptContextTakesTheCurveAsItIsAtEachCall) {
+    const Tplate half = Piece(-0.5, -0.5, 0.51, 1.62);
+    TModuleShadeContext kept;
+    TShadeCurve curve = ShadeCurves::FirstPreset();
+    const auto factor = [&](TModuleShadeContext& context) {
+        ModuleShade::CalcModuleShade({&p}, sun, {&half}, 1, curve, system, context);
+        return p.Cell(0).ShadeRate;
+    };
+    for (int step = 0; step < 6; ++step) {
+        if (step == 2) {
+            curve = ShadeCurves::Default();
+        } else if (step == 4) {
+            curve[50] = 20; // the point of the half-shaded module's share
+        }
+        TModuleShadeContext fresh;
+        const double expected = factor(fresh);
+        EXPECT_EQ(factor(kept), expected) << step;
+        EXPECT_EQ(expected, ShadeToFactor(curve, 50.0)) << step;
+    }
+    EXPECT_EQ(factor(kept), 0.2);
+}
+
 TEST_F(ModuleShadeTest, PiecesNotInShadowOrOfOtherArraysMarkNothing) {
     Tplate lit = Piece(-1, -1, 10, 10);
     lit.inShadow = false;

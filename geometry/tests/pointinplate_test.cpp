@@ -141,6 +141,7 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
     int outside = 0;
     // By answer: none, all, point by point.
     int answers[3] = {0, 0, 0};
+    static TPointInPlate::TGridRows rows;
     for (int trial = 0; trial < 1500; ++trial) {
         const double offset = std::array{0.0, -1.5e5, 6.1e4, 0.0, 3.7e4}[trial % 5];
         Tplate plate;
@@ -216,21 +217,41 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
             if (g == 5 && trial % 7 < 3) {
                 xs[trial % kG] = std::array{std::nan(""), HUGE_VAL, -HUGE_VAL}[trial % 7];
             }
+            // A row too, and not the first used value alone (which keeps the
+            // range a NaN).
+            if (g == 4 && trial % 7 < 3) {
+                ys[(trial + g) % kG] = std::array{std::nan(""), HUGE_VAL, -HUGE_VAL}[trial % 7];
+            }
             bool grid[kG * kG];
+            const auto check = [&](const double* columns, TPointInPlate::TGridAnswer answer) {
+                for (int k = 0; k < kG; ++k) {
+                    for (int c = 0; c < kG; ++c) {
+                        const bool expected =
+                            useX[c] && useY[k] && plate.Contains(columns[c], ys[k]);
+                        const bool given = answer == TPointInPlate::TGridAnswer::Points
+                                               ? grid[c + kG * k]
+                                               : answer == TPointInPlate::TGridAnswer::All &&
+                                                     useX[c] && useY[k];
+                        ASSERT_EQ(given, expected)
+                            << trial << " " << g << " " << columns[c] << " " << ys[k];
+                        inside += expected ? 1 : 0;
+                        outside += useX[c] && useY[k] && !expected ? 1 : 0;
+                    }
+                }
+            };
             const auto answer = test.ContainsGrid(xs, useX, kG, ys, useY, kG, grid);
             ++answers[static_cast<int>(answer)];
-            for (int k = 0; k < kG; ++k) {
+            check(xs, answer);
+            // A row of such grids side by side, a random gap apart, that
+            // share the rows, sorted out at the first grid that needs them.
+            rows.Reset(ys, useY, kG);
+            const double step = 2 * kG * hx * (1.0 + 0.2 * unit(random));
+            for (int next = 0; next < 4; ++next) {
+                double shifted[kG];
                 for (int c = 0; c < kG; ++c) {
-                    const bool expected = useX[c] && useY[k] && plate.Contains(xs[c], ys[k]);
-                    const bool given = answer == TPointInPlate::TGridAnswer::Points
-                                           ? grid[c + kG * k]
-                                           : answer == TPointInPlate::TGridAnswer::All &&
-                                                 useX[c] && useY[k];
-                    ASSERT_EQ(given, expected)
-                        << trial << " " << g << " " << xs[c] << " " << ys[k];
-                    inside += expected ? 1 : 0;
-                    outside += useX[c] && useY[k] && !expected ? 1 : 0;
+                    shifted[c] = xs[c] + (next % 2 == 0 ? next : -next) * step;
                 }
+                check(shifted, test.ContainsGrid(shifted, useX, kG, rows, grid));
             }
         }
     }
@@ -296,6 +317,73 @@ TEST(PointInPlate, SetAgainAnswersForThePlateAsItIs) {
         }
     }
     EXPECT_GT(checked, 100000);
+}
+
+// Shared rows sorted out for one plate, asked again after the test is set
+// from the plate moved at a vertex (the very plate changed in place, or a
+// copy), or by another test: the answers are those of the plate as it is.
+TEST(PointInPlate, SharedRowsAnswerForThePlateAsItIsNow) {
+    std::mt19937 random(53);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kG = 10;
+    static TPointInPlate::TGridRows rows;
+    TPointInPlate test;
+    TPointInPlate other;
+    int differ = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        Tplate plate = RandomPolygon(random, trial % 4 == 0);
+        const Tplate original = plate;
+        double xs[kG];
+        double ys[kG];
+        bool use[kG];
+        for (int k = 0; k < kG; ++k) {
+            xs[k] = -3.3 + 0.7 * k + 0.1 * unit(random);
+            ys[k] = -3.3 + 0.7 * k + 0.1 * unit(random);
+            use[k] = unit(random) < 0.9;
+        }
+        bool grid[kG * kG];
+        const auto check = [&](const TPointInPlate& asked, const Tplate& as) {
+            const auto answer = asked.ContainsGrid(xs, use, kG, rows, grid);
+            int wrongBefore = 0;
+            for (int k = 0; k < kG; ++k) {
+                for (int c = 0; c < kG; ++c) {
+                    const bool expected = use[c] && use[k] && as.Contains(xs[c], ys[k]);
+                    const bool given = answer == TPointInPlate::TGridAnswer::Points
+                                           ? grid[c + kG * k]
+                                           : answer == TPointInPlate::TGridAnswer::All &&
+                                                 use[c] && use[k];
+                    ASSERT_EQ(given, expected) << trial << " " << xs[c] << " " << ys[k];
+                    wrongBefore +=
+                        expected != (use[c] && use[k] && original.Contains(xs[c], ys[k]));
+                }
+            }
+            differ += wrongBefore;
+        };
+        rows.Reset(ys, use, kG);
+        test.Set(plate);
+        check(test, plate);
+        TPoint3 v = plate.GetViewPoint(0);
+        v.x += (unit(random) - 0.5) * 3;
+        v.y += (unit(random) - 0.5) * 3;
+        Tplate moved = plate;
+        moved.SetViewPoint(0, v);
+        switch (trial % 3) {
+        case 0:
+            test.Set(moved);
+            check(test, moved);
+            break;
+        case 1:
+            plate.SetViewPoint(0, v);
+            test.Set(plate);
+            check(test, plate);
+            break;
+        default:
+            other.Set(moved);
+            check(other, moved);
+            break;
+        }
+    }
+    EXPECT_GT(differ, 400); // the moves do change answers
 }
 
 TEST(PointInPlate, PlatesWithoutAreaContainNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -415,6 +416,86 @@ TEST(PanelShade, PruningByTheShadowBoxChangesNoMark) {
         }
     }
     EXPECT_GT(marked, 100); // the trials do shade modules
+}
+
+// Every sample point's mark after a shadow, against the angle sum of the
+// shadow at that point: 1 where it holds the point, the mark as it was
+// elsewhere (marks of other values than 0 and 1 too); random shadows over a
+// flat array whose cells hold random marks before.
+TEST(PanelShade, MarksAreTheAngleSumsAnswersOverTheMarksBefore) {
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kG = ModuleSampleGridWidth;
+    int inside = 0;
+    int kept = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        Tpanel p;
+        MakeRectangle(p, 4, 3);
+        p.MakePlates(0, nullptr);
+        ASSERT_EQ(p.Position.x, 0.0);
+        ASSERT_EQ(p.Position.y, 0.0);
+        std::vector<std::vector<int32_t>> before(12);
+        std::vector<bool> shadedBefore(12);
+        for (int i = 0; i < 12; ++i) {
+            Tmodule& cell = p.Cell(i);
+            const double kind = unit(random);
+            if (kind < 0.4) {
+                continue; // no grid yet
+            }
+            int32_t* grid = cell.EnsureSampleGrid();
+            for (int k = 0; k < ModuleSampleCellCount; ++k) {
+                const double m = unit(random);
+                grid[k] = kind > 0.9 ? 1 : (m < 0.7 ? 0 : (m < 0.9 ? 1 : 7));
+            }
+            cell.Shaded = unit(random) < 0.8;
+            shadedBefore[static_cast<std::size_t>(i)] = cell.Shaded;
+            before[static_cast<std::size_t>(i)].assign(grid, grid + ModuleSampleCellCount);
+        }
+        // A polygon in array coordinates, star-shaped about a point of the
+        // array or beside it, from slivers to wider than the array.
+        const double ox = unit(random) * 4.5 - 0.2;
+        const double oy = unit(random) * 5.2 - 0.2;
+        const double radius = std::array{0.05, 0.4, 1.5, 6.0}[trial % 4] * (0.5 + unit(random));
+        const int n = 3 + static_cast<int>(unit(random) * 7);
+        std::vector<TPoint3> world;
+        Tplate oracle;
+        oracle.SetPointCount(n);
+        for (int k = 0; k < n; ++k) {
+            const double a = 2.0 * 3.141592653589793 * (k + 0.9 * unit(random)) / n;
+            const double r = radius * (0.2 + 0.8 * unit(random));
+            const double x = ox + r * std::cos(a);
+            const double y = oy + r * std::sin(a);
+            world.push_back({x, -y, 0.0});
+            oracle.SetViewPoint(k, {x, y, 0.0});
+        }
+        const Tplate shadow = ShadowOn(p.Plates[0], world);
+        p.ApplyShadowPlate(shadow, trial % 2 == 0 ? 1 : 3);
+        const double hx = p.ModuleWidth / (2.0 * kG);
+        const double hy = p.ModuleHeight / (2.0 * kG);
+        for (int i = 0; i < 12; ++i) {
+            const Tmodule& cell = p.Cell(i);
+            const double cx = (i % 4 + 0.5) * (p.ModuleWidth + p.PitchHorizontal);
+            const double cy = (i / 4 + 0.5) * (p.ModuleHeight + p.PitchVertical);
+            bool any = false;
+            const std::vector<int32_t>& old = before[static_cast<std::size_t>(i)];
+            for (int k = 0; k < kG; ++k) {
+                for (int c = 0; c < kG; ++c) {
+                    const int at = c + kG * k;
+                    const bool in = oracle.Contains(cx + (2 * c - kG + 1) * hx,
+                                                    cy + (2 * k - kG + 1) * hy);
+                    const int32_t was = old.empty() ? 0 : old[static_cast<std::size_t>(at)];
+                    ASSERT_TRUE(cell.SampleGrid) << trial << " " << i;
+                    ASSERT_EQ(cell.SampleGrid[at], in ? 1 : was) << trial << " " << i << " " << at;
+                    any = any || in;
+                    inside += in ? 1 : 0;
+                    kept += !in && was == 7 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(cell.Shaded, shadedBefore[static_cast<std::size_t>(i)] || any) << trial;
+        }
+    }
+    EXPECT_GT(inside, 20000);
+    EXPECT_GT(kept, 5000);
 }
 
 TEST(PanelShade, ArraysOnARoofPlanAreSampledModuleByModule) {
