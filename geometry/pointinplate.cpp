@@ -379,8 +379,10 @@ void TPointInPlate::AnswerRow(const TRowEdges& sorted, const double* xs, const b
                 full = true;
             }
         }
+        // Without a branch on each (the answers follow no pattern).
         for (int i = 0; i < n; ++i) {
-            inside[i] = use[i] && (winding[i] == 1 || winding[i] == -1);
+            const int w = winding[i];
+            inside[i] = use[i] & ((w == 1) | (w == -1));
         }
         for (int i = 0; full && i < n; ++i) {
             if (use[i] && winding[i] > kFull / 2) {

@@ -86,7 +86,29 @@ bool InsideBy(const Tplate& q, double orientation, double x, double y) {
     return true;
 }
 
+// InsideBy from q's edge sides: an edge's normal (nx, ny) is its direction
+// (dx, dy) turned, ny = dx and nx = -dy (a difference negated is the
+// difference the other way, bit for bit), so the cross product takes the
+// same terms and the gap the same length (squares of the same values,
+// summed the other way round).
+bool InsideBySides(const TPanelReach::TEdgeSide* sides, int n, double orientation, double x,
+                   double y) {
+    for (int e = 0; e < n; ++e) {
+        const TPanelReach::TEdgeSide& side = sides[e];
+        const double cross = (side.ny * (y - side.sy) + side.nx * (x - side.sx)) * orientation;
+        if (!(cross > side.gap)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool TPanelReach::TInside::operator()(double x, double y) const {
+    return sides ? InsideBySides(sides, caster.GetPointCount(), orientation, x, y)
+                 : InsideBy(caster, orientation, x, y);
+}
 
 void TPanelReach::Bound(const Tplate& plate, TFace& f) {
     // Every caster's box is taken each step, most of them to find it apart
@@ -159,22 +181,25 @@ void TPanelReach::Complete(const Tplate& plate, TFace& f) {
     if (!f.usable) {
         return;
     }
-    f.zLow = f.zHigh = v[0].z;
+    // The depth range and the signed view area in one pass (the area is
+    // not read when a depth is out of range).
+    double zLow = v[0].z;
+    double zHigh = zLow;
+    double area = 0.0;
     for (int k = 0; k < n; ++k) {
-        const double z = v[k].z;
+        const TPoint3& p = v[k];
+        const double z = p.z;
         if (!(std::fabs(z) < kLargest)) {
             f.usable = false;
             return;
         }
-        f.zLow = std::min(f.zLow, z);
-        f.zHigh = std::max(f.zHigh, z);
-    }
-    double area = 0.0;
-    for (int k = 0; k < n; ++k) {
-        const TPoint3& p = v[k];
+        zLow = std::min(zLow, z);
+        zHigh = std::max(zHigh, z);
         const TPoint3& q = v[k + 1 < n ? k + 1 : 0];
         area += p.x * q.y - q.x * p.y;
     }
+    f.zLow = zLow;
+    f.zHigh = zHigh;
     f.plane.Set(plate);
     if (!(area != 0.0) || !f.plane.Found()) {
         return;
@@ -362,12 +387,14 @@ bool TPanelReach::Pair(TFace& q, const Tplate& caster, TFace& p, const Tplate& p
     if (ApartAlongAnEdgeOf(panel, caster) || ApartAlongAnEdgeOf(caster, panel)) {
         return true;
     }
-    return InFront(q, caster, p, panel);
+    return InFront(q, caster, p, panel, nullptr);
 }
 
-bool TPanelReach::InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel) {
+bool TPanelReach::InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel,
+                          const TEdgeSide* casterSides) {
+    const TInside inside{caster, casterSides, q.orientation};
     if (!p.planed || !q.planed) {
-        return SteepInFront(q, caster, p, panel);
+        return SteepInFront(q, caster, p, panel, inside);
     }
     if (!p.flat) {
         return false;
@@ -411,14 +438,13 @@ bool TPanelReach::InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate
         const TPoint3& b = v[k + 1 < n ? k + 1 : 0];
         const double da = lead(a.x, a.y) - kDepth;
         const double db = lead(b.x, b.y) - kDepth;
-        if (!(da > 0.0) && !InsideBy(caster, q.orientation, a.x, a.y)) {
+        if (!(da > 0.0) && !inside(a.x, a.y)) {
             return false;
         }
         if ((da > 0.0) != (db > 0.0)) {
             // Where the edge leaves the band.
             const double t = da / (da - db);
-            if (!std::isfinite(t) ||
-                !InsideBy(caster, q.orientation, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
+            if (!std::isfinite(t) || !inside(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
                 return false;
             }
         }
@@ -568,7 +594,8 @@ double TPanelReach::Leverage(const Tplate& plate, double x, double y) {
     return most;
 }
 
-bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel) {
+bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel,
+                               const TInside& inside) {
     if (!q.convex || !Steady(panel, p) || !Steady(caster, q)) {
         return false;
     }
@@ -611,7 +638,7 @@ bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const T
         // Within the threshold, for all the proof can tell.
         const bool aIn = !(da > leadRound);
         const bool bIn = !(db > leadRound);
-        if (aIn && !InsideBy(caster, q.orientation, a.x, a.y)) {
+        if (aIn && !inside(a.x, a.y)) {
             return false;
         }
         if (aIn != bIn) {
@@ -619,8 +646,7 @@ bool TPanelReach::SteepInFront(TFace& q, const Tplate& caster, TFace& p, const T
             // still lie within the threshold.
             const double t = aIn ? std::min(1.0, (leadRound - da) / (db - da))
                                  : std::max(0.0, (da - leadRound) / (da - db));
-            if (!std::isfinite(t) ||
-                !InsideBy(caster, q.orientation, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
+            if (!std::isfinite(t) || !inside(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y))) {
                 return false;
             }
         }
@@ -697,7 +723,9 @@ bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
                 ApartAlongSides(Sides(caster, q), caster.GetPointCount(), *panel)) {
                 continue;
             }
-            if (!InFront(q, caster, panelFace_, *panel)) {
+            // The caster's sides were taken just above.
+            if (!InFront(q, caster, panelFace_, *panel,
+                         &sides_[static_cast<std::size_t>(q.sides)])) {
                 return false;
             }
         }

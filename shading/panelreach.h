@@ -117,10 +117,21 @@ private:
                                  const Tplate& panel);
     // The other proofs, for a pair that is neither.
     static bool Pair(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
-    // Pair's proofs after the outlines apart, for usable faces.
-    static bool InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
+    // Whether a point lies inside the caster by the gap (a convex caster of
+    // the given orientation), from its edge sides when they are taken.
+    struct TInside {
+        const Tplate& caster;
+        const TEdgeSide* sides;
+        double orientation;
+        bool operator()(double x, double y) const;
+    };
+    // Pair's proofs after the outlines apart, for usable faces; casterSides
+    // the caster's edge sides, or null.
+    static bool InFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel,
+                        const TEdgeSide* casterSides);
     // The band proof for a pair of which a face is steeper than kSteepest.
-    static bool SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel);
+    static bool SteepInFront(TFace& q, const Tplate& caster, TFace& p, const Tplate& panel,
+                             const TInside& inside);
     // The face's steep bounds, taken once; false when it does not qualify.
     static bool Steady(const Tplate& plate, TFace& f);
     // The largest leverage of (x, y), a shift away, on any three vertices

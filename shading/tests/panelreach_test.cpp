@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -426,6 +427,76 @@ TEST(PanelReach, StepProofAgreesWithEveryPair) {
     EXPECT_GT(noShade, 4000);
     EXPECT_GT(shade, 4000);
     EXPECT_GT(steepNoShade, 300);
+}
+
+// A panel dipping into the depth band of a flat caster at one vertex, which
+// lies about the gap inside one of the caster's edges: the band proof turns
+// on that vertex lying inside by the gap, and the step's proof (which takes
+// the caster's edge sides) answers as the pair's own, on either side of it.
+TEST(PanelReach, TheBandsInsideTestAnswersAtItsMarginAsThePairsDoes) {
+    std::mt19937 random(59);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int proved = 0;
+    int refused = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const double turn = unit(random) * 6.3;
+        const TPlane flat{0.0, 0.0, unit(random) * 4 - 2};
+        std::vector<TPoint3> casterPoints =
+            Parallelogram(0.0, 0.0, 6.0, 5.0, turn, unit(random) * 0.4 - 0.2, flat);
+        if (trial % 2 == 1) {
+            std::reverse(casterPoints.begin(), casterPoints.end());
+        }
+        // The inward normal of the caster's edge e, and the panel's first
+        // vertex the gap, give or take half a millimetre, inside it.
+        const int e = trial % 4;
+        const TPoint3& s = casterPoints[static_cast<std::size_t>(e)];
+        const TPoint3& t = casterPoints[static_cast<std::size_t>((e + 1) % 4)];
+        const double length = std::hypot(t.x - s.x, t.y - s.y);
+        double nx = -(t.y - s.y) / length;
+        double ny = (t.x - s.x) / length;
+        const TPoint3 mid{(s.x + t.x) / 2, (s.y + t.y) / 2, 0.0};
+        if (nx * (0.0 - mid.x) + ny * (0.0 - mid.y) < 0.0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double along = unit(random) - 0.5;
+        const double depth = TPanelReach::kGap + (unit(random) - 0.5) * 1e-3;
+        const double x0 = mid.x + along * (t.x - s.x) + depth * nx;
+        const double y0 = mid.y + along * (t.y - s.y) + depth * ny;
+        // Rising away from the edge: in the band at the first vertex, well
+        // in front at the box's centre.
+        const double lead = 0.02 + unit(random) * 0.06;
+        const double rise = 0.4 + unit(random);
+        const auto z = [&](double x, double y) {
+            return flat.c + lead + rise * ((x - x0) * nx + (y - y0) * ny);
+        };
+        const double w = 0.6 + unit(random);
+        const double h = 0.6 + unit(random);
+        const double a = unit(random) * 0.8 - 0.4;
+        // Along the inward normal, turned a little either way.
+        const double ux = nx * std::cos(a) - ny * std::sin(a);
+        const double uy = nx * std::sin(a) + ny * std::cos(a);
+        const double vx = ny * std::cos(-a) + nx * std::sin(-a);
+        const double vy = -nx * std::cos(-a) + ny * std::sin(-a);
+        const double corners[4][2] = {{0, 0}, {w, 0.2 * h}, {w, h}, {0.1 * w, h}};
+        std::vector<TPoint3> panelPoints;
+        for (const auto& c : corners) {
+            // The first vertex nearest the edge, the others farther in.
+            const double px = x0 + c[0] * ux + (c[1] - 0.5 * c[0]) * vx * 0.5;
+            const double py = y0 + c[0] * uy + (c[1] - 0.5 * c[0]) * vy * 0.5;
+            panelPoints.push_back({px, py, z(px, py)});
+        }
+        std::vector<Tplate> casters{ViewPlate(0, 10, casterPoints)};
+        std::vector<Tplate> panels{ViewPlate(Tplate::kKindModule, 1, panelPoints)};
+        const bool pair = TPanelReach().CannotShade(casters[0], panels[0]);
+        std::vector<Tplate*> panelList{&panels[0]};
+        std::vector<Tplate*> casterList{&casters[0]};
+        static TPanelReach reach;
+        ASSERT_EQ(reach.NoPanelShade(panelList, casterList), pair) << "trial " << trial;
+        (pair ? proved : refused) += 1;
+    }
+    EXPECT_GT(proved, 1000);
+    EXPECT_GT(refused, 1000);
 }
 
 // The proof gives up on what it cannot judge: planes so nearly edge-on that
