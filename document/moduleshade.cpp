@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ModuleShade {
 
 namespace {
@@ -48,6 +52,29 @@ private:
     Tpanel* last_ = nullptr;
     bool found_ = false;
 };
+
+// The sum of a cell's sample marks, in 64 bits (exact whatever they hold):
+// four at a time where SSE2 is there, each widened with its sign.
+int64_t SumOfMarks(const int32_t* marks) {
+    int k = 0;
+    int64_t sum = 0;
+#if defined(__SSE2__)
+    __m128i pairs = _mm_setzero_si128();
+    for (; k + 4 <= ModuleSampleCellCount; k += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + k));
+        const __m128i signs = _mm_srai_epi32(four, 31);
+        pairs = _mm_add_epi64(pairs, _mm_unpacklo_epi32(four, signs));
+        pairs = _mm_add_epi64(pairs, _mm_unpackhi_epi32(four, signs));
+    }
+    int64_t lanes[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), pairs);
+    sum = lanes[0] + lanes[1];
+#endif
+    for (; k < ModuleSampleCellCount; ++k) {
+        sum += marks[k];
+    }
+    return sum;
+}
 
 bool IsArrayPieceInShadow(const Tplate& piece) {
     return piece.kind == Tplate::kKindModule && piece.inShadow;
@@ -121,12 +148,7 @@ void CalcModuleShade(const std::vector<Tpanel*>& panels, const Tsun& sun,
                 }
                 cell.Shaded = false;
                 cell.ShadeRate = 0.0;
-                int64_t sum = 0;
-                if (cell.SampleGrid) {
-                    for (int k = 0; k < ModuleSampleCellCount; ++k) {
-                        sum += cell.SampleGrid[static_cast<std::size_t>(k)];
-                    }
-                }
+                const int64_t sum = cell.SampleGrid ? SumOfMarks(cell.SampleGrid.get()) : 0;
                 if (sum > 0) {
                     const auto s = static_cast<double>(sum);
                     if (sum <= ModuleSampleCellCount) {

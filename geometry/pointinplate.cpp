@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool TPointInPlate::IsSetFrom(const Tplate& plate) const {
     const int n = plate.GetPointCount();
@@ -379,8 +385,24 @@ void TPointInPlate::AnswerRow(const TRowEdges& sorted, const double* xs, const b
                 full = true;
             }
         }
-        // Without a branch on each (the answers follow no pattern).
-        for (int i = 0; i < n; ++i) {
+        // Without a branch on each (the answers follow no pattern), four at
+        // a time where SSE2 is there: a winding of 1 or -1 and the point used.
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i plus = _mm_set1_epi32(1);
+        const __m128i minus = _mm_set1_epi32(-1);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(winding + i));
+            const __m128i once = _mm_or_si128(_mm_cmpeq_epi32(w, plus), _mm_cmpeq_epi32(w, minus));
+            // Each lane's 0 or -1 down to a byte, and with the use flags.
+            const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(once, once), _mm_setzero_si128());
+            std::int32_t used = 0;
+            std::memcpy(&used, use + i, 4);
+            const std::int32_t answers = _mm_cvtsi128_si32(bytes) & used;
+            std::memcpy(inside + i, &answers, 4);
+        }
+#endif
+        for (; i < n; ++i) {
             const int w = winding[i];
             inside[i] = use[i] & ((w == 1) | (w == -1));
         }

@@ -126,6 +126,34 @@ TEST_F(ModuleShadeTest, AKeptContextTakesTheCurveAsItIsAtEachCall) {
     EXPECT_EQ(factor(kept), 0.2);
 }
 
+// The shaded share is the sum of the module's marks, whatever they hold
+// (as a grid read from a file may): negative ones take from it, large ones
+// do not wrap round.
+TEST_F(ModuleShadeTest, TheShareSumsTheMarksAsTheyStand) {
+    const Tplate half = Piece(-0.5, -0.5, 0.51, 1.62); // marks module 0's left five columns
+    const TShadeCurve curve = ShadeCurves::FirstPreset();
+    const struct {
+        std::vector<int32_t> right; // in the right half's first entries
+        int64_t sum;
+    } cases[] = {
+        {{-3, -3, -3}, 41},
+        {{2147483647, 2147483647}, 50 + 2 * int64_t{2147483647}},
+        {{-60}, -10},
+        {{-2147483647 - 1, 2147483647, 9}, 58},
+    };
+    for (const auto& c : cases) {
+        p.ClearShade();
+        int32_t* grid = p.Cell(0).PrepareSampleGrid();
+        for (std::size_t k = 0; k < c.right.size(); ++k) {
+            grid[5 + 10 * k] = c.right[k];
+        }
+        ModuleShade::CalcModuleShade({&p}, sun, {&half}, 3, curve, system);
+        const double share = static_cast<double>(c.sum) / ModuleSampleCellCount * 100;
+        EXPECT_EQ(p.Cell(0).Shaded, c.sum > 0) << c.sum;
+        EXPECT_EQ(p.Cell(0).ShadeRate, c.sum > 0 ? ShadeToFactor(curve, share) : 0.0) << c.sum;
+    }
+}
+
 TEST_F(ModuleShadeTest, PiecesNotInShadowOrOfOtherArraysMarkNothing) {
     Tplate lit = Piece(-1, -1, 10, 10);
     lit.inShadow = false;
