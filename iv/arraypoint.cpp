@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -937,7 +938,7 @@ public:
                 return kNewtonFailed;
             }
         }
-        std::array<double, 2> forward[N];
+        std::array<double, 2> forward[N]{};
         std::array<double, 2> reverse[N]{};
         for (int k = 0; k < N; ++k) {
             const TStringEvaluation& ev = *ev_[k];
@@ -1139,39 +1140,139 @@ int SolveBegunPoint(const TIV& iv, TSweepContext& ctx, int inverter, const TPoin
     return SolveWith<TGeneralNewton>(iv, ctx, inverter, call);
 }
 
-// Two calls' loops with their passes alternating: neither reads the other's
-// values, so each one's chain of operations fills the other's waits.
+// The loop of a context's later calls: 0 one uniform string, 1 and 2 that
+// many evaluated strings, 3 the general loop.
+int LoopOf(const TSweepContext& ctx) {
+    if (OnUniformPath(ctx)) {
+        return 0;
+    }
+    if (ctx.UniformStringPath && ctx.Evaluations.size() <= 2) {
+        return static_cast<int>(ctx.Evaluations.size());
+    }
+    return 3;
+}
+
+// SolveLaterArrayPoint with a failed predicted start solved again from the
+// point before, as the prediction left it.
+int SolveLaterPoint(const TIV& iv, TSweepContext& ctx, int inverter) {
+    int solved = SolveLaterArrayPoint(iv, ctx, inverter);
+    if (solved != 0 && ctx.StartPredicted) {
+        ctx.StartPredicted = false;
+        solved = SolveLaterArrayPoint(iv, ctx, inverter);
+    }
+    return solved;
+}
+
+// One sweep of two side by side: its point in progress, held between the
+// passes of its Newton loop TNewton, which every later point of the sweep
+// takes (the sweep's first call was for this inverter of this tree).
+template <class TNewton> class TSweepSide {
+public:
+    TSweepSide(const TIV& iv, int inverter, TSweepContext& ctx, TSweepPoints& points)
+        : iv_(iv), inverter_(inverter), ctx_(ctx), points_(points) {}
+
+    // Begins the point at the context's load: BeginLaterPoint with what the
+    // first call found.
+    [[gnu::always_inline]] void Begin() {
+        call_.inv = ctx_.SweepInverter;
+        call_.bypass = ctx_.SweepBypass;
+        call_.blocking = ctx_.SweepBlocking;
+        BeginNewtonStart(ctx_, call_);
+        newton_.emplace(ctx_, call_);
+    }
+
+    TNewton& Newton() { return *newton_; }
+
+    // The point's end after a pass that stopped its loop in state, and the
+    // next point begun (the same one again after a failed predicted start);
+    // false: the sweep has no more points.
+    [[gnu::always_inline]] bool Advance(TNewtonState state) {
+        const int solved = EndNewtonPoint(iv_, ctx_, inverter_, call_, *newton_, state);
+        if (solved != 0 && call_.predicted) {
+            ctx_.StartPredicted = false;
+        } else if (!points_.Next(solved)) {
+            return false;
+        }
+        Begin();
+        return true;
+    }
+
+    // The point in progress, its loop in state, to its end alone, and taken.
+    void Finish(TNewtonState state) {
+        for (;;) {
+            while (state == kNewtonGoesOn) {
+                state = newton_->Step();
+            }
+            const int solved = EndNewtonPoint(iv_, ctx_, inverter_, call_, *newton_, state);
+            if (solved == 0 || !call_.predicted) {
+                points_.Next(solved);
+                return;
+            }
+            ctx_.StartPredicted = false;
+            Begin();
+            state = kNewtonGoesOn;
+        }
+    }
+
+private:
+    const TIV& iv_;
+    const int inverter_;
+    TSweepContext& ctx_;
+    TSweepPoints& points_;
+    TPointCall call_;
+    std::optional<TNewton> newton_;
+};
+
+// Two sweeps' later points with their loops' passes alternating: neither
+// reads the other's values, so each one's chain of operations fills the
+// other's waits, and a sweep whose point ends goes on with its next one.
 template <class TNewtonA, class TNewtonB>
-[[gnu::always_inline]] inline void
-SolveSideBySide(const TIV& iv, TSweepContext& a, const TPointCall& callA, TSweepContext& b,
-                const TPointCall& callB, int inverter, int& resultA, int& resultB) {
-    TNewtonA newtonA(a, callA);
-    TNewtonB newtonB(b, callB);
-    TNewtonState stateA = kNewtonGoesOn;
-    TNewtonState stateB = kNewtonGoesOn;
-    if constexpr (std::is_same_v<TNewtonA, TUniformNewton> &&
-                  std::is_same_v<TNewtonB, TUniformNewton>) {
-        // Both passes' exponentials first: the rest of both runs without a call.
-        while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
-            const bool inRangeA = newtonA.Exponentials();
-            const bool inRangeB = newtonB.Exponentials();
-            stateA = inRangeA ? newtonA.Rest() : kNewtonFailed;
-            stateB = inRangeB ? newtonB.Rest() : kNewtonFailed;
+void SolveSweepsTogether(const TIV& iv, int inverter, TSweepContext& a, TSweepPoints& pointsA,
+                         TSweepContext& b, TSweepPoints& pointsB) {
+    TSweepSide<TNewtonA> sideA(iv, inverter, a, pointsA);
+    TSweepSide<TNewtonB> sideB(iv, inverter, b, pointsB);
+    sideA.Begin();
+    sideB.Begin();
+    for (;;) {
+        TNewtonState stateA = kNewtonGoesOn;
+        TNewtonState stateB = kNewtonGoesOn;
+        if constexpr (std::is_same_v<TNewtonA, TUniformNewton> &&
+                      std::is_same_v<TNewtonB, TUniformNewton>) {
+            // Both passes' exponentials first: the rest of both runs without a call.
+            const bool inRangeA = sideA.Newton().Exponentials();
+            const bool inRangeB = sideB.Newton().Exponentials();
+            stateA = inRangeA ? sideA.Newton().Rest() : kNewtonFailed;
+            stateB = inRangeB ? sideB.Newton().Rest() : kNewtonFailed;
+        } else {
+            stateA = sideA.Newton().Step();
+            stateB = sideB.Newton().Step();
         }
-    } else {
-        while (stateA == kNewtonGoesOn && stateB == kNewtonGoesOn) {
-            stateA = newtonA.Step();
-            stateB = newtonB.Step();
+        if (stateA != kNewtonGoesOn && !sideA.Advance(stateA)) {
+            sideB.Finish(stateB);
+            return;
+        }
+        if (stateB != kNewtonGoesOn && !sideB.Advance(stateB)) {
+            // A's point is in progress, or was begun in this round.
+            sideA.Finish(kNewtonGoesOn);
+            return;
         }
     }
-    while (stateA == kNewtonGoesOn) {
-        stateA = newtonA.Step();
+}
+
+template <class TNewtonA>
+void SolveSweepsTogetherWith(int loopB, const TIV& iv, int inverter, TSweepContext& a,
+                             TSweepPoints& pointsA, TSweepContext& b, TSweepPoints& pointsB) {
+    switch (loopB) {
+    case 0:
+        SolveSweepsTogether<TNewtonA, TUniformNewton>(iv, inverter, a, pointsA, b, pointsB);
+        return;
+    case 1:
+        SolveSweepsTogether<TNewtonA, TFixedNewton<1>>(iv, inverter, a, pointsA, b, pointsB);
+        return;
+    default:
+        SolveSweepsTogether<TNewtonA, TFixedNewton<2>>(iv, inverter, a, pointsA, b, pointsB);
+        return;
     }
-    while (stateB == kNewtonGoesOn) {
-        stateB = newtonB.Step();
-    }
-    resultA = EndNewtonPoint(iv, a, inverter, callA, newtonA, stateA);
-    resultB = EndNewtonPoint(iv, b, inverter, callB, newtonB, stateB);
 }
 
 } // namespace
@@ -1307,20 +1408,31 @@ int SolveLaterArrayPoint(const TIV& iv, TSweepContext& ctx, int inverter) {
     return SolveBegunPoint(iv, ctx, inverter, call, begun);
 }
 
-void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
-                         const Tkage* document, int inverter, int& resultA, int& resultB) {
-    TPointCall callA;
-    TPointCall callB;
-    const int begunA = BeginLaterPoint(iv, a, useCad, document, inverter, callA);
-    const int begunB = BeginLaterPoint(iv, b, useCad, document, inverter, callB);
-    // Two uniform strings' loops go side by side; the others' hold enough
-    // independent work of their own.
-    if (begunA < 0 && begunB < 0 && OnUniformPath(a) && OnUniformPath(b)) {
-        SolveSideBySide<TUniformNewton, TUniformNewton>(iv, a, callA, b, callB, inverter, resultA,
-                                                        resultB);
-        return;
+void SolveLaterArrayPointsSideBySide(const TIV& iv, int inverter, TSweepContext& a,
+                                     TSweepPoints& pointsA, TSweepContext& b,
+                                     TSweepPoints& pointsB) {
+    const TivInv* inv =
+        inverter >= 0 && static_cast<std::size_t>(inverter) < iv.Syst.Inverters.size()
+            ? &iv.Syst.Inverters[static_cast<std::size_t>(inverter)]
+            : nullptr;
+    // Each later call takes what its sweep's first call found, and so the
+    // loop that call took.
+    const int loopA = inv && a.SweepInverter == inv && b.SweepInverter == inv ? LoopOf(a) : 3;
+    const int loopB = loopA < 3 ? LoopOf(b) : 3;
+    if (loopB < 3) {
+        switch (loopA) {
+        case 0:
+            SolveSweepsTogetherWith<TUniformNewton>(loopB, iv, inverter, a, pointsA, b, pointsB);
+            return;
+        case 1:
+            SolveSweepsTogetherWith<TFixedNewton<1>>(loopB, iv, inverter, a, pointsA, b, pointsB);
+            return;
+        default:
+            SolveSweepsTogetherWith<TFixedNewton<2>>(loopB, iv, inverter, a, pointsA, b, pointsB);
+            return;
+        }
     }
-    resultA = SolveBegunPoint(iv, a, inverter, callA, begunA);
-    resultB = SolveBegunPoint(iv, b, inverter, callB, begunB);
+    while (pointsA.Next(SolveLaterPoint(iv, a, inverter)) &&
+           pointsB.Next(SolveLaterPoint(iv, b, inverter))) {
+    }
 }
-

@@ -122,7 +122,7 @@ public:
     bool StringsPrepared = false;
     // What the sweep's first call found: the inverter's record and the
     // tree's diode settings, which the later calls through
-    // SolveLaterArrayPoint and SolveArrayPointPair take from here (the tree
+    // SolveLaterArrayPoint and SolveLaterArrayPointsSideBySide take from here (the tree
     // stays as it is through a sweep). Null before a first call and after
     // Resize.
     const TivInv* SweepInverter = nullptr;
@@ -186,14 +186,31 @@ int SolveArrayPoint(const TIV& iv, TSweepContext& ctx, bool first, bool useCad,
 // first call (they are taken as it found them).
 int SolveLaterArrayPoint(const TIV& iv, TSweepContext& ctx, int inverter);
 
-// SolveArrayPoint's later calls (not the first of a sweep) of two sweeps of
-// the inverter, each with its own context, into resultA and resultB: the same
-// answers and values as the two calls one after the other, the tree's
-// inverter, strings and diode settings being those of each sweep's first
-// call. Their Newton loops run side by side where both take the
-// uniform-string path.
-void SolveArrayPointPair(const TIV& iv, TSweepContext& a, TSweepContext& b, bool useCad,
-                         const Tkage* document, int inverter, int& resultA, int& resultB);
+// What drives one sweep's later points for SolveLaterArrayPointsSideBySide.
+class TSweepPoints {
+public:
+    // Takes the answer of the point just solved (0 solved); while the sweep
+    // has points left, puts the next one's load and start into its context
+    // and returns true.
+    virtual bool Next(int solved) = 0;
+
+protected:
+    ~TSweepPoints() = default;
+};
+
+// The later points (not the first) of two sweeps of the inverter, each with
+// its own context whose next load is set, until one of them has no more: each
+// point is solved as SolveLaterArrayPoint solves it (a failed predicted start
+// again from the point before) and handed to its sweep's Next, so that each
+// sweep gets the answers and values it gets alone. Where both sweeps' first
+// calls were for this inverter of this tree and take a fixed loop, the two
+// loops' passes alternate, and a sweep whose point ends begins its next one
+// while the other's point goes on; otherwise the points take turns. When one
+// sweep has no more points, the other's point in progress is finished and
+// taken: the other may still have points, its next load set.
+void SolveLaterArrayPointsSideBySide(const TIV& iv, int inverter, TSweepContext& a,
+                                     TSweepPoints& pointsA, TSweepContext& b,
+                                     TSweepPoints& pointsB);
 
 // The recent points of ctx set so that the next predicted call starts near
 // open circuit: each evaluated string's groups at the junction voltage whose

@@ -583,6 +583,15 @@ void TSweepRun::End() {
     iv_ = nullptr;
 }
 
+bool TSweepRun::Next(int solved) {
+    Take(solved);
+    if (!Active()) {
+        return false;
+    }
+    SetLoad();
+    return true;
+}
+
 void TSweepRun::SolveToFirstPoint() {
     while (Active() && first_) {
         Take(SolvePoint());
@@ -607,23 +616,11 @@ void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b) {
     b.SolveToFirstPoint();
     const bool together = a.iv_ && a.iv_ == b.iv_ && a.document_ == b.document_ &&
                           a.inverter_ == b.inverter_ && &a.context_->Sweep != &b.context_->Sweep;
-    while (together && a.Active() && b.Active()) {
+    if (together && a.Active() && b.Active()) {
         a.SetLoad();
         b.SetLoad();
-        int solvedA = 1;
-        int solvedB = 1;
-        // Later points: the document was checked at each first point.
-        SolveArrayPointPair(*a.iv_, a.context_->Sweep, b.context_->Sweep, false, a.document_,
-                            a.inverter_, solvedA, solvedB);
-        for (auto [run, solved] : {std::pair{&a, &solvedA}, std::pair{&b, &solvedB}}) {
-            TSweepContext& ctx = run->context_->Sweep;
-            if (*solved != 0 && ctx.StartPredicted) {
-                ctx.StartPredicted = false;
-                *solved = SolveLaterArrayPoint(*run->iv_, ctx, run->inverter_);
-            }
-        }
-        a.Take(solvedA);
-        b.Take(solvedB);
+        SolveLaterArrayPointsSideBySide(*a.iv_, a.inverter_, a.context_->Sweep, a,
+                                        b.context_->Sweep, b);
     }
     a.Finish();
     b.Finish();

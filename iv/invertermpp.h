@@ -111,7 +111,7 @@ void KeepStringSweeps(TivInv& inv, const TSweepContext& ctx, int strings);
 // the points, then Finish, which keeps the results in the tree. Two runs can
 // go on side by side; each holds the caller's context and point until it has
 // finished.
-class TSweepRun {
+class TSweepRun : private TSweepPoints {
 public:
     void Begin(TIV& iv, TInverterMppContext& ctx, const Tkage* document, int inverter,
                TInverterPoint& point, double windowMax, double windowMin, double rScale,
@@ -151,6 +151,8 @@ public:
 
 private:
     friend void FinishSweepsSideBySide(TSweepRun& a, TSweepRun& b);
+    // Take, and the next load while points are left.
+    bool Next(int solved) override;
     void SetLoad();
     int SolvePoint();
     // One solve's answer (0 solved): the next load, the power search and

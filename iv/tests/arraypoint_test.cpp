@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -403,6 +404,152 @@ TEST(ArrayPointTest, LaterCallsTakeWhatTheFirstCallFound) {
     ASSERT_EQ(SolveArrayPoint(iv, ctx, true, false, nullptr, 1), 0);
     ctx.Resize(2);
     EXPECT_EQ(ctx.SweepInverter, nullptr);
+}
+
+namespace {
+
+// A sweep's later points at listed loads, the fourth on started predicted,
+// some of those from an extrapolation out of range (which fails); records
+// every answer and the voltage it left.
+class TListedPoints final : public TSweepPoints {
+public:
+    TListedPoints(TSweepContext& ctx, std::vector<double> loads, std::vector<bool> wild)
+        : ctx_(ctx), loads_(std::move(loads)), wild_(std::move(wild)) {
+        Set();
+    }
+    bool Next(int solved) override {
+        answers.emplace_back(solved, ctx_.SweepVoltage);
+        if (++at_ == loads_.size()) {
+            return false;
+        }
+        Set();
+        return true;
+    }
+    bool Done() const { return at_ == loads_.size(); }
+
+    std::vector<std::pair<int, double>> answers;
+
+private:
+    void Set() {
+        ctx_.SweepResistance = loads_[at_];
+        ctx_.StartPredicted = at_ >= 3;
+        if (wild_[at_]) {
+            ctx_.Evaluations[0].Recent[2] = {1e4, 1e4};
+        }
+    }
+
+    TSweepContext& ctx_;
+    std::vector<double> loads_;
+    std::vector<bool> wild_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+// Two sweeps' later points side by side are the points one by one, bit for
+// bit, in as many Newton passes: for sweeps of each loop (one uniform string
+// with a twin, one or two evaluated strings, three) in pairs of one loop and
+// of two, of several lengths either way round, with predicted starts that
+// fail and are solved again from the point before.
+TEST(ArrayPointTest, LaterPointsSideBySideAreThePointsOneByOne) {
+    const Tpvmodule m = FittedModule();
+    struct Case {
+        std::vector<int> lengths;
+        bool shadedA;
+        bool shadedB;
+        int bypass;
+    };
+    const Case cases[] = {{{4, 4}, false, false, 0}, {{4, 4}, false, true, 1},
+                          {{4, 4}, true, true, 0},   {{5}, true, false, 1},
+                          {{5}, true, true, 0},      {{4, 4, 3}, true, false, 1}};
+    int retried = 0;
+    for (const Case& c : cases) {
+        for (int extra = -3; extra <= 3; extra += 2) {
+            SCOPED_TRACE(::testing::Message() << c.lengths.size() << " " << c.shadedA << " "
+                                              << c.shadedB << " " << extra);
+            TIV iv = StringsOf(c.lengths, m);
+            iv.UseBypassDiode = c.bypass;
+            iv.ShadeDensity = 100;
+            iv.DirectRatio = 0.8;
+            TSweepContext a;
+            TSweepContext b;
+            for (TSweepContext* ctx : {&a, &b}) {
+                const bool shaded = ctx == &a ? c.shadedA : c.shadedB;
+                iv.Irradiance = ctx == &a ? 0.9 : 0.45;
+                iv.Temperature = ctx == &a ? 35.0 : 15.0;
+                iv.Syst.At(0, 0, 0).ShadeRate = shaded ? 0.6 : 0.0;
+                ctx->KeepsRecentPoints = true;
+                ctx->SweepResistance = 0.5;
+                ASSERT_EQ(SolveArrayPoint(iv, *ctx, true, false, nullptr, 0), 0);
+            }
+            const auto loads = [](std::size_t n, double r0) {
+                std::vector<double> r;
+                for (std::size_t k = 0; k < n; ++k) {
+                    r.push_back(r0 * std::pow(1.35, static_cast<double>(k)));
+                }
+                return r;
+            };
+            const auto wild = [](std::size_t n, std::size_t every) {
+                std::vector<bool> w(n, false);
+                for (std::size_t k = 4; k < n; k += every) {
+                    w[k] = true;
+                }
+                return w;
+            };
+            const std::size_t nA = 12;
+            const auto nB = static_cast<std::size_t>(12 + extra);
+            TSweepContext aloneA = a;
+            TSweepContext aloneB = b;
+            TListedPoints oneA(aloneA, loads(nA, 0.7), wild(nA, 3));
+            TListedPoints oneB(aloneB, loads(nB, 0.8), wild(nB, 2));
+            for (auto [ctx, points] : {std::pair{&aloneA, &oneA}, std::pair{&aloneB, &oneB}}) {
+                while (true) {
+                    int solved = SolveLaterArrayPoint(iv, *ctx, 0);
+                    if (solved != 0 && ctx->StartPredicted) {
+                        ++retried;
+                        ctx->StartPredicted = false;
+                        solved = SolveLaterArrayPoint(iv, *ctx, 0);
+                    }
+                    if (!points->Next(solved)) {
+                        break;
+                    }
+                }
+            }
+
+            TListedPoints twoA(a, loads(nA, 0.7), wild(nA, 3));
+            TListedPoints twoB(b, loads(nB, 0.8), wild(nB, 2));
+            SolveLaterArrayPointsSideBySide(iv, 0, a, twoA, b, twoB);
+            // The sweep left over goes on alone from the load it was given.
+            ASSERT_TRUE(twoA.Done() || twoB.Done());
+            for (auto [ctx, points] : {std::pair{&a, &twoA}, std::pair{&b, &twoB}}) {
+                while (!points->Done()) {
+                    int solved = SolveLaterArrayPoint(iv, *ctx, 0);
+                    if (solved != 0 && ctx->StartPredicted) {
+                        ctx->StartPredicted = false;
+                        solved = SolveLaterArrayPoint(iv, *ctx, 0);
+                    }
+                    points->Next(solved);
+                }
+            }
+            for (const auto& [one, two, x, y] :
+                 {std::tuple{&oneA, &twoA, &aloneA, &a}, std::tuple{&oneB, &twoB, &aloneB, &b}}) {
+                ASSERT_EQ(one->answers.size(), two->answers.size());
+                for (std::size_t k = 0; k < one->answers.size(); ++k) {
+                    EXPECT_EQ(one->answers[k].first, two->answers[k].first) << k;
+                    EXPECT_TRUE(SameBits(one->answers[k].second, two->answers[k].second)) << k;
+                }
+                EXPECT_EQ(x->NewtonPasses, y->NewtonPasses);
+                EXPECT_TRUE(SameBits(x->LoadResidual, y->LoadResidual));
+                for (std::size_t s = 0; s < c.lengths.size(); ++s) {
+                    EXPECT_TRUE(
+                        SameBits(x->StringJunctionVoltages[s], y->StringJunctionVoltages[s]))
+                        << s;
+                }
+            }
+        }
+    }
+    // The wild starts failed and were solved again.
+    EXPECT_GT(retried, 100);
 }
 
 // A string whose modules lie in two arrays, alternately, at the same row:

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace iv_systemstep_test_file {
 
@@ -682,20 +685,32 @@ void SetLight(TLitInverter& inv, const TStepLight& light) {
 
 } // namespace
 
+// The loop a sweep's later calls take: 0 one uniform string (the others its
+// twins), 1 and 2 that many evaluated strings, 3 more (the general loop).
+int LaterLoopOf(const TSweepContext& ctx) {
+    const std::size_t n = ctx.Evaluations.size();
+    return n == 1 && ctx.Evaluations[0].Uniform ? 0 : static_cast<int>(std::min<std::size_t>(n, 3));
+}
+
 // Two steps' sweeps side by side, the second step's light set while the
 // first one waits after its first point: each must give the bits of its own
-// sweep, and the tree must hold the second's values, over random rounds of
-// light, shade (the uniform-string path or the general one), diodes and
-// windows.
+// sweep in as many Newton passes, and the tree must hold the second's
+// values, over random rounds of light, shade, diodes and windows on arrays
+// whose sweeps take every loop, in pairs of the same loop and of two.
 TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
     std::mt19937 random(20261219);
     std::uniform_real_distribution<double> light(0.05, 1.1);
     std::uniform_real_distribution<double> temperature(-5.0, 65.0);
     std::uniform_int_distribution<int> coin(0, 1);
+    // Two equal strings (shaded: two evaluated), one string (shaded: one
+    // evaluated, not uniform), three of two lengths (shaded: the general loop).
+    const std::vector<int> layouts[] = {{4, 4}, {5}, {4, 4, 3}};
+    std::set<std::pair<int, int>> loops;
     int powered = 0;
-    for (int round = 0; round < 24; ++round) {
-        TLitInverter alone({4, 4});
-        TLitInverter paired({4, 4});
+    for (int round = 0; round < 48; ++round) {
+        const std::vector<int>& lengths = layouts[round % 3];
+        TLitInverter alone(lengths);
+        TLitInverter paired(lengths);
         const int bypass = coin(random);
         const int blocking = coin(random);
         for (TLitInverter* inv : {&alone, &paired}) {
@@ -710,9 +725,11 @@ TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
         SetLight(alone, first);
         const TInverterPoint a = InverterOperatingPoint(alone.iv, alone.ctx, alone.document, 0,
                                                         windowFirst);
+        const long passesA = alone.ctx.Sweep.NewtonPasses;
         SetLight(alone, second);
         const TInverterPoint b = InverterOperatingPoint(alone.iv, alone.ctx, alone.document, 0,
                                                         windowSecond);
+        const long passesB = alone.ctx.Sweep.NewtonPasses - passesA;
 
         TInverterMppContext other;
         TSweepRun runA;
@@ -726,23 +743,32 @@ TEST(InverterMppTest, SweepsSideBySideChangeNoBit) {
         BeginInverterSweep(runB, paired.iv, other, paired.document, 0, windowSecond, pb);
         runB.SolveToFirstPoint();
         FinishSweepsSideBySide(runA, runB);
+        loops.insert({LaterLoopOf(paired.ctx.Sweep), LaterLoopOf(other.Sweep)});
 
         for (const auto& [x, y] : {std::pair{a, pa}, std::pair{b, pb}}) {
             ASSERT_TRUE(SameBits(x.Power, y.Power)) << round;
             ASSERT_TRUE(SameBits(x.Voltage, y.Voltage)) << round;
             ASSERT_TRUE(SameBits(x.EndVoltage, y.EndVoltage)) << round;
         }
+        ASSERT_EQ(paired.ctx.Sweep.NewtonPasses, passesA) << round;
+        ASSERT_EQ(other.Sweep.NewtonPasses, passesB) << round;
         powered += b.Power > 0.0 ? 1 : 0;
         ASSERT_TRUE(SameBits(alone.iv.SweepResistance, paired.iv.SweepResistance)) << round;
         ASSERT_TRUE(SameBits(alone.iv.SweepVoltage, paired.iv.SweepVoltage)) << round;
-        for (int s = 0; s < 2; ++s) {
-            const TivStr& x = alone.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
-            const TivStr& y = paired.iv.Syst.Inverters[0].Strings[static_cast<std::size_t>(s)];
+        for (std::size_t s = 0; s < lengths.size(); ++s) {
+            const TivStr& x = alone.iv.Syst.Inverters[0].Strings[s];
+            const TivStr& y = paired.iv.Syst.Inverters[0].Strings[s];
             ASSERT_TRUE(SameBits(x.MaxPower, y.MaxPower)) << round << " " << s;
             ASSERT_TRUE(SameBits(x.RecentPowers.z, y.RecentPowers.z)) << round << " " << s;
         }
     }
-    EXPECT_GT(powered, 12);
+    EXPECT_GT(powered, 24);
+    // Every loop met itself and another one, and the general loop took turns.
+    for (const auto& pair : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 2},
+                             std::pair{2, 2}, std::pair{2, 3}}) {
+        EXPECT_TRUE(loops.count(pair) + loops.count({pair.second, pair.first}) > 0)
+            << pair.first << " " << pair.second;
+    }
 }
 
 // A random round of one inverter's sweep: one string of five or three of
