@@ -290,6 +290,7 @@ void TMainForm::CadOptionItemClick() {
 void TMainForm::BindCadButtons() {
     for (const auto& [button, item] : {std::pair{"TBtnBig", "ZoomInItem"},
                                        std::pair{"TBtnSmall", "ZoomOutItem"},
+                                       std::pair{"TBtnReLocate", "RelocationItem"},
                                        std::pair{"TBtnArray", "PVArrayItem"},
                                        std::pair{"TBtnHouse", "HouseItem"},
                                        std::pair{"TBtnBuild", "BuildingItem"},

@@ -229,6 +229,41 @@ TEST_F(MainForm, PagesShowTheirOwnToolButtons) {
     EXPECT_TRUE(window->IsButtonShown(QStringLiteral("ToolButton2")));
 }
 
+// A tool button a page shows runs its command: none is shown without one.
+TEST_F(MainForm, EveryShownToolButtonIsBound) {
+    Trigger("FileNewItem");
+    for (const int page : {App::TMainForm::kCadPage, App::TMainForm::kIvPage,
+                           App::TMainForm::kPowerPage, App::TMainForm::kEconomyPage}) {
+        window->SetActivePage(page);
+        int shown = 0;
+        for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>()) {
+            const QString name = button->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) ||
+                !window->IsButtonShown(name)) {
+                continue;
+            }
+            ++shown;
+            EXPECT_TRUE(window->IsBuilt(name)) << page << " " << name.toStdString();
+        }
+        EXPECT_GT(shown, 3) << page;
+    }
+}
+
+// The relocation button opens the relocation window as its menu item does.
+TEST_F(MainForm, TheRelocateButtonOpensTheRelocationWindow) {
+    Trigger("FileNewItem");
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building);
+    window->SetActivePage(App::TMainForm::kCadPage);
+    QToolButton* button = window->findChild<QToolButton*>(QStringLiteral("TBtnReLocate"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    const QString opened =
+        WithModal([&] { button->click(); }, [](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(opened, QStringLiteral("FormLocate"));
+}
+
 TEST_F(MainForm, TheIvPageOffersItsInverterResults) {
     Trigger("FileNewItem");
     std::vector<TivAns>& answers = core.GetIV().Answers;
