@@ -258,6 +258,25 @@ TEST_F(ReportDesignerTest, ThePopupKeepsItsSixItemsAndPagesHaveTabs) {
     }
 }
 
+// Separators of the menus and pop-ups are plain lines, never items that read "-".
+TEST_F(ReportDesignerTest, MenuSeparatorsArePlainLines) {
+    TReportEditorWindow& w = Open();
+    ReportDesigner& d = w.Designer();
+    int separators = 0;
+    for (QMenu* menu : {d.Menu("FileMenu"), d.Menu("EditMenu"), d.Menu("ViewMenu"),
+                        d.PopupMenu(), d.TabPopupMenu()}) {
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            EXPECT_FALSE(action->text() == QStringLiteral("-")) << action->objectName().toStdString();
+            if (action->isSeparator()) {
+                ++separators;
+                EXPECT_TRUE(action->text().isEmpty()) << action->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(separators, 5);
+}
+
 TEST_F(ReportDesignerTest, PageSettingsGiveThePaperItsCodeSizeAndMargins) {
     TReportEditorWindow& w = Open();
     ReportDesigner& d = w.Designer();

@@ -129,11 +129,11 @@ ReportDesigner::~ReportDesigner() {
 
 QAction* ReportDesigner::NewAction(const std::string& name, const std::string& text,
                                    const std::string& command) {
-    auto* a = new QAction(DesignerText(text), this);
+    // A separator carries no text: a menu draws a separator's text as a heading.
+    const bool separator = text == "-";
+    auto* a = separator ? new QAction(this) : new QAction(DesignerText(text), this);
     a->setObjectName(DesignerText(name));
-    if (text == "-") {
-        a->setSeparator(true);
-    }
+    a->setSeparator(separator);
     if (!command.empty()) {
         connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
         commandActions_[command].push_back(a);
