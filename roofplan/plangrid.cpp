@@ -143,6 +143,9 @@ void DrawGridLines(TDvkCanvas& canvas, const TFusezu_info& s, double xmin, doubl
     const UnitConverter::TUnitConverter& units = GlobalUnitConverter();
     canvas.Font.SetHeight(12);
     canvas.Brush.Style = bsClear;
+    // The labels hang from their line's start: the canvas may carry another
+    // routine's alignment (a dimension's centred text) from an earlier paint.
+    canvas.SetTextAlignment(kAlignLeftTop);
     for (int cls : {kGridOrdinary, kGridSecond, kGridAxis}) {
         const TColor colour = ClassColour(cls, s);
         if (cls == kGridAxis) {

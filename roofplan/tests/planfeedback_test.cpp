@@ -10,6 +10,8 @@
 #include "roofplan/plandrag.h"
 #include "roofplan/plangrid.h"
 #include "roofplan/yane.h"
+#include "core/dvkcanvas.h"
+#include "core/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,44 @@ TEST(PlanGrid, ClassesAndColoursEqualToTheBackground) {
     ASSERT_EQ(dots.points[kGridSecond].size(), 1u);
     EXPECT_EQ(dots.points[kGridSecond][0].x, 5.0);
     EXPECT_EQ(dots.points[kGridSecond][0].y, 5.0);
+}
+
+// The grid's labels stand where the grid puts them whatever was drawn before on
+// the same canvas: a dimension's centred text must not move them off the edge.
+TEST(PlanGrid, LabelsKeepTheirPlaceAfterADimension) {
+    const TFusezu_info s = GridSettings();
+    const auto labels = [&](bool dimensionFirst) {
+        TRecordingCanvasBackend surface;
+        TDvkCanvas canvas;
+        canvas.SetHandle(&surface);
+        canvas.SetTransform(40, -1, -40, 10, 0, 0, 800, 600);
+        if (dimensionFirst) {
+            DrawLineDimension(TLine2(1.0, 1.0, 6.0, 1.0, false), canvas, 1.0, 0.3, 2);
+            surface.Clear();
+        }
+        DrawGridLines(canvas, s, -0.5, 13.5, -0.5, 9.5);
+        std::vector<std::pair<std::string, TPoint>> out;
+        for (const TCanvasCall& call : surface.Of(TCanvasCall::Text)) {
+            out.emplace_back(call.text, call.points.at(0));
+        }
+        return out;
+    };
+    const auto plain = labels(false);
+    ASSERT_FALSE(plain.empty());
+    const auto after = labels(true);
+    ASSERT_EQ(after.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(after[i].first, plain[i].first) << i;
+        EXPECT_EQ(after[i].second.x, plain[i].second.x) << plain[i].first;
+        EXPECT_EQ(after[i].second.y, plain[i].second.y) << plain[i].first;
+    }
+    // The horizontal lines' labels start at the view's left edge, whole.
+    const int left = static_cast<int>(40 * (-0.5 + 1));
+    for (const auto& [text, at] : plain) {
+        if (at.x < 40) {
+            EXPECT_GE(at.x, left) << text;
+        }
+    }
 }
 
 TEST(PlanGrid, MetreStepsAndTheLimitOfLines) {
