@@ -6,9 +6,14 @@
 #include "platform/ini.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -68,4 +73,49 @@ void LoadMenuShortcuts(const std::string& section, QWidget* menu) {
     Platform::Ini::TProfile ini;
     ini.Load(fileName);
     ApplyMenuShortcuts(ini, section, menu);
+}
+
+namespace {
+
+class TShortcutPriority : public QObject {
+public:
+    TShortcutPriority(QWidget* window, const std::initializer_list<QAction*>& items)
+        : QObject(window), window_(window), items_(items.begin(), items.end()) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget == window_ || !window_->isAncestorOf(widget)) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QPointer<QAction>& item : items_) {
+            if (item && item->isEnabled() &&
+                item->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                // Left unaccepted, the shortcut runs instead of the child's own key.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::vector<QPointer<QAction>> items_;
+};
+
+} // namespace
+
+void GiveMenuShortcutsPriority(QWidget* window, const std::initializer_list<QAction*>& items) {
+    if (!window) {
+        return;
+    }
+    // The key goes first to the focused child: the filter watches the application's
+    // events and takes those of the window's children. It goes with the window.
+    QCoreApplication::instance()->installEventFilter(new TShortcutPriority(window, items));
 }

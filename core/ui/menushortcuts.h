@@ -9,6 +9,7 @@
 //   UndoItem=Ctrl+Z
 //   DeleteItem=        ; no shortcut
 
+#include <initializer_list>
 #include <string>
 
 class QWidget;
@@ -27,3 +28,10 @@ void LoadMenuShortcuts(const std::string& section, QWidget* menu);
 // The walk over the actions of one menu, for an open file.
 void ApplyMenuShortcuts(const Platform::Ini::TProfile& ini, const std::string& section,
                         QWidget* menu);
+
+class QAction;
+
+// Lets the items' shortcuts run while a child of the window that takes keys
+// for itself (an edit's undo and redo, a spin box's arrows) has the focus: the
+// child gets the key only when no enabled item of the list answers it.
+void GiveMenuShortcutsPriority(QWidget* window, const std::initializer_list<QAction*>& items);

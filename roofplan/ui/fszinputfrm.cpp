@@ -302,6 +302,8 @@ void TFsz_Input_frm::Build() {
 
     ApplyUiFont(this);
     LoadMenuShortcuts("FszForm", MainMenu);
+    GiveMenuShortcutsPriority(this, {findChild<QAction*>(QStringLiteral("Menu_undo")),
+                                     findChild<QAction*>(QStringLiteral("Menu_redo"))});
     Translation::Translate("TFsz_Input_frm", this);
     toolActions_.at(areas->objectName().toStdString())->setVisible(false);
     toolActions_.at(direct->objectName().toStdString())->setVisible(false);

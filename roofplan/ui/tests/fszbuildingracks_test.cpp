@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,41 @@ TEST(FszToolImages, TheBuildingWindowShowsThem) {
         form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
     });
     form.exec();
+}
+
+// The plan's undo and redo keys work whatever child has the focus: the object
+// angle's edit (focused after the rack dialog's OK) keeps none of them for itself.
+TEST(FszBuildingKeys, UndoAndRedoKeysReachThePlanFromAFocusedEdit) {
+    TRecordingSink sink;
+    GlobalUnitConverter().SetMetric();
+    auto building = FszTest::FlatBuilding();
+    const Tpv database = FszTest::Database();
+    int hours = 2;
+    TFsz_Input_Bil_frm form(nullptr, *building, &database, FszTest::BuildingInfo(), &hours);
+    std::size_t laid = 0, afterUndo = 99, afterRedo = 0;
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::processEvents();
+        TFszBuildingEditor& editor = form.BuildingEditor();
+        ASSERT_TRUE(editor.AutoPlaceModules());
+        laid = editor.Plan().GetPanelList().size();
+        auto* angle = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit_muki"));
+        ASSERT_NE(angle, nullptr);
+        form.activateWindow();
+        angle->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), angle);
+        QTest::keyClick(angle, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        afterUndo = editor.Plan().GetPanelList().size();
+        QTest::keyClick(angle, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::processEvents();
+        afterRedo = editor.Plan().GetPanelList().size();
+        form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
+    });
+    form.exec();
+    ASSERT_GT(laid, 4u);
+    EXPECT_EQ(afterUndo, 0u);
+    EXPECT_EQ(afterRedo, laid);
 }
 
 } // namespace
