@@ -47,6 +47,9 @@ namespace App {
 
 class TDocumentPlots;
 struct TModuleConversionDisplay;
+namespace SaveSet {
+struct TSaveRecord;
+}
 
 // The parts of a project whose owners are not built yet.
 struct TProjectCarry {
@@ -382,6 +385,8 @@ private:
     void WriteSettingRecords(HBINFILE file) const;
     // The document and its companions at the path, with the save's messages.
     bool SaveDocumentTo(const std::string& path);
+    // The document file with the record of the result files saved with it.
+    bool WriteDocument(const std::string& path, const SaveSet::TSaveRecord* results);
     bool WriteCompanion(const std::optional<std::string>& bytes, const std::string& extension,
                         const std::string& documentPath);
 

@@ -6,6 +6,7 @@
 
 #include "app/documentplots.h"
 #include "app/programvalues.h"
+#include "app/saveset.h"
 #include "app/sectionpayload.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
@@ -137,6 +138,14 @@ public:
         return true;
     }
     const std::string& CopyPath(std::size_t i) const { return copies_[i]; }
+    const std::optional<std::string>& Bytes(std::size_t i) const { return bytes_[i]; }
+    // Reads on as if there were no such file.
+    void Forget(std::size_t i) {
+        if (!copies_[i].empty()) {
+            DeleteFileForced(copies_[i]);
+        }
+        bytes_[i].reset();
+    }
     const std::string& SourcePath(std::size_t i) const { return sources_[i]; }
     std::optional<std::string> TakeBytes(std::size_t i) { return std::move(bytes_[i]); }
 
@@ -217,6 +226,7 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     DropSections(sections, kTagCurrency);
     DropSections(sections, kTagWizard);
     DropSections(sections, TEcono::kLongQuotationSectionTag);
+    DropSections(sections, SaveSet::kTagSaveSet);
     std::erase_if(sections, [](const TCarriedSection& section) {
         return TDocumentPlots::IsPlotSection(section.Tag) ||
                TDocumentPlots::IsMoneyUnitSection(section.Tag);
@@ -274,11 +284,19 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
 }
 
 bool TApplicationCore::WriteDocument(const std::string& path) {
+    return WriteDocument(path, nullptr);
+}
+
+bool TApplicationCore::WriteDocument(const std::string& path, const SaveSet::TSaveRecord* results) {
     if (!document_) {
         return false;
     }
     try {
-        return DocumentFile::Write(path, *document_, OrderedSections(SectionsToWrite()));
+        std::vector<TCarriedSection> sections = SectionsToWrite();
+        if (results) {
+            sections.push_back(SaveSet::RecordSection(*results));
+        }
+        return DocumentFile::Write(path, *document_, OrderedSections(sections));
     } catch (const std::exception&) {
         return false;
     }
@@ -330,27 +348,52 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
             return false;
         }
     }
-    if (!WriteDocument(path)) {
-        return fail();
-    }
+    // The temporaries of an earlier save of this project that did not finish.
+    SaveSet::RemoveInterruptedSaveFiles(path);
+    // The result files first, beside the document under temporary names; the
+    // document records what they hold, and they take their places after it.
     // The I-V and economy results fail silently, the yield results do not.
-    iv_->SaveResultFile(ReplaceExtension(path, ".idt"));
+    SaveSet::TStagedResults results(path);
+    results.Write(SaveSet::TResultKind::Iv, ".idt",
+                  [this](const std::string& file) { return iv_->SaveResultFile(file); });
     Progress::StepProgress();
-    if (!watt_->SaveResults(ReplaceExtension(path, ".wdt"))) {
+    if (!results.Write(SaveSet::TResultKind::Yield, ".wdt",
+                       [this](const std::string& file) { return watt_->SaveResults(file); })) {
         return fail();
     }
     Progress::StepProgress();
-    // The economy results: a failure is reported, the document stays saved.
-    {
-        const std::string results = ReplaceExtension(path, ".edt");
-        HBINFILE file = BinCreateForSave(results);
-        const bool written = file && econo_->WriteResults(file);
-        if (!written || !BinCommit(file)) {
+    const std::string economyResults = ReplaceExtension(path, ".edt");
+    const bool economyWritten =
+        results.Write(SaveSet::TResultKind::Economy, ".edt", [this](const std::string& name) {
+            HBINFILE file = BinCreateForSave(name);
+            const bool written = file && econo_->WriteResults(file);
             if (file && !written) {
                 BinDiscard(file);
+                return false;
             }
-            Inform(Text(Texts().Message.CantSave) + "\n" + results);
-        }
+            return written && BinCommit(file);
+        });
+    Progress::StepProgress();
+    if (!WriteDocument(path, &results.Record())) {
+        return fail();
+    }
+    Progress::StepProgress();
+    // A result file that could not be written or put in place is reported;
+    // the document stays saved, without those results.
+    std::vector<std::string> notReplaced = results.PutInPlace([] { Progress::StepProgress(); });
+    if (!economyWritten &&
+        std::find(notReplaced.begin(), notReplaced.end(), economyResults) == notReplaced.end()) {
+        notReplaced.push_back(economyResults);
+    }
+    for (const std::string& file : notReplaced) {
+        Inform(Text(Texts().Message.CantSave) + "\n" + file);
+    }
+    // Yield results that could not take their place fail the save, as they
+    // did when they could not be written.
+    const std::string yieldResults = ReplaceExtension(path, ".wdt");
+    if (std::find(notReplaced.begin(), notReplaced.end(), yieldResults) != notReplaced.end()) {
+        Progress::ResetStepProgress();
+        return false;
     }
     // The trace is the demonstration's to write; only a document saved under a
     // new name takes it along.
@@ -425,6 +468,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     Progress::SetStepProgressMaximum(kReadSteps);
     Progress::StepProgress();
 
+    // An earlier save of this project that did not finish left temporaries.
+    const bool interruptedSave = SaveSet::RemoveInterruptedSaveFiles(path) > 0;
     TReadCopies copies(path);
     bool haveDocument = copies.Copy(0);
     Progress::StepProgress();
@@ -486,6 +531,33 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     TProjectCarry carry;
     carry.Sections = std::move(contents.Others);
+    // The result files saved with the document, as its save recorded them: a
+    // file that is not the one saved with it (a save that ended before its
+    // result files were in place) is not read.
+    Message::TMessageList notKept;
+    if (const TCarriedSection* section = FindSection(carry.Sections, SaveSet::kTagSaveSet)) {
+        const std::optional<SaveSet::TSaveRecord> record = SaveSet::ReadRecord(*section);
+        const std::array<std::pair<SaveSet::TResultKind, std::string>, 3> kinds = {{
+            {SaveSet::TResultKind::Iv, Text(texts.LostIvResults)},
+            {SaveSet::TResultKind::Yield, Text(texts.LostYieldResults)},
+            {SaveSet::TResultKind::Economy, Text(texts.LostEconomyResults)},
+        }};
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const SaveSet::TResultEntry* entry = record ? record->Find(kinds[i].first) : nullptr;
+            const std::optional<std::string>& bytes = copies.Bytes(i + 1);
+            const bool own = bytes && entry && SaveSet::Matches(*entry, *bytes);
+            // A file saved with it that is missing after an interrupted save.
+            const bool missing = !bytes && entry && entry->Saved && interruptedSave;
+            if ((bytes && !own) || missing) {
+                notKept.Add(Localisation::FormatText(
+                    texts.FilePart, FileName(copies.SourcePath(i + 1)), kinds[i].second));
+            }
+            if (bytes && !own) {
+                copies.Forget(i + 1);
+            }
+        }
+    }
+    DropSections(carry.Sections, SaveSet::kTagSaveSet);
 
     // The I-V calculator: section 3, the whole file in the old layout.
     bool ivSound = true;
@@ -705,6 +777,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     lastReadDamaged_ = !dropped.Empty();
     Message::TInfoDialog report;
     dropped.ShowIfAny(report, Text(texts.DocumentDamaged));
+    Message::TInfoDialog notKeptReport;
+    notKept.ShowIfAny(notKeptReport, Localisation::FormatText(Text(texts.ResultsNotKept), name));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/tests/appfixture.h"
 
 #include "app/documentplots.h"
+#include "app/saveset.h"
 #include "core/moneyscale.h"
 #include "core/progress.h"
 #include "graphs/plotdefaults.h"
@@ -254,8 +255,15 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
 
     core.FileSave();
     EXPECT_TRUE(Showed("保存しました"));
-    // Section 17 now names this program; everything else is as it was.
-    const std::string saved = Bytes(path);
+    // Section 17 now names this program, the record of the result files saved
+    // with it comes last; everything else is as it was.
+    const std::string savedWithRecord = Bytes(path);
+    const std::string record = SectionPayload(savedWithRecord, App::SaveSet::kTagSaveSet);
+    ASSERT_FALSE(record.empty());
+    const std::string recordSection = Section(App::SaveSet::kTagSaveSet, record) + EndSection();
+    ASSERT_EQ(savedWithRecord.substr(savedWithRecord.size() - recordSection.size()), recordSection);
+    const std::string saved =
+        savedWithRecord.substr(0, savedWithRecord.size() - recordSection.size()) + EndSection();
     const std::size_t at17 = document.find(Section(17, Le32(4) + Le32(4) + Le32(1) + Le32(9)));
     ASSERT_NE(at17, std::string::npos);
     EXPECT_EQ(saved.substr(0, at17), document.substr(0, at17));
@@ -266,7 +274,7 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
     core.FileSaveAs();
     EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
-    EXPECT_EQ(Bytes(Work("copy.vsm")), saved);
+    EXPECT_EQ(Bytes(Work("copy.vsm")), savedWithRecord);
     EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("copy.wdt")), yield.results);
     const std::string economyResults = Bytes(Work("project.edt"));
@@ -476,6 +484,68 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
     }
 }
 
+// The record of the result files saved with a project decides which files
+// beside it are its own: one that is not is left unread and named, one that
+// is reads without a word, and a project without the record (an older
+// writer's) reads the files beside it as before.
+TEST_F(DocumentFileOfCore, OnlyTheResultFilesSavedWithTheProjectAreRead) {
+    const TIV edited = EditedIv();
+    const std::string ivResults = IvResults(edited);
+    const TYieldBytes yield = EditedYield();
+    const auto entry = [](App::SaveSet::TResultKind kind, const std::string& bytes) {
+        return App::SaveSet::TResultEntry{kind, true, static_cast<int64_t>(bytes.size()),
+                                          App::SaveSet::BytesDigest(bytes)};
+    };
+    struct TCase {
+        const char* name;
+        bool recorded;
+        std::string recordedYield; // what the save wrote as the .wdt
+        std::vector<std::string> named;
+    };
+    const TCase cases[] = {
+        {"own", true, yield.results, {}},
+        {"older results beside it", true, yield.results + "newer", {"calc.wdt (発電量計算の結果)"}},
+        {"no record", false, {}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sections = Section(2, DocumentPayload()) + Section(4, yield.section) +
+                               Section(23, "report");
+        if (c.recorded) {
+            App::SaveSet::TSaveRecord record;
+            record.Entries = {entry(App::SaveSet::TResultKind::Iv, ivResults),
+                              entry(App::SaveSet::TResultKind::Yield, c.recordedYield),
+                              {App::SaveSet::TResultKind::Economy, false, 0, 0}};
+            const std::vector<char> payload = App::SaveSet::RecordSection(record).Payload;
+            sections += Section(App::SaveSet::kTagSaveSet, std::string(payload.begin(), payload.end()));
+        }
+        const std::string path = Work("calc.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(10) + sections + EndSection());
+        Put(Work("calc.idt"), ivResults);
+        Put(Work("calc.wdt"), yield.results);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        const std::size_t shown = Messages().size();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_FALSE(core.IsLastReadDamaged());
+        if (c.named.empty()) {
+            EXPECT_EQ(Messages().size(), shown);
+        } else {
+            ASSERT_EQ(Messages().size(), shown + 1);
+            EXPECT_NE(Messages().back().find("calc.vsm の横にある次の結果は"), std::string::npos);
+            for (const std::string& part : c.named) {
+                EXPECT_NE(Messages().back().find(part), std::string::npos) << part;
+            }
+            EXPECT_EQ(Messages().back().find("calc.idt"), std::string::npos);
+        }
+        // The record is the save's own, never carried to the next save.
+        ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
+        EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
+        // The files beside the document stay as they were.
+        EXPECT_EQ(Bytes(Work("calc.wdt")), yield.results);
+    }
+}
+
 TEST_F(DocumentFileOfCore, AnUnreadableFileChangesNothing) {
     App::TApplicationCore core;
     core.FinishInitialising();
@@ -553,8 +623,9 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
     core.FileSave();
     const std::string saved = Bytes(path);
     EXPECT_EQ(saved.substr(0, 6), std::string("\x00\x00\x02\x00\x0A\x00", 6));
-    EXPECT_EQ(TopLevelTags(saved),
-              (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 15, 17, 18, 19, 20, 21, 22, 1}));
+    // A saved project records its result files last.
+    EXPECT_EQ(TopLevelTags(saved), (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 15, 17, 18, 19, 20, 21,
+                                                         22, App::SaveSet::kTagSaveSet, 1}));
 }
 
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {

@@ -1,0 +1,274 @@
+#include "app/saveset.h"
+
+#include "app/programvalues.h"
+#include "core/binfile.h"
+#include "platform/files.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace App::SaveSet {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kRecordLayout = 1;
+constexpr int32_t kMaxEntries = 16;
+constexpr std::size_t kEntryBytes = 4 + 4 + 8 + 8;
+
+constexpr uint64_t kDigestStart = 1469598103934665603ull;
+constexpr uint64_t kDigestPrime = 1099511628211ull;
+
+void AddToDigest(uint64_t& h, const char* data, std::size_t n) {
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + k, 8);
+        h = (h ^ word) * kDigestPrime;
+    }
+    for (; k < n; ++k) {
+        h = (h ^ static_cast<unsigned char>(data[k])) * kDigestPrime;
+    }
+}
+
+void PutLe(std::vector<char>& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+uint64_t GetLe(const std::vector<char>& in, std::size_t at, int bytes) {
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    }
+    return value;
+}
+
+bool IsTemporarySuffix(std::string_view rest) {
+    // One or more ".XXXXXX" of mkstemp's letters and digits.
+    if (rest.empty()) {
+        return false;
+    }
+    while (!rest.empty()) {
+        if (rest.size() < 7 || rest[0] != '.') {
+            return false;
+        }
+        for (std::size_t i = 1; i < 7; ++i) {
+            const char c = rest[i];
+            const bool alnum =
+                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+            if (!alnum) {
+                return false;
+            }
+        }
+        rest.remove_prefix(7);
+    }
+    return true;
+}
+
+} // namespace
+
+const TResultEntry* TSaveRecord::Find(TResultKind kind) const {
+    for (const TResultEntry& entry : Entries) {
+        if (entry.Kind == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+uint64_t BytesDigest(std::string_view bytes) {
+    uint64_t h = kDigestStart;
+    AddToDigest(h, bytes.data(), bytes.size());
+    return h;
+}
+
+bool FileDigest(const std::string& path, int64_t& size, uint64_t& digest) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    // Whole words in every chunk but the last, so that the digest is that of
+    // the bytes in one piece.
+    std::vector<char> buffer(1 << 20);
+    uint64_t h = kDigestStart;
+    int64_t total = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        AddToDigest(h, buffer.data(), n);
+        total += static_cast<int64_t>(n);
+    }
+    if (in.bad()) {
+        return false;
+    }
+    size = total;
+    digest = h;
+    return true;
+}
+
+bool Matches(const TResultEntry& entry, std::string_view bytes) {
+    return entry.Saved && entry.Size == static_cast<int64_t>(bytes.size()) &&
+           entry.Digest == BytesDigest(bytes);
+}
+
+TCarriedSection RecordSection(const TSaveRecord& record) {
+    TCarriedSection section{kTagSaveSet, {}};
+    std::vector<char>& out = section.Payload;
+    PutLe(out, kRecordLayout, 4);
+    PutLe(out, record.Entries.size(), 4);
+    for (const TResultEntry& entry : record.Entries) {
+        PutLe(out, static_cast<uint32_t>(entry.Kind), 4);
+        PutLe(out, entry.Saved ? 1 : 0, 4);
+        PutLe(out, static_cast<uint64_t>(entry.Size), 8);
+        PutLe(out, entry.Digest, 8);
+    }
+    return section;
+}
+
+std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section) {
+    const std::vector<char>& in = section.Payload;
+    if (in.size() < 8 || static_cast<int32_t>(GetLe(in, 0, 4)) != kRecordLayout) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<int32_t>(GetLe(in, 4, 4));
+    if (count < 0 || count > kMaxEntries ||
+        in.size() != 8 + static_cast<std::size_t>(count) * kEntryBytes) {
+        return std::nullopt;
+    }
+    TSaveRecord record;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::size_t at = 8 + static_cast<std::size_t>(i) * kEntryBytes;
+        const auto kind = static_cast<int32_t>(GetLe(in, at, 4));
+        const auto saved = static_cast<int32_t>(GetLe(in, at + 4, 4));
+        const auto size = static_cast<int64_t>(GetLe(in, at + 8, 8));
+        if (kind < 1 || kind > 3 || (saved != 0 && saved != 1) || size < 0 ||
+            record.Find(static_cast<TResultKind>(kind))) {
+            return std::nullopt;
+        }
+        record.Entries.push_back(
+            TResultEntry{static_cast<TResultKind>(kind), saved == 1, size, GetLe(in, at + 16, 8)});
+    }
+    return record;
+}
+
+bool IsSaveTemporaryOf(std::string_view fileName, std::string_view targetName) {
+    if (targetName.empty() || fileName.empty() || fileName[0] != '.') {
+        return false;
+    }
+    // Each level of temporary adds one leading dot and one suffix.
+    std::size_t dots = 0;
+    while (dots < fileName.size() && fileName[dots] == '.') {
+        ++dots;
+    }
+    // The target's own leading dots belong to it.
+    std::size_t targetDots = 0;
+    while (targetDots < targetName.size() && targetName[targetDots] == '.') {
+        ++targetDots;
+    }
+    if (dots <= targetDots) {
+        return false;
+    }
+    const std::string_view rest = fileName.substr(dots - targetDots);
+    return rest.substr(0, targetName.size()) == targetName &&
+           IsTemporarySuffix(rest.substr(targetName.size()));
+}
+
+int RemoveInterruptedSaveFiles(const std::string& documentPath) {
+    const fs::path document(documentPath);
+    fs::path folder = document.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    std::vector<std::string> targets{document.filename().string()};
+    for (const char* extension : {".idt", ".wdt", ".edt", ".trc"}) {
+        targets.push_back(fs::path(ReplaceExtension(documentPath, extension)).filename().string());
+    }
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error) {
+        return 0;
+    }
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        for (const std::string& target : targets) {
+            if (IsSaveTemporaryOf(name, target)) {
+                found.push_back(entry.path());
+                break;
+            }
+        }
+    }
+    int removed = 0;
+    for (const fs::path& path : found) {
+        if (fs::remove(path, error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+TStagedResults::TStagedResults(std::string documentPath) : documentPath_(std::move(documentPath)) {}
+
+TStagedResults::~TStagedResults() {
+    for (const TStaged& staged : staged_) {
+        if (!staged.Temporary.empty()) {
+            DeleteFileForced(staged.Temporary);
+        }
+    }
+}
+
+bool TStagedResults::Write(TResultKind kind, const std::string& extension,
+                           const std::function<bool(const std::string& path)>& write) {
+    TStaged staged;
+    staged.Target = ReplaceExtension(documentPath_, extension);
+    const fs::path target(staged.Target);
+    std::string folder = target.parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    TResultEntry entry{kind, false, 0, 0};
+    staged.Temporary =
+        Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    if (!staged.Temporary.empty() && write(staged.Temporary) &&
+        FileDigest(staged.Temporary, entry.Size, entry.Digest)) {
+        entry.Saved = true;
+        staged.Written = true;
+    } else if (!staged.Temporary.empty()) {
+        DeleteFileForced(staged.Temporary);
+        staged.Temporary.clear();
+    }
+    staged_.push_back(std::move(staged));
+    record_.Entries.push_back(entry);
+    return entry.Saved;
+}
+
+std::vector<std::string> TStagedResults::PutInPlace(const std::function<void()>& after) {
+    std::vector<std::string> failed;
+    for (TStaged& staged : staged_) {
+        if (staged.Written) {
+            if (Platform::Files::ReplaceFile(staged.Temporary, staged.Target)) {
+                staged.Temporary.clear();
+            } else {
+                failed.push_back(staged.Target);
+            }
+        } else if (Platform::Files::FileExists(staged.Target) && !DeleteFileForced(staged.Target)) {
+            failed.push_back(staged.Target);
+        }
+        if (after) {
+            after();
+        }
+    }
+    return failed;
+}
+
+} // namespace App::SaveSet

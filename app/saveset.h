@@ -1,0 +1,103 @@
+#pragma once
+// A project and its result files (.idt, .wdt, .edt) are one set.
+//
+// A save writes the result files into temporaries beside the document,
+// records each one's size and digest in the document's save-set section, puts
+// the document in place, and only then renames the result files over theirs.
+// Whenever a save ends early, the document beside the result files is whole
+// (the previous one, or the new one), and a result file that does not match
+// the record of the document beside it is not that document's own: opening
+// leaves it unread. Documents without the section (older writers) take the
+// files beside them as before.
+//
+// The section is a top-level section of its own, which readers that do not
+// know it skip; the result files hold what they always held.
+//
+// Payload (little-endian): int32 layout (1), int32 entry count (at most 16),
+// then per entry int32 kind (1 I-V, 2 yield, 3 economy), int32 saved (0 or
+// 1), int64 size, uint64 digest.
+
+#include "document/kage.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App::SaveSet {
+
+constexpr int32_t kTagSaveSet = 6001;
+
+enum class TResultKind : int32_t { Iv = 1, Yield = 2, Economy = 3 };
+
+struct TResultEntry {
+    TResultKind Kind = TResultKind::Iv;
+    bool Saved = false; // false: the save wrote no file of this kind
+    int64_t Size = 0;
+    uint64_t Digest = 0;
+    bool operator==(const TResultEntry&) const = default;
+};
+
+struct TSaveRecord {
+    std::vector<TResultEntry> Entries;
+    const TResultEntry* Find(TResultKind kind) const;
+    bool operator==(const TSaveRecord&) const = default;
+};
+
+// A digest of the bytes (64-bit FNV-1a over 8-byte words, then the tail).
+uint64_t BytesDigest(std::string_view bytes);
+// The size and digest of a file; false when it cannot be read.
+bool FileDigest(const std::string& path, int64_t& size, uint64_t& digest);
+// Whether the bytes are those the entry records.
+bool Matches(const TResultEntry& entry, std::string_view bytes);
+
+TCarriedSection RecordSection(const TSaveRecord& record);
+// The record of a section; nullopt when its payload is damaged.
+std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section);
+
+// Temporaries that a save of the document leaves beside it while it runs
+// (".plant.wdt.Ab12Cd", also nested as the writers' own temporaries of
+// them): those of the document and of its .idt, .wdt, .edt and .trc. Removes
+// them and returns how many were removed; a save or a read of the project
+// calls it first, so an interrupted save leaves nothing behind for long.
+int RemoveInterruptedSaveFiles(const std::string& documentPath);
+// Whether a file name is such a temporary of the target's name.
+bool IsSaveTemporaryOf(std::string_view fileName, std::string_view targetName);
+
+// The result files of one save, written beside the document under temporary
+// names and put in place after the document. The destructor removes every
+// temporary not put in place.
+class TStagedResults {
+public:
+    explicit TStagedResults(std::string documentPath);
+    ~TStagedResults();
+    TStagedResults(const TStagedResults&) = delete;
+    TStagedResults& operator=(const TStagedResults&) = delete;
+
+    // Writes the result file of the kind through write (given the temporary's
+    // path) and records its size and digest; false (recorded as not saved)
+    // when anything fails.
+    bool Write(TResultKind kind, const std::string& extension,
+               const std::function<bool(const std::string& path)>& write);
+    // The record of what was written, for the document.
+    const TSaveRecord& Record() const { return record_; }
+    // Renames the written files over their targets in the order written, and
+    // removes the file beside the document of each kind that was not saved
+    // (it is not the document's any more). after() is called after each file;
+    // the paths of the targets that could not be replaced are returned.
+    std::vector<std::string> PutInPlace(const std::function<void()>& after);
+
+private:
+    struct TStaged {
+        std::string Target;
+        std::string Temporary;
+        bool Written = false;
+    };
+    std::string documentPath_;
+    std::vector<TStaged> staged_;
+    TSaveRecord record_;
+};
+
+} // namespace App::SaveSet

@@ -1,0 +1,329 @@
+#include "app/saveset.h"
+
+#include "app/tests/appfixture.h"
+#include "core/progress.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/tests/recorddigest.h"
+#include "yield/watt.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+
+namespace app_saveset_test_file {
+
+namespace {
+
+using namespace AppTest;
+using namespace App::SaveSet;
+
+const std::string kData = VSM_DATA_DIR;
+const char* const kResultExtensions[] = {".idt", ".wdt", ".edt"};
+
+// The files of a folder by name.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        files[entry.path().filename().string()] = s.str();
+    }
+    return files;
+}
+
+void PutFolder(const std::string& folder, const std::map<std::string, std::string>& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+}
+
+TEST(SaveSetRecord, ARecordReadsBackAndDamageIsRefused) {
+    TSaveRecord record;
+    record.Entries = {{TResultKind::Iv, true, 12, 0x0123456789ABCDEFull},
+                      {TResultKind::Yield, true, 90'000'000'123ll, 42},
+                      {TResultKind::Economy, false, 0, 0}};
+    const TCarriedSection section = RecordSection(record);
+    EXPECT_EQ(section.Tag, kTagSaveSet);
+    ASSERT_EQ(section.Payload.size(), 8u + 3u * 24u);
+    EXPECT_EQ(ReadRecord(section), record);
+    struct TCase {
+        const char* what;
+        std::size_t at;
+        char value;
+    };
+    for (const TCase& c : {TCase{"layout", 0, 2}, TCase{"count", 4, 4}, TCase{"kind", 8, 9},
+                           TCase{"kind twice", 32, 1}, TCase{"saved flag", 12, 2},
+                           TCase{"negative size", 23, '\x80'}}) {
+        SCOPED_TRACE(c.what);
+        TCarriedSection damaged = section;
+        damaged.Payload[c.at] = c.value;
+        EXPECT_EQ(ReadRecord(damaged), std::nullopt);
+    }
+    for (std::size_t cut = 0; cut < section.Payload.size(); ++cut) {
+        TCarriedSection shorter = section;
+        shorter.Payload.resize(cut);
+        EXPECT_EQ(ReadRecord(shorter), std::nullopt) << cut;
+    }
+}
+
+TEST(SaveSetRecord, TheDigestOfAFileIsThatOfItsBytes) {
+    const std::string path =
+        (fs::temp_directory_path() / ("vsm_digest_" + std::to_string(getpid()))).string();
+    // More than one read chunk, and a length that is no multiple of 8.
+    std::string bytes(3 * 1024 * 1024 + 5, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 7919) >> 3);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    int64_t size = 0;
+    uint64_t digest = 0;
+    ASSERT_TRUE(FileDigest(path, size, digest));
+    fs::remove(path);
+    EXPECT_EQ(size, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(digest, BytesDigest(bytes));
+    std::string other = bytes;
+    other[bytes.size() - 1] ^= 1;
+    EXPECT_NE(BytesDigest(other), digest);
+    other = bytes;
+    other[8] ^= 1;
+    EXPECT_NE(BytesDigest(other), digest);
+    EXPECT_NE(BytesDigest(bytes.substr(0, bytes.size() - 1)), digest);
+}
+
+TEST(SaveSetRecord, OnlyTheSavesOwnTemporariesAreTakenForThem) {
+    const struct {
+        const char* file;
+        const char* target;
+        bool temporary;
+    } cases[] = {
+        {".plant.wdt.Ab12Cd", "plant.wdt", true},
+        {"..plant.wdt.Ab12Cd.x9Y8z7", "plant.wdt", true},
+        {".plant.vsm.000000", "plant.vsm", true},
+        {"..hidden.vsm.Ab12Cd", ".hidden.vsm", true},
+        {"plant.wdt.Ab12Cd", "plant.wdt", false},
+        {".plant.wdt", "plant.wdt", false},
+        {".plant.wdt.Ab12C", "plant.wdt", false},
+        {".plant.wdt.Ab12Cde", "plant.wdt", false},
+        {".plant.wdt.Ab-2Cd", "plant.wdt", false},
+        {".plant.vsm#.Ab12Cd", "plant.vsm", false},
+        {".plant2.wdt.Ab12Cd", "plant.wdt", false},
+        {".hidden.vsm.Ab12Cd", ".hidden.vsm", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSaveTemporaryOf(c.file, c.target), c.temporary) << c.file << " " << c.target;
+    }
+}
+
+class InterruptedSaves : public TAppFixture {
+protected:
+    InterruptedSaves() {
+        Platform::SetActiveLocale("USA");
+        core_.FinishInitialising();
+    }
+    ~InterruptedSaves() override {
+        Progress::StepProgressHooks() = {};
+        std::fclose(progress_);
+    }
+
+    void OpenSample(App::TApplicationCore& core, const std::string& path) {
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
+        Tkage& document = *core.GetDocument();
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        document.SetSetubi(site);
+    }
+    void SaveAs(const std::string& path) {
+        core_.AskSavePath = [path](const std::string&) { return path; };
+        core_.FileSaveAs();
+        core_.AskSavePath = nullptr;
+        ASSERT_EQ(core_.GetDocumentPath(), path);
+    }
+
+    // What a fresh program opens at the path: the yield engine's mode and
+    // results, and the messages of the open.
+    struct TOpened {
+        bool opened = false;
+        bool damaged = false;
+        int calcMode = -1;
+        std::size_t results = 0;
+        uint64_t digest = 0;
+        std::vector<std::string> messages;
+    };
+    TOpened Open(const std::string& path) {
+        const std::size_t before = Messages().size();
+        App::TApplicationCore reader;
+        reader.FinishInitialising();
+        TOpened opened;
+        opened.opened = reader.OpenDocumentFile(path);
+        opened.damaged = reader.IsLastReadDamaged();
+        opened.calcMode = reader.GetWatt().calcMode;
+        opened.results = reader.GetWatt().results.size();
+        opened.digest = RecordDigest(reader.GetWatt().results);
+        const std::vector<std::string> all = Messages();
+        opened.messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        return opened;
+    }
+    static bool Names(const std::vector<std::string>& messages, const std::string& file) {
+        for (const std::string& text : messages) {
+            if (text.find(file) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::vector<std::string> Hidden(const std::string& folder) {
+        std::vector<std::string> hidden;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string()[0] == '.') {
+                hidden.push_back(entry.path().filename().string());
+            }
+        }
+        return hidden;
+    }
+
+    App::TApplicationCore core_;
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+};
+
+// The save's step that ends the child (0: none), or the time after which the
+// parent kills it.
+struct TKill {
+    int step = 0;
+    std::chrono::microseconds after{0};
+};
+
+// Saves in a child process that ends as the kill says; waits for it.
+void SaveInChild(App::TApplicationCore& core, const TKill& kill) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int steps = 0;
+        Progress::StepProgressHooks().Step = [&steps, kill] {
+            if (++steps == kill.step) {
+                _exit(0);
+            }
+        };
+        core.FileSave();
+        _exit(0);
+    }
+    if (kill.step == 0) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kill.after);
+        timespec pause{static_cast<time_t>(seconds.count()),
+                       static_cast<long>((kill.after - seconds).count() * 1000)};
+        nanosleep(&pause, nullptr);
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+
+// The plant is saved with a June day's results (the old set), then its year is
+// run and the save of the new set is ended after each file's write and rename
+// and killed at times spread over the save. Every time, what is left opens as
+// a whole document with its own results or none, says so when the results
+// beside it were not the document's, and leaves no temporary behind.
+TEST_F(InterruptedSaves, EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrNone) {
+    OpenSample(core_, kData + "/samples/plant.vsm");
+    const std::string folder = Work("plant");
+    fs::create_directories(folder);
+    const std::string path = folder + "/plant.vsm";
+    Twatt& watt = core_.GetWatt();
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    ASSERT_EQ(watt.results.size(), 144u);
+    const uint64_t dayDigest = RecordDigest(watt.results);
+    SaveAs(path);
+    const std::map<std::string, std::string> oldSet = FolderFiles(folder);
+    ASSERT_EQ(oldSet.size(), 4u);
+
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    ASSERT_EQ(watt.results.size(), 365u * 144u);
+    const uint64_t yearDigest = RecordDigest(watt.results);
+    // The new set, saved whole, and how long that takes.
+    const auto start = std::chrono::steady_clock::now();
+    core_.FileSave();
+    const auto saveTime = std::chrono::steady_clock::now() - start;
+    const std::map<std::string, std::string> newSet = FolderFiles(folder);
+    ASSERT_EQ(newSet.size(), 4u);
+    ASSERT_GT(newSet.at("plant.wdt").size(), 50'000'000u);
+    {
+        const TOpened whole = Open(path);
+        EXPECT_EQ(whole.calcMode, 3);
+        EXPECT_EQ(whole.digest, yearDigest);
+        EXPECT_EQ(whole.messages, std::vector<std::string>{});
+    }
+
+    std::vector<TKill> kills;
+    for (int step = 1; step <= 7; ++step) {
+        kills.push_back({step, {}});
+    }
+    for (int k = 1; k <= 12; ++k) {
+        kills.push_back(
+            {0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime * k / 13)});
+    }
+    int newDocuments = 0;
+    int withoutResults = 0;
+    for (const TKill& kill : kills) {
+        SCOPED_TRACE(kill.step ? "ended after step " + std::to_string(kill.step)
+                               : "killed after " + std::to_string(kill.after.count()) + " us");
+        PutFolder(folder, oldSet);
+        SaveInChild(core_, kill);
+        const std::map<std::string, std::string> left = FolderFiles(folder);
+        const TOpened opened = Open(path);
+        ASSERT_TRUE(opened.opened);
+        EXPECT_FALSE(opened.damaged);
+        EXPECT_EQ(Hidden(folder), std::vector<std::string>{});
+        if (opened.calcMode == 0) {
+            // The old document: nothing of its set was replaced yet.
+            EXPECT_EQ(left.at("plant.vsm"), oldSet.at("plant.vsm"));
+            EXPECT_EQ(opened.digest, dayDigest);
+            EXPECT_EQ(opened.messages, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(opened.calcMode, 3);
+        EXPECT_EQ(left.at("plant.vsm"), newSet.at("plant.vsm"));
+        ++newDocuments;
+        if (opened.results == 0) {
+            ++withoutResults;
+        } else {
+            EXPECT_EQ(opened.digest, yearDigest);
+        }
+        // Each result file beside it is read when it is the one saved with
+        // it, and named as not kept when not.
+        for (const char* extension : kResultExtensions) {
+            const std::string name = std::string("plant") + extension;
+            const bool own = left.count(name) && left.at(name) == newSet.at(name);
+            EXPECT_EQ(Names(opened.messages, name), !own) << name;
+        }
+        EXPECT_EQ(opened.results == 0,
+                  !(left.count("plant.wdt") && left.at("plant.wdt") == newSet.at("plant.wdt")));
+    }
+    // The ends after the document's rename left it with the old results.
+    EXPECT_GE(newDocuments, 4);
+    EXPECT_GE(withoutResults, 2);
+
+    // A temporary of an interrupted save goes with the next save.
+    PutFolder(folder, newSet);
+    SaveInChild(core_, TKill{2, {}});
+    EXPECT_EQ(Hidden(folder).size(), 2u);
+    core_.FileSave();
+    EXPECT_EQ(Hidden(folder), std::vector<std::string>{});
+    EXPECT_EQ(FolderFiles(folder), newSet);
+}
+
+} // namespace
+
+} // namespace app_saveset_test_file
