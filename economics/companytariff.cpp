@@ -65,18 +65,24 @@ std::string TariffFileToRead(const std::string& name) {
 }
 
 bool ReadCompanyTables(TCompanyPowerPrice& tables, int32_t company, TIndustryPlanCounts& counts,
-                       bool* residentialRead) {
+                       bool* residentialRead, TTablesRead* read) {
     tables.SetDefaults(company);
     counts = TIndustryPlanCounts{};
+    TTablesRead how;
     bool residential = false;
     if (HBINFILE file = BinOpen(TariffFileToRead(kResidentialFileName), "rb")) {
         TBinFileCloser closer(file);
-        residential = ReadResidentialFile(file, tables, company);
+        how.ResidentialFile = true;
+        residential = ReadResidentialFile(file, tables, company, &how.ResidentialWhole);
     }
     bool industry = false;
     if (HBINFILE file = BinOpen(TariffFileToRead(kIndustryFileName), "rb")) {
         TBinFileCloser closer(file);
-        industry = ReadIndustryFile(file, tables, company, counts);
+        how.IndustryFile = true;
+        industry = ReadIndustryFile(file, tables, company, counts, &how.IndustryWhole);
+    }
+    if (read) {
+        *read = how;
     }
     tables.ResidentialHeld = residential;
     tables.IndustryHeld = industry;

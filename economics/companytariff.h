@@ -93,21 +93,34 @@ struct TIndustryPlanCounts {
     int32_t SeasonTime = 0;
 };
 
+// How the two files held one company's tables: whether each file could be
+// opened, and whether it held the company's tables whole (found, and read to
+// their end section; a file cut short or damaged inside them holds them in
+// part or not at all).
+struct TTablesRead {
+    bool ResidentialFile = false;
+    bool IndustryFile = false;
+    bool ResidentialWhole = false;
+    bool IndustryWhole = false;
+};
+
 // Reads the company as TCompanyPowerPrice::Read does, and the counts of its
 // industrial plans; residentialRead (when given) tells whether the residential
-// file held the company.
+// file held the company, read (when given) how both files held it.
 bool ReadCompanyTables(TCompanyPowerPrice& tables, int32_t company, TIndustryPlanCounts& counts,
-                       bool* residentialRead = nullptr);
+                       bool* residentialRead = nullptr, TTablesRead* read = nullptr);
 
 // The files' forms, on open files (the writers write the whole file, the
 // readers read one company over what the tables hold).
 void WriteResidentialFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& companies);
 void WriteIndustryFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& companies,
                        const std::vector<TIndustryPlanCounts>& counts);
-// True when the file held the company.
-bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company);
+// True when the file held the company; whole (when given) tells whether its
+// tables were read to their end.
+bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
+                         bool* whole = nullptr);
 bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
-                      TIndustryPlanCounts& counts);
+                      TIndustryPlanCounts& counts, bool* whole = nullptr);
 
 } // namespace Tariff
 

@@ -6,6 +6,7 @@
 #include "core/textutil.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,23 @@ bool ResidentialFileOpens() {
 }
 
 const Dovuvaz_VesmiraIni& Texts() { return *Translation::TransString().GetVesmiraIni(); }
+
+// Copies the file beside itself as "<name>.damaged" (or "<name>.damaged2" and
+// on when that exists); the copy's path, empty when it could not be made.
+std::string KeepCopy(const std::string& path) {
+    std::string bytes;
+    if (!Platform::Files::ReadWholeFile(path, bytes)) {
+        return {};
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const std::string copy = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        if (Platform::Files::FileExists(copy)) {
+            continue;
+        }
+        return Platform::Files::WriteFileAtomically(copy, bytes) ? copy : std::string();
+    }
+    return {};
+}
 
 } // namespace tariffdialog_detail
 } // namespace
@@ -187,8 +205,10 @@ void TTariffDialog::FormShow() {
     for (int i = 0; i < kCompanies; ++i) {
         TCompanyPowerPrice& record = Company(i);
         record = TCompanyPowerPrice();
+        read_[static_cast<std::size_t>(i)] = Tariff::TTablesRead{};
         if (files) {
-            record.Read(i);
+            Tariff::TIndustryPlanCounts counts;
+            Tariff::ReadCompanyTables(record, i, counts, nullptr, &read_[static_cast<std::size_t>(i)]);
         } else {
             record.SetDefaults(i);
         }
@@ -197,6 +217,60 @@ void TTariffDialog::FormShow() {
     ShowCompany();
     showCompleted_ = true;
     SetupCompanyPages();
+    WarnOfDamagedFiles();
+}
+
+void TTariffDialog::WarnOfDamagedFiles() {
+    using namespace tariffdialog_detail;
+    const auto& names = Texts().FormFacilityInformation;
+    const std::array<const std::string*, kCompanies> utilities = {
+        &names.EPCo0, &names.EPCo1, &names.EPCo2, &names.EPCo3, &names.EPCo4,
+        &names.EPCo5, &names.EPCo6, &names.EPCo7, &names.EPCo8, &names.EPCo9};
+    Message::TMessageList lines;
+    auto file = [&](const char* name, bool Tariff::TTablesRead::*opened,
+                    bool Tariff::TTablesRead::*whole) {
+        std::string notRead;
+        for (std::size_t i = 0; i < read_.size(); ++i) {
+            if (read_[i].*opened && !(read_[i].*whole)) {
+                notRead += (notRead.empty() ? "" : ", ") + *utilities[i];
+            }
+        }
+        if (!notRead.empty()) {
+            lines.Add(Localisation::FormatText(Texts().Message.FilePart,
+                                               Tariff::TariffFileToRead(name), notRead));
+        }
+        return !notRead.empty();
+    };
+    residentialDamaged_ = file(Tariff::kResidentialFileName, &Tariff::TTablesRead::ResidentialFile,
+                               &Tariff::TTablesRead::ResidentialWhole);
+    industryDamaged_ = file(Tariff::kIndustryFileName, &Tariff::TTablesRead::IndustryFile,
+                            &Tariff::TTablesRead::IndustryWhole);
+    if (!lines.Empty()) {
+        WarnUser(lines.GetText(UnescapeNewlines(Texts().Econo.TariffFileDamaged)));
+    }
+}
+
+bool TTariffDialog::KeepDamagedFiles() {
+    using namespace tariffdialog_detail;
+    for (auto [name, damaged] : {std::pair<const char*, bool*>{Tariff::kResidentialFileName,
+                                                              &residentialDamaged_},
+                                 std::pair<const char*, bool*>{Tariff::kIndustryFileName,
+                                                              &industryDamaged_}}) {
+        // Only the settings folder's file is written over; one of the
+        // program folder stays as it is.
+        const std::string target = GetSettingsDir() + name;
+        if (!*damaged || Tariff::TariffFileToRead(name) != target) {
+            continue;
+        }
+        const std::string copy = KeepCopy(target);
+        if (copy.empty()) {
+            WarnUser(Texts().Message.FailToAccess + "\n" + target);
+            return false;
+        }
+        *damaged = false;
+        WarnUser(UnescapeNewlines(Localisation::FormatText(Texts().Econo.TariffDamagedKept, target, copy)));
+    }
+    return true;
 }
 
 void TTariffDialog::ShowCompany() {
@@ -825,7 +899,7 @@ bool TTariffDialog::Apply() {
     }
     bool written = true;
     if (!records.empty()) {
-        written = WritePowerPriceFiles(records, seasons, times);
+        written = KeepDamagedFiles() && WritePowerPriceFiles(records, seasons, times);
     }
     if (!written) {
         WarnUser(Texts().Message.FailToAccess + "\n" + GetSettingsDir() +

@@ -53,7 +53,9 @@ public:
     std::function<void(const std::string&)> Warn;
 
     // Fills the controls: utility 5, the records from the tariff files or
-    // their defaults, the pages of the utility.
+    // their defaults, the pages of the utility. Utilities that a tariff file
+    // there did not hold whole (a file cut short or damaged) are named in a
+    // warning: they show what could be read over their defaults.
     void FormShow();
 
     // The user picks utility index in the utility list; returns the utility
@@ -86,7 +88,10 @@ public:
     void SelectVoltage(int kind, int index);
 
     // Writes the valid utilities; true when every utility was valid and both
-    // files were written (Apply then turns off).
+    // files were written (Apply then turns off). A tariff file of the
+    // settings folder that did not read whole is first kept beside itself
+    // under another name (said in a warning); when that fails, nothing is
+    // written.
     bool Apply();
     // The same; true when the dialog may close.
     bool Ok() { return Apply(); }
@@ -133,9 +138,17 @@ private:
     const std::vector<TEnergyPrice::TIndustryPlanInfo>& PlanList() const;
     const TEnergyPrice::TIndustryPlanInfo* FindPlan(int kind) const;
     void SetText(const std::string& control, const std::string& text);
+    void WarnOfDamagedFiles();
+    bool KeepDamagedFiles();
 
     TEnergyPrice::TIndustryPlans catalogue_;
     std::array<TCompanyPowerPrice, kCompanies> companies_{};
+    // How the files held each utility when the dialog opened.
+    std::array<Tariff::TTablesRead, kCompanies> read_{};
+    // A tariff file that did not read whole is still the one in place (its
+    // copy is not kept yet).
+    bool residentialDamaged_ = false;
+    bool industryDamaged_ = false;
     TView view_;
     std::map<std::string, TCombo> combos_;
     std::map<std::string, bool> enabled_;

@@ -17,8 +17,8 @@ constexpr int32_t kLastSixteenBitVersion = 16;
 
 // Walks the sections of a block from the current position until its end
 // section, the end of the file or a bad length.
-template <typename Handler> void ReadBlock(HBINFILE file, Handler handler) {
-    ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) { handler(f, tag); });
+template <typename Handler> TReadResult ReadBlock(HBINFILE file, Handler handler) {
+    return ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) { handler(f, tag); });
 }
 
 } // namespace tarifffile_detail
@@ -68,32 +68,41 @@ void WriteIndustryFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& com
     BinWriteEndSection(file);
 }
 
-bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company) {
+bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company, bool* whole) {
     BinSeek(file, 0, BIN_BEGIN);
     BinReadShort(file);
     BinReadShort(file);
     tables.ResidentialVersion = BinReadShort(file);
     if (tables.ResidentialVersion <= tarifffile_detail::kLastSixteenBitVersion) {
-        return ReadResidentialFile16(file, tables, company);
+        const bool found = ReadResidentialFile16(file, tables, company);
+        if (whole) {
+            *whole = found;
+        }
+        return found;
     }
     bool found = false;
+    bool ended = false;
     tarifffile_detail::ReadBlock(file, [&](HBINFILE f, int32_t tag) {
         if (found || tag != 2 || BinRemaining(f) < 4 || BinReadInt(f) != company) {
             return;
         }
         found = true;
-        tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-            tarifffile_detail::TReader reader(g, inner);
-            Records::VisitResidential(reader, tables);
-        });
+        ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
+                    tarifffile_detail::TReader reader(g, inner);
+                    Records::VisitResidential(reader, tables);
+                }) == TReadResult::Ok;
     });
+    if (whole) {
+        *whole = found && ended;
+    }
     return found;
 }
 
 bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
-                      TIndustryPlanCounts& counts) {
+                      TIndustryPlanCounts& counts, bool* whole) {
     BinSeek(file, 0, BIN_BEGIN);
     bool found = false;
+    bool ended = false;
     tarifffile_detail::ReadBlock(file, [&](HBINFILE f, int32_t tag) {
         if (found) {
             return;
@@ -106,11 +115,14 @@ bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company
             return;
         }
         found = true;
-        tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-            tarifffile_detail::TReader reader(g, inner);
-            Records::VisitIndustry(reader, tables, counts);
-        });
+        ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
+                    tarifffile_detail::TReader reader(g, inner);
+                    Records::VisitIndustry(reader, tables, counts);
+                }) == TReadResult::Ok;
     });
+    if (whole) {
+        *whole = found && ended;
+    }
     return found;
 }
 

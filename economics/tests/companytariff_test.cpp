@@ -330,6 +330,51 @@ TEST_F(CompanyTariff, DamagedFilesEndTheWalk) {
     EXPECT_EQ(nine.IndustryPrice, 24.0);
 }
 
+// The read says which tables each file held whole: a block whose walk ended
+// at a bad length, and a company beyond the end of a cut file, are not.
+TEST_F(CompanyTariff, TheReadSaysWhichUtilitiesEachFileHeldWhole) {
+    const std::string residential = Bytes(Fixture("PowerPriceInfo.set"));
+    const std::string industry = Bytes(Fixture("PowerPriceIndu.set"));
+    WriteText(ProgramDir() / Tariff::kResidentialFileName, residential.substr(0, 22) +
+                                                               std::string("\xff\xff\xff\x7f", 4) +
+                                                               residential.substr(26));
+    WriteText(ProgramDir() / Tariff::kIndustryFileName, industry.substr(0, industry.size() / 3));
+    struct TCase {
+        int company;
+        bool residentialWhole;
+        bool industryWhole;
+    };
+    for (const TCase& c : {TCase{0, false, true}, TCase{1, true, true}, TCase{9, true, false}}) {
+        SCOPED_TRACE(c.company);
+        TCompanyPowerPrice tables;
+        Tariff::TIndustryPlanCounts counts;
+        Tariff::TTablesRead read;
+        Tariff::ReadCompanyTables(tables, c.company, counts, nullptr, &read);
+        EXPECT_TRUE(read.ResidentialFile);
+        EXPECT_TRUE(read.IndustryFile);
+        EXPECT_EQ(read.ResidentialWhole, c.residentialWhole);
+        EXPECT_EQ(read.IndustryWhole, c.industryWhole);
+    }
+    // Whole files hold every utility whole; without files nothing is.
+    WriteText(ProgramDir() / Tariff::kResidentialFileName, residential);
+    WriteText(ProgramDir() / Tariff::kIndustryFileName, industry);
+    for (int company = 0; company < 10; ++company) {
+        TCompanyPowerPrice tables;
+        Tariff::TIndustryPlanCounts counts;
+        Tariff::TTablesRead read;
+        Tariff::ReadCompanyTables(tables, company, counts, nullptr, &read);
+        EXPECT_TRUE(read.ResidentialWhole && read.IndustryWhole) << company;
+    }
+    fs::remove(ProgramDir() / Tariff::kResidentialFileName);
+    fs::remove(ProgramDir() / Tariff::kIndustryFileName);
+    TCompanyPowerPrice tables;
+    Tariff::TIndustryPlanCounts counts;
+    Tariff::TTablesRead read;
+    Tariff::ReadCompanyTables(tables, 3, counts, nullptr, &read);
+    EXPECT_FALSE(read.ResidentialFile || read.IndustryFile || read.ResidentialWhole ||
+                 read.IndustryWhole);
+}
+
 } // namespace
 
 }  // namespace economics_companytariff_test_file

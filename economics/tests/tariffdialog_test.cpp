@@ -458,6 +458,78 @@ TEST_F(TariffDialogTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(warned_.size(), 1u);
 }
 
+// A tariff file cut short says on opening which utilities it could not give
+// whole, and OK keeps the damaged file beside the one it writes: every
+// utility the cut file held keeps its value, the typed one is written, and a
+// second OK keeps no second copy.
+TEST_F(TariffDialogTest, ATruncatedTariffFileIsNamedAndKeptBeforeOkWritesIt) {
+    const char* const names[] = {"北海道電力", "東北電力", "東京電力", "中部電力", "北陸電力",
+                                 "関西電力",   "中国電力", "四国電力", "九州電力", "沖縄電力"};
+    {
+        std::vector<TCompanyPowerPrice> all(10);
+        for (int i = 0; i < 10; ++i) {
+            all[static_cast<std::size_t>(i)].SetDefaults(i);
+            all[static_cast<std::size_t>(i)].ResidentialPrice = 100.0 + i;
+        }
+        ASSERT_TRUE(WritePowerPriceFiles(all, std::vector<int>(10, 0), std::vector<int>(10, 0)));
+    }
+    const fs::path file = SettingsDir() / Tariff::kResidentialFileName;
+    const std::string whole = Bytes(file);
+    const std::string cut = whole.substr(0, whole.size() * 6 / 10);
+    WriteText(file, cut);
+
+    TTariffDialog& d = Open();
+    // The utilities the cut file still held whole show their values; the
+    // others are named.
+    std::vector<int> held;
+    for (int i = 0; i < 10; ++i) {
+        if (d.Company(i).ResidentialPrice == 100.0 + i) {
+            held.push_back(i);
+        }
+    }
+    ASSERT_FALSE(held.empty());
+    ASSERT_LT(held.size(), 10u);
+    ASSERT_EQ(warned_.size(), 1u);
+    EXPECT_NE(warned_[0].find("料金ファイルを最後まで読み込めなかった"), std::string::npos);
+    EXPECT_NE(warned_[0].find(file.string()), std::string::npos);
+    for (int i = 0; i < 10; ++i) {
+        const bool wasHeld = std::find(held.begin(), held.end(), i) != held.end();
+        EXPECT_EQ(warned_[0].find(names[i]) != std::string::npos, !wasHeld) << i;
+    }
+    // The industrial file is whole and is not named.
+    EXPECT_EQ(warned_[0].find(Tariff::kIndustryFileName), std::string::npos);
+
+    // A value typed into the last utility, then OK.
+    answers_ = {true};
+    d.ChangeCompany(9);
+    Type("Edt_KWTanka", "31");
+    warned_.clear();
+    ASSERT_TRUE(d.Ok());
+    const fs::path copy = SettingsDir() / (std::string(Tariff::kResidentialFileName) + ".damaged");
+    EXPECT_EQ(Bytes(copy), cut);
+    ASSERT_EQ(warned_.size(), 1u);
+    EXPECT_NE(warned_[0].find(copy.string()), std::string::npos);
+    for (int i = 0; i < 10; ++i) {
+        TCompanyPowerPrice read;
+        ASSERT_TRUE(read.Read(i)) << i;
+        const bool wasHeld = std::find(held.begin(), held.end(), i) != held.end();
+        if (i == 9) {
+            EXPECT_EQ(read.ResidentialPrice, 31.0);
+        } else if (wasHeld) {
+            EXPECT_EQ(read.ResidentialPrice, 100.0 + i) << i;
+        }
+    }
+    // The file now reads whole: reopening warns of nothing, OK keeps no copy.
+    warned_.clear();
+    TTariffDialog& again = Open();
+    EXPECT_EQ(warned_, std::vector<std::string>{});
+    again.EnableApply();
+    ASSERT_TRUE(again.Ok());
+    EXPECT_FALSE(
+        fs::exists(SettingsDir() / (std::string(Tariff::kResidentialFileName) + ".damaged2")));
+    EXPECT_EQ(Bytes(copy), cut);
+}
+
 TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
     // A project of utility 5 on its first metered plan, 400 kWh a month.
     TEnergyPrice project;
