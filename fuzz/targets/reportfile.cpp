@@ -96,6 +96,13 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     AddPicture(report, second).Graphic = TGraphic::PictureFile("png", "\x89PNG\r\n");
     emit("report", std::string(1, '\0') + WriteReport(report));
     emit("report-empty", std::string(1, '\0') + WriteReport(TReport::New()));
+    // Texts with characters XML does not allow, kept whole beside their XML.
+    TReport controls = TReport::New();
+    controls.Name = "a\x01" "b";
+    TReportObject& named = AddMemo(controls, controls.Pages[0]);
+    named.Name = "Memo1\x02";
+    named.Text = std::string("\x1b[0m\0", 5);
+    emit("report-controls", std::string(1, '\0') + WriteReport(controls));
     emit("fragment", std::string(1, '\1') + CopyObjects(report.Pages[0], {0, 1}));
     std::string stream;
     const auto put = [&](int64_t v) {

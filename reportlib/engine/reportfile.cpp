@@ -47,10 +47,28 @@ std::size_t ReportFileForbidden(std::string_view text, std::size_t i) {
 
 bool ReportFileIsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whether the text holds characters that XML 1.0 does not allow.
+bool ReportFileHasForbidden(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (ReportFileForbidden(text, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A text that holds characters XML does not allow is written twice: as XML
+// without them (what any XML reader sees) and whole, as base64, in an
+// attribute named after the text's own with this suffix, which our reader
+// takes instead. So no text changes on a save, and a file never holds what
+// an XML reader refuses.
+constexpr std::string_view ReportFileBytesSuffix = "Bytes";
+
 // XML escaping that survives a read: markup characters, and the control
 // characters the parser would otherwise normalise (CR) or, in attributes, fold.
-// Characters XML does not allow are dropped. An element text of blanks and
-// line ends only would be taken for indentation: it is written as references.
+// Characters XML does not allow are left out (the text's bytes attribute
+// holds them). An element text of blanks and line ends only would be taken
+// for indentation: it is written as references.
 void ReportFileEscape(std::string& out, std::string_view text, bool attribute) {
     bool blankOnly = !attribute;
     bool anyBlank = false;
@@ -147,6 +165,14 @@ public:
         out_ += "=\"";
         ReportFileEscape(out_, value, true);
         out_ += '"';
+        if (ReportFileHasForbidden(value)) {
+            out_ += ' ';
+            out_ += name;
+            out_ += ReportFileBytesSuffix;
+            out_ += "=\"";
+            out_ += EncodeBase64(value);
+            out_ += '"';
+        }
     }
     void Attr(const char* name, double value) { Attr(name, ReportFileNumber(value)); }
     void Attr(const char* name, int value) { Attr(name, std::to_string(value)); }
@@ -164,12 +190,16 @@ public:
     }
     // <name>text</name> on one line; <name/> when the text is empty.
     void TextElement(const char* name, std::string_view text, int depth, bool escape = true) {
+        const std::string_view original = text;
         std::string escaped;
         if (escape) {
             ReportFileEscape(escaped, text, false);
             text = escaped;
         }
         Open(name, depth);
+        if (escape && ReportFileHasForbidden(original)) {
+            Attr("bytes", EncodeBase64(original));
+        }
         if (text.empty()) {
             EndEmpty();
             return;
@@ -331,8 +361,33 @@ const char* RequiredAttr(const tinyxml2::XMLElement* e, const char* name) {
     ReportReadFail("attribute \"" + std::string(name) + "\" invalid in " + ElementPlace(e));
 }
 
+// The whole text of a text that was written with its bytes; the XML text
+// when there are none, or when the XML text is no longer the whole one
+// without its forbidden characters (edited by another program).
+std::string WholeText(const tinyxml2::XMLElement* e, const char* bytesAttr, const char* text) {
+    const char* bytes = e->Attribute(bytesAttr);
+    if (!bytes) {
+        return text;
+    }
+    std::optional<std::string> whole = DecodeBase64(bytes);
+    if (!whole) {
+        BadAttr(e, bytesAttr);
+    }
+    std::string kept;
+    for (std::size_t i = 0; i < whole->size();) {
+        if (const std::size_t n = ReportFileForbidden(*whole, i)) {
+            i += n;
+        } else {
+            kept += (*whole)[i++];
+        }
+    }
+    return kept == text ? std::move(*whole) : std::string(text);
+}
+
 std::string TextAttr(const tinyxml2::XMLElement* e, const char* name) {
-    return RequiredAttr(e, name);
+    const char* text = RequiredAttr(e, name);
+    const std::string bytesAttr = std::string(name) + std::string(ReportFileBytesSuffix);
+    return WholeText(e, bytesAttr.c_str(), text);
 }
 
 int IntAttr(const tinyxml2::XMLElement* e, const char* name, int lo, int hi) {
@@ -527,7 +582,7 @@ TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
             ReportReadFail("markup inside " + ElementPlace(t));
         }
         const char* text = t->GetText();
-        o.Text = text ? text : "";
+        o.Text = WholeText(t, "bytes", text ? text : "");
     }
     return o;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace reportlib_reportfile_test_file {
 
 using namespace Report::Engine;
@@ -127,9 +129,10 @@ TEST(ReportFileTest, RandomTextsAndNumbersSurviveTheRoundTrip) {
     }
 }
 
-// Memo texts of blanks or line ends only survive; characters XML 1.0 does not
-// allow are dropped on writing. Every file written is XML that another parser
-// (Qt's stream reader) reads to the same text, and writes again unchanged.
+// Memo texts of blanks or line ends only survive, and so do characters XML
+// 1.0 does not allow: every file written is XML that another parser (Qt's
+// stream reader) reads, to the text without them, while our reader gives the
+// whole text back, and writes it again unchanged.
 TEST(ReportFileTest, MemoTextsStayWellFormedXmlAndSurvive) {
     const std::pair<std::string, std::string> cases[] = {
         {" ", " "},
@@ -171,10 +174,71 @@ TEST(ReportFileTest, MemoTextsStayWellFormedXmlAndSurvive) {
         TReport read;
         const TReportFileResult r = ReadReport(written, read);
         ASSERT_TRUE(r.Ok()) << r.Message;
-        EXPECT_EQ(read.Pages[0].Objects[0].Text, kept);
-        EXPECT_EQ(read.Pages[0].Objects[0].TagStr, kept);
+        EXPECT_EQ(read.Pages[0].Objects[0].Text, text);
+        EXPECT_EQ(read.Pages[0].Objects[0].TagStr, text);
         EXPECT_EQ(WriteReport(read), written);
     }
+}
+
+// Names and texts with characters XML 1.0 does not allow, typed, pasted or
+// read from a file as character references, come back from a save whole: no
+// object is renamed, and two names that differ only by such a character stay
+// two (the file opens). A file edited by another program that changed such a
+// text keeps that program's text.
+TEST(ReportFileTest, NamesWithControlCharactersComeBackFromASave) {
+    TReport report = TReport::New();
+    report.Name = "Plan\x02";
+    TReportObject& memo = AddMemo(report, report.Pages[0]);
+    memo.Name = "Memo1";
+    TReportObject& twin = AddMemo(report, report.Pages[0]);
+    twin.Name = std::string("Memo1\x01");
+    twin.Text = "line\x1b[1m";
+    TReportObject& picture = AddPicture(report, report.Pages[0]);
+    picture.Name = std::string("Pic\x00ture", 8);
+    report.Pages[0].Name = "Page\x7f\x1f";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vsm_names_" + std::to_string(getpid()) + ".spt"))
+            .string();
+    ASSERT_TRUE(SaveReportFile(report, path).Ok());
+    TReport opened;
+    const TReportFileResult r = LoadReportFile(path, opened);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(r.Ok()) << r.Message;
+    EXPECT_TRUE(opened.SameContent(report));
+    EXPECT_EQ(opened.Pages[0].Objects[1].Name, "Memo1\x01");
+    EXPECT_EQ(opened.Pages[0].Objects[2].Name, std::string("Pic\x00ture", 8));
+
+    // Copied and pasted into another report: the clipboard's fragment keeps
+    // them too.
+    TReport other = TReport::New();
+    ASSERT_TRUE(PasteObjects(CopyObjects(report.Pages[0], {1, 2}), other, other.Pages[0]));
+    ASSERT_EQ(other.Pages[0].Objects.size(), 2u);
+    EXPECT_EQ(other.Pages[0].Objects[0], report.Pages[0].Objects[1]);
+    EXPECT_EQ(other.Pages[0].Objects[1], report.Pages[0].Objects[2]);
+
+    // A file holding one as a character reference keeps it through a save.
+    std::string written = WriteReport(TReport::New());
+    const std::string page = "<Page name=\"Page1\"";
+    ASSERT_NE(written.find(page), std::string::npos);
+    written.replace(written.find(page), page.size(), "<Page name=\"A&#1;B\"");
+    TReport read;
+    ASSERT_TRUE(ReadReport(written, read).Ok());
+    ASSERT_EQ(read.Pages[0].Name, "A\x01" "B");
+    TReport again;
+    ASSERT_TRUE(ReadReport(WriteReport(read), again).Ok());
+    EXPECT_EQ(again.Pages[0].Name, "A\x01" "B");
+
+    // Another program changed the text but not its bytes: its text stands.
+    std::string edited = WriteReport(report);
+    const std::string name = "name=\"Memo1\" nameBytes=";
+    ASSERT_NE(edited.find(name), std::string::npos) << edited;
+    edited.replace(edited.find(name), 12, "name=\"Memo2\"");
+    ASSERT_TRUE(ReadReport(edited, other).Ok());
+    EXPECT_EQ(other.Pages[0].Objects[1].Name, "Memo2");
+    // Bytes that are no base64 make the file damaged.
+    std::string broken = WriteReport(report);
+    broken.replace(broken.find("nameBytes=\"") + 11, 1, "!");
+    EXPECT_EQ(ReadReport(broken, other).Status, TReportFileStatus::Damaged);
 }
 
 // Damaged and foreign files, each leaving the report it is read into as it was.
