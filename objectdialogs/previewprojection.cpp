@@ -45,8 +45,8 @@ bool ProjectPreviewPlates(std::vector<Tplate>& plates, double azimuth, double el
 }
 
 TPoint PreviewPixel(const TPreviewProjection& projection, const TPoint3& p) {
-    return TPoint(static_cast<int>(std::lround(projection.Scale * p.x + projection.OriginX)),
-                  static_cast<int>(std::lround(-projection.Scale * p.y + projection.OriginY)));
+    return TPoint{static_cast<int>(std::lround(projection.Scale * p.x + projection.OriginX)),
+                  static_cast<int>(std::lround(-projection.Scale * p.y + projection.OriginY))};
 }
 
 void DrawPreviewPlates(TCanvas& canvas, const std::vector<Tplate>& plates,

@@ -46,7 +46,8 @@ TEST_F(ContainerTest, SharedPointerDeletesOnceWhenTheLastReferenceGoes) {
             dk_shared_ptr<TCounted> third = second;
             dk_shared_ptr<TCounted> fourth;
             fourth = third;
-            fourth = fourth;
+            const dk_shared_ptr<TCounted>& itself = fourth;
+            fourth = itself;
             EXPECT_EQ(first.use_count(), 4);
             EXPECT_EQ(fourth->name, "shared");
         }

@@ -267,7 +267,8 @@ TEST_F(EconomySections, TariffReaderRules) {
     };
     EXPECT_EQ(read([&](HBINFILE f) { floatSection(f, 1043, 0.0); }).LoadFactor, 1.0);
     EXPECT_EQ(read([&](HBINFILE f) { floatSection(f, 1043, 0.5); }).LoadFactor, 0.5);
-    for (const auto& [legacy, id] : {std::pair{0, -1}, {-1, 0}, {7, 6}, {9, 0}}) {
+    for (const auto& [stored, id] : {std::pair{0, -1}, {-1, 0}, {7, 6}, {9, 0}}) {
+        const int legacy = stored;
         const TEnergyPrice t = read([&](HBINFILE f) { intSection(f, 1031, legacy); });
         EXPECT_EQ(t.ResidentialPlanId, id) << legacy;
         EXPECT_EQ(t.LegacyPlanKind, legacy);

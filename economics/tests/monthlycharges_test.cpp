@@ -400,9 +400,10 @@ TEST_F(MonthlyCharges, AnEmptySeasonHoldsNoMonth) {
                  return t.PeakLowTensionPlans[0].Summer;
              }},
         };
-    for (const auto& [kind, season] : kinds) {
+    for (const auto& [kind, seasonOf] : kinds) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         const TEnergyPrice tariff = ResidentialTariff(kind, 3);
+        const auto& season = seasonOf;
         auto charges = [&](Tariff::TSeason value) {
             TCompanyPowerPrice tables = ChargeTables();
             season(tables) = value;

@@ -217,7 +217,7 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
                                      QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::AnyKeyPressed);
     SGrdRunningCost->setGeometry(8, 8, 217 + 161 + 93 + 4, 11 * 20 + 4);
-    SGrdRunningCost->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
+    SGrdRunningCost->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
         if (row == 0) {
             return Qt::AlignCenter;
         }

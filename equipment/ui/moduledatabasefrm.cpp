@@ -238,7 +238,7 @@ void TPV_Module_DataBase_frm::BuildControls() {
             ModulesGrid->editItem(ModulesGrid->item(row, col));
         }
     };
-    ModulesGrid->OnGetCellAlignment = [this](int col, int row) -> Qt::Alignment {
+    ModulesGrid->OnGetCellAlignment = [](int col, int row) -> Qt::Alignment {
         if (row < G::kFixedRows || col == G::kNumberCol || col == G::kCellTypeCol) {
             return Qt::AlignCenter;
         }

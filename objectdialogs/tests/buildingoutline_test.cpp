@@ -197,32 +197,32 @@ TEST_F(BuildingOutline, ClicksAddCloseAndStartAnewAndRightClicksReopenOrRemove) 
     TBuildingClicks clicks;
     const auto toModel = [](const TPoint& p) { return TPoint2(p.x * 0.5, p.y * 0.25); };
     for (int i = 0; i < 3; ++i) {
-        BuildingLeftClick(clicks, TPoint(10 * i, 40), false, b);
+        BuildingLeftClick(clicks, TPoint{10 * i, 40}, false, b);
         BuildingClicksToOutline(clicks, toModel, b);
     }
     EXPECT_EQ(b.VertexCount, 3);
     EXPECT_EQ(b.Vertices[2].x, 20.0);  // 10 + 20 * 0.5
     EXPECT_EQ(b.Vertices[2].y, -30.0); // stored -(20 + 40 * 0.25)
-    BuildingLeftClick(clicks, TPoint(1, 41), true, b);
+    BuildingLeftClick(clicks, TPoint{1, 41}, true, b);
     EXPECT_TRUE(clicks.Closed);
     EXPECT_EQ(clicks.Points.size(), 3u);
     // The next left click starts a new outline with that click.
-    BuildingLeftClick(clicks, TPoint(7, 7), false, b);
+    BuildingLeftClick(clicks, TPoint{7, 7}, false, b);
     BuildingClicksToOutline(clicks, toModel, b);
     EXPECT_FALSE(clicks.Closed);
     EXPECT_EQ(b.VertexCount, 1);
     EXPECT_EQ(b.Vertices[0].x, 13.5);
 
     for (int i = 1; i < 10; ++i) {
-        BuildingLeftClick(clicks, TPoint(7 + i, 50), false, b);
+        BuildingLeftClick(clicks, TPoint{7 + i, 50}, false, b);
     }
     EXPECT_EQ(clicks.Points.size(), 10u);
-    BuildingLeftClick(clicks, TPoint(100, 100), false, b); // the 11th starts anew
+    BuildingLeftClick(clicks, TPoint{100, 100}, false, b); // the 11th starts anew
     EXPECT_EQ(clicks.Points.size(), 1u);
     EXPECT_EQ(clicks.Points[0].x, 100);
 
     for (int i = 1; i < 4; ++i) {
-        BuildingLeftClick(clicks, TPoint(100 + 20 * i, 100), false, b);
+        BuildingLeftClick(clicks, TPoint{100 + 20 * i, 100}, false, b);
     }
     clicks.Closed = true;
     BuildingRightClick(clicks);
@@ -245,8 +245,8 @@ TEST_F(BuildingOutline, DrawnPointsAfterTypedOnesLeaveTheTypedValues) {
     grid.Row(1, "1.234", "2.345");
     BuildingGridToOutline(grid, AllEdges(true), b);
     TBuildingClicks clicks;
-    clicks.Points = {TPoint(3, 3)}; // the typed vertex as the frame shows it
-    BuildingLeftClick(clicks, TPoint(50, 60), false, b);
+    clicks.Points = {TPoint{3, 3}}; // the typed vertex as the frame shows it
+    BuildingLeftClick(clicks, TPoint{50, 60}, false, b);
     BuildingClicksToOutline(
         clicks, [](const TPoint& p) { return TPoint2(p.x, p.y); }, b);
     ASSERT_EQ(b.VertexCount, 2);

@@ -140,7 +140,7 @@ TEST_P(OutlineGridEditor, AClickedOutlineIsStoredFromTheFirstNewPoint) {
     TOutlineClicks clicks;
     int stored = 0;
     for (int i = 0; i < rows; ++i) {
-        OutlineLeftClick(clicks, TPoint(i, 1), false, rows, stored);
+        OutlineLeftClick(clicks, TPoint{i, 1}, false, rows, stored);
     }
     ASSERT_EQ(clicks.Points.size(), static_cast<std::size_t>(rows));
     std::vector<int> set, unset;
@@ -151,11 +151,11 @@ TEST_P(OutlineGridEditor, AClickedOutlineIsStoredFromTheFirstNewPoint) {
     EXPECT_EQ(static_cast<int>(set.size()), rows);
     EXPECT_TRUE(unset.empty());
     // Every point drawn: the next click starts anew and forgets the stored ones.
-    OutlineLeftClick(clicks, TPoint(50, 50), false, rows, stored);
+    OutlineLeftClick(clicks, TPoint{50, 50}, false, rows, stored);
     EXPECT_EQ(clicks.Points.size(), 1u);
     EXPECT_EQ(stored, 0);
-    OutlineLeftClick(clicks, TPoint(60, 50), false, rows, stored);
-    OutlineLeftClick(clicks, TPoint(50, 51), true, rows, stored);
+    OutlineLeftClick(clicks, TPoint{60, 50}, false, rows, stored);
+    OutlineLeftClick(clicks, TPoint{50, 51}, true, rows, stored);
     EXPECT_TRUE(clicks.Closed);
     stored = 2;
     OutlineRightClick(clicks, stored); // reopens

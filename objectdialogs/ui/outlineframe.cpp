@@ -29,7 +29,7 @@ void OutlineGridToFrame(const IGridCells& grid, const TOutlineGridConfig& config
 
 void OutlineFrameClick(TFrameInputCommon& frame, int x, int y, bool left,
                        const TOutlineGridConfig& config, int& storedCount) {
-    const TPoint p(x, y);
+    const TPoint p{x, y};
     TOutlineClicks clicks = FrameClicks(frame);
     if (left) {
         const bool near = !clicks.Points.empty() && frame.IsNearStartPoint(p);

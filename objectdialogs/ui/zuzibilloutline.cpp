@@ -459,7 +459,7 @@ void TZuzi_Bill_frm::FrameInputCommonMouseDown(TMouseButton button, int x, int y
 
 void TZuzi_Bill_frm::FrameInputCommonMouseMove(int x, int y) {
     const auto& units = GlobalUnitConverter();
-    const TPoint2 m = FramePixelToModel(TPoint(x, y));
+    const TPoint2 m = FramePixelToModel(TPoint{x, y});
     LabelPosX->setText(QString::fromStdString(units.LengthToString(m.x)));
     LabelPosY->setText(QString::fromStdString(units.LengthToString(m.y)));
     const bool open = !FrameInputCommon->Points.empty() && !FrameInputCommon->Closed;
@@ -475,7 +475,7 @@ void TZuzi_Bill_frm::FrameInputCommonMouseMove(int x, int y) {
         open && FrameInputCommon->Points.size() < static_cast<std::size_t>(Tbuild::kMaxVertices);
     if (band || FRubberBand) {
         FRubberBand = band;
-        FCursor = TPoint(x, y);
+        FCursor = TPoint{x, y};
         FrameInputCommon->update();
     }
 }

@@ -698,7 +698,7 @@ void TZuzi_Free_frm::FrameClick(int x, int y, bool left) {
 void TZuzi_Free_frm::FrameMove(int x, int y) {
     float mx = 0.0f;
     float my = 0.0f;
-    FrameInputCommon->ScreenToModel(TPoint(x, y), mx, my, true);
+    FrameInputCommon->ScreenToModel(TPoint{x, y}, mx, my, true);
     const auto& units = GlobalUnitConverter();
     LabelPosX->setText(QStringLiteral("X = ") + QString::fromStdString(units.LengthToString(mx)));
     LabelPosY->setText(QStringLiteral("Y = ") + QString::fromStdString(units.LengthToString(my)));
@@ -710,7 +710,7 @@ void TZuzi_Free_frm::FrameMove(int x, int y) {
                       static_cast<int>(frame.Points.size()) < Tfree::kMaxPoints;
     if (band || bandShown_) {
         bandShown_ = band;
-        bandEnd_ = TPoint(x, y);
+        bandEnd_ = TPoint{x, y};
         if (overlay_) {
             overlay_->UpdateMarks();
         }

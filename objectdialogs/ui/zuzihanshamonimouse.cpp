@@ -243,7 +243,7 @@ void TZuzi_Hansha_moni_frm::MouseDown(TMouseButton button, int x, int y) {
     if (!Current()) {
         return;
     }
-    const TPoint at(x, y);
+    const TPoint at{x, y};
     if (button == mbLeft) {
         if (!drawn_.drawing) {
             drawn_.Clear();
@@ -282,13 +282,13 @@ void TZuzi_Hansha_moni_frm::MouseMove(int x, int y) {
     if (drawn_.points.empty()) {
         return;
     }
-    const TPoint2 at = FrameMetres(TPoint(x, y));
+    const TPoint2 at = FrameMetres(TPoint{x, y});
     TPoint2 offset(0.0, 0.0);
     if (drawn_.drawing) {
         const TPoint2 last = FrameMetres(drawn_.points.back());
         offset = TPoint2(at.x - last.x, at.y - last.y);
         band_ = true;
-        cursor_ = TPoint(x, y);
+        cursor_ = TPoint{x, y};
         H_moni_Mouse_pb->update();
     }
     ShowReadouts(at, offset);

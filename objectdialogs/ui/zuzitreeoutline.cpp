@@ -358,7 +358,7 @@ void TZuzi_Tree_frm::FrameInputTreeMouseDown(TMouseButton button, int x, int y) 
         if (x < FrameInputTree->width() / 2) {
             x = FrameInputTree->width() - x;
         }
-        const auto [mx, my] = FrameInputTree->PixelToModel(TPoint(x, y));
+        const auto [mx, my] = FrameInputTree->PixelToModel(TPoint{x, y});
         {
             TTableCells cells(Grid);
             ObjectDialogs::WriteTreeGridPoint(cells, t->Profile.size(), mx, my);
@@ -382,7 +382,7 @@ void TZuzi_Tree_frm::FrameInputTreeMouseDown(TMouseButton button, int x, int y) 
 
 void TZuzi_Tree_frm::FrameInputTreeMouseMove(int x, int y) {
     const auto& units = GlobalUnitConverter();
-    const auto [mx, my] = FrameInputTree->PixelToModel(TPoint(x, y));
+    const auto [mx, my] = FrameInputTree->PixelToModel(TPoint{x, y});
     Lbl_CursorPosX->setText(QString::fromStdString(units.LengthToString(mx)));
     Lbl_CursorPosY->setText(QString::fromStdString(units.LengthToString(my)));
 }

@@ -64,7 +64,8 @@ TEST(Fusezu, CopiesAreIndependent) {
     copy.DeleteItem(copy.GetPanel(0));
     EXPECT_EQ(copy.GetPanelCount(), 0);
     EXPECT_EQ(plan.GetPanelCount(), 1);
-    copy = copy; // to itself: unchanged
+    const TFusezu& itself = copy;
+    copy = itself; // to itself: unchanged
     EXPECT_EQ(copy.items.size(), 2u);
     TFusezu assigned;
     assigned = plan;

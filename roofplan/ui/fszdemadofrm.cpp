@@ -146,9 +146,10 @@ void TFsz_Demado_frm::Build(bool startInMetres) {
         BindLength(b.metres, get, set, range);
         BindModules(b.modules, get, set, range);
     }
-    for (auto [metres, modules, which] :
+    for (auto [metres, modules, side] :
          {std::tuple{Edt_rof_w, Edt_rof_w_p, FF::TOverhang::Side},
           std::tuple{Edt_rof_l, Edt_rof_l_p, FF::TOverhang::Front}}) {
+        const FF::TOverhang which = side;
         auto get = [&c, which] { return FF::OverhangValue(c, which); };
         auto set = [&c, which](double v) { FF::ApplyOverhang(c, which, v); };
         auto range = [&c, which] { return FF::OverhangRange(c, which); };

@@ -180,7 +180,6 @@ bool TFszEditor::HouseBuildsFromRoof() const {
 }
 
 bool TFszEditor::AddRoof() {
-    const auto& strings = Translation::Texts();
     if (!CanAddRoof()) {
         return false;
     }

@@ -318,7 +318,7 @@ void TFsz_Input_frm::Build() {
 }
 
 void TFsz_Input_frm::BuildMenus() {
-    const auto item = [this](QMenu* menu, const char* name, const char* text) {
+    const auto item = [](QMenu* menu, const char* name, const char* text) {
         QAction* a = menu->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromUtf8(name));
         return a;

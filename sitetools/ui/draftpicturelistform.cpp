@@ -220,7 +220,7 @@ void TDraftPictureListForm::DrawItem(TCanvas* canvas, TRect rect, int position) 
     const int x = rect.left + (rect.right - rect.left - dw) / 2;
     const int y = rect.top + (rect.bottom - rect.top - dh) / 2;
     static TQtDraftPicturePainter painter;
-    painter.Paint(*canvas, item->picture, TPoint(x, y), TPoint(x + dw, y), TPoint(x, y + dh), 1.0);
+    painter.Paint(*canvas, item->picture, TPoint{x, y}, TPoint{x + dw, y}, TPoint{x, y + dh}, 1.0);
 }
 
 bool TDraftPictureListForm::ItemClicked(int row, int subItem) {

@@ -220,7 +220,7 @@ TFormDraftPictureEditor::TFormDraftPictureEditor(QWidget* owner) : QDialog(owner
         Viewer->update();
     });
 
-    AskDistance = [this]() -> std::optional<double> {
+    AskDistance = []() -> std::optional<double> {
         const auto& t = Translation::Texts().FormDraftPictureEditor;
         double value = 10.0;
         if (!InputLengthValue(t.InputMsg7, t.InputMsg8, value, 0.0, 10000.0, 3)) {

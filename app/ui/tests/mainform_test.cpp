@@ -185,7 +185,8 @@ TEST_F(MainForm, SettingsItemsOpenWhatTheyName) {
         {"CADColorSettingsItem", "Color_Select_CAD_frm"},
         {"PVModuleDatabaseItem", "PV_Module_DataBase_frm"},
         {"InverterDatabaseItem", "Inverter_DataBase_frm"}};
-    for (const auto& [item, dialog] : dialogs) {
+    for (const auto& [name, dialog] : dialogs) {
+        const char* item = name;
         ASSERT_TRUE(Item(item)->isEnabled()) << item;
         const QString seen = WithModal(
             [&] { Trigger(item); }, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });

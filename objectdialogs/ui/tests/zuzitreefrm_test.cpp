@@ -199,7 +199,7 @@ TEST_F(TreeDialog, ClicksLeftOfTheAxisCountOnTheRightAndARightClickRemovesTheLas
     AddTree("Oak", {{1, 2}, {2, 5}});
     Run([&](TZuzi_Tree_frm& form) {
         const int w = form.FrameInputTree->width();
-        const auto [mx, my] = form.FrameInputTree->PixelToModel(TPoint(w - 40, 30));
+        const auto [mx, my] = form.FrameInputTree->PixelToModel(TPoint{w - 40, 30});
         form.FrameInputTreeMouseDown(mbLeft, 40, 30);
         EXPECT_GT(mx, 0.0f);
         EXPECT_EQ(Cell(form, 1, 3), GlobalUnitConverter().LengthToString(mx));
@@ -211,7 +211,7 @@ TEST_F(TreeDialog, ClicksLeftOfTheAxisCountOnTheRightAndARightClickRemovesTheLas
         EXPECT_EQ(form.Current()->Profile.size(), 4u);
         EXPECT_EQ(form.FClickedPoints.size(), 4u);
         // The point of the click at (150, 100) is gone.
-        const auto [gx, gy] = form.FrameInputTree->PixelToModel(TPoint(150, 100));
+        const auto [gx, gy] = form.FrameInputTree->PixelToModel(TPoint{150, 100});
         for (const TPoint2& p : form.Current()->Profile) {
             EXPECT_FALSE(std::abs(p.y - gy) < 0.001 && std::abs(p.x - gx) < 0.001);
         }
