@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the program need.
+# Installs every Debian package the build, the tests and the program need,
+# and clang with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev) and
+# llvm's symbolizer for the sanitizer and fuzz builds (scripts/sanitize.sh,
+# scripts/fuzz.sh).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache git python3 lld
+  clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-webengine-dev
