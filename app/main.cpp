@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
         PrintError(Messages().NoDisplay);
         return 1;
     }
-    // Without a document of its own the program shows the house sample.
+    // Without a document of its own the program shows the roof house sample.
     if (!documentNamed) {
-        if (const std::string sample = App::HouseSamplePath(); !sample.empty()) {
+        if (const std::string sample = App::StartupSamplePath(); !sample.empty()) {
             arguments.push_back(sample);
         }
     }

@@ -24,8 +24,8 @@ void LoadStartupData(TApplicationCore& core) {
     }
 }
 
-std::string HouseSamplePath() {
-    const std::string path = ProgramFolder() + "/samples/house.vsm";
+std::string StartupSamplePath() {
+    const std::string path = ProgramFolder() + "/samples/roofhouse.vsm";
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) ? path : std::string();
 }

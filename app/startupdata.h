@@ -11,7 +11,8 @@ namespace App {
 class TApplicationCore;
 
 void LoadStartupData(TApplicationCore& core);
-// The program folder's house sample; empty when it is not there.
-std::string HouseSamplePath();
+// The program folder's roof house sample (residential design is the common
+// case); empty when it is not there.
+std::string StartupSamplePath();
 
 } // namespace App

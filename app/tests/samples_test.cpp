@@ -2,6 +2,7 @@
 #include "app/calccommands.h"
 #include "app/documentplots.h"
 #include "app/resultconditions.h"
+#include "app/startupdata.h"
 #include "app/tools/samplemaker.h"
 #include "app/yieldcommands.h"
 #include "yield/settingsdialogs.h"
@@ -21,6 +22,18 @@
 #include "yield/outputpowercontrol.h"
 #include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
+#include "document/cadmanager.h"
+#include "document/documentdialogs.h"
+#include "equipment/inverterdatabase.h"
+#include "iv/singlediode.h"
+#include "model/cadtype.h"
+#include "model/house.h"
+#include "core/colorsetting.h"
+#include "objectdialogs/houseentries.h"
+#include "objectdialogs/planarrays.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/planinputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +42,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 namespace app_samples_test_file {
@@ -43,6 +58,14 @@ const std::string kHouse = kData + "/samples/house.vsm";
 // The locale of the sample's site, before the core builds its document.
 struct TUsaLocale {
     TUsaLocale() { Platform::SetActiveLocale("USA"); }
+};
+
+// A whole year of a sample with several settings of the run.
+struct TYearRun {
+    int workers;
+    bool prune;
+    bool pair;
+    bool endPastPeak = true;
 };
 
 class SampleProjects : public TAppFixture {
@@ -79,6 +102,8 @@ protected:
         }
         return sum * 10.0 / 60.0;
     }
+
+    void ExpectYearsAgree(const std::string& sample, const std::vector<TYearRun>& runs);
 
     TUsaLocale locale_;
     App::TApplicationCore core_;
@@ -348,7 +373,7 @@ TEST_F(SampleProjects, CurtailmentAppliedToADayWithoutANewRun) {
 }
 
 TEST_F(SampleProjects, AnIvRunThenAYieldRunGivesEnergyOnEachSample) {
-    for (const char* name : {"house", "plant"}) {
+    for (const char* name : {"house", "plant", "roofhouse"}) {
         SCOPED_TRACE(name);
         OpenSample(kData + "/samples/" + name + ".vsm");
         App::TCalcCommands commands(core_);
@@ -747,64 +772,55 @@ std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
     return cells;
 }
 
-// A whole year of each sample, against a run of one worker: every record
-// bit for bit, and the arrays' shade as the run leaves it; also with every
+// Each run of the year against the first (the reference): every record bit
+// for bit, and the arrays' shade as the run leaves it. Winter mornings are
+// shaded, so the comparison covers shaded steps.
+void SampleProjects::ExpectYearsAgree(const std::string& sample, const std::vector<TYearRun>& runs) {
+    SCOPED_TRACE(sample);
+    OpenSample(kData + "/samples/" + sample + ".vsm");
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    std::uint64_t reference = 0;
+    std::vector<std::pair<bool, double>> referenceShade;
+    double referenceSweep = 0.0;
+    for (const TYearRun& run : runs) {
+        SCOPED_TRACE(run.workers);
+        watt.shadeWorkers = run.workers;
+        watt.pruneShadeSampling = run.prune;
+        watt.pairStepSweeps = run.pair;
+        watt.endSinglePeakSweeps = run.endPastPeak;
+        ASSERT_TRUE(core_.CalculateYield(&display_));
+        ASSERT_EQ(watt.results.size(), 365u * 144u);
+        if (run.workers > 0) {
+            EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
+        }
+        const std::uint64_t digest = RecordDigest(watt.results);
+        if (&run == &runs.front()) {
+            reference = digest;
+            referenceShade = ModuleShadeOf(*core_.GetDocument());
+            referenceSweep = core_.GetIV().SweepVoltage;
+            continue;
+        }
+        EXPECT_EQ(digest, reference) << run.prune << run.pair << run.endPastPeak;
+        EXPECT_TRUE(ModuleShadeOf(*core_.GetDocument()) == referenceShade);
+        // The calculator is left as the last step left it (a full sweep
+        // ends at a point of its own).
+        if (run.endPastPeak) {
+            EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
+        }
+    }
+    watt.endSinglePeakSweeps = true;
+    EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+}
+
+// A whole year of each sample, against a run of one worker; also with every
 // sweep run to its end instead of ending single-peak sweeps past their peak.
 TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps) {
-    struct TRun {
-        int workers;
-        bool prune;
-        bool pair;
-        bool endPastPeak = true;
-    };
-    struct TSample {
-        const char* name;
-        std::vector<TRun> runs; // the first is the reference
-    };
-    const TSample samples[] = {
-        {"house", {{1, true, true}, {4, true, true}, {4, false, true}, {1, false, true},
-                   {1, true, false}, {0, true, true}, {1, true, true, false}}},
-        {"plant", {{1, true, true}, {4, true, true}, {8, false, true}, {8, true, true, false}}},
-    };
-    for (const TSample& sample : samples) {
-        SCOPED_TRACE(sample.name);
-        OpenSample(kData + "/samples/" + sample.name + ".vsm");
-        Twatt& watt = core_.GetWatt();
-        watt.calcMode = 3;
-        watt.monthSelected.fill(true);
-        std::uint64_t reference = 0;
-        std::vector<std::pair<bool, double>> referenceShade;
-        double referenceSweep = 0.0;
-        for (const TRun& run : sample.runs) {
-            SCOPED_TRACE(run.workers);
-            watt.shadeWorkers = run.workers;
-            watt.pruneShadeSampling = run.prune;
-            watt.pairStepSweeps = run.pair;
-            watt.endSinglePeakSweeps = run.endPastPeak;
-            ASSERT_TRUE(core_.CalculateYield(&display_));
-            ASSERT_EQ(watt.results.size(), 365u * 144u);
-            if (run.workers > 0) {
-                EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
-            }
-            const std::uint64_t digest = RecordDigest(watt.results);
-            if (&run == &sample.runs.front()) {
-                reference = digest;
-                referenceShade = ModuleShadeOf(*core_.GetDocument());
-                referenceSweep = core_.GetIV().SweepVoltage;
-                continue;
-            }
-            EXPECT_EQ(digest, reference) << run.prune << run.pair << run.endPastPeak;
-            EXPECT_TRUE(ModuleShadeOf(*core_.GetDocument()) == referenceShade);
-            // The calculator is left as the last step left it (a full sweep
-            // ends at a point of its own).
-            if (run.endPastPeak) {
-                EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
-            }
-        }
-        watt.endSinglePeakSweeps = true;
-        // Winter mornings are shaded, so the comparison covers shaded steps.
-        EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
-    }
+    ExpectYearsAgree("house", {{1, true, true}, {4, true, true}, {4, false, true}, {1, false, true},
+                               {1, true, false}, {0, true, true}, {1, true, true, false}});
+    ExpectYearsAgree("plant",
+                     {{1, true, true}, {4, true, true}, {8, false, true}, {8, true, true, false}});
 }
 
 // Load points that start from the curve through the points before them move
@@ -938,7 +954,7 @@ TEST_F(SampleProjects, TheRunFeedsTheLiveIvChartOnlyWithTheCurveOption) {
     }
 }
 
-// Every value of every step of shaded days of both samples, against the values
+// Every value of every step of shaded days of the samples, against the values
 // the run gave when the file was written: a speed-up that changes any result
 // fails. After a deliberate change regenerate the file with
 //   VSM_REGENERATE_GOLDEN=1 build/app/vsm_app_tests --gtest_filter='*GoldenRecords*'
@@ -950,7 +966,9 @@ TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
     };
     std::ostringstream table;
     for (const TDay d : {TDay{"house", 3, 21}, TDay{"house", 6, 21}, TDay{"house", 9, 21},
-                         TDay{"house", 12, 21}, TDay{"plant", 12, 21}}) {
+                         TDay{"house", 12, 21}, TDay{"plant", 12, 21}, TDay{"roofhouse", 3, 21},
+                         TDay{"roofhouse", 6, 21}, TDay{"roofhouse", 9, 21},
+                         TDay{"roofhouse", 12, 21}}) {
         OpenSample(kData + "/samples/" + d.sample + ".vsm");
         core_.GetWatt().shadeWorkers = 2;
         ASSERT_TRUE(core_.CalculateSpecificDay(2013, d.month, d.day, &display_))
@@ -972,6 +990,322 @@ TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
     std::stringstream golden;
     golden << in.rdbuf();
     EXPECT_EQ(table.str(), golden.str());
+}
+
+// The roof house: its own suite, as its years run beside the other samples'.
+class RoofHouseSample : public SampleProjects {
+protected:
+    void OpenRoofHouse() { OpenSample(kRoofHouse); }
+    const THouse& House() const { return *core_.GetDocument()->GetCadManager().Houses.at(0); }
+    // The modules of the house's plan arrays on faces looking south and west.
+    std::pair<int, int> SouthAndWestModules() const {
+        std::pair<int, int> counts{0, 0};
+        const TYane* roof = House().Plan.GetYane(0);
+        for (const TF_Panel* array : House().Plan.GetPanelList()) {
+            const TYanemen* face = roof->GetYanemen(array->face_index);
+            const double azimuth = face->azimuth * 180.0 / Solar::kPi;
+            if (std::fabs(azimuth) < 1e-6) {
+                counts.first += array->maisu;
+            } else if (std::fabs(azimuth - 90.0) < 1e-6) {
+                counts.second += array->maisu;
+            } else {
+                ADD_FAILURE() << "an array on a face of azimuth " << azimuth;
+            }
+        }
+        return counts;
+    }
+    // The house dialog on the document's first house, headless: the change
+    // on the dialog's copy, then OK.
+    bool EditHouse(const std::function<bool(THouse& house, const Tpv* modules)>& change) {
+        Tkage& document = *core_.GetDocument();
+        bool changed = false;
+        document.Dialogs.HouseDialog = [&](TObjectDialogArgs& args) {
+            ObjectDialogs::THouseEntries entries(args.Document, args.Modules, args.Colors);
+            entries.SetIndex(0);
+            changed = change(*entries.Houses().Current(), args.Modules);
+            if (!changed) {
+                return 2;
+            }
+            entries.Houses().Store();
+            entries.ApplyPlanArrays();
+            entries.Finish();
+            return 1;
+        };
+        const int result = document.EditHouse(0, &core_.ColorSetting, &core_.ModuleDatabase);
+        document.Dialogs.HouseDialog = nullptr;
+        return changed && result == 1;
+    }
+    // The roof-plan editor from the house dialog, its main roof's shape chosen.
+    bool ChangeRoofShape(int32_t shape) {
+        return EditHouse([&](THouse& house, const Tpv* modules) {
+            return ObjectDialogs::EditHostPlan(house, modules, [&](THouse& edited) {
+                TFszEditor editor(edited, modules,
+                                  Cad::Fusezu::GetHouseInputInfo(core_.DefaultPlanSettings,
+                                                                 core_.HouseLayoutDefaults,
+                                                                 *core_.GetDocument()));
+                editor.OnEditRoofShape = [shape](const THouse& from, bool, THouse& to,
+                                                 std::string& caption) {
+                    to = from;
+                    to.SetRoofShape(shape);
+                    caption = "shape";
+                    return true;
+                };
+                if (!editor.EditRoofShape(false)) {
+                    return false;
+                }
+                editor.Ok();
+                edited = editor.House();
+                return true;
+            });
+        });
+    }
+    // The rated power of the modules, kWp.
+    double RatedKwp() const {
+        double watts = 0.0;
+        const Tkage& document = *core_.GetDocument();
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            watts += document.GetPanel(i)->GetModuleCount() * document.GetPanel(i)->Module.Pmax;
+        }
+        return watts / 1000.0;
+    }
+    // The surface azimuth of each PV array, degrees.
+    std::vector<double> ArrayAzimuths() const {
+        std::vector<double> azimuths;
+        const Tkage& document = *core_.GetDocument();
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            azimuths.push_back(document.GetPanel(i)->GetAzimuth());
+        }
+        return azimuths;
+    }
+    int HostedModules() const {
+        int modules = 0;
+        const Tkage& document = *core_.GetDocument();
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            const Tpanel& panel = *document.GetPanel(i);
+            EXPECT_EQ(panel.HostKind, CAD_HOUSE) << panel.Name;
+            modules += panel.GetModuleCount();
+        }
+        return modules;
+    }
+
+    const std::string kRoofHouse = kData + "/samples/roofhouse.vsm";
+};
+
+// The coldest dry-bulb temperature of the bundled TMY3 year, read from its
+// lines (the 32nd field of each data line).
+double ColdestTmy3Hour() {
+    std::ifstream in(kData + "/TMY3/723170TY.csv");
+    std::string line;
+    double coldest = 1e9;
+    for (int row = 0; std::getline(in, line); ++row) {
+        if (row < 2) {
+            continue;
+        }
+        std::stringstream fields(line);
+        std::string field;
+        for (int k = 0; k < 32 && std::getline(fields, field, ','); ++k) {
+        }
+        coldest = std::min(coldest, std::atof(field.c_str()));
+    }
+    return coldest;
+}
+
+TEST_F(RoofHouseSample, ItIsAnLShapedRoofPlanHouseAndSavesByteForByte) {
+    ASSERT_TRUE(core_.OpenDocumentFile(kRoofHouse)) << Messages().size();
+    const Tkage& document = *core_.GetDocument();
+    ASSERT_EQ(document.GetCadManager().Houses.size(), 1u);
+    const THouse& house = House();
+    EXPECT_TRUE(house.IsPlanMode);
+    // A gable main roof and one hip wing.
+    EXPECT_EQ(house.GetRoofShape(), HUS_KIRITUMA);
+    EXPECT_EQ(house.Plan.sub_roof_shape, HUS_YOSEMUNE);
+    EXPECT_EQ(house.SubRoofs.size(), 1u);
+    ASSERT_EQ(house.Plan.GetYaneCount(), 1);
+    // A chimney and a dormer, both on the south face.
+    const TYane& roof = *house.Plan.GetYane(0);
+    ASSERT_EQ(house.Plan.GetEntotuList().size(), 1u);
+    ASSERT_EQ(house.Plan.GetDemadoList().size(), 1u);
+    for (const TPlanItem* item : {static_cast<const TPlanItem*>(house.Plan.GetEntotuList()[0]),
+                                  static_cast<const TPlanItem*>(house.Plan.GetDemadoList()[0])}) {
+        ASSERT_NE(roof.GetYanemen(item->face_index), nullptr);
+        EXPECT_NEAR(roof.GetYanemen(item->face_index)->azimuth, 0.0, 1e-9);
+    }
+    // Each a solid of five plates in the 3D scene.
+    const TColorSetting colours;
+    core_.GetDocument()->GetCadManager().MakeScenePlates(colours, false);
+    EXPECT_EQ(house.ChimneyPlateCount, 5);
+    EXPECT_EQ(house.DormerPlateCount, 5);
+    // The modules on the south and west faces, each a PV array on the house.
+    const auto [south, west] = SouthAndWestModules();
+    EXPECT_GT(south, 0);
+    EXPECT_GT(west, 0);
+    EXPECT_GE(south + west, 24);
+    EXPECT_EQ(HostedModules(), south + west);
+    // One inverter of the bundled list; every module wired in strings that
+    // fit its voltage window at the coldest hour of the year.
+    ASSERT_EQ(core_.GetWatt().inverters.size(), 1u);
+    const Tinv& inverter = core_.GetWatt().inverters[0];
+    Tinv_DataBase bundled;
+    ASSERT_TRUE(bundled.LoadFile(kData + "/" + Tinv_DataBase::kFileName));
+    EXPECT_TRUE(std::any_of(bundled.Inverters.begin(), bundled.Inverters.end(),
+                            [&](const Tinv& i) {
+                                return i.Maker == inverter.Maker && i.Model == inverter.Model;
+                            }));
+    const TIV& iv = core_.GetIV();
+    EXPECT_EQ(iv.InverterCount, 1);
+    EXPECT_EQ(iv.SeriesCount * iv.StringCount, south + west);
+    // Every module has its place of a string, each place one module, and no
+    // string runs over two faces.
+    std::set<std::pair<int, int>> places;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        std::set<int> strings;
+        for (int c = 0; c < panel.GetModuleCount(); ++c) {
+            const Tmodule& cell = panel.Cell(c);
+            EXPECT_EQ(cell.CircuitIndex, 0) << panel.Name << " " << c;
+            EXPECT_TRUE(cell.StringIndex >= 0 && cell.StringIndex < iv.StringCount);
+            EXPECT_TRUE(cell.StringPosition >= 0 && cell.StringPosition < iv.SeriesCount);
+            places.emplace(cell.StringIndex, cell.StringPosition);
+            strings.insert(cell.StringIndex);
+        }
+        for (unsigned j = 0; j < i; ++j) {
+            const Tpanel& other = *document.GetPanel(j);
+            for (int c = 0; c < other.GetModuleCount(); ++c) {
+                if (std::fabs(other.GetAzimuth() - panel.GetAzimuth()) > 1e-6) {
+                    EXPECT_EQ(strings.count(other.Cell(c).StringIndex), 0u) << panel.Name;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(places.size(), static_cast<std::size_t>(south + west));
+    Tpvmodule module = document.GetPanel(0)->Module;
+    ASSERT_TRUE(module.FitDiodeParameters(true));
+    const double coldest = ColdestTmy3Hour();
+    EXPECT_DOUBLE_EQ(coldest, -16.7);
+    TivAns cold;
+    ComputeModuleCurve(cold, module, 1.0, coldest, false, 0.0);
+    EXPECT_GT(cold.Voc, module.Voc) << "cold raises the voltage";
+    EXPECT_LT(iv.SeriesCount * cold.Voc, inverter.DcVoltageMax);
+    EXPECT_LT(iv.SeriesCount * cold.Vpm, inverter.MpptVoltageMax);
+    EXPECT_GT(iv.SeriesCount * module.Vpm, inverter.MpptVoltageMin);
+    // Saved, reopened and saved again, byte for byte.
+    ASSERT_TRUE(core_.WriteDocument(Work("again.vsm")));
+    EXPECT_TRUE(Bytes(Work("again.vsm")) == Bytes(kRoofHouse));
+    ASSERT_TRUE(core_.OpenDocumentFile(Work("again.vsm")));
+    ASSERT_TRUE(core_.WriteDocument(Work("third.vsm")));
+    EXPECT_TRUE(Bytes(Work("third.vsm")) == Bytes(kRoofHouse));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(RoofHouseSample, ResultsDoNotDependOnTheThreadsOrThePruning) {
+    ExpectYearsAgree("roofhouse", {{1, true, true}, {2, true, true}, {4, true, true},
+                                   {8, true, true}, {1, false, true}, {8, false, true}});
+}
+
+// The tree west of the wing takes light from the west face in the afternoon
+// only: without it the mornings give the same energy, the afternoons more.
+TEST_F(RoofHouseSample, TheTreeShadesTheWestFaceInTheAfternoon) {
+    double morning[2];
+    double afternoon[2];
+    for (const bool withTree : {true, false}) {
+        OpenRoofHouse();
+        Tkage& document = *core_.GetDocument();
+        if (!withTree) {
+            for (unsigned i = 0; i < document.GetObjectCount(); ++i) {
+                if (document.GetObject(i)->GetCadType() == CAD_TREE) {
+                    document.DeleteObject(CAD_TREE, 0);
+                    break;
+                }
+            }
+            ASSERT_EQ(document.GetCadManager().Trees.size(), 0u);
+        }
+        ASSERT_TRUE(core_.CalculateSpecificDay(2013, 9, 21, &display_));
+        morning[withTree ? 0 : 1] = AcEnergyBetween(core_.GetWatt(), 0, 12);
+        afternoon[withTree ? 0 : 1] = AcEnergyBetween(core_.GetWatt(), 14, 24);
+    }
+    EXPECT_GT(morning[0], 0.0);
+    EXPECT_NEAR(morning[0], morning[1], 1e-9 * morning[1]);
+    EXPECT_LT(afternoon[0], afternoon[1] * 0.98);
+}
+
+// The command file of the README prints the year of the sample as a run in
+// the process computes it.
+TEST_F(RoofHouseSample, TheYearFilePrintsTheYearOfTheSample) {
+    const TProgramRun run = RunProgram(kData + "/roofhouse_year.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    double kwh = -1.0;
+    double seconds = -1.0;
+    ASSERT_EQ(std::sscanf(run.output.c_str(), "Annual AC energy: %lf kWh\nRun time: %lf s", &kwh,
+                          &seconds),
+              2)
+        << run.output;
+    OpenRoofHouse();
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    EXPECT_NEAR(kwh, AcEnergy(), 0.0006);
+    // About 1,300 kWh per kWp at the site.
+    EXPECT_GT(kwh / RatedKwp(), 1100.0);
+    EXPECT_LT(kwh / RatedKwp(), 1500.0);
+    std::printf("roof house year: %.3f kWh, %.1f kWh/kWp (%.3f kWp)\n", kwh, kwh / RatedKwp(),
+                RatedKwp());
+}
+
+// Turned a quarter and its roof changed to a hip and back through the house
+// dialog and the roof-plan editor, a year after each: the modules move with
+// the roof and every year runs; the gable again gives the turned year's
+// records.
+TEST_F(RoofHouseSample, TurnedAndItsRoofChangedAYearRunsAfterEach) {
+    OpenRoofHouse();
+    Twatt& watt = core_.GetWatt();
+    watt.shadeWorkers = 4;
+    const int modules = HostedModules();
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    const double facing = AcEnergy();
+    const double rated = RatedKwp();
+    const std::vector<double> azimuths = ArrayAzimuths();
+
+    ASSERT_TRUE(EditHouse([](THouse& house, const Tpv*) {
+        house.SetDirection(90.0);
+        return true;
+    }));
+    EXPECT_DOUBLE_EQ(House().Direction, 90.0);
+    EXPECT_EQ(HostedModules(), modules);
+    // Every array turned with its face a quarter.
+    const std::vector<double> quarter = ArrayAzimuths();
+    ASSERT_EQ(quarter.size(), azimuths.size());
+    for (std::size_t i = 0; i < quarter.size(); ++i) {
+        EXPECT_NEAR(std::remainder(quarter[i] - azimuths[i] + 90.0, 360.0), 0.0, 1e-6)
+            << azimuths[i] << " " << quarter[i];
+    }
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    const double turned = AcEnergy();
+    const std::uint64_t turnedRecords = RecordDigest(watt.results);
+    EXPECT_GT(turned, 800.0 * rated);
+    EXPECT_LT(turned, facing);
+
+    ASSERT_TRUE(ChangeRoofShape(HUS_YOSEMUNE));
+    EXPECT_EQ(House().GetRoofShape(), HUS_YOSEMUNE);
+    EXPECT_GT(HostedModules(), 0);
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    const double hip = AcEnergy();
+    EXPECT_GT(hip, 0.0);
+    EXPECT_NE(RecordDigest(watt.results), turnedRecords);
+
+    ASSERT_TRUE(ChangeRoofShape(HUS_KIRITUMA));
+    EXPECT_EQ(House().GetRoofShape(), HUS_KIRITUMA);
+    EXPECT_GT(HostedModules(), 0);
+    ASSERT_TRUE(core_.CalculateYield(&display_));
+    EXPECT_GT(AcEnergy(), 0.0);
+    std::printf("roof house: facing %.3f turned %.3f hip %.3f back %.3f kWh; modules %d -> %d\n",
+                facing, turned, hip, AcEnergy(), modules, HostedModules());
+    EXPECT_EQ(RecordDigest(watt.results), turnedRecords);
+}
+
+// The program opens the roof house when no document is named: residential
+// design is the common case. Without the sample nothing is opened.
+TEST_F(RoofHouseSample, TheProgramStartsWithTheRoofHouse) {
+    EXPECT_EQ(App::StartupSamplePath(), "");
+    SetProgramFolder(kData);
+    EXPECT_EQ(App::StartupSamplePath(), kRoofHouse);
 }
 
 } // namespace app_samples_test_file

@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     const std::string out = argv[2];
     App::InitProgramValues();
     const std::pair<const char*, decltype(&App::Samples::MakeHouse)> samples[] = {
-        {"house", &App::Samples::MakeHouse}, {"plant", &App::Samples::MakePlant}};
+        {"house", &App::Samples::MakeHouse},
+        {"plant", &App::Samples::MakePlant},
+        {"roofhouse", &App::Samples::MakeRoofHouse}};
     for (const auto& [name, make] : samples) {
         if (!Write(argv[0], data, out + "/" + name + ".vsm", make)) {
             return 1;

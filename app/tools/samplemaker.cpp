@@ -1,4 +1,5 @@
 #include "app/tools/samplemaker.h"
+#include "app/tools/samplesite.h"
 
 #include "app/applicationcore.h"
 #include "core/currency.h"
@@ -72,23 +73,6 @@ Tpanel* RoofArray(const Tpvmodule& module, const char* name, int string, double 
     return panel;
 }
 
-// The bundled databases' module and inverter for the given inverter size.
-std::string FindEquipment(const std::string& dataFolder, int modulesPerInverter, Tpvmodule& module,
-                          Tinv& inverter) {
-    Tpv modules;
-    if (!ModuleDatabase::LoadFile(dataFolder + "/" + ModuleDatabase::kFileName, false, modules)) {
-        return "cannot read the module database";
-    }
-    Tinv_DataBase inverters;
-    if (!inverters.LoadFile(dataFolder + "/" + Tinv_DataBase::kFileName)) {
-        return "cannot read the inverter database";
-    }
-    if (!ChooseEquipment(modules, inverters, modulesPerInverter, module, inverter)) {
-        return "no module and inverter of the databases fit";
-    }
-    return {};
-}
-
 void MapCells(TIV& iv, const Tkage& document) {
     std::vector<const Tpanel*> arrays;
     for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
@@ -100,6 +84,10 @@ void MapCells(TIV& iv, const Tkage& document) {
         inv.SeriesCount = iv.SeriesCount;
     }
 }
+
+} // namespace
+
+namespace Detail {
 
 void SetGreensboro(Tkage& document) {
     Tsetubi site = document.GetSetubi();
@@ -129,7 +117,26 @@ void YearRun(Twatt& watt, const Tinv& inverter, int inverters) {
     watt.monthSelected.fill(true);
 }
 
-} // namespace
+// The bundled databases' module and inverter for the given inverter size.
+std::string FindEquipment(const std::string& dataFolder, int modulesPerInverter, Tpvmodule& module,
+                          Tinv& inverter) {
+    Tpv modules;
+    if (!ModuleDatabase::LoadFile(dataFolder + "/" + ModuleDatabase::kFileName, false, modules)) {
+        return "cannot read the module database";
+    }
+    Tinv_DataBase inverters;
+    if (!inverters.LoadFile(dataFolder + "/" + Tinv_DataBase::kFileName)) {
+        return "cannot read the inverter database";
+    }
+    if (!ChooseEquipment(modules, inverters, modulesPerInverter, module, inverter)) {
+        return "no module and inverter of the databases fit";
+    }
+    return {};
+}
+
+} // namespace Detail
+
+using namespace Detail;
 
 std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder) {
     Tpvmodule module;

@@ -31,6 +31,14 @@ std::string MakeHouse(TApplicationCore& core, const std::string& dataFolder);
 // each row one inverter, and a hall along the south edge that shades the
 // first rows.
 std::string MakePlant(TApplicationCore& core, const std::string& dataFolder);
+// The roof house at the same site, made through the house dialog in roof-plan
+// input and the roof-plan editor as a user makes it: an L-shaped roof of a
+// gable main roof and a hip wing, a chimney and a dormer on the south face,
+// the modules laid automatically on the south and west faces, wired to one
+// inverter of the bundled list whose voltage window the strings fit at the
+// coldest hour of the TMY3 year, and a tree that shades the west face in the
+// afternoon (roofhousemaker.cpp).
+std::string MakeRoofHouse(TApplicationCore& core, const std::string& dataFolder);
 // A utility-scale field at the same site, a benchmark input rather than a
 // bundled sample: 30,000 modules on the ground in four columns of 25 rows of
 // 300, each row one inverter, a hall at the south edge and a line of trees

@@ -16,10 +16,10 @@ namespace {
 
 using namespace AppTest;
 
-// The window of a start-up whose command line names a sample (the house is
-// named so when the user names no document): it opens and draws.
+// The window of a start-up whose command line names a sample (the roof house
+// is named so when the user names no document): it opens and draws.
 TEST_F(TAppFixture, TheWindowOpensTheSamplesOfTheCommandLine) {
-    for (const std::string name : {"house", "plant"}) {
+    for (const std::string name : {"roofhouse", "house", "plant"}) {
         const std::string house = std::string(VSM_DATA_DIR) + "/samples/" + name + ".vsm";
         App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", house}, false});
         core.FinishInitialising();
