@@ -7,6 +7,7 @@
 #include "app/calccommands.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -145,10 +146,12 @@ protected:
         core.reset();
     }
     void Trigger(const char* name) { window->Item(QString::fromLatin1(name))->trigger(); }
-    // The house sample after a day of yield (or a year) and its I-V calculation.
-    void OpenHouse(bool year = false) {
+    // The house sample (or another) after a day of yield (or a year) and its
+    // I-V calculation.
+    void OpenHouse(bool year = false, const std::string& sample = "house") {
         const std::string data = VSM_DATA_DIR;
-        ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(data + "/samples/house.vsm")));
+        ASSERT_TRUE(window->OpenDocumentFile(
+            QString::fromStdString(data + "/samples/" + sample + ".vsm")));
         ASSERT_TRUE(ModuleDatabase::LoadFile(data + "/MODULE.MDL", false, core->ModuleDatabase));
         Tkage& document = *core->GetDocument();
         Tsetubi site = document.GetSetubi();
@@ -266,6 +269,45 @@ TEST_F(MainFormPrint, MenuItemsTakeTheirPaths) {
     core->SetIntegratedReport("report");
     Trigger("TotalPrintItem");
     EXPECT_EQ(calls.back().bytes, "report");
+}
+
+// Every print preview of the roof house (whose roof arrays' plates are built
+// again for the 3D CAD page) hands its pages on, and the 3D view paints after
+// each; the drawn pages each give at least one page.
+TEST_F(MainFormPrint, EveryPreviewOfTheRoofHouseHandsItsPagesOn) {
+    OpenHouse(false, "roofhouse");
+    const struct {
+        const char* item;
+        const char* kind;
+    } cases[] = {
+        {"CADPrintPreviewItem", "template preview"},
+        {"IVKessenPrintPreviewItem", "pages preview"},
+        {"PowerPrintPreviewItem", "template preview"},
+        {"EcoYearlyPrintPreviewItem", "template preview"},
+        {"EcoRecoveryPrintPreviewItem", "template preview"},
+        {"EcoChargePrintPreviewItem", "template preview"},
+        {"KessenPrintPreviewItem", "pages preview"},
+        {"TotalPrintPreviewItem", "template preview"},
+    };
+    window->UpdateMenuStates();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        window->SetActivePage(App::TMainForm::kCadPage);
+        calls.clear();
+        Trigger(c.item);
+        ASSERT_EQ(calls.size(), 1u) << (Messages().empty() ? "" : Messages().back());
+        EXPECT_EQ(calls[0].kind, c.kind);
+        window->CadFrame()->repaint();
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isEnabled());
+    }
+    for (const App::TMainForm::TPageMethod method :
+         {&App::TMainForm::DrawCadPage, &App::TMainForm::DrawIvWiringPage,
+          &App::TMainForm::DrawWiringPage, &App::TMainForm::DrawPowerPrintPage}) {
+        EXPECT_GE(RenderedPages(method, false), 1);
+        window->CadFrame()->repaint();
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 // 3D CAD is refused while objects overlap: the error, nothing printed.
