@@ -1,5 +1,9 @@
 #include "app/tests/appfixture.h"
 
+#include "app/saveset.h"
+
+#include <cstring>
+
 #include "cadview/cadobjects.h"
 #include "model/build.h"
 #include "model/free.h"
@@ -9,6 +13,21 @@ namespace app_freeshapedocument_test_file {
 namespace {
 
 using namespace AppTest;
+
+// A saved document's bytes without the record of the result files saved with
+// it, the last section before the end section: the record follows the result
+// files, which the economy run writes anew.
+std::string WithoutResultRecord(const std::string& bytes) {
+    const std::size_t record = 8 + 8 + 3 * 24;
+    const std::size_t at = bytes.size() - 8 - record;
+    int32_t tag = 0;
+    EXPECT_GE(bytes.size(), 6 + record + 8);
+    if (bytes.size() >= 6 + record + 8) {
+        std::memcpy(&tag, bytes.data() + at, 4);
+    }
+    EXPECT_EQ(tag, App::SaveSet::kTagSaveSet);
+    return tag == App::SaveSet::kTagSaveSet ? bytes.substr(0, at) + bytes.substr(at + record) : bytes;
+}
 
 // A project with a disc, a reflection screen and a building carrying one
 // check area, written through the core.
@@ -67,7 +86,7 @@ TEST_F(TAppFixture, AFreeShapeProjectOpensInTheInspectorAndSavesBackUnchanged) {
         EXPECT_EQ(adapter->GetName(), i == 0 ? "dish" : "screen");
     }
     core.FileSave();
-    const std::string saved = Bytes(path);
+    const std::string saved = WithoutResultRecord(Bytes(path));
     EXPECT_EQ(saved.size(), written.size());
 
     // A second opening and saving keeps every byte of the first save, but
@@ -78,7 +97,8 @@ TEST_F(TAppFixture, AFreeShapeProjectOpensInTheInspectorAndSavesBackUnchanged) {
     ASSERT_TRUE(again.OpenDocumentFile(path));
     EXPECT_EQ(again.GetDocument()->CountOfKind(CAD_FREE), 2u);
     again.FileSave();
-    const std::string resaved = Bytes(path);
+    const std::string resavedWhole = Bytes(path);
+    const std::string resaved = WithoutResultRecord(resavedWhole);
     EXPECT_EQ(resaved.size(), saved.size());
     const std::size_t month = saved.rfind("Time");
     ASSERT_NE(month, std::string::npos);
@@ -90,7 +110,7 @@ TEST_F(TAppFixture, AFreeShapeProjectOpensInTheInspectorAndSavesBackUnchanged) {
     third.FinishInitialising();
     ASSERT_TRUE(third.OpenDocumentFile(path));
     third.FileSave();
-    EXPECT_EQ(Bytes(path), resaved);
+    EXPECT_EQ(Bytes(path), resavedWhole);
 }
 
 } // namespace app_freeshapedocument_test_file
