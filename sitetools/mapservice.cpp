@@ -1,6 +1,10 @@
 #include "sitetools/mapservice.h"
 
 #include "core/programstate.h"
+#include "core/textutil.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 #include "roofplan/draftpicture.h"
 
@@ -46,15 +50,49 @@ void SetMapServiceSettingFile(const std::string& fileName) {
     SettingFileOverride() = fileName;
 }
 
-TMapServiceSettings TMapServiceSettings::Load() {
+std::string TMapServiceSettings::FileName() {
     std::string file;
     {
         std::lock_guard<std::mutex> guard(SettingFileLock());
         file = SettingFileOverride();
     }
-    if (file.empty()) {
-        file = ProgramFolder() + "/setting.ini";
+    return file.empty() ? ProgramFolder() + "/setting.ini" : file;
+}
+
+std::vector<std::string> TMapServiceSettings::Missing(bool mapWindow) const {
+    std::vector<std::string> missing;
+    if (Endpoint().empty()) {
+        missing.emplace_back("Host");
     }
+    if (key.empty()) {
+        missing.emplace_back("Key");
+    }
+    if (mapWindow && scriptUrl.empty()) {
+        missing.emplace_back("ScriptUrl");
+    }
+    return missing;
+}
+
+std::string MapServiceNotSetUp(const TMapServiceSettings& settings, bool mapWindow) {
+    const std::vector<std::string> missing = settings.Missing(mapWindow);
+    if (missing.empty()) {
+        return {};
+    }
+    std::string keys;
+    for (const std::string& name : missing) {
+        keys += (keys.empty() ? "" : ", ") + name;
+    }
+    return UnescapeNewlines(Localisation::FormatText(Translation::Texts().MapBrowser.NotSetUp,
+        Platform::Files::NativePath(TMapServiceSettings::FileName()), keys));
+}
+
+std::string MapServiceFailure(const TMapServiceSettings& settings, bool mapWindow) {
+    std::string text = MapServiceNotSetUp(settings, mapWindow);
+    return text.empty() ? UnescapeNewlines(Translation::Texts().MapBrowser.WarningTimeout) : text;
+}
+
+TMapServiceSettings TMapServiceSettings::Load() {
+    const std::string file = FileName();
     Platform::Ini::TProfile profile;
     profile.Load(file);
     TMapServiceSettings settings;

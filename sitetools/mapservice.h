@@ -12,6 +12,7 @@
 #include "platform/http.h"
 
 #include <string>
+#include <vector>
 
 class TDraftPicture;
 
@@ -30,9 +31,21 @@ struct TMapServiceSettings {
     // above. A scheme other than http or https, or a port outside 1..65535,
     // also keeps the default.
     static TMapServiceSettings Load();
+    // The file Load reads.
+    static std::string FileName();
     // "scheme://host[:port]", empty without a host.
     std::string Endpoint() const;
+    // The keys of the [MapService] section a command needs and that are not
+    // set: Host and Key for every request, ScriptUrl too for the map window.
+    std::vector<std::string> Missing(bool mapWindow) const;
 };
+
+// Empty when the map service is set up for the command; else the message that
+// says it is not and which keys of which file it needs.
+std::string MapServiceNotSetUp(const TMapServiceSettings& settings, bool mapWindow);
+// What a map command that got no answer says: that the service is not set up
+// when it is not, else that the server could not be reached.
+std::string MapServiceFailure(const TMapServiceSettings& settings, bool mapWindow);
 
 // Every byte of the text but the unreserved ones (letters, digits, "-._~")
 // as "%xx" with lower-case hexadecimal digits, so that a setting or a

@@ -549,8 +549,9 @@ std::string TFormFacilityInformation::SearchAddress(const std::string& zipCode) 
                                        Cad::DraftPicture::TMapServiceSettings::Load(), *http);
     }
     if (code == 1) {
-        Message::GetMessageSink().ShowMessage(UnescapeNewlines(texts.MapBrowser.WarningTimeout),
-                                              Message::mtWarning, {Message::mbOK});
+        Message::GetMessageSink().ShowMessage(
+            Cad::DraftPicture::MapServiceFailure(Cad::DraftPicture::TMapServiceSettings::Load(), false),
+            Message::mtWarning, {Message::mbOK});
     } else if (code == 2) {
         Message::TErrorDialog().Show(Facility::IsValidZipCode(zipCode)
                                          ? texts.FormFacilityInformation.NoAddressMessage
@@ -596,8 +597,9 @@ void TFormFacilityInformation::ApplyLocation() {
                                           Cad::DraftPicture::TMapServiceSettings::Load(), *http);
     }
     if (code == 1) {
-        Message::GetMessageSink().ShowMessage(UnescapeNewlines(texts.MapBrowser.WarningTimeout),
-                                              Message::mtWarning, {Message::mbOK});
+        Message::GetMessageSink().ShowMessage(
+            Cad::DraftPicture::MapServiceFailure(Cad::DraftPicture::TMapServiceSettings::Load(), false),
+            Message::mtWarning, {Message::mbOK});
         return;
     }
     if (code == 2) {

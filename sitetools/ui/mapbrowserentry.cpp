@@ -20,8 +20,9 @@ namespace Cad::DraftPicture {
 namespace {
 
 #if VSM_WITH_WEBENGINE
-void ShowWarningTimeout() {
-    Message::GetMessageSink().ShowMessage(UnescapeNewlines(Translation::Texts().MapBrowser.WarningTimeout),
+// No answer from the service: not set up, or not reached.
+void ShowMapFailure() {
+    Message::GetMessageSink().ShowMessage(MapServiceFailure(TMapServiceSettings::Load(), true),
                                           Message::mtWarning, {Message::mbOK});
 }
 
@@ -45,7 +46,10 @@ void ShowMapBrowserUnavailable() {
 TMapBrowserForm* PrepareMapBrowser(Tsetubi* site, double azimuth, int mode,
                                    const std::vector<std::string>& startView) {
 #if VSM_WITH_WEBENGINE
-    if (!TMapServiceApi::IsValidKey()) {
+    // Without every setting the window would open blank, or wait for a host
+    // that is not there.
+    if (!MapServiceNotSetUp(TMapServiceSettings::Load(), true).empty() ||
+        !TMapServiceApi::IsValidKey()) {
         return nullptr;
     }
     TMapBrowserForm*& form = TheForm();
@@ -89,7 +93,7 @@ bool CaptureMapPicture(Tsetubi* site, double azimuth, const std::vector<std::str
     TMapBrowserForm* form = PrepareMapBrowser(site, azimuth, 0, startView);
     QApplication::restoreOverrideCursor();
     if (!form) {
-        ShowWarningTimeout();
+        ShowMapFailure();
         return false;
     }
     if (form->exec() == Message::mrOk) {
@@ -116,7 +120,13 @@ void InstallQtMapBrowser() {
         TMapBrowserForm* form = PrepareMapBrowser(&setubi, 0.0, 1, view);
         QApplication::restoreOverrideCursor();
         if (!form) {
-            return false;
+            // The service not set up is said here; the caller says the server was not reached.
+            const std::string notSetUp = MapServiceNotSetUp(TMapServiceSettings::Load(), true);
+            if (notSetUp.empty()) {
+                return false;
+            }
+            Message::GetMessageSink().ShowMessage(notSetUp, Message::mtWarning, {Message::mbOK});
+            return true;
         }
         form->exec();
 #else

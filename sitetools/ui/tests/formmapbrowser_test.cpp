@@ -6,6 +6,8 @@
 #if VSM_WITH_WEBENGINE
 
 #include "core/programstate.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
 #include "core/tests/recordingsink.h"
 #include "model/setubi.h"
 #include "platform/qt/qthttpget.h"
@@ -316,6 +318,40 @@ TEST_F(MapBrowserForm, RejectedKeyGivesNoWindow) {
     EXPECT_FALSE(accepted);
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(sink.Shown()[0].type, Message::mtWarning);
+}
+
+// A command without every setting of the service asks nothing of the network and
+// says which keys of which file it needs; the window never opens blank.
+TEST_F(MapBrowserForm, MissingSettingsAreNamedWithoutAsking) {
+    const std::string file = (dir / "setting.ini").string();
+    const struct {
+        std::string section;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"", {"Host", "Key", "ScriptUrl"}},
+        {"Host=127.0.0.1\nScheme=http\nKey=K\n", {"ScriptUrl"}},
+        {"Host=127.0.0.1\nScheme=http\nScriptUrl=x.js\n", {"Key"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        std::ofstream(file) << "[MapService]\n" << c.section;
+        server.ClearRequests();
+        const std::size_t before = sink.Shown().size();
+        TDraftPicture picture;
+        bool accepted = true;
+        EXPECT_FALSE(CaptureMapPicture(&site, 0.0, {}, picture, accepted));
+        EXPECT_FALSE(accepted);
+        EXPECT_TRUE(server.Requests().empty());
+        ASSERT_EQ(sink.Shown().size(), before + 1);
+        const std::string text = sink.Shown().back().text;
+        EXPECT_NE(text, UnescapeNewlines(Translation::Texts().MapBrowser.WarningTimeout));
+        EXPECT_NE(text.find("[MapService]"), std::string::npos) << text;
+        EXPECT_NE(text.find("setting.ini"), std::string::npos) << text;
+        for (const char* key : {"Host", "Key", "ScriptUrl"}) {
+            const bool named = std::find(c.named.begin(), c.named.end(), key) != c.named.end();
+            EXPECT_EQ(text.find(key) != std::string::npos, named) << key << ": " << text;
+        }
+    }
 }
 
 } // namespace sitetools_formmapbrowser_test_file
