@@ -522,6 +522,8 @@ private:
     std::map<QString, QMenu*> menus_;
     std::map<QString, TButton> buttons_;
     std::set<QString> built_;
+    // File > Exit has asked and the application is ending.
+    bool exitConfirmed_ = false;
     QStringList itemOrder_;
     bool hasPrinter_ = false;
     bool editingLock_ = false;

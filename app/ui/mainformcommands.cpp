@@ -147,13 +147,29 @@ void TMainForm::FileSaveAsItemClick() {
 }
 
 bool TMainForm::ConfirmExit() {
-    Message::TConfirmDialog dialog;
-    return dialog.Show(UnescapeNewlines(WindowTexts().Message.FinishOk)) == Message::mrYes;
+    // Nothing unsaved: nothing to ask. Otherwise Yes saves first and quits only
+    // when the save went through, No quits without saving, Cancel stays.
+    if (!core_.IsDocumentModified()) {
+        return true;
+    }
+    const int answer = Message::GetMessageSink().ShowMessage(
+        UnescapeNewlines(WindowTexts().Message.SaveBeforeExit), Message::mtConfirmation,
+        {Message::mbYes, Message::mbNo, Message::mbCancel});
+    if (answer == Message::mrNo) {
+        return true;
+    }
+    if (answer != Message::mrYes) {
+        return false;
+    }
+    core_.FileSave();
+    return !core_.IsDocumentModified();
 }
 
 void TMainForm::ApplicationExitItemClick() {
-    // This way out writes no settings file.
-    if (!core_.IsDocumentModified() || ConfirmExit()) {
+    // This way out writes no settings file, and the closing of the windows
+    // that follows the application's end asks nothing more.
+    if (ConfirmExit()) {
+        exitConfirmed_ = true;
         Terminate();
     }
 }

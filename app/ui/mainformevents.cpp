@@ -412,11 +412,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // ---- closing ----
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!core_.IsDocumentOpen()) {
+    if (!core_.IsDocumentOpen() || exitConfirmed_) {
         event->accept();
         return;
     }
-    if (core_.IsDocumentModified() && !ConfirmExit()) {
+    if (!ConfirmExit()) {
         event->ignore();
         return;
     }

@@ -398,7 +398,7 @@ TEST_F(MainForm, StatusBarProgressFollowsItsMessages) {
     EXPECT_FALSE(window->IsProgressShown());
 }
 
-TEST_F(MainForm, ClosingAsksWithADocumentAndYesWritesTheSettings) {
+TEST_F(MainForm, ClosingAsksOnlyWhenUnsavedAndOffersToSave) {
     const std::string settings = App::TApplicationCore::UserSettingPath();
     // Without a document the window closes without a question.
     EXPECT_TRUE(window->close());
@@ -407,25 +407,64 @@ TEST_F(MainForm, ClosingAsksWithADocumentAndYesWritesTheSettings) {
 
     window->show();
     Trigger("FileNewItem");
+    // Nothing unsaved: no question, and the settings are written.
+    fs::remove(settings);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Exists(settings));
+
+    window->show();
     Tbuild building;
     building.SetDefaultShape();
     core.GetDocument()->AddObject(&building); // an edit
     fs::remove(settings);
-    sink_.Answer(Message::mrNo);
+    sink_.Answer(Message::mrCancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(Showed("終了してもよいですか？"));
+    ASSERT_EQ(Messages().size(), 1u);
     EXPECT_FALSE(Exists(settings));
 
-    // Exit through the menu writes no settings file.
+    // Yes saves first; a save that was cancelled keeps the window.
+    core.AskSavePath = [](const std::string&) { return std::string(); };
     sink_.Answer(Message::mrYes);
-    Trigger("ApplicationExitItem");
-    EXPECT_EQ(terminated, 1);
-    EXPECT_FALSE(Exists(settings));
-
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(core.IsDocumentModified());
+    EXPECT_EQ(Messages().size(), 2u);
+    core.AskSavePath = [this](const std::string&) { return Work("closing.vsm"); };
     sink_.Answer(Message::mrYes);
     EXPECT_TRUE(window->close());
+    EXPECT_FALSE(core.IsDocumentModified());
+    EXPECT_TRUE(Exists(Work("closing.vsm")));
     EXPECT_TRUE(Exists(settings));
+    EXPECT_EQ(Messages().size(), 4u) << "the question, then the save's own notice";
+}
+
+// File > Exit asks once, the same question as closing, and only when something
+// is unsaved; the application's closing of its windows that follows asks nothing.
+TEST_F(MainForm, ExitAsksOnceAndOnlyWhenUnsaved) {
+    const std::string settings = App::TApplicationCore::UserSettingPath();
+    Trigger("FileNewItem");
+    Trigger("ApplicationExitItem");
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(Messages().empty());
+
+    Tbuild building;
+    building.SetDefaultShape();
+    core.GetDocument()->AddObject(&building); // an edit
+    sink_.Answer(Message::mrCancel);
+    Trigger("ApplicationExitItem");
+    EXPECT_EQ(terminated, 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("終了"), std::string::npos) << Messages()[0];
+
+    fs::remove(settings);
+    sink_.Answer(Message::mrNo); // quit without saving
+    Trigger("ApplicationExitItem");
+    EXPECT_EQ(terminated, 2);
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(window->close()) << "the windows close without a second question";
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_FALSE(Exists(settings)) << "this way out writes no settings file";
 }
 
 TEST_F(MainForm, OpensDocumentsByTheirExtensionInAnyCase) {
