@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas123SectionsAnd1610Keys) {
+TEST(Catalogue, ProgramStringTableHas123SectionsAnd1612Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 123u);
-    EXPECT_EQ(c.lines.size(), 1610u);
+    EXPECT_EQ(c.lines.size(), 1612u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "WattGraphTitle");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
