@@ -72,12 +72,19 @@ int SameNumber(const std::string& a, const std::string& b) {
     return x == y ? 1 : 0;
 }
 
-bool ResidentialFileOpens() {
-    if (HBINFILE file = BinOpen(Tariff::TariffFileToRead(Tariff::kResidentialFileName), "rb")) {
+bool FileOpens(const char* name) {
+    if (HBINFILE file = BinOpen(Tariff::TariffFileToRead(name), "rb")) {
         BinClose(file);
         return true;
     }
     return false;
+}
+
+// Either tariff file is there to read: the one that is gives its tables (a
+// missing one leaves its defaults), so that OK never writes the defaults over
+// a file that was never read.
+bool TariffFilesOpen() {
+    return FileOpens(Tariff::kResidentialFileName) || FileOpens(Tariff::kIndustryFileName);
 }
 
 const Dovuvaz_VesmiraIni& Texts() { return *Translation::TransString().GetVesmiraIni(); }
@@ -182,7 +189,7 @@ void TTariffDialog::SetEditText(const std::string& control, const std::string& t
 void TTariffDialog::LoadCompany(int company) {
     TCompanyPowerPrice& record = Company(company);
     record = TCompanyPowerPrice();
-    if (tariffdialog_detail::ResidentialFileOpens()) {
+    if (tariffdialog_detail::TariffFilesOpen()) {
         record.Read(company);
     } else {
         record.SetDefaults(company);
@@ -201,7 +208,7 @@ void TTariffDialog::FormShow() {
     }
     currentCompany_ = TCompanyPowerPrice::kDefaultCompany;
     selectedCompany_ = currentCompany_;
-    const bool files = tariffdialog_detail::ResidentialFileOpens();
+    const bool files = tariffdialog_detail::TariffFilesOpen();
     for (int i = 0; i < kCompanies; ++i) {
         TCompanyPowerPrice& record = Company(i);
         record = TCompanyPowerPrice();

@@ -530,6 +530,30 @@ TEST_F(TariffDialogTest, ATruncatedTariffFileIsNamedAndKeptBeforeOkWritesIt) {
     EXPECT_EQ(Bytes(copy), cut);
 }
 
+// With the residential file gone, the industrial file is still read: the
+// dialog shows its prices and OK writes them back, not the defaults.
+TEST_F(TariffDialogTest, TheIndustrialFileAloneIsReadAndKept) {
+    {
+        std::vector<TCompanyPowerPrice> all(10);
+        for (int i = 0; i < 10; ++i) {
+            all[static_cast<std::size_t>(i)].SetDefaults(i);
+            all[static_cast<std::size_t>(i)].IndustryPrice = 50.0 + i;
+        }
+        ASSERT_TRUE(WritePowerPriceFiles(all, std::vector<int>(10, 0), std::vector<int>(10, 0)));
+    }
+    fs::remove(SettingsDir() / Tariff::kResidentialFileName);
+    TTariffDialog& d = Open();
+    EXPECT_EQ(d.Edit("Edt_KWTanka_s"), "55.00");
+    EXPECT_EQ(warned_, std::vector<std::string>{});
+    d.EnableApply();
+    ASSERT_TRUE(d.Ok());
+    for (int i = 0; i < 10; ++i) {
+        TCompanyPowerPrice read;
+        ASSERT_TRUE(read.Read(i));
+        EXPECT_EQ(read.IndustryPrice, 50.0 + i) << i;
+    }
+}
+
 TEST_F(TariffDialogTest, AConfirmedTierPriceIsInTheFileAndShownOnReopening) {
     // A project of utility 5 on its first metered plan, 400 kWh a month.
     TEnergyPrice project;
