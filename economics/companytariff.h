@@ -116,7 +116,9 @@ void WriteResidentialFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& 
 void WriteIndustryFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& companies,
                        const std::vector<TIndustryPlanCounts>& counts);
 // True when the file held the company; whole (when given) tells whether its
-// tables were read to their end.
+// tables were read to their end. A company's block with a count its section
+// cannot hold (plans, bands, seasons, values) is damaged: the tables and
+// counts stay as they were and the file does not hold the company.
 bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
                          bool* whole = nullptr);
 bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,

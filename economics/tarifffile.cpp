@@ -69,6 +69,7 @@ void WriteIndustryFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& com
 }
 
 bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company, bool* whole) {
+    const TCompanyPowerPrice before = tables;
     BinSeek(file, 0, BIN_BEGIN);
     BinReadShort(file);
     BinReadShort(file);
@@ -82,18 +83,25 @@ bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t comp
     }
     bool found = false;
     bool ended = false;
+    bool damaged = false;
     tarifffile_detail::ReadBlock(file, [&](HBINFILE f, int32_t tag) {
         if (found || tag != 2 || BinRemaining(f) < 4 || BinReadInt(f) != company) {
             return;
         }
         found = true;
         ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-                    tarifffile_detail::TReader reader(g, inner);
-                    Records::VisitResidential(reader, tables);
+                    if (!damaged) {
+                        tarifffile_detail::TReader reader(g, inner, &damaged);
+                        Records::VisitResidential(reader, tables);
+                    }
                 }) == TReadResult::Ok;
     });
     if (whole) {
-        *whole = found && ended;
+        *whole = found && ended && !damaged;
+    }
+    if (damaged) {
+        tables = before;
+        return false;
     }
     return found;
 }
@@ -101,8 +109,11 @@ bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t comp
 bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
                       TIndustryPlanCounts& counts, bool* whole) {
     BinSeek(file, 0, BIN_BEGIN);
+    const TCompanyPowerPrice before = tables;
+    const TIndustryPlanCounts countsBefore = counts;
     bool found = false;
     bool ended = false;
+    bool damaged = false;
     tarifffile_detail::ReadBlock(file, [&](HBINFILE f, int32_t tag) {
         if (found) {
             return;
@@ -116,12 +127,19 @@ bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company
         }
         found = true;
         ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-                    tarifffile_detail::TReader reader(g, inner);
-                    Records::VisitIndustry(reader, tables, counts);
+                    if (!damaged) {
+                        tarifffile_detail::TReader reader(g, inner, &damaged);
+                        Records::VisitIndustry(reader, tables, counts);
+                    }
                 }) == TReadResult::Ok;
     });
     if (whole) {
-        *whole = found && ended;
+        *whole = found && ended && !damaged;
+    }
+    if (damaged) {
+        tables = before;
+        counts = countsBefore;
+        return false;
     }
     return found;
 }

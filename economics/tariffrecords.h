@@ -115,18 +115,23 @@ private:
 
 // Reads the described section whose tag is the one being read; the file ends
 // at that section's end for every read, and a value the section does not hold
-// keeps what it was.
+// keeps what it was. A count the rest of the section cannot hold (negative, or
+// more values or records than its bytes could carry) marks the block damaged
+// and reads nothing of that section, so no count makes the reader loop beyond
+// the file's bytes.
 class TReader {
 public:
-    TReader(HBINFILE file, int32_t tag) : file_(file), tag_(tag) {}
+    // damaged (when given) is set when a count is impossible.
+    TReader(HBINFILE file, int32_t tag, bool* damaged = nullptr)
+        : file_(file), tag_(tag), damaged_(damaged) {}
 
     template <std::size_t N>
     void Pairs(int32_t tag, std::array<int32_t, N>& limits, std::array<double, N>& values) {
         if (tag != tag_) {
             return;
         }
-        const int32_t count = BinReadIntOr(file_, 0);
-        for (int32_t i = 0; i < count && BinRemaining(file_) >= 12; ++i) {
+        const int32_t count = Count(12);
+        for (int32_t i = 0; i < count; ++i) {
             const int32_t limit = BinReadInt(file_);
             const double value = BinReadDouble(file_);
             if (static_cast<std::size_t>(i) < N) {
@@ -160,9 +165,8 @@ public:
         if (tag != tag_) {
             return;
         }
-        const int32_t count = BinReadIntOr(file_, 0);
-        for (int32_t i = 0; i < count && BinRemaining(file_) >= static_cast<int32_t>(sizeof(T));
-             ++i) {
+        const int32_t count = Count(static_cast<int32_t>(sizeof(T)));
+        for (int32_t i = 0; i < count; ++i) {
             T v;
             if constexpr (std::is_same_v<T, double>) {
                 v = BinReadDouble(file_);
@@ -174,17 +178,22 @@ public:
             }
         }
     }
+    // Band-major: bands x seasons doubles; values beyond the record's 3 x 4
+    // are read and dropped.
     void BandPrices(int32_t tag, std::array<std::array<double, 4>, 3>& prices) {
         if (tag != tag_) {
             return;
         }
         const int32_t bands = BinReadIntOr(file_, 0);
         const int32_t seasons = BinReadIntOr(file_, 0);
-        if (bands < 0 || seasons < 0) {
+        const int64_t room = BinRemaining(file_) / 8;
+        if (bands < 0 || seasons < 0 || bands > room || seasons > room ||
+            static_cast<int64_t>(bands) * seasons > room) {
+            Damage();
             return;
         }
-        for (int32_t b = 0; b < bands && BinRemaining(file_) >= 8; ++b) {
-            for (int32_t s = 0; s < seasons && BinRemaining(file_) >= 8; ++s) {
+        for (int32_t b = 0; b < bands; ++b) {
+            for (int32_t s = 0; s < seasons; ++s) {
                 const double v = BinReadDouble(file_);
                 if (b < 3 && s < 4) {
                     prices[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)] = v;
@@ -214,15 +223,15 @@ public:
         if (tag != tag_) {
             return;
         }
-        const int32_t count = BinReadIntOr(file_, 0);
-        int32_t read = 0;
         // Each record takes at least its end section.
-        for (int32_t i = 0; i < count && BinRemaining(file_) >= 8; ++i) {
+        const int32_t count = Count(8);
+        int32_t read = 0;
+        for (int32_t i = 0; i < count && !IsDamaged(); ++i) {
             Plan surplus;
             Plan& plan =
                 static_cast<std::size_t>(i) < N ? plans[static_cast<std::size_t>(i)] : surplus;
             const TReadResult result = ReadRecord(file_, [&](HBINFILE f, int32_t t, int32_t) {
-                TReader inner(f, t);
+                TReader inner(f, t, damaged_);
                 visit(inner, plan);
             });
             if (result == TReadResult::BadLength) {
@@ -238,8 +247,26 @@ public:
     int32_t LastCount() const { return lastCount_; }
 
 private:
+    // A count of items of itemBytes each that the rest of the section holds;
+    // 0 (and the block damaged) for any other.
+    int32_t Count(int32_t itemBytes) {
+        const int32_t count = BinReadIntOr(file_, 0);
+        if (count < 0 || count > BinRemaining(file_) / itemBytes) {
+            Damage();
+            return 0;
+        }
+        return count;
+    }
+    void Damage() {
+        if (damaged_) {
+            *damaged_ = true;
+        }
+    }
+    bool IsDamaged() const { return damaged_ && *damaged_; }
+
     HBINFILE file_;
     int32_t tag_;
+    bool* damaged_;
     int32_t lastCount_ = -1;
 };
 
