@@ -2,8 +2,10 @@
 // One HTTP GET, as the map service's requests need it: the answer's status,
 // its body appended to what the caller holds and its raw header text. A
 // failure of any kind (no connection, a refused or unresolvable host, no
-// answer within the time-out) gives false and status 0 and leaves the body as
-// it was; nothing throws. The client follows no redirect and sends no body.
+// answer within the time-out, an answer larger than kMaxAnswerBytes) gives
+// false and status 0 and leaves the body as it was; nothing throws. The client
+// follows no redirect (a redirect is an answer of its own status, read as any
+// other) and sends no body.
 //
 // An object serves one thread; a thread makes its own (MakeHttpGet). The
 // program installs the Qt Network backend (platform/qt/qthttpget.h); until
@@ -16,9 +18,13 @@
 
 namespace Platform::Http {
 
+// The most a body may hold: a map picture takes a few hundred kB.
+inline constexpr long long kMaxAnswerBytes = 4LL * 1024 * 1024;
+
 struct THttpAnswer {
     int status = 0;         // 0 when no answer came
     std::string rawHeaders; // "Name: value\r\n" lines, empty when no answer came
+    bool tooLarge = false;  // the answer was refused for its size
 };
 
 class IHttpGet {

@@ -59,6 +59,25 @@ public:
         QTimer deadline;
         deadline.setSingleShot(true);
         bool late = false;
+        bool tooLarge = false;
+        // The body is taken as it arrives, never more than the limit: an
+        // answer that announces or brings more is cut off at once.
+        QByteArray bytes;
+        const auto take = [&] {
+            if (tooLarge) {
+                return;
+            }
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if ((length.isValid() && length.toLongLong() > kMaxAnswerBytes) ||
+                bytes.size() + reply->bytesAvailable() > kMaxAnswerBytes) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            bytes += reply->readAll();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, take);
+        QObject::connect(reply, &QIODevice::readyRead, &loop, take);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
             late = true;
@@ -71,8 +90,9 @@ public:
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
         deadline.stop();
+        take();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const bool answered = !late && status.isValid() && status.toInt() > 0 &&
+        const bool answered = !late && !tooLarge && status.isValid() && status.toInt() > 0 &&
                               reply->error() != QNetworkReply::OperationCanceledError &&
                               reply->error() != QNetworkReply::TimeoutError;
         if (answered) {
@@ -81,9 +101,9 @@ public:
                 answer.rawHeaders += pair.first.toStdString() + ": " + pair.second.toStdString() +
                                      "\r\n";
             }
-            const QByteArray bytes = reply->readAll();
             body.insert(body.end(), bytes.begin(), bytes.end());
         }
+        answer.tooLarge = tooLarge;
         // The reply goes now, not at some later turn of an event loop that a
         // worker thread may never run again.
         delete reply;

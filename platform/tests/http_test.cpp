@@ -73,6 +73,49 @@ TEST_F(HttpGet, FailuresGiveFalseAndStatusZero) {
     }
 }
 
+// An answer of up to the limit comes whole; one larger fails as soon as it
+// says so or brings more, whether or not it announces its length.
+TEST_F(HttpGet, AnswersBeyondTheLimitFail) {
+    const auto limit = static_cast<std::size_t>(Platform::Http::kMaxAnswerBytes);
+    THttpRoute whole{200, std::string(limit, 'p'), "image/png", 0};
+    whole.announceLength = false;
+    server.SetRoute("/whole", whole);
+    std::vector<char> body;
+    THttpAnswer answer;
+    ASSERT_TRUE(MakeHttpGet()->Get(server.BaseUrl() + "/whole", 20000, body, answer));
+    EXPECT_EQ(body.size(), limit);
+    EXPECT_FALSE(answer.tooLarge);
+
+    THttpRoute announced{200, std::string(limit + 1, 'q'), "image/png", 0};
+    THttpRoute streamed = announced;
+    streamed.announceLength = false;
+    server.SetRoute("/announced", announced);
+    server.SetRoute("/streamed", streamed);
+    for (const char* path : {"/announced", "/streamed"}) {
+        std::vector<char> kept{'z'};
+        THttpAnswer refused;
+        EXPECT_FALSE(MakeHttpGet()->Get(server.BaseUrl() + path, 20000, kept, refused)) << path;
+        EXPECT_TRUE(refused.tooLarge) << path;
+        EXPECT_EQ(refused.status, 0) << path;
+        EXPECT_EQ(kept, std::vector<char>{'z'}) << path;
+    }
+}
+
+// A redirect is the answer itself: its target is never asked.
+TEST_F(HttpGet, RedirectsAreNotFollowed) {
+    THttpRoute moved{302, "moved", "text/plain", 0};
+    moved.headers = "Location: " + server.BaseUrl() + "/target\r\n";
+    server.SetRoute("/moved", moved);
+    server.SetRoute("/target", THttpRoute{200, "target", "text/plain", 0});
+    std::vector<char> body;
+    THttpAnswer answer;
+    EXPECT_TRUE(MakeHttpGet()->Get(server.BaseUrl() + "/moved", 5000, body, answer));
+    EXPECT_EQ(answer.status, 302);
+    EXPECT_EQ(std::string(body.begin(), body.end()), "moved");
+    EXPECT_NE(answer.rawHeaders.find("/target"), std::string::npos);
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/moved"});
+}
+
 TEST(HttpGetFactory, WithoutBackendEveryRequestFails) {
     Platform::Http::SetHttpGetFactory({});
     TLocalHttpServer server;

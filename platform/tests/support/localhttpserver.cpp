@@ -16,6 +16,7 @@ namespace {
 const char* Reason(int status) {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
@@ -177,7 +178,10 @@ void TLocalHttpServer::Serve(int socket) {
         std::string answer = "HTTP/1.0 " + std::to_string(route.status) + " " +
                              Reason(route.status) + "\r\n";
         answer += "Content-Type: " + route.contentType + "\r\n";
-        answer += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+        if (route.announceLength) {
+            answer += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+        }
+        answer += route.headers;
         // The map page asks from a local file.
         answer += "Access-Control-Allow-Origin: *\r\n";
         answer += "Connection: close\r\n\r\n";

@@ -11,15 +11,24 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
 
 struct THttpRoute {
-    int status = 200;
+    THttpRoute(int status_ = 200, std::string body_ = {}, std::string contentType_ = "text/plain",
+               int delayMs_ = 0)
+        : status(status_), body(std::move(body_)), contentType(std::move(contentType_)),
+          delayMs(delayMs_) {}
+
+    int status;
     std::string body;
-    std::string contentType = "text/plain";
-    int delayMs = 0; // before the answer is written
+    std::string contentType;
+    int delayMs; // before the answer is written
+    // Without Content-Length, the body runs until the connection closes.
+    bool announceLength = true;
+    std::string headers; // further "Name: value\r\n" lines
 };
 
 class TLocalHttpServer {
