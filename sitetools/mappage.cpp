@@ -230,6 +230,15 @@ void NormalizeLatLng(double& latitude, double& longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
         return;
     }
+    // Far values first by the exact remainder: a step of 180 or 360 no longer
+    // changes a value of that size, and the steps below would never end.
+    constexpr double kFar = 1e4;
+    if (std::fabs(latitude) > kFar) {
+        latitude = std::fmod(latitude, 180.0);
+    }
+    if (std::fabs(longitude) > kFar) {
+        longitude = std::fmod(longitude, 360.0);
+    }
     while (latitude < -90.0) {
         latitude += 180.0;
     }
@@ -314,10 +323,17 @@ bool CollectMapInfo(IMapPage& page, TMapInfo& info) {
     const std::optional<std::string> zoom = page.GetValue("ZoomLevel");
     const std::optional<std::string> dx = page.GetValue("DistanceX");
     const std::optional<std::string> dy = page.GetValue("DistanceY");
-    info.imagerySet = page.GetValue("MapType_").value_or("");
-    info.showLabel = page.GetValue("ShowLabel").value_or("") == "true";
-    return zoom && dx && dy && ReadInteger(*zoom, info.zoomLevel) &&
-           ReadDouble(*dx, info.distanceX) && ReadDouble(*dy, info.distanceY);
+    // Taken whole or not at all: a page value that cannot be read leaves the
+    // information as it was.
+    TMapInfo read;
+    read.imagerySet = page.GetValue("MapType_").value_or("");
+    read.showLabel = page.GetValue("ShowLabel").value_or("") == "true";
+    if (!zoom || !dx || !dy || !ReadInteger(*zoom, read.zoomLevel) ||
+        !ReadDouble(*dx, read.distanceX) || !ReadDouble(*dy, read.distanceY)) {
+        return false;
+    }
+    info = std::move(read);
+    return true;
 }
 
 } // namespace Cad::DraftPicture

@@ -47,6 +47,8 @@ std::string EncodeAddress(const std::string& text);
 // "%xx" sequences back to bytes; the characters of the service that have no
 // place in the Japanese code page are replaced by their counterparts there.
 std::string DecodeAddress(const std::string& text);
+// Latitude into -90..90 by steps of 180, longitude into -180..180 by steps of
+// 360; values that are not finite stay.
 void NormalizeLatLng(double& latitude, double& longitude);
 struct TDegreesMinutes {
     int degrees = 0;
@@ -83,6 +85,9 @@ struct TMapInfo {
     std::string imagerySet;
     bool showLabel = false;
 };
+// Presses "ButtonCollectMapInfo" and reads the page's zoom, distances, map
+// type and label choice; false (and the information as it was) when the zoom
+// or a distance is missing or no number.
 bool CollectMapInfo(IMapPage& page, TMapInfo& info);
 
 } // namespace Cad::DraftPicture

@@ -118,6 +118,18 @@ TEST(MapTexts, DecodeNormaliseAndMinutes) {
         EXPECT_DOUBLE_EQ(lat, c.wantLat);
         EXPECT_DOUBLE_EQ(lng, c.wantLng);
     }
+    // A page's centre far outside any map (the steps alone would never end).
+    const double far[] = {1e300, -1e300, 1.7976931348623157e308, 4e15 + 0.5, -123456.75};
+    for (double v : far) {
+        double lat = v, lng = -v;
+        NormalizeLatLng(lat, lng);
+        EXPECT_TRUE(lat >= -90.0 && lat <= 90.0) << v << " " << lat;
+        EXPECT_TRUE(lng >= -180.0 && lng <= 180.0) << v << " " << lng;
+    }
+    double lat = -123456.75, lng = 1000000.25;
+    NormalizeLatLng(lat, lng);
+    EXPECT_DOUBLE_EQ(lat, -123456.75 + 686.0 * 180.0);
+    EXPECT_DOUBLE_EQ(lng, 1000000.25 - 2778.0 * 360.0);
     struct Minutes {
         double angle;
         int degrees;
@@ -199,6 +211,22 @@ TEST_F(MapBrowser, CaptureNeedsZoomFifteen) {
     EXPECT_EQ(p.market, "ja-JP");
     zoom = "";
     EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
+    // Information the page cannot give whole leaves what was collected.
+    TMapInfo info;
+    zoom = "17";
+    ASSERT_TRUE(CollectMapInfo(page, info));
+    page.values["MapType_"] = "Road";
+    for (const char* bad : {"x", "", "1e999"}) {
+        page.buttons["ButtonCollectMapInfo"] = [this, bad] {
+            page.values["ZoomLevel"] = "18";
+            page.values["DistanceX"] = "200";
+            page.values["DistanceY"] = bad;
+        };
+        EXPECT_FALSE(CollectMapInfo(page, info)) << bad;
+        EXPECT_EQ(info.zoomLevel, 17) << bad;
+        EXPECT_EQ(info.distanceX, 310.9) << bad;
+        EXPECT_EQ(info.imagerySet, "Aerial") << bad;
+    }
     browser.pageReady = false;
     zoom = "18";
     EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
