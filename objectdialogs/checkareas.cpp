@@ -112,6 +112,14 @@ void CommitCheckAreaCell(IGridCells& grid, TCheckAreaCoordinates& stored, int co
     }
 }
 
+void CommitCheckAreaCells(IGridCells& grid, TCheckAreaCoordinates& stored) {
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        for (int col = 1; col <= 2; ++col) {
+            CommitCheckAreaCell(grid, stored, col, row);
+        }
+    }
+}
+
 TOutlineGridCheck CheckCheckAreaGrid(const IGridCells& grid) {
     return CheckOutlineGrid(grid, CheckAreaGridConfig(grid));
 }

@@ -49,6 +49,9 @@ struct TCheckAreaCoordinates {
 // and shown formatted, an empty cell clears it, any other text shows the
 // stored coordinate again (empty when none).
 void CommitCheckAreaCell(IGridCells& grid, TCheckAreaCoordinates& stored, int col, int row);
+// Every coordinate cell committed in turn, row by row (after a paste, an
+// inserted or a deleted row).
+void CommitCheckAreaCells(IGridCells& grid, TCheckAreaCoordinates& stored);
 // Fewer than 3 complete rows, or neighbours (the last with the first) closer
 // than 0.02 m, fail.
 TOutlineGridCheck CheckCheckAreaGrid(const IGridCells& grid);

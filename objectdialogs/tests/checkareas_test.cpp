@@ -1,5 +1,6 @@
 #include "objectdialogs/checkareas.h"
 
+#include "core/gridtext.h"
 #include "core/unitconverter.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,29 @@ TEST_F(CheckAreaGrid, CellsTakeCoordinatesWithin500Metres) {
     grid.SetCell(1, 1, "x");
     CommitCheckAreaCell(grid, stored, 1, 1);
     EXPECT_EQ(grid.Cell(1, 1), "");
+}
+
+// Pasted rows are committed cell by cell as if typed: refused texts give
+// the stored coordinate back, the polygon takes the complete rows.
+TEST_F(CheckAreaGrid, PastedRowsAreCommittedAsTyped) {
+    Thansha_moni area;
+    area.CheckOutline = {{0, 0}, {0, 2}, {3, 2}};
+    TGridCellStore grid(3, CheckAreaGridRows(area));
+    CheckAreaToGrid(area, grid);
+    TCheckAreaCoordinates stored;
+    stored.Load(area);
+    PasteGridText(grid, "1.234,5\r\n600,abc\r\n,4\r\n9,9,9\r\n-1,-2\r\n", 1, 1);
+    CommitCheckAreaCells(grid, stored);
+    const char* const shown[][2] = {
+        {"1.23", "5.00"}, {"0.00", "2.00"}, {"", "4.00"}, {"9.00", "9.00"}, {"-1.00", "-2.00"}};
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(grid.Cell(1, row), shown[row - 1][0]) << row;
+        EXPECT_EQ(grid.Cell(2, row), shown[row - 1][1]) << row;
+    }
+    GridToCheckArea(grid, area);
+    ASSERT_EQ(area.CheckOutline.size(), 4u);
+    EXPECT_EQ(area.CheckOutline[0].x, 1.23) << "as the cell shows it";
+    EXPECT_EQ(area.CheckOutline[3].y, -2.0);
 }
 
 TEST_F(CheckAreaGrid, PolygonTakesCompleteRowsInOrderAndRoundTrips) {

@@ -350,11 +350,21 @@ void TZuzi_Hansha_moni_frm::CommitCell(int col, int row) {
 }
 
 void TZuzi_Hansha_moni_frm::CommitAllCells() {
-    for (int row = 1; row < StringGrid1->RowCount(); ++row) {
-        for (int col = 1; col <= 2; ++col) {
-            CommitCell(col, row);
-        }
+    const int rows = StringGrid1->RowCount();
+    if (rows < 2) {
+        return;
     }
+    {
+        const QSignalBlocker block(StringGrid1);
+        TTableCells cells(StringGrid1);
+        ObjectDialogs::CommitCheckAreaCells(cells, stored_);
+    }
+    lastCol_ = 2;
+    lastRow_ = rows - 1;
+    ReadPolygon();
+    H_moni_Img_pb->update();
+    LoadTrackers();
+    H_moni_Mouse_pb->update();
 }
 
 void TZuzi_Hansha_moni_frm::PasteRows() {
