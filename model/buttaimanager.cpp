@@ -36,6 +36,18 @@ void RebuildView(const std::vector<Tbuttai*>& list, int kind, std::vector<Pointe
 
 } // namespace
 
+bool HasWiringMarks(const Tpanel& panel) {
+    const int used = std::clamp(panel.GetModuleCount(), 0, Tpanel::kMaxModules);
+    for (int i = 0; i < used; ++i) {
+        const Tmodule& cell = panel.Cell(i);
+        if (cell.CircuitIndex != -1 || cell.StringIndex != -1 || cell.StringPosition != -1 ||
+            cell.WiringAux != -1 || cell.Excluded) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SameModuleCells(const Tpanel& a, const Tpanel& b) {
     const int count = a.GetModuleCount();
     if (count != b.GetModuleCount()) {
@@ -157,6 +169,13 @@ void TButtaiManager::Delete(int index) {
     const bool plan = IsPlanInputMode(object);
     const int32_t id = object->Id;
     TButtaiCommandGroup group(*executor_);
+    // An array that leaves wired, or laid out anew, takes every array's
+    // wiring along: cleared here as part of the step, so that undo gives it
+    // back, rather than by the removal itself.
+    if (const auto* panel = dynamic_cast<const Tpanel*>(object);
+        panel && (panel->HasWiredModules() || RelaidArrays.count(panel) > 0)) {
+        ClearPanelWiring();
+    }
     executor_->Execute(NewDeleteCommand(*this, index));
     if (plan) {
         DeletePanelsOnHost(id);
@@ -257,6 +276,20 @@ void TButtaiManager::RenumberPanelIds() {
 }
 
 void TButtaiManager::ClearPanelWiring() {
+    TButtaiCommandGroup group(*executor_);
+    for (int i = 0; i < Count(); ++i) {
+        const auto* panel = dynamic_cast<const Tpanel*>(elements_[static_cast<std::size_t>(i)]);
+        if (!panel || !HasWiringMarks(*panel)) {
+            continue;
+        }
+        Tpanel cleared(*panel);
+        cleared.ClearWiring();
+        ReplaceCarryingWiring(i, &cleared);
+    }
+    group.End(std::string());
+}
+
+void TButtaiManager::ClearWiringInPlace() {
     for (Tbuttai* object : elements_) {
         if (auto* panel = dynamic_cast<Tpanel*>(object)) {
             panel->ClearWiring();
@@ -437,9 +470,9 @@ void TButtaiManager::OnArrayRemoved(Tbuttai* object) {
     }
     const auto relaid = RelaidArrays.find(panel);
     if (relaid != RelaidArrays.end()) {
-        ClearPanelWiring();
+        ClearWiringInPlace();
         RelaidArrays.erase(relaid);
     } else if (panel->HasWiredModules()) {
-        ClearPanelWiring();
+        ClearWiringInPlace();
     }
 }

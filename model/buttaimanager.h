@@ -75,7 +75,9 @@ public:
     // Before the index (at the end when it equals the count); OnListChange (object, false).
     void Insert(int index, Tbuttai* object) override;
     // The undoable deletion of the object at the index as one step, together
-    // with the PV arrays mounted on it when its outline comes from its roof plan.
+    // with the PV arrays mounted on it when its outline comes from its roof
+    // plan; an array that leaves wired (or laid out anew) clears the wiring
+    // of every array within the same step.
     void Delete(int index) override;
 
     // ---- edits, each executed on the undo history ----
@@ -110,6 +112,9 @@ public:
     // With PV arrays listed: every array, in list order, gets a new id after
     // the greatest id of all objects, and NextId follows.
     void RenumberPanelIds();
+    // One step: every PV array that holds wiring (or dummy marks) loses it,
+    // each by a replacement that carries the cleared cells, so that undo
+    // gives every array its wiring back as it was.
     void ClearPanelWiring();
     // The roof-plan module array that a mounted PV array came from emptied
     // (module count 0) in a copy of its host's plan, and the host replaced by
@@ -222,6 +227,9 @@ private:
     void HandOverClosures(Tbuttai* object) const;
     void HandOverPanelClosures(Tpanel& panel) const;
     bool IsIdInUse(int32_t id) const;
+    // The wiring of every listed array cleared where it stands, outside the
+    // history: only while a command's own action takes an array out.
+    void ClearWiringInPlace();
     void OnArrayRemoved(Tbuttai* object);
     void RefreshAllViews();
     // The listed building or section that the array is mounted on; null when none.
@@ -235,3 +243,6 @@ private:
 // Same module count and, for every cell in use, the same string position,
 // string and circuit.
 bool SameModuleCells(const Tpanel& a, const Tpanel& b);
+// Tpanel::ClearWiring would change a cell in use: one holds a circuit,
+// string, position, wiring mark or dummy mark.
+bool HasWiringMarks(const Tpanel& panel);

@@ -267,6 +267,58 @@ TEST(ButtaiManager, WiringIsClearedWhenAWiredOrRelaidArrayLeaves) {
     EXPECT_TRUE(m.RelaidArrays.empty());
 }
 
+// The wiring that a wired array takes along when it is deleted, and the
+// wiring an explicit clear removes, come back with one undo: every array's
+// cells as they were, the deleted array's own too.
+TEST(ButtaiManager, UndoGivesBackTheWiringThatADeleteOrAClearTookAlong) {
+    const auto wiringOf = [](const TButtaiManager& m) {
+        std::vector<int32_t> fields;
+        for (const Tpanel* panel : m.Panels) {
+            for (int k = 0; k < panel->GetModuleCount(); ++k) {
+                const Tmodule& cell = panel->Cell(k);
+                fields.insert(fields.end(), {cell.CircuitIndex, cell.StringIndex,
+                                             cell.StringPosition, cell.WiringAux,
+                                             cell.Excluded ? 1 : 0});
+            }
+        }
+        return fields;
+    };
+    for (const bool byDelete : {true, false}) {
+        TManagerWithHistory h;
+        Tpanel* first = NewPanel(0, 0, 0);
+        Tpanel* second = NewPanel(5, 0, 0);
+        h.manager.Add(first);
+        h.manager.Add(second);
+        Wire(*first, 0);
+        Wire(*second, 1);
+        second->Cell(1).Excluded = true;
+        const std::vector<int32_t> before = wiringOf(h.manager);
+        const std::size_t steps = h.History().GetUndoCount();
+        if (byDelete) {
+            h.manager.Delete(0);
+        } else {
+            h.manager.ClearPanelWiring();
+        }
+        EXPECT_EQ(h.History().GetUndoCount(), steps + 1) << byDelete;
+        EXPECT_FALSE(second->HasWiredModules()) << byDelete;
+        EXPECT_FALSE(second->Cell(1).Excluded) << byDelete;
+        h.History().Undo();
+        ASSERT_EQ(h.manager.Panels.size(), 2u);
+        EXPECT_EQ(wiringOf(h.manager), before) << byDelete;
+        h.History().Redo();
+        EXPECT_FALSE(second->HasWiredModules()) << byDelete;
+        h.History().Undo();
+        EXPECT_EQ(wiringOf(h.manager), before) << byDelete;
+    }
+    // Nothing left to clear: no step.
+    TManagerWithHistory h;
+    h.manager.Add(NewPanel(0, 0, 0));
+    h.manager.ClearPanelWiring();
+    const std::size_t steps = h.History().GetUndoCount();
+    h.manager.ClearPanelWiring();
+    EXPECT_EQ(h.History().GetUndoCount(), steps);
+}
+
 TEST(ButtaiManager, ReplacingWithAnotherLayoutClearsTheWiringOfBothStates) {
     TManagerWithHistory h;
     Tpanel* panel = NewPanel(0, 0, 0);

@@ -18,6 +18,7 @@ namespace {
 
 using namespace ObjectDialogs;
 using ObjectDialogTest::ObjectBytes;
+using ObjectDialogTest::WiringOf;
 
 class TBuildingGridCells : public IGridCells {
 public:
@@ -145,7 +146,8 @@ TEST_F(BuildingEntries, OkWritesEveryBuildingInSimpleInputAndLeavesPlanBuildings
 }
 
 // OK on a building in simple input removes its plan's arrays and the 3D
-// arrays mounted on them, whose wiring goes too; one undo brings back both.
+// arrays mounted on them, whose wiring goes too, with the wiring of every
+// other array; one undo brings back the arrays and all wiring as they were.
 TEST_F(BuildingEntries, OkInSimpleInputRemovesTheMountedArraysInOneUndoStep) {
     Tbuild building;
     building.SetDefaultShape();
@@ -174,6 +176,8 @@ TEST_F(BuildingEntries, OkInSimpleInputRemovesTheMountedArraysInOneUndoStep) {
     ASSERT_EQ(doc_.GetPanelCount(), 2u);
     ASSERT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
     const std::size_t steps = doc_.GetUndoCount();
+    const std::vector<std::string> wiringBefore = WiringOf(doc_);
+    const std::string before = ObjectBytes(doc_);
 
     const int result = doc_.RunObjectDialog(
         [&] {
@@ -196,6 +200,19 @@ TEST_F(BuildingEntries, OkInSimpleInputRemovesTheMountedArraysInOneUndoStep) {
     EXPECT_EQ(doc_.GetPanel(1)->HostItem, 0);
     ASSERT_EQ(doc_.GetBuilding(0)->Plan.GetPanelCount(), 1);
     EXPECT_EQ(doc_.GetBuilding(0)->Plan.GetPanel(0)->maisu, 1);
+    // The ground array the dialog never touched is wired again, and so is
+    // the mounted one: the wiring record and the whole document as before.
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+    EXPECT_EQ(doc_.GetPanel(1)->CountWiredModules(), 1);
+    EXPECT_EQ(WiringOf(doc_), wiringBefore);
+    EXPECT_TRUE(ObjectBytes(doc_) == before) << "the document differs from before OK";
+    // Redo takes it all away again, undo gives it back again.
+    doc_.Redo(1);
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 0);
+    doc_.Undo(1);
+    EXPECT_EQ(WiringOf(doc_), wiringBefore);
+    EXPECT_TRUE(ObjectBytes(doc_) == before) << "the document differs from before OK";
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "core/binfile.h"
 #include "core/tests/scratchfile.h"
 #include "document/kage.h"
+#include "model/panel.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <string>
 
@@ -27,6 +31,25 @@ inline std::string ObjectBytes(const Tkage& document) {
         bytes.erase(at + tag.size(), 4);
     }
     return bytes;
+}
+
+// The wiring record of every PV array: per array its name, then per module
+// cell its circuit, string, position, wiring mark and dummy mark.
+inline std::vector<std::string> WiringOf(const Tkage& document) {
+    std::vector<std::string> record;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& panel = *document.GetPanel(i);
+        std::string line = panel.Name + ":";
+        const int used = std::clamp(panel.GetModuleCount(), 0, Tpanel::kMaxModules);
+        for (int k = 0; k < used; ++k) {
+            const Tmodule& cell = panel.Cell(k);
+            line += " " + std::to_string(cell.CircuitIndex) + "/" +
+                    std::to_string(cell.StringIndex) + "/" + std::to_string(cell.StringPosition) +
+                    "/" + std::to_string(cell.WiringAux) + (cell.Excluded ? "x" : "");
+        }
+        record.push_back(line);
+    }
+    return record;
 }
 
 } // namespace ObjectDialogTest

@@ -9,6 +9,7 @@
 #include "model/panel.h"
 #include "objectdialogs/buildingentries.h"
 #include "objectdialogs/houseentries.h"
+#include "objectdialogs/tests/documentbytes.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/yane.h"
 #include "roofplan/yanemen.h"
@@ -243,6 +244,54 @@ TEST_F(PlanArrays, AHouseSwitchedToSimpleModeLosesItsArraysAtOk) {
     entries->Finish();
     EXPECT_EQ(DocumentHouse(doc_, 0).Plan.GetPanelCount(), 0);
     EXPECT_FALSE(DocumentHouse(doc_, 0).IsPlanMode);
+}
+
+// OK on a house switched to simple input takes its wired roof array along,
+// and the wiring of every array with it; one undo gives back the arrays and
+// every array's wiring, also that of the ground array the dialog never touched.
+TEST_F(PlanArrays, UndoOfAHouseSwitchedToSimpleModeBringsBackAllWiring) {
+    THouse source = PlanHouse(5, "Roof", HUS_KIRITUMA, 0, {0, 2});
+    doc_.AddObject(&source);
+    Open()->Finish();
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    Tpanel roofArray(*doc_.GetPanel(0));
+    roofArray.Cell(0).CircuitIndex = 0;
+    roofArray.Cell(0).StringIndex = 0;
+    roofArray.Cell(0).StringPosition = 0;
+    doc_.SetObject(0, &roofArray);
+    Tpanel ground;
+    ground.ArrayShape = PANEL_KUKEI;
+    ground.ModuleNumberHorizontal = 2;
+    ground.ModuleNumberVertical = 1;
+    ground.Cell(0).CircuitIndex = 0;
+    ground.Cell(0).StringIndex = 0;
+    ground.Cell(0).StringPosition = 1;
+    doc_.AddObject(&ground);
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    const std::vector<std::string> wiring = ObjectDialogTest::WiringOf(doc_);
+    const std::string before = ObjectDialogTest::ObjectBytes(doc_);
+
+    doc_.RunObjectDialog(
+        [&] {
+            THouseEntries entries(doc_, nullptr, &colours_);
+            THouse& house = entries.Houses().At(0);
+            house.IsPlanMode = false;
+            entries.Houses().Store();
+            entries.ApplyPlanArrays();
+            EXPECT_TRUE(entries.Finish());
+            return 1;
+        },
+        "[step]");
+    ASSERT_EQ(doc_.GetPanelCount(), 1u);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 0);
+
+    doc_.Undo(1);
+    ASSERT_EQ(doc_.GetPanelCount(), 2u);
+    EXPECT_EQ(doc_.GetPanel(0)->CountWiredModules(), 1);
+    EXPECT_EQ(doc_.GetPanel(1)->CountWiredModules(), 1);
+    EXPECT_EQ(ObjectDialogTest::WiringOf(doc_), wiring);
+    EXPECT_TRUE(ObjectDialogTest::ObjectBytes(doc_) == before)
+        << "the document differs from before OK";
 }
 
 TEST_F(PlanArrays, TwoHousesOfOneNameGetDistinctArrayNames) {
