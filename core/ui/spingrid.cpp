@@ -79,6 +79,12 @@ TdkSpinGridFrame::TdkSpinGridFrame(QWidget* owner) : QWidget(owner) {
         GridKeyDown(key, modifiers);
     };
     Grid->OnShowEditor = [this](int col, int row) { GridShowEditor(col, row); };
+    // The rows are the table's: Tab past the last cell opens a new row.
+    Grid->OnAppendRow = [this] {
+        Grid->SetRowCount(Grid->RowCount() + 1);
+        RenumberRows();
+        return true;
+    };
     Grid->OnGetCellAlignment = [this](int col, int row) { return GridGetCellAlignment(col, row); };
 
     hook_ = new TSubClass(this);
@@ -226,9 +232,12 @@ void TdkSpinGridFrame::EditExit(QObject*) {
 
 bool TdkSpinGridFrame::EditKeyDown(int key) {
     switch (key) {
-    case Qt::Key_Tab: {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // The grid moves on by its typing rule, Shift+Tab back.
         Grid->setFocus();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QKeyEvent tab(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier
+                                                                     : Qt::NoModifier);
         QApplication::sendEvent(Grid, &tab);
         return true;
     }

@@ -2,8 +2,9 @@
 // A frame with a string grid of numbers that the user edits cell by cell in a
 // spin editor laid over the cell. Cells without a valid number show
 // InvalidString; column 0 numbers the rows; rows are inserted and deleted from
-// the popup menu, and the whole table is copied and pasted as comma-separated
-// text (a paste sizes the grid to the pasted lines).
+// the popup menu, Tab past the last cell adds one, and the whole table is
+// copied and pasted as comma-separated text (a paste sizes the grid to the
+// pasted lines).
 
 #include "core/ui/spinedit.h"
 #include "core/ui/stringgrid.h"

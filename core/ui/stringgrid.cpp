@@ -145,16 +145,48 @@ Qt::Alignment TStringGrid::CellAlignment(int col, int row) const {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (action == MoveNext || action == MovePrevious) {
+        const bool forward = action == MoveNext;
+        const int col = current.isValid() ? current.column() : (forward ? -1 : columnCount());
+        const int row = current.isValid() ? current.row() : (forward ? 0 : rowCount() - 1);
+        QPoint next = GridTypingCell(this, col, row, forward);
+        if (next.x() < 0 && forward && OnAppendRow && OnAppendRow()) {
+            next = GridTypingCell(this, col, row, forward);
+        }
+        return next.x() < 0 ? current : model()->index(next.y(), next.x());
+    }
+    const QModelIndex moved = QTableWidget::moveCursor(action, modifiers);
+    if (!moved.isValid() || !IsFixedCell(moved.column(), moved.row())) {
+        return moved;
+    }
+    const int row = std::max(moved.row(), fixedRows_);
+    const int col = std::max(moved.column(), fixedCols_);
+    return row < rowCount() && col < columnCount() ? model()->index(row, col) : current;
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (OnKeyDown) {
         OnKeyDown(event->key(), event->modifiers());
     }
-    const int col = currentColumn();
-    const int row = currentRow();
-    const bool dataCell = col >= fixedCols_ && row >= fixedRows_;
+    int col = currentColumn();
+    int row = currentRow();
     const QString text = event->text();
     const bool typed = text.size() == 1 && text.at(0).isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && col >= 0 && row >= 0 && IsFixedCell(col, row)) {
+        // Nothing is typed into a fixed cell (a row number or a header the
+        // user clicked): the key goes to the row's first editable cell.
+        const QPoint cell = GridTypingCell(this, std::max(col, fixedCols_) - 1,
+                                           std::max(row, fixedRows_), true);
+        if (cell.x() >= 0) {
+            setCurrentCell(cell.y(), cell.x());
+            col = cell.x();
+            row = cell.y();
+        }
+    }
+    const bool dataCell = col >= fixedCols_ && row >= fixedRows_;
     const bool opens = typed || event->key() == Qt::Key_F2;
     if (dataCell && opens) {
         if (OnShowEditor) {
@@ -236,6 +268,37 @@ void TTableCells::SetCell(int col, int row, const std::string& text) {
         grid_->setItem(row, col, it);
     }
     it->setText(QString::fromStdString(text));
+}
+
+// ---- Typing rule ----------------------------------------------------------------
+
+bool IsGridTypingCell(const QTableWidget* grid, int col, int row) {
+    if (!grid || col < StringGridFixedCount(grid, "FixedCols") ||
+        row < StringGridFixedCount(grid, "FixedRows") || col >= grid->columnCount() ||
+        row >= grid->rowCount() || grid->isColumnHidden(col) || grid->isRowHidden(row)) {
+        return false;
+    }
+    const Qt::ItemFlags flags = grid->model()->flags(grid->model()->index(row, col));
+    return (flags & Qt::ItemIsEnabled) && (flags & Qt::ItemIsEditable);
+}
+
+QPoint GridTypingCell(const QTableWidget* grid, int col, int row, bool forward) {
+    const int cols = grid ? grid->columnCount() : 0;
+    const int rows = grid ? grid->rowCount() : 0;
+    if (cols <= 0 || rows <= 0) {
+        return QPoint(-1, -1);
+    }
+    // Cells in reading order, from the one next to (col, row).
+    long long at = static_cast<long long>(std::clamp(row, -1, rows)) * cols + col;
+    const long long end = static_cast<long long>(rows) * cols;
+    for (at += forward ? 1 : -1; at >= 0 && at < end; at += forward ? 1 : -1) {
+        const int c = static_cast<int>(at % cols);
+        const int r = static_cast<int>(at / cols);
+        if (IsGridTypingCell(grid, c, r)) {
+            return QPoint(c, r);
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 // ---- Clipboard ------------------------------------------------------------------

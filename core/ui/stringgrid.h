@@ -52,10 +52,20 @@ public:
     // The alignment of a cell's text; left and centred vertically by default.
     std::function<Qt::Alignment(int col, int row)> OnGetCellAlignment;
 
+    // Where the grid grows by typing: Tab in the last editable cell asks for
+    // one more row (true when it was added) and goes on to its first
+    // editable cell. Without a handler Tab stays in the last cell.
+    std::function<bool()> OnAppendRow;
+
     Qt::Alignment CellAlignment(int col, int row) const;
     bool IsFixedCell(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
 
 protected:
+    // The one typing rule of the grids: Tab and Shift+Tab go from editable
+    // cell to editable cell (GridTypingCell), wrapping to the next or the
+    // previous row; the arrows, Home, End and the page keys never land on a
+    // fixed cell. Enter ends the edit and stays on its cell.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -83,6 +93,13 @@ public:
 private:
     QTableWidget* grid_;
 };
+
+// The cells a user types into: not fixed (the FixedCols and FixedRows
+// properties), not hidden, enabled and editable.
+bool IsGridTypingCell(const QTableWidget* grid, int col, int row);
+// The editable cell after (forward) or before (col, row) in reading order,
+// rows wrapping; (-1, -1) when there is none.
+QPoint GridTypingCell(const QTableWidget* grid, int col, int row, bool forward);
 
 // The selection rectangle of a grid (left, top, right, bottom): the selected
 // cells' bounds, or the current cell, or the first data cell.

@@ -48,6 +48,7 @@ TViewPointForm::TViewPointForm(QWidget* owner)
     grid->SetFixedCols(1);
     grid->SetFixedRows(1);
     grid->setContextMenuPolicy(Qt::NoContextMenu); // the slots are not rows to insert or paste
+    grid->OnAppendRow = nullptr;                     // nor rows that typing adds
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ViewPointFrame->Edit->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,148 @@ TEST(StringGrid, TypedKeysArriveInTheCellEditor) {
         EXPECT_EQ(opened, hook == THook::None ? 0 : hook == THook::OwnEditor ? 2 : 1) << h;
         TypeIntoCell(grid, 2, 2, QStringLiteral("-3.5"));
         EXPECT_EQ(grid->Cells(2, 2), hook == THook::OwnEditor ? "" : "-3.5") << h;
+    }
+}
+
+// Keys as a user presses them: each to the widget that has the focus (the
+// grid, then the cell editor its first key opened).
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+}
+
+void TypeKeys(const QString& text) {
+    for (QChar c : text) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+}
+
+std::vector<std::string> DataCells(const TStringGrid& grid) {
+    std::vector<std::string> cells;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
+            cells.push_back(grid.Cells(c, r));
+        }
+    }
+    return cells;
+}
+
+// A vertex table: the row number column and X, Y.
+struct TVertexGrid {
+    TVertexGrid() {
+        grid = new TStringGrid(&window);
+        grid->SetColCount(3);
+        grid->SetRowCount(5);
+        grid->resize(300, 200);
+        for (int r = 1; r < 5; ++r) {
+            grid->SetCells(0, r, std::to_string(r));
+        }
+        Activate(&window);
+        grid->setFocus();
+        grid->setCurrentCell(1, 1);
+    }
+    QWidget window;
+    TStringGrid* grid;
+};
+
+// Eight coordinates typed with Tab between them are four vertices: Tab goes
+// from the last column to the next row's first editable cell, never to the
+// row number, and nothing typed is dropped or shifted. Shift+Tab goes back
+// the same way. Typed with Enter and the arrows, the same cells.
+TEST(StringGrid, TabAndEnterWithTheArrowsVisitTheEditableCellsOnly) {
+    const std::vector<std::string> typed = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (const bool tab : {true, false}) {
+        TVertexGrid v;
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            TypeKeys(QString::fromStdString(typed[i]));
+            if (tab) {
+                Press(Qt::Key_Tab);
+            } else {
+                Press(Qt::Key_Return);
+                if (v.grid->currentColumn() == 2) {
+                    Press(Qt::Key_Down);
+                    Press(Qt::Key_Home);
+                } else {
+                    Press(Qt::Key_Right);
+                }
+            }
+        }
+        EXPECT_EQ(DataCells(*v.grid), typed) << tab;
+        for (int r = 1; r < 5; ++r) {
+            EXPECT_EQ(v.grid->Cells(0, r), std::to_string(r)) << tab;
+        }
+        // Tab in the last cell of a grid that does not grow stays there.
+        if (tab) {
+            EXPECT_EQ(v.grid->currentColumn(), 2);
+            EXPECT_EQ(v.grid->currentRow(), 4);
+        }
+    }
+    TVertexGrid v;
+    v.grid->setCurrentCell(2, 1);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(v.grid->currentRow(), 1);
+    EXPECT_EQ(v.grid->currentColumn(), 2);
+    TypeKeys(QStringLiteral("9"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // from the editor
+    EXPECT_EQ(v.grid->Cells(2, 1), "9");
+    EXPECT_EQ(v.grid->currentColumn(), 1);
+    Press(Qt::Key_Escape);
+    // The arrows stop at the fixed cells, as does the first cell's Shift+Tab.
+    v.grid->setFocus();
+    v.grid->setCurrentCell(1, 1);
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp}) {
+        Press(key);
+        EXPECT_EQ(v.grid->currentRow(), 1) << key;
+        EXPECT_EQ(v.grid->currentColumn(), 1) << key;
+    }
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(v.grid->currentColumn(), 1);
+    EXPECT_EQ(v.grid->currentRow(), 1);
+}
+
+// A key typed on a fixed cell (a row number the user clicked) goes into the
+// row's first editable cell; nothing is written into the fixed one.
+TEST(StringGrid, TypingOnAFixedCellTypesIntoTheRowsFirstEditableCell) {
+    TVertexGrid v;
+    v.grid->setCurrentCell(3, 0);
+    TypeKeys(QStringLiteral("42"));
+    Press(Qt::Key_Tab);
+    TypeKeys(QStringLiteral("7"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(v.grid->Cells(0, 3), "3");
+    EXPECT_EQ(v.grid->Cells(1, 3), "42");
+    EXPECT_EQ(v.grid->Cells(2, 3), "7");
+    // A header: the column's first row.
+    v.grid->setFocus();
+    v.grid->setCurrentCell(0, 2);
+    TypeKeys(QStringLiteral("5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(v.grid->Cells(2, 0), "");
+    EXPECT_EQ(v.grid->Cells(2, 1), "5");
+}
+
+// Where the grid grows by typing, Tab in the last cell adds a row and goes on
+// into it; elsewhere it keeps the last cell and drops nothing.
+TEST(StringGrid, TabPastTheLastCellAddsARowWhereTheGridGrows) {
+    for (const bool grows : {true, false}) {
+        TVertexGrid v;
+        if (grows) {
+            v.grid->OnAppendRow = [&v] {
+                v.grid->SetRowCount(v.grid->RowCount() + 1);
+                return true;
+            };
+        }
+        v.grid->setCurrentCell(4, 2);
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Tab);
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(v.grid->RowCount(), grows ? 6 : 5);
+        EXPECT_EQ(v.grid->Cells(2, 4), grows ? "1" : "2") << grows;
+        if (grows) {
+            EXPECT_EQ(v.grid->Cells(1, 5), "2");
+            EXPECT_EQ(v.grid->Cells(0, 5), "");
+        }
     }
 }
 
@@ -262,6 +405,58 @@ TEST_F(SpinGrid, TabCommitsAndMovesToTheNextCell) {
     Key(frame.Edit, Qt::Key_Tab);
     EXPECT_EQ(frame.Grid->Cells(1, 3), "6.00");
     EXPECT_EQ(frame.Grid->Col(), 2);
+}
+
+// Values typed into the spin editor with Tab between them fill the cells in
+// order, row after row, never the row numbers; Tab past the last cell adds a
+// row, and Shift+Tab goes back.
+TEST_F(SpinGrid, TabTypingFillsTheCellsInOrderAndAddsRows) {
+    frame.Grid->setFocus();
+    frame.Grid->setCurrentCell(1, 1);
+    const char* typed[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (const char* value : typed) {
+        TypeKeys(QString::fromLatin1(value));
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(frame.Grid->RowCount(), 6);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_DOUBLE_EQ(frame.GetCellValue(1 + i % 2, 1 + i / 2), i + 1.0) << i;
+    }
+    EXPECT_EQ(frame.Grid->Cells(0, 4), "4");
+    EXPECT_EQ(frame.Grid->Cells(0, 5), "5");
+    EXPECT_EQ(frame.Grid->currentRow(), 5);
+    EXPECT_EQ(frame.Grid->currentColumn(), 1);
+    TypeKeys(QStringLiteral("9"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(frame.GetCellValue(1, 5), 9.0);
+    EXPECT_EQ(frame.Grid->currentRow(), 4);
+    EXPECT_EQ(frame.Grid->currentColumn(), 2);
+}
+
+// The only data row deleted is emptied, in the spin grid and in a string
+// grid; the grids keep their row.
+TEST_F(SpinGrid, DeletingTheOnlyDataRowEmptiesIt) {
+    frame.Grid->SetRowCount(2);
+    frame.SetCellValue(1, 1, 3.0);
+    frame.SetCellValue(2, 1, 4.0);
+    frame.Grid->setCurrentCell(1, 2);
+    frame.ActionDeleteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 2);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "");
+    EXPECT_EQ(frame.Grid->Cells(2, 1), "");
+    EXPECT_EQ(frame.Grid->Cells(0, 1), "1");
+
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(2);
+    grid.SetCells(0, 1, "1");
+    grid.SetCells(1, 1, "x");
+    grid.SetCells(2, 1, "y");
+    DeleteGridRow(&grid, 1);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Cells(0, 1), "1");
+    EXPECT_EQ(grid.Cells(1, 1), "");
+    EXPECT_EQ(grid.Cells(2, 1), "");
 }
 
 TEST_F(SpinGrid, Alignment) {
