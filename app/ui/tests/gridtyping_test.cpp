@@ -1,0 +1,268 @@
+// Every grid of the form catalogue typed into as a user types: values with
+// Tab between them, and values each ended by Enter with the arrows to the
+// next cell. Every value lands in the editable cell it was typed for, in
+// order, nothing in a fixed cell and nothing dropped or shifted.
+#include "app/tools/formcatalogue.h"
+#include "app/ui/mainform.h"
+#include "core/ui/stringgrid.h"
+#include "roofplan/ui/fszpointpositionfrm.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app_ui_gridtyping_test_file {
+
+namespace {
+
+const std::string kHouse = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+
+int FixedCount(const QTableWidget* grid, const char* name) {
+    const QVariant v = grid->property(name);
+    return v.isValid() ? std::max(v.toInt(), 0) : 0;
+}
+
+bool IsTypingCell(const QTableWidget* grid, int row, int col) {
+    if (row < FixedCount(grid, "FixedRows") || col < FixedCount(grid, "FixedCols") ||
+        grid->isRowHidden(row) || grid->isColumnHidden(col)) {
+        return false;
+    }
+    const Qt::ItemFlags flags = grid->model()->flags(grid->model()->index(row, col));
+    return (flags & Qt::ItemIsEditable) && (flags & Qt::ItemIsEnabled);
+}
+
+// The editable cells in the order Tab visits them.
+std::vector<std::pair<int, int>> TypingCells(const QTableWidget* grid) {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (IsTypingCell(grid, r, c)) {
+                cells.emplace_back(r, c);
+            }
+        }
+    }
+    return cells;
+}
+
+bool TakesTyping(const QTableWidget* grid) {
+    if (!grid->isVisibleTo(grid->window()) || !grid->isEnabled()) {
+        return false;
+    }
+    return qobject_cast<const TStringGrid*>(grid) ||
+           (grid->editTriggers() & QAbstractItemView::AnyKeyPressed);
+}
+
+QWidget* Focused(QTableWidget* grid) {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : grid;
+}
+
+void TypeText(QTableWidget* grid, const QString& text) {
+    for (QChar c : text) {
+        QTest::keyClick(Focused(grid), c.toLatin1());
+    }
+}
+
+std::string Name(const QWidget* w) {
+    return w->objectName().toStdString();
+}
+
+} // namespace
+
+// The number a cell shows, or NaN.
+double CellNumber(const QTableWidget* grid, int row, int col) {
+    const QTableWidgetItem* item = grid->item(row, col);
+    bool ok = false;
+    const double v = item ? item->text().trimmed().toDouble(&ok) : 0.0;
+    return ok ? v : std::nan("");
+}
+
+std::vector<std::string> FixedTexts(const QTableWidget* grid) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (r < FixedCount(grid, "FixedRows") || c < FixedCount(grid, "FixedCols")) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                texts.push_back(item ? item->text().toStdString() : std::string());
+            }
+        }
+    }
+    return texts;
+}
+
+void Press(QTableWidget* grid, int key) {
+    QTest::keyClick(Focused(grid), static_cast<Qt::Key>(key));
+    QApplication::processEvents();
+}
+
+// Types the values into the cells, one after the other: with Tab between
+// them, or each ended by Enter and the arrows taken to the next cell.
+void TypeValues(QTableWidget* grid, const std::vector<std::pair<int, int>>& cells, bool tab) {
+    grid->setFocus();
+    grid->setCurrentCell(cells.front().first, cells.front().second);
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        TypeText(grid, QString::number(static_cast<int>(i) + 1));
+        const bool last = i + 1 == cells.size();
+        if (tab && !last) {
+            Press(grid, Qt::Key_Tab);
+            continue;
+        }
+        Press(grid, Qt::Key_Return);
+        if (last) {
+            break;
+        }
+        const auto [row, col] = cells[i + 1];
+        if (row != grid->currentRow()) {
+            Press(grid, Qt::Key_Down);
+            Press(grid, Qt::Key_Home);
+        }
+        for (int n = 0; n < grid->columnCount() && grid->currentColumn() < col; ++n) {
+            Press(grid, Qt::Key_Right);
+        }
+    }
+}
+
+// The cells typed into: the editable cells of the first row and of the one
+// after it (so that Tab wraps once), at most six.
+std::vector<std::pair<int, int>> CellsToType(const QTableWidget* grid) {
+    std::vector<std::pair<int, int>> all = TypingCells(grid);
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& cell : all) {
+        if (cells.size() >= 6 || (!cells.empty() && cell.first > cells.front().first + 1)) {
+            break;
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Grids whose data cells are not all typed numbers: choices, texts, their
+// form's own editors, or values the form converts as they are typed.
+struct TNotTyped {
+    const char* section;
+    const char* grid;
+};
+constexpr TNotTyped kNotTyped[] = {
+    {"TDemoSettings_frm", "DemoActsGrid"},      // acts and captions, chosen or texts
+    {"TZuzi_Tree_frm", "Grid"},                 // the crown's outline as shares of its size
+    {"TViewPointForm", "Grid"},                 // its own editor writes the viewpoint's cells
+    {"TIV_mdl_Mouse_Kessen_frm", "StringGrid1"}, // the circuits' choices
+    {"TFormBooster", "StringGridBooster"},      // the tracking and booster choices
+    {"TEco_Fukaden_frm", "FukaGrid"},           // the last row is the sum of the others
+    {"Tfrm_den", "StringGrid1"},                // the band captions between the limits
+    {"Tfrm_Chohyosettei", "SGrid"},             // the report items' choices
+    {"TFrm_EcoChohyosettei", "SGrid"},          // the report items' choices
+};
+
+bool IsNotTyped(const std::string& section, const QTableWidget* grid) {
+    for (const TNotTyped& entry : kNotTyped) {
+        if (section == entry.section && grid->objectName() == QLatin1String(entry.grid)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the test reads the values back from the record the form fills, the
+// form's state to type in and the record's values in typing order.
+struct TGridRecord {
+    const char* section;
+    std::function<void(QWidget* form)> prepare;
+    std::function<std::vector<double>(QWidget* form, std::size_t count)> values;
+};
+
+const std::vector<TGridRecord>& GridRecords() {
+    static const std::vector<TGridRecord> records = {
+        // The roof plan's vertex table, in metres: X and Y of each vertex.
+        {"TFsz_Point_Position_frm",
+         [](QWidget* form) { static_cast<TFsz_Point_Position_frm*>(form)->mdl_m_RB->click(); },
+         [](QWidget* form, std::size_t count) {
+             std::vector<double> values;
+             for (const TPoint2& p : static_cast<TFsz_Point_Position_frm*>(form)->Points()) {
+                 values.push_back(p.x);
+                 values.push_back(p.y);
+             }
+             values.resize(std::min(values.size(), count));
+             return values;
+         }},
+    };
+    return records;
+}
+
+const TGridRecord* RecordOf(const std::string& section) {
+    for (const TGridRecord& record : GridRecords()) {
+        if (section == record.section) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
+    App::TCatalogueWorld world(kHouse, "JPN");
+    int typedGrids = 0;
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        for (const bool tab : {true, false}) {
+            std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+            auto* widget = qobject_cast<QWidget*>(built.get());
+            if (!widget || qobject_cast<App::TMainForm*>(widget)) {
+                continue;
+            }
+            widget->show();
+            widget->activateWindow();
+            QApplication::setActiveWindow(widget);
+            QApplication::processEvents();
+            const TGridRecord* record = RecordOf(form.section);
+            if (record) {
+                record->prepare(widget);
+            }
+            for (QTableWidget* grid : widget->findChildren<QTableWidget*>()) {
+                const std::vector<std::pair<int, int>> cells = CellsToType(grid);
+                if (!TakesTyping(grid) || cells.size() < 2 || IsNotTyped(form.section, grid)) {
+                    continue;
+                }
+                const std::string where = form.section + " " + Name(grid) +
+                                          (tab ? " (Tab)" : " (Enter)");
+                const std::vector<std::string> fixed = FixedTexts(grid);
+                TypeValues(grid, cells, tab);
+                ++typedGrids;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    EXPECT_DOUBLE_EQ(CellNumber(grid, cells[i].first, cells[i].second),
+                                     static_cast<double>(i + 1))
+                        << where << ": value " << i + 1 << " at row " << cells[i].first
+                        << ", column " << cells[i].second << " shows \""
+                        << (grid->item(cells[i].first, cells[i].second)
+                                ? grid->item(cells[i].first, cells[i].second)->text().toStdString()
+                                : std::string())
+                        << "\"";
+                }
+                EXPECT_EQ(FixedTexts(grid), fixed) << where << ": a fixed cell changed";
+                if (record && grid->isVisible()) {
+                    std::vector<double> expected;
+                    for (std::size_t i = 0; i < cells.size(); ++i) {
+                        expected.push_back(static_cast<double>(i + 1));
+                    }
+                    EXPECT_EQ(record->values(widget, cells.size()), expected)
+                        << where << ": the form's record";
+                }
+            }
+            widget->hide();
+        }
+    }
+    EXPECT_GT(typedGrids, 0);
+}
+
+} // namespace app_ui_gridtyping_test_file
