@@ -236,8 +236,8 @@ bool TdkSpinGridFrame::EditKeyDown(int key) {
     case Qt::Key_Backtab: {
         // The grid moves on by its typing rule, Shift+Tab back.
         Grid->setFocus();
-        QKeyEvent tab(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier
-                                                                     : Qt::NoModifier);
+        QKeyEvent tab(QEvent::KeyPress, key,
+                      key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QApplication::sendEvent(Grid, &tab);
         return true;
     }

@@ -119,6 +119,10 @@ void TStringGrid::StyleCells() {
     }
 }
 
+void TStringGrid::SetTypingCells(std::function<bool(int col, int row)> typing) {
+    typing_ = std::move(typing);
+}
+
 void TStringGrid::SetCol(int col) {
     const int row = std::max(currentRow(), fixedRows_);
     if (col >= 0 && col < columnCount() && row < rowCount()) {
@@ -175,15 +179,18 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool typed = text.size() == 1 && text.at(0).isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed && col >= 0 && row >= 0 && IsFixedCell(col, row)) {
+    if (typed && col >= 0 && row >= 0 && (IsFixedCell(col, row) || !IsTypingCell(col, row))) {
         // Nothing is typed into a fixed cell (a row number or a header the
-        // user clicked): the key goes to the row's first editable cell.
-        const QPoint cell = GridTypingCell(this, std::max(col, fixedCols_) - 1,
-                                           std::max(row, fixedRows_), true);
+        // user clicked) or a cell that is not typed into: the key goes to the
+        // next cell typed into, a row number's to its row's first one.
+        const QPoint cell =
+            GridTypingCell(this, std::max(col, fixedCols_) - 1, std::max(row, fixedRows_), true);
         if (cell.x() >= 0) {
             setCurrentCell(cell.y(), cell.x());
             col = cell.x();
             row = cell.y();
+        } else if (!IsFixedCell(col, row)) {
+            return;
         }
     }
     const bool dataCell = col >= fixedCols_ && row >= fixedRows_;
@@ -279,6 +286,10 @@ bool IsGridTypingCell(const QTableWidget* grid, int col, int row) {
         return false;
     }
     const Qt::ItemFlags flags = grid->model()->flags(grid->model()->index(row, col));
+    if (const auto* own = qobject_cast<const TStringGrid*>(grid);
+        own && !own->IsTypingCell(col, row)) {
+        return false;
+    }
     return (flags & Qt::ItemIsEnabled) && (flags & Qt::ItemIsEditable);
 }
 

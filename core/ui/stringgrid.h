@@ -59,6 +59,12 @@ public:
 
     Qt::Alignment CellAlignment(int col, int row) const;
     bool IsFixedCell(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+    // The data cells a user types into; every editable one without a rule.
+    // The others (words between the values, a choice the form opens its own
+    // chooser for, a total the form fills) are passed by Tab, and a key
+    // typed on one goes into the next cell typed into (none: it is dropped).
+    void SetTypingCells(std::function<bool(int col, int row)> typing);
+    bool IsTypingCell(int col, int row) const { return !typing_ || typing_(col, row); }
 
 protected:
     // The one typing rule of the grids: Tab and Shift+Tab go from editable
@@ -76,6 +82,7 @@ private:
 
     int fixedCols_ = 1;
     int fixedRows_ = 1;
+    std::function<bool(int col, int row)> typing_;
 };
 
 // The cells of a QTableWidget for the grid text operations: its items, with

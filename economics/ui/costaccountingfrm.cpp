@@ -224,6 +224,10 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
         return Qt::AlignVCenter | (col == kNameColumn ? Qt::AlignLeft : Qt::AlignRight);
     };
     SGrdRunningCost->setItemDelegate(new TRunningCostDelegate(*this));
+    // The interval is chosen from its list, never typed: Tab goes from a
+    // cost's amount to the next cost's name.
+    SGrdRunningCost->SetTypingCells(
+        [](int col, int) { return col != costaccountingfrm_detail::kIntervalColumn; });
     SGrdRunningCost->installEventFilter(this);
 
     SGrdRunningSumCost = new TStringGrid(page);
@@ -239,6 +243,7 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
     SGrdRunningSumCost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGrdRunningSumCost->setSelectionMode(QAbstractItemView::NoSelection);
     SGrdRunningSumCost->setEnabled(false);
+    SGrdRunningSumCost->SetTypingCells([](int, int) { return false; }); // the totals
     SGrdRunningSumCost->setGeometry(8, 240, 217 + 161 + 4, 2 * 20 + 4);
     SGrdRunningSumCost->OnGetCellAlignment = [](int col, int) -> Qt::Alignment {
         return Qt::AlignVCenter | (col == 0 ? Qt::AlignHCenter : Qt::AlignRight);

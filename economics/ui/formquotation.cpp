@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "core/textutil.h"
 #include "core/ui/placedcontrols.h"
+#include "core/ui/stringgrid.h"
 #include "economics/quotationfrontend.h"
 #include "economics/ui/quotationpages.h"
 
@@ -63,9 +64,16 @@ TOptionPage PageOf(int element) {
     }
 }
 
+// The item names in the first column are the grid's fixed cells: Tab goes
+// from text to text and never onto a name.
 QTableWidget* NewGrid(QWidget* parent, const char* name, const QStringList& headers, int rows) {
-    auto* grid = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
+    auto* grid = new TStringGrid(parent);
+    grid->SetColCount(static_cast<int>(headers.size()));
+    grid->SetRowCount(rows);
+    grid->SetFixedRows(0);
+    grid->SetFixedCols(1);
     grid->setObjectName(QString::fromUtf8(name));
+    grid->horizontalHeader()->show();
     grid->setHorizontalHeaderLabels(headers);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);

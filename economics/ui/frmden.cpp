@@ -209,6 +209,10 @@ TStringGrid* Tfrm_den::MakeTierGrid(QWidget* parent, const std::string& name) {
         }
         return Qt::AlignRight | Qt::AlignVCenter;
     };
+    // The words between the bounds and the last tier's missing upper bound
+    // are never typed: Tab goes from bound to bound to price.
+    grid->SetTypingCells(
+        [](int col, int row) { return col != 2 && col != 4 && !(col == 3 && row == 3); });
     auto* delegate = new frmden_detail::TCellDelegate(grid, false);
     grid->setItemDelegate(delegate);
     delegates_[name] = delegate;

@@ -73,6 +73,8 @@ TInitialCostPage::TInitialCostPage(QWidget* parent) : QWidget(parent) {
     SGrdInitCost->setObjectName(QStringLiteral("SGrdInitCost"));
     SGrdInitCost->setGeometry(kGridLeft, kGridTop, TInitialCostEditor::kWidthTotal + 4, 354);
     SGrdInitSumCost = new TStringGrid(this);
+    // The totals: shown, never typed into.
+    SGrdInitSumCost->SetTypingCells([](int, int) { return false; });
     // No component name: the labels come from the program strings.
     SGrdInitSumCost->setGeometry(kGridLeft, 361, TInitialCostEditor::kWidthTotal + 4, 66);
 

@@ -9,6 +9,7 @@
 #include "localisation/ui/uifont.h"
 #include "sitetools/viewpointrow.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ TViewPointForm::TViewPointForm(QWidget* owner)
     grid->SetFixedCols(1);
     grid->SetFixedRows(1);
     grid->setContextMenuPolicy(Qt::NoContextMenu); // the slots are not rows to insert or paste
-    grid->OnAppendRow = nullptr;                     // nor rows that typing adds
+    grid->OnAppendRow = nullptr;                   // nor rows that typing adds
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ViewPointFrame->Edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -187,6 +188,8 @@ void TViewPointForm::GridShowEditor(int col, int row) {
     if (col <= 0 || row <= 0) {
         return;
     }
+    const char opening = openingKey_;
+    openingKey_ = 0;
     if (!IsCentreColumn(col)) {
         SetEditorRange(col, row);
         ViewPointFrame->GridShowEditor(col, row);
@@ -201,11 +204,20 @@ void TViewPointForm::GridShowEditor(int col, int row) {
     AEdit->setGeometry(topLeft.x() + line, topLeft.y() + line, cell.width() - line,
                        cell.height() - line);
     AEdit->setFont(grid->font());
-    AEdit->setText(QString::fromStdString(grid->Cells(col, row)));
     AEdit->show();
     AEdit->raise();
     AEdit->setFocus();
-    AEdit->selectAll();
+    // The key that opened the editor is its first character, as in the
+    // other columns; F2 and a double click edit the cell's text.
+    const auto& units = GlobalUnitConverter();
+    if (opening != 0 &&
+        (units.IsMetric() ? units.IsSignedNumberKey(opening) : units.IsSignedLengthKey(opening))) {
+        AEdit->setText(QString(QChar::fromLatin1(opening)));
+        AEdit->setCursorPosition(1);
+    } else {
+        AEdit->setText(QString::fromStdString(grid->Cells(col, row)));
+        AEdit->selectAll();
+    }
 }
 
 void TViewPointForm::AEditExit() {
@@ -223,6 +235,14 @@ void TViewPointForm::AEditExit() {
 
 void TViewPointForm::GridKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     ViewPointFrame->GridKeyDown(key, modifiers);
+    openingKey_ = 0;
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            openingKey_ = static_cast<char>('0' + (key - Qt::Key_0));
+        } else if (key == Qt::Key_Minus || key == Qt::Key_Period) {
+            openingKey_ = key == Qt::Key_Minus ? '-' : '.';
+        }
+    }
     if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_0 && key <= Qt::Key_9 &&
         OnSelectViewPoint) {
         OnSelectViewPoint(key - Qt::Key_0);
@@ -237,6 +257,14 @@ bool TViewPointForm::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 ViewPointFrame->Grid->setFocus();
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                // Committed, then on to the next cell by the grid's rule.
+                TStringGrid* grid = ViewPointFrame->Grid;
+                grid->setFocus();
+                QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+                QApplication::sendEvent(grid, &tab);
                 return true;
             }
             char c = 0;

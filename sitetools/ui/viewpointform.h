@@ -50,4 +50,6 @@ private:
 
     int editCol_ = -1;
     int editRow_ = -1;
+    // The character of the key that opened the centre editor, 0 for none.
+    char openingKey_ = 0;
 };

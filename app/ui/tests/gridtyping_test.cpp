@@ -5,11 +5,16 @@
 #include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
 #include "core/ui/stringgrid.h"
+#include "model/build.h"
+#include "objectdialogs/buildingoutline.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 #include "roofplan/ui/fszpointpositionfrm.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -34,21 +39,13 @@ int FixedCount(const QTableWidget* grid, const char* name) {
     return v.isValid() ? std::max(v.toInt(), 0) : 0;
 }
 
-bool IsTypingCell(const QTableWidget* grid, int row, int col) {
-    if (row < FixedCount(grid, "FixedRows") || col < FixedCount(grid, "FixedCols") ||
-        grid->isRowHidden(row) || grid->isColumnHidden(col)) {
-        return false;
-    }
-    const Qt::ItemFlags flags = grid->model()->flags(grid->model()->index(row, col));
-    return (flags & Qt::ItemIsEditable) && (flags & Qt::ItemIsEnabled);
-}
-
-// The editable cells in the order Tab visits them.
+// The cells typed into (the editable ones the form does not keep for its own
+// choosers or totals), in the order Tab visits them.
 std::vector<std::pair<int, int>> TypingCells(const QTableWidget* grid) {
     std::vector<std::pair<int, int>> cells;
     for (int r = 0; r < grid->rowCount(); ++r) {
         for (int c = 0; c < grid->columnCount(); ++c) {
-            if (IsTypingCell(grid, r, c)) {
+            if (IsGridTypingCell(grid, c, r)) {
                 cells.emplace_back(r, c);
             }
         }
@@ -135,6 +132,29 @@ void TypeValues(QTableWidget* grid, const std::vector<std::pair<int, int>>& cell
     }
 }
 
+// A grid on a page that is not shown: its page (and the pages holding it)
+// made the current ones.
+void ShowPageOf(QWidget* grid) {
+    for (QWidget* w = grid; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            pages->setCurrentWidget(w);
+        }
+    }
+    QApplication::processEvents();
+}
+
+// The focus moves on to a button of the form, as the user's click on OK
+// moves it: the last cell is taken as leaving the grid takes it.
+void LeaveGrid(QWidget* form, QTableWidget* grid) {
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && !grid->isAncestorOf(button)) {
+            button->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    QApplication::processEvents();
+}
+
 // The cells typed into: the editable cells of the first row and of the one
 // after it (so that Tab wraps once), at most six.
 std::vector<std::pair<int, int>> CellsToType(const QTableWidget* grid) {
@@ -156,20 +176,23 @@ struct TNotTyped {
     const char* grid;
 };
 constexpr TNotTyped kNotTyped[] = {
-    {"TDemoSettings_frm", "DemoActsGrid"},      // acts and captions, chosen or texts
-    {"TZuzi_Tree_frm", "Grid"},                 // the crown's outline as shares of its size
-    {"TViewPointForm", "Grid"},                 // its own editor writes the viewpoint's cells
-    {"TIV_mdl_Mouse_Kessen_frm", "StringGrid1"}, // the circuits' choices
-    {"TFormBooster", "StringGridBooster"},      // the tracking and booster choices
-    {"TEco_Fukaden_frm", "FukaGrid"},           // the last row is the sum of the others
-    {"Tfrm_den", "StringGrid1"},                // the band captions between the limits
-    {"Tfrm_Chohyosettei", "SGrid"},             // the report items' choices
-    {"TFrm_EcoChohyosettei", "SGrid"},          // the report items' choices
+    {"TDemoSettings_frm", "DemoActsGrid"},       // acts chosen from a list, captions
+    {"TZuzi_Tree_frm", "Grid"},                  // edited through the point fields below it
+    {"TIV_mdl_Mouse_Kessen_frm", "StringGrid1"}, // shows the circuits, never edited
+    {"TFormBooster", "StringGridBooster"},       // the tracking and booster choices
+    {"TEco_Fukaden_frm", "FukaGrid"},            // the loads with their popup of values
+    {"Tfrm_Chohyosettei", "SGrid"},              // the report items' choices
+    {"TFrm_EcoChohyosettei", "SGrid"},           // the report items' choices
+    {"Tfrm_den", "StringGrid*"},          // a tier's upper bound is the next tier's lower one
+    {"TMonthlyInput_frm", "StringGrid1"}, // albedos from 0 to 1 (the frame takes 1 and 2)
 };
 
 bool IsNotTyped(const std::string& section, const QTableWidget* grid) {
     for (const TNotTyped& entry : kNotTyped) {
-        if (section == entry.section && grid->objectName() == QLatin1String(entry.grid)) {
+        const QString name = QString::fromLatin1(entry.grid);
+        const bool match = name.endsWith('*') ? grid->objectName().startsWith(name.chopped(1))
+                                              : grid->objectName() == name;
+        if (section == entry.section && match) {
             return true;
         }
     }
@@ -186,6 +209,22 @@ struct TGridRecord {
 
 const std::vector<TGridRecord>& GridRecords() {
     static const std::vector<TGridRecord> records = {
+        // The building's outline: X and Y of each vertex from its position.
+        {"TZuzi_Bill_frm", [](QWidget*) {},
+         [](QWidget* form, std::size_t count) {
+             std::vector<double> values;
+             if (Tbuild* building = static_cast<TZuzi_Bill_frm*>(form)->Current()) {
+                 const ObjectDialogs::TOutlineVertexStore store =
+                     ObjectDialogs::BuildingVertexStore(*building);
+                 for (std::size_t i = 0; i < count; ++i) {
+                     const int index = static_cast<int>(i / 2);
+                     const int col = static_cast<int>(i % 2) + 1;
+                     values.push_back(store.IsSet(index, col) ? store.Get(index, col)
+                                                              : std::nan(""));
+                 }
+             }
+             return values;
+         }},
         // The roof plan's vertex table, in metres: X and Y of each vertex.
         {"TFsz_Point_Position_frm",
          [](QWidget* form) { static_cast<TFsz_Point_Position_frm*>(form)->mdl_m_RB->click(); },
@@ -230,14 +269,18 @@ TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
                 record->prepare(widget);
             }
             for (QTableWidget* grid : widget->findChildren<QTableWidget*>()) {
+                if (!grid->isVisible()) {
+                    ShowPageOf(grid);
+                }
                 const std::vector<std::pair<int, int>> cells = CellsToType(grid);
                 if (!TakesTyping(grid) || cells.size() < 2 || IsNotTyped(form.section, grid)) {
                     continue;
                 }
-                const std::string where = form.section + " " + Name(grid) +
-                                          (tab ? " (Tab)" : " (Enter)");
+                const std::string where =
+                    form.section + " " + Name(grid) + (tab ? " (Tab)" : " (Enter)");
                 const std::vector<std::string> fixed = FixedTexts(grid);
                 TypeValues(grid, cells, tab);
+                LeaveGrid(widget, grid);
                 ++typedGrids;
                 for (std::size_t i = 0; i < cells.size(); ++i) {
                     EXPECT_DOUBLE_EQ(CellNumber(grid, cells[i].first, cells[i].second),

@@ -195,6 +195,36 @@ TEST(StringGrid, TypingOnAFixedCellTypesIntoTheRowsFirstEditableCell) {
     EXPECT_EQ(v.grid->Cells(2, 1), "5");
 }
 
+// A tier table: bound, the word "over", bound, "up to", price. Tab passes the
+// words by, and a key typed on a word goes into the next value's cell.
+TEST(StringGrid, TabPassesTheCellsThatAreNeverTyped) {
+    QWidget window;
+    auto* grid = new TStringGrid(&window);
+    grid->SetColCount(6);
+    grid->SetRowCount(3);
+    grid->resize(500, 120);
+    grid->SetTypingCells([](int col, int) { return col != 2 && col != 4; });
+    for (int r = 1; r < 3; ++r) {
+        grid->SetCells(2, r, "over");
+        grid->SetCells(4, r, "up to");
+    }
+    Activate(&window);
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    for (const char* value : {"0", "120", "20", "120", "300", "25"}) {
+        TypeKeys(QString::fromLatin1(value));
+        Press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(DataCells(*grid), (std::vector<std::string>{"0", "over", "120", "up to", "20", "120",
+                                                          "over", "300", "up to", "25"}));
+    grid->setFocus();
+    grid->setCurrentCell(1, 4);
+    TypeKeys(QStringLiteral("7"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(4, 1), "up to");
+    EXPECT_EQ(grid->Cells(5, 1), "7");
+}
+
 // Where the grid grows by typing, Tab in the last cell adds a row and goes on
 // into it; elsewhere it keeps the last cell and drops nothing.
 TEST(StringGrid, TabPastTheLastCellAddsARowWhereTheGridGrows) {
