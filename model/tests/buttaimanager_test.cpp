@@ -276,9 +276,9 @@ TEST(ButtaiManager, UndoGivesBackTheWiringThatADeleteOrAClearTookAlong) {
         for (const Tpanel* panel : m.Panels) {
             for (int k = 0; k < panel->GetModuleCount(); ++k) {
                 const Tmodule& cell = panel->Cell(k);
-                fields.insert(fields.end(), {cell.CircuitIndex, cell.StringIndex,
-                                             cell.StringPosition, cell.WiringAux,
-                                             cell.Excluded ? 1 : 0});
+                fields.insert(fields.end(),
+                              {cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                               cell.WiringAux, cell.Excluded ? 1 : 0});
             }
         }
         return fields;
