@@ -51,6 +51,10 @@ void TCadMainControl::Changed() {
 // ---- scene ----
 
 Cad::Draw::TPlates TCadMainControl::BuildScenePlates() {
+    if (GetDragCopies().empty()) {
+        return TCadViewControl::BuildScenePlates();
+    }
+    // With the copies being dragged: this view's own scene.
     Cad::Draw::TPlates plates;
     TCadManager* model = GetCadManager();
     const TColorSetting* colours = GetDrawer().GetColorSetting();
@@ -71,6 +75,7 @@ Cad::Draw::TPlates TCadMainControl::BuildScenePlates() {
             plates.sectionPlates.push_back(&section->Plates[static_cast<std::size_t>(i)]);
         }
     }
+    plates.generation = model->GetPlateGeneration();
     return plates;
 }
 

@@ -22,6 +22,7 @@
 #include "core/rect.h"
 #include "model/hanshamoni.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,7 +188,9 @@ public:
 
     // ---- pointer ----
     void UpdatePointed(TShiftState shift, int x, int y);
-    const TPointedInfo& GetPointed() const { return pointed_; }
+    // The plate and object of a pointed thing picked before the document's
+    // plates were built again are dropped (they may be gone); the point stays.
+    const TPointedInfo& GetPointed() const;
     // The hover text; empty when hints are off.
     std::string HintText() const;
 
@@ -256,7 +259,8 @@ private:
     double lowestBase_ = 0.0;
     std::vector<TPoint3> startPositions_;
     bool constrained_ = false;
-    TPointedInfo pointed_;
+    mutable TPointedInfo pointed_;
+    uint64_t pointedGeneration_ = 0; // the plate generation it was picked in
     TShiftState pointedShift_ = 0;
     TRect selectionRect_{-1, -1, -1, -1};
     int rotationMode_ = 0;

@@ -38,6 +38,17 @@ void TCadMainControl::UpdatePointed(TShiftState shift, int x, int y) {
     pointed_ = result.Pointed;
     pointed_.Point = result.Point;
     pointed_.ScreenPoint = state.Mouse;
+    pointedGeneration_ = model->GetPlateGeneration();
+}
+
+const TPointedInfo& TCadMainControl::GetPointed() const {
+    const TCadManager* model = GetCadManager();
+    if ((pointed_.Plate || pointed_.Object) &&
+        (!model || model->GetPlateGeneration() != pointedGeneration_)) {
+        pointed_.Plate = nullptr;
+        pointed_.Object = nullptr;
+    }
+    return pointed_;
 }
 
 std::string FormatRotationAngle(double degrees) {
@@ -57,6 +68,7 @@ std::string TCadMainControl::HintText() const {
     if (!GetOption().ShowHint) {
         return std::string();
     }
+    GetPointed(); // drops what later builds of the plates made stale
     const auto& ini = *Translation::TransString().GetVesmiraIni();
     const UnitConverter::TUnitConverter& units = GlobalUnitConverter();
     std::string text = "X:" + units.LengthToString(pointed_.Point.x) +

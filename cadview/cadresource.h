@@ -5,6 +5,7 @@
 // document, its objects and the shadow calculation, so a resource is valid
 // within the paint that made it.
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,12 @@ namespace Cad::Draw {
 
 // The plates of a scene: every object but the sections (the sun only when it
 // is shown), and the sections apart.
+// generation: the model's plate generation they were taken at
+// (document/plategeneration.h).
 struct TPlates {
     std::vector<Tplate*> objectPlates;
     std::vector<Tplate*> sectionPlates;
+    uint64_t generation = 0;
 };
 
 // The object plates with the shadows computed for them and the order to draw

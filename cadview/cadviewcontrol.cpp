@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
+#include "document/plategeneration.h"
 #include "localisation/transstring.h"
 #include "model/panel.h"
 #include "model/sun.h"
@@ -146,6 +147,11 @@ void TCadViewControl::PaintView(TCanvas* canvas, const TRect& rect) {
 void TCadViewControl::InvalidatePlates() {
     cache_.Invalidate();
     orderDirty_ = true;
+    // Whatever made this view's plates wrong made those the other views of the
+    // document share wrong too.
+    if (TCadManager* model = GetCadManager()) {
+        model->RenewPlateGeneration();
+    }
 }
 
 void TCadViewControl::PlaceSun(TCadManager& model) const {
@@ -185,6 +191,9 @@ Cad::Draw::TPlates TCadViewControl::GetScenePlates() {
     if (!cache_.IsDirty() && !model->Trees.empty() && lastTime_.GetMonth() != time.GetMonth()) {
         cache_.Invalidate(); // trees change their foliage with the month
     }
+    if (!cache_.IsDirty() && cache_.Generation() != model->GetPlateGeneration()) {
+        cache_.Invalidate(); // the plates were built again since, maybe in new storage
+    }
     lastTime_ = time;
     lastSunVisible_ = sunVisible;
     lastSunRadius_ = sunRadius;
@@ -195,15 +204,33 @@ Cad::Draw::TPlates TCadViewControl::GetScenePlates() {
     return cache_.GetPlates();
 }
 
+TViewSceneKey TCadViewControl::SceneKey() const {
+    TViewSceneKey key;
+    const TCadManager* model = GetCadManager();
+    if (!model) {
+        return key;
+    }
+    key.colours = drawer_.GetColorSetting();
+    key.withSun = IsSunVisible();
+    if (key.withSun) {
+        key.sunSeconds = model->GetTime().GetTotalSeconds();
+        key.sunRadius = model->GetSun().Radius;
+        key.skyRadius = viewSetting_ ? viewSetting_->SkyRadius : 0.0;
+    }
+    key.month = model->GetTime().GetMonth();
+    return key;
+}
+
 Cad::Draw::TPlates TCadViewControl::BuildScenePlates() {
     Cad::Draw::TPlates plates;
     TCadManager* model = GetCadManager();
-    const TColorSetting* colours = drawer_.GetColorSetting();
-    if (!model || !colours) {
+    if (!model || !drawer_.GetColorSetting()) {
         return plates;
     }
-    plates.objectPlates = model->MakeScenePlates(*colours, IsSunVisible(), nullptr);
-    plates.sectionPlates = model->MakeSectionPlates(*colours);
+    const TViewScene& scene = model->GetViewScene(SceneKey());
+    plates.objectPlates = scene.objectPlates;
+    plates.sectionPlates = scene.sectionPlates;
+    plates.generation = scene.generation;
     return plates;
 }
 
@@ -225,6 +252,9 @@ void TCadViewControl::DrawScene() {
         PlaceSun(*model);
     }
     Cad::Draw::TPlates plates = GetScenePlates();
+    if (plates.generation != model->GetPlateGeneration()) {
+        PlateGeneration::CountStaleRead();
+    }
     if (!frozen_) {
         ComputeShadows(*model, plates.objectPlates);
     }

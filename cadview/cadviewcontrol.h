@@ -16,6 +16,7 @@
 #include "cadview/platecache.h"
 #include "cadview/sceneshadows.h"
 #include "core/ttime.h"
+#include "document/viewscene.h"
 
 #include <functional>
 #include <memory>
@@ -131,8 +132,11 @@ public:
     const std::vector<TDragCopy>& GetDragCopies() const { return dragCopies_; }
 
 protected:
-    // The scene's object plates (the sun when it is shown) and section plates.
+    // The scene's object plates (the sun when it is shown) and section plates:
+    // the document's view scene, which the views of the document share.
     virtual Cad::Draw::TPlates BuildScenePlates();
+    // What this view's scene depends on besides the objects.
+    TViewSceneKey SceneKey() const;
     const std::unique_ptr<TSceneShadows>& GetShadows() const { return shadows_; }
 
 private:

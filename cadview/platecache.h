@@ -1,7 +1,8 @@
 #pragma once
 // The last scene plates of a CAD view, so that the view rebuilds them (every
-// object projected anew) only after something marked them out of date. The
-// cache has no keys: it holds exactly one result, and does not own the plates.
+// object projected anew) only after something marked them out of date or
+// their plate generation passed. The cache has no keys: it holds exactly one
+// result, and does not own the plates.
 
 #include "cadview/cadresource.h"
 
@@ -29,6 +30,8 @@ public:
     TPlates GetPlates();
     void Invalidate() { dirty_ = true; }
     bool IsDirty() const { return dirty_; }
+    // The plate generation of the plates held.
+    uint64_t Generation() const { return plates_.generation; }
 
 private:
     const TPlateSource* source_;

@@ -60,13 +60,20 @@ void TCadManager::SetHaikeiList(std::vector<THaikei> sets) {
 }
 
 void TCadManager::HaikeiListChanged() {
-    Fire(OnObjectsChange);
+    ObjectsChanged();
 }
 
 void TCadManager::ObjectChanged(const Tbuttai* object) {
     if (object && object->Selected) {
         NotifySelectionChange();
     }
+    ObjectsChanged();
+}
+
+void TCadManager::ObjectsChanged() {
+    // Before any listener runs, so that a view repainting at once takes new
+    // plates (the selection's height lines are plates too).
+    RenewPlateGeneration();
     Fire(OnObjectsChange);
 }
 
@@ -205,7 +212,7 @@ void TCadManager::SelectAll(bool selected) {
 
 void TCadManager::NotifySelectionChange() {
     Fire(OnSelectionChange);
-    Fire(OnObjectsChange);
+    ObjectsChanged();
 }
 
 void TCadManager::SetGroups(const TGroups& groups) {
@@ -290,9 +297,41 @@ std::vector<Tplate*> TCadManager::MakePlates(const TColorSetting& colours,
     if (extra) {
         objects.insert(objects.end(), extra->begin(), extra->end());
     }
-    std::vector<Tplate*> plates = MakeObjectPlates(objects, colours);
+    std::vector<Tplate*> plates = MakePlatesOf(objects, colours);
     CollectIntersections();
     return plates;
+}
+
+void TCadManager::RenewPlateGeneration() {
+    plateGeneration_ = PlateGeneration::Next();
+}
+
+std::vector<Tplate*> TCadManager::MakePlatesOf(const std::vector<Tbuttai*>& objects,
+                                               const TColorSetting& colours) {
+    RenewPlateGeneration();
+    return MakeObjectPlates(objects, colours);
+}
+
+const TViewScene& TCadManager::GetViewScene(const TViewSceneKey& key) {
+    if (!key.colours) {
+        viewScene_ = TViewScene();
+        return viewScene_;
+    }
+    if (viewScene_.generation != plateGeneration_ || !(viewSceneKey_ == key)) {
+        viewScene_.objectPlates = MakeScenePlates(*key.colours, key.withSun);
+        viewScene_.sectionPlates = MakeSectionPlates(*key.colours);
+        viewScene_.generation = plateGeneration_;
+        viewSceneKey_ = key;
+    }
+    return viewScene_;
+}
+
+bool TCadManager::UpdateTrackingPanels() {
+    const bool turned = Collisions::UpdateTrackingPanels(Elements(), sun_);
+    if (turned) {
+        RenewPlateGeneration();
+    }
+    return turned;
 }
 
 std::vector<Tplate*> TCadManager::MakeScenePlates(const TColorSetting& colours, bool withSun,
@@ -315,6 +354,7 @@ int TCadManager::MakeObjectPlatesAt(int index, const TColorSetting* colours) {
     if (index < 0 || index >= Count()) {
         throw std::out_of_range("TCadManager::MakeObjectPlatesAt");
     }
+    RenewPlateGeneration();
     return Elements()[static_cast<std::size_t>(index)]->MakePlates(index, colours);
 }
 

@@ -24,6 +24,8 @@
 #include "roofplan/draftpicture.h"
 #include "document/group.h"
 #include "document/panellinks.h"
+#include "document/plategeneration.h"
+#include "document/viewscene.h"
 #include "document/viewinfo.h"
 #include "model/buttaimanager.h"
 #include "model/cadtype.h"
@@ -32,6 +34,7 @@
 #include "model/site.h"
 #include "model/sun.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -148,6 +151,20 @@ public:
     int MakeObjectPlatesAt(int index, const TColorSetting* colours);
     int MakeObjectPlatesOf(const Tbuttai* object, const TColorSetting* colours);
 
+    // ---- plate generations (document/plategeneration.h) ----
+    // Every build of plates of the model's objects (scenes, one object, the
+    // lists below), every change of its objects or background sets and every
+    // turn of its tracking arrays takes a new generation.
+    uint64_t GetPlateGeneration() const { return plateGeneration_; }
+    // For plates of the model's objects built outside it, or anything else
+    // that makes the plates held so far wrong (the colour scheme changed).
+    void RenewPlateGeneration();
+    // The plates of the listed objects (the model's, its sun or background
+    // sets) as MakeObjectPlates makes them, in a new generation; the
+    // collision list is left alone.
+    std::vector<Tplate*> MakePlatesOf(const std::vector<Tbuttai*>& objects,
+                                      const TColorSetting& colours);
+
     // ---- groups; every change is one undoable step, no notice ----
     const TGroups& GetGroups() const { return groups_; }
     void SetGroups(const TGroups& groups);
@@ -179,7 +196,8 @@ public:
     bool HasFixedPanelIntersection() const {
         return Collisions::HasFixedPanelIntersection(intersections_);
     }
-    bool UpdateTrackingPanels() { return Collisions::UpdateTrackingPanels(Elements(), sun_); }
+    // True when an array turned: a new plate generation then.
+    bool UpdateTrackingPanels();
 
     // ---- scenes ----
     // The plates of the objects whose kinds pass, in list order, then of the
@@ -191,6 +209,11 @@ public:
     std::vector<Tplate*> MakeScenePlates(const TColorSetting& colours, bool withSun,
                                          const std::vector<Tbuttai*>* extra = nullptr);
     std::vector<Tplate*> MakeSectionPlates(const TColorSetting& colours);
+    // The scene the views draw (MakeScenePlates, then MakeSectionPlates),
+    // built again only when the plate generation moved on or the key differs
+    // from the last build's: one build serves every view of the model. The
+    // lists hold while the generation stays; nothing without colours.
+    const TViewScene& GetViewScene(const TViewSceneKey& key);
 
     // ---- PV arrays ----
     const Tpanel* FindPanelById(int32_t id) const;
@@ -221,6 +244,8 @@ private:
     template <class List> void EraseAll(List& list);
     // Undoably appends the element, which the list takes over.
     template <class T> void AddElement(Dvk::Container::managed_vector_flex<T>& list, T* element);
+    // A new plate generation, then OnObjectsChange.
+    void ObjectsChanged();
     void Fire(const TNotify& notify) const {
         if (notify) {
             notify(0);
@@ -237,4 +262,7 @@ private:
     TIntersectingPairs intersections_;
     TGroups groups_;
     std::vector<THaikei> haikei_;
+    uint64_t plateGeneration_ = PlateGeneration::Next();
+    TViewSceneKey viewSceneKey_;
+    TViewScene viewScene_;
 };

@@ -160,6 +160,9 @@ bool TrackingPanelCollides(TCadManager& model, TTrackingPanelCheck check) {
     if (check.Step < 1 || !check.Panel) {
         return false;
     }
+    // The walk builds the plates of the model's objects below: whatever holds
+    // plates of theirs takes fresh ones (no paint comes in between).
+    model.RenewPlateGeneration();
     for (Tbuttai* o : check.Objects) {
         if (o->GetCadType() == CAD_TREE) {
             o->MakePlates(0, nullptr);

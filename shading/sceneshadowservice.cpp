@@ -19,6 +19,9 @@ std::vector<Tplate*>& TSceneShadowService::GetScenePlates() {
             platesValid_ = false;
         }
     }
+    if (platesValid_ && builtGeneration_ != model_.GetPlateGeneration()) {
+        platesValid_ = false; // built again since (a view's paint, a command)
+    }
     if (!platesValid_) {
         Rebuild();
     }
@@ -38,7 +41,8 @@ void TSceneShadowService::Rebuild() {
     for (THaikei& set : model_.GetHaikeiList()) {
         objects_.push_back(&set);
     }
-    plates_ = MakeObjectPlates(objects_, colours_);
+    plates_ = model_.MakePlatesOf(objects_, colours_);
+    builtGeneration_ = model_.GetPlateGeneration();
     builtMonth_ = model_.GetTime().GetMonth();
     platesValid_ = true;
     ++rebuilds_;

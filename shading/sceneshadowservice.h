@@ -2,7 +2,8 @@
 // Shadows of a document's scene, shared by the CAD view and the yield run.
 // The service keeps the document's scene plates (no sun, no sections) and
 // rebuilds them only when the objects change, when tracking arrays turn with
-// the sun, or when the model month changes the trees' foliage; it places its
+// the sun, when the model month changes the trees' foliage, or when anything
+// else built the model's plates since (a new plate generation); it places its
 // own copy of the sun for each time step and runs its one shadow calculator,
 // with its one clip context. One service per worker thread, each on its own
 // copy of the model; the CAD view gives it its own plates to draw.
@@ -15,6 +16,7 @@
 #include "core/ttime.h"
 #include "shading/shadowcalc.h"
 
+#include <cstdint>
 #include <vector>
 
 class TCadManager;
@@ -30,7 +32,8 @@ public:
     // Objects were added, removed or changed, or something else rebuilt
     // their plates: the scene is rebuilt at its next use.
     void InvalidatePlates() { platesValid_ = false; }
-    // The scene plates, rebuilt when invalid or when the month of the model
+    // The scene plates, rebuilt when invalid, when the model's plate
+    // generation is not theirs, or when the month of the model
     // time is not the month they were built for and there are trees.
     std::vector<Tplate*>& GetScenePlates();
     // Number of scene rebuilds so far.
@@ -77,6 +80,7 @@ private:
     std::vector<Tplate*> plates_;
     std::vector<const Tplate*> panelShade_;
     bool platesValid_ = false;
+    uint64_t builtGeneration_ = 0;
     int builtMonth_ = 0;
     int rebuilds_ = 0;
     bool frozen_ = false;

@@ -6,6 +6,7 @@
 #include "core/recordingcanvas.h"
 #include "core/tests/recordingsink.h"
 #include "document/kage.h"
+#include "document/plategeneration.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/panel.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace cadview_cadviewcontrol_test_file {
@@ -178,6 +180,110 @@ TEST_F(ViewControl, PlateCacheFollowsTimeSunAndTrees) {
         view.GetScenePlates();
         EXPECT_EQ(view.builds, c.rebuilds ? 2 : 1);
     }
+}
+
+// The plates the model's objects hold now.
+std::set<const Tplate*> LivePlates(TCadManager& model) {
+    std::set<const Tplate*> live;
+    for (Tbuttai* object : model.Elements()) {
+        for (int k = 0; k < object->PlateCount; ++k) {
+            live.insert(&object->Plates[static_cast<std::size_t>(k)]);
+        }
+        for (const auto& line : object->ExtraPlates) {
+            live.insert(line.get());
+        }
+    }
+    return live;
+}
+
+// Plates built again anywhere else (a command's collision refresh, one
+// object's build, the yield run's scene, a turn of the tracking arrays, an
+// undo): the view's next fetch and paint take the new plates, never those it
+// held.
+TEST_F(ViewControl, PlatesBuiltAgainElsewhereAreNeverDrawn) {
+    Tpanel tracking;
+    tracking.SetDefaultShape();
+    tracking.SetPosition({40.0, 0.0, 0.0});
+    tracking.TrackingType = PANEL_TUIBI_HOI;
+    doc.AddObject(&tracking);
+    struct TCase {
+        const char* name;
+        std::function<void()> rebuild;
+    };
+    const TCase cases[] = {
+        {"scene", [this] { model().MakeScenePlates(colours, false); }},
+        {"one object", [this] { model().MakeObjectPlatesAt(1, &colours); }},
+        {"yield scene", [this] { model().MakePlatesOf(model().Elements(), colours); }},
+        {"tracking turned",
+         [this] {
+             model().GetSun().CalcPosition(model().GetSetubi(), Ttime(2024, 6, 21, 15, 0, 0));
+             model().UpdateTrackingPanels();
+         }},
+        {"object moved", [this] { model().SetObjectPosition(0, {3.0, 0.0, 0.0}); }},
+        {"undo", [this] { doc.Undo(1); }},
+    };
+    TCountingControl view(&canvas, TRect(0, 0, 400, 300));
+    view.SetColorSetting(&colours);
+    view.SetViewSetting(&doc.ViewSetting);
+    view.SetCadManagerSource([this] { return &doc.GetCadManager(); });
+    view.PaintView(&canvas, TRect(0, 0, 400, 300));
+    PlateGeneration::ResetStaleReads();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int builds = view.builds;
+        c.rebuild();
+        const Cad::Draw::TPlates plates = view.GetScenePlates();
+        EXPECT_EQ(view.builds, builds + 1);
+        EXPECT_EQ(plates.generation, model().GetPlateGeneration());
+        const std::set<const Tplate*> live = LivePlates(model());
+        ASSERT_FALSE(plates.objectPlates.empty());
+        for (const Tplate* plate : plates.objectPlates) {
+            EXPECT_EQ(live.count(plate), 1u);
+        }
+        c.rebuild();
+        view.PaintView(&canvas, TRect(0, 0, 400, 300));
+        EXPECT_EQ(view.builds, builds + 2);
+    }
+    EXPECT_EQ(PlateGeneration::StaleReads(), 0);
+}
+
+// Two views of one document (the main frame and the calculation view window
+// of a run): one build of the scene serves both, whatever made it due.
+TEST_F(ViewControl, TwoViewsOfOneDocumentShareOneBuild) {
+    doc.ViewSetting.SunVisible = true;
+    doc.SetTime(Ttime(2024, 6, 21, 10, 0, 0));
+    TCountingControl first(&canvas, TRect(0, 0, 400, 300));
+    TCountingControl second(&canvas, TRect(0, 0, 200, 150));
+    for (TCountingControl* view : {&first, &second}) {
+        view->SetColorSetting(&colours);
+        view->SetViewSetting(&doc.ViewSetting);
+        view->SetCadManagerSource([this] { return &doc.GetCadManager(); });
+    }
+    struct TCase {
+        const char* name;
+        std::function<void()> change;
+    };
+    const TCase cases[] = {
+        {"bound", [] {}},
+        {"a command's build", [this] { model().MakeScenePlates(colours, false); }},
+        {"the model time, sun shown", [this] { doc.GetTime().SetMinute(30); }},
+        {"an object moved", [this] { model().SetObjectPosition(0, {2.0, 0.0, 0.0}); }},
+        {"one view invalidated", [&first] { first.InvalidatePlates(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        first.PaintView(&canvas, TRect(0, 0, 400, 300));
+        const uint64_t built = model().GetPlateGeneration();
+        second.PaintView(&canvas, TRect(0, 0, 200, 150));
+        EXPECT_EQ(model().GetPlateGeneration(), built); // the second view built nothing
+        const Cad::Draw::TPlates a = first.GetScenePlates();
+        const Cad::Draw::TPlates b = second.GetScenePlates();
+        EXPECT_EQ(a.generation, built);
+        EXPECT_EQ(b.generation, built);
+        EXPECT_EQ(a.objectPlates, b.objectPlates);
+    }
+    EXPECT_EQ(model().GetPlateGeneration(), first.GetScenePlates().generation);
 }
 
 TEST_F(ViewControl, SunChangeRebuildsOnlyWithTrackingArrays) {

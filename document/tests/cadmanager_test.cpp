@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace document_cadmanager_test_file {
 
@@ -307,3 +309,100 @@ TEST(CadManagerSites, NamesAndAHistoryThatKeepsNothing) {
 } // namespace
 
 }  // namespace document_cadmanager_test_file
+
+namespace {
+
+// Whatever builds plates of the model's objects, or changes its objects,
+// takes the model a generation never given before; what only reads leaves it.
+TEST(CadManagerPlateGenerations, EveryBuildAndChangeTakesANewGeneration) {
+    TCadManager model;
+    model.SetComManager(Dvk::Ptr::dk_shared_ptr<Dvk::Command::TComManager>(
+        new Dvk::Command::TComManager()));
+    auto* building = new Tbuild;
+    building->SetDefaultShape();
+    model.Add(building);
+    auto* tracking = new Tpanel;
+    tracking->SetDefaultShape();
+    tracking->SetPosition({30.0, 0.0, 0.0});
+    tracking->TrackingType = PANEL_TUIBI_HOI;
+    model.Add(tracking);
+    const TColorSetting colours;
+    struct TCase {
+        const char* name;
+        std::function<void()> step;
+        bool renews;
+    };
+    const TCase cases[] = {
+        {"scene", [&] { model.MakeScenePlates(colours, false); }, true},
+        {"sections", [&] { model.MakeSectionPlates(colours); }, true},
+        {"one object", [&] { model.MakeObjectPlatesAt(0, &colours); }, true},
+        {"a list", [&] { model.MakePlatesOf({building}, colours); }, true},
+        {"an object moved", [&] { model.SetObjectPosition(0, {1.0, 2.0, 0.0}); }, true},
+        {"undo", [&] { model.GetComManager()->Undo(1); }, true},
+        {"redo", [&] { model.GetComManager()->Redo(1); }, true},
+        {"selection", [&] { model.SelectObject(0, true); }, true},
+        {"background sets", [&] { model.HaikeiListChanged(); }, true},
+        {"collision list", [&] { model.CollectIntersections(); }, false},
+        {"intersections asked", [&] { model.HasPanelIntersection(); }, false},
+    };
+    std::set<uint64_t> seen{model.GetPlateGeneration()};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = model.GetPlateGeneration();
+        c.step();
+        const uint64_t after = model.GetPlateGeneration();
+        EXPECT_EQ(after != before, c.renews);
+        if (c.renews) {
+            EXPECT_TRUE(seen.insert(after).second);
+        }
+    }
+    // The tracking array aimed at the sun; without one nothing turns.
+    model.GetSun().CalcPosition(model.GetSetubi(), Ttime(2024, 6, 21, 9, 0, 0));
+    EXPECT_TRUE(model.UpdateTrackingPanels());
+    EXPECT_TRUE(seen.insert(model.GetPlateGeneration()).second);
+    tracking->TrackingType = PANEL_TUIBI_NASI;
+    const uint64_t before = model.GetPlateGeneration();
+    EXPECT_FALSE(model.UpdateTrackingPanels());
+    EXPECT_EQ(model.GetPlateGeneration(), before);
+    // A model made later never starts at a generation given before.
+    const TCadManager copy(model);
+    EXPECT_TRUE(seen.insert(copy.GetPlateGeneration()).second);
+    EXPECT_GT(copy.GetPlateGeneration(), model.GetPlateGeneration());
+}
+
+// The views' scene is built once for every view that asks with the same key
+// while the generation stays; a build elsewhere, another key or a change of
+// the objects builds it again, in a generation of its own.
+TEST(CadManagerPlateGenerations, TheViewSceneIsBuiltOncePerGenerationAndKey) {
+    TCadManager model;
+    auto* building = new Tbuild;
+    building->SetDefaultShape();
+    model.Add(building);
+    const TColorSetting colours;
+    TViewSceneKey key;
+    key.colours = &colours;
+    const TViewScene first = model.GetViewScene(key);
+    ASSERT_EQ(first.generation, model.GetPlateGeneration());
+    ASSERT_EQ(static_cast<int>(first.objectPlates.size()), building->PlateCount);
+    EXPECT_EQ(first.objectPlates.front(), &building->Plates[0]);
+    EXPECT_EQ(model.GetViewScene(key).generation, first.generation);
+    EXPECT_EQ(model.GetViewScene(key).objectPlates, first.objectPlates);
+
+    TViewSceneKey sun = key;
+    sun.withSun = true;
+    sun.sunSeconds = 3600;
+    const uint64_t withSun = model.GetViewScene(sun).generation;
+    EXPECT_NE(withSun, first.generation);
+    EXPECT_GT(model.GetViewScene(sun).objectPlates.size(), first.objectPlates.size());
+    EXPECT_EQ(model.GetViewScene(sun).generation, withSun);
+    sun.sunSeconds = 7200;
+    EXPECT_NE(model.GetViewScene(sun).generation, withSun);
+
+    const uint64_t shared = model.GetViewScene(key).generation;
+    model.MakeObjectPlatesAt(0, &colours); // a command's build
+    EXPECT_NE(model.GetViewScene(key).generation, shared);
+    EXPECT_EQ(model.GetViewScene(key).generation, model.GetPlateGeneration());
+    EXPECT_TRUE(model.GetViewScene(TViewSceneKey{}).objectPlates.empty());
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -167,6 +168,30 @@ TEST_F(SceneShadowTest, SceneIsRebuiltOnlyWhenItMustBe) {
     service.Calculate(Ttime(2023, 7, 1, 13, 0, 0));
     service.Calculate(Ttime(2023, 7, 1, 14, 0, 0));
     EXPECT_EQ(service.GetRebuildCount(), 5);
+}
+
+// A yield run on the document while its views paint: a view's build of the
+// document's plates between two steps (a roof array's plates freed and made
+// anew) makes the next step take the new plates, and the step after it builds
+// nothing.
+TEST_F(SceneShadowTest, PlatesBuiltByAViewBetweenStepsAreTakenAnew) {
+    TSceneShadowService service(model, colours);
+    service.Calculate(Ttime(2023, 6, 21, 10, 0, 0));
+    ASSERT_EQ(service.GetRebuildCount(), 1);
+    model.MakeScenePlates(colours, true); // a view's paint
+    service.Calculate(Ttime(2023, 6, 21, 10, 10, 0));
+    EXPECT_EQ(service.GetRebuildCount(), 2);
+    service.Calculate(Ttime(2023, 6, 21, 10, 20, 0));
+    EXPECT_EQ(service.GetRebuildCount(), 2);
+    std::set<const Tplate*> live;
+    for (Tbuttai* object : model.Elements()) {
+        for (int k = 0; k < object->PlateCount; ++k) {
+            live.insert(&object->Plates[static_cast<std::size_t>(k)]);
+        }
+    }
+    for (const Tplate* plate : service.GetScenePlates()) {
+        EXPECT_EQ(live.count(plate), 1u);
+    }
 }
 
 TEST_F(SceneShadowTest, FrozenShadowsStayUntilReleased) {
