@@ -16,6 +16,8 @@
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
 #include "core/colorsetting.h"
+#include "core/progress.h"
+#include "core/ui/calabortfrm.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
 #include "document/plategeneration.h"
@@ -39,6 +41,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,9 +140,28 @@ std::set<const Tplate*> LivePlates(TCadManager& model) {
     return live;
 }
 
+// The plates of the frame's view scene (what its last paint drew when the
+// paint left it clean) that no object of its document holds now.
+int ForeignPlates(TFrameCadMain& frame) {
+    TCadMainControl& control = frame.MainControl();
+    TCadManager* model = control.GetCadManager();
+    if (!model) {
+        return 0;
+    }
+    const std::set<const Tplate*> live = LivePlates(*model);
+    const Cad::Draw::TPlates drawn = control.GetScenePlates();
+    int foreign = 0;
+    for (const Tplate* plate : drawn.objectPlates) {
+        foreign += live.count(plate) ? 0 : 1;
+    }
+    for (const Tplate* plate : drawn.sectionPlates) {
+        foreign += live.count(plate) ? 0 : 1;
+    }
+    return foreign;
+}
+
 // Every paint of a CAD frame watched: after the frame's own paint, the plates
-// it drew (its view's scene, which the paint left clean) are compared with
-// those the document holds now.
+// it drew are compared with those the document holds now.
 class TPaintWatch {
 public:
     explicit TPaintWatch(TFrameCadMain& frame) : frame_(frame), saved_(frame.OnPaint) {
@@ -147,7 +169,10 @@ public:
             if (saved_) {
                 saved_(sender);
             }
-            Check();
+            if (frame_.MainControl().GetCadManager()) {
+                ++paints_;
+                foreign_ += ForeignPlates(frame_);
+            }
         };
     }
     ~TPaintWatch() { frame_.OnPaint = saved_; }
@@ -159,25 +184,43 @@ public:
     int Foreign() const { return foreign_; }
 
 private:
-    void Check() {
-        TCadMainControl& control = frame_.MainControl();
-        TCadManager* model = control.GetCadManager();
-        if (!model) {
-            return;
-        }
-        ++paints_;
-        const std::set<const Tplate*> live = LivePlates(*model);
-        const Cad::Draw::TPlates drawn = control.GetScenePlates();
-        for (const Tplate* plate : drawn.objectPlates) {
-            foreign_ += live.count(plate) ? 0 : 1;
-        }
-        for (const Tplate* plate : drawn.sectionPlates) {
-            foreign_ += live.count(plate) ? 0 : 1;
-        }
-    }
-
     TFrameCadMain& frame_;
     TdkFrameMousing::TNotifyEvent saved_;
+    int paints_ = 0;
+    int foreign_ = 0;
+};
+
+// The calculation view window of every run while this lives: each paint of
+// its frame that draws the view is counted, with the plates it drew that the
+// document no longer holds.
+class TRunViewWatch : public QObject {
+public:
+    TRunViewWatch() { qApp->installEventFilter(this); }
+    ~TRunViewWatch() override { qApp->removeEventFilter(this); }
+
+    int Paints() const { return paints_; }
+    int Foreign() const { return foreign_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* view = event->type() == QEvent::Show ? qobject_cast<TWatt_CAD_Form*>(object)
+                                                   : nullptr;
+        if (view && view->PaintsView() && watched_.insert(view).second) {
+            TFrameCadMain& frame = *view->Frame3dCad;
+            TdkFrameMousing::TNotifyEvent paint = frame.OnPaint;
+            frame.OnPaint = [this, &frame, paint](QObject* sender) {
+                if (paint) {
+                    paint(sender);
+                }
+                ++paints_;
+                foreign_ += ForeignPlates(frame);
+            };
+        }
+        return false;
+    }
+
+private:
+    std::set<QObject*> watched_;
     int paints_ = 0;
     int foreign_ = 0;
 };
@@ -198,19 +241,13 @@ public:
     ~TModalPaints() { poll_.stop(); }
 
     const std::vector<QString>& Seen() const { return seen_; }
+
     // The texts of the message boxes among them.
     const std::vector<QString>& Texts() const { return texts_; }
     int ForcedPaints() const { return forced_; }
 
 private:
     void Poll() {
-        // Live displays of a run paint whenever they are open.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* view = qobject_cast<TWatt_CAD_Form*>(top); view && view->isVisible()) {
-                view->Frame3dCad->repaint();
-                ++forced_;
-            }
-        }
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (!dialog || handled_.count(dialog)) {
@@ -237,13 +274,19 @@ private:
     int forced_ = 0;
 };
 
-// The program's period and power-settings dialogs, for one test.
+// What the program installs for its runs, for one test: the period and
+// power-settings dialogs, and events processed while a run goes on (so that
+// its live displays paint).
 class TQtYieldDialogs {
 public:
-    TQtYieldDialogs() { InstallQtYieldSettingsDialogs(); }
+    TQtYieldDialogs() {
+        InstallQtYieldSettingsDialogs();
+        InstallQtProcessEventsHook();
+    }
     ~TQtYieldDialogs() {
         YieldSettingsDialogs::SetPowerSettingsDialog({});
         YieldSettingsDialogs::SetCalcPeriodDialog({});
+        Progress::SetProcessEventsHook(nullptr);
     }
     TQtYieldDialogs(const TQtYieldDialogs&) = delete;
     TQtYieldDialogs& operator=(const TQtYieldDialogs&) = delete;
@@ -263,41 +306,57 @@ void ShowCadPage(App::TMainForm& window) {
 
 // The crash's steps: a house with roof-plan arrays beside the house sample,
 // Yield > Calculate from the 3D CAD page, a paint of the main frame forced
-// while the period dialog is open, then a day's run (whose live displays
-// paint while it goes).
-TEST_F(TAppFixture, YieldCalculateFromTheCadPageWithARoofPlanHousePaintsOnlyLivePlates) {
+// while the period dialog is open, then a month's run. Started from the yield
+// graph page the calculation view window paints the view during the run too.
+TEST_F(TAppFixture, YieldCalculateWithARoofPlanHousePaintsOnlyLivePlates) {
     Platform::SetActiveLocale("USA");
     const TQtYieldDialogs dialogs;
-    TSampleWindow house("house");
-    App::TMainForm& window = house.window;
-    ASSERT_TRUE(house.core.IsDocumentOpen());
-    ASSERT_TRUE(house.modulesLoaded);
-    Tkage& doc = *house.core.GetDocument();
-    ASSERT_EQ(AddRoofPlanHouse(doc, house.core.ModuleDatabase), 2);
-    ShowCadPage(window);
-    TPaintWatch watch(*dynamic_cast<TFrameCadMain*>(window.Frame3dCad));
-    PlateGeneration::ResetStaleReads();
-    house.core.GetWatt().calcMode = 0;
-    TModalPaints modal(window, [](QDialog& dialog) {
-        auto* period = qobject_cast<TWatt_Date_frm*>(&dialog);
-        if (!period) {
-            return false;
+    for (const int page : {0, 2}) {
+        SCOPED_TRACE(page == 0 ? "from the 3D CAD page" : "from the yield graph page");
+        TSampleWindow house("house");
+        App::TMainForm& window = house.window;
+        ASSERT_TRUE(house.core.IsDocumentOpen());
+        ASSERT_TRUE(house.modulesLoaded);
+        Tkage& doc = *house.core.GetDocument();
+        ASSERT_EQ(AddRoofPlanHouse(doc, house.core.ModuleDatabase), 2);
+        ShowCadPage(window);
+        TPaintWatch watch(*dynamic_cast<TFrameCadMain*>(window.Frame3dCad));
+        if (page != 0) {
+            window.SetActivePage(page);
+            window.SetupPageControls(page);
+            QApplication::processEvents();
         }
-        period->Watt_Date_rbtn[0]->click(); // one day
-        period->OKBtnClick();
-        return true;
-    });
-    ASSERT_TRUE(Item(window, "PowerCalcItem")->isEnabled());
-    Item(window, "PowerCalcItem")->trigger();
-    ASSERT_FALSE(modal.Seen().empty()) << (Messages().empty() ? "" : Messages()[0]);
-    EXPECT_EQ(modal.Seen().front(), QStringLiteral("TWatt_Date_frm"));
-    EXPECT_FALSE(house.core.GetWatt().results.empty())
-        << modal.Seen().size() << " " << (Messages().empty() ? "" : Messages()[0])
-        << (modal.Texts().empty() ? "" : modal.Texts()[0].toStdString());
-    window.Frame3dCad->repaint();
-    EXPECT_GT(watch.Paints(), 1);
-    EXPECT_EQ(watch.Foreign(), 0);
-    EXPECT_EQ(PlateGeneration::StaleReads(), 0);
+        PlateGeneration::ResetStaleReads();
+        house.core.GetWatt().calcMode = 0;
+        house.core.GetWatt().showCadWindow = true;
+        house.core.GetWatt().shadowLinked = 1;
+        const TRunViewWatch runView;
+        TModalPaints modal(window, [](QDialog& dialog) {
+            auto* period = qobject_cast<TWatt_Date_frm*>(&dialog);
+            if (!period) {
+                return false;
+            }
+            period->Watt_Date_rbtn[1]->click(); // a month of days
+            period->OKBtnClick();
+            return true;
+        });
+        ASSERT_TRUE(Item(window, "PowerCalcItem")->isEnabled());
+        Item(window, "PowerCalcItem")->trigger();
+        ASSERT_FALSE(modal.Seen().empty()) << (Messages().empty() ? "" : Messages()[0]);
+        EXPECT_EQ(modal.Seen().front(), QStringLiteral("TWatt_Date_frm"));
+        EXPECT_FALSE(house.core.GetWatt().results.empty())
+            << (Messages().empty() ? "" : Messages()[0])
+            << (modal.Texts().empty() ? "" : modal.Texts()[0].toStdString());
+        window.SetActivePage(0);
+        window.Frame3dCad->repaint();
+        EXPECT_GT(watch.Paints(), 1);
+        EXPECT_EQ(watch.Foreign(), 0);
+        if (page == 2) {
+            EXPECT_GT(runView.Paints(), 0);
+        }
+        EXPECT_EQ(runView.Foreign(), 0);
+        EXPECT_EQ(PlateGeneration::StaleReads(), 0);
+    }
 }
 
 // One command of the window that rebuilds the document's plates, and what it
