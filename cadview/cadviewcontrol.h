@@ -2,7 +2,10 @@
 // What a CAD view frame does, without the window: it binds to one document
 // model and hooks its change callbacks (restoring them when it lets go), owns
 // the drawer, keeps the scene plates in a cache and their drawing order, and
-// rebuilds either only when something that affects it changed; it paints the
+// rebuilds either only when something that affects it changed or the
+// document's plates were built again anywhere since (a newer plate
+// generation: the plates kept may have been freed); the scene itself is the
+// document's view scene, one build for all views of the document. It paints the
 // scene with the shadows from the drawer's shadow maker, freezes them for a
 // yield step, zooms, pans and scrolls the document's view and holds the drag
 // copies that views show while objects are moved or placed.

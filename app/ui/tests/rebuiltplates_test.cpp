@@ -304,21 +304,38 @@ void ShowCadPage(App::TMainForm& window) {
     window.Frame3dCad->repaint();
 }
 
-// The crash's steps: a house with roof-plan arrays beside the house sample,
-// Yield > Calculate from the 3D CAD page, a paint of the main frame forced
-// while the period dialog is open, then a month's run. Started from the yield
-// graph page the calculation view window paints the view during the run too.
+// The crash's steps on the roof house sample, and on a house with roof-plan
+// arrays built beside the house sample: Yield > Calculate from the 3D CAD
+// page, a paint of the main frame forced while the period dialog is open,
+// then a month's run with the main frame's paints forced while it goes.
+// Started from the yield graph page the calculation view window paints the
+// view during the run too.
 TEST_F(TAppFixture, YieldCalculateWithARoofPlanHousePaintsOnlyLivePlates) {
     Platform::SetActiveLocale("USA");
     const TQtYieldDialogs dialogs;
-    for (const int page : {0, 2}) {
-        SCOPED_TRACE(page == 0 ? "from the 3D CAD page" : "from the yield graph page");
-        TSampleWindow house("house");
+    struct TCase {
+        const char* sample;
+        bool addHouse; // a roof-plan house built beside the sample's objects
+        int page;
+    };
+    for (const TCase c : {TCase{"roofhouse", false, 0}, TCase{"roofhouse", false, 2},
+                          TCase{"house", true, 0}, TCase{"house", true, 2}}) {
+        SCOPED_TRACE(std::string(c.sample) + (c.addHouse ? " with a roof-plan house" : "") +
+                     (c.page == 0 ? ", from the 3D CAD page" : ", from the yield graph page"));
+        const int page = c.page;
+        TSampleWindow house(c.sample);
         App::TMainForm& window = house.window;
         ASSERT_TRUE(house.core.IsDocumentOpen());
         ASSERT_TRUE(house.modulesLoaded);
         Tkage& doc = *house.core.GetDocument();
-        ASSERT_EQ(AddRoofPlanHouse(doc, house.core.ModuleDatabase), 2);
+        if (c.addHouse) {
+            ASSERT_EQ(AddRoofPlanHouse(doc, house.core.ModuleDatabase), 2);
+        }
+        int roofArrays = 0;
+        for (unsigned i = 0; i < doc.GetPanelCount(); ++i) {
+            roofArrays += doc.GetPanel(i)->HostKind == CAD_HOUSE ? 1 : 0;
+        }
+        ASSERT_GE(roofArrays, 2);
         ShowCadPage(window);
         TPaintWatch watch(*dynamic_cast<TFrameCadMain*>(window.Frame3dCad));
         if (page != 0) {
@@ -427,7 +444,7 @@ const std::vector<TRebuildCase>& RebuildCases() {
     return cases;
 }
 
-// Each command on the bundled samples, and on the house sample with a
+// Each command on the three bundled samples, and on the house sample with a
 // roof-plan house beside it: a paint forced in every modal window it opens
 // and after it, none from plates of an older generation, none of a plate the
 // document no longer holds.
@@ -440,7 +457,7 @@ TEST_F(TAppFixture, EveryCommandThatRebuildsPlatesLeavesNoPaintOnOldPlates) {
         bool roofHouse;
     };
     for (const TSample sample : {TSample{"house", false}, TSample{"plant", false},
-                                 TSample{"house", true}}) {
+                                 TSample{"roofhouse", false}, TSample{"house", true}}) {
         for (const TRebuildCase& command : RebuildCases()) {
             SCOPED_TRACE(std::string(sample.name) + (sample.roofHouse ? " with a roof house" : "") +
                          ": " + command.name);
