@@ -20,16 +20,16 @@
 #include "core/message.h"
 #include "core/timeconfig.h"
 #include "document/documentfile.h"
-#include "economics/econo.h"
 #include "document/kage.h"
+#include "economics/econo.h"
 #include "iv/iv.h"
 #include "iv/ivyieldstep.h"
-#include "yield/rundisplay.h"
-#include "yield/systemstep.h"
-#include "yield/watt.h"
 #include "model/pvmodule.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
+#include "yield/rundisplay.h"
+#include "yield/systemstep.h"
+#include "yield/watt.h"
 
 #include <array>
 #include <functional>
@@ -211,6 +211,9 @@ public:
     // result conditions record the run's weather files. False when the run
     // did not take place (its message was shown).
     bool CalculateYield(TYieldRunDisplay* display);
+    // After a run: a warning naming the energy each inverter did not deliver
+    // (stopped or over its output limit), when it is worth telling.
+    void ReportInverterShortfalls() const;
     // The one-day run of the date (mode 0); the day becomes the report and
     // result-page period.
     bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);

@@ -3,6 +3,7 @@
 #include "app/applicationcore.h"
 #include "app/batchrunner.h"
 #include "app/batchscript.h"
+#include "app/calcmessages.h"
 #include "app/documentplots.h"
 #include "app/resultconditions.h"
 #include "app/yieldcommands.h"
@@ -11,6 +12,7 @@
 #include "platform/codec.h"
 #include "reports/powerchohyo.h"
 #include "yield/channels.h"
+#include "yield/invertershortfall.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -71,7 +73,17 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     watt_->RecordRunMonths();
     // The economy follows every yield result.
     RunEconomy();
+    ReportInverterShortfalls();
     return true;
+}
+
+void TApplicationCore::ReportInverterShortfalls() const {
+    Message::TMessageList list;
+    for (const std::string& line : ShortfallLines(InverterShortfalls(*watt_))) {
+        list.Add(line);
+    }
+    CalcMessages::TWarningBox box;
+    list.ShowIfAny(box, Translation::TransString().GetVesmiraIni()->InverterShortfall.Warning);
 }
 
 bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,

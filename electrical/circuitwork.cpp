@@ -1,15 +1,16 @@
 #include "electrical/circuitwork.h"
 
-#include "document/kage.h"
-#include "iv/iv.h"
-#include "document/cadmanager.h"
-#include "geometry/plate.h"
 #include "core/colorsetting.h"
+#include "document/cadmanager.h"
+#include "document/kage.h"
+#include "geometry/plate.h"
+#include "iv/iv.h"
 #include "model/house.h"
 #include "model/panel.h"
 
-#include <algorithm>
+#include "weather/coldesttemperature.h"
 #include "yield/watt.h"
+#include <algorithm>
 
 namespace {
 
@@ -64,8 +65,8 @@ std::vector<Tplate> TurnedModuleFaces(const Tkage& document, const Tpanel& array
 
 } // namespace
 
-CircuitColumns::THouseArrayCorners ComputeHouseArrayCorners(const Tkage& document,
-                                                            const std::vector<const Tpanel*>& panels) {
+CircuitColumns::THouseArrayCorners
+ComputeHouseArrayCorners(const Tkage& document, const std::vector<const Tpanel*>& panels) {
     CircuitColumns::THouseArrayCorners corners;
     for (const Tpanel* array : panels) {
         if (!array || array->ArrayShape != PANEL_BARA) {
@@ -111,6 +112,7 @@ TCircuitWork::TCircuitWork(TIV& iv, const Tkage& document, Twatt& watt, bool use
     WorkWatt->spareIntList = watt.spareIntList;
     WorkWatt->defaultInverterRating = watt.defaultInverterRating;
     WorkWatt->inverters = watt.inverters;
+    ColdestModuleTemperature = ColdestDaylightTemperature(document.GetSetubi());
 
     std::vector<TMpptBooster> kinds;
     std::vector<double> values;
@@ -233,7 +235,8 @@ CircuitSizes::TSummary TCircuitWork::UpdateSummary() {
 TDiagnosisTree TCircuitWork::Diagnose() {
     CountStringWiredModules();
     const std::vector<TMpptBooster> kinds = GetEffectiveBoosters();
-    const TSystemDiagnosis d(Wiring, Records(), Thresholds(), kinds, Modules());
+    TSystemDiagnosis d(Wiring, Records(), Thresholds(), kinds, Modules());
+    d.SetColdestModuleTemperature(ColdestModuleTemperature);
     return d.Build(Detailed());
 }
 

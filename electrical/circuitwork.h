@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TIV;
@@ -78,6 +79,9 @@ public:
     std::vector<std::vector<int>> StringWiredCounts;
     CircuitColumns::THouseArrayCorners Corners;
     std::vector<int> ColumnOrder;
+    // The coldest module temperature of the document's weather, read once:
+    // the strings' open-circuit voltages are checked at it (none: 25 degC).
+    std::optional<double> ColdestModuleTemperature;
     TCircuitList List;
     int CircuitModuleCount = 0;
 

@@ -1,6 +1,7 @@
 #include "electrical/systemdiagnosis.h"
 
 #include "document/kage.h"
+#include "electrical/coldvoltage.h"
 #include "equipment/inverter.h"
 #include "iv/warningthreshold.h"
 #include "localisation/formattext.h"
@@ -101,6 +102,20 @@ double TSystemDiagnosis::GetStringVpm(int inverter, int string) const {
     return sum;
 }
 
+double TSystemDiagnosis::GetStringVocAt(int inverter, int string, double temperature) const {
+    double sum = 0.0;
+    for (int k = 0; k < wiring_.GetModulesPerString(); ++k) {
+        if (const Tpvmodule* m = ModuleAt(inverter, string, k)) {
+            sum += ModuleVocAt(*m, temperature);
+        }
+    }
+    return sum;
+}
+
+double TSystemDiagnosis::CheckTemperature() const {
+    return coldest_ ? *coldest_ : kStandardModuleTemperature;
+}
+
 double TSystemDiagnosis::GetStringIsc(int inverter, int string) const {
     double most = 0.0;
     for (int k = 0; k < wiring_.GetModulesPerString(); ++k) {
@@ -196,6 +211,37 @@ void TSystemDiagnosis::CheckInverter(int inverter, bool detailed, TDiagnosisTree
                     out.Add(t.MpptVoltageRange,
                             FormatText(t.VpmMinWarning, n, s + 1, vpm, n, inv.MpptVoltageMin) +
                                 FormatText(t.VoltageUnder, limit));
+                }
+            }
+        }
+        // What stops the inverter in the yield run, without a threshold: a
+        // string whose open-circuit voltage passes the maximum input voltage
+        // stops it, one whose maximum-power voltage lies outside the
+        // operating range cannot work at its best point.
+        if (inv.DcVoltageMax > Tinv::kThreshold) {
+            const double cold = CheckTemperature();
+            for (int s = 0; s < strings; ++s) {
+                const double voc = GetStringVocAt(inverter, s, cold);
+                if (defined(s) && voc > inv.DcVoltageMax) {
+                    out.Add(t.InputVoltageStop,
+                            FormatText(t.VocColdWarning, n, s + 1, voc, cold, n, inv.DcVoltageMax));
+                }
+            }
+        }
+        const bool hasMin = inv.DcVoltageMin > Tinv::kThreshold;
+        const bool hasMax = inv.DcVoltageMax > Tinv::kThreshold;
+        if (hasMin || hasMax) {
+            for (int s = 0; s < strings; ++s) {
+                const double vpm = GetStringVpm(inverter, s);
+                if (!defined(s)) {
+                    continue;
+                }
+                if (hasMax && vpm > inv.DcVoltageMax) {
+                    out.Add(t.InputVoltageStop,
+                            FormatText(t.VpmAboveRangeWarning, n, s + 1, vpm, n, inv.DcVoltageMax));
+                } else if (hasMin && vpm < inv.DcVoltageMin) {
+                    out.Add(t.InputVoltageStop,
+                            FormatText(t.VpmBelowRangeWarning, n, s + 1, vpm, n, inv.DcVoltageMin));
                 }
             }
         }

@@ -12,6 +12,7 @@
 #include "iv/ivsystem.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,16 @@ public:
                      const TWarningThreshold& thresholds,
                      const std::vector<TMpptBooster>& inputTypes, TArrayModuleLookup modules);
 
-    // Checks 1 to 6 (ratings) only when detailed; the equal-voltage check always.
+    // The coldest module temperature of the site's weather (degC), at which
+    // the strings' open-circuit voltages are checked against the inverter's
+    // maximum input voltage; none: at standard conditions (25 degC).
+    void SetColdestModuleTemperature(std::optional<double> t) { coldest_ = t; }
+    double CheckTemperature() const;
+
+    // Checks 1 to 6 (ratings) and the checks of what stops the inverter
+    // (open-circuit voltage at the coldest module temperature above the
+    // maximum input voltage, maximum-power voltage outside the operating
+    // range) only when detailed; the equal-voltage check always.
     TDiagnosisTree Build(bool detailed) const;
     // Adds the warnings of one inverter to the tree.
     void CheckInverter(int inverter, bool detailed, TDiagnosisTree& tree) const;
@@ -53,6 +63,8 @@ public:
     // own array; 0 for a string without modules.
     double GetStringVoc(int inverter, int string) const;
     double GetStringVpm(int inverter, int string) const;
+    // The string's open-circuit voltage at a module temperature (degC).
+    double GetStringVocAt(int inverter, int string, double temperature) const;
     // The largest module Isc of the string, at least 0.
     double GetStringIsc(int inverter, int string) const;
     // The sum of the string Isc over the inverter's strings.
@@ -66,6 +78,7 @@ private:
     const TWarningThreshold& thresholds_;
     const std::vector<TMpptBooster>& inputTypes_;
     TArrayModuleLookup modules_;
+    std::optional<double> coldest_;
 };
 
 // The number of nodes of the tree, all levels.

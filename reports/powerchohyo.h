@@ -122,6 +122,10 @@ public:
     // Shading, temperature characteristic (with the anneal note) and the
     // wind-data flag of the result.
     std::vector<TCalcCondition> GetOptionConditions() const;
+    // The energy the inverters in view (the one given, -1 or one the result
+    // does not know: all) did not deliver, one line per inverter whose
+    // shortfall is worth telling.
+    std::vector<TCalcCondition> GetShortfallConditions(int inverter) const;
     // The five correction factors: the annual value (or the mean of the
     // months) for an annual factor or a year's result, else the month's value
     // under the factor's "(平均)" label, as the product has always shown it.
@@ -189,8 +193,8 @@ private:
 // headings and the cells as one CSV file written in one step, or with
 // workbook the spreadsheet of it (through a temporary CSV that is removed).
 // False when the file could not be written.
-bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous,
-                        const std::string& fileName, bool workbook);
+bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const std::string& fileName,
+                        bool workbook);
 
 // The power report's rectangle on a page of width x height device pixels
 // whose printable area starts offsetX, offsetY pixels in: the offsets, each

@@ -8,6 +8,7 @@
 #include "localisation/transstring.h"
 #include "reports/correctionfactorrows.h"
 #include "reports/fixedtext.h"
+#include "yield/invertershortfall.h"
 #include "yield/watt.h"
 
 namespace {
@@ -27,7 +28,9 @@ TCalcCondition::TCalcCondition(std::string name, double value)
 
 std::vector<TCalcCondition> TPowerChohyo::GetCalcConditions() const {
     std::vector<TCalcCondition> list = GetSiteConditions();
-    for (std::vector<TCalcCondition> part : {GetInverterConditions(), GetOptionConditions()}) {
+    for (std::vector<TCalcCondition> part :
+         {GetInverterConditions(), GetOptionConditions(),
+          GetShortfallConditions(watt_ ? watt_->selectedInverter : -1)}) {
         list.insert(list.end(), part.begin(), part.end());
     }
     return list;
@@ -119,6 +122,23 @@ std::vector<TCalcCondition> TPowerChohyo::GetOptionConditions() const {
     return {{report.Shadow, onOff(info.param.shadowLinked != 0)},
             {report.TempChr, temperature},
             {report.WindData, onOff(info.param.windDataUse)}};
+}
+
+std::vector<TCalcCondition> TPowerChohyo::GetShortfallConditions(int inverter) const {
+    if (!watt_) {
+        return {};
+    }
+    const auto& caption = Translation::TransString().GetVesmiraIni()->InverterShortfall.Caption;
+    const int selected = KnownInverter(inverter);
+    const std::vector<TInverterShortfall> shortfalls = InverterShortfalls(*watt_);
+    std::vector<TCalcCondition> list;
+    for (int i = 0; i < static_cast<int>(shortfalls.size()); ++i) {
+        const TInverterShortfall& s = shortfalls[static_cast<std::size_t>(i)];
+        if ((selected < 0 || selected == i) && IsSignificantShortfall(s)) {
+            list.push_back({caption, ShortfallText(i, s)});
+        }
+    }
+    return list;
 }
 
 std::vector<TCalcCondition> TPowerChohyo::GetCorrectionFactors() const {

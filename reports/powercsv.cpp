@@ -169,6 +169,9 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
         detail::SetRow(table, row++,
                        {control.ReportTargetCapacity, watt_->FormatControlledCapacity(k)});
     }
+    for (const TCalcCondition& c : GetShortfallConditions(k)) {
+        detail::SetRow(table, row++, {c.Name, c.Value});
+    }
 }
 
 void TPowerChohyo::AddArrayRows(TCsv& table, int& row, int inverter) const {

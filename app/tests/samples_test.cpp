@@ -18,6 +18,10 @@
 #include "model/sunposition.h"
 #include "model/tests/noaaposition.h"
 #include "reports/powerchohyo.h"
+#include "electrical/circuitwork.h"
+#include "electrical/coldvoltage.h"
+#include "weather/coldesttemperature.h"
+#include "yield/invertershortfall.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/outputpowercontrol.h"
 #include "yield/tests/recorddigest.h"
@@ -44,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <optional>
 #include <sstream>
 
 namespace app_samples_test_file {
@@ -1306,6 +1311,96 @@ TEST_F(RoofHouseSample, TheProgramStartsWithTheRoofHouse) {
     EXPECT_EQ(App::StartupSamplePath(), "");
     SetProgramFolder(kData);
     EXPECT_EQ(App::StartupSamplePath(), kRoofHouse);
+}
+
+// An inverter whose maximum input voltage the strings pass: the system check
+// says so at Greensboro's coldest sunny hour, the run stops the inverter as
+// before, and what it did not deliver is told after the run and in the power
+// report's conditions, by the same numbers as the records give.
+TEST_F(SampleProjects, StringsAboveTheMaximumInputAreFlaggedAndTheirLossTold) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    Tkage& document = *core_.GetDocument();
+    const Tpvmodule& module = document.GetPanel(0)->Module;
+    const double stringVoc = 15.0 * module.Voc;
+    ASSERT_EQ(watt.inverters.size(), 1u);
+    ASSERT_TRUE(watt.useInverterModels);
+    // Below the string's Voc at 25 degC, above 83.4 % of it (the 120 %
+    // threshold of the operating range passes it).
+    watt.inverters[0].DcVoltageMax = std::floor(stringVoc * 0.9);
+    const double maximum = watt.inverters[0].DcVoltageMax;
+    ASSERT_LT(stringVoc, maximum * 1.2);
+
+    {
+        TCircuitWork work(core_.GetIV(), document, watt, false);
+        const std::optional<double> cold = ColdestDaylightTemperature(document.GetSetubi());
+        ASSERT_TRUE(cold.has_value());
+        ASSERT_TRUE(work.ColdestModuleTemperature.has_value());
+        EXPECT_DOUBLE_EQ(*work.ColdestModuleTemperature, *cold);
+        EXPECT_LT(*cold, 0.0);
+        int flagged = 0;
+        char voltage[32];
+        std::snprintf(voltage, sizeof voltage, "(%.2fV", 15.0 * ModuleVocAt(module, *cold));
+        for (const TDiagnosisNode& inv : work.Diagnose()) {
+            for (const TDiagnosisNode& check : inv.Children) {
+                for (const TDiagnosisNode& line : check.Children) {
+                    if (line.Text.find(voltage) != std::string::npos &&
+                        line.Text.find("最大入力電圧") != std::string::npos) {
+                        ++flagged;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(flagged, 2) << "both strings of the house";
+    }
+
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    // The records' own account: a step with DC power and no AC was stopped;
+    // it would have given its efficiency's share, each step 10 minutes.
+    Tinv running = watt.inverters[0];
+    running.Running = true;
+    double stopped = 0.0;
+    double delivered = 0.0;
+    int stoppedSteps = 0;
+    for (const TDataEachTime& r : watt.results) {
+        const double dc = r.GetValue(ChDcEnergy, 0);
+        delivered += r.GetValue(ChAcEnergy, 0);
+        if (dc > 0.0 && r.GetValue(ChAcBeforeControl, 0) <= 0.0) {
+            stopped += running.GetOutput(dc);
+            ++stoppedSteps;
+        }
+    }
+    stopped *= 10.0 / 60.0;
+    delivered *= 10.0 / 60.0;
+    ASSERT_GT(stoppedSteps, 12) << "the midday hours stop";
+    const std::vector<TInverterShortfall> shortfalls = InverterShortfalls(watt);
+    ASSERT_EQ(shortfalls.size(), 1u);
+    EXPECT_NEAR(shortfalls[0].stopped, stopped, 1e-9 * stopped);
+    EXPECT_NEAR(shortfalls[0].delivered, delivered, 1e-9 * stopped);
+    EXPECT_GT(shortfalls[0].stopped, 0.05 * delivered);
+
+    const std::string line = ShortfallText(0, shortfalls[0]);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.1f", stopped);
+    std::string grouped = amount; // FormatNumber's thousands separator
+    if (stopped >= 1000.0) {
+        grouped.insert(grouped.size() - 5, ",");
+    }
+    EXPECT_NE(line.find("PCS1: "), std::string::npos) << line;
+    EXPECT_NE(line.find(grouped + "kWh"), std::string::npos) << line;
+    bool told = false;
+    for (const std::string& text : Messages()) {
+        told = told || text.find(line) != std::string::npos;
+    }
+    EXPECT_TRUE(told) << "the warning after the run";
+
+    TDocumentConditionSource source(document, core_.GetIV());
+    TPowerChohyo report(&watt, &source, &document);
+    bool listed = false;
+    for (const TCalcCondition& c : report.GetCalcConditions()) {
+        listed = listed || c.Value == line;
+    }
+    EXPECT_TRUE(listed) << "the power report's conditions";
 }
 
 } // namespace app_samples_test_file

@@ -2,6 +2,8 @@
 // tree's shape and texts, and module data read through the array index.
 #include "electrical/systemdiagnosis.h"
 
+#include "electrical/coldvoltage.h"
+
 #include "document/kage.h"
 #include "electrical/tests/wiringtestutil.h"
 #include "equipment/inverter.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +70,17 @@ std::vector<std::string> Lines(const TDiagnosisTree& tree) {
         }
     }
     return out;
+}
+
+// The tree without the checks of what stops the inverter (their own tests
+// below), for the cases that set one rating to reach one threshold check.
+TDiagnosisTree WithoutStopChecks(TDiagnosisTree tree) {
+    const std::string stop = "PCSが停止する電圧";
+    for (TDiagnosisNode& inv : tree) {
+        std::erase_if(inv.Children, [&](const TDiagnosisNode& n) { return n.Text == stop; });
+    }
+    std::erase_if(tree, [](const TDiagnosisNode& n) { return n.Children.empty(); });
+    return tree;
 }
 
 } // namespace
@@ -165,11 +180,11 @@ TEST(SystemDiagnosis, EachCheckAtAndPastItsLimit) {
     for (const Case& k : cases) {
         Config at({10, 10}, 10);
         k.setup(at.inverterRecords[0], at.thresholds, k.at);
-        EXPECT_TRUE(at.Build().empty()) << k.name;
+        EXPECT_TRUE(WithoutStopChecks(at.Build()).empty()) << k.name;
 
         Config past({10, 10}, 10);
         k.setup(past.inverterRecords[0], past.thresholds, k.past);
-        const TDiagnosisTree tree = past.Build();
+        const TDiagnosisTree tree = WithoutStopChecks(past.Build());
         ASSERT_EQ(tree.size(), 1u) << k.name;
         ASSERT_EQ(tree[0].Children.size(), 1u) << k.name;
         EXPECT_EQ(tree[0].Children[0].Text, k.check) << k.name;
@@ -205,8 +220,8 @@ TEST(SystemDiagnosis, StringTextsAndOrder) {
         "ストリングPCS1-2の最大出力時電圧(320.00V)が、PCS1のMPPT動作電圧範囲(最小値)(500.00V)"
         "の下限(400.00V)を下回っています",
     };
-    EXPECT_EQ(Lines(c.Build()), expected);
-    EXPECT_EQ(CountDiagnosisNodes(c.Build()), 1 + 2 + 6);
+    EXPECT_EQ(Lines(WithoutStopChecks(c.Build())), expected);
+    EXPECT_EQ(CountDiagnosisNodes(WithoutStopChecks(c.Build())), 1 + 2 + 6);
 
     Config current({10, 10}, 10);
     current.inverterRecords[0].MaxDcCurrent = 10.0;
@@ -258,14 +273,14 @@ TEST(SystemDiagnosis, DefinedStringWithoutModulesWarnsButNoStringDoesNot) {
     c.inputTypes = {PcsMppt};
     // Loading leaves an empty string without length: no string at all.
     ASSERT_EQ(c.wiring.GetStringLength(0, 1), 0);
-    EXPECT_TRUE(c.Build().empty());
+    EXPECT_TRUE(WithoutStopChecks(c.Build()).empty());
 
     // Defined but without modules: 0 V under the limit, and a different voltage.
     c.wiring.SetStringLength(0, 1, 10);
-    EXPECT_EQ(Lines(c.Build()).size(), 2u);
+    EXPECT_EQ(Lines(WithoutStopChecks(c.Build())).size(), 2u);
 
     c.wiring.SetStringLength(0, 1, 0);
-    EXPECT_TRUE(c.Build().empty());
+    EXPECT_TRUE(WithoutStopChecks(c.Build()).empty());
 }
 
 TEST(SystemDiagnosis, SecondInverterNumbering) {
@@ -298,7 +313,7 @@ TEST(SystemDiagnosis, ModuleDataOfTheWiredArray) {
     c.inverterRecords[0].DcVoltageMax = 400.0; // limit 480: 400 V passes, 1000 V would not
     c.inverterRecords[0].DcVoltageMin = 600.0; // limit 480: 400 V warns
     EXPECT_DOUBLE_EQ(c.Diagnosis().GetStringVoc(0, 0), 400.0);
-    const std::vector<std::string> lines = Lines(c.Build());
+    const std::vector<std::string> lines = Lines(WithoutStopChecks(c.Build()));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("(400.00V)"), std::string::npos);
 }
@@ -310,4 +325,144 @@ TEST(SystemDiagnosis, DocumentLookupOutsideItsArrays) {
     EXPECT_EQ(lookup(-1), nullptr);
 }
 
-}  // namespace electrical_systemdiagnosis_test_file
+} // namespace electrical_systemdiagnosis_test_file
+
+namespace electrical_systemdiagnosis_stop_test_file {
+
+using electrical_systemdiagnosis_test_file::Config;
+using electrical_systemdiagnosis_test_file::Lines;
+
+namespace {
+
+// A crystalline module of 60 cells fitted to its data sheet, as the module
+// database holds them.
+Tpvmodule FittedModule() {
+    Tpvmodule m;
+    m.Valid = true;
+    m.Maker = "M";
+    m.Model = "60";
+    m.Pmax = 250.0;
+    m.Voc = 37.5;
+    m.Isc = 8.9;
+    m.Vpm = 30.2;
+    m.Ipm = 8.28;
+    m.CellCount = 60.0;
+    m.UsedVoc = m.Voc;
+    m.UsedIsc = m.Isc;
+    return m;
+}
+
+// The open-circuit voltage of the single-diode equation by bisection, with
+// the model's temperature laws written out here.
+double BisectedVoc(const Tpvmodule& m, double t) {
+    const double q = 1.602176565e-19;
+    const double k = 1.3806503e-23;
+    const double beta = q / (m.Df * k * (t + 273.15));
+    const double io = m.Io * std::exp(0.09672 * (t - 25.0));
+    const double iph = m.Il * (1.0 + 0.00051029 * (t - 25.0));
+    const double gsh = m.Rp > 0.0 ? 1.0 / m.Rp : 0.0;
+    double lo = 0.0;
+    double hi = 200.0;
+    for (int i = 0; i < 200; ++i) {
+        const double v = 0.5 * (lo + hi);
+        const double f = iph - io * (std::exp(beta * v) - 1.0) - gsh * v;
+        (f > 0.0 ? lo : hi) = v;
+    }
+    return 0.5 * (lo + hi);
+}
+
+} // namespace
+
+TEST(SystemDiagnosisStops, OpenCircuitVoltageAboveTheMaximumInput) {
+    // The bundled list's case: two strings of 13 modules of Voc 43.6 V
+    // (566.8 V) on an inverter of 480 V maximum input. The threshold check
+    // (120 %: 576 V) passes it, the inverter stops all the same.
+    Config c({13, 13}, 13);
+    c.arrays[0].Module.Voc = 43.6;
+    c.arrays[0].Module.Vpm = 35.0; // 455 V, inside 100-480 V
+    Tinv& v = c.inverterRecords[0];
+    v.DcVoltageMax = 480.0;
+    v.DcVoltageMin = 100.0;
+    const std::string line =
+        "PCS1/PCSが停止する電圧/ストリングPCS1-%dの開放電圧(566.80V、モジュール温度25.0℃)が、PCS1の"
+        "最大入力電圧(480.00V)を超えています。PCSは停止します";
+    auto of = [&](int s) {
+        std::string text = line;
+        text.replace(text.find("%d"), 2, std::to_string(s));
+        return text;
+    };
+    EXPECT_EQ(Lines(c.Build()), (std::vector<std::string>{of(1), of(2)}));
+    EXPECT_TRUE(c.Build(false).empty());
+
+    // A maximum above the string's voltage passes.
+    v.DcVoltageMax = 567.0;
+    EXPECT_TRUE(c.Build().empty());
+}
+
+TEST(SystemDiagnosisStops, MaximumPowerVoltageOutsideTheOperatingRange) {
+    // Two strings of 10: Vpm 320 V, Voc 400 V.
+    struct Case {
+        const char* name;
+        double min, max;
+        const char* text; // for string 1; empty: no warning
+    };
+    const Case cases[] = {
+        {"inside", 320.0, 400.0, ""},
+        {"above", 100.0, 319.99,
+         "ストリングPCS1-1の最大出力時電圧(320.00V)が、PCS1の運転可能電圧範囲の最大値(319.99V)"
+         "を超えています"},
+        {"below", 320.01, 1000.0,
+         "ストリングPCS1-1の最大出力時電圧(320.00V)が、PCS1の運転可能電圧範囲の最小値(320.01V)"
+         "を下回っています"},
+        {"no range", -1.0, -1.0, ""},
+    };
+    for (const Case& k : cases) {
+        Config c({10, 10}, 10);
+        c.inverterRecords[0].DcVoltageMin = k.min;
+        c.inverterRecords[0].DcVoltageMax = k.max;
+        c.thresholds.WorkVoltageUpper = c.thresholds.WorkVoltageLower = 1000.0; // not those
+        c.thresholds.WorkVoltageLower = 0.0;
+        std::vector<std::string> lines;
+        for (const std::string& l : Lines(c.Build())) {
+            if (l.find("最大出力時電圧") != std::string::npos) {
+                lines.push_back(l);
+            }
+        }
+        if (*k.text == '\0') {
+            EXPECT_TRUE(lines.empty()) << k.name;
+        } else {
+            ASSERT_EQ(lines.size(), 2u) << k.name;
+            EXPECT_EQ(lines[0], std::string("PCS1/PCSが停止する電圧/") + k.text) << k.name;
+        }
+    }
+}
+
+TEST(SystemDiagnosisStops, OpenCircuitVoltageAtTheColdestModuleTemperature) {
+    Tpvmodule m = FittedModule();
+    ASSERT_TRUE(m.FitDiodeParameters(true));
+    // Against the equation solved independently, at and away from 25 degC.
+    for (double t : {-25.0, -10.0, 0.0, 25.0, 45.0}) {
+        const double expected = m.Voc * BisectedVoc(m, t) / BisectedVoc(m, 25.0);
+        EXPECT_NEAR(ModuleVocAt(m, t), expected, 1e-6) << t;
+    }
+    EXPECT_DOUBLE_EQ(ModuleVocAt(m, 25.0), 37.5);
+    // Without a fit the data sheet's value stands.
+    EXPECT_DOUBLE_EQ(ModuleVocAt(FittedModule(), -10.0), 37.5);
+
+    // 12 modules: 450 V at 25 degC passes 470 V, not at -10 degC (479.7 V).
+    Config c({12}, 12);
+    c.arrays[0].Module = m;
+    c.inverterRecords[0].DcVoltageMax = 470.0;
+    EXPECT_TRUE(c.Build().empty());
+    TSystemDiagnosis d = c.Diagnosis();
+    d.SetColdestModuleTemperature(-10.0);
+    const double cold = 12.0 * ModuleVocAt(m, -10.0);
+    EXPECT_NEAR(d.GetStringVocAt(0, 0, -10.0), cold, 1e-9);
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2fV、モジュール温度-10.0℃)", cold);
+    const std::vector<std::string> lines = Lines(d.Build(true));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
+}
+
+} // namespace electrical_systemdiagnosis_stop_test_file

@@ -570,6 +570,7 @@ void TIV_mdl_Kousei_frm::ButtonSystemDetailClick() {
     work_->CountStringWiredModules();
     TFormSystemDetail f(this, work_->GetEffectiveBoosters(), &work_->Thresholds(), work_->Wiring,
                         work_->Modules(), nullptr, RBtn_Detail->isChecked(), work_->Records());
+    f.SetColdestModuleTemperature(work_->ColdestModuleTemperature);
     ExecDialog(f);
 }
 

@@ -239,7 +239,9 @@ int TFormSystemDetail::CurrentInverter() const {
 }
 
 TSystemDiagnosis TFormSystemDetail::Diagnosis() const {
-    return TSystemDiagnosis(wiring_, inverters_, *thresholds_, inputTypes_, modules_);
+    TSystemDiagnosis d(wiring_, inverters_, *thresholds_, inputTypes_, modules_);
+    d.SetColdestModuleTemperature(coldest_);
+    return d;
 }
 
 void TFormSystemDetail::BuildWarningTree(bool detailed, QTreeWidget* tree) const {

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -42,6 +43,8 @@ public:
                       std::vector<Tinv> inverters);
 
     TSystemDiagnosis Diagnosis() const;
+    // The temperature of the open-circuit voltage check (none: 25 degC).
+    void SetColdestModuleTemperature(std::optional<double> t) { coldest_ = t; }
     void BuildWarningTree(bool detailed, QTreeWidget* tree) const;
     void UpdateWarnings();
     void UpdateWarningLabel();
@@ -89,6 +92,7 @@ private:
     StringDiagram::TLayout layout_;
     std::vector<StringDiagram::TArrayRow> arrayRows_;
     int highlighted_ = -1;
+    std::optional<double> coldest_;
 };
 
 // Asks whether a configuration with warnings is to be accepted anyway; the
