@@ -226,10 +226,12 @@ TEST(SystemDetailForm, ThresholdChangeRebuildsTheTree) {
     f->show();
     QApplication::processEvents();
     const int before = f->TreeView->topLevelItem(0)->childCount();
-    EXPECT_EQ(before, 1);                   // only the equal-voltage check
+    // The equal-voltage check, and the short string's maximum-power voltage
+    // (224 V) below the operating range's 300 V.
+    EXPECT_EQ(before, 2);
     fx.thresholds.WorkVoltageLower = 100.0; // 280 V under 300
     f->UpdateWarnings();
-    EXPECT_EQ(f->TreeView->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(f->TreeView->topLevelItem(0)->childCount(), 3);
 
     fx.inverters[0].DcVoltageMin = -1.0;
     DetailFixture clean;
@@ -270,4 +272,4 @@ TEST(WarningThresholdForm, OnlyDecimalKeysReachTheGrid) {
     EXPECT_NE(f.StringGrid->findChild<QLineEdit*>(), nullptr);
 }
 
-}  // namespace electrical_ui_systemdetail_ui_test_file
+} // namespace electrical_ui_systemdetail_ui_test_file
