@@ -18,6 +18,10 @@ double LayoutRackDepth(int32_t ud, double cy, double tiltDegrees) {
     return ud * std::cos(tilt) * cy;
 }
 
+double LayoutRackSpacing(double spacing, double extent) {
+    return spacing < kLayoutEps ? spacing : std::max(spacing, extent);
+}
+
 TLayoutGrid LayoutGridOf(const Tmdl_set_param& params, bool racks) {
     const double cx = params.mdl_xw + params.pitch_LR;
     const double cy = params.mdl_yw + params.pitch_UD;
@@ -25,8 +29,11 @@ TLayoutGrid LayoutGridOf(const Tmdl_set_param& params, bool racks) {
     if (racks) {
         grid.c = params.keijo_LR * cx;
         grid.d = LayoutRackDepth(params.keijo_UD, cy, params.ksha);
-        grid.hx = params.p_pitch_LR;
-        grid.hy = params.p_pitch_UD;
+        // Spacing is origin to origin: never less than the rack itself, so
+        // that racks never overlap, whatever spacing a plan stored (a
+        // spacing of nothing still lays nothing).
+        grid.hx = LayoutRackSpacing(params.p_pitch_LR, grid.c);
+        grid.hy = LayoutRackSpacing(params.p_pitch_UD, grid.d);
     } else {
         grid.c = grid.hx = cx;
         grid.d = grid.hy = cy;

@@ -63,8 +63,14 @@ class Tmdl_set_param;
 // its preview and the placed rack agree.
 double LayoutRackDepth(int32_t ud, double cy, double tiltDegrees);
 
+// The step of racks of the extent (width or depth) at a spacing, origin to
+// origin: at least the extent, so that racks never overlap; a spacing below
+// kLayoutEps stays (it lays nothing).
+double LayoutRackSpacing(double spacing, double extent);
+
 // The grid of the parameters: for modules the cell and its pitch, for racks
-// the footprint W x D on the spacings A and B.
+// the footprint W x D on the spacings A and B, each at least the footprint's
+// own side (spacing is origin to origin: racks never overlap).
 TLayoutGrid LayoutGridOf(const Tmdl_set_param& params, bool racks);
 
 class TLayoutScan {

@@ -93,8 +93,8 @@ std::vector<std::array<TPoint2, 4>> RackPreviewFrames(TPoint2 s, TPoint2 c, TRac
             if (!plandrag_detail::Within(x0 + w, s.x, uv.x)) {
                 break;
             }
-            frames.push_back({back(x0, y0), back(x0 + w, y0), back(x0 + w, y0 + d),
-                              back(x0, y0 + d)});
+            frames.push_back(
+                {back(x0, y0), back(x0 + w, y0), back(x0 + w, y0 + d), back(x0, y0 + d)});
         }
     }
     return frames;
@@ -106,8 +106,9 @@ TRackPreviewSpec RackPreviewSpecOfGroup(const TF_Panel& rack, TPoint2 s) {
     spec.width = (rack.mdl_xw + rack.pitch_LR) * rack.keijo_LR;
     spec.depth = std::cos(rack.ksha * std::numbers::pi / 180.0) * (rack.mdl_yw + rack.pitch_UD) *
                  rack.keijo_UD;
-    spec.a = rack.p_pitch.x;
-    spec.b = rack.p_pitch.y;
+    // As the layout steps: never less than the rack itself.
+    spec.a = std::max(rack.p_pitch.x, spec.width);
+    spec.b = std::max(rack.p_pitch.y, spec.depth);
     const TPoint2 o =
         plandrag_detail::Turned(TPoint2(rack.group_origin.x - rack.face_offset.x - s.x,
                                         rack.group_origin.y - rack.face_offset.y - s.y),

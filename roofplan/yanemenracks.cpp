@@ -38,6 +38,13 @@ struct TRackValues {
     double Width() const { return keijo_LR * (mdl_xw + pitch_LR); }
     double Depth() const { return LayoutRackDepth(keijo_UD, mdl_yw + pitch_UD, ksha); }
     double Theta() const { return muki * std::numbers::pi / 180.0; }
+    // Spacing is origin to origin: a spacing below the rack's own extent
+    // (a plan stored before it was checked) becomes that extent, so racks
+    // never overlap in a row or between rows.
+    void FitSpacing() {
+        spacingA = LayoutRackSpacing(spacingA, Width());
+        spacingB = LayoutRackSpacing(spacingB, Depth());
+    }
 };
 
 // The values that the layout parameters and an array name alike; the spacing
@@ -63,6 +70,7 @@ TRackValues ValuesOf(const Tmdl_set_param& params) {
     TRackValues v = AlikeValuesOf(params);
     v.spacingA = params.p_pitch_LR;
     v.spacingB = params.p_pitch_UD;
+    v.FitSpacing();
     return v;
 }
 
@@ -70,6 +78,7 @@ TRackValues ValuesOf(const TF_Panel& rack) {
     TRackValues v = AlikeValuesOf(rack);
     v.spacingA = rack.p_pitch.x;
     v.spacingB = rack.p_pitch.y;
+    v.FitSpacing();
     return v;
 }
 

@@ -105,12 +105,12 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas123SectionsAnd1612Keys) {
+TEST(Catalogue, ProgramStringTableHas124SectionsAnd1621Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
-    EXPECT_EQ(c.sections.size(), 123u);
-    EXPECT_EQ(c.lines.size(), 1612u);
+    EXPECT_EQ(c.sections.size(), 124u);
+    EXPECT_EQ(c.lines.size(), 1621u);
     EXPECT_EQ(c.sections.front(), "Quantity");
-    EXPECT_EQ(c.sections.back(), "WattGraphTitle");
+    EXPECT_EQ(c.sections.back(), "InverterShortfall");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
 }
 
@@ -184,4 +184,4 @@ TEST(Catalogue, TenProgramTextsAreEmptyByDefault) {
 
 } // namespace
 
-}  // namespace localisation_catalogue_test_file
+} // namespace localisation_catalogue_test_file

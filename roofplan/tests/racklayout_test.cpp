@@ -300,6 +300,57 @@ TEST_F(RackLayout, AtMostFourHundredRacks) {
     EXPECT_EQ(face_.FillRacks(plan_, TPoint2(0, 0), TPoint2(15, 15), -1).size(), 400u);
 }
 
+// Spacing runs origin to origin. Racks of 4 x 2 modules of 1.46 x 0.99 m
+// (5.84 m wide, 1.71 m deep at 30 degrees) at the default spacings of 2 m on a
+// roof of 14 x 10 m: two to a row, five rows, no two footprints overlapping,
+// filled whole or by a drag; a plan that stored the small spacing is laid the
+// same way.
+TEST_F(RackLayout, RacksNeverOverlapWhateverTheSpacing) {
+    Tmdl_set_param& p = plan_.mdl_set_param;
+    p.mdl_xw = 1.46;
+    p.mdl_yw = 0.99;
+    p.keijo_LR = 4;
+    p.keijo_UD = 2;
+    p.ksha = 30.0;
+    p.p_pitch_LR = 2.0;
+    p.p_pitch_UD = 2.0;
+    face_ = TurnedRectangleFace(14.0, 10.0, 0.0);
+    Build();
+    const double width = 4 * 1.46;
+    const double depth = 2 * 0.99 * std::cos(30.0 * std::numbers::pi / 180.0);
+    auto overlap = [](const Tplate& a, const Tplate& b) {
+        const double dx = std::min(a.GetMaxX(), b.GetMaxX()) - std::max(a.GetMinX(), b.GetMinX());
+        const double dy = std::min(a.GetMaxY(), b.GetMaxY()) - std::max(a.GetMinY(), b.GetMinY());
+        return dx > 1e-9 && dy > 1e-9;
+    };
+    for (int fill = 0; fill < 2; ++fill) {
+        const TRacks racks = fill == 0 ? face_.AutoLayoutRacks(plan_)
+                                       : face_.FillRacks(plan_, TPoint2(0, 0), TPoint2(14, 10), -1);
+        ASSERT_EQ(racks.size(), 10u) << fill;
+        for (std::size_t i = 0; i < racks.size(); ++i) {
+            const TF_Panel& rack = *racks[i];
+            ASSERT_TRUE(rack.cells[0].check_plate);
+            EXPECT_NEAR(rack.origin.x, width * static_cast<double>(i % 2), 1e-9) << fill;
+            EXPECT_NEAR(rack.origin.y, 2.0 * static_cast<double>(i / 2), 1e-9) << fill;
+            EXPECT_NEAR(rack.cells[0].check_plate->GetMaxX() - rack.cells[0].check_plate->GetMinX(),
+                        width, 1e-9);
+            for (std::size_t k = 0; k < i; ++k) {
+                EXPECT_FALSE(overlap(*rack.cells[0].check_plate, *racks[k]->cells[0].check_plate))
+                    << fill << ": racks " << k << " and " << i;
+            }
+        }
+        // The racks keep the spacing they were laid on, origin to origin.
+        EXPECT_DOUBLE_EQ(racks[0]->p_pitch.x, width);
+    }
+    // Between rows too: a row spacing below the depth steps by the depth.
+    p.p_pitch_UD = 0.5;
+    const TRacks rows = face_.AutoLayoutRacks(plan_);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_NEAR(rows[2]->origin.y, depth, 1e-9);
+    EXPECT_EQ(LayoutGridOf(p, true).hy, depth);
+    EXPECT_EQ(LayoutGridOf(p, true).hx, width);
+}
+
 } // namespace
 
 } // namespace roofplan_racklayout_test_file

@@ -109,9 +109,11 @@ Tdrag::TPaintContext TFszEditor::DragPaintContext() const {
     } else if (c.kind == TPlanCommandState::kRackRectangle) {
         const Tmdl_set_param p = GetLayoutParam();
         c.racks.width = (p.mdl_xw + p.pitch_LR) * p.keijo_LR;
-        c.racks.depth = std::cos(p.ksha * std::numbers::pi / 180.0) * (p.mdl_yw + p.pitch_UD) * p.keijo_UD;
-        c.racks.a = p.p_pitch_LR;
-        c.racks.b = p.p_pitch_UD;
+        c.racks.depth =
+            std::cos(p.ksha * std::numbers::pi / 180.0) * (p.mdl_yw + p.pitch_UD) * p.keijo_UD;
+        // As the layout steps: never less than the rack itself.
+        c.racks.a = std::max(p.p_pitch_LR, c.racks.width);
+        c.racks.b = std::max(p.p_pitch_UD, c.racks.depth);
         c.racks.angle = drag.rotation * std::numbers::pi / 180.0;
     }
     return c;
@@ -172,7 +174,8 @@ void TFszEditor::DrawOverallDimensions(TDvkCanvas& canvas) {
     }
     if (face_mode) {
         if (yanemen) {
-            Cad::Fusezu::MakeFaceDimension(*fusezu, *fsz_info, *yanemen, yanemen_index).Draw(canvas);
+            Cad::Fusezu::MakeFaceDimension(*fusezu, *fsz_info, *yanemen, yanemen_index)
+                .Draw(canvas);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
@@ -13,6 +14,7 @@
 #include "model/setubi.h"
 #include "model/sun.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "roofplan/layoutscan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,14 +63,51 @@ OD::TFieldSpec Count(int32_t* member) {
     return spec;
 }
 
+// The length text of the least value not below v that reads back as at
+// least v, so that the spacing shown as the least one passes when typed.
+std::string LeastLengthText(const UnitConverter::TUnitConverter& units, double v) {
+    double shown = v;
+    std::string text = units.LengthToString(shown);
+    for (int k = 0; k < 1000 && units.StringToLength(text) < v - 1e-9; ++k) {
+        shown += 0.0005;
+        text = units.LengthToString(shown);
+    }
+    return text;
+}
+
+// The refusal of a spacing below the rack's own extent (spacing runs from
+// rack origin to rack origin); empty when both fit. Without a module size
+// (the default settings) there is no extent to check.
+std::string RackSpacingRefusal(const Tmdl_set_param& p) {
+    if (!(p.mdl_xw > 0.0) || !(p.mdl_yw > 0.0)) {
+        return {};
+    }
+    const auto& units = GlobalUnitConverter();
+    const auto& texts = Translation::Texts().Fusezu;
+    const TLayoutGrid grid = LayoutGridOf(p, true);
+    const struct {
+        double spacing;
+        double extent;
+        const std::string& text;
+    } checks[] = {{p.p_pitch_LR, grid.c, texts.msg_RackSpacingA},
+                  {p.p_pitch_UD, grid.d, texts.msg_RackSpacingB}};
+    for (const auto& c : checks) {
+        const std::string least = LeastLengthText(units, c.extent);
+        if (c.spacing < units.StringToLength(least) - 1e-9) {
+            return Localisation::FormatText(c.text, units.LengthToString(c.spacing), least);
+        }
+    }
+    return {};
+}
+
 } // namespace fszpanelautosetfrm_detail
 } // namespace
 
 TFsz_Panel_autoset_frm::TFsz_Panel_autoset_frm(QWidget* owner, const Tmdl_set_param& edited,
                                                const Tpv* pvDb, const Tsetubi* site, int hours,
                                                const Tmdl_set_param* standardParam, int mode)
-    : QDialog(owner), param_(edited), standard_param_(standardParam), pv_db_(pvDb),
-      setubi_(site), hours_(hours) {
+    : QDialog(owner), param_(edited), standard_param_(standardParam), pv_db_(pvDb), setubi_(site),
+      hours_(hours) {
     setObjectName(QStringLiteral("TFsz_Panel_autoset_frm"));
     ApplyUiFont(this);
     maker_text_ = param_.maker;
@@ -129,7 +168,8 @@ void TFsz_Panel_autoset_frm::Build() {
         grid->addWidget(MakeLabel(parent, label, text, 0, 0, 0), r, 0);
         QLineEdit* e = MakeEdit(parent, edit, 0, 0, 90, maxLength);
         grid->addWidget(e, r, 1);
-        QLabel* unit = MakeLabel(parent, (std::string("lbl_") + edit + "_unit").c_str(), "", 0, 0, 0);
+        QLabel* unit =
+            MakeLabel(parent, (std::string("lbl_") + edit + "_unit").c_str(), "", 0, 0, 0);
         unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("m)")) + 4);
         grid->addWidget(unit, r, 2);
         if (units) {
@@ -185,9 +225,8 @@ void TFsz_Panel_autoset_frm::Build() {
         row(this, margins, 0, "Label8", "屋根外周", "Edt_y_haba_up", 12, &lengthUnits_);
     Edt_y_haba_up = outline;
     Label8 = findChild<QLabel*>(QStringLiteral("Label8"));
-    Edt_s_haba_up = row(this, margins, 1, "Label10", "障害物周囲", "Edt_s_haba_up", 12,
-                        &lengthUnits_)
-                        .first;
+    Edt_s_haba_up =
+        row(this, margins, 1, "Label10", "障害物周囲", "Edt_s_haba_up", 12, &lengthUnits_).first;
     (void)outlineUnit;
     left->addStretch(1);
 
@@ -202,12 +241,12 @@ void TFsz_Panel_autoset_frm::Build() {
         row(rack, racks, 2, "Label_keijo_LR", "左右枚数", "LEdit_keijo_LR", 10, nullptr).first;
     LEdit_keijo_UD =
         row(rack, racks, 3, "Label_keijo_UD", "上下枚数", "LEdit_keijo_UD", 10, nullptr).first;
-    LEdit_p_pitch_LR = row(rack, racks, 4, "Label_p_pitch_LR", "間隔A", "LEdit_p_pitch_LR", 12,
-                           &lengthUnits_)
-                           .first;
-    LEdit_p_pitch_UD = row(rack, racks, 5, "Label_p_pitch_UD", "間隔B", "LEdit_p_pitch_UD", 12,
-                           &lengthUnits_)
-                           .first;
+    LEdit_p_pitch_LR =
+        row(rack, racks, 4, "Label_p_pitch_LR", "間隔A", "LEdit_p_pitch_LR", 12, &lengthUnits_)
+            .first;
+    LEdit_p_pitch_UD =
+        row(rack, racks, 5, "Label_p_pitch_UD", "間隔B", "LEdit_p_pitch_UD", 12, &lengthUnits_)
+            .first;
     right->addWidget(rack);
 
     GroupBox_size = new QGroupBox(QStringLiteral("【架台サイズ】"), this);
@@ -254,13 +293,15 @@ void TFsz_Panel_autoset_frm::Build() {
     RB_yoko = new TRadioGroup(align);
     RB_yoko->setObjectName(QStringLiteral("RB_yoko"));
     RB_yoko->SetColumns(3);
-    RB_yoko->SetItems({QStringLiteral("左寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("右寄せ")});
+    RB_yoko->SetItems(
+        {QStringLiteral("左寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("右寄せ")});
     aligns->addWidget(RB_yoko, 0, 1);
     aligns->addWidget(MakeLabel(align, "Label2", "【縦位置】", 0, 0, 0), 1, 0);
     RB_tate = new TRadioGroup(align);
     RB_tate->setObjectName(QStringLiteral("RB_tate"));
     RB_tate->SetColumns(3);
-    RB_tate->SetItems({QStringLiteral("下寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("上寄せ")});
+    RB_tate->SetItems(
+        {QStringLiteral("下寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("上寄せ")});
     aligns->addWidget(RB_tate, 1, 1);
     right->addWidget(align);
     right->addStretch(1);
@@ -358,7 +399,8 @@ void TFsz_Panel_autoset_frm::FillMakerList() {
             }
         }
     }
-    Panel_Maker_cmb->setCurrentIndex(Panel_Maker_cmb->findText(QString::fromStdString(maker_text_)));
+    Panel_Maker_cmb->setCurrentIndex(
+        Panel_Maker_cmb->findText(QString::fromStdString(maker_text_)));
     filling_ = false;
 }
 
@@ -378,7 +420,9 @@ void TFsz_Panel_autoset_frm::FillModelList() {
 
 void TFsz_Panel_autoset_frm::ShowValues() {
     const auto& units = GlobalUnitConverter();
-    const auto length = [&units](double v) { return QString::fromStdString(units.LengthToString(v)); };
+    const auto length = [&units](double v) {
+        return QString::fromStdString(units.LengthToString(v));
+    };
     {
         const QSignalBlocker block(mdl_hoko_RB);
         mdl_hoko_RB->SetItemIndex(param_.mdl_hoko == 1 ? 0 : 1);
@@ -480,6 +524,11 @@ void TFsz_Panel_autoset_frm::OkClicked() {
     if (param_.keijo_LR * param_.keijo_UD > fszpanelautosetfrm_detail::kMaxRackModules) {
         Message::GetMessageSink().ShowMessage(Translation::Texts().Fusezu.msg_ModuleOfArray,
                                               Message::mtError, {Message::mbOK});
+        return;
+    }
+    if (const std::string refusal = fszpanelautosetfrm_detail::RackSpacingRefusal(param_);
+        !refusal.empty()) {
+        Message::GetMessageSink().ShowMessage(refusal, Message::mtError, {Message::mbOK});
         return;
     }
     // One margin on every side.

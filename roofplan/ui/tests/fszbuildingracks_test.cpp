@@ -16,17 +16,17 @@
 #include "roofplan/ui/fsztoolimages.h"
 #include "roofplan/ui/tests/buildingfixture.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ TEST(FszBuildingRacks, ADraggedRackMovesAsItsTurnedFootprintAndLandsWhereItShows
     // the long side turned 30 degrees clockwise.
     const double s = f.editor.view.scale;
     const double width = (rack.mdl_xw + rack.pitch_LR) * rack.keijo_LR;
-    const double depth =
-        std::cos(rack.ksha * std::numbers::pi / 180) * (rack.mdl_yw + rack.pitch_UD) * rack.keijo_UD;
+    const double depth = std::cos(rack.ksha * std::numbers::pi / 180) *
+                         (rack.mdl_yw + rack.pitch_UD) * rack.keijo_UD;
     ASSERT_GT(width, depth);
     const bool firstLong = Length(drawn[0], drawn[1]) > Length(drawn[1], drawn[2]);
     const TPoint2 p = firstLong ? drawn[0] : drawn[1];
@@ -91,7 +91,8 @@ TEST(FszBuildingRacks, ADraggedRackMovesAsItsTurnedFootprintAndLandsWhereItShows
     EXPECT_NEAR(Length(p, q) / s, width, 2.0 / s);
     EXPECT_NEAR(Length(q, r) / s, depth, 2.0 / s);
     const double turned = std::atan2(q.y - p.y, q.x - p.x) * 180 / std::numbers::pi;
-    EXPECT_NEAR(std::fmod(turned + 360.0, 180.0), 30.0, 1.0) << "clockwise on the plan, y down here";
+    EXPECT_NEAR(std::fmod(turned + 360.0, 180.0), 30.0, 1.0)
+        << "clockwise on the plan, y down here";
     // Dropped: the rack lies where its outline was drawn.
     f.editor.MouseUp(TFszEditor::kLeftButton, to.x, to.y);
     const Tplate& landed = *f.editor.Plan().GetPanel(0)->cells[0].plan_plate;
@@ -113,7 +114,7 @@ TEST(FszBuildingRacks, NewRacksOfAChosenGroupTakeItsGridInTheRubberBand) {
     // The group's racks are 3 modules across and a wider pitch than the layout's.
     for (TF_Panel* rack : f.editor.Plan().GetPanelList()) {
         rack->keijo_LR = 3;
-        rack->p_pitch.Set(4.0, 2.0);
+        rack->p_pitch.Set(5.0, 2.0); // 4.95 m wide: spacing is origin to origin
     }
     f.editor.SetInputMode(TPlanCommandState::kModuleArray);
     ASSERT_EQ(f.editor.input.Mode, TPlanCommandState::kRackRectangle);
@@ -126,7 +127,7 @@ TEST(FszBuildingRacks, NewRacksOfAChosenGroupTakeItsGridInTheRubberBand) {
     ASSERT_EQ(f.editor.SelectedGroup(), &first);
     const Tdrag::TPaintContext group = f.editor.DragPaintContext();
     EXPECT_NEAR(group.racks.width, 3.0 * (first.mdl_xw + first.pitch_LR), 1e-9);
-    EXPECT_NEAR(group.racks.a, 4.0, 1e-12);
+    EXPECT_NEAR(group.racks.a, 5.0, 1e-12);
     EXPECT_NEAR(group.racks.b, 2.0, 1e-12);
 }
 
@@ -141,8 +142,8 @@ TEST(FszBuildingRacks, The401stRackWarnsAndAddsNothing) {
     const std::size_t steps = f.editor.com_manager->GetUndoCount();
     EXPECT_FALSE(f.editor.PlaceRacksInRect({0.5, 0.5}, {9.5, 4.5}));
     ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_EQ(f.messages.Shown()[0].text, Translation::Texts().Fusezu.Msg10 + " (" +
-                                              Translation::Texts().Items.Array + ")");
+    EXPECT_EQ(f.messages.Shown()[0].text,
+              Translation::Texts().Fusezu.Msg10 + " (" + Translation::Texts().Items.Array + ")");
     EXPECT_EQ(f.messages.Shown()[0].type, Message::mtWarning);
     EXPECT_EQ(f.editor.Plan().GetPanelCount(), TFszBuildingEditor::kMaxRacks);
     EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
@@ -184,7 +185,8 @@ TEST(FszBuildingRacks, ACancelledEditorLeavesTheHours) {
             QApplication::processEvents();
             form.findChild<QAction*>(QStringLiteral("Menu_auto_module_settei"))->trigger();
             EXPECT_EQ(form.BuildingEditor().HoursValue(), 5);
-            form.findChild<QPushButton*>(ok ? QStringLiteral("Btn_OK") : QStringLiteral("Btn_Cancel"))
+            form.findChild<QPushButton*>(ok ? QStringLiteral("Btn_OK")
+                                            : QStringLiteral("Btn_Cancel"))
                 ->click();
         });
         form.exec();
@@ -199,7 +201,8 @@ TEST(FszToolImages, IdleAndActivePicturesOfBothEditors) {
     TFszEditor plan(*house, &database, FszTest::Defaults());
     const auto images = [](const TFszEditor& e) {
         std::vector<int> v;
-        for (const char* name : {"tbt_yane", "tbt_module", "tbt_demado", "tbt_entotu", "tbt_shogai"}) {
+        for (const char* name :
+             {"tbt_yane", "tbt_module", "tbt_demado", "tbt_entotu", "tbt_shogai"}) {
             v.push_back(e.Controls().Images.at(name));
         }
         return v;
@@ -230,9 +233,9 @@ TEST(FszToolImages, IdleAndActivePicturesOfBothEditors) {
     f.editor.SetInputMode(TPlanCommandState::kNone);
     EXPECT_EQ(images(f.editor), (std::vector<int>{39, 0, 21, 41, 22}));
     // Every number has its picture, the active one another than the idle one.
-    for (auto [idle, active] : {std::pair{38, 37}, std::pair{0, 32}, std::pair{0, 33},
-                                std::pair{21, 20}, std::pair{14, 13}, std::pair{22, 36},
-                                std::pair{39, 40}, std::pair{41, 42}}) {
+    for (auto [idle, active] :
+         {std::pair{38, 37}, std::pair{0, 32}, std::pair{0, 33}, std::pair{21, 20},
+          std::pair{14, 13}, std::pair{22, 36}, std::pair{39, 40}, std::pair{41, 42}}) {
         const QImage a = FszToolImage(idle).pixmap(24, 24).toImage();
         const QImage b = FszToolImage(active).pixmap(24, 24).toImage();
         ASSERT_FALSE(a.isNull()) << idle;

@@ -18,8 +18,8 @@
 namespace {
 
 using FszTest::IsYellow;
-using FszTest::Shown;
 using FszTest::ShowActive;
+using FszTest::Shown;
 using FszTest::Type;
 
 Tmdl_set_param Racks() {
@@ -78,6 +78,9 @@ TEST_F(RackSettings, OkRefusesRacksOfMoreThan400Modules) {
     const Tmdl_set_param standard;
     TFsz_Panel_autoset_frm dialog(nullptr, Racks(), nullptr, nullptr, 3, &standard, 1);
     ShowActive(dialog);
+    // Spacings that fit racks of 20 x 20 modules, so only the count is refused.
+    Type(dialog.LEdit_p_pitch_LR, "40", dialog.LEdit_Z0);
+    Type(dialog.LEdit_p_pitch_UD, "40", dialog.LEdit_Z0);
     Type(dialog.LEdit_keijo_LR, "20", dialog.LEdit_Z0);
     Type(dialog.LEdit_keijo_UD, "21", dialog.LEdit_Z0);
     dialog.OK_Button->click();
@@ -96,9 +99,9 @@ TEST_F(RackSettings, TheMainWindowsModeHidesTheModuleAndSizes) {
     TFsz_Panel_autoset_frm dialog(nullptr, Racks(), nullptr, nullptr, 3, &standard, 0);
     ShowActive(dialog);
     UiGrab::Save(dialog.grab(), "fsz_panel_autoset_main.png");
-    for (QWidget* w : {static_cast<QWidget*>(dialog.Standard_Btn), dialog.Panel_module,
-                       dialog.Panel2, static_cast<QWidget*>(dialog.GroupBox_size),
-                       dialog.Panel_B_kankaku}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(dialog.Standard_Btn), dialog.Panel_module, dialog.Panel2,
+          static_cast<QWidget*>(dialog.GroupBox_size), dialog.Panel_B_kankaku}) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
     EXPECT_EQ(dialog.Label8->text().toStdString(), "屋根/区画外周");
@@ -110,3 +113,41 @@ TEST_F(RackSettings, TheMainWindowsModeHidesTheModuleAndSizes) {
 }
 
 } // namespace
+
+// Spacing runs from rack origin to rack origin: 4 x 2 racks of 1.46 m modules
+// are 5.84 m wide and 1.8606 m deep at 20 degrees, so the default spacings of
+// 2 m overlap in the row. OK refuses with the least spacing that fits, and
+// takes that spacing once typed.
+TEST_F(RackSettings, OkRefusesASpacingBelowTheRacksExtent) {
+    TRecordingSink sink;
+    const Tmdl_set_param standard;
+    Tmdl_set_param racks = Racks();
+    racks.mdl_xw = 1.46;
+    TFsz_Panel_autoset_frm dialog(nullptr, racks, nullptr, nullptr, 3, &standard, 1);
+    ShowActive(dialog);
+    EXPECT_EQ(Shown(dialog.LEdit_width), "5.840");
+    dialog.OK_Button->click();
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(
+        sink.Shown()[0].text,
+        "間隔A(2.000)がアレイの幅より狭く、アレイが重なります。間隔Aは5.840以上にしてください");
+    EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << "stays open";
+
+    // Between rows: 1.8606 m deep, 1.861 m as a length shows it.
+    Type(dialog.LEdit_p_pitch_LR, "5.84", dialog.LEdit_Z0);
+    Type(dialog.LEdit_p_pitch_UD, "1.5", dialog.LEdit_Z0);
+    dialog.OK_Button->click();
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(
+        sink.Shown()[1].text,
+        "間隔B(1.500)がアレイの奥行より狭く、アレイが重なります。間隔Bは1.861以上にしてください");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    Type(dialog.LEdit_p_pitch_UD, "1.861", dialog.LEdit_Z0);
+    dialog.OK_Button->click();
+    EXPECT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog.Param().p_pitch_LR, 5.84);
+    EXPECT_DOUBLE_EQ(dialog.Param().p_pitch_UD, 1.861);
+}
