@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -58,7 +59,12 @@ std::string DecimalPattern(int decimals) {
     return "#0." + std::string(static_cast<std::size_t>(decimals < 0 ? 1 : decimals), '0');
 }
 
-std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback) {
+namespace {
+
+// The text at that many decimals, its surplus digits rounded half away from
+// zero on the digits themselves (round) or cut.
+std::string DecimalTextAt(const std::string& text, int decimals, const std::string& fallback,
+                          bool round) {
     std::string s;
     double value = 0.0;
     if (!ReadDecimal(text, s, value)) {
@@ -78,11 +84,52 @@ std::string FormatDecimalText(const std::string& text, int decimals, const std::
     if (s.size() < p + 1 + n) {
         s.append(p + 1 + n - s.size(), '0');
     }
+    const bool up = round && s.size() > p + 1 + n && s[p + 1 + n] >= '5';
     s.resize(p + 1 + n);
+    if (up) {
+        // Carry from the last kept digit; past the first, one more digit.
+        std::size_t i = s.size();
+        bool carry = true;
+        while (carry && i > negative) {
+            --i;
+            if (s[i] == '.') {
+                continue;
+            }
+            if (s[i] == '9') {
+                s[i] = '0';
+            } else {
+                ++s[i];
+                carry = false;
+            }
+        }
+        if (carry) {
+            s.insert(negative, 1, '1');
+        }
+    }
     if (n == 0) {
         s.pop_back();
     }
     return s;
+}
+
+} // namespace
+
+std::string FormatDecimalText(const std::string& text, int decimals, const std::string& fallback) {
+    return DecimalTextAt(text, decimals, fallback, false);
+}
+
+std::string FormatStoredDecimal(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return FormatFixed(value, DecimalPatternPlaces(decimals));
+    }
+    // Fifteen significant digits: the digits the double stands for.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string text = buffer;
+    if (text.find_first_of("eE") != std::string::npos) {
+        text = FormatFixed(value, 20);
+    }
+    return DecimalTextAt(text, decimals, FormatFixed(value, DecimalPatternPlaces(decimals)), true);
 }
 
 std::string FormatDecimalText(const std::string& text, int decimals) {
@@ -100,7 +147,7 @@ double RoundToDecimals(double value, int newDecimals, int oldDecimals) {
     }
     const std::string rounded = FormatFixed(value, DecimalPatternPlaces(oldDecimals));
     const std::string fallback = FormatFixed(value, DecimalPatternPlaces(newDecimals));
-    return LeadingNumber(FormatDecimalText(rounded, newDecimals, fallback));
+    return LeadingNumber(DecimalTextAt(rounded, newDecimals, fallback, false));
 }
 
 std::string NormalizeDecimalText(const std::string& text, double fallback, unsigned decimals) {

@@ -18,6 +18,12 @@ std::string FormatDecimalText(const std::string& text, int decimals, const std::
 // As above; raises EConvertError (core/numformat.h) when the text is not a number.
 std::string FormatDecimalText(const std::string& text, int decimals);
 
+// A stored amount or price shown with that many decimals: its 15-digit text
+// (what the double stands for: a single-precision 0.24 is 0.2399999946...)
+// rounded half away from zero on its digits, so it reads the same in every
+// edition. Typed texts are cut instead (FormatDecimalText).
+std::string FormatStoredDecimal(double value, int decimals);
+
 // The value re-expressed when a currency goes from oldDecimals to newDecimals:
 // rounded at oldDecimals (its 15-significant-digit text, half away from zero,
 // as FormatFixed writes it), then cut to newDecimals. A value exact at the old

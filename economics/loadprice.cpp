@@ -102,8 +102,9 @@ const TCurrency& TLoadPricePresenter::Currency() const {
 }
 
 std::string TLoadPricePresenter::PriceText(double value) const {
-    const std::string text = loadprice_detail::DefaultNumberText(value);
-    return FormatDecimalText(text, Currency().DecimalPlaces + 2, text);
+    // A stored price shows as the number it stands for, rounded to the
+    // decimals (a single-precision 0.24 reads 0.2400, not 0.2399).
+    return FormatStoredDecimal(value, Currency().DecimalPlaces + 2);
 }
 
 void TLoadPricePresenter::LoadCompanyRecord(Tden_company& record, int company) const {
@@ -436,7 +437,8 @@ void TLoadPricePresenter::ResidentialPlanListChange(int index) {
 void TLoadPricePresenter::ShowResidentialHeaders() {
     const auto info = energyPrice_.GetResidentialPlanInfo();
     for (int col = 1; col < kLoadCols; ++col) {
-        c.Load[static_cast<std::size_t>(col)][0] = info.BandNames[static_cast<std::size_t>(col - 1)];
+        c.Load[static_cast<std::size_t>(col)][0] =
+            info.BandNames[static_cast<std::size_t>(col - 1)];
     }
     c.CapacityCaption = info.CapacityCaption;
     c.CapacityUnit = info.CapacityLabel;
@@ -848,14 +850,17 @@ void TLoadPricePresenter::Paste(const std::string& text, int left, int top) {
     // Every load cell as if its text had been typed into it.
     for (int col = 1; col < kLoadCols; ++col) {
         for (int row = kFirstMonthRow; row < kTotalRow; ++row) {
-            if (!StoreLoadCell(col, row, c.Load[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])) {
+            if (!StoreLoadCell(
+                    col, row,
+                    c.Load[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])) {
                 c.Load[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
                     FormatFixed(energyPrice_.LoadTable.Energy(col - 1, row - kFirstMonthRow), 2);
             }
         }
     }
     if (loadprice_detail::InLoadArea(gridCol_, gridRow_)) {
-        gridCellText_ = c.Load[static_cast<std::size_t>(gridCol_)][static_cast<std::size_t>(gridRow_)];
+        gridCellText_ =
+            c.Load[static_cast<std::size_t>(gridCol_)][static_cast<std::size_t>(gridRow_)];
     }
     UpdateSums();
 }
@@ -892,9 +897,8 @@ void TLoadPricePresenter::UpdateSums() {
         c.Load[static_cast<std::size_t>(col)][kTotalRow] =
             FormatFixed(columnTotals[static_cast<std::size_t>(col - 1)], 2);
     }
-    const bool secondTotal = c.Industrial
-                                 ? second
-                                 : loadprice_detail::SecondBandTotalShown(t.GetResidentialPlanKind());
+    const bool secondTotal =
+        c.Industrial ? second : loadprice_detail::SecondBandTotalShown(t.GetResidentialPlanKind());
     if (!secondTotal) {
         c.Load[2][kTotalRow].clear();
     }

@@ -250,7 +250,7 @@ void TModuleGridEditor::ShowRow(int index) {
     const int r = index + kFixedRows;
     grid_.SetCell(kModelCol, r, m.Model);
     const std::string price =
-        FormatDecimalText(FormatFixed(m.Price, 15), currency_.DecimalPlaces, "-1");
+        m.Price < 0.0 ? std::string("-1") : FormatStoredDecimal(m.Price, currency_.DecimalPlaces);
     double value = -1.0;
     ReadFloat(price, value);
     grid_.SetCell(kPriceCol, r, value < 0.0 ? "---" : FormatNumber(value, currency_.DecimalPlaces));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <random>
 #include <string>
@@ -108,8 +110,8 @@ TEST_F(LoadPrice, ReductionRate) {
         const char* typed;
         const char* shown;
         double factor;
-    } cases[] = {{"5", "5.00", 0.95}, {"100", "5.00", 0.95}, {"0", "0.00", 1.0},
-                 {"abc", "0.00", 1.0}, {"-3", "0.00", 1.0}, {"99.5", "99.50", 0.005}};
+    } cases[] = {{"5", "5.00", 0.95},  {"100", "5.00", 0.95}, {"0", "0.00", 1.0},
+                 {"abc", "0.00", 1.0}, {"-3", "0.00", 1.0},   {"99.5", "99.50", 0.005}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
         p.c.Reduce = k.typed;
@@ -159,6 +161,29 @@ TEST_F(LoadPrice, PricesKeepTwoDecimalsMoreThanTheCurrency) {
     EXPECT_EQ(p.c.KWTanka, "0.1234");
     p.Ok();
     EXPECT_DOUBLE_EQ(Project().PurchasePrice, 0.1234);
+}
+
+// A stored price shows as the number it stands for in every edition: the
+// single-precision prices of the samples (0.24f is 0.2399999946...) are
+// rounded to the dialog's decimals, not cut to 0.2399.
+TEST_F(LoadPrice, StoredPricesRoundToTheDecimalsTheyShowInEveryEdition) {
+    for (const char* locale : {"JPN", "USA"}) {
+        SetLocale(locale);
+        econo_.Currencies[1] = TCurrency("dollars", 2);
+        Project().PurchasePrice = 0.24f;
+        EXPECT_EQ(Open().c.KWTanka, "0.2400") << locale;
+        Project().PurchasePrice = 0.48f;
+        EXPECT_EQ(Open().c.KWTanka, "0.4800") << locale;
+        for (int k = 0; k <= 200000; k += 97) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%d.%04d", k / 10000, k % 10000);
+            Project().PurchasePrice = static_cast<float>(k / 10000.0);
+            ASSERT_EQ(Open().c.KWTanka, expected) << locale;
+        }
+        econo_.Currencies[1] = TCurrency("円", 0);
+        Project().PurchasePrice = 25.8f;
+        EXPECT_EQ(Open().c.KWTanka, "25.80") << locale;
+    }
 }
 
 TEST_F(LoadPrice, SellRatiosByElement) {
@@ -238,7 +263,8 @@ TEST_F(LoadPrice, ContractCurrentsOfTheSecondMeteredPlan) {
     }
     ASSERT_FALSE(currents.empty());
     EXPECT_EQ(p.c.CapacityList, currents);
-    EXPECT_EQ(p.c.CapacityIndex, static_cast<int>(currents.size()) - 1) << "larger than all: the last";
+    EXPECT_EQ(p.c.CapacityIndex, static_cast<int>(currents.size()) - 1)
+        << "larger than all: the last";
     p.CapacityChange(0);
     p.Ok();
     EXPECT_EQ(Project().ContractSize, std::stoi(currents[0]));
@@ -316,9 +342,9 @@ TEST_F(LoadPrice, LoadCellsAreCutToHundredths) {
         const char* typed;
         const char* shown;
         double stored;
-    } cases[] = {{"12.349", "12.34", 12.34},  {"0.999", "0.99", 0.99},
-                 {"0.004", "0.00", 0.0},      {"", "0.00", 0.0},
-                 {"-5", "0.00", 0.0},         {"100000000", "100000000.00", 1e8},
+    } cases[] = {{"12.349", "12.34", 12.34},    {"0.999", "0.99", 0.99},
+                 {"0.004", "0.00", 0.0},        {"", "0.00", 0.0},
+                 {"-5", "0.00", 0.0},           {"100000000", "100000000.00", 1e8},
                  {"100000000.01", "0.00", 0.0}, {"abc", "1.50", 1.5}};
     Project().LoadTable.Energy(2, 4) = 1.5;
     P& p = Open();
@@ -421,7 +447,8 @@ TEST_F(LoadPrice, PropertyLoadTextsAndTotals) {
         std::array<std::array<long long, 12>, 3> cut{};
         for (int m = 0; m < 12; ++m) {
             for (int b = 0; b < 3; ++b) {
-                const long long v = tenThousandths(random) % (round < 10 ? 10000000LL : 1000000000000LL);
+                const long long v =
+                    tenThousandths(random) % (round < 10 ? 10000000LL : 1000000000000LL);
                 const std::string text = std::to_string(v / 10000) + "." +
                                          std::string(4 - std::to_string(v % 10000).size(), '0') +
                                          std::to_string(v % 10000);
@@ -436,15 +463,17 @@ TEST_F(LoadPrice, PropertyLoadTextsAndTotals) {
             long long month = 0;
             for (int b : {0, 2}) {
                 const long long h = cut[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
-                const std::string expected =
-                    std::to_string(h / 100) + "." + (h % 100 < 10 ? "0" : "") + std::to_string(h % 100);
-                ASSERT_EQ(p.c.Load[static_cast<std::size_t>(b + 1)][static_cast<std::size_t>(m + 2)],
-                          expected);
+                const std::string expected = std::to_string(h / 100) + "." +
+                                             (h % 100 < 10 ? "0" : "") + std::to_string(h % 100);
+                ASSERT_EQ(
+                    p.c.Load[static_cast<std::size_t>(b + 1)][static_cast<std::size_t>(m + 2)],
+                    expected);
                 columnTotals[static_cast<std::size_t>(b)] += h;
                 month += h;
             }
             energy += month;
-            ASSERT_EQ(std::llround(ParseNumber(p.c.Sum[0][static_cast<std::size_t>(m + 2)]) * 100), month);
+            ASSERT_EQ(std::llround(ParseNumber(p.c.Sum[0][static_cast<std::size_t>(m + 2)]) * 100),
+                      month);
         }
         EXPECT_EQ(std::llround(ParseNumber(p.c.Load[1][P::kTotalRow]) * 100), columnTotals[0]);
         EXPECT_EQ(std::llround(ParseNumber(p.c.Load[3][P::kTotalRow]) * 100), columnTotals[2]);
