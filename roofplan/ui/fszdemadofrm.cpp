@@ -40,8 +40,10 @@ TFsz_Demado_frm::TFsz_Demado_frm(QWidget* owner, bool startInMetres, double plan
     Build(startInMetres);
     Translation::Translate("TFsz_Demado_frm", this);
     if (!Platform::IsJapaneseEdition()) {
+        // The slope in sun goes with its caption and its unit.
         Label3->hide();
         Edt_kobai_sun->hide();
+        findChild<QLabel*>(QStringLiteral("Label5"))->hide();
     }
     SetUnitLabel();
     std::vector<QLabel*> units;

@@ -12,6 +12,7 @@
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -279,6 +280,8 @@ TEST_F(ItemDialogs, EnglishEditionInFeet) {
     TDormerPlan dormers;
     TFsz_Demado_frm dormer(nullptr, true, 0.91, dormers.face, dormers.dormer, &dormers.plan);
     EXPECT_FALSE(dormer.Edt_kobai_sun->isVisibleTo(&dormer)) << "sun only in JPN";
+    EXPECT_FALSE(dormer.findChild<QLabel*>(QStringLiteral("Label5"))->isVisibleTo(&dormer))
+        << "the sun field's unit goes with it";
     EXPECT_EQ(dormer.mdl_m_RB->text().toStdString(), "Foot");
     RunModal<TFsz_Demado_frm>(dormer, dormers.plan, "fsz_demado_english_feet.png",
                               [](TFsz_Demado_frm& d) {
