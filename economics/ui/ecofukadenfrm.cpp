@@ -133,7 +133,10 @@ TEco_Fukaden_frm::TEco_Fukaden_frm(QWidget* owner, TEcono* econo)
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(PasteItem, &QAction::triggered, this, [this] { PasteItemClick(); });
 
-    // The load grid.
+    // The load grid: Tab goes from load to load the plan takes, past the
+    // second band's column while no second band is in use.
+    FukaGrid->SetTypingCells(
+        [this](int col, int row) { return presenter_.IsLoadCellEditable(col, row); });
     FukaGrid->installEventFilter(this);
     FukaGrid->viewport()->installEventFilter(this);
     SumGrid->installEventFilter(this);

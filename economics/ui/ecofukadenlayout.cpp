@@ -175,6 +175,7 @@ void TEco_Fukaden_frm::BuildControls() {
     SumGrid->setColumnWidth(0, 85);
     SumGrid->setColumnWidth(1, 85);
     InstallSumCellDelegate(SumGrid);
+    SumGrid->SetTypingCells([](int, int) { return false; }); // the sums, shown only
     SumGrid->setGeometry(FukaGrid->geometry().right() + 10, 0, 2 * 85 + 4,
                          TLoadPricePresenter::kGridRows * kRowHeight + 4);
     {

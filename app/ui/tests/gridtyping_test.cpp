@@ -5,6 +5,8 @@
 #include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
 #include "core/ui/stringgrid.h"
+#include "economics/loadprice.h"
+#include "economics/ui/ecofukadenfrm.h"
 #include "model/build.h"
 #include "objectdialogs/buildingoutline.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
@@ -180,9 +182,9 @@ constexpr TNotTyped kNotTyped[] = {
     {"TZuzi_Tree_frm", "Grid"},                  // edited through the point fields below it
     {"TIV_mdl_Mouse_Kessen_frm", "StringGrid1"}, // shows the circuits, never edited
     {"TFormBooster", "StringGridBooster"},       // the tracking and booster choices
-    {"TEco_Fukaden_frm", "FukaGrid"},            // the loads with their popup of values
-    {"Tfrm_Chohyosettei", "SGrid"},              // the report items' choices
-    {"TFrm_EcoChohyosettei", "SGrid"},           // the report items' choices
+
+    {"Tfrm_Chohyosettei", "SGrid"},       // the report items' choices
+    {"TFrm_EcoChohyosettei", "SGrid"},    // the report items' choices
     {"Tfrm_den", "StringGrid*"},          // a tier's upper bound is the next tier's lower one
     {"TMonthlyInput_frm", "StringGrid1"}, // albedos from 0 to 1 (the frame takes 1 and 2)
 };
@@ -203,6 +205,7 @@ bool IsNotTyped(const std::string& section, const QTableWidget* grid) {
 // form's state to type in and the record's values in typing order.
 struct TGridRecord {
     const char* section;
+    const char* grid;
     std::function<void(QWidget* form)> prepare;
     std::function<std::vector<double>(QWidget* form, std::size_t count)> values;
 };
@@ -210,7 +213,7 @@ struct TGridRecord {
 const std::vector<TGridRecord>& GridRecords() {
     static const std::vector<TGridRecord> records = {
         // The building's outline: X and Y of each vertex from its position.
-        {"TZuzi_Bill_frm", [](QWidget*) {},
+        {"TZuzi_Bill_frm", "StringGrid1", [](QWidget*) {},
          [](QWidget* form, std::size_t count) {
              std::vector<double> values;
              if (Tbuild* building = static_cast<TZuzi_Bill_frm*>(form)->Current()) {
@@ -225,8 +228,25 @@ const std::vector<TGridRecord>& GridRecords() {
              }
              return values;
          }},
+        // The loads the tariff dialog holds for the month rows it shows.
+        {"TEco_Fukaden_frm", "FukaGrid", [](QWidget*) {},
+         [](QWidget* form, std::size_t count) {
+             TEco_Fukaden_frm& dialog = *static_cast<TEco_Fukaden_frm*>(form);
+             const TLoadPricePresenter& p = dialog.Presenter();
+             std::vector<double> values;
+             for (int row = 0; row < TLoadPricePresenter::kGridRows; ++row) {
+                 for (int col = 0; col < TLoadPricePresenter::kLoadCols; ++col) {
+                     if (values.size() < count && IsGridTypingCell(dialog.FukaGrid, col, row)) {
+                         const std::string& text =
+                             p.c.Load[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+                         values.push_back(QString::fromStdString(text).toDouble());
+                     }
+                 }
+             }
+             return values;
+         }},
         // The roof plan's vertex table, in metres: X and Y of each vertex.
-        {"TFsz_Point_Position_frm",
+        {"TFsz_Point_Position_frm", "SGrid1",
          [](QWidget* form) { static_cast<TFsz_Point_Position_frm*>(form)->mdl_m_RB->click(); },
          [](QWidget* form, std::size_t count) {
              std::vector<double> values;
@@ -250,8 +270,8 @@ const TGridRecord* RecordOf(const std::string& section) {
     return nullptr;
 }
 
-TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
-    App::TCatalogueWorld world(kHouse, "JPN");
+void TypeIntoEveryGrid(const char* locale, const std::string& languageFile) {
+    App::TCatalogueWorld world(kHouse, locale, languageFile);
     int typedGrids = 0;
     for (const App::TCatalogueForm& form : App::FormCatalogue()) {
         for (const bool tab : {true, false}) {
@@ -276,8 +296,8 @@ TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
                 if (!TakesTyping(grid) || cells.size() < 2 || IsNotTyped(form.section, grid)) {
                     continue;
                 }
-                const std::string where =
-                    form.section + " " + Name(grid) + (tab ? " (Tab)" : " (Enter)");
+                const std::string where = form.section + " " + Name(grid) +
+                                          (tab ? " (Tab, " : " (Enter, ") + locale + ")";
                 const std::vector<std::string> fixed = FixedTexts(grid);
                 TypeValues(grid, cells, tab);
                 LeaveGrid(widget, grid);
@@ -293,7 +313,7 @@ TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
                         << "\"";
                 }
                 EXPECT_EQ(FixedTexts(grid), fixed) << where << ": a fixed cell changed";
-                if (record && grid->isVisible()) {
+                if (record && grid->objectName() == QLatin1String(record->grid)) {
                     std::vector<double> expected;
                     for (std::size_t i = 0; i < cells.size(); ++i) {
                         expected.push_back(static_cast<double>(i + 1));
@@ -306,6 +326,14 @@ TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValue) {
         }
     }
     EXPECT_GT(typedGrids, 0);
+}
+
+TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValueInTheJapaneseEdition) {
+    TypeIntoEveryGrid("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+}
+
+TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValueInTheEnglishEdition) {
+    TypeIntoEveryGrid("USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
 }
 
 } // namespace app_ui_gridtyping_test_file
