@@ -1,9 +1,10 @@
 // Clipboard text pasted into the grids whose cells the forms read after a
 // paste: the ground shape's point table (0), the check area's polygon rows
 // (1), the load and price dialog's load grid (2), a twelve-month input grid
-// (3), the locus simulation's pattern list (4) and the tree's crown outline
-// (5). The first input byte chooses the grid (its low three bits, mod 6) and
-// the cell the paste starts at. Whatever the text, what is taken from the
+// (3), the locus simulation's pattern list (4), the tree's crown outline (5)
+// and the series/parallel dialogs' module counts (6). The first input byte
+// chooses the grid (its low three bits, mod 7) and the cell the paste starts
+// at. Whatever the text, what is taken from the
 // cells lies within its grid's limits, and taking it again gives the same.
 
 #include "fuzz/fuzztarget.h"
@@ -12,6 +13,7 @@
 #include "core/unitconverter.h"
 #include "economics/econo.h"
 #include "economics/loadprice.h"
+#include "electrical/stringcounttable.h"
 #include "model/hanshamoni.h"
 #include "objectdialogs/checkareas.h"
 #include "objectdialogs/treeoutline.h"
@@ -158,12 +160,40 @@ void PasteTree(const std::string& text) {
     }
 }
 
+void PasteStringCounts(const std::string& text, int left, int top) {
+    constexpr int kMaxSeries = 25;
+    TStringCountTable table({{10, 10, 0}, {12, 0}}, 3, kMaxSeries, 40,
+                            TStringCountTable::TEmptyRule::Restore);
+    TGridCellStore grid(table.InverterCount() + 1, table.StringCount() + 1);
+    for (int i = 0; i < table.InverterCount(); ++i) {
+        for (int s = 0; s < table.StringCount(); ++s) {
+            grid.SetCell(i + 1, s + 1, std::to_string(table.Entry(i, s)));
+        }
+    }
+    PasteGridText(grid, text, left, top);
+    for (int i = 0; i < table.InverterCount(); ++i) {
+        for (int s = 0; s < table.StringCount(); ++s) {
+            grid.SetCell(i + 1, s + 1, table.Revalidate(i, s, grid.Cell(i + 1, s + 1)));
+        }
+    }
+    int sum = 0;
+    for (int i = 0; i < table.InverterCount(); ++i) {
+        for (int s = 0; s < table.StringCount(); ++s) {
+            const int entry = table.Entry(i, s);
+            VSM_FUZZ_CHECK(entry >= 0 && entry <= kMaxSeries);
+            sum += entry;
+        }
+        VSM_FUZZ_CHECK(table.SeriesCount(i) <= kMaxSeries);
+    }
+    VSM_FUZZ_CHECK(table.Sum() == sum && table.Shortfall() == 40 - sum);
+}
+
 void Read(std::string_view data) {
     const unsigned char mode = Fuzz::Selector(data);
     const std::string text(data);
     const int left = (mode & 8) ? 3 : 1;
     const int top = 1 + (mode >> 4);
-    switch ((mode & 7) % 6) {
+    switch ((mode & 7) % 7) {
     case 0:
         PasteShape(text, left, top);
         break;
@@ -179,8 +209,11 @@ void Read(std::string_view data) {
     case 4:
         PastePatterns(text, left, top);
         break;
-    default:
+    case 5:
         PasteTree(text);
+        break;
+    default:
+        PasteStringCounts(text, left, top);
         break;
     }
 }
@@ -200,6 +233,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     emit("loads-odd", std::string(1, '\x12') + "-5,1e308,abc\r\n\"7\",,99999999999\r\n");
     emit("months", std::string(1, '\x03') + "1.5,2\r\n-2000,50\r\nx,\"7\"\r\n3\t4\r\n");
     emit("patterns", std::string(1, '\x04') + "6,21,9,0,15,0,30\r\n2,30,8,0,7,0,200\r\n12,1\r\n");
+    emit("string-counts", std::string(1, '\x06') + "12,9\r\n30,x\r\n-1,7,8\r\n");
     emit("tree", std::string(1, '\x05') + "0,0\r\n2.5,1\r\n3,4.5\r\n-1,20000\r\nabc,2\r\n");
 }
 
