@@ -1,11 +1,12 @@
 // Clipboard text pasted into the grids whose cells the forms read after a
 // paste: the ground shape's point table (0), the check area's polygon rows
 // (1), the load and price dialog's load grid (2), a twelve-month input grid
-// (3), the locus simulation's pattern list (4), the tree's crown outline (5)
-// and the series/parallel dialogs' module counts (6). The first input byte
-// chooses the grid (its low three bits, mod 7) and the cell the paste starts
-// at. Whatever the text, what is taken from the
-// cells lies within its grid's limits, and taking it again gives the same.
+// (3), the locus simulation's pattern list (4), the tree's crown outline (5),
+// the series/parallel dialogs' module counts (6) and the booster dialog's
+// boost factors (7). The first input byte chooses the grid (its low three
+// bits) and the cell the paste starts at. Whatever the text, what is taken
+// from the cells lies within its grid's limits, and taking it again gives
+// the same.
 
 #include "fuzz/fuzztarget.h"
 
@@ -13,6 +14,7 @@
 #include "core/unitconverter.h"
 #include "economics/econo.h"
 #include "economics/loadprice.h"
+#include "electrical/boostersettings.h"
 #include "electrical/stringcounttable.h"
 #include "model/hanshamoni.h"
 #include "objectdialogs/checkareas.h"
@@ -188,12 +190,44 @@ void PasteStringCounts(const std::string& text, int left, int top) {
     VSM_FUZZ_CHECK(table.Sum() == sum && table.Shortfall() == 40 - sum);
 }
 
+void PasteBoostFactors(const std::string& text, int left, int top) {
+    using namespace BoosterSettings;
+    constexpr int kValueColumn = 4; // the form's factor column
+    std::vector<Tinv> inverters(3);
+    for (std::size_t i = 0; i < inverters.size(); ++i) {
+        inverters[i].InputType = i == 1 ? 1 : 0;
+        inverters[i].Model = "PCS-" + std::to_string(i + 1);
+    }
+    TBoosterTable table(inverters, false, {PcsMpptBooster, PcsMppt, PcsMpptBooster},
+                        {0.95, 0.96, 0.97}, 0.97, TBoosterTexts());
+    TGridCellStore grid(6, table.RowCount() + 1);
+    for (int i = 0; i < table.RowCount(); ++i) {
+        grid.SetCell(kValueColumn, i + 1, table.Row(i).Value);
+    }
+    PasteGridText(grid, text, left, top);
+    for (int i = 0; i < table.RowCount(); ++i) {
+        table.SetValueText(i, grid.Cell(kValueColumn, i + 1));
+    }
+    table.RevalidateAll();
+    for (int i = 0; i < table.RowCount(); ++i) {
+        if (table.IsBoosterRow(i)) {
+            const double v = table.ValueNumber(i);
+            VSM_FUZZ_CHECK(v >= 0.0 && v <= 1.0);
+            VSM_FUZZ_CHECK(table.Row(i).Value == FormatFactor(v));
+        }
+    }
+    std::vector<TMpptBooster> boosters;
+    std::vector<double> values;
+    table.Result(boosters, values);
+    VSM_FUZZ_CHECK(boosters.size() == inverters.size() && values.size() == inverters.size());
+}
+
 void Read(std::string_view data) {
     const unsigned char mode = Fuzz::Selector(data);
     const std::string text(data);
     const int left = (mode & 8) ? 3 : 1;
     const int top = 1 + (mode >> 4);
-    switch ((mode & 7) % 7) {
+    switch (mode & 7) {
     case 0:
         PasteShape(text, left, top);
         break;
@@ -212,8 +246,11 @@ void Read(std::string_view data) {
     case 5:
         PasteTree(text);
         break;
-    default:
+    case 6:
         PasteStringCounts(text, left, top);
+        break;
+    default:
+        PasteBoostFactors(text, left, top);
         break;
     }
 }
@@ -234,6 +271,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     emit("months", std::string(1, '\x03') + "1.5,2\r\n-2000,50\r\nx,\"7\"\r\n3\t4\r\n");
     emit("patterns", std::string(1, '\x04') + "6,21,9,0,15,0,30\r\n2,30,8,0,7,0,200\r\n12,1\r\n");
     emit("string-counts", std::string(1, '\x06') + "12,9\r\n30,x\r\n-1,7,8\r\n");
+    emit("boost-factors", std::string(1, '\x0f') + "m,0.9\r\nm,abc\r\nm,1.5\r\n");
     emit("tree", std::string(1, '\x05') + "0,0\r\n2.5,1\r\n3,4.5\r\n-1,20000\r\nabc,2\r\n");
 }
 
