@@ -50,16 +50,12 @@ std::vector<TDemoAction> DefaultDemoScript() {
     add({kDemoOpenCAD, 0, kPlant}, texts.PanelParapet, texts.CanCalc);
     days(kPlant, texts.PanelParapet, texts.CanCalc);
     add({kDemoOpenCAD, 0, kPlant}, texts.TrackingArray, texts.CanThought);
-    days(kPlant, "太陽の方向を追尾する太陽電池も", texts.CanThought);
-    add({kDemoOpenCAD, 0, kHouse}, "太陽電池パネルによる反射光も",
-        "　　CAD画面上に表示することができます。");
-    days(kHouse, "太陽電池パネルによる反射光も", "　　CAD画面上に表示することができます。");
-    const std::string arch1 = "アーチ型のようなパネルの配置を";
-    const std::string arch2 = "　　　　支援する機能をご提供します。";
-    add({kDemoOpenCAD, 0, kHouse}, arch1, arch2);
-    days(kHouse, arch1, arch2);
-    const std::string arch3 =
-        "with function supporting the panel layout such as arch shaped panels";
+    days(kPlant, texts.TrackingArray, texts.CanThought);
+    add({kDemoOpenCAD, 0, kHouse}, texts.ReflectedLight, texts.ShownOnCad);
+    days(kHouse, texts.ReflectedLight, texts.ShownOnCad);
+    add({kDemoOpenCAD, 0, kHouse}, texts.ArchLayout, texts.ArchSupport);
+    days(kHouse, texts.ArchLayout, texts.ArchSupport);
+    const std::string& arch3 = texts.ArchFunction;
     add({kDemoOpenCAD, 0, kHouse}, "", arch3);
     days(kHouse, "", arch3);
     add({kDemoDrawIV, 2, kHouse}, "", arch3);

@@ -1,5 +1,7 @@
 #include "app/demoscriptrows.h"
 
+#include "platform/codec.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -23,6 +25,19 @@ int32_t WaitOf(const std::string& text) {
 }
 
 } // namespace
+
+int DemoRowNotInCodePage(const std::vector<TDemoRow>& rows) {
+    namespace Codec = Platform::Codec;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 2; c < rows[r].size(); ++c) {
+            const std::string& text = rows[r][c];
+            if (Codec::ToUtf8(Codec::FromUtf8(text)) != text) {
+                return static_cast<int>(r) + 1;
+            }
+        }
+    }
+    return 0;
+}
 
 std::vector<TDemoAction> DemoActionsFromRows(const std::vector<TDemoRow>& rows) {
     std::vector<TDemoAction> actions;

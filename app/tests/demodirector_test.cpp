@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,36 @@ TEST_F(DemoDirector, TheDefaultScriptCarriesItsCaptionsAndNamesTheShippedSamples
         EXPECT_EQ(step.GetFile(), App::DemoFolderFile(name));
         EXPECT_TRUE(Exists(std::string(VSM_DATA_DIR) + "/demo/" + name)) << name;
     }
+}
+
+// In the English edition the script file is in CP1252: the default script's
+// captions are the language file's English and come back from the file as
+// they went in, without a run of '?'.
+TEST_F(DemoDirector, TheDefaultScriptKeepsItsCaptionsThroughTheFileInTheEnglishEdition) {
+    Platform::SetActiveLocale("USA");
+    ASSERT_TRUE(Translation::TransString().GetVesmiraIni()->Load(std::string(VSM_DATA_DIR) +
+                                                                  "/Lang/default.ini"));
+    TDemoDirector script;
+    script.Actions = App::DefaultDemoScript();
+    script.Save(Script());
+    TDemoDirector read;
+    read.Load(Script());
+    Translation::ResetTransString();
+    ASSERT_EQ(read.Actions.size(), script.Actions.size());
+    std::set<std::string> captions;
+    for (std::size_t i = 0; i < script.Actions.size(); ++i) {
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(c));
+            const std::string text = read.Actions[i].GetCaption(c);
+            EXPECT_EQ(text, script.Actions[i].GetCaption(c));
+            EXPECT_EQ(text.find('?'), std::string::npos) << text;
+            captions.insert(text);
+        }
+    }
+    EXPECT_TRUE(captions.count("Light reflected by the PV modules"));
+    EXPECT_TRUE(captions.count("can be shown in the CAD view."));
+    EXPECT_TRUE(captions.count("Arch-shaped module layouts"));
+    EXPECT_TRUE(captions.count("Sun-tracking PV arrays too, with"));
 }
 
 TEST_F(DemoDirector, CommandNamesAndTheReferenceOrder) {

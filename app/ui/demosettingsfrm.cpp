@@ -248,7 +248,7 @@ void TDemoSettings_frm::SetRow(int row, const TDemoRow& texts) {
     }
 }
 
-void TDemoSettings_frm::BtnApplyClick() {
+bool TDemoSettings_frm::BtnApplyClick() {
     if (ChSelect_CB->hasFocus()) {
         ChSelect_CBExit();
     }
@@ -256,14 +256,21 @@ void TDemoSettings_frm::BtnApplyClick() {
     for (int r = 1; r <= kSteps; ++r) {
         rows.push_back(Row(r));
     }
+    if (const int row = DemoRowNotInCodePage(rows); row > 0) {
+        Message::TErrorDialog().Show(Localisation::FormatText(FormTexts().NotInCodePage, row));
+        DemoActsGrid->SetRow(row);
+        return false;
+    }
     working_ = DemoActionsFromRows(rows);
     director_.Assign(working_);
     director_.Save(ProgramFolder() + kDemoScriptPath);
+    return true;
 }
 
 void TDemoSettings_frm::BtnOKClick() {
-    BtnApplyClick();
-    accept();
+    if (BtnApplyClick()) {
+        accept();
+    }
 }
 
 void TDemoSettings_frm::TimerAvailable_cbClick() {

@@ -35,7 +35,9 @@ public:
     // then the script file's steps in the grid.
     void FormShow();
     void FillGrid();
-    void BtnApplyClick();
+    // Refused, with a message naming the row, while a text of the rows is one
+    // the script file cannot hold; nothing is then applied nor written.
+    bool BtnApplyClick();
     void BtnOKClick();
     void BtnDefaultClick();
     void BtnHelpClick();

@@ -15,6 +15,8 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/panel.h"
 #include "yield/watt.h"
 
@@ -394,6 +396,56 @@ TEST_F(DemoEditor, ApplySavesTheRowsWithACommandAndAFile) {
     EXPECT_EQ(again->DemoActsGrid->Cells(1, 3), "");
     EXPECT_EQ(again->DemoActsGrid->Cells(4, 3), std::string(99, 'c'));
     EXPECT_EQ(again->DemoActsGrid->Cells(1, 4), "");
+}
+
+// Texts the edition's code page cannot hold would reach the script file as
+// '?': Apply and OK refuse them, name the row and leave the file as it was;
+// the Japanese edition takes the Japanese caption the Western one refused.
+TEST_F(DemoEditor, ACaptionTheCodePageCannotHoldIsRefusedNotWrittenAsQuestionMarks) {
+    struct TCase {
+        const char* locale;
+        App::TDemoRow row;
+        bool refused;
+    };
+    const TCase cases[] = {
+        {"USA", {"OpenCAD", "1", "house.vsm", "影の影響", ""}, true},
+        {"USA", {"OpenCAD", "1", "house.vsm", "", "Ω tracking"}, true},
+        {"USA", {"OpenCAD", "1", "家.vsm", "", ""}, true},
+        {"USA", {"OpenCAD", "1", "house.vsm", "Café à Zürich", "€ 5"}, false},
+        {"JPN", {"OpenCAD", "1", "house.vsm", "影の影響", "発電量"}, false},
+        {"JPN", {"OpenCAD", "1", "house.vsm", "Café", ""}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.row[2] + " " + c.row[3] + c.row[4]);
+        Platform::SetActiveLocale(c.locale);
+        TDemoDirector before;
+        before.Actions = {DemoStep(App::kDemoOpenIV, 0, House(), "kept", "")};
+        before.Save(Script());
+        const std::string bytes = Bytes(Script());
+        auto form = Open();
+        form->show();
+        Fill(*form, 2, c.row);
+        const std::size_t shown = Messages().size();
+        form->BtnOK->click();
+        QApplication::processEvents();
+        if (c.refused) {
+            ASSERT_EQ(Messages().size(), shown + 1);
+            EXPECT_EQ(Messages().back(),
+                      Localisation::FormatText(
+                          Translation::Texts().DemoSettings_frm.NotInCodePage, 2));
+            EXPECT_EQ(Bytes(Script()), bytes);
+            EXPECT_TRUE(form->isVisible()); // OK kept the editor open
+            EXPECT_EQ(form->Row(2), c.row); // with what was typed
+        } else {
+            EXPECT_EQ(Messages().size(), shown);
+            TDemoDirector saved;
+            saved.Load(Script());
+            ASSERT_EQ(saved.Actions.size(), 2u);
+            EXPECT_EQ(saved.Actions[1].GetFile(), App::DemoFolderFile(c.row[2]));
+            EXPECT_EQ(saved.Actions[1].GetCaption(0), c.row[3]);
+            EXPECT_EQ(saved.Actions[1].GetCaption(1), c.row[4]);
+        }
+    }
 }
 
 TEST_F(DemoEditor, DefaultThenCancelLeavesTheFileAndTheTimerBoxActsAtOnce) {
