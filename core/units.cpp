@@ -12,7 +12,7 @@ constexpr char kFeetMark = '\'';
 constexpr char kInchMark = '"';
 constexpr char kBackspace = 8;
 
-bool IsDigit(char c) {
+bool UnitKeyIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -217,22 +217,22 @@ double ScaleAndRound(double value, int exponent) {
 }
 
 bool IsSignedFeetInchChar(char key) {
-    return IsDigit(key) || key == kBackspace || key == kInchMark || key == kFeetMark ||
+    return UnitKeyIsDigit(key) || key == kBackspace || key == kInchMark || key == kFeetMark ||
            key == '-' || key == '.';
 }
 
 bool IsFeetInchChar(char key) {
-    return IsDigit(key) || key == kBackspace || key == kInchMark || key == kFeetMark || key == '.';
+    return UnitKeyIsDigit(key) || key == kBackspace || key == kInchMark || key == kFeetMark || key == '.';
 }
 
 bool IsInchChar(char key) {
-    return IsDigit(key) || key == kBackspace || key == kInchMark || key == '.';
+    return UnitKeyIsDigit(key) || key == kBackspace || key == kInchMark || key == '.';
 }
 
 bool IsSignedNumberChar(char key) {
-    return IsDigit(key) || key == kBackspace || key == '-' || key == '.';
+    return UnitKeyIsDigit(key) || key == kBackspace || key == '-' || key == '.';
 }
 
 bool IsNumberChar(char key) {
-    return IsDigit(key) || key == '.' || key == kBackspace;
+    return UnitKeyIsDigit(key) || key == '.' || key == kBackspace;
 }

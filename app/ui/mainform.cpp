@@ -12,6 +12,7 @@
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "cadview/viewcommands.h"
+#include "core/exportfolder.h"
 #include "core/progress.h"
 #include "core/programstate.h"
 #include "core/ui/print.h"
@@ -82,8 +83,11 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {document});
     };
     Terminate = [] { QApplication::quit(); };
-    // The roof-plan editors' DXF dialogs open in the program's output folder.
-    TFszInputMenus::OutputFolder() = [] { return ProgramValues().ExportFolder; };
+    // Every export and print dialog, the report library's too, starts by one
+    // rule (core/exportfolder.h): the export folder, else the document's.
+    Common::SetExportFolderSources(
+        {[] { return ProgramValues().ExportFolder; }, [this] { return core_.GetDocumentPath(); }});
+    TFszInputMenus::OutputFolder() = [] { return Common::ExportStartFolder(); };
 
     BuildMenus();
     BuildToolBar();
@@ -132,6 +136,7 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
+    Common::SetExportFolderSources({});
     Progress::StepProgressHooks() = {};
     UnbindFrame();
     // The options window goes before the frame that reads its record.

@@ -9,6 +9,7 @@
 #include "app/calccommands.h"
 #include "cadview/ui/framecadview.h"
 #include "app/programvalues.h"
+#include "core/exportfolder.h"
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
 #include "core/ui/calabortfrm.h"
@@ -182,7 +183,7 @@ void TMainForm::BuildCalcControls() {
         dialog.setObjectName(QStringLiteral("SaveDialog"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilters(QtNameFilters(filter));
-        dialog.setDirectory(QString::fromStdString(folder));
+        dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder(folder)));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QString::fromStdString(extension));

@@ -3,7 +3,7 @@
 // own print driver for the pages printed directly, and the quotation.
 //
 // Without a printer the library writes the pages it prints to a PDF file the
-// user chooses, and the print driver prints to a PDF file.
+// user chooses, and the print driver asks for its PDF file in the same way.
 
 #include "app/ui/mainform.h"
 

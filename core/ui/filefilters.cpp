@@ -1,5 +1,7 @@
 #include "core/ui/filefilters.h"
 
+#include "core/exportfolder.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QString>
@@ -28,7 +30,7 @@ TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QString::fromStdString(folder));
+    dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder(folder)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, filters](const QString& f) {
                          dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
@@ -42,6 +44,26 @@ TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
         }
         return {chosen.toStdString(),
                 static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    }
+    return {};
+}
+
+std::string RunPrintFileDialog(QWidget* parent, const std::string& proposedName) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("PrintFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("PDF (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder()));
+    dialog.selectFile(QString::fromStdString(proposedName));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().front();
+        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
+            continue;
+        }
+        return chosen.toStdString();
     }
     return {};
 }

@@ -12,7 +12,7 @@ class QWidget;
 QStringList QtNameFilters(const std::string& filter);
 
 // The result windows' export question: a save dialog over the filters,
-// starting in folder, whose second filter is the workbook (.xlsx) and the
+// starting in folder when the export start folder's rule takes it, whose second filter is the workbook (.xlsx) and the
 // others CSV; a read-only file is asked for again. An empty path: cancelled.
 struct TExportChoice {
     std::string path;
@@ -20,3 +20,9 @@ struct TExportChoice {
 };
 TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
                                   const std::string& filter);
+
+// The question where a print without a printer writes its PDF file: a save
+// dialog starting in the export start folder (core/exportfolder.h) with the
+// proposed file name, asking before it replaces a file; a read-only file is
+// asked for again. Empty: cancelled.
+std::string RunPrintFileDialog(QWidget* parent, const std::string& proposedName);

@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/ui/printengine.h"
+#include "core/ui/filefilters.h"
 #include "core/ui/printpreview.h"
 #include "localisation/transstring.h"
 
@@ -28,6 +29,27 @@ public:
     TPrintWaitCursor(const TPrintWaitCursor&) = delete;
     TPrintWaitCursor& operator=(const TPrintWaitCursor&) = delete;
 };
+
+// Without a printer: every page to the PDF file the user chooses, as the
+// report library's prints do; the file name is asked for each print, so that
+// no print writes over a file unasked.
+bool PrintToChosenFile(TplPrev& engine, QWidget* parent) {
+    QPrinter& printer = engine.SetPrinter().Printer();
+    const std::string path = RunPrintFileDialog(parent, PdfFileName(engine.Title));
+    if (path.empty()) {
+        return false;
+    }
+    printer.setOutputFileName(QString::fromStdString(path));
+    engine.SetPrintRange(1, engine.PageCount());
+    bool printed = false;
+    try {
+        printed = engine.Print();
+    } catch (...) {
+        printed = false;
+    }
+    printer.setOutputFileName(QString());
+    return printed;
+}
 
 } // namespace
 
@@ -87,6 +109,10 @@ bool PrintContent(TplPrev& engine, IContent* content, QWidget* parent) {
         landscape = engine.SetPrinter().Landscape();
         engine.ClearPrintRange();
         LayoutContent(content, engine);
+    }
+    if (engine.SetPrinter().IsPdf() &&
+        engine.SetPrinter().Printer().outputFileName().isEmpty()) {
+        return PrintToChosenFile(engine, parent);
     }
     QPrintDialog dialog(&engine.SetPrinter().Printer(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

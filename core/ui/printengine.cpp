@@ -1,7 +1,6 @@
 #include "core/ui/printengine.h"
 
 #include "core/ui/qtcanvas.h"
-#include "platform/files.h"
 
 #include <QDialog>
 #include <QPageSetupDialog>
@@ -20,8 +19,9 @@ int PrintEngineUnits(double millimetres) {
     return static_cast<int>(std::lround(millimetres * 10.0));
 }
 
-// A title as a file name: characters that cannot stand in one become '_'.
-std::string PrintEngineFileName(const std::string& title) {
+} // namespace
+
+std::string PdfFileName(const std::string& title) {
     std::string name = title.empty() ? std::string("Vesmira") : title;
     for (char& c : name) {
         if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
@@ -32,13 +32,11 @@ std::string PrintEngineFileName(const std::string& title) {
     return name + ".pdf";
 }
 
-} // namespace
-
 TplSetPrinter::TplSetPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setFullPage(true);
 }
 
-void TplSetPrinter::GetCurrentPrinter(const std::string& title) {
+void TplSetPrinter::GetCurrentPrinter(const std::string& /*title*/) {
     if (printer_->outputFormat() == QPrinter::NativeFormat && printer_->printerName().isEmpty()) {
         const QString name = QPrinterInfo::defaultPrinterName();
         if (!name.isEmpty()) {
@@ -49,11 +47,6 @@ void TplSetPrinter::GetCurrentPrinter(const std::string& title) {
     }
     if (printer_->outputFormat() == QPrinter::NativeFormat && printer_->printerName().isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
-    }
-    if (IsPdf() && printer_->outputFileName().isEmpty()) {
-        const std::string folder = Platform::Files::DocumentsFolder();
-        printer_->setOutputFileName(
-            QString::fromStdString(folder + "/" + PrintEngineFileName(title)));
     }
     printer_->setFullPage(true);
 }

@@ -41,8 +41,8 @@ public:
     const QPrinter& Printer() const { return *printer_; }
 
     // Takes the system's default printer when none is chosen yet; where no
-    // printer exists, the output is a PDF file (in the documents folder, named
-    // after the title, unless a file was chosen).
+    // printer exists, the output is a PDF file, whose name the print asks for
+    // unless one was set.
     void GetCurrentPrinter(const std::string& title);
     bool IsPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
 
@@ -67,6 +67,10 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
 };
+
+// A title as a PDF file name ("Vesmira.pdf" for an empty title); characters
+// that cannot stand in a file name become '_'.
+std::string PdfFileName(const std::string& title);
 
 class TplPrev {
 public:

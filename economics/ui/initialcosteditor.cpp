@@ -1,5 +1,6 @@
 #include "economics/ui/initialcosteditor.h"
 
+#include "core/exportfolder.h"
 #include "core/currency.h"
 #include "core/folders.h"
 #include "core/message.h"
@@ -756,7 +757,7 @@ void TInitialCostEditor::ButtonWriteCsvClick() {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(QtNameFilters(filter));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
-        dialog.setDirectory(QString::fromStdString(GetDocumentDir()));
+        dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder()));
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             path = dialog.selectedFiles().front().toStdString();
         }

@@ -1,5 +1,6 @@
 #include "equipment/ui/moduledatabasefrm.h"
 
+#include "core/exportfolder.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
@@ -150,7 +151,8 @@ TPV_Module_DataBase_frm::TPV_Module_DataBase_frm(QWidget* owner, const TCurrency
         return dialog.selectedFiles().front().toStdString();
     };
     AskExportFolder = [this](const std::string& title) {
-        return QFileDialog::getExistingDirectory(this, Q(title), QString(),
+        return QFileDialog::getExistingDirectory(this, Q(title),
+                                                 Q(Common::ExportStartFolder()),
                                                  QFileDialog::DontUseNativeDialog)
             .toStdString();
     };
@@ -162,7 +164,7 @@ TPV_Module_DataBase_frm::TPV_Module_DataBase_frm(QWidget* owner, const TCurrency
         dialog.setNameFilters(filters);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDirectory(Q(folder));
+        dialog.setDirectory(Q(Common::ExportStartFolder(folder)));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         connect(&dialog, &QFileDialog::filterSelected, &dialog,
                 [&dialog, filters](const QString& f) {

@@ -1,5 +1,6 @@
 #include "graphs/ui/wattgraphfrm.h"
 
+#include "core/exportfolder.h"
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
@@ -283,6 +284,7 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         dialog.setObjectName(QStringLiteral("SaveDialog"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilters({QStringLiteral("*.ksk")});
+        dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder()));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("ksk"));

@@ -1,5 +1,6 @@
 #include "objectdialogs/ui/zuzihaikeifrm.h"
 
+#include "core/exportfolder.h"
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/drawfunc.h"
@@ -79,6 +80,7 @@ TZuzi_Haikei_frm::TZuzi_Haikei_frm(QWidget* owner, const TColorSetting* colors, 
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(QtNameFilters("DX file|*.DXF"));
         dialog.setDefaultSuffix(QStringLiteral("DXF"));
+        dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder()));
         dialog.selectFile(QString::fromStdString(proposed));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::string();

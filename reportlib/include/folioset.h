@@ -93,7 +93,11 @@ FOLIOSET_EXPORT void _RegisterReleaseReportObject(HostReleaseReportObjectFunc ca
 FOLIOSET_EXPORT void _RegisterPassFoliosetFile(HostPassFoliosetFileFunc callback, void* context);
 FOLIOSET_EXPORT void _RegisterGetPrinterSetting(HostGetPrinterSettingFunc callback, void* context);
 /* The host's main window, which owns the library's windows, and the icon they
- * show; a null icon leaves the icon as it was. */
+ * show; a null icon leaves the icon as it was. The window's text property
+ * FOLIOSET_OUTPUT_FOLDER_PROPERTY, when the host sets it, is the folder where
+ * the library's PDF and report-file save dialogs start (else the user's
+ * documents folder). */
+#define FOLIOSET_OUTPUT_FOLDER_PROPERTY "foliosetOutputFolder"
 FOLIOSET_EXPORT void _RegisterHostInfo(QWidget* window, const QIcon* icon);
 FOLIOSET_EXPORT void _RegisterGetIVKessenPageImage(HostSpareFunc function, void* context);
 

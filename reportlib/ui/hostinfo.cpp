@@ -1,7 +1,11 @@
 #include "reportlib/ui/hostinfo.h"
 
+#include "reportlib/include/folioset.h"
+
 #include <QIcon>
 #include <QObject>
+#include <QStandardPaths>
+#include <QVariant>
 #include <QWidget>
 
 namespace Report::Custom {
@@ -44,6 +48,17 @@ QWidget* HostWindow() {
 
 const QIcon* HostIcon() {
     return gHostInfoIcon;
+}
+
+std::string OutputFolder() {
+    if (gHostInfoWindow) {
+        const QString folder =
+            gHostInfoWindow->property(FOLIOSET_OUTPUT_FOLDER_PROPERTY).toString();
+        if (!folder.isEmpty()) {
+            return folder.toStdString();
+        }
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
 } // namespace Report::Custom

@@ -2,6 +2,8 @@
 // The host's main window, which owns the library's windows, and the icon they
 // show, as the host registered them.
 
+#include <string>
+
 class QWidget;
 class QIcon;
 
@@ -13,5 +15,10 @@ void SetHostInfo(QWidget* window, const QIcon* icon);
 QWidget* HostWindow();
 // The registered icon; null when none was given.
 const QIcon* HostIcon();
+
+// Where the library's save dialogs start: the host window's output-folder
+// property (folioset.h), else the user's documents folder; never the current
+// folder, which the host keeps at its program folder.
+std::string OutputFolder();
 
 } // namespace Report::Custom

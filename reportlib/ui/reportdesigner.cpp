@@ -1,5 +1,7 @@
 #include "reportlib/ui/reportdesigner.h"
 
+#include "reportlib/ui/hostinfo.h"
+
 #include "reportlib/engine/reportfile.h"
 #include "reportlib/reporteditorform.h"
 #include "reportlib/ui/designsurface.h"
@@ -1198,7 +1200,8 @@ std::optional<std::string> ReportDesigner::ChooseOpenFile(const std::string& tit
 std::optional<std::string> ReportDesigner::ChooseSaveFile(const std::string& title,
                                                           const std::string& filter,
                                                           const std::string& extension) {
-    QFileDialog dialog(this, DesignerText(title), QString(), DesignerFilter(filter));
+    QFileDialog dialog(this, DesignerText(title), QString::fromStdString(Custom::OutputFolder()),
+                       DesignerFilter(filter));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DesignerText(extension));

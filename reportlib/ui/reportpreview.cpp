@@ -137,12 +137,20 @@ void TReportPreviewDialog::UpdatePageLabel() {
 }
 
 bool ExportReportPdf(const Engine::TReport& report, QWidget* parent) {
-    const QString path = QFileDialog::getSaveFileName(
-        OutputParent(parent), QStringLiteral("PDF出力"), QString(), QStringLiteral("PDF (*.pdf)"),
-        nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) {
+    // Starts where the host's exports start, never in the current folder (the
+    // program's, which may be read-only); a file that exists is replaced only
+    // when the dialog's question is answered so.
+    QFileDialog dialog(OutputParent(parent), QStringLiteral("PDF出力"),
+                       QString::fromStdString(Custom::OutputFolder()), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfExportDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
+    const QString path = dialog.selectedFiles().front();
     std::string error;
     if (!WriteReportPdf(report, path.toStdString(), &error)) {
         QMessageBox::critical(OutputParent(parent), QStringLiteral("エラー"),

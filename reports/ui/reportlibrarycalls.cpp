@@ -1,16 +1,19 @@
 #include "reports/ui/reportlibrarycalls.h"
 
+#include "core/exportfolder.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/ui/subclass.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "reports/reporttemplates.h"
+#include "reportlib/include/folioset.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <filesystem>
@@ -63,6 +66,12 @@ void EnterProgramFolder() {
 }
 
 void Invoke(void (*function)(ReportObject), ReportObject record) {
+    if (QWidget* form = MainForm()) {
+        // The library's save dialogs start where every export of the program
+        // does, not in the current (program) folder.
+        form->setProperty(FOLIOSET_OUTPUT_FOLDER_PROPERTY,
+                          QString::fromStdString(Common::ExportStartFolder()));
+    }
     if (function) {
         function(record);
     }

@@ -9,6 +9,9 @@
 #include "app/ui/mainform.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "core/ui/filefilters.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
 #include "core/ui/tests/uigrab.h"
@@ -26,21 +29,25 @@
 #include "platform/files.h"
 #include "reports/reporttemplates.h"
 #include "reports/ui/reportlibrarycalls.h"
+#include "reportlib/include/folioset.h"
 #include "shading/calctime.h"
 #include "yield/headlessrundisplay.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QVariant>
 
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +217,91 @@ TEST_F(MainFormPrint, ThePrintButtonPrintsTheActivePage) {
             EXPECT_EQ(calls[0].kind, "template print");
             EXPECT_EQ(calls[0].bytes, TemplateBytes(c.kind, false));
         }
+    }
+}
+
+// Every file dialog of an export or a print starts by one rule: the export
+// folder the settings keep, else the document's folder, else the user's
+// documents folder; never the program folder (the current folder while the
+// report library runs). The commands: the report library's print and preview
+// (its PDF dialogs start in the folder the window hands it), the locus page
+// printed without a printer (the PDF file question), the result windows' CSV
+// export.
+TEST_F(MainFormPrint, EveryExportAndPrintDialogStartsInTheDocumentOrDocumentsFolder) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed";
+    }
+    namespace fs = std::filesystem;
+    // The edition's folder in the user's documents, which the program makes.
+    const std::string documents = GetDocumentDir();
+    ASSERT_TRUE(fs::is_directory(documents));
+    const std::string chosen = Work("exports");
+    fs::create_directories(chosen);
+    fs::create_directories(Work("project"));
+    const std::string copy = Work("project/house.vsm");
+    fs::copy_file(std::string(VSM_DATA_DIR) + "/samples/house.vsm", copy);
+    const std::string inProgram = std::string(VSM_DATA_DIR) + "/samples/house.vsm";
+    struct TCase {
+        const char* what;
+        std::string document; // "" for a new project
+        std::string exportFolder;
+        std::string expected;
+    };
+    const TCase cases[] = {
+        {"a saved project", copy, "", Work("project")},
+        {"a remembered export folder", copy, chosen, chosen},
+        {"a remembered folder that is gone", copy, Work("gone"), Work("project")},
+        {"a project in the program folder", inProgram, ProgramFolder(), documents},
+        {"a new project", "", "", documents},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.document.empty()) {
+            window->FileNewItemClick();
+        } else {
+            ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(c.document)));
+        }
+        App::ProgramValues().ExportFolder = c.exportFolder;
+        const auto same = [](const std::string& a, const std::string& b) {
+            return fs::weakly_canonical(a) == fs::weakly_canonical(b);
+        };
+
+        // The report library's print and preview.
+        for (const char* item : {"TotalPrintItem", "TotalPrintPreviewItem"}) {
+            SCOPED_TRACE(item);
+            window->setProperty(FOLIOSET_OUTPUT_FOLDER_PROPERTY, QVariant());
+            calls.clear();
+            Trigger(item);
+            ASSERT_EQ(calls.size(), 1u);
+            const std::string folder =
+                window->property(FOLIOSET_OUTPUT_FOLDER_PROPERTY).toString().toStdString();
+            EXPECT_TRUE(same(folder, c.expected)) << folder;
+        }
+
+        // The print driver without a printer asks for the PDF file.
+        std::string asked;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = dialog->directory().absolutePath().toStdString();
+                dialog->reject();
+            } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                other->reject();
+            }
+        });
+        window->PrintLocusItemClick();
+        EXPECT_TRUE(same(asked, c.expected)) << asked;
+
+        // The result windows' CSV and workbook export.
+        std::string exported;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                exported = dialog->directory().absolutePath().toStdString();
+                dialog->reject();
+            }
+        });
+        RunExportSaveDialog(window.get(), App::ProgramValues().ExportFolder,
+                            Translation::Texts().FileType.CSVAndExcel);
+        EXPECT_TRUE(same(exported, c.expected)) << exported;
     }
 }
 

@@ -19,15 +19,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,7 +44,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -402,6 +407,111 @@ TEST_F(QuotationDialog, PrintsTheLibrarysPagesOnTheBoundPrinter) {
     EXPECT_LT(first, feed);
     EXPECT_LT(feed, last);
     EXPECT_NE(out.find("88,000"), std::string::npos) << out;
+}
+
+// Without a printer the quotation's print asks where its PDF goes, starting
+// in the documents folder with the title's name; a file already there is
+// never written over unasked: the answers to the file dialog and to its
+// replace question decide.
+TEST_F(QuotationDialog, PrintWithoutAPrinterAsksForTheFileAndNeverReplacesUnasked) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed";
+    }
+    InstallQtQuotationBridge();
+    const fs::path documents = root_ / "documents";
+    fs::create_directories(documents);
+    const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string kept = previous ? previous : "";
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    const std::string name =
+        Common::Print::PdfFileName(Translation::Texts().PrintTitle.QuotationEditor);
+    const fs::path existing = documents / name;
+    const std::string old = "the user's own file";
+    std::ofstream(existing, std::ios::binary) << old;
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    enum TAnswer { Cancel, ReplaceNo, ReplaceYes, Other };
+    struct TCase {
+        TAnswer answer;
+        bool replaced;
+        bool other;
+    };
+    const TCase cases[] = {
+        {Cancel, false, false},
+        {ReplaceNo, false, false},
+        {Other, false, true},
+        {ReplaceYes, true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const fs::path other = documents / "other.pdf";
+        fs::remove(other);
+        std::string folder;
+        std::string proposed;
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                // Not the file question: whatever it is goes ahead, as a user
+                // pressing its default button would.
+                if (auto* any = qobject_cast<QDialog*>(modal)) {
+                    any->accept();
+                }
+                return;
+            }
+            asked = true;
+            folder = dialog->directory().absolutePath().toStdString();
+            const QStringList selected = dialog->selectedFiles();
+            proposed = selected.isEmpty()
+                           ? ""
+                           : fs::path(selected.front().toStdString()).filename().string();
+            if (c.answer == Cancel) {
+                dialog->reject();
+                return;
+            }
+            if (c.answer == Other) {
+                dialog->selectFile(QString::fromStdString(other.string()));
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
+            // The dialog's replace question, answered when it shows.
+            QTimer::singleShot(0, [&c] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                box->button(c.answer == ReplaceYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->selectFile(QString::fromStdString(existing.string()));
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible()) {
+                dialog->reject(); // "No" kept the dialog open: cancelled
+            }
+        });
+        TRecordingSink sink;
+        PrintQuotation(cost_, grid_, facility_, nullptr, nullptr, yen_);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(fs::path(folder), documents);
+        EXPECT_EQ(proposed, name);
+        if (c.replaced) {
+            EXPECT_EQ(bytes(existing).substr(0, 5), "%PDF-");
+        } else {
+            EXPECT_TRUE(bytes(existing) == old) << "the file was written over";
+        }
+        EXPECT_EQ(fs::exists(other), c.other);
+        if (c.other) {
+            EXPECT_EQ(bytes(other).substr(0, 5), "%PDF-");
+        }
+        // "Printing finished." only after a file was written.
+        EXPECT_EQ(sink.Shown().size(), c.replaced || c.other ? 1u : 0u);
+    }
+    if (previous) {
+        setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DOCUMENTS_DIR");
+    }
 }
 
 } // namespace
