@@ -1,6 +1,8 @@
 #include "reportlib/engine/reportmodel.h"
 #include "reportlib/reporteditor.h"
+#include "reportlib/include/folioset.h"
 #include "reportlib/tests/fakehost.h"
+#include "reportlib/ui/hostinfo.h"
 #include "reportlib/ui/pagerenderer.h"
 #include "reportlib/ui/questionbox.h"
 #include "reportlib/ui/reportclipboard.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,12 +26,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace reportlib_reportpreview_test_file {
 
@@ -171,6 +178,69 @@ TEST_F(ReportPreviewTest, TheExportedPdfHasThePagesWithTheirSizesTextsAndVectorP
     // The host's recording stays vectors: the file embeds no image.
     const QString images = RunTool("pdfimages", {"-list", QString::fromStdString(path_)});
     EXPECT_EQ(images.count('\n'), 2) << images.toStdString(); // the header lines only
+}
+
+// The PDF export's dialog starts in the folder the host window carries (else
+// the user's documents folder), never in the current folder; a file that
+// exists is replaced only after the dialog's question was answered Yes.
+TEST_F(ReportPreviewTest, ThePdfDialogStartsInTheHostsFolderAndAsksBeforeReplacing) {
+    namespace fs = std::filesystem;
+    Build();
+    const fs::path folder = fs::path(path_).parent_path() /
+                            ("reportpreview_out_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path existing = folder / "report.pdf";
+    QWidget host;
+    Report::Custom::SetHostInfo(&host, nullptr);
+    const auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    enum TAnswer { Cancel, ReplaceNo, ReplaceYes };
+    struct TCase {
+        bool property;
+        TAnswer answer;
+    };
+    for (const TCase c : {TCase{false, Cancel}, TCase{true, ReplaceNo}, TCase{true, ReplaceYes}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        std::ofstream(existing, std::ios::binary) << "kept";
+        host.setProperty(FOLIOSET_OUTPUT_FOLDER_PROPERTY,
+                         c.property ? QString::fromStdString(folder.string()) : QString());
+        std::string start;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->directory().absolutePath().toStdString();
+            if (c.answer == Cancel) {
+                dialog->reject();
+                return;
+            }
+            QTimer::singleShot(0, [&c] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                box->button(c.answer == ReplaceYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->selectFile(QString::fromStdString(existing.string()));
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(ExportReportPdf(report_, nullptr), c.answer == ReplaceYes);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const std::string expected =
+            c.property ? folder.string()
+                       : (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+        EXPECT_EQ(fs::weakly_canonical(start), fs::weakly_canonical(expected));
+        if (c.answer == ReplaceYes) {
+            EXPECT_EQ(bytes(existing).substr(0, 5), "%PDF-");
+        } else {
+            EXPECT_EQ(bytes(existing), "kept");
+        }
+    }
+    Report::Custom::SetHostInfo(nullptr, nullptr);
+    fs::remove_all(folder);
 }
 
 TEST_F(ReportPreviewTest, PrintingDrawsEachPageInItsOrientation) {

@@ -2,6 +2,7 @@
 
 #include "reportlib/include/folioset.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QObject>
 #include <QStandardPaths>
@@ -58,7 +59,8 @@ std::string OutputFolder() {
             return folder.toStdString();
         }
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
 }
 
 } // namespace Report::Custom

@@ -17,7 +17,8 @@ QWidget* HostWindow();
 const QIcon* HostIcon();
 
 // Where the library's save dialogs start: the host window's output-folder
-// property (folioset.h), else the user's documents folder; never the current
+// property (folioset.h), else the user's documents folder (else the home
+// folder); never the current
 // folder, which the host keeps at its program folder.
 std::string OutputFolder();
 
