@@ -504,32 +504,39 @@ void TMainForm::BuildPages() {
     Watt_sht = MakePage(Vsmr_Page, "Watt_sht", "発電量グラフ");
     Eco_sht = MakePage(Vsmr_Page, "Eco_sht", "経済性グラフ");
     AddPaintBox(IV_sht, "IV_Pb");
-    // The result selectors above the I-V graph.
+    // The result selectors above the I-V graph, each behind its own caption;
+    // the row takes its own height only, the graph the rest of the page.
     auto* selectors = new QWidget(IV_sht);
     selectors->setObjectName(QStringLiteral("IV_selector_pnl"));
+    selectors->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* selectorRow = new QHBoxLayout(selectors);
     selectorRow->setContentsMargins(4, 2, 4, 2);
-    Cal_kekka_lbl = new QLabel(QStringLiteral("計算結果　上段：　　下段："), selectors);
+    Cal_kekka_lbl = new QLabel(QStringLiteral("計算結果　上段："), selectors);
     Cal_kekka_lbl->setObjectName(QStringLiteral("Cal_kekka_lbl"));
     Cal_kekka_u_CB = new QComboBox(selectors);
     Cal_kekka_u_CB->setObjectName(QStringLiteral("Cal_kekka_u_CB"));
+    Cal_kekka_d_lbl = new QLabel(QStringLiteral("下段："), selectors);
+    Cal_kekka_d_lbl->setObjectName(QStringLiteral("Cal_kekka_d_lbl"));
     Cal_kekka_d_CB = new QComboBox(selectors);
     Cal_kekka_d_CB->setObjectName(QStringLiteral("Cal_kekka_d_CB"));
+    Cal_kekka_lbl->setBuddy(Cal_kekka_u_CB);
+    Cal_kekka_d_lbl->setBuddy(Cal_kekka_d_CB);
     for (QComboBox* box : {Cal_kekka_u_CB, Cal_kekka_d_CB}) {
         box->addItems({QStringLiteral("INV1"), QStringLiteral("INV2")});
         box->setMinimumContentsLength(6);
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { IV_sht->update(); });
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateIvPaintBox(); });
     }
     selectorRow->addWidget(Cal_kekka_lbl);
     selectorRow->addWidget(Cal_kekka_u_CB);
+    selectorRow->addSpacing(12);
+    selectorRow->addWidget(Cal_kekka_d_lbl);
     selectorRow->addWidget(Cal_kekka_d_CB);
     selectorRow->addStretch(1);
-    static_cast<QVBoxLayout*>(IV_sht->layout())->insertWidget(0, selectors);
-    for (QWidget* control : {static_cast<QWidget*>(Cal_kekka_lbl),
-                             static_cast<QWidget*>(Cal_kekka_u_CB),
-                             static_cast<QWidget*>(Cal_kekka_d_CB)}) {
-        control->hide();
-    }
+    auto* ivLayout = static_cast<QVBoxLayout*>(IV_sht->layout());
+    ivLayout->insertWidget(0, selectors);
+    ivLayout->setStretch(1, 1);
+    // Hidden until there are three results or more to choose from.
+    selectors->hide();
     AddPaintBox(Watt_sht, "WattGraph_Pb");
     auto* ecoLayout = new QVBoxLayout(Eco_sht);
     ecoLayout->setContentsMargins(0, 0, 0, 0);
@@ -876,9 +883,17 @@ void TMainForm::FillResultSelectors() {
     Cal_kekka_u_CB->setCurrentIndex(newUpper);
     Cal_kekka_d_CB->setCurrentIndex(newLower);
     const bool shown = results >= 3;
-    Cal_kekka_lbl->setVisible(shown);
-    Cal_kekka_u_CB->setVisible(shown);
-    Cal_kekka_d_CB->setVisible(shown);
+    if (QWidget* row = Cal_kekka_lbl->parentWidget()) {
+        row->setVisible(shown);
+    }
+    UpdateIvPaintBox();
+}
+
+void TMainForm::UpdateIvPaintBox() {
+    // The graph box itself: the page around it is not drawn again with it.
+    if (auto* box = IV_sht->findChild<QWidget*>(QStringLiteral("IV_Pb"))) {
+        box->update();
+    }
 }
 
 void TMainForm::ShowDocument() {
@@ -958,7 +973,7 @@ void TMainForm::RepaintActivePage() {
         Frame3dCad->update();
         break;
     case kIvPage:
-        IV_sht->update();
+        UpdateIvPaintBox();
         break;
     case kPowerPage:
         Watt_sht->update();

@@ -219,6 +219,7 @@ public:
     // document buttons.
     void SetupPageControls(int mode);
     void RepaintActivePage();
+    void UpdateIvPaintBox();
     int ActivePage() const;
     void SetActivePage(int page);
 
@@ -461,6 +462,7 @@ public:
     QSlider* TimeTrackBar_md = nullptr;
     QLabel* Cal_kekka_lbl = nullptr;
     QComboBox* Cal_kekka_u_CB = nullptr;
+    QLabel* Cal_kekka_d_lbl = nullptr;
     QComboBox* Cal_kekka_d_CB = nullptr;
     QLabel* cover_illustration = nullptr;
     TStatusBar* StatusBar = nullptr;

@@ -130,7 +130,7 @@ void TMainForm::BuildCalcControls() {
     w.ShowTimeBarPanel = [this](bool shown) { TimeTrackBar_pnl->setVisible(shown); };
     w.RedrawView = [this] { Frame3dCad->repaint(); };
     w.Pause = PauseProcessingEvents;
-    w.PaintIvPage = [this] { IV_sht->update(); };
+    w.PaintIvPage = [this] { UpdateIvPaintBox(); };
     w.DrawPowerGraph = [this] { RepaintPowerGraph(); };
     // After every economy rebuild the economy graphs take automatic ranges.
     w.RecalculateEconomy = [this] {

@@ -9,7 +9,10 @@
 #include "core/programstate.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/numformat.h"
 #include "equipment/moduledatabase.h"
+#include "graphs/plotchart.h"
+#include "iv/iv.h"
 #include "graphs/ui/wattgraphfrm.h"
 #include "model/setubi.h"
 #include "platform/locale.h"
@@ -29,6 +32,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -559,6 +563,95 @@ TEST_F(TAppFixture, TheHouseSampleSavedAfterARunDrawsTheSamePagesWhenOpened) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             SCOPED_TRACE(names[i]);
             EXPECT_EQ(after[i], before[i]);
+        }
+    }
+}
+
+
+// The pixels of one colour in the upper and the lower half of a picture.
+std::pair<int, int> ColouredHalves(const QImage& image, QRgb colour) {
+    std::pair<int, int> halves{0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                (y < image.height() / 2 ? halves.first : halves.second) += 1;
+            }
+        }
+    }
+    return halves;
+}
+
+// I-V > Calculate, from the menu and from the page's button, on each sample:
+// the page draws the calculated curves over its whole area with the
+// calculation's ranges and values, and the same after the project is saved
+// and opened again.
+TEST_F(TAppFixture, TheIvPageShowsWhatWasCalculated) {
+    Platform::SetActiveLocale("USA");
+    for (const char* sample : {"house", "plant", "roofhouse"}) {
+        for (const bool byButton : {false, true}) {
+            SCOPED_TRACE(std::string(sample) + (byButton ? " button" : " menu"));
+            TSampleWindow opened(sample);
+            App::TApplicationCore& core = opened.core;
+            App::TMainForm& window = opened.window;
+            ASSERT_TRUE(core.IsDocumentOpen());
+            ASSERT_TRUE(opened.modulesLoaded);
+            if (byButton) {
+                window.SetActivePage(App::TMainForm::kIvPage);
+                QApplication::processEvents();
+                window.Button(QStringLiteral("TBtnIVCal"))->click();
+            } else {
+                window.Item(QStringLiteral("IVPVCalculationItem"))->trigger();
+            }
+            ASSERT_FALSE(core.GetIV().Answers.empty());
+            const TivAns answer = core.GetIV().Answers[0];
+            ASSERT_GT(answer.Pmax, 100.0);
+            const std::string pmax = "Pmax=" + FormatNumber(answer.Pmax, 2) + "[W]";
+            QImage shown;
+            const auto look = [&](const char* when) {
+                SCOPED_TRACE(when);
+                QApplication::processEvents();
+                // The page, not only its drawing box.
+                auto* page = window.findChild<QWidget*>(QStringLiteral("IV_sht"));
+                ASSERT_NE(page, nullptr);
+                ASSERT_EQ(window.ActivePage(), App::TMainForm::kIvPage);
+                // What the window shows on the screen, not a fresh drawing.
+                const QRect area(page->mapTo(&window, QPoint(0, 0)), page->size());
+                const QImage shot = window.screen()
+                                        ->grabWindow(window.winId())
+                                        .toImage()
+                                        .copy(area)
+                                        .convertToFormat(QImage::Format_RGB32);
+                shown = shot;
+                UiGrab::Save(shot, QStringLiteral("ivpage_%1_%2.png")
+                                       .arg(QString::fromLatin1(sample),
+                                            QString::fromLatin1(when)));
+                // The I-V curve in red, the P-V curve in blue, over both halves.
+                for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+                    const auto [upper, lower] = ColouredHalves(shot, colour);
+                    EXPECT_GT(upper, 100) << std::hex << colour;
+                    EXPECT_GT(lower, 100) << std::hex << colour;
+                }
+                Tgraph_plot& plot = window.ResultPages().IVPlot();
+                EXPECT_FLOAT_EQ(plot.xMax, static_cast<float>(core.GetIV().VoltMax));
+                EXPECT_GT(plot.xMax, 10.0f);
+                EXPECT_GE(plot.xMax, answer.Voc);
+                ASSERT_GT(plot.texts.size(), 2u);
+                EXPECT_NE(plot.texts[2]->labelText.find("\n" + pmax), std::string::npos)
+                    << plot.texts[2]->labelText << " / " << pmax;
+            };
+            look("calculated");
+            const QImage calculated = shown;
+            const std::string saved = Work(std::string("iv_") + sample + ".vsm");
+            core.AskSavePath = [&](const std::string&) { return saved; };
+            core.FileSaveAs();
+            ASSERT_EQ(core.GetDocumentPath(), saved);
+            ASSERT_TRUE(core.OpenDocumentFile(saved));
+            window.SetActivePage(App::TMainForm::kIvPage);
+            look("reopened");
+            EXPECT_EQ(shown, calculated); // the same picture from the opened file
+            if (byButton) {
+                break;
+            }
         }
     }
 }
