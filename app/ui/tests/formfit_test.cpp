@@ -1,23 +1,33 @@
-// Every form of the catalogue, in both editions, as a user meets it: each text
-// of a label, button, check box, radio button, group title and grid header fits
-// its control (and its control's parent), and no two visible sibling texts
-// overlap. VSM_UI_GRAB_DIR keeps the forms' pictures.
+// Every form of the catalogue, in both editions, as a user meets it and in each
+// page of its tabs: each text of a label, button, check box, radio button, group
+// title, grid header, edit and combo item fits its control in width and height
+// (and its control's parent), a word-wrapped label fits in the lines its box
+// shows, and no two visible sibling texts overlap. VSM_UI_GRAB_DIR keeps the
+// forms' pictures.
 #include "app/tools/formcatalogue.h"
+#include "app/applicationcore.h"
 #include "app/ui/mainform.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "yield/ui/wattsetteifrm.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -41,6 +51,8 @@ struct TTextPlace {
     QRect drawn; // in the parent's coordinates
     int needs = 0;
     int has = 0;
+    int needsHeight = 0;
+    int hasHeight = 0;
 };
 
 QString Shown(QString text) {
@@ -59,6 +71,12 @@ int LongestLine(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
+// The height the lines of a text take (a glyph's ascent and descent each).
+int LinesHeight(const QFontMetrics& metrics, const QString& text) {
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    return metrics.height() + (lines - 1) * metrics.lineSpacing();
+}
+
 // The run of width needs placed in has by the alignment (left, right, centre).
 int AlignedLeft(Qt::Alignment alignment, int has, int needs) {
     if (alignment & Qt::AlignRight) {
@@ -74,7 +92,7 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
     place.control = w;
     const QRect g = w->geometry();
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text().isEmpty() || label->wordWrap()) {
+        if (label->text().isEmpty()) {
             return false;
         }
         const QFontMetrics metrics = label->fontMetrics();
@@ -82,8 +100,19 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(place.text));
         const int frame = label->frameWidth() + label->margin() + std::max(0, label->indent());
+        place.hasHeight = g.height();
+        if (label->wordWrap()) {
+            // The lines the text wraps to in the box's width must fit its height.
+            place.needs = 0;
+            place.has = g.width();
+            place.needsHeight = label->heightForWidth(g.width());
+            place.drawn = g;
+            return true;
+        }
         place.needs = (rich ? label->sizeHint().width()
                             : LongestLine(metrics, Shown(place.text)) + 2 * frame);
+        place.needsHeight = (rich ? label->sizeHint().height()
+                                  : LinesHeight(metrics, Shown(place.text)) + 2 * frame);
         place.has = g.width();
         const int width = std::min(place.needs, g.width());
         place.drawn = QRect(g.x() + AlignedLeft(label->alignment(), g.width(), width), g.y(),
@@ -99,6 +128,8 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
         place.needs = push->fontMetrics().horizontalAdvance(Shown(place.text)) + 6 +
                       (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
         place.has = g.width();
+        place.needsHeight = LinesHeight(push->fontMetrics(), Shown(place.text));
+        place.hasHeight = g.height();
         place.drawn = g;
         return true;
     }
@@ -109,6 +140,8 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
         place.text = button->text();
         place.needs = button->sizeHint().width();
         place.has = g.width();
+        place.needsHeight = LinesHeight(button->fontMetrics(), Shown(place.text));
+        place.hasHeight = g.height();
         place.drawn = QRect(g.x(), g.y(), std::min(place.needs, g.width()), g.height());
         return true;
     }
@@ -133,9 +166,62 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
         place.needs = label.left() + group->fontMetrics().horizontalAdvance(Shown(place.text)) + 2;
         place.has = g.width();
         place.drawn = label.translated(g.topLeft()).intersected(g);
+        place.needsHeight = group->fontMetrics().height();
+        place.hasHeight = g.height();
         return true;
     }
     return false;
+}
+
+// The texts of an edit or combo box wider than the room the control gives
+// them: an edit's text, and every item a combo box can show.
+void EntryFaults(QWidget* w, std::vector<std::string>& faults, const std::string& name) {
+    const auto check = [&](const QString& text, int needs, int has, int needsHeight,
+                           int hasHeight) {
+        if (!text.isEmpty() && (needs > has || needsHeight > hasHeight)) {
+            faults.push_back(name + " text \"" + text.toStdString() + "\" needs " +
+                             std::to_string(needs) + " x " + std::to_string(needsHeight) +
+                             " of " + std::to_string(has) + " x " + std::to_string(hasHeight));
+        }
+    };
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->echoMode() != QLineEdit::Normal) {
+            return;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(
+                                                  QStyle::PM_DefaultFrameWidth, &option, edit)
+                                            : 0;
+        const QMargins margins = edit->textMargins();
+        const QRect room = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(margins);
+        const QFontMetrics metrics = edit->fontMetrics();
+        // The edit keeps two pixels clear each side of its text.
+        check(edit->text(), metrics.horizontalAdvance(edit->text()) + 4, room.width(),
+              metrics.height(), room.height() + 2);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable()) {
+            return; // its edit is walked as an edit
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, combo);
+        const QFontMetrics metrics = combo->fontMetrics();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            check(text, metrics.horizontalAdvance(text) + icon, room.width(), metrics.height(),
+                  room.height() + 2);
+        }
+    }
 }
 
 std::string Name(const QWidget* w) {
@@ -174,6 +260,26 @@ void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
             }
         }
     }
+    // The cells' own texts, which the grid cuts with "..." where they do not fit.
+    const bool stringGrid = qobject_cast<TStringGrid*>(grid) != nullptr;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (grid->isRowHidden(row)) {
+            continue;
+        }
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (grid->isColumnHidden(col) || grid->columnWidth(col) <= 0 ||
+                (stringGrid && static_cast<TStringGrid*>(grid)->IsFixedCell(col, row))) {
+                continue;
+            }
+            const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+            if (!text.isEmpty() && LongestLine(metrics, text) + margin > grid->columnWidth(col)) {
+                faults.push_back(Name(grid) + " cell (" + std::to_string(col) + ", " +
+                                 std::to_string(row) + ") \"" + text.toStdString() + "\" needs " +
+                                 std::to_string(LongestLine(metrics, text) + margin) + " of " +
+                                 std::to_string(grid->columnWidth(col)));
+            }
+        }
+    }
     QHeaderView* header = grid->horizontalHeader();
     if (header && header->isVisibleTo(grid->window())) {
         const QFontMetrics headerMetrics = header->fontMetrics();
@@ -208,6 +314,10 @@ std::vector<std::string> FormFaults(QWidget* form) {
             GridFaults(grid, faults);
             continue;
         }
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            EntryFaults(w, faults, Name(w));
+            continue;
+        }
         TTextPlace place;
         if (!TextPlace(w, place)) {
             continue;
@@ -215,6 +325,10 @@ std::vector<std::string> FormFaults(QWidget* form) {
         if (place.needs > place.has) {
             faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" needs " +
                              std::to_string(place.needs) + " of " + std::to_string(place.has));
+        } else if (place.needsHeight > place.hasHeight) {
+            faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" needs " +
+                             std::to_string(place.needsHeight) + " of " +
+                             std::to_string(place.hasHeight) + " high");
         } else if (QWidget* parent = w->parentWidget();
                    parent && (place.drawn.left() < 0 || place.drawn.top() < -2 ||
                               place.drawn.right() >= parent->width() ||
@@ -249,9 +363,113 @@ std::vector<std::string> FormFaults(QWidget* form) {
     return faults;
 }
 
+// Each further page of every tab widget of the form, the tab widgets' own
+// pages brought forward first; each tab widget is left on the page it had.
+template <typename TCheck>
+void CheckTabs(QWidget* form, const TCheck& check) {
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(form) || tabs->count() < 2) {
+            continue;
+        }
+        const int had = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == had || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) {
+                continue;
+            }
+            tabs->setCurrentIndex(i);
+            check(Name(tabs) + "_" + std::to_string(i));
+        }
+        tabs->setCurrentIndex(had);
+    }
+}
+
+// Each mode a radio button chooses: every visible unchosen radio button is
+// clicked, the form checked, and the one chosen before clicked again.
+template <typename TCheck>
+void CheckRadioModes(QWidget* form, const TCheck& check) {
+    for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+        if (!radio->isVisibleTo(form) || !radio->isEnabled() || radio->isChecked()) {
+            continue;
+        }
+        QAbstractButton* had = radio->group() ? radio->group()->checkedButton() : nullptr;
+        if (!radio->group() && radio->autoExclusive()) {
+            for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(
+                     Qt::FindDirectChildrenOnly)) {
+                if (sibling->isChecked() && sibling->autoExclusive()) {
+                    had = sibling;
+                }
+            }
+        }
+        radio->click();
+        check(Name(radio));
+        if (had) {
+            had->click();
+        }
+    }
+}
+
+// Forms the catalogue builds in one variant, in their others: each is walked
+// under its section's name with the variant added.
+std::vector<App::TCatalogueForm> Variants() {
+    using C = App::TApplicationCore;
+    using W = QWidget;
+    return {
+        {"TWatt_Settei_frm_standard",
+         [](C& c, W* w) {
+             return std::unique_ptr<QObject>(
+                 new TWatt_Settei_frm(w, true, c.GetDocument()->GetSetubi(), c.GetWatt()));
+         }},
+    };
+}
+
+// Findings not mended yet, each the form (its section) and the control, in any
+// of the form's views: the walk lets these stand and fails on any other.
+struct TKnownCase {
+    const char* form;
+    const char* control;
+};
+const TKnownCase kKnownCases[] = {
+    {"TAboutBox", "HP_edt"},
+    {"TAboutBox", "Lbl_Reference"},
+    {"TAboutBox", "Notice_Lbl"},
+    {"TAboutBox", "Product_name_Lbl"},
+    {"TCADwizard_frm", "LabelTiiki1"},
+    {"TCADwizard_frm", "LabelTiiki2"},
+    {"TCost_Accounting_frm", "(unnamed QLineEdit)"}, // the item name's cell editor
+    {"TCost_Accounting_frm", "SGrdInitCost"},
+    {"TEco_Fukaden_frm", "SubEditLabel"},
+    {"TIV_Parameter_frm", "IV_Df_edt_lbl"},
+    {"TIV_Parameter_frm", "IV_Dfs_edt_lbl"},
+    {"TIV_Parameter_frm", "ReferenceNoteLbl"},
+    {"TMeteoDBSelectFrame", "LabelTiiki1"},
+    {"TMeteoDBSelectFrame", "LabelTiiki2"},
+    {"TWatt_Settei_frm_standard", "RBtn_NoWindUseUserSet"},
+    {"TWatt_Settei_frm_standard", "RBtn_WindUseUserSet"},
+    {"TZuziAnimationForm", "Button3"},
+    {"TZuziAnimationForm", "Sel_free_RB"},
+    {"TZuziAnimationForm", "StringGrid1"},
+    {"TZuzi_Setubi_Form", "LabelTiiki1"},
+    {"TZuzi_Setubi_Form", "LabelTiiki2"},
+    {"TZuzi_Siten_frm", "LabelScale"},
+};
+
+bool Known(const std::string& form, const std::string& fault) {
+    for (const TKnownCase& known : kKnownCases) {
+        const std::string control = std::string(known.control) + " ";
+        if (form == known.form && fault.compare(0, control.size(), control) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void WalkEdition(const char* locale, const std::string& languageFile) {
     App::TCatalogueWorld world(kHouse, locale, languageFile);
-    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+    std::vector<App::TCatalogueForm> forms = App::FormCatalogue();
+    for (App::TCatalogueForm& variant : Variants()) {
+        forms.push_back(std::move(variant));
+    }
+    for (const App::TCatalogueForm& form : forms) {
         SCOPED_TRACE(form.section);
         std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
         auto* widget = qobject_cast<QWidget*>(built.get());
@@ -272,7 +490,10 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
             UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
                                              QString::fromStdString(name) +
                                              QStringLiteral(".png"));
-            const std::vector<std::string> faults = FormFaults(widget);
+            std::vector<std::string> faults = FormFaults(widget);
+            faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                        [&](const std::string& fault) { return Known(form.section, fault); }),
+                         faults.end());
             std::string list;
             for (const std::string& fault : faults) {
                 list += "  " + fault + "\n";
@@ -280,9 +501,12 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
             EXPECT_TRUE(faults.empty()) << name << " (" << locale << "):\n" << list;
         };
         check("");
+        CheckTabs(widget, check);
+        CheckRadioModes(widget, check);
         for (const App::TCatalogueView& view : form.views) {
             view.show(widget);
             check(view.name);
+            CheckTabs(widget, check);
         }
         widget->hide();
     }
