@@ -217,6 +217,10 @@ public:
     // The one-day run of the date (mode 0); the day becomes the report and
     // result-page period.
     bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);
+    // The warning a yield run gives before it starts when the document's
+    // weather station lies far from its site (Meteo::FarStationText); empty
+    // when it is near, or when a weather file of the engine replaces it.
+    std::string FarStationWarning() const;
 
     // ---- the document file ----
     // Writes the document file (no companions) at the path; the previous file

@@ -325,6 +325,14 @@ bool TCalcCommands::PowerCalc() {
     if (!CheckModuleFitForPeriod() || CheckTrackingCollisions() || CheckTreeCollisions()) {
         return false;
     }
+    // A station far from the site gives the site weather it does not have.
+    if (const std::string far = core_.FarStationWarning(); !far.empty()) {
+        const std::string question =
+            far + "\n" + CalcMessages::Texts().Zuzi_Setubi_Form.FarStationRun;
+        if (Message::TConfirmDialog().Show(question) != Message::mrYes) {
+            return false;
+        }
+    }
     return RunAndShowPowerCalculation();
 }
 

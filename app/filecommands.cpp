@@ -8,7 +8,9 @@
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "document/kage.h"
 #include "localisation/transstring.h"
+#include "model/setubi.h"
 
 #include <filesystem>
 #include <system_error>
@@ -135,6 +137,13 @@ void TApplicationCore::FileNew() {
     saveAsksName_ = false;
     SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
     LoadSettings();
+    {
+        // A new project is where its weather is: on a station of a database
+        // that is installed, not on the default search point of one that is not.
+        Tsetubi site = document_->GetSetubi();
+        site.TakeInstalledWeather();
+        document_->SetSetubi(site);
+    }
     TakeStandardPowerReportColumns();
     TakeStandardEconomyReportColumns();
     // The result plots go back to their standard layout and the new objects

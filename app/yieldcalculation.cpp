@@ -11,6 +11,7 @@
 #include "model/setubi.h"
 #include "platform/codec.h"
 #include "reports/powerchohyo.h"
+#include "weather/stationdistance.h"
 #include "yield/channels.h"
 #include "yield/invertershortfall.h"
 #include "yield/watt.h"
@@ -99,7 +100,27 @@ bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
     return CalculateYield(display);
 }
 
+std::string TApplicationCore::FarStationWarning() const {
+    const Twatt& watt = *watt_;
+    if (watt.useMeasuredFile || watt.useHaspFile || watt.useJwaFile) {
+        return {};
+    }
+    Tsetubi site = document_->GetSetubi();
+    if (Meteo::IsInCategory(site.meteoDB, 1) && site.selectedStation.hourlyNo < 0) {
+        site.RestoreStationByPlaceName();
+    }
+    const auto far = Meteo::FarStationOf(site);
+    return far ? Meteo::FarStationText(*far) : std::string();
+}
+
 namespace {
+
+// A batch run on a far station runs, after a warning line.
+void WarnOfFarStation(const TApplicationCore& core) {
+    if (const std::string warning = core.FarStationWarning(); !warning.empty()) {
+        CalcMessages::Warn(warning);
+    }
+}
 
 // kWh of the run's AC energy channel: each step holds its mean kW.
 double RunAcEnergy(const Twatt& watt) {
@@ -186,6 +207,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         // As the window's run: the selections start over from the settings
         // whether the run completed or not.
         const int mode = core.GetWatt().calcMode;
+        WarnOfFarStation(core);
         try {
             TimedRun(core, results, [&] { return core.CalculateYield(&display); });
         } catch (...) {
@@ -196,6 +218,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
                                                                       int day) {
+        WarnOfFarStation(core);
         TimedRun(core, results,
                  [&] { return core.CalculateSpecificDay(year, month, day, &display); });
     };

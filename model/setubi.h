@@ -95,6 +95,16 @@ public:
     // (stationLatitude, stationLongitude), which then moves onto it; with an
     // empty table only the region index is put back in its range.
     void SelectNearestStation();
+    // The kind is offered and its station table holds stations: its data are
+    // installed (the table is read when it was not).
+    bool IsInstalledKind(Meteo::EMeteoDB kind);
+    // The kind a project takes when its own is not installed: the default
+    // kind when its data are, else the first kind offered whose data are;
+    // the default kind when none is.
+    Meteo::EMeteoDB InstalledKind();
+    // A new project's weather: an installed kind (InstalledKind), its station
+    // nearest the search point, and the site on that station.
+    void TakeInstalledWeather();
     // The first row named placeName: its hourly number, elevation and position.
     void RestoreStationByPlaceName();
     // Applies the first row of the loaded table named placeName.

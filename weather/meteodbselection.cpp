@@ -11,6 +11,7 @@
 #include "platform/codec.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
+#include "weather/stationdistance.h"
 
 #include <cmath>
 #include <cstdio>
@@ -478,6 +479,35 @@ void TMeteoDBSelection::MinuteExit(TCoordinate c) {
     SetSiteValue(c, TypedValue(c));
 }
 
+double TMeteoDBSelection::TypedValueOrSite(TCoordinate c) const {
+    int degrees = 0;
+    double minutes = 0;
+    if (!ReadWhole(position[c].degrees, degrees) || !ReadDecimal(position[c].minutes, minutes)) {
+        return SiteValue(c);
+    }
+    const double value = degrees + minutes / 60.0;
+    return position[c].hemisphere == 1 ? -value : value;
+}
+
+void TMeteoDBSelection::TakeStationPosition() {
+    if (StationText().empty()) {
+        return;
+    }
+    setubi.siteLatitude = setubi.stationLatitude;
+    setubi.siteLongitude = setubi.stationLongitude;
+    ShowCoordinate(Latitude);
+    ShowCoordinate(Longitude);
+}
+
+std::string TMeteoDBSelection::FarStationNotice() const {
+    if (StationText().empty() || !IsInCategory(setubi.meteoDB, 5)) {
+        return {};
+    }
+    const auto far = FarStationOf(StationText(), setubi.stationLatitude, setubi.stationLongitude,
+                                  TypedValueOrSite(Latitude), TypedValueOrSite(Longitude));
+    return far ? FarStationText(*far) : std::string();
+}
+
 void TMeteoDBSelection::ReflectPosition() {
     setubi.stationLatitude = TypedValue(Latitude);
     setubi.stationLongitude = TypedValue(Longitude);
@@ -565,11 +595,13 @@ void TMeteoDBSelection::ShowUserStationCount() {
 
 // ---- OK --------------------------------------------------------------------
 
-bool TMeteoDBSelection::Validate() const {
+bool TMeteoDBSelection::Validate(bool showMessages) const {
     const EMeteoDB kind = setubi.meteoDBIndexTable.KindAt(radioIndex);
     const auto& m = Texts().Message;
     if (IsInCategory(kind, 1) && folderText.empty()) {
-        ShowError(UnescapeNewlines(kind == 9 ? m.EmptyTmy3Folder : m.EmptyMetpvFolder));
+        if (showMessages) {
+            ShowError(UnescapeNewlines(kind == 9 ? m.EmptyTmy3Folder : m.EmptyMetpvFolder));
+        }
         return false;
     }
     const bool noPrefecture = PrefectureText().empty();
@@ -579,7 +611,9 @@ bool TMeteoDBSelection::Validate() const {
         emptyEdit = emptyEdit || e.degrees.empty() || e.minutes.empty();
     }
     if (noPrefecture || noStation || radioIndex < 0 || emptyEdit) {
-        ShowError("Error Data");
+        if (showMessages) {
+            ShowError("Error Data");
+        }
         return false;
     }
     return true;

@@ -113,6 +113,11 @@ public:
     void MinuteExit(TCoordinate c);
     // The station nearest the typed position; the site stays as typed.
     void ReflectPosition();
+    // The site moves onto the chosen station (the offer of a far station).
+    void TakeStationPosition();
+    // What the frame shows beside the station when it lies far from the
+    // site as typed (FarStationText); empty while it is near or none is chosen.
+    std::string FarStationNotice() const;
     void SetFolderText(const std::string& text) { folderText = text; }
     void ApplyDataFolder();
     void SetMeasuredChecked(bool checked);
@@ -123,8 +128,9 @@ public:
     void Activate();
     void ReloadUserStations();
 
-    // The checks of OK, with their error box; changes nothing.
-    bool Validate() const;
+    // The checks of OK, with their error box unless showMessages is false
+    // (a completeness check); changes nothing.
+    bool Validate(bool showMessages = true) const;
     // Validates and commits into setubi and engine; false when Validate fails.
     bool OK();
 
@@ -165,6 +171,8 @@ private:
     // The typed value of the coordinate; an edit that does not read as a
     // number gets the site's value back and that is used.
     double TypedValue(TCoordinate c);
+    // The same without putting an edit back: the site's value stands in.
+    double TypedValueOrSite(TCoordinate c) const;
     int ReadDegreesOrRestore(TCoordinate c);
     double ReadMinutesOrRestore(TCoordinate c);
     const std::vector<Ttiten_data>& Table() const;

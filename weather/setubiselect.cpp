@@ -39,6 +39,40 @@ void Tsetubi::SelectNearestStation() {
     ReadTmy3Clock();
 }
 
+bool Tsetubi::IsInstalledKind(Meteo::EMeteoDB kind) {
+    if (!meteoDBIndexTable.Contains(kind) || !Meteo::IsInCategory(kind, 5)) {
+        return false;
+    }
+    LoadStationTable(kind, false);
+    return !GetStationTable(kind).empty();
+}
+
+Meteo::EMeteoDB Tsetubi::InstalledKind() {
+    const Meteo::EMeteoDB fallback = meteoDBIndexTable.defaultKind;
+    if (IsInstalledKind(fallback)) {
+        return fallback;
+    }
+    for (int slot = 0; slot < meteoDBIndexTable.Count(); ++slot) {
+        const Meteo::EMeteoDB kind = meteoDBIndexTable.KindAt(slot);
+        if (IsInstalledKind(kind)) {
+            return kind;
+        }
+    }
+    return fallback;
+}
+
+void Tsetubi::TakeInstalledWeather() {
+    if (!IsInstalledKind(meteoDB)) {
+        meteoDB = InstalledKind();
+    }
+    SelectNearestStation();
+    if (!placeName.empty()) {
+        siteLatitude = stationLatitude;
+        siteLongitude = stationLongitude;
+    }
+    RefreshMonthlyMeteo();
+}
+
 void Tsetubi::RestoreStationByPlaceName() {
     LoadStationTable(meteoDB, false);
     for (const Ttiten_data& row : GetStationTable(meteoDB)) {

@@ -144,7 +144,7 @@ void TWizardForm::Next() {
     if (!nextEnabled_) {
         return;
     }
-    if (ActivePage() == Step1 && hooks_.CheckWeather && !hooks_.CheckWeather()) {
+    if (ActivePage() == Step1 && hooks_.CheckWeather && !hooks_.CheckWeather(true)) {
         return;
     }
     for (int p = active_ + 1; p < kPageCount; ++p) {
@@ -183,7 +183,7 @@ bool TWizardForm::CanFinish(bool showMessages, bool checkWeather) {
         return false;
     };
     if (checkWeather && hooks_.CheckWeather) {
-        weatherOk_ = hooks_.CheckWeather();
+        weatherOk_ = hooks_.CheckWeather(showMessages);
     }
     if (!weatherOk_) {
         return fail(Msg().InvalidArea);

@@ -45,9 +45,9 @@ struct TWizardControl {
 };
 
 struct TWizardFormHooks {
-    // The weather frame's check (it shows its own message) and its commit,
-    // after which the frame's site settings are handed over.
-    std::function<bool()> CheckWeather;
+    // The weather frame's check (it shows its own message when asked to) and
+    // its commit, after which the frame's site settings are handed over.
+    std::function<bool(bool showMessages)> CheckWeather;
     std::function<void(Tsetubi& setubi)> CommitWeather;
     // The roof-plan editors on a copy: true (and the edited object) on OK.
     std::function<bool(THouse& house)> EditHousePlan;

@@ -134,8 +134,10 @@ void TCalcCADWizard::TakeOverProject() {
     // 16-17: orientation and weather of the site.
     azimuth = zuzi->GetAzimuth();
     setubi = zuzi->GetSetubi();
-    if (!setubi.meteoDBIndexTable.Contains(setubi.meteoDB)) {
-        setubi.meteoDB = setubi.meteoDBIndexTable.defaultKind;
+    // A kind whose data this installation lacks could not be chosen again:
+    // the wizard starts on one it has.
+    if (!setubi.IsInstalledKind(setubi.meteoDB)) {
+        setubi.meteoDB = setubi.InstalledKind();
     }
     setubi.SelectNearestStation();
 }

@@ -9,6 +9,8 @@
 #include "model/pvmodule.h"
 #include "model/setubi.h"
 #include "model/tree.h"
+#include "localisation/transstring.h"
+#include "weather/stationdistance.h"
 #include "yield/settingsdialogs.h"
 #include "yield/tests/teststep.h"
 
@@ -40,8 +42,8 @@ protected:
         core_.FinishInitialising();
         core_.FileNew();
         Tsetubi site = document().GetSetubi();
-        site.siteLatitude = 35.7;
-        site.siteLongitude = 139.7;
+        site.siteLatitude = site.stationLatitude = 35.7;
+        site.siteLongitude = site.stationLongitude = 139.7;
         site.meteoDB = 5;
         site.placeName = "Tokyo";
         document().SetSetubi(site);
@@ -688,6 +690,39 @@ TEST_F(TrackingCollision, WithoutACollisionTheRunStartsAndEverythingIsGivenBack)
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(core_.GetWatt().pageSelection.periodKind, 0);
     EXPECT_EQ(core_.GetWatt().pageSelection.day, 21);
+}
+
+// A site typed far from its station (Sapporo, the station Tokyo's): the run
+// asks first, naming the station, its distance and the site; No leaves it
+// unstarted, Yes runs.
+TEST_F(TrackingCollision, AFarStationIsAskedAboutBeforeTheRun) {
+    commands_.CollisionTest = [](const Tbuttai&, const Tbuttai&) { return false; };
+    ScriptPeriod([](Twatt& watt) {
+        watt.calcMode = 0;
+        watt.calcYear = 2021;
+        watt.calcMonth = 6;
+        watt.calcDay = 21;
+    });
+    TTestSystemStep step;
+    core_.SetSystemStep(&step);
+    Tsetubi site = document().GetSetubi();
+    site.siteLatitude = 43.06;
+    site.siteLongitude = 141.35;
+    document().SetSetubi(site);
+    sink_.Answer(Message::mrNo);
+    EXPECT_FALSE(commands_.PowerCalc());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Types()[0], Message::mtConfirmation);
+    for (const std::string& part : {std::string("Tokyo"), std::string(" 831 km"),
+                                    Meteo::PositionText(43.06, 141.35),
+                                    Translation::Texts().Zuzi_Setubi_Form.FarStationRun}) {
+        EXPECT_NE(Messages()[0].find(part), std::string::npos) << part << " in " << Messages()[0];
+    }
+    EXPECT_TRUE(core_.GetWatt().results.empty());
+    sink_.Answer(Message::mrYes);
+    EXPECT_TRUE(commands_.PowerCalc());
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(core_.GetWatt().results.size(), 144u);
 }
 
 TEST(LiveGraph, AxisRangesByResultItem) {

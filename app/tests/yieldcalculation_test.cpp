@@ -30,8 +30,8 @@ protected:
     void MakeDocument() {
         Tkage& document = *core_.GetDocument();
         Tsetubi site = document.GetSetubi();
-        site.siteLatitude = 35.7;
-        site.siteLongitude = 139.7;
+        site.siteLatitude = site.stationLatitude = 35.7;
+        site.siteLongitude = site.stationLongitude = 139.7;
         site.meteoDB = 5;
         site.placeName = "Tokyo";
         document.SetSetubi(site);

@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas124SectionsAnd1627Keys) {
+TEST(Catalogue, ProgramStringTableHas124SectionsAnd1630Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 124u);
-    EXPECT_EQ(c.lines.size(), 1627u);
+    EXPECT_EQ(c.lines.size(), 1630u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "InverterShortfall");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

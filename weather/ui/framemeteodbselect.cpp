@@ -127,11 +127,20 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     Kenmei_lbl = new QLabel(QString::fromUtf8("【県名】"), this);
     Kenmei_lbl->setObjectName("Kenmei_lbl");
     Kenmei_lbl->setGeometry(rx, 146, 200, 16);
-    Kenmei_cmb = FrameList(this, "Kenmei_cmb", QRect(rx, 164, 216, 22));
+    Kenmei_cmb = FrameList(this, "Kenmei_cmb", QRect(rx, 162, 216, 22));
     Titen_lbl = new QLabel(QString::fromUtf8("【地点】"), this);
     Titen_lbl->setObjectName("Titen_lbl");
-    Titen_lbl->setGeometry(rx, 194, 200, 16);
-    Titen_cmb = FrameList(this, "Titen_cmb", QRect(rx, 212, 216, 22));
+    Titen_lbl->setGeometry(rx, 186, 200, 16);
+    Titen_cmb = FrameList(this, "Titen_cmb", QRect(rx, 202, 216, 22));
+    // Below the station: how far it lies from a site typed elsewhere, with
+    // the offer to take its position.
+    FarStation_lbl = new QLabel(this);
+    FarStation_lbl->setObjectName("FarStation_lbl");
+    FarStation_lbl->setWordWrap(true);
+    FarStation_lbl->setTextFormat(Qt::RichText);
+    FarStation_lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FarStation_lbl->setGeometry(rx, 226, 216, 62);
+    FarStation_lbl->hide();
     NoStations_lbl = new QLabel(this);
     NoStations_lbl->setObjectName("NoStations_lbl");
     NoStations_lbl->setWordWrap(true);
@@ -140,30 +149,30 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     NoStations_lbl->hide();
     Iiti_lbl = new QLabel(QString::fromUtf8("【位置】"), this);
     Iiti_lbl->setObjectName("Iiti_lbl");
-    Iiti_lbl->setGeometry(rx, 242, 200, 16);
-    CB_latitude = FrameList(this, "CB_latitude", QRect(rx, 260, 64, 22));
-    Ido1_edt = PositionEdit(this, "Ido1_edt", QRect(rx + 70, 260, 50, 22), 3);
-    Ido2_edt = PositionEdit(this, "Ido2_edt", QRect(rx + 126, 260, 60, 22), 4);
-    CB_longitude = FrameList(this, "CB_longitude", QRect(rx, 288, 64, 22));
-    Kdo1_edt = PositionEdit(this, "Kdo1_edt", QRect(rx + 70, 288, 50, 22), 3);
-    Kdo2_edt = PositionEdit(this, "Kdo2_edt", QRect(rx + 126, 288, 60, 22), 4);
+    Iiti_lbl->setGeometry(rx, 290, 200, 16);
+    CB_latitude = FrameList(this, "CB_latitude", QRect(rx, 306, 64, 22));
+    Ido1_edt = PositionEdit(this, "Ido1_edt", QRect(rx + 70, 306, 50, 22), 3);
+    Ido2_edt = PositionEdit(this, "Ido2_edt", QRect(rx + 126, 306, 60, 22), 4);
+    CB_longitude = FrameList(this, "CB_longitude", QRect(rx, 330, 64, 22));
+    Kdo1_edt = PositionEdit(this, "Kdo1_edt", QRect(rx + 70, 330, 50, 22), 3);
+    Kdo2_edt = PositionEdit(this, "Kdo2_edt", QRect(rx + 126, 330, 60, 22), 4);
     Hanei_btn = new QPushButton(QString::fromUtf8("↑【位置】を反映"), this);
     Hanei_btn->setObjectName("Hanei_btn");
-    Hanei_btn->setGeometry(rx, 318, 186, 25);
+    Hanei_btn->setGeometry(rx, 354, 186, 25);
 
     Watt_Set_Jissoku_chk = new QCheckBox(QString::fromUtf8("測定日射強度を使用"), this);
     Watt_Set_Jissoku_chk->setObjectName("Watt_Set_Jissoku_chk");
-    Watt_Set_Jissoku_chk->setGeometry(0, 356, 300, 20);
+    Watt_Set_Jissoku_chk->setGeometry(0, 360, 300, 20);
     Watt_Set_Jissoku_FileName_edt = new QLineEdit(this);
     Watt_Set_Jissoku_FileName_edt->setObjectName("Watt_Set_Jissoku_FileName_edt");
-    Watt_Set_Jissoku_FileName_edt->setGeometry(0, 380, 440, 22);
+    Watt_Set_Jissoku_FileName_edt->setGeometry(0, 386, 440, 22);
     BtnRef = new QPushButton(QString::fromUtf8("参照"), this);
     BtnRef->setObjectName("BtnRef");
-    BtnRef->setGeometry(446, 379, 70, 23);
+    BtnRef->setGeometry(446, 385, 70, 23);
     RGroup_Jissoku = new TRadioGroup(this);
     RGroup_Jissoku->setObjectName("RGroup_Jissoku");
     RGroup_Jissoku->setTitle(QStringLiteral("Irradiance Data"));
-    RGroup_Jissoku->setGeometry(0, 408, 300, 48);
+    RGroup_Jissoku->setGeometry(0, 414, 300, 48);
     RGroup_Jissoku->SetColumns(2);
     RGroup_Jissoku->SetItems({QStringLiteral("Plane of Array"), QStringLiteral("Horizontal")});
 
@@ -230,6 +239,10 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
         connect(c == 0 ? CB_latitude : CB_longitude, &QComboBox::activated, this,
                 [this, coord](int index) { model_.SetHemisphere(coord, index); });
     }
+    connect(FarStation_lbl, &QLabel::linkActivated, this, [this](const QString&) {
+        model_.TakeStationPosition();
+        Refresh();
+    });
     connect(Hanei_btn, &QPushButton::clicked, this, [this] {
         model_.ReflectPosition();
         Refresh();
@@ -382,6 +395,7 @@ void TMeteoDBSelectFrame::Refresh() {
     SetItems(Kenmei_cmb, model_.prefectureItems, model_.prefectureIndex);
     SetItems(Titen_cmb, model_.stationItems, model_.stationIndex);
     ShowNoStations();
+    ShowFarStation();
     const std::array<QComboBox*, 2> sides = {CB_latitude, CB_longitude};
     const std::array<QLineEdit*, 2> degrees = {Ido1_edt, Kdo1_edt};
     const std::array<QLineEdit*, 2> minutes = {Ido2_edt, Kdo2_edt};
@@ -425,6 +439,30 @@ void TMeteoDBSelectFrame::ShowNoStations() {
     NoStations_lbl->setGeometry(right + 1 - width, top, width,
                                 std::min(room, NoStations_lbl->heightForWidth(width)));
     NoStations_lbl->raise();
+}
+
+void TMeteoDBSelectFrame::ShowFarStation() {
+    const std::string notice = model_.FarStationNotice();
+    FarStation_lbl->setVisible(!notice.empty() && model_.noStationsText.empty());
+    if (notice.empty()) {
+        FarStation_lbl->clear();
+        return;
+    }
+    const auto& t = Translation::Texts().Zuzi_Setubi_Form;
+    FarStation_lbl->setText(
+        QStringLiteral("<span style=\"color:#b00000\">%1</span> <a href=\"take\">%2</a>")
+            .arg(Q(notice).toHtmlEscaped(), Q(t.TakeStationPosition).toHtmlEscaped()));
+    // The notice may grow over the map's side, never under the position label.
+    const int top = Titen_cmb->geometry().bottom() + 2;
+    const int room = Iiti_lbl->y() - 2 - top;
+    const int right = Titen_cmb->geometry().right();
+    int width = Titen_cmb->width();
+    while (FarStation_lbl->heightForWidth(width) > room && width + 24 <= right + 1) {
+        width += 24;
+    }
+    FarStation_lbl->setGeometry(right + 1 - width, top, width,
+                                std::min(room, FarStation_lbl->heightForWidth(width)));
+    FarStation_lbl->raise();
 }
 
 void TMeteoDBSelectFrame::ReadPositionTexts() {

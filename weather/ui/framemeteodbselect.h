@@ -33,7 +33,7 @@ public:
     // Runs the leave rule of the frame's input (the host calls it for the
     // input that had the focus before OK); nothing for other widgets.
     void LeaveInput(QWidget* input);
-    bool Validate() const { return model_.Validate(); }
+    bool Validate(bool showMessages = true) const { return model_.Validate(showMessages); }
     int Accepted() const { return model_.accepted; }
     const Tsetubi& Setubi() const { return model_.setubi; }
     Meteo::TMeteoDBSelection& Model() { return model_; }
@@ -54,6 +54,7 @@ public:
     QLabel* Titen_lbl;
     QComboBox* Titen_cmb;
     QLabel* NoStations_lbl;
+    QLabel* FarStation_lbl;
     QLabel* Iiti_lbl;
     QComboBox* CB_latitude;
     QLineEdit* Ido1_edt;
@@ -77,6 +78,7 @@ private:
     void ShowRegions();
     void ReadPositionTexts();
     void ShowNoStations();
+    void ShowFarStation();
     void CheckMeasuredFileFromEdit();
 
     Twatt& watt_;

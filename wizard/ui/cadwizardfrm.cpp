@@ -64,7 +64,9 @@ TCADwizard_frm::TCADwizard_frm(QWidget* owner, int* noonOffset, const TColorSett
     FitTexts();
     // The frame comes after the take-over, on the record's settings; until
     // then the weather choice stands.
-    hooks.CheckWeather = [this] { return !meteoFrame || meteoFrame->Validate(); };
+    hooks.CheckWeather = [this](bool showMessages) {
+        return !meteoFrame || meteoFrame->Validate(showMessages);
+    };
     hooks.CommitWeather = [this](Tsetubi& setubi) {
         if (!meteoFrame) {
             return;

@@ -198,4 +198,84 @@ TEST_F(SetubiForm, EmptyStationDatabaseSaysWhy) {
     EXPECT_TRUE(form.Frame->Titen_cmb->isVisibleTo(&form));
 }
 
+// The English edition's first project on the bundled TMY3 station, its site
+// still at the default search point: the dialog says how far the station is,
+// in both editions the notice fits its place, and its offer puts the site on
+// the station.
+TEST_F(SetubiForm, AFarStationIsSaidBesideTheStationWithTheOfferOfItsPosition) {
+    const std::filesystem::path english = docs_ / "english", japanese = docs_ / "japanese";
+    std::filesystem::create_directories(english / "Lang");
+    std::filesystem::create_directories(japanese);
+    std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini",
+                               english / "Lang" / "default.ini");
+    const std::string tmy3 = std::filesystem::weakly_canonical(
+                                 std::filesystem::path(VSM_TEST_DATA_DIR) / "../../../tests/data")
+                                 .string();
+    struct TEdition {
+        const char* locale;
+        std::filesystem::path root;
+        const char* words;
+        const char* site;
+    } editions[] = {// The editions' default search points: 35.01 N and 135.44 E, or 135.73 E.
+                    {"ENU", english, "lies 11,300 km from the site",
+                     "35\xC2\xB0"
+                     "0.6' N.L. 135\xC2\xB0"
+                     "26.4' E.L."},
+                    {"JPN", japanese, "11,287 km",
+                     "35\xC2\xB0"
+                     "0.6' N.L. 135\xC2\xB0"
+                     "43.8' E.L."}};
+    for (const TEdition& e : editions) {
+        SCOPED_TRACE(e.locale);
+        Platform::SetActiveLocale(e.locale);
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(e.root.string()));
+        SetProgramFolder(e.root.string());
+        Tsetubi setubi;
+        setubi.tmy3Folder = tmy3;
+        // The station searched from near Greensboro; the site stays put.
+        setubi.stationLatitude = 36.0;
+        setubi.stationLongitude = -80.0;
+        Twatt watt;
+        TZuzi_Setubi_Form form(nullptr, watt, setubi);
+        TMeteoDBSelectFrame& f = *form.Frame;
+        form.show();
+        EXPECT_FALSE(f.FarStation_lbl->isVisibleTo(&form)) << "no station yet";
+        // The user chooses TMY3.
+        f.DB_Select_rdg->SetItemIndex(setubi.meteoDBIndexTable.IndexOf(9));
+        f.DB_Select_rdg->OnClick();
+        GrabSetubi(form, e.locale == std::string("JPN") ? "zuzi_setubi_form_far_jpn.png"
+                                                        : "zuzi_setubi_form_far_enu.png");
+        ASSERT_EQ(f.Titen_cmb->currentText().toStdString(), "GREENSBORO PIEDMONT TRIAD INTL AP");
+        EXPECT_EQ(f.Ido1_edt->text(), "35") << "the refill keeps the site";
+        ASSERT_TRUE(f.FarStation_lbl->isVisibleTo(&form));
+        const QString notice = f.FarStation_lbl->text();
+        for (const char* part : {"GREENSBORO PIEDMONT TRIAD INTL AP", e.words, e.site, "href"}) {
+            EXPECT_TRUE(notice.contains(QString::fromUtf8(part)))
+                << part << " in " << notice.toStdString();
+        }
+        const QRect box = f.FarStation_lbl->geometry();
+        EXPECT_GE(box.height(), f.FarStation_lbl->heightForWidth(box.width()));
+        EXPECT_GE(box.top(), f.Titen_cmb->geometry().bottom());
+        EXPECT_LE(box.bottom(), f.Iiti_lbl->y());
+        EXPECT_GE(box.left(), 0);
+        // The offer: the site moves onto the station and the notice goes.
+        emit f.FarStation_lbl->linkActivated(QStringLiteral("take"));
+        EXPECT_EQ(f.Ido1_edt->text(), "36");
+        EXPECT_EQ(f.Ido2_edt->text(), "6.0");
+        EXPECT_EQ(f.CB_longitude->currentIndex(), 1);
+        EXPECT_EQ(f.Kdo1_edt->text(), "79");
+        EXPECT_EQ(f.Kdo2_edt->text(), "57.0");
+        EXPECT_FALSE(f.FarStation_lbl->isVisibleTo(&form));
+        // Typed away from it again: said again.
+        Leave(f.Ido1_edt, "40");
+        EXPECT_TRUE(f.FarStation_lbl->isVisibleTo(&form));
+        TRecordingSink sink;
+        form.OKBtnClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_NEAR(form.Frame->Setubi().siteLatitude, 40.1, 1e-9);
+        EXPECT_EQ(sink.Shown().size(), 0u);
+        Translation::ResetTransString();
+    }
+}
+
 }  // namespace weather_ui_zuzisetubiform_test_file

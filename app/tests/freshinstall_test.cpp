@@ -1,0 +1,123 @@
+// A fresh installation as a user meets it: the program folder holds the
+// bundled data, the user's settings and documents folders are empty. The
+// program asks nothing at start-up, and a project gives one yield whether
+// the window or batch mode computes it.
+
+#include "app/startupdata.h"
+#include "app/tests/appfixture.h"
+#include "document/kage.h"
+#include "model/setubi.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+extern char** environ;
+
+namespace app_freshinstall_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+class FreshInstallation : public TAppFixture {
+protected:
+    FreshInstallation() {
+        // An installation's program folder: the bundled data, with what the
+        // program writes beside itself kept in the test's folder.
+        for (const auto& entry : fs::directory_iterator(VSM_DATA_DIR)) {
+            fs::create_symlink(entry.path(), fs::path(root_) / "program" / entry.path().filename());
+        }
+        setenv("VESMIRA_DATA_DIR", (root_ + "/program").c_str(), 1);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const char* value = std::getenv(name)) {
+                display_.emplace_back(name, value);
+            }
+            unsetenv(name);
+        }
+    }
+    ~FreshInstallation() override {
+        unsetenv("VESMIRA_DATA_DIR");
+        for (const auto& [name, value] : display_) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+    // The edition of the installation: its settings file's locale.
+    void Edition(const std::string& locale) {
+        Put(ProgramFile("setting.ini"), "[Localization]\r\nLocale=" + locale + "\r\n");
+        Platform::SetActiveLocale(locale);
+    }
+
+    // The program in batch mode on a command file; the exit status, standard
+    // output in stdout_ and standard error in stderr_.
+    int Batch(const std::string& commands) {
+        Put(Work("commands.txt"), commands);
+        std::vector<char*> argv{const_cast<char*>(VSM_VESMIRA_PATH), const_cast<char*>("--bat"),
+                                const_cast<char*>("commands.txt"), nullptr};
+        const std::string out = root_ + "/stdout.txt";
+        const std::string errors = root_ + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addchdir_np(&actions, (root_ + "/work").c_str());
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        stdout_ = Bytes(out);
+        stderr_ = Bytes(errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The year's AC energy as batch mode prints it.
+    static std::string PrintedYear(double kwh) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Annual AC energy: %.3f kWh", kwh);
+        return text;
+    }
+
+    std::string stdout_;
+    std::string stderr_;
+    std::vector<std::pair<std::string, std::string>> display_;
+};
+
+} // namespace
+
+// A site moved far from its station: batch mode says so on a warning line
+// naming the station, its distance and the site, and still runs.
+TEST_F(FreshInstallation, BatchModeWarnsOfAFarStationAndRuns) {
+    Edition("USA");
+    {
+        App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, true});
+        ASSERT_TRUE(core.OpenDocumentFile(ProgramFile("samples/house.vsm")));
+        Tsetubi site = core.GetDocument()->GetSetubi();
+        site.siteLatitude = 35.01;
+        site.siteLongitude = 135.44;
+        core.GetDocument()->SetSetubi(site);
+        ASSERT_TRUE(core.WriteDocument(Work("far.vsm")));
+    }
+    ASSERT_EQ(Batch("OpenVsm " + Work("far.vsm") + "\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+    for (const char* part :
+         {"The weather station GREENSBORO lies 11,300 km from the site", "(35\xC2\xB0"
+                                                                         "0.6' N.L. 135\xC2\xB0"
+                                                                         "26.4' E.L.)"}) {
+        EXPECT_NE(stderr_.find(part), std::string::npos) << part << " in " << stderr_;
+    }
+    EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
+
+    // On its own site the house runs without the warning.
+    ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+    EXPECT_EQ(stderr_.find("GREENSBORO"), std::string::npos) << stderr_;
+}
+
+} // namespace app_freshinstall_test_file

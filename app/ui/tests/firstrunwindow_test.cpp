@@ -1,0 +1,151 @@
+// The design wizard's first run on a fresh installation, in the English
+// edition: File > New opens the wizard without a box, its weather is the
+// installed station with the site on it, and the house it builds yields what
+// a house at Greensboro does.
+
+#include "app/startupdata.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "document/kage.h"
+#include "iv/iv.h"
+#include "localisation/ui/stdcontrols.h"
+#include "model/panel.h"
+#include "model/setubi.h"
+#include "weather/ui/framemeteodbselect.h"
+#include "wizard/ui/cadwizardfrm.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace app_ui_firstrunwindow_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+class FirstRun : public TAppFixture {
+protected:
+    FirstRun() {
+        for (const auto& entry : fs::directory_iterator(VSM_DATA_DIR)) {
+            fs::create_symlink(entry.path(), fs::path(root_) / "program" / entry.path().filename());
+        }
+        Platform::SetActiveLocale("USA");
+    }
+};
+
+void Enter(TCADwizard_frm& form, const char* name, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(form.Widget(name));
+    ASSERT_NE(edit, nullptr) << name;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    form.Model().Leave(name);
+    form.Refresh();
+}
+
+void Check(TCADwizard_frm& form, const char* name, bool on) {
+    auto* box = qobject_cast<QAbstractButton*>(form.Widget(name));
+    ASSERT_NE(box, nullptr) << name;
+    if (box->isChecked() != on) {
+        box->click();
+    }
+}
+
+} // namespace
+
+TEST_F(FirstRun, FileNewOpensTheWizardOnTheInstalledStationAndItsHouseYieldsAsAtGreensboro) {
+    App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, false});
+    core.FinishInitialising();
+    App::LoadStartupData(core);
+    App::TMainForm window(core);
+    window.WizardOnFileNew = true;
+    window.resize(1200, 800);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+
+    bool seen = false;
+    std::vector<std::string> beforeWizard;
+    QTimer::singleShot(10, [&] {
+        auto* form = qobject_cast<TCADwizard_frm*>(QApplication::activeModalWidget());
+        if (!form) {
+            return;
+        }
+        seen = true;
+        beforeWizard = Messages();
+        // However the steps below end, the dialog closes.
+        const std::unique_ptr<TCADwizard_frm, void (*)(TCADwizard_frm*)> closer(
+            form, [](TCADwizard_frm* f) {
+                if (f->isVisible()) {
+                    f->reject();
+                }
+            });
+        TMeteoDBSelectFrame& weather = *form->meteoFrame;
+        EXPECT_EQ(weather.Titen_cmb->currentText(), QStringLiteral("GREENSBORO"));
+        EXPECT_EQ(weather.Ido1_edt->text(), QStringLiteral("36"));
+        EXPECT_EQ(weather.Ido2_edt->text(), QStringLiteral("6.0"));
+        EXPECT_EQ(weather.CB_longitude->currentIndex(), 1) << "W.L.";
+        EXPECT_EQ(weather.Kdo1_edt->text(), QStringLiteral("79"));
+        EXPECT_EQ(weather.Kdo2_edt->text(), QStringLiteral("57.0"));
+        EXPECT_FALSE(weather.FarStation_lbl->isVisibleTo(form));
+        form->Next_Btn->click();
+        ASSERT_EQ(form->CSM_PageControl->currentIndex(), 1) << "the weather choice was refused";
+        form->Next_Btn->click();
+        qobject_cast<QAbstractButton*>(form->Widget("Gable_RdBtn"))->click();
+        form->Next_Btn->click();
+        Check(*form, "S_ChkBox", true);
+        Check(*form, "N_ChkBox", false);
+        qobject_cast<TRadioGroup*>(form->Widget("cal_frm_RB"))->Button(0)->click();
+        Enter(*form, "LblEdt_Sw", QStringLiteral("5"));
+        Enter(*form, "LblEdt_Sl", QStringLiteral("2"));
+        form->Next_Btn->click();
+        Enter(*form, "Azimuth_LblEdt", QStringLiteral("0"));
+        Enter(*form, "Inv_su_LblEdt", QStringLiteral("1"));
+        Enter(*form, "Serial_LblEdt", QStringLiteral("5"));
+        Enter(*form, "Parallel_LblEdt", QStringLiteral("2"));
+        ASSERT_TRUE(form->OK_Btn->isEnabled());
+        form->OK_Btn->click();
+    });
+    window.FileNewItemClick();
+    ASSERT_TRUE(seen) << "the wizard did not open";
+    EXPECT_EQ(beforeWizard, std::vector<std::string>{}) << "a box before the wizard";
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    Tkage& document = *core.GetDocument();
+    const Tsetubi& site = document.GetSetubi();
+    EXPECT_EQ(site.meteoDB, 9);
+    EXPECT_EQ(site.placeName, "GREENSBORO");
+    EXPECT_DOUBLE_EQ(site.siteLatitude, 36.1);
+    EXPECT_DOUBLE_EQ(site.siteLongitude, -79.95);
+    ASSERT_GT(document.GetPanelCount(), 0u);
+    double kwp = 0.0;
+    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+        const Tpanel& array = *document.GetPanel(i);
+        kwp += array.GetModuleCount() * array.Module.Pmax / 1000.0;
+    }
+    ASSERT_GT(kwp, 0.0);
+
+    // The year, as the yield run of the window computes it.
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    THeadlessRunDisplay display;
+    ASSERT_TRUE(core.CalculateYield(&display)) << ::testing::PrintToString(Messages());
+    const double year = watt.GetAnnualAcEnergy();
+    std::printf("first-run wizard house: %.2f kWp, %.1f kWh, %.0f kWh/kWp\n", kwp, year,
+                year / kwp);
+    EXPECT_GT(year / kwp, 1300.0) << year << " kWh of " << kwp << " kWp";
+    EXPECT_LT(year / kwp, 1600.0) << year << " kWh of " << kwp << " kWp";
+}
+
+} // namespace app_ui_firstrunwindow_test_file

@@ -1,0 +1,44 @@
+#pragma once
+// How far the chosen weather station lies from the site. A station further
+// than a designer would ever mean (150 km, or half an hour of the sun's clock
+// away: another time zone's hours) gives the site weather it does not have;
+// the site dialog, the design wizard and the yield runs say so.
+
+#include <optional>
+#include <string>
+
+class Tsetubi;
+
+namespace Meteo {
+
+inline constexpr double kFarStationKm = 150.0;
+// Degrees of longitude: half of a time zone's 15.
+inline constexpr double kFarStationLongitudeDeg = 7.5;
+
+// Great-circle distance in km on a sphere of 6,371 km (degrees, north and
+// east positive).
+double GreatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);
+
+struct TFarStation {
+    std::string station;
+    double distanceKm = 0.0;
+    double siteLatitude = 0.0;
+    double siteLongitude = 0.0;
+};
+
+// The station at (stationLatitude, stationLongitude) when it lies far from
+// the site position given.
+std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
+                                        double stationLongitude, double siteLatitude,
+                                        double siteLongitude);
+// The settings' chosen station when it lies far from their site; nothing for
+// a kind chosen without a station (HASP, JWA) or while no station is chosen.
+std::optional<TFarStation> FarStationOf(const Tsetubi& setubi);
+
+// "35°0.6' N.L. 135°26.4' E.L.": the minutes rounded to a tenth as the site
+// dialog shows them.
+std::string PositionText(double latitude, double longitude);
+// "The weather station GREENSBORO lies 11,170 km from the site (...)."
+std::string FarStationText(const TFarStation& far);
+
+} // namespace Meteo

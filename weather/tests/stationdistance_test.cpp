@@ -1,0 +1,157 @@
+#include "weather/stationdistance.h"
+
+#include "core/tests/recordingsink.h"
+#include "weather/meteodbselection.h"
+#include "weather/stationgeometry.h"
+#include "weather/tests/settingsfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace weather_stationdistance_test_file {
+
+namespace {
+
+// The chord between the unit vectors of the station searches, as an arc of
+// the same sphere: an independent path to the great-circle distance.
+double ChordKm(double lat1, double lon1, double lat2, double lon2) {
+    const double measure =
+        Meteo::ChordMeasure(Meteo::UnitVector(lat1, lon1), Meteo::UnitVector(lat2, lon2));
+    return 2.0 * 6371.0 * std::asin(std::sqrt(measure) / 2.0);
+}
+
+class FarStations : public StationTables {};
+
+} // namespace
+
+TEST(StationDistance, GreatCircleAgreesWithTheChordOfTheStationSearches) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> lat(-90.0, 90.0);
+    std::uniform_real_distribution<double> lon(-180.0, 180.0);
+    for (int i = 0; i < 2000; ++i) {
+        const double a = lat(random), b = lon(random), c = lat(random), d = lon(random);
+        const double km = Meteo::GreatCircleKm(a, b, c, d);
+        EXPECT_NEAR(km, ChordKm(a, b, c, d), 1e-6 * std::max(1.0, km)) << a << " " << b;
+        EXPECT_NEAR(km, Meteo::GreatCircleKm(c, d, a, b), 1e-9 * std::max(1.0, km));
+    }
+    // One degree of a meridian, and half the globe.
+    EXPECT_NEAR(Meteo::GreatCircleKm(10, 20, 11, 20), 111.195, 0.001);
+    EXPECT_NEAR(Meteo::GreatCircleKm(0, 0, 0, 180), 20015.087, 0.001);
+}
+
+TEST(StationDistance, AStationIsFarBeyond150KmOrHalfAnHourOfTheSunsClock) {
+    struct TCase {
+        double siteLat, siteLon, stationLat, stationLon;
+        bool far;
+    } cases[] = {
+        {36.10, -79.95, 36.10, -79.95, false}, // on the station
+        {36.10, -78.40, 36.10, -79.95, false}, // 139 km east
+        {37.40, -79.95, 36.10, -79.95, false}, // 145 km north
+        {37.50, -79.95, 36.10, -79.95, true},  // 156 km north
+        {89.00, 0.00, 89.00, 10.00, true},     // 19 km apart, 40 minutes of sun apart
+        {89.00, 0.00, 89.00, 7.00, false},     // 14 km, 28 minutes
+        {0.00, 179.90, 0.00, -179.95, false},  // across the date line, 17 km
+        {35.01, 135.44, 36.10, -79.95, true},  // the Japanese search point and Greensboro
+    };
+    for (const TCase& c : cases) {
+        const double km = Meteo::GreatCircleKm(c.siteLat, c.siteLon, c.stationLat, c.stationLon);
+        const bool expected = c.far;
+        EXPECT_EQ(km > 150.0, c.far && std::fabs(c.siteLat) < 80) << km;
+        const auto far = Meteo::FarStationOf("X", c.stationLat, c.stationLon, c.siteLat, c.siteLon);
+        EXPECT_EQ(far.has_value(), expected) << c.siteLat << " " << c.siteLon << ": " << km;
+        if (far) {
+            EXPECT_EQ(far->station, "X");
+            EXPECT_DOUBLE_EQ(far->distanceKm, km);
+            EXPECT_EQ(far->siteLatitude, c.siteLat);
+        }
+    }
+}
+
+TEST_F(FarStations, TheWarningNamesTheStationItsDistanceAndTheSite) {
+    Settings("ENG", Data("stations/other"));
+    const auto far = Meteo::FarStationOf("GREENSBORO", 36.1, -79.95, 35.01, 135.44);
+    ASSERT_TRUE(far);
+    const std::string text = Meteo::FarStationText(*far);
+    for (const char* part : {"GREENSBORO", "11,300",
+                             "35\xC2\xB0"
+                             "0.6' N.L. 135\xC2\xB0"
+                             "26.4' E.L."}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
+    EXPECT_EQ(Meteo::PositionText(-33.5, -0.9999), "33\xC2\xB0"
+                                                   "30.0' S.L. 1\xC2\xB0"
+                                                   "0.0' W.L.");
+}
+
+// A new project outside Japan as shipped: only the TMY3 folder is installed.
+TEST_F(FarStations, ANewProjectTakesAnInstalledKindAndSitsOnItsStation) {
+    WriteFile(root_ / "program" / "Env_data" / "placeholder", "");
+    Tsetubi s = Settings("ENG", (root_ / "program").string());
+    EXPECT_EQ(s.meteoDB, 5);
+    EXPECT_FALSE(s.IsInstalledKind(5));
+    s.TakeInstalledWeather();
+    EXPECT_EQ(s.meteoDB, 5) << "no kind installed: nothing to take";
+
+    s.tmy3Folder = Data("");
+    // Searched from near Greensboro (the test list has other stations too).
+    s.stationLatitude = 36.0;
+    s.stationLongitude = -80.0;
+    EXPECT_TRUE(s.IsInstalledKind(9));
+    EXPECT_EQ(s.InstalledKind(), 9);
+    s.TakeInstalledWeather();
+    EXPECT_EQ(s.meteoDB, 9);
+    EXPECT_EQ(s.placeName, "GREENSBORO PIEDMONT TRIAD INTL AP");
+    EXPECT_EQ(s.siteLatitude, 36.1);
+    EXPECT_EQ(s.siteLongitude, -79.95);
+    EXPECT_FALSE(Meteo::FarStationOf(s));
+    // A site typed elsewhere keeps its station, which is then far.
+    s.siteLatitude = 35.01;
+    s.siteLongitude = 135.44;
+    ASSERT_TRUE(Meteo::FarStationOf(s));
+    EXPECT_NEAR(Meteo::FarStationOf(s)->distanceKm, 11300, 1);
+}
+
+// The database change keeps the typed site (the refill disarms the
+// position); the frame says the station is far and offers its position.
+TEST_F(FarStations, TheSelectionSaysAFarStationAndOffersItsPosition) {
+    Tsetubi s = Settings("ENG", (root_ / "program").string());
+    s.tmy3Folder = Data("");
+    s.stationLatitude = 36.0;
+    s.stationLongitude = -80.0;
+    Meteo::TMeteoDBSelection sel(s, Meteo::TEngineWeatherSettings{});
+    EXPECT_EQ(sel.FarStationNotice(), "") << "no station chosen";
+    sel.SelectDatabase(sel.setubi.meteoDBIndexTable.IndexOf(9));
+    ASSERT_EQ(sel.setubi.placeName, "GREENSBORO PIEDMONT TRIAD INTL AP");
+    EXPECT_EQ(sel.position[0].degrees, "35");
+    EXPECT_NE(sel.FarStationNotice().find("GREENSBORO PIEDMONT TRIAD INTL AP"), std::string::npos);
+    EXPECT_NE(sel.FarStationNotice().find("11,300"), std::string::npos) << sel.FarStationNotice();
+    sel.TakeStationPosition();
+    EXPECT_EQ(sel.position[0].degrees, "36");
+    EXPECT_EQ(sel.position[0].minutes, "6.0");
+    EXPECT_EQ(sel.position[1].hemisphere, 1);
+    EXPECT_EQ(sel.position[1].degrees, "79");
+    EXPECT_EQ(sel.FarStationNotice(), "");
+    // Typed (not yet left) 2 degrees further north: 222 km.
+    sel.SetDegreesText(Meteo::TMeteoDBSelection::Latitude, "38");
+    EXPECT_NE(sel.FarStationNotice().find(" 222 km"), std::string::npos) << sel.FarStationNotice();
+    TRecordingSink sink;
+    ASSERT_TRUE(sel.OK());
+    EXPECT_EQ(sink.Shown().size(), 0u);
+    EXPECT_NEAR(sel.setubi.siteLatitude, 38.1, 1e-12);
+}
+
+// The completeness check of the wizard asks silently; OK still explains.
+TEST_F(FarStations, ASilentCheckShowsNoBox) {
+    Tsetubi s = Settings("ENG", (root_ / "program").string());
+    Meteo::TMeteoDBSelection sel(s, Meteo::TEngineWeatherSettings{});
+    TRecordingSink sink;
+    EXPECT_FALSE(sel.Validate(false));
+    EXPECT_EQ(sink.Shown().size(), 0u);
+    EXPECT_FALSE(sel.Validate());
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].text, "Error Data");
+}
+
+} // namespace weather_stationdistance_test_file
