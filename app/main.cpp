@@ -2,6 +2,7 @@
 #include "app/applicationcore.h"
 #include "app/batchrunner.h"
 #include "app/commandline.h"
+#include "app/moduleconversion.h"
 #include "app/programvalues.h"
 #include "app/startupdata.h"
 #include "app/ui/autosavetimer.h"
@@ -68,6 +69,9 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, true});
     core.FinishInitialising();
     App::LoadStartupData(core);
+    // The corrections of known module data that the window makes at start-up,
+    // without its question: both read one module database.
+    core.ConvertModuleData(App::TModuleConversionDisplay{});
     App::TBatchRunner runner(core);
     THeadlessRunDisplay display;
     App::WireYieldCommands(runner, core, display);

@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "core/textutil.h"
 #include "equipment/modulecorrections.h"
+#include "equipment/moduledatabase.h"
 #include "equipment/moduleoptimiser.h"
 #include "iv/singlediode.h"
 #include "localisation/transstring.h"
@@ -71,7 +72,13 @@ int TApplicationCore::ConvertModuleData(const TModuleConversionDisplay& display)
         };
     }
     TPVmdl_SetParameters optimiser(ComputeModuleMaxPower);
-    return OptimiseModuleDatabase(ModuleDatabase, optimiser, progress);
+    const int tuned = OptimiseModuleDatabase(ModuleDatabase, optimiser, progress);
+    if (tuned > 0) {
+        // The database as it was stored (its 32-bit values), which batch mode
+        // and every later start read: one project, one yield.
+        ModuleDatabase::LoadFromFile(ModuleDatabase, false);
+    }
+    return tuned;
 }
 
 } // namespace App

@@ -2,13 +2,16 @@
 
 #include "core/numutil.h"
 #include "equipment/moduledatabase.h"
+#include "equipment/moduleoptimiser.h"
 #include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,15 +113,19 @@ double Narrowed(double v) {
     return static_cast<float>(v);
 }
 
-// The module as MODULE.MDL gives it back fits.
-bool FitsAsStored(const Tpvmodule& m) {
+// The module as MODULE.MDL gives it back.
+Tpvmodule AsStored(const Tpvmodule& m) {
     Tpvmodule stored = m;
     for (double* v : {&stored.Pmax, &stored.Voc, &stored.Isc, &stored.Vpm, &stored.Ipm, &stored.Dn,
                       &stored.CellCount}) {
         *v = Narrowed(*v);
     }
     ModuleDatabase::RepairEntry(stored);
-    return stored.FitDiodeParameters(true);
+    return stored;
+}
+
+bool FitsAsStored(const Tpvmodule& m) {
+    return AsStored(m).FitDiodeParameters(true);
 }
 
 double Given(double v) {
@@ -245,8 +252,42 @@ Tinv_DataBase InvertersFromCecList(const std::string& csv) {
     return table;
 }
 
+void AdjustModules(Tpv& db, const TModulePowerFunction& power) {
+    // Each module's run is its own: the modules are shared out among a few
+    // threads, one optimiser each, and kept in list order. (The converter and
+    // the tests run it, without a window whose events the runs would pass on.)
+    const std::size_t count = db.Modules.size();
+    std::vector<std::optional<Tpvmodule>> results(count);
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    auto work = [&](std::size_t first) {
+        TPVmdl_SetParameters optimiser(power);
+        for (std::size_t i = first; i < count; i += threads) {
+            Tpvmodule result;
+            if (optimiser.SearchOptimum(AsStored(db.Modules[i]), &result, false) &&
+                result.Adjusted && FitsAsStored(result)) {
+                results[i] = std::move(result);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) {
+        pool.emplace_back(work, t);
+    }
+    work(0);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    db.Modules.clear();
+    for (std::optional<Tpvmodule>& result : results) {
+        if (result) {
+            db.Modules.push_back(std::move(*result));
+        }
+    }
+    db.RebuildMakers();
+}
+
 bool Convert(const std::string& sandiaCsv, const std::string& cecCsv, const std::string& folder,
-             std::string& error) {
+             const TModulePowerFunction& power, std::string& error) {
     std::string modules;
     std::string inverters;
     if (!Platform::Files::ReadWholeFile(sandiaCsv, modules)) {
@@ -257,8 +298,9 @@ bool Convert(const std::string& sandiaCsv, const std::string& cecCsv, const std:
         error = "cannot read " + cecCsv;
         return false;
     }
-    if (!ModuleDatabase::SaveFile(folder + "/" + ModuleDatabase::kFileName,
-                                  ModulesFromSandiaList(modules))) {
+    Tpv database = ModulesFromSandiaList(modules);
+    AdjustModules(database, power);
+    if (!ModuleDatabase::SaveFile(folder + "/" + ModuleDatabase::kFileName, database)) {
         error = "cannot write " + folder + "/" + ModuleDatabase::kFileName;
         return false;
     }

@@ -14,9 +14,11 @@
 // film, HIT-Si HIT, CIS, CIGS, others "Others"); the temperature coefficient
 // of Pmax 100 (Bvmpo / Vmpo + Aimp) %/degC to three decimals; the sides in
 // the ratio 5 : 3 with the list's area, to the millimetre. No price, no
-// expected yield; the fit's values from the data sheet. A module whose data
-// sheet the single-diode fit cannot match (as the file stores it) is left
-// out, so that every bundled module can be calculated.
+// expected yield. A module whose data sheet the single-diode fit cannot
+// match (as the file stores it) is left out, so that every bundled module can
+// be calculated. Every module is then adjusted by the module-parameter
+// optimiser as the program would adjust it, so that a fresh installation has
+// nothing to convert; one the optimiser cannot adjust is left out too.
 //
 // Inverters: maker before the first ": " of the name, model after it
 // without a bracketed AC voltage; one entry per maker and model, the first in
@@ -27,6 +29,7 @@
 // efficiency Paco / Pdco; a value of 0 and what the list lacks stay unset.
 
 #include "equipment/inverterdatabase.h"
+#include "equipment/moduleoptimiser.h"
 #include "model/pvmodule.h"
 
 #include <string>
@@ -39,9 +42,14 @@ inline constexpr int kInverterCount = 300;
 Tpv ModulesFromSandiaList(const std::string& csv);
 Tinv_DataBase InvertersFromCecList(const std::string& csv);
 
-// Reads both lists and writes MODULE.MDL and inverters.inv into the folder
-// (texts in the current ANSI code page). False with a reason on failure.
+// Runs the optimiser (with the module model's maximum power) over every
+// module as MODULE.MDL gives it back; keeps the adjusted ones.
+void AdjustModules(Tpv& db, const TModulePowerFunction& power);
+
+// Reads both lists and writes MODULE.MDL (its modules adjusted) and
+// inverters.inv into the folder (texts in the current ANSI code page). False
+// with a reason on failure.
 bool Convert(const std::string& sandiaCsv, const std::string& cecCsv, const std::string& folder,
-             std::string& error);
+             const TModulePowerFunction& power, std::string& error);
 
 } // namespace PublicLists

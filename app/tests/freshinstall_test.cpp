@@ -3,6 +3,7 @@
 // program asks nothing at start-up, and a project gives one yield whether
 // the window or batch mode computes it.
 
+#include "app/moduleconversion.h"
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "document/kage.h"
@@ -92,6 +93,33 @@ protected:
 };
 
 } // namespace
+
+TEST_F(FreshInstallation, NeitherEditionAsksAndTheWindowAndBatchModeGiveOneYear) {
+    for (const char* locale : {"USA", "JPN"}) {
+        SCOPED_TRACE(locale);
+        Edition(locale);
+        double windowYear = 0.0;
+        {
+            // The window's start-up: the databases, then the conversion of
+            // modules not yet adjusted, which must find nothing to ask about.
+            App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, false});
+            core.FinishInitialising();
+            App::LoadStartupData(core);
+            ASSERT_GT(core.ModuleDatabase.Modules.size(), 300u);
+            EXPECT_EQ(core.ConvertModuleData(App::TModuleConversionDisplay{}), 0);
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            ASSERT_TRUE(core.OpenDocumentFile(ProgramFile("samples/house.vsm")));
+            THeadlessRunDisplay display;
+            ASSERT_TRUE(core.CalculateYield(&display)) << ::testing::PrintToString(Messages());
+            windowYear = core.GetWatt().GetAnnualAcEnergy();
+        }
+        ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalculation\n"), 0) << stderr_;
+        EXPECT_NE(stdout_.find(PrintedYear(windowYear)), std::string::npos)
+            << stdout_ << " window: " << PrintedYear(windowYear);
+        // Neither wrote a module database of its own into the user's folder.
+        EXPECT_FALSE(Exists(GetSettingsDir() + "MODULE.MDL"));
+    }
+}
 
 // A site moved far from its station: batch mode says so on a warning line
 // naming the station, its distance and the site, and still runs.

@@ -110,6 +110,13 @@ TEST_F(ModuleConversion, ACancelAfterTwoOfFiveKeepsAndSavesTheTwo) {
     ASSERT_TRUE(ModuleDatabase::LoadFile(UserFile(), false, back));
     EXPECT_TRUE(back.Modules[1].Adjusted);
     EXPECT_EQ(back.Modules[1].RpDumpA, core.ModuleDatabase.Modules[1].RpDumpA);
+    // The program goes on with the database as stored, which batch mode reads
+    // too (the diode factor is a 32-bit value in the file).
+    ASSERT_EQ(back.Modules.size(), core.ModuleDatabase.Modules.size());
+    for (std::size_t i = 0; i < back.Modules.size(); ++i) {
+        EXPECT_EQ(back.Modules[i].Dn, core.ModuleDatabase.Modules[i].Dn) << i;
+        EXPECT_EQ(back.Modules[i].UsedVoc, core.ModuleDatabase.Modules[i].UsedVoc) << i;
+    }
 }
 
 TEST_F(ModuleConversion, FailuresAreCountedOnTheLabel) {
@@ -166,9 +173,7 @@ TEST_F(ModuleConversion, KnownFaultsAreCorrectedAndOutdatedModulesListed) {
 TEST_F(TAppFixture, BatchRunsAnswerTheQuestionNo) {
     App::TApplicationCore batch(App::TApplicationCore::TOptions{{"vesmira"}, true});
     batch.FinishInitialising();
-    Tpv all;
-    ASSERT_TRUE(ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false, all));
-    batch.ModuleDatabase = all;
+    batch.ModuleDatabase = BundledModules(3);
     int opened = 0;
     App::TModuleConversionDisplay display;
     display.Open = [&] { ++opened; };

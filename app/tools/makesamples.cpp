@@ -2,6 +2,7 @@
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
 #include "app/tools/samplemaker.h"
+#include "localisation/transstring.h"
 #include "model/panel.h"
 #include "yield/watt.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     }
     const std::string data = argv[1];
     const std::string out = argv[2];
+    // As the program starts: the locale and language file of the data
+    // folder's settings, so that every text stored is the one a user's
+    // program would store, in its code page.
+    Translation::StartTransString(data);
     App::InitProgramValues();
     const std::pair<const char*, decltype(&App::Samples::MakeHouse)> samples[] = {
         {"house", &App::Samples::MakeHouse},

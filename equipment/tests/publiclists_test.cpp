@@ -1,5 +1,6 @@
 #include "equipment/publiclists.h"
 #include "equipment/tests/equipmentfolders.h"
+#include "iv/singlediode.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,13 @@ class BundledEquipment : public EquipmentFiles {};
 TEST_F(BundledEquipment, ConverterReproducesTheBundledFiles) {
     std::string error;
     ASSERT_TRUE(PublicLists::Convert(Source("sandia-modules-2015-6-30.csv"),
-                                     Source("cec-inverters-2019-03-05.csv"), root_.string(), error))
+                                     Source("cec-inverters-2019-03-05.csv"), root_.string(),
+                                     ComputeModuleMaxPower, error))
         << error;
     EXPECT_EQ(Bytes(Path("MODULE.MDL")), Bytes(Bundled("MODULE.MDL")));
     EXPECT_EQ(Bytes(Path("inverters.inv")), Bytes(Bundled("inverters.inv")));
-    EXPECT_FALSE(
-        PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(), error));
+    EXPECT_FALSE(PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(),
+                                      ComputeModuleMaxPower, error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -44,7 +46,9 @@ TEST_F(BundledEquipment, ModulesLoadAndEveryOneFits) {
         EXPECT_GT(m.Isc, m.Ipm);
         EXPECT_GT(m.Voc, m.Vpm);
         EXPECT_GE(m.LongSide, m.ShortSide);
-        EXPECT_EQ(m.UsedVoc, m.Voc);
+        // Adjusted as the program adjusts a module: nothing left to convert.
+        EXPECT_TRUE(m.Adjusted);
+        EXPECT_GE(m.UsedVoc, static_cast<float>(m.Voc));
         EXPECT_EQ(m.Price, -1.0);
         smallest = std::min(smallest, m.Pmax);
         largest = std::max(largest, m.Pmax);
@@ -58,7 +62,11 @@ TEST_F(BundledEquipment, ModulesLoadAndEveryOneFits) {
     EXPECT_EQ(first.Model, "AS160");
     EXPECT_EQ(first.Pmax, static_cast<float>(5.028 * 32.41));
     EXPECT_EQ(first.CellCount, 72.0);
-    EXPECT_EQ(first.Dn, static_cast<float>(1.174));
+    // The list's diode factor 1.174 is tuned until the model's temperature
+    // coefficient of Pmax is the module's.
+    Tpvmodule tuned = first;
+    EXPECT_NEAR(TPVmdl_SetParameters(ComputeModuleMaxPower).CalcTempCoefficient(tuned),
+                first.TempCoef, 0.005);
     EXPECT_EQ(first.CellType, 2); // mc-Si
     EXPECT_EQ(first.LongSide, 1479.0);
     EXPECT_EQ(first.ShortSide, 887.0);
