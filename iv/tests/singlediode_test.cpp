@@ -94,6 +94,32 @@ void ExpectOnExactCurve(const TivAns& ans, const Tpvmodule& m, double g, double 
     }
 }
 
+
+// The residuals of the two equations of the model at (vj, vt), computed in long
+// double from the model's own constants (not through the solver's state):
+// the junction's current balance and the series resistor against the load.
+struct TResiduals {
+    long double junction = 0.0L; // A
+    long double load = 0.0L;     // A
+};
+TResiduals ModelResiduals(const Tpvmodule& m, double g, double t, double vj, double vt,
+                          double r, bool fold, double c) {
+    const long double kelvin = static_cast<long double>(t) + 273.15L;
+    const long double beta = 1.602176565e-19L / (m.Df * 1.3806503e-23L * kelvin);
+    const long double io = m.Io * std::exp(0.09672L * (t - 25.0L));
+    const long double tc = 1.0L + 0.00051029L * (t - 25.0L);
+    long double gsh = (1.0L + m.RpDumpB * (g - 1.0L) + m.RpDumpA * (g - 1.0L) * (g - 1.0L)) / m.Rp;
+    long double iph = g * m.Il * tc;
+    if (fold && gsh < 0.0L && g > 0.0004) {
+        iph = (g * m.Il - gsh * m.Vpm * c) * tc;
+        gsh = 0.0L;
+    }
+    const long double series = (static_cast<long double>(vj) - vt) / m.Rs;
+    TResiduals res;
+    res.junction = iph - io * (std::exp(beta * vj) - 1.0L) - gsh * vj - series;
+    res.load = series - static_cast<long double>(vt) / r;
+    return res;
+}
 } // namespace
 
 TEST(SingleDiodeTest, PublishedCaseLiesOnTheExactCurve) {
@@ -246,6 +272,65 @@ TEST(SingleDiodeTest, FirstPointSetsIscAndEqualPowerKeepsTheMaximum) {
     ASSERT_EQ(ans.Curve.size(), 4u);
     EXPECT_EQ(ans.Curve[3].LoadResistance, 0.25);
     EXPECT_TRUE(ans.Curve[3].ModuleVoltages.empty());
+}
+
+TEST(SingleDiodeTest, StiffPointsSatisfyBothEquations) {
+    // Each case solves from a cold start (vj = vt = 0, or near the answer as a
+    // sweep's previous point gives it where noted) at a point where the
+    // Newton iteration is stiff: little light, a large series resistance, a
+    // load near open circuit (the diode's exponential dominates), a negative
+    // shunt folded into the photocurrent, a cold module. The answer must make
+    // both equations vanish, not just lie near a curve's maximum.
+    struct Case {
+        const char* what;
+        double g;
+        double t;
+        double rs;
+        double rp;
+        double r; // ohm, the load
+        bool fold;
+        double vStart = 0.0; // V, both unknowns' first iterate
+    };
+    const Case cases[] = {
+        {"low light, mid load", 0.002, 25.0, 0.1, 20.0, 50.0, false},
+        {"low light, near open circuit", 0.002, 25.0, 0.1, 20.0, 1.0e5, false},
+        {"threshold light, near short circuit", 0.0005, 10.0, 0.1, 20.0, 1.0e-4, false},
+        {"large series resistance, mid load", 1.0, 25.0, 5.0, 20.0, 1.2, false},
+        {"large series resistance, near open circuit", 1.0, 25.0, 5.0, 20.0, 1.0e4, false},
+        {"large series resistance, short circuit", 0.6, 45.0, 8.0, 300.0, 1.0e-4, false},
+        {"full light, near open circuit", 1.0, 25.0, 0.1, 20.0, 1.0e4, false},
+        {"full light, knee", 1.0, 25.0, 0.1, 20.0, 0.95, false},
+        {"hot, near open circuit, from 6 V", 1.1, 75.0, 0.3, 150.0, 5.0e3, false, 6.0},
+        {"cold, near open circuit, from 9 V", 0.9, -20.0, 0.3, 150.0, 5.0e3, false, 9.0},
+        {"low light, near open circuit, from 6 V", 0.002, 25.0, 0.1, 20.0, 1.0e5, false, 6.0},
+        {"negative shunt folded, knee", 0.3, 40.0, 0.4, -200.0, 3.5, true},
+        {"negative shunt folded, near open circuit, from 7.5 V", 0.3, 40.0, 0.4, -200.0, 1.0e4, true, 7.5},
+    };
+    for (const Case& k : cases) {
+        Tpvmodule m = PublishedModule();
+        m.Rs = k.rs;
+        m.Rp = k.rp;
+        m.RpDumpA = 0.15;
+        m.RpDumpB = 0.35;
+        const double iph = Diode::PhotoCurrent(m.Il, k.g, k.t);
+        double vj = k.vStart;
+        double vt = k.vStart;
+        ASSERT_EQ(SolveSingleDiode(vj, iph, vt, k.r, k.g, k.t, m, k.fold, 0.87), 0) << k.what;
+        const TResiduals res = ModelResiduals(m, k.g, k.t, vj, vt, k.r, k.fold, 0.87);
+        // Within the current that a 1e-7 V error of vj would make at this point.
+        const long double beta = Diode::Beta(m.Df, k.t);
+        const long double slope = Diode::SaturationCurrent(m.Io, k.t) * beta *
+                                      std::exp(beta * vj) +
+                                  std::fabs(1.0 / m.Rp) + 1.0 / m.Rs + 1.0 / k.r;
+        const long double tolerance = 1e-7L * slope + 1e-12L;
+        EXPECT_LE(std::fabs(res.junction), tolerance) << k.what << " vj " << vj << " vt " << vt;
+        EXPECT_LE(std::fabs(res.load), tolerance) << k.what << " vj " << vj << " vt " << vt;
+        // A real operating point: both voltages between zero and open circuit, the
+        // junction above the terminal by the current through the series resistor.
+        EXPECT_GT(vt, 0.0) << k.what;
+        EXPECT_GE(vj, vt) << k.what;
+        EXPECT_LT(vj, 12.0) << k.what;
+    }
 }
 
 }  // namespace iv_singlediode_test_file
