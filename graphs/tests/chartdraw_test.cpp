@@ -162,6 +162,112 @@ TEST(ChartDrawTest, ElapsedTimeCountsDaysAndSkipsMonths) {
     EXPECT_DOUBLE_EQ(chart.xScale, 440.0 / 60.0);
 }
 
+// Where a time axis ends or wraps: the labels of the labelled level, each with
+// its x, and the full-height grid lines of the coarser levels. A tick's x is
+// 59 + 440 * (tick - start) / (end - start), truncated.
+struct TTimeEdgeCase {
+    const char* name;
+    bool elapsed;
+    Ttime start;
+    Ttime end;
+    std::vector<std::pair<std::string, int>> labels;
+    std::vector<int> gridLines; // x of the dotted full-height lines, in order
+};
+
+Ttime ElapsedDays(int days) {
+    Ttime t;
+    t.IsDuration = 1;
+    t.SetTotalSeconds(days * 86400);
+    return t;
+}
+
+TEST(ChartDrawTest, TimeAxisTicksAtMonthEndsAndPastAYear) {
+    const TTimeEdgeCase cases[] = {
+        // Days by ten from the 11th; the 31st moves on to the 1st, the 31st of
+        // February rolls into 2 March. Month lines stop before the end's month:
+        // none on 1 June although the range runs to the 15th.
+        {"ends mid-month",
+         false,
+         Ttime(2024, 1, 1, 0, 0, 0),
+         Ttime(2024, 6, 15, 0, 0, 0),
+         {{"11", 77}, {"21", 104}, {"1", 137}, {"11", 159}, {"21", 186}, {"2", 216},
+          {"12", 239}, {"22", 265}, {"1", 296}, {"11", 318}, {"21", 345}, {"1", 375},
+          {"11", 398}, {"21", 424}, {"1", 457}, {"11", 480}},
+         {141, 218, 300, 380}},
+        // Days by five; the end itself is a tick and is labelled at the plot's
+        // right edge, but draws no line there.
+        {"ends on a month's first day",
+         false,
+         Ttime(2024, 3, 1, 0, 0, 0),
+         Ttime(2024, 6, 1, 0, 0, 0),
+         {{"6", 78}, {"11", 98}, {"16", 122}, {"21", 146}, {"26", 170}, {"1", 203},
+          {"6", 227}, {"11", 247}, {"16", 271}, {"21", 294}, {"26", 318}, {"1", 346},
+          {"6", 370}, {"11", 390}, {"16", 414}, {"21", 438}, {"26", 462}, {"1", 495}},
+         {207, 351}},
+        // A start on a tick's day is the first tick: 5 * ((16 - 2) / 5 + 1) + 1.
+        {"starts on a tick's day mid-month, ends on the first",
+         false,
+         Ttime(2023, 11, 16, 0, 0, 0),
+         Ttime(2024, 2, 1, 0, 0, 0),
+         {{"16", 51}, {"21", 79}, {"26", 108}, {"1", 140}, {"6", 169}, {"11", 193},
+          {"16", 222}, {"21", 251}, {"26", 279}, {"1", 317}, {"6", 346}, {"11", 371},
+          {"16", 399}, {"21", 428}, {"26", 456}, {"1", 495}},
+         {145, 322}},
+        // Day 364 is the last of year 0; day 365 is day 0 of year 1, where the
+        // year level draws its line.
+        {"elapsed days past a year by one",
+         true,
+         ElapsedDays(355),
+         ElapsedDays(375),
+         {{"355", 47}, {"356", 69}, {"357", 91}, {"358", 113}, {"359", 135}, {"360", 157},
+          {"361", 179}, {"362", 201}, {"363", 223}, {"364", 245}, {"0", 275}, {"1", 297},
+          {"2", 319}, {"3", 341}, {"4", 363}, {"5", 385}, {"6", 407}, {"7", 429},
+          {"8", 451}, {"9", 473}, {"10", 491}},
+         {81, 103, 125, 147, 169, 191, 213, 235, 257, 279, 301, 323, 345, 367, 389, 411, 433,
+          455, 477, 279}},
+        // Days by twenty: 360 is followed by day 0 of year 1 (365 elapsed days),
+        // not by 380.
+        {"elapsed days past a year by twenty",
+         true,
+         ElapsedDays(0),
+         ElapsedDays(400),
+         {{"0", 55}, {"20", 73}, {"40", 95}, {"60", 117}, {"80", 139}, {"100", 157},
+          {"120", 179}, {"140", 201}, {"160", 223}, {"180", 245}, {"200", 267}, {"220", 288},
+          {"240", 311}, {"260", 333}, {"280", 355}, {"300", 377}, {"320", 399}, {"340", 421},
+          {"360", 443}, {"0", 456}, {"20", 474}},
+         {461}},
+    };
+    for (const TTimeEdgeCase& tc : cases) {
+        TChartTestCanvas c;
+        Tgraph chart(nullptr, 1);
+        chart.elapsedMode = tc.elapsed ? 1 : 0;
+        if (tc.elapsed) {
+            chart.elapsedStart = tc.start;
+            chart.elapsedEnd = tc.end;
+        } else {
+            chart.timeStart = tc.start;
+            chart.timeEnd = tc.end;
+        }
+        chart.Draw(c.canvas, 0, 0, 639, 399, false);
+        std::vector<std::pair<std::string, int>> labels;
+        for (const TCanvasCall& t : c.backend.Of(Kind::Text)) {
+            if (!t.text.empty() && t.text[0] != '[' && t.points[0].y > 339) {
+                labels.emplace_back(t.text, t.points[0].x);
+            }
+        }
+        std::vector<int> grid;
+        for (const TCanvasCall& l : c.backend.Of(Kind::Line)) {
+            const TPoint a = l.points[0];
+            const TPoint b = l.points[1];
+            if (a.x == b.x && a.y == 29 && b.y == 338 && a.x > 59 && a.x < 499) {
+                grid.push_back(a.x);
+            }
+        }
+        EXPECT_EQ(labels, tc.labels) << tc.name;
+        EXPECT_EQ(grid, tc.gridLines) << tc.name;
+    }
+}
+
 TEST(ChartDrawTest, OneDayTicksAndLabelPlaces) {
     TChartTestCanvas c;
     Tgraph chart(nullptr, 1);
