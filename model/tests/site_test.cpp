@@ -116,6 +116,54 @@ TEST_F(SiteRecord, RoundTripKeepsEveryField) {
     EXPECT_EQ(static_cast<std::size_t>(written), ReadRaw().size());
 }
 
+TEST_F(SiteRecord, EachFlagRoundTripsAloneInItsOwnField) {
+    // One flag set at a time, the others clear, and every number distinct, so
+    // a field written from or read into its neighbour shows.
+    struct Case {
+        const char* what;
+        bool nameVisible;
+        bool ownColour;
+        bool planInput;
+        bool wizard;
+    };
+    const Case cases[] = {
+        {"name visible", true, false, false, false}, {"own colour", false, true, false, false},
+        {"plan input", false, false, true, false},   {"wizard site", false, false, false, true},
+        {"all but name visible", false, true, true, true},
+        {"all but wizard site", true, true, true, false},
+    };
+    for (const Case& k : cases) {
+        Tsikiti s;
+        s.AddPoint(TPoint2(1.25, 2.5));
+        s.AddPoint(TPoint2(31.75, -3.5));
+        s.AddPoint(TPoint2(29.5, 21.125));
+        s.SetX(4.5);
+        s.SetY(-6.75);
+        s.SetAngle(12.25);
+        s.SetName("Lot B");
+        s.SetColor(0x123456);
+        s.SetNameVisible(k.nameVisible);
+        s.SetIsOwnColor(k.ownColour);
+        s.SetIsPlanInput(k.planInput);
+        const Tsikiti a = k.wizard ? Tsikiti::MakeWizardCopy(s) : Tsikiti::MakeUserCopy(s);
+        ASSERT_EQ(a.GetIsWizardSite(), k.wizard) << k.what;
+        HBINFILE in = RoundTrip([&](HBINFILE out) { a.Write(out); });
+        Tsikiti b;
+        ASSERT_EQ(b.Read(in), TReadResult::Ok) << k.what;
+        SCOPED_TRACE(k.what);
+        ExpectSameSite(a, b);
+        // Read over a site whose flags are the opposite: each field is really read.
+        Tsikiti c = Tsikiti::MakeUserCopy(a);
+        c.SetNameVisible(!k.nameVisible);
+        c.SetIsOwnColor(!k.ownColour);
+        c.SetIsPlanInput(!k.planInput);
+        c.IsWizardSite = !k.wizard;
+        HBINFILE again = RoundTrip([&](HBINFILE out) { a.Write(out); });
+        ASSERT_EQ(c.Read(again), TReadResult::Ok);
+        ExpectSameSite(a, c);
+    }
+}
+
 TEST_F(SiteRecord, EmptyNameIsOneZeroByte) {
     Tsikiti a;
     a.SetName("");
