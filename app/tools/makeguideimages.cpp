@@ -1,0 +1,259 @@
+// Takes the pictures of the user guide (docs/user-guide.md) from the program
+// itself: the program starts as vesmira does, in the edition of its setting
+// file (the English one in a fresh configuration folder), opens the roof house
+// sample from its program folder and walks the guide's steps through its
+// menus, saving each window and dialog the guide shows as a PNG into the
+// folder named on the command line. Runs offscreen; scripts/make_guide_images.sh
+// runs it in a private configuration folder.
+//
+//   makeguideimages FOLDER
+
+#include "app/applicationcore.h"
+#include "app/calccommands.h"
+#include "app/programvalues.h"
+#include "app/startupdata.h"
+#include "app/ui/mainform.h"
+#include "app/ui/mainrundisplay.h"
+#include "cadview/ui/locussurface.h"
+#include "core/folders.h"
+#include "core/programstate.h"
+#include "core/ui/calabortfrm.h"
+#include "core/ui/picturelimit.h"
+#include "core/ui/qtmessagesink.h"
+#include "economics/ui/qtquotationbridge.h"
+#include "economics/ui/qtquotationlibrary.h"
+#include "graphs/ui/chartimageloader.h"
+#include "localisation/transstring.h"
+#include "localisation/ui/resourcestrings.h"
+#include "yield/ui/settingsdialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString guideFolder;
+std::vector<std::string> guideFaults;
+
+void SavePicture(QWidget* widget, const QString& name) {
+    QApplication::processEvents();
+    const QImage picture = widget->grab().toImage();
+    if (picture.isNull() || !picture.save(QDir(guideFolder).filePath(name))) {
+        guideFaults.push_back("could not save " + name.toStdString());
+    } else {
+        std::printf("%s %dx%d\n", name.toUtf8().constData(), picture.width(), picture.height());
+    }
+}
+
+// Runs `open`, which opens a modal dialog; once the dialog shows, `inside` acts
+// on it, its picture is saved (unless `picture` is empty) and it is cancelled.
+void Modal(const std::function<void()>& open, const QString& picture,
+           const std::function<void(QWidget*)>& inside = {}) {
+    bool seen = false;
+    QWidget* before = QApplication::activeModalWidget();
+    const std::function<void()> look = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == before) {
+            return;
+        }
+        seen = true;
+        QApplication::processEvents();
+        if (!picture.isEmpty()) {
+            SavePicture(dialog, picture);
+        }
+        if (inside) {
+            inside(dialog);
+        }
+        if (!dialog->isVisible()) {
+            return; // `inside` answered it
+        }
+        if (auto* shown = qobject_cast<QDialog*>(dialog)) {
+            shown->reject();
+        } else {
+            dialog->close();
+        }
+    };
+    QTimer::singleShot(100, look);
+    open();
+    if (!seen) {
+        guideFaults.push_back("no dialog for " + picture.toStdString());
+    }
+}
+
+void Trigger(App::TMainForm& window, const char* item) {
+    QAction* action = window.Item(QString::fromLatin1(item));
+    if (!action || !action->isEnabled()) {
+        guideFaults.push_back(std::string("no enabled menu item ") + item);
+        return;
+    }
+    action->trigger();
+}
+
+void MenuDialog(App::TMainForm& window, const char* item, const QString& picture,
+                const std::function<void(QWidget*)>& inside = {}) {
+    Modal([&] { Trigger(window, item); }, picture, inside);
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name) {
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        guideFaults.push_back(std::string("no control ") + name);
+    }
+    return found;
+}
+
+void Click(QWidget* parent, const char* button) {
+    if (auto* found = Child<QAbstractButton>(parent, button)) {
+        found->click();
+    }
+}
+
+void ShowPage(App::TMainForm& window, const char* page) {
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("Vsmr_Page"));
+    QWidget* sheet = window.findChild<QWidget*>(QString::fromLatin1(page));
+    if (!pages || !sheet) {
+        guideFaults.push_back(std::string("no page ") + page);
+        return;
+    }
+    pages->setCurrentWidget(sheet);
+    QApplication::processEvents();
+}
+
+void WalkTheGuide(App::TApplicationCore& core, App::TMainForm& window) {
+    ShowPage(window, "Zuzi_sht");
+    SavePicture(&window, QStringLiteral("main_window.png"));
+
+    // The house dialog of the sample's house, its roof-plan editor, and the
+    // editor's roof shapes and module layout settings.
+    MenuDialog(window, "HouseItem", QStringLiteral("house_dialog.png"), [](QWidget* house) {
+        Modal([house] { Click(house, "Fsz_set_btn"); }, QStringLiteral("roof_plan_editor.png"),
+              [](QWidget* editor) {
+                  for (auto [item, picture] :
+                       {std::pair{"Menu_yane_settei", "roof_shape.png"},
+                        std::pair{"Menu_auto_module_settei", "module_layout_settings.png"}}) {
+                      Modal(
+                          [editor, item = item] {
+                              if (auto* action = Child<QAction>(editor, item)) {
+                                  action->trigger();
+                              }
+                          },
+                          QString::fromLatin1(picture));
+                  }
+              });
+    });
+
+    // Wiring and the system check.
+    MenuDialog(window, "ModuleStructureItem", QStringLiteral("circuits.png"), [](QWidget* circuits) {
+        Modal([circuits] { Click(circuits, "ButtonSystemDetail"); },
+              QStringLiteral("system_check.png"));
+    });
+
+    // The year: the period dialog, then the run itself as the dialog's OK
+    // starts it, the yield graph and the report.
+    MenuDialog(window, "PowerCalcItem", QStringLiteral("period_choice.png"));
+    auto* display =
+        dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ShowPage(window, "Watt_sht");
+    if (!display || !core.CalculateYield(display)) {
+        guideFaults.push_back("the year's run failed");
+        return;
+    }
+    QApplication::processEvents();
+    SavePicture(&window, QStringLiteral("yield_graph.png"));
+    MenuDialog(window, "ShowReportItem", QStringLiteral("power_report.png"));
+
+    // Economics: costs, load, tariff, the graphs and the report.
+    MenuDialog(window, "CostConfigItem", QStringLiteral("cost_settings.png"));
+    MenuDialog(window, "LoadConfigItem", QStringLiteral("load_consumption.png"));
+    ShowPage(window, "Eco_sht");
+    if (window.EconomicsChart_PC) {
+        window.EconomicsChart_PC->setCurrentWidget(
+            window.findChild<QWidget*>(QStringLiteral("Sht_YearlyGraph")));
+    }
+    SavePicture(&window, QStringLiteral("economics_graph.png"));
+    MenuDialog(window, "Eco_ShowReportItem", QStringLiteral("economics_report.png"));
+
+    // Prints: the summary print, the integrated report and the quotation.
+    MenuDialog(window, "TotalPrintSetUpItem", QStringLiteral("summary_print.png"));
+    MenuDialog(window, "TotalPrintPreviewItem", QStringLiteral("integrated_report.png"));
+    MenuDialog(window, "QuotationTemplateItem", QStringLiteral("quotation.png"));
+
+    // The design wizard, a page after the other as Next >> turns them.
+    MenuDialog(window, "CADWizardItem", QStringLiteral("design_wizard_1.png"), [](QWidget* wizard) {
+        for (int step = 2; step <= 5; ++step) {
+            Click(wizard, "Next_Btn");
+            SavePicture(wizard, QStringLiteral("design_wizard_%1.png").arg(step));
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeguideimages FOLDER\n");
+        return 2;
+    }
+    guideFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(guideFolder);
+    const std::string folder = FindProgramFolder();
+    const Translation::TTransString& translation = Translation::StartTransString(folder);
+    if (chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "makeguideimages: cannot enter %s\n", folder.c_str());
+        return 1;
+    }
+    SetProgramFolder(folder);
+    SetUiFontForLocale(translation.Locale);
+    QApplication app(argc, argv);
+    InstallResourceStringTranslator(&app);
+    InstallQtProcessEventsHook();
+    Message::InstallQtMessageSink();
+    ApplyPictureLimit();
+    InstallQtChartImageLoader();
+    InstallQtLocusSurfaces();
+    InstallQtYieldSettingsDialogs();
+    Quotation::Ui::InstallQtQuotationLibrary();
+    Economy::InitialCost::InstallQtQuotationBridge();
+
+    App::InitProgramValues();
+    App::TApplicationCore core(
+        App::TApplicationCore::TOptions{{argv[0], folder + "/samples/roofhouse.vsm"}, false});
+    App::TMainForm window(core);
+    core.FinishInitialising();
+    App::LoadStartupData(core);
+    window.resize(1100, 720);
+    window.show();
+    window.FormCreate();
+    QApplication::processEvents();
+    if (!core.IsDocumentOpen()) {
+        std::fprintf(stderr, "makeguideimages: the roof house sample did not open\n");
+        return 1;
+    }
+    // A dialog that no step closes would wait for ever.
+    QTimer::singleShot(60000, [] {
+        QWidget* open = QApplication::activeModalWidget();
+        std::fprintf(stderr, "makeguideimages: %s stayed open; stopped\n",
+                     open ? open->metaObject()->className() : "a dialog");
+        std::_Exit(1);
+    });
+    WalkTheGuide(core, window);
+    for (const std::string& fault : guideFaults) {
+        std::fprintf(stderr, "makeguideimages: %s\n", fault.c_str());
+    }
+    return guideFaults.empty() ? 0 : 1;
+}
