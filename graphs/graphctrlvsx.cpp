@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -300,6 +301,12 @@ bool Tgraph_ctrl_vsx::ConfigurePowerGraph(const Tgraph_plot& plot, bool showCont
         }
     }
 
+    // The unit titles of the axes, each drawn beside its axis' labels.
+    constexpr std::pair<int, int> kUnitTitles[] = {{4, 2}, {2, 3}, {0, 4}, {1, 5},
+                                                   {3, 7}, {5, 8}, {7, 18}};
+    for (const auto& [jiku, item] : kUnitTitles) {
+        v.SetAxisUnitItem(jiku, item);
+    }
     // Left side: axis 4 outermost, then 2, then 0 at the frame; every unused
     // axis moves those inside it 60 units outwards.
     int c = 0;

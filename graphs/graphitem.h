@@ -98,4 +98,6 @@ public:
     // Height trunc(size * font_scale), bold by font_bold, roman family, the UI
     // character set and the alternative UI face.
     LOGFONT MakeFont(int size) const;
+    // The font Draw turns and draws the text in at that mean scale.
+    LOGFONT DrawFont(double scale) const;
 };

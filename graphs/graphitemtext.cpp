@@ -80,10 +80,9 @@ LOGFONT Tgraph_item_text::MakeFont(int size) const {
     return lf;
 }
 
-bool Tgraph_item_text::Draw(TCanvas& canvas, double sx, double sy) {
-    font_scale = (sx + sy) / 2;
+LOGFONT Tgraph_item_text::DrawFont(double scale) const {
     LOGFONT font = MakeFont(font_size);
-    const LOGFONT plain = font;
+    font.lfHeight = ChartTrunc(font_size * scale);
     const int32_t direct = TextItemCode(font_direct, 2);
     if (direct == 1) {
         font.lfEscapement = font.lfOrientation = -900;
@@ -93,7 +92,14 @@ bool Tgraph_item_text::Draw(TCanvas& canvas, double sx, double sy) {
     if (AnsiLength(font_name) < kLogFontFaceBytes) {
         font.lfFaceName = font_name;
     }
-    canvas.Font.Log = font;
+    return font;
+}
+
+bool Tgraph_item_text::Draw(TCanvas& canvas, double sx, double sy) {
+    font_scale = (sx + sy) / 2;
+    const LOGFONT plain = MakeFont(font_size);
+    const int32_t direct = TextItemCode(font_direct, 2);
+    canvas.Font.Log = DrawFont(font_scale);
     canvas.Brush.Style = bsClear;
 
     // The text's extent in logical units, along (tw) and across (th) it.

@@ -92,6 +92,9 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     scale_v = (bottom - top) / kGraphViewHeight;
     scale_m = (right - left + bottom - top) / (kGraphViewWidth + kGraphViewHeight);
     draw_rect = TRect(left, top, right, bottom);
+    // The margins fitted to the unit titles hold for this drawing only.
+    const TRect frame = waku_rect;
+    FitUnitTitleMargins(canvas);
     DrawBackground(canvas, draw_rect);
     DrawPlotArea(canvas);
     DrawSeries(canvas);
@@ -101,6 +104,7 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     canvas.Rectangle(ChartTrunc(XPx(waku_rect.left)), ChartTrunc(YPx(waku_rect.top)),
                      ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
     DrawItems(canvas);
+    waku_rect = frame;
     return true;
 }
 
@@ -255,8 +259,9 @@ bool Tgraph_view::DrawItems(TCanvas& canvas) {
     legendBoxes_.clear();
     placingLegends_ = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        DrawItem(canvas, static_cast<int>(i));
+        DrawUnitTitle(canvas, static_cast<int>(i));
     }
+    std::fill(labelEdges_.begin(), labelEdges_.end(), std::numeric_limits<double>::quiet_NaN());
     placingLegends_ = false;
     legendBoxes_.clear();
     return true;
@@ -332,6 +337,14 @@ bool Tgraph_view::SetAxisX(int jiku, int x) {
         return false;
     }
     y_jiku[jiku].x = x;
+    return true;
+}
+
+bool Tgraph_view::SetAxisUnitItem(int jiku, int item) {
+    if (jiku < 0 || jiku >= kGraphJikuCount) {
+        return false;
+    }
+    unitItems_[static_cast<std::size_t>(jiku)] = item;
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "graphs/graphitem.h"
 #include "graphs/graphmodel.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,11 @@ public:
     virtual int SetFrameRect(int left, int top, int right, int bottom);
     virtual bool SetAxisX(int jiku, int x);
     virtual int SetItemRect(int item, int left, int top, int right, int bottom);
+    // Makes a text item the unit title of an axis (-1: none): each drawing
+    // places it beside the axis' labels from their and its drawn extents, and
+    // widens the frame's margin when an axis at the frame leaves no room for
+    // both. Loading settings unbinds every item.
+    bool SetAxisUnitItem(int jiku, int item);
     // Line and bar colour.
     virtual bool SetSeriesColor(int jiku, int kei, TColor color);
     virtual int ClearItemLegendRows(int item);
@@ -231,6 +237,17 @@ private:
     void RecordSeriesBoxes(TCanvas& canvas);
     std::vector<TRect> seriesBoxes_;
     std::vector<TRect> legendBoxes_;
+    // The widest label of a used axis in device pixels, with the label font.
+    int WidestAxisLabel(TCanvas& canvas, int jiku);
+    // The frame's margins made wide enough for the unit titles of axes 0 and 1.
+    void FitUnitTitleMargins(TCanvas& canvas);
+    // A bound unit title drawn beside its axis' labels.
+    void DrawUnitTitle(TCanvas& canvas, int index);
+    std::vector<int> unitItems_ = std::vector<int>(kGraphJikuCount, -1);
+    // The outer edge of each axis' labels in the last drawing, logical units;
+    // NaN for an axis not drawn (and after the items of that drawing).
+    std::vector<double> labelEdges_ =
+        std::vector<double>(kGraphJikuCount, std::numeric_limits<double>::quiet_NaN());
     bool placingLegends_ = false;
 
     std::unique_ptr<Platform::Ini::TProfile> settings_;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,8 +67,124 @@ void Tgraph_view::MakeAxisPen(TCanvas& canvas, const t_y_jiku& axis) {
     canvas.Brush.Style = bsClear;
 }
 
+int Tgraph_view::WidestAxisLabel(TCanvas& canvas, int jiku) {
+    const t_y_jiku& axis = y_jiku[static_cast<std::size_t>(jiku)];
+    const LOGFONT before = canvas.Font.Log;
+    MakeLabelFont(canvas.Font.Log, axis.font_size);
+    std::vector<std::string> labels;
+    if (jiku == kGraphJikuCount - 1 && axis.max > kGraphStepLineMax) {
+        labels = {FormatFixed(axis.min, 0), "---"};
+    } else {
+        const double range = axis.max - axis.min;
+        const int decimals = GraphAxisDecimals(axis, range);
+        if (axis.haba > 0.0 && std::isfinite(axis.haba)) {
+            for (int i = 0; i < kGraphAxisMaxTicks; ++i) {
+                const double v = i * axis.haba;
+                if (!(v < range)) {
+                    break;
+                }
+                labels.push_back(AxisLabel(axis.min + v, decimals));
+            }
+        }
+        labels.push_back(AxisLabel(axis.max, decimals));
+    }
+    int widest = 0;
+    for (const std::string& label : labels) {
+        widest = std::max(widest, static_cast<int>(canvas.TextExtent(label).cx));
+    }
+    canvas.Font.Log = before;
+    return widest;
+}
+
+namespace {
+
+constexpr double kUnitTitleGap = 2.0;
+
+// The bound unit title of an axis, when it has a text to draw.
+Tgraph_item_text* UnitTitleText(Tgraph_item* item) {
+    auto* text = dynamic_cast<Tgraph_item_text*>(item);
+    return text && !text->text.empty() ? text : nullptr;
+}
+
+} // namespace
+
+void Tgraph_view::FitUnitTitleMargins(TCanvas& canvas) {
+    if (!model || !(scale_h > 0.0)) {
+        return;
+    }
+    for (int a = 0; a < 2; ++a) {
+        Tgraph_item_text* title = UnitTitleText(Item(unitItems_[static_cast<std::size_t>(a)]));
+        if (!title || !model->IsJikuUsed(a)) {
+            continue;
+        }
+        const LOGFONT before = canvas.Font.Log;
+        canvas.Font.Log = title->DrawFont((scale_h + scale_v) / 2);
+        const TSize extent = canvas.TextExtent(title->text);
+        canvas.Font.Log = before;
+        const double across = (title->font_direct == 0 ? extent.cx : extent.cy) / scale_h;
+        const double need = kGraphAxisTick + WidestAxisLabel(canvas, a) / scale_h +
+                            kUnitTitleGap + across + kUnitTitleGap;
+        // The room reaches to the nearest used axis outside, or to the view's edge.
+        const bool left = a == 0;
+        double edge = left ? 0.0 : kGraphViewWidth;
+        for (int b = left ? 2 : 3; b < kGraphJikuCount; b += 2) {
+            const double x = y_jiku[static_cast<std::size_t>(b)].x;
+            if (model->IsJikuUsed(b) && (left ? x < waku_rect.left : x > waku_rect.right)) {
+                edge = left ? std::max(edge, x) : std::min(edge, x);
+            }
+        }
+        if (left && waku_rect.left - edge < need) {
+            const int moved = static_cast<int>(std::ceil(edge + need));
+            if (moved < waku_rect.right) {
+                waku_rect.left = moved;
+            }
+        } else if (!left && edge - waku_rect.right < need) {
+            const int moved = static_cast<int>(std::floor(edge - need));
+            if (moved > waku_rect.left) {
+                waku_rect.right = moved;
+            }
+        }
+    }
+}
+
+void Tgraph_view::DrawUnitTitle(TCanvas& canvas, int index) {
+    const auto bound = std::find(unitItems_.begin(), unitItems_.end(), index);
+    Tgraph_item_text* title = bound != unitItems_.end() ? UnitTitleText(Item(index)) : nullptr;
+    const int a = static_cast<int>(bound - unitItems_.begin());
+    const double edge = title ? labelEdges_[static_cast<std::size_t>(a)] : 0.0;
+    if (!title || !model || !model->IsJikuUsed(a) || !std::isfinite(edge)) {
+        DrawItem(canvas, index);
+        return;
+    }
+    // Beside the labels, on the side away from the axis: the text ends at the
+    // box for an axis with labels on its left and starts there for the others.
+    const bool odd = a % 2 == 1;
+    const TRect box = title->item_rect;
+    const int32_t alignV = title->align_v;
+    const int32_t alignH = title->align_h;
+    const int x = odd ? static_cast<int>(std::ceil(edge + kUnitTitleGap))
+                      : static_cast<int>(std::floor(edge - kUnitTitleGap));
+    title->item_rect.left = x;
+    title->item_rect.right = x;
+    const int32_t start = 0;
+    const int32_t end = 2;
+    if (title->font_direct == 0) {
+        title->align_h = odd ? start : end;
+    } else if (title->font_direct == 1) { // reads down: its codes count from the right
+        title->align_v = odd ? end : start;
+    } else {
+        title->align_v = odd ? start : end;
+    }
+    DrawItem(canvas, index);
+    title->item_rect.left = box.left;
+    title->item_rect.right = box.right;
+    title->align_v = alignV;
+    title->align_h = alignH;
+}
+
 bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
     const TRect& w = waku_rect;
+    std::fill(labelEdges_.begin(), labelEdges_.end(), std::numeric_limits<double>::quiet_NaN());
     for (int a = kGraphJikuCount - 1; a >= 0; --a) {
         if (!model->IsJikuUsed(a)) {
             continue;
@@ -102,6 +220,8 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
             const double gap =
                 kGraphAxisTick + kTitleGap + (scale_h != 0.0 ? widest / scale_h : 0.0);
             const double side = odd ? x + gap : x - gap;
+            const double labels = kGraphAxisTick + (scale_h != 0.0 ? widest / scale_h : 0.0);
+            labelEdges_[static_cast<std::size_t>(a)] = odd ? x + labels : x - labels;
             DrawTitle(canvas, axis.title, axis.title_color, axis.title_size, axis.title_font_name,
                       2, odd ? 0 : 2, 1, side, w.top, side, w.bottom);
         };

@@ -7,8 +7,10 @@
 #include "core/point.h"
 #include "core/ui/qtcanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <string>
 #include <vector>
@@ -58,3 +60,65 @@ inline std::vector<std::string> GraphRenderDayHours() {
     hours.back() = "h";
     return hours;
 }
+
+// Draws through the Qt canvas and keeps every text's drawn rectangle: the ink
+// of the real font, placed and turned as the painter turns it.
+class TTextInkCanvas : public TCanvasBackend {
+public:
+    explicit TTextInkCanvas(QPainter* painter) : qt_(painter) {}
+    struct TInk {
+        std::string text;
+        int escapement = 0;
+        QRect rect;
+    };
+    std::vector<TInk> inks;
+    // The first drawing of that text, turned or not; a null rectangle when none.
+    QRect InkOf(const std::string& text, bool turned) const {
+        for (const TInk& i : inks) {
+            if (i.text == text && (i.escapement != 0) == turned) {
+                return i.rect;
+            }
+        }
+        return QRect();
+    }
+
+    void Line(const TCanvasPen& pen, TPoint from, TPoint to) override { qt_.Line(pen, from, to); }
+    void Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
+                 int count) override {
+        qt_.Polygon(pen, brush, points, count);
+    }
+    void Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override {
+        qt_.Rectangle(pen, brush, rect);
+    }
+    void FillRect(const TCanvasBrush& brush, const TRect& rect) override {
+        qt_.FillRect(brush, rect);
+    }
+    void Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override {
+        qt_.Ellipse(pen, brush, rect);
+    }
+    void Arc(const TCanvasPen& pen, const TRect& box, TPoint start, TPoint end) override {
+        qt_.Arc(pen, box, start, end);
+    }
+    void SetPixel(TPoint at, TColor color) override { qt_.SetPixel(at, color); }
+    void Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
+              const std::string& text, const TRect* clip) override {
+        qt_.Text(font, brush, at, text, clip);
+        if (text.empty()) {
+            return;
+        }
+        const QFontMetrics fm(LogFontToQFont(font.Log));
+        const QRect ink = fm.boundingRect(QString::fromStdString(text)).translated(0, fm.ascent());
+        QTransform turn;
+        turn.translate(at.x, at.y);
+        turn.rotate(-font.Log.lfEscapement / 10.0);
+        inks.push_back({text, font.Log.lfEscapement, turn.mapRect(ink)});
+    }
+    TSize TextExtent(const TCanvasFont& font, const std::string& text) override {
+        return qt_.TextExtent(font, text);
+    }
+    TTextMetrics TextMetrics(const TCanvasFont& font) override { return qt_.TextMetrics(font); }
+    TRect ClipRect() override { return qt_.ClipRect(); }
+
+private:
+    TQtCanvasBackend qt_;
+};

@@ -161,6 +161,75 @@ TEST(GraphViewRender, TheLegendFitsItsTextsAndLeavesTheSeriesFree) {
     }
 }
 
+struct TAxisTitleCase {
+    const char* edition;
+    int width; // the picture's size: 640 x 400 draws at scale 1
+    int height;
+};
+
+void PrintTo(const TAxisTitleCase& c, std::ostream* os) {
+    *os << c.edition << " " << c.width << "x" << c.height;
+}
+
+class GraphViewAxisTitles : public ::testing::TestWithParam<TAxisTitleCase> {
+protected:
+    void TearDown() override { ResetProgramState(); }
+};
+
 } // namespace
+
+// The yield page's year graph: the upward titles beside the two axes keep off
+// the axes' top labels, in both editions' fonts and at the window's and the
+// printed picture's scales.
+TEST_P(GraphViewAxisTitles, KeepOffTheTopLabels) {
+    const TAxisTitleCase& c = GetParam();
+    ResetProgramState();
+    SetUiFontForLocale(c.edition);
+    Tgraph_model model;
+    Tgraph_view view(&model);
+    view.SetFrameRect(60, 52, 520, 330);
+    for (int a = 0; a < 2; ++a) {
+        view.y_jiku[a].style = 2;
+        view.y_jiku[a].decimal = 1;
+        view.y_jiku[a].font_size = 13;
+        view.y_jiku[a].title_size = 13;
+        view.y_jiku[a].title_font_name = ProgramState().FontNameAlt;
+    }
+    view.SetAxisRange(0, 0, 1200, 200);
+    view.SetAxisTitle(0, "kWh");
+    model.SetValues(0, 0, {400.0, 800.0, 1100.0});
+    view.SetAxisRange(1, 0, 200, 50);
+    view.SetAxisTitle(1, "kWh/m2");
+    model.SetValues(1, 0, {50.0, 120.0, 180.0});
+
+    QImage image(c.width, c.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TTextInkCanvas ink(&painter);
+    TCanvas canvas(&ink);
+    view.Draw(canvas, 0, 0, c.width, c.height);
+    painter.end();
+    UiGrab::Save(image, QStringLiteral("graph_view_titles_%1_%2.png")
+                            .arg(QString::fromLatin1(c.edition))
+                            .arg(c.width));
+
+    for (const auto& [title, top] : {std::pair<std::string, std::string>{"kWh", "1200.0"},
+                                    std::pair<std::string, std::string>{"kWh/m2", "200.0"}}) {
+        const QRect t = ink.InkOf(title, true);
+        const QRect l = ink.InkOf(top, false);
+        ASSERT_FALSE(t.isNull()) << title;
+        ASSERT_FALSE(l.isNull()) << top;
+        EXPECT_FALSE(t.intersects(l)) << title << " at " << t.x() << "," << t.y() << " "
+                                      << t.width() << "x" << t.height() << " over " << top
+                                      << " at " << l.x() << "," << l.y() << " " << l.width()
+                                      << "x" << l.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, GraphViewAxisTitles,
+                         ::testing::Values(TAxisTitleCase{"ENG", 640, 400},
+                                           TAxisTitleCase{"JPN", 640, 400},
+                                           TAxisTitleCase{"ENG", 1600, 1000},
+                                           TAxisTitleCase{"JPN", 1600, 1000}));
 
 } // namespace graphs_ui_graphviewrender_test_file

@@ -10,6 +10,7 @@
 #include "core/ui/qtcanvas.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
+#include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
 #include "graphs/ui/tests/graphrendertesthelp.h"
 #include "yield/watt.h"
@@ -222,6 +223,79 @@ TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
         EXPECT_GT(GraphRenderCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
     }
 }
+
+// The yield page's year graph in a picture of that size and edition's fonts.
+struct TYearTitlesCase {
+    const char* edition;
+    int width;
+    int height;
+};
+
+void PrintTo(const TYearTitlesCase& c, std::ostream* os) {
+    *os << c.edition << " " << c.width << "x" << c.height;
+}
+
+class YearGraphTitles : public ::testing::TestWithParam<TYearTitlesCase> {
+protected:
+    void TearDown() override { ResetProgramState(); }
+};
+
+// The unit titles "kWh" and "kWh/m2" stand beside the labels of their axes,
+// clear of the top labels "1200.0" and "200.0" and inside the picture, in the
+// window's and the printed picture's sizes.
+TEST_P(YearGraphTitles, KeepOffTheTopLabels) {
+    const TYearTitlesCase& c = GetParam();
+    ResetProgramState();
+    SetUiFontForLocale(c.edition);
+    Twatt watt;
+    watt.pageSelection.periodKind = 2;
+    watt.graphAutoRange = {false, false, false};
+    Tgraph_plot day(nullptr, 8);
+    Tgraph_plot month(nullptr, 6);
+    Tgraph_plot year(nullptr, 6);
+    SetResultPowerPlot(day, kPowerPlotDay);
+    SetResultPowerPlot(month, kPowerPlotMonth);
+    SetResultPowerPlot(year, kPowerPlotYear);
+    ASSERT_GE(year.axes.size(), 2u);
+    year.axes[0].min = 0.0;
+    year.axes[0].max = 1200.0;
+    year.axes[1].min = 0.0;
+    year.axes[1].max = 200.0;
+    const TPowerGraphPlots plots{&day, &month, &year};
+    PreparePowerGraphPlot(watt, plots);
+    Tgraph_ctrl_vsx ctrl;
+    ctrl.Create();
+
+    QImage image(c.width, c.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TTextInkCanvas ink(&painter);
+    TCanvas canvas(&ink);
+    DrawPowerGraph(ctrl, plots, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, c.width, c.height});
+    painter.end();
+    UiGrab::Save(image, QStringLiteral("result_year_%1_%2.png")
+                            .arg(QString::fromLatin1(c.edition))
+                            .arg(c.width));
+
+    for (const auto& [title, top] : {std::pair<std::string, std::string>{"kWh", "1200.0"},
+                                    std::pair<std::string, std::string>{"kWh/m2", "200.0"}}) {
+        const QRect t = ink.InkOf(title, true);
+        const QRect l = ink.InkOf(top, false);
+        ASSERT_FALSE(t.isNull()) << title;
+        ASSERT_FALSE(l.isNull()) << top;
+        EXPECT_FALSE(t.intersects(l)) << title << " at " << t.x() << "," << t.y() << " "
+                                      << t.width() << "x" << t.height() << " over " << top
+                                      << " at " << l.x() << "," << l.y() << " " << l.width()
+                                      << "x" << l.height();
+        EXPECT_TRUE(image.rect().contains(t)) << title << " leaves the picture at " << t.x();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, YearGraphTitles,
+                         ::testing::Values(TYearTitlesCase{"ENG", 640, 400},
+                                           TYearTitlesCase{"JPN", 640, 400},
+                                           TYearTitlesCase{"ENG", 1600, 1000},
+                                           TYearTitlesCase{"JPN", 1600, 1000}));
 
 } // namespace
 
