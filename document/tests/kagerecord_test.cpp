@@ -257,6 +257,191 @@ TEST_F(DocumentSection, FullRoundTripIsByteIdentical) {
     EXPECT_EQ(Bytes(first), Bytes(second));
 }
 
+// The document's own fields, each set to a value no neighbour holds.
+struct TOwnFields {
+    int32_t simStep;
+    std::array<int32_t, 4> simClock; // start hour, minute, end hour, minute
+    bool lociShown;
+    bool periodFlag;
+    bool reflectionLoci;
+    int32_t shadeMode;
+    int32_t shadeOption;
+    int32_t shadeCurveKind;
+    int32_t periodMode;
+    int32_t periodAux;
+};
+
+void SetOwnFields(Tkage& doc, const TOwnFields& f) {
+    doc.SimStep = f.simStep;
+    doc.SimStart.SetHour(f.simClock[0]);
+    doc.SimStart.SetMinute(f.simClock[1]);
+    doc.SimEnd.SetHour(f.simClock[2]);
+    doc.SimEnd.SetMinute(f.simClock[3]);
+    doc.LociShown = f.lociShown;
+    doc.PeriodFlag = f.periodFlag;
+    doc.ReflectionLoci = f.reflectionLoci;
+    doc.ShadeMode = f.shadeMode;
+    doc.ShadeOption = f.shadeOption;
+    doc.ShadeCurveKind = f.shadeCurveKind;
+    doc.PeriodMode = f.periodMode;
+    doc.PeriodAux = f.periodAux;
+}
+
+void ExpectOwnFields(const Tkage& doc, const TOwnFields& f) {
+    EXPECT_EQ(doc.SimStep, f.simStep);
+    EXPECT_EQ(doc.SimStart.GetHour(), f.simClock[0]);
+    EXPECT_EQ(doc.SimStart.GetMinute(), f.simClock[1]);
+    EXPECT_EQ(doc.SimEnd.GetHour(), f.simClock[2]);
+    EXPECT_EQ(doc.SimEnd.GetMinute(), f.simClock[3]);
+    EXPECT_EQ(doc.LociShown, f.lociShown);
+    EXPECT_EQ(doc.PeriodFlag, f.periodFlag);
+    EXPECT_EQ(doc.ReflectionLoci, f.reflectionLoci);
+    EXPECT_EQ(doc.ShadeMode, f.shadeMode);
+    EXPECT_EQ(doc.ShadeOption, f.shadeOption);
+    EXPECT_EQ(doc.ShadeCurveKind, f.shadeCurveKind);
+    EXPECT_EQ(doc.PeriodMode, f.periodMode);
+    EXPECT_EQ(doc.PeriodAux, f.periodAux);
+}
+
+// One period: start month, day, hour, minute, end hour, minute and step.
+using TPeriodFields = std::array<int32_t, 7>;
+
+void SetPeriods(Tkage& doc, const std::vector<TPeriodFields>& periods) {
+    doc.PeriodStarts.clear();
+    doc.PeriodEnds.clear();
+    doc.PeriodSteps.clear();
+    for (const TPeriodFields& p : periods) {
+        Ttime start = doc.GetTime();
+        start.SetMonthDay(p[0], p[1]);
+        start.SetHour(p[2]);
+        start.SetMinute(p[3]);
+        Ttime end = start;
+        end.SetHour(p[4]);
+        end.SetMinute(p[5]);
+        doc.PeriodStarts.push_back(start);
+        doc.PeriodEnds.push_back(end);
+        doc.PeriodSteps.push_back(p[6]);
+    }
+}
+
+std::vector<TPeriodFields> PeriodsOf(const Tkage& doc) {
+    std::vector<TPeriodFields> out;
+    for (std::size_t i = 0; i < doc.PeriodStarts.size(); ++i) {
+        const Ttime& s = doc.PeriodStarts[i];
+        const Ttime& e = doc.PeriodEnds.at(i);
+        out.push_back({s.GetMonth(), s.GetDay(), s.GetHour(), s.GetMinute(), e.GetHour(),
+                       e.GetMinute(), doc.PeriodSteps.at(i)});
+    }
+    return out;
+}
+
+TEST_F(DocumentSection, OwnFieldsRoundTripEachInItsPlace) {
+    // Every number distinct from every other field of the section and of its
+    // neighbours; the flags in turn, so that one written or read in place of
+    // another shows. Each is read over a document holding other values.
+    const TOwnFields cases[] = {
+        {17, {6, 7, 18, 43}, true, false, false, 2, 4, 3, 1, 9},
+        {23, {5, 11, 19, 38}, false, true, false, 0, 3, 2, 5, 8},
+        {41, {4, 13, 20, 52}, false, false, true, 3, 1, 0, 2, 6},
+        {1, {0, 0, 23, 59}, true, true, true, 1, 2, 1, 0, 4},
+        {180, {3, 29, 21, 47}, false, false, false, 4, 0, 4, 3, 2},
+    };
+    const TOwnFields other = {29, {9, 31, 14, 22}, false, false, false, 7, 7, 7, 7, 7};
+    const std::vector<TPeriodFields> periods = {
+        {3, 14, 5, 9, 17, 51, 11}, {8, 23, 4, 13, 19, 37, 29}, {12, 2, 7, 26, 16, 58, 10}};
+    int n = 0;
+    for (const TOwnFields& f : cases) {
+        SCOPED_TRACE("case " + std::to_string(n++));
+        Tkage doc;
+        SetOwnFields(doc, f);
+        SetPeriods(doc, periods);
+        for (std::size_t i = 0; i < doc.ShadeCurve.size(); ++i) {
+            doc.ShadeCurve[i] = static_cast<int32_t>(200 + 3 * i);
+        }
+        doc.PrintTitle = "title";
+        doc.PrintAddress = "address";
+        doc.FreeTitle = "free title";
+        doc.FreeWords = "free words";
+        const std::string path = Path("own" + std::to_string(n) + ".vsm");
+        ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+
+        Tkage back;
+        SetOwnFields(back, other);
+        SetPeriods(back, {{1, 1, 1, 1, 2, 2, 2}});
+        back.PrintTitle = back.PrintAddress = back.FreeTitle = back.FreeWords = "x";
+        ASSERT_TRUE(ReadInto(path, back));
+        ExpectOwnFields(back, f);
+        EXPECT_EQ(PeriodsOf(back), periods);
+        EXPECT_EQ(back.ShadeCurve, doc.ShadeCurve);
+        EXPECT_EQ(back.PrintTitle, "title");
+        EXPECT_EQ(back.PrintAddress, "address");
+        EXPECT_EQ(back.FreeTitle, "free title");
+        EXPECT_EQ(back.FreeWords, "free words");
+    }
+}
+
+TEST_F(DocumentSection, SimulationStepAtTheEndsOfItsRange) {
+    using namespace KageRecord;
+    // 1 to 180 minutes are kept; a step just outside reads as 60.
+    const std::pair<int32_t, int32_t> cases[] = {{0, 60}, {1, 1}, {180, 180}, {181, 60}, {-1, 60}};
+    for (const auto& [stored, read] : cases) {
+        const std::string payload =
+            Section(kPeriod, Le32(stored) + Le32(7) + Le32(15) + Le32(17) + Le32(45) + Le32(1) +
+                                 Le32(0)) +
+            EndSection();
+        Tkage doc;
+        EXPECT_TRUE(ReadInto(DocumentFileWith(payload), doc)) << stored;
+        EXPECT_EQ(doc.SimStep, read) << stored;
+        EXPECT_EQ(doc.SimStart.GetMinute(), 15) << stored;
+    }
+}
+
+TEST_F(DocumentSection, PeriodListCountAgainstItsRecordSize) {
+    using namespace KageRecord;
+    // Seven int32 fields a period: three periods in 84 bytes are read; a count
+    // of four in 96 bytes would fit records of six fields but not of seven.
+    std::string three;
+    for (int32_t i = 0; i < 3; ++i) {
+        for (int32_t v : {2 + i, 10 + i, 4 + i, 20 + i, 14 + i, 40 + i, 5 + i}) {
+            three += Le32(v);
+        }
+    }
+    Tkage whole;
+    ASSERT_TRUE(ReadInto(DocumentFileWith(Section(kPeriodList, Le32(2) + Le32(3) + three) +
+                                          EndSection()),
+                         whole));
+    EXPECT_EQ(whole.PeriodMode, 2);
+    EXPECT_EQ(PeriodsOf(whole), (std::vector<TPeriodFields>{{2, 10, 4, 20, 14, 40, 5},
+                                                            {3, 11, 5, 21, 15, 41, 6},
+                                                            {4, 12, 6, 22, 16, 42, 7}}));
+
+    Tkage damaged;
+    SetPeriods(damaged, {{9, 9, 9, 9, 10, 10, 10}});
+    EXPECT_FALSE(ReadInto(DocumentFileWith(Section(kPeriodList, Le32(2) + Le32(4) + three +
+                                                                    std::string(12, '\x01')) +
+                                           EndSection()),
+                          damaged));
+    EXPECT_EQ(PeriodsOf(damaged), (std::vector<TPeriodFields>{{9, 9, 9, 9, 10, 10, 10}}));
+    EXPECT_EQ(damaged.PeriodMode, 0);
+}
+
+TEST_F(DocumentSection, VersionFiveIsTheFirstOfTaggedSections) {
+    using namespace KageRecord;
+    // The same tagged bytes at 5 and 9: sections (version 5 also has the old
+    // object readers); at 4 they are old 16-bit records and read as nothing.
+    const std::string payload = Section(kShadeMode, Le32(3)) + EndSection();
+    for (const int16_t version : {int16_t{5}, int16_t{9}}) {
+        Tkage doc;
+        EXPECT_TRUE(ReadInto(DocumentFileWith(payload, version), doc)) << version;
+        EXPECT_EQ(contents_.Version, version);
+        EXPECT_EQ(doc.ShadeMode, 3) << version;
+    }
+    Tkage four;
+    ReadInto(DocumentFileWith(payload, 4), four);
+    EXPECT_EQ(contents_.Version, 4);
+    EXPECT_EQ(four.ShadeMode, 1);
+}
+
 TEST_F(DocumentSection, ArrayModuleRecordRoundTripsWhole) {
     // The document's copy of the module is kept as written, even where the
     // database holds other values for the same maker and model.
