@@ -25,8 +25,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -220,6 +226,8 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     InsertItem = menuItem("InsertItem", "1行挿入(&I)");
     DeleteItem = menuItem("DeleteItem", "1行削除(&D)");
 
+    narrowWidth_ = kNarrowWidth;
+    wideWidth_ = kWideWidth;
     resize(kNarrowWidth, kFormHeight);
     setFixedSize(size());
 
@@ -317,6 +325,62 @@ void TZuziAnimationForm::FormShow() {
     Sel_season_RBClick();
     grid_.Load({document_.PeriodStarts, document_.PeriodEnds, document_.PeriodSteps});
     FillGrid();
+    FitToTexts();
+}
+
+void TZuziAnimationForm::FitToTexts() {
+    // The left column: each radio button's text, the custom option's in both
+    // its captions.
+    const auto& t = Translation::TransString().GetVesmiraIni()->ZuziAnimation;
+    const auto needs = [](QRadioButton* radio, const QString& text) {
+        const QString had = radio->text();
+        radio->setText(text);
+        const int width = radio->sizeHint().width();
+        radio->setText(had);
+        return width;
+    };
+    const std::vector<QRadioButton*> radios = {Sel_season_RB, Sel_mntly_RB, Sel_free_RB,
+                                               Sel_oneday_RB, RadioButtonZuzi, RadioButtonHansha};
+    int radioWidth = 230;
+    for (QRadioButton* radio : radios) {
+        radioWidth = std::max(radioWidth, radio->sizeHint().width());
+    }
+    for (const std::string& text : {t.CalcWithRight, t.OptionSetting}) {
+        radioWidth = std::max(radioWidth, needs(Sel_free_RB, AnimationText(text)));
+    }
+    const int groupWidth = radioWidth + 20;
+    for (QRadioButton* radio : radios) {
+        radio->resize(radioWidth, radio->height());
+    }
+    for (QWidget* group : std::initializer_list<QWidget*>{term_RG, Time_Grp, GroupBoxKiseki}) {
+        group->resize(groupWidth, group->height());
+    }
+    Save_btn->resize(groupWidth, Save_btn->height());
+    narrowWidth_ = groupWidth + 16;
+
+    // The pattern grid: each column as wide as its heading, the panel as wide
+    // as the grid and its buttons.
+    const QFontMetrics metrics = StringGrid1->fontMetrics();
+    // The cell's text margins and the grid line it shares with the next.
+    const int margin =
+        2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) +
+             1) +
+        1;
+    int gridWidth = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < StringGrid1->ColCount(); ++col) {
+        const QString heading = QString::fromStdString(StringGrid1->Cells(col, 0));
+        const int width = std::max(StringGrid1->columnWidth(col),
+                                   metrics.horizontalAdvance(heading) + margin);
+        StringGrid1->setColumnWidth(col, width);
+        gridWidth += width;
+    }
+    Button3->resize(std::max(Button3->width(), Button3->sizeHint().width()), Button3->height());
+    const int panelWidth = std::max({kWideWidth - kNarrowWidth - 8, gridWidth,
+                                     Button3->x() + Button3->width()});
+    StringGrid1->resize(panelWidth, StringGrid1->height());
+    Pattern_pnl->setGeometry(narrowWidth_, Pattern_pnl->y(), panelWidth, Pattern_pnl->height());
+    wideWidth_ = narrowWidth_ + panelWidth + 8;
+    Sel_season_RBClick();
 }
 
 void TZuziAnimationForm::Sel_season_RBClick() {
@@ -324,7 +388,7 @@ void TZuziAnimationForm::Sel_season_RBClick() {
     const auto& t = Translation::TransString().GetVesmiraIni()->ZuziAnimation;
     Sel_free_RB->setText(AnimationText(free ? t.CalcWithRight : t.OptionSetting));
     Pattern_pnl->setVisible(free);
-    setFixedSize(free ? kWideWidth : kNarrowWidth, kFormHeight);
+    setFixedSize(free ? wideWidth_ : narrowWidth_, kFormHeight);
 }
 
 int TZuziAnimationForm::PeriodMode() const {

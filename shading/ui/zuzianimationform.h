@@ -98,6 +98,9 @@ private:
     // Commits and closes an open cell editor.
     void CloseEditor();
     int PeriodMode() const;
+    // The columns, groups, grid and buttons as wide as their translated texts
+    // need, and the form's two widths from them.
+    void FitToTexts();
 
     Tkage& document_;
     TLocusTimeInput input_;
@@ -106,4 +109,6 @@ private:
     int reflectingArrays_ = 0;
     int periodMode_ = 0;
     bool filling_ = false;
+    int narrowWidth_ = 0;
+    int wideWidth_ = 0;
 };

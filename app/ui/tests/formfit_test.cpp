@@ -229,6 +229,29 @@ std::string Name(const QWidget* w) {
                                      : w->objectName().toStdString();
 }
 
+// The width a grid's cell asks for its text: the room its delegate measures
+// with the cell's own font and margins, at least the text in the grid's font.
+int CellNeeds(QTableView* grid, int col, int row, const QString& text) {
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    int needs = LongestLine(grid->fontMetrics(), text) + margin;
+    const QModelIndex index = grid->model()->index(row, col);
+    if (QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(index)) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.font = grid->font();
+        option.fontMetrics = grid->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        needs = std::max(needs, delegate->sizeHint(option, index).width());
+    }
+    return needs;
+}
+
+// The width a cell of the column draws in: the column's less its grid line.
+int CellRoom(QTableView* grid, int col) {
+    return grid->columnWidth(col) - (grid->showGrid() ? 1 : 0);
+}
+
 // The header texts of a grid that do not fit their columns: the fixed cells
 // of a string grid and the labels of a shown horizontal header.
 void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
@@ -256,7 +279,7 @@ void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
                     continue;
                 }
                 const QString text = QString::fromStdString(strings->Cells(col, row));
-                check(text, LongestLine(metrics, text) + margin, grid->columnWidth(col), col, row);
+                check(text, CellNeeds(grid, col, row, text), CellRoom(grid, col), col, row);
             }
         }
     }
@@ -272,11 +295,12 @@ void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
                 continue;
             }
             const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
-            if (!text.isEmpty() && LongestLine(metrics, text) + margin > grid->columnWidth(col)) {
+            const int needs = text.isEmpty() ? 0 : CellNeeds(grid, col, row, text);
+            if (needs > CellRoom(grid, col)) {
                 faults.push_back(Name(grid) + " cell (" + std::to_string(col) + ", " +
                                  std::to_string(row) + ") \"" + text.toStdString() + "\" needs " +
-                                 std::to_string(LongestLine(metrics, text) + margin) + " of " +
-                                 std::to_string(grid->columnWidth(col)));
+                                 std::to_string(needs) + " of " +
+                                 std::to_string(CellRoom(grid, col)));
             }
         }
     }
@@ -441,13 +465,11 @@ const TKnownCase kKnownCases[] = {
     {"TIV_Parameter_frm", "IV_Df_edt_lbl"},
     {"TIV_Parameter_frm", "IV_Dfs_edt_lbl"},
     {"TIV_Parameter_frm", "ReferenceNoteLbl"},
+    {"TIV_string_kosei_frm", "StringGrid2"},
     {"TMeteoDBSelectFrame", "LabelTiiki1"},
     {"TMeteoDBSelectFrame", "LabelTiiki2"},
     {"TWatt_Settei_frm_standard", "RBtn_NoWindUseUserSet"},
     {"TWatt_Settei_frm_standard", "RBtn_WindUseUserSet"},
-    {"TZuziAnimationForm", "Button3"},
-    {"TZuziAnimationForm", "Sel_free_RB"},
-    {"TZuziAnimationForm", "StringGrid1"},
     {"TZuzi_Setubi_Form", "LabelTiiki1"},
     {"TZuzi_Setubi_Form", "LabelTiiki2"},
     {"TZuzi_Siten_frm", "LabelScale"},
