@@ -6,6 +6,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 namespace {
@@ -98,6 +99,11 @@ bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bo
         subtitle = ini.Watt.AnnualTransition;
     } else {
         title = ini.Watt.AnnualTransition;
+    }
+    // A run stopped midway says what its records cover.
+    const std::string cut = CutPeriodText(results);
+    if (!cut.empty()) {
+        subtitle += subtitle.empty() ? cut : "  " + cut;
     }
     SetItemText(kInfoTitle, title);
     SetItemText(kInfoSubtitle, subtitle);

@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 namespace {
@@ -215,6 +216,11 @@ void TPowerChohyo::MakeTitle() {
         title = dated ? FormatText(report.YearRep, year) : FormatText(report.Yearlydate);
     }
     title_ = detail::TitleText(title);
+    // A run stopped midway says what its records cover.
+    const std::string cut = CutPeriodText(*watt_);
+    if (!cut.empty()) {
+        subtitle_ = detail::TitleText(subtitle_.empty() ? cut : subtitle_ + "  " + cut);
+    }
 }
 
 void TPowerChohyo::SetColumn(int column, int32_t channel, const std::string& title,

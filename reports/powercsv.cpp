@@ -10,6 +10,7 @@
 #include "reports/reportcsv.h"
 #include "reports/reportsummary.h"
 #include "weather/meteodb.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 namespace {
@@ -104,7 +105,7 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
     const int32_t db = info.facilities.meteoDB;
 
     detail::SetRow(table, row, {report.ReportName, title_});
-    if (db == 0 || db == 1 || db == 5 || db == 12) {
+    if (db == 0 || db == 1 || db == 5 || db == 12 || CoveredPeriod(*watt_).cut) {
         table.SetCell(2, row, ReportCsvCell(subtitle_));
     }
     ++row;

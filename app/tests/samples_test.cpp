@@ -21,6 +21,8 @@
 #include "electrical/circuitwork.h"
 #include "electrical/coldvoltage.h"
 #include "weather/coldesttemperature.h"
+#include "graphs/graphctrlvsx.h"
+#include "yield/coveredperiod.h"
 #include "yield/invertershortfall.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/outputpowercontrol.h"
@@ -917,6 +919,66 @@ TEST_F(SampleProjects, ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers
         ASSERT_EQ(results[k].size(), results[0].size()) << k;
         EXPECT_EQ(RecordDigest(results[k]), RecordDigest(results[0])) << k;
     }
+}
+
+// A year run stopped on its 41st day keeps the records up to the stop, and
+// the yield page, the power report and its CSV say that they cover the first
+// forty days and a half only; a run that went through says nothing of it.
+TEST_F(SampleProjects, ARunStoppedMidwayNamesThePeriodItsRecordsCover) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    const auto told = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> texts;
+        Tgraph_ctrl_vsx page;
+        EXPECT_TRUE(page.Create());
+        for (int i = 0; i < 19; ++i) {
+            page.View()->items.push_back(std::make_unique<Tgraph_item_text>());
+        }
+        EXPECT_TRUE(page.SetPowerInfoTexts(watt, 2, false, 7));
+        texts.push_back(dynamic_cast<Tgraph_item_text&>(*page.View()->items[10]).text);
+        TDocumentConditionSource source(*core_.GetDocument(), core_.GetIV());
+        TPowerChohyo report(&watt, &source, core_.GetDocument());
+        watt.reportSelection.periodKind = 2;
+        report.MakeTitle();
+        texts.push_back(report.GetSubtitle());
+        const std::string csv = Work("cut_conditions.csv");
+        EXPECT_TRUE(report.SaveConditionCSV(csv, 0, -1));
+        std::ifstream in(csv, std::ios::binary);
+        texts.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+        return texts;
+    };
+
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    constexpr int kStep = 40 * 144 + 72;
+    TAbortingDisplay display(progress_, kStep);
+    ASSERT_TRUE(core_.CalculateYield(&display));
+    Progress::ClearAbort();
+    ASSERT_EQ(watt.results.size(), static_cast<std::size_t>(kStep));
+    const TCoveredPeriod period = CoveredPeriod(watt);
+    EXPECT_TRUE(period.cut);
+    EXPECT_EQ(period.first.GetMonth() * 100 + period.first.GetDay(), 101);
+    EXPECT_EQ(period.first.GetHour() * 100 + period.first.GetMinute(), 0);
+    EXPECT_EQ(period.last.GetMonth() * 100 + period.last.GetDay(), 210);
+    EXPECT_EQ(period.last.GetHour() * 100 + period.last.GetMinute(), 1150);
+    const std::string note = CutPeriodText(watt);
+    EXPECT_NE(note.find(" 2/10 11:50"), std::string::npos) << note;
+    // The CSV file holds the note in the edition's code page: its dates are
+    // what it reads the same in any.
+    for (const std::string& text : told("stopped")) {
+        EXPECT_NE(text.find(" 1/ 1 00:00"), std::string::npos) << text;
+        EXPECT_NE(text.find(" 2/10 11:50"), std::string::npos) << text;
+    }
+
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    EXPECT_FALSE(CoveredPeriod(watt).cut);
+    EXPECT_EQ(CutPeriodText(watt), "");
+    const std::vector<std::string> whole = told("whole");
+    ASSERT_EQ(whole.size(), 3u);
+    EXPECT_EQ(whole[0].find(':'), std::string::npos) << whole[0];
+    EXPECT_EQ(whole[1].find(':'), std::string::npos) << whole[1];
+    EXPECT_EQ(whole[2].substr(0, whole[2].find('\n')).find(':'), std::string::npos) << whole[2];
 }
 
 // What the live I-V chart is handed at each step.

@@ -105,12 +105,12 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas124SectionsAnd1630Keys) {
+TEST(Catalogue, ProgramStringTableHas125SectionsAnd1631Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
-    EXPECT_EQ(c.sections.size(), 124u);
-    EXPECT_EQ(c.lines.size(), 1630u);
+    EXPECT_EQ(c.sections.size(), 125u);
+    EXPECT_EQ(c.lines.size(), 1631u);
     EXPECT_EQ(c.sections.front(), "Quantity");
-    EXPECT_EQ(c.sections.back(), "InverterShortfall");
+    EXPECT_EQ(c.sections.back(), "CutRun");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
 }
 

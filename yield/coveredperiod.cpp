@@ -1,0 +1,76 @@
+#include "yield/coveredperiod.h"
+
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "yield/watt.h"
+
+namespace {
+
+// Midnight after the last day of the period asked, in the records' year.
+Ttime AskedEnd(const Twatt& watt, const Ttime& first) {
+    const int year = first.GetYear();
+    switch (watt.GetResultCalcMode()) {
+    case 0:
+        return Ttime(Ttime(year, first.GetMonth(), first.GetDay(), 0, 0, 0).GetTotalSeconds() +
+                     86400);
+    case 1:
+        return Ttime(Ttime(year, first.GetMonth(), Ttime::DaysInMonth(year, first.GetMonth()), 0,
+                           0, 0)
+                         .GetTotalSeconds() +
+                     86400);
+    case 2: {
+        const Ttime december(year, 12, 1, 0, 0, 0);
+        return Ttime(Ttime(year, 12, december.GetRepresentativeDay(), 0, 0, 0).GetTotalSeconds() +
+                     86400);
+    }
+    default:
+        return Ttime(Ttime(year, 12, 31, 0, 0, 0).GetTotalSeconds() + 86400);
+    }
+}
+
+std::string StepText(const Ttime& t) {
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    return Localisation::FormatText(ini.Common.MonDayHourMin_d_d_d_d, t.GetMonth(), t.GetDay(),
+                                    t.GetHour(), t.GetMinute());
+}
+
+} // namespace
+
+TCoveredPeriod CoveredPeriod(const Twatt& watt) {
+    TCoveredPeriod period;
+    const std::vector<TDataEachTime>& records = watt.results;
+    if (records.empty()) {
+        return period;
+    }
+    period.first = Ttime(records.front().time.GetTotalSeconds());
+    period.last = Ttime(records.back().time.GetTotalSeconds());
+    // The records' own step: a whole last day ends within one step of midnight.
+    // Records without a step between them are no run's series: nothing to tell.
+    const int step = records.size() >= 2 ? records[1].time.GetTotalSeconds() -
+                                               records[0].time.GetTotalSeconds()
+                                         : 0;
+    if (step <= 0) {
+        return period;
+    }
+    const int end = AskedEnd(watt, period.first).GetTotalSeconds();
+    // Records of whole days start within one step of midnight: their last day
+    // ends within one step of the next. Records of a day's data hours alone
+    // are told by their days.
+    const int firstOfDay = period.first.GetHour() * 3600 + period.first.GetMinute() * 60 +
+                           period.first.GetSecond();
+    const Ttime& last = period.last;
+    const int lastDayEnd =
+        Ttime(last.GetYear(), last.GetMonth(), last.GetDay(), 0, 0, 0).GetTotalSeconds() + 86400;
+    period.cut = firstOfDay < step ? last.GetTotalSeconds() + step < end : lastDayEnd < end;
+    return period;
+}
+
+std::string CutPeriodText(const Twatt& watt) {
+    const TCoveredPeriod period = CoveredPeriod(watt);
+    if (!period.cut) {
+        return {};
+    }
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    return Localisation::FormatText(ini.CutRun.Records, StepText(period.first),
+                                    StepText(period.last));
+}

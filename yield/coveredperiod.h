@@ -1,0 +1,23 @@
+#pragma once
+// The period a stored result's records cover against the period its run was
+// asked for: a run stopped midway keeps the records up to the stop, and what
+// shows them says they cover less. Read from the records and the result's
+// calculation mode, so a result read back from its file tells the same.
+
+#include "core/ttime.h"
+
+#include <string>
+
+class Twatt;
+
+struct TCoveredPeriod {
+    bool cut = false; // the records end before the asked period does
+    Ttime first;      // the first and the last record
+    Ttime last;
+};
+
+TCoveredPeriod CoveredPeriod(const Twatt& watt);
+
+// "Records of 1/ 1 00:30 to 2/10 11:50 only: the run was stopped", from the
+// program string table; empty when the records cover the asked period.
+std::string CutPeriodText(const Twatt& watt);

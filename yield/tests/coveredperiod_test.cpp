@@ -1,0 +1,83 @@
+#include "yield/coveredperiod.h"
+
+#include "core/programstate.h"
+#include "platform/locale.h"
+#include "yield/watt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace yield_coveredperiod_test_file {
+
+namespace {
+
+// Records every ten minutes from the first step to the last, both given.
+void FillRecords(Twatt& watt, const Ttime& first, const Ttime& last) {
+    watt.results.clear();
+    for (int t = first.GetTotalSeconds(); t <= last.GetTotalSeconds(); t += 600) {
+        TDataEachTime step;
+        step.time = Ttime(t);
+        watt.results.push_back(step);
+    }
+}
+
+TEST(CoveredPeriod, ARunStoppedMidwayIsToldFromItsRecords) {
+    struct TCase {
+        const char* name;
+        int mode; // 0 a day, 1 a month, 2 twelve days, 3 the year
+        Ttime first;
+        Ttime last;
+        bool cut;
+    };
+    const TCase cases[] = {
+        {"a whole day", 0, Ttime(1970, 8, 5, 0, 0, 0), Ttime(1970, 8, 5, 23, 50, 0), false},
+        {"a day stopped at noon", 0, Ttime(1970, 8, 5, 0, 0, 0), Ttime(1970, 8, 5, 11, 50, 0),
+         true},
+        {"a whole February", 1, Ttime(1970, 2, 1, 0, 0, 0), Ttime(1970, 2, 28, 23, 50, 0), false},
+        {"February stopped on the 27th", 1, Ttime(1970, 2, 1, 0, 0, 0),
+         Ttime(1970, 2, 27, 23, 50, 0), true},
+        {"a whole year", 3, Ttime(1970, 1, 1, 0, 0, 0), Ttime(1970, 12, 31, 23, 50, 0), false},
+        {"a year stopped in July", 3, Ttime(1970, 1, 1, 0, 0, 0), Ttime(1970, 7, 14, 15, 0, 0),
+         true},
+        {"a year stopped at its last step", 3, Ttime(1970, 1, 1, 0, 0, 0),
+         Ttime(1970, 12, 31, 23, 40, 0), true},
+        {"a day's data hours", 0, Ttime(1970, 6, 1, 10, 0, 0), Ttime(1970, 6, 1, 12, 0, 0),
+         false},
+        {"a year's data hours stopped in March", 3, Ttime(1970, 1, 1, 6, 0, 0),
+         Ttime(1970, 3, 2, 18, 0, 0), true},
+        {"twelve days to December's", 2, Ttime(1970, 1, 17, 0, 0, 0),
+         Ttime(1970, 12, Ttime(1970, 12, 1, 0, 0, 0).GetRepresentativeDay(), 23, 50, 0), false},
+        {"twelve days stopped in May", 2, Ttime(1970, 1, 17, 0, 0, 0),
+         Ttime(1970, 5, 15, 23, 50, 0), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Twatt watt;
+        watt.resultConditions.param.calcMode = c.mode;
+        FillRecords(watt, c.first, c.last);
+        const TCoveredPeriod period = CoveredPeriod(watt);
+        EXPECT_EQ(period.cut, c.cut);
+        EXPECT_EQ(period.first.GetTotalSeconds(), c.first.GetTotalSeconds());
+        EXPECT_EQ(period.last.GetTotalSeconds(), c.last.GetTotalSeconds());
+        EXPECT_EQ(CutPeriodText(watt).empty(), !c.cut);
+    }
+    // No records, or records that are no series, tell nothing.
+    Twatt empty;
+    EXPECT_FALSE(CoveredPeriod(empty).cut);
+    empty.results.resize(3);
+    EXPECT_FALSE(CoveredPeriod(empty).cut);
+}
+
+TEST(CoveredPeriod, TheTextNamesTheFirstAndTheLastRecord) {
+    ResetProgramState();
+    Twatt watt;
+    watt.resultConditions.param.calcMode = 3;
+    FillRecords(watt, Ttime(1970, 1, 1, 0, 0, 0), Ttime(1970, 7, 14, 15, 0, 0));
+    EXPECT_EQ(CutPeriodText(watt),
+              "記録は  1/ 1 00:00～ 7/14 15:00 の分だけです(計算は中断されました)");
+}
+
+} // namespace
+
+} // namespace yield_coveredperiod_test_file
