@@ -4,7 +4,7 @@
 
 void TDXF_ENTITIES_LINE::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "LINE", settings);
-    DxfWriteText(file, 8, LayerName, settings);
+    DxfWriteName(file, 8, LayerName, settings);
     DxfWriteInt(file, 62, RGBToDxfColor(Color, settings.ColorWtoB));
     DxfWriteReal(file, 10, Start.x);
     DxfWriteReal(file, 20, Start.y);
@@ -14,7 +14,7 @@ void TDXF_ENTITIES_LINE::WriteDxf(HBINFILE file, const DxfSettings& settings) co
 
 void TDXF_ENTITIES_TEXT::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "TEXT", settings);
-    DxfWriteText(file, 8, LayerName, settings);
+    DxfWriteName(file, 8, LayerName, settings);
     DxfWriteInt(file, 62, RGBToDxfColor(Color, settings.ColorWtoB));
     DxfWriteReal(file, 10, Position.x);
     DxfWriteReal(file, 20, Position.y);
@@ -25,7 +25,7 @@ void TDXF_ENTITIES_TEXT::WriteDxf(HBINFILE file, const DxfSettings& settings) co
 
 void TDXF_ENTITIES_3DFACE::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "3DFACE", settings);
-    DxfWriteText(file, 8, LayerName, settings);
+    DxfWriteName(file, 8, LayerName, settings);
     DxfWriteInt(file, 62, RGBToDxfColor(Color, settings.ColorWtoB));
     for (int32_t i = 0; i < 4; ++i) {
         const TPoint3& c = Corners[static_cast<std::size_t>(i)];
@@ -37,8 +37,8 @@ void TDXF_ENTITIES_3DFACE::WriteDxf(HBINFILE file, const DxfSettings& settings) 
 
 void TDXF_ENTITIES_INSERT::WriteDxf(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "INSERT", settings);
-    DxfWriteText(file, 8, LayerName, settings);
-    DxfWriteText(file, 2, BlockName, settings);
+    DxfWriteName(file, 8, LayerName, settings);
+    DxfWriteName(file, 2, BlockName, settings);
     DxfWriteReal(file, 10, Point.x);
     DxfWriteReal(file, 20, Point.y);
     DxfWriteReal(file, 30, Point.z);

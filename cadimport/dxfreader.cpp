@@ -189,9 +189,22 @@ public:
         codePage_ = Platform::Codec::CodePageForLocale(locale_);
     }
 
-    // True when the text ended outside every section.
+    // True when the text ended outside every section. A text whose first
+    // pair after its comments is no SECTION is not a drawing (an empty file,
+    // a letter, an image renamed .dxf): nothing is read from it then.
     bool Run() {
         std::string value;
+        int32_t first = 999;
+        while (first == 999) {
+            if (!lines_.Pair(first, value)) {
+                return true;
+            }
+        }
+        drawing_ = first == 0 && value == "SECTION";
+        if (!drawing_) {
+            return true;
+        }
+        lines_.UnreadPair();
         while (lines_.NextCode0(value)) {
             if (value == "ENDSEC") {
                 inSection_ = false;
@@ -859,6 +872,8 @@ private:
 
 public:
     const std::map<std::string, int32_t>& Skipped() const { return skipped_; }
+    // After Run: the text opened as a DXF drawing does.
+    bool IsDrawing() const { return drawing_; }
 
 private:
     struct TDxfVertex {
@@ -882,6 +897,7 @@ private:
     TCodePage codePage_;
     bool utf8_ = false;
     bool inSection_ = false;
+    bool drawing_ = false;
     int32_t blockNumber_ = -1;
     std::vector<std::string> blockNames_;
     std::vector<TLaterBlock> laterBlocks_;
@@ -917,7 +933,7 @@ int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::
         BinDiscard(out);
         return Fail(DXF_FILE_Open, dxfPath);
     }
-    if (!ended) {
+    if (!ended || !pass.IsDrawing()) {
         BinDiscard(out);
         return Fail(INVALID_Dxf, dxfPath);
     }

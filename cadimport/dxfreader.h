@@ -44,8 +44,10 @@ public:
 
     // Converts the DXF file into a new intermediate file at the output path:
     // 0 done, 1 the DXF file cannot be opened or read to its end, 2 the output
-    // cannot be created, 3 the drawing ends inside a section (nothing is
-    // written then; a file that was at the output path stays as it was). The
+    // cannot be created, 3 the text is no DXF drawing (it does not open with
+    // a SECTION after its comments: an empty file, any other text or bytes)
+    // or the drawing ends inside a section (nothing is written then; a file
+    // that was at the output path stays as it was). The
     // file is read as a stream: its size is not limited.
     int Convert(const std::string& outputPath, const std::string& dxfPath);
     // The same over DXF bytes in memory.

@@ -106,6 +106,30 @@ std::string DxfEncodeText(std::string_view utf8, TCodePage page) {
     return out;
 }
 
+std::string DxfEncodeName(std::string_view utf8, TCodePage page) {
+    // The code page first: what it cannot hold becomes '?', then the name
+    // filter over the whole name, so no escape ever stands in a name.
+    std::string held;
+    held.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        uint32_t cp = 0;
+        std::size_t len = 1;
+        if (!DxfWriterDecode(utf8, i, cp, len)) {
+            held += '?';
+        } else if (cp < 0x80 || !DxfWriterEncodeChar(utf8.substr(i, len), page).empty()) {
+            held.append(utf8.substr(i, len));
+        } else {
+            held += '?';
+        }
+        i += len;
+    }
+    return DxfEncodeText(ToDxfName(held), page);
+}
+
+void DxfWriteName(HBINFILE file, int32_t code, std::string_view name, const DxfSettings& settings) {
+    DxfWriterLine(file, code, DxfEncodeName(name, DxfOutputCodePage(settings)));
+}
+
 void DxfWriteText(HBINFILE file, int32_t code, std::string_view text, const DxfSettings& settings) {
     DxfWriterLine(file, code, DxfEncodeText(text, DxfOutputCodePage(settings)));
 }
@@ -166,22 +190,22 @@ void TDXF_TABLE_LAYER::Reset() {
 
 int TDXF_TABLE_LAYER::Write(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "LAYER", settings);
-    DxfWriteText(file, 2, Name, settings);
+    DxfWriteName(file, 2, Name, settings);
     DxfWriteInt(file, 70, Flags);
     DxfWriteInt(file, 62, ColorNumber);
-    DxfWriteText(file, 6, LineType, settings);
+    DxfWriteName(file, 6, LineType, settings);
     return 1;
 }
 
 void TDXF_BLOCK::Write(HBINFILE file, const DxfSettings& settings) const {
     DxfWriteText(file, 0, "BLOCK", settings);
-    DxfWriteText(file, 8, LayerName, settings);
-    DxfWriteText(file, 2, Name, settings);
+    DxfWriteName(file, 8, LayerName, settings);
+    DxfWriteName(file, 2, Name, settings);
     DxfWriteInt(file, 70, Flags);
     DxfWriteReal(file, 10, BasePoint.x);
     DxfWriteReal(file, 20, BasePoint.y);
     DxfWriteReal(file, 30, BasePoint.z);
-    DxfWriteText(file, 3, Name, settings);
+    DxfWriteName(file, 3, Name, settings);
 }
 
 void TDXF_BLOCK::WriteEnd(HBINFILE file) {

@@ -9,7 +9,8 @@
 // current position and never open, flush or close it; write errors are not
 // reported. Texts are UTF-8 in memory and written in the ANSI code page of the
 // settings' locale (CP932 for "JPN", CP1252 for most others); a character that
-// code page lacks is written as \U+XXXX, which DXF readers expand. A value is
+// code page lacks is written in a text as \U+XXXX, which DXF readers expand,
+// and replaced in a symbol-table name (DxfEncodeName). A value is
 // cut to kDxfValueLimit encoded bytes without splitting a character.
 
 #include "cadimport/dxfcolor.h"
@@ -32,6 +33,14 @@ Platform::Codec::TCodePage DxfOutputCodePage(const DxfSettings& settings);
 // \U+XXXX (those beyond U+FFFF and invalid bytes as '?'), line ends and zero
 // bytes as blanks (they would end the value line), cut to kDxfValueLimit.
 std::string DxfEncodeText(std::string_view utf8, Platform::Codec::TCodePage page);
+
+// The bytes of a symbol-table name (a layer, block or line type, where it is
+// defined and wherever it is referred to): the name as the code page holds
+// it, a character the code page lacks replaced by '?' rather than escaped,
+// then ToDxfName's filter over it (the '?' becomes '-'). Texts keep their
+// escapes; names never carry one, which other DXF readers refuse.
+std::string DxfEncodeName(std::string_view utf8, Platform::Codec::TCodePage page);
+void DxfWriteName(HBINFILE file, int32_t code, std::string_view name, const DxfSettings& settings);
 
 // One group: "%3d\n%s\n", "%3d\n%d\n", "%3d\n%f\n".
 void DxfWriteText(HBINFILE file, int32_t code, std::string_view text, const DxfSettings& settings);

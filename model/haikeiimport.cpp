@@ -193,6 +193,7 @@ unsigned TLoadCADData::ValidateInput(const TInput& input) {
 unsigned TLoadCADData::LoadFile(std::vector<THaikei>& target) {
     added_ = 0;
     skipped_.clear();
+    error_.clear();
     ProgramDxfSettings().Unit = equivalent_;
     TDxfReader reader(ProgramDxfSettings());
     const std::string fsz = MakeTempFileName();
@@ -201,6 +202,7 @@ unsigned TLoadCADData::LoadFile(std::vector<THaikei>& target) {
     if (converted != 0) {
         DeleteFileForced(fsz);
         skipped_.clear();
+        error_ = reader.ErrorText();
         return static_cast<unsigned>(converted);
     }
     HBINFILE file = BinOpen(fsz, "rb");

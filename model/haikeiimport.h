@@ -83,9 +83,12 @@ public:
     // folder, reads its faces into sets appended to the list and removes the
     // file: 0 done (also with no face at all), 1 (DXF_FILE_Open), 2
     // (FSZ_FILE_Open, also for an intermediate file that does not read), 3
-    // (INVALID_Dxf, the drawing ends inside a section). Nothing is appended
-    // unless 0.
+    // (INVALID_Dxf, the file is no DXF drawing or ends inside a section).
+    // Nothing is appended unless 0.
     unsigned LoadFile(std::vector<THaikei>& target);
+    // After a LoadFile that failed in the DXF reader: its message, which names
+    // the file; empty otherwise.
+    const std::string& ErrorText() const { return error_; }
 
     double Equivalent() const { return equivalent_; }
     const TImportPlacement& Placement() const { return placement_; }
@@ -105,6 +108,7 @@ private:
     std::string path_;
     int added_ = 0;
     std::string skipped_;
+    std::string error_;
 };
 
 } // namespace Haikei

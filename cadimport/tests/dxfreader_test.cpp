@@ -9,7 +9,9 @@
 #include "cadimport/dxfwriter.h"
 #include "cadimport/moji.h"
 #include "cadimport/tests/cadtestfile.h"
+#include "cadimport/tests/dxfnamerules.h"
 #include "core/binfile.h"
+#include "core/errorcode.h"
 #include "platform/codec.h"
 #include "platform/tests/codepagescope.h"
 
@@ -170,10 +172,119 @@ TEST(DxfColor, NumbersTenTo249FollowTheHlsRule) {
     EXPECT_EQ(DxfHlsToRgb(0, 240, 0), ColorRGB(255, 255, 255));
 }
 
-TEST(DxfReader, AnEmptyFileGivesTheEndMarkerOnly) {
+// Bytes that do not open as a DXF drawing (a SECTION after the comments) are
+// refused with the file's name, in memory, from a file and into the
+// temporary folder, and leave nothing at the output path.
+TEST(DxfReader, FilesThatAreNoDrawingAreRefusedByName) {
+    std::string noise;
+    uint32_t state = 12345u;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise += static_cast<char>(state >> 24);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"text", "Site survey notes\nroof 10 x 8 m, south\n"},
+        {"random bytes", noise},
+        {"comments only", "999\nonly a comment\n"},
+        {"entities without a section", "  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nEOF\n"},
+    };
+    const fs::path in = fs::temp_directory_path() / ("vsm_dxf_nodrawing_" + std::to_string(::getpid()) + ".dxf");
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        TDxfOutput out;
+        TDxfReader reader(DxfTestSettings());
+        EXPECT_EQ(reader.ConvertData(out.Path(), bytes), 3);
+        EXPECT_FALSE(fs::exists(out.Path()));
+        std::ofstream(in, std::ios::binary) << bytes;
+        EXPECT_EQ(reader.Convert(out.Path(), in.string()), 3);
+        EXPECT_FALSE(fs::exists(out.Path()));
+        EXPECT_EQ(reader.ErrorText(), GetErrorText(INVALID_Dxf) + "\n" + in.string());
+        std::string temp = "x";
+        EXPECT_FALSE(reader.ConvertToTemp(in.string(), temp));
+        EXPECT_TRUE(temp.empty());
+    }
+    fs::remove(in);
+    // A drawing may open with comments, and a drawing of no entities is one.
     TDxfOutput out;
-    EXPECT_EQ(DxfRun(out, ""), 0);
+    EXPECT_EQ(DxfRun(out, "999\nmade by hand\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"), 0);
     EXPECT_EQ(out.Bytes(), std::string("\x01\x00\x00\x00", 4));
+}
+
+// A drawing the writers make holds valid symbol-table names for any reader:
+// a name is held in the code page, what it lacks replaced, then filtered;
+// texts keep their escapes. Read back, the names are what was written.
+TEST(DxfReader, WrittenNamesKeepTheNameRulesAndTextsTheirEscapes) {
+    struct TCase {
+        const char* locale;
+        const char* layer;    // as read back
+        const char* block;
+    };
+    // The intermediate file holds its texts in the ANSI code page: one that
+    // holds the Japanese texts read back.
+    const PlatformTest::TCodePageScope cp(Platform::Codec::TCodePage::Cp932);
+    const TCase cases[] = {
+        {"ENG", "--_-A-", "----1"},
+        {"JPN", "屋根_-A-", "ソーラ-1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.locale);
+        DxfSettings settings = DxfTestSettings();
+        settings.Locale = c.locale;
+        const std::string dxf = CadTest::Written([&](HBINFILE f) {
+            TDXF_HEADER::Write(f, settings);
+            DxfWriteText(f, 0, "SECTION", settings);
+            DxfWriteText(f, 2, "TABLES", settings);
+            DxfWriteText(f, 0, "TABLE", settings);
+            DxfWriteText(f, 2, "LAYER", settings);
+            TDXF_TABLE_LAYER layer;
+            layer.Name = "屋根 (A)";
+            layer.Write(f, settings);
+            DxfWriteText(f, 0, "ENDTAB", settings);
+            DxfWriteText(f, 0, "ENDSEC", settings);
+            DxfWriteText(f, 0, "SECTION", settings);
+            DxfWriteText(f, 2, "BLOCKS", settings);
+            TDXF_BLOCK block;
+            block.LayerName = "屋根 (A)";
+            block.Name = "ソーラ\xF0\x9F\x98\x80" "1";
+            block.Write(f, settings);
+            TDXF_BLOCK::WriteEnd(f);
+            DxfWriteText(f, 0, "ENDSEC", settings);
+            DxfWriteText(f, 0, "SECTION", settings);
+            DxfWriteText(f, 2, "ENTITIES", settings);
+            TDXF_ENTITIES_INSERT insert;
+            insert.LayerName = "屋根 (A)";
+            insert.BlockName = block.Name;
+            insert.WriteDxf(f, settings);
+            TDXF_ENTITIES_TEXT text;
+            text.LayerName = "屋根 (A)";
+            text.Text = "屋根 A/B";
+            text.WriteDxf(f, settings);
+            DxfWriteText(f, 0, "ENDSEC", settings);
+            DxfWriteText(f, 0, "EOF", settings);
+        });
+        EXPECT_EQ(DxfTest::BadSymbolNames(dxf), std::vector<std::string>{});
+        TDxfOutput out;
+        TDxfReader reader(settings);
+        ASSERT_EQ(reader.ConvertData(out.Path(), dxf), 0);
+        const auto layers = out.Items<TLayer>(kTagLayerRecord);
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(layers[0].Name, c.layer);
+        const auto blocks = out.Items<TBlock>(kTagBlockRecord);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0].Name, c.block);
+        const auto inserts = out.Items<TInsert>(kTagInsertRecord);
+        ASSERT_EQ(inserts.size(), 1u);
+        EXPECT_EQ(inserts[0].BlockIndex, 0) << "the insert names the block as it is defined";
+        EXPECT_EQ(inserts[0].LayerName, c.layer);
+        // The text's escapes stand in the file and are expanded on reading.
+        const auto texts = out.Items<TMoji>(kTagMojiRecord);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].Text, "屋根 A/B");
+        if (std::string(c.locale) == "ENG") {
+            EXPECT_NE(dxf.find("\n\\U+5C4B\\U+6839 A/B\n"), std::string::npos);
+        }
+    }
 }
 
 TEST(DxfReader, MissingFilesGiveOneAndTwo) {
@@ -561,7 +672,7 @@ TEST(DxfReader, ADrawingCutInsideASectionGivesThreeAndWritesNothing) {
     ASSERT_EQ(DxfRun(out, full.substr(0, full.size() / 2)), 3);
     EXPECT_FALSE(fs::exists(out.Path()));
     // A file already there stays as it was.
-    ASSERT_EQ(DxfRun(out, ""), 0);
+    ASSERT_EQ(DxfRun(out, DxfEntities("")), 0);
     const std::string before = out.Bytes();
     ASSERT_EQ(DxfRun(out, full.substr(0, full.size() / 3)), 3);
     EXPECT_EQ(out.Bytes(), before);

@@ -180,7 +180,7 @@ void TLoadCADDataForm::ButtonOkClick() {
         code = LoadFile();
     }
     if (code != NO_Error) {
-        ShowText(GetErrorText(code));
+        ShowText(load_.ErrorText().empty() ? GetErrorText(code) : load_.ErrorText());
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 // The DXF reader over any text: a conversion must end, with 0 and a file that
-// closes with the end marker, or with 3 and no file.
+// closes with the end marker, or with 3 and no file (bytes that do not open
+// as a drawing, or a drawing cut inside a section).
 
 #include "fuzz/fuzztarget.h"
 
@@ -31,6 +32,10 @@ void Read(std::string_view data) {
 
 void Seeds(const Fuzz::TSeedSink& emit) {
     emit("comment", "999\nonly a comment\n");
+    emit("not-a-drawing", "Site survey notes\nroof 10 x 8 m, south\n");
+    emit("commented-drawing",
+         "999\nmade by hand\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+         "0\nENDSEC\n0\nEOF\n");
     emit("header",
          "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n0\n20\n0\n30\n0\n"
          "9\n$PDMODE\n70\n3\n0\nENDSEC\n0\nEOF\n");

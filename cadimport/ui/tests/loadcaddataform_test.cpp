@@ -1,6 +1,7 @@
 #include "cadimport/ui/loadcaddataform.h"
 
 #include "cadimport/dxfcolor.h"
+#include "core/errorcode.h"
 #include "core/tests/recordingsink.h"
 #include "document/kage.h"
 #include "localisation/ui/stdcontrols.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 
 namespace cadimport_ui_loadcaddataform_test_file {
@@ -59,10 +63,45 @@ TEST(LoadCADDataForm, AFailedOkSaysWhyAndKeepsTheEntries) {
     form.ButtonOk->click();
     ASSERT_EQ(messages.Shown().size(), 3u);
     EXPECT_EQ(messages.Shown()[1].text, "無効な拡張子です。");
-    EXPECT_EQ(messages.Shown()[2].text, "DXFファイルが開けません。");
+    EXPECT_EQ(messages.Shown()[2].text, "DXFファイルが開けません。\n/nonexistent/site.DXF");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.EditFilePath->text().toStdString(), "/nonexistent/site.DXF");
     EXPECT_TRUE(document.GetHaikeiList().empty());
+    ResetProgramDxfSettings();
+}
+
+// Files named .dxf that are no drawing: OK says which file is no DXF
+// drawing, the dialog stays, nothing comes in and no step is made.
+TEST(LoadCADDataForm, FilesThatAreNoDrawingAreRefusedByName) {
+    TRecordingSink messages;
+    Tkage document;
+    TLoadCADDataForm form(nullptr, &document);
+    form.show();
+    std::string noise;
+    for (int i = 0; i < 3000; ++i) {
+        noise += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vsm_loadcad_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.dxf", ""}, {"letter.dxf", "Dear designer,\nthe roof is 10 m wide.\n"}, {"noise.dxf", noise}};
+    const std::size_t steps = document.GetUndoCount();
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        Fill(form, path);
+        form.EditEquivalent->setText(QStringLiteral("1"));
+        const std::size_t shown = messages.Shown().size();
+        form.ButtonOk->click();
+        ASSERT_EQ(messages.Shown().size(), shown + 1);
+        EXPECT_EQ(messages.Shown().back().text, GetErrorText(INVALID_Dxf) + "\n" + path);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(document.GetHaikeiList().empty());
+        EXPECT_EQ(document.GetUndoCount(), steps);
+    }
+    std::filesystem::remove_all(folder);
     ResetProgramDxfSettings();
 }
 

@@ -3,6 +3,9 @@
 
 #include "cadimport/dxfcolor.h"
 #include "cadimport/dxfwriter.h"
+#include "cadimport/tests/dxfnamerules.h"
+#include "core/errorcode.h"
+#include "platform/tests/codepagescope.h"
 #include "core/command.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/printpreview.h"
@@ -39,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace roofplan_fszdxf_test_file {
@@ -222,6 +226,38 @@ TEST_F(FszDxf, ImportsAddDrawingsInOneStepEachInTheReadUnit) {
     EXPECT_EQ(editor.com_manager->GetUndoCount(), steps);
 }
 
+// Files named .dxf that are no drawing: refused by name, no undo step, the
+// underlay as it was.
+TEST_F(FszDxf, FilesThatAreNoDrawingAreRefusedByNameWithoutAStep) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = EmptyHouse();
+    TFszEditor editor(*house, &database, Defaults());
+    std::string error;
+    std::string skipped;
+    ASSERT_TRUE(editor.ImportDxf(DataDxf("ASCII_R12.dxf"), error, skipped)) << error;
+    std::string noise;
+    for (int i = 0; i < 3000; ++i) {
+        noise += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.dxf", ""}, {"letter.dxf", "Dear designer,\nthe roof is 10 m wide.\n"}, {"noise.dxf", noise}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = Temporary(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        const std::size_t steps = editor.com_manager->GetUndoCount();
+        const std::size_t lines = editor.Plan().dxf.ExplodedLines.size();
+        const std::size_t layers = editor.Plan().dxf.Layers.size();
+        EXPECT_FALSE(editor.ImportDxf(path, error, skipped));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(GetErrorText(INVALID_Dxf)), std::string::npos) << error;
+        EXPECT_EQ(editor.com_manager->GetUndoCount(), steps);
+        EXPECT_EQ(editor.Plan().dxf.ExplodedLines.size(), lines);
+        EXPECT_EQ(editor.Plan().dxf.Layers.size(), layers);
+    }
+}
+
 TEST_F(FszDxf, EveryStoredDrawingComesInAsOneStepOrChangesNothing) {
     TRecordingSink sink;
     const Tpv database = Database();
@@ -349,7 +385,7 @@ TEST_F(FszDxf, ObstaclesAreBlocksWhileShownAndHiddenOnesLeaveOutLayersAndBlocks)
     editor.SetViewSize(600, 400);
     const auto code = DxfOutputCodePage(ProgramDxfSettings());
     const auto layer = [&](const std::string& name) {
-        return "  0\nLAYER\n  2\n" + DxfEncodeText(ToDxfName(name), code) + "\n";
+        return "  0\nLAYER\n  2\n" + DxfEncodeName(name, code) + "\n";
     };
     const auto& items = Translation::Texts().Items;
     const std::string dimensions = layer(Translation::Texts().Fusezu.Sunpo);
@@ -411,7 +447,7 @@ TEST_F(FszDxf, TheBuildingEditorWritesRacksAndStructuresOnItsOwnLayers) {
     const auto code = DxfOutputCodePage(ProgramDxfSettings());
     const auto& items = Translation::Texts().Items;
     EXPECT_NE(text.find("  0\nLAYER\n  2\nPV_array\n"), std::string::npos);
-    EXPECT_NE(text.find("  0\nLAYER\n  2\n" + DxfEncodeText(items.Structure, code) + "\n"),
+    EXPECT_NE(text.find("  0\nLAYER\n  2\n" + DxfEncodeName(items.Structure, code) + "\n"),
               std::string::npos);
     EXPECT_EQ(text.find("\nPV_module\n"), std::string::npos);
     EXPECT_NE(text.find("  8\nPV_array\n"), std::string::npos) << "the racks' lines";
@@ -448,6 +484,48 @@ TEST_F(FszDxf, AnExportedPlanImportedUnderAnotherPlanLiesOnItsOutline) {
     EXPECT_TRUE(has({0, 0}, {10.5, 0}));
     EXPECT_TRUE(has({0, 8}, {10.5, 8}));
     EXPECT_TRUE(target.Plan().dxf.Lines.empty()) << "the lines come inside their blocks";
+}
+
+// Labels in a language the output's code page cannot hold (the Japanese
+// texts in an edition writing CP1252) make valid layer names, the same in the
+// table and in every entity, which the plan's import takes back.
+TEST_F(FszDxf, LayerNamesOfAnyLanguageKeepTheNameRules) {
+    auto& strings = *Translation::TransString().GetVesmiraIni();
+    const auto saved = std::make_tuple(strings.Items.Yanemen, strings.Fusezu.Sunpo);
+    strings.Items.Yanemen = "屋根面";
+    strings.Fusezu.Sunpo = "寸法 (mm)";
+    // The underlay keeps its names in the ANSI code page: one that holds them.
+    const PlatformTest::TCodePageScope cp(Platform::Codec::TCodePage::Cp932);
+    const Tpv database = Database();
+    auto house = House(10.5);
+    TFszEditor source(*house, &database, Defaults());
+    source.SetViewSize(600, 400);
+    ShowOnly(source.Plan().info, true, false, false, true);
+    std::string error;
+    for (const char* locale : {"ENG", "JPN"}) {
+        SCOPED_TRACE(locale);
+        ProgramDxfSettings().Locale = locale;
+        const std::string path = Temporary(std::string(locale) + "_names.dxf");
+        ASSERT_TRUE(source.WriteDxfFile(path, error)) << error;
+        const std::string text = Bytes(path);
+        EXPECT_EQ(DxfTest::BadSymbolNames(text), std::vector<std::string>{});
+        auto empty = EmptyHouse();
+        TFszEditor target(*empty, &database, Defaults());
+        std::string skipped;
+        ASSERT_TRUE(target.ImportDxf(path, error, skipped)) << error;
+        std::vector<std::string> names;
+        for (const auto& layer : target.Plan().dxf.Layers) {
+            names.push_back(layer->Name);
+        }
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> expected =
+            std::string(locale) == "ENG" ? std::vector<std::string>{"---", "--_-mm-"}
+                                         : std::vector<std::string>{"屋根面", "寸法_-mm-"};
+        for (const std::string& name : expected) {
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        }
+    }
+    std::tie(strings.Items.Yanemen, strings.Fusezu.Sunpo) = saved;
 }
 
 // ---- printing ----
