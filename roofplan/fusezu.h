@@ -122,6 +122,12 @@ public:
     bool ChimneyCollides(const TEntotu* chimney);
     // The dormer meets another dormer or any chimney.
     bool DormerCollides(const TDemado* dormer);
+    // Whether a dormer of this shape may stand on the face in place of the
+    // replaced dormer of the plan (null: as a new one): its footprint lies on
+    // the face (it does not reach over the ridge or an edge), and it meets no
+    // chimney and no other dormer. Pointer input and the dormer dialog both
+    // keep to it.
+    bool DormerShapeAllowed(const TDemado& shape, const TDemado* replaced, const TYanemen& face);
     bool AnyChimneysCollide();
     // Two chimneys, a chimney and a dormer, or two dormers meet.
     bool AnyObstaclesCollide();

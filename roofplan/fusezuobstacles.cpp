@@ -3,6 +3,8 @@
 
 #include "roofplan/fusezu.h"
 
+#include <algorithm>
+
 namespace {
 namespace fusezuobstacles_detail {
 
@@ -123,6 +125,42 @@ bool TFusezu::DormerCollides(const TDemado* dormer) {
         }
     }
     return false;
+}
+
+bool TFusezu::DormerShapeAllowed(const TDemado& shape, const TDemado* replaced,
+                                 const TYanemen& face) {
+    TDemado standIn(shape);
+    standIn.FitToFace(face);
+    standIn.BuildPlates(0, true);
+    if (!standIn.FootprintFacePlate ||
+        !standIn.FitsInFace(*standIn.FootprintFacePlate, face, true)) {
+        return false;
+    }
+    // The shape stands in the item list for the replaced dormer (or at its
+    // end) while the bodies are built; the list is put back however the test
+    // ends. The other items' plates come out as DormerCollides leaves them.
+    struct TStandIn {
+        std::vector<TPlanItem*>& list;
+        std::vector<TPlanItem*>::iterator at;
+        TPlanItem* kept;
+        ~TStandIn() {
+            if (kept) {
+                *at = kept;
+            } else {
+                list.pop_back();
+            }
+        }
+    };
+    auto at = std::find(items.begin(), items.end(), static_cast<const TPlanItem*>(replaced));
+    TPlanItem* const kept = replaced && at != items.end() ? *at : nullptr;
+    if (kept) {
+        *at = &standIn;
+    } else {
+        items.push_back(&standIn);
+    }
+    const TStandIn restore{items, at, kept};
+    const bool collides = DormerCollides(&standIn);
+    return !collides;
 }
 
 bool TFusezu::AnyChimneysCollide() {

@@ -231,7 +231,9 @@ bool TShogaiEdit::Commit() {
     Tplate area;
     shogaiedit_detail::SetArea(area, points, true);
     area.RemoveRedundantPoints();
-    if (area.GetPointCount() < 3) {
+    // An outline that crosses itself has no inside to keep free: refused as
+    // the pointer input refuses it.
+    if (area.GetPointCount() < 3 || area.IsSelfIntersecting()) {
         return false;
     }
     copy_.Area.CopyFrom(area);

@@ -76,7 +76,8 @@ public:
 
     // OK: the rows with both coordinates that lie on the face (edges
     // included), clockwise, without redundant vertices, become the area.
-    // Fewer than 3 such vertices: false, and nothing changes.
+    // Fewer than 3 such vertices, or an outline that crosses itself: false,
+    // and nothing changes.
     bool Commit();
 
 private:

@@ -203,6 +203,16 @@ TEST_F(ShogaiEdit, OkKeepsTheVerticesOnTheFace) {
     EXPECT_EQ(off.Copy().Area.GetPointCount(), 4);
     EXPECT_EQ(off.Copy().RoofNumber, 0);
     EXPECT_NEAR(off.Copy().Width, 1.0, 1e-12);
+
+    // An outline that crosses itself (a bow tie): refused, the copy as it was.
+    TShogaiEdit crossed(box, face, kP);
+    crossed.Rows()[0] = {1, 1};
+    crossed.Rows()[1] = {3, 2};
+    crossed.Rows()[2] = {3, 1};
+    crossed.Rows()[3] = {1, 2};
+    EXPECT_FALSE(crossed.Commit());
+    EXPECT_EQ(crossed.Copy().Area.GetPointCount(), 4);
+    EXPECT_NEAR(crossed.Copy().Width, 1.0, 1e-12);
 }
 
 } // namespace

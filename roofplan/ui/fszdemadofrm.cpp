@@ -1,14 +1,17 @@
 #include "roofplan/ui/fszdemadofrm.h"
 
 #include "core/dvkcanvas.h"
+#include "core/message.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/previewbox.h"
 #include "core/unitconverter.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "platform/locale.h"
+#include "roofplan/fusezu.h"
 #include "roofplan/yanemen.h"
 
 #include <QCheckBox>
@@ -36,6 +39,7 @@ TFsz_Demado_frm::TFsz_Demado_frm(QWidget* owner, bool startInMetres, double plan
     copy_.CopyFrom(*edited);
     copy_.FitToFace(face);
     FF::Refresh(copy_);
+    face_ = &face;
     facePlate_ = face.turned_plate.get();
     Build(startInMetres);
     Translation::Translate("TFsz_Demado_frm", this);
@@ -221,4 +225,13 @@ void TFsz_Demado_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     canvas.TextOutWorldFormat(x0 + ay - f, (rise + foot) / 2 + f / 2, clBlack, "%d", 9);
     canvas.TextOutWorldFormat(meet + 0.2, (rise + eaves) / 2 + f / 2, clBlack, "%d", 10);
     canvas.TextOutWorldFormat(x0 + fd + 0.4, (rise - 0.5) / 2 + f / 2, clBlack, "%d", 7);
+}
+
+bool TFsz_Demado_frm::CanCommit() {
+    if (plan_ && face_ &&
+        !plan_->DormerShapeAllowed(copy_, static_cast<const TDemado*>(edited_), *face_)) {
+        Message::TErrorDialog().Show(Translation::Texts().Fusezu.Msg0);
+        return false;
+    }
+    return true;
 }

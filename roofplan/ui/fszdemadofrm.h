@@ -31,11 +31,15 @@ public:
 protected:
     const TPlanItem& WorkingItem() const override { return copy_; }
     void PaintPreview(TDvkCanvas& canvas, int width, int height) override;
+    // OK refuses the shape pointer input would refuse (over the ridge, on a
+    // chimney or another dormer) with the pointer input's message.
+    bool CanCommit() override;
 
 private:
     void Build(bool startInMetres);
     void ApplyOwnSettings();
 
     TDemado copy_;
+    const TYanemen* face_ = nullptr;
     const Tplate* facePlate_ = nullptr;
 };

@@ -218,6 +218,9 @@ bool TFszEditor::ApplyDrag(TPoint2 q) {
             fszeditordrag_detail::TurnedBounds(plate, *face, face_mode, lo, hi);
             copy.Place(lo, hi, *face, true);
             copy.SetFace(face);
+            if (!fusezu->DormerShapeAllowed(copy, dormer, *face)) {
+                break;
+            }
             com_manager->Execute(NewComSetPlanItem(*fusezu, index, copy));
             changed = true;
         } else if (auto* chimney = dynamic_cast<TEntotu*>(item)) {

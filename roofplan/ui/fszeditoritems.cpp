@@ -252,6 +252,9 @@ bool TFszEditor::AddDormer(TPoint2 first, TPoint2 second) {
     auto dormer = std::make_unique<TDemado>();
     dormer->Place(first, second, *face, face_mode);
     dormer->SetFace(face);
+    if (!fusezu->DormerShapeAllowed(*dormer, nullptr, *face)) {
+        return false;
+    }
     fusezu->AddItem(std::move(dormer));
     if (!CanAddDormer()) {
         ResetInput();

@@ -1,12 +1,14 @@
 #include "roofplan/ui/fszshogaifrm.h"
 
 #include "core/dvkcanvas.h"
+#include "core/message.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/previewbox.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
 #include "geometry/plate.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/outlinegridcontrols.h"
@@ -295,10 +297,13 @@ bool TFsz_Shogai_frm::CanCommit() {
     edit_->TakeCell(cells, edit_->CurrentCol, edit_->CurrentRow);
     edit_->ApplyGrid();
     // Fewer than 3 vertices on the face would leave an area the plan no
-    // longer shows and the next save drops: the dialog stays open instead.
+    // longer shows and the next save drops, and an outline that crosses
+    // itself has no inside: the dialog says so as the pointer input does, and
+    // stays open.
     if (!edit_->Commit()) {
         FillFields();
         PB_Image->update();
+        Message::TErrorDialog().Show(Translation::Texts().Fusezu.Msg0);
         return false;
     }
     return true;

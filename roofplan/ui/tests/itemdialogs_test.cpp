@@ -2,8 +2,10 @@
 #include "roofplan/ui/fszentotufrm.h"
 
 #include "core/command.h"
+#include "core/tests/recordingsink.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
+#include "localisation/transstring.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/tests/roofface.h"
@@ -139,6 +141,64 @@ TEST_F(ItemDialogs, DormerFieldsFollowTheirTwinsAndOkIsOneNamedStep) {
               "[編集]ドーマー(屋根窓)詳細設定");
     fixture.plan.com_manager->Undo();
     EXPECT_NEAR(fixture.plan.GetDemado(0)->Width, width, 1e-12);
+}
+
+// The dialog takes the dormers pointer input takes: widened beside a
+// chimney it is kept, widened onto it OK refuses with the pointer input's
+// message and the plan stays as it was, as drawing the same corners does.
+TEST_F(ItemDialogs, DormerDialogRefusesADormerOnAChimneyAsPointerInputDoes) {
+    struct TCase {
+        const char* what;
+        const char* width; // metres, from the dormer's left side at x = 1
+        bool taken;
+    };
+    const TCase cases[] = {
+        {"beside the chimney", "3", true},
+        {"onto the chimney", "5", false},
+    };
+    const auto addChimney = [](TFusezu& plan, TYanemen& face) {
+        auto chimney = std::make_unique<TEntotu>();
+        chimney->Place(TPoint2(5, 1), TPoint2(6, 2), face, true, 0, 0.0);
+        chimney->SetFace(&face);
+        plan.AddItem(std::move(chimney));
+        plan.com_manager->Clear();
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDormerPlan fixture;
+        addChimney(fixture.plan, fixture.face);
+        TRecordingSink messages;
+        TFsz_Demado_frm dialog(nullptr, true, 0.91, fixture.face, fixture.dormer, &fixture.plan);
+        TPoint2 cornerA;
+        TPoint2 cornerB;
+        const int result = RunModal<TFsz_Demado_frm>(dialog, fixture.plan, "", [&](TFsz_Demado_frm& d) {
+            QWidget* away = d.OK_Button;
+            away->setFocusPolicy(Qt::StrongFocus);
+            Type(d.edt_xw, c.width, away);
+            cornerA = d.WorkingCopy().CornerA;
+            cornerB = d.WorkingCopy().CornerB;
+            d.OK_Button->click();
+            EXPECT_EQ(d.isVisible(), !c.taken);
+            if (d.isVisible()) {
+                d.Cancel_Button->click();
+            }
+        });
+        EXPECT_NEAR(cornerB.x - cornerA.x, std::stod(c.width), 1e-9);
+        EXPECT_EQ(result == QDialog::Accepted, c.taken);
+        EXPECT_EQ(fixture.plan.com_manager->GetUndoCount(), c.taken ? 1u : 0u);
+        EXPECT_NEAR(fixture.plan.GetDemado(0)->Width, c.taken ? std::stod(c.width) : 2.0, 1e-9);
+        EXPECT_EQ(messages.Texts(), c.taken ? std::vector<std::string>{}
+                                            : std::vector<std::string>{Translation::Texts().Fusezu.Msg0});
+
+        // Pointer input with the same corners, on the plan without the dormer.
+        std::unique_ptr<THouse> house = FszTest::GableHouse();
+        const Tpv database = FszTest::Database();
+        TFszEditor editor{*house, &database, FszTest::Defaults()};
+        TYanemen& face = *editor.Plan().GetYane(0)->GetYanemen(0);
+        addChimney(editor.Plan(), face);
+        EXPECT_EQ(editor.AddDormer(face.TurnedToPlan(cornerA), face.TurnedToPlan(cornerB)), c.taken);
+        EXPECT_EQ(editor.Plan().GetDemadoCount(), c.taken ? 1 : 0);
+    }
 }
 
 TEST_F(ItemDialogs, CancelChangesNothingAndAnUnplacedItemDoesNotOpen) {

@@ -1,6 +1,8 @@
 #include "roofplan/ui/fszshogaifrm.h"
 
 #include "core/command.h"
+#include "core/tests/recordingsink.h"
+#include "localisation/transstring.h"
 #include "core/ui/stringgrid.h"
 #include "core/unitconverter.h"
 #include "roofplan/fusezu.h"
@@ -194,6 +196,33 @@ TEST_F(AreaDialog, OkWithoutThreeVerticesOnTheFaceStaysOpen) {
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(fixture.plan.GetShogai(0)->RoofNumber, 0);
     EXPECT_EQ(fixture.plan.GetShogai(0)->Area.GetPointCount(), 4);
+}
+
+// An outline that crosses itself: pointer input refuses it with its message,
+// and so does OK, the dialog open, the plan as it was.
+TEST_F(AreaDialog, OkRefusesAnOutlineThatCrossesItselfAsPointerInputDoes) {
+    const std::vector<TPoint2> bowTie = {{1, 1}, {3, 2}, {3, 1}, {1, 2}};
+    TAreaPlan fixture;
+    std::vector<TPoint2> closed = bowTie;
+    closed.push_back(closed.front());
+    TShogai drawn;
+    EXPECT_FALSE(drawn.Place(closed, fixture.face, true)) << "what the pointer input places";
+    TRecordingSink messages;
+    TFsz_Shogai_frm dialog(nullptr, &fixture.plan, fixture.area, fixture.face, 0.91, true);
+    const int result = RunArea(dialog, fixture.plan, "", [&](TFsz_Shogai_frm& d) {
+        for (std::size_t i = 0; i < d.Edit().Rows().size(); ++i) {
+            d.Edit().Rows()[i] = i < bowTie.size() ? bowTie[i] : TPoint2{TShogaiEdit::kEmpty, TShogaiEdit::kEmpty};
+        }
+        d.FillFields();
+        d.OK_Button->click();
+        EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{Translation::Texts().Fusezu.Msg0});
+        EXPECT_EQ(fixture.plan.com_manager->GetUndoCount(), 0u);
+        d.Cancel_Button->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(fixture.plan.GetShogai(0)->Area.GetPointCount(), 4);
+    EXPECT_NEAR(fixture.plan.GetShogai(0)->Width, 2.0, 1e-12);
 }
 
 TEST_F(AreaDialog, DeleteAndAnUnplacedArea) {
