@@ -256,7 +256,6 @@ int CellRoom(QTableView* grid, int col) {
 // of a string grid and the labels of a shown horizontal header.
 void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
     const QFontMetrics metrics = grid->fontMetrics();
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     QAbstractItemModel* model = grid->model();
     if (!model) {
         return;
