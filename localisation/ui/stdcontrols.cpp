@@ -21,7 +21,10 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 TLabeledEdit::~TLabeledEdit() {
-    delete label_.data();
+    if (label_) {
+        label_->removeEventFilter(this);
+        delete label_.data();
+    }
 }
 
 void TLabeledEdit::SetLabelCaption(const QString& caption) {
@@ -84,7 +87,9 @@ void TLabeledEdit::changeEvent(QEvent* event) {
 }
 
 bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label_ && event->type() == QEvent::FontChange) {
+    // The type first: a caption being destroyed still sends events, and
+    // comparing it with label_ would take it for a TBoundLabel it no longer is.
+    if (event->type() == QEvent::FontChange && watched == label_) {
         // The label measures its text anew only once it has seen the change.
         const bool handled = static_cast<QObject*>(label_.data())->event(event);
         FitLabel();

@@ -31,6 +31,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <initializer_list>
 #include <memory>
 
@@ -381,6 +382,32 @@ TEST(StdControls, LabeledEditCaptionFollowsTheEdit) {
     EXPECT_FALSE(label->isEnabled());
     delete e;
     EXPECT_TRUE(parent.findChildren<TBoundLabel*>().isEmpty());
+}
+
+// The caption is a widget of the form beside the edit: shown, either may go
+// first, with the form or alone, and the edit's event filter never takes the
+// caption while it is being destroyed for what it no longer is.
+TEST(StdControls, AShownEditAndItsCaptionGoInEitherOrder) {
+    for (const int order : {0, 1, 2}) {
+        SCOPED_TRACE(order);
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(200, 200);
+        auto* e = new TLabeledEdit(parent.get());
+        e->setGeometry(20, 50, 100, 22);
+        e->SetLabelCaption("Caption");
+        parent->show();
+        ASSERT_TRUE(e->EditLabel()->isVisible());
+        if (order == 0) {
+            delete e;
+            EXPECT_TRUE(parent->findChildren<TBoundLabel*>().isEmpty());
+        } else if (order == 1) {
+            delete e->EditLabel();
+            EXPECT_EQ(e->EditLabel(), nullptr);
+            e->SetLabelCaption("Again"); // without a caption, nothing to do
+            e->move(30, 60);
+        }
+        parent.reset();
+    }
 }
 
 TEST(StdControls, ASideCaptionIsCentredBesideTheEditAndFitsANewFont) {
