@@ -10,9 +10,9 @@
 //   } // namespace FuzzCsv
 //   VSM_FUZZ_TARGET(csv, FuzzCsv::Read, FuzzCsv::Seeds)
 //
-// Built with libFuzzer (VSM_FUZZ_LIBFUZZER), the line defines the fuzzer's
-// entry point; in every build it registers the target, so the seed program
-// and the replay test find every target without a list kept by hand.
+// The line registers the target, so the seed program, the replay test and the
+// libFuzzer executable (libfuzzer.cpp) find every target without a list kept
+// by hand.
 
 #include "core/binfile.h"
 
@@ -88,20 +88,5 @@ inline unsigned char Selector(std::string_view& data) {
 
 #define VSM_FUZZ_CHECK(cond) ((cond) ? (void)0 : ::Fuzz::Fail(#cond, __FILE__, __LINE__))
 
-#ifdef VSM_FUZZ_LIBFUZZER
-#define VSM_FUZZ_ENTRY_POINT(entry)                                                                \
-    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                           \
-        ::Fuzz::Initialize();                                                                      \
-        return 0;                                                                                  \
-    }                                                                                              \
-    extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {           \
-        entry(std::string_view(reinterpret_cast<const char*>(data), size));                        \
-        return 0;                                                                                  \
-    }
-#else
-#define VSM_FUZZ_ENTRY_POINT(entry)
-#endif
-
 #define VSM_FUZZ_TARGET(name, entry, seeds)                                                        \
-    static const bool vsmFuzzRegistered_##name = ::Fuzz::Register(#name, entry, seeds);            \
-    VSM_FUZZ_ENTRY_POINT(entry)
+    static const bool vsmFuzzRegistered_##name = ::Fuzz::Register(#name, entry, seeds);

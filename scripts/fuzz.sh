@@ -4,6 +4,7 @@
 # executions each reached. Needs clang; builds in build-fuzz (VSM_FUZZ_BUILD).
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
+#   scripts/fuzz.sh --replay [TARGET...]
 #   scripts/fuzz.sh --store-seeds [TARGET...]
 #
 # Each run starts from the seeds the seed program writes through the project's
@@ -13,14 +14,21 @@
 # to fuzz/corpus/TARGET/fault-NAME once the reader is mended, and the replay
 # test keeps it from coming back.
 #
+# --replay runs each target once over its stored corpus and its seeds, without
+# fuzzing (the sanitizer stage, scripts/sanitize.sh, does so before it fuzzes).
+#
 # --store-seeds rewrites fuzz/corpus/TARGET from the current seeds, minimised
 # by coverage (libFuzzer -merge); the fault-* inputs stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 store=0
+replay=0
 if [[ "${1:-}" == "--store-seeds" ]]; then
     store=1
+    shift
+elif [[ "${1:-}" == "--replay" ]]; then
+    replay=1
     shift
 fi
 seconds=60
@@ -52,7 +60,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 failed=0
-if [[ $store -eq 0 ]]; then
+if [[ $replay -eq 1 ]]; then
+    printf '%-14s %12s %10s  %s\n' target inputs - result
+elif [[ $store -eq 0 ]]; then
     printf '%-14s %12s %10s  %s\n' target executions per-second result
 fi
 for name in "${targets[@]}"; do
@@ -67,6 +77,21 @@ for name in "${targets[@]}"; do
         find "$stored" -maxdepth 1 -type f ! -name 'fault-*' -delete
         cp "$fresh"/* "$stored"/ 2>/dev/null || true
         printf '%-14s %d stored inputs\n' "$name" "$(find "$stored" -type f | wc -l)"
+        continue
+    fi
+    if [[ $replay -eq 1 ]]; then
+        log="$build/fuzz-logs/$name.replay.log"
+        mkdir -p "$(dirname "$log")"
+        status=0
+        "$fuzzer" -runs=0 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+            "$seeds/$name" "$stored" >"$log" 2>&1 || status=$?
+        inputs=$(( $(find "$seeds/$name" "$stored" -type f | wc -l) ))
+        result=clean
+        if [[ $status -ne 0 ]]; then
+            result="FAILED (exit $status; $log)"
+            failed=1
+        fi
+        printf '%-14s %12s %10s  %s\n' "$name" "$inputs" - "$result"
         continue
     fi
     work="$build/fuzz-corpus/$name"
