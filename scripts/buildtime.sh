@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Times a cold build and the tests as CI's smallest machine would run them: a clean
-# clone of HEAD, two cores, no compiler cache, the README's build type. Prints the
-# wall times, the compile time by folder and the ten slowest steps from .ninja_log.
+# Times CI as its smallest machine would run it: a clean clone of HEAD, two cores,
+# no compiler cache. First the cold build and the tests (the README's build type),
+# then the sanitizer stage (scripts/sanitize.sh: its clang build, the fuzz
+# targets, the tests under the sanitizers). Prints the wall times, the compile
+# time by folder and the ten slowest steps of each build from .ninja_log.
 #
-#   scripts/buildtime.sh [CORES]      default CORES: "0,1" (taskset's list)
-#   scripts/buildtime.sh --log DIR    only the summary of an existing build folder
+#   scripts/buildtime.sh [CORES]              both; default CORES: "0,1" (taskset's list)
+#   scripts/buildtime.sh --ordinary [CORES]   the cold build and the tests only
+#   scripts/buildtime.sh --sanitize [CORES]   the sanitizer stage only
+#   scripts/buildtime.sh --log DIR            only the summary of an existing build folder
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -55,6 +59,15 @@ if [ "${1:-}" = "--log" ]; then
   summarise "$2"
   exit 0
 fi
+ordinary=1
+sanitize=1
+if [ "${1:-}" = "--ordinary" ]; then
+  sanitize=0
+  shift
+elif [ "${1:-}" = "--sanitize" ]; then
+  ordinary=0
+  shift
+fi
 cores="${1:-0,1}"
 jobs=$(( $(tr ',' '\n' <<<"$cores" | wc -l) ))
 
@@ -67,20 +80,59 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/run}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 now() { date +%s.%N; }
-t0=$(now)
-taskset -c "$cores" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER= >/dev/null
-t1=$(now)
-taskset -c "$cores" cmake --build build -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
-t2=$(now)
-taskset -c "$cores" ctest --test-dir build -j "$jobs" >"$work/test.log" 2>&1 || { grep -E "\(Failed\)|\*\*\*|tests failed" "$work/test.log" | head -20; }
-t3=$(now)
-tail -3 "$work/test.log"
+printf 'load average at the start: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+ordinary_s=0
+if [ $ordinary -eq 1 ]; then
+  t0=$(now)
+  taskset -c "$cores" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER= >/dev/null
+  t1=$(now)
+  taskset -c "$cores" cmake --build build -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+  t2=$(now)
+  taskset -c "$cores" ctest --test-dir build -j "$jobs" >"$work/test.log" 2>&1 || { grep -E "\(Failed\)|\*\*\*|tests failed" "$work/test.log" | head -20; }
+  t3=$(now)
+  tail -3 "$work/test.log"
 
-summarise build
-python3 - "$t0" "$t1" "$t2" "$t3" "$cores" <<'PY'
+  summarise build
+  ordinary_s=$(python3 - "$t0" "$t1" "$t2" "$t3" "$cores" <<'PY'
 import sys
 t0, t1, t2, t3 = map(float, sys.argv[1:5])
 print(f"\ncold build on cores {sys.argv[5]}: configure {t1 - t0:.0f} s, build {t2 - t1:.0f} s, "
-      f"tests {t3 - t2:.0f} s, in all {t3 - t0:.0f} s ({(t3 - t0) / 60:.1f} min; budget 15 min)")
+      f"tests {t3 - t2:.0f} s, in all {t3 - t0:.0f} s ({(t3 - t0) / 60:.1f} min; budget 15 min)",
+      file=sys.stderr)
+print(f"{t3 - t0:.0f}")
 PY
+)
+  printf 'load average after the ordinary stage: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+fi
+
+if [ $sanitize -eq 1 ]; then
+  # The stage's own configure, like CI's, with the compiler cache left out.
+  s0=$(now)
+  CC=clang CXX=clang++ taskset -c "$cores" cmake -S . -B build-sanitize -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVSM_BUILD_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER= >/dev/null
+  status=0
+  VSM_SANITIZE_JOBS=$jobs taskset -c "$cores" scripts/sanitize.sh >"$work/sanitize.log" 2>&1 || status=$?
+  s1=$(now)
+  grep -E "^sanitize:|FAILED" "$work/sanitize.log" | head -40
+  [ $status -eq 0 ] || echo "the sanitizer stage FAILED (exit $status)"
+  summarise build-sanitize
+  python3 - "$s0" "$s1" "$cores" "$ordinary_s" "$work/sanitize.log" <<'PY'
+import re, sys
+s0, s1 = map(float, sys.argv[1:3])
+ordinary = float(sys.argv[4])
+phases = {}
+with open(sys.argv[5]) as f:
+    for line in f:
+        m = re.match(r"sanitize: (\w+) took (\d+) s", line)
+        if m:
+            phases[m.group(1)] = m.group(2)
+parts = ", ".join(f"{k} {v} s" for k, v in phases.items())
+print(f"\nsanitizer stage on cores {sys.argv[3]}: {parts}; in all {s1 - s0:.0f} s "
+      f"({(s1 - s0) / 60:.1f} min)")
+if ordinary > 0:
+    total = ordinary + s1 - s0
+    print(f"CI with both stages: {total:.0f} s ({total / 60:.1f} min; budget 45 min)")
+PY
+fi

@@ -1468,4 +1468,33 @@ TEST_F(SampleProjects, StringsAboveTheMaximumInputAreFlaggedAndTheirLossTold) {
     EXPECT_TRUE(listed) << "the power report's conditions";
 }
 
+// A whole year of the house on two workers, every value of every step against
+// the records the run gave when the file was written: one year run, short
+// enough for the sanitizer stage (scripts/sanitize.sh). Regenerate as above.
+TEST_F(SampleProjects, GoldenRecordsOfTheHousesYear) {
+    OpenHouse();
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    watt.shadeWorkers = 2;
+    ASSERT_TRUE(core_.CalculateYield(&display_))
+        << (Messages().empty() ? std::string() : Messages()[0]);
+    ASSERT_EQ(watt.results.size(), 365u * 144u);
+    char line[160];
+    std::snprintf(line, sizeof line, "house year %zu %016llx %.17g\n", watt.results.size(),
+                  static_cast<unsigned long long>(RecordDigest(watt.results)), AcEnergy());
+    const std::string path = std::string(VSM_APP_TEST_DATA) + "/yield_year_golden.txt";
+    if (std::getenv("VSM_REGENERATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << line;
+        GTEST_SKIP() << "written " << path;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(line, golden.str());
+    // Winter mornings are shaded: the year holds shaded steps.
+    EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+}
+
 } // namespace app_samples_test_file
