@@ -156,7 +156,7 @@ TEco_Fukaden_frm::TEco_Fukaden_frm(QWidget* owner, TEcono* econo)
         presenter_.SetEditText(col, row, text);
         ShowGrids();
     };
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [this](QWidget* w) {
             return w && (w == FukaGrid || FukaGrid->isAncestorOf(w));
         };

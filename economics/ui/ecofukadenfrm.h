@@ -137,4 +137,8 @@ private:
     TFilteredCellDelegate* loadDelegate_ = nullptr;
     bool syncing_ = false;
     bool shown_ = false;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

@@ -131,7 +131,7 @@ Tfrm_den::Tfrm_den(QWidget* owner, const TEcono& econo)
     connect(Btn_Apply, &QPushButton::clicked, this, [this] { ApplyClick(); });
     connect(Btn_OK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(Btn_Cancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(qApp, &QApplication::focusChanged, this,
+    connect(qApp, &QApplication::focusChanged, &focusWatch_,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 

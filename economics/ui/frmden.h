@@ -101,4 +101,8 @@ private:
     bool shown_ = false;
     bool refreshing_ = false;
     int labelCount_ = 0;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

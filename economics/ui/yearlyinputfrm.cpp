@@ -130,7 +130,7 @@ TYearlyInput_frm::TYearlyInput_frm(QWidget* owner, const TCurrency& currency, TS
                     syncing_ = false;
                 }
             });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [this](QWidget* w) {
             return w && (w == SGrid_SellValue || SGrid_SellValue->isAncestorOf(w));
         };

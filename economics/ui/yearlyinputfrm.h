@@ -59,4 +59,8 @@ private:
     bool Warned = false;
     TFilteredCellDelegate* delegate_ = nullptr;
     bool syncing_ = false;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

@@ -50,25 +50,25 @@ public:
     // Every column as wide as its widest text (fixed rows too) + 12 pixels.
     void FitColumns(bool narrow);
 
-    TRadioGroup* RadioGroup_DB;
-    QGroupBox* GrpBoxMaker;
-    QLabel* LblMaker;
-    QComboBox* CombMaker;
-    QPushButton* BtnAddMaker;
-    QPushButton* BtnModifyMaker;
-    QPushButton* BtnDeleteMaker;
-    TStringGrid* InvDataGrid;
-    QComboBox* ComboBoxInputType;
-    QPushButton* BtnImport;
-    QPushButton* BtnExport;
-    QPushButton* BtnOK;
-    QPushButton* BtnCancel;
-    QMenu* PopupMenu;
-    QAction* CutItem;
-    QAction* CopyItem;
-    QAction* PasteItem;
-    QAction* InsertItem;
-    QAction* DeleteItem;
+    TRadioGroup* RadioGroup_DB = nullptr;
+    QGroupBox* GrpBoxMaker = nullptr;
+    QLabel* LblMaker = nullptr;
+    QComboBox* CombMaker = nullptr;
+    QPushButton* BtnAddMaker = nullptr;
+    QPushButton* BtnModifyMaker = nullptr;
+    QPushButton* BtnDeleteMaker = nullptr;
+    TStringGrid* InvDataGrid = nullptr;
+    QComboBox* ComboBoxInputType = nullptr;
+    QPushButton* BtnImport = nullptr;
+    QPushButton* BtnExport = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* CutItem = nullptr;
+    QAction* CopyItem = nullptr;
+    QAction* PasteItem = nullptr;
+    QAction* InsertItem = nullptr;
+    QAction* DeleteItem = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -63,29 +63,29 @@ public:
     void ModulesGridExit();
     void Shubetu_CBExit();
 
-    TRadioGroup* RadioGroup_DB;
-    QComboBox* CombMaker;
-    QPushButton* BtnAddMaker;
-    QPushButton* BtnModifyMaker;
-    QPushButton* BtnDeleteMaker;
-    QPushButton* BtnImport;
-    QPushButton* BtnExport;
-    TStringGrid* ModulesGrid;
-    QComboBox* Shubetu_CB;
-    QMenu* PopupMenu;
-    QAction* CutItem;
-    QAction* CopyItem;
-    QAction* PasteItem;
-    QAction* InsertItem;
-    QAction* DeleteItem;
-    QGroupBox* CSV_GB;
-    QPushButton* CSV_Btn;
-    QRadioButton* All_RB;
-    QRadioButton* Maker_RB;
-    QPushButton* BtnOK;
-    QPushButton* BtnCancel;
-    QLabel* NoteLbl;
-    QLabel* Appdx_lbl;
+    TRadioGroup* RadioGroup_DB = nullptr;
+    QComboBox* CombMaker = nullptr;
+    QPushButton* BtnAddMaker = nullptr;
+    QPushButton* BtnModifyMaker = nullptr;
+    QPushButton* BtnDeleteMaker = nullptr;
+    QPushButton* BtnImport = nullptr;
+    QPushButton* BtnExport = nullptr;
+    TStringGrid* ModulesGrid = nullptr;
+    QComboBox* Shubetu_CB = nullptr; // the event filter sees its creation
+    QMenu* PopupMenu = nullptr;
+    QAction* CutItem = nullptr;
+    QAction* CopyItem = nullptr;
+    QAction* PasteItem = nullptr;
+    QAction* InsertItem = nullptr;
+    QAction* DeleteItem = nullptr;
+    QGroupBox* CSV_GB = nullptr;
+    QPushButton* CSV_Btn = nullptr;
+    QRadioButton* All_RB = nullptr;
+    QRadioButton* Maker_RB = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    QLabel* NoteLbl = nullptr;
+    QLabel* Appdx_lbl = nullptr;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

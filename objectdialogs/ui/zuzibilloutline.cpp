@@ -80,7 +80,7 @@ void TZuzi_Bill_frm::BuildOutline() {
     };
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { StringGrid1SelectCell(col, row); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         if (old && now && ObjectDialogs::IsInsideGrid(old, StringGrid1) &&
             !ObjectDialogs::IsInsideGrid(now, StringGrid1) && now->window() == this) {
             StringGrid1Exit();

@@ -350,7 +350,7 @@ void TFsz_Point_Position_frm::Build(bool building) {
     PasteItem = menu.Paste, InsertItem = menu.Insert, DeleteItem = menu.Delete;
     PopupMenu->insertSeparator(InsertItem);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         if (grid_ && old && now && ObjectDialogs::IsInsideGrid(old, grid_) &&
             !ObjectDialogs::IsInsideGrid(now, grid_) && now->window() == this) {
             GridLeft();

@@ -115,7 +115,7 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
     };
     connect(SGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { SelectCell(col, row); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         if (old && now && ObjectDialogs::IsInsideGrid(old, SGrid) && !ObjectDialogs::IsInsideGrid(now, SGrid) &&
             now->window() == this) {
             GridLeft();

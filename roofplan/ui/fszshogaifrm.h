@@ -60,4 +60,8 @@ private:
 
     std::unique_ptr<TShogaiEdit> edit_;
     bool filling_ = false;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

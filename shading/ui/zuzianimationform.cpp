@@ -280,7 +280,7 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
                 CommitEditor();
                 LeaveCell(col, row);
             });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [this](QWidget* w) {
             return w && (w == StringGrid1 || StringGrid1->isAncestorOf(w));
         };

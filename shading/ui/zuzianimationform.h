@@ -111,4 +111,8 @@ private:
     bool filling_ = false;
     int narrowWidth_ = 0;
     int wideWidth_ = 0;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the form's other members and its base go (a form
+    // being destroyed moves the focus).
+    QObject focusWatch_;
 };

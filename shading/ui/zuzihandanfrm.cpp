@@ -263,7 +263,7 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
                 edit_.SelectCell(col, row);
                 FillGrid();
             });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [](QWidget* w, QWidget* control) {
             return w && (w == control || control->isAncestorOf(w));
         };

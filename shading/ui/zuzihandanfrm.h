@@ -62,4 +62,8 @@ private:
     TShadeJudgementEdit edit_;
     bool filling_ = false;
     int gridColumnWidth_ = 80;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

@@ -90,7 +90,7 @@ TFormArbitrarilyCapacity::TFormArbitrarilyCapacity(QWidget* owner,
 
     connect(StringGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { CellEntered(row); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [this](QWidget* w) {
             return w && (w == StringGrid || StringGrid->isAncestorOf(w));
         };

@@ -41,4 +41,8 @@ private:
     TFilteredCellDelegate* delegate_;
     std::vector<double> capacities_;
     bool syncing_ = false;
+    // The context of the watch on the application's focus: the last member, so
+    // the watch ends before the other members and the base go (a widget being
+    // destroyed moves the focus).
+    QObject focusWatch_;
 };

@@ -172,7 +172,7 @@ TMonthlyGridBinding::TMonthlyGridBinding(QWidget* owner, int cancelLeft, bool fr
 
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { CellChanged(col, row); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, &focusWatch_, [this](QWidget* old, QWidget* now) {
         auto inside = [this](QWidget* w) {
             return w && (w == StringGrid1 || StringGrid1->isAncestorOf(w));
         };
