@@ -273,11 +273,13 @@ void FitPair(TCanvas& canvas, bool bySize, const TRect& box, const std::string& 
     const int savedHeight = canvas.Font.Height();
     const int boxW = box.Width();
     const int boxH = box.Height();
+    // Label and value keep a space between them, as a reader needs.
+    const auto gap = [&] { return label.empty() || value.empty() ? 0 : canvas.TextWidth(" "); };
     if (flags & kFitShrink) {
         while (PairMagnitude(canvas, bySize) > 0) {
             const TSize l = canvas.TextExtent(label);
             const TSize v = canvas.TextExtent(value);
-            if (l.cx + v.cx <= boxW && l.cy <= boxH) {
+            if (l.cx + gap() + v.cx <= boxW && l.cy <= boxH) {
                 break;
             }
             StepPair(canvas, bySize, -1);
@@ -287,7 +289,7 @@ void FitPair(TCanvas& canvas, bool bySize, const TRect& box, const std::string& 
         while (PairMagnitude(canvas, bySize) > 0 && PairMagnitude(canvas, bySize) < kLargest) {
             const TSize l = canvas.TextExtent(label);
             const TSize v = canvas.TextExtent(value);
-            if (l.cx + v.cx >= boxW || l.cy >= boxH) {
+            if (l.cx + gap() + v.cx >= boxW || l.cy >= boxH) {
                 break;
             }
             StepPair(canvas, bySize, 1);

@@ -54,8 +54,8 @@ TRect DrawFittedTextByHeight(TCanvas& canvas, int left, int top, int right, int 
                              const std::string& text, int flags, int horizontalAlign,
                              int verticalAlign);
 // Label at the box's left and value at its right, the font stepped down
-// (kFitShrink) until both fit or up (kFitGrow) until they fill it; both clipped
-// to the box; the font comes back.
+// (kFitShrink) until both fit with a space between them or up (kFitGrow) until
+// they fill it; both clipped to the box; the font comes back.
 void DrawFittedPair(TCanvas& canvas, const TRect& box, const std::string& label,
                     const std::string& value, int flags);
 // The label/value row of the summary print: DrawFittedPair under its name.

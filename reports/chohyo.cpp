@@ -169,10 +169,18 @@ void Tchohyo::RemoveUnusedColumns() {
     columnCount = static_cast<int32_t>(columns.size());
 }
 
+void ClearReportArea(TCanvas& canvas, const TRect& rect) {
+    const TCanvasBrush brush = canvas.Brush;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(rect);
+    canvas.Brush = brush;
+}
+
 void Tchohyo::Print(TCanvas& canvas, TRect rect) {
     printedTable.SetupCanvas(canvas, rect);
     printedTable.Build(items, columns, columnCount, rowCount, plainSummary, 0.0, {}, inverterIndex,
                        false);
-    canvas.FillRect(rect);
+    ClearReportArea(canvas, rect);
     printedTable.DrawOn(canvas, rect);
 }

@@ -18,6 +18,12 @@
 
 class TCsv;
 
+// A report's rectangle cleared to white before its table is drawn. Pages draw
+// a table after pictures and graphs, whose last fill colour (a 3D view's
+// plate, a key colour) is still the canvas brush then; the table never takes
+// it. The canvas brush stays as it was.
+void ClearReportArea(TCanvas& canvas, const TRect& rect);
+
 class Tchohyo {
 public:
     Tchohyo();
@@ -96,8 +102,9 @@ public:
     // no sound section of the tag.
     bool LoadSettingsFile(const std::string& fileName, int16_t tag);
 
-    // The whole table fitted into the rectangle, on the canvas's brush; no
-    // module areas are known here, so a PV efficiency mean shows 0.
+    // The whole table fitted into the rectangle, on the paper's white (see
+    // ClearReportArea); no module areas are known here, so a PV efficiency
+    // mean shows 0.
     virtual void Print(TCanvas& canvas, TRect rect);
 
     // -1 the whole system.

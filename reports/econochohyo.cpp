@@ -251,6 +251,6 @@ void TEconoChohyo::PrintPage(TCanvas& printer, const TRect& rect) {
 
 void TEconoChohyo::Print(TCanvas& canvas, TRect rect) {
     const int g = static_cast<int>(std::fabs(canvas.Font.Height() * 1.2));
-    canvas.FillRect(rect);
+    ClearReportArea(canvas, rect);
     Tchohyo::Print(canvas, TRect{rect.left, rect.top + g, rect.right, rect.bottom});
 }

@@ -149,7 +149,7 @@ void TPowerChohyo::DrawOnCanvas(TCanvas& canvas, const TRect& rect) {
         const int points = std::abs(detail::PointSize(canvas));
         canvas.Font.SetSize(std::max(8, points));
     }
-    canvas.FillRect(area);
+    ClearReportArea(canvas, area);
     const int lineHeight = detail::LineHeight(canvas);
     int y = area.top + lineHeight;
     canvas.TextOut(area.left, y, title_ + subtitle_);

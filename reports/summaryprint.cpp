@@ -166,16 +166,141 @@ std::vector<std::string> SummarySourceLines(const std::string& text, std::size_t
     return lines;
 }
 
+namespace {
+namespace summaryprint_breaks {
+
+// The code point at i of UTF-8 text (a broken sequence reads as its byte).
+char32_t CodePointAt(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const std::size_t n = Platform::Codec::Utf8SequenceLength(text, i);
+    if (n <= 1 || i + n > text.size()) {
+        return byte(i);
+    }
+    char32_t c = byte(i) & (0xFF >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k) {
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    return c;
+}
+
+// Characters of the scripts written without spaces, between which a line
+// may break.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// No line starts with these (closing marks, small kana, the long vowel mark)
+// and none ends with the opening marks.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー）」』】〕〉》］｝ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞ"
+        U"ヽヾ"
+        U",.:;?!)]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《［｛([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+} // namespace summaryprint_breaks
+} // namespace
+
+std::vector<std::size_t> SummaryBreaks(const std::string& line) {
+    namespace breaks = summaryprint_breaks;
+    std::vector<std::size_t> at;
+    char32_t before = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t n =
+            std::max<std::size_t>(1, Platform::Codec::Utf8SequenceLength(line, i));
+        const char32_t c = breaks::CodePointAt(line, i);
+        if (i > 0) {
+            const bool afterSpace = before == U' ' && c != U' ';
+            const bool betweenIdeographs =
+                (breaks::IsIdeographic(before) || breaks::IsIdeographic(c)) && before != U' ' &&
+                c != U' ' && !breaks::NeverStartsALine(c) && !breaks::NeverEndsALine(before);
+            if (afterSpace || betweenIdeographs) {
+                at.push_back(i);
+            }
+        }
+        before = c;
+        i += n;
+    }
+    return at;
+}
+
+namespace {
+namespace summaryprint_breaks {
+
+std::string WithoutTrailingSpaces(std::string text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+int WidestWord(TCanvas& canvas, const std::string& line) {
+    int widest = 0;
+    std::size_t from = 0;
+    std::vector<std::size_t> at = SummaryBreaks(line);
+    at.push_back(line.size());
+    for (std::size_t to : at) {
+        widest =
+            std::max(widest, canvas.TextWidth(WithoutTrailingSpaces(line.substr(from, to - from))));
+        from = to;
+    }
+    return widest;
+}
+
+} // namespace summaryprint_breaks
+} // namespace
+
 std::string SummaryPiece(TCanvas& canvas, const std::string& line, int room) {
+    namespace breaks = summaryprint_breaks;
+    if (canvas.TextWidth(breaks::WithoutTrailingSpaces(line)) <= room) {
+        return line;
+    }
+    const std::vector<std::size_t> at = SummaryBreaks(line);
     std::size_t end = 0;
-    while (end < line.size()) {
-        const std::size_t next = end + Platform::Codec::Utf8SequenceLength(line, end);
-        if (end > 0 && canvas.TextWidth(line.substr(0, next)) > room) {
+    for (std::size_t candidate : at) {
+        if (canvas.TextWidth(breaks::WithoutTrailingSpaces(line.substr(0, candidate))) > room) {
             break;
         }
-        end = next;
+        end = candidate;
+    }
+    if (end == 0) {
+        // A word wider than the room: it goes whole (the block's font was
+        // lowered until its widest word fits, see SummaryFitWords).
+        end = at.empty() ? line.size() : at.front();
     }
     return line.substr(0, end);
+}
+
+std::vector<std::string> SummaryLinePieces(TCanvas& canvas, const std::string& line, int room) {
+    std::vector<std::string> pieces;
+    std::string rest = line;
+    do {
+        std::string piece = SummaryPiece(canvas, rest, room);
+        rest.erase(0, piece.size());
+        pieces.push_back(summaryprint_breaks::WithoutTrailingSpaces(std::move(piece)));
+    } while (!rest.empty());
+    return pieces;
+}
+
+void SummaryFitWords(TCanvas& canvas, const std::vector<std::string>& lines, int room) {
+    const auto widest = [&] {
+        int w = 0;
+        for (const std::string& line : lines) {
+            w = std::max(w, summaryprint_breaks::WidestWord(canvas, line));
+        }
+        return w;
+    };
+    while (std::abs(canvas.Font.Height()) > 1 && widest() > room) {
+        const int h = canvas.Font.Height();
+        canvas.Font.SetHeight(h < 0 ? h + 1 : h - 1);
+    }
 }
 
 int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std::string& text,
@@ -184,21 +309,41 @@ int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std:
     const int room = map.X(rightLimit) - left;
     int top = map.Y(y);
     const int lineStep = map.L(step);
+    const int height = canvas.Font.Height();
+    const std::vector<std::string> sources = SummarySourceLines(text);
+    SummaryFitWords(canvas, sources, room);
     int printed = 0;
-    for (const std::string& source : SummarySourceLines(text)) {
-        std::string rest = source;
-        do {
+    for (const std::string& source : sources) {
+        for (const std::string& piece : SummaryLinePieces(canvas, source, room)) {
             if (printed >= maxLines) {
+                canvas.Font.SetHeight(height);
                 return printed;
             }
-            const std::string piece = SummaryPiece(canvas, rest, room);
             canvas.TextOut(left, top, piece);
-            rest.erase(0, piece.size());
             top += lineStep;
             ++printed;
-        } while (!rest.empty());
+        }
     }
+    canvas.Font.SetHeight(height);
     return printed;
+}
+
+std::string DefaultSummaryText(const std::string& tableText) {
+    std::string text = tableText;
+    for (std::size_t at = text.find("\\n"); at != std::string::npos;
+         at = text.find("\\n", at + 2)) {
+        text.replace(at, 2, "\r\n");
+    }
+    return text;
+}
+
+bool IsSummaryPlaceholder(const std::string& text, const std::string& placeholder) {
+    std::string trimmed = text;
+    while (!trimmed.empty() &&
+           (trimmed.back() == '\n' || trimmed.back() == '\r' || trimmed.back() == ' ')) {
+        trimmed.pop_back();
+    }
+    return trimmed.empty() || trimmed == placeholder;
 }
 
 std::vector<TSummaryNoteLine> CollectSummaryNotes(const std::array<std::string, 3>& notes,
@@ -312,8 +457,10 @@ void TSummaryPrintPage::DrawSiteAndSystem(TCanvas& canvas, const TSummaryPageMap
     detail::Font(canvas, map.L(20), detail::kHeadingColor);
     canvas.TextOut(map.X(700), map.Y(182),
                    Localisation::FormatText(ini.TotalPrint.DecorTitle_s, ini.Common.Location));
-    canvas.TextOut(map.X(1000), map.Y(182),
-                   Localisation::FormatText(ini.TotalPrint.DecorTitle_s, document_.FreeTitle));
+    if (!IsSummaryPlaceholder(document_.FreeTitle, ini.TotalPrint.DefaultFreeTitle)) {
+        canvas.TextOut(map.X(1000), map.Y(182),
+                       Localisation::FormatText(ini.TotalPrint.DecorTitle_s, document_.FreeTitle));
+    }
     if (flags[0] || flags[1] || flags[2]) {
         canvas.TextOut(
             map.X(700), map.Y(365),
@@ -323,9 +470,17 @@ void TSummaryPrintPage::DrawSiteAndSystem(TCanvas& canvas, const TSummaryPageMap
     detail::Font(canvas, map.L(18), clBlack);
     const Tsetubi& site = document_.GetSetubi();
     detail::TextShrunkTo(canvas, map.X(730), map.Y(210), site.GetPlaceName(), 513);
-    detail::TextShrunkTo(canvas, map.X(730), map.Y(230), "(" + site.areaName + ")", 513);
-    DrawSummaryTextBlock(canvas, map, document_.PrintAddress, 740, 260, 23, 980, 4);
-    DrawSummaryTextBlock(canvas, map, document_.FreeWords, 1040, 205, 23, 1300, 5);
+    if (!site.areaName.empty()) {
+        detail::TextShrunkTo(canvas, map.X(730), map.Y(230), "(" + site.areaName + ")", 513);
+    }
+    if (!IsSummaryPlaceholder(document_.PrintAddress,
+                              DefaultSummaryText(ini.TotalPrint.DefaultPrintAddr))) {
+        DrawSummaryTextBlock(canvas, map, document_.PrintAddress, 740, 260, 23, 980, 4);
+    }
+    if (!IsSummaryPlaceholder(document_.FreeWords,
+                              DefaultSummaryText(ini.TotalPrint.DefaultFreeWords))) {
+        DrawSummaryTextBlock(canvas, map, document_.FreeWords, 1040, 205, 23, 1300, 5);
+    }
 
     const TSysInf& info = watt_.GetSysInf();
     double y = 395;
@@ -415,9 +570,17 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
     }
     row(ini.TotalPrint.OilReduction,
         GroupedWholeNumber(generation * econo_.CrudeOilFactor) + " " + ini.Unit.L);
+    // "kg-CO" with its subscript 2 after it, inside the row: the value ends
+    // where the subscript begins.
+    const int rowFont = canvas.Font.Height();
+    canvas.Font.SetHeight(detail::Trunc(rowFont * 0.6));
+    const int subscriptWidth = canvas.TextWidth("2");
+    canvas.Font.SetHeight(rowFont);
     const int co2Top = top;
-    row(ini.TotalPrint.CO2Reduction, GroupedWholeNumber(generation * econo_.Co2Factor) + " kg-CO");
-    DrawFittedText(canvas, map.X(1020), co2Top + detail::Trunc(0.4 * r), map.X(1025), co2Top + r,
+    const int valueRight = x + map.L(320) - subscriptWidth;
+    DrawLabelValueRow(canvas, TRect(x, top, valueRight, top + r), ini.TotalPrint.CO2Reduction,
+                      GroupedWholeNumber(generation * econo_.Co2Factor) + " kg-CO", kFitShrink);
+    DrawFittedText(canvas, valueRight, co2Top + detail::Trunc(0.4 * r), x + map.L(320), co2Top + r,
                    "2", kFitShrink, 0, 0);
 
     r = map.L(14);
@@ -426,34 +589,33 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
         detail::Font(canvas, map.L(14), clBlack);
         const std::string& marker = ini.Common.AnnotationSysbol;
         const std::vector<TSummaryNoteLine> lines = CollectSummaryNotes(econo_.Notes, marker);
-        const int markerWidth = canvas.TextWidth(marker);
         const int x0 = map.X(705);
         const int x1 = map.X(1305);
-        const int room = std::max(1, x1 - x0 - markerWidth);
-        int n = 0;
+        std::vector<std::string> texts;
         for (const TSummaryNoteLine& line : lines) {
-            n += canvas.TextWidth(line.text) / room + 1;
+            texts.push_back(line.text);
         }
-        n = std::min(n, 7);
-        int y = map.Y(878) - n * r;
-        int printed = 0;
+        SummaryFitWords(canvas, texts, std::max(1, x1 - x0 - 2 * canvas.TextWidth(marker)));
+        const int markerWidth = canvas.TextWidth(marker);
+        // Every printed piece: its x and text. A note's later lines and the
+        // later pieces of its first line stand one marker width in.
+        std::vector<std::pair<int, std::string>> pieces;
         for (const TSummaryNoteLine& line : lines) {
             const int left = line.first ? x0 : x0 + markerWidth;
-            std::string rest = line.text;
             bool firstPiece = true;
-            do {
-                if (printed >= n) {
-                    break;
-                }
-                const std::string piece =
-                    SummaryPiece(canvas, rest, std::max(1, x1 - left - markerWidth));
+            for (std::string& piece :
+                 SummaryLinePieces(canvas, line.text, std::max(1, x1 - left - markerWidth))) {
                 const int indent = line.first && !firstPiece ? markerWidth : 0;
-                canvas.TextOut(left + indent, y, piece);
-                rest.erase(0, piece.size());
-                y += r;
-                ++printed;
+                pieces.emplace_back(left + indent, std::move(piece));
                 firstPiece = false;
-            } while (!rest.empty());
+            }
+        }
+        const int n = std::min(static_cast<int>(pieces.size()), 7);
+        int y = map.Y(878) - n * r;
+        for (int i = 0; i < n; ++i) {
+            canvas.TextOut(pieces[static_cast<std::size_t>(i)].first, y,
+                           pieces[static_cast<std::size_t>(i)].second);
+            y += r;
         }
         noteLines_ = n;
     }

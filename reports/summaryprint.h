@@ -58,14 +58,32 @@ TSummaryPageMap SummaryPageMap(const TRect& page, int pictureWidth, int pictureH
 // A text block's source lines: cut at CR LF (one appended first unless the
 // text ends with it), at most maxLines of them.
 std::vector<std::string> SummarySourceLines(const std::string& text, std::size_t maxLines = 5);
-// The longest start of the line (whole characters, at least one) whose width
-// on the canvas stays within room.
+// Where a line may break (byte offsets of the characters that may start a
+// printed line): after a run of spaces, and between two characters of the
+// scripts written without spaces (never before a closing mark or small kana,
+// never after an opening mark). A word is never broken inside.
+std::vector<std::size_t> SummaryBreaks(const std::string& line);
+// The longest start of the line that ends at a break and whose width on the
+// canvas (without its trailing spaces) stays within room; the first word
+// whole when even that is wider.
 std::string SummaryPiece(TCanvas& canvas, const std::string& line, int room);
+// The line cut into its printed pieces, each without its trailing spaces.
+std::vector<std::string> SummaryLinePieces(TCanvas& canvas, const std::string& line, int room);
+// The canvas font lowered until the widest word of the lines fits the room.
+void SummaryFitWords(TCanvas& canvas, const std::vector<std::string>& lines, int room);
 // The text from (x, y) by lines of step (background units), each source line
-// cut into pieces that fit left of rightLimit; at most maxLines printed
-// lines. Returns the lines printed.
+// cut at its breaks into pieces that fit left of rightLimit, in a font
+// lowered while a word is wider than that (the font comes back); at most
+// maxLines printed lines. Returns the lines printed.
 int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std::string& text,
                          double x, double y, double step, double rightLimit, int maxLines);
+
+// A document's text of the page (free title, free text, address) that its
+// user never set: empty, or the placeholder the document was created with
+// (the string table's default, "\n" pairs read as CR LF by
+// DefaultSummaryText). The page prints nothing for it.
+bool IsSummaryPlaceholder(const std::string& text, const std::string& placeholder);
+std::string DefaultSummaryText(const std::string& tableText);
 
 // A collected note line: its text and whether it starts its note.
 struct TSummaryNoteLine {

@@ -13,6 +13,7 @@
 #include "economics/econo.h"
 #include "graphs/plotchart.h"
 #include "localisation/transstring.h"
+#include "model/setubi.h"
 #include "reports/econochohyo.h"
 #include "yield/channels.h"
 #include "yield/watt.h"
@@ -151,6 +152,55 @@ TEST(SummaryTextBlock, LineLimitsAndPiecesByCharacter) {
     EXPECT_EQ(backend.Of(TCanvasCall::Text)[2].points[0].y, 46);
 }
 
+// Whether the pieces are the text cut at spaces only: each piece whole words,
+// none starting or ending with a space, the words in order.
+bool CutAtSpacesOnly(const std::vector<std::string>& pieces, const std::string& text) {
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        if (piece.empty() || piece.front() == ' ' || piece.back() == ' ') {
+            return false;
+        }
+        joined += (joined.empty() ? "" : " ") + piece;
+    }
+    return joined == text;
+}
+
+TEST(SummaryTextBlock, LinesBreakAtSpacesAndBetweenIdeographsNeverInsideAWord) {
+    TRecordingCanvasBackend backend;
+    TCanvas canvas(&backend);
+    canvas.Font.SetHeight(-20); // 10 per byte, a full-width character 20
+    const struct {
+        const char* text;
+        int room;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"The actual yield can differ with the surroundings",
+         200,
+         {"The actual yield can", "differ with the", "surroundings"}},
+        {"Greensboro, North Carolina", 120, {"Greensboro,", "North", "Carolina"}},
+        {"Two  spaces", 60, {"Two", "spaces"}},
+        // No printed line starts with a closing mark.
+        {"ああああ、いいいい", 80, {"あああ", "あ、いい", "いい"}},
+        {"Fits whole", 100, {"Fits whole"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Report::SummaryLinePieces(canvas, c.text, c.room), c.pieces);
+    }
+    EXPECT_TRUE(CutAtSpacesOnly(cases[0].pieces, cases[0].text));
+
+    // A word wider than the room is printed whole in a smaller font, which
+    // comes back afterwards.
+    const TSummaryPageMap map = Report::SummaryPageMap(TRect(0, 0, 1351, 953), 0, 0);
+    EXPECT_EQ(Report::DrawSummaryTextBlock(canvas, map, "Greensboro NC", 0, 0, 23, 50, 4), 2);
+    const auto texts = backend.Of(TCanvasCall::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Greensboro");
+    EXPECT_EQ(texts[0].font.Height(), -11); // 5 per byte: 50 wide
+    EXPECT_EQ(texts[1].text, "NC");
+    EXPECT_EQ(canvas.Font.Height(), -20);
+}
+
 TEST(SummaryNotes, SevenLinesAtMostEachNoteMarked) {
     const auto lines =
         Report::CollectSummaryNotes({"a1\r\na2\r\na3", "b1\r\nb2\r\nb3", "c1\r\nc2"}, "*");
@@ -251,6 +301,98 @@ TEST_F(SummaryPage, AWideTitleShrinksANarrowOneKeepsItsHeight) {
     ASSERT_EQ(wide.size(), 1u);
     EXPECT_EQ(wide[0].font.Height(), -14); // 30 x 725 / 1500, truncated
     EXPECT_LE(canvas.Font.Height(), 0);
+}
+
+TEST_F(SummaryPage, NotesWrapAtSpacesIndentedUnderTheirMarker) {
+    const std::string note = "The actual yield can differ greatly with the weather of the year and "
+                             "the surroundings; this simulation does not guarantee the yield. Use "
+                             "it as a guide only, and never as a promise of the yield.";
+    econo.Notes = {note, "", ""};
+    Draw();
+    std::vector<std::string> pieces;
+    for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+        if (call.font.Height() == -14 && call.points[0].y >= 878 - 7 * 14 &&
+            call.points[0].x >= 705 && call.points[0].y < 878) {
+            pieces.push_back(call.text);
+            EXPECT_LE(call.points[0].x + 7 * static_cast<int>(call.text.size()), 1305) << call.text;
+        }
+    }
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(noteLines, 3);
+    EXPECT_TRUE(CutAtSpacesOnly(pieces, "*" + note));
+}
+
+TEST_F(SummaryPage, TextsTheUserNeverSetAreNotPrinted) {
+    const auto& t = Translation::Texts().TotalPrint;
+    ASSERT_EQ(document.FreeTitle, t.DefaultFreeTitle);
+    Draw();
+    for (const std::string& placeholder :
+         {"*" + t.DefaultFreeTitle, t.DefaultFreeWords, t.DefaultPrintAddr, std::string("()")}) {
+        EXPECT_FALSE(HasText(placeholder)) << placeholder;
+    }
+    document.FreeTitle = "Roof";
+    document.FreeWords = "South face";
+    document.PrintAddress = "1 Main Street\r\nGreensboro";
+    Tsetubi site = document.GetSetubi();
+    site.areaName = "North Carolina";
+    document.SetSetubi(site);
+    Draw();
+    for (const char* text :
+         {"*Roof", "South face", "1 Main Street", "Greensboro", "(North Carolina)"}) {
+        EXPECT_TRUE(HasText(text)) << text;
+    }
+}
+
+TEST_F(SummaryPage, RowsKeepASpaceBetweenLabelAndValue) {
+    const auto& t = Translation::Texts();
+    watt.resultConditions.spec.inverterCount = 1;
+    watt.resultConditions.spec.seriesCount = 15;
+    Draw();
+    const auto right = [](const TCanvasCall& call) {
+        return call.points[0].x +
+               std::abs(call.font.Height()) / 2 * static_cast<int>(call.text.size());
+    };
+    for (const std::string& label : {t.Common.Wiring, t.TotalPrint.GeneratedPowerYearly,
+                                     t.TotalPrint.CO2Reduction, t.Common.Capacity}) {
+        SCOPED_TRACE(label);
+        const auto labels = TextsOf(label);
+        ASSERT_EQ(labels.size(), 1u);
+        // The value is the next text drawn, on the same line.
+        const auto all = backend.Of(TCanvasCall::Text);
+        const auto at = std::find_if(all.begin(), all.end(),
+                                     [&](const TCanvasCall& c) { return c.text == label; });
+        ASSERT_NE(at + 1, all.end());
+        const TCanvasCall& value = *(at + 1);
+        EXPECT_GE(value.points[0].x - right(*at), std::abs(at->font.Height()) / 2) << value.text;
+    }
+    // The CO2 value ends where its subscript 2 begins, both inside the row.
+    const auto all = backend.Of(TCanvasCall::Text);
+    const auto co2 = std::find_if(all.begin(), all.end(), [](const TCanvasCall& c) {
+        return c.text.size() > 6 && c.text.compare(c.text.size() - 6, 6, " kg-CO") == 0;
+    });
+    ASSERT_NE(co2, all.end());
+    ASSERT_NE(co2 + 1, all.end());
+    EXPECT_EQ((co2 + 1)->text, "2");
+    EXPECT_LE(right(*co2), (co2 + 1)->points[0].x);
+    EXPECT_LE(right(*(co2 + 1)), 700 + 320);
+    EXPECT_GE(std::abs((co2 + 1)->font.Height()), 8); // readable, not a speck
+}
+
+TEST_F(SummaryPage, TheEconomyTableIsClearedToWhiteWhateverBrushTheViewLeft) {
+    Report::TSummaryPrintPage page(document, watt, econo, economy, year, recovery,
+                                   VSM_SHARED_DATA_DIR);
+    page.Pictures.DrawCadView = [](TCanvas& on, const TRect&) {
+        on.Brush.Style = bsSolid;
+        on.Brush.Color = 0xFF00FF; // a key colour left behind
+    };
+    page.DrawPage(canvas, TRect(0, 0, 1351, 953));
+    const auto fills = backend.Of(TCanvasCall::FillRect);
+    const auto table = std::find_if(fills.begin(), fills.end(), [](const TCanvasCall& c) {
+        return c.rect == TRect(60, 562, 655, 872);
+    });
+    ASSERT_NE(table, fills.end());
+    EXPECT_EQ(table->brush.Color, clWhite);
+    EXPECT_EQ(table->brush.Style, bsSolid);
 }
 
 TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {

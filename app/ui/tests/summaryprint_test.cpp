@@ -14,9 +14,11 @@
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
+#include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "platform/locale.h"
 #include "reports/summaryprint.h"
+#include "reports/ui/chohyofrm.h"
 #include "reports/ui/conditionslistform.h"
 #include "reports/ui/totalprintfrm.h"
 #include "yield/headlessrundisplay.h"
@@ -37,6 +39,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <tuple>
 
 namespace app_ui_summaryprint_test_file {
 
@@ -50,10 +55,10 @@ class SummaryPrint : public TAppFixture {
 protected:
     // The house sample open in the main window with the bundled module
     // database and weather.
-    void Open(const std::string& locale) {
+    void Open(const std::string& locale, const std::string& sample = "house") {
         Platform::SetActiveLocale(locale);
-        core = std::make_unique<App::TApplicationCore>(
-            App::TApplicationCore::TOptions{{"vesmira", kData + "/samples/house.vsm"}, false});
+        core = std::make_unique<App::TApplicationCore>(App::TApplicationCore::TOptions{
+            {"vesmira", kData + "/samples/" + sample + ".vsm"}, false});
         core->FinishInitialising();
         window = std::make_unique<App::TMainForm>(*core);
         window->resize(900, 700);
@@ -177,6 +182,143 @@ TEST_F(SummaryPrint, TwelveDaysPrintOnePageWithBothGraphsAndTheView) {
     EXPECT_GT(inked(1035, 560, 1305, 860), 50);
     UiGrab::Save(image, "summary_print_pdf.png");
 }
+
+// The summary page of each sample in each edition, printed through the print
+// driver to a PDF file and rasterised: the economy table stands on the paper,
+// never on a key colour.
+class SummaryPages : public SummaryPrint,
+                     public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {
+protected:
+    ~SummaryPages() override { Translation::ResetTransString(); }
+    // The sample open in the edition with its language file.
+    void OpenInEdition(const std::string& sample, const std::string& locale) {
+        std::filesystem::copy(kData + "/Lang", ProgramFile("Lang"),
+                              std::filesystem::copy_options::recursive);
+        Platform::SetActiveLocale(locale);
+        Translation::ResetTransString(std::make_unique<Translation::TTransString>(ProgramFile("")));
+        Open(locale, sample);
+    }
+    // The page as printed, at 100 dots per inch.
+    QImage PrintedPage() {
+        const std::string pdf = Work("summary.pdf");
+        QPrinter& printer = window->PrintDriver().Engine().SetPrinter().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        window->PrintDriver().Engine().OnExecPrintDialog = [](QPrintDialog&) {
+            return static_cast<int>(QDialog::Accepted);
+        };
+        window->ExecTotalPrint = [&](TTotalPrint_frm& dialog) { dialog.Print_btn->click(); };
+        window->TotalPrintSetUpItemClick();
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), QString::fromStdString(pdf),
+                      QString::fromStdString(Work("page"))});
+        EXPECT_TRUE(raster.waitForFinished(60000));
+        return QImage(QString::fromStdString(Work("page.png")));
+    }
+};
+
+TEST_P(SummaryPages, TheEconomyTableStandsOnThePaper) {
+    const std::string sample = std::get<0>(GetParam());
+    const std::string locale = std::get<1>(GetParam());
+    OpenInEdition(sample, locale);
+    CopyPictures();
+    RunTwelveDays();
+    const QImage page = PrintedPage();
+    ASSERT_FALSE(page.isNull());
+    UiGrab::Save(page, QString::fromStdString("summary_print_" + sample + "_" + locale + ".png"));
+    // The key colour of the overlays and pictures (magenta) nowhere on the
+    // page, and the table's box as white as the paper around its lines.
+    int key = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            key += c.red() > 230 && c.green() < 25 && c.blue() > 230 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(key, 0);
+    std::map<QRgb, int> colours;
+    for (int y = 570 * page.height() / 953; y < 860 * page.height() / 953; ++y) {
+        for (int x = 70 * page.width() / 1351; x < 645 * page.width() / 1351; ++x) {
+            ++colours[page.pixel(x, y)];
+        }
+    }
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_EQ(QColor(most->first), QColor(Qt::white)) << QColor(most->first).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SummaryPages,
+                         ::testing::Combine(::testing::Values("house", "plant", "roofhouse"),
+                                            ::testing::Values("JPN", "USA")));
+
+// The power report window's print of the house's months in portrait, as a
+// PDF file: the table's type, read from the heights of its numbers, and the
+// part of the page it takes.
+class PowerReportPrint : public SummaryPages {};
+
+TEST_P(PowerReportPrint, TheTableUsesThePage) {
+    const std::string locale = std::get<1>(GetParam());
+    OpenInEdition(std::get<0>(GetParam()), locale);
+    CopyPictures();
+    RunTwelveDays();
+    Tfrm_chohyo report(window.get(), &core->GetStandardPowerReport(), true, &core->GetPowerReport(),
+                       nullptr);
+    report.FormShow();
+    const std::string pdf = Work("power.pdf");
+    QPrinter& printer = report.Printer().Engine().SetPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    report.Printer().Engine().OnExecPrintDialog = [](QPrintDialog&) {
+        return static_cast<int>(QDialog::Accepted);
+    };
+    report.AskOrientation = [](bool& landscape) {
+        landscape = false;
+        return true;
+    };
+    report.btn_printClick();
+    ASSERT_TRUE(Exists(pdf));
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), QString::fromStdString(pdf),
+                  QString::fromStdString(Work("power"))});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    UiGrab::Save(QImage(QString::fromStdString(Work("power.png"))),
+                 QString::fromStdString("power_report_print_" + locale + ".png"));
+
+    // The words of the page with their boxes, in points.
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(60000));
+    const std::string html = words.readAllStandardOutput().toStdString();
+    const std::regex page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(html, size, page));
+    const double pageHeight = std::stod(size[2]);
+    const std::regex number("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"
+                            "([0-9][0-9,]*\\.[0-9]+)</word>");
+    double lowest = 0.0;
+    std::vector<double> heights;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+        lowest = std::max(lowest, std::stod((*it)[2]));
+    }
+    ASSERT_GT(heights.size(), 50u) << html;
+    std::sort(heights.begin(), heights.end());
+    const double type = heights[heights.size() / 2];
+    std::printf("power table: type %.1f pt, lowest number at %.0f of %.0f pt\n", type, lowest,
+                pageHeight);
+    EXPECT_GE(type, 8.0);
+    EXPECT_GE(lowest, 0.75 * pageHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PowerReportPrint,
+                         ::testing::Combine(::testing::Values("house"),
+                                            ::testing::Values("JPN", "USA")));
 
 TEST_F(SummaryPrint, ConditionsListShowsItsRowsAndOpensTheSiteDialog) {
     Open("JPN");
