@@ -185,7 +185,7 @@ TEST_F(SummaryPrint, TwelveDaysPrintOnePageWithBothGraphsAndTheView) {
 
 // The summary page of each sample in each edition, printed through the print
 // driver to a PDF file and rasterised: the economy table stands on the paper,
-// never on a key colour.
+// never on a key colour, and the texts the user never set are not printed.
 class SummaryPages : public SummaryPrint,
                      public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
@@ -219,7 +219,7 @@ protected:
     }
 };
 
-TEST_P(SummaryPages, TheEconomyTableStandsOnThePaper) {
+TEST_P(SummaryPages, NoKeyColourNoPlaceholderTheTableOnWhite) {
     const std::string sample = std::get<0>(GetParam());
     const std::string locale = std::get<1>(GetParam());
     OpenInEdition(sample, locale);
@@ -247,6 +247,17 @@ TEST_P(SummaryPages, TheEconomyTableStandsOnThePaper) {
     const auto most = std::max_element(colours.begin(), colours.end(),
                                        [](auto& a, auto& b) { return a.second < b.second; });
     EXPECT_EQ(QColor(most->first), QColor(Qt::white)) << QColor(most->first).name().toStdString();
+
+    // The user of the sample set no free title, text or address: no
+    // placeholder stands on the page, and the totals' labels read as words.
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"),
+                {QString::fromStdString(Work("summary.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(60000));
+    const std::string text = words.readAllStandardOutput().toStdString();
+    for (const char* placeholder : {"[Title]", "[Words]", "[address]", "GeneratedPower(", "()"}) {
+        EXPECT_EQ(text.find(placeholder), std::string::npos) << placeholder << "\n" << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SummaryPages,
