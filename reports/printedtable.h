@@ -34,6 +34,10 @@ struct TPrintedChohyoCol {
     int SummaryKind = 0;
 };
 
+// Columns 1 .. n - 1 of a table whose columns are that wide, cut into at most
+// bands contiguous bands of about equal width (column 0 leads every band).
+std::vector<std::pair<int, int>> PrintedChohyoBands(const std::vector<int>& widths, int bands);
+
 class TPrintedChohyo {
 public:
     // Rows of the grid of a report with N data rows: 0 title, 1 unit,
@@ -83,7 +87,9 @@ public:
     void DrawCells(TCanvas& canvas, int firstRow, int lastRow, int firstCol, int lastCol,
                    int offset);
     // Fits into the area on the printer's canvas and draws everything; the
-    // scaled metrics stay. Starts no page.
+    // scaled metrics stay. Starts no page. A table whose type would be larger
+    // so is printed in up to four bands of its columns stacked down the area,
+    // each band led by column 0 (ColRanges then holds the bands).
     void PrintOut(const TRect& area);
     // Fits into the area on the canvas and draws everything, then puts the
     // font height, row height and paddings back.

@@ -164,13 +164,124 @@ void TPrintedChohyo::DrawCells(TCanvas& canvas, int firstRow, int lastRow, int f
     canvas.Brush.Style = brushStyle;
 }
 
+std::vector<std::pair<int, int>> PrintedChohyoBands(const std::vector<int>& widths, int bands) {
+    std::vector<std::pair<int, int>> result;
+    const int count = static_cast<int>(widths.size());
+    if (count <= 1 || bands <= 1) {
+        result.emplace_back(1, count - 1);
+        return result;
+    }
+    double total = 0.0;
+    for (int c = 1; c < count; ++c) {
+        total += widths[static_cast<std::size_t>(c)];
+    }
+    // Each band takes columns until it holds its share of the widths; every
+    // band keeps at least one column.
+    int first = 1;
+    double taken = 0.0;
+    for (int b = 0; b < bands && first < count; ++b) {
+        const double share = total * (b + 1) / bands;
+        int last = first;
+        taken += widths[static_cast<std::size_t>(first)];
+        while (last + 1 < count - (bands - b - 1) &&
+               taken + widths[static_cast<std::size_t>(last + 1)] / 2.0 <= share) {
+            ++last;
+            taken += widths[static_cast<std::size_t>(last)];
+        }
+        if (b == bands - 1) {
+            for (int c = last + 1; c < count; ++c) {
+                taken += widths[static_cast<std::size_t>(c)];
+            }
+            last = count - 1;
+        }
+        result.emplace_back(first, last);
+        first = last + 1;
+    }
+    return result;
+}
+
 void TPrintedChohyo::PrintOut(const TRect& area) {
+    namespace detail = printedtabledraw_detail;
     if (!Printer) {
         return;
     }
-    const int offset = FitToArea(*Printer, area);
-    DrawCells(*Printer, RowRanges[0].first, RowRanges[0].second, ColRanges[0].first,
-              ColRanges[0].second, offset);
+    TCanvas& canvas = *Printer;
+    // The natural widths at the set-up font, as FitToArea measures them.
+    const int padX = PadX;
+    std::vector<int> natural;
+    for (int c = 0; c < ColCount && c < static_cast<int>(Cols.size()); ++c) {
+        const std::vector<TPrintedChohyoCell>& cells = Cols[static_cast<size_t>(c)].Cells;
+        int widest = 0;
+        for (int r = 0; r < RowCount && r < static_cast<int>(cells.size()); ++r) {
+            widest = std::max(
+                widest, canvas.TextWidth(MeasuredText(cells[static_cast<size_t>(r)])) + 2 * padX);
+        }
+        natural.push_back(widest);
+    }
+
+    // A wide table on a narrow page is printed in bands of its columns, one
+    // below the other, each beginning with the first column, when that gives
+    // larger type: a page of many columns uses its height, not a strip at its
+    // top in tiny type.
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    double best = 0.0;
+    std::vector<std::pair<int, int>> bands{{1, std::max(0, ColCount - 1)}};
+    for (int k = 1; k <= 4 && k < ColCount; ++k) {
+        const std::vector<std::pair<int, int>> candidate = PrintedChohyoBands(natural, k);
+        double widest = 0.0;
+        for (const auto& band : candidate) {
+            double width = natural.empty() ? 0.0 : natural[0];
+            for (int c = band.first; c <= band.second; ++c) {
+                width += natural[static_cast<std::size_t>(c)];
+            }
+            widest = std::max(widest, width);
+        }
+        // Bands stand one row apart.
+        const double height =
+            static_cast<double>(RowHeight) * (RowCount * static_cast<int>(candidate.size()) +
+                                              static_cast<int>(candidate.size()) - 1);
+        if (widest <= 0.0 || height <= 0.0) {
+            continue;
+        }
+        const double s = std::min(w / widest, h / height);
+        if (s > best * 1.05) {
+            best = s;
+            bands = candidate;
+        }
+    }
+    if (bands.size() <= 1 || natural.empty()) {
+        const int offset = FitToArea(canvas, area);
+        DrawCells(canvas, RowRanges[0].first, RowRanges[0].second, ColRanges[0].first,
+                  ColRanges[0].second, offset);
+        return;
+    }
+    canvas.Font.SetHeight(detail::Trunc(canvas.Font.Height() * best));
+    ColWidths.clear();
+    for (int width : natural) {
+        ColWidths.push_back(detail::Trunc(width * best));
+    }
+    RowHeight = detail::Trunc(RowHeight * best);
+    PadX = detail::Trunc(PadX * best);
+    PadY = detail::Trunc(PadY * best);
+    ColRanges = bands;
+    RowRanges.assign(1, {0, RowCount - 1});
+    int widest = 0;
+    for (const auto& band : bands) {
+        int width = ColWidths[0];
+        for (int c = band.first; c <= band.second; ++c) {
+            width += ColWidths[static_cast<std::size_t>(c)];
+        }
+        widest = std::max(widest, width);
+    }
+    const int offset = (w - widest) / 2;
+    const int top = CursorY;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        CursorY = top + static_cast<int>(b) * (RowCount + 1) * RowHeight;
+        DrawCells(canvas, 0, RowCount - 1, 0, 0, offset);
+        DrawCells(canvas, 0, RowCount - 1, bands[b].first, bands[b].second, offset + ColWidths[0]);
+    }
+    CursorY = top;
 }
 
 void TPrintedChohyo::DrawOn(TCanvas& canvas, const TRect& area) {

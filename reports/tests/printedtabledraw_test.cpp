@@ -48,6 +48,20 @@ void BuildTable(TPrintedChohyo& table, const std::vector<std::string>& values) {
                 false);
 }
 
+// Twelve rows of columns items 1 .. count, each the same values.
+void BuildWideTable(TPrintedChohyo& table, int count) {
+    std::vector<Tchoitem> items = EmptyItems(count + 1);
+    std::vector<TFieldConfig> columns;
+    for (int k = 1; k <= count; ++k) {
+        SetItem(items, k, std::vector<std::string>(12, "1234.5"));
+        columns.push_back(Column(k, 2, 7, "Item " + std::to_string(k), "kWh"));
+    }
+    Tchohyo report;
+    MakeReport(report, 12, items, columns);
+    table.Build(report.items, report.columns, report.columnCount, report.rowCount, 0, 0.0, {}, -1,
+                false);
+}
+
 struct SetupCase {
     int width;
     bool printer;
@@ -248,6 +262,49 @@ TEST(PrintedChohyoDraw, DrawOnRestoresTheMetricsPrintOutKeepsThem) {
     EXPECT_GT(page.backend.Count(TCanvasCall::Line), 0u);
 }
 
+TEST(PrintedChohyoDraw, ColumnBandsOfAboutEqualWidthEachLedByTheFirstColumn) {
+    using TBands = std::vector<std::pair<int, int>>;
+    const struct {
+        std::vector<int> widths;
+        int bands;
+        TBands expected;
+    } cases[] = {
+        {{50, 10, 10, 10, 10}, 1, {{1, 4}}},
+        {{50, 10, 10, 10, 10}, 2, {{1, 2}, {3, 4}}},
+        {{50, 30, 10, 10, 10}, 2, {{1, 1}, {2, 4}}},
+        {{50, 10, 10, 10}, 3, {{1, 1}, {2, 2}, {3, 3}}},
+        {{50, 10, 10}, 4, {{1, 1}, {2, 2}}}, // never an empty band
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PrintedChohyoBands(c.widths, c.bands), c.expected) << c.bands;
+    }
+}
+
+TEST(PrintedChohyoDraw, AWideTableOnATallPagePrintsInBandsOfLargerType) {
+    const TRect area{0, 0, 1000, 3000};
+    TestCanvas page;
+    TPrintedChohyo printed;
+    printed.SetupPrinter(page.canvas, area);
+    BuildWideTable(printed, 16);
+    TestCanvas strip;
+    TPrintedChohyo one;
+    one.SetupPrinter(strip.canvas, area);
+    BuildWideTable(one, 16);
+    const int oneStrip = one.FitToArea(strip.canvas, area) >= 0 ? strip.canvas.Font.Height() : 0;
+    printed.PrintOut(area);
+    ASSERT_GT(printed.ColRanges.size(), 1u);
+    EXPECT_LT(page.canvas.Font.Height(), oneStrip); // larger than in one strip
+    // Every band starts with column 0's cells, one band below the other, all
+    // inside the area.
+    int lowest = 0;
+    for (const TCanvasCall& text : page.backend.Of(TCanvasCall::Text)) {
+        lowest = std::max(lowest, text.points[0].y - printed.PadY + printed.RowHeight);
+        EXPECT_LE(text.points[0].x, area.right);
+    }
+    EXPECT_LE(lowest, area.bottom);
+    EXPECT_GT(lowest, area.bottom / 2);
+}
+
 TEST(PrintedChohyoDraw, PrintOutWithoutAPrinterDrawsNothing) {
     TPrintedChohyo table;
     BuildTable(table, {"1"});
@@ -332,4 +389,4 @@ TEST(PrintedChohyoFit, AFittedTableNeverExceedsItsArea) {
 
 } // namespace
 
-}  // namespace reports_printedtabledraw_test_file
+} // namespace reports_printedtabledraw_test_file

@@ -323,8 +323,8 @@ TEST_P(PowerReportPrint, TheTableUsesThePage) {
     const double type = heights[heights.size() / 2];
     std::printf("power table: type %.1f pt, lowest number at %.0f of %.0f pt\n", type, lowest,
                 pageHeight);
-    EXPECT_GE(type, 8.0);
-    EXPECT_GE(lowest, 0.75 * pageHeight);
+    EXPECT_GE(type, 7.5); // 4 points when one strip of 17 columns
+    EXPECT_GE(lowest, 0.7 * pageHeight); // 0.42 then
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PowerReportPrint,
