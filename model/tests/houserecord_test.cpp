@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace model_houserecord_test_file {
 
@@ -303,6 +306,212 @@ TEST_F(HouseRecord, OldTaggedRecordAtTheMiddleOfATurnedBody) {
     THouse cut;
     WriteRaw(bytes.substr(0, 10));
     EXPECT_FALSE(cut.ReadOldTaggedRecord(OpenRead()));
+}
+
+} // namespace model_houserecord_test_file
+
+// ---------------------------------------------------------------- every field
+
+namespace model_houserecord_test_file {
+namespace {
+
+// One stored field of the parameter block, seen as a double.
+struct TParamField {
+    const char* name;
+    double (*get)(const Thouse_base&);
+    void (*set)(Thouse_base&, double);
+};
+
+#define VSM_HOUSE_DOUBLE(member)                                                                   \
+    TParamField {                                                                                  \
+        #member, [](const Thouse_base& h) { return h.member; },                                  \
+            [](Thouse_base& h, double v) { h.member = v; }                                         \
+    }
+#define VSM_HOUSE_COLOUR(member)                                                                   \
+    TParamField {                                                                                  \
+        #member, [](const Thouse_base& h) { return static_cast<double>(h.member); },             \
+            [](Thouse_base& h, double v) { h.member = static_cast<TColor>(v); }                    \
+    }
+
+// Every field of the parameter block but the roof shape, in record order.
+const TParamField kParamFields[] = {
+    VSM_HOUSE_DOUBLE(X),
+    VSM_HOUSE_DOUBLE(Y),
+    VSM_HOUSE_DOUBLE(RoofWidth),
+    VSM_HOUSE_DOUBLE(RoofDepth),
+    VSM_HOUSE_DOUBLE(OutlineMin.x),
+    VSM_HOUSE_DOUBLE(OutlineMin.y),
+    VSM_HOUSE_DOUBLE(OutlineMax.x),
+    VSM_HOUSE_DOUBLE(OutlineMax.y),
+    VSM_HOUSE_DOUBLE(EaveWidth1),
+    VSM_HOUSE_DOUBLE(EaveWidth2),
+    VSM_HOUSE_DOUBLE(EaveHeight),
+    VSM_HOUSE_DOUBLE(TopHeight),
+    VSM_HOUSE_DOUBLE(RoofTilt),
+    VSM_HOUSE_DOUBLE(RoofTiltLeft),
+    VSM_HOUSE_DOUBLE(RoofTiltRight),
+    VSM_HOUSE_COLOUR(ColorSub),
+    VSM_HOUSE_COLOUR(ColorSubShade),
+    VSM_HOUSE_COLOUR(ColorMain),
+    VSM_HOUSE_COLOUR(ColorMainShade),
+};
+#undef VSM_HOUSE_DOUBLE
+#undef VSM_HOUSE_COLOUR
+
+// The value of field k of the object numbered seed: no two fields of one
+// object, nor of two objects with different seeds, hold the same value. The
+// tilts stay inside their clamp, the outline grows from its minimum.
+double DistinctValue(int seed, std::size_t k) {
+    const TParamField& field = kParamFields[k];
+    const std::string name = field.name;
+    if (name.rfind("RoofTilt", 0) == 0) {
+        return 0.1 + 0.01 * static_cast<double>(seed) + 0.001 * static_cast<double>(k);
+    }
+    if (name.rfind("Color", 0) == 0) {
+        return static_cast<double>(0x10000 * (seed + 1) + static_cast<int>(k));
+    }
+    return 1.0 + 100.0 * static_cast<double>(seed) + 1.5 * static_cast<double>(k) + 0.25;
+}
+
+void FillDistinct(Thouse_base& house, int seed, int32_t shape) {
+    for (std::size_t k = 0; k < std::size(kParamFields); ++k) {
+        kParamFields[k].set(house, DistinctValue(seed, k));
+    }
+    house.RoofShape = shape;
+}
+
+// Each field holds its own value, named by the field that fails.
+void ExpectDistinct(const Thouse_base& house, int seed, const std::string& what,
+                    const std::vector<std::string>& derived = {}) {
+    for (std::size_t k = 0; k < std::size(kParamFields); ++k) {
+        if (std::find(derived.begin(), derived.end(), kParamFields[k].name) != derived.end()) {
+            continue;
+        }
+        EXPECT_EQ(kParamFields[k].get(house), DistinctValue(seed, k))
+            << what << ": " << kParamFields[k].name;
+    }
+}
+
+class HouseFields : public HouseRecord {
+protected:
+    template <typename T> std::string Bytes(const T& object) {
+        RoundTrip([&](HBINFILE out) { object.Write(out); });
+        return ReadRaw();
+    }
+    std::string ParamBytes(const Thouse_base& house) {
+        RoundTrip([&](HBINFILE out) { house.WriteParams(out); });
+        return ReadRaw();
+    }
+};
+
+// A house of distinct values with two sub-roofs of their own eaves, each of
+// distinct values again, on different sides.
+THouse DistinctHouse() {
+    THouse house;
+    FillDistinct(house, 0, HUS_HOGYO);
+    house.Id = 31;
+    house.Name = "distinct";
+    for (int k = 0; k < 2; ++k) {
+        THus_child child(&house);
+        FillDistinct(child, k + 1, k == 0 ? HUS_KATANAGARE : HUS_IRIMOYA);
+        child.OwnEaves = true;
+        child.Side = 3 - k;
+        child.Offset = 7.75 + static_cast<double>(k);
+        house.SubRoofs.push_back(child);
+    }
+    return house;
+}
+
+} // namespace
+
+TEST_F(HouseFields, TheParameterBlockKeepsEveryFieldInItsPlace) {
+    for (const bool subRoof : {false, true}) {
+        THouse source;
+        FillDistinct(source, 3, HUS_YOSEMUNE);
+        WriteRaw(ParamBytes(source));
+        THouse read;
+        ASSERT_EQ(read.ReadParams(OpenRead(), subRoof), TReadResult::Ok);
+        ExpectDistinct(read, 3, subRoof ? "sub-roof" : "house");
+        EXPECT_EQ(read.RoofShape, HUS_YOSEMUNE);
+        EXPECT_EQ(read.OutlineCentre.x, (source.OutlineMin.x + source.OutlineMax.x) / 2.0);
+        EXPECT_EQ(read.OutlineCentre.y, (source.OutlineMin.y + source.OutlineMax.y) / 2.0);
+    }
+}
+
+TEST_F(HouseFields, EveryRoofShapeRoundTripsAndOnePastEitherEndIsReplaced) {
+    struct TCase {
+        int32_t stored;
+        bool subRoof;
+        int32_t read;
+    };
+    const TCase cases[] = {
+        {HUS_NONE, false, HUS_KIRITUMA},     {HUS_KIRITUMA, false, HUS_KIRITUMA},
+        {HUS_YOSEMUNE, false, HUS_YOSEMUNE}, {HUS_HOGYO, false, HUS_HOGYO},
+        {HUS_KATANAGARE, false, HUS_KATANAGARE}, {HUS_IRIMOYA, false, HUS_IRIMOYA},
+        {5, false, HUS_KIRITUMA},            {-2, true, HUS_NONE},
+        {HUS_NONE, true, HUS_NONE},          {HUS_KIRITUMA, true, HUS_KIRITUMA},
+        {HUS_YOSEMUNE, true, HUS_YOSEMUNE},  {HUS_HOGYO, true, HUS_HOGYO},
+        {HUS_KATANAGARE, true, HUS_KATANAGARE}, {HUS_IRIMOYA, true, HUS_IRIMOYA},
+        {5, true, HUS_NONE},
+    };
+    for (const TCase& c : cases) {
+        THus_child source;
+        FillDistinct(source, 1, c.stored);
+        WriteRaw(ParamBytes(source));
+        THus_child read;
+        ASSERT_EQ(read.ReadParams(OpenRead(), c.subRoof), TReadResult::Ok);
+        EXPECT_EQ(read.RoofShape, c.read) << c.stored << (c.subRoof ? " sub-roof" : " house");
+    }
+}
+
+TEST_F(HouseFields, ASubRoofKeepsEveryFieldAndEverySide) {
+    for (int32_t side = 0; side < 4; ++side) {
+        for (const bool own : {false, true}) {
+            THus_child source;
+            FillDistinct(source, 2, HUS_HOGYO);
+            source.Side = side;
+            source.OwnEaves = own;
+            source.Offset = 55.125;
+            WriteRaw(Bytes(source));
+            THus_child read;
+            ASSERT_EQ(read.Read(OpenRead()), TReadResult::Ok) << side;
+            ExpectDistinct(read, 2, "side " + std::to_string(side));
+            EXPECT_EQ(read.Side, side);
+            EXPECT_EQ(read.OwnEaves, own) << side;
+            EXPECT_EQ(read.Offset, 55.125) << side;
+            EXPECT_EQ(read.RoofShape, HUS_HOGYO) << side;
+        }
+    }
+}
+
+TEST_F(HouseFields, AHouseKeepsItsFieldsApartFromItsSubRoofs) {
+    for (const bool planMode : {false, true}) {
+        THouse source = DistinctHouse();
+        source.IsPlanMode = planMode;
+        THouse read;
+        ASSERT_EQ(ReadFrom(Bytes(source), read), TReadResult::Ok);
+        const std::string what = planMode ? "plan mode" : "parameter mode";
+        // The heights follow the tilts on reading.
+        ExpectDistinct(read, 0, what, {"TopHeight"});
+        EXPECT_EQ(read.RoofShape, HUS_HOGYO) << what;
+        EXPECT_EQ(read.Id, 31) << what;
+        EXPECT_EQ(read.IsPlanMode, planMode);
+        EXPECT_EQ(read.Name, "distinct") << what;
+        ASSERT_EQ(read.SubRoofs.size(), 2u) << what;
+        for (int k = 0; k < 2; ++k) {
+            const THus_child& child = read.SubRoofs[static_cast<std::size_t>(k)];
+            // The outline and the heights of a wing follow its house, its
+            // main tilt its shape (the sub-roof block alone keeps them all).
+            ExpectDistinct(child, k + 1, what + ", sub-roof " + std::to_string(k),
+                           {"TopHeight", "EaveHeight", "RoofTilt", "OutlineMin.x",
+                            "OutlineMin.y", "OutlineMax.x", "OutlineMax.y"});
+            EXPECT_EQ(child.RoofShape, k == 0 ? HUS_KATANAGARE : HUS_IRIMOYA) << what;
+            EXPECT_EQ(child.Side, 3 - k) << what;
+            EXPECT_EQ(child.Offset, 7.75 + static_cast<double>(k)) << what;
+            EXPECT_TRUE(child.OwnEaves) << what;
+            EXPECT_EQ(child.Parent, &read) << what;
+        }
+    }
 }
 
 } // namespace model_houserecord_test_file
