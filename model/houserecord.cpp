@@ -228,7 +228,9 @@ TReadResult THouse::Read(HBINFILE file) {
             read.SubRoofs.clear();
             for (int32_t i = 0; i < n; ++i) {
                 THus_child child(&read);
-                if (child.Read(in) == TReadResult::BadLength) {
+                // A block cut by the section's end is a sub-roof the list
+                // promised and does not hold: the list is damaged.
+                if (child.Read(in) != TReadResult::Ok) {
                     return false;
                 }
                 read.SubRoofs.push_back(std::move(child));

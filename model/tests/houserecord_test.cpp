@@ -514,4 +514,43 @@ TEST_F(HouseFields, AHouseKeepsItsFieldsApartFromItsSubRoofs) {
     }
 }
 
+TEST_F(HouseFields, ASubRoofListPromisingMoreRecordsThanItHoldsIsRefused) {
+    // Two sub-roofs promised, one stored: the count fits the section at the
+    // size of the smallest block (its end section) but not at the real one.
+    const THouse original = DistinctHouse();
+    const std::string good = Bytes(original);
+    THus_child child;
+    FillDistinct(child, 4, HUS_KIRITUMA);
+    const std::string one = Bytes(child);
+    ASSERT_GE(one.size(), 2u * 8u);
+    struct TCase {
+        const char* what;
+        int32_t count;
+        int records;
+        TReadResult result;
+    };
+    const TCase cases[] = {
+        {"as many as stored", 1, 1, TReadResult::Ok},
+        {"none promised, one stored", 0, 1, TReadResult::Ok},
+        {"one more than stored", 2, 1, TReadResult::BadLength},
+        {"as many as fit end sections", static_cast<int32_t>(one.size() / 8), 1,
+         TReadResult::BadLength},
+    };
+    for (const TCase& c : cases) {
+        std::string list = Le32(c.count);
+        for (int k = 0; k < c.records; ++k) {
+            list += one;
+        }
+        THouse house(original);
+        const TReadResult result = ReadFrom(Section(THouse::kTagSubRoofs, list) + End(), house);
+        EXPECT_EQ(result, c.result) << c.what;
+        Close();
+        if (c.result == TReadResult::BadLength) {
+            EXPECT_EQ(Bytes(house), good) << c.what;
+        } else {
+            EXPECT_EQ(house.SubRoofs.size(), static_cast<std::size_t>(c.count)) << c.what;
+        }
+    }
+}
+
 } // namespace model_houserecord_test_file
