@@ -620,3 +620,246 @@ TEST_F(PanelOldRecord, DamagedOldRecordsChangeNothing) {
 }
 
 }  // namespace model_panelrecord_test_file
+
+// ---- every field in its own place ----
+
+namespace model_panelrecord_test_file {
+namespace {
+
+// One stored number of the array record, seen as a double.
+struct TArrayField {
+    const char* name;
+    double (*get)(const Tpanel&);
+    void (*set)(Tpanel&, double);
+};
+
+#define VSM_ARRAY_FIELD(member)                                                                    \
+    TArrayField {                                                                                  \
+        #member, [](const Tpanel& p) { return static_cast<double>(p.member); },                  \
+            [](Tpanel& p, double v) { p.member = static_cast<decltype(p.member)>(v); }             \
+    }
+
+// The free numbers of the record (the enumerations, flags and counts are
+// tried on their own), in record order.
+const TArrayField kArrayFields[] = {
+    VSM_ARRAY_FIELD(Position.x),
+    VSM_ARRAY_FIELD(Position.y),
+    VSM_ARRAY_FIELD(Tilt),
+    VSM_ARRAY_FIELD(ModuleWidth),
+    VSM_ARRAY_FIELD(ModuleHeight),
+    VSM_ARRAY_FIELD(ArrayWidth),
+    VSM_ARRAY_FIELD(ArrayDepth),
+    VSM_ARRAY_FIELD(RhombusDifference),
+    VSM_ARRAY_FIELD(LightTransmittance),
+    VSM_ARRAY_FIELD(TrackingLimits.First),
+    VSM_ARRAY_FIELD(TrackingLimits.Second),
+    VSM_ARRAY_FIELD(TrackingLimits.Third),
+    VSM_ARRAY_FIELD(TrackingLimits.Fourth),
+    VSM_ARRAY_FIELD(TrackingLimits.Fifth),
+    VSM_ARRAY_FIELD(TrackingLimits.Sixth),
+    VSM_ARRAY_FIELD(ArchRadius),
+    VSM_ARRAY_FIELD(ArchTiltStart),
+    VSM_ARRAY_FIELD(ArchTiltEnd),
+    VSM_ARRAY_FIELD(RoofMaterialTilt),
+    VSM_ARRAY_FIELD(RoofMaterialInterval),
+    VSM_ARRAY_FIELD(ColorMain),
+    VSM_ARRAY_FIELD(ColorMainShade),
+    VSM_ARRAY_FIELD(ColorOfFrame),
+    VSM_ARRAY_FIELD(PitchHorizontal),
+    VSM_ARRAY_FIELD(PitchVertical),
+    VSM_ARRAY_FIELD(HostKind),
+    VSM_ARRAY_FIELD(HostId),
+    VSM_ARRAY_FIELD(HostItem),
+    VSM_ARRAY_FIELD(TrackingDetailPosX),
+    VSM_ARRAY_FIELD(TrackingDetailPosY),
+    VSM_ARRAY_FIELD(ColorReflectedLight),
+    VSM_ARRAY_FIELD(RelativeDirection),
+    VSM_ARRAY_FIELD(RelativeTilt),
+};
+#undef VSM_ARRAY_FIELD
+
+// Field k's value: whole numbers (they are also read as integers), none equal
+// to another field's, nor to the counts and enumerations of the array.
+double ArrayValue(std::size_t k) {
+    return 1000.0 + 17.0 * static_cast<double>(k);
+}
+
+// A 3 x 2 rectangle whose free numbers all differ and whose enumerations take
+// values no neighbour takes.
+Tpanel DistinctArray() {
+    Tpanel p;
+    MakeRectangle(p, 3, 2);
+    for (std::size_t k = 0; k < std::size(kArrayFields); ++k) {
+        kArrayFields[k].set(p, ArrayValue(k));
+    }
+    p.Module.Maker = "maker";
+    p.Module.Model = "model";
+    p.Name = "distinct";
+    return p;
+}
+
+void ExpectArrayValues(const Tpanel& p, const std::string& what) {
+    for (std::size_t k = 0; k < std::size(kArrayFields); ++k) {
+        EXPECT_EQ(kArrayFields[k].get(p), ArrayValue(k)) << what << ": " << kArrayFields[k].name;
+    }
+}
+
+} // namespace
+
+TEST_F(PanelRecord, EveryNumberComesBackInItsOwnPlace) {
+    const Tpanel source = DistinctArray();
+    Tpanel read;
+    ASSERT_EQ(Read(read, Write(source)), TReadResult::Ok);
+    ExpectArrayValues(read, "read");
+    EXPECT_EQ(read.ModuleNumberHorizontal, 3);
+    EXPECT_EQ(read.ModuleNumberVertical, 2);
+    EXPECT_EQ(read.Module.Maker, "maker");
+    EXPECT_EQ(read.Module.Model, "model");
+}
+
+TEST_F(PanelRecord, EachFlagComesBackAloneInItsOwnPlace) {
+    using TFlag = bool Tpanel::*;
+    const std::pair<const char*, TFlag> flags[] = {
+        {"ReflectedLightVisible", &Tpanel::ReflectedLightVisible},
+        {"ArchChecked", &Tpanel::ArchChecked},
+        {"RoofMaterialChecked", &Tpanel::RoofMaterialChecked},
+        {"TiltExtension", &Tpanel::TiltExtension},
+    };
+    for (const auto& [name, set] : flags) {
+        Tpanel source = DistinctArray();
+        for (const auto& [other, flag] : flags) {
+            source.*flag = flag == set;
+        }
+        Tpanel read;
+        for (const auto& [other, flag] : flags) {
+            read.*flag = flag != set;
+        }
+        ASSERT_EQ(Read(read, Write(source)), TReadResult::Ok) << name;
+        for (const auto& [other, flag] : flags) {
+            EXPECT_EQ(read.*flag, flag == set) << name << " set, " << other;
+        }
+    }
+}
+
+TEST_F(PanelRecord, EveryValueOfEachEnumerationComesBack) {
+    struct TEnumeration {
+        const char* name;
+        int32_t count;
+        void (*set)(Tpanel&, int32_t);
+        int32_t (*get)(const Tpanel&);
+    };
+#define VSM_ARRAY_ENUM(member, n)                                                                  \
+    TEnumeration {                                                                                 \
+        #member, n, [](Tpanel& p, int32_t v) { p.member = static_cast<decltype(p.member)>(v); },  \
+            [](const Tpanel& p) { return static_cast<int32_t>(p.member); }                         \
+    }
+    const TEnumeration enumerations[] = {
+        VSM_ARRAY_ENUM(ArrayShape, 4),
+        VSM_ARRAY_ENUM(ModuleOrientation, 2),
+        VSM_ARRAY_ENUM(RhombusDirection, 2),
+        VSM_ARRAY_ENUM(FreeArrayJustification, 3),
+        VSM_ARRAY_ENUM(TrackingType, 4),
+        VSM_ARRAY_ENUM(FreeArrayModuleOrder, 2),
+        VSM_ARRAY_ENUM(TrackingSetting, 3),
+        VSM_ARRAY_ENUM(TrackingBasicPos, 9),
+    };
+#undef VSM_ARRAY_ENUM
+    for (const TEnumeration& e : enumerations) {
+        for (int32_t v = 0; v < e.count; ++v) {
+            Tpanel source = DistinctArray();
+            // Every other enumeration holds a value this one does not.
+            for (const TEnumeration& other : enumerations) {
+                other.set(source, (v + 1) % other.count == v ? 0 : (v + 1) % other.count);
+            }
+            e.set(source, v);
+            if (e.set != enumerations[0].set) {
+                source.ArrayShape = PANEL_KUKEI;
+            }
+            Tpanel read;
+            ASSERT_EQ(Read(read, Write(source)), TReadResult::Ok) << e.name << " " << v;
+            for (const TEnumeration& other : enumerations) {
+                EXPECT_EQ(other.get(read), other.get(source)) << e.name << " = " << v << ": "
+                                                              << other.name;
+            }
+        }
+    }
+}
+
+TEST_F(PanelRecord, EveryCountAtItsLimitIsReadWholeAndOneMoreIsRefused) {
+    struct TCase {
+        const char* what;
+        void (*shape)(Tpanel&, int);
+        int limit;
+    };
+    const TCase cases[] = {
+        {"rectangle of 20 x 20 + n modules", [](Tpanel& p, int extra) {
+             MakeRectangle(p, 20, 20);
+             if (extra > 0) {
+                 p.ModuleNumberHorizontal = 21; // 21 x 20
+             }
+         }, 400},
+        {"rhombus of 40 + n rows", [](Tpanel& p, int extra) {
+             MakeRectangle(p, 10, 40 + extra);
+             p.ArrayShape = PANEL_HISI;
+             p.ModuleNumberHorizontal = 1;
+         }, 40},
+        {"400 + n scattered modules", [](Tpanel& p, int extra) {
+             p.ArrayShape = PANEL_BARA;
+             p.ScatteredModuleCount = 400 + extra;
+         }, 400},
+        {"40 + n free rows", [](Tpanel& p, int extra) {
+             p.ArrayShape = PANEL_NINI;
+             p.FreeRowCount = 40;
+             for (int j = 0; j < 40; ++j) {
+                 p.FreeRowModules[static_cast<std::size_t>(j)] = 1 + j % 3;
+             }
+             (void)extra;
+         }, 40},
+        {"free rows of 400 + n modules", [](Tpanel& p, int extra) {
+             p.ArrayShape = PANEL_NINI;
+             p.FreeRowCount = 2;
+             p.FreeRowModules[0] = 399;
+             p.FreeRowModules[1] = 1 + extra;
+         }, 400},
+    };
+    for (const TCase& c : cases) {
+        Tpanel full;
+        c.shape(full, 0);
+        std::string bytes = Write(full);
+        Tpanel read;
+        ASSERT_EQ(Read(read, bytes), TReadResult::Ok) << c.what;
+        EXPECT_FALSE(failed_) << c.what;
+        EXPECT_EQ(read.ArrayShape, full.ArrayShape) << c.what;
+        EXPECT_EQ(read.GetModuleCount(), full.GetModuleCount()) << c.what;
+        EXPECT_EQ(read.ModuleNumberVertical, full.ModuleNumberVertical) << c.what;
+        EXPECT_EQ(read.FreeRowCount, full.FreeRowCount) << c.what;
+        EXPECT_EQ(read.FreeRowModules, full.FreeRowModules) << c.what;
+
+        // One more: the writer holds the cells and rows at their limits, so
+        // the count is put into the record by hand.
+        std::vector<TRawSection> sections = SplitRecord(bytes);
+        if (std::string(c.what) == "40 + n free rows") {
+            std::string rows = Le32(PANEL_LEFT) + Le32(41);
+            for (int j = 0; j < 41; ++j) {
+                rows += Le32(1);
+            }
+            PayloadOf(sections, Tpanel::kTagFreeRows) = rows;
+        } else if (std::string(c.what) == "400 + n scattered modules") {
+            std::string& cells = PayloadOf(sections, Tpanel::kTagCells);
+            const std::string one = cells.substr(4, (cells.size() - 4) / 400);
+            cells = Le32(401) + cells.substr(4) + one;
+        } else {
+            Tpanel over;
+            c.shape(over, 1);
+            std::vector<TRawSection> more = SplitRecord(Write(over));
+            PayloadOf(sections, Tpanel::kTagCounts) = PayloadOf(more, Tpanel::kTagCounts);
+            PayloadOf(sections, Tpanel::kTagFreeRows) = PayloadOf(more, Tpanel::kTagFreeRows);
+        }
+        Tpanel refused;
+        refused.Name = "untouched";
+        EXPECT_EQ(Read(refused, JoinRecord(sections)), TReadResult::BadLength) << c.what;
+        EXPECT_EQ(refused.Name, "untouched") << c.what;
+    }
+}
+
+} // namespace model_panelrecord_test_file
