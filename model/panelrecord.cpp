@@ -243,7 +243,9 @@ TReadResult Tpanel::Read(HBINFILE file, const Tpv& database) {
             }
             for (int i = 0; i < n; ++i) {
                 p.Cell(i).Clear();
-                if (p.Cell(i).Read(in) == TReadResult::BadLength) {
+                // A cell block cut by the section's end is a cell the count
+                // promised and the list does not hold.
+                if (p.Cell(i).Read(in) != TReadResult::Ok) {
                     return false;
                 }
             }

@@ -862,4 +862,35 @@ TEST_F(PanelRecord, EveryCountAtItsLimitIsReadWholeAndOneMoreIsRefused) {
     }
 }
 
+TEST_F(PanelRecord, ACellListPromisingMoreCellsThanItHoldsIsRefused) {
+    // Three cells promised, two stored: the count fits the section at the
+    // size of the smallest cell block (its end section) but not at the real one.
+    Tpanel source = DistinctArray();
+    MakeRectangle(source, 2, 1);
+    const std::string bytes = Write(source);
+    std::vector<TRawSection> sections = SplitRecord(bytes);
+    std::string& cells = PayloadOf(sections, Tpanel::kTagCells);
+    const std::size_t cellBytes = (cells.size() - 4) / 2;
+    ASSERT_GT(cellBytes, 8u);
+    struct TCase {
+        const char* what;
+        int32_t count;
+        TReadResult result;
+    };
+    const TCase cases[] = {
+        {"as many as stored", 2, TReadResult::Ok},
+        {"one more than stored", 3, TReadResult::BadLength},
+        {"as many as fit end sections", static_cast<int32_t>(2 * cellBytes / 8),
+         TReadResult::BadLength},
+    };
+    for (const TCase& c : cases) {
+        std::vector<TRawSection> damaged = sections;
+        PayloadOf(damaged, Tpanel::kTagCells).replace(0, 4, Le32(c.count));
+        Tpanel read;
+        read.Name = "untouched";
+        EXPECT_EQ(Read(read, JoinRecord(damaged)), c.result) << c.what;
+        EXPECT_EQ(read.Name == "untouched", c.result == TReadResult::BadLength) << c.what;
+    }
+}
+
 } // namespace model_panelrecord_test_file
