@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace roofplan_fusezurecord_test_file {
 
 namespace {
@@ -233,6 +238,160 @@ TEST(FusezuRecord, OneItemOfEachKindRoundTrips) {
     const std::string withUnderlay = Record(Section(10, underlay));
     const TFusezu traced = ReadPlan(withUnderlay);
     EXPECT_NE(Stored(TFusezu(traced)).find(Section(10, underlay)), std::string::npos);
+}
+
+// A plan whose own fields all differ and whose lists each hold two items that
+// differ from each other and from every item of the other lists.
+TFusezu DistinctPlan() {
+    TFusezu plan;
+    for (int k = 0; k < 2; ++k) {
+        auto roof = std::make_unique<TYane>();
+        const double w = 10.0 + k;
+        std::vector<TPoint2> outline = {{0, 0}, {0, 6.0 + k}, {w, 6.0 + k}, {w, 0}, {0, 0}};
+        EXPECT_TRUE(roof->SetOutline(outline));
+        plan.AddItem(std::move(roof));
+    }
+    const TYanemen face = TurnedRectangleFace(12.0, 8.0, 0.5);
+    for (int k = 0; k < 2; ++k) {
+        const double d = 0.5 * k;
+        auto dormer = std::make_unique<TDemado>();
+        dormer->Place(TPoint2(1 + d, 1), TPoint2(3 + d, 4), face, true);
+        plan.AddItem(std::move(dormer));
+        auto chimney = std::make_unique<TEntotu>();
+        chimney->Place(TPoint2(5 + d, 1), TPoint2(6 + d, 2 + d), face, true, 0, 0.0);
+        plan.AddItem(std::move(chimney));
+        auto area = std::make_unique<TShogai>();
+        std::vector<TPoint2> points = {{7 + d, 1}, {7 + d, 3}, {9 + d, 3}, {7 + d, 1}};
+        EXPECT_TRUE(area->Place(points, face, true));
+        plan.AddItem(std::move(area));
+        plan.AddItem(PlacedArray(0, 2 + k, k));
+    }
+    TDraftPicture first;
+    first.SetName("first");
+    TDraftPicture second;
+    second.SetName("second");
+    plan.AddPicture(first);
+    plan.AddPicture(second);
+    plan.roof_shape = 3;
+    plan.sub_roof_shape = 2;
+    plan.info_set = true;
+    plan.info.muki = 21.5;
+    plan.info.module_unit = 0.91;
+    plan.mdl_set_param.maker = "Maker";
+    return plan;
+}
+
+// The records of the plan's items of each kind, in list order: an item read
+// into another list or in another place shows here.
+std::vector<std::string> ItemRecords(const TFusezu& plan) {
+    std::vector<std::string> records;
+    auto add = [&](const char* kind, const auto& list) {
+        for (const auto* item : list) {
+            records.push_back(kind + Stored(*item));
+        }
+    };
+    add("roof ", plan.GetYaneList());
+    add("dormer ", plan.GetDemadoList());
+    add("chimney ", plan.GetEntotuList());
+    add("area ", plan.GetShogaiList());
+    for (const TF_Panel* panel : plan.GetPanelList()) {
+        records.push_back("array " + std::to_string(panel->array_no) + " " + Stored(*panel));
+    }
+    for (const TDraftPicture* picture : plan.pictures) {
+        records.push_back("picture " + picture->GetName());
+    }
+    return records;
+}
+
+TEST(FusezuRecord, EveryFieldAndEveryItemComesBackInItsOwnPlace) {
+    const TFusezu plan = DistinctPlan();
+    const std::vector<std::string> items = ItemRecords(plan);
+    ASSERT_EQ(items.size(), 12u);
+    const TFusezu read = ReadPlan(Stored(plan));
+    EXPECT_EQ(read.roof_shape, 3);
+    EXPECT_EQ(read.sub_roof_shape, 2);
+    EXPECT_TRUE(read.info_set);
+    EXPECT_EQ(read.info.muki, 21.5);
+    EXPECT_EQ(read.info.module_unit, 0.91);
+    EXPECT_EQ(read.mdl_set_param.maker, "Maker");
+    EXPECT_EQ(ItemRecords(read), items);
+
+    // An array's number is the one its list gives it, not its own record's.
+    auto numbered = [](const TF_Panel& panel, int32_t number) {
+        return Written([&](HBINFILE f) { panel.WriteNumbered(f, number); });
+    };
+    const TFusezu renumbered = ReadPlan(Record(
+        Section(11, Le32(2) + Le32(5) + numbered(*plan.GetPanel(0), 2) + Le32(3) +
+                        numbered(*plan.GetPanel(1), 4))));
+    ASSERT_EQ(renumbered.GetPanelCount(), 2);
+    EXPECT_EQ(renumbered.GetPanel(0)->array_no, 5);
+    EXPECT_EQ(renumbered.GetPanel(1)->array_no, 3);
+}
+
+TEST(FusezuRecord, EveryRoofShapeOfTheMainRoofAndOfTheSubRoofsComesBack) {
+    // Each shape with the other field on a shape of its own.
+    for (int32_t shape = -1; shape <= 4; ++shape) {
+        const int32_t other = shape == 4 ? 0 : shape + 1;
+        for (const bool main : {true, false}) {
+            TFusezu plan;
+            plan.roof_shape = main ? shape : other;
+            plan.sub_roof_shape = main ? other : shape;
+            const TFusezu read = ReadPlan(Stored(plan));
+            EXPECT_EQ(read.roof_shape, plan.roof_shape) << shape << (main ? " main" : " sub");
+            EXPECT_EQ(read.sub_roof_shape, plan.sub_roof_shape)
+                << shape << (main ? " main" : " sub");
+        }
+    }
+    for (const bool flag : {false, true}) {
+        TFusezu plan;
+        plan.info_set = flag;
+        EXPECT_EQ(ReadPlan(Stored(plan)).info_set, flag);
+    }
+}
+
+TEST(FusezuRecord, EachListReadsAsManyItemsAsItsSectionHoldsAndNoMore) {
+    // Every list of the distinct plan with its count at the number of records
+    // it holds, one less and one more: one less leaves the last item out, one
+    // more ends at the section's end with every item read.
+    const TFusezu plan = DistinctPlan();
+    const std::string bytes = Stored(plan);
+    const std::vector<std::string> items = ItemRecords(plan);
+    struct TList {
+        int32_t tag;
+        const char* kind;
+    };
+    const TList lists[] = {{5, "roof "}, {6, "dormer "}, {7, "chimney "}, {8, "area "},
+                           {11, "array "}};
+    for (const TList& list : lists) {
+        for (const int32_t delta : {-1, 0, 1}) {
+            // Find the list's section and change its count.
+            std::string damaged = bytes;
+            std::size_t at = 0;
+            while (at + 8 <= damaged.size()) {
+                int32_t tag = 0;
+                int32_t length = 0;
+                std::memcpy(&tag, damaged.data() + at, 4);
+                std::memcpy(&length, damaged.data() + at + 4, 4);
+                if (tag == list.tag) {
+                    damaged.replace(at + 8, 4, Le32(2 + delta));
+                    break;
+                }
+                at += 8 + static_cast<std::size_t>(length);
+            }
+            ASSERT_LT(at + 8, damaged.size()) << list.tag;
+            std::vector<std::string> expected;
+            int kept = 0;
+            for (const std::string& item : items) {
+                const bool ofList = item.rfind(list.kind, 0) == 0;
+                if (!ofList || kept++ < 2 + std::min(delta, 0)) {
+                    expected.push_back(item);
+                }
+            }
+            const TFusezu read = ReadPlan(damaged);
+            EXPECT_EQ(ItemRecords(read), expected) << list.kind << "count 2 + " << delta;
+            EXPECT_EQ(read.roof_shape, 3) << list.kind << "count 2 + " << delta;
+        }
+    }
 }
 
 TEST(FusezuRecord, ADamagedRecordChangesNothing) {
