@@ -1156,6 +1156,158 @@ TEST_F(DocumentSection, ArraysOnHousesKeepTheirModulesAndHouseIdsStay) {
     EXPECT_NE(again.GetBuilding(1)->Id, 1);
 }
 
+// ---- site and weather settings ----
+
+// Every stored field of the site and weather settings, with a value none of
+// the others holds: the numbers, the texts (each shorter than its field) and
+// the twelve monthly albedos.
+Tsetubi DistinctSetubi(const Tsetubi& base, int seed) {
+    Tsetubi s = base;
+    const double d = 0.125 * seed;
+    s.siteLatitude = 31.25 + d;
+    s.siteLongitude = 131.5 + d;
+    s.stationLatitude = 32.75 + d;
+    s.stationLongitude = 132.875 + d;
+    const std::string n = std::to_string(seed);
+    s.areaName = "area" + n;
+    s.placeName = "place" + n;
+    s.spareText1 = "first spare" + n;
+    s.spareText2 = "second spare" + n;
+    s.spareLongText = "long spare" + n;
+    s.mapAddress = "address" + n;
+    s.mapSearchText = "search" + n;
+    s.albedo.annual = seed % 2 == 0;
+    s.albedo.annualValue = 0.3 + 0.001 * seed;
+    for (int m = 0; m < 12; ++m) {
+        s.albedo.monthly[static_cast<std::size_t>(m)] = 0.05 + 0.01 * m + 0.001 * seed;
+    }
+    s.meteoDB = seed % 2 == 0 ? 9 : 5;
+    s.SetMetpvYearKind(seed % 3);
+    s.useSnowData = seed % 2 == 1;
+    return s;
+}
+
+void ExpectSetubi(const Tsetubi& read, const Tsetubi& want, const std::string& what) {
+    EXPECT_EQ(read.siteLatitude, want.siteLatitude) << what;
+    EXPECT_EQ(read.siteLongitude, want.siteLongitude) << what;
+    EXPECT_EQ(read.stationLatitude, want.stationLatitude) << what;
+    EXPECT_EQ(read.stationLongitude, want.stationLongitude) << what;
+    EXPECT_EQ(read.areaName, want.areaName) << what;
+    EXPECT_EQ(read.placeName, want.placeName) << what;
+    EXPECT_EQ(read.spareText1, want.spareText1) << what;
+    EXPECT_EQ(read.spareText2, want.spareText2) << what;
+    EXPECT_EQ(read.spareLongText, want.spareLongText) << what;
+    EXPECT_EQ(read.mapAddress, want.mapAddress) << what;
+    EXPECT_EQ(read.mapSearchText, want.mapSearchText) << what;
+    EXPECT_EQ(read.albedo.annual, want.albedo.annual) << what;
+    EXPECT_EQ(read.albedo.annualValue, want.albedo.annualValue) << what;
+    EXPECT_EQ(read.albedo.monthly, want.albedo.monthly) << what;
+    EXPECT_EQ(read.meteoDB, want.meteoDB) << what;
+    EXPECT_EQ(read.GetMetpvYearKind(), want.GetMetpvYearKind()) << what;
+    EXPECT_EQ(read.useSnowData, want.useSnowData) << what;
+}
+
+TEST_F(DocumentSection, SiteAndWeatherSettingsComeBackEachInItsPlace) {
+    // Two settings of different values in turn, each read over the other.
+    for (const int seed : {1, 2, 3}) {
+        Tkage doc;
+        const Tsetubi want = DistinctSetubi(doc.GetSetubi(), seed);
+        doc.SetSetubi(want);
+        const std::string path = Path("setubi" + std::to_string(seed) + ".vsm");
+        ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+        Tkage back;
+        back.SetSetubi(DistinctSetubi(back.GetSetubi(), seed + 10));
+        ASSERT_TRUE(ReadInto(path, back));
+        ExpectSetubi(back.GetSetubi(), want, "seed " + std::to_string(seed));
+    }
+}
+
+TEST_F(DocumentSection, EveryWeatherKindAndYearSeriesComesBack) {
+    // Kinds 0 to 13 are kept but HASP (6), which a document cannot carry;
+    // one past either end reads as the default kind.
+    for (int kind = -1; kind <= 14; ++kind) {
+        for (int32_t year = 0; year < 3; ++year) {
+            Tkage doc;
+            Tsetubi setubi = doc.GetSetubi();
+            setubi.meteoDB = kind;
+            setubi.SetMetpvYearKind(year);
+            setubi.useSnowData = (kind + year) % 2 == 0;
+            doc.SetSetubi(setubi);
+            const std::string path = Path("kind.vsm");
+            ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+            Tkage back;
+            Tsetubi other = back.GetSetubi();
+            other.SetMetpvYearKind((year + 1) % 3);
+            other.useSnowData = !setubi.useSnowData;
+            back.SetSetubi(other);
+            ASSERT_TRUE(ReadInto(path, back));
+            const bool kept = kind >= 0 && kind <= 13 && kind != 6;
+            EXPECT_EQ(back.GetSetubi().meteoDB, kept ? kind : 12) << kind;
+            EXPECT_EQ(back.GetSetubi().GetMetpvYearKind(), year) << kind;
+            EXPECT_EQ(back.GetSetubi().useSnowData, setubi.useSnowData) << kind << " " << year;
+        }
+    }
+}
+
+TEST_F(DocumentSection, SettingsTextsAtTheirFieldLengths) {
+    // A text of one byte less than its field comes back whole; the field's
+    // length and one more are cut to one byte less.
+    struct TText {
+        const char* name;
+        std::string Tsetubi::*text;
+        std::size_t field;
+    };
+    const TText texts[] = {
+        {"spareText1", &Tsetubi::spareText1, 101},   {"spareText2", &Tsetubi::spareText2, 101},
+        {"spareLongText", &Tsetubi::spareLongText, 300},
+        {"mapAddress", &Tsetubi::mapAddress, 101},   {"mapSearchText", &Tsetubi::mapSearchText, 101},
+    };
+    for (const TText& t : texts) {
+        for (const std::size_t length : {t.field - 1, t.field, t.field + 1}) {
+            Tkage doc;
+            Tsetubi setubi = doc.GetSetubi();
+            for (const TText& other : texts) {
+                setubi.*other.text = other.name;
+            }
+            setubi.*t.text = std::string(length, 'a');
+            doc.SetSetubi(setubi);
+            const std::string path = Path("texts.vsm");
+            ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+            Tkage back;
+            ASSERT_TRUE(ReadInto(path, back));
+            for (const TText& other : texts) {
+                const std::string want =
+                    &other == &t ? std::string(std::min(length, t.field - 1), 'a') : other.name;
+                EXPECT_EQ(back.GetSetubi().*other.text, want)
+                    << t.name << " of " << length << ": " << other.name;
+            }
+        }
+    }
+}
+
+TEST_F(DocumentSection, PeriodsAtTheEndsOfTheirFields) {
+    // The first and the last month, day, hour and minute, each period unlike
+    // its neighbours.
+    const std::vector<TPeriodFields> periods = {{1, 1, 0, 0, 23, 59, 1},
+                                                {12, 31, 23, 59, 0, 0, 180},
+                                                {2, 28, 12, 30, 13, 1, 60}};
+    Tkage doc;
+    SetPeriods(doc, periods);
+    doc.PeriodMode = 3;
+    const std::string path = Path("periods.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+    for (const int32_t mode : {0, 1, 2, 3}) {
+        doc.PeriodMode = mode;
+        ASSERT_TRUE(DocumentFile::Write(path, doc, {}));
+        Tkage back;
+        SetPeriods(back, {{5, 5, 5, 5, 6, 6, 6}});
+        back.PeriodMode = (mode + 1) % 4;
+        ASSERT_TRUE(ReadInto(path, back));
+        EXPECT_EQ(back.PeriodMode, mode);
+        EXPECT_EQ(PeriodsOf(back), periods) << mode;
+    }
+}
+
 } // namespace
 
 } // namespace document_kagerecord_test_file
