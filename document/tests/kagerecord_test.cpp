@@ -1285,6 +1285,34 @@ TEST_F(DocumentSection, SettingsTextsAtTheirFieldLengths) {
     }
 }
 
+TEST_F(DocumentSection, ADamagedAlbedoRecordIsDamageAndChangesNoAlbedo) {
+    using namespace KageRecord;
+    // A monthly record whose second section claims more than the file holds,
+    // and one that ends before its end section, beside a sound one.
+    const std::string annual = Section(2, Le32(1)) + Section(3, F64(0.45));
+    struct TCase {
+        const char* what;
+        std::string record;
+        bool sound;
+        double albedo;
+    };
+    const TCase cases[] = {
+        {"sound", annual + EndSection(), true, 0.45},
+        {"bad length", Section(2, Le32(1)) + Le32(3) + Le32(100000) + F64(0.45), false, 0.2},
+        {"no end section", annual, false, 0.45},
+    };
+    for (const TCase& c : cases) {
+        Tkage doc;
+        const bool sound = ReadInto(
+            DocumentFileWith(Section(kAlbedo, c.record) + Section(kShadeMode, Le32(3)) +
+                             EndSection()),
+            doc);
+        EXPECT_EQ(sound, c.sound) << c.what;
+        EXPECT_EQ(doc.GetSetubi().albedo.annualValue, c.albedo) << c.what;
+        EXPECT_EQ(doc.ShadeMode, 3) << c.what << ": the sections after it are read";
+    }
+}
+
 TEST_F(DocumentSection, PeriodsAtTheEndsOfTheirFields) {
     // The first and the last month, day, hour and minute, each period unlike
     // its neighbours.
