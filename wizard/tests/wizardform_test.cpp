@@ -139,6 +139,29 @@ TEST(WizardForm, TheEstimateSeedsSideOne) {
     EXPECT_EQ(f.Text("Dst_kW_Edt"), "500000.00");
 }
 
+TEST(WizardForm, TheCountSeedsSideOneWithTheCeilingOfItsSquareRoot) {
+    // Counts whose square root is not whole, on either side of the squares
+    // and of the array limit: the row takes the next whole number up.
+    struct TCase {
+        int count;
+        int total;
+        int perRow;
+    };
+    const TCase cases[] = {{1, 1, 1},       {2, 2, 2},       {3, 3, 2},     {5, 5, 3},
+                           {8, 8, 3},       {10, 10, 4},     {17, 17, 5},   {24, 24, 5},
+                           {26, 26, 6},     {99, 99, 10},    {101, 101, 11}, {399, 399, 20},
+                           {401, 400, 20},  {1000, 400, 20}};
+    TForm f;
+    for (const TCase& c : cases) {
+        f->Select("s1_Modules_CSedt", c.count);
+        EXPECT_EQ(f.p.wizard.moduleCount, c.count) << c.count;
+        EXPECT_EQ(f.p.wizard.roofSides[0].total, c.total) << c.count;
+        EXPECT_EQ(f.p.wizard.roofSides[0].horizontal, c.perRow) << c.count;
+        EXPECT_EQ(f.Text("LblEdt_Sw"), std::to_string(c.perRow)) << c.count;
+        EXPECT_EQ(f.Text("LblEdt_St"), std::to_string(c.total)) << c.count;
+    }
+}
+
 TEST(WizardForm, FeetShowAreasInSquareFeet) {
     {
         TForm f(Database(), true);
