@@ -13,6 +13,7 @@
 #include "core/ui/tests/uigrab.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/econo.h"
+#include "economics/monthlycharges.h"
 #include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "model/buttaimanager.h"
@@ -49,6 +50,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -1161,12 +1163,24 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
     for (int m = 1; m <= 12; ++m) {
         twelve += std::to_string(m * 100) + ",0," + std::to_string(m * 10) + "\r\n";
     }
+    // With a flat price of 30 typed: month m uses 110 m kWh of the day and
+    // night bands, so its bill is 3300 m, December's 39600, the year's 257400.
+    std::vector<std::string> shownBills;
     auto answer = [&](QWidget* modal) {
         auto* form = qobject_cast<TEco_Fukaden_frm*>(modal);
         ASSERT_NE(form, nullptr);
+        form->RBtn_KWTanka->click();
+        form->Edt_KWTanka->setFocus();
+        form->Edt_KWTanka->selectAll();
+        QTest::keyClicks(form->Edt_KWTanka, QStringLiteral("30"));
+        form->Btn_Cancel->setFocus();
+        QApplication::processEvents();
         QApplication::clipboard()->setText(QString::fromStdString(twelve));
         form->FukaGrid->setCurrentCell(2, 1);
         form->PasteItemClick();
+        for (int row = 2; row <= 14; ++row) {
+            shownBills.push_back(form->SumGrid->Cells(1, row));
+        }
         form->Btn_OK->click();
     };
     EXPECT_EQ(WithModal([&] { Trigger("LoadConfigItem"); }, answer),
@@ -1175,6 +1189,14 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
     EXPECT_EQ(tariff.LoadTable.Energy(0, 11), 1200.0);
     EXPECT_EQ(tariff.LoadTable.Energy(2, 0), 10.0);
     EXPECT_DOUBLE_EQ(core.GetEcono().GetAnnualLoad(), 7800.0 + 780.0) << "the economy ran again";
+    EXPECT_DOUBLE_EQ(tariff.PurchasePrice, 30.0);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_NEAR(tariff.LoadTable.Money(m - 1), 3300.0 * m, 1e-9) << m;
+    }
+    ASSERT_EQ(shownBills.size(), 13u);
+    EXPECT_EQ(shownBills[0], "3300");
+    EXPECT_EQ(shownBills[11], "39600");
+    EXPECT_EQ(shownBills[12], "257400") << "the year's bill";
 
     // Opened again, it shows what was stored.
     QString shown;
@@ -1188,8 +1210,31 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
     EXPECT_EQ(shown, QStringLiteral("1200.00"));
 }
 
-// On the house sample with a day's yield: a loan and a running cost confirmed
-// in the costs dialog move the payback; Cancel changes nothing.
+// The payback month by hand: the cost of month 0 and a running cost a month,
+// against the savings of each calendar month, from the month after the start.
+int32_t PaybackByHand(double firstCost, double monthlyCost, const std::array<double, 12>& saved,
+                      int32_t startMonth, double* savedThen = nullptr) {
+    double cost = firstCost;
+    double savings = 0.0;
+    int32_t month = startMonth;
+    for (int32_t t = 1; t <= 1200; ++t) {
+        month = month == 12 ? 1 : month + 1;
+        savings += saved[static_cast<std::size_t>(month - 1)];
+        cost += monthlyCost;
+        if (savings >= cost && savings > 0.0) {
+            if (savedThen) {
+                *savedThen = savings;
+            }
+            return t;
+        }
+    }
+    return TEcono::kNoPayback;
+}
+
+// On the house sample with a day's yield (21 June, which stands for June):
+// the bill, the savings and the payback month follow by hand from the prices,
+// the costs typed into the costs dialog and the energies of the run; Cancel
+// changes nothing.
 TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
     const std::string data = VSM_DATA_DIR;
     window->OpenDocumentFile(QString::fromStdString(data + "/samples/house.vsm"));
@@ -1206,9 +1251,44 @@ TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
     modules.Name = "modules";
     modules.Amount = "2000";
     econo.SystemCost.InitialCosts = {modules};
+    TEnergyPrice& tariff = econo.Tariff;
+    tariff.PurchasePrice = 0.25;
+    tariff.SellPrice = 0.125;
+    tariff.SellSurplusAtSellPrice = true;
+    tariff.UseYearlySellPrices = false;
+    tariff.DeteriorationRate = 0.0;
+    tariff.PriceIncreaseRate = 0.0;
     core.RunEconomy();
+    ASSERT_TRUE(econo.BuiltInPrices);
+    ASSERT_EQ(Tariff::ReadChargeTables(tariff.CompanyIndex).ResidentialFuelAdjustment, 0.0);
+
+    // A month's bill is its energy of bands 0 and 2 at the flat price; its
+    // savings what the site no longer buys plus what it sells.
+    auto bill = [&](const TMonthlyBandTable& table, int m) {
+        return (table.Energy(0, m) + table.Energy(2, m)) * 0.25;
+    };
+    std::array<double, 12> saved{};
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_NEAR(tariff.PurchaseWithoutPvTable.Money(m), bill(tariff.PurchaseWithoutPvTable, m),
+                    1e-9)
+            << m;
+        EXPECT_NEAR(tariff.PurchaseWithPvTable.Money(m), bill(tariff.PurchaseWithPvTable, m), 1e-9)
+            << m;
+        const double sold = tariff.SoldTable.Energy(0, m) + tariff.SoldTable.Energy(1, m) +
+                            tariff.SoldTable.Energy(2, m);
+        saved[static_cast<std::size_t>(m)] =
+            bill(tariff.PurchaseWithoutPvTable, m) - bill(tariff.PurchaseWithPvTable, m) +
+            sold * 0.125;
+        if (m != 5) {
+            EXPECT_EQ(saved[static_cast<std::size_t>(m)], 0.0) << "no yield in month " << m + 1;
+        }
+    }
+    ASSERT_GT(saved[5], 0.0);
+    const double scale = ScaleDivisor(core.GetPlots().EcoYearlyPlot.GetMoneyUnit());
+    const double recoveryScale = ScaleDivisor(core.GetPlots().EcoRecoveryPlot.GetMoneyUnit());
+    EXPECT_NEAR(econo.MonthlySeries.at(5).values[2] * scale, saved[5], 1e-9);
     const int32_t before = econo.PaybackMonths;
-    ASSERT_GT(before, 0);
+    EXPECT_EQ(before, PaybackByHand(2000.0, 0.0, saved, econo.SystemCost.StartMonth));
     ASSERT_LT(before, TEcono::kNoPayback);
     ASSERT_TRUE(Item("CostConfigItem")->isEnabled());
 
@@ -1225,22 +1305,53 @@ TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
     EXPECT_EQ(econo.SystemCost, stored);
     EXPECT_EQ(econo.PaybackMonths, before);
 
+    // A loan of 1000 over 5 years at 2.4 %, a running cost of 2 a month, no
+    // price rise and no deterioration.
     WithModal([&] { Trigger("CostConfigItem"); }, [](QWidget* modal) {
         auto* form = qobject_cast<TCost_Accounting_frm*>(modal);
         ASSERT_NE(form, nullptr);
         form->ChkUseLoan->click();
         form->LEdtLoanMoney->setText(QStringLiteral("1000"));
         form->LEdtLoanMoneyExit();
+        form->LEdtDuration->setText(QStringLiteral("5"));
+        form->LEdtDurationExit();
+        form->LEdtLoanRate->setText(QStringLiteral("2.4"));
+        form->LEdtLoanRateExit();
+        form->LEdt_rate_increase_buy->setText(QStringLiteral("0"));
+        form->LEdt_rate_increase_buyExit();
+        form->LEdt_Deterioration->setText(QStringLiteral("0"));
+        form->LEdt_DeteriorationExit();
         form->SGrdRunningCost->setCurrentCell(1, 1);
         form->SGrdRunningCost->SetCells(1, 1, "2");
         form->SGrdRunningCost->setCurrentCell(2, 0);
         form->BtnOK->click();
     });
-    EXPECT_TRUE(econo.SystemCost.LoanUsed);
-    EXPECT_DOUBLE_EQ(econo.SystemCost.Loan.GetAmount(), 1000);
-    ASSERT_EQ(econo.SystemCost.RunningCosts.size(), 10u);
-    EXPECT_DOUBLE_EQ(econo.SystemCost.RunningCosts[0].Amount, 2);
-    EXPECT_GT(econo.PaybackMonths, before);
+    const TSystemCost& cost = econo.SystemCost;
+    EXPECT_TRUE(cost.LoanUsed);
+    EXPECT_DOUBLE_EQ(cost.Loan.GetAmount(), 1000);
+    EXPECT_EQ(cost.Loan.GetYears(), 5);
+    EXPECT_NEAR(cost.Loan.GetRate(), 0.024, 1e-7);
+    EXPECT_EQ(cost.Loan.GetKind(), TLoan::LevelPayment);
+    ASSERT_EQ(cost.RunningCosts.size(), 10u);
+    EXPECT_DOUBLE_EQ(cost.RunningCosts[0].Amount, 2);
+    EXPECT_EQ(cost.RunningCosts[0].Interval, TCost::Monthly);
+    EXPECT_EQ(tariff.PriceIncreaseRate, 0.0);
+    EXPECT_EQ(tariff.DeteriorationRate, 0.0);
+    // Sixty level payments of 1000 r / (1 - (1 + r)^-60), r the monthly rate:
+    // 17.703 each, 62.198 of interest.
+    const double r = cost.Loan.GetRate() / 12.0;
+    const double interest = 60.0 * 1000.0 * r / (1.0 - std::pow(1.0 + r, -60.0)) - 1000.0;
+    EXPECT_NEAR(interest, 62.198, 0.001);
+    double savedThen = 0.0;
+    const int32_t after = PaybackByHand(2000.0 + interest, 2.0, saved, cost.StartMonth, &savedThen);
+    EXPECT_EQ(econo.PaybackMonths, after);
+    ASSERT_LT(after, TEcono::kNoPayback);
+    EXPECT_NEAR(econo.CostRecoverySeries.at(static_cast<std::size_t>(after)).values[2] *
+                    recoveryScale,
+                savedThen, 1e-6);
+    EXPECT_NEAR(econo.CostRecoverySeries.at(static_cast<std::size_t>(after)).values[1] *
+                    recoveryScale,
+                2000.0 + interest + 2.0 * after, 1e-6);
 }
 
 } // namespace
