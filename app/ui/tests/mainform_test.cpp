@@ -7,6 +7,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "app/ui/resultpages.h"
+#include "app/ui/tests/paybackbyhand.h"
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
@@ -1208,27 +1209,6 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
                   form->Btn_Cancel->click();
               });
     EXPECT_EQ(shown, QStringLiteral("1200.00"));
-}
-
-// The payback month by hand: the cost of month 0 and a running cost a month,
-// against the savings of each calendar month, from the month after the start.
-int32_t PaybackByHand(double firstCost, double monthlyCost, const std::array<double, 12>& saved,
-                      int32_t startMonth, double* savedThen = nullptr) {
-    double cost = firstCost;
-    double savings = 0.0;
-    int32_t month = startMonth;
-    for (int32_t t = 1; t <= 1200; ++t) {
-        month = month == 12 ? 1 : month + 1;
-        savings += saved[static_cast<std::size_t>(month - 1)];
-        cost += monthlyCost;
-        if (savings >= cost && savings > 0.0) {
-            if (savedThen) {
-                *savedThen = savings;
-            }
-            return t;
-        }
-    }
-    return TEcono::kNoPayback;
 }
 
 // On the house sample with a day's yield (21 June, which stands for June):

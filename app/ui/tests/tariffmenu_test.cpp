@@ -1,12 +1,16 @@
 #include "app/tests/appfixture.h"
+#include "app/ui/tests/paybackbyhand.h"
 #include "app/ui/tests/samplewindow.h"
 #include "app/calccommands.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "core/folders.h"
 #include "core/programstate.h"
+#include "core/moneyscale.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/companytariff.h"
+#include "economics/econo.h"
+#include "economics/tariffdialog.h"
 #include "economics/ui/frmden.h"
 #include "equipment/moduledatabase.h"
 #include "graphs/economygraphs.h"
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +36,24 @@ namespace {
 using AppTest::TAppFixture;
 using AppTest::TSampleWindow;
 
+// The bill of a month of E kWh under the metered plan typed below: the
+// minimum charge 300, tiers from 15, 120 and 300 kWh at 20, 25 and 30, and a
+// fuel adjustment of 2.5 on every kWh.
+double MeteredBill(double e) {
+    double tiers = 0.0;
+    if (e > 300.0) {
+        tiers = (e - 300.0) * 30.0 + (300.0 - 120.0) * 25.0 + (120.0 - 15.0) * 20.0;
+    } else if (e > 120.0) {
+        tiers = (e - 120.0) * 25.0 + (120.0 - 15.0) * 20.0;
+    } else if (e > 15.0) {
+        tiers = (e - 15.0) * 20.0;
+    }
+    return 300.0 + tiers + 2.5 * e;
+}
+
 // Once the tariff dialog has written the tariff files, the economics price
-// the house sample with them and stop saying "built-in prices".
+// the house sample with them and stop saying "built-in prices": a month's
+// bill, its savings and the payback month follow by hand from what was typed.
 TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     // The menu item is the Japanese edition's.
     Platform::SetActiveLocale("JPN");
@@ -41,30 +62,77 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     App::TMainForm& window = house.window;
     ASSERT_TRUE(core.IsDocumentOpen());
     ASSERT_TRUE(house.modulesLoaded);
+    // The month's load: 400 + 10 m kWh of day and night, which a two-band
+    // plan charges, and 7 kWh of a third band, which it does not.
+    TEcono& econo = core.GetEcono();
+    TEnergyPrice& tariff = econo.Tariff;
+    for (int m = 0; m < 12; ++m) {
+        tariff.LoadTable.Energy(0, m) = 300.0 + 10.0 * (m + 1);
+        tariff.LoadTable.Energy(1, m) = 7.0;
+        tariff.LoadTable.Energy(2, m) = 100.0;
+    }
+    tariff.DeteriorationRate = 0.0;
+    tariff.PriceIncreaseRate = 0.0;
+    // The project on metered lighting A of two bands, as the load and price
+    // dialog's plan list offers it.
+    TEnergyPrice::TResidentialPlanInfo metered;
+    metered.PlanId = 1;
+    metered.PlanName = "metered lighting A";
+    metered.BandCount = 2;
+    metered.PlanKind = 1;
+    tariff.ResidentialPlansOf(tariff.CompanyIndex) = {metered};
+    tariff.ResidentialPlanId = 1;
+    TInitialCostItem modules;
+    modules.Number = 1;
+    modules.Name = "modules";
+    modules.Amount = "200000";
+    econo.SystemCost.InitialCosts = {modules};
+    econo.SystemCost.LoanUsed = false;
+    econo.SystemCost.RunningCosts.clear();
     auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
     QApplication::processEvents();
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
-    EXPECT_TRUE(core.GetEcono().BuiltInPrices);
+    EXPECT_TRUE(econo.BuiltInPrices);
     EXPECT_NE(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos);
+    ASSERT_EQ(tariff.GetResidentialPlanKind(), 1) << "the project's plan is metered lighting A";
+    ASSERT_EQ(tariff.GetTimeBandCount(), 2);
 
-    // The dialog with a price typed into the plan of the project's utility,
+    // The dialog with the plan's prices typed for the project's utility,
     // confirmed with OK.
     QAction* item = window.Item(QStringLiteral("ChargeTypeSettingItem"));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
-    const int company = core.GetEcono().Tariff.CompanyIndex;
+    const int company = tariff.CompanyIndex;
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<Tfrm_den*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         seen = true;
-        dialog->Model().ChangeCompany(company);
-        for (auto [edit, text] : {std::pair{"Edt_KWTanka", "31"}, std::pair{"Edt_UridenTanka", "41"}}) {
-            dialog->Model().EditEnter(edit);
-            dialog->Model().SetEditText(edit, text);
-            dialog->Model().EditExit(edit);
+        TariffDialog::TTariffDialog& model = dialog->Model();
+        model.ChangeCompany(company);
+        for (auto [edit, text] : {std::pair{"Edt_KWTanka", "31"}, std::pair{"Edt_UridenTanka", "41"},
+                                  std::pair{"edt_min_pay", "300"}, std::pair{"edt_nenryo", "2.5"}}) {
+            model.EditEnter(edit);
+            model.SetEditText(edit, text);
+            model.EditExit(edit);
+        }
+        // Each cell typed, then another one selected.
+        const char* grid = "StringGrid1";
+        const struct {
+            int row;
+            int col;
+            const char* text;
+        } cells[] = {{1, 1, "15"}, {1, 3, "120"}, {2, 3, "300"},
+                     {1, 5, "20"}, {2, 5, "25"},  {3, 5, "30"}};
+        for (const auto& c : cells) {
+            model.GridSelectCell(grid, c.row, c.col);
+            model.GridGetEditText(grid, c.row, c.col);
+            model.SetGridCell(grid, c.row, c.col, c.text);
+            const int other = c.row == 1 ? 2 : 1;
+            model.GridSelectCell(grid, other, 5);
+            model.GridGetEditText(grid, other, 5);
         }
         UiGrab::Save(dialog->grab(), QStringLiteral("tariff_from_menu.png"));
         dialog->Btn_OK->click();
@@ -74,9 +142,45 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     TCompanyPowerPrice read;
     ASSERT_TRUE(read.Read(company));
     EXPECT_EQ(read.ResidentialPrice, 31.0);
-    EXPECT_FALSE(core.GetEcono().BuiltInPrices);
+    EXPECT_EQ(read.ResidentialFuelAdjustment, 2.5);
+    EXPECT_EQ(read.MeteredPlans[0].MinimumCharge, 300.0);
+    EXPECT_EQ(read.MeteredPlans[0].TierLimit, (std::array<int32_t, 3>{15, 120, 300}));
+    EXPECT_EQ(read.MeteredPlans[0].TierPrice, (std::array<double, 3>{20.0, 25.0, 30.0}));
+    EXPECT_FALSE(econo.BuiltInPrices);
     EXPECT_EQ(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos)
         << window.EconomyGraphTables()->moneyUnit;
+
+    // January without generation: 410 kWh, 300 + 110 x 30 + 180 x 25 + 105 x 20
+    // + 410 x 2.5.
+    EXPECT_DOUBLE_EQ(MeteredBill(410.0), 11225.0);
+    std::array<double, 12> saved{};
+    for (int m = 0; m < 12; ++m) {
+        const double without = 400.0 + 10.0 * (m + 1);
+        EXPECT_NEAR(tariff.PurchaseWithoutPvTable.Money(m), MeteredBill(without), 1e-9) << m;
+        const double with =
+            tariff.PurchaseWithPvTable.Energy(0, m) + tariff.PurchaseWithPvTable.Energy(2, m);
+        EXPECT_NEAR(tariff.PurchaseWithPvTable.Money(m), MeteredBill(with), 1e-9) << m;
+        const double sold = tariff.SoldTable.Energy(0, m) + tariff.SoldTable.Energy(1, m) +
+                            tariff.SoldTable.Energy(2, m);
+        ASSERT_TRUE(tariff.SellSurplusAtSellPrice);
+        ASSERT_FALSE(tariff.UseYearlySellPrices);
+        saved[static_cast<std::size_t>(m)] =
+            MeteredBill(without) - MeteredBill(with) + sold * tariff.SellPrice;
+        if (m != 7) {
+            EXPECT_DOUBLE_EQ(with, without) << "no yield in month " << m + 1;
+            EXPECT_EQ(sold, 0.0) << m;
+        }
+    }
+    EXPECT_NEAR(tariff.PurchaseWithoutPvTable.Money(0), 11225.0, 1e-9);
+    ASSERT_GT(saved[7], 0.0) << "August saves";
+    const double scale = ScaleDivisor(core.GetPlots().EcoYearlyPlot.GetMoneyUnit());
+    EXPECT_NEAR(econo.MonthlySeries.at(7).values[2] * scale, saved[7], 1e-6);
+    EXPECT_NEAR(econo.ChargeSeries.at(7).values[1] *
+                    ScaleDivisor(core.GetPlots().EcoChargePlot.GetMoneyUnit()),
+                tariff.PurchaseWithPvTable.Money(7), 1e-6);
+    EXPECT_LT(econo.PaybackMonths, TEcono::kNoPayback);
+    EXPECT_EQ(econo.PaybackMonths,
+              AppTest::PaybackByHand(200000.0, 0.0, saved, econo.SystemCost.StartMonth));
 }
 
 std::string Int32(int32_t v) {
