@@ -6,7 +6,13 @@
 // folder named on the command line. Runs offscreen; scripts/make_guide_images.sh
 // runs it in a private configuration folder.
 //
-//   makeguideimages FOLDER
+// With --charts it takes the result charts instead, for a look at how they
+// read in the edition of the setting file: the yield page, the economy page's
+// annual and cost-recovery graphs, the cost-recovery graph as the print's
+// picture draws it and the summary print's page
+// (scripts/grab_charts.sh takes them in both editions).
+//
+//   makeguideimages [--charts] FOLDER
 
 #include "app/applicationcore.h"
 #include "app/calccommands.h"
@@ -14,17 +20,22 @@
 #include "app/startupdata.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/resultpages.h"
 #include "cadview/ui/locussurface.h"
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/metafile.h"
 #include "core/ui/picturelimit.h"
 #include "core/ui/qtmessagesink.h"
+#include "economics/econo.h"
 #include "economics/ui/qtquotationbridge.h"
 #include "economics/ui/qtquotationlibrary.h"
+#include "graphs/resultplots.h"
 #include "graphs/ui/chartimageloader.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/resourcestrings.h"
+#include "reports/summaryprint.h"
 #include "yield/ui/settingsdialogs.h"
 
 #include <QAbstractButton>
@@ -202,14 +213,86 @@ void WalkTheGuide(App::TApplicationCore& core, App::TMainForm& window) {
     });
 }
 
+void SaveImage(const QImage& picture, const QString& name) {
+    if (picture.isNull() || !picture.save(QDir(guideFolder).filePath(name))) {
+        guideFaults.push_back("could not save " + name.toStdString());
+    } else {
+        std::printf("%s %dx%d\n", name.toUtf8().constData(), picture.width(), picture.height());
+    }
+}
+
+void ShowEconomySheet(App::TMainForm& window, const char* sheet) {
+    ShowPage(window, "Eco_sht");
+    if (window.EconomicsChart_PC) {
+        window.EconomicsChart_PC->setCurrentWidget(
+            window.findChild<QWidget*>(QString::fromLatin1(sheet)));
+    }
+    QApplication::processEvents();
+}
+
+void WalkTheCharts(App::TApplicationCore& core, App::TMainForm& window) {
+    auto* display = dynamic_cast<App::TMainRunDisplay*>(window.CalcCommands().Dialogs.RunDisplay());
+    ShowPage(window, "Watt_sht");
+    if (!display || !core.CalculateYield(display)) {
+        guideFaults.push_back("the year's run failed");
+        return;
+    }
+    // An initial cost of thirteen years' charge reduction, so that the
+    // cost-recovery graphs show twenty years of months.
+    TEcono& econo = core.GetEcono();
+    double saving = 0.0;
+    for (const Tch& month : econo.ChargeSeries) {
+        saving += month.values[2];
+    }
+    TInitialCostItem cost;
+    cost.Kind = TInitialCostItem::Item;
+    cost.Amount = std::to_string(static_cast<long long>(13.0 * saving));
+    econo.SystemCost.InitialCosts = {cost};
+    econo.CostReturnFlag = true;
+    core.RecalculateEconomy();
+    QApplication::processEvents();
+    SavePicture(&window, QStringLiteral("yield_page.png"));
+    ShowEconomySheet(window, "Sht_YearlyGraph");
+    if (auto* box = Child<QWidget>(&window, "YearlyGraph_Pb")) {
+        SavePicture(box, QStringLiteral("economy_annual_graph.png"));
+    }
+    ShowEconomySheet(window, "Sht_RecovGraph");
+    if (auto* box = Child<QWidget>(&window, "RecoveryGraph_Pb")) {
+        SavePicture(box, QStringLiteral("payback_graph.png"));
+    }
+    const TEconomyGraphTables* tables =
+        window.EconomyGraphTables ? window.EconomyGraphTables() : nullptr;
+    if (!tables) {
+        guideFaults.push_back("no economy tables");
+        return;
+    }
+    // The cost-recovery print's picture, of the size its landscape template
+    // asks for.
+    TPictureRecording print(1047, 670);
+    window.ResultPages().DrawEconomyGraph(*print.Canvas(), TRect(0, 0, 1047, 670), kEconomyRecovery,
+                                          *tables);
+    SaveImage(RenderPicture(print.Finish(), 1047, 670), QStringLiteral("cost_recovery_print.png"));
+    // The summary print's page, twice the size of its layout.
+    constexpr int kPageWidth = 2 * 1351;
+    constexpr int kPageHeight = 2 * 953;
+    TPictureRecording page(kPageWidth, kPageHeight);
+    Report::TSummaryPrintPage summary(*core.GetDocument(), core.GetWatt(), core.GetEcono(),
+                                      core.GetEconomyReport(), window.ResultPages().PowerYearPlot(),
+                                      window.ResultPages().EcoRecoveryPlot(), ProgramFolder());
+    summary.DrawPage(*page.Canvas(), TRect(0, 0, kPageWidth, kPageHeight));
+    SaveImage(RenderPicture(page.Finish(), kPageWidth, kPageHeight),
+              QStringLiteral("summary_print_page.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makeguideimages FOLDER\n");
+    const bool charts = argc == 3 && std::string(argv[1]) == "--charts";
+    if (argc != 2 && !charts) {
+        std::fprintf(stderr, "usage: makeguideimages [--charts] FOLDER\n");
         return 2;
     }
-    guideFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    guideFolder = QDir(QString::fromLocal8Bit(argv[argc - 1])).absolutePath();
     QDir().mkpath(guideFolder);
     const std::string folder = FindProgramFolder();
     const Translation::TTransString& translation = Translation::StartTransString(folder);
@@ -251,7 +334,11 @@ int main(int argc, char** argv) {
                      open ? open->metaObject()->className() : "a dialog");
         std::_Exit(1);
     });
-    WalkTheGuide(core, window);
+    if (charts) {
+        WalkTheCharts(core, window);
+    } else {
+        WalkTheGuide(core, window);
+    }
     for (const std::string& fault : guideFaults) {
         std::fprintf(stderr, "makeguideimages: %s\n", fault.c_str());
     }
