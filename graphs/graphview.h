@@ -222,6 +222,10 @@ protected:
     // Sets the canvas pen and brush of a bar series; values stays null when no
     // bar series holds values or the series has none.
     TBarSeriesStart BeginBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei);
+    // Bars of that logical width keep the black outline only when it leaves
+    // most of each bar its colour; narrower ones are outlined in their own
+    // colour, so that a run of them reads as bars rather than as black.
+    void FitBarOutline(TCanvas& canvas, const t_keiretsu& style, double width) const;
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);

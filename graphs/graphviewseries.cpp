@@ -152,6 +152,17 @@ Tgraph_view::TBarSeriesStart Tgraph_view::BeginBarSeries(TCanvas& canvas, const 
     return start;
 }
 
+void Tgraph_view::FitBarOutline(TCanvas& canvas, const t_keiretsu& style, double width) const {
+    // Two outline widths of six: two thirds of the bar keep its colour.
+    constexpr double kOutlinesPerBar = 6.0;
+    const double pen = std::max(1, style.sen_width);
+    if (width * scale_h < kOutlinesPerBar * pen) {
+        canvas.Pen.Color = style.bou_color;
+        canvas.Pen.Width = 1;
+        canvas.Pen.Style = psSolid;
+    }
+}
+
 bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int jiku, int kei,
                                 int barIndex) {
     const auto [values, count, length, yScale] = BeginBarSeries(canvas, style, jiku, kei);
@@ -161,6 +172,7 @@ bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int ji
     const t_y_jiku& axis = y_jiku[jiku];
     const TRect& w = waku_rect;
     const double barWidth = (static_cast<double>(w.right) - w.left) / (count * length);
+    FitBarOutline(canvas, style, barWidth);
     for (std::size_t k = 0; k < values->size(); ++k) {
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));

@@ -61,8 +61,9 @@ inline std::vector<std::string> GraphRenderDayHours() {
     return hours;
 }
 
-// Draws through the Qt canvas and keeps every text's drawn rectangle: the ink
-// of the real font, placed and turned as the painter turns it.
+// Draws through the Qt canvas and keeps every text's drawn rectangle (the ink
+// of the real font, placed and turned as the painter turns it) and every
+// rectangle drawn, with its brush.
 class TTextInkCanvas : public TCanvasBackend {
 public:
     explicit TTextInkCanvas(QPainter* painter) : qt_(painter) {}
@@ -72,6 +73,11 @@ public:
         QRect rect;
     };
     std::vector<TInk> inks;
+    struct TBox {
+        TRect rect;
+        TCanvasBrush brush;
+    };
+    std::vector<TBox> boxes;
     // The first drawing of that text, turned or not; a null rectangle when none.
     QRect InkOf(const std::string& text, bool turned) const {
         for (const TInk& i : inks) {
@@ -89,6 +95,7 @@ public:
     }
     void Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override {
         qt_.Rectangle(pen, brush, rect);
+        boxes.push_back({rect, brush});
     }
     void FillRect(const TCanvasBrush& brush, const TRect& rect) override {
         qt_.FillRect(brush, rect);

@@ -297,6 +297,73 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, YearGraphTitles,
                                            TYearTitlesCase{"ENG", 1600, 1000},
                                            TYearTitlesCase{"JPN", 1600, 1000}));
 
+// Twenty years of monthly cost and savings with a payback of 160 months, as
+// the cost-recovery graph shows a project that pays off after 13 years.
+TEconomyGraphTables PaybackTables() {
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = 600 + 580 * std::sin(m / 11.0 * 3.14159);
+        row.values[2] = 290 + 280 * std::sin(m / 11.0 * 3.14159);
+        tables.yearly.push_back(row);
+        tables.charges.push_back(row);
+    }
+    for (int m = 0; m < 1201; ++m) {
+        Tch_data row;
+        row.values[1] = 69000;
+        row.values[2] = 430.0 * m;
+        tables.monthly.push_back(row);
+    }
+    tables.paybackMonths = 160;
+    return tables;
+}
+
+// The payback graph's 240 monthly bars, each about three pixels wide on the
+// economy page and in the print's picture, keep their colour: no outline
+// takes their edges (they read as one black mass when it did).
+TEST_F(ResultGraphsRender, NarrowPaybackBarsKeepTheirColour) {
+    const TEconomyGraphTables tables = PaybackTables();
+    for (const auto& [width, height] : {std::pair{1092, 595}, std::pair{1047, 670}}) {
+        SCOPED_TRACE(width);
+        Tgraph_plot plot(nullptr, 2);
+        SetResultEconomyPlot(plot, kEconomyRecovery);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TTextInkCanvas ink(&painter);
+        TCanvas canvas(&ink);
+        ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, VSM_SHARED_DATA_DIR, canvas,
+                                      TRect{0, 0, width, height}));
+        painter.end();
+        UiGrab::Save(image, QStringLiteral("payback_bars_%1.png").arg(width));
+        std::vector<TTextInkCanvas::TBox> narrow;
+        for (const TTextInkCanvas::TBox& box : ink.boxes) {
+            const TRect& r = box.rect;
+            if (box.brush.Style == bsSolid && r.right - r.left <= 6 && r.bottom - r.top >= 30) {
+                narrow.push_back(box);
+            }
+        }
+        // The first and the last bar share a column with the frame's sides.
+        ASSERT_GE(narrow.size(), 300u); // cost and savings, month by month
+        int foreign = 0;
+        int checked = 0;
+        for (std::size_t i = 1; i + 1 < narrow.size(); ++i) {
+            const TTextInkCanvas::TBox& box = narrow[i];
+            const TRect& r = box.rect;
+            // The bar's lowest rows, clear of the frame's bottom line.
+            const QRgb colour = GraphRenderRgb(box.brush.Color);
+            for (int y = r.bottom - 22; y < r.bottom - 2; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    ++checked;
+                    foreign += GraphRenderPixel(image, x, y) != colour ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(foreign, 0) << "of " << checked << " pixels of " << narrow.size() << " bars";
+    }
+}
+
 } // namespace
 
 } // namespace graphs_ui_resultgraphsrender_test_file
