@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +65,30 @@ bool GraphViewNumber(const std::string& text, double& value) {
 std::string GraphXLabelText(const std::string& stored) {
     double number = 0.0;
     return !stored.empty() && GraphViewNumber(stored, number) ? FormatNumber(number, 0) : stored;
+}
+
+std::string GraphTurnedTitleText(const std::string& title) {
+    static constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    std::string out;
+    out.reserve(title.size());
+    bool pending = false; // a run of ideographic spaces after the text so far
+    for (std::size_t i = 0; i < title.size();) {
+        if (title.compare(i, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+            pending = true;
+            i += kIdeographicSpace.size();
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(title[i]);
+        // Between two characters of the wide scripts the run goes; beside a
+        // narrow character or a blank it stays as one blank.
+        if (pending && !out.empty() && (c < 0x80 || static_cast<unsigned char>(out.back()) < 0x80) &&
+            out.back() != ' ' && c != ' ') {
+            out += ' ';
+        }
+        pending = false;
+        out += title[i++];
+    }
+    return out;
 }
 
 Tgraph_view::Tgraph_view(Tgraph_model* graphModel)
@@ -237,7 +262,7 @@ void Tgraph_view::DrawTitle(TCanvas& canvas, const std::string& text, TColor col
     title.SetFontDirect(direct);
     title.SetAlignV(alignV);
     title.SetAlignH(alignH);
-    title.SetText(text);
+    title.SetText(direct != 0 ? GraphTurnedTitleText(text) : text);
     title.SetColor(color);
     title.SetFontSize(size);
     title.SetFontName(face);

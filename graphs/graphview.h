@@ -282,3 +282,8 @@ bool GraphViewNumber(const std::string& text, double& value);
 // An x label as drawn: a stored number without decimals, regrouped with the
 // thousands separators; any other text as stored.
 std::string GraphXLabelText(const std::string& stored);
+// An axis title as a turned title draws it: one run. Ideographic spaces that
+// spread a title's characters for vertical writing ("電　気　料　金") go, those
+// at either end too; a run of them beside a character of another script
+// becomes one blank.
+std::string GraphTurnedTitleText(const std::string& title);

@@ -172,7 +172,7 @@ bool Tgraph_view_3d::DrawYAxes(TCanvas& canvas) {
             item.SetFontDirect(2);
             item.SetAlignV(odd ? 0 : 2);
             item.SetAlignH(1);
-            item.SetText(axis.title);
+            item.SetText(GraphTurnedTitleText(axis.title));
             item.SetColor(axis.title_color);
             item.SetFontSize(axis.title_size);
             item.SetFontName(axis.title_font_name);

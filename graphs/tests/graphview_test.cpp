@@ -147,6 +147,26 @@ TEST_F(GraphView, LabelsInTheMiddleAndTextsThatAreNoNumbers) {
     EXPECT_EQ(out.backend.Count(TCanvasCall::Line), 0u);
 }
 
+// A turned axis title is one run: the ideographic spaces that spread the
+// characters of a built-in Japanese title go, beside another script they
+// become one blank; English titles stay as they are.
+TEST(GraphTurnedTitle, SpreadCharactersCloseUp) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"電　気　料　金 ($, built-in prices)", "電気料金 ($, built-in prices)"},
+        {"電　力　　　[kW]", "電力 [kW]"},
+        {"　　効　　　率　　", "効率"},
+        {"制　御　率 (%)", "制御率 (%)"},
+        {"Electricity bill ($)", "Electricity bill ($)"},
+        {"a　b", "a b"},
+        {"kWh", "kWh"},
+        {"", ""},
+        {"　", ""},
+    };
+    for (const auto& [title, drawn] : cases) {
+        EXPECT_EQ(GraphTurnedTitleText(title), drawn) << title;
+    }
+}
+
 TEST_F(GraphView, ItemsStayInLogicalUnitsAtAnyOrigin) {
     auto text = std::make_unique<Tgraph_item_text>();
     text->SetRect(100, 50, 200, 80);

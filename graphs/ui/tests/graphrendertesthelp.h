@@ -71,6 +71,7 @@ public:
         std::string text;
         int escapement = 0;
         QRect rect;
+        int lineHeight = 0; // of the font, in pixels
     };
     std::vector<TInk> inks;
     struct TBox {
@@ -78,6 +79,15 @@ public:
         TCanvasBrush brush;
     };
     std::vector<TBox> boxes;
+    // The first drawing of a text that starts so, turned or not; null when none.
+    const TInk* InkStarting(const std::string& start, bool turned) const {
+        for (const TInk& i : inks) {
+            if (i.text.rfind(start, 0) == 0 && (i.escapement != 0) == turned) {
+                return &i;
+            }
+        }
+        return nullptr;
+    }
     // The first drawing of that text, turned or not; a null rectangle when none.
     QRect InkOf(const std::string& text, bool turned) const {
         for (const TInk& i : inks) {
@@ -118,7 +128,7 @@ public:
         QTransform turn;
         turn.translate(at.x, at.y);
         turn.rotate(-font.Log.lfEscapement / 10.0);
-        inks.push_back({text, font.Log.lfEscapement, turn.mapRect(ink)});
+        inks.push_back({text, font.Log.lfEscapement, turn.mapRect(ink), fm.height()});
     }
     TSize TextExtent(const TCanvasFont& font, const std::string& text) override {
         return qt_.TextExtent(font, text);

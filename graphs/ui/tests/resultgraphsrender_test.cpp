@@ -364,6 +364,65 @@ TEST_F(ResultGraphsRender, NarrowPaybackBarsKeepTheirColour) {
     }
 }
 
+// The economy annual graph's money title, the built-in Japanese text whose
+// characters ideographic spaces spread for vertical writing, is drawn turned
+// as one run in both editions' fonts: no gap along it as wide as half its line
+// height (the spaces left an em between each two characters).
+TEST_F(ResultGraphsRender, TheTurnedJapaneseTitleIsOneRun) {
+    const TEconomyGraphTables tables = PaybackTables();
+    for (const char* edition : {"JPN", "ENG"}) {
+        SCOPED_TRACE(edition);
+        ResetProgramState();
+        SetUiFontForLocale(edition);
+        Tgraph_plot plot(nullptr, 2);
+        SetResultEconomyPlot(plot, kEconomyEnergyBalance);
+        QImage image(1092, 595, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TTextInkCanvas ink(&painter);
+        TCanvas canvas(&ink);
+        ASSERT_TRUE(DrawEcoYearlyGraph(ctrl, plot, tables, VSM_SHARED_DATA_DIR, canvas,
+                                       TRect{0, 0, 1092, 595}));
+        painter.end();
+        UiGrab::Save(image, QStringLiteral("eco_title_%1.png").arg(QString::fromLatin1(edition)));
+        const TTextInkCanvas::TInk* title = ink.InkStarting("\xE9\x9B\xBB", true); // 電
+        ASSERT_NE(title, nullptr);
+        const QRect r = title->rect.intersected(image.rect());
+        ASSERT_GT(r.height(), r.width()); // reads upwards
+        // The rows of the title's box that hold ink: pixels far from the
+        // background around it.
+        const QRgb back = GraphRenderPixel(image, r.left() - 1, r.center().y());
+        auto inked = [&](int y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = GraphRenderPixel(image, x, y);
+                const int d = std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) +
+                              std::abs(qBlue(p) - qBlue(back));
+                if (d > 150) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int widest = 0;
+        int gap = 0;
+        bool begun = false;
+        for (int y = r.bottom(); y >= r.top(); --y) {
+            if (inked(y)) {
+                begun = true;
+                widest = std::max(widest, gap);
+                gap = 0;
+            } else if (begun) {
+                ++gap;
+            }
+        }
+        EXPECT_TRUE(begun);
+        EXPECT_LT(widest, title->lineHeight / 2)
+            << "'" << title->text << "' " << r.width() << "x" << r.height() << ", line height "
+            << title->lineHeight;
+    }
+    ResetProgramState();
+}
+
 } // namespace
 
 } // namespace graphs_ui_resultgraphsrender_test_file
