@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -81,8 +82,9 @@ std::string GraphTurnedTitleText(const std::string& title) {
         const unsigned char c = static_cast<unsigned char>(title[i]);
         // Between two characters of the wide scripts the run goes; beside a
         // narrow character or a blank it stays as one blank.
-        if (pending && !out.empty() && (c < 0x80 || static_cast<unsigned char>(out.back()) < 0x80) &&
-            out.back() != ' ' && c != ' ') {
+        if (pending && !out.empty() &&
+            (c < 0x80 || static_cast<unsigned char>(out.back()) < 0x80) && out.back() != ' ' &&
+            c != ' ') {
             out += ' ';
         }
         pending = false;
@@ -231,7 +233,8 @@ bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
         }
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         const double labelTop = YPx(w.bottom + 5.0);
-        for (int k = 0; k <= n - 2; ++k) {
+        const int stride = XLabelStride(canvas, interval * scale_h);
+        for (int k = 0; k <= n - 2; k += stride) {
             const std::string label = GraphXLabelText(x_jiku[k]);
             const double centre = w.left + k * interval + (sen_naka_flg ? interval / 2 : 0.0);
             const TSize size = canvas.TextExtent(label);
@@ -253,6 +256,22 @@ bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
     }
     DrawYAxes(canvas);
     return true;
+}
+
+int Tgraph_view::XLabelStride(TCanvas& canvas, double pitch) const {
+    const int places = static_cast<int>(x_jiku.size()) - 1;
+    int widest = 0;
+    for (int k = 0; k < places; ++k) {
+        widest =
+            std::max(widest, static_cast<int>(canvas.TextExtent(GraphXLabelText(x_jiku[k])).cx));
+    }
+    // A gap of half an average character between two labels.
+    const double gap = std::max(2.0, canvas.TextExtent("0").cx / 2.0);
+    if (!(pitch > 0.0) || widest == 0) {
+        return 1;
+    }
+    const double stride = std::ceil((widest + gap) / pitch);
+    return static_cast<int>(std::clamp(stride, 1.0, static_cast<double>(std::max(places, 1))));
 }
 
 void Tgraph_view::DrawTitle(TCanvas& canvas, const std::string& text, TColor color, int size,

@@ -226,6 +226,10 @@ protected:
     // most of each bar its colour; narrower ones are outlined in their own
     // colour, so that a run of them reads as bars rather than as black.
     void FitBarOutline(TCanvas& canvas, const t_keiretsu& style, double width) const;
+    // Every how many x label places a label is drawn, so that each two drawn
+    // side by side keep a gap: 1 when all fit at that pitch (device pixels)
+    // in the canvas font; the first label is always drawn.
+    int XLabelStride(TCanvas& canvas, double pitch) const;
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);

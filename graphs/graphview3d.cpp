@@ -111,7 +111,8 @@ bool Tgraph_view_3d::DrawPlotArea(TCanvas& canvas) {
         }
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         canvas.Brush.Style = bsClear;
-        for (int i = 0; i <= n - 2; ++i) {
+        const int stride = XLabelStride(canvas, step * scale_h);
+        for (int i = 0; i <= n - 2; i += stride) {
             const std::string label = GraphXLabelText(x_jiku[i]);
             const TSize size = canvas.TextExtent(label);
             const double x = (i * step + (sen_naka_flg ? step / 2 : 0.0)) * scale_h - size.cx / 2.0;

@@ -10,6 +10,7 @@
 #include "core/ui/qtcanvas.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
+#include "graphs/graphview.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
 #include "graphs/ui/tests/graphrendertesthelp.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -419,6 +421,60 @@ TEST_F(ResultGraphsRender, TheTurnedJapaneseTitleIsOneRun) {
         EXPECT_LT(widest, title->lineHeight / 2)
             << "'" << title->text << "' " << r.width() << "x" << r.height() << ", line height "
             << title->lineHeight;
+    }
+    ResetProgramState();
+}
+
+// The cost-recovery graph of a project without initial cost spans a hundred
+// years, a label every five: in the print's picture, on the economy page and
+// in the summary print's small box, in both editions' fonts, each two year
+// labels drawn side by side keep apart (they ran into each other).
+TEST_F(ResultGraphsRender, YearLabelsAreThinnedToFit) {
+    TEconomyGraphTables tables = PaybackTables();
+    tables.paybackMonths = -1;
+    for (const char* edition : {"ENG", "JPN"}) {
+        for (const auto& [width, height] :
+             {std::pair{1047, 670}, std::pair{1092, 595}, std::pair{560, 420}, std::pair{280, 210}}) {
+            SCOPED_TRACE(std::string(edition) + " " + std::to_string(width));
+            ResetProgramState();
+            SetUiFontForLocale(edition);
+            Tgraph_plot plot(nullptr, 2);
+            SetResultEconomyPlot(plot, kEconomyRecovery);
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            TTextInkCanvas ink(&painter);
+            TCanvas canvas(&ink);
+            ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, VSM_SHARED_DATA_DIR, canvas,
+                                          TRect{0, 0, width, height}));
+            painter.end();
+            UiGrab::Save(image, QStringLiteral("recovery_years_%1_%2.png")
+                                    .arg(QString::fromLatin1(edition))
+                                    .arg(width));
+            // The year labels: the lowest row of upright whole numbers.
+            std::vector<QRect> numbers;
+            int lowest = 0;
+            for (const TTextInkCanvas::TInk& i : ink.inks) {
+                if (i.escapement == 0 && !i.text.empty() &&
+                    i.text.find_first_not_of("0123456789") == std::string::npos) {
+                    numbers.push_back(i.rect);
+                    lowest = std::max(lowest, i.rect.top());
+                }
+            }
+            std::vector<QRect> years;
+            for (const QRect& r : numbers) {
+                if (r.top() >= lowest - 2) {
+                    years.push_back(r);
+                }
+            }
+            ASSERT_GE(years.size(), 2u);
+            std::sort(years.begin(), years.end(),
+                      [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+            for (std::size_t k = 1; k < years.size(); ++k) {
+                EXPECT_LT(years[k - 1].right() + 1, years[k].left())
+                    << "label " << k << " of " << years.size();
+            }
+        }
     }
     ResetProgramState();
 }
