@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -72,51 +73,25 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     const double n = static_cast<double>(rei.size());
     r.right = GraphIni::BoundRectSide(r.left + tw + w + kTextMargin);
     r.bottom = GraphIni::BoundRectSide((th + 2) * (n - 1) + th + r.top);
-    // A legend that would cover a bar or line, or a legend drawn before it,
-    // goes to the first corner of the plot area where it covers none (where
-    // it covers least when each covers some), for this drawing only; a corner
-    // another legend took is not used.
+    // A legend that would cover a bar, a line, a label or a legend drawn
+    // before it moves, for this drawing only, to the first corner of the plot
+    // area where it covers none of them, else to the nearest free place of the
+    // view, inside the plot area or beside it. Where there is none it stays
+    // where its settings put it, unless a corner covers less of the bars and
+    // lines there (and no label or legend). Its whole frame counts, shadow
+    // included.
     const TRect placed = r;
     // The view draws its items moved by its drawing origin (in logical
     // units), while the series and the plot area stay in its own units: the
-    // tests take the box back by that shift, and a corner gets it again.
+    // tests take the box back by that shift, and a new place gets it again.
     const int shiftX = view && sx != 0.0 ? ChartTrunc(view->draw_rect.left / sx) : 0;
     const int shiftY = view && sy != 0.0 ? ChartTrunc(view->draw_rect.top / sy) : 0;
     const TRect own(r.left - shiftX, r.top - shiftY, r.right - shiftX, r.bottom - shiftY);
-    const bool onLegend = view && view->OverlapsPlacedLegend(own);
-    if (view && (onLegend || view->CoversSeries(own))) {
-        const TRect& area = view->waku_rect;
-        constexpr int kInset = 5;
-        const int width = r.right - r.left;
-        const int height = r.bottom - r.top;
-        const TPoint corners[] = {{area.right - kInset - width, area.top + kInset},
-                                  {area.left + kInset, area.top + kInset},
-                                  {area.right - kInset - width, area.bottom - kInset - height},
-                                  {area.left + kInset, area.bottom - kInset - height}};
-        double least =
-            onLegend ? std::numeric_limits<double>::infinity() : view->SeriesCoveredBy(own);
-        for (const TPoint& corner : corners) {
-            const TRect candidate(corner.x, corner.y, corner.x + width, corner.y + height);
-            if (candidate.left < area.left || candidate.top < area.top) {
-                continue; // larger than the plot area
-            }
-            if (view->OverlapsPlacedLegend(candidate)) {
-                continue;
-            }
-            const double covered = view->SeriesCoveredBy(candidate);
-            if (covered < least) {
-                least = covered;
-                r = TRect(candidate.left + shiftX, candidate.top + shiftY, candidate.right + shiftX,
-                          candidate.bottom + shiftY);
-            }
-            if (covered == 0.0) {
-                break;
-            }
-        }
-    }
     if (view) {
-        view->AddPlacedLegend(TRect(r.left - shiftX, r.top - shiftY, r.right - shiftX,
-                                    r.bottom - shiftY));
+        const TRect chosen = PlaceClear(own);
+        r = TRect(chosen.left + shiftX, chosen.top + shiftY, chosen.right + shiftX,
+                  chosen.bottom + shiftY);
+        view->AddPlacedLegend(Footprint(chosen));
     }
     Tgraph_item::Draw(canvas, sx, sy);
 
@@ -138,6 +113,87 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     drawnRect = r;
     r = placed;
     return true;
+}
+
+TRect Tgraph_item_legend::Footprint(const TRect& box) const {
+    const int m = kGraphItemFrameMargin;
+    const int shadow = haikei_zuzi_flg ? zuzi_offset : 0;
+    return TRect(box.left - m, box.top - m, box.right + m + shadow, box.bottom + m + shadow);
+}
+
+TRect Tgraph_item_legend::PlaceClear(const TRect& own) const {
+    auto clear = [&](const TRect& box) {
+        const TRect f = Footprint(box);
+        return !view->OverlapsPlacedLegend(f) && !view->CoversSeries(f) && !view->CoversLabels(f);
+    };
+    if (clear(own)) {
+        return own;
+    }
+    const TRect& area = view->waku_rect;
+    const int m = kGraphItemFrameMargin;
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    auto at = [&](int x, int y) { return TRect(x, y, x + width, y + height); };
+    // Inside the plot area (its shadow may fall on the area's frame) or clear
+    // of it, and inside the view.
+    auto fits = [&](const TRect& box) {
+        const TRect f = Footprint(box);
+        const bool inside = box.left - m > area.left && box.top - m > area.top &&
+                            box.right + m < area.right && box.bottom + m < area.bottom;
+        const bool beside = f.right < area.left || f.left > area.right || f.bottom < area.top ||
+                            f.top > area.bottom;
+        return (inside || beside) && f.left >= 0 && f.top >= 0 && f.right <= kGraphViewWidth &&
+               f.bottom <= kGraphViewHeight;
+    };
+    // The corners keep the frame two units inside the area.
+    constexpr int kGap = 2;
+    const int leftX = area.left + kGap + m;
+    const int rightX = area.right - kGap - m - width;
+    const int topY = area.top + kGap + m;
+    const int bottomY = area.bottom - kGap - m - height;
+    const TRect corners[] = {at(rightX, topY), at(leftX, topY), at(rightX, bottomY),
+                             at(leftX, bottomY)};
+    for (const TRect& corner : corners) {
+        if (fits(corner) && clear(corner)) {
+            return corner;
+        }
+    }
+    // The nearest free place on a grid over the view.
+    constexpr int kStep = 5;
+    std::optional<TRect> found;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int y = 0; y + height <= kGraphViewHeight; y += kStep) {
+        for (int x = 0; x + width <= kGraphViewWidth; x += kStep) {
+            const double dx = x - own.left;
+            const double dy = y - own.top;
+            const double distance = dx * dx + dy * dy;
+            if (distance < nearest && fits(at(x, y)) && clear(at(x, y))) {
+                nearest = distance;
+                found = at(x, y);
+            }
+        }
+    }
+    if (found) {
+        return *found;
+    }
+    // No place is free: the corner that covers least of the bars and lines
+    // and no label or legend, when it covers less than the own place.
+    TRect best = own;
+    double least = view->OverlapsPlacedLegend(Footprint(own))
+                       ? std::numeric_limits<double>::infinity()
+                       : view->SeriesCoveredBy(Footprint(own));
+    for (const TRect& corner : corners) {
+        const TRect f = Footprint(corner);
+        if (!fits(corner) || view->OverlapsPlacedLegend(f) || view->CoversLabels(f)) {
+            continue;
+        }
+        const double covered = view->SeriesCoveredBy(f);
+        if (covered < least) {
+            least = covered;
+            best = corner;
+        }
+    }
+    return best;
 }
 
 bool Tgraph_item_legend::DrawSymbol(TCanvas& canvas, int row, int x1, int y1, int x2, int y2) {

@@ -42,9 +42,14 @@ public:
 
     Tgraph_view* view;
     std::vector<t_rei> rei;
-    // Where the last Draw put the box (item_rect, or the corner it moved to).
+    // Where the last Draw put the box (item_rect, or the place it moved to).
     TRect drawnRect;
 
 private:
     LOGFONT RowFont() const;
+    // The place of this drawing for the box `own` (the view's units): `own`
+    // itself when it covers nothing, else the place Draw describes.
+    TRect PlaceClear(const TRect& own) const;
+    // The frame and its shadow around a box.
+    TRect Footprint(const TRect& box) const;
 };

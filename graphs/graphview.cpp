@@ -142,20 +142,89 @@ bool Tgraph_view::OverlapsPlacedLegend(const TRect& box) const {
     });
 }
 
+namespace {
+
+// A recording whose texts are measured by the canvas it stands in for, so
+// that the recorded texts take the room they take there.
+class TGraphMeasuredRecorder : public TRecordingCanvasBackend {
+public:
+    explicit TGraphMeasuredRecorder(TCanvasBackend* measure) : measure_(measure) {
+        if (measure_) {
+            clipRect = measure_->ClipRect();
+            pixelsPerInch = measure_->PixelsPerInch();
+            mappingMode = measure_->MappingMode();
+        }
+    }
+    TSize TextExtent(const TCanvasFont& font, const std::string& text) override {
+        return measure_ ? measure_->TextExtent(font, text)
+                        : TRecordingCanvasBackend::TextExtent(font, text);
+    }
+    TTextMetrics TextMetrics(const TCanvasFont& font) override {
+        return measure_ ? measure_->TextMetrics(font) : TRecordingCanvasBackend::TextMetrics(font);
+    }
+
+private:
+    TCanvasBackend* measure_;
+};
+
+// The device box of a recorded text: its extent from the text point, turned
+// about that point as the font's escapement turns it.
+TRect GraphTextBox(TCanvasBackend& measure, const TCanvasCall& call) {
+    const TSize size = measure.TextExtent(call.font, call.text);
+    const TPoint at = call.points.empty() ? TPoint{0, 0} : call.points[0];
+    const double turn = call.font.Log.lfEscapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    double left = at.x;
+    double right = at.x;
+    double top = at.y;
+    double bottom = at.y;
+    for (const auto& [u, v] : {std::pair<double, double>{static_cast<double>(size.cx), 0.0},
+                               {0.0, static_cast<double>(size.cy)},
+                               {static_cast<double>(size.cx), static_cast<double>(size.cy)}}) {
+        // Counter-clockwise on the screen for a positive escapement.
+        const double x = at.x + u * c + v * s;
+        const double y = at.y - u * s + v * c;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return TRect(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                 static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)));
+}
+
+bool GraphBoxesMeet(const TRect& a, const TRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
 void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
     seriesBoxes_.clear();
+    labelBoxes_.clear();
     const bool legend = std::any_of(items.begin(), items.end(), [](const auto& item) {
         return item && item->item_kind == "LEGEND";
     });
     if (!legend) {
         return;
     }
-    TRecordingCanvasBackend recorder;
-    if (TCanvasBackend* backend = canvas.Handle()) {
-        recorder.clipRect = backend->ClipRect();
-        recorder.pixelsPerInch = backend->PixelsPerInch();
-    }
+    TGraphMeasuredRecorder recorder(canvas.Handle());
     TCanvas shapes(&recorder);
+    // The texts of the axes and of the items other than legends, as this
+    // drawing draws them.
+    DrawPlotArea(shapes);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] && items[i]->item_kind != "LEGEND") {
+            DrawUnitTitle(shapes, static_cast<int>(i));
+        }
+    }
+    for (const TCanvasCall& call : recorder.calls) {
+        if (call.kind == TCanvasCall::Text && !call.text.empty()) {
+            labelBoxes_.push_back(GraphTextBox(recorder, call));
+        }
+    }
+    recorder.Clear();
     DrawSeries(shapes);
     for (const TCanvasCall& call : recorder.calls) {
         if (call.kind == TCanvasCall::Rectangle) {
@@ -182,6 +251,13 @@ double Tgraph_view::SeriesCoveredBy(const TRect& box) const {
         }
     }
     return covered;
+}
+
+bool Tgraph_view::CoversLabels(const TRect& box) const {
+    const TRect px(ChartTrunc(XPx(box.left)), ChartTrunc(YPx(box.top)), ChartTrunc(XPx(box.right)),
+                   ChartTrunc(YPx(box.bottom)));
+    return std::any_of(labelBoxes_.begin(), labelBoxes_.end(),
+                       [&px](const TRect& label) { return GraphBoxesMeet(px, label); });
 }
 
 void Tgraph_view::MakeFramePen(TCanvas& canvas) {

@@ -101,6 +101,10 @@ public:
     // it covers none (known only while the view holds a legend).
     double SeriesCoveredBy(const TRect& box) const;
     bool CoversSeries(const TRect& box) const { return SeriesCoveredBy(box) > 0.0; }
+    // Whether the box, in logical units, covers a text of the last Draw
+    // besides the legends: a label or title of the axes, or a text item
+    // (known only while the view holds a legend).
+    bool CoversLabels(const TRect& box) const;
     // The boxes of the legends drawn so far while DrawItems draws the items,
     // in logical units: a later legend keeps off them.
     bool OverlapsPlacedLegend(const TRect& box) const;
@@ -244,6 +248,7 @@ private:
     // and line segments, for a legend to stay clear of them.
     void RecordSeriesBoxes(TCanvas& canvas);
     std::vector<TRect> seriesBoxes_;
+    std::vector<TRect> labelBoxes_; // device pixels, as drawn
     std::vector<TRect> legendBoxes_;
     // The widest label of a used axis in device pixels, with the label font.
     int WidestAxisLabel(TCanvas& canvas, int jiku);

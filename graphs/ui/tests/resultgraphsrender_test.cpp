@@ -5,11 +5,12 @@
 // result_recov.png, result_charge.png).
 
 #include "core/numformat.h"
-#include "core/ui/tests/uigrab.h"
 #include "core/programstate.h"
 #include "core/ui/qtcanvas.h"
+#include "core/ui/tests/uigrab.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
+#include "graphs/graphitemlegend.h"
 #include "graphs/graphview.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,23 +223,23 @@ TEST_F(ResultGraphsRender, TheEconomyPagesFromFixtureTables) {
         painter.end();
         EXPECT_TRUE(drawn);
         UiGrab::Save(image, QString::fromUtf8(pngs[g]));
-        // The recovery's 240 monthly bars are mostly their black outlines.
+        // The recovery's frame and axis are black.
         EXPECT_GT(GraphRenderCount(image, g == 1 ? 0x000000 : 0x2040C0), 500);
     }
 }
 
-// The yield page's year graph in a picture of that size and edition's fonts.
-struct TYearTitlesCase {
+// A graph in a picture of that size and edition's fonts.
+struct TEditionSizeCase {
     const char* edition;
     int width;
     int height;
 };
 
-void PrintTo(const TYearTitlesCase& c, std::ostream* os) {
+void PrintTo(const TEditionSizeCase& c, std::ostream* os) {
     *os << c.edition << " " << c.width << "x" << c.height;
 }
 
-class YearGraphTitles : public ::testing::TestWithParam<TYearTitlesCase> {
+class YearGraphTitles : public ::testing::TestWithParam<TEditionSizeCase> {
 protected:
     void TearDown() override { ResetProgramState(); }
 };
@@ -246,7 +248,7 @@ protected:
 // clear of the top labels "1200.0" and "200.0" and inside the picture, in the
 // window's and the printed picture's sizes.
 TEST_P(YearGraphTitles, KeepOffTheTopLabels) {
-    const TYearTitlesCase& c = GetParam();
+    const TEditionSizeCase& c = GetParam();
     ResetProgramState();
     SetUiFontForLocale(c.edition);
     Twatt watt;
@@ -294,10 +296,10 @@ TEST_P(YearGraphTitles, KeepOffTheTopLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, YearGraphTitles,
-                         ::testing::Values(TYearTitlesCase{"ENG", 640, 400},
-                                           TYearTitlesCase{"JPN", 640, 400},
-                                           TYearTitlesCase{"ENG", 1600, 1000},
-                                           TYearTitlesCase{"JPN", 1600, 1000}));
+                         ::testing::Values(TEditionSizeCase{"ENG", 640, 400},
+                                           TEditionSizeCase{"JPN", 640, 400},
+                                           TEditionSizeCase{"ENG", 1600, 1000},
+                                           TEditionSizeCase{"JPN", 1600, 1000}));
 
 // Twenty years of monthly cost and savings with a payback of 160 months, as
 // the cost-recovery graph shows a project that pays off after 13 years.
@@ -433,8 +435,8 @@ TEST_F(ResultGraphsRender, YearLabelsAreThinnedToFit) {
     TEconomyGraphTables tables = PaybackTables();
     tables.paybackMonths = -1;
     for (const char* edition : {"ENG", "JPN"}) {
-        for (const auto& [width, height] :
-             {std::pair{1047, 670}, std::pair{1092, 595}, std::pair{560, 420}, std::pair{280, 210}}) {
+        for (const auto& [width, height] : {std::pair{1047, 670}, std::pair{1092, 595},
+                                            std::pair{560, 420}, std::pair{280, 210}}) {
             SCOPED_TRACE(std::string(edition) + " " + std::to_string(width));
             ResetProgramState();
             SetUiFontForLocale(edition);
@@ -477,6 +479,150 @@ TEST_F(ResultGraphsRender, YearLabelsAreThinnedToFit) {
         }
     }
     ResetProgramState();
+}
+
+// The house sample's year on the economy page: AC energy in kWh and charge
+// reduction in dollars of each month, the axes as the program fits them.
+TEconomyGraphTables HouseYearTables() {
+    const double energy[12] = {551, 569, 829, 965, 958, 978, 982, 955, 797, 697, 497, 517};
+    const double saving[12] = {265, 272, 397, 462, 460, 468, 470, 457, 381, 333, 238, 248};
+    TEconomyGraphTables tables;
+    for (int m = 0; m < 12; ++m) {
+        Tch_data row;
+        row.values[0] = energy[m];
+        row.values[2] = saving[m];
+        tables.yearly.push_back(row);
+    }
+    return tables;
+}
+
+// The house sample's economy annual graph drawn in that edition's fonts into
+// a picture of that size, with what it drew: its legend, the pixels of the
+// legend's frame and shadow at a place of it (logical units), and the bars
+// (standing on the plot area's bottom, each narrower than a month).
+class HouseYearLegend {
+public:
+    HouseYearLegend(const char* edition, int width, int height)
+        : image_(width, height, QImage::Format_RGB32) {
+        ResetProgramState();
+        SetUiFontForLocale(edition);
+        ctrl_.Create();
+        Tgraph_plot plot(nullptr, 2);
+        SetResultEconomyPlot(plot, kEconomyEnergyBalance);
+        plot.axes[0].max = 1200.0;
+        plot.axes[1].max = 500.0;
+        plot.dataRow.units[2] = "$, built-in prices";
+        image_.fill(Qt::white);
+        QPainter painter(&image_);
+        ink_ = std::make_unique<TTextInkCanvas>(&painter);
+        TCanvas canvas(ink_.get());
+        drawn_ = DrawEcoYearlyGraph(ctrl_, plot, HouseYearTables(), VSM_SHARED_DATA_DIR, canvas,
+                                    TRect{0, 0, width, height});
+        painter.end();
+        for (const auto& item : ctrl_.View()->items) {
+            legend_ = legend_ ? legend_ : dynamic_cast<const Tgraph_item_legend*>(item.get());
+        }
+        const TRect& area = ctrl_.View()->waku_rect;
+        const int bottom = static_cast<int>(area.bottom * Sy());
+        const double month = (area.right - area.left) * Sx() / 12;
+        for (const TTextInkCanvas::TBox& b : ink_->boxes) {
+            const TRect& r = b.rect;
+            if (b.brush.Style == bsSolid && std::abs(r.bottom - bottom) <= 1 &&
+                r.bottom - r.top >= 2 && r.right - r.left <= month) {
+                bars_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+            }
+        }
+    }
+    ~HouseYearLegend() { ResetProgramState(); }
+
+    bool Drawn() const { return drawn_ && legend_; }
+    const QImage& Image() const { return image_; }
+    const Tgraph_item_legend& Legend() const { return *legend_; }
+    const std::vector<QRect>& Bars() const { return bars_; }
+    const TTextInkCanvas& Ink() const { return *ink_; }
+    QRect Frame(int left, int top) const {
+        const TRect& d = legend_->drawnRect;
+        const int m = kGraphItemFrameMargin;
+        const int shadow = legend_->haikei_zuzi_flg ? legend_->zuzi_offset : 0;
+        return QRect(
+            QPoint(static_cast<int>((left - m) * Sx()), static_cast<int>((top - m) * Sy())),
+            QPoint(static_cast<int>((left + d.right - d.left + m + shadow) * Sx()) - 1,
+                   static_cast<int>((top + d.bottom - d.top + m + shadow) * Sy()) - 1));
+    }
+    QRect DrawnFrame() const { return Frame(legend_->drawnRect.left, legend_->drawnRect.top); }
+    // The bar pixels under the frame.
+    int Covered(const QRect& frame) const {
+        int area = 0;
+        for (const QRect& bar : bars_) {
+            const QRect under = frame.intersected(bar);
+            area += under.isEmpty() ? 0 : under.width() * under.height();
+        }
+        return area;
+    }
+
+private:
+    double Sx() const { return image_.width() / kGraphViewWidth; }
+    double Sy() const { return image_.height() / kGraphViewHeight; }
+    QImage image_;
+    std::unique_ptr<TTextInkCanvas> ink_;
+    Tgraph_ctrl_vsx ctrl_;
+    bool drawn_ = false;
+    const Tgraph_item_legend* legend_ = nullptr;
+    std::vector<QRect> bars_;
+};
+
+class EconomyLegendPlace : public ::testing::TestWithParam<TEditionSizeCase> {};
+
+// The legend of the economy annual graph, whose settings put it over the
+// first months' bars, is drawn where its frame and shadow cover no bar and no
+// label of the axes: on the house sample's year a free place exists at each
+// size of the page and of the print (it took the top-right corner over the
+// August bar).
+TEST_P(EconomyLegendPlace, CoversNoBarAndNoLabel) {
+    const TEditionSizeCase& c = GetParam();
+    const HouseYearLegend graph(c.edition, c.width, c.height);
+    ASSERT_TRUE(graph.Drawn());
+    UiGrab::Save(
+        graph.Image(),
+        QStringLiteral("eco_legend_%1_%2.png").arg(QString::fromLatin1(c.edition)).arg(c.width));
+    const QRect frame = graph.DrawnFrame();
+    EXPECT_EQ(graph.Bars().size(), 24u);
+    for (const QRect& bar : graph.Bars()) {
+        EXPECT_FALSE(frame.intersects(bar))
+            << "legend " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " over the bar at " << bar.x() << "," << bar.y() << " "
+            << bar.width() << "x" << bar.height();
+    }
+    for (const TTextInkCanvas::TInk& i : graph.Ink().inks) {
+        if (!frame.contains(i.rect)) { // the legend's own rows
+            EXPECT_FALSE(frame.intersects(i.rect)) << "legend over '" << i.text << "'";
+        }
+    }
+}
+
+// The page's and the print's sizes, and sizes of the page where the first
+// free corner covered a bar.
+INSTANTIATE_TEST_SUITE_P(
+    BothEditions, EconomyLegendPlace,
+    ::testing::Values(TEditionSizeCase{"ENG", 1092, 595}, TEditionSizeCase{"ENG", 1047, 670},
+                      TEditionSizeCase{"ENG", 600, 500}, TEditionSizeCase{"ENG", 800, 600},
+                      TEditionSizeCase{"ENG", 1000, 700}, TEditionSizeCase{"JPN", 1092, 595},
+                      TEditionSizeCase{"JPN", 700, 700}, TEditionSizeCase{"JPN", 900, 400},
+                      TEditionSizeCase{"JPN", 1100, 500}));
+
+// Where every place of the view would cover a bar or a label (a wide, low
+// page: the legend is taller than the margins and wider than the low months),
+// the legend stays where its settings put it unless a corner of the plot area
+// covers less of the bars there: it never moves onto more of them.
+TEST(EconomyLegendNowhereFree, GoesWhereItCoversLeast) {
+    const HouseYearLegend graph("ENG", 1300, 500);
+    ASSERT_TRUE(graph.Drawn());
+    // eco.ksk's place covers two months' bars.
+    const int atSettings = graph.Covered(graph.Frame(110, 56));
+    EXPECT_GT(atSettings, 1000);
+    EXPECT_LT(graph.Covered(graph.DrawnFrame()), atSettings / 4)
+        << "at " << graph.Legend().drawnRect.left << "," << graph.Legend().drawnRect.top;
+    EXPECT_EQ(graph.Legend().item_rect.left, 110); // the settings keep their place
 }
 
 } // namespace
