@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPointer>
 
 namespace CadInputForms {
 
@@ -15,10 +16,11 @@ void KeepCaptionBeside(TLabeledEdit* edit, bool right) {
                                  : TLabeledEdit::TLabelPosition::Left);
 }
 
-void OnEditExit(QWidget* edit, std::function<void()> handler) {
+void OnEditExit(QWidget* edit, const QObject* context, std::function<void()> handler) {
     auto* hook = new TSubClass(edit);
-    hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
-        if (message->type() == QEvent::FocusOut &&
+    hook->OnMessageAfter = [alive = QPointer<const QObject>(context), handler](TSubClass*,
+                                                                               QEvent* message) {
+        if (alive && message->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(message)->reason() != Qt::PopupFocusReason) {
             handler();
         }

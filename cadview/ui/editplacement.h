@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 class TLabeledEdit;
 
@@ -13,6 +14,9 @@ namespace CadInputForms {
 // The caption to the right (or left) of the edit, vertically centred, 4
 // pixels from it.
 void KeepCaptionBeside(TLabeledEdit* edit, bool right);
-void OnEditExit(QWidget* edit, std::function<void()> handler);
+// The handler runs only while context lives: give the form's last member (a
+// plain QObject), so that it ends before the form's other members go (a form
+// being destroyed hides itself and moves the focus out of the edit).
+void OnEditExit(QWidget* edit, const QObject* context, std::function<void()> handler);
 
 } // namespace CadInputForms

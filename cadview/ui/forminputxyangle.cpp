@@ -99,9 +99,9 @@ TFormInputXYAngle::TFormInputXYAngle(QWidget* owner) : QDialog(owner) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { LEditYChange(edit); });
     }
     connect(LEditAngle, &QLineEdit::textChanged, this, [this] { LEditAngleChange(); });
-    CadInputForms::OnEditExit(LEditX, [this] { LEditXExit(); });
-    CadInputForms::OnEditExit(LEditY, [this] { LEditYExit(); });
-    CadInputForms::OnEditExit(LEditAngle, [this] { LEditAngleExit(); });
+    CadInputForms::OnEditExit(LEditX, &focusWatch_, [this] { LEditXExit(); });
+    CadInputForms::OnEditExit(LEditY, &focusWatch_, [this] { LEditYExit(); });
+    CadInputForms::OnEditExit(LEditAngle, &focusWatch_, [this] { LEditAngleExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     LayoutControls();

@@ -47,6 +47,10 @@ public:
 
 private:
     InputDialogRules::TAxisPoint axis_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 // X, Y in metres, the angle in degrees; written only on OK (true).

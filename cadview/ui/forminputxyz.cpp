@@ -64,9 +64,9 @@ TFormInputXYZ::TFormInputXYZ(QWidget* owner) : QDialog(owner) {
         FilterEditKeys(edit, InputDialogRules::IsLengthKey);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { LEditZChange(edit); });
     }
-    CadInputForms::OnEditExit(LEditX, [this] { LEditXExit(); });
-    CadInputForms::OnEditExit(LEditY, [this] { LEditYExit(); });
-    CadInputForms::OnEditExit(LEditZ, [this] { LEditZExit(); });
+    CadInputForms::OnEditExit(LEditX, &focusWatch_, [this] { LEditXExit(); });
+    CadInputForms::OnEditExit(LEditY, &focusWatch_, [this] { LEditYExit(); });
+    CadInputForms::OnEditExit(LEditZ, &focusWatch_, [this] { LEditZExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

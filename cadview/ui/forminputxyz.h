@@ -36,6 +36,10 @@ public:
     double ValueX() const;
     double ValueY() const;
     double ValueZ() const;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 // Shows the values (metres) in the current unit; on OK they take the entered

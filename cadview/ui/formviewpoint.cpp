@@ -144,11 +144,11 @@ TZuzi_Siten_frm::TZuzi_Siten_frm(QWidget* owner, Tkage& document) : QDialog(owne
     FilterEditKeys(LEdt_Y, ViewpointSignedKey);
     FilterEditKeys(Siten_z_edt, ViewpointUnsignedKey);
     FilterEditKeys(Edt_Scale, ViewpointUnsignedKey);
-    CadInputForms::OnEditExit(Siten_x_edt, [this] { Siten_x_edtExit(); });
-    CadInputForms::OnEditExit(Siten_z_edt, [this] { Siten_z_edtExit(); });
-    CadInputForms::OnEditExit(LEdt_X, [this] { LEdt_XExit(); });
-    CadInputForms::OnEditExit(LEdt_Y, [this] { LEdt_YExit(); });
-    CadInputForms::OnEditExit(Edt_Scale, [this] { Edt_ScaleExit(); });
+    CadInputForms::OnEditExit(Siten_x_edt, &focusWatch_, [this] { Siten_x_edtExit(); });
+    CadInputForms::OnEditExit(Siten_z_edt, &focusWatch_, [this] { Siten_z_edtExit(); });
+    CadInputForms::OnEditExit(LEdt_X, &focusWatch_, [this] { LEdt_XExit(); });
+    CadInputForms::OnEditExit(LEdt_Y, &focusWatch_, [this] { LEdt_YExit(); });
+    CadInputForms::OnEditExit(Edt_Scale, &focusWatch_, [this] { Edt_ScaleExit(); });
     connect(LEdt_X, &QLineEdit::textChanged, this, [this] { LEdt_XChange(LEdt_X); });
     connect(LEdt_Y, &QLineEdit::textChanged, this, [this] { LEdt_XChange(LEdt_Y); });
     connect(Edt_Scale, &QLineEdit::textChanged, this, [this] { Edt_ScaleChange(); });

@@ -4,8 +4,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-TEditExitFilter::TEditExitFilter(QLineEdit* edit, std::function<void()> exit)
-    : QObject(edit), edit_(edit), exit_(std::move(exit)) {
+TEditExitFilter::TEditExitFilter(QLineEdit* edit, const QObject* context,
+                                 std::function<void()> exit)
+    : QObject(edit), edit_(edit), context_(context), exit_(std::move(exit)) {
     edit_->installEventFilter(this);
 }
 
@@ -13,7 +14,7 @@ bool TEditExitFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            edit_->isEnabled() && exit_) {
+            edit_->isEnabled() && context_ && exit_) {
             exit_();
         }
     }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
@@ -19,9 +20,16 @@ namespace {
 
 const char* const kExitProperty = "vsmExitHandler";
 
+// The edit's exit handler; it runs only while its context lives.
 struct TExitHandler : QObject {
-    std::function<void()> run;
-    explicit TExitHandler(QObject* owner) : QObject(owner) {}
+    std::function<void()> exit;
+    QPointer<const QObject> context;
+    TExitHandler(QObject* owner, const QObject* context) : QObject(owner), context(context) {}
+    void Run() const {
+        if (context && exit) {
+            exit();
+        }
+    }
 };
 
 } // namespace
@@ -77,14 +85,15 @@ void SetText(QLineEdit* edit, const std::string& text) {
     }
 }
 
-void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
-                    std::function<void()> exit, void (*filter)(char&)) {
+void BindNumberEdit(QLineEdit* edit, const QObject* context,
+                    std::function<bool(const std::string&)> typing, std::function<void()> exit,
+                    void (*filter)(char&)) {
     SetEditRightAligned(edit);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, typing](const QString& text) {
+    QObject::connect(edit, &QLineEdit::textChanged, context, [edit, typing](const QString& text) {
         SetEditValidColor(edit, typing(text.toStdString()));
     });
-    auto* handler = new TExitHandler(edit);
-    handler->run = [edit, exit] {
+    auto* handler = new TExitHandler(edit, context);
+    handler->exit = [edit, exit] {
         exit();
         SetEditColor(edit, InputValidColor);
     };
@@ -92,7 +101,7 @@ void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typ
     auto* hook = new TSubClass(edit);
     hook->OnMessageAfter = [handler](TSubClass*, QEvent* message) {
         if (message->type() == QEvent::FocusOut) {
-            handler->run();
+            handler->Run();
         }
     };
     hook->SetTarget(edit);
@@ -107,7 +116,7 @@ void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typ
 void RunEditExit(QLineEdit* edit) {
     if (auto* handler =
             dynamic_cast<TExitHandler*>(edit->property(kExitProperty).value<QObject*>())) {
-        handler->run();
+        handler->Run();
     }
 }
 

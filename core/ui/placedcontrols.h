@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -34,8 +35,12 @@ void SetText(QLineEdit* edit, const std::string& text);
 // A right-aligned edit: after each change it is white when typing(text) holds,
 // else yellow; exit runs when it loses the focus, and the edit turns white;
 // only characters the filter keeps are typed (no filter: every character).
-void BindNumberEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
-                    std::function<void()> exit, void (*filter)(char&));
+// Typing and exit run only while context lives: give the form's last member
+// (a plain QObject), so that they end before the form's other members go (a
+// form being destroyed hides itself and moves the focus out of the edit).
+void BindNumberEdit(QLineEdit* edit, const QObject* context,
+                    std::function<bool(const std::string&)> typing, std::function<void()> exit,
+                    void (*filter)(char&));
 // Runs the edit's exit handler now (Enter on OK keeps the focus in the edit).
 void RunEditExit(QLineEdit* edit);
 

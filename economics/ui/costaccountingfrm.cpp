@@ -279,7 +279,7 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
             ShowRunningGrid();
         }
     });
-    Economy::Ui::OnFieldExit(SGrdRunningCost, [this] { CommitRunningCostCell(); });
+    Economy::Ui::OnFieldExit(SGrdRunningCost, &focusWatch_, [this] { CommitRunningCostCell(); });
     connect(BtnRunningCostTemplate, &QPushButton::clicked, this,
             [this] { BtnRunningCostTemplateClick(); });
     connect(CmbRunningTotalCaption, &QComboBox::currentIndexChanged, this, [this] {
@@ -361,7 +361,7 @@ void TCost_Accounting_frm::BuildLoanTab() {
     exits_[LEdt_rate_increase_buy] = [this] { LEdt_rate_increase_buyExit(); };
     exits_[LEdt_Deterioration] = [this] { LEdt_DeteriorationExit(); };
     for (const auto& [field, handler] : exits_) {
-        Economy::Ui::OnFieldExit(field, handler);
+        Economy::Ui::OnFieldExit(field, &focusWatch_, handler);
     }
     const auto digits = [](char c) {
         FilterDigitKey(c);

@@ -153,4 +153,8 @@ private:
     int paymentSelectorRow_ = 0;
     bool openingSelector_ = false;
     std::unique_ptr<Economy::InitialCost::TInitialCostEditor> editor_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

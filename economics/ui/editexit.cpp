@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace Economy::Ui {
@@ -13,13 +14,13 @@ namespace editexit_detail {
 
 class TExitHook : public QObject {
 public:
-    TExitHook(QWidget* field, std::function<void()> handler)
-        : QObject(field), field_(field), handler_(std::move(handler)) {}
+    TExitHook(QWidget* field, const QObject* context, std::function<void()> handler)
+        : QObject(field), field_(field), context_(context), handler_(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == field_ && event->type() == QEvent::FocusOut &&
-            FocusLeftWidget(*static_cast<QFocusEvent*>(event), *field_) && handler_) {
+            FocusLeftWidget(*static_cast<QFocusEvent*>(event), *field_) && context_ && handler_) {
             handler_();
         }
         return false;
@@ -27,14 +28,15 @@ protected:
 
 private:
     QWidget* field_;
+    QPointer<const QObject> context_;
     std::function<void()> handler_;
 };
 
 } // namespace editexit_detail
 } // namespace
 
-void OnFieldExit(QWidget* field, std::function<void()> handler) {
-    field->installEventFilter(new editexit_detail::TExitHook(field, std::move(handler)));
+void OnFieldExit(QWidget* field, const QObject* context, std::function<void()> handler) {
+    field->installEventFilter(new editexit_detail::TExitHook(field, context, std::move(handler)));
 }
 
 } // namespace Economy::Ui

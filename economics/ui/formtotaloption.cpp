@@ -55,7 +55,7 @@ TFormTotalOption::TFormTotalOption(QWidget* owner)
     setFixedSize(std::max(287, ChildrenRight(this) + 8), 131);
 
     connect(LabeledEditPercent, &QLineEdit::textChanged, this, [this] { PercentChange(); });
-    Economy::Ui::OnFieldExit(LabeledEditPercent, [this] { PercentExit(); });
+    Economy::Ui::OnFieldExit(LabeledEditPercent, &focusWatch_, [this] { PercentExit(); });
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -38,6 +38,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 } // namespace Economy::InitialCost

@@ -190,12 +190,13 @@ void TINVForm::BuildControls() {
         if (f < 9) {
             NewLabel(this, field.labelName, field.caption, kLabelLeft, top + 3);
             edit = ElectricalUi::NewNumberEdit(this, field.editName, kEditLeft, top, kEditWidth, 21,
-                                               0.0, hi, exit);
+                                               0.0, hi, &focusWatch_, exit);
             if (f != 4) {
                 top += kRowPitch;
             }
         } else {
-            edit = ElectricalUi::NewNumberEdit(this, field.editName, 0, 0, 70, 21, 0.0, hi, exit);
+            edit = ElectricalUi::NewNumberEdit(this, field.editName, 0, 0, 70, 21, 0.0, hi,
+                                               &focusWatch_, exit);
         }
         fieldEdits_.push_back(edit);
     }
@@ -265,16 +266,16 @@ void TINVForm::BuildStageControls() {
         boundTexts_[static_cast<std::size_t>(i)] = text;
         auto* edit = ElectricalUi::NewNumberEdit(
             stageGroup_, nullptr, 269, 36 + 24 * i, kStageWidth, kStageHeight, 0.0, kMaxValue,
-            [this, i] {
+            &focusWatch_, [this, i] {
                 EditExit(BoundEdit(i), work_.StagePower[static_cast<std::size_t>(i)], 2);
             });
         edit->setProperty("tag", i);
         boundEdits_[static_cast<std::size_t>(i)] = edit;
     }
     for (int j = 0; j < kEfficiencyEdits; ++j) {
-        auto* edit = ElectricalUi::NewNumberEdit(stageGroup_, nullptr, 399, 36 + 24 * j,
-                                                 kStageWidth, kStageHeight, 0.0, kMaxEfficiency,
-                                                 [this, j] { EditEfficiencyExit(j); });
+        auto* edit = ElectricalUi::NewNumberEdit(
+            stageGroup_, nullptr, 399, 36 + 24 * j, kStageWidth, kStageHeight, 0.0, kMaxEfficiency,
+            &focusWatch_, [this, j] { EditEfficiencyExit(j); });
         edit->setProperty("tag", j);
         effEdits_[static_cast<std::size_t>(j)] = edit;
     }

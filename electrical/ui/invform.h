@@ -80,4 +80,8 @@ private:
     std::array<QLineEdit*, kEfficiencyEdits> effEdits_{};
     QPushButton* okButton_ = nullptr;
     bool filling_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 
 namespace ElectricalUi {
@@ -15,15 +16,23 @@ namespace {
 
 const char* const kExitProperty = "vsmNumberExit";
 
+// The edit's exit handler; it runs only while its context lives.
 struct TExit : QObject {
     std::function<void()> run;
-    explicit TExit(QObject* owner) : QObject(owner) {}
+    QPointer<const QObject> context;
+    TExit(QObject* owner, const QObject* context) : QObject(owner), context(context) {}
+    void Run() const {
+        if (context && run) {
+            run();
+        }
+    }
 };
 
 } // namespace
 
 QLineEdit* NewNumberEdit(QWidget* parent, const char* name, int left, int top, int width,
-                         int height, double lo, double hi, std::function<void()> onExit) {
+                         int height, double lo, double hi, const QObject* context,
+                         std::function<void()> onExit) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(left, top, width, height);
@@ -31,13 +40,13 @@ QLineEdit* NewNumberEdit(QWidget* parent, const char* name, int left, int top, i
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, lo, hi](const QString& text) {
         SetEditValidColor(edit, InverterInput::IsNumberInRange(text.toStdString(), lo, hi));
     });
-    auto* exit = new TExit(edit);
+    auto* exit = new TExit(edit, context);
     exit->run = std::move(onExit);
     edit->setProperty(kExitProperty, QVariant::fromValue(static_cast<QObject*>(exit)));
     auto* hook = new TSubClass(edit);
     hook->OnMessageAfter = [exit](TSubClass*, QEvent* message) {
-        if (message->type() == QEvent::FocusOut && exit->run) {
-            exit->run();
+        if (message->type() == QEvent::FocusOut) {
+            exit->Run();
         }
     };
     hook->SetTarget(edit);
@@ -50,9 +59,7 @@ QLineEdit* NewNumberEdit(QWidget* parent, const char* name, int left, int top, i
 
 void RunExit(QLineEdit* edit) {
     if (auto* exit = dynamic_cast<TExit*>(edit->property(kExitProperty).value<QObject*>())) {
-        if (exit->run) {
-            exit->run();
-        }
+        exit->Run();
     }
 }
 

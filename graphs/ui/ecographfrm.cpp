@@ -272,7 +272,7 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
             continue;
         }
         PlacedControls::BindNumberEdit(
-            e, EcoRangeTextValid,
+            e, &focusWatch_, EcoRangeTextValid,
             [this, edit, e] {
                 settings_.RangeExit(edit, PlacedControls::Text(e));
                 ShowSettings();
@@ -282,7 +282,7 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
     for (const bool jouge : {true, false}) {
         QLineEdit* e = jouge ? AngleJougeEdits[p] : AngleSayuEdits[p];
         PlacedControls::BindNumberEdit(
-            e, EcoAngleTextValid,
+            e, &focusWatch_, EcoAngleTextValid,
             [this, page, jouge, e] {
                 settings_.AngleExit(page, jouge, PlacedControls::Text(e));
                 ShowSettings();

@@ -73,4 +73,8 @@ private:
     TEcoGraphSettings settings_;
     bool updating_ = false;
     bool shown_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -206,7 +206,7 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         for (const bool isMax : {false, true}) {
             QLineEdit* edit = (isMax ? MaxEdits : MinEdits)[static_cast<std::size_t>(g)];
             PlacedControls::BindNumberEdit(
-                edit,
+                edit, &focusWatch_,
                 [this, g, isMax](const std::string& text) {
                     return settings_.RangeTextValid(g, isMax, text);
                 },
@@ -225,7 +225,8 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     for (const bool vertical : {true, false}) {
         QLineEdit* edit = vertical ? EdtAngleJouge : EdtAngleSayu;
         PlacedControls::BindNumberEdit(
-            edit, [this](const std::string& text) { return settings_.AngleTextValid(text); },
+            edit, &focusWatch_,
+            [this](const std::string& text) { return settings_.AngleTextValid(text); },
             [this, vertical, edit] {
                 settings_.AngleExit(vertical, PlacedControls::Text(edit));
                 ShowSettings();
@@ -235,7 +236,7 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     for (int side = 0; side < 4; ++side) {
         QLineEdit* edit = PlotAreaEdits[static_cast<std::size_t>(side)];
         PlacedControls::BindNumberEdit(
-            edit, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
+            edit, &focusWatch_, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
             [this, side, edit] {
                 settings_.PlotAreaExit(side, PlacedControls::Text(edit));
                 ShowSettings();
@@ -243,14 +244,14 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
             FilterDigitKey);
     }
     PlacedControls::BindNumberEdit(
-        EdtLeftAxisMargin, WattGraphWholeUpTo(640),
+        EdtLeftAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
             settings_.LeftMarginExit(PlacedControls::Text(EdtLeftAxisMargin));
             ShowSettings();
         },
         FilterDigitKey);
     PlacedControls::BindNumberEdit(
-        EdtRightAxisMargin, WattGraphWholeUpTo(640),
+        EdtRightAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
             settings_.RightMarginExit(PlacedControls::Text(EdtRightAxisMargin));
             ShowSettings();

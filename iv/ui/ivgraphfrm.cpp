@@ -110,7 +110,7 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
     for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
         const auto edit = static_cast<IvGraphOptions::TRangeEdit>(i);
         IvDialogUi::BindNumberEdit(
-            RangeEdits[static_cast<std::size_t>(i)],
+            RangeEdits[static_cast<std::size_t>(i)], &focusWatch_,
             [edit](const std::string& text) { return IvGraphOptions::RangeTextValid(edit, text); },
             [this, edit] { EditExit(edit); }, IvGraphNumericKey);
     }

@@ -81,4 +81,8 @@ private:
     bool shown_ = false;
     // Set once the dialog closes: the focus leaving an edit then stores nothing.
     bool closing_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -209,7 +209,7 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
     for (int i = IvParameters::Temperature; i < IvParameters::kEdits; ++i) {
         const auto edit = static_cast<IvParameters::TParameterEdit>(i);
         IvDialogUi::BindNumberEdit(
-            Edits[static_cast<std::size_t>(i)],
+            Edits[static_cast<std::size_t>(i)], &focusWatch_,
             [this, edit](const std::string& text) {
                 IvParameters::TTexts texts = shown_;
                 texts[edit] = text;

@@ -95,6 +95,10 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool showing_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 // Shows the dialog for the document's entry point: the caption names the

@@ -91,8 +91,8 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
     ComboBox_Inv->setVisible(iv_.Syst.Inverters.size() != 1);
 
     IvDialogUi::BindNumberEdit(
-        IV_Zuzi_Nodo_edt, ShadePattern::DensityTextValid, [this] { IV_Zuzi_Nodo_edtExit(); },
-        ZuziDigitKey);
+        IV_Zuzi_Nodo_edt, &focusWatch_, ShadePattern::DensityTextValid,
+        [this] { IV_Zuzi_Nodo_edtExit(); }, ZuziDigitKey);
     PaintBox->OnPaint = [this](QPainter& p) { PaintBoxPaint(p); };
     PaintBox->OnMouseDown = [this](QPoint at) { PaintBoxMouseDown(at); };
     connect(TabControl1, &QTabBar::currentChanged, PaintBox, qOverload<>(&QWidget::update));

@@ -75,4 +75,8 @@ private:
     IvGraphOptions::TTreeExtent extent_;
     bool shown_ = false;
     bool closing_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -5,9 +5,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-TFieldEdit::TFieldEdit(QLineEdit* edit, ObjectDialogs::TFieldSpec spec,
+TFieldEdit::TFieldEdit(QLineEdit* edit, const QObject* context, ObjectDialogs::TFieldSpec spec,
                        std::function<void()> afterExit)
-    : QObject(edit), edit_(edit), binder_(std::move(spec)), afterExit_(std::move(afterExit)) {
+    : QObject(edit), edit_(edit), context_(context), binder_(std::move(spec)),
+      afterExit_(std::move(afterExit)) {
     QObject::connect(edit_, &QLineEdit::textChanged, this, [this] { Check(); });
     FilterEditKeys(edit_, [binder = binder_](char key) { return binder.AcceptKey(key); });
     edit_->installEventFilter(this);
@@ -34,7 +35,7 @@ bool TFieldEdit::eventFilter(QObject* watched, QEvent* event) {
         // deactivated) is not leaving the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            edit_->isEnabled()) {
+            edit_->isEnabled() && context_) {
             Exit();
         }
     }

@@ -92,9 +92,9 @@ TFrameSkyline::TFrameSkyline(QWidget* owner, const TColorSetting* colors, Tkage*
 
     const ObjectDialogs::TPlacementFields specs =
         SkylineFieldSpecs(rememberedX_, rememberedY_, rememberedBottom_);
-    fieldX_ = new TFieldEdit(Skyline_PosX_edt, specs.X, {});
-    fieldY_ = new TFieldEdit(Skyline_PosY_edt, specs.Y, {});
-    fieldBottom_ = new TFieldEdit(Skyline_Btm_edt, specs.Base, {});
+    fieldX_ = new TFieldEdit(Skyline_PosX_edt, &focusWatch_, specs.X, {});
+    fieldY_ = new TFieldEdit(Skyline_PosY_edt, &focusWatch_, specs.Y, {});
+    fieldBottom_ = new TFieldEdit(Skyline_Btm_edt, &focusWatch_, specs.Base, {});
 
     RunNamePrompt = [](TZuzi_Set_Name_frm& form) { return RunNameDialog(form); };
     ChooseColor = [this](TColor preset) {

@@ -114,4 +114,8 @@ private:
     TFieldEdit* fieldX_ = nullptr;
     TFieldEdit* fieldY_ = nullptr;
     TFieldEdit* fieldBottom_ = nullptr;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

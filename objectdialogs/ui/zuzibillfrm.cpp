@@ -158,18 +158,18 @@ void TZuzi_Bill_frm::BuildFields() {
          [this](double v) { Current()->SetBaseHeight(v); },
          [this](double v) { Current()->SetDirection(v); }},
         kBillLimit, true);
-    x_ = new TFieldEdit(Bil_iti_x_edt, placement.X, refresh);
-    y_ = new TFieldEdit(Bil_iti_y_edt, placement.Y, refresh);
-    base_ = new TFieldEdit(Bil_B_edt, placement.Base, refresh);
+    x_ = new TFieldEdit(Bil_iti_x_edt, &focusWatch_, placement.X, refresh);
+    y_ = new TFieldEdit(Bil_iti_y_edt, &focusWatch_, placement.Y, refresh);
+    base_ = new TFieldEdit(Bil_B_edt, &focusWatch_, placement.Base, refresh);
 
     TFieldSpec height;
     height.Typing = BuildingHeight;
     height.Accepts = AcceptClosedRange(Tbuild::kMinHeight, kBillLimit);
     height.Get = [this] { return Current()->Height; };
     height.Set = [this](double v) { Current()->SetHeight(v); };
-    height_ = new TFieldEdit(Bil_H_edt, height, refresh);
+    height_ = new TFieldEdit(Bil_H_edt, &focusWatch_, height, refresh);
 
-    direction_ = new TFieldEdit(Bil_Muki_edt, placement.Direction, refresh);
+    direction_ = new TFieldEdit(Bil_Muki_edt, &focusWatch_, placement.Direction, refresh);
 }
 
 void TZuzi_Bill_frm::BuildParapetAndColors() {
@@ -186,7 +186,8 @@ void TZuzi_Bill_frm::BuildParapetAndColors() {
     parapet.Accepts = ObjectDialogs::AcceptClosedRange(0.0, kBillLimit);
     parapet.Get = [this] { return Current()->ParapetHeight; };
     parapet.Set = [this](double v) { Current()->SetParapetHeight(v); };
-    parapet_ = new TFieldEdit(Bill_parapet_h_edt, parapet, [this] { RefreshPreview(); });
+    parapet_ =
+        new TFieldEdit(Bill_parapet_h_edt, &focusWatch_, parapet, [this] { RefreshPreview(); });
 
     ShowNameBox->setGeometry(400, 344, 190, 20);
     ReflectionBox->setGeometry(400, 368, 190, 20);

@@ -184,8 +184,8 @@ private:
     TFieldEdit* parapet_ = nullptr;
     TFieldEdit* size_ = nullptr;
     bool billShown_ = false;
-    // The context of the watch on the application's focus: the last member, so
-    // the watch ends before the other members and the base go (a widget being
-    // destroyed moves the focus).
+    // The context of the watch on the application's focus and of the fields'
+    // exit hooks: the last member, so they end before the other members and the
+    // base go (a widget being destroyed moves the focus).
     QObject focusWatch_;
 };

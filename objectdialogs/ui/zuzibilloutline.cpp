@@ -339,7 +339,7 @@ void TZuzi_Bill_frm::BuildMouseInput() {
     size.Accepts = [](double v) { return ObjectDialogs::IsBuildingFrameSize(v); };
     size.Get = [this] { return FFrameSize; };
     size.Set = [this](double v) { FFrameSize = ObjectDialogs::FloorBuildingFrameSize(v); };
-    size_ = new TFieldEdit(Bil_bairitu_edt, size, [this] {
+    size_ = new TFieldEdit(Bil_bairitu_edt, &focusWatch_, size, [this] {
         ApplyMouseFrameSize();
         GridToFrame();
         FrameInputCommon->update();

@@ -191,11 +191,11 @@ void TZuzi_Free_frm::BuildFields() {
          [this](double v) { Current()->SetBaseHeight(v); },
          [this](double v) { Current()->SetDirection(v); }},
         kFreeLimit, false);
-    x_ = new TFieldEdit(Free_iti_x_edt, placement.X, refresh);
-    y_ = new TFieldEdit(Free_iti_y_edt, placement.Y, refresh);
-    base_ = new TFieldEdit(Free_b_edt, placement.Base, refresh);
+    x_ = new TFieldEdit(Free_iti_x_edt, &focusWatch_, placement.X, refresh);
+    y_ = new TFieldEdit(Free_iti_y_edt, &focusWatch_, placement.Y, refresh);
+    base_ = new TFieldEdit(Free_b_edt, &focusWatch_, placement.Base, refresh);
     placement.Direction.Typing = InputBounds::DirectionAngle;
-    direction_ = new TFieldEdit(Free_muki_x_edt, placement.Direction, refresh);
+    direction_ = new TFieldEdit(Free_muki_x_edt, &focusWatch_, placement.Direction, refresh);
 
     TFieldSpec tilt;
     tilt.Kind = TFieldKind::Angle;
@@ -203,26 +203,26 @@ void TZuzi_Free_frm::BuildFields() {
     tilt.Typing = HalfTurnDirection;
     tilt.Get = [this] { return Current()->GetTilt(); };
     tilt.Set = [this](double v) { Current()->SetTilt(v); };
-    tilt_ = new TFieldEdit(Free_muki_y_edt, tilt, refresh);
+    tilt_ = new TFieldEdit(Free_muki_y_edt, &focusWatch_, tilt, refresh);
 
     TFieldSpec radius;
     radius.Typing = FreeShapeRadius;
     radius.Accepts = AcceptClosedRange(Tfree::kMinRadius, Tfree::kMaxRadius);
     radius.Get = [this] { return static_cast<double>(Current()->Radius); };
     radius.Set = [this](double v) { Current()->SetRadius(static_cast<float>(v)); };
-    radius_ = new TFieldEdit(Free_hankei_edt, radius, refresh);
+    radius_ = new TFieldEdit(Free_hankei_edt, &focusWatch_, radius, refresh);
 
     TFieldSpec width;
     width.Typing = FreeShapeReferenceLength;
     width.Accepts = AcceptClosedRange(0.001, kFreeLimit);
     width.Get = [this] { return Current()->Width; };
     width.Set = [this](double v) { Current()->SetWidth(v); };
-    width_ = new TFieldEdit(Free_RefWidth_edt, width, refresh);
+    width_ = new TFieldEdit(Free_RefWidth_edt, &focusWatch_, width, refresh);
 
     TFieldSpec length = width;
     length.Get = [this] { return Current()->Length; };
     length.Set = [this](double v) { Current()->SetLength(v); };
-    length_ = new TFieldEdit(Free_RefLength_edt, length, refresh);
+    length_ = new TFieldEdit(Free_RefLength_edt, &focusWatch_, length, refresh);
 }
 
 void TZuzi_Free_frm::BuildOutlinePanel() {

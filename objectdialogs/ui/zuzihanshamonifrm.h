@@ -157,4 +157,8 @@ private:
     TPoint cursor_;
     // The readouts' captions as translated, the values follow them.
     std::array<QString, 4> readoutCaptions_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

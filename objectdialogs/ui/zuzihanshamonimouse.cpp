@@ -110,7 +110,7 @@ void TZuzi_Hansha_moni_frm::BuildMousePanel() {
     FilterEditKeys(H_moni_Bairitu_edt, IsNumericKey);
     connect(H_moni_Bairitu_edt, &QLineEdit::textEdited, this,
             [this] { H_moni_Bairitu_edtChange(); });
-    new TEditExitFilter(H_moni_Bairitu_edt, [this] { H_moni_Bairitu_edtExit(); });
+    new TEditExitFilter(H_moni_Bairitu_edt, &focusWatch_, [this] { H_moni_Bairitu_edtExit(); });
 
     const int readoutX = kFrameLeft + kFrameSide + 8;
     H_moni_Site_x_lbl = MakeLabel(Panel2, "H_moni_Site_x_lbl", "Ｘ1 =", readoutX, 60, 94);

@@ -99,9 +99,6 @@ TZuzi_House_frm::~TZuzi_House_frm() {
     for (TFieldEdit* field : fields_) {
         delete field;
     }
-    for (QObject* filter : exitFilters_) {
-        delete filter;
-    }
 }
 
 THouse* TZuzi_House_frm::GetHouse(int index) {
@@ -187,36 +184,36 @@ void TZuzi_House_frm::BuildFields() {
          [this](double v) { Current()->SetDirection(v); }},
         kHouseLimit, true);
     placement.Direction.Accepts = [](double a) { return std::fabs(a) < 360.0; };
-    fields_.push_back(new TFieldEdit(House_X_iti_edt, placement.X, refresh));
-    fields_.push_back(new TFieldEdit(House_Y_iti_edt, placement.Y, refresh));
-    fields_.push_back(new TFieldEdit(House_Bottom_edt, placement.Base, refresh));
-    fields_.push_back(new TFieldEdit(House_Muki_edt, placement.Direction, refresh));
+    fields_.push_back(new TFieldEdit(House_X_iti_edt, &focusWatch_, placement.X, refresh));
+    fields_.push_back(new TFieldEdit(House_Y_iti_edt, &focusWatch_, placement.Y, refresh));
+    fields_.push_back(new TFieldEdit(House_Bottom_edt, &focusWatch_, placement.Base, refresh));
+    fields_.push_back(new TFieldEdit(House_Muki_edt, &focusWatch_, placement.Direction, refresh));
 
     TFieldSpec width;
     width.Typing = PositiveSize;
     width.Accepts = AcceptAboveUpTo(0.0, kHouseLimit);
     width.Get = [this] { return Current()->GetHouseWidth(); };
     width.Set = [this](double v) { Current()->SetHouseWidth(v); };
-    fields_.push_back(new TFieldEdit(House_W_edt, width, refresh));
+    fields_.push_back(new TFieldEdit(House_W_edt, &focusWatch_, width, refresh));
     TFieldSpec depth = width;
     depth.Accepts = AcceptClosedRange(0.001, kHouseLimit);
     depth.Get = [this] { return Current()->GetHouseDepth(); };
     depth.Set = [this](double v) { Current()->SetHouseDepth(v); };
-    fields_.push_back(new TFieldEdit(House_H_edt, depth, refresh));
+    fields_.push_back(new TFieldEdit(House_H_edt, &focusWatch_, depth, refresh));
     TFieldSpec eaves = width;
     eaves.Accepts = AcceptClosedRange(0.0, kHouseLimit);
     eaves.Get = [this] { return Current()->EaveHeight; };
     eaves.Set = [this](double v) { Current()->SetEaveHeight(v); };
-    fields_.push_back(new TFieldEdit(House_WHight_edt, eaves, refresh));
+    fields_.push_back(new TFieldEdit(House_WHight_edt, &focusWatch_, eaves, refresh));
     TFieldSpec overhang;
     overhang.Typing = SizeOrHeight;
     overhang.Accepts = AcceptClosedRange(0.0, kHouseLimit);
     overhang.Get = [this] { return Current()->EaveWidth1; };
     overhang.Set = [this](double v) { Current()->SetEaveWidth1(v); };
-    fields_.push_back(new TFieldEdit(House_Rof_w_edt, overhang, refresh));
+    fields_.push_back(new TFieldEdit(House_Rof_w_edt, &focusWatch_, overhang, refresh));
     overhang.Get = [this] { return Current()->EaveWidth2; };
     overhang.Set = [this](double v) { Current()->SetEaveWidth2(v); };
-    fields_.push_back(new TFieldEdit(House_Rof_l_edt, overhang, refresh));
+    fields_.push_back(new TFieldEdit(House_Rof_l_edt, &focusWatch_, overhang, refresh));
 }
 
 void TZuzi_House_frm::BuildTilts() {
@@ -286,9 +283,8 @@ void TZuzi_House_frm::BuildTilts() {
                                        CheckInputValue(text, InputBounds::RoofSlopeRise));
         });
         const THouseTilt which = row.Which;
-        exitFilters_.push_back(
-            new TEditExitFilter(degrees, [this, which] { TiltExit(which, false); }));
-        exitFilters_.push_back(new TEditExitFilter(sun, [this, which] { TiltExit(which, true); }));
+        new TEditExitFilter(degrees, &focusWatch_, [this, which] { TiltExit(which, false); });
+        new TEditExitFilter(sun, &focusWatch_, [this, which] { TiltExit(which, true); });
     }
 }
 

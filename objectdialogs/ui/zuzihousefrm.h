@@ -111,6 +111,9 @@ private:
     void DrawHousePreview(TCanvas& canvas, const TRect& rect);
 
     std::vector<TFieldEdit*> fields_;
-    std::vector<QObject*> exitFilters_;
     std::array<QLabel*, 3> degreeUnits_{};
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

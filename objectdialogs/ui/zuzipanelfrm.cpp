@@ -155,9 +155,6 @@ TZuzi_Panel_frm::~TZuzi_Panel_frm() {
          {x_, y_, base_, direction_, tilt_, relativeDirection_, relativeTilt_, pitchH_, pitchV_}) {
         delete field;
     }
-    for (QObject* filter : exitFilters_) {
-        delete filter;
-    }
 }
 
 void TZuzi_Panel_frm::showEvent(QShowEvent* event) {

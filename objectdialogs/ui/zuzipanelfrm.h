@@ -298,8 +298,10 @@ private:
     TFieldEdit* roofTilt_ = nullptr;
     TFieldEdit* trackX_ = nullptr;
     TFieldEdit* trackY_ = nullptr;
-    // The exit handlers of the edits without a binder.
-    std::vector<QObject*> exitFilters_;
     std::vector<QLabel*> pitchUnitLabels_;
     bool positioned_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -273,11 +273,12 @@ void TZuzi_Panel_frm::BindFields() {
          },
          [this](double v) { Current()->SetDirection(v); }},
         kPanelPositionLimit, false);
-    x_ = new TFieldEdit(Panel_iti_x_edt, placement.X, [this] { RefreshPreview(); });
-    y_ = new TFieldEdit(Panel_iti_y_edt, placement.Y, [this] { RefreshPreview(); });
-    base_ = new TFieldEdit(Panel_Bottom_edt, placement.Base, [this] { RefreshPreview(); });
-    direction_ =
-        new TFieldEdit(Panel_hoi_siki_edt, placement.Direction, [this] { RefreshPreview(); });
+    x_ = new TFieldEdit(Panel_iti_x_edt, &focusWatch_, placement.X, [this] { RefreshPreview(); });
+    y_ = new TFieldEdit(Panel_iti_y_edt, &focusWatch_, placement.Y, [this] { RefreshPreview(); });
+    base_ = new TFieldEdit(Panel_Bottom_edt, &focusWatch_, placement.Base,
+                           [this] { RefreshPreview(); });
+    direction_ = new TFieldEdit(Panel_hoi_siki_edt, &focusWatch_, placement.Direction,
+                                [this] { RefreshPreview(); });
 
     TFieldSpec tilt;
     tilt.Kind = TFieldKind::Angle;
@@ -285,7 +286,7 @@ void TZuzi_Panel_frm::BindFields() {
     tilt.Typing = InputBounds::ArrayTilt;
     tilt.Get = [this] { return Current()->Tilt; };
     tilt.Set = [this](double v) { Current()->SetTilt(v); };
-    tilt_ = new TModifiedFieldEdit(Panel_ksya_edt, tilt, [this] {
+    tilt_ = new TModifiedFieldEdit(Panel_ksya_edt, &focusWatch_, tilt, [this] {
         ShowSunPitch();
         RefreshPreview();
     });
@@ -293,16 +294,17 @@ void TZuzi_Panel_frm::BindFields() {
     TFieldSpec relativeDirection = placement.Direction;
     relativeDirection.Get = [this] { return Current()->RelativeDirection; };
     relativeDirection.Set = [this](double v) { Current()->SetRelativeDirection(v); };
-    relativeDirection_ = new TFieldEdit(LabeledEditRelativeDirection, relativeDirection,
-                                        [this] { RefreshPreview(); });
+    relativeDirection_ = new TFieldEdit(LabeledEditRelativeDirection, &focusWatch_,
+                                        relativeDirection, [this] { RefreshPreview(); });
 
     TFieldSpec relativeTilt = tilt;
     relativeTilt.Get = [this] { return Current()->RelativeTilt; };
     relativeTilt.Set = [this](double v) { Current()->SetRelativeTilt(v); };
-    relativeTilt_ = new TModifiedFieldEdit(LabeledEditRelativeTilt, relativeTilt, [this] {
-        ShowRelativeAngles();
-        RefreshPreview();
-    });
+    relativeTilt_ =
+        new TModifiedFieldEdit(LabeledEditRelativeTilt, &focusWatch_, relativeTilt, [this] {
+            ShowRelativeAngles();
+            RefreshPreview();
+        });
 
     TFieldSpec pitch;
     pitch.Kind = TFieldKind::SmallLength;
@@ -315,10 +317,10 @@ void TZuzi_Panel_frm::BindFields() {
         ShowModuleSize();
         RefreshPreview();
     };
-    pitchH_ = new TFieldEdit(Edt_pitch_LR, pitch, afterPitch);
+    pitchH_ = new TFieldEdit(Edt_pitch_LR, &focusWatch_, pitch, afterPitch);
     pitch.Get = [this] { return Current()->PitchVertical; };
     pitch.Set = [this](double v) { Current()->SetPitchVertical(v); };
-    pitchV_ = new TFieldEdit(Edt_pitch_UD, pitch, afterPitch);
+    pitchV_ = new TFieldEdit(Edt_pitch_UD, &focusWatch_, pitch, afterPitch);
 
     // The inputs without a binder: counts, offsets and pitches in sun.
     for (QLineEdit* count : {Panel_yoko_edt, Panel_tate_edt}) {
@@ -327,17 +329,16 @@ void TZuzi_Panel_frm::BindFields() {
             SetEditValidColor(count, CheckInputValue(count->text().toStdString(), ModuleCount));
         });
     }
-    exitFilters_.push_back(new TEditExitFilter(Panel_yoko_edt, [this] { Panel_yoko_edtExit(); }));
-    exitFilters_.push_back(new TEditExitFilter(Panel_tate_edt, [this] { Panel_tate_edtExit(); }));
+    new TEditExitFilter(Panel_yoko_edt, &focusWatch_, [this] { Panel_yoko_edtExit(); });
+    new TEditExitFilter(Panel_tate_edt, &focusWatch_, [this] { Panel_tate_edtExit(); });
     FilterEditKeys(hisi_zure_Ledt, IsPanelUnsignedKey);
-    exitFilters_.push_back(new TEditExitFilter(hisi_zure_Ledt, [this] { hisi_zure_LedtExit(); }));
+    new TEditExitFilter(hisi_zure_Ledt, &focusWatch_, [this] { hisi_zure_LedtExit(); });
     for (QLineEdit* sun : {Panel_ksya_sun_edt, LabeledEditRelativeTiltSun}) {
         FilterEditKeys(sun, IsPanelSignedKey);
     }
-    exitFilters_.push_back(
-        new TEditExitFilter(Panel_ksya_sun_edt, [this] { Panel_ksya_sun_edtExit(); }));
-    exitFilters_.push_back(new TEditExitFilter(LabeledEditRelativeTiltSun,
-                                                [this] { LabeledEditRelativeTiltSunExit(); }));
+    new TEditExitFilter(Panel_ksya_sun_edt, &focusWatch_, [this] { Panel_ksya_sun_edtExit(); });
+    new TEditExitFilter(LabeledEditRelativeTiltSun, &focusWatch_,
+                        [this] { LabeledEditRelativeTiltSunExit(); });
 }
 
 void TZuzi_Panel_frm::ConnectHandlers() {

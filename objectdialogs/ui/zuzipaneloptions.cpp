@@ -195,7 +195,8 @@ void TZuzi_Panel_frm::BindOptionFields() {
     transmittance.Typing = ArrayTransmittance;
     transmittance.Get = [this] { return Current()->LightTransmittance; };
     transmittance.Set = [this](double v) { Current()->SetLightTransmittance(v); };
-    transmittance_ = new TFieldEdit(Panel_touka_edt, transmittance, [this] { RefreshPreview(); });
+    transmittance_ =
+        new TFieldEdit(Panel_touka_edt, &focusWatch_, transmittance, [this] { RefreshPreview(); });
 
     TFieldSpec arch;
     arch.Kind = TFieldKind::Angle;
@@ -204,13 +205,13 @@ void TZuzi_Panel_frm::BindOptionFields() {
     arch.Accepts = AcceptClosedRange(0.0, 180.0);
     arch.Get = [this] { return Current()->ArchTiltStart; };
     arch.Set = [this](double v) { Current()->SetArchTiltStart(v); };
-    archStart_ = new TFieldEdit(Arch_siten_edt, arch, [this] {
+    archStart_ = new TFieldEdit(Arch_siten_edt, &focusWatch_, arch, [this] {
         ShowArchAngles();
         RefreshPreview();
     });
     arch.Get = [this] { return Current()->ArchTiltEnd; };
     arch.Set = [this](double v) { Current()->SetArchTiltEnd(v); };
-    archEnd_ = new TFieldEdit(Arch_syuten_edt, arch, [this] {
+    archEnd_ = new TFieldEdit(Arch_syuten_edt, &focusWatch_, arch, [this] {
         ShowArchAngles();
         RefreshPreview();
     });
@@ -220,7 +221,8 @@ void TZuzi_Panel_frm::BindOptionFields() {
     interval.Accepts = AcceptClosedRange(0.1, 1000.0);
     interval.Get = [this] { return Current()->RoofMaterialInterval; };
     interval.Set = [this](double v) { Current()->SetRoofMaterialInterval(v); };
-    roofInterval_ = new TFieldEdit(rooftile_length_Edt, interval, [this] { RefreshPreview(); });
+    roofInterval_ =
+        new TFieldEdit(rooftile_length_Edt, &focusWatch_, interval, [this] { RefreshPreview(); });
     // The interval is checked only while roof material is on.
     connect(rooftile_length_Edt, &QLineEdit::textChanged, this, [this] {
         if (!rooftile_CB->isChecked()) {
@@ -231,15 +233,17 @@ void TZuzi_Panel_frm::BindOptionFields() {
     TFieldSpec roofTilt = arch;
     roofTilt.Get = [this] { return Current()->RoofMaterialTilt; };
     roofTilt.Set = [this](double v) { Current()->SetRoofMaterialTilt(v); };
-    roofTilt_ = new TFieldEdit(rooftile_angle_Edt, roofTilt, [this] { RefreshPreview(); });
+    roofTilt_ =
+        new TFieldEdit(rooftile_angle_Edt, &focusWatch_, roofTilt, [this] { RefreshPreview(); });
 
     TFieldSpec offset = ObjectDialogs::PositionFieldSpec(10000.0);
     offset.Get = [this] { return Current()->TrackingDetailPosX; };
     offset.Set = [this](double v) { Current()->TrackingDetailPosX = v; };
-    trackX_ = new TFieldEdit(LEdt_MeterSetting_x, offset, [this] { RefreshTrackingPicture(); });
+    trackX_ = new TFieldEdit(LEdt_MeterSetting_x, &focusWatch_, offset,
+                             [this] { RefreshTrackingPicture(); });
     offset.Get = [this] { return Current()->TrackingDetailPosY; };
     offset.Set = [this](double v) { Current()->SetTrackingDetailPosY(v); };
-    trackY_ = new TFieldEdit(LEdt_MeterSetting_y, offset, [this] {
+    trackY_ = new TFieldEdit(LEdt_MeterSetting_y, &focusWatch_, offset, [this] {
         base_->Show();
         RefreshTrackingPicture();
     });

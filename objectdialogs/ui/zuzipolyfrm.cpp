@@ -124,8 +124,8 @@ void TZuzi_Poly_frm::BuildFields() {
 
     ObjectDialogs::TPlacementFields placement =
         ObjectDialogs::PlacementFieldSpecs(StoredPlacement(), kPolyLimit, true);
-    x_ = new TFieldEdit(Poly_pos_x_edt, placement.X, refresh);
-    y_ = new TFieldEdit(Poly_pos_y_edt, placement.Y, refresh);
+    x_ = new TFieldEdit(Poly_pos_x_edt, &focusWatch_, placement.X, refresh);
+    y_ = new TFieldEdit(Poly_pos_y_edt, &focusWatch_, placement.Y, refresh);
 
     TFieldSpec z;
     z.Typing = PolyhedronZ;
@@ -137,13 +137,13 @@ void TZuzi_Poly_frm::BuildFields() {
     z.Accepts = z.TypingTest;
     z.Get = [this] { return Current()->GetCenterHeight(); };
     z.Set = [this](double v) { Current()->SetCenterHeight(v); };
-    z_ = new TFieldEdit(Poly_pos_z_edt, z, [this] {
+    z_ = new TFieldEdit(Poly_pos_z_edt, &focusWatch_, z, [this] {
         base_->Show();
         RefreshPreview();
     });
 
     placement.Base.Accepts = [](double v) { return InPolyRange(v, 0.0, kPolyLimit); };
-    base_ = new TFieldEdit(Poly_Btm_edt, placement.Base, [this] {
+    base_ = new TFieldEdit(Poly_Btm_edt, &focusWatch_, placement.Base, [this] {
         z_->Show();
         RefreshPreview();
     });
@@ -170,13 +170,13 @@ void TZuzi_Poly_frm::BuildFields() {
     };
     radius.Get = [this] { return Current()->Radius; };
     radius.Set = [this](double v) { Current()->SetRadius(v); };
-    radius_ = new TFieldEdit(Poly_r_edt, radius, [this] {
+    radius_ = new TFieldEdit(Poly_r_edt, &focusWatch_, radius, [this] {
         ShowHeights();
         RefreshPreview();
     });
 
     placement.Direction.Keys = TKeyFilter::SignedLength;
-    direction_ = new TFieldEdit(Poly_Muki_edt, placement.Direction, refresh);
+    direction_ = new TFieldEdit(Poly_Muki_edt, &focusWatch_, placement.Direction, refresh);
 
     connect(Poly_Pattern_cmb, &QComboBox::activated, this, [this] { Poly_Pattern_cmbChange(); });
     connect(Poly_BtmFix_chk, &QCheckBox::clicked, this, [this] { Poly_BtmFix_chkClick(); });

@@ -62,4 +62,8 @@ private:
     TFieldEdit* base_ = nullptr;
     TFieldEdit* radius_ = nullptr;
     TFieldEdit* direction_ = nullptr;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

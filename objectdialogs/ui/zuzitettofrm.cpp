@@ -112,33 +112,33 @@ void TZuzi_Tetto_frm::BuildFields() {
 
     ObjectDialogs::TPlacementFields placement =
         ObjectDialogs::PlacementFieldSpecs(StoredPlacement(), kTowerLimit, true);
-    x_ = new TFieldEdit(Tetto_iti_x_edt, placement.X, refresh);
-    y_ = new TFieldEdit(Tetto_iti_y_edt, placement.Y, refresh);
-    base_ = new TFieldEdit(Tetto_b_edt, placement.Base, refresh);
+    x_ = new TFieldEdit(Tetto_iti_x_edt, &focusWatch_, placement.X, refresh);
+    y_ = new TFieldEdit(Tetto_iti_y_edt, &focusWatch_, placement.Y, refresh);
+    base_ = new TFieldEdit(Tetto_b_edt, &focusWatch_, placement.Base, refresh);
 
     TFieldSpec radius;
     radius.Typing = BuildingHeight;
     radius.Accepts = AcceptAboveUpTo(0.0, kTowerLimit);
     radius.Get = [this] { return Current()->Radius; };
     radius.Set = [this](double v) { Current()->SetRadius(v); };
-    radius_ = new TFieldEdit(Tetto_r_edt, radius, refresh);
+    radius_ = new TFieldEdit(Tetto_r_edt, &focusWatch_, radius, refresh);
 
     TFieldSpec upper;
     upper.Typing = SizeOrHeight;
     upper.Accepts = AcceptClosedRange(0.0, kTowerLimit);
     upper.Get = [this] { return Current()->UpperRadius; };
     upper.Set = [this](double v) { Current()->SetUpperRadius(v); };
-    upper_ = new TFieldEdit(Edit_up_r, upper, refresh);
+    upper_ = new TFieldEdit(Edit_up_r, &focusWatch_, upper, refresh);
 
     TFieldSpec height;
     height.Typing = TowerHeight;
     height.Accepts = AcceptAboveUpTo(0.0, kTowerLimit);
     height.Get = [this] { return Current()->Height; };
     height.Set = [this](double v) { Current()->SetHeight(v); };
-    height_ = new TFieldEdit(Tetto_h_edt, height, refresh);
+    height_ = new TFieldEdit(Tetto_h_edt, &focusWatch_, height, refresh);
 
     placement.Direction.Accepts = [](double a) { return std::fabs(a) < 360.0; };
-    direction_ = new TFieldEdit(Tetto_Muki_edt, placement.Direction, refresh);
+    direction_ = new TFieldEdit(Tetto_Muki_edt, &focusWatch_, placement.Direction, refresh);
 
     connect(Tetto_kakusu_edt, &QSpinBox::editingFinished, this, [this] { Tetto_kakusu_edtExit(); });
     connect(Tetto_kakusu_edt, &QSpinBox::valueChanged, this,

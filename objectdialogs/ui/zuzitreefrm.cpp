@@ -189,11 +189,11 @@ void TZuzi_Tree_frm::BuildFields() {
                                             [this](double v) { Current()->SetBaseHeight(v); },
                                             {}},
                                            kTreeLimit, false);
-    x_ = new TFieldEdit(Tree_pos_x_edt, placement.X, repaintFrame);
-    y_ = new TFieldEdit(Tree_pos_y_edt, placement.Y, repaintFrame);
+    x_ = new TFieldEdit(Tree_pos_x_edt, &focusWatch_, placement.X, repaintFrame);
+    y_ = new TFieldEdit(Tree_pos_y_edt, &focusWatch_, placement.Y, repaintFrame);
     // Coloured by the range of the position fields, taken from 0 on.
     placement.Base.Typing = PositionXY;
-    base_ = new TFieldEdit(Tree_pos_z0_edt, placement.Base, repaintFrame);
+    base_ = new TFieldEdit(Tree_pos_z0_edt, &focusWatch_, placement.Base, repaintFrame);
 
     TFieldSpec height;
     height.Typing = PositiveSize;
@@ -202,7 +202,7 @@ void TZuzi_Tree_frm::BuildFields() {
     height.Set = [this](double v) {
         ObjectDialogs::SetTreeHeightWithClicks(*Current(), v, FClickedPoints);
     };
-    height_ = new TFieldEdit(Tree_Height_edt, height, [this] {
+    height_ = new TFieldEdit(Tree_Height_edt, &focusWatch_, height, [this] {
         trunk_->Show();
         ApplyTrunkRadiusToFrame();
         FillGridFromOutline();
@@ -217,7 +217,7 @@ void TZuzi_Tree_frm::BuildFields() {
     trunk.Set = [this](double v) {
         Current()->SetTrunkRadius(v >= 0.0 && v <= kTreeLimit ? v : kTreeLimit);
     };
-    trunk_ = new TFieldEdit(Tree_TrunkRadius_edt, trunk, [this] {
+    trunk_ = new TFieldEdit(Tree_TrunkRadius_edt, &focusWatch_, trunk, [this] {
         RefreshPreview();
         ApplyTrunkRadiusToFrame();
         RepaintFrame();
@@ -244,11 +244,11 @@ void TZuzi_Tree_frm::BuildFields() {
     pointX.Accepts = [](double v) { return v <= kTreeLimit; };
     pointX.Get = [this] { return FPointX; };
     pointX.Set = [this](double v) { FPointX = v; };
-    pointX_ = new TFieldEdit(Tree_PointX_edt, pointX, nullptr);
+    pointX_ = new TFieldEdit(Tree_PointX_edt, &focusWatch_, pointX, nullptr);
     TFieldSpec pointY = pointX;
     pointY.Get = [this] { return FPointY; };
     pointY.Set = [this](double v) { FPointY = v; };
-    pointY_ = new TFieldEdit(Tree_PointY_edt, pointY, nullptr);
+    pointY_ = new TFieldEdit(Tree_PointY_edt, &focusWatch_, pointY, nullptr);
 }
 
 void TZuzi_Tree_frm::BuildMonthsAndColors() {
@@ -384,7 +384,7 @@ void TZuzi_Tree_frm::BuildMouseInput() {
     size.Accepts = ObjectDialogs::AcceptClosedRange(0.02, kTreeLimit);
     size.Get = [this] { return FFrameSize; };
     size.Set = [this](double v) { FFrameSize = v; };
-    size_ = new TFieldEdit(Tree_Size_edt, size, [this] {
+    size_ = new TFieldEdit(Tree_Size_edt, &focusWatch_, size, [this] {
         ApplyFrameSize();
         RebuildOutline();
         RepaintFrame();

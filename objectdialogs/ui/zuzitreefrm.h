@@ -191,4 +191,8 @@ private:
     TFieldEdit* pointY_ = nullptr;
     TFieldEdit* size_ = nullptr;
     bool treeShown_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

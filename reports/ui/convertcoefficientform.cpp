@@ -176,8 +176,8 @@ TFormConvertCoefficient::TFormConvertCoefficient(QWidget* owner, TEcono* econo)
     ButtonCancel = NewButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 0, 130, 80);
     for (int tag = 0; tag < 2; ++tag) {
         PlacedControls::BindNumberEdit(
-            Edit(tag), ConversionFactorTextValid, [this, tag] { LabeledEditExit(tag); },
-            ConvertDecimalKey);
+            Edit(tag), &focusWatch_, ConversionFactorTextValid,
+            [this, tag] { LabeledEditExit(tag); }, ConvertDecimalKey);
     }
     connect(ButtonDefault, &QPushButton::clicked, this, [this] { ButtonDefaultClick(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });

@@ -278,7 +278,7 @@ void TFsz_Module_autoset_frm::BindFields() {
                                      std::tuple{Edt_s_haba_LR, &param_.s_haba_LR, false},
                                      std::tuple{Edt_s_haba_down, &param_.s_haba_down, false}}) {
         fields_.push_back(new TFieldEdit(
-            edit,
+            edit, &focusWatch_,
             fszmoduleautosetfrm_detail::LimitedField(member,
                                                      gap ? fszmoduleautosetfrm_detail::kMaxGap
                                                          : fszmoduleautosetfrm_detail::kMaxMargin,

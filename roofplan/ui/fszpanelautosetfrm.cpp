@@ -373,7 +373,7 @@ void TFsz_Panel_autoset_frm::BindFields() {
         {LEdit_keijo_UD, fszpanelautosetfrm_detail::Count(&p.keijo_UD)},
     };
     for (const auto& f : fields) {
-        fields_.push_back(new TFieldEdit(f.edit, f.spec, show));
+        fields_.push_back(new TFieldEdit(f.edit, &focusWatch_, f.spec, show));
     }
 }
 

@@ -87,4 +87,8 @@ private:
     std::vector<QLabel*> lengthUnits_;
     std::vector<QLabel*> smallUnits_;
     QLabel* depthUnit_ = nullptr;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -332,7 +332,8 @@ void TFsz_Panel_frm::BindDistances() {
             *m = std::clamp(v, 0.0, fszpanelfrm_detail::kPanelMaxGap);
             RebuildArray();
         };
-        fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+        fields_.push_back(
+            new TFieldEdit(edit, &focusWatch_, std::move(spec), [this] { FieldLeft(); }));
         zeroWhenEmpty_.push_back(edit);
     }
     // An emptied field counts 0 when it is left; this filter runs before the

@@ -261,7 +261,7 @@ void TFsz_settei_frm::BindFields() {
     unit.Set = [&w](double v) {
         w.module_unit = std::clamp(v, TFusezu_info::kMinModuleUnit, TFusezu_info::kMaxModuleUnit);
     };
-    fields_.push_back(new TFieldEdit(Edt_module_unit, unit, reload));
+    fields_.push_back(new TFieldEdit(Edt_module_unit, &focusWatch_, unit, reload));
 
     TFieldSpec grid;
     grid.Kind = TFieldKind::Decimal;
@@ -275,7 +275,7 @@ void TFsz_settei_frm::BindFields() {
         w.grid_unit_x = w.grid_unit_y =
             std::clamp(v, TFusezu_info::kMinGridUnit, TFusezu_info::kMaxGridUnit);
     };
-    fields_.push_back(new TFieldEdit(Edt_GridPerModule, grid, reload));
+    fields_.push_back(new TFieldEdit(Edt_GridPerModule, &focusWatch_, grid, reload));
 
     for (auto [edit, member] : {std::pair{edt_grid_X00, &TFusezu_info::grid_origin_x},
                                 std::pair{edt_grid_Y00, &TFusezu_info::grid_origin_y}}) {
@@ -289,7 +289,7 @@ void TFsz_settei_frm::BindFields() {
             w.*m = std::clamp(v, -fszsetteifrm_detail::kOriginLimit,
                               fszsetteifrm_detail::kOriginLimit);
         };
-        fields_.push_back(new TFieldEdit(edit, origin, reload));
+        fields_.push_back(new TFieldEdit(edit, &focusWatch_, origin, reload));
     }
 
     TFieldSpec span;
@@ -303,7 +303,7 @@ void TFsz_settei_frm::BindFields() {
         w.color_span_x = w.color_span_y =
             static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * fszsetteifrm_detail::kMaxSpan));
     };
-    fields_.push_back(new TFieldEdit(edt_GridColorSpan, span, nullptr));
+    fields_.push_back(new TFieldEdit(edt_GridColorSpan, &focusWatch_, span, nullptr));
 
     TFieldSpec snap;
     snap.Kind = TFieldKind::Count;
@@ -316,7 +316,7 @@ void TFsz_settei_frm::BindFields() {
         w.snap_radius = w.snap_radius2 =
             static_cast<int32_t>(std::clamp(v, 0.0, 1.0 * fszsetteifrm_detail::kMaxSnapRadius));
     };
-    fields_.push_back(new TFieldEdit(LabeledEditSnapR, snap, nullptr));
+    fields_.push_back(new TFieldEdit(LabeledEditSnapR, &focusWatch_, snap, nullptr));
 }
 
 void TFsz_settei_frm::SetRadios() {

@@ -70,4 +70,8 @@ private:
     std::vector<TFieldEdit*> fields_;
     std::vector<QLabel*> unitLabels_;
     bool loading_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -190,7 +190,7 @@ void TTwinFieldDialog::BindLength(QLineEdit* edit, std::function<double()> get,
     spec.TypingTest = [range](double v) { return range().Holds(v); };
     spec.Get = std::move(get);
     spec.Set = std::move(set);
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+    fields_.push_back(new TFieldEdit(edit, &focusWatch_, std::move(spec), [this] { FieldLeft(); }));
 }
 
 void TTwinFieldDialog::BindModules(QLineEdit* edit, std::function<double()> get,
@@ -214,7 +214,7 @@ void TTwinFieldDialog::BindModules(QLineEdit* edit, std::function<double()> get,
     };
     spec.Get = [get = std::move(get), p] { return get() / p; };
     spec.Set = [set = std::move(set), p](double v) { set(v * p); };
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+    fields_.push_back(new TFieldEdit(edit, &focusWatch_, std::move(spec), [this] { FieldLeft(); }));
 }
 
 void TTwinFieldDialog::BindTwin(QLineEdit* metres, QLineEdit* modules,
@@ -260,7 +260,7 @@ void TTwinFieldDialog::BindNumber(QLineEdit* edit, std::function<double()> get,
     spec.TypingTest = [range](double v) { return range().Holds(v); };
     spec.Get = std::move(get);
     spec.Set = std::move(set);
-    fields_.push_back(new TFieldEdit(edit, std::move(spec), [this] { FieldLeft(); }));
+    fields_.push_back(new TFieldEdit(edit, &focusWatch_, std::move(spec), [this] { FieldLeft(); }));
 }
 
 void TTwinFieldDialog::FillFields() {

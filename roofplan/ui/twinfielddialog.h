@@ -126,4 +126,8 @@ protected:
     std::vector<TFieldEdit*> fields_;
     // The panels the radio buttons switch: true for a P panel.
     std::vector<std::pair<QWidget*, bool>> unitPanels_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -102,7 +102,7 @@ TFormDirectionSetting::TFormDirectionSetting(QWidget* owner, double degrees)
     SetEditRightAligned(EditValue);
     FilterEditKeys(EditValue, [](char key) { return FilterNumericKey(key); });
     connect(EditValue, &QLineEdit::textChanged, this, [this] { EditValueChange(); });
-    CadInputForms::OnEditExit(EditValue, [this] { EditValueExit(); });
+    CadInputForms::OnEditExit(EditValue, &focusWatch_, [this] { EditValueExit(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -48,4 +48,8 @@ public:
 
 private:
     Cad::SettingView::TDirectionSetting setting_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

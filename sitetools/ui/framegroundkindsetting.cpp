@@ -265,7 +265,8 @@ void TFrameGroundKindSetting::Build() {
     }
     connect(JvSpinEditDirection, &QLineEdit::textChanged, this,
             [this] { JvSpinEditDirectionChange(); });
-    CadInputForms::OnEditExit(JvSpinEditDirection, [this] { JvSpinEditDirectionExit(); });
+    CadInputForms::OnEditExit(JvSpinEditDirection, &focusWatch_,
+                              [this] { JvSpinEditDirectionExit(); });
     FilterEditKeys(JvSpinEditDirection, [](char key) {
         char k = key;
         return FilterNumericKey(k);

@@ -142,6 +142,10 @@ private:
     // Set while the controls are being filled: their change signals store
     // nothing meanwhile.
     bool filling_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 } // namespace Cad::SettingView

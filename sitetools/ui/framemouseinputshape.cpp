@@ -173,7 +173,7 @@ void TFrameMouseInputShape::Build() {
     setFixedSize(width, height);
 
     connect(EditScale, &QLineEdit::textEdited, this, [this] { EditScaleChange(); });
-    CadInputForms::OnEditExit(EditScale, [this] { EditScaleExit(); });
+    CadInputForms::OnEditExit(EditScale, &focusWatch_, [this] { EditScaleExit(); });
     FilterEditKeys(EditScale, [](char key) {
         const auto& units = GlobalUnitConverter();
         return units.IsMetric() ? units.IsSignedNumberKey(key) : units.IsSignedLengthKey(key);

@@ -131,6 +131,10 @@ private:
     TdkCustomTransparentForm* overlay_ = nullptr;
     bool lineShown_ = false;
     TPoint lineEnd_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 } // namespace Cad::SettingView

@@ -138,7 +138,7 @@ TFormCorrectionFactorSetting::TFormCorrectionFactorSetting(QWidget* owner, bool 
         MonthlyButtons[i] = NewButton(panel, n.button, QString::fromUtf8("設定"), 90, 67);
         const int position = i + 1;
         BindValueEdit(
-            Edits[i],
+            Edits[i], &focusWatch_,
             [position](const std::string& text) {
                 return TCorrectionFactors::Typing(position, text);
             },

@@ -52,4 +52,8 @@ private:
     void FillControls();
 
     TCorrectionFactors rules_;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };

@@ -11,10 +11,12 @@
 
 namespace YieldSettingsUi {
 
-void BindValueEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
+void BindValueEdit(QLineEdit* edit, const QObject* context,
+                   std::function<bool(const std::string&)> typing,
                    std::function<std::string(const std::string&)> exit, void (*filter)(char&)) {
     BindNumberEdit(
-        edit, std::move(typing), [edit, exit] { SetText(edit, exit(Text(edit))); }, filter);
+        edit, context, std::move(typing), [edit, exit] { SetText(edit, exit(Text(edit))); },
+        filter);
 }
 
 void FilterNumericChar(char& key) {

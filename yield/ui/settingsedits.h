@@ -12,6 +12,7 @@
 #include <string>
 
 class QLineEdit;
+class QObject;
 class QPixmap;
 
 namespace YieldSettingsUi {
@@ -28,7 +29,9 @@ using PlacedControls::Text;
 // Binds a right-aligned edit: after each change it is white when typing(text)
 // holds, else yellow; when it loses the focus its text becomes exit(text) and
 // it turns white; only the characters the filter lets through are typed.
-void BindValueEdit(QLineEdit* edit, std::function<bool(const std::string&)> typing,
+// Both run only while context lives (the form's last member: BindNumberEdit).
+void BindValueEdit(QLineEdit* edit, const QObject* context,
+                   std::function<bool(const std::string&)> typing,
                    std::function<std::string(const std::string&)> exit, void (*filter)(char&));
 
 // FilterNumericKey for BindValueEdit.

@@ -102,7 +102,7 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
         }
         SetText(Edits[i], rules_.Text(i));
         BindValueEdit(
-            Edits[i], &TSimpleFormulaEdit::Typing,
+            Edits[i], &focusWatch_, &TSimpleFormulaEdit::Typing,
             [this, i](const std::string& text) { return rules_.Exit(i, text); },
             i < 2 ? FilterDecimalKey : FilterNumericChar);
     }

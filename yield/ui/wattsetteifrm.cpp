@@ -169,7 +169,7 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
         JisEdits[i] = NewEdit(GroupBox_JIS, jisNames[i], left + 130, top, 60);
         JisEdits[i]->setProperty("tag", 4 + i);
         BindValueEdit(
-            JisEdits[i], &TPowerSettings::JisTyping,
+            JisEdits[i], &focusWatch_, &TPowerSettings::JisTyping,
             [this, i](const std::string& text) { return rules_.JisExit(i, text); },
             FilterDecimalKey);
     }
@@ -185,10 +185,10 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     CancelBtn = NewButton(OK_pnl, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 6, kButtonWidth);
 
     BindValueEdit(
-        Watt_Set_Min_edt, &TPowerSettings::IntervalTyping,
+        Watt_Set_Min_edt, &focusWatch_, &TPowerSettings::IntervalTyping,
         [this](const std::string& text) { return rules_.IntervalExit(text); }, FilterDigitKey);
     BindValueEdit(
-        Albedo_edt, &TPowerSettings::AlbedoTyping,
+        Albedo_edt, &focusWatch_, &TPowerSettings::AlbedoTyping,
         [this](const std::string& text) { return rules_.AlbedoExit(text); }, FilterDecimalKey);
 
     connect(RBtn_rendo, &QRadioButton::toggled, this, [this] {

@@ -104,6 +104,10 @@ private:
     Tsetubi stored_;
     bool filling_ = false;
     bool shown_ = false;
+    // The context of the edits' exit hooks: the last member, so the hooks end
+    // before the other members and the base go (a form being destroyed moves
+    // the focus out of its edit).
+    QObject focusWatch_;
 };
 
 // The settings entry point of the project document: the dialog in document

@@ -75,7 +75,7 @@ void TWindUsePvTempfrm::Build() {
     for (int i = 0; i < 2; ++i) {
         SetText(edits[i], rules_.Text(i));
         BindValueEdit(
-            edits[i], &TWindFormulaEdit::Typing,
+            edits[i], &focusWatch_, &TWindFormulaEdit::Typing,
             [this, i](const std::string& text) { return rules_.Exit(i, text); }, FilterNumericChar);
     }
     setFixedSize(320, 210 + dy);
