@@ -44,12 +44,12 @@ fuzz_total=${VSM_SANITIZE_FUZZ_TOTAL:-240}
 # saving and reopening each sample, the yield run (a day and a year of the
 # house), the shadow display and a locus, the I-V calculation, printing to PDF,
 # the roof-plan editor's edits and layout, the wizard's build and the main
-# window's menu items (the walk over every menu item, MenuWalk, still stops on
-# callbacks into forms being destroyed and joins once they are mended).
+# window's menu items (the walk over every menu item among them).
 tests=(
     "app/vsm_app_tests SampleProjects.*:-SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps:SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState:SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers"
     "app/vsm_app_tests CalcCommands.*:LocusRun.*:YieldCalculation.*:WizardProject.*:DocumentFileOfCore.*"
     "app/vsm_app_ui_tests MainForm.*:MainFormCalc.*:MainFormPrint.*:MainFormCad.*:TAppFixture.*"
+    "app/vsm_app_ui_tests MenuWalk.*"
     "iv/vsm_iv_tests IvCalculationTest.*"
     "roofplan/vsm_roofplan_ui_tests FszEditor.*:FszPlacement.*:LayoutDialogs.*"
     "wizard/vsm_wizard_tests WizardBuilder.*"
@@ -79,6 +79,15 @@ for s in "${stages[@]}"; do
     fi
 done
 mapfile -t targets < <(printf '%s\n' "${targets[@]}" | sort -u)
+# The state of the checkout: the stage's results hold for one tree only (a
+# rebase or an edit during the run leaves binaries of the old tree reading the
+# new one's data and expected results).
+tree_state() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        { git rev-parse HEAD; git status --porcelain --untracked-files=no; } | sha1sum
+    fi
+}
+tree_at_start=$(tree_state)
 echo "sanitize: building ${targets[*]} in $build" >&2
 start=$SECONDS
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$build/sanitize-build.log" 2>&1 ||
@@ -137,6 +146,11 @@ for s in "${stages[@]}"; do
             fi' || failed=1
     echo "sanitize: tests took $(( SECONDS - start )) s" >&2
 done
+if [[ $(tree_state) != "$tree_at_start" ]]; then
+    echo "sanitize: the checkout changed during the run (a commit, a rebase or an edit);" \
+        "its results are not of one tree" >&2
+    failed=1
+fi
 if [[ $failed -ne 0 ]]; then
     echo "sanitize: FAILED" >&2
 else
