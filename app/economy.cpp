@@ -82,12 +82,17 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
     tables.monthly = economy_detail2::DataRows(econo.CostRecoverySeries);
     tables.charges = economy_detail2::DataRows(econo.ChargeSeries);
     tables.paybackMonths = econo.PaybackMonths;
-    tables.moneyUnit = econo.MonthlySeries.front().units[2];
-    // Money from the flat built-in prices says so on every money axis.
-    if (econo.BuiltInPrices) {
-        const std::string& notice =
-            Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
-        tables.moneyUnit = tables.moneyUnit.empty() ? notice : tables.moneyUnit + ", " + notice;
+    // Each money axis in the unit of its own table, naming the prices unless
+    // a tariff file's plan gave them.
+    const std::string notice = econo.PriceNotice();
+    const std::vector<Tch>* series[] = {&econo.MonthlySeries, &econo.CostRecoverySeries,
+                                        &econo.ChargeSeries};
+    for (std::size_t k = 0; k < tables.moneyUnits.size(); ++k) {
+        std::string unit = series[k]->front().units[2];
+        if (!notice.empty()) {
+            unit = unit.empty() ? notice : unit + ", " + notice;
+        }
+        tables.moneyUnits[k] = unit;
     }
     return true;
 }

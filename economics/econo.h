@@ -135,8 +135,16 @@ public:
     // use set off against the load, then the charges. No result: nothing changes.
     void AllocateMonthlyEnergy(const Twatt& watt, int32_t year);
     void AllocateMonthlyEnergy(const TRunInput& input, int32_t year);
-    // No tariff file held the tables of the customer's kind.
+    // What priced the money: a plan of a tariff file, the flat prices of the
+    // load and price settings (the customer's contract is a price per kWh), or
+    // the flat built-in prices standing in for a plan no tariff file holds.
+    enum class TPriceSource { TariffPlan, LoadSettings, BuiltIn };
+    TPriceSource PriceSourceOf(const TCompanyPowerPrice& tables) const;
+    // The built-in prices stand in for the customer's plan.
     bool UsesBuiltInPrices(const TCompanyPowerPrice& tables) const;
+    // What shows the money of the last run names its prices with this text:
+    // "" for a tariff file's plan.
+    std::string PriceNotice() const;
     // The 12 rows of January to December of the start year.
     void BuildMonthlySeries(int32_t scale);
     void BuildChargeSeries(int32_t scale);
@@ -200,9 +208,8 @@ public:
     std::vector<Tch> CostRecoverySeries; // elapsed years, cumulative cost, savings
     std::vector<Tch> ChargeSeries;       // selling charge, purchase charge, reduction
     int32_t PaybackMonths = 0;
-    // The last economy run priced with the flat built-in prices, as no tariff
-    // file held the company: what shows its money says so.
-    bool BuiltInPrices = false;
+    // What priced the last economy run: what shows its money names it.
+    TPriceSource PriceSource = TPriceSource::TariffPlan;
     bool TotalLoadFlag = true;
     bool CostDownFlag = true;
     bool CostReturnFlag = true;

@@ -1,6 +1,7 @@
 #include "economics/econo.h"
 
 #include "core/moneyscale.h"
+#include "localisation/transstring.h"
 #include "economics/monthlycharges.h"
 #include "yield/reportcalculator.h"
 #include "yield/watt.h"
@@ -79,8 +80,8 @@ TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
 
 std::array<int, 24> TEcono::BandsOfHours(const TCompanyPowerPrice& tables) const {
     std::array<int, 24> bands{};
-    // Flat built-in prices have one band, as no plan has.
-    if (UsesBuiltInPrices(tables)) {
+    // Flat prices have one band, as no plan has.
+    if (PriceSourceOf(tables) != TPriceSource::TariffPlan) {
         return bands;
     }
     // The plan is looked up once, not for every hour.
@@ -178,8 +179,30 @@ void TEcono::AllocateMonthlyEnergy(const Twatt& watt, int32_t year) {
     AllocateMonthlyEnergy(CollectRunInput(watt), year);
 }
 
+TEcono::TPriceSource TEcono::PriceSourceOf(const TCompanyPowerPrice& tables) const {
+    const bool residential = Tariff.CustomerKind == 0;
+    const bool flat = residential ? Tariff.ResidentialPlanId == -1 : Tariff.IndustryPlanKind == 0;
+    if (flat) {
+        return TPriceSource::LoadSettings;
+    }
+    const bool held = residential ? tables.ResidentialHeld : tables.IndustryHeld;
+    return held ? TPriceSource::TariffPlan : TPriceSource::BuiltIn;
+}
+
 bool TEcono::UsesBuiltInPrices(const TCompanyPowerPrice& tables) const {
-    return Tariff.CustomerKind == 0 ? !tables.ResidentialHeld : !tables.IndustryHeld;
+    return PriceSourceOf(tables) == TPriceSource::BuiltIn;
+}
+
+std::string TEcono::PriceNotice() const {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->EcoGraph;
+    switch (PriceSource) {
+    case TPriceSource::BuiltIn:
+        return texts.BuiltInPrices;
+    case TPriceSource::LoadSettings:
+        return texts.LoadSettingsPrices;
+    default:
+        return {};
+    }
 }
 
 struct TEcono::TAllocationRows {
@@ -230,7 +253,7 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAlloca
     if (!input.HasResult) {
         return;
     }
-    BuiltInPrices = UsesBuiltInPrices(input.Tables);
+    PriceSource = PriceSourceOf(input.Tables);
     TEnergyPrice& t = Tariff;
     t.MonthlyGeneration.fill(0.0);
     t.SoldTable.Clear();

@@ -12,6 +12,7 @@
 #include "graphs/plotchart.h"
 #include "yield/resultrow.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct TEconomyGraphTables {
     std::vector<Tch_data> monthly; // channels 1 cost, 2 cumulative savings
     std::vector<Tch_data> charges; // channels 0 selling, 1 purchase, 2 reduced charge
     int paybackMonths = 0;
-    std::string moneyUnit; // the money axes' unit, "" when the caller's plots carry it
+    // Each graph's money unit (yearly, recovery, charges), in the money scale
+    // its table was built with and naming the prices; "" when the caller's
+    // plot carries it.
+    std::array<std::string, 3> moneyUnits;
 };
 
 // The recovery graph's x labels for a payback of months over a table of

@@ -191,10 +191,7 @@ std::string TEconoChohyo::GetMaxTimeText(int column) const {
 }
 
 std::string TEconoChohyo::PriceNotice() const {
-    if (!econo_ || !econo_->BuiltInPrices) {
-        return {};
-    }
-    return Translation::TransString().GetVesmiraIni()->EcoGraph.BuiltInPrices;
+    return econo_ ? econo_->PriceNotice() : std::string();
 }
 
 std::string TEconoChohyo::TitleLine() const {

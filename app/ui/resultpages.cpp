@@ -135,10 +135,11 @@ bool TResultPages::DrawEconomyGraph(TCanvas& canvas, const TRect& rect, int whic
                                     const TEconomyGraphTables& tables) {
     TDocumentPlots& plots = plots_();
     const std::string& folder = ProgramFolder();
-    if (!tables.moneyUnit.empty()) {
-        for (TGraphPlotEconomy* plot :
-             {&plots.EcoYearlyPlot, &plots.EcoRecoveryPlot, &plots.EcoChargePlot}) {
-            plot->dataRow.units[2] = tables.moneyUnit;
+    TGraphPlotEconomy* const economyPlots[] = {&plots.EcoYearlyPlot, &plots.EcoRecoveryPlot,
+                                               &plots.EcoChargePlot};
+    for (std::size_t k = 0; k < tables.moneyUnits.size(); ++k) {
+        if (!tables.moneyUnits[k].empty()) {
+            economyPlots[k]->dataRow.units[2] = tables.moneyUnits[k];
         }
     }
     if (which == kEconomyEnergyBalance) {

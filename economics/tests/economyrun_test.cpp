@@ -503,34 +503,51 @@ TEST_F(EconomyRun, BandsOfTheHours) {
     EXPECT_EQ(model.BandsOfHours(tables)[1], -1);
 }
 
-// No tariff file is shipped: in both editions the default tariff prices what
-// the site buys with the flat built-in prices (the Japanese default plan has
-// no prices of its own), and the run says so; a tariff file holding the
-// company ends that.
-TEST_F(EconomyRun, WithoutATariffFilePurchasesTakeTheBuiltInPrices) {
-    const struct {
-        const char* locale;
-        double price;
-    } editions[] = {{"JPN", 24.0}, {"USA", 0.24}};
+// No tariff file is shipped. The Japanese default tariff names a plan, whose
+// prices no file holds: the flat built-in prices stand in and the run says
+// so. The other editions' default is a price per kWh of the load and price
+// settings (the tariff dialog is not theirs): the run names those settings,
+// never the built-in prices. A tariff file holding the company prices a plan
+// and needs no notice; it does not make a price per kWh its own.
+TEST_F(EconomyRun, TheRunNamesWhatPricedItsMoney) {
+    using TSource = TEcono::TPriceSource;
     // The catalogue lists the Japanese default plan (metered lighting), as
     // the bundled one does.
     WriteText(ProgramDir() / "Env_data" / "ElectricityPlan" / "Residential" /
                   (std::to_string(TCompanyPowerPrice::kDefaultCompany) + ".csv"),
               "0,A,B,---,---,2,C,A,1\r\n");
+    const struct {
+        const char* locale;
+        double price;
+        TSource source;
+        const char* notice;
+    } editions[] = {{"JPN", 24.0, TSource::BuiltIn, "built-in prices"},
+                    {"USA", 0.24, TSource::LoadSettings, "prices set in Load consumption"}};
     for (const auto& edition : editions) {
         SetLocale(edition.locale);
         TEcono model;
         TEnergyPrice& t = model.Tariff;
-        if (std::string(edition.locale) == "JPN") {
-            ASSERT_EQ(t.ResidentialPlanId, 0);
-        }
+        ASSERT_EQ(t.ResidentialPlanId, std::string(edition.locale) == "JPN" ? 0 : -1);
         t.LoadTable.Energy(0, 0) = 100.0;
         model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
-        EXPECT_TRUE(model.BuiltInPrices) << edition.locale;
+        EXPECT_EQ(model.PriceSource, edition.source) << edition.locale;
+        EXPECT_EQ(model.PriceNotice(), edition.notice) << edition.locale;
         EXPECT_NEAR(t.PurchaseWithoutPvTable.Money(0), 100.0 * edition.price, 1e-9)
             << edition.locale;
         EXPECT_GT(t.PurchaseWithoutPvTable.Money(0), t.PurchaseWithPvTable.Money(0))
             << edition.locale << ": the energy used on site is worth its price";
+    }
+    // An industrial customer on a price per kWh, and on a seasonal plan.
+    SetLocale("USA");
+    {
+        TEcono model;
+        model.Tariff.CustomerKind = 1;
+        model.Tariff.IndustryPlanKind = 0;
+        model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
+        EXPECT_EQ(model.PriceSource, TSource::LoadSettings);
+        model.Tariff.IndustryPlanKind = 1;
+        model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
+        EXPECT_EQ(model.PriceSource, TSource::BuiltIn);
     }
     // The company's own tables, read from a tariff file.
     SetLocale("JPN");
@@ -539,9 +556,13 @@ TEST_F(EconomyRun, WithoutATariffFilePurchasesTakeTheBuiltInPrices) {
     own.ResidentialPrice = 30.0;
     ASSERT_TRUE(WritePowerPriceFiles({own}, {0}, {0}));
     TEcono model;
+    ASSERT_EQ(model.Tariff.ResidentialPlanId, 0);
+    model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
+    EXPECT_EQ(model.PriceSource, TSource::TariffPlan);
+    EXPECT_EQ(model.PriceNotice(), "");
     FlatTariff(model);
     model.AllocateMonthlyEnergy(*EveryMonth(1.0), 0);
-    EXPECT_FALSE(model.BuiltInPrices);
+    EXPECT_EQ(model.PriceSource, TSource::LoadSettings);
 }
 
 // A project without an initial cost has no payback period: the first

@@ -153,8 +153,8 @@ TEST_F(TariffCounts, AnIndustrialCountTheSectionCannotHoldRefusesTheUtility) {
 }
 
 // A settings folder's residential file claiming two thousand million bands for
-// the project's utility: the economy run prices with the built-in prices and
-// says so, as without a file.
+// the project's utility: the economy run prices the customer's plan with the
+// built-in prices and says so, as without a file.
 TEST_F(TariffCounts, TheEconomyRunFallsBackOnADamagedTariffFile) {
     const std::string bytes = ResidentialFile(TCompanyPowerPrice::kDefaultCompany,
                                               Section(5, Double(41.0) + Double(42.0)) +
@@ -162,6 +162,7 @@ TEST_F(TariffCounts, TheEconomyRunFallsBackOnADamagedTariffFile) {
     WriteText(SettingsDir() / Tariff::kResidentialFileName, bytes);
     TEcono model;
     ASSERT_EQ(model.Tariff.CompanyIndex, TCompanyPowerPrice::kDefaultCompany);
+    model.Tariff.ResidentialPlanId = 0;
     const TEcono::TRunInput input = model.CollectRunInput(Twatt());
     EXPECT_FALSE(input.Tables.ResidentialHeld);
     EXPECT_EQ(input.Tables.ResidentialPrice, 24.0);

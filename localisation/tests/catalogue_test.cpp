@@ -108,7 +108,7 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
 TEST(Catalogue, ProgramStringTableHas125SectionsAnd1631Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 125u);
-    EXPECT_EQ(c.lines.size(), 1631u);
+    EXPECT_EQ(c.lines.size(), 1632u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "CutRun");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

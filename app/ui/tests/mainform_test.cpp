@@ -1239,7 +1239,8 @@ TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
     tariff.DeteriorationRate = 0.0;
     tariff.PriceIncreaseRate = 0.0;
     core.RunEconomy();
-    ASSERT_TRUE(econo.BuiltInPrices);
+    // The house's contract is its flat price: the load settings priced it.
+    ASSERT_EQ(econo.PriceSource, TEcono::TPriceSource::LoadSettings);
     ASSERT_EQ(Tariff::ReadChargeTables(tariff.CompanyIndex).ResidentialFuelAdjustment, 0.0);
 
     // A month's bill is its energy of bands 0 and 2 at the flat price; its

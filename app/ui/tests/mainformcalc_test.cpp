@@ -1,4 +1,5 @@
 #include "app/calccommands.h"
+#include "app/documentplots.h"
 #include "app/periodchoice.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/tests/samplewindow.h"
@@ -10,6 +11,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/numformat.h"
+#include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "graphs/plotchart.h"
 #include "iv/iv.h"
@@ -361,10 +363,13 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     // The run fed the economics model: its yearly energy balance draws on
     // the economy page.
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
-    // No tariff file is installed: the money axes say whose prices they show.
-    EXPECT_TRUE(core.GetEcono().BuiltInPrices);
-    EXPECT_NE(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos)
-        << window.EconomyGraphTables()->moneyUnit;
+    // The sample's contract is a price per kWh of Economics > Load
+    // consumption: the money axes name those prices, not the built-in ones.
+    const std::string loadPrices = "prices set in Load consumption";
+    EXPECT_EQ(core.GetEcono().PriceSource, TEcono::TPriceSource::LoadSettings);
+    EXPECT_EQ(window.EconomyGraphTables()->moneyUnits,
+              (std::array<std::string, 3>{"$, " + loadPrices, "1,000 $, " + loadPrices,
+                                          "$, " + loadPrices}));
     pages->setCurrentWidget(window.Eco_sht);
     window.EconomicsChart_PC->setCurrentWidget(
         window.findChild<QWidget*>(QStringLiteral("Sht_YearlyGraph")));
@@ -380,6 +385,28 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         }
     }
     EXPECT_GT(inked, 2000);
+
+    // The payback graph's money in the thousands of dollars its axis says:
+    // an initial cost of $11,800 stands at 11.8, on an axis that reaches
+    // past it in thousands (one in dollars would need 11,800).
+    TInitialCostItem cost;
+    cost.Kind = TInitialCostItem::Item;
+    cost.Amount = "11800";
+    core.GetEcono().SystemCost.InitialCosts = {cost};
+    core.RecalculateEconomy();
+    core.AdjustEconomyGraphs();
+    window.EconomicsChart_PC->setCurrentWidget(window.Sht_RecovGraph);
+    QApplication::processEvents();
+    auto* payback = window.findChild<QWidget*>(QStringLiteral("RecoveryGraph_Pb"));
+    ASSERT_NE(payback, nullptr);
+    UiGrab::Save(payback->grab().toImage(), QStringLiteral("house_payback.png"));
+    const TGraphPlotEconomy& recovery = core.GetPlots().EcoRecoveryPlot;
+    ASSERT_FALSE(core.GetEcono().CostRecoverySeries.empty());
+    EXPECT_DOUBLE_EQ(core.GetEcono().CostRecoverySeries.front().values[1], 11.8);
+    ASSERT_FALSE(recovery.axes.empty());
+    EXPECT_GE(recovery.axes[0].max, 11.8);
+    EXPECT_LE(recovery.axes[0].max, 100.0);
+    EXPECT_EQ(recovery.dataRow.units[2], "1,000 $, " + loadPrices);
 
     // The report command opens the report window on the day's hours; OK
     // closes it and keeps the settings.
@@ -408,15 +435,14 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     ASSERT_NE(economy, nullptr);
     ASSERT_TRUE(economy->isEnabled());
     seen = false;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [&seen, &loadPrices] {
         auto* shown = qobject_cast<Tfrm_eco_chohyo*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         seen = true;
         EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 14);
         EXPECT_EQ(shown->SGrid_rowdata->Cells(0, 2), "Jan");
         EXPECT_TRUE(shown->btn_csv->isEnabled());
-        EXPECT_NE(shown->Price_Notice_stxt->text().toStdString().find("built-in prices"),
-                  std::string::npos);
+        EXPECT_EQ(shown->Price_Notice_stxt->text().toStdString(), loadPrices);
         UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_economy_report.png"));
         shown->btn_ok->click();
     });

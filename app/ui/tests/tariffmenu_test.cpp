@@ -94,8 +94,12 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
     QApplication::processEvents();
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
-    EXPECT_TRUE(econo.BuiltInPrices);
-    EXPECT_NE(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos);
+    EXPECT_EQ(econo.PriceSource, TEcono::TPriceSource::BuiltIn);
+    const std::string builtIn = econo.PriceNotice();
+    EXPECT_FALSE(builtIn.empty());
+    for (const std::string& unit : window.EconomyGraphTables()->moneyUnits) {
+        EXPECT_NE(unit.find(builtIn), std::string::npos) << unit;
+    }
     ASSERT_EQ(tariff.GetResidentialPlanKind(), 1) << "the project's plan is metered lighting A";
     ASSERT_EQ(tariff.GetTimeBandCount(), 2);
 
@@ -146,9 +150,11 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     EXPECT_EQ(read.MeteredPlans[0].MinimumCharge, 300.0);
     EXPECT_EQ(read.MeteredPlans[0].TierLimit, (std::array<int32_t, 3>{15, 120, 300}));
     EXPECT_EQ(read.MeteredPlans[0].TierPrice, (std::array<double, 3>{20.0, 25.0, 30.0}));
-    EXPECT_FALSE(econo.BuiltInPrices);
-    EXPECT_EQ(window.EconomyGraphTables()->moneyUnit.find("built-in prices"), std::string::npos)
-        << window.EconomyGraphTables()->moneyUnit;
+    EXPECT_EQ(econo.PriceSource, TEcono::TPriceSource::TariffPlan);
+    EXPECT_EQ(econo.PriceNotice(), "");
+    for (const std::string& unit : window.EconomyGraphTables()->moneyUnits) {
+        EXPECT_EQ(unit.find(builtIn), std::string::npos) << unit;
+    }
 
     // January without generation: 410 kWh, 300 + 110 x 30 + 180 x 25 + 105 x 20
     // + 410 x 2.5.
@@ -195,7 +201,7 @@ std::string Section32(int32_t tag, const std::string& payload) {
 // A residential tariff file in the settings folder whose block for the
 // project's utility claims two thousand million price bands of no seasons
 // (the reader spun on it for minutes): the day's run ends, and its economics
-// take the built-in prices and say so.
+// price the plan with the built-in prices and say so.
 TEST_F(TAppFixture, ADamagedTariffFileFallsBackToTheBuiltInPrices) {
     TSampleWindow house("house");
     App::TApplicationCore& core = house.core;
@@ -208,15 +214,16 @@ TEST_F(TAppFixture, ADamagedTariffFileFallsBackToTheBuiltInPrices) {
                              Section32(2, Int32(company) + block + end) + end;
     std::filesystem::create_directories(GetSettingsDir());
     std::ofstream(GetSettingsDir() + Tariff::kResidentialFileName, std::ios::binary) << file;
+    core.GetEcono().Tariff.ResidentialPlanId = 0;
     auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
     QApplication::processEvents();
-    EXPECT_TRUE(core.GetEcono().BuiltInPrices);
+    EXPECT_EQ(core.GetEcono().PriceSource, TEcono::TPriceSource::BuiltIn);
     ASSERT_NE(house.window.EconomyGraphTables(), nullptr);
-    EXPECT_NE(house.window.EconomyGraphTables()->moneyUnit.find("built-in prices"),
-              std::string::npos)
-        << house.window.EconomyGraphTables()->moneyUnit;
+    const std::string builtIn = core.GetEcono().PriceNotice();
+    EXPECT_NE(house.window.EconomyGraphTables()->moneyUnits[1].find(builtIn), std::string::npos)
+        << house.window.EconomyGraphTables()->moneyUnits[1];
 }
 
 } // namespace
