@@ -91,9 +91,14 @@ void TEquipmentExtractor::CollectInverters() {
         Translation::TransString().GetVesmiraIni()->EquipmentExtractor.Inverter;
     int32_t valueEntered = 0;
     const std::size_t systemInverters = watt_ ? watt_->inverters.size() : 0;
+    // Under the simple setting the yield takes no inverter record, whatever
+    // the list still holds: every inverter is one entered by its values.
+    const bool recordsUsed = watt_ && watt_->useInverterModels;
     for (std::size_t i = 0; i < systemInverters; ++i) {
         Tinv inverter = watt_->inverters[i];
-        if (TEquipmentInfo* entry = FindInverterEntry(inverter.Maker, inverter.Model)) {
+        if (!recordsUsed) {
+            ++valueEntered;
+        } else if (TEquipmentInfo* entry = FindInverterEntry(inverter.Maker, inverter.Model)) {
             entry->Quantity = equipmentextractor_detail::AddCount(entry->Quantity, 1);
         } else if (inverter.FromDatabase) {
             const bool found = database_.Find(inverter);

@@ -50,6 +50,8 @@ protected:
             modules_.AddModule(module);
         }
         doc_.SetModuleDatabaseProvider([this](Tpv& database) { database = modules_; });
+        // The detailed setting: the yield takes the inverter records.
+        watt_.useInverterModels = true;
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -128,6 +130,23 @@ TEST_F(Extractor, DatabaseInvertersArePricedAndValueEnteredOnesShareATrailingBla
     const TEquipmentInfo& blank = *extractor.GetInverter(1);
     EXPECT_EQ(blank.Maker, "");
     EXPECT_EQ(blank.Quantity, 2);
+    EXPECT_FALSE(blank.InDatabase);
+}
+
+// The simple setting takes no inverter record: a detailed inverter the list
+// still holds from the database is not the project's equipment, and every
+// inverter is one entered by its values.
+TEST_F(Extractor, UnderTheSimpleSettingEveryInverterIsEnteredByValues) {
+    watt_.inverters = {Inverter("Acme", "AP-55", -1.0, true), Inverter("", "", -1.0, false),
+                       Inverter("Acme", "AP-55", -1.0, true)};
+    watt_.useInverterModels = false;
+    const TEquipmentExtractor extractor = Extract();
+    ASSERT_EQ(extractor.GetInverterCount(), 1);
+    const TEquipmentInfo& blank = *extractor.GetInverter(0);
+    EXPECT_EQ(blank.Maker, "");
+    EXPECT_EQ(blank.ModelNumber, "");
+    EXPECT_EQ(blank.Price, 0.0);
+    EXPECT_EQ(blank.Quantity, 3);
     EXPECT_FALSE(blank.InDatabase);
 }
 
