@@ -16,6 +16,7 @@
 #include "platform/codec.h"
 #include "reports/econochohyo.h"
 #include "reports/simulationinformation.h"
+#include "reports/textmagnifier.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -665,6 +666,10 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
         3, m > 11 ? Localisation::FormatText(ini.EcoGraph.PayOffYearMonth_d_d, m / 12, m % 12)
                   : Localisation::FormatText(ini.EcoGraph.PayOffMonth_d, m));
     ctrl.SetAxisTexts(recoveryPlot_);
+    // The graph's fonts shrink with its box (280 x 210 background units),
+    // which is about half the year graph's (610 x 310): its type is brought
+    // to the year graph's, or it cannot be read on paper.
+    TTextMagnifier larger(canvas, (610.0 + 310.0) / (280.0 + 210.0));
     ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
 }
 

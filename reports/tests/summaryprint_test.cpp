@@ -12,6 +12,7 @@
 #include "document/kage.h"
 #include "economics/econo.h"
 #include "graphs/plotchart.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "reports/econochohyo.h"
@@ -393,6 +394,18 @@ TEST_F(SummaryPage, TheEconomyTableIsClearedToWhiteWhateverBrushTheViewLeft) {
     ASSERT_NE(table, fills.end());
     EXPECT_EQ(table->brush.Color, clWhite);
     EXPECT_EQ(table->brush.Style, bsSolid);
+}
+
+TEST_F(SummaryPage, TheRecoveryGraphsTypeIsTheYearGraphsSize) {
+    Draw();
+    const auto& g = Translation::Texts().EcoGraph;
+    const auto title = TextsOf(Localisation::FormatText(g.PayOffYearMonth_d_d, 10, 0));
+    ASSERT_EQ(title.size(), 1u);
+    // Its size in a box of 639 + 399 design units is 14: in the page's
+    // 280 + 210 units 6 as it stands, 11 brought to the year graph's type.
+    EXPECT_GE(std::abs(title[0].font.Height()), 10);
+    // The page's canvas draws on its own surface again.
+    EXPECT_EQ(canvas.Handle(), &backend);
 }
 
 TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {
