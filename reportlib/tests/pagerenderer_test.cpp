@@ -205,9 +205,9 @@ TEST(PageRendererTest, RecordedPicturesKeepTheirSizeAtEveryResolution) {
         EXPECT_NEAR(box.right() + 1, 300 * k, 2);
         EXPECT_NEAR(box.bottom() + 1, 200 * k, 2);
     }
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("vsm_report_picture_" + std::to_string(::getpid()) + ".pdf"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vsm_report_picture_" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
     std::string error;
     ASSERT_TRUE(WriteReportPdf(report, path, &error)) << error;
     QProcess text;
@@ -215,8 +215,8 @@ TEST(PageRendererTest, RecordedPicturesKeepTheirSizeAtEveryResolution) {
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
     std::filesystem::remove(path);
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">MARK<"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">MARK<"));
     const QRegularExpressionMatch m = word.match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
     // Points are 72 per inch, layout units 96: the word starts 120 units in,
@@ -261,6 +261,42 @@ TEST(PageRendererTest, MemosAreAlignedWrappedAndClipped) {
     EXPECT_TRUE(QRect(60, 60, 80, 50).contains(ink))
         << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GE(ink.left(), 60 + static_cast<int>(MemoGapX));
+}
+
+// Captions of the integrated report's template fit their frames: a text that
+// would wrap onto a line its frame cannot show, or hold a word wider than the
+// frame, is drawn smaller, all of it inside; a text that fits keeps its size.
+TEST(PageRendererTest, MemoTextsShrinkToStandWholeInTheirFrames) {
+    struct TCase {
+        const char* Text;
+        double Width, Height;
+        bool Shrinks;
+    };
+    const TCase cases[] = {
+        {"年間電気使用料金削減額", 150, 24, true}, // the template's caption
+        {"年間発電量", 150, 24, false},
+        {"Greensboro", 60, 24, true}, // never broken inside
+        {"one two", 60, 40, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TReport report = TReport::New();
+        TReportPage& page = report.Pages[0];
+        TReportObject& memo = AddMemoAt(report, 60, 60, c.Width, c.Height);
+        memo.Font = {"ＭＳ ゴシック", 11};
+        memo.Text = c.Text;
+        const double scale = MemoFitScale(memo, QRectF(60, 60, c.Width, c.Height));
+        if (c.Shrinks) {
+            EXPECT_LT(scale, 1.0);
+            EXPECT_GT(scale, 0.5);
+        } else {
+            EXPECT_EQ(scale, 1.0);
+        }
+        // On the page: no glyph cut at the frame's bottom or right edge.
+        const QRect ink = InkBox(RenderPageImage(page));
+        EXPECT_LT(ink.bottom(), 60 + c.Height - 2) << ink.height();
+        EXPECT_LT(ink.right(), 60 + c.Width - 1) << ink.width();
+    }
 }
 
 TEST(PageRendererTest, FontsUsePixelSizesAndTheIpaFaces) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace Report::Ui {
@@ -129,11 +130,15 @@ std::vector<TRendererRun> RendererRuns(const QString& text, bool tags, const TRe
     return runs;
 }
 
-void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect) {
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    const QFont base = ReportFont(memo.Font);
-    doc.setDefaultFont(base);
+// The memo's text laid out for the inner width in its fonts scaled by scale
+// (pixel sizes, at least 1).
+std::unique_ptr<QTextDocument> MemoDocument(const TReportObject& memo, double innerWidth,
+                                            double scale) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(0);
+    QFont base = ReportFont(memo.Font);
+    base.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * scale))));
+    doc->setDefaultFont(base);
     QTextOption option;
     switch (memo.HAlign) {
     case THorizontalAlign::Right:
@@ -149,13 +154,13 @@ void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect
         option.setAlignment(Qt::AlignLeft);
         break;
     }
-    option.setWrapMode(memo.WordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                     : QTextOption::NoWrap);
-    doc.setDefaultTextOption(option);
-    const double innerWidth = std::max(0.0, rect.width() - 2 * MemoGapX);
-    doc.setTextWidth(innerWidth); // also without wrapping, for the alignment
+    // Lines break between words (and between ideographs), never inside a
+    // word: a word too wide for the memo makes its text smaller instead.
+    option.setWrapMode(memo.WordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    doc->setDefaultTextOption(option);
+    doc->setTextWidth(innerWidth); // also without wrapping, for the alignment
 
-    QTextCursor cursor(&doc);
+    QTextCursor cursor(doc.get());
     QTextBlockFormat block;
     block.setAlignment(option.alignment());
     cursor.setBlockFormat(block);
@@ -178,6 +183,40 @@ void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect
         }
         cursor.insertText(run.Text, format);
     }
+    return doc;
+}
+
+} // namespace
+
+double MemoFitScale(const TReportObject& memo, const QRectF& rect) {
+    const double innerWidth = std::max(0.0, rect.width() - 2 * MemoGapX);
+    const double innerHeight = rect.height() - 2 * MemoGapY;
+    double scale = 1.0;
+    if (memo.Text.empty() || innerWidth <= 0.0 || innerHeight <= 0.0) {
+        return scale;
+    }
+    // The text shrinks until all of it stands inside the memo: a caption
+    // wrapped onto a second line its frame cannot show, or a word wider than
+    // the frame, is never cut.
+    constexpr double kSmallest = 0.3;
+    while (scale > kSmallest) {
+        const std::unique_ptr<QTextDocument> doc = MemoDocument(memo, innerWidth, scale);
+        const double height = doc->documentLayout()->documentSize().height();
+        if (height <= innerHeight + 0.5 && doc->idealWidth() <= innerWidth + 0.5) {
+            break;
+        }
+        scale *= 0.95;
+    }
+    return scale;
+}
+
+namespace {
+
+void RenderMemo(QPainter& painter, const TReportObject& memo, const QRectF& rect) {
+    const double innerWidth = std::max(0.0, rect.width() - 2 * MemoGapX);
+    const std::unique_ptr<QTextDocument> owned =
+        MemoDocument(memo, innerWidth, MemoFitScale(memo, rect));
+    QTextDocument& doc = *owned;
 
     const double textHeight = doc.documentLayout()->documentSize().height();
     double y = rect.top() + MemoGapY;

@@ -33,6 +33,9 @@ QColor ReportColor(unsigned color);
 // the Windows Japanese faces are mapped onto them.
 QFont ReportFont(const Engine::TReportFont& font);
 QFont PlaceholderFont(int points);
+// The factor the memo's fonts are drawn with in the rectangle: 1 when its text
+// stands inside (lines broken between words), smaller until it does.
+double MemoFitScale(const Engine::TReportObject& memo, const QRectF& rect);
 
 // Scales the painter so that a layout unit covers device / 96 device pixels.
 void UseLayoutUnits(QPainter& painter, const QPaintDevice& device);
