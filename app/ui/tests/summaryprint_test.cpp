@@ -16,6 +16,7 @@
 #include "equipment/moduledatabase.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "platform/ini.h"
 #include "platform/locale.h"
 #include "reports/summaryprint.h"
 #include "reports/ui/chohyofrm.h"
@@ -194,6 +195,9 @@ protected:
     void OpenInEdition(const std::string& sample, const std::string& locale) {
         std::filesystem::copy(kData + "/Lang", ProgramFile("Lang"),
                               std::filesystem::copy_options::recursive);
+        // The edition's setting file names its locale, as its installation's does.
+        Put(ProgramFile("setting.ini"), "[Localization]\r\nLocale=" + locale + "\r\n");
+        Platform::Ini::FlushProfileCache();
         Platform::SetActiveLocale(locale);
         Translation::ResetTransString(std::make_unique<Translation::TTransString>(ProgramFile("")));
         Open(locale, sample);
