@@ -1,5 +1,7 @@
 #include "core/gridtext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Blanks, tabs and the other control characters; 0 ends a line.
@@ -133,6 +135,19 @@ void PasteGridText(IGridCells& grid, const std::string& text, int left, int top)
             }
         }
     }
+}
+
+std::vector<std::vector<std::string>> TablePasteRows(const std::string& text, int columns) {
+    std::vector<std::vector<std::string>> rows;
+    const std::size_t width = static_cast<std::size_t>(std::max(columns, 0));
+    for (const std::string& line : SplitTextLines(text)) {
+        std::vector<std::string> values = SplitCommaText(line);
+        if (values.size() > width) {
+            values.resize(width);
+        }
+        rows.push_back(std::move(values));
+    }
+    return rows;
 }
 
 std::string CopyGridText(const IGridCells& grid, int left, int top, int right, int bottom) {

@@ -42,6 +42,12 @@ public:
 // outside the grid are dropped. The grid's size does not change.
 void PasteGridText(IGridCells& grid, const std::string& text, int left, int top);
 
+// The rows of a paste that sizes a whole table to the text (the spin grid's):
+// one per line, each holding the line's first `columns` values (fewer when the
+// line has fewer). No rows for a text without a line; such a paste leaves the
+// table as it is.
+std::vector<std::vector<std::string>> TablePasteRows(const std::string& text, int columns);
+
 // The cells of the rectangle (both corners included), one line per row, each
 // line followed by CR LF.
 std::string CopyGridText(const IGridCells& grid, int left, int top, int right, int bottom);

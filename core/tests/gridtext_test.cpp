@@ -121,6 +121,25 @@ TEST(GridText, PasteQuotedValueStaysOneCell) {
     EXPECT_EQ(grid.Cell(2, 0), "3");
 }
 
+TEST(GridText, TablePasteRowsOneRowPerLineCutToTheColumns) {
+    using Rows = std::vector<Values>;
+    const struct {
+        std::string text;
+        int columns;
+        Rows rows;
+    } cases[] = {
+        {"1,2\r\n3,4,5\r\n6\r\n", 2, {{"1", "2"}, {"3", "4"}, {"6"}}},
+        {"1,2,3", 3, {{"1", "2", "3"}}},
+        {"1,2,3", 0, {{}}},
+        {"\r\n\r\n", 2, {{}, {}}},
+        {"\"a,b\",c\nd", 1, {{"a,b"}, {"d"}}},
+        {"", 2, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TablePasteRows(c.text, c.columns), c.rows) << c.text << " / " << c.columns;
+    }
+}
+
 TEST(GridText, CopyEndsEveryLineWithCrLf) {
     TCells one(1, 1);
     EXPECT_EQ(CopyGridText(one, 0, 0, 0, 0), "\"\"\r\n");

@@ -318,23 +318,22 @@ void TdkSpinGridFrame::ActionPasteExecute() {
     if (!data || !data->hasText()) {
         return;
     }
-    BeginGridUpdate();
-    const std::vector<std::string> lines = SplitTextLines(data->text().toStdString());
-    Gauge->setMaximum(static_cast<int>(lines.size()));
-    Gauge->setValue(0);
-    Gauge->show();
     const int fixedRows = Grid->FixedRows();
     const int fixedCols = Grid->FixedCols();
-    Grid->SetRowCount(static_cast<int>(lines.size()) + fixedRows);
-    for (std::size_t j = 0; j < lines.size(); ++j) {
+    const std::vector<std::vector<std::string>> rows =
+        TablePasteRows(data->text().toStdString(), Grid->ColCount() - fixedCols);
+    if (rows.empty()) {
+        return;
+    }
+    BeginGridUpdate();
+    Gauge->setMaximum(static_cast<int>(rows.size()));
+    Gauge->setValue(0);
+    Gauge->show();
+    Grid->SetRowCount(static_cast<int>(rows.size()) + fixedRows);
+    for (std::size_t j = 0; j < rows.size(); ++j) {
         const int row = fixedRows + static_cast<int>(j);
-        const std::vector<std::string> fields = SplitCommaText(lines[j]);
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            const int col = fixedCols + static_cast<int>(k);
-            if (col >= Grid->ColCount()) {
-                break;
-            }
-            Grid->SetCells(col, row, fields[k]);
+        for (std::size_t k = 0; k < rows[j].size(); ++k) {
+            Grid->SetCells(fixedCols + static_cast<int>(k), row, rows[j][k]);
         }
         Gauge->setValue(static_cast<int>(j));
     }

@@ -524,6 +524,17 @@ TEST_F(SpinGrid, PasteSizesTheGridAndNumbersTheRows) {
     EXPECT_EQ(frame.Grid->RowCount(), 4);
 }
 
+TEST_F(SpinGrid, AnEmptyTextPastesNothingAndTheRowsStay) {
+    auto* data = new QMimeData;
+    data->setText(QString());
+    QApplication::clipboard()->setMimeData(data);
+    ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasText());
+    frame.ActionPasteExecute();
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
+    EXPECT_EQ(frame.Grid->Cells(1, 1), "1.50");
+    EXPECT_EQ(frame.Grid->Cells(0, 3), "3");
+}
+
 TEST_F(SpinGrid, InsertAndDeleteRows) {
     frame.Grid->setCurrentCell(2, 1);
     frame.ActionInsertExecute();
