@@ -1,5 +1,6 @@
 #include "electrical/warningthresholdgrid.h"
 
+#include "core/gridtext.h"
 #include "core/numformat.h"
 #include "iv/warningthreshold.h"
 
@@ -60,6 +61,33 @@ void Store(const TValues& values, TWarningThreshold& t) {
                 values[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
         }
     }
+}
+
+void FillGrid(IGridCells& grid, const TWarningThreshold& t) {
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            grid.SetCell(c, r, FormatValue(FieldValue(t, c, r)));
+        }
+    }
+}
+
+void TakePastedCells(IGridCells& grid, const TWarningThreshold& t) {
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            grid.SetCell(c, r, ValidateText(grid.Cell(c, r), FieldValue(t, c, r)));
+        }
+    }
+}
+
+TValues GridValues(const IGridCells& grid) {
+    TValues values{};
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            values[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                TextValue(grid.Cell(c, r));
+        }
+    }
+    return values;
 }
 
 } // namespace WarningThresholdGrid

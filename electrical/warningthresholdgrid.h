@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+class IGridCells;
 class TWarningThreshold;
 
 namespace WarningThresholdGrid {
@@ -37,5 +38,13 @@ using TValues = std::array<std::array<double, kCols>, kRows>;
 bool LowerNotAboveUpper(const TValues& values);
 // Stores the values into the record in its own field order.
 void Store(const TValues& values, TWarningThreshold& t);
+
+// The data cells (columns 1-2, rows 1-4) show the record's values.
+void FillGrid(IGridCells& grid, const TWarningThreshold& t);
+// After a paste: every data cell put right, against the record's value of
+// its field (not what the cell showed before the paste).
+void TakePastedCells(IGridCells& grid, const TWarningThreshold& t);
+// The values of the data cells, as OK takes them.
+TValues GridValues(const IGridCells& grid);
 
 } // namespace WarningThresholdGrid

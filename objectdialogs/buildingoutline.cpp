@@ -102,6 +102,12 @@ void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row
     CommitOutlineCell(grid, kBuildingOutlineGrid, BuildingVertexStore(building), col, row);
 }
 
+void RecommitBuildingGrid(IGridCells& grid, const std::array<bool, 10>& edgeChecks,
+                          Tbuild& building) {
+    CommitOutlineGrid(grid, kBuildingOutlineGrid, BuildingVertexStore(building));
+    BuildingGridToOutline(grid, edgeChecks, building);
+}
+
 std::string TBuildingCheck::Text() const {
     TOutlineGridCheck check;
     check.Kind = static_cast<TOutlineGridCheck::TKind>(Kind);

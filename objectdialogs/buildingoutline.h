@@ -54,6 +54,10 @@ void BuildingGridToOutline(const IGridCells& grid, const std::array<bool, 10>& e
 // empty cell unsets the coordinate; anything else gets the vertex's previous
 // coordinate back (empty when unset).
 void CommitBuildingGridCell(IGridCells& grid, Tbuild& building, int col, int row);
+// After a paste or a row inserted or deleted: every cell committed in turn,
+// then the complete rows become the outline (BuildingGridToOutline).
+void RecommitBuildingGrid(IGridCells& grid, const std::array<bool, 10>& edgeChecks,
+                          Tbuild& building);
 // The building's vertices as the grid shows them: relative to the position, Y
 // northwards.
 TOutlineVertexStore BuildingVertexStore(Tbuild& building);

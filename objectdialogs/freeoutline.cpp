@@ -72,6 +72,10 @@ void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape) {
     CommitOutlineCell(grid, kFreeOutlineGrid, FreeVertexStore(shape), col, row);
 }
 
+void RecommitFreeOutlineGrid(IGridCells& grid, Tfree& shape) {
+    CommitOutlineGrid(grid, kFreeOutlineGrid, FreeVertexStore(shape));
+}
+
 TFreeOutlineCheckResult CheckFreeOutlineGrid(const IGridCells& grid) {
     const TOutlineGridCheck check = CheckOutlineGrid(grid, kFreeOutlineGrid);
     TFreeOutlineCheckResult result;

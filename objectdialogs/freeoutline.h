@@ -31,6 +31,8 @@ void FreeGridToOutline(const IGridCells& grid, Tfree& shape);
 // as that coordinate of point row - 1 and shown formatted; an empty cell
 // unsets the coordinate; any other text shows the stored coordinate again.
 void CommitFreeOutlineCell(IGridCells& grid, int col, int row, Tfree& shape);
+// After a paste or a row inserted or deleted: every cell committed in turn.
+void RecommitFreeOutlineGrid(IGridCells& grid, Tfree& shape);
 // The shape's outline points as the grid shows them.
 TOutlineVertexStore FreeVertexStore(Tfree& shape);
 

@@ -67,6 +67,15 @@ void CommitOutlineCell(IGridCells& grid, const TOutlineGridConfig& config,
     }
 }
 
+void CommitOutlineGrid(IGridCells& grid, const TOutlineGridConfig& config,
+                       const TOutlineVertexStore& store) {
+    for (int row = 1; row <= config.Rows; ++row) {
+        for (int col = 1; col <= 2; ++col) {
+            CommitOutlineCell(grid, config, store, col, row);
+        }
+    }
+}
+
 TOutlineGridCheck CheckOutlineGrid(const IGridCells& grid, const TOutlineGridConfig& config) {
     const std::vector<TOutlineGridPoint> points = CompleteOutlineRows(grid, config);
     TOutlineGridCheck check;

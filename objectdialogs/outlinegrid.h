@@ -55,6 +55,10 @@ std::vector<TOutlineGridPoint> CompleteOutlineRows(const IGridCells& grid,
 // gets the stored coordinate back (empty when unset).
 void CommitOutlineCell(IGridCells& grid, const TOutlineGridConfig& config,
                        const TOutlineVertexStore& store, int col, int row);
+// Every cell of rows 1 to config.Rows committed in turn, as after a paste or
+// a row inserted or deleted.
+void CommitOutlineGrid(IGridCells& grid, const TOutlineGridConfig& config,
+                       const TOutlineVertexStore& store);
 
 struct TOutlineGridCheck {
     enum TKind {

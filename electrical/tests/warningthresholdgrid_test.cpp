@@ -1,5 +1,6 @@
 // The threshold grid's rules: cell to field, putting cell texts right, the
 // lower-above-upper check.
+#include "core/gridtext.h"
 #include "core/numformat.h"
 #include "electrical/warningthresholdgrid.h"
 #include "iv/warningthreshold.h"
@@ -61,6 +62,37 @@ TEST(WarningThresholdGrid, CellTextPutRight) {
     ResetThousandSeparatorChar();
     EXPECT_EQ(G::TextValue("abc"), 0.0);
     EXPECT_EQ(G::TextValue("80.00"), 80.0);
+}
+
+TEST(WarningThresholdGrid, APasteIsPutRightAgainstTheRecordAndOkReadsTheCells) {
+    TWarningThreshold t;
+    t.CapacityLower = 11;
+    t.CapacityUpper = 12;
+    t.WorkVoltageLower = 21;
+    t.WorkVoltageUpper = 22;
+    t.MpptVoltageLower = 31;
+    t.MpptVoltageUpper = 32;
+    t.MaxDcCurrentLower = 41;
+    t.MaxDcCurrentUpper = 42;
+    TGridCellStore grid(G::kCols + 1, G::kRows + 1);
+    G::FillGrid(grid, t);
+    EXPECT_EQ(grid.Cell(1, 1), "11.00");
+    EXPECT_EQ(grid.Cell(2, 4), "42.00");
+    grid.SetCell(1, 2, "99"); // typed before the paste, never taken
+    PasteGridText(grid, "70,abc\r\n-1,10000\r\n\r\n5.556,10000.01\r\nx,1\r\n", 1, 1);
+    G::TakePastedCells(grid, t);
+    const char* shown[4][2] = {
+        {"70.00", "12.00"}, {"21.00", "10000.00"}, {"31.00", "32.00"}, {"5.56", "42.00"}};
+    for (int r = 1; r <= G::kRows; ++r) {
+        for (int c = 1; c <= G::kCols; ++c) {
+            EXPECT_EQ(grid.Cell(c, r), shown[r - 1][c - 1]) << c << "," << r;
+        }
+    }
+    const G::TValues v = G::GridValues(grid);
+    EXPECT_EQ(v[0][0], 70.0);
+    EXPECT_EQ(v[0][1], 12.0);
+    EXPECT_EQ(v[1][1], 10000.0);
+    EXPECT_EQ(v[3][0], 5.56);
 }
 
 TEST(WarningThresholdGrid, LowerAboveUpperRefusedEqualAccepted) {

@@ -150,10 +150,9 @@ void TFormWarningThreshold::showEvent(QShowEvent* event) {
 
 void TFormWarningThreshold::FormShow() {
     filling_ = true;
-    for (int r = 1; r <= G::kRows; ++r) {
-        for (int c = 1; c <= G::kCols; ++c) {
-            StringGrid->SetCells(c, r, G::FormatValue(G::FieldValue(*threshold_, c, r)));
-        }
+    {
+        TTableCells cells(StringGrid);
+        G::FillGrid(cells, *threshold_);
     }
     StringGrid->setCurrentCell(1, 1);
     saved_ = G::TextValue(StringGrid->Cells(1, 1));
@@ -182,11 +181,9 @@ void TFormWarningThreshold::StringGridExit() {
 
 void TFormWarningThreshold::ActionPasteExecute() {
     PasteGridFromClipboard(StringGrid);
-    // Against the record, not what the cells showed before the paste.
-    for (int r = 1; r <= G::kRows; ++r) {
-        for (int c = 1; c <= G::kCols; ++c) {
-            ValidateCell(c, r, G::FieldValue(*threshold_, c, r));
-        }
+    {
+        TTableCells cells(StringGrid);
+        G::TakePastedCells(cells, *threshold_);
     }
     saved_ = G::TextValue(StringGrid->Cells(StringGrid->Col(), StringGrid->Row()));
 }
@@ -196,13 +193,7 @@ void TFormWarningThreshold::ButtonOkClick() {
         StringGrid->setFocus(); // commits an open cell editor
     }
     StringGridExit();
-    G::TValues values{};
-    for (int r = 1; r <= G::kRows; ++r) {
-        for (int c = 1; c <= G::kCols; ++c) {
-            values[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-                G::TextValue(StringGrid->Cells(c, r));
-        }
-    }
+    const G::TValues values = G::GridValues(TTableCells(StringGrid));
     if (!G::LowerNotAboveUpper(values)) {
         Message::TErrorDialog().Show(
             Translation::TransString().GetVesmiraIni()->WarningThresholdForm.Error);

@@ -157,6 +157,31 @@ TEST_F(BuildingOutline, ACellTakesLengthsUpTo1000MetresAndOtherwiseGetsItsValueB
     EXPECT_EQ(grid.Cell(2, 1), "");
 }
 
+TEST_F(BuildingOutline, APastedGridIsCommittedCellByCellAndTakenAsTheOutline) {
+    TBuildingTestGrid grid;
+    Tbuild b = BuildingAt1020();
+    b.VertexCount = 1;
+    b.Vertices[0] = TPoint2(12.0, -21.0);
+    FillBuildingGrid(grid, b);
+    PasteGridText(grid, "1000.001,x\r\n4,\r\n4,-3\r\n0,-3\r\n-1000,1000\r\n", 1, 1);
+    std::array<bool, 10> edges = AllEdges(true);
+    edges[2] = false;
+    RecommitBuildingGrid(grid, edges, b);
+    // Row 1 keeps its vertex (2, 1); row 2 has no y and is left out.
+    EXPECT_EQ(grid.Cell(1, 1), "2.000");
+    EXPECT_EQ(grid.Cell(2, 1), "1.000");
+    EXPECT_EQ(grid.Cell(2, 2), "");
+    ASSERT_EQ(b.VertexCount, 4);
+    EXPECT_EQ(b.Vertices[0].x, 12.0);
+    EXPECT_EQ(b.Vertices[0].y, -21.0);
+    EXPECT_EQ(b.Vertices[1].x, 14.0);
+    EXPECT_EQ(b.Vertices[1].y, -17.0);
+    EXPECT_FALSE(b.EdgeParapet[1]); // the edge box of row 3
+    EXPECT_EQ(b.Vertices[3].x, -990.0);
+    EXPECT_EQ(b.Vertices[3].y, -1020.0);
+    EXPECT_EQ(b.Vertices[4].x, Tbuild::kUnset);
+}
+
 TEST_F(BuildingOutline, ANewBuildingIs20MetresHighWithEveryEdgeChecked) {
     Tbuild b;
     b.EdgeParapet.fill(false);

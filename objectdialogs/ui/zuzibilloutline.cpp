@@ -179,12 +179,10 @@ void TZuzi_Bill_frm::StringGrid1Exit() {
 }
 
 void TZuzi_Bill_frm::RecommitGrid() {
-    for (int row = 1; row <= Tbuild::kMaxVertices; ++row) {
-        for (int col = 1; col <= 2; ++col) {
-            CommitGridCell(col, row);
-        }
+    if (Tbuild* b = Current()) {
+        TTableCells cells(StringGrid1);
+        ObjectDialogs::RecommitBuildingGrid(cells, EdgeChecks(), *b);
     }
-    GridToOutline();
     RefreshPreview();
     GridToFrame();
     FrameInputCommon->update();

@@ -520,14 +520,13 @@ void TZuzi_Free_frm::CommitGridCell(int col, int row) {
 }
 
 void TZuzi_Free_frm::RecommitGrid() {
-    if (!Current()) {
+    Tfree* f = Current();
+    if (!f) {
         return;
     }
     committing_ = true;
-    for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
-        CommitGridCell(1, row);
-        CommitGridCell(2, row);
-    }
+    TTableCells cells(StringGrid1);
+    ObjectDialogs::RecommitFreeOutlineGrid(cells, *f);
     committing_ = false;
     RefreshPreview();
     GridToFrame();
