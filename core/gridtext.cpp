@@ -73,10 +73,8 @@ std::string JoinCommaText(const std::vector<std::string>& values) {
         const std::string& v = values[i];
         bool quote = false;
         for (char c : v) {
-            if (c == '\0') {
-                break;
-            }
-            if (IsGridBlank(c) || c == '"' || c == ',') {
+            // A NUL ends a line that is read: only a quoted value keeps it.
+            if (c == '\0' || IsGridBlank(c) || c == '"' || c == ',') {
                 quote = true;
                 break;
             }

@@ -15,7 +15,7 @@
 // between two commas counts, and so does one after a comma at the very end.
 std::vector<std::string> SplitCommaText(const std::string& line);
 
-// One row's values joined by commas. A value holding a character 1..32, a
+// One row's values joined by commas. A value holding a character 0..32, a
 // double quote or a comma is quoted, with its double quotes doubled. A row of
 // exactly one empty value is two double quotes.
 std::string JoinCommaText(const std::vector<std::string>& values);

@@ -51,6 +51,8 @@ TEST(GridText, JoinCommaTextTable) {
         {{"", ""}, ","},
         {{"tab\there"}, "\"tab\there\""},
         {{"日本"}, "日本"},
+        // A NUL would end the line when read: quoted, it reads back.
+        {{std::string("a\0,b", 4), "c"}, std::string("\"a\0,b\",c", 8)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -59,7 +61,7 @@ TEST(GridText, JoinCommaTextTable) {
 }
 
 TEST(GridText, JoinedTextSplitsBack) {
-    const Values values = {"x y", "", "a\"b", "c,d", "plain"};
+    const Values values = {"x y", "", "a\"b", "c,d", "plain", std::string("\0\0e", 3)};
     EXPECT_EQ(SplitCommaText(JoinCommaText(values)), values);
 }
 
