@@ -155,7 +155,9 @@ std::string FormatFeetInch(double metres) {
         tenths = 0;
     }
     std::string text;
-    if (feet == 0 && metres < 0) {
+    if (feet == 0 && metres < 0 && tenths != 0) {
+        // The minus of a length between minus one foot and zero: one that
+        // shows as no inches at all has none (it would read back as zero).
         text = "-0";
     } else {
         text = FormatFixed(static_cast<double>(feet), 0);

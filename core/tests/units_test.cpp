@@ -74,6 +74,8 @@ TEST(UnitsTest, FormatFeetInch) {
         {1.0, "3'3.4\""},    {0.3048, "1'0.0\""}, {0, "0'0.0\""},        {-0.1, "-0'3.9\""},
         {-2.0, "-6'6.7\""},  {0.0254, "0'1.0\""}, {0.3047, "1'0.0\""},   {-0.3047, "-1'0.0\""},
         {0.0762, "0'3.0\""}, {100, "328'1.0\""},  {-1.6764, "-5'6.0\""},
+        // Less than a twentieth of an inch below zero shows as zero.
+        {-0.0001, "0'0.0\""}, {-0.0026, "-0'0.1\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatFeetInch(c.metres), c.text) << c.metres;
@@ -85,6 +87,11 @@ TEST(UnitsTest, FeetInchRoundTripKeepsTheSign) {
         const std::string text = FormatFeetInch(m);
         ASSERT_TRUE(IsFeetInchText(text)) << text;
         EXPECT_NEAR(ParseFeetInch(text), m, 0.0026) << text;  // within a tenth of an inch
+    }
+    // A text read and shown again stays as it was.
+    for (double m : {-0.0001, -0.00001, -0.1, 0.0, 1.23456, -30.48, -0.0014}) {
+        const std::string text = FormatFeetInch(m);
+        EXPECT_EQ(FormatFeetInch(ParseFeetInch(text)), text) << m;
     }
 }
 

@@ -6,7 +6,8 @@
 // the cell the paste starts at. Whatever the text, every cell is empty or a
 // length, every stored coordinate lies within the grid's range or is unset,
 // the building's outline holds the complete rows and no more than its ten
-// vertices, and committing again changes nothing.
+// vertices, and committing again changes neither the cells nor the outline
+// they give.
 
 #include "fuzz/fuzztarget.h"
 
@@ -75,8 +76,8 @@ void PasteBuilding(const std::string& text, bool edges, int left, int top) {
     for (int i = 0; i < building.VertexCount; ++i) {
         const TPoint2& v = building.Vertices[static_cast<std::size_t>(i)];
         const TOutlineGridPoint& r = rows[static_cast<std::size_t>(i)];
-        VSM_FUZZ_CHECK(Within(v.x - 10.0, -kBuildingCellLimit, kBuildingCellLimit));
-        VSM_FUZZ_CHECK(Within(20.0 - v.y, -kBuildingCellLimit, kBuildingCellLimit));
+        VSM_FUZZ_CHECK(Within(v.x - building.BasePoint.x, -kBuildingCellLimit, kBuildingCellLimit));
+        VSM_FUZZ_CHECK(Within(building.BasePoint.y - v.y, -kBuildingCellLimit, kBuildingCellLimit));
         VSM_FUZZ_CHECK(building.EdgeParapet[static_cast<std::size_t>(i)] ==
                        checks[static_cast<std::size_t>(r.row - 1)]);
     }
@@ -117,16 +118,20 @@ void PasteFree(const std::string& text, int left, int top) {
     CheckFreeOutlineGrid(grid);
     FitFreeFrameSize(&shape);
 
+    // Committed again, the cells stay, and so does the outline they give (the
+    // dialog takes the outline from the cells; a stored coordinate that a
+    // refused text showed again is taken at what its cell shows).
     const std::vector<std::string> cells = DataCells(grid);
-    const Tfree once = shape;
+    Tfree once = shape;
+    FreeGridToOutline(grid, once);
     RecommitFreeOutlineGrid(grid, shape);
     VSM_FUZZ_CHECK(DataCells(grid) == cells);
+    FreeGridToOutline(grid, shape);
     for (int i = 0; i < Tfree::kMaxPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
         VSM_FUZZ_CHECK(shape.Outline[at].x == once.Outline[at].x &&
                        shape.Outline[at].y == once.Outline[at].y);
     }
-    FreeGridToOutline(grid, shape);
     const std::vector<TOutlineGridPoint> rows = CompleteOutlineRows(grid, kFreeOutlineGrid);
     VSM_FUZZ_CHECK(shape.PointCount == static_cast<int>(rows.size()));
     VSM_FUZZ_CHECK(shape.PointCount <= Tfree::kMaxPoints);
