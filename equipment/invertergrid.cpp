@@ -1,6 +1,7 @@
 #include "equipment/invertergrid.h"
 
 #include "core/decimaltext.h"
+#include "core/gridtext.h"
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
@@ -396,7 +397,14 @@ std::string TInverterGridEditor::CopyCell() const {
 }
 
 void TInverterGridEditor::PasteCell(const std::string& text) {
-    grid_.SetCell(currentCol_, currentRow_, Platform::Codec::TruncateEncoded(text, kPasteBytes));
+    // A cell holds one line: a line break in it would split the record in the
+    // table written. It shows the text as the table's code page holds it (a
+    // character the code page lacks as '?'), which is what the table keeps.
+    namespace Codec = Platform::Codec;
+    const std::vector<std::string> lines = SplitTextLines(text);
+    const std::string line = lines.empty() ? std::string() : lines.front();
+    grid_.SetCell(currentCol_, currentRow_,
+                  Codec::ToUtf8(Codec::FromUtf8(Codec::TruncateEncoded(line, kPasteBytes))));
 }
 
 bool TInverterGridEditor::InsertLine() {

@@ -90,6 +90,8 @@ public:
     // ---- cell and line commands on the current cell ----
     std::string CutCell();
     std::string CopyCell() const;
+    // The text's first line, cut to kPasteBytes in the code page and shown as
+    // the code page holds it.
     void PasteCell(const std::string& text);
     bool InsertLine();
     bool DeleteLine();

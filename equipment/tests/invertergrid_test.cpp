@@ -234,6 +234,33 @@ TEST_F(InverterGrid, OkWritesTheSettingsFoldersTable) {
     EXPECT_EQ(read.Inverters[0].Price, 250000);
 }
 
+// A cell holds one line: a pasted text of several takes its first, so the
+// table written keeps one record per inverter.
+TEST_F(InverterGrid, APasteOfSeveralLinesTakesTheFirstAndTheTableReadsBack) {
+    G& g = Open({Inverter("Acme", "A-55"), Inverter("Acme", "A-40")});
+    for (const char* text : {"two\r\nlines,\"and\"\n", "two\rlines", "two\n"}) {
+        g.LeaveCell(1, kRow);
+        g.PasteCell(text);
+        g.LeaveCell(2, kRow);
+        EXPECT_EQ(Cell(1, kRow), "two") << text;
+    }
+    // A character the code page lacks shows as the table keeps it.
+    g.LeaveCell(1, kRow + 1);
+    g.PasteCell("A-40\xF0\x9F\x94\x8C");
+    EXPECT_EQ(Cell(1, kRow + 1), "A-40?");
+    g.LeaveCell(14, kRow + 1);
+    g.PasteCell("50\r\n60");
+    g.LeaveCell(1, kRow + 3);
+    EXPECT_EQ(Cell(14, kRow + 1), "50");
+    ASSERT_TRUE(g.CommitAndSave(folders_));
+    Tinv_DataBase read;
+    ASSERT_TRUE(read.LoadFile(folders_.User + "/inverters.inv"));
+    ASSERT_EQ(read.Inverters.size(), 2u);
+    EXPECT_EQ(read.Inverters[0].Model, "two");
+    EXPECT_EQ(read.Inverters[1].Model, "A-40?");
+    EXPECT_EQ(read.Inverters[1].Frequency, "50");
+}
+
 TEST_F(InverterGrid, MakerCommands) {
     G& g = Open({Inverter("Acme", "A-55"), Inverter("Zeta", "Z-1")});
     cells_.SetCell(1, kRow + 1, "A-new");

@@ -12,6 +12,7 @@
 
 #include "equipment/editorcells.h"
 #include "equipment/invertergrid.h"
+#include "platform/codec.h"
 
 #include <cmath>
 #include <filesystem>
@@ -102,7 +103,8 @@ void Read(std::string_view data) {
     editor.SetupGrid();
     editor.SwitchTable(0);
     editor.LeaveCell(col, row);
-    editor.PasteCell(std::string(data));
+    // The clipboard's text comes as UTF-8.
+    editor.PasteCell(Platform::Codec::SanitizeUtf8(data));
     editor.LeaveCell(alongRow ? (col == 1 ? 2 : 1) : col, alongRow ? row : row + 1);
     editor.LeaveCell(1, G::kFixedRows + 5);
 
@@ -130,14 +132,16 @@ void Read(std::string_view data) {
 }
 
 void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("model", std::string(1, '\x01') + "A-70 \"Pro\", outdoor");
-    emit("price", std::string(1, '\x02') + "1,234,567.89");
-    emit("voltage-next-row", std::string(1, '\x83') + "1e300");
-    emit("frequency", std::string(1, '\x0e') + "60Hz");
-    emit("efficiency", std::string(1, '\x0f') + "0.9999");
-    emit("new-row-model", std::string(1, '\x41') + "形式" + std::string(20, 'y'));
-    emit("lines", std::string(1, '\x01') + "two\r\nlines,\"and\"\n");
-    emit("input-type", std::string(1, '\x0a') + "マルチストリング方式");
+    // Mode bytes: column c is (c - 1) + 32 * (row - 2), 128 for leaving the
+    // cell to the next row.
+    emit("model", std::string(1, '\x00') + "A-70 \"Pro\", outdoor");
+    emit("price", std::string(1, '\x01') + "1,234,567.89");
+    emit("voltage-next-row", std::string(1, '\x82') + "1e300");
+    emit("frequency", std::string(1, '\x0d') + "60Hz");
+    emit("efficiency", std::string(1, '\x0e') + "0.9999");
+    emit("new-row-model", std::string(1, '\x40') + "形式" + std::string(20, 'y'));
+    emit("lines", std::string(1, '\x00') + "two\r\nlines,\"and\"\n");
+    emit("input-type", std::string(1, '\x09') + "マルチストリング方式");
 }
 
 } // namespace FuzzInverterPaste
