@@ -183,11 +183,13 @@ int GetAxisLabelWidth(double step, double value, int& integerDigits, int& charac
     return characters * charWidth;
 }
 
-void SplitCsvLine(const std::string& line, std::vector<std::string>& list) {
+namespace {
+
+void SplitCsvFields(const std::string& line, std::vector<std::string>& list, bool apostrophe) {
     list.clear();
     std::string field;
     bool inside = false;
-    auto isQuote = [](char c) { return c == '"' || c == '\''; };
+    auto isQuote = [apostrophe](char c) { return c == '"' || (apostrophe && c == '\''); };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (isQuote(c)) {
@@ -205,4 +207,14 @@ void SplitCsvLine(const std::string& line, std::vector<std::string>& list) {
         }
     }
     list.push_back(field);
+}
+
+} // namespace
+
+void SplitCsvLine(const std::string& line, std::vector<std::string>& list) {
+    SplitCsvFields(line, list, true);
+}
+
+void SplitDoubleQuotedCsvLine(const std::string& line, std::vector<std::string>& list) {
+    SplitCsvFields(line, list, false);
 }

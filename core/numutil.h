@@ -71,3 +71,6 @@ void DividePoint(const TPoint& p, const TPoint& q, TPoint& r, double g, double h
 // quoting (commas inside do not split); two quote characters in a row stand for
 // one double quote. Blanks are kept; a line of n commas gives n + 1 fields.
 void SplitCsvLine(const std::string& line, std::vector<std::string>& list);
+// The same with the double quote the only quote character (an apostrophe is a
+// letter): the fields TCsv::QuoteField writes.
+void SplitDoubleQuotedCsvLine(const std::string& line, std::vector<std::string>& list);

@@ -141,7 +141,7 @@ std::vector<std::string> Tinv_DataBase::Titles() {
 Tinv Tinv_DataBase::ParseLine(const std::string& line) {
     Tinv v(0.945, -1.0);
     std::vector<std::string> fields;
-    SplitCsvLine(line, fields);
+    SplitDoubleQuotedCsvLine(line, fields); // as TextField writes them
     const int count = std::min(kColumnCount, static_cast<int>(fields.size()));
     for (int column = 0; column < count; ++column) {
         const std::string& field = fields[static_cast<std::size_t>(column)];

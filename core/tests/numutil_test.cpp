@@ -186,6 +186,17 @@ TEST(NumUtilTest, SplitCsvLine) {
         SplitCsvLine(c.line, list);
         EXPECT_EQ(list, c.fields) << c.line;
     }
+    // Double quotes only: an apostrophe is a letter.
+    const Case doubleQuoted[] = {
+        {"a,'b,c',d", {"a", "'b", "c'", "d"}},
+        {"O'Neil,\"x, 'y'\"", {"O'Neil", "x, 'y'"}},
+        {"\"x\"\"y\",it''s", {"x\"y", "it''s"}},
+        {"", {""}},
+    };
+    for (const Case& c : doubleQuoted) {
+        SplitDoubleQuotedCsvLine(c.line, list);
+        EXPECT_EQ(list, c.fields) << c.line;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,27 @@ TEST_F(InverterTable, SaveWritesTheUsersTableWhichIsReadFromThenOn) {
     EXPECT_EQ(back.Inverters[0].InputType, 1);
 }
 
+// Texts of every kind a name may hold come back as they were written: the
+// table quotes with double quotes only, so an apostrophe is a letter.
+TEST_F(InverterTable, TextFieldsRoundTripWhateverTheyHold) {
+    for (const std::string text : std::vector<std::string>{"O'Neil 5.5", "5' cable", "'quoted'", "it''s", "a \"b\", c",
+                                   "x\"\", y", " lead, trail ", "tab\there", "形式'A'",
+                                   std::string("nul\0in", 6)}) {
+        Tinv v(0.95, -1.0);
+        v.Maker = "M" + text;
+        v.Model = text;
+        v.Frequency = text;
+        v.NominalAcPower = 5.5;
+        v.InputType = 1;
+        const Tinv back = Tinv_DataBase::ParseLine(Tinv_DataBase::FormatLine(v));
+        EXPECT_EQ(back.Maker, v.Maker) << text;
+        EXPECT_EQ(back.Model, text) << text;
+        EXPECT_EQ(back.Frequency, text) << text;
+        EXPECT_EQ(back.NominalAcPower, 5.5) << text;
+        EXPECT_EQ(back.InputType, 1) << text;
+    }
+}
+
 TEST_F(InverterTable, LinesOfAnyLength) {
     Tinv few = Tinv_DataBase::ParseLine("M,X,,,,,7.5");
     EXPECT_EQ(few.NominalAcPower, 7.5);
