@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QLabel>
-#include <QLayout>
-#include <QRadioButton>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -123,6 +126,39 @@ int LabelTextWidth(const QLabel* label) {
     return widest + 2 * (label->frameWidth() + label->margin() + std::max(0, label->indent()));
 }
 
+// The height the label's text needs: its lines in the label's width when it
+// wraps them, else its lines, with the frame and margins.
+int LabelTextHeight(const QLabel* label) {
+    if (label->wordWrap()) {
+        return label->heightForWidth(label->width());
+    }
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        return label->sizeHint().height();
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    return metrics.height() + (lines - 1) * metrics.lineSpacing() +
+           2 * (label->frameWidth() + label->margin() + std::max(0, label->indent()));
+}
+
+// A label lower than its text grows to it, keeping the edge or the centre its
+// text is aligned to.
+void FitLabelHeight(QLabel* label) {
+    const QRect g = label->geometry();
+    const int needs = LabelTextHeight(label);
+    if (needs <= g.height()) {
+        return;
+    }
+    const int more = needs - g.height();
+    const Qt::Alignment alignment = label->alignment();
+    const int top = (alignment & Qt::AlignBottom)    ? g.y() - more
+                    : (alignment & Qt::AlignVCenter) ? g.y() - more / 2
+                                                     : g.y();
+    label->setGeometry(g.x(), std::max(0, top), g.width(), needs);
+}
+
 bool InLayout(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
     return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
@@ -141,7 +177,11 @@ void FitControlsToTexts(QWidget* root) {
         int needs = 0;
         Qt::Alignment alignment = Qt::AlignLeft;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty() || label->wordWrap()) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            if (label->wordWrap()) {
+                FitLabelHeight(label);
                 continue;
             }
             needs = LabelTextWidth(label);
@@ -155,14 +195,16 @@ void FitControlsToTexts(QWidget* root) {
             continue;
         }
         const QRect g = w->geometry();
-        if (needs <= g.width()) {
-            continue;
+        if (needs > g.width()) {
+            const int more = needs - g.width();
+            const int left = (alignment & Qt::AlignRight)     ? g.x() - more
+                             : (alignment & Qt::AlignHCenter) ? g.x() - more / 2
+                                                              : g.x();
+            w->setGeometry(std::max(0, left), g.y(), needs, g.height());
         }
-        const int more = needs - g.width();
-        const int left = (alignment & Qt::AlignRight)     ? g.x() - more
-                         : (alignment & Qt::AlignHCenter) ? g.x() - more / 2
-                                                          : g.x();
-        w->setGeometry(std::max(0, left), g.y(), needs, g.height());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            FitLabelHeight(label);
+        }
     }
 }
 
@@ -204,4 +246,20 @@ void WidenButtonToText(QAbstractButton* button, bool keepRight) {
     }
     button->setGeometry(keepRight ? std::max(0, g.right() + 1 - needs) : g.x(), g.y(), needs,
                         g.height());
+}
+
+int EditTextWidth(const QLineEdit* edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QMargins margins = edit->textMargins();
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(margins);
+    // The edit keeps two pixels clear each side of its text, and room for
+    // the caret after its last character.
+    return edit->fontMetrics().horizontalAdvance(text) + 4 + 1 + (edit->width() - room.width());
 }

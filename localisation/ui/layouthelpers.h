@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 class QTableWidget;
 
@@ -29,11 +30,13 @@ void FitGridFixedRows(QTableWidget* grid, int minWidth, int maxWidth, int minHei
 // (when cols > 0) and first rows rows (when rows > 0), as far as it has them.
 void FitGridClientSize(QTableWidget* grid, int cols, int rows);
 
-// Widens every label (one line, not word-wrapped), check box and radio button
-// below root that is placed by position and narrower than its text: a
-// translation longer than the design text gets the room it needs. A label
-// aligned right or centred keeps its right edge or its centre. Controls in a
-// layout are the layout's to size.
+// Widens every label (not word-wrapped), check box and radio button below root
+// that is placed by position and narrower than its text: a translation longer
+// than the design text gets the room it needs. A label aligned right or
+// centred keeps its right edge or its centre. A label lower than its lines (a
+// word-wrapped one: the lines its text wraps to in its width) grows to them,
+// keeping its top, its bottom or its middle as its text is aligned. Controls
+// in a layout are the layout's to size.
 void FitControlsToTexts(QWidget* root);
 // Controls side by side on one line: each starts at least gap pixels after the
 // one before (the first stays), so controls widened to their texts do not run
@@ -44,6 +47,9 @@ void FlowRow(std::initializer_list<QWidget*> row, int gap = 6);
 // The width a push button needs for its text (and icon) with the style's
 // padding.
 int ButtonTextWidth(const QAbstractButton* button);
+// The width an edit needs to show the text whole in its font, frame and
+// margins, the caret after it included.
+int EditTextWidth(const QLineEdit* edit, const QString& text);
 // Widens the button to ButtonTextWidth when narrower; keepRight keeps its right
 // edge (a button at a form's right side), otherwise its left edge stays.
 void WidenButtonToText(QAbstractButton* button, bool keepRight = false);

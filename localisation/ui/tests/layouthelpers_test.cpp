@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,72 @@ TEST_F(GridFit, FixedRowsAndClientSize) {
     EXPECT_EQ(grid.size(), before);
     FitGridClientSize(&grid, 10, 0); // as far as the grid has columns
     EXPECT_EQ(grid.width(), 50 + 70 + grid.columnWidth(2) + 2 * grid.frameWidth());
+}
+
+TEST(FitControlsToTexts, LabelsLowerThanTheirLinesGrowToThemByTheirAlignment) {
+    QWidget form;
+    form.resize(400, 300);
+    QLabel centred(QStringLiteral("Scale"), &form);
+    centred.setGeometry(10, 40, 80, 6); // vertically centred by default
+    QLabel top(QStringLiteral("Two\nlines"), &form);
+    top.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    top.setGeometry(10, 80, 80, 10);
+    QLabel bottom(QStringLiteral("Unit"), &form);
+    bottom.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    bottom.setGeometry(10, 120, 80, 4);
+    QLabel wrapped(QStringLiteral("A notice that takes several lines in a narrow box"), &form);
+    wrapped.setWordWrap(true);
+    wrapped.setGeometry(10, 160, 60, 10);
+    QLabel tall(QStringLiteral("Room enough"), &form);
+    tall.setGeometry(10, 200, 120, 40);
+    const QFontMetrics metrics(form.font());
+    const int line = metrics.height();
+
+    const int lines = wrapped.heightForWidth(60);
+    FitControlsToTexts(&form);
+
+    EXPECT_EQ(centred.height(), line);
+    EXPECT_EQ(centred.y(), 40 - (line - 6) / 2);
+    EXPECT_EQ(top.height(), line + metrics.lineSpacing());
+    EXPECT_EQ(top.y(), 80);
+    EXPECT_EQ(bottom.height(), line);
+    EXPECT_EQ(bottom.geometry().bottom(), 123);
+    // A wrapped label (vertically centred by default) grows to the lines its
+    // text wraps to in its width, about its middle.
+    EXPECT_GE(lines, 3 * line);
+    EXPECT_EQ(wrapped.geometry(), QRect(10, 165 - lines / 2, 60, lines));
+    // A label with room to spare keeps its place and size.
+    EXPECT_EQ(tall.geometry(), QRect(10, 200, 120, 40));
+}
+
+// An edit whose caret tells whether it scrolled its text.
+class TProbeEdit : public QLineEdit {
+public:
+    using QLineEdit::cursorRect;
+};
+
+// Where the caret stands at the end of the text in a fresh edit of the width.
+int CaretAtEnd(const QString& text, int width) {
+    TProbeEdit edit;
+    edit.setText(text);
+    edit.resize(width, 22);
+    edit.setCursorPosition(static_cast<int>(text.size()));
+    edit.grab(); // the edit scrolls its text as it paints
+    return edit.cursorRect().center().x();
+}
+
+// Whole: the edit need not scroll its text to show the caret after it.
+TEST(EditTextWidth, TheEditShowsTheTextWholeAtThatWidthAndNotBelow) {
+    QLineEdit edit;
+    edit.resize(40, 22);
+    const QString text = QStringLiteral("https://www.example.com/a/rather/long/address/");
+    const int width = EditTextWidth(&edit, text);
+    const int unscrolled = CaretAtEnd(text, 900);
+    EXPECT_EQ(CaretAtEnd(text, width), unscrolled);
+    EXPECT_NE(CaretAtEnd(text, width - 1), unscrolled);
+    // The width does not depend on the edit's own.
+    edit.resize(300, 22);
+    EXPECT_EQ(EditTextWidth(&edit, text), width);
 }
 
 TEST(CopyButtonControl, CopiesPlacementTextAndState) {
