@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -364,4 +365,13 @@ void DeleteGridRow(QTableWidget* grid, int row) {
     }
     TTableCells cells(grid);
     DeleteGridRowCells(cells, row);
+}
+
+int TStringGrid::TextColumnWidth(const QString& text) const {
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    }
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return widest + margin + (showGrid() ? GridLineWidth() : 0);
 }

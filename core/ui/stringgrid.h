@@ -41,6 +41,9 @@ public:
     // The pixel rectangle of a cell in the grid's own coordinates.
     QRect CellRect(int col, int row) const;
     int GridLineWidth() const { return 1; }
+    // The column width that shows the text whole in a cell: its longest line
+    // in the grid's font, the cell's text margins and the grid line.
+    int TextColumnWidth(const QString& text) const;
 
     // The user typed a key in the grid (before the grid handles it): the Qt key
     // code and the shift state.

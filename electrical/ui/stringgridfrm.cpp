@@ -401,22 +401,30 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
     auto* sumLabel = caption(this, "Mdl_count_lbl", "合計");
 
     // Up to 20 inverter columns and 20 string rows show; beyond, the grids scroll.
-    constexpr int kFirstWidth = 50;
+    // The first column at least as wide as its texts (the corner and the
+    // totals' captions).
+    const auto& texts = Translation::TransString().GetVesmiraIni()->IV_string_kosei;
+    int firstWidth = 50;
+    for (const std::string& text : {CornerText(), texts.Seri, texts.Para, texts.Sum}) {
+        firstWidth =
+            std::max({firstWidth, StringGrid1->TextColumnWidth(QString::fromStdString(text)),
+                      StringGrid2->TextColumnWidth(QString::fromStdString(text))});
+    }
     constexpr int kColWidth = 56;
     const int line = StringGrid1->GridLineWidth();
     const int frame = 2 * StringGrid1->frameWidth();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int cols = std::min(table_.InverterCount(), 20);
     const int rows = std::min(stringCount, 20);
-    StringGrid1->setColumnWidth(0, kFirstWidth);
-    StringGrid2->setColumnWidth(0, kFirstWidth);
+    StringGrid1->setColumnWidth(0, firstWidth);
+    StringGrid2->setColumnWidth(0, firstWidth);
     for (int c = 1; c <= table_.InverterCount(); ++c) {
         StringGrid1->setColumnWidth(c, kColWidth);
         StringGrid2->setColumnWidth(c, kColWidth);
     }
     const bool wide = table_.InverterCount() > 20;
     const bool tall = stringCount > 20;
-    int gridWidth = frame + kFirstWidth + line + cols * (kColWidth + line);
+    int gridWidth = frame + firstWidth + line + cols * (kColWidth + line);
     const int gridHeight = frame + (rows + 1) * (kCountRowHeight + line);
     int totalsHeight = frame + 3 * (kCountRowHeight + line);
     if (wide) {

@@ -27,7 +27,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -360,17 +359,11 @@ void TZuziAnimationForm::FitToTexts() {
 
     // The pattern grid: each column as wide as its heading, the panel as wide
     // as the grid and its buttons.
-    const QFontMetrics metrics = StringGrid1->fontMetrics();
-    // The cell's text margins and the grid line it shares with the next.
-    const int margin =
-        2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) +
-             1) +
-        1;
     int gridWidth = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
     for (int col = 0; col < StringGrid1->ColCount(); ++col) {
         const QString heading = QString::fromStdString(StringGrid1->Cells(col, 0));
-        const int width = std::max(StringGrid1->columnWidth(col),
-                                   metrics.horizontalAdvance(heading) + margin);
+        const int width =
+            std::max(StringGrid1->columnWidth(col), StringGrid1->TextColumnWidth(heading));
         StringGrid1->setColumnWidth(col, width);
         gridWidth += width;
     }
