@@ -4,6 +4,7 @@
 #include "core/programstate.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
 #include "platform/locale.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace App {
 
@@ -104,11 +107,20 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     QFont referenceFont = font();
     referenceFont.setPixelSize(11);
     Lbl_Reference->setFont(referenceFont);
-    Translation::Translate("TAboutBox", this);
-
+    // The web address shows whole: its field and the box widen to it, and
+    // what spans or is centred on the box follows.
     const auto& texts = *Translation::TransString().GetVesmiraIni();
     HP_edt->setText(QString::fromStdString(texts.Common.HP));
     HP_edt->setCursorPosition(0);
+    HP_edt->resize(std::max(HP_edt->width(), EditTextWidth(HP_edt, HP_edt->text())),
+                   HP_edt->height());
+    const int width = std::max(kClientWidth, HP_edt->geometry().right() + 1 + 7);
+    const int more = width - kClientWidth;
+    Product_name_Lbl->resize(Product_name_Lbl->width() + more, Product_name_Lbl->height());
+    bevel->resize(bevel->width() + more, bevel->height());
+    Lbl_Reference->resize(Lbl_Reference->width() + more, Lbl_Reference->height());
+    // Heights follow the texts in the box's final width.
+    Translation::Translate("TAboutBox", this);
     const std::string& version = ProgramValues().VersionText;
     const std::string& locale = Platform::ActiveLocale();
     Lbl_Version->setText(QString::fromStdString(
@@ -124,9 +136,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     }
 
     const int extra = locale == "JPN" ? 0 : kForeignExtraHeight;
-    setFixedSize(kClientWidth, kClientHeight + extra);
-    // The OK button stays at the bottom edge.
-    OKButton->move(163, 238 + extra);
+    setFixedSize(width, kClientHeight + extra);
+    // The OK button stays at the bottom edge, in the middle.
+    OKButton->move(163 + more / 2, 238 + extra);
 }
 
 } // namespace App
