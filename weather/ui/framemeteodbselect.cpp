@@ -328,6 +328,8 @@ void TMeteoDBSelectFrame::BuildRegionPanels() {
         label = new QLabel(QString::fromUtf8(text), panel);
         label->setObjectName(labelName);
         label->setAlignment(Qt::AlignCenter);
+        // A name longer than its tile takes a second line.
+        label->setWordWrap(true);
         label->setGeometry(2, 2, geometry.width() - 4, geometry.height() - 4);
         label->setProperty("Tag", tag);
         label->installEventFilter(this);
