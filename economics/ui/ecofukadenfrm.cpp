@@ -197,6 +197,19 @@ void TEco_Fukaden_frm::MakeRatioEdits() {
         edit->setText(QStringLiteral("60"));
         U_Season_edt[static_cast<std::size_t>(k)] = edit;
     }
+    // The seasons side by side, each caption clear of the next and the last
+    // one inside the group: the row starts further left when its captions
+    // need the room.
+    int pitch = 88;
+    for (const TLabeledEdit* edit : U_Season_edt) {
+        pitch = std::max(pitch, edit->EditLabel()->width() + 6);
+    }
+    const TLabeledEdit* last = U_Season_edt.back();
+    const int row = 3 * pitch + std::max(last->width(), last->EditLabel()->width());
+    const int left = std::min(144, Uriden_r_GB->width() - 6 - row);
+    for (int k = 0; k < 4; ++k) {
+        U_Season_edt[static_cast<std::size_t>(k)]->move(left + pitch * k, 52);
+    }
     for (int element = 0; element < TLoadPricePresenter::kRatioCount; ++element) {
         TLabeledEdit* edit = RatioEdit(element);
         if (element > 0) {
