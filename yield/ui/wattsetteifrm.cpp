@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace PvTemprature;
 using namespace YieldSettingsUi;
 
@@ -231,8 +233,28 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
 void TWatt_Settei_frm::Layout() {
     const bool standard = rules_.Standard();
     // Without the wind choice (document mode) the lists close up.
-    const int listTop = standard ? 54 : 26;
+    int listTop = standard ? 54 : 26;
     const int rowStep = 28;
+    const int panelWidth = kSetteiWidth - 28;
+    if (standard) {
+        // The wind choice side by side from its design place, further left
+        // or one below the other where the texts need the room.
+        QRadioButton* without = RBtn_NoWindUseUserSet;
+        QRadioButton* with = RBtn_WindUseUserSet;
+        const int first = std::max(200, without->sizeHint().width());
+        const int second = std::max(200, with->sizeHint().width());
+        int left = rules_.Japanese() ? 20 : 100;
+        if (left + first + 2 + second > panelWidth) {
+            left = 20;
+        }
+        without->setGeometry(left, 26, first, without->height());
+        if (left + first + 2 + second <= panelWidth) {
+            with->setGeometry(left + first + 2, 26, second, with->height());
+        } else {
+            with->setGeometry(left, 26 + without->height() + 4, second, with->height());
+            listTop = with->geometry().bottom() + 1 + 9;
+        }
+    }
     Label_SelectFormula->move(20, listTop + 3);
     ComboBox_FormulaType->setGeometry(130, listTop, 260, 22);
     Label_TPV->move(20, listTop + rowStep + 3);
@@ -244,7 +266,7 @@ void TWatt_Settei_frm::Layout() {
     IsUserCoeff_Label->move(20, listTop + 3 * rowStep + 6);
     Btn_TPV_set->move(330, listTop + 3 * rowStep + 2);
     const int panelHeight = listTop + 3 * rowStep + 32;
-    Panel_TPV->setGeometry(6, 138, kSetteiWidth - 28, panelHeight);
+    Panel_TPV->setGeometry(6, 138, panelWidth, panelHeight);
 
     int top = 8;
     GBox_Watt_Cal_Type->setGeometry(8, top, kSetteiWidth - 16, 106);
@@ -273,10 +295,6 @@ void TWatt_Settei_frm::showEvent(QShowEvent* event) {
         if (rules_.Standard()) {
             RBtn_NoWindUseUserSet->show();
             RBtn_WindUseUserSet->show();
-            if (!rules_.Japanese()) {
-                RBtn_NoWindUseUserSet->move(100, RBtn_NoWindUseUserSet->y());
-                RBtn_WindUseUserSet->move(100 + 202, RBtn_WindUseUserSet->y());
-            }
             RBtn_NoWindUseUserSet->setChecked(true);
         }
         shown_ = true;
