@@ -396,6 +396,14 @@ void TCost_Accounting_frm::FormShow() {
     const std::string tag = econo_->GetCurrency(1).GetBracketedName();
     updating_ = false;
     editor_->Initialize();
+    // Item names wider than the grid's columns widened the page: the window
+    // and its buttons follow.
+    const int width =
+        599 + editor_->WidthTotal() - Economy::InitialCost::TInitialCostEditor::kWidthTotal;
+    PageControl->resize(width - 8, PageControl->height());
+    BtnCancel->move(width - 5 - BtnCancel->width(), BtnCancel->y());
+    BtnOK->move(BtnCancel->x() - 6 - BtnOK->width(), BtnOK->y());
+    setFixedSize(width, height());
 
     SGrdRunningCost->setColumnWidth(0, 217);
     SGrdRunningCost->setColumnWidth(1, 161);

@@ -29,8 +29,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Economy::InitialCost {
@@ -96,7 +99,21 @@ TInitialCostPage::TInitialCostPage(QWidget* parent) : QWidget(parent) {
     ButtonReadCsv = MakeButton(this, "ButtonReadCsv", "CSV入力", next());
     ButtonWriteCsv = MakeButton(this, "ButtonWriteCsv", "CSV出力", next(37));
     ButtonQuotation = MakeButton(this, "ButtonQuotation", "見積書作成", next());
-    setMinimumSize(kButtonLeft + kButtonWidth + 4, 431);
+    SetColumnsWidth(TInitialCostEditor::kWidthTotal);
+}
+
+void TInitialCostPage::SetColumnsWidth(int width) {
+    using namespace initialcosteditor_detail;
+    const int more = std::max(0, width - TInitialCostEditor::kWidthTotal);
+    SGrdInitCost->resize(width + 4, SGrdInitCost->height());
+    SGrdInitSumCost->resize(width + 4, SGrdInitSumCost->height());
+    for (QPushButton* button :
+         {ButtonEquipment, ButtonInsertSubtotal, ButtonInsertRow, ButtonRemoveRow, ButtonMoveUp,
+          ButtonMoveDown, BtnItemList, ButtonTotalSetting, ButtonReadCsv, ButtonWriteCsv,
+          ButtonQuotation}) {
+        button->move(kButtonLeft + more, button->y());
+    }
+    setMinimumSize(kButtonLeft + more + kButtonWidth + 4, 431);
 }
 
 TInitialCostDelegate::TInitialCostDelegate(TInitialCostEditor& editor)
@@ -309,41 +326,36 @@ void TInitialCostEditor::Initialize() {
     QTableView* view = page_->SGrdInitCost;
     QHeaderView* header = view->horizontalHeader();
     table_->Initialize();
-    const int first[] = {110, 70, 70, 40, 40, 1};
+    // The design widths, each widened to its texts; where they add up to more
+    // than the width total, the columns give what they have beyond their
+    // texts, and what is still missing widens the grid.
+    const std::array<int, GA::kColumnCount> need = ColumnNeeds();
+    std::array<int, GA::kColumnCount> width{};
+    int sum = 0;
+    for (int c = 0; c < GA::kColumnCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        width[i] = std::max(static_cast<int>(kInitialWidths[i]), need[i]);
+        sum += width[i];
+    }
+    int deficit = sum - kWidthTotal;
+    for (int c = 0; c < GA::kColumnCount && deficit > 0; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const int take = std::min(width[i] - need[i], deficit);
+        width[i] -= take;
+        deficit -= take;
+    }
+    widthTotal_ = kWidthTotal + std::max(deficit, 0);
+    page_->SetColumnsWidth(widthTotal_);
     resizing_ = true;
     for (int c = 0; c < GA::kColumnCount; ++c) {
-        header->resizeSection(c, first[c]);
-    }
-    const QFontMetrics metrics(header->font());
-    std::array<int, GA::kColumnCount> need{};
-    for (int c = 0; c < GA::kColumnCount; ++c) {
-        need[static_cast<std::size_t>(c)] =
-            metrics.horizontalAdvance(QString::fromStdString(table_->Grid().Cell(c, 0))) + 4 + 8;
-    }
-    for (int c = 0; c < GA::kColumnCount - 1; ++c) {
-        if (header->sectionSize(c) < need[static_cast<std::size_t>(c)]) {
-            header->resizeSection(c, need[static_cast<std::size_t>(c)]);
-        }
-    }
-    // Longer headers (translations) would leave the amount column too narrow
-    // for its own: the other columns give what they have beyond their texts.
-    int used = 0;
-    for (int c = 0; c < GA::kColumnCount - 1; ++c) {
-        used += header->sectionSize(c);
-    }
-    int deficit = need[GA::AmountColumn] - (kWidthTotal - used);
-    for (int c = 0; c < GA::kColumnCount - 1 && deficit > 0; ++c) {
-        const int spare = header->sectionSize(c) - need[static_cast<std::size_t>(c)];
-        const int take = std::min(std::max(spare, 0), deficit);
-        header->resizeSection(c, header->sectionSize(c) - take);
-        deficit -= take;
+        header->resizeSection(c, width[static_cast<std::size_t>(c)]);
     }
     resizing_ = false;
     FitLastColumn(view->verticalScrollBar()->isVisible());
     for (int c = 0; c < GA::kColumnCount; ++c) {
         widths_[static_cast<std::size_t>(c)] = header->sectionSize(c);
     }
-    page_->SGrdInitSumCost->setColumnWidth(0, 334);
+    page_->SGrdInitSumCost->setColumnWidth(0, 334 + widthTotal_ - kWidthTotal);
     page_->SGrdInitSumCost->setColumnWidth(1, 111);
     LayOutTotalRows();
     ShowTotals();
@@ -401,9 +413,50 @@ void TInitialCostEditor::ShowTotals() {
     }
 }
 
+std::array<int, GA::kColumnCount> TInitialCostEditor::ColumnNeeds() const {
+    const QTableView* view = page_->SGrdInitCost;
+    const QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    const QFontMetrics metrics(view->font());
+    // A cell's text margins and its grid line.
+    const int margin =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    // The name box over the cell: its frame and arrow beside the field its
+    // text is typed in, which keeps two pixels clear each side, and the grid
+    // line.
+    QStyleOptionComboBox box;
+    box.initFrom(view);
+    box.editable = true;
+    box.frame = true;
+    box.rect = QRect(0, 0, 200, initialcosteditor_detail::kRowHeight);
+    const int boxExtra =
+        box.rect.width() -
+        view->style()
+            ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr)
+            .width() +
+        4 + 1;
+    const GA::TCostGrid& grid = table_->Grid();
+    std::array<int, GA::kColumnCount> need{};
+    for (int c = 0; c < GA::kColumnCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        need[i] = headerMetrics.horizontalAdvance(QString::fromStdString(grid.Cell(c, 0))) + 4 + 8;
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            const QString text = QString::fromStdString(grid.Cell(c, row));
+            const int extra = c == 0 && EditMode(c, row) == GA::NameSelector ? boxExtra : margin;
+            need[i] = std::max(need[i], metrics.horizontalAdvance(text) + extra);
+        }
+    }
+    for (const TExpenseItem& item : expenses_) {
+        need[0] =
+            std::max(need[0], metrics.horizontalAdvance(QString::fromStdString(item.ItemName)) +
+                                  std::max(boxExtra, margin));
+    }
+    return need;
+}
+
 void TInitialCostEditor::FitLastColumn(bool verticalScrollBar) {
     QHeaderView* header = page_->SGrdInitCost->horizontalHeader();
-    int width = kWidthTotal;
+    int width = widthTotal_;
     for (int c = 0; c < GA::kColumnCount - 1; ++c) {
         width -= header->sectionSize(c);
     }
@@ -439,7 +492,7 @@ void TInitialCostEditor::SectionResized(int column) {
     }
     // The columns fill the width total, less the scroll bar while it shows
     // (the last column gives it room).
-    int total = kWidthTotal;
+    int total = widthTotal_;
     if (view->verticalScrollBar()->isVisible()) {
         total -= view->verticalScrollBar()->sizeHint().width();
     }

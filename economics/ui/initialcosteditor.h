@@ -46,6 +46,10 @@ class TInitialCostPage : public QWidget {
 public:
     explicit TInitialCostPage(QWidget* parent = nullptr);
 
+    // The grids for item columns of the width total, the buttons beside
+    // them and the page's least size to hold them.
+    void SetColumnsWidth(int width);
+
     QTableView* SGrdInitCost;
     TStringGrid* SGrdInitSumCost;
     QPushButton* ButtonEquipment;
@@ -92,7 +96,10 @@ private:
 class TInitialCostEditor : public QObject {
     Q_OBJECT
 public:
-    // Width total of the six item columns, and their first widths.
+    // Width total of the six item columns, and their first widths. Texts
+    // that need more (the item names, in the grid and in the name box) take
+    // what the other columns have beyond their own texts, then widen the
+    // grid, the page and the dialog.
     static constexpr int kWidthTotal = 441;
     static constexpr std::array<double, 6> kInitialWidths = {110, 70, 70, 40, 40, 111};
 
@@ -147,6 +154,8 @@ public:
     QComboBox* NameBox() const { return nameBox_; }
     const std::vector<TExpenseItem>& ExpenseItems() const { return expenses_; }
     const std::array<double, 6>& RememberedWidths() const { return widths_; }
+    // The width total of the item columns as laid out.
+    int WidthTotal() const { return widthTotal_; }
 
     // The file chosen for the CSV buttons (save: the export), empty when
     // cancelled; without a handler the file dialogs ask.
@@ -165,6 +174,9 @@ private:
     void SyncNameBox();
     void FillNameBoxItems(QComboBox* box) const;
     void SectionResized(int column);
+    // The width each column needs for its heading and its cells' texts; the
+    // names' column also for the name box over them and the names it offers.
+    std::array<int, 6> ColumnNeeds() const;
     void ShowTotals();
     void LayOutTotalRows();
     bool FilterTypedKey(QKeyEvent& key) const;
@@ -186,6 +198,7 @@ private:
     int nameBoxRow_ = 0;
     QPersistentModelIndex nameBoxIndex_;
     bool resizing_ = false;
+    int widthTotal_ = kWidthTotal;
 };
 
 } // namespace Economy::InitialCost

@@ -13,6 +13,7 @@
 #include "economics/ui/formtotaloption.h"
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/initialcostgridmodel.h"
+#include "localisation/ui/uifont.h"
 #include "platform/codec.h"
 
 #include <QCheckBox>
@@ -70,6 +71,7 @@ protected:
         cost_.InitialCosts = std::move(items);
         editor_.reset();
         host_ = std::make_unique<QDialog>();
+        ApplyUiFont(host_.get()); // as the dialog does
         page_ = new TInitialCostPage(host_.get());
         host_->resize(page_->minimumSize());
         editor_ = std::make_unique<TInitialCostEditor>(host_.get(), page_, &cost_, nullptr,
@@ -124,6 +126,35 @@ TEST_F(InitialCostEditor, APageOfANewProjectShowsTenRowsColumnsOf441PixelsAndThe
     EXPECT_EQ(editor_->NameBox()->currentText(), QString::fromUtf8("土木・建築工事費"));
     EXPECT_GE(editor_->NameBox()->count(), 17);
     UiGrab::Save(page_->grab(), "initialcostpage.png");
+}
+
+TEST_F(InitialCostEditor, ANameLongerThanItsColumnWidensTheGridAndThePage) {
+    // Short names leave the width total as it is; a long one, in the grid or
+    // in the name box, first takes what the other columns have beyond their
+    // texts, then widens the grid and the page by what is still missing.
+    const QString name = QStringLiteral("Equipment manufacture, delivery and installation on site");
+    Open({Item(name.toStdString(), "100", "2", "200"), Item("short", "1", "1", "1")});
+    const QHeaderView* header = View()->horizontalHeader();
+    const int needs = View()->fontMetrics().horizontalAdvance(name);
+    EXPECT_GT(editor_->WidthTotal(), 441);
+    EXPECT_GT(header->sectionSize(0), needs);
+    int sum = 0;
+    for (int c = 0; c < 6; ++c) {
+        sum += header->sectionSize(c);
+    }
+    EXPECT_EQ(sum, editor_->WidthTotal());
+    const int more = editor_->WidthTotal() - 441;
+    EXPECT_EQ(View()->width(), 445 + more);
+    EXPECT_EQ(page_->SGrdInitSumCost->width(), 445 + more);
+    EXPECT_EQ(page_->ButtonQuotation->x(), 462 + more);
+    EXPECT_EQ(page_->minimumWidth(), 590 + more);
+    // The name box over it shows the whole name.
+    editor_->SelectCell(0, 1);
+    QApplication::processEvents();
+    ASSERT_NE(editor_->NameBox(), nullptr);
+    ASSERT_NE(editor_->NameBox()->lineEdit(), nullptr);
+    EXPECT_GE(editor_->NameBox()->lineEdit()->width(), needs + 4);
+    UiGrab::Save(page_->grab(), "initialcostpage_longname.png");
 }
 
 TEST_F(InitialCostEditor, EditingFollowsTheCellsModesAndTheKeysTheirRules) {
