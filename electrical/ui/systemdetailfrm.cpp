@@ -42,10 +42,16 @@ QString PcsName(int number) {
            QString::number(number);
 }
 
+// A line of the warnings, with its whole text as its tool tip too.
+template <class TParent> QTreeWidgetItem* NewWarningItem(TParent* parent, const std::string& text) {
+    auto* item = new QTreeWidgetItem(parent, QStringList{QString::fromStdString(text)});
+    item->setToolTip(0, item->text(0));
+    return item;
+}
+
 void AddNodes(QTreeWidgetItem* parent, const std::vector<TDiagnosisNode>& nodes) {
     for (const TDiagnosisNode& n : nodes) {
-        auto* item = new QTreeWidgetItem(parent, QStringList{QString::fromStdString(n.Text)});
-        AddNodes(item, n.Children);
+        AddNodes(NewWarningItem(parent, n.Text), n.Children);
     }
 }
 
@@ -76,7 +82,7 @@ private:
 void FillWarningTree(QTreeWidget* tree, const TDiagnosisTree& diagnosis) {
     tree->clear();
     for (const TDiagnosisNode& inv : diagnosis) {
-        auto* item = new QTreeWidgetItem(tree, QStringList{QString::fromStdString(inv.Text)});
+        QTreeWidgetItem* item = NewWarningItem(tree, inv.Text);
         AddNodes(item, inv.Children);
         item->setExpanded(true);
     }
@@ -90,6 +96,12 @@ QTreeWidget* NewTree(QWidget* parent) {
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A warning longer than the tree is never cut: the column is as wide as
+    // its longest line and the tree scrolls sideways to it.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setTextElideMode(Qt::ElideNone);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return tree;
 }
 
