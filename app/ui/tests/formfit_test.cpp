@@ -4,16 +4,22 @@
 // (and its control's parent), a word-wrapped label fits in the lines its box
 // shows, and no two visible sibling texts overlap. VSM_UI_GRAB_DIR keeps the
 // forms' pictures.
-#include "app/tools/formcatalogue.h"
 #include "app/applicationcore.h"
+#include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "document/kage.h"
+#include "electrical/systemdiagnosis.h"
+#include "electrical/ui/systemdetailfrm.h"
+#include "equipment/inverter.h"
+#include "iv/warningthreshold.h"
+#include "objectdialogs/ui/objectdialogframe.h"
 #include "yield/ui/wattsetteifrm.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,10 +35,14 @@
 #include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +87,25 @@ int LinesHeight(const QFontMetrics& metrics, const QString& text) {
     return metrics.height() + (lines - 1) * metrics.lineSpacing();
 }
 
+// The widest line of a text wrapped at word boundaries in the width, as a
+// label draws it.
+int WrappedWidest(const QFont& font, const QString& text, int width) {
+    qreal widest = 0;
+    for (const QString& paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
 // The run of width needs placed in has by the alignment (left, right, centre).
 int AlignedLeft(Qt::Alignment alignment, int has, int needs) {
     if (alignment & Qt::AlignRight) {
@@ -102,8 +131,13 @@ bool TextPlace(QWidget* w, TTextPlace& place) {
         const int frame = label->frameWidth() + label->margin() + std::max(0, label->indent());
         place.hasHeight = g.height();
         if (label->wordWrap()) {
-            // The lines the text wraps to in the box's width must fit its height.
-            place.needs = 0;
+            // The lines the text wraps to in the box's width must fit its
+            // height, and each line its width (a word longer than the width
+            // runs past it).
+            place.needs =
+                rich ? 0
+                     : WrappedWidest(label->font(), Shown(place.text), g.width() - 2 * frame) +
+                           2 * frame;
             place.has = g.width();
             place.needsHeight = label->heightForWidth(g.width());
             place.drawn = g;
@@ -324,6 +358,40 @@ void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
     }
 }
 
+// The lines of a tree that its column cuts (with "..." or at the edge): each
+// shown item's text, icon and margins against the room its column gives it
+// beside its indentation.
+void TreeFaults(QTreeView* tree, std::vector<std::string>& faults) {
+    QAbstractItemModel* model = tree->model();
+    if (!model) {
+        return;
+    }
+    const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (tree->isRowHidden(row, parent)) {
+                continue;
+            }
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            option.font = tree->font();
+            option.fontMetrics = tree->fontMetrics();
+            option.features = QStyleOptionViewItem::HasDisplay;
+            const int needs = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const int has = tree->visualRect(index).width();
+            if (needs > has) {
+                faults.push_back(
+                    Name(tree) + " line \"" + index.data(Qt::DisplayRole).toString().toStdString() +
+                    "\" needs " + std::to_string(needs) + " of " + std::to_string(has));
+            }
+            if (tree->isExpanded(index)) {
+                walk(index);
+            }
+        }
+    };
+    walk(QModelIndex());
+}
+
 // Every fault of the form: texts that need more room than their control or
 // its parent gives, and sibling texts drawn over each other.
 std::vector<std::string> FormFaults(QWidget* form) {
@@ -335,6 +403,10 @@ std::vector<std::string> FormFaults(QWidget* form) {
         }
         if (auto* grid = qobject_cast<QTableView*>(w)) {
             GridFaults(grid, faults);
+            continue;
+        }
+        if (auto* tree = qobject_cast<QTreeView*>(w)) {
+            TreeFaults(tree, faults);
             continue;
         }
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
@@ -406,11 +478,37 @@ void CheckTabs(QWidget* form, const TCheck& check) {
     }
 }
 
-// Each mode a radio button chooses: every visible unchosen radio button is
-// clicked, the form checked, and the one chosen before clicked again.
-template <typename TCheck>
-void CheckRadioModes(QWidget* form, const TCheck& check) {
+// Every tree of the form with each of its lines shown, as a user who opens
+// them all sees it.
+template <typename TCheck> void CheckTrees(QWidget* form, const TCheck& check) {
+    for (QTreeView* tree : form->findChildren<QTreeView*>()) {
+        if (!tree->isVisibleTo(form) || !tree->model() || tree->model()->rowCount() == 0) {
+            continue;
+        }
+        tree->expandAll();
+        check(Name(tree) + "_expanded");
+    }
+}
+
+// The radio buttons of the form a user can click now.
+std::vector<QRadioButton*> ShownRadios(QWidget* form) {
+    std::vector<QRadioButton*> shown;
     for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+        if (radio->isVisibleTo(form) && radio->isEnabled()) {
+            shown.push_back(radio);
+        }
+    }
+    return shown;
+}
+
+// Each mode a radio button chooses: every unchosen one of the radios is
+// clicked, the form checked, and the one chosen before clicked again. The
+// radios a mode brings up (its own choices) are walked in that mode, one
+// level deep.
+template <typename TCheck>
+void CheckRadioModes(QWidget* form, const TCheck& check, const std::vector<QRadioButton*>& radios,
+                     const std::string& prefix, int depth) {
+    for (QRadioButton* radio : radios) {
         if (!radio->isVisibleTo(form) || !radio->isEnabled() || radio->isChecked()) {
             continue;
         }
@@ -423,12 +521,31 @@ void CheckRadioModes(QWidget* form, const TCheck& check) {
                 }
             }
         }
+        const std::vector<QRadioButton*> before = ShownRadios(form);
         radio->click();
-        check(Name(radio));
+        // An unnamed radio button (an item of a radio group) by its text.
+        const std::string name =
+            prefix + (radio->objectName().isEmpty()
+                          ? "(" + Shown(radio->text()).replace('/', '_').toStdString() + ")"
+                          : Name(radio));
+        check(name);
+        if (depth == 0) {
+            std::vector<QRadioButton*> brought;
+            for (QRadioButton* shown : ShownRadios(form)) {
+                if (std::find(before.begin(), before.end(), shown) == before.end()) {
+                    brought.push_back(shown);
+                }
+            }
+            CheckRadioModes(form, check, brought, name + "_", 1);
+        }
         if (had) {
             had->click();
         }
     }
+}
+
+template <typename TCheck> void CheckRadioModes(QWidget* form, const TCheck& check) {
+    CheckRadioModes(form, check, ShownRadios(form), "", 0);
 }
 
 // Forms the catalogue builds in one variant, in their others: each is walked
@@ -436,52 +553,41 @@ void CheckRadioModes(QWidget* form, const TCheck& check) {
 std::vector<App::TCatalogueForm> Variants() {
     using C = App::TApplicationCore;
     using W = QWidget;
+    // The system check with a warning on the rated capacity: an inverter of
+    // 4.5 kW with no modules wired.
+    struct TSystemCheck {
+        TwiringControl wiring;
+        std::vector<Tinv> inverters = std::vector<Tinv>(1);
+        std::vector<TMpptBooster> inputs{PcsMppt};
+        TWarningThreshold thresholds;
+        TSystemCheck() {
+            wiring.SetSize(1, 10, 1);
+            inverters.front().NominalAcPower = 4.5;
+        }
+    };
+    static TSystemCheck check;
     return {
+        {"TFormSystemDetail_warnings",
+         [](C&, W* w) {
+             return std::unique_ptr<QObject>(
+                 new TFormSystemDetail(w, check.inputs, &check.thresholds, check.wiring,
+                                       ArrayModulesOf(nullptr, 0), nullptr, true, check.inverters));
+         }},
+        {"TFormSystemConfirmation_warnings",
+         [](C&, W* w) {
+             auto* confirmation = new TFormSystemConfirmation(w);
+             FillWarningTree(confirmation->TreeView,
+                             TSystemDiagnosis(check.wiring, check.inverters, check.thresholds,
+                                              check.inputs, ArrayModulesOf(nullptr, 0))
+                                 .Build(true));
+             return std::unique_ptr<QObject>(confirmation);
+         }},
         {"TWatt_Settei_frm_standard",
          [](C& c, W* w) {
              return std::unique_ptr<QObject>(
                  new TWatt_Settei_frm(w, true, c.GetDocument()->GetSetubi(), c.GetWatt()));
          }},
     };
-}
-
-// Findings not mended yet, each the form (its section) and the control, in any
-// of the form's views: the walk lets these stand and fails on any other.
-struct TKnownCase {
-    const char* form;
-    const char* control;
-};
-const TKnownCase kKnownCases[] = {
-    {"TAboutBox", "HP_edt"},
-    {"TAboutBox", "Lbl_Reference"},
-    {"TAboutBox", "Notice_Lbl"},
-    {"TAboutBox", "Product_name_Lbl"},
-    {"TCADwizard_frm", "LabelTiiki1"},
-    {"TCADwizard_frm", "LabelTiiki2"},
-    {"TCost_Accounting_frm", "(unnamed QLineEdit)"}, // the item name's cell editor
-    {"TCost_Accounting_frm", "SGrdInitCost"},
-    {"TEco_Fukaden_frm", "SubEditLabel"},
-    {"TIV_Parameter_frm", "IV_Df_edt_lbl"},
-    {"TIV_Parameter_frm", "IV_Dfs_edt_lbl"},
-    {"TIV_Parameter_frm", "ReferenceNoteLbl"},
-    {"TIV_string_kosei_frm", "StringGrid2"},
-    {"TMeteoDBSelectFrame", "LabelTiiki1"},
-    {"TMeteoDBSelectFrame", "LabelTiiki2"},
-    {"TWatt_Settei_frm_standard", "RBtn_NoWindUseUserSet"},
-    {"TWatt_Settei_frm_standard", "RBtn_WindUseUserSet"},
-    {"TZuzi_Setubi_Form", "LabelTiiki1"},
-    {"TZuzi_Setubi_Form", "LabelTiiki2"},
-    {"TZuzi_Siten_frm", "LabelScale"},
-};
-
-bool Known(const std::string& form, const std::string& fault) {
-    for (const TKnownCase& known : kKnownCases) {
-        const std::string control = std::string(known.control) + " ";
-        if (form == known.form && fault.compare(0, control.size(), control) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void WalkEdition(const char* locale, const std::string& languageFile) {
@@ -511,10 +617,7 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
             UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
                                              QString::fromStdString(name) +
                                              QStringLiteral(".png"));
-            std::vector<std::string> faults = FormFaults(widget);
-            faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                        [&](const std::string& fault) { return Known(form.section, fault); }),
-                         faults.end());
+            const std::vector<std::string> faults = FormFaults(widget);
             std::string list;
             for (const std::string& fault : faults) {
                 list += "  " + fault + "\n";
@@ -524,10 +627,25 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
         check("");
         CheckTabs(widget, check);
         CheckRadioModes(widget, check);
+        CheckTrees(widget, check);
         for (const App::TCatalogueView& view : form.views) {
             view.show(widget);
             check(view.name);
             CheckTabs(widget, check);
+        }
+        // An object dialog on a new object of its kind, then on one it had;
+        // the dialog's steps are undone as its Cancel undoes them.
+        if (auto* objects = dynamic_cast<TObjectDialogFrame*>(widget)) {
+            world.Core().GetDocument()->RunObjectDialog(
+                [&] {
+                    objects->CreateNewObject("New object 1");
+                    check("new_object");
+                    CheckTabs(widget, check);
+                    objects->SelectionChange(0);
+                    check("existing_object");
+                    return 2; // Cancel
+                },
+                "walk");
         }
         widget->hide();
     }
