@@ -348,6 +348,12 @@ bool Sound(TReadResult result) {
     return result != TReadResult::BadLength;
 }
 
+// An object of a list read to its end section: one cut by the list's section
+// end is an object the count promised and the list does not hold.
+bool Whole(TReadResult result) {
+    return result == TReadResult::Ok;
+}
+
 } // namespace
 
 bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extraModules) {
@@ -421,7 +427,7 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 ok = CountFits(file, count, 8);
                 for (int32_t i = 0; ok && i < count; ++i) {
                     auto site = std::make_unique<Tsikiti>();
-                    ok = Sound(site->Read(file));
+                    ok = Whole(site->Read(file));
                     if (ok) {
                         model.AddSite(site.release());
                     }
@@ -431,34 +437,34 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
             case kPanels:
                 ok = ReadObjectList<Tpanel>(file, model, [&](Tpanel& panel) {
                     panel.SetAzimuthOffsetCallback(model.AzimuthOffsetCallback);
-                    return Sound(panel.Read(file, modules));
+                    return Whole(panel.Read(file, modules));
                 });
                 break;
             case kTowers:
                 ok = ReadObjectList<Ttetto>(file, model, [&](Ttetto& tower) {
-                    return older ? tower.ReadOld(file) : Sound(tower.Read(file));
+                    return older ? tower.ReadOld(file) : Whole(tower.Read(file));
                 });
                 break;
             case kPolyhedra:
                 ok = ReadObjectList<Tpolyhedron>(file, model, [&](Tpolyhedron& polyhedron) {
-                    return older ? polyhedron.ReadOld(file) : Sound(polyhedron.Read(file));
+                    return older ? polyhedron.ReadOld(file) : Whole(polyhedron.Read(file));
                 });
                 break;
             case kTrees:
                 ok = ReadObjectList<TTree>(file, model,
-                                           [&](TTree& tree) { return Sound(tree.Read(file)); });
+                                           [&](TTree& tree) { return Whole(tree.Read(file)); });
                 break;
             case kSkylines:
                 ok = ReadObjectList<TSkyline>(
-                    file, model, [&](TSkyline& skyline) { return Sound(skyline.Read(file)); });
+                    file, model, [&](TSkyline& skyline) { return Whole(skyline.Read(file)); });
                 break;
             case kSections:
                 ok = ReadObjectList<Cad::TSection>(
-                    file, model, [&](Cad::TSection& section) { return Sound(section.Read(file)); });
+                    file, model, [&](Cad::TSection& section) { return Whole(section.Read(file)); });
                 break;
             case kBuildings:
                 ok = ReadObjectList<Tbuild>(file, model, [&](Tbuild& building) {
-                    return Sound(building.Read(file, ColorSetting));
+                    return Whole(building.Read(file, ColorSetting));
                 });
                 break;
             case kOldBuildings:
@@ -482,7 +488,7 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 ok = ReadObjectList<Tfree>(
                     file, model,
                     [&](Tfree& shape) {
-                        return older ? shape.ReadOld(file, version) : Sound(shape.Read(file));
+                        return older ? shape.ReadOld(file, version) : Whole(shape.Read(file));
                     },
                     older ? 2 : 8);
                 break;
@@ -494,7 +500,7 @@ bool Tkage::Read(HBINFILE file, const Tpv& modules, std::vector<Tpvmodule>& extr
                 ok = CountFits(file, count, 8);
                 for (int32_t i = 0; ok && i < count; ++i) {
                     auto house = std::make_unique<THouse>();
-                    ok = Sound(house->Read(file));
+                    ok = Whole(house->Read(file));
                     if (ok) {
                         model.Add(house.release());
                     }

@@ -1313,6 +1313,65 @@ TEST_F(DocumentSection, ADamagedAlbedoRecordIsDamageAndChangesNoAlbedo) {
     }
 }
 
+TEST_F(DocumentSection, AnObjectListPromisingMoreObjectsThanItHoldsIsDamage) {
+    using namespace KageRecord;
+    // Lists of the document whose count fits records of the smallest size (an
+    // end section) but not the records they hold: one object stored, two
+    // promised. The file is damaged and the object read before stays; no
+    // blank object takes the missing one's place.
+    THouse house;
+    house.SetDefaultShape();
+    house.Name = "stored house";
+    Tpanel panel;
+    panel.SetDefaultShape();
+    panel.Name = "stored array";
+    Ttetto tower;
+    tower.SetDefaultShape();
+    tower.Name = "stored tower";
+    const std::string path = Path("one.bin");
+    auto record = [&](const auto& object) {
+        HBINFILE out = BinOpen(path, "wb");
+        object.Write(out);
+        BinClose(out);
+        return Bytes(path);
+    };
+    struct TCase {
+        const char* what;
+        int32_t tag;
+        std::string head;
+        std::string one;
+        std::size_t (*count)(const Tkage&);
+    };
+    const TCase cases[] = {
+        {"houses", kHouses, Le32(2) + Le32(7), record(house),
+         [](const Tkage& d) { return d.GetCadManager().Houses.size(); }},
+        {"arrays", kPanels, Le32(2), record(panel),
+         [](const Tkage& d) { return d.GetCadManager().Panels.size(); }},
+        {"towers", kTowers, Le32(2), record(tower),
+         [](const Tkage& d) { return d.GetCadManager().Towers.size(); }},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_GT(c.one.size(), 2u * 8u) << c.what;
+        // As many as it holds: sound.
+        std::string whole = c.head;
+        whole.replace(0, 4, Le32(1));
+        Tkage sound;
+        EXPECT_TRUE(ReadInto(DocumentFileWith(Section(c.tag, whole + c.one) +
+                                              Section(kShadeMode, Le32(3)) + EndSection()),
+                             sound))
+            << c.what;
+        EXPECT_EQ(c.count(sound), 1u) << c.what;
+        // One more than it holds.
+        Tkage damaged;
+        EXPECT_FALSE(ReadInto(DocumentFileWith(Section(c.tag, c.head + c.one) +
+                                               Section(kShadeMode, Le32(3)) + EndSection()),
+                              damaged))
+            << c.what;
+        EXPECT_EQ(c.count(damaged), 1u) << c.what;
+        EXPECT_EQ(damaged.ShadeMode, 3) << c.what << ": the sections after it are read";
+    }
+}
+
 TEST_F(DocumentSection, PeriodsAtTheEndsOfTheirFields) {
     // The first and the last month, day, hour and minute, each period unlike
     // its neighbours.
