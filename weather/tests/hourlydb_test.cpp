@@ -213,6 +213,20 @@ TEST(HourlyDatabase, Tmy3HeaderGivesTheUtcOffset) {
         {"723170,\"A\",NC,EST,36.1,-79.9,273", false, 0.0},
         {"723170,\"A\",NC,-25,36.1,-79.9,273", false, 0.0},
         {"723170", false, 0.0},
+        // The range's ends and just outside them.
+        {"1,\"A\",NC,-12,1,2,3", true, -12.0},
+        {"1,\"A\",NC,-12.0001,1,2,3", false, 0.0},
+        {"1,\"A\",NC,14,1,2,3", true, 14.0},
+        {"1,\"A\",NC,14.0001,1,2,3", false, 0.0},
+        {"1,\"A\",NC,-13,1,2,3", false, 0.0},
+        {"1,\"A\",NC,15,1,2,3", false, 0.0},
+        // Exactly the four fields the offset needs, and one fewer.
+        {"1,\"A\",NC,9.5", true, 9.5},
+        {"1,\"A\",NC", false, 0.0},
+        {"1,\"A\",NC,", false, 0.0},
+        // Blanks after the number only.
+        {"1,\"A\",NC,-5 ,1,2,3", true, -5.0},
+        {"1,\"A\",NC,-5x,1,2,3", false, 0.0},
     };
     for (const auto& c : cases) {
         TScratchText file(Tmy3File(c.header, 8760));
@@ -222,6 +236,10 @@ TEST(HourlyDatabase, Tmy3HeaderGivesTheUtcOffset) {
         if (c.known) {
             EXPECT_EQ(db->UtcOffset(), c.offset) << c.header;
         }
+        // The first line alone gives the same.
+        double offset = 99.0;
+        EXPECT_EQ(ReadTmy3HeaderUtcOffset(file.path(), offset), c.known) << c.header;
+        EXPECT_EQ(offset, c.known ? c.offset : 99.0) << c.header;
     }
     const auto shared = Loaded(9, kTmy3Path);
     ASSERT_TRUE(shared);

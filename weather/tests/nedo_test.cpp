@@ -100,6 +100,22 @@ TEST(Nedo, OneMinuteRatesAndCellCounts) {
     EXPECT_EQ(s.steps[2].values, s.steps[0].values);
 }
 
+// Two-digit years: 00 to 94 are this century's, 95 to 99 the last; a year
+// of four digits stands as written (OlderHourlyYearsAndDaySelection). 94 is
+// 2094, past the last year a time holds (2037): the step keeps 1970.
+TEST(Nedo, TwoDigitYearsAtTheTurn) {
+    const struct {
+        const char* year;
+        int expected;
+    } cases[] = {{"0", 2000}, {"37", 2037}, {"94", 1970}, {"95", 1995}, {"99", 1999}};
+    for (const auto& c : cases) {
+        const TNedoSeries s =
+            ReadText(std::string(c.year) + ",6,15,0,0,0.8,x,21,300,4,1.2,0,0,1.1\n", ".dat");
+        ASSERT_EQ(s.steps.size(), 1u) << c.year;
+        EXPECT_EQ(s.steps[0].time.GetYear(), c.expected) << c.year;
+    }
+}
+
 TEST(Nedo, OlderHourlyYearsAndDaySelection) {
     // .dat: cell 7 air temperature, 8 voltage, 9 current, 10 PV energy, 13 AC.
     TNedoSeries s = ReadText("99,6,15,0,*,0.8,x,21,300,4,1.2,0,0,1.1\n"

@@ -397,6 +397,16 @@ TEST(StationReaders, SurviveAnyBytes) {
     const auto rows = Meteo::ParseStationText(longLine, 5, {});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(rows[0].elevation, 1e200);
+    // Exactly 299 bytes stand whole; at 300 the last byte goes.
+    const std::string head = ",1,N,A,1,0,1,0,0,2,0,";
+    for (const std::size_t length : {std::size_t{299}, std::size_t{300}}) {
+        std::string line = head + std::string(length - head.size() - 1, '1') + "2";
+        ASSERT_EQ(line.size(), length);
+        const auto cut = Meteo::ParseStationText(line + "\n", 5, {});
+        ASSERT_EQ(cut.size(), 1u) << length;
+        const std::string kept = line.substr(head.size(), 299 - head.size());
+        EXPECT_DOUBLE_EQ(cut[0].elevation, std::stod(kept)) << length;
+    }
     // Infinite coordinates drop the line.
     EXPECT_TRUE(Meteo::ParseStationText(",1,N,A,1,0,1e999,0,0,2,0,3\n", 5, {}).empty());
 }
