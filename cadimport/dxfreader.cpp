@@ -754,14 +754,64 @@ private:
         return true;
     }
 
+    // The major axis end (11/21) relative to the centre, the minor axis its
+    // ratio (40), the parameters from 41 to 42. Along an axis the ellipse is
+    // an item with its half-axes in x and y, its parameters turned to start
+    // from the item's x axis; turned off the axes, its outline is written as
+    // chords, 64 to the whole turn.
     bool BuildEllipse(const TDxfEntityPairs& p) {
-        TCircle c = CircleAt(p, 2, std::hypot(p.Real(11), p.Real(21)) * U());
-        c.Radius2 = c.Radius * p.Real(40);
-        c.StartAngle = p.Real(41);
-        c.EndAngle = p.Real(42);
+        const double mx = p.Real(11);
+        const double my = p.Real(21);
+        const double ratio = p.Real(40);
+        const double from = p.Real(41);
+        const double to = p.Real(42);
+        if (mx != 0.0 && my != 0.0) {
+            WriteTurnedEllipse(p, mx, my, ratio, from, to);
+            return true;
+        }
+        const double major = std::hypot(mx, my) * U();
+        const double pi = std::numbers::pi;
+        const double turn = my == 0.0 ? (mx < 0.0 ? pi : 0.0) : (my > 0.0 ? pi / 2 : -pi / 2);
+        TCircle c = CircleAt(p, 2, my == 0.0 ? major : major * ratio);
+        c.Radius2 = my == 0.0 ? major * ratio : major;
+        c.StartAngle = from + turn;
+        c.EndAngle = to + turn;
         c.Width = 1;
         WriteCircle(c);
         return true;
+    }
+
+    void WriteTurnedEllipse(const TDxfEntityPairs& p, double mx, double my, double ratio,
+                            double from, double to) {
+        constexpr int kChordsPerTurn = 64;
+        const double turn = 2.0 * std::numbers::pi;
+        double span = to - from;
+        if (!(span > 0.0)) {
+            span += turn;
+        }
+        if (!std::isfinite(span) || !(span > 0.0)) {
+            return;
+        }
+        span = std::min(span, turn);
+        const int chords = std::max(1, static_cast<int>(std::ceil(kChordsPerTurn * span / turn - 1e-9)));
+        const TPoint2 centre = PointAt(p, 10);
+        const auto at = [&](double t) {
+            const double c = std::cos(t);
+            const double s = std::sin(t);
+            return TPoint2(centre.x + (mx * c - ratio * my * s) * U(),
+                           centre.y + (my * c + ratio * mx * s) * U());
+        };
+        TSen line;
+        Common(line, p, true);
+        line.Kind = 1;
+        line.Style = 0;
+        line.Width = 1;
+        line.End = at(from);
+        for (int i = 1; i <= chords; ++i) {
+            line.Start = line.End;
+            line.End = at(from + span * i / chords);
+            WriteSection(kTagSenRecord, [&](HBINFILE f) { line.Write(f); });
+        }
     }
 
     bool BuildPoint(const TDxfEntityPairs& p) {

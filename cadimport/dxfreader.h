@@ -12,7 +12,8 @@
 // by DxfColorToRGB. An LWPOLYLINE or a POLYLINE (2D or 3D) gives a line per
 // segment, with the closing one when it is closed; a bulge is drawn as its
 // chord, and the lines keep x and y only, as every line item does. A polyface
-// mesh gives its 3D faces. HATCH, SPLINE, polygon meshes and the other
+// mesh gives its 3D faces. An ELLIPSE along an axis gives an ellipse item; one
+// turned off the axes, whose item could not hold it, the chords of its outline. HATCH, SPLINE, polygon meshes and the other
 // entities without a reader give nothing, and are counted by kind.
 //
 // Texts are decoded into UTF-8: releases from AC1021 on are UTF-8; older ones

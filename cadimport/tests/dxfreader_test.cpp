@@ -424,6 +424,38 @@ TEST(DxfReader, BlocksAreNumberedInOrderAndInsertsFindThem) {
     EXPECT_EQ(tags, expected);
 }
 
+// An insert's scales default to 1 each on its own, its angle to 0.
+TEST(DxfReader, InsertsWithSomeScalesGivenAndTurned) {
+    const struct {
+        std::vector<std::pair<int, std::string>> given;
+        double sx, sy, angle;
+    } cases[] = {
+        {{}, 1.0, 1.0, 0.0},
+        {{{41, "2"}}, 2.0, 1.0, 0.0},
+        {{{42, "3"}}, 1.0, 3.0, 0.0},
+        {{{43, "4"}}, 1.0, 1.0, 0.0},
+        {{{41, "-0.5"}, {50, "270"}}, -0.5, 1.0, 270.0},
+        {{{42, "0"}, {50, "-45.5"}}, 1.0, 0.0, -45.5},
+        {{{50, "360"}, {41, "7"}, {42, "8"}}, 7.0, 8.0, 360.0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<int, std::string>> p{{0, "INSERT"}, {8, "0"}, {2, "B"}, {10, "1000"}, {20, "-2000"}};
+        p.insert(p.end(), c.given.begin(), c.given.end());
+        TDxfOutput out;
+        ASSERT_EQ(DxfRun(out, DxfThreeBlocks() + DxfEntities(DxfPairs(p))), 0);
+        const auto inserts = out.Items<TInsert>(kTagInsertRecord);
+        ASSERT_EQ(inserts.size(), 2u);
+        const TInsert& insert = inserts[1];
+        SCOPED_TRACE(c.given.size());
+        EXPECT_EQ(insert.BlockIndex, 1);
+        EXPECT_DOUBLE_EQ(insert.Offset.x, 1.0);
+        EXPECT_DOUBLE_EQ(insert.Offset.y, -2.0);
+        EXPECT_DOUBLE_EQ(insert.Scale.x, c.sx);
+        EXPECT_DOUBLE_EQ(insert.Scale.y, c.sy);
+        EXPECT_DOUBLE_EQ(insert.Angle, c.angle);
+    }
+}
+
 TEST(DxfReader, LineEndsScaleAndThicknessIsTheWidth) {
     for (const auto& [thickness, width] : std::vector<std::pair<std::string, int>>{{"", 1}, {"0", 0}, {"5000", 5}}) {
         std::vector<std::pair<int, std::string>> p{{0, "LINE"}, {8, "0"}, {10, "1000"}, {20, "2000"}, {30, "0"},
@@ -496,6 +528,88 @@ TEST(DxfReader, EllipseRadiiFromTheMajorAxisAndRatio) {
     EXPECT_DOUBLE_EQ(e[0].Center.x, 10.0);
     EXPECT_DOUBLE_EQ(e[0].Radius, 5.0);
     EXPECT_DOUBLE_EQ(e[0].Radius2, 2.5);
+    EXPECT_DOUBLE_EQ(e[0].StartAngle, 0.0);
+    EXPECT_DOUBLE_EQ(e[0].EndAngle, 6.283185307179586);
+}
+
+// Ellipses whose major axis lies along y, or against x, stay ellipse items
+// with their half-axes in x and y; an ellipse turned off the axes becomes the
+// chords of its outline (64 to the whole turn, as many as the arc's share of
+// it), every corner on the ellipse. Centre (10, 10) m, ratio 0.5.
+TEST(DxfReader, EllipsesOffTheAxes) {
+    const auto run = [](const std::string& mx, const std::string& my, const std::string& from,
+                        const std::string& to, TDxfOutput& out) {
+        const std::string dxf = DxfEntities(DxfPairs({{0, "ELLIPSE"}, {8, "0"}, {10, "10"}, {20, "10"},
+                                                      {30, "0"}, {11, mx}, {21, my}, {31, "0"},
+                                                      {40, "0.5"}, {41, from}, {42, to}}));
+        ASSERT_EQ(DxfRun(out, dxf, 1.0), 0);
+    };
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* mx;
+        const char* my;
+        double radius;
+        double radius2;
+        double turn; // the parameter's offset in the item's angles
+    } axial[] = {
+        {"5", "0", 5.0, 2.5, 0.0},
+        {"0", "5", 2.5, 5.0, pi / 2},
+        {"-5", "0", 5.0, 2.5, pi},
+        {"0", "-4", 2.0, 4.0, -pi / 2},
+    };
+    for (const auto& c : axial) {
+        TDxfOutput out;
+        run(c.mx, c.my, "0.25", "1.5", out);
+        const auto e = out.Items<TCircle>(kTagCircleRecord);
+        ASSERT_EQ(e.size(), 1u) << c.mx << "," << c.my;
+        EXPECT_EQ(e[0].Kind, 2);
+        EXPECT_DOUBLE_EQ(e[0].Center.x, 10.0);
+        EXPECT_DOUBLE_EQ(e[0].Center.y, 10.0);
+        EXPECT_DOUBLE_EQ(e[0].Radius, c.radius) << c.mx << "," << c.my;
+        EXPECT_DOUBLE_EQ(e[0].Radius2, c.radius2) << c.mx << "," << c.my;
+        EXPECT_NEAR(e[0].StartAngle, 0.25 + c.turn, 1e-12) << c.mx << "," << c.my;
+        EXPECT_NEAR(e[0].EndAngle, 1.5 + c.turn, 1e-12) << c.mx << "," << c.my;
+        EXPECT_TRUE(out.Items<TSen>(kTagSenRecord).empty());
+    }
+
+    // Major axis (3, 4): 5 m long at atan2(4, 3); the minor axis (-2, 1.5).
+    const struct {
+        const char* from;
+        const char* to;
+        std::size_t chords;
+        TPoint2 first;
+        TPoint2 last;
+    } turned[] = {
+        {"0", "6.283185307179586", 64, {13.0, 14.0}, {13.0, 14.0}},
+        {"0", "1.5707963267948966", 16, {13.0, 14.0}, {8.0, 11.5}},
+        // An end before the start runs on through the full turn.
+        {"4.71238898038469", "0", 16, {12.0, 8.5}, {13.0, 14.0}},
+    };
+    for (const auto& c : turned) {
+        TDxfOutput out;
+        run("3", "4", c.from, c.to, out);
+        EXPECT_TRUE(out.Items<TCircle>(kTagCircleRecord).empty());
+        const auto lines = out.Items<TSen>(kTagSenRecord);
+        ASSERT_EQ(lines.size(), c.chords) << c.from;
+        EXPECT_NEAR(lines.front().Start.x, c.first.x, 1e-5) << c.from;
+        EXPECT_NEAR(lines.front().Start.y, c.first.y, 1e-5) << c.from;
+        EXPECT_NEAR(lines.back().End.x, c.last.x, 1e-5) << c.from;
+        EXPECT_NEAR(lines.back().End.y, c.last.y, 1e-5) << c.from;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                EXPECT_EQ(lines[i].Start.x, lines[i - 1].End.x);
+                EXPECT_EQ(lines[i].Start.y, lines[i - 1].End.y);
+            }
+            // On the ellipse: (u / 5)^2 + (v / 2.5)^2 = 1 along its own axes.
+            const double dx = lines[i].End.x - 10.0;
+            const double dy = lines[i].End.y - 10.0;
+            const double u = (3.0 * dx + 4.0 * dy) / 5.0;
+            const double v = (-4.0 * dx + 3.0 * dy) / 5.0;
+            EXPECT_NEAR(u * u / 25.0 + v * v / 6.25, 1.0, 1e-6) << i; // 32-bit floats in the record
+            EXPECT_EQ(lines[i].Kind, 1);
+            EXPECT_EQ(lines[i].Width, 1);
+        }
+    }
 }
 
 TEST(DxfReader, PointsTakeTheHeaderModeAndSize) {
@@ -556,6 +670,32 @@ TEST(DxfReader, TextsAreDecodedByTheDrawingsCodePage) {
     };
     EXPECT_EQ(run("AC1015", "ANSI_932", sjis), "屋根");
     EXPECT_EQ(run("AC1027", "ANSI_1252", utf8), "屋根");
+    // UTF-8 from AC1021 on: the release before it takes the code page.
+    EXPECT_EQ(run("AC1021", "ANSI_932", utf8), "屋根");
+    EXPECT_EQ(run("AC1020", "ANSI_932", sjis), "屋根");
+    EXPECT_NE(run("AC1020", "ANSI_932", utf8), "屋根");
+}
+
+// \U+XXXX: exactly four hex digits, anywhere in the text (its very end too);
+// a zero or a surrogate code stays as written. A character the record's code
+// page lacks is kept as '?' (U+D7FF, next to the surrogates).
+TEST(DxfReader, UnicodeEscapesAtTheirLimits) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {"\\U+00B0", "°"},         {"x\\U+00B0", "x°"},         {"\\U+00B", "\\U+00B"},
+        {"\\u+0041B", "AB"},       {"\\U+00E9", "é"},          {"\\U+D7FF", "?"},
+        {"\\U+D800", "\\U+D800"}, {"\\U+DFFF", "\\U+DFFF"},   {"\\U+0000", "\\U+0000"},
+        {"\\U+0041x", "Ax"},       {"\\U+00b0\\U+00B0", "°°"}, {"\\U+G041", "\\U+G041"},
+    };
+    for (const auto& c : cases) {
+        TDxfOutput out;
+        ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs({{0, "TEXT"}, {8, "0"}, {1, c.text}}))), 0);
+        const auto texts = out.Items<TMoji>(kTagMojiRecord);
+        ASSERT_EQ(texts.size(), 1u) << c.text;
+        EXPECT_EQ(texts[0].Text, c.read) << c.text;
+    }
 }
 
 // A CP932 drawing as the writer makes it declares its code page, so its
@@ -606,6 +746,16 @@ TEST(DxfReader, AnEntityOfMoreThan101PairsGivesNothing) {
     TDxfOutput out;
     ASSERT_EQ(DxfRun(out, DxfEntities(DxfPairs(p))), 0);
     EXPECT_EQ(out.Counts(), (std::map<int32_t, int>{{2341, 1}}));
+    // Exactly 101 pairs after the name are read, 102 are not.
+    for (const int pairs : {101, 102}) {
+        std::vector<std::pair<int, std::string>> q{{0, "CIRCLE"}, {40, "1000"}};
+        for (int i = 1; i < pairs; ++i) {
+            q.push_back({1000, "x"});
+        }
+        TDxfOutput one;
+        ASSERT_EQ(DxfRun(one, DxfEntities(DxfPairs(q))), 0);
+        EXPECT_EQ(one.Items<TCircle>(kTagCircleRecord).size(), pairs == 101 ? 1u : 0u) << pairs;
+    }
 }
 
 TEST(DxfReader, LineEndsOfEveryKindAndAnUnterminatedLastLine) {
