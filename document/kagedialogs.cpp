@@ -82,7 +82,7 @@ int Unavailable() {
 } // namespace
 
 std::string DialogUnavailableText() {
-    return "This dialog is not available in this version of the program.";
+    return Translation::Texts().Message.DialogUnavailable;
 }
 
 const std::function<int(TObjectDialogArgs&)>&

@@ -612,7 +612,7 @@ bool TMeteoDBSelection::Validate(bool showMessages) const {
     }
     if (noPrefecture || noStation || radioIndex < 0 || emptyEdit) {
         if (showMessages) {
-            ShowError("Error Data");
+            ShowError(Texts().Zuzi_Setubi_Form.ErrorData);
         }
         return false;
     }

@@ -502,11 +502,10 @@ std::vector<TCatalogueForm> MakeCatalogue() {
                  area.CheckOutline = {{1, 1}, {1, 2}, {3, 2}, {3, 1}};
                  return TCheckAreas{area};
              }();
-             // With its mouse panel open, so that the walk sees it.
-             auto* form = new TZuzi_Hansha_moni_frm(w, &Scratch().colours, areas, Doc(c));
-             form->H_moni_Mouse_btnClick();
-             return Own(form);
-         }},
+             return Own(new TZuzi_Hansha_moni_frm(w, &Scratch().colours, areas, Doc(c)));
+         },
+         {{"mouse input",
+           [](QWidget* form) { static_cast<TZuzi_Hansha_moni_frm*>(form)->H_moni_Mouse_btnClick(); }}}},
         {"TZuzi_Bill_frm",
          [](C& c, W* w) { return Own(new TZuzi_Bill_frm(w, &Scratch().colours, Doc(c))); }},
         {"TZuzi_Haikei_frm",
@@ -975,11 +974,14 @@ TCatalogueWorld::~TCatalogueWorld() {
 bool DumpEveryText(TApplicationCore& core, QWidget* window, const std::string& fileName) {
     bool ok = true;
     for (const TCatalogueForm& form : FormCatalogue()) {
+        // The texts of the form as it opens, before its code set any from the
+        // sample's state.
+        const Translation::TOpeningTexts opening;
         std::unique_ptr<QObject> built = form.build(core, window);
-        ok = Translation::TranslateComponents(fileName, form.section,
-                                              Translation::ComponentTexts(built.get()),
-                                              Translation::TTranslateMode::Write) &&
-             ok;
+        Platform::Ini::TProfile file;
+        file.Load(fileName);
+        opening.Write(built.get(), file, form.section);
+        ok = file.Save(fileName) && ok;
     }
     Translation::TTransString& translation = Translation::TransString();
     ok = translation.GetVesmiraIni()->Save(fileName) && ok;

@@ -49,13 +49,18 @@ struct TTranslations {
     // The translations given by key also translate the same text elsewhere.
     void Index(const Platform::Ini::TProfile& builtIn) {
         for (const auto& [name, text] : keys) {
-            if (auto source = builtIn.Get(name.first, name.second)) {
+            if (auto source = builtIn.Get(name.first, name.second); source && !source->empty()) {
                 bySource.emplace(*source, text);
             }
         }
     }
     std::optional<std::string> Find(const std::string& section, const std::string& key,
                                     const std::string& source) const {
+        // A control that opens without a text (a list filled by the form's
+        // code) has none in either file.
+        if (source.empty()) {
+            return source;
+        }
         if (auto k = keys.find({section, key}); k != keys.end()) {
             return k->second;
         }

@@ -237,11 +237,11 @@ void TMainForm::BuildMenus() {
     file->addSeparator();
     AddItem(file, "ApplicationExitItem", "終了(&X)", [this] { ApplicationExitItemClick(); });
 
-    QMenu* wizard = AddMenu(nullptr, "CAD_Wizard", "ウィザード(&W)");
+    QMenu* wizard = AddMenu(nullptr, "CAD_Wizard", "設計支援(&W) ");
     AddItem(wizard, "CADWizardItem", "入力ウィザード(&W)");
 
     // The model: site, objects and view.
-    QMenu* model = AddMenu(nullptr, "Kankyo_menu", "環境設定(&E)");
+    QMenu* model = AddMenu(nullptr, "Kankyo_menu", "3D　CAD(&C)");
     AddItem(model, "FacilityInformationItem", "物件情報登録");
     AddItem(model, "InstallationLocationItem", "設置場所(&L)");
     QMenu* site = AddMenu(model, "SiteItem", "敷地・方位(&S)");
@@ -288,7 +288,7 @@ void TMainForm::BuildMenus() {
     AddItem(locus, "HanshaItem", "反射検証");
     AddItem(shadow, "TimeSettingsItem", "基準時間選択(&Z)");
 
-    QMenu* iv = AddMenu(nullptr, "IV_menu", "I-V計算(&I)");
+    QMenu* iv = AddMenu(nullptr, "IV_menu", "I-Vカーブ(&I)");
     AddItem(iv, "ModuleStructureItem", "電気回路構成(&D)");
     AddItem(iv, "ShadowPatternItem", "影パターン(&S)");
     AddItem(iv, "ParameterItem", "パラメータ(&P)");
@@ -299,7 +299,7 @@ void TMainForm::BuildMenus() {
     AddItem(iv, "SaveInCSVItem", "CSV保存(&V)");
     AddItem(iv, "SaveInBMPItem", "BMP保存(&B) ");
 
-    QMenu* power = AddMenu(nullptr, "Watt_menu", "発電量計算(&P)");
+    QMenu* power = AddMenu(nullptr, "Watt_menu", "発電量予測(&P)");
     AddItem(power, "SettingsForPowerCalcItem", "電力計算設定(&P)");
     AddItem(power, "OutputPowerControlSettingItem", "出力制御設定");
     AddItem(power, "PowerGraphConfigItem", "グラフ設定(&G)");
@@ -313,7 +313,7 @@ void TMainForm::BuildMenus() {
     AddItem(power, "ReportSettingsItem", "帳票設定(&S)");
     AddItem(power, "ShowReportItem", "帳票(&R)");
 
-    QMenu* economy = AddMenu(nullptr, "Economy_menu", "経済性計算(&C)");
+    QMenu* economy = AddMenu(nullptr, "Economy_menu", "経済性(&E)");
     AddItem(economy, "CostConfigItem", "コスト設定(&S)", [this] { CostConfigItemClick(); });
     AddItem(economy, "LoadConfigItem", "負荷電力量設定(&L)", [this] { LoadConfigItemClick(); });
     AddItem(economy, "ChargeTypeSettingItem", "電気料金契約プラン(&P)",
@@ -326,7 +326,7 @@ void TMainForm::BuildMenus() {
     AddItem(economy, "CurrencyItem", "通貨設定(&M)", [this] { CurrencyItemClick(); });
 
     QMenu* other = AddMenu(nullptr, "Other_menu", "その他(&O)");
-    QMenu* colours = AddMenu(other, "ColorationSettingsItem", "配色設定(&C)");
+    QMenu* colours = AddMenu(other, "ColorationSettingsItem", "配色の設定(&S)");
     AddItem(colours, "GraphColorSettingsItem", "グラフの配色(&G)",
             [this] { GraphColorSettingsItemClick(); });
     AddItem(colours, "CADColorSettingsItem", "ＣＡＤの配色(&C)",
@@ -342,7 +342,7 @@ void TMainForm::BuildMenus() {
     AddItem(other, "SettingForAutoSaveItem", "自動バックアップ設定(&B)",
             [this] { SettingForAutoSaveItemClick(); });
     AddItem(other, "ItemCommandHistorySetting", "操作履歴設定");
-    QMenu* standards = AddMenu(other, "StandardSettingsItem", "標準設定(&S)");
+    QMenu* standards = AddMenu(other, "StandardSettingsItem", "帳票項目の設定(&R)");
     AddItem(standards, "ChohyoSettingsItem", "発電量予測の項目(&P)");
     AddItem(standards, "EcoChohyoSettingsItem", "経済性の項目(&E)");
     AddItem(standards, "StandardSettingsForPowerCalcItem", "電力計算設定の標準設定(&C)");
@@ -448,7 +448,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnHouse", "家屋");
     AddButton("TBtnBuild", "ビル");
     AddButton("ToolButtonPanelSettingArea", "設置区画");
-    AddButton("TBtnTower", "角柱");
+    AddButton("TBtnTower", "角錐・角柱");
     AddButton("TBtnFree", "任意形状");
     AddButton("TBtnTree", "樹木");
     AddButton("TBtnPoly", "多面体");
@@ -476,7 +476,7 @@ void TMainForm::BuildToolBar() {
     AddButton("TBtnPowerReportConfig", "帳票設定");
     // The economy page.
     AddButton("TBtnCostConfig", "コスト設定", [this] { CostConfigItemClick(); });
-    AddButton("TBtnLoadConfig", "負荷設定", [this] { LoadConfigItemClick(); });
+    AddButton("TBtnLoadConfig", "負荷電力設定", [this] { LoadConfigItemClick(); });
     AddButton("TBtnEcoGraphConfig", "グラフ設定");
     AddButton("TBtnEcoCal", "計算");
     BindCadButtons();

@@ -308,7 +308,11 @@ void TMainForm::InverterDatabaseItemClick() {
 void TMainForm::ItemLangSettingClick() {
     TFormSettingLang dialog(this);
     if (dialog.exec() == QDialog::Accepted) {
+        // The language file holds the window's design texts; its caption names
+        // the program and the document.
+        const QString caption = windowTitle();
         Translation::Translate("TMainForm", this);
+        setWindowTitle(caption);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "localisation/ui/layouthelpers.h"
 
 #include "core/textutil.h"
+#include "localisation/stringtable.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 
@@ -342,7 +343,76 @@ TComponentTexts ControlTexts(QWidget* control) {
     };
 }
 
+namespace {
+
+TOpeningTexts* openingTexts = nullptr;
+// The section name under which a tree's texts are taken apart from a file.
+const char* const kOpeningSection = "Texts";
+
+Platform::Ini::TProfile TextsNow(QObject* component) {
+    Platform::Ini::TProfile texts;
+    TTextTransfer transfer(texts, kOpeningSection, TTranslateMode::Write);
+    ComponentTexts(component)(transfer);
+    return texts;
+}
+
+bool IsWithin(const QObject* object, const QObject* tree) {
+    for (; object; object = object->parent()) {
+        if (object == tree) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TOpeningTexts::TOpeningTexts() : outer_(openingTexts) {
+    openingTexts = this;
+}
+
+TOpeningTexts::~TOpeningTexts() {
+    openingTexts = outer_;
+}
+
+void TOpeningTexts::Record(QObject* component, const std::string& section) {
+    if (!openingTexts || !component) {
+        return;
+    }
+    std::vector<TCapture>& captures = openingTexts->captures_;
+    // A component's later translations (after a language change) do not open
+    // it; a form built on another translates itself under each class's name.
+    if (std::none_of(captures.begin(), captures.end(), [&](const TCapture& c) {
+            return c.component == component && c.section == section;
+        })) {
+        captures.push_back(TCapture{component, section, TextsNow(component)});
+    }
+}
+
+void TOpeningTexts::Write(QObject* component, Platform::Ini::TProfile& file,
+                          const std::string& section) const {
+    const Platform::Ini::TProfile now = TextsNow(component);
+    const auto first = std::find_if(captures_.begin(), captures_.end(), [&](const TCapture& c) {
+        return c.component == component && c.section == section;
+    });
+    for (const auto& [key, current] : now.Entries(kOpeningSection)) {
+        std::optional<std::string> value;
+        if (first != captures_.end()) {
+            value = first->texts.Get(kOpeningSection, key);
+        }
+        // A control made after the component translated itself, inside a
+        // frame that translated itself when it was made.
+        for (auto c = captures_.begin(); !value && c != captures_.end(); ++c) {
+            if (c != first && c->component && IsWithin(c->component, component)) {
+                value = c->texts.Get(kOpeningSection, key);
+            }
+        }
+        file.Set(section, key, Localisation::ProfileValueOf(value.value_or(current)));
+    }
+}
+
 bool Translate(TCustomTransString& translation, const std::string& section, QObject* component) {
+    TOpeningTexts::Record(component, section);
     const bool translated = translation.Translate(section, ComponentTexts(component));
     // The texts now shown get the room they need, in every edition.
     FitControlsToTexts(qobject_cast<QWidget*>(component));

@@ -43,12 +43,49 @@
 
 #include "localisation/customtranslation.h"
 
+#include <QPointer>
+
 #include <string>
+#include <vector>
 
 class QObject;
 class QWidget;
 
 namespace Translation {
+
+// The texts of the forms as they open. While one of these lives, every
+// translation of a component first records the texts the component's tree
+// holds at that moment: the texts of its design, before the form's code sets
+// any from its state (a mode's button caption, a label that names the chosen
+// database's regions). The language files are written from these, so that a
+// form translated with them opens with its design texts.
+class TOpeningTexts {
+public:
+    TOpeningTexts();
+    ~TOpeningTexts();
+    TOpeningTexts(const TOpeningTexts&) = delete;
+    TOpeningTexts& operator=(const TOpeningTexts&) = delete;
+
+    // Writes the texts of the tree under `component` into `section` of the
+    // file: each as the component's first recorded translation under that
+    // section met
+    // it (what that translation sets, so a form translated with the file opens
+    // as it does without); a text that it did not meet (a control made later)
+    // as the first translation of a frame around it met it, else as it is now.
+    void Write(QObject* component, Platform::Ini::TProfile& file, const std::string& section) const;
+
+    // Called by every translation of a component.
+    static void Record(QObject* component, const std::string& section);
+
+private:
+    struct TCapture {
+        QPointer<QObject> component;
+        std::string section;
+        Platform::Ini::TProfile texts;
+    };
+    std::vector<TCapture> captures_;
+    TOpeningTexts* outer_ = nullptr;
+};
 
 // The walk over the component and everything it owns.
 TComponentTexts ComponentTexts(QObject* component);

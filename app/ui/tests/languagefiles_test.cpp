@@ -7,6 +7,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
+#include "localisation/ui/formtranslation.h"
 #include "platform/codec.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
@@ -17,8 +18,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -389,6 +394,182 @@ TEST(EnglishForms, ShowNoJapanese) {
             check(view.name);
         }
         widget->hide();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Japanese edition's main menu and tool bar read as the window was
+// designed.
+TEST(JapaneseEdition, MainMenuAndToolBarCaptionsAreTheDesignOnes) {
+    App::TCatalogueWorld world(kHouse, "JPN", kLang + "/japanese.ini");
+    App::TMainForm window(world.Core());
+    const struct {
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        // Menus.
+        {"CAD_Wizard", "設計支援(&W) "},
+        {"Kankyo_menu", "3D　CAD(&C)"},
+        {"ViewItem", "表示(&V)"},
+        {"Zuzi_Cal_menu", "影計算(&S)"},
+        {"IV_menu", "I-Vカーブ(&I)"},
+        {"Watt_menu", "発電量予測(&P)"},
+        {"Economy_menu", "経済性(&E)"},
+        {"EcoDataPrintItem", "経済性(&E)"},
+        {"Other_menu", "その他(&O)"},
+        {"ColorationSettingsItem", "配色の設定(&S)"},
+        {"StandardSettingsItem", "帳票項目の設定(&R)"},
+        {"FoliosetUserSettingsItem", "統合レポートのユーザー設定"},
+        // Menu items.
+        {"FileNewItem", "新規作成(&N)"},
+        {"FileOpenItem", "開く(&O)"},
+        {"FileCloseItem", "閉じる(&C)"},
+        {"FileSaveItem", "上書き保存(&S)"},
+        {"FileSaveAsItem", "名前をつけて保存(&A)..."},
+        {"EcoYearlyPrintItem", "年間グラフ(&Y)"},
+        {"EcoRecoveryPrintItem", "コスト償還グラフ(&R)"},
+        {"EcoChargePrintItem", "電気料金グラフ(&C)"},
+        {"EcoQuotationPrintItem", "見積書(&Q)"},
+        {"CADWizardItem", "入力ウィザード(&W)"},
+        {"InstallationLocationItem", "設置場所(&L)"},
+        {"PVArrayItem", "太陽電池アレイ(&A)"},
+        {"HouseItem", "家屋(&H)"},
+        {"BuildingItem", "ビル(&B)"},
+        {"TowerItem", "角錐・角柱(&T)"},
+        {"PolyItem", "多面体(&P)"},
+        {"FreeFormItem", "任意形状(&F)"},
+        {"TreeItem", "樹木(&T)"},
+        {"RelocationItem", "再配置(&R)"},
+        {"ViewPointItem", "画面表示(&V)"},
+        {"ViewSettingItem", "表示設定(&V)"},
+        {"MdlColItem", "モジュール色変更(&C)"},
+        {"ZoomInItem", "拡大(&I)"},
+        {"ZoomOutItem", "縮小(&O)"},
+        {"TransOrgItem", "原点に移動(&U)"},
+        {"SelectShadowType", "影判断の条件(&C) "},
+        {"TimeOfDateItem", "日時(&T)"},
+        {"ShadowSimulationItem", "連続表示(&V)"},
+        {"TimeBarItem", "時間軸表示(&B)"},
+        {"TimeSettingsItem", "基準時間選択(&Z)"},
+        {"IVPVCalculationItem", "計算(&C)"},
+        {"ResultItem", "計算結果(&R)"},
+        {"ModuleStructureItem", "電気回路構成(&D)"},
+        {"ShadowPatternItem", "影パターン(&S)"},
+        {"ParameterItem", "パラメータ(&P)"},
+        {"GraphConfigItem", "グラフ設定(&G)"},
+        {"SaveInCSVItem", "CSV保存(&V)"},
+        {"SaveInBMPItem", "BMP保存(&B) "},
+        {"PowerCalcItem", "計算(&C)"},
+        {"SettingsForPowerCalcItem", "電力計算設定(&P)"},
+        {"ConditionsListItem", "主要計算条件一覧(&L)"},
+        {"PowerGraphConfigItem", "グラフ設定(&G)"},
+        {"LoadNEDODataItem", "NEDOデータ（&N) "},
+        {"LoadMeasuredDataItem", "変換データ（&T) "},
+        {"ReportSettingsItem", "帳票設定(&S)"},
+        {"LoadConfigItem", "負荷電力量設定(&L)"},
+        {"ChargeTypeSettingItem", "電気料金契約プラン(&P)"},
+        {"Eco_ReportSetingsItem", "帳票設定(&S)"},
+        {"Eco_ShowReportItem", "帳票(&R)"},
+        {"CurrencyItem", "通貨設定(&M)"},
+        {"GraphColorSettingsItem", "グラフの配色(&G)"},
+        {"SettingForAutoSaveItem", "自動バックアップ設定(&B)"},
+        {"ChohyoSettingsItem", "発電量予測の項目(&P)"},
+        {"EcoChohyoSettingsItem", "経済性の項目(&E)"},
+        {"StandardSettingsForPowerCalcItem", "電力計算設定の標準設定(&C)"},
+        {"Menu_auto_module_settei", "太陽電池モジュール設定(&M)"},
+        {"ConvertCoefficientItem", "換算係数設定(&M)"},
+        {"StartDemoItem", "デモ開始(&D)"},
+        {"ModifyDemoItem", "デモ編集(&M)"},
+        {"VersionInfoItem", "バージョン情報(&A)..."},
+        // Tool buttons.
+        {"TBtnReLocate", "再配置"},
+        {"TBtnTower", "角錐・角柱"},
+        {"TBtnFree", "任意形状"},
+        {"TBtnPoly", "多面体"},
+        {"TBtnDate", "日時"},
+        {"TBtnModuleStructure", "電気回路構成"},
+        {"TBtnPattern", "影パターン"},
+        {"TBtnPowerConfig", "電力計算設定"},
+        {"TBtnPowerReportConfig", "帳票設定"},
+        {"TBtnCostConfig", "コスト設定"},
+        {"TBtnLoadConfig", "負荷電力設定"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        QString caption = QStringLiteral("(missing)");
+        if (const auto* menu = window.findChild<QMenu*>(name)) {
+            caption = menu->title();
+        } else if (const auto* button = window.findChild<QToolButton*>(name)) {
+            caption = button->text();
+        } else if (const auto* action = window.findChild<QAction*>(name)) {
+            caption = action->text();
+        }
+        EXPECT_EQ(caption.toStdString(), c.caption) << c.name;
+    }
+}
+
+// A command's caption is a word, never the code's name for it ("ActionNewArray",
+// "AddGroup"), in every form of both editions.
+TEST(FormCommands, ShowNoCodeNameAsTheirCaption) {
+    const QRegularExpression codeName(QStringLiteral("^([A-Z][a-z0-9]+){2,}$"));
+    for (const auto& [locale, file] :
+         {std::pair<std::string, std::string>{"JPN", "japanese.ini"}, {"USA", "default.ini"}}) {
+        App::TCatalogueWorld world(kHouse, locale, kLang + "/" + file);
+        for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+            std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+            for (const QAction* action : built->findChildren<QAction*>()) {
+                const QString name = action->objectName();
+                const QString text = action->text();
+                if (name.isEmpty() || text.isEmpty()) {
+                    continue;
+                }
+                // Japanese shows no English word of the name either.
+                const bool raw = text == name || codeName.match(text).hasMatch() ||
+                                 (locale == "JPN" && name.startsWith(QLatin1String("Action")) &&
+                                  text == name.mid(6));
+                EXPECT_FALSE(raw) << locale << " [" << form.section << "] " << name.toStdString()
+                                  << ": \"" << text.toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// Every form's texts as it opens in the Japanese edition, with the built-in
+// texts alone and with its language file.
+std::map<std::string, TProfile> JapaneseOpeningTexts(const std::string& languageFile) {
+    App::TCatalogueWorld world(kHouse, "JPN", languageFile);
+    std::map<std::string, TProfile> texts;
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+        TProfile& profile = texts[form.section];
+        Translation::TTextTransfer transfer(profile, form.section,
+                                            Translation::TTranslateMode::Write);
+        Translation::ComponentTexts(built.get())(transfer);
+    }
+    return texts;
+}
+
+// The Japanese language file holds each form's texts as the form opens: a form
+// translated with it opens as it does with its built-in texts, apart from the
+// captions designed in English that the file gives in Japanese (the mouse
+// button of the check-area dialog reads "マウス入力>>", not the "Close" of its
+// open panel).
+TEST(JapaneseEdition, FormsOpenWithTheTextsOfTheirDesign) {
+    const std::map<std::string, TProfile> builtIn = JapaneseOpeningTexts("");
+    const std::map<std::string, TProfile> translated =
+        JapaneseOpeningTexts(kLang + "/japanese.ini");
+    for (const auto& [section, texts] : builtIn) {
+        const TProfile& other = translated.at(section);
+        for (const auto& [key, text] : texts.Entries(section)) {
+            const std::string shown = other.Get(section, key).value_or("(missing)");
+            if (shown != text) {
+                EXPECT_FALSE(HasJapanese(text)) << "[" << section << "] " << key << ": \"" << shown
+                                                << "\", built-in \"" << text << "\"";
+            }
+        }
     }
 }
 
