@@ -20,23 +20,16 @@
 #include "app/startupdata.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/qtsetup.h"
 #include "app/ui/resultpages.h"
-#include "cadview/ui/locussurface.h"
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/metafile.h"
-#include "core/ui/picturelimit.h"
-#include "core/ui/qtmessagesink.h"
 #include "economics/econo.h"
-#include "economics/ui/qtquotationbridge.h"
-#include "economics/ui/qtquotationlibrary.h"
 #include "graphs/resultplots.h"
-#include "graphs/ui/chartimageloader.h"
 #include "localisation/transstring.h"
-#include "localisation/ui/resourcestrings.h"
 #include "reports/summaryprint.h"
-#include "yield/ui/settingsdialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -303,15 +296,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(folder);
     SetUiFontForLocale(translation.Locale);
     QApplication app(argc, argv);
-    InstallResourceStringTranslator(&app);
-    InstallQtProcessEventsHook();
-    Message::InstallQtMessageSink();
-    ApplyPictureLimit();
-    InstallQtChartImageLoader();
-    InstallQtLocusSurfaces();
-    InstallQtYieldSettingsDialogs();
-    Quotation::Ui::InstallQtQuotationLibrary();
-    Economy::InitialCost::InstallQtQuotationBridge();
+    App::InstallQtSetup(app);
 
     App::InitProgramValues();
     App::TApplicationCore core(

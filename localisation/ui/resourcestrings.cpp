@@ -1,8 +1,12 @@
 #include "localisation/ui/resourcestrings.h"
 
 #include "localisation/transstring.h"
+#include "platform/locale.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+
+#include <filesystem>
 
 #include <vector>
 
@@ -103,6 +107,24 @@ TResourceStringTranslator* InstallResourceStringTranslator(QCoreApplication* app
         table = Translation::TransString().GetResourceStringIni();
     }
     auto* translator = new TResourceStringTranslator(*table, app);
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+QTranslator* InstallToolkitTranslations(QCoreApplication* app) {
+    const std::string file =
+        std::filesystem::path(Translation::TransString().LanguageFileInEffect())
+            .filename()
+            .string();
+    if (!Platform::IsJapaneseEdition() && file != Translation::kJapaneseLanguageFile) {
+        return nullptr;
+    }
+    auto* translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
     QCoreApplication::installTranslator(translator);
     return translator;
 }

@@ -36,3 +36,12 @@ private:
 // when the program did not start a translation object, for the process-wide
 // one's table). The application owns it. Returns the translator.
 TResourceStringTranslator* InstallResourceStringTranslator(QCoreApplication* app);
+
+// Qt's own translations of its dialogs (print, page set-up, colour, file) and
+// standard buttons in the language the program speaks: Japanese in the
+// Japanese edition and wherever the Japanese language file is in effect;
+// English, Qt's own language, everywhere else. Install it before the
+// resource-string translator, whose texts then take precedence. The
+// application owns it. Null when English is spoken or Qt's translation files
+// (Debian's qt6-translations-l10n) are not installed.
+QTranslator* InstallToolkitTranslations(QCoreApplication* app);

@@ -8,6 +8,7 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/resourcestrings.h"
 #include "platform/codec.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -569,6 +572,33 @@ TEST(JapaneseEdition, FormsOpenWithTheTextsOfTheirDesign) {
                 EXPECT_FALSE(HasJapanese(text)) << "[" << section << "] " << key << ": \"" << shown
                                                 << "\", built-in \"" << text << "\"";
             }
+        }
+    }
+}
+
+// Qt's own dialogs and standard buttons speak Japanese in the Japanese edition
+// and English in the other.
+TEST(ToolkitTranslations, FollowTheEdition) {
+    const struct {
+        const char* locale;
+        const char* file;
+        const char* apply;
+        const char* print;
+    } cases[] = {
+        {"JPN", "japanese.ini", "適用", "印刷"},
+        {"USA", "default.ini", "Apply", "Print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        App::TCatalogueWorld world(kHouse, c.locale, kLang + "/" + c.file);
+        QTranslator* translator = InstallToolkitTranslations(qApp);
+        EXPECT_EQ(translator != nullptr, std::string(c.locale) == "JPN");
+        QDialogButtonBox box(QDialogButtonBox::Apply);
+        EXPECT_EQ(box.button(QDialogButtonBox::Apply)->text().toStdString(), c.apply);
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), c.print);
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
         }
     }
 }
