@@ -2,6 +2,7 @@
 #include "app/ui/tests/paybackbyhand.h"
 #include "app/ui/tests/samplewindow.h"
 #include "app/calccommands.h"
+#include "app/documentplots.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
 #include "core/folders.h"
