@@ -66,6 +66,7 @@
 #include "iv/warningthreshold.h"
 #include "localisation/customtranslation.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
+#include "objectdialogs/ui/objectdialogframe.h"
 #include "objectdialogs/ui/formarrayangle.h"
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
@@ -171,12 +172,17 @@
 #include "wizard/ui/cadwizardfrm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QImage>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -932,6 +938,153 @@ std::vector<TCatalogueForm> MakeCatalogue() {
 const std::vector<TCatalogueForm>& FormCatalogue() {
     static const std::vector<TCatalogueForm> catalogue = formcatalogue_detail::MakeCatalogue();
     return catalogue;
+}
+
+namespace {
+namespace formcatalogue_walk {
+
+using TLook = std::function<void(const std::string&)>;
+
+std::string ControlName(const QWidget* w) {
+    return w->objectName().isEmpty() ? std::string("(unnamed ") + w->metaObject()->className() + ")"
+                                     : w->objectName().toStdString();
+}
+
+// A text as a control draws it: a mnemonic's ampersand is not drawn, "&&" is one.
+QString DrawnText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QChar(1), QChar('&'));
+    return text;
+}
+
+// Each further page of every tab widget of the form, the tab widgets' own
+// pages brought forward first; each tab widget is left on the page it had.
+void LookAtTabs(QWidget* form, const TLook& look) {
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(form) || tabs->count() < 2) {
+            continue;
+        }
+        const int had = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == had || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) {
+                continue;
+            }
+            tabs->setCurrentIndex(i);
+            look(ControlName(tabs) + "_" + std::to_string(i));
+        }
+        tabs->setCurrentIndex(had);
+    }
+}
+
+// Every tree of the form with each of its lines shown, as a user who opens
+// them all sees it.
+void LookAtTrees(QWidget* form, const TLook& look) {
+    for (QTreeView* tree : form->findChildren<QTreeView*>()) {
+        if (!tree->isVisibleTo(form) || !tree->model() || tree->model()->rowCount() == 0) {
+            continue;
+        }
+        tree->expandAll();
+        look(ControlName(tree) + "_expanded");
+    }
+}
+
+// The radio buttons of the form a user can click now.
+std::vector<QRadioButton*> ShownRadios(QWidget* form) {
+    std::vector<QRadioButton*> shown;
+    for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+        if (radio->isVisibleTo(form) && radio->isEnabled()) {
+            shown.push_back(radio);
+        }
+    }
+    return shown;
+}
+
+// Each mode a radio button chooses: every unchosen one of the radios is
+// clicked, the form looked at, and the one chosen before clicked again. The
+// radios a mode brings up (its own choices) are walked in that mode, one
+// level deep.
+void LookAtRadioModes(QWidget* form, const TLook& look, const std::vector<QRadioButton*>& radios,
+                      const std::string& prefix, int depth) {
+    for (QRadioButton* radio : radios) {
+        if (!radio->isVisibleTo(form) || !radio->isEnabled() || radio->isChecked()) {
+            continue;
+        }
+        QAbstractButton* had = radio->group() ? radio->group()->checkedButton() : nullptr;
+        if (!radio->group() && radio->autoExclusive()) {
+            for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(
+                     Qt::FindDirectChildrenOnly)) {
+                if (sibling->isChecked() && sibling->autoExclusive()) {
+                    had = sibling;
+                }
+            }
+        }
+        const std::vector<QRadioButton*> before = ShownRadios(form);
+        radio->click();
+        // An unnamed radio button (an item of a radio group) by its text.
+        const std::string name =
+            prefix + (radio->objectName().isEmpty()
+                          ? "(" + DrawnText(radio->text()).replace('/', '_').toStdString() + ")"
+                          : ControlName(radio));
+        look(name);
+        if (depth == 0) {
+            std::vector<QRadioButton*> brought;
+            for (QRadioButton* shown : ShownRadios(form)) {
+                if (std::find(before.begin(), before.end(), shown) == before.end()) {
+                    brought.push_back(shown);
+                }
+            }
+            LookAtRadioModes(form, look, brought, name + "_", 1);
+        }
+        if (had) {
+            had->click();
+        }
+    }
+}
+
+} // namespace formcatalogue_walk
+} // namespace
+
+void ShowCatalogueForm(QWidget* form) {
+    if (auto* main = qobject_cast<TMainForm*>(form)) {
+        main->resize(1200, 800);
+        main->show();
+        main->FormCreate();
+    } else {
+        form->show();
+    }
+}
+
+void WalkCatalogueForm(TApplicationCore& core, QWidget* form, const TCatalogueForm& entry,
+                       const std::function<void(const std::string& state)>& look) {
+    namespace walk = formcatalogue_walk;
+    const walk::TLook settled = [&](const std::string& state) {
+        QApplication::processEvents();
+        look(state);
+    };
+    settled("");
+    walk::LookAtTabs(form, settled);
+    walk::LookAtRadioModes(form, settled, walk::ShownRadios(form), "", 0);
+    walk::LookAtTrees(form, settled);
+    for (const TCatalogueView& view : entry.views) {
+        view.show(form);
+        settled(view.name);
+        walk::LookAtTabs(form, settled);
+    }
+    // An object dialog on a new object of its kind, then on one it had; the
+    // dialog's steps are undone as its Cancel undoes them.
+    if (auto* objects = dynamic_cast<TObjectDialogFrame*>(form)) {
+        core.GetDocument()->RunObjectDialog(
+            [&] {
+                objects->CreateNewObject("New object 1");
+                settled("new_object");
+                walk::LookAtTabs(form, settled);
+                objects->SelectionChange(0);
+                settled("existing_object");
+                return 2; // Cancel
+            },
+            "walk");
+    }
 }
 
 TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::string& locale,

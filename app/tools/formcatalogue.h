@@ -33,6 +33,22 @@ struct TCatalogueForm {
 
 const std::vector<TCatalogueForm>& FormCatalogue();
 
+// Shows a form the catalogue built as the walks look at it: the main window at
+// 1200 x 800 with its start-up done, any other form as it opens.
+void ShowCatalogueForm(QWidget* form);
+
+// Takes a shown form through the states the walks look at, calling `look` in
+// each (pending events processed first) with the state's name, "" for the form
+// as it opens: each further page of its tab widgets ("<tabs>_<index>"), each
+// mode a radio button chooses (the button's name, an unnamed one's text in
+// brackets) and the modes of the radios that mode brings up, each tree with
+// all its lines open ("<tree>_expanded"), then each further view of the entry
+// and the other pages of its tab widgets, and an object dialog on a new object
+// ("new_object", its tab pages) and on its first ("existing_object"), undone
+// as Cancel undoes it. Tab widgets and radio groups are left as they were.
+void WalkCatalogueForm(TApplicationCore& core, QWidget* form, const TCatalogueForm& entry,
+                       const std::function<void(const std::string& state)>& look);
+
 // Writes the texts of every form of the catalogue (each under its section),
 // of the program string table and of the resource-string section "Consts" into
 // the language file `fileName`, as the forms and tables hold them now. The

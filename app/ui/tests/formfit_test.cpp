@@ -458,96 +458,6 @@ std::vector<std::string> FormFaults(QWidget* form) {
     return faults;
 }
 
-// Each further page of every tab widget of the form, the tab widgets' own
-// pages brought forward first; each tab widget is left on the page it had.
-template <typename TCheck>
-void CheckTabs(QWidget* form, const TCheck& check) {
-    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisibleTo(form) || tabs->count() < 2) {
-            continue;
-        }
-        const int had = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (i == had || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) {
-                continue;
-            }
-            tabs->setCurrentIndex(i);
-            check(Name(tabs) + "_" + std::to_string(i));
-        }
-        tabs->setCurrentIndex(had);
-    }
-}
-
-// Every tree of the form with each of its lines shown, as a user who opens
-// them all sees it.
-template <typename TCheck> void CheckTrees(QWidget* form, const TCheck& check) {
-    for (QTreeView* tree : form->findChildren<QTreeView*>()) {
-        if (!tree->isVisibleTo(form) || !tree->model() || tree->model()->rowCount() == 0) {
-            continue;
-        }
-        tree->expandAll();
-        check(Name(tree) + "_expanded");
-    }
-}
-
-// The radio buttons of the form a user can click now.
-std::vector<QRadioButton*> ShownRadios(QWidget* form) {
-    std::vector<QRadioButton*> shown;
-    for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
-        if (radio->isVisibleTo(form) && radio->isEnabled()) {
-            shown.push_back(radio);
-        }
-    }
-    return shown;
-}
-
-// Each mode a radio button chooses: every unchosen one of the radios is
-// clicked, the form checked, and the one chosen before clicked again. The
-// radios a mode brings up (its own choices) are walked in that mode, one
-// level deep.
-template <typename TCheck>
-void CheckRadioModes(QWidget* form, const TCheck& check, const std::vector<QRadioButton*>& radios,
-                     const std::string& prefix, int depth) {
-    for (QRadioButton* radio : radios) {
-        if (!radio->isVisibleTo(form) || !radio->isEnabled() || radio->isChecked()) {
-            continue;
-        }
-        QAbstractButton* had = radio->group() ? radio->group()->checkedButton() : nullptr;
-        if (!radio->group() && radio->autoExclusive()) {
-            for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(
-                     Qt::FindDirectChildrenOnly)) {
-                if (sibling->isChecked() && sibling->autoExclusive()) {
-                    had = sibling;
-                }
-            }
-        }
-        const std::vector<QRadioButton*> before = ShownRadios(form);
-        radio->click();
-        // An unnamed radio button (an item of a radio group) by its text.
-        const std::string name =
-            prefix + (radio->objectName().isEmpty()
-                          ? "(" + Shown(radio->text()).replace('/', '_').toStdString() + ")"
-                          : Name(radio));
-        check(name);
-        if (depth == 0) {
-            std::vector<QRadioButton*> brought;
-            for (QRadioButton* shown : ShownRadios(form)) {
-                if (std::find(before.begin(), before.end(), shown) == before.end()) {
-                    brought.push_back(shown);
-                }
-            }
-            CheckRadioModes(form, check, brought, name + "_", 1);
-        }
-        if (had) {
-            had->click();
-        }
-    }
-}
-
-template <typename TCheck> void CheckRadioModes(QWidget* form, const TCheck& check) {
-    CheckRadioModes(form, check, ShownRadios(form), "", 0);
-}
-
 // Forms the catalogue builds in one variant, in their others: each is walked
 // under its section's name with the variant added.
 std::vector<App::TCatalogueForm> Variants() {
@@ -603,16 +513,9 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
         if (!widget) {
             continue;
         }
-        if (auto* main = qobject_cast<App::TMainForm*>(widget)) {
-            main->resize(1200, 800);
-            main->show();
-            main->FormCreate();
-        } else {
-            widget->show();
-        }
+        App::ShowCatalogueForm(widget);
         // The form as it opens, then each further state it names.
-        const auto check = [&](const std::string& view) {
-            QApplication::processEvents();
+        App::WalkCatalogueForm(world.Core(), widget, form, [&](const std::string& view) {
             const std::string name = view.empty() ? form.section : form.section + "_" + view;
             UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
                                              QString::fromStdString(name) +
@@ -623,30 +526,7 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
                 list += "  " + fault + "\n";
             }
             EXPECT_TRUE(faults.empty()) << name << " (" << locale << "):\n" << list;
-        };
-        check("");
-        CheckTabs(widget, check);
-        CheckRadioModes(widget, check);
-        CheckTrees(widget, check);
-        for (const App::TCatalogueView& view : form.views) {
-            view.show(widget);
-            check(view.name);
-            CheckTabs(widget, check);
-        }
-        // An object dialog on a new object of its kind, then on one it had;
-        // the dialog's steps are undone as its Cancel undoes them.
-        if (auto* objects = dynamic_cast<TObjectDialogFrame*>(widget)) {
-            world.Core().GetDocument()->RunObjectDialog(
-                [&] {
-                    objects->CreateNewObject("New object 1");
-                    check("new_object");
-                    CheckTabs(widget, check);
-                    objects->SelectionChange(0);
-                    check("existing_object");
-                    return 2; // Cancel
-                },
-                "walk");
-        }
+        });
         widget->hide();
     }
 }
