@@ -146,6 +146,7 @@ TEco_Fukaden_frm::TEco_Fukaden_frm(QWidget* owner, TEcono* econo)
             });
     loadDelegate_->OnOpen = [this](int, int) {
         if (QLineEdit* editor = loadDelegate_->OpenEditor()) {
+            editor->installEventFilter(this); // its Return
             connect(editor, &QLineEdit::textEdited, this, [this](const QString& text) {
                 presenter_.SetEditText(FukaGrid->Col(), FukaGrid->Row(), S(text));
                 ShowGrids();
@@ -405,6 +406,20 @@ void TEco_Fukaden_frm::OnCurrentCellChanged(int row, int col, int previousRow, i
     ShowCurrentCell();
 }
 
+void TEco_Fukaden_frm::LoadGridReturn() {
+    const int col = FukaGrid->Col();
+    const int row = FukaGrid->Row();
+    // The editor hands its text over and gives the focus back to the grid.
+    loadDelegate_->CommitOpenEditor();
+    FukaGrid->setFocus();
+    presenter_.GridExit();
+    ShowGrids();
+    const QPoint next = GridTypingCell(FukaGrid, col, row, true);
+    if (next.x() >= 0) {
+        FukaGrid->setCurrentCell(next.y(), next.x());
+    }
+}
+
 void TEco_Fukaden_frm::ExitOf(QWidget* w) {
     if (!shown_) {
         return;
@@ -434,6 +449,23 @@ void TEco_Fukaden_frm::ExitOf(QWidget* w) {
 bool TEco_Fukaden_frm::eventFilter(QObject* watched, QEvent* event) {
     // Ctrl+C copies the grid's selection, Ctrl+V pastes into the load grid
     // while no cell editor is open; the grid's own copy of one cell is not used.
+    if (event->type() == QEvent::KeyPress &&
+        (watched == FukaGrid || (watched == loadDelegate_->OpenEditor() && watched))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (watched == FukaGrid) {
+                LoadGridReturn();
+                return true;
+            }
+            // The editor's Return has had its text handed over (queued) by
+            // the time the move runs; the key goes no further (the grid
+            // would take it for a second Return).
+            QMetaObject::invokeMethod(
+                this, [this] { LoadGridReturn(); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
     if ((watched == FukaGrid || watched == SumGrid) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & Qt::ControlModifier) && !loadDelegate_->OpenEditor()) {
@@ -447,7 +479,8 @@ bool TEco_Fukaden_frm::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) &&
+        watched->parent() != FukaGrid->viewport()) {
         ExitOf(static_cast<QWidget*>(watched));
     }
     if (watched == FukaGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {

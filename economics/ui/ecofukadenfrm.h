@@ -126,6 +126,9 @@ private:
     void ShowGrids();
     void ShowCurrentCell();
     void OnCurrentCellChanged(int row, int col, int previousRow, int previousCol);
+    // Return in the load grid: the cell takes what was typed into it, shows
+    // the value it took, and the next load cell becomes the current one.
+    void LoadGridReturn();
     void OpenPopup(int col, int row, const QPoint& global);
     TLabeledEdit* RatioEdit(int element) const;
     void ExitOf(QWidget* w);

@@ -180,6 +180,43 @@ TEST_F(LoadDialog, LoadGridTypingPasteAndKeys) {
     EXPECT_EQ(shown.front(), form->PasteItem);
 }
 
+TEST_F(LoadDialog, ReturnTakesTheTypedLoadShowsItAndMovesToTheNextLoad) {
+    auto form = Open();
+    TStringGrid* grid = form->FukaGrid;
+    form->activateWindow();
+    grid->setFocus();
+    grid->setCurrentCell(2, 1); // January's day load
+    QApplication::processEvents();
+    const auto type = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : grid, *k);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : grid, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // As typed on the grid, the editor opened by the first key; the second
+    // band is not in use, so the night load is the next one.
+    type("12.349");
+    EXPECT_EQ(grid->Cells(1, 2), "12.34");
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(form->Presenter().c.Load[1][2], "12.34");
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(2, 1)), nullptr) << "no editor left open";
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(2, 3)), nullptr);
+    // The last load of a month goes on to the next month's first.
+    type("7");
+    EXPECT_EQ(grid->Cells(3, 2), "7.00");
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(form->SumGrid->Cells(0, 2), "19.34");
+    // Return on a cell without an open editor moves on as well.
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 3);
+}
+
 TEST_F(LoadDialog, OkSetsTheProjectAndReopeningShowsItCancelKeepsIt) {
     const TEnergyPrice before = econo_.Tariff;
     {
