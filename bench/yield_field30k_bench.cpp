@@ -2,7 +2,8 @@
 // each, a hall and two tree lines), made by the sample maker when the
 // benchmark starts: the year and the twelve representative days with
 // shading linked, 10-minute steps. The argument is the number of workers (0:
-// the run's own choice). Compare its per-step time with the plant's (3,000
+// the run's own choice); the twelve days run every count of the worker table,
+// the quicker figure for the default against the fixed counts. Compare its per-step time with the plant's (3,000
 // modules) for how a shaded step grows with the scene.
 #include "app/tools/samplemaker.h"
 #include "bench/yieldsample.h"
@@ -31,7 +32,7 @@ BENCHMARK(BM_YieldField30k)->Arg(8)->Arg(0)->Unit(benchmark::kSecond)->Iteration
 void BM_YieldField30kTwelveDays(benchmark::State& state) {
     RunSampleYield(state, "field30k", 2, MakeField);
 }
-BENCHMARK(BM_YieldField30kTwelveDays)->Arg(1)->Arg(8)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_YieldField30kTwelveDays)->Apply(WorkerArgs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

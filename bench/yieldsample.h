@@ -39,6 +39,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 // Makes the document in the core when the sample is not a bundled one.
 using TMakeSample = std::function<bool(App::TApplicationCore&, const std::string& data)>;
@@ -213,15 +214,20 @@ inline void RunSampleYield(benchmark::State& state, const std::string& sample, i
     TimeSampleYield(state, core, sample, nullptr);
 }
 
-// The worker settings of a table: 1, 2, 4, 8, the count of cores the
-// benchmark may use and the run's own choice (0).
+// The worker settings of a table: every count from 1 to one past the cores
+// the benchmark may use (up to 8 cores; on more, 1, 2, 4, 8 and the three
+// counts around the cores), 8, and the run's own choice (0), so the default
+// is set against every fixed count near it.
 inline void WorkerArgs(benchmark::internal::Benchmark* b) {
     const int cores = Platform::Processors::UsableCores();
-    for (int w : {1, 2, 4, 8}) {
-        b->Arg(w);
+    std::vector<int> counts{1, 2, 4, 8};
+    for (int w = cores <= 8 ? 1 : cores - 1; w <= cores + 1; ++w) {
+        counts.push_back(w);
     }
-    if (cores != 1 && cores != 2 && cores != 4 && cores != 8) {
-        b->Arg(cores);
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    for (int w : counts) {
+        b->Arg(w);
     }
     b->Arg(0);
 }

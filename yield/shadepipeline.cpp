@@ -146,13 +146,26 @@ int TShadePipeline::FittedWorkerCount(int cores, int modules, int inverters) {
     // Even a small scene takes four where the cores allow: a worker shades a
     // whole day, and with fewer the run's thread waits for the long days.
     constexpr int kFewestWorkers = 4;
-    // The shade workers and the sweep threads (one fewer than the workers,
-    // and than the inverters) within the cores, two sweep threads to a core:
-    // they sleep while the shading runs, which is most of a step.
-    const int sweepLimit = std::max(0, inverters - 1);
-    int most = cores;
-    while (most > 2 && most + (std::min(most - 1, sweepLimit) + 1) / 2 > cores) {
-        --most;
+    // Two workers at least: one would be the run's thread alone.
+    constexpr int kFewestShared = 2;
+    int most = kFewestShared;
+    if (inverters <= 1) {
+        // The run's thread calculates every step's electrical part itself,
+        // busy as long as a worker: the workers take the other cores.
+        most = std::max(kFewestShared, cores - 1);
+    } else {
+        // The sweep threads (one fewer than the workers, and than the
+        // inverters) two to a core, as they sleep while the shading runs;
+        // with the shade workers they may take one core more than there are,
+        // as the run's thread hands its sweeps out and a worker that is its
+        // slots ahead sleeps too.
+        const int sweepLimit = inverters - 1;
+        const auto fits = [&](int workers) {
+            return workers + (std::min(workers - 1, sweepLimit) + 1) / 2 <= cores + 1;
+        };
+        while (most < cores && fits(most + 1)) {
+            ++most;
+        }
     }
     return std::clamp(std::max(modules / kModulesPerWorker, inverters / kInvertersPerWorker),
                       std::min(kFewestWorkers, most), most);

@@ -62,13 +62,16 @@ public:
     // as a worker shades a whole day and the long days keep the run's thread
     // waiting on fewer (a house year 7 to 24 % slower on 2 than on 4, the
     // plant year 15 to 25 % slower on 6 than on 7 to 13, on a quiet host).
-    // The shade workers and those sweep threads (one fewer than the workers)
-    // take at most the cores, two sweep threads to a core as they sleep while
-    // the shading runs (counted a core each, the field of 30,000 modules ran
-    // 6 to 14 % slower on 13 cores and the plant 11 % slower on 4 than with a
-    // worker more): more only compete for the cores and copy the model (a
-    // house year ran 20 % slower on 15 workers than on 2, the field 18 %
-    // slower on 13 than on 8 under load).
+    // At most: with one inverter the cores but the run's own thread, which
+    // is busy with every step's electrical part (the house ran 9 to 22 %
+    // slower on 3 workers than on 2 on 3 cores); with several, the shade
+    // workers and the sweep threads (one fewer than the workers) two to a
+    // core within one core more than the cores, as they sleep while the
+    // shading runs and the run's thread hands its sweeps out (on 3 cores the
+    // plant and the field of 30,000 modules ran 8 to 12 % slower on 2 than
+    // on 3; on 13 the field 6 to 14 % slower on 7 than on 8, 18 % on 13).
+    // Never fewer than 2 on two cores or more: 1 is the run's thread alone.
+    // More only compete for the cores and copy the model.
     static int FittedWorkerCount(int cores, int modules, int inverters);
     // The run's scene stays as it is and its times are known ahead.
     static bool CanRunAhead(const Tkage& document);

@@ -322,19 +322,32 @@ TEST(YieldRunWorkers, TheDefaultCountFitsTheSceneAndTheCores) {
     struct TCase {
         int cores, modules, inverters, workers;
     };
-    // Shade workers within the cores with two sweep threads to a core: with
-    // ten or more inverters every two workers bring a sweep thread's core,
-    // with one inverter there are no sweep threads.
-    for (const TCase c : {TCase{1, 3000, 10, 1}, TCase{16, 30, 1, 4}, TCase{2, 30, 1, 2},
-                          TCase{3, 30, 1, 3}, TCase{13, 3000, 10, 8},
-                          TCase{16, 3000, 10, 8}, TCase{4, 3000, 10, 3},
-                          TCase{16, 300, 40, 11}, TCase{16, 30000, 100, 11},
-                          TCase{15, 30000, 100, 10}, TCase{13, 30000, 100, 9},
-                          TCase{8, 30000, 100, 5}, TCase{16, 30000, 1, 16},
-                          TCase{12, 30000, 3, 11}, TCase{2, 3000, 10, 2},
-                          TCase{0, 30, 1, 1}}) {
+    // Wanted: 375 modules or two inverters a worker, at least 4, within the
+    // most. One inverter: the most is the cores less the run's thread (at
+    // least 2). Several: the largest w up to the cores with w + ceil(s / 2)
+    // <= cores + 1, s = min(w - 1, inverters - 1) sweep threads (at least 2).
+    for (const TCase c : {
+             TCase{0, 30, 1, 1}, TCase{1, 3000, 10, 1}, // no second core
+             // The house (30 modules, one inverter): wants 4; most 2, 2, 3, 4, 15.
+             TCase{2, 30, 1, 2}, TCase{3, 30, 1, 2}, TCase{4, 30, 1, 3}, TCase{8, 30, 1, 4},
+             TCase{16, 30, 1, 4},
+             // The plant (3,000 modules, ten inverters): wants 8. On 2: 2 (3 would
+             // be 3 + 1 > 3). On 3: 3 + 1 <= 4. On 4: 3 + 1 <= 5, 4 + 2 > 5. On
+             // 8: 6 + 3 <= 9, 7 + 3 > 9. On 13 and 16: the 8 it wants.
+             TCase{2, 3000, 10, 2}, TCase{3, 3000, 10, 3}, TCase{4, 3000, 10, 3},
+             TCase{8, 3000, 10, 6}, TCase{13, 3000, 10, 8}, TCase{16, 3000, 10, 8},
+             // The field (30,000 modules, 100 inverters): wants 80. On 3: 3; on
+             // 8: 6; on 13: 9 + 4 <= 14, 10 + 5 > 14; on 15: 11 + 5 <= 16; on
+             // 16: 11 + 5 <= 17, 12 + 6 > 17.
+             TCase{3, 30000, 100, 3}, TCase{8, 30000, 100, 6}, TCase{13, 30000, 100, 9},
+             TCase{15, 30000, 100, 11}, TCase{16, 30000, 100, 11},
+             // Forty inverters want 20: 11 on 16. Three inverters have two sweep
+             // threads at most: w + 1 <= 13 on 12. One inverter on 16: 15.
+             TCase{16, 300, 40, 11}, TCase{12, 30000, 3, 12}, TCase{16, 30000, 1, 15},
+             // Two inverters, one sweep thread: on 3, 3 + 1 <= 4.
+             TCase{3, 30, 2, 3}}) {
         EXPECT_EQ(TShadePipeline::FittedWorkerCount(c.cores, c.modules, c.inverters), c.workers)
-            << c.cores << " " << c.modules << " " << c.inverters;
+            << c.cores << " cores, " << c.modules << " modules, " << c.inverters << " inverters";
     }
     // A setting of its own holds.
     EXPECT_EQ(TShadePipeline::WorkerCount(3, 30000, 100), 3);
