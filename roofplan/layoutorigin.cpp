@@ -116,9 +116,13 @@ bool TLayoutScan::FindGridOrigin(TPoint2& origin, const TLayoutGrid& grid) {
         if (!FindFirstRow(bottom, c, d, true) || !FindFirstRow(top, c, d, false)) {
             return false;
         }
+        // The top row's phase below the bottom one's wraps round, unless it
+        // is below by a rounding only: rows that fill the face exactly in
+        // decimals (0.3 m rows into 0.9 m) give a top phase of -1e-16, the
+        // same phase, and raised it would put the grid half a row off.
         const double low = LayoutPhase(bottom.y, minY, grid.hy);
         double high = LayoutPhase(top.y, minY, grid.hy);
-        if (high < low) {
+        if (high < low - kLayoutEps) {
             high += grid.hy;
         }
         origin.y = (low + high) / 2.0;
@@ -133,9 +137,10 @@ bool TLayoutScan::FindGridOrigin(TPoint2& origin, const TLayoutGrid& grid) {
         if (!FindFirstColumn(left, c, d, true) || !FindFirstColumn(right, c, d, false)) {
             return false;
         }
+        // As the rows: a rounding below is the same phase.
         const double low = LayoutPhase(left.x, minX, grid.hx);
         double high = LayoutPhase(right.x, minX, grid.hx);
-        if (high < low) {
+        if (high < low - kLayoutEps) {
             high += grid.hx;
         }
         origin.x = (low + high) / 2.0;
