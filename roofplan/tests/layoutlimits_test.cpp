@@ -94,12 +94,18 @@ TEST(LayoutLimits, APitchThatDividesTheFaceInDecimalsFillsItWhole) {
         {"0.3 cells and 0.1 margins into 1.099 x 0.799", 1.099, 0.799, 0.2, 0.2, 0.1, 0.1, 2, 1},
         {"0.3 cells and 0.3 margins into 1.5 x 1.2", 1.5, 1.2, 0.2, 0.2, 0.1, 0.3, 3, 2},
     };
+    // At the plan's origin and away from it (the phases count from the face's
+    // own corner, x and y each from its own).
+    const TPoint2 shifts[] = {{0.0, 0.0}, {0.37, -1.21}};
     for (const TCase& c : cases) {
-        for (int32_t yoko = 0; yoko < 3; ++yoko) {
-            for (int32_t tate = 0; tate < 3; ++tate) {
+        for (int32_t align = 0; align < 18; ++align) {
+            const int32_t yoko = align % 3;
+            const int32_t tate = (align / 3) % 3;
+            const TPoint2 shift = shifts[align / 9];
+            {
                 SCOPED_TRACE(std::string(c.name) + ", alignment " + std::to_string(yoko) + " " +
-                             std::to_string(tate));
-                TYanemen face = TurnedRectangleFace(c.width, c.depth, 0.0);
+                             std::to_string(tate) + (align < 9 ? "" : ", moved"));
+                TYanemen face = TurnedRectangleFace(c.width, c.depth, 0.0, 0.0, 0.0, shift);
                 const Tmdl_set_param params =
                     ModuleParams(c.xw, c.yw, c.pitch, c.margin, yoko, tate);
                 ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
