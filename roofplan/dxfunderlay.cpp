@@ -1,6 +1,7 @@
 #include "roofplan/dxfunderlay.h"
 
 #include "core/message.h"
+#include "localisation/transstring.h"
 
 #include <limits>
 
@@ -284,7 +285,7 @@ TReadResult TDxfUnderlay::Read(HBINFILE file, int32_t* version) {
     }
     Rebuild();
     if (textCut) {
-        Message::TErrorDialog().Show("ERR MOJI");
+        Message::TErrorDialog().Show(Translation::Texts().ErrorCode.DxfTextCut);
     }
     return result;
 }
