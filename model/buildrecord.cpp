@@ -5,6 +5,7 @@
 #include "core/colorsetting.h"
 #include "core/recordread.h"
 #include "localisation/transstring.h"
+#include "model/solidrecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,15 +84,10 @@ int32_t Tbuild::Write(HBINFILE file) const {
     record.Next(kTagPlan);
     Plan.Write(file);
     record.Next(kTagColors);
-    BinWriteLong(file, static_cast<int32_t>(ColorSub));
-    BinWriteLong(file, static_cast<int32_t>(ColorSubShade));
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    WriteColorPair(file, ColorSub, ColorSubShade);
+    WriteColorPair(file, ColorMain, ColorMainShade);
     // The document keeps a building's monitors nowhere else.
-    if (!Monitors.empty()) {
-        record.Next(kTagMonitors);
-        WriteCheckAreas(file, Monitors);
-    }
+    WriteMonitorSection(record, file, kTagMonitors, Monitors);
     return record.End() - start;
 }
 
@@ -165,14 +161,8 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
         case kTagPlan:
             return read.Plan.Read(in) != TReadResult::BadLength;
         case kTagColors:
-            read.ColorSub =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
-            read.ColorSubShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorSub, read.ColorSubShade);
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
         case kTagMonitors:
             return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
@@ -191,23 +181,16 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
 }
 
 bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
-    auto need = [file](int32_t bytes) {
-        if (BinRemaining(file) < bytes) {
-            BinSetError(file);
-            return false;
-        }
-        return true;
-    };
     auto readName = [file](std::string& name) {
         BinReadString(file, name, kOldNameField);
         return !BinFailed(file);
     };
     Monitors.clear();
-    while (need(2)) {
+    while (OldRecordHas(file, 2)) {
         const int16_t tag = BinReadShort(file);
         switch (tag) {
         case kOldCorners:
-            if (!need(36)) {
+            if (!OldRecordHas(file, 36)) {
                 return false;
             }
             ClearVertices();
@@ -225,19 +208,19 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             }
             break;
         case kOldBaseHeight:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetBaseHeight(BinReadFloat(file));
             break;
         case kOldNameVisible:
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             NameVisible = BinReadShort(file) != 0;
             break;
         case kOldParapetAntenna:
-            if (!need(28)) {
+            if (!OldRecordHas(file, 28)) {
                 return false;
             }
             ParapetChecked = BinReadShort(file) != 0;
@@ -250,7 +233,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             LegacyAntenna.direction = BinReadFloat(file);
             break;
         case kOldBlocks: {
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             const int16_t k = BinReadShort(file);
@@ -260,7 +243,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
                 return false;
             }
             for (int b = 0; b < k; ++b) {
-                if (!need(38)) {
+                if (!OldRecordHas(file, 38)) {
                     return false;
                 }
                 TLegacyRoofBlock& block = LegacyBlocks[static_cast<std::size_t>(b)];
@@ -278,7 +261,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             break;
         }
         case kOldBasePoint: {
-            if (!need(8)) {
+            if (!OldRecordHas(file, 8)) {
                 return false;
             }
             const double x = BinReadFloat(file);
@@ -287,7 +270,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             break;
         }
         case kOldVertices: {
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             const int16_t n = BinReadShort(file);
@@ -295,7 +278,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
                 BinSetError(file);
                 return false;
             }
-            if (!need(8 * n)) {
+            if (!OldRecordHas(file, 8 * n)) {
                 return false;
             }
             ClearVertices();
@@ -308,31 +291,31 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             break;
         }
         case kOldIgnoredLongs:
-            if (!need(16)) {
+            if (!OldRecordHas(file, 16)) {
                 return false;
             }
             BinSeek(file, 16, BIN_CURRENT);
             break;
         case kOldIgnoredFloat:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             BinSeek(file, 4, BIN_CURRENT);
             break;
         case kOldDirection:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetDirection(BinReadFloat(file));
             break;
         case kOldColors:
             if (documentVersion < kColorsSinceVersion) {
-                if (!need(18)) {
+                if (!OldRecordHas(file, 18)) {
                     return false;
                 }
                 BinSeek(file, 18, BIN_CURRENT);
             } else {
-                if (!need(18)) {
+                if (!OldRecordHas(file, 18)) {
                     return false;
                 }
                 IsOwnColor = BinReadShort(file) != 0;
@@ -343,7 +326,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             }
             break;
         case kOldEdgeFlags:
-            if (!need(24)) {
+            if (!OldRecordHas(file, 24)) {
                 return false;
             }
             BinReadShort(file);
@@ -358,13 +341,13 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             }
             break;
         case kOldGroup:
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             GroupNo = BinReadShort(file);
             break;
         case kOldIgnored1900:
-            if (!need(18)) {
+            if (!OldRecordHas(file, 18)) {
                 return false;
             }
             BinSeek(file, 18, BIN_CURRENT);

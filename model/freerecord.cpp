@@ -3,6 +3,7 @@
 #include "model/free.h"
 
 #include "core/recordread.h"
+#include "model/solidrecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,7 @@ int32_t Tfree::Write(HBINFILE file) const {
     BinWriteLong(file, ShapeType);
     BinWriteDouble(file, Radius);
     record.Next(kTagColors);
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    WriteColorPair(file, ColorMain, ColorMainShade);
     record.Next(kTagPreset);
     BinWriteDouble(file, PresetHeight);
     BinWriteDouble(file, PresetCrownBase);
@@ -123,10 +123,7 @@ TReadResult Tfree::Read(HBINFILE file) {
             read.Radius = NarrowRadius(BinReadDoubleOr(in, read.Radius));
             break;
         case kTagColors:
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
         case kTagPreset:
             read.PresetHeight = BinReadDoubleOr(in, read.PresetHeight);
@@ -153,15 +150,8 @@ TReadResult Tfree::Read(HBINFILE file) {
 }
 
 bool Tfree::ReadOld(HBINFILE file, int documentVersion) {
-    auto need = [file](int32_t bytes) {
-        if (BinRemaining(file) < bytes) {
-            BinSetError(file);
-            return false;
-        }
-        return true;
-    };
     auto readPresets = [&] {
-        if (!need(24)) {
+        if (!OldRecordHas(file, 24)) {
             return false;
         }
         PresetHeight = BinReadDouble(file);
@@ -169,11 +159,11 @@ bool Tfree::ReadOld(HBINFILE file, int documentVersion) {
         PresetHalfWidth = BinReadDouble(file);
         return true;
     };
-    while (need(2)) {
+    while (OldRecordHas(file, 2)) {
         const int16_t code = BinReadShort(file);
         switch (code) {
         case kFreeOldPoints10:
-            if (!need(kFreeOldFixedPoints * 8 + 4)) {
+            if (!OldRecordHas(file, kFreeOldFixedPoints * 8 + 4)) {
                 return false;
             }
             for (int i = 0; i < kFreeOldFixedPoints; ++i) {
@@ -191,43 +181,43 @@ bool Tfree::ReadOld(HBINFILE file, int documentVersion) {
             }
             break;
         case kFreeOldAzimuth:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetAzimuth(BinReadFloat(file));
             break;
         case kFreeOldTilt:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             TiltAngle = BinReadFloat(file);
             break;
         case kFreeOldIgnored:
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             BinReadShort(file);
             break;
         case kFreeOldOrigin:
-            if (!need(8)) {
+            if (!OldRecordHas(file, 8)) {
                 return false;
             }
             OriginX = BinReadFloat(file);
             OriginY = BinReadFloat(file);
             break;
         case kFreeOldFlags:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             ThreeD = BinReadShort(file) != 0;
             NameVisible = BinReadShort(file) != 0;
             break;
         case kFreeOldOutline: {
-            if (!need(2)) {
+            if (!OldRecordHas(file, 2)) {
                 return false;
             }
             const int16_t stored = BinReadShort(file);
-            if (stored < 0 || !need(8 * int32_t{stored})) {
+            if (stored < 0 || !OldRecordHas(file, 8 * int32_t{stored})) {
                 BinSetError(file);
                 return false;
             }
@@ -246,7 +236,7 @@ bool Tfree::ReadOld(HBINFILE file, int documentVersion) {
             break;
         }
         case kFreeOldShape:
-            if (!need(6)) {
+            if (!OldRecordHas(file, 6)) {
                 return false;
             }
             ShapeType = BinReadShort(file);
@@ -254,12 +244,9 @@ bool Tfree::ReadOld(HBINFILE file, int documentVersion) {
             break;
         case kFreeOldColorsOrPreset:
             if (documentVersion >= kFreeColorsSinceVersion) {
-                if (!need(10)) {
+                if (!ReadOldColors(file, IsOwnColor, ColorMain, ColorMainShade)) {
                     return false;
                 }
-                IsOwnColor = BinReadShort(file) != 0;
-                ColorMain = static_cast<TColor>(BinReadLong(file));
-                ColorMainShade = static_cast<TColor>(BinReadLong(file));
             } else if (!readPresets()) {
                 return false;
             }

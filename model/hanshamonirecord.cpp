@@ -2,6 +2,7 @@
 #include "model/hanshamoni.h"
 
 #include "core/recordread.h"
+#include "model/solidrecord.h"
 #include "platform/codec.h"
 
 #include <algorithm>
@@ -66,8 +67,7 @@ int32_t Thansha_moni::Write(HBINFILE file) const {
     WriteAxis(file, Origin);
     record.Next(kTagColors);
     BinWriteLong(file, IsOwnColor ? 1 : 0);
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    WriteColorPair(file, ColorMain, ColorMainShade);
     record.Next(kTagHost);
     BinWriteLong(file, HostSerial);
     BinWriteLong(file, HostKind);
@@ -99,18 +99,12 @@ TReadResult Thansha_moni::Read(HBINFILE file) {
             ReadAxis(in, read.Origin);
             break;
         case kTagOldColors:
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             read.IsOwnColor = false;
             break;
         case kTagColors:
             read.IsOwnColor = BinReadIntOr(in, read.IsOwnColor ? 1 : 0) != 0;
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
         case kTagHost:
             read.HostSerial = BinReadIntOr(in, read.HostSerial);

@@ -5,6 +5,7 @@
 #include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/namelabel.h"
+#include "model/solidrecord.h"
 
 #include <cmath>
 
@@ -464,12 +465,8 @@ int32_t Tpolyhedron::Write(HBINFILE file) const {
     BinWriteLong(file, PolyPattern);
     BinWriteLong(file, BaseFixChecked ? 1 : 0);
     record.Next(kTagColors);
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
-    if (!Monitors.empty()) {
-        record.Next(kTagMonitors);
-        WriteCheckAreas(file, Monitors);
-    }
+    WriteColorPair(file, ColorMain, ColorMainShade);
+    WriteMonitorSection(record, file, kTagMonitors, Monitors);
     return record.End() - start;
 }
 
@@ -494,10 +491,7 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
             read.BaseFixChecked = BinReadIntOr(in, read.BaseFixChecked) != 0;
             break;
         case kTagColors:
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
         case kTagMonitors:
             return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
@@ -520,21 +514,14 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
 }
 
 bool Tpolyhedron::ReadOld(HBINFILE file) {
-    auto need = [file](int32_t bytes) {
-        if (BinRemaining(file) < bytes) {
-            BinSetError(file);
-            return false;
-        }
-        return true;
-    };
     Monitors.clear();
-    while (need(2)) {
+    while (OldRecordHas(file, 2)) {
         const int16_t tag = BinReadShort(file);
         switch (tag) {
         case 1:
             return true;
         case 2: {
-            if (!need(20)) {
+            if (!OldRecordHas(file, 20)) {
                 return false;
             }
             X = BinReadFloat(file);
@@ -548,32 +535,27 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             break;
         }
         case 3:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             PolyPattern = ClampedPolyPattern(BinReadShort(file));
             BaseFixChecked = BinReadShort(file) != 0;
             break;
         case 4:
-            if (!need(2)) {
+            if (!ReadOldName(file, NameVisible, Name, kOldNameField)) {
                 return false;
             }
-            NameVisible = BinReadShort(file) != 0;
-            BinReadString(file, Name, kOldNameField);
             break;
         case 5:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetDirection(BinReadFloat(file));
             break;
         case 6:
-            if (!need(10)) {
+            if (!ReadOldColors(file, IsOwnColor, ColorMain, ColorMainShade)) {
                 return false;
             }
-            IsOwnColor = BinReadShort(file) != 0;
-            ColorMain = static_cast<TColor>(BinReadLong(file));
-            ColorMainShade = static_cast<TColor>(BinReadLong(file));
             break;
         case 7:
             if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {

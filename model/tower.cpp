@@ -5,6 +5,7 @@
 #include "core/recordread.h"
 #include "localisation/transstring.h"
 #include "model/namelabel.h"
+#include "model/solidrecord.h"
 #include "platform/codec.h"
 
 #include <cmath>
@@ -220,13 +221,9 @@ int32_t Ttetto::Write(HBINFILE file) const {
     BinWriteLong(file, static_cast<int32_t>(Kakusu));
     BinWriteLong(file, TettoShape);
     record.Next(kTagColors);
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
+    WriteColorPair(file, ColorMain, ColorMainShade);
     // The document keeps a tower's monitors nowhere else.
-    if (!Monitors.empty()) {
-        record.Next(kTagMonitors);
-        WriteCheckAreas(file, Monitors);
-    }
+    WriteMonitorSection(record, file, kTagMonitors, Monitors);
     return record.End() - start;
 }
 
@@ -249,10 +246,7 @@ TReadResult Ttetto::Read(HBINFILE file) {
                 static_cast<TTettoShape>(BinReadIntOr(in, static_cast<int32_t>(read.TettoShape)));
             break;
         case kTagColors:
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
         case kTagMonitors:
             return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
@@ -269,24 +263,17 @@ TReadResult Ttetto::Read(HBINFILE file) {
 }
 
 bool Ttetto::ReadOld(HBINFILE file) {
-    auto need = [file](int32_t bytes) {
-        if (BinRemaining(file) < bytes) {
-            BinSetError(file);
-            return false;
-        }
-        return true;
-    };
     Monitors.clear();
     Z = 0.0;
     TettoShape = tsSUI;
     UpperRadius = 0.0;
-    while (need(2)) {
+    while (OldRecordHas(file, 2)) {
         const int16_t tag = BinReadShort(file);
         switch (tag) {
         case kOldEnd:
             return true;
         case kOldGeometry:
-            if (!need(20)) {
+            if (!OldRecordHas(file, 20)) {
                 return false;
             }
             X = BinReadFloat(file);
@@ -296,35 +283,27 @@ bool Ttetto::ReadOld(HBINFILE file) {
             SetBaseHeight(BinReadFloat(file));
             break;
         case kOldShape:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             Kakusu = static_cast<uint32_t>(static_cast<int32_t>(BinReadShort(file)));
             TettoShape = static_cast<TTettoShape>(BinReadShort(file));
             break;
         case kOldName:
-            if (!need(2)) {
-                return false;
-            }
-            NameVisible = BinReadShort(file) != 0;
-            BinReadString(file, Name, kOldNameField);
-            if (BinFailed(file)) {
+            if (!ReadOldName(file, NameVisible, Name, kOldNameField)) {
                 return false;
             }
             break;
         case kOldDirection:
-            if (!need(4)) {
+            if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetDirection(BinReadFloat(file));
             break;
         case kOldColors:
-            if (!need(10)) {
+            if (!ReadOldColors(file, IsOwnColor, ColorMain, ColorMainShade)) {
                 return false;
             }
-            IsOwnColor = BinReadShort(file) != 0;
-            ColorMain = static_cast<TColor>(BinReadLong(file));
-            ColorMainShade = static_cast<TColor>(BinReadLong(file));
             break;
         case kOldMonitor:
             if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
@@ -332,7 +311,7 @@ bool Ttetto::ReadOld(HBINFILE file) {
             }
             break;
         case kOldUpperRadius:
-            if (!need(8)) {
+            if (!OldRecordHas(file, 8)) {
                 return false;
             }
             UpperRadius = BinReadDouble(file);

@@ -7,6 +7,7 @@
 #include "model/heightadjust.h"
 #include "model/namelabel.h"
 #include "model/skyline.h"
+#include "model/solidrecord.h"
 
 #include <cmath>
 
@@ -296,10 +297,8 @@ int32_t TTree::Write(HBINFILE file) const {
     BinWriteLong(file, ShedRate);
     record.Next(kTagColors);
     BinWriteLong(file, IsOwnColor ? 1 : 0);
-    BinWriteLong(file, static_cast<int32_t>(ColorMain));
-    BinWriteLong(file, static_cast<int32_t>(ColorMainShade));
-    BinWriteLong(file, static_cast<int32_t>(ColorSub));
-    BinWriteLong(file, static_cast<int32_t>(ColorSubShade));
+    WriteColorPair(file, ColorMain, ColorMainShade);
+    WriteColorPair(file, ColorSub, ColorSubShade);
     record.Next(kTagReflectionCheck);
     BinWriteLong(file, ReflectionCheckEnabled ? 1 : 0);
     // The tree has no base record, so its group number has a section of its own.
@@ -354,14 +353,8 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         case kTagColors:
             read.IsOwnColor = BinReadIntOr(in, read.IsOwnColor) != 0;
-            read.ColorMain =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMain)));
-            read.ColorMainShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorMainShade)));
-            read.ColorSub =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSub)));
-            read.ColorSubShade =
-                static_cast<TColor>(BinReadIntOr(in, static_cast<int32_t>(read.ColorSubShade)));
+            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
+            ReadColorPair(in, read.ColorSub, read.ColorSubShade);
             break;
         case kTagReflectionCheck:
             read.ReflectionCheckEnabled = BinReadIntOr(in, read.ReflectionCheckEnabled) != 0;
