@@ -393,6 +393,24 @@ TEST_F(PolyFile, OldRecordCutShort) {
     BinClose(f);
 }
 
+TEST_F(PolyFile, OldRecordCutInsideANameOrColourEntryFails) {
+    const std::string cuts[] = {
+        Le16(4) + Le16(1) + "Pol",           // the name without its end
+        Le16(4) + Le16(1),                   // the flag and no name
+        Le16(6) + Le16(1) + Le32(0x10) + "", // the shade missing
+    };
+    for (const std::string& cut : cuts) {
+        WriteRaw(Le16(3) + Le16(PTN_8) + Le16(0) + cut);
+        Tpolyhedron p;
+        p.ColorMain = 7;
+        HBINFILE f = BinOpen(name_, "rb");
+        EXPECT_FALSE(p.ReadOld(f)) << cut.size();
+        EXPECT_TRUE(BinFailed(f)) << cut.size();
+        BinClose(f);
+        EXPECT_EQ(p.ColorMain, 7u) << cut.size(); // a cut colour entry takes nothing
+    }
+}
+
 TEST(Polyhedron, NameLabelAboveTheTopOfTheSphere) {
     TRecordingCanvasBackend surface;
     TCanvas canvas(&surface);
@@ -434,3 +452,4 @@ TEST(Polyhedron, NameLabelAboveTheTopOfTheSphere) {
 }
 
 }  // namespace model_polyhedron_test_file
+
