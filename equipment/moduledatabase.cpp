@@ -5,6 +5,7 @@
 #include "core/programstate.h"
 #include "core/textutil.h"
 #include "equipment/moduleexchange.h"
+#include "equipment/modulefields.h"
 #include "equipment/payload.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
@@ -34,19 +35,26 @@ enum : int16_t {
 };
 
 constexpr int kText = Tpvmodule::kTextField;
+
+// The groups stored as the exchange files store them, in the order written.
+constexpr TModuleFieldsTag kDatabaseFieldRecords[] = {
+    {kRecCellType, TModuleFields::CellType},           {kRecTempCoef, TModuleFields::TempCoef},
+    {kRecExpectedYield, TModuleFields::ExpectedYield}, {kRecUsedValues, TModuleFields::UsedValues},
+    {kRecAdjusted, TModuleFields::Adjusted},           {kRecLowLight, TModuleFields::LowLight},
+    {kRecPhotonIndex, TModuleFields::PhotonIndex},     {kRecPrice, TModuleFields::Price},
+};
 constexpr int16_t kSizesLength = 10; // longer: with AuxValue
 
 void ReadModuleRecord(Tpvmodule& m, int16_t tag, int length, const TRecordPayload& p) {
+    if (ReadModuleFieldsRecord(m, kDatabaseFieldRecords, tag, p)) {
+        return;
+    }
     switch (tag) {
     case kRecModel:
         m.Model = p.Text(2, kText);
         break;
     case kRecSheet:
-        m.Pmax = p.Float(2);
-        m.Voc = p.Float(6);
-        m.Isc = p.Float(10);
-        m.Vpm = p.Float(14);
-        m.Ipm = p.Float(18);
+        ReadModuleFields(m, TModuleFields::Sheet, p, 2);
         break;
     case kRecDn:
         m.Dn = p.Float(2);
@@ -66,26 +74,6 @@ void ReadModuleRecord(Tpvmodule& m, int16_t tag, int length, const TRecordPayloa
         m.TempCoef = p.Double(4);
         m.ExpectedYield = p.Double(12);
         break;
-    case kRecCellType:
-        m.CellType = p.Long(0);
-        break;
-    case kRecTempCoef:
-        m.HasTempCoef = p.Flag32(0);
-        m.TempCoef = p.Double(4);
-        break;
-    case kRecExpectedYield:
-        m.HasExpectedYield = p.Flag32(0);
-        m.ExpectedYield = p.Double(4);
-        break;
-    case kRecUsedValues:
-        m.UsedVoc = p.Double(0);
-        m.UsedIsc = p.Double(8);
-        break;
-    case kRecAdjusted:
-        m.Adjusted = p.Flag32(0);
-        m.RpDumpA = p.Double(4);
-        m.RpDumpB = p.Double(12);
-        break;
     case kRecOldKind: {
         // Old kinds 0..3: amorphous, hybrid, other thin film, polycrystalline.
         static constexpr int32_t kKinds[] = {3, 4, 5, 2};
@@ -96,16 +84,6 @@ void ReadModuleRecord(Tpvmodule& m, int16_t tag, int length, const TRecordPayloa
     case kRecCellCount:
         m.HasCellCount = p.Flag16(0);
         m.CellCount = p.Float(2);
-        break;
-    case kRecLowLight:
-        m.RpNegativeAtLowLight = p.Flag32(0);
-        m.IscCorrection = p.Double(4);
-        break;
-    case kRecPhotonIndex:
-        m.PhotonIndex = p.Long(0);
-        break;
-    case kRecPrice:
-        m.Price = p.Double(0);
         break;
     default: // 264, 271, 274, 276, 278 and unknown tags
         break;
@@ -122,10 +100,8 @@ void WriteModuleRecords(HBINFILE file, const Tpvmodule& m, int16_t index) {
     WriteTextField(file, m.Maker, kText);
     WriteIndexed(file, kRecModel, 2 + kText, index);
     WriteTextField(file, m.Model, kText);
-    WriteIndexed(file, kRecSheet, 22, index);
-    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm}) {
-        BinWriteFloat(file, v);
-    }
+    WriteIndexed(file, kRecSheet, 2 + ModuleFieldsLength(TModuleFields::Sheet), index);
+    WriteModuleFields(file, m, TModuleFields::Sheet);
     WriteIndexed(file, kRecDn, 6, index);
     BinWriteFloat(file, m.Dn);
     WriteRecordHeader16(file, kRecCellCount, 6);
@@ -134,28 +110,7 @@ void WriteModuleRecords(HBINFILE file, const Tpvmodule& m, int16_t index) {
     WriteIndexed(file, kRecSizes, kSizesLength, index);
     BinWriteFloat(file, m.LongSide);
     BinWriteFloat(file, m.ShortSide);
-    WriteRecordHeader16(file, kRecCellType, 4);
-    BinWriteLong(file, m.CellType);
-    WriteRecordHeader16(file, kRecTempCoef, 12);
-    BinWriteLong(file, m.HasTempCoef ? 1 : 0);
-    BinWriteDouble(file, m.TempCoef);
-    WriteRecordHeader16(file, kRecExpectedYield, 12);
-    BinWriteLong(file, m.HasExpectedYield ? 1 : 0);
-    BinWriteDouble(file, m.ExpectedYield);
-    WriteRecordHeader16(file, kRecUsedValues, 16);
-    BinWriteDouble(file, m.UsedVoc);
-    BinWriteDouble(file, m.UsedIsc);
-    WriteRecordHeader16(file, kRecAdjusted, 20);
-    BinWriteLong(file, m.Adjusted ? 1 : 0);
-    BinWriteDouble(file, m.RpDumpA);
-    BinWriteDouble(file, m.RpDumpB);
-    WriteRecordHeader16(file, kRecLowLight, 12);
-    BinWriteLong(file, m.RpNegativeAtLowLight ? 1 : 0);
-    BinWriteDouble(file, m.IscCorrection);
-    WriteRecordHeader16(file, kRecPhotonIndex, 4);
-    BinWriteLong(file, m.PhotonIndex);
-    WriteRecordHeader16(file, kRecPrice, 8);
-    BinWriteDouble(file, m.Price);
+    WriteModuleFieldsRecords(file, m, kDatabaseFieldRecords);
 }
 
 void ShowMessage(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "equipment/moduleexchange.h"
 
 #include "core/binfile.h"
+#include "equipment/modulefields.h"
 #include "equipment/payload.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -32,6 +33,20 @@ enum : int16_t {
 };
 
 constexpr int kExchangeText = Tpvmodule::kTextField;
+
+// The groups stored as MODULE.MDL stores them, with the cell count's flag, in
+// the order written.
+constexpr TModuleFieldsTag kExchangeFieldRecords[] = {
+    {kMd0CellType, TModuleFields::CellType},
+    {kMd0TempCoef, TModuleFields::TempCoef},
+    {kMd0ExpectedYield, TModuleFields::ExpectedYield},
+    {kMd0UsedValues, TModuleFields::UsedValues},
+    {kMd0Adjusted, TModuleFields::Adjusted},
+    {kMd0HasCellCount, TModuleFields::HasCellCount},
+    {kMd0LowLight, TModuleFields::LowLight},
+    {kMd0PhotonIndex, TModuleFields::PhotonIndex},
+    {kMd0Price, TModuleFields::Price},
+};
 constexpr int32_t kMakerLineLimit = 120;
 constexpr int32_t kModuleLineLimit = 200;
 
@@ -69,6 +84,9 @@ bool ScanNumber(const std::string& text, std::size_t& at, std::size_t width, dou
 }
 
 void ReadMd0Record(Tpvmodule& m, int16_t tag, const TRecordPayload& p) {
+    if (ReadModuleFieldsRecord(m, kExchangeFieldRecords, tag, p)) {
+        return;
+    }
     switch (tag) {
     case kMd0Maker:
         m.Maker = p.Text(0, kExchangeText);
@@ -77,11 +95,7 @@ void ReadMd0Record(Tpvmodule& m, int16_t tag, const TRecordPayload& p) {
         m.Model = p.Text(0, kExchangeText);
         break;
     case kMd0Sheet:
-        m.Pmax = p.Float(0);
-        m.Voc = p.Float(4);
-        m.Isc = p.Float(8);
-        m.Vpm = p.Float(12);
-        m.Ipm = p.Float(16);
+        ReadModuleFields(m, TModuleFields::Sheet, p);
         break;
     case kMd0CellsAndDn:
         m.CellCount = p.Float(0);
@@ -91,44 +105,11 @@ void ReadMd0Record(Tpvmodule& m, int16_t tag, const TRecordPayload& p) {
         m.LongSide = p.Float(0);
         m.ShortSide = p.Float(4);
         break;
-    case kMd0CellType:
-        m.CellType = p.Long(0);
-        break;
-    case kMd0TempCoef:
-        m.HasTempCoef = p.Flag32(0);
-        m.TempCoef = p.Double(4);
-        break;
-    case kMd0ExpectedYield:
-        m.HasExpectedYield = p.Flag32(0);
-        m.ExpectedYield = p.Double(4);
-        break;
-    case kMd0UsedValues:
-        m.UsedVoc = p.Double(0);
-        m.UsedIsc = p.Double(8);
-        break;
-    case kMd0Adjusted:
-        m.Adjusted = p.Flag32(0);
-        m.RpDumpA = p.Double(4);
-        m.RpDumpB = p.Double(12);
-        break;
-    case kMd0HasCellCount:
-        m.HasCellCount = p.Flag32(0);
-        break;
     case kMd0Aux:
         m.AuxValue = p.Double(0);
         for (int i = 0; i < 3; ++i) {
             m.AuxData[static_cast<std::size_t>(i)] = p.Double(8 + 8 * i);
         }
-        break;
-    case kMd0LowLight:
-        m.RpNegativeAtLowLight = p.Flag32(0);
-        m.IscCorrection = p.Double(4);
-        break;
-    case kMd0PhotonIndex:
-        m.PhotonIndex = p.Long(0);
-        break;
-    case kMd0Price:
-        m.Price = p.Double(0);
         break;
     default:
         break;
@@ -290,40 +271,14 @@ void WriteMD0Records(HBINFILE file, const Tpvmodule& m) {
     WriteTextField(file, m.Maker, kExchangeText);
     WriteRecordHeader16(file, kMd0Model, kExchangeText);
     WriteTextField(file, m.Model, kExchangeText);
-    WriteRecordHeader16(file, kMd0Sheet, 20);
-    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm}) {
-        BinWriteFloat(file, v);
-    }
+    WriteModuleRecord(file, kMd0Sheet, m, TModuleFields::Sheet);
     WriteRecordHeader16(file, kMd0CellsAndDn, 8);
     BinWriteFloat(file, m.CellCount);
     BinWriteFloat(file, m.Dn);
     WriteRecordHeader16(file, kMd0Sizes, 8);
     BinWriteFloat(file, m.LongSide);
     BinWriteFloat(file, m.ShortSide);
-    WriteRecordHeader16(file, kMd0CellType, 4);
-    BinWriteLong(file, m.CellType);
-    WriteRecordHeader16(file, kMd0TempCoef, 12);
-    BinWriteLong(file, m.HasTempCoef ? 1 : 0);
-    BinWriteDouble(file, m.TempCoef);
-    WriteRecordHeader16(file, kMd0ExpectedYield, 12);
-    BinWriteLong(file, m.HasExpectedYield ? 1 : 0);
-    BinWriteDouble(file, m.ExpectedYield);
-    WriteRecordHeader16(file, kMd0UsedValues, 16);
-    BinWriteDouble(file, m.UsedVoc);
-    BinWriteDouble(file, m.UsedIsc);
-    WriteRecordHeader16(file, kMd0Adjusted, 20);
-    BinWriteLong(file, m.Adjusted ? 1 : 0);
-    BinWriteDouble(file, m.RpDumpA);
-    BinWriteDouble(file, m.RpDumpB);
-    WriteRecordHeader16(file, kMd0HasCellCount, 4);
-    BinWriteLong(file, m.HasCellCount ? 1 : 0);
-    WriteRecordHeader16(file, kMd0LowLight, 12);
-    BinWriteLong(file, m.RpNegativeAtLowLight ? 1 : 0);
-    BinWriteDouble(file, m.IscCorrection);
-    WriteRecordHeader16(file, kMd0PhotonIndex, 4);
-    BinWriteLong(file, m.PhotonIndex);
-    WriteRecordHeader16(file, kMd0Price, 8);
-    BinWriteDouble(file, m.Price);
+    WriteModuleFieldsRecords(file, m, kExchangeFieldRecords);
 }
 
 std::string SafeFileName(const std::string& text) {
