@@ -74,11 +74,6 @@ constexpr int32_t kHiddenEntryBytes = 24;
 
 // ---- writing ----
 
-void PlotFileShortRecord(HBINFILE file, int16_t tag, int32_t value) {
-    PlotRecordHeader(file, tag, 2);
-    PlotRecordShort(file, value);
-}
-
 void PlotFileRect(HBINFILE file, int16_t tag, const std::array<int32_t, 4>& r) {
     PlotRecordRect(file, tag, r[0], r[1], r[2], r[3]);
 }
@@ -100,12 +95,6 @@ void PlotFileAxisShort(HBINFILE file, int16_t tag, int axis, int32_t value) {
 }
 
 // ---- reading ----
-
-void PlotFileGetFloat(HBINFILE file, float& field) {
-    if (BinRemaining(file) >= 4) {
-        field = static_cast<float>(BinReadFloat(file));
-    }
-}
 
 void PlotFileGetFloatAsDouble(HBINFILE file, double& field) {
     if (BinRemaining(file) >= 4) {
@@ -214,8 +203,8 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         PlotRecordGetShort(file, plot.xSource);
         break;
     case kPlotTagXRange:
-        PlotFileGetFloat(file, plot.xMin);
-        PlotFileGetFloat(file, plot.xMax);
+        PlotRecordGetFloat(file, plot.xMin);
+        PlotRecordGetFloat(file, plot.xMax);
         break;
     case kPlotTagChannels:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
@@ -358,8 +347,8 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         break;
     case kPlotTagAngles:
         if (!state.anglesSet) {
-            PlotFileGetFloat(file, plot.azimuth);
-            PlotFileGetFloat(file, plot.elevation);
+            PlotRecordGetFloat(file, plot.azimuth);
+            PlotRecordGetFloat(file, plot.elevation);
             state.anglesSet = true;
         }
         break;
@@ -463,19 +452,15 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     if (tag > 0) {
         BinBeginSection16(file, tag, section);
     }
-    PlotRecordHeader(file, kPlotTagColors, 20);
-    BinWriteLong(file, static_cast<int32_t>(gridColor));
-    BinWriteLong(file, static_cast<int32_t>(fillColor));
-    BinWriteLong(file, static_cast<int32_t>(plotColor));
-    BinWriteLong(file, static_cast<int32_t>(labelColor));
-    BinWriteLong(file, static_cast<int32_t>(frameColor));
+    PlotRecordColors(file, kPlotTagColors,
+                     {gridColor, fillColor, plotColor, labelColor, frameColor});
     PlotFileRect(file, kPlotTagChartRect, chartRectPx);
     PlotFileRect(file, kPlotTagPlotRect, plotRect);
     const int count = std::clamp(axisCountWritten, 0, static_cast<int>(axes.size()));
     for (int i = 0; i < count; ++i) {
         PlotFileAxisShort(file, kPlotTagAxisOffset, i, axes[static_cast<std::size_t>(i)].position);
     }
-    PlotFileShortRecord(file, kPlotTagXSource, xSource);
+    PlotRecordShortRecord(file, kPlotTagXSource, xSource);
     PlotRecordHeader(file, kPlotTagXRange, 8);
     BinWriteFloat(file, xMin);
     BinWriteFloat(file, xMax);
@@ -512,7 +497,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         PlotRecordHeader(file, kPlotTagSlotColors, 22);
         PlotRecordShort(file, i);
         for (const TjikuSeries& s : a.series) {
-            BinWriteLong(file, static_cast<int32_t>(s.color));
+            PlotRecordColor(file, s.color);
         }
         PlotRecordHeader(file, kPlotTagSteps, 22);
         PlotRecordShort(file, i);
@@ -535,25 +520,25 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         }
         fits = EndPlotRecord16(file, label) && fits;
     }
-    PlotFileShortRecord(file, kPlotTagGridMode, xGridMode);
-    PlotFileShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kPlotTagShowUnits, showUnits != 0 ? 1 : 0);
+    PlotRecordShortRecord(file, kPlotTagGridMode, xGridMode);
+    PlotRecordShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
+    PlotRecordShortRecord(file, kPlotTagShowUnits, showUnits != 0 ? 1 : 0);
     PlotRecordHeader(file, kPlotTagTimes, 16);
     BinWriteLong(file, timeStart.GetTotalSeconds());
     BinWriteLong(file, timeEnd.GetTotalSeconds());
     BinWriteLong(file, elapsedStart.GetTotalSeconds());
     BinWriteLong(file, elapsedEnd.GetTotalSeconds());
-    PlotFileShortRecord(file, kPlotTagElapsed, elapsedMode != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kPlotTagSpare, spareFlag != 0 ? 1 : 0);
-    PlotFileShortRecord(file, kPlotTag3D, is3D);
-    PlotFileShortRecord(file, kPlotTagBarLayout, barLayout);
+    PlotRecordShortRecord(file, kPlotTagElapsed, elapsedMode != 0 ? 1 : 0);
+    PlotRecordShortRecord(file, kPlotTagSpare, spareFlag != 0 ? 1 : 0);
+    PlotRecordShortRecord(file, kPlotTag3D, is3D);
+    PlotRecordShortRecord(file, kPlotTagBarLayout, barLayout);
     PlotRecordHeader(file, kPlotTagStep, 4);
     PlotRecordShort(file, stepUnit);
     PlotRecordShort(file, stepCount);
     PlotRecordHeader(file, kPlotTagAngles, 8);
     BinWriteFloat(file, azimuth);
     BinWriteFloat(file, elevation);
-    PlotFileShortRecord(file, kPlotTagAlignAxes, alignAxes);
+    PlotRecordShortRecord(file, kPlotTagAlignAxes, alignAxes);
     for (std::size_t k = 0; k < texts.size() || k < items.size(); ++k) {
         if (k < texts.size() && texts[k]->visible) {
             int32_t record = 0;
@@ -576,7 +561,7 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         BinWriteLong(file, static_cast<int32_t>(nondisplaySeries.size()));
         for (const TNondisplaySeries& s : nondisplaySeries) {
             BinWriteLong(file, s.id);
-            BinWriteLong(file, static_cast<int32_t>(s.color));
+            PlotRecordColor(file, s.color);
             BinWriteDouble(file, s.upper);
             BinWriteDouble(file, s.lower);
         }
@@ -620,7 +605,7 @@ bool Tgraph_plot::SaveToFile(const std::string& fileName) const {
     if (!file) {
         return false;
     }
-    PlotFileShortRecord(file, kKskVersionTag, kKskVersion);
+    PlotRecordShortRecord(file, kKskVersionTag, kKskVersion);
     const bool fits = Write(file, -1, kKskAxes);
     PlotRecordHeader(file, kKskEndTag, 0);
     if (!fits || BinFailed(file)) {

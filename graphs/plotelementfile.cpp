@@ -80,11 +80,8 @@ bool PlotElWriteWindow(HBINFILE file, const Twindow& w) {
     PlotRecordHeader(file, kElementTagFrame, 4);
     PlotRecordShort(file, w.pointerDir);
     PlotRecordShort(file, w.frameStyle);
-    PlotRecordHeader(file, kElementTagFill, 4);
-    BinWriteLong(file, static_cast<int32_t>(w.fillColor));
-    PlotRecordHeader(file, kElementTagFrameColors, 8);
-    BinWriteLong(file, static_cast<int32_t>(w.frameColor));
-    BinWriteLong(file, static_cast<int32_t>(w.shadowColor));
+    PlotRecordColors(file, kElementTagFill, {w.fillColor});
+    PlotRecordColors(file, kElementTagFrameColors, {w.frameColor, w.shadowColor});
     return PlotElEndBlock(file, start);
 }
 
@@ -98,11 +95,8 @@ bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
     for (uint8_t flag : t.separator) {
         PlotRecordShort(file, flag);
     }
-    PlotRecordHeader(file, kElementTagDirection, 2);
-    PlotRecordShort(file, t.direction);
-    PlotRecordHeader(file, kElementTagTextColors, 8);
-    BinWriteLong(file, static_cast<int32_t>(t.textColor));
-    BinWriteLong(file, static_cast<int32_t>(t.textShadowColor));
+    PlotRecordShortRecord(file, kElementTagDirection, t.direction);
+    PlotRecordColors(file, kElementTagTextColors, {t.textColor, t.textShadowColor});
     int32_t font = 0;
     BinBeginSection16(file, kElementTagFont, font);
     PlotElFont(file, t.baseFont);
@@ -125,16 +119,12 @@ bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
     PlotElFont(file, t.fontA);
     PlotElFont(file, t.fontB);
     const bool fontsFit = EndPlotRecord16(file, fonts);
-    PlotRecordHeader(file, kElementTagColors, 12);
-    BinWriteLong(file, static_cast<int32_t>(t.colorA));
-    BinWriteLong(file, static_cast<int32_t>(t.colorB));
-    BinWriteLong(file, static_cast<int32_t>(t.colorC));
+    PlotRecordColors(file, kElementTagColors, {t.colorA, t.colorB, t.colorC});
     PlotRecordRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top,
                    t.extraRectB.right, t.extraRectB.bottom);
     PlotRecordHeader(file, kElementTagScale, 4);
     BinWriteFloat(file, t.scalePercent);
-    PlotRecordHeader(file, kElementTagFlag, 2);
-    PlotRecordShort(file, t.flagA != 0 ? 1 : 0);
+    PlotRecordShortRecord(file, kElementTagFlag, t.flagA != 0 ? 1 : 0);
     return PlotElEndBlock(file, start) && fontsFit;
 }
 
@@ -302,9 +292,7 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
             PlotElGetRect(file, t.extraRectB);
             break;
         case kElementTagScale:
-            if (BinRemaining(file) >= 4) {
-                t.scalePercent = static_cast<float>(BinReadFloat(file));
-            }
+            PlotRecordGetFloat(file, t.scalePercent);
             break;
         case kElementTagFlag:
             PlotRecordGetFlag(file, t.flagA);

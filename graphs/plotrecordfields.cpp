@@ -17,6 +17,22 @@ void PlotRecordRect(HBINFILE file, int16_t tag, int32_t l, int32_t t, int32_t r,
     PlotRecordShort(file, b);
 }
 
+void PlotRecordShortRecord(HBINFILE file, int16_t tag, int32_t value) {
+    PlotRecordHeader(file, tag, 2);
+    PlotRecordShort(file, value);
+}
+
+void PlotRecordColor(HBINFILE file, TColor value) {
+    BinWriteLong(file, static_cast<int32_t>(value));
+}
+
+void PlotRecordColors(HBINFILE file, int16_t tag, std::initializer_list<TColor> colors) {
+    PlotRecordHeader(file, tag, 4 * static_cast<int32_t>(colors.size()));
+    for (TColor c : colors) {
+        PlotRecordColor(file, c);
+    }
+}
+
 void PlotRecordGetShort(HBINFILE file, int32_t& field) {
     if (BinRemaining(file) >= 2) {
         field = BinReadShort(file);
@@ -32,5 +48,11 @@ void PlotRecordGetFlag(HBINFILE file, uint8_t& field) {
 void PlotRecordGetColor(HBINFILE file, TColor& field) {
     if (BinRemaining(file) >= 4) {
         field = static_cast<TColor>(BinReadLong(file));
+    }
+}
+
+void PlotRecordGetFloat(HBINFILE file, float& field) {
+    if (BinRemaining(file) >= 4) {
+        field = static_cast<float>(BinReadFloat(file));
     }
 }
