@@ -8,16 +8,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 namespace shogaiedit_detail {
 
 using FaceItemFields::TBoxField;
 
-// A number and nothing else (blanks aside); false for any other text.
+// A finite number and nothing else (blanks aside); false for any other text.
 bool ReadWholeNumber(const std::string& text, double& value) {
     const std::size_t taken = ReadNumberPrefix(text, value);
-    if (taken == 0) {
+    if (taken == 0 || !std::isfinite(value)) {
         return false;
     }
     for (std::size_t i = taken; i < text.size(); ++i) {
@@ -117,7 +118,7 @@ void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
                 }
             } else {
                 const auto& units = GlobalUnitConverter();
-                if (units.IsValidLength(text)) {
+                if (units.IsValidLength(text) && std::isfinite(units.StringToLength(text))) {
                     const std::string rewritten = units.LengthToString(units.StringToLength(text));
                     grid.SetCell(CurrentCol, CurrentRow, rewritten);
                     value = units.StringToLength(rewritten);

@@ -82,9 +82,11 @@ TEST_F(ShogaiEdit, TypedCellsAreTakenWithinTheFace) {
     TShogaiEdit edit(box, face, kP);
     TGridCellStore grid = GridOf(edit);
     const double x = edit.Rows()[0].x;
+    // A number too large for a double: no value, as any other text.
+    const std::string huge(400, '9');
     struct TCase {
         bool modules;
-        const char* text;
+        std::string text;
         double stored; // the old X when refused
         const char* shown;
     } cases[] = {
@@ -97,6 +99,9 @@ TEST_F(ShogaiEdit, TypedCellsAreTakenWithinTheFace) {
         {true, "-1", 1.235 * kP, "1.235"},
         {true, "2x", 1.235 * kP, "1.235"}, // no number
         {true, "5", 1.235 * kP, "1.235"},  // 4.55 m, beyond the face
+        {true, huge, 1.235 * kP, "1.235"},
+        {false, "1", 1.0, "1.000"},
+        {false, huge, 1.0, "1.000"},
     };
     for (const TCase& c : cases) {
         edit.Modules = c.modules;
