@@ -1,5 +1,6 @@
 #include "objectdialogs/buildingoutline.h"
 
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 #include "model/build.h"
 #include "objectdialogs/outlinegrid.h"
@@ -33,13 +34,11 @@ std::string BuildingYText(const Tbuild& b, const TPoint2& v) {
 } // namespace
 
 void SetBuildingGridHeaders(IGridCells& grid) {
-    const bool metric = GlobalUnitConverter().IsMetric();
     grid.SetCell(0, 0, "No.");
     for (int row = 1; row <= kBuildingVertexRows; ++row) {
         grid.SetCell(0, row, std::to_string(row));
     }
-    grid.SetCell(1, 0, metric ? "X[m]" : "X[ft]");
-    grid.SetCell(2, 0, metric ? "Y[m]" : "Y[ft]");
+    PointGrid::SetCoordinateHeaders(grid, PointGrid::THeaderBrackets::Square);
 }
 
 void FillBuildingGrid(IGridCells& grid, const Tbuild& building) {

@@ -1,5 +1,6 @@
 #include "objectdialogs/outlinegrid.h"
 
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -17,19 +18,10 @@ bool TakesValue(const TOutlineGridConfig& config, int col, double v) {
            (col == 1 ? v >= config.MinX && v <= config.MaxX : v >= config.MinY && v <= config.MaxY);
 }
 
-bool ParseLengthText(const std::string& text, double& value) {
-    const auto& units = GlobalUnitConverter();
-    if (text.empty() || !units.IsValidLength(text)) {
-        return false;
-    }
-    value = units.StringToLength(text);
-    return std::isfinite(value);
-}
-
 } // namespace
 
 bool ReadOutlineCell(const IGridCells& grid, int col, int row, double& value) {
-    return ParseLengthText(grid.Cell(col, row), value);
+    return PointGrid::ReadLength(grid.Cell(col, row), value);
 }
 
 std::vector<TOutlineGridPoint> CompleteOutlineRows(const IGridCells& grid,
@@ -55,7 +47,7 @@ void CommitOutlineCell(IGridCells& grid, const TOutlineGridConfig& config,
     const std::string text = grid.Cell(col, row);
     const int index = row - 1;
     double value = 0.0;
-    if (ParseLengthText(text, value) && TakesValue(config, col, value)) {
+    if (PointGrid::ReadLength(text, value) && TakesValue(config, col, value)) {
         grid.SetCell(col, row, units.LengthToString(value));
         store.Set(index, col, value);
     } else if (text.empty()) {
@@ -108,15 +100,7 @@ bool OutlineInsertDropsText(const IGridCells& grid, const TOutlineGridConfig& co
 }
 
 void InsertOutlineRow(IGridCells& grid, const TOutlineGridConfig& config, int row) {
-    if (row < 1 || row > config.Rows) {
-        return;
-    }
-    for (int r = config.Rows; r > row; --r) {
-        grid.SetCell(1, r, grid.Cell(1, r - 1));
-        grid.SetCell(2, r, grid.Cell(2, r - 1));
-    }
-    grid.SetCell(1, row, std::string());
-    grid.SetCell(2, row, std::string());
+    PointGrid::ShiftRowsDown(grid, row, config.Rows);
 }
 
 void OutlineLeftClick(TOutlineClicks& clicks, const TPoint& p, bool nearStart, int maxPoints,

@@ -1,5 +1,6 @@
 #include "objectdialogs/treeoutline.h"
 
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 #include "model/tree.h"
 
@@ -39,9 +40,7 @@ int TreePasteRowCount(std::size_t lines, int minRows, int spareRows) {
 }
 
 void SetTreeGridHeaders(IGridCells& grid) {
-    const bool metric = GlobalUnitConverter().IsMetric();
-    grid.SetCell(1, 0, metric ? "X[m]" : "X[ft]");
-    grid.SetCell(2, 0, metric ? "Y[m]" : "Y[ft]");
+    PointGrid::SetCoordinateHeaders(grid, PointGrid::THeaderBrackets::Square);
 }
 
 void NumberTreeGridRows(IGridCells& grid) {

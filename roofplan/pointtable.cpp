@@ -3,6 +3,7 @@
 #include "core/gridtext.h"
 #include "core/inputcheck.h"
 #include "core/numformat.h"
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 
 #include <algorithm>
@@ -15,20 +16,6 @@ namespace {
 namespace pointtable_detail {
 
 constexpr double kCoarse = 0.0004;
-
-// A number and nothing else (blanks aside); false for any other text.
-bool ReadTableNumber(const std::string& text, double& value) {
-    const std::size_t taken = ReadNumberPrefix(text, value);
-    if (taken == 0 || !std::isfinite(value)) {
-        return false;
-    }
-    for (std::size_t i = taken; i < text.size(); ++i) {
-        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 TPoint2 Rotated(TPoint2 p, double a) {
     const double c = std::cos(a);
@@ -83,39 +70,17 @@ bool TPointTable::CanConfirm() const {
 }
 
 std::string TPointTable::CoordText(double metres) const {
-    if (metres == kEmpty) {
-        return {};
-    }
-    if (Modules) {
-        return FormatFixed(metres / planUnit_, 3);
-    }
-    return GlobalUnitConverter().LengthToString(metres);
+    return PointGrid::CoordinateText(metres, Modules, planUnit_);
 }
 
 void TPointTable::FillGrid(IGridCells& grid) const {
     grid.SetCell(0, 0, "No.");
-    if (Modules) {
-        grid.SetCell(1, 0, "X(P)");
-        grid.SetCell(2, 0, "Y(P)");
-    } else if (GlobalUnitConverter().IsMetric()) {
-        grid.SetCell(1, 0, "X(m)");
-        grid.SetCell(2, 0, "Y(m)");
-    } else {
-        grid.SetCell(1, 0, "X(ft)");
-        grid.SetCell(2, 0, "Y(ft)");
-    }
-    int number = 0;
-    for (std::size_t i = 0; i < Points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const std::string x = CoordText(Points[i].x);
-        const std::string y = CoordText(Points[i].y);
-        grid.SetCell(1, row, x);
-        grid.SetCell(2, row, y);
-        if (polygon_) {
-            grid.SetCell(0, row, !x.empty() && !y.empty() ? std::to_string(++number) : "--");
-        } else {
-            grid.SetCell(0, row, i == 0 ? "1" : "3");
-        }
+    PointGrid::SetCoordinateHeaders(grid, PointGrid::THeaderBrackets::Round, Modules);
+    PointGrid::FillNumberedRows(grid, Points, Modules, planUnit_);
+    if (!polygon_) {
+        // The rectangle's rows are its corners 1 and 3.
+        grid.SetCell(0, 1, "1");
+        grid.SetCell(0, 2, "3");
     }
 }
 
@@ -138,7 +103,7 @@ void TPointTable::TakeValue(const std::string& text, int col, int entry) {
     }
     if (Modules) {
         double v = 0.0;
-        if (!pointtable_detail::ReadTableNumber(text, v) || std::abs(v) > kMaxValue) {
+        if (!PointGrid::ReadNumber(text, v) || std::abs(v) > kMaxValue) {
             return;
         }
         coord = LeadingNumber(FormatFixed(v, 3)) * planUnit_;
@@ -213,17 +178,7 @@ bool TPointTable::InsertNeedsRow() const {
 }
 
 void TPointTable::ShiftCellsDown(IGridCells& grid, int row) {
-    const int last = grid.RowCount() - 1;
-    if (row < grid.FixedRows() || row > last) {
-        return;
-    }
-    for (int r = last; r > row; --r) {
-        for (int col = 1; col <= 2; ++col) {
-            grid.SetCell(col, r, grid.Cell(col, r - 1));
-        }
-    }
-    grid.SetCell(1, row, "");
-    grid.SetCell(2, row, "");
+    PointGrid::ShiftRowsDown(grid, row, grid.RowCount() - 1);
 }
 
 TPoint2 TPointTable::Turned(TPoint2 p) const {
@@ -254,7 +209,7 @@ bool TPointTable::SetSize(int tag, const std::string& text) {
     const bool inModules = tag == 1 || tag == 3;
     double v = 0.0;
     if (inModules) {
-        if (!pointtable_detail::ReadTableNumber(text, v)) {
+        if (!PointGrid::ReadNumber(text, v)) {
             return false;
         }
     } else {
@@ -309,7 +264,7 @@ bool TPointTable::AngleTyped(const std::string& text) {
 
 std::string TPointTable::AngleLeft(const std::string& text) {
     double v = 0.0;
-    if (pointtable_detail::ReadTableNumber(text, v)) {
+    if (PointGrid::ReadNumber(text, v)) {
         Muki = LimitAngle(v);
     }
     const std::string shown = FormatFixed(Muki, 2);
@@ -323,7 +278,7 @@ std::string TPointTable::AngleKey(int step, const std::string& text) {
         return text;
     }
     double v = 0.0;
-    if (!pointtable_detail::ReadTableNumber(text, v)) {
+    if (!PointGrid::ReadNumber(text, v)) {
         v = Muki;
     }
     const std::string shown = FormatFixed(LimitAngle(v + step), 2);

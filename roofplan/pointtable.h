@@ -12,6 +12,7 @@
 // and depth (side 1-2).
 
 #include "core/point.h"
+#include "core/pointgrid.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ class Tplate;
 
 class TPointTable {
 public:
-    static constexpr double kEmpty = 30000.0; // an empty coordinate
-    static constexpr int kFormRows = 31;      // grid rows of the polygon layout, header included
+    static constexpr double kEmpty = PointGrid::kEmpty; // an empty coordinate
+    static constexpr int kFormRows = 31; // grid rows of the polygon layout, header included
     // The largest coordinate, width or depth taken, in the typed unit.
     static constexpr double kMaxValue = 10000.0;
 

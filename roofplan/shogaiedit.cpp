@@ -2,32 +2,18 @@
 
 #include "core/gridtext.h"
 #include "core/numformat.h"
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 #include "geometry/plate.h"
 #include "roofplan/yanemen.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace {
 namespace shogaiedit_detail {
 
 using FaceItemFields::TBoxField;
-
-// A finite number and nothing else (blanks aside); false for any other text.
-bool ReadWholeNumber(const std::string& text, double& value) {
-    const std::size_t taken = ReadNumberPrefix(text, value);
-    if (taken == 0 || !std::isfinite(value)) {
-        return false;
-    }
-    for (std::size_t i = taken; i < text.size(); ++i) {
-        if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool IsSet(const TPoint2& p) {
     return p.x != TShogaiEdit::kEmpty && p.y != TShogaiEdit::kEmpty;
@@ -59,34 +45,13 @@ TShogaiEdit::TShogaiEdit(const TShogai& item, const TYanemen& face, double planU
 }
 
 std::string TShogaiEdit::CoordText(double metres) const {
-    if (metres == kEmpty) {
-        return {};
-    }
-    if (Modules) {
-        return FormatFixed(metres / planUnit_, 3);
-    }
-    return GlobalUnitConverter().LengthToString(metres);
+    return PointGrid::CoordinateText(metres, Modules, planUnit_);
 }
 
 void TShogaiEdit::FillGrid(IGridCells& grid) const {
     grid.SetCell(0, 0, "No.");
-    if (Modules) {
-        grid.SetCell(1, 0, "X(P)");
-        grid.SetCell(2, 0, "Y(P)");
-    } else if (GlobalUnitConverter().IsMetric()) {
-        grid.SetCell(1, 0, "X(m)");
-        grid.SetCell(2, 0, "Y(m)");
-    } else {
-        grid.SetCell(1, 0, "X(ft)");
-        grid.SetCell(2, 0, "Y(ft)");
-    }
-    int number = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        grid.SetCell(1, row, CoordText(rows_[i].x));
-        grid.SetCell(2, row, CoordText(rows_[i].y));
-        grid.SetCell(0, row, shogaiedit_detail::IsSet(rows_[i]) ? std::to_string(++number) : "--");
-    }
+    PointGrid::SetCoordinateHeaders(grid, PointGrid::THeaderBrackets::Round, Modules);
+    PointGrid::FillNumberedRows(grid, rows_, Modules, planUnit_);
 }
 
 void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
@@ -110,7 +75,7 @@ void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
             double value = 0.0;
             if (Modules) {
                 double number = 0.0;
-                if (shogaiedit_detail::ReadWholeNumber(text, number)) {
+                if (PointGrid::ReadNumber(text, number)) {
                     const std::string rewritten = FormatFixed(number, 3);
                     grid.SetCell(CurrentCol, CurrentRow, rewritten);
                     value = LeadingNumber(rewritten) * planUnit_;
@@ -118,8 +83,9 @@ void TShogaiEdit::TakeCell(IGridCells& grid, int col, int row) {
                 }
             } else {
                 const auto& units = GlobalUnitConverter();
-                if (units.IsValidLength(text) && std::isfinite(units.StringToLength(text))) {
-                    const std::string rewritten = units.LengthToString(units.StringToLength(text));
+                double length = 0.0;
+                if (PointGrid::ReadLength(text, length)) {
+                    const std::string rewritten = units.LengthToString(length);
                     grid.SetCell(CurrentCol, CurrentRow, rewritten);
                     value = units.StringToLength(rewritten);
                     read = true;
@@ -167,13 +133,7 @@ void TShogaiEdit::ApplyGrid() {
 }
 
 void TShogaiEdit::ShiftCellsDown(IGridCells& grid, int row) {
-    for (int r = grid.RowCount() - 1; r > row; --r) {
-        for (int c = 1; c <= 2; ++c) {
-            grid.SetCell(c, r, grid.Cell(c, r - 1));
-        }
-    }
-    grid.SetCell(1, row, "");
-    grid.SetCell(2, row, "");
+    PointGrid::ShiftRowsDown(grid, row, grid.RowCount() - 1);
 }
 
 double TShogaiEdit::FieldValue(shogaiedit_detail::TBoxField field) const {

@@ -8,6 +8,7 @@
 // eaves from the face's left end, y the horizontal distance from the eaves.
 
 #include "core/point.h"
+#include "core/pointgrid.h"
 #include "roofplan/faceitemfields.h"
 #include "roofplan/shogai.h"
 
@@ -20,8 +21,8 @@ class TYanemen;
 
 class TShogaiEdit {
 public:
-    static constexpr double kEmpty = 30000.0; // an empty coordinate
-    static constexpr int kFormRows = 31;      // grid rows of the form, header included
+    static constexpr double kEmpty = PointGrid::kEmpty; // an empty coordinate
+    static constexpr int kFormRows = 31;                // grid rows of the form, header included
 
     // The copy of the area fitted to the face, one row per vertex and empty
     // rows up to the grid's rows (the vertex count + 3 when that is larger

@@ -1,5 +1,6 @@
 #include "sitetools/shapegrid.h"
 
+#include "core/pointgrid.h"
 #include "core/unitconverter.h"
 #include "objectdialogs/outlinegrid.h"
 
@@ -36,9 +37,7 @@ void SetupShapeGrid(IGridCells& grid) {
 }
 
 void SetShapeGridHeaders(IGridCells& grid) {
-    const bool metric = GlobalUnitConverter().IsMetric();
-    grid.SetCell(1, 0, metric ? "X[m]" : "X[ft]");
-    grid.SetCell(2, 0, metric ? "Y[m]" : "Y[ft]");
+    PointGrid::SetCoordinateHeaders(grid, PointGrid::THeaderBrackets::Square);
 }
 
 namespace {

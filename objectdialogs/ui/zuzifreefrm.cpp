@@ -4,6 +4,7 @@
 #include "core/drawfunc.h"
 #include "core/inputbounds.h"
 #include "core/message.h"
+#include "core/pointgrid.h"
 #include "core/textutil.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
@@ -309,9 +310,8 @@ std::vector<QWidget*> TZuzi_Free_frm::NumericEdits() const {
 
 void TZuzi_Free_frm::UpdateUnitLabels() {
     TObjectDialogFrame::UpdateUnitLabels();
-    const bool metric = GlobalUnitConverter().IsMetric();
-    StringGrid1->SetCells(1, 0, metric ? "X[m]" : "X[ft]");
-    StringGrid1->SetCells(2, 0, metric ? "Y[m]" : "Y[ft]");
+    TTableCells headers(StringGrid1);
+    PointGrid::SetCoordinateHeaders(headers, PointGrid::THeaderBrackets::Square);
     for (int row = 1; row <= ObjectDialogs::kFreeOutlineRows; ++row) {
         StringGrid1->SetCells(0, row, std::to_string(row));
     }

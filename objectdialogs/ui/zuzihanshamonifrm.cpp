@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/pointgrid.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/previewbox.h"
@@ -254,10 +255,9 @@ int TZuzi_Hansha_moni_frm::ShowModal() {
 
 void TZuzi_Hansha_moni_frm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const bool metric = GlobalUnitConverter().IsMetric();
     StringGrid1->SetCells(0, 0, "No.");
-    StringGrid1->SetCells(1, 0, metric ? "X[m]" : "X[ft]");
-    StringGrid1->SetCells(2, 0, metric ? "Y[m]" : "Y[ft]");
+    TTableCells headers(StringGrid1);
+    PointGrid::SetCoordinateHeaders(headers, PointGrid::THeaderBrackets::Square);
     H_moni_cmb->clear();
     for (const Thansha_moni& area : areas_) {
         H_moni_cmb->addItem(QString::fromStdString(area.Name));
