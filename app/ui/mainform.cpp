@@ -4,7 +4,7 @@
 #include "app/calccommands.h"
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
-#include "app/ui/documentdialogs.h"
+#include "app/ui/qtdocumentdialogs.h"
 #include "app/demodirector.h"
 #include "app/ui/resultpages.h"
 #include "cadview/caddrawer.h"

@@ -26,6 +26,7 @@
 #include "app/periodchoice.h"
 #include "app/ui/resultpages.h"
 #include "graphs/economygraphs.h"
+#include "graphs/resultplots.h"
 #include "yield/watt.h"
 
 #include <array>

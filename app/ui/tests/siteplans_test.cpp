@@ -1,5 +1,5 @@
 #include "app/tests/appfixture.h"
-#include "app/ui/documentdialogs.h"
+#include "app/ui/qtdocumentdialogs.h"
 #include "core/ui/setnamefrm.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/cadmanager.h"

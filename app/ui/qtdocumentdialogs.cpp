@@ -1,4 +1,4 @@
-#include "app/ui/documentdialogs.h"
+#include "app/ui/qtdocumentdialogs.h"
 
 #include "app/applicationcore.h"
 #include "document/documentdialogs.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The built Qt dialogs behind a project document's entry points, installed on
-// every document the main window shows. Kinds whose dialogs are not built stay
+// The window's dialog entry points: the Qt dialogs behind the entry points a
+// project document declares (document/documentdialogs.h), installed on every
+// document the main window shows. Kinds whose dialogs are not built stay
 // unset, so their commands stay disabled.
 
 class QWidget;
