@@ -20,6 +20,17 @@ const TSysInf::TPanelInfo* ConditionPanel(const TSysInf& info, int32_t index) {
                : nullptr;
 }
 
+// "2x15" of the strings the wiring held, of inverter k or (k < 0) of the
+// system; strings of unequal lengths as their counts of each ("3x10+1x1").
+std::string ParallelSeriesText(const TSysInf::TSpec& spec, int k) {
+    const std::string unequal = spec.UnequalStringsText(k);
+    if (!unequal.empty()) {
+        return unequal;
+    }
+    return std::to_string(spec.HeldParallelCount(k)) + "x" +
+           std::to_string(spec.HeldSeriesCount(k));
+}
+
 } // namespace powerconditions_detail
 } // namespace
 
@@ -79,8 +90,7 @@ std::vector<TCalcCondition> TPowerChohyo::GetSingleInverterConditions() const {
             {report.PvManufacturer, maker},
             {report.PvModel, model + "  " + GetModuleTypeSuffix()},
             {report.InvSystemCap, FixedText(info.spec.inverterCapacities[ki], 2) + "kW"},
-            {report.ParaSeri, std::to_string(info.spec.inverterParallelCounts[ki]) + "x" +
-                                  std::to_string(info.spec.inverterSeriesCounts[ki])},
+            {report.ParaSeri, detail::ParallelSeriesText(info.spec, k)},
             {report.InvEff, FixedText(info.param.inverterEfficiencies[ki], 3)}};
 }
 
@@ -99,8 +109,7 @@ std::vector<TCalcCondition> TPowerChohyo::GetSystemConditions() const {
     list.push_back({report.PvModel, (first ? first->makerModel.second : std::string()) + "  " +
                                         GetModuleTypeSuffix()});
     list.push_back({report.SystemCap, FixedText(info.spec.capacity, 2) + "kW"});
-    list.push_back({report.ParaSeri, std::to_string(info.spec.SystemParallelCount()) + "x" +
-                                         std::to_string(info.spec.seriesCount)});
+    list.push_back({report.ParaSeri, detail::ParallelSeriesText(info.spec, -1)});
     if (info.uniformInverterEfficiency) {
         list.push_back({report.InvEff, FixedText(info.param.inverterEfficiency, 3)});
     }

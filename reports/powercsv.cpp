@@ -141,13 +141,13 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
     detail::SetRow(table, row++,
                    {k < 0 ? report.SystemCap : report.InvSystemCap,
                     FixedText(k < 0 ? info.spec.capacity : info.spec.inverterCapacities[ki], 2)});
-    detail::SetRow(
-        table, row++,
-        {report.Parallel,
-         detail::Integer(k < 0 ? info.spec.SystemParallelCount()
-                               : info.spec.inverterParallelCounts[ki]),
-         report.Serial,
-         detail::Integer(k < 0 ? info.spec.seriesCount : info.spec.inverterSeriesCounts[ki])});
+    // Strings of unequal lengths stand as their counts of each length.
+    const std::string unequal = info.spec.UnequalStringsText(k);
+    detail::SetRow(table, row++,
+                   {report.Parallel,
+                    unequal.empty() ? detail::Integer(info.spec.HeldParallelCount(k)) : unequal,
+                    report.Serial,
+                    unequal.empty() ? detail::Integer(info.spec.HeldSeriesCount(k)) : ""});
     if (k >= 0 || info.uniformInverterEfficiency) {
         detail::SetRow(table, row++,
                        {report.InvEff, FixedText(k < 0 ? info.param.inverterEfficiency

@@ -14,6 +14,16 @@
 
 namespace Report {
 
+std::string SystemStringsText(const TSysInf::TSpec& spec) {
+    const auto& common = Translation::Texts().Common;
+    const std::string unequal = spec.UnequalStringsText(-1);
+    if (!unequal.empty()) {
+        return Localisation::FormatText(common.InverterStrings_d_s, spec.inverterCount, unequal);
+    }
+    return Localisation::FormatText(common.InverterParallelSeries_d_d_d, spec.inverterCount,
+                                    spec.HeldParallelCount(-1), spec.HeldSeriesCount(-1));
+}
+
 namespace {
 namespace siminfo_detail {
 
@@ -116,9 +126,7 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
     lines.Element("SystemWattFlag", Flag(document.SummaryFlags[0]));
     lines.Element("SystemWatt", GroupedTwoDecimals(info.spec.capacity) + "kW");
     lines.Element("SeriParaFlag", Flag(document.SummaryFlags[1]));
-    lines.Element("SeriPara", Localisation::FormatText(
-                                  ini.Common.InverterParallelSeries_d_d_d, info.spec.inverterCount,
-                                  info.spec.SystemParallelCount(), info.spec.seriesCount));
+    lines.Element("SeriPara", XmlEscaped(SystemStringsText(info.spec)));
     lines.Element("ManufactureFlag", Flag(document.SummaryFlags[2]));
     lines.Element("ModelFlag", Flag(showModel));
     lines.Element("Manufacture", XmlEscaped(FirstWithEtc(makers)));

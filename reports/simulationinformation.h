@@ -11,6 +11,7 @@
 // 932 cannot hold becomes "?".
 
 #include "core/reportobject.h"
+#include "yield/sysinf.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ std::string SummaryLongitudeText(double longitude);
 // thousands separators.
 std::string GroupedWholeNumber(double value);
 std::string GroupedTwoDecimals(double value);
+// The inverters and the strings the wiring held: "%d INV, %d Parallel, %d
+// Series" while the strings are of one length, else "%d INV, strings %s"
+// with each length's count and modules ("3x10+1x1").
+std::string SystemStringsText(const TSysInf::TSpec& spec);
 // "%2d years %2d months" of the months, or "more than 100 years" from 1200
 // months on; a negative count reads 0.
 std::string PaybackPeriodText(int months);

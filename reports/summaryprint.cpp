@@ -93,9 +93,7 @@ void Font(TCanvas& canvas, int height, TColor color) {
 }
 
 std::string CircuitText(const TSysInf& info) {
-    return Localisation::FormatText(Translation::Texts().Common.InverterParallelSeries_d_d_d,
-                                    info.spec.inverterCount, info.spec.SystemParallelCount(),
-                                    info.spec.seriesCount);
+    return SystemStringsText(info.spec);
 }
 
 void Frame(TCanvas& canvas, const TRect& rect) {

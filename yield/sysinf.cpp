@@ -77,6 +77,26 @@ template <typename T> bool ReadSysInfList(HBINFILE file, std::vector<T>& values)
     return true;
 }
 
+// The strings of each inverter from their counts and every string's modules
+// in order; none when the two do not agree or a count is negative.
+std::vector<std::vector<int32_t>> SplitStringLengths(const std::vector<int32_t>& counts,
+                                                     const std::vector<int32_t>& all) {
+    std::vector<std::vector<int32_t>> split;
+    std::size_t next = 0;
+    for (const int32_t count : counts) {
+        if (count < 0 || static_cast<std::size_t>(count) > all.size() - next) {
+            return {};
+        }
+        split.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(next),
+                           all.begin() + static_cast<std::ptrdiff_t>(next + count));
+        next += static_cast<std::size_t>(count);
+    }
+    if (next != all.size()) {
+        return {};
+    }
+    return split;
+}
+
 // Reads a block into a working copy, kept only when the block was sound.
 template <typename T, typename Handler> bool ReadSysInfBlock(T& target, HBINFILE file, Handler handler) {
     T next = target;
@@ -223,11 +243,24 @@ void TSysInf::TSpec::Write(HBINFILE file) const {
     WriteSysInfList(w.Section(6), inverterCapacities);
     WriteSysInfList(w.Section(7), inverterSeriesCounts);
     WriteSysInfList(w.Section(8), inverterParallelCounts);
+    if (!stringLengths.empty()) {
+        // The strings per inverter, then every string's modules in order.
+        std::vector<int32_t> counts;
+        std::vector<int32_t> all;
+        for (const std::vector<int32_t>& strings : stringLengths) {
+            counts.push_back(static_cast<int32_t>(strings.size()));
+            all.insert(all.end(), strings.begin(), strings.end());
+        }
+        WriteSysInfList(w.Section(9), counts);
+        WriteSysInfList(w.Section(10), all);
+    }
     w.End();
 }
 
 bool TSysInf::TSpec::Read(HBINFILE file) {
-    return ReadSysInfBlock(*this, file, [](TSpec& n, HBINFILE f, int32_t tag) {
+    std::vector<int32_t> counts;
+    std::vector<int32_t> all;
+    const bool sound = ReadSysInfBlock(*this, file, [&](TSpec& n, HBINFILE f, int32_t tag) {
         switch (tag) {
         case 2:
             n.capacity = BinReadDouble(f);
@@ -249,10 +282,18 @@ bool TSysInf::TSpec::Read(HBINFILE file) {
             return ReadSysInfList(f, n.inverterSeriesCounts);
         case 8:
             return ReadSysInfList(f, n.inverterParallelCounts);
+        case 9:
+            return ReadSysInfList(f, counts);
+        case 10:
+            return ReadSysInfList(f, all);
         default:
             return true;
         }
     });
+    if (sound) {
+        stringLengths = SplitStringLengths(counts, all);
+    }
+    return sound;
 }
 
 void TSysInf::TPanelInfo::Write(HBINFILE file) const {

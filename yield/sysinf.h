@@ -59,9 +59,21 @@ public:
         std::vector<int32_t> inverterParallelCounts;
         int32_t arrayCount = 0;
         int32_t moduleCount = 0;
+        // Per inverter, the module count of each string the wiring held;
+        // empty for results recorded before the strings were.
+        std::vector<std::vector<int32_t>> stringLengths;
         // The parallel strings of the whole system: parallelCount counts one
         // inverter's, so with several inverters their own counts are summed.
         int32_t SystemParallelCount() const;
+        // The strings the wiring held, of inverter k or (k < 0) of the whole
+        // system: its parallel strings and their modules in series while all
+        // are of one length (the configured counts while none were recorded).
+        int32_t HeldParallelCount(int k) const;
+        int32_t HeldSeriesCount(int k) const;
+        // "" while the strings are of one length; else each length's count
+        // and modules, longest first: strings of 10, 10, 10 and 1 modules
+        // read "3x10+1x1".
+        std::string UnequalStringsText(int k) const;
         void Write(HBINFILE file) const;
         bool Read(HBINFILE file);
     };

@@ -118,6 +118,20 @@ void Twatt::RecordSystemInformation(TResultConditionSource& source,
 
     // The wiring per inverter, from the tree brought in line with the document.
     source.PrepareSystem();
+    info.spec.stringLengths.clear();
+    const int32_t wiredInverters = std::min(inverterCount, source.TreeInverterCount());
+    for (int i = 0; i < wiredInverters; ++i) {
+        std::vector<int32_t> strings;
+        const int32_t count = std::clamp(source.TreeStringCount(i), 0, source.TreeStringSize(i));
+        for (int s = 0; s < count; ++s) {
+            const int32_t modules =
+                std::clamp(source.TreeModuleCount(i, s), 0, source.TreePositionSize(i, s));
+            if (modules > 0) {
+                strings.push_back(modules);
+            }
+        }
+        info.spec.stringLengths.push_back(std::move(strings));
+    }
     if (inverterCount > 1) {
         info.inverterArrayModules.clear();
         const int32_t refreshed = std::min(inverterCount, source.TreeInverterCount());

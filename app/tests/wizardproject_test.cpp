@@ -4,11 +4,16 @@
 
 #include "app/tests/appfixture.h"
 
+#include "app/resultconditions.h"
+#include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/house.h"
 #include "model/panel.h"
+#include "reports/powerchohyo.h"
+#include "reports/simulationinformation.h"
 #include "sitetools/siteaccess.h"
 #include "wizard/calccadwizard.h"
+#include "yield/watt.h"
 
 namespace app_wizardproject_test_file {
 
@@ -135,6 +140,52 @@ TEST_F(WizardProject, ACancelledCommandKeepsTheInputsAndOkMapsTheCircuit) {
     EXPECT_EQ(WiredCells(*document.GetPanel(0)), 10);
     // The I-V system holds the wired cells.
     ASSERT_EQ(core.GetIV().Syst.Inverters.size(), 1u);
+}
+
+// A wizard house of 31 modules on step 5's proposal for 30 V modules, at most
+// 4 strings of 10: the strings the project holds are 10, 10, 10 and 1
+// modules, and the power report, its conditions and the summary print say so
+// rather than "4 x 10".
+TEST_F(WizardProject, TheReportsNameTheStringsTheWizardsProjectHolds) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.FileNew();
+    Tkage& document = *core.GetDocument();
+    document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
+        TCalcCADWizard& w = core.GetWizard();
+        w.TakeOverProject();
+        w.mainModule = Module();
+        w.mainModule.Vpm = 30.0;
+        w.mountKind = 3;
+        w.roofSides[0] = {true, 8, 4, 31};
+        w.inverterCount = 1;
+        w.parallelCount = 4;
+        w.seriesCount = 10;
+        w.stringLengths = {{10, 10, 10, 10}};
+        w.BuildProject(w.ArrayPointers(), {}, {});
+        return 1;
+    };
+    ASSERT_EQ(core.RunDesignWizard(), 1);
+    ASSERT_EQ(document.GetPanelCount(), 1u);
+    ASSERT_EQ(document.GetPanel(0)->GetModuleCount(), 31);
+    EXPECT_EQ(core.GetIV().StringCount, 4);
+    EXPECT_EQ(core.GetIV().SeriesCount, 10);
+
+    // What a yield run records of the system before it starts.
+    RecordResultConditions(core.GetWatt(), document, core.GetIV(), false);
+    const TSysInf::TSpec& spec = core.GetWatt().GetSysInf().spec;
+    EXPECT_EQ(spec.stringLengths, (std::vector<std::vector<int32_t>>{{10, 10, 10, 1}}));
+    EXPECT_EQ(spec.UnequalStringsText(-1), "3x10+1x1");
+    EXPECT_EQ(Report::SystemStringsText(spec), "1 INV, strings 3x10+1x1");
+    const std::string& paraSeri = Translation::TransString().GetVesmiraIni()->Report.ParaSeri;
+    int named = 0;
+    for (const TCalcCondition& line : core.GetPowerReport().GetInverterConditions()) {
+        if (line.Name == paraSeri) {
+            EXPECT_EQ(line.Value, "3x10+1x1");
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 1);
 }
 
 } // namespace

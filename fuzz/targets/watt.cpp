@@ -127,6 +127,10 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         }
     }
     emit("sysinf", Kind(kSysInf) + Stored(watt.GetSysInf()));
+    // The strings a wiring held, per inverter.
+    TSysInf strings = watt.GetSysInf();
+    strings.spec.stringLengths = {{10, 10, 10, 1}, {}, {4}};
+    emit("sysinf-strings", Kind(kSysInf) + Stored(strings));
     // A version 3 document in the 16-bit form: header, the interval record
     // (six int16, twelve floats, the interval as the second of two int16),
     // the measured-file record and a few flags.

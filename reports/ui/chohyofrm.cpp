@@ -466,8 +466,7 @@ void Tfrm_chohyo::ShowSystemInfo() {
     if (selected < 0 || k >= info.spec.inverterCapacities.size()) {
         Chohyo_yoryo_lbl->setText(QString::fromStdString(ini.SelectedInverter.AllSystem));
         LabelSelectedInv->setText(QString::fromStdString(ini.SelectedInverter.AllInverter));
-        LabelChohyo_siri->setText(QString::number(info.spec.seriesCount));
-        LabelChohyo_para->setText(QString::number(info.spec.SystemParallelCount()));
+        ShowStrings(info.spec, -1);
         LabelChohyo_yoryo->setText(QString::fromStdString(ChohyoCapacity(info.spec.capacity)));
         const bool uniform = info.uniformInverterEfficiency;
         if (uniform) {
@@ -482,11 +481,7 @@ void Tfrm_chohyo::ShowSystemInfo() {
         Chohyo_yoryo_lbl->setText(QString::fromStdString(ini.SelectedInverter.SystemEachInverter));
         LabelSelectedInv->setText(
             QString::fromStdString(ini.SelectedInverter.Inverter + std::to_string(selected + 1)));
-        const auto at = [](const std::vector<int32_t>& list, size_t i) {
-            return i < list.size() ? list[i] : 0;
-        };
-        LabelChohyo_para->setText(QString::number(at(info.spec.inverterParallelCounts, k)));
-        LabelChohyo_siri->setText(QString::number(at(info.spec.inverterSeriesCounts, k)));
+        ShowStrings(info.spec, selected);
         LabelChohyo_yoryo->setText(
             QString::fromStdString(ChohyoCapacity(info.spec.inverterCapacities[k])));
         const double efficiency = k < info.param.inverterEfficiencies.size()
@@ -495,6 +490,19 @@ void Tfrm_chohyo::ShowSystemInfo() {
         LabelInvEfficiency->setText(QString::fromStdString(ChohyoFixed(efficiency, 3)));
     }
     ShowOutputControl();
+}
+
+// Parallel x series of the strings the wiring held; strings of unequal
+// lengths as their counts of each length, in place of both.
+void Tfrm_chohyo::ShowStrings(const TSysInf::TSpec& spec, int inverter) {
+    const std::string unequal = spec.UnequalStringsText(inverter);
+    LabelChohyo_para->setText(unequal.empty() ? QString::number(spec.HeldParallelCount(inverter))
+                                              : QString::fromStdString(unequal));
+    LabelChohyo_siri->setText(QString::number(spec.HeldSeriesCount(inverter)));
+    LabelChohyo_siri->setVisible(unequal.empty());
+    if (auto* times = BevelInfo->findChild<QLabel*>(QStringLiteral("Chohyo_x_lbl"))) {
+        times->setVisible(unequal.empty());
+    }
 }
 
 void Tfrm_chohyo::ShowOutputControl() {

@@ -6,6 +6,7 @@
 // selected inverter, rows, title); nothing passed in is owned.
 
 #include "core/ui/filefilters.h"
+#include "yield/sysinf.h"
 
 #include <QDialog>
 
@@ -121,6 +122,7 @@ private:
     void ShowConditions();
     void ShowSystemInfo();
     void ShowOutputControl();
+    void ShowStrings(const TSysInf::TSpec& spec, int inverter);
     void ShowCorrectionFactors();
     void FillArrayGrid();
     void FillRowGrid();

@@ -137,6 +137,86 @@ TEST(SysInfTest, ArraysAndInverterMapsRoundTrip) {
     EXPECT_NE(e.find(Le32(18) + Le32(8) + Le32(1) + Le32(0)), std::string::npos);
 }
 
+// The strings a wiring held name the report's parallel and series counts:
+// while all are of one length those counts, else each length's strings.
+TEST(SysInfTest, TheHeldStringsNameTheParallelAndSeriesCounts) {
+    const struct {
+        std::vector<std::vector<int32_t>> lengths;
+        int inverter;
+        int32_t parallel;
+        int32_t series;
+        const char* unequal;
+    } cases[] = {
+        // None recorded: the configured counts, the system's strings summed
+        // over its two inverters.
+        {{}, -1, 4, 10, ""},
+        {{}, 1, 2, 5, ""},
+        // A wizard house of 31 modules in strings of at most 10.
+        {{{10, 10, 10, 1}}, -1, 4, 10, "3x10+1x1"},
+        {{{10, 10, 10, 1}}, 0, 4, 10, "3x10+1x1"},
+        // 20 modules wired of a 4 x 10 configuration.
+        {{{10, 10}}, -1, 2, 10, ""},
+        // Two inverters: each of one length, the system of two.
+        {{{8, 8}, {7, 7, 7}}, -1, 4, 10, "2x8+3x7"},
+        {{{8, 8}, {7, 7, 7}}, 0, 2, 8, ""},
+        {{{8, 8}, {7, 7, 7}}, 1, 3, 7, ""},
+        {{{6, 6}, {6}}, -1, 3, 6, ""},
+        // An inverter the record holds nothing of.
+        {{{6, 6}}, 3, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        TSysInf::TSpec spec;
+        spec.inverterCount = 2;
+        spec.parallelCount = 4;
+        spec.seriesCount = 10;
+        spec.inverterParallelCounts = {2, 2};
+        spec.inverterSeriesCounts = {5, 5};
+        spec.stringLengths = c.lengths;
+        const std::string name = ::testing::PrintToString(c.lengths) + " of " +
+                                 std::to_string(c.inverter);
+        EXPECT_EQ(spec.UnequalStringsText(c.inverter), c.unequal) << name;
+        if (*c.unequal == '\0') {
+            EXPECT_EQ(spec.HeldParallelCount(c.inverter), c.parallel) << name;
+            EXPECT_EQ(spec.HeldSeriesCount(c.inverter), c.series) << name;
+        }
+    }
+}
+
+// The held strings go with the record; counts that do not agree with the
+// lengths stored leave none, the rest of the record read.
+TEST(SysInfTest, TheHeldStringsRoundTripAndDisagreeingCountsGiveNone) {
+    TSysInf info;
+    info.spec.inverterCount = 2;
+    info.spec.stringLengths = {{10, 10, 10, 1}, {}, {4}};
+    const std::string bytes = Written(info);
+    TSysInf read;
+    {
+        TYieldScratch file(bytes);
+        ASSERT_TRUE(read.Read(file));
+    }
+    EXPECT_EQ(read.spec.stringLengths, info.spec.stringLengths);
+    EXPECT_EQ(Written(read), bytes);
+
+    // Section 9 holds the strings per inverter, {4, 1}; counts in their place
+    // that do not cover the five lengths exactly, or a negative one.
+    TSysInf::TSpec spec;
+    spec.capacity = 3.1;
+    spec.stringLengths = {{10, 10, 10, 1}, {4}};
+    const std::string specBytes = BytesWritten([&](HBINFILE f) { spec.Write(f); });
+    const std::string stored = Le32(2) + Le32(4) + Le32(1);
+    const std::size_t at = specBytes.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    for (const auto& [first, second] : {std::pair{4, 2}, std::pair{3, 1}, std::pair{-1, 6}}) {
+        std::string planted = specBytes;
+        planted.replace(at, stored.size(), Le32(2) + Le32(first) + Le32(second));
+        TSysInf::TSpec readSpec;
+        TYieldScratch file(planted);
+        EXPECT_TRUE(readSpec.Read(file));
+        EXPECT_EQ(readSpec.capacity, 3.1);
+        EXPECT_TRUE(readSpec.stringLengths.empty()) << first << ", " << second;
+    }
+}
+
 TEST(SysInfTest, RepeatedArrayIndexKeepsItsFirstCount) {
     TSysInf read;
     TYieldScratch file(Section(18, Le32(1) + Le32(2) + Le32(0) + Le32(5) + Le32(0) + Le32(9)) +

@@ -229,6 +229,17 @@ TEST_F(ChohyoWindow, AMonthOfDayRowsWithItsStatistics) {
     watt.selectedInverter = -1;
     window.Chohyo_settei_BtnClick();
     EXPECT_EQ(window.SGrid_rowdata->Cells(1, 2), "2.25");
+    // Strings the wiring held of unequal lengths stand as their counts of
+    // each length, in place of parallel x series.
+    watt.resultConditions.spec.stringLengths = {{9, 9}, {9, 4}};
+    window.FormShow();
+    EXPECT_EQ(window.LabelChohyo_para->text(), "3x9+1x4");
+    EXPECT_FALSE(window.LabelChohyo_siri->isVisibleTo(&window));
+    watt.resultConditions.spec.stringLengths = {{9, 9}, {9, 9}};
+    window.FormShow();
+    EXPECT_EQ(window.LabelChohyo_para->text(), "4");
+    EXPECT_EQ(window.LabelChohyo_siri->text(), "9");
+    EXPECT_TRUE(window.LabelChohyo_siri->isVisibleTo(&window));
 
     if (const char* dir = std::getenv("VSM_UI_GRAB_DIR")) {
         window.show();
