@@ -10,6 +10,52 @@
 #include "weather/meteodb.h"
 #include "yield/watt.h"
 
+#include <algorithm>
+
+namespace {
+namespace conditionslist_detail {
+
+// The circuit as the cells' wiring holds it: per inverter the modules of each
+// string with a wired cell, with the configured counts beside them.
+TSysInf::TSpec HeldCircuit(const TIV& iv) {
+    TSysInf::TSpec spec;
+    spec.inverterCount = iv.InverterCount;
+    spec.parallelCount = iv.StringCount;
+    spec.seriesCount = iv.SeriesCount;
+    for (const TivInv& inverter : iv.Syst.Inverters) {
+        std::vector<int32_t> strings;
+        for (const TivStr& string : inverter.Strings) {
+            const auto wired = std::count_if(string.Modules.begin(), string.Modules.end(),
+                                             [](const Tivmodule& m) { return m.ArrayIndex >= 0; });
+            if (wired > 0) {
+                strings.push_back(static_cast<int32_t>(wired));
+            }
+        }
+        spec.stringLengths.push_back(std::move(strings));
+    }
+    return spec;
+}
+
+// The strings each inverter holds, one count while all hold as many, else
+// each inverter's ("2/1"); the configured count while none are wired.
+std::string HeldStringsPerInverter(const TSysInf::TSpec& spec) {
+    std::string each;
+    bool alike = true;
+    bool wired = false;
+    for (const std::vector<int32_t>& held : spec.stringLengths) {
+        alike = alike && held.size() == spec.stringLengths.front().size();
+        wired = wired || !held.empty();
+        each += (each.empty() ? "" : "/") + std::to_string(held.size());
+    }
+    if (!wired) {
+        return std::to_string(spec.parallelCount);
+    }
+    return alike ? std::to_string(spec.stringLengths.front().size()) : each;
+}
+
+} // namespace conditionslist_detail
+} // namespace
+
 namespace Report {
 
 std::string RegionCaption(int meteoDB) {
@@ -132,9 +178,13 @@ std::string ConditionValue(int condition, const Twatt& watt, const Tkage& docume
     case 7:
         return std::to_string(iv.InverterCount);
     case 8:
-        return std::to_string(iv.StringCount);
-    case 9:
-        return std::to_string(iv.SeriesCount);
+        return conditionslist_detail::HeldStringsPerInverter(conditionslist_detail::HeldCircuit(iv));
+    case 9: {
+        // Strings of unequal lengths as the count of each length.
+        const TSysInf::TSpec held = conditionslist_detail::HeldCircuit(iv);
+        const std::string unequal = held.UnequalStringsText(-1);
+        return unequal.empty() ? std::to_string(held.HeldSeriesCount(-1)) : unequal;
+    }
     case 10:
         return watt.useInverterModels ? t.CustomSetting : t.NormalSetting;
     case 11:

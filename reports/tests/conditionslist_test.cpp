@@ -115,6 +115,43 @@ TEST_F(ConditionsList, SystemAndSettingsTexts) {
     EXPECT_EQ(Value(19), Translation::Texts().Zuzi_Handan_frm.UserSetting1);
 }
 
+// The circuit rows name the strings the cells' wiring holds: 31 modules wired
+// into strings of at most 10 on one inverter are 4 strings, of 10, 10, 10
+// and 1 modules; wiring of one length gives its counts; no wiring the
+// configured ones.
+TEST_F(ConditionsList, TheCircuitRowsNameTheStringsTheWiringHolds) {
+    iv.InverterCount = 1;
+    iv.StringCount = 4;
+    iv.SeriesCount = 10;
+    const auto wired = [&](const std::vector<std::vector<int>>& inverters) {
+        iv.Syst.Inverters.assign(inverters.size(), TivInv());
+        for (std::size_t i = 0; i < inverters.size(); ++i) {
+            for (const int modules : inverters[i]) {
+                TivStr string;
+                // A string of 10 places, the first ones wired.
+                string.Modules.resize(10);
+                for (int m = 0; m < modules; ++m) {
+                    string.Modules[static_cast<std::size_t>(m)].ArrayIndex = 0;
+                }
+                iv.Syst.Inverters[i].Strings.push_back(string);
+            }
+        }
+    };
+    wired({{10, 10, 10, 1}});
+    EXPECT_EQ(Value(8), "4");
+    EXPECT_EQ(Value(9), "3x10+1x1");
+    wired({{8, 8, 0, 0}});
+    EXPECT_EQ(Value(8), "2");
+    EXPECT_EQ(Value(9), "8");
+    iv.InverterCount = 2;
+    wired({{6, 6}, {6}});
+    EXPECT_EQ(Value(8), "2/1");
+    EXPECT_EQ(Value(9), "6");
+    wired({});
+    EXPECT_EQ(Value(8), "4");
+    EXPECT_EQ(Value(9), "10");
+}
+
 TEST_F(ConditionsList, CodesOutsideTheTablesAreEmpty) {
     EXPECT_EQ(PvTempFormulaText(3), "");
     EXPECT_EQ(PvTempFormulaText(-1), "");
