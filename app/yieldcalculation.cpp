@@ -72,8 +72,13 @@ bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
     RecordResultConditions(*watt_, *document_, *iv_, true);
     watt_->RecordFileConditions();
     watt_->RecordRunMonths();
-    // The economy follows every yield result.
+    // The economy follows every yield result, and its graphs take the
+    // automatic ranges of the new tables: the ranges the project was saved
+    // with belong to the old result (a bar above its axis is cut).
     RunEconomy();
+    if (RecalculateEconomyGraphs) {
+        RecalculateEconomyGraphs();
+    }
     ReportInverterShortfalls();
     return true;
 }
