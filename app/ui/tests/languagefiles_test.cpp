@@ -233,6 +233,39 @@ TEST_F(LanguageFiles, JapaneseIniHoldsEveryTextInJapanese) {
     EXPECT_EQ(file.Get("Message", "msg_W"), "警告");
 }
 
+// The program's own texts that the designed pages and dialogs show in Japanese
+// in the Japanese edition, while the English edition keeps its English.
+TEST_F(LanguageFiles, JapaneseIniGivesTheDesignedJapaneseOfEnglishBuiltInTexts) {
+    TProfile japanese, english;
+    japanese.Parse(FileBytes(kLang + "/japanese.ini").substr(3));
+    english.Parse(Platform::Codec::ToUtf8(FileBytes(kLang + "/default.ini"), TCodePage::Cp1252));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        // The summary print's headings and system rows.
+        {"Common", "Location", "設置場所", "Location"},
+        {"Common", "Capacity", "設備容量", "Capacity"},
+        {"Common", "Wiring", "回路構成", "Wiring"},
+        {"Common", "Model", "型式", "Model"},
+        // The yield graph's title of a year.
+        {"Watt", "AnnualTransition", "年間推移", "Annual transition"},
+        // The load dialog's season captions, on two lines as in English.
+        {"ChUnit", "UridenSpring", "春季\\n(3,4,5月)", "Spring\\n(Mar,Apr,May)"},
+        {"ChUnit", "UridenSummer", "夏季\\n(6,7,8月)", "Summer\\n(Jun,Jul,Aug)"},
+        {"ChUnit", "UridenAutumn", "秋季\\n(9,10,11月)", "Autumn\\n(Sep,Oct,Nov)"},
+        {"ChUnit", "UridenWinter", "冬季\\n(12,1,2月)", "Winter\\n(Dec,Jan,Feb)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(japanese.Get(c.section, c.key).value_or("(missing)"), c.japanese)
+            << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(english.Get(c.section, c.key).value_or("(missing)"), c.english)
+            << "[" << c.section << "] " << c.key;
+    }
+}
+
 // An installation with both files beside the program and a setting.ini as given.
 class LanguageChoice : public ::testing::Test {
 protected:
