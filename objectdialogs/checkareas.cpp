@@ -1,6 +1,7 @@
 #include "objectdialogs/checkareas.h"
 
 #include "core/unitconverter.h"
+#include "geometry/plate.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/namemaker.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace ObjectDialogs {
 
@@ -188,6 +190,42 @@ double FitCheckAreaFrameSize(const Thansha_moni* area) {
         any = true;
     }
     return any ? 1.5 * largest : kCheckAreaFrameDefaultSize;
+}
+
+TCheckAreaPicture ProjectCheckAreaPicture(const Thansha_moni& area, double azimuth,
+                                          double elevation, double width, double height) {
+    TCheckAreaPicture picture;
+    if (!area.FacePlate || area.FacePlate->GetPointCount() < 3) {
+        return picture;
+    }
+    const double a = azimuth * std::numbers::pi / 180.0;
+    const double b = elevation * std::numbers::pi / 180.0;
+    Tplate face(*area.FacePlate);
+    face.RotateView(a, b, 0.0, 0.0);
+    const double side =
+        std::max(face.GetMaxX() - face.GetMinX(), face.GetMaxY() - face.GetMinY());
+    if (!(side > 0.0)) {
+        return picture;
+    }
+    const double scale = width * 2.0 / 3.0 / side;
+    const double cx = (face.GetMinX() + face.GetMaxX()) / 2.0;
+    const double cy = (face.GetMinY() + face.GetMaxY()) / 2.0;
+    const auto pixels = [&](const Tplate& plate) {
+        std::vector<TPoint2> points;
+        for (int32_t i = 0; i < plate.GetPointCount(); ++i) {
+            const TPoint3& v = plate.GetViewPoint(i);
+            points.emplace_back(width / 2.0 + (v.x - cx) * scale,
+                                height / 2.0 - (v.y - cy) * scale);
+        }
+        return points;
+    };
+    picture.Face = pixels(face);
+    for (int32_t i = 0; i < area.PlateCount; ++i) {
+        Tplate plate(area.Plates[static_cast<std::size_t>(i)]);
+        plate.RotateView(a, b, 0.0, 0.0);
+        picture.Areas.push_back(pixels(plate));
+    }
+    return picture;
 }
 
 } // namespace ObjectDialogs

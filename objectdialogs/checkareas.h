@@ -77,4 +77,16 @@ int CheckAreaStartIndex(int documentIndex, std::size_t count);
 // first not set (beyond 29999.9996); 10 without such points or an area.
 double FitCheckAreaFrameSize(const Thansha_moni* area);
 
+// The area's picture as the CAD view sees it: the face plate and the area's
+// plates (MakeCheckPlates made) turned by the view's azimuth and elevation
+// (degrees), scaled so that the larger side of the face's projected box spans
+// two thirds of the picture's width, centred on the picture, y up; pixel
+// points. Empty without a face plate or for a face seen edge-on to a point.
+struct TCheckAreaPicture {
+    std::vector<TPoint2> Face;
+    std::vector<std::vector<TPoint2>> Areas;
+};
+TCheckAreaPicture ProjectCheckAreaPicture(const Thansha_moni& area, double azimuth,
+                                          double elevation, double width, double height);
+
 } // namespace ObjectDialogs

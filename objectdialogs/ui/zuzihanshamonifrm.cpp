@@ -189,7 +189,7 @@ void TZuzi_Hansha_moni_frm::Build() {
     H_moni_Img_pb->setGeometry(240, 150, 150, 150);
     H_moni_Img_btn = MakeButton(this, "H_moni_Img_btn", "イメージ", 395, 150, 50);
     connect(H_moni_Img_btn, &QPushButton::clicked, this, [this] { H_moni_Img_btnClick(); });
-    MakeLabel(this, "Label_front", "※正面からの視点", 240, 302, 200);
+    MakeLabel(this, "Label_viewpoint", "※CAD上の視点", 240, 302, 200);
 
     H_moni_meisyo_chk = MakeCheckBox(this, "H_moni_meisyo_chk", "名称表示", 240, 326, 200);
     H_moni_color_chk = MakeCheckBox(this, "H_moni_color_chk", "個別色設定", 240, 350, 200);
@@ -552,7 +552,7 @@ void TZuzi_Hansha_moni_frm::OKBtnClick() {
     done(kResultOk);
 }
 
-// The face outline filled in the view background's contrast and the area on
+// The face as the CAD view turns it, filled in the view background's contrast, and the area on
 // it in its sunlit colour, the face's larger side two thirds of the box.
 void TZuzi_Hansha_moni_frm::PaintImage(QWidget* box) {
     QPainter painter(box);
@@ -561,42 +561,33 @@ void TZuzi_Hansha_moni_frm::PaintImage(QWidget* box) {
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     Thansha_moni* area = Current();
-    if (!area || area->FaceOutline.size() < 3) {
+    if (!area) {
         return;
     }
-    double minX = area->FaceOutline[0].x, maxX = minX;
-    double minY = area->FaceOutline[0].y, maxY = minY;
-    for (const TPoint2& p : area->FaceOutline) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const double side = std::max(maxX - minX, maxY - minY);
-    if (!(side > 0.0)) {
+    // The face as the CAD view shows it, from the document's view angles.
+    area->MakeCheckPlates(0, colors_);
+    const ObjectDialogs::TCheckAreaPicture picture = ObjectDialogs::ProjectCheckAreaPicture(
+        *area, document_.GetViewAzimuth(), document_.GetViewElevation(), rect.width(),
+        rect.height());
+    if (picture.Face.empty()) {
         return;
     }
-    const double scale = rect.width() * 2.0 / 3.0 / side;
-    const double cx = (minX + maxX) / 2.0;
-    const double cy = (minY + maxY) / 2.0;
-    const auto map = [&](const TPoint2& p) {
-        return QPointF(rect.center().x() + (p.x - cx) * scale,
-                       rect.center().y() - (p.y - cy) * scale);
-    };
-    const auto polygon = [&](const std::vector<TPoint2>& points) {
+    const auto polygon = [](const std::vector<TPoint2>& points) {
         QPolygonF shape;
         for (const TPoint2& p : points) {
-            shape << map(p);
+            shape << QPointF(p.x, p.y);
         }
         return shape;
     };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
-    painter.drawPolygon(polygon(area->FaceOutline));
+    painter.drawPolygon(polygon(picture.Face));
     if (CheckPolygon(false)) {
         const TColor sunlit = area->IsOwnColor || !colors_ ? area->ColorMain : colors_->ReflectArea;
         painter.setBrush(MoniQColor(sunlit));
-        painter.drawPolygon(polygon(area->CheckOutline));
+        for (const std::vector<TPoint2>& plate : picture.Areas) {
+            painter.drawPolygon(polygon(plate));
+        }
     }
 }

@@ -10,8 +10,10 @@
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "objectdialogs/checkareas.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace objectdialogs_ui_zuzihanshamonifrm_test_file {
@@ -203,6 +208,69 @@ TEST_F(CheckAreaDialog, TheMouseFrameDrawsThePolygonFromTheLowerLeftCorner) {
         form.OKBtn->click();
     });
     EXPECT_EQ(result, 1);
+}
+
+// The picture shows the face as the CAD view turns it: the 8 x 3 m wall in
+// the plane y = 0 seen from azimuth 30 and elevation 30 degrees is the
+// parallelogram whose view points are (cos a x, cos b z - sin b sin a x), its
+// wider side two thirds of the box, centred, y up.
+TEST_F(CheckAreaDialog, ThePictureShowsTheFaceFromTheCadViewsAngles) {
+    doc_.SetViewAzimuth(30.0);
+    doc_.SetViewElevation(30.0);
+    colors_.CadBack = 0x808080;
+    TCheckAreas areas{WallArea("A")};
+    Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
+        const QWidget* box = form.H_moni_Img_pb;
+        const double w = box->width();
+        const double h = box->height();
+        const double a = std::numbers::pi / 6.0;
+        const double b = std::numbers::pi / 6.0;
+        const auto view = [&](double x, double z) {
+            return TPoint2(std::cos(a) * x, std::cos(b) * z - std::sin(b) * std::sin(a) * x);
+        };
+        // The projected box: x 0..8 cos a, y from view(8, 0) to view(0, 3).
+        const double minX = 0.0, maxX = view(8, 0).x;
+        const double minY = view(8, 0).y, maxY = view(0, 3).y;
+        const double scale = w * 2.0 / 3.0 / std::max(maxX - minX, maxY - minY);
+        const auto pixel = [&](double x, double z) {
+            const TPoint2 v = view(x, z);
+            return TPoint2(w / 2 + (v.x - (minX + maxX) / 2) * scale,
+                           h / 2 - (v.y - (minY + maxY) / 2) * scale);
+        };
+        areas[0].MakeCheckPlates(0, &colors_);
+        const ObjectDialogs::TCheckAreaPicture picture =
+            ObjectDialogs::ProjectCheckAreaPicture(areas[0], 30.0, 30.0, w, h);
+        ASSERT_GE(picture.Face.size(), 4u);
+        for (const TPoint2& p : picture.Face) {
+            double nearest = 1e9;
+            for (const TPoint2& c : {pixel(0, 0), pixel(0, 3), pixel(8, 3), pixel(8, 0)}) {
+                nearest = std::min(nearest, std::hypot(p.x - c.x, p.y - c.y));
+            }
+            EXPECT_LT(nearest, 1e-6) << p.x << ", " << p.y;
+        }
+        ASSERT_EQ(picture.Areas.size(), 1u);
+        for (const TPoint2& p : picture.Areas[0]) {
+            double nearest = 1e9;
+            for (const TPoint2& c : {pixel(1, 1), pixel(1, 2), pixel(3, 2), pixel(3, 1)}) {
+                nearest = std::min(nearest, std::hypot(p.x - c.x, p.y - c.y));
+            }
+            EXPECT_LT(nearest, 0.01) << "the area lies 0.4 mm in front of the face";
+        }
+        // On the box: inside the parallelogram above the front view's
+        // rectangle the face is drawn; beside its lowered far edge, inside
+        // where the front view drew the face, is background.
+        const QImage image = form.H_moni_Img_pb->grab().toImage();
+        const QColor back(0x80, 0x80, 0x80);
+        const TPoint2 high = pixel(0.3, 2.8);
+        const TPoint2 low = pixel(7.7, 2.9);
+        EXPECT_EQ(image.pixelColor(static_cast<int>(high.x), static_cast<int>(high.y)),
+                  QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(static_cast<int>(low.x), static_cast<int>(low.y - 12)), back);
+        const auto* caption = form.findChild<QLabel*>("Label_viewpoint");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QStringLiteral("※CAD上の視点"));
+        UiGrab::Save(image, "zuzi_hansha_moni_frm_picture.png");
+    });
 }
 
 // Frame sizes outside 0.1 to 1000 m change nothing and the box shows the size
