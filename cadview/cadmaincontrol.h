@@ -193,6 +193,11 @@ public:
     const TPointedInfo& GetPointed() const;
     // The hover text; empty when hints are off.
     std::string HintText() const;
+    // Where the reflected-light plates of the last paint came from: the
+    // mirror piece of each and every PV array's plates; empty without
+    // reflected light. What the pick, the snaps and the highlight use.
+    const TRefTable& GetReflectionSources() const;
+    const TRefListTable& GetReflectionLists() const;
 
     // ---- rotation by mouse: 0 none, 1 axis, 2 reference, 3 angle ----
     int GetRotationMode() const { return rotationMode_; }
@@ -261,6 +266,9 @@ private:
     bool constrained_ = false;
     mutable TPointedInfo pointed_;
     uint64_t pointedGeneration_ = 0; // the plate generation it was picked in
+    // The pointed plate is a reflected-light plate: it lives while the
+    // shadows of a paint hold it.
+    mutable bool pointedReflection_ = false;
     TShiftState pointedShift_ = 0;
     TRect selectionRect_{-1, -1, -1, -1};
     int rotationMode_ = 0;

@@ -9,6 +9,7 @@
 #include "document/cadmanager.h"
 #include "localisation/transstring.h"
 #include "model/buttai.h"
+#include "model/panel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,14 +32,26 @@ void TCadMainControl::UpdatePointed(TShiftState shift, int x, int y) {
     state.DragBase = grabPoint_;
     state.RotationLastStep = rotationMode_ == 3;
     state.RotationHeight = rotationReference_.z;
-    // Reflected-light plates come with the shadow calculator's results.
-    static const TRefTable kNoReflections;
+    // Reflected-light plates come with the shadow calculator's results of
+    // the last paint, in its view.
+    const TRefTable& reflections = GetReflectionSources();
     const Cad::Snap::TPointerResult result = Cad::Snap::ResolvePointer(
-        state, GetOption(), model->Elements(), kNoReflections, GetDrawer());
+        state, GetOption(), model->Elements(), reflections, GetDrawer());
     pointed_ = result.Pointed;
     pointed_.Point = result.Point;
     pointed_.ScreenPoint = state.Mouse;
     pointedGeneration_ = model->GetPlateGeneration();
+    pointedReflection_ = pointed_.Plate && reflections.count(pointed_.Plate) > 0;
+}
+
+const TRefTable& TCadMainControl::GetReflectionSources() const {
+    static const TRefTable kNone;
+    return GetShadows() ? GetShadows()->GetReflectionSources() : kNone;
+}
+
+const TRefListTable& TCadMainControl::GetReflectionLists() const {
+    static const TRefListTable kNone;
+    return GetShadows() ? GetShadows()->GetReflectionLists() : kNone;
 }
 
 const TPointedInfo& TCadMainControl::GetPointed() const {
@@ -48,8 +61,47 @@ const TPointedInfo& TCadMainControl::GetPointed() const {
         pointed_.Plate = nullptr;
         pointed_.Object = nullptr;
     }
+    // A reflected-light plate that the shadows of a later paint no longer
+    // hold may be gone.
+    if (pointedReflection_ && pointed_.Plate &&
+        GetReflectionSources().count(pointed_.Plate) == 0) {
+        pointed_.Plate = nullptr;
+        pointedReflection_ = false;
+    }
     return pointed_;
 }
+
+namespace {
+
+// The reflected light's part of the hover text: the ground, the array whose
+// light it is and the lit area of the pointed object.
+std::string ReflectionDescription(const TRefTable& sources, const TRefListTable& lists,
+                                  const Tplate& plate) {
+    const auto& snap = Translation::TransString().GetVesmiraIni()->Snap;
+    std::string text;
+    if (plate.objectKind == Tplate::kKindShadow) {
+        text += snap.Ground;
+    }
+    text += snap.ReflectedLight;
+    if (const Tpanel* array = Reflect::FindPanel(sources, &plate)) {
+        text += snap.From + " " + array->Name;
+    }
+    const double area = Reflect::GetLitAreaOnObject(sources, lists, &plate);
+    if (area != 0.0) {
+        // The pattern's "#0.00" is the area with two decimals.
+        std::string pattern = snap.Area;
+        char number[64];
+        std::snprintf(number, sizeof number, "%.2f", area);
+        const std::size_t at = pattern.find("#0.00");
+        if (at != std::string::npos) {
+            pattern.replace(at, 5, number);
+        }
+        text += "\n" + pattern;
+    }
+    return text;
+}
+
+} // namespace
 
 std::string FormatRotationAngle(double degrees) {
     double a = degrees + 360.0;
@@ -79,6 +131,11 @@ std::string TCadMainControl::HintText() const {
         description = pointed_.Object->Name;
     } else if (pointed_.Entity) {
         description = "Entity";
+    }
+    if (pointed_.Plate && pointedReflection_) {
+        description += (description.empty() ? "" : "\n") +
+                       ReflectionDescription(GetReflectionSources(), GetReflectionLists(),
+                                                    *pointed_.Plate);
     }
     if (!description.empty()) {
         text += "\n" + description;

@@ -64,6 +64,9 @@ public:
     const std::vector<Tplate*>& GetPanelShadePlates() const {
         return calculator_.GetPanelShadePlates();
     }
+    // Where the reflected light of the last calculation came from.
+    const TRefTable& GetRefTable() const { return calculator_.GetRefTable(); }
+    const TRefListTable& GetRefListTable() const { return calculator_.GetRefListTable(); }
     // The sun of the last calculation.
     const Tsun& GetSun() const { return calculator_; }
     TShadowCalculator& GetCalculator() { return calculator_; }

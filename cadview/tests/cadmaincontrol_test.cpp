@@ -1,6 +1,11 @@
 #include "cadview/cadmaincontrol.h"
 
 #include "cadview/caddrawer.h"
+#include "cadview/sceneshadowmaker.h"
+#include "cadview/snapping.h"
+#include "core/recordingcanvas.h"
+#include "localisation/transstring.h"
+#include "shading/sceneshadowservice.h"
 #include "core/colorsetting.h"
 #include "core/command.h"
 #include "core/unitconverter.h"
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,6 +304,75 @@ TEST_F(CadMain, HintReadsOutInTheLengthUnitWithTheObjectAndItsGroup) {
     EXPECT_NE(control.HintText().find('\''), std::string::npos); // feet
     option.ShowHint = false;
     EXPECT_EQ(control.HintText(), "");
+}
+
+// A nearly upright array north of a building throws the low sun of a
+// December morning in Tokyo onto the ground: the reflected-light plates that
+// the paint's shadows made are picked under the pointer, named in the hint
+// with the array they come from and highlighted with the array.
+TEST_F(CadMain, ReflectedLightPlatesArePickedNamedAndHighlighted) {
+    Tsetubi site = model.GetSetubi();
+    site.siteLatitude = 35.7;
+    site.siteLongitude = 139.7;
+    model.SetSetubi(site);
+    AddBuilding({-4, -4, 0});
+    auto* array = new Tpanel;
+    array->ArrayShape = PANEL_KUKEI;
+    array->ModuleNumberHorizontal = 6;
+    array->ModuleNumberVertical = 5;
+    array->ModuleWidth = 1.0;
+    array->ModuleHeight = 1.6;
+    array->SetTilt(85.0);
+    array->SetPosition({-3.0, 8.0, 0.0});
+    array->ReflectedLightVisible = true;
+    array->Name = "Mirror";
+    model.Add(array);
+    model.GetTime().SetTotalSeconds(Ttime(2023, 12, 21, 9, 0, 0).GetTotalSeconds());
+    TRecordingCanvasBackend backend;
+    TCanvas canvas;
+    canvas.SetHandle(&backend);
+    control.SetSurface(&canvas, TRect(0, 0, 400, 300));
+    auto service = std::make_shared<TSceneShadowService>(model, colours);
+    control.GetDrawer().SetSceneShadowMaker(MakeSceneShadowMaker(service));
+    control.Paint();
+    const TRefTable& sources = control.GetReflectionSources();
+    ASSERT_FALSE(sources.empty()) << "the paint made reflected light";
+    EXPECT_FALSE(control.GetReflectionLists().empty());
+
+    // The pointer at the middle of the largest patch, as the view drew it.
+    const Tplate* patch = nullptr;
+    for (const auto& entry : sources) {
+        if (!patch || std::fabs(entry.first->GetViewArea()) > std::fabs(patch->GetViewArea())) {
+            patch = entry.first;
+        }
+    }
+    double vx = 0, vy = 0;
+    for (int32_t i = 0; i < patch->GetPointCount(); ++i) {
+        vx += patch->GetViewPoint(i).x / patch->GetPointCount();
+        vy += patch->GetViewPoint(i).y / patch->GetPointCount();
+    }
+    const TCadDrawer& drawer = control.GetDrawer();
+    const int px = static_cast<int>(drawer.GetOrigin().x + drawer.GetScaleX() * vx);
+    const int py = static_cast<int>(drawer.GetOrigin().y - drawer.GetScaleX() * vy);
+    control.UpdatePointed(0, px, py);
+    const TPointedInfo& pointed = control.GetPointed();
+    ASSERT_NE(pointed.Plate, nullptr);
+    EXPECT_EQ(sources.count(pointed.Plate), 1u) << "a reflected-light plate is picked";
+    EXPECT_EQ(Reflect::FindPanel(sources, pointed.Plate), array);
+
+    const auto& snap = Translation::TransString().GetVesmiraIni()->Snap;
+    const std::string hint = control.HintText();
+    EXPECT_NE(hint.find(snap.ReflectedLight + snap.From + " Mirror"), std::string::npos) << hint;
+
+    // The highlight draws the array's faces in blue with the pointed light.
+    backend.Clear();
+    Cad::Snap::DrawPointedHighlight(canvas, drawer, sources, control.GetReflectionLists(),
+                                    pointed);
+    int blue = 0;
+    for (const TCanvasCall& call : backend.Of(TCanvasCall::Polygon)) {
+        blue += call.brush.Color == 0xFF0000 ? 1 : 0;
+    }
+    EXPECT_GT(blue, 0);
 }
 
 TEST(CadMainCaptions, RightColumnHitsBottomRowDoesNot) {

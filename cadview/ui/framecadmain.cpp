@@ -588,10 +588,8 @@ void TFrameCadMain::DrawPointerMarks(TCanvas& canvas) {
     }
     const TViewSetting* setting = main_->GetViewSetting();
     if (!setting || setting->ObjectFocus) {
-        static const TRefTable kNoReflections;
-        static const TRefListTable kNoArrays;
-        Cad::Snap::DrawPointedHighlight(canvas, main_->GetDrawer(), kNoReflections, kNoArrays,
-                                        main_->GetPointed());
+        Cad::Snap::DrawPointedHighlight(canvas, main_->GetDrawer(), main_->GetReflectionSources(),
+                                        main_->GetReflectionLists(), main_->GetPointed());
     }
     DrawSnapMarks(canvas, MousePosition());
 }
