@@ -355,9 +355,14 @@ void TDvkCanvas::DrawDimension(TLine2 segment) {
     hook(segment.end, segment.OffsetPoint(1, 0.6, 0.0));
     hook(segment.OffsetPoint(0, 0.5, 0.0), segment.OffsetPoint(1, 0.5, 0.0));
     Font.SetHeight(static_cast<int>(scaleX_ * 0.3));
-    SetRotatedFont(segment.GetAngle(false));
+    const TUprightAngle upright = UprightAngle(segment.GetAngle(false));
+    SetRotatedFont(upright.angle);
     const std::string text = GlobalUnitConverter().LengthToString(segment.length);
-    const TPoint2 at = segment.OffsetPoint(2, 0.7, 0.4);
+    // The text hangs from its top left corner 0.7 m out, reaching back to
+    // 0.4 m: turned half a turn to read upright, it hangs from 0.4 m and runs
+    // back from the other side of its place along the segment.
+    const TPoint2 at = upright.flipped ? segment.OffsetPoint(2, 0.4, 0.6)
+                                       : segment.OffsetPoint(2, 0.7, 0.4);
     const TPoint p = WorldToScreen(at.x, at.y);
     TextOutFormat(p.x, p.y, clBlack, "%s", text.c_str());
     PopState();
@@ -394,23 +399,40 @@ void DrawLineDimension(TLine2 segment, TDvkCanvas& canvas, double lengthFactor, 
     canvas.LineWorld(segment.end.x, segment.end.y, e6.x, e6.y);
     canvas.LineWorld(s5.x, s5.y, e5.x, e5.y);
     const TPoint2 middle((s5.x + e5.x) / 2.0, (s5.y + e5.y) / 2.0);
-    const double angle = segment.GetAngle(false);
-    canvas.SetTextAlignment(kAlignCenterBottom);
-    canvas.SetTextOffset(0, 4);
+    // The length stands on the line's outer side (the dimension's), the index
+    // hangs on its inner side; a text turned half a turn to read upright
+    // swaps which of its edges faces the line.
+    const TUprightAngle upright = UprightAngle(segment.GetAngle(false));
+    const int outward = upright.flipped ? -1 : 1;
+    canvas.SetTextAlignment(upright.flipped ? kAlignCenterTop : kAlignCenterBottom);
+    canvas.SetTextOffset(0, 4 * outward);
     canvas.Font.SetHeight(static_cast<int>(std::fabs(canvas.GetScaleY()) * textHeight));
     const double length = segment.length * lengthFactor;
     // Short segments and every other index lift the length text clear of the index.
     if (length < 1.2 && index % 2 == 0) {
         canvas.SetTextOffset(canvas.GetTextOffsetX(),
-                             canvas.GetTextOffsetY() + canvas.Font.Height());
+                             canvas.GetTextOffsetY() + outward * canvas.Font.Height());
     }
     const std::string text = GlobalUnitConverter().LengthToString(length);
-    canvas.TextOutRotated(middle.x, middle.y, angle, clBlack, "%s", text.c_str());
+    canvas.TextOutRotated(middle.x, middle.y, upright.angle, clBlack, "%s", text.c_str());
     if (index >= 0) {
-        canvas.SetTextAlignment(kAlignCenterTop);
-        canvas.SetTextOffset(0, -4);
-        canvas.TextOutRotated(middle.x, middle.y, angle, clBlack, "%d", index);
+        canvas.SetTextAlignment(upright.flipped ? kAlignCenterBottom : kAlignCenterTop);
+        canvas.SetTextOffset(0, -4 * outward);
+        canvas.TextOutRotated(middle.x, middle.y, upright.angle, clBlack, "%d", index);
     }
+}
+
+TUprightAngle UprightAngle(double angle) {
+    // Reading from the left, or upwards: a segment that runs leftwards or
+    // straight down turns its text by half a turn.
+    constexpr double kTolerance = 1e-9;
+    if (angle > kPi / 2.0 + kTolerance) {
+        return {angle - kPi, true};
+    }
+    if (angle < -kPi / 2.0 + kTolerance) {
+        return {angle + kPi, true};
+    }
+    return {angle, false};
 }
 
 void TDvkCanvas::AlignTextAnchor(TPoint& p, int alignment, int length, int height) {

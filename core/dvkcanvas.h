@@ -177,9 +177,19 @@ private:
     int textOffsetY_ = 0;
 };
 
+// The turn of a text along a line at the angle (radians, -pi..pi) that reads
+// upright: from the left, or upwards; flipped when that is half a turn from
+// the line's own.
+struct TUprightAngle {
+    double angle;
+    bool flipped;
+};
+TUprightAngle UprightAngle(double angle);
+
 // A labelled dimension line: extension and dimension lines in world units, the
-// length (times the factor) as text centred above the line's middle, and the
-// index below it unless it is -1. The text height is in world units. Leaves the
-// canvas's text alignment and offset set.
+// length (times the factor) as text centred on the line's middle on its outer
+// side, and the index on its inner side unless it is -1, both reading upright.
+// The text height is in world units. Leaves the canvas's text alignment and
+// offset set.
 void DrawLineDimension(TLine2 segment, TDvkCanvas& canvas, double lengthFactor, double textHeight,
                        int index);

@@ -386,6 +386,69 @@ TEST_F(DvkCanvasTest, LineDimensionTextsByIndexAndLength) {
     EXPECT_EQ(canvas.GetTextOffsetY(), -4);
 }
 
+// The corners of a recorded text's box as the recording model measures it
+// (cell height |h|, half of it a byte), turned by the font's escapement about
+// its top left corner.
+std::vector<TPoint2> TextBox(const TCanvasCall& text) {
+    const double h = std::abs(text.font.Height());
+    const double w = h / 2.0 * static_cast<double>(text.text.size());
+    const double a = text.font.Log.lfEscapement / 10.0 * std::numbers::pi / 180.0;
+    const TPoint2 d(std::cos(a), -std::sin(a)); // along the text, on the screen
+    const TPoint2 n(std::sin(a), std::cos(a));  // down the text
+    const TPoint2 p(text.points[0].x, text.points[0].y);
+    return {p, p + d * w, p + d * w + n * h, p + n * h};
+}
+
+// Every side of a 4 m square, run either way round: the texts of both kinds of
+// dimension read upright (from the left, or upwards) and stay
+// on the dimension's side of the side they measure, the length beyond the
+// dimension line at 0.5 m.
+TEST_F(DvkCanvasTest, DimensionTextsReadUprightAndKeepClearOfTheirSide) {
+    const std::vector<TPoint2> square = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    for (const bool clockwise : {true, false}) {
+        for (std::size_t i = 0; i < square.size(); ++i) {
+            TPoint2 a = square[i];
+            TPoint2 b = square[(i + 1) % square.size()];
+            if (!clockwise) {
+                std::swap(a, b);
+            }
+            // The side on the screen and its unit normal towards the dimension.
+            const TPoint sa = canvas.WorldToScreen(a.x, a.y);
+            const TPoint sb = canvas.WorldToScreen(b.x, b.y);
+            const TPoint2 left(-(b.y - a.y) / 4.0, (b.x - a.x) / 4.0);
+            const TPoint so = canvas.WorldToScreen(a.x + left.x, a.y + left.y);
+            const TPoint2 normal(static_cast<double>(so.x - sa.x) / 100.0,
+                                 static_cast<double>(so.y - sa.y) / 100.0);
+            const auto outward = [&](const TPoint2& q) {
+                return (q.x - sa.x) * normal.x + (q.y - sa.y) * normal.y;
+            };
+            const std::string side = std::to_string(sa.x) + "," + std::to_string(sa.y) + " to " +
+                                     std::to_string(sb.x) + "," + std::to_string(sb.y);
+            for (const bool chain : {true, false}) {
+                surface.Clear();
+                if (chain) {
+                    DrawLineDimension(TLine2(a.x, a.y, b.x, b.y, false), canvas, 1.0, 0.3, 1);
+                } else {
+                    canvas.DrawDimension(TLine2(a.x, a.y, b.x, b.y, false));
+                }
+                const auto texts = surface.Of(TCanvasCall::Text);
+                ASSERT_EQ(texts.size(), chain ? 2u : 1u) << side;
+                for (const TCanvasCall& text : texts) {
+                    // From the left, or upwards: -90 degrees reads downwards.
+                    EXPECT_GT(text.font.Log.lfEscapement, -900) << side << " " << text.text;
+                    EXPECT_LE(text.font.Log.lfEscapement, 900) << side << " " << text.text;
+                    for (const TPoint2& corner : TextBox(text)) {
+                        EXPECT_GT(outward(corner), 0.0) << side << " " << text.text;
+                        if (chain && text.text == "4.000") {
+                            EXPECT_GE(outward(corner), 50.0) << side << " beyond the line";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 }  // namespace core_dvkcanvas_test_file
