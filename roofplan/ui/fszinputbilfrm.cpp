@@ -117,6 +117,7 @@ TFsz_Input_Bil_frm::TFsz_Input_Bil_frm(QWidget* owner, const Tbuild& building,
     findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"))
         ->setText(QStringLiteral("自動アレイ配置"));
     Translation::Translate("TFsz_Input_Bil_frm", this);
+    FitActiveToolLabel();
     // The rack settings in place of the house's module settings.
     BuildingEditor().OnEditLayoutParam = nullptr;
     BuildingEditor().OnEditRackParam = [this](const Tmdl_set_param& current, int& hours,

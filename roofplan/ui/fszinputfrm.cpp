@@ -305,6 +305,7 @@ void TFsz_Input_frm::Build() {
     GiveMenuShortcutsPriority(this, {findChild<QAction*>(QStringLiteral("Menu_undo")),
                                      findChild<QAction*>(QStringLiteral("Menu_redo"))});
     Translation::Translate("TFsz_Input_frm", this);
+    FitActiveToolLabel();
     toolActions_.at(areas->objectName().toStdString())->setVisible(false);
     toolActions_.at(direct->objectName().toStdString())->setVisible(false);
 
@@ -400,8 +401,10 @@ void TFsz_Input_frm::BuildSidePanel() {
     auto* grid = new QGridLayout(readouts);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(MakeReadout(readouts, "Lbl_module_type", ""), 0, 0, 1, 3);
-    grid->addWidget(MakeLabel(readouts, "Label2", "【現在値】", 0, 0, 0), 1, 0, 1, 3);
+    // The item tool whose input runs, by its name; empty while none does.
+    grid->addWidget(MakeReadout(readouts, "Lbl_active_tool", ""), 0, 0, 1, 3);
+    grid->addWidget(MakeReadout(readouts, "Lbl_module_type", ""), 1, 0, 1, 3);
+    grid->addWidget(MakeLabel(readouts, "Label2", "【現在値】", 0, 0, 0), 2, 0, 1, 3);
     const auto rowOf = [&](int row, const char* caption, const char* captionText,
                            const char* units, const char* metres) {
         grid->addWidget(MakeLabel(readouts, caption, captionText, 0, 0, 0), row, 0);
@@ -409,14 +412,14 @@ void TFsz_Input_frm::BuildSidePanel() {
         grid->addWidget(MakeReadout(readouts, metres, "---m", {"-00000.000m", "-0000' 00.00\""}),
                         row, 2);
     };
-    rowOf(2, "Label3", "X", "Lbl_px_p", "Lbl_px_m");
-    rowOf(3, "Label5", "Y", "Lbl_py_p", "Lbl_py_m");
-    grid->addWidget(MakeLabel(readouts, "Label10", "【差 分】", 0, 0, 0), 4, 0, 1, 3);
-    rowOf(5, "Label4", "ΔX", "Lbl_dx_p", "Lbl_dx_m");
-    rowOf(6, "Label8", "ΔY", "Lbl_dy_p", "Lbl_dy_m");
-    grid->addWidget(MakeReadout(readouts, "Lbl_mdl_unit", "", {"1P = 0000.000m"}), 7, 0, 1, 3);
-    grid->addWidget(MakeLabel(readouts, "LblMagnetUnit", "【グリッド単位】", 0, 0, 0), 8, 0, 1, 2);
-    grid->addWidget(MakeReadout(readouts, "LblGridPerModuleX", "", {"00.000P"}), 8, 2);
+    rowOf(3, "Label3", "X", "Lbl_px_p", "Lbl_px_m");
+    rowOf(4, "Label5", "Y", "Lbl_py_p", "Lbl_py_m");
+    grid->addWidget(MakeLabel(readouts, "Label10", "【差 分】", 0, 0, 0), 5, 0, 1, 3);
+    rowOf(6, "Label4", "ΔX", "Lbl_dx_p", "Lbl_dx_m");
+    rowOf(7, "Label8", "ΔY", "Lbl_dy_p", "Lbl_dy_m");
+    grid->addWidget(MakeReadout(readouts, "Lbl_mdl_unit", "", {"1P = 0000.000m"}), 8, 0, 1, 3);
+    grid->addWidget(MakeLabel(readouts, "LblMagnetUnit", "【グリッド単位】", 0, 0, 0), 9, 0, 1, 2);
+    grid->addWidget(MakeReadout(readouts, "LblGridPerModuleX", "", {"00.000P"}), 9, 2);
     side->addWidget(readouts);
 
     QFrame* snaps = MakePanel(Panel2, "Panel_fusezu_kui");
@@ -690,6 +693,9 @@ void TFsz_Input_frm::ApplyControls() {
             label->setText(QString::fromStdString(text));
         }
     }
+    if (auto* tool = findChild<QLabel*>(QStringLiteral("Lbl_active_tool"))) {
+        tool->setText(ActiveToolName());
+    }
     Zumen->ApplyCursor();
     for (const auto& [name, picture] : c.Pictures) {
         if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) {
@@ -708,6 +714,48 @@ void TFsz_Input_frm::ApplyControls() {
     }
 }
 
+namespace {
+namespace fszinputfrm_tools {
+
+// The item tools, by the input they start.
+const char* ToolOf(int mode) {
+    switch (mode) {
+    case TPlanCommandState::kRoof: return "tbt_yane";
+    case TPlanCommandState::kModuleArray:
+    case TPlanCommandState::kRackRectangle: return "tbt_module";
+    case TPlanCommandState::kDormer: return "tbt_demado";
+    case TPlanCommandState::kChimney: return "tbt_entotu";
+    case TPlanCommandState::kNoInstallArea: return "tbt_shogai";
+    default: return nullptr;
+    }
+}
+
+constexpr const char* kItemTools[] = {"tbt_yane", "tbt_module", "tbt_demado", "tbt_entotu",
+                                      "tbt_shogai"};
+
+} // namespace fszinputfrm_tools
+} // namespace
+
+QString TFsz_Input_frm::ActiveToolName() const {
+    const TPlanCommandState& input = editor_->input;
+    const char* name = input.Active ? fszinputfrm_tools::ToolOf(input.Mode) : nullptr;
+    const auto* tool = name ? findChild<QToolButton*>(QString::fromUtf8(name)) : nullptr;
+    return tool ? tool->text() : QString();
+}
+
+void TFsz_Input_frm::FitActiveToolLabel() {
+    // As wide as the longest tool name, so the panel keeps its width as the
+    // tools change.
+    auto* label = findChild<QLabel*>(QStringLiteral("Lbl_active_tool"));
+    int width = 0;
+    for (const char* name : fszinputfrm_tools::kItemTools) {
+        if (const auto* tool = findChild<QToolButton*>(QString::fromUtf8(name))) {
+            width = std::max(width, label->fontMetrics().horizontalAdvance(tool->text()));
+        }
+    }
+    label->setMinimumWidth(width + 4);
+}
+
 void TFsz_Input_frm::RefreshUndoButtons() {
     const bool undo = editor_->com_manager->GetUndoCount() > 0;
     const bool redo = editor_->com_manager->GetRedoCount() > 0;
@@ -718,13 +766,19 @@ void TFsz_Input_frm::RefreshUndoButtons() {
 }
 
 void TFsz_Input_frm::LayoutPlanArea() {
+    const int menu = MainMenu->sizeHint().height();
+    const int tools = ToolBar->sizeHint().height();
+    const int top = menu + tools;
+    // The window is never shorter than its side panel needs, whatever a
+    // variant or an edition puts into it.
+    const int panelHeight = top + Panel2->sizeHint().height() + 8;
+    if (minimumHeight() < panelHeight) {
+        setMinimumHeight(panelHeight);
+    }
     const int w = width();
     const int h = height();
-    const int menu = MainMenu->sizeHint().height();
     MainMenu->setGeometry(0, 0, w, menu);
-    const int tools = ToolBar->sizeHint().height();
     ToolBar->setGeometry(0, menu, w, tools);
-    const int top = menu + tools;
 
     const int sideWidth = Panel2->sizeHint().width();
     Panel2->setGeometry(w - sideWidth - 4, top + 4, sideWidth, h - top - 8);

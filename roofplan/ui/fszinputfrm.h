@@ -96,6 +96,11 @@ protected:
     // A variant's own editor (the building editor).
     TFsz_Input_frm(QWidget* owner, std::unique_ptr<TFszEditor> editor);
     QFrame* SidePanel() const { return Panel2; }
+    // The name of the item tool whose input runs (its button's text); empty
+    // while none runs. Its label is as wide as the longest tool name, taken
+    // again after a variant translates the tools.
+    QString ActiveToolName() const;
+    void FitActiveToolLabel();
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

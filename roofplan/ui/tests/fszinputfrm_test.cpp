@@ -579,3 +579,86 @@ TEST_F(FszInputForm, AGableRoofRedrawnAsAnLWithItsWingsEavesAndShapeWalksTheHist
 }
 
 } // namespace
+
+namespace {
+
+// The centre of a module cell of the plan's first array, in plan metres.
+TPoint2 CellCentre(const TFusezu& plan, int cell) {
+    const Tplate& plate = *plan.GetPanel(0)->cells[static_cast<std::size_t>(cell)].plan_plate;
+    return {(plate.GetMinX() + plate.GetMaxX()) / 2, (plate.GetMinY() + plate.GetMaxY()) / 2};
+}
+
+TEST_F(FszInputForm, TheDeleteKeyDeletesThePickedModuleAsTheDeleteCommandDoes) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = GableHouse();
+    house->Plan.AddItemCopy(FszTest::ModuleRow(*house, 0, 4));
+    // What the editor's own command leaves: the array without its second cell.
+    TFszEditor twin(*house, &database, Defaults());
+    ASSERT_TRUE(twin.HitTestItems(CellCentre(twin.Plan(), 2)));
+    ASSERT_EQ(twin.pick.Mode, TPlanCommandState::kModuleArray);
+    twin.DeletePickedItem();
+    ASSERT_EQ(twin.GetModuleCount(), 3);
+    const std::string expected = PlanRecord(twin.Plan());
+
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    RunModal(form, "", [&](TFsz_Input_frm& f) {
+        TFszEditor& editor = f.Editor();
+        ClickPlan(f, CellCentre(editor.Plan(), 2));
+        ASSERT_TRUE(editor.pick.Active);
+        ASSERT_EQ(editor.pick.Mode, TPlanCommandState::kModuleArray);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        sink.Answer(Message::mrYes);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        EXPECT_EQ(sink.Shown().size(), 1u) << "the question Msg1";
+        EXPECT_EQ(editor.GetModuleCount(), 3);
+        EXPECT_EQ(PlanRecord(editor.Plan()), expected);
+        EXPECT_FALSE(editor.pick.Active);
+        EXPECT_EQ(editor.com_manager->GetUndoNames().front(),
+                  Translation::Texts().Undo.Del + Translation::Texts().Items.PV_Module);
+        EXPECT_TRUE(f.findChild<QToolButton*>("tbt_undo")->isEnabled());
+        f.findChild<QPushButton*>("Btn_Cancel")->click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The readout panel names the item tool whose input runs, as its button
+// names it, in both editions; nothing while no input runs.
+TEST_F(FszInputForm, TheReadoutPanelNamesTheActiveTool) {
+    for (const bool english : {false, true}) {
+        if (english) {
+            English();
+        }
+        TRecordingSink sink;
+        const Tpv database = Database();
+        auto house = GableHouse();
+        TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+        RunModal(form, english ? "fsz_input_tool_english.png" : "", [&](TFsz_Input_frm& f) {
+            auto* label = f.findChild<QLabel*>("Lbl_active_tool");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString()) << "no tool at first";
+            for (const char* name : {"tbt_module", "tbt_demado", "tbt_entotu", "tbt_shogai"}) {
+                auto* tool = f.findChild<QToolButton*>(QString::fromUtf8(name));
+                ASSERT_TRUE(tool->isEnabled()) << name;
+                tool->click();
+                EXPECT_TRUE(f.Editor().input.Active) << name;
+                EXPECT_FALSE(tool->text().isEmpty());
+                EXPECT_EQ(label->text(), tool->text()) << name;
+                EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+            }
+            // The right button ends the input: no tool named.
+            auto* box = f.findChild<QWidget*>(QStringLiteral("Zumen"));
+            QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+            EXPECT_FALSE(f.Editor().input.Active);
+            EXPECT_EQ(label->text(), QString());
+            EXPECT_EQ(Clipped(&f), "");
+            f.findChild<QPushButton*>("Btn_Cancel")->click();
+        });
+    }
+}
+
+} // namespace
