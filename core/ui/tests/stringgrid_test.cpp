@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace core_ui_stringgrid_test_file {
 
@@ -487,6 +489,130 @@ TEST_F(SpinGrid, DeletingTheOnlyDataRowEmptiesIt) {
     EXPECT_EQ(grid.Cells(0, 1), "1");
     EXPECT_EQ(grid.Cells(1, 1), "");
     EXPECT_EQ(grid.Cells(2, 1), "");
+}
+
+// Every data row count from one to three, each row deleted in turn, in the
+// spin grid (its Delete command) and in a string grid (DeleteGridRow): the
+// rows before it stay, the rows after it move up by exactly one, the heading
+// row and the fixed column stay; the only data row is emptied and kept.
+TEST(GridRows, DeletingEachRowAtEveryRowCount) {
+    const auto value = [](int row, int col) { return 10.0 * row + col; };
+    for (int rows = 1; rows <= 3; ++rows) {
+        for (int deleted = 1; deleted <= rows; ++deleted) {
+            const std::string where =
+                std::to_string(rows) + " rows, row " + std::to_string(deleted) + " deleted";
+            // The data rows left, by the number they had.
+            std::vector<int> left;
+            for (int r = 1; r <= rows; ++r) {
+                if (r != deleted) {
+                    left.push_back(r);
+                }
+            }
+
+            TdkSpinGridFrame frame;
+            frame.Grid->SetColCount(3);
+            frame.Grid->SetRowCount(rows + 1);
+            frame.Grid->SetCells(1, 0, "A");
+            frame.Grid->SetCells(2, 0, "B");
+            for (int r = 1; r <= rows; ++r) {
+                frame.SetCellValue(1, r, value(r, 1));
+                frame.SetCellValue(2, r, value(r, 2));
+            }
+            frame.RenumberRows();
+            frame.Grid->setCurrentCell(deleted, 2);
+            frame.ActionDeleteExecute();
+            ASSERT_EQ(frame.Grid->RowCount(), std::max(rows, 2)) << where;
+            EXPECT_EQ(frame.Grid->Cells(1, 0), "A") << where;
+            EXPECT_EQ(frame.Grid->Cells(2, 0), "B") << where;
+            if (left.empty()) {
+                EXPECT_EQ(frame.Grid->Cells(0, 1), "1") << where;
+                EXPECT_EQ(frame.Grid->Cells(1, 1), "") << where;
+                EXPECT_EQ(frame.Grid->Cells(2, 1), "") << where;
+            }
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                const int row = static_cast<int>(i) + 1;
+                EXPECT_EQ(frame.Grid->Cells(0, row), std::to_string(row)) << where;
+                EXPECT_DOUBLE_EQ(frame.GetCellValue(1, row), value(left[i], 1)) << where;
+                EXPECT_DOUBLE_EQ(frame.GetCellValue(2, row), value(left[i], 2)) << where;
+            }
+
+            TStringGrid grid;
+            grid.SetColCount(3);
+            grid.SetRowCount(rows + 1);
+            grid.SetCells(1, 0, "A");
+            grid.SetCells(2, 0, "B");
+            for (int r = 1; r <= rows; ++r) {
+                grid.SetCells(0, r, "h" + std::to_string(r));
+                grid.SetCells(1, r, std::to_string(r) + "a");
+                grid.SetCells(2, r, std::to_string(r) + "b");
+            }
+            DeleteGridRow(&grid, deleted);
+            ASSERT_EQ(grid.RowCount(), rows + 1) << where;
+            EXPECT_EQ(grid.Cells(1, 0), "A") << where;
+            EXPECT_EQ(grid.Cells(2, 0), "B") << where;
+            for (int row = 1; row <= rows; ++row) {
+                const std::size_t i = static_cast<std::size_t>(row) - 1;
+                const std::string from = i < left.size() ? std::to_string(left[i]) : "";
+                EXPECT_EQ(grid.Cells(0, row), "h" + std::to_string(row)) << where;
+                EXPECT_EQ(grid.Cells(1, row), from.empty() ? "" : from + "a") << where;
+                EXPECT_EQ(grid.Cells(2, row), from.empty() ? "" : from + "b") << where;
+            }
+        }
+    }
+}
+
+// A row inserted with no current cell, at the first data row and at the last
+// opens an empty row there (never in the heading) and the rows from it move
+// down by one, numbered anew; Tab past the last cell opens one row after it.
+TEST(GridRows, InsertingAtTheEndsAndTabPastTheLastRow) {
+    struct TCase {
+        int current; // the current row; -1 for none
+        int opened;  // where the empty row opens
+    };
+    for (const TCase& c : {TCase{-1, 1}, TCase{1, 1}, TCase{2, 2}, TCase{3, 3}}) {
+        const std::string where = "current row " + std::to_string(c.current);
+        TdkSpinGridFrame frame;
+        frame.Grid->SetColCount(2);
+        frame.Grid->SetRowCount(4);
+        frame.Grid->SetCells(1, 0, "A");
+        for (int r = 1; r <= 3; ++r) {
+            frame.SetCellValue(1, r, 100.0 + r);
+        }
+        frame.RenumberRows();
+        frame.Grid->setCurrentCell(c.current, c.current < 0 ? -1 : 1);
+        frame.ActionInsertExecute();
+        ASSERT_EQ(frame.Grid->RowCount(), 5) << where;
+        EXPECT_EQ(frame.Grid->Cells(1, 0), "A") << where;
+        for (int row = 1; row <= 4; ++row) {
+            EXPECT_EQ(frame.Grid->Cells(0, row), std::to_string(row)) << where;
+            if (row == c.opened) {
+                EXPECT_EQ(frame.Grid->Cells(1, row), "") << where;
+            } else {
+                EXPECT_DOUBLE_EQ(frame.GetCellValue(1, row), 100.0 + row - (row > c.opened))
+                    << where << ", row " << row;
+            }
+        }
+    }
+
+    TdkSpinGridFrame frame;
+    frame.Grid->SetColCount(2);
+    frame.Grid->SetRowCount(3);
+    frame.RenumberRows();
+    Activate(&frame);
+    frame.Grid->setFocus();
+    frame.Grid->setCurrentCell(2, 1);
+    TypeKeys(QStringLiteral("5"));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(frame.Grid->RowCount(), 4);
+    EXPECT_EQ(frame.Grid->Cells(0, 3), "3");
+    EXPECT_EQ(frame.Grid->currentRow(), 3);
+    EXPECT_EQ(frame.Grid->currentColumn(), 1);
+    TypeKeys(QStringLiteral("6"));
+    Press(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(frame.GetCellValue(1, 2), 5.0);
+    EXPECT_DOUBLE_EQ(frame.GetCellValue(1, 3), 6.0);
+    // Enter on the last row keeps the rows as they are.
+    EXPECT_EQ(frame.Grid->RowCount(), 4);
 }
 
 TEST_F(SpinGrid, Alignment) {
