@@ -8,6 +8,7 @@
 #include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "roofplan/ui/layoutdialogrows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,18 +51,18 @@ TFsz_Module_autoset_frm::TFsz_Module_autoset_frm(QWidget* owner, bool hideModule
     : QDialog(owner), param_(edited), standard_param_(standardParam), pv_db_(pvDb) {
     setObjectName(QStringLiteral("TFsz_Module_autoset_frm"));
     ApplyUiFont(this);
-    maker_name_ = param_.maker;
-    kata_name_ = param_.kata;
     mdl_long_ = std::max(param_.mdl_xw, param_.mdl_yw);
     mdl_short_ = std::min(param_.mdl_xw, param_.mdl_yw);
     Build();
+    choice_->Maker = param_.maker;
+    choice_->Model = param_.kata;
     Translation::Translate("TFsz_Module_autoset_frm", this);
     if (lockModule) {
         Panel_Maker_cmb->setEnabled(false);
         Panel_Kata_cmb->setEnabled(false);
     }
-    FillMakerList();
-    FillModelList();
+    choice_->FillMakers();
+    choice_->FillModels();
     ShowValues();
     SetRadioGroups();
     if (hideModule) {
@@ -112,18 +113,13 @@ void TFsz_Module_autoset_frm::Build() {
     // The module: maker and model, and its size as laid.
     Panel_module = new QWidget(this);
     Panel_module->setObjectName(QStringLiteral("Panel_module"));
-    auto* modules = new QGridLayout(Panel_module);
+    auto* modules = new QVBoxLayout(Panel_module);
     modules->setContentsMargins(0, 0, 0, 0);
-    modules->addWidget(MakeLabel(Panel_module, "Label24", "【メーカー名】", 0, 0, 0), 0, 0);
-    Panel_Maker_cmb = new QComboBox(Panel_module);
-    Panel_Maker_cmb->setObjectName(QStringLiteral("Panel_Maker_cmb"));
-    Panel_Maker_cmb->setMinimumWidth(220);
-    modules->addWidget(Panel_Maker_cmb, 1, 0);
-    modules->addWidget(MakeLabel(Panel_module, "Label25", "【モジュール型式】", 0, 0, 0), 2, 0);
-    Panel_Kata_cmb = new QComboBox(Panel_module);
-    Panel_Kata_cmb->setObjectName(QStringLiteral("Panel_Kata_cmb"));
-    Panel_Kata_cmb->setMinimumWidth(220);
-    modules->addWidget(Panel_Kata_cmb, 3, 0);
+    const TModuleLists lists = MakeModuleLists(Panel_module, modules, 220, 220);
+    Panel_Maker_cmb = lists.Makers;
+    Panel_Kata_cmb = lists.Models;
+    choice_ = std::make_unique<TModuleChoice>(lists, pv_db_, false);
+    choice_->OnChosen = [this] { ApplyChoice(); };
     left->addWidget(Panel_module);
 
     Panel2 = new QWidget(this);
@@ -236,34 +232,14 @@ void TFsz_Module_autoset_frm::Build() {
     right->addWidget(GroupBox2);
     right->addStretch(1);
 
-    auto* buttons = new QHBoxLayout();
-    down->addLayout(buttons);
-    Default_Btn = MakeButton(this, "Default_Btn", "Default", 0, 0, 75);
-    Standard_Btn = MakeButton(this, "Standard_Btn", "Standard", 0, 0, 75);
-    OK_Button = MakeButton(this, "OK_Button", "OK", 0, 0, 75);
-    Cancel_Button = MakeButton(this, "Cancel_Button", "キャンセル", 0, 0, 75);
-    buttons->addWidget(Default_Btn);
-    buttons->addWidget(Standard_Btn);
-    buttons->addStretch(1);
-    buttons->addWidget(OK_Button);
-    buttons->addWidget(Cancel_Button);
-    for (QPushButton* button : {Default_Btn, Standard_Btn, OK_Button, Cancel_Button}) {
-        button->setMinimumWidth(75);
-    }
+    const TLayoutButtons buttons = MakeLayoutButtonRow(this, down);
+    Default_Btn = buttons.Default;
+    Standard_Btn = buttons.Standard;
+    OK_Button = buttons.Ok;
+    Cancel_Button = buttons.Cancel;
     connect(Default_Btn, &QPushButton::clicked, this, [this] { DefaultClicked(); });
     connect(Standard_Btn, &QPushButton::clicked, this, [this] { StandardClicked(); });
     connect(OK_Button, &QPushButton::clicked, this, [this] { OkClicked(); });
-    connect(Cancel_Button, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Panel_Maker_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            MakerChanged();
-        }
-    });
-    connect(Panel_Kata_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            ApplyChoice();
-        }
-    });
     BindFields();
 }
 
@@ -297,35 +273,6 @@ void TFsz_Module_autoset_frm::SetUnitLabels() {
     }
 }
 
-void TFsz_Module_autoset_frm::FillMakerList() {
-    filling_ = true;
-    Panel_Maker_cmb->clear();
-    if (pv_db_) {
-        for (const std::string& maker : pv_db_->Makers) {
-            const QString name = QString::fromStdString(maker);
-            if (Panel_Maker_cmb->findText(name) < 0) {
-                Panel_Maker_cmb->addItem(name);
-            }
-        }
-    }
-    Panel_Maker_cmb->setCurrentIndex(Panel_Maker_cmb->findText(QString::fromStdString(maker_name_)));
-    filling_ = false;
-}
-
-void TFsz_Module_autoset_frm::FillModelList() {
-    filling_ = true;
-    Panel_Kata_cmb->clear();
-    if (pv_db_) {
-        for (const Tpvmodule& module : pv_db_->Modules) {
-            if (module.Valid && module.Maker == maker_name_) {
-                Panel_Kata_cmb->addItem(QString::fromStdString(module.Model));
-            }
-        }
-    }
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->findText(QString::fromStdString(kata_name_)));
-    filling_ = false;
-}
-
 void TFsz_Module_autoset_frm::ShowValues() {
     const auto& units = GlobalUnitConverter();
     {
@@ -349,31 +296,10 @@ void TFsz_Module_autoset_frm::SetRadioGroups() {
     RB_kosi_chdr->SetItemIndex(param_.kosi_chdr);
 }
 
-void TFsz_Module_autoset_frm::MakerChanged() {
-    const std::string chosen = Panel_Maker_cmb->currentText().toStdString();
-    if (chosen == maker_name_ && Panel_Kata_cmb->count() > 0) {
-        return;
-    }
-    maker_name_ = chosen;
-    FillModelList();
-    filling_ = true;
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->count() > 0 ? 0 : -1);
-    filling_ = false;
-    ApplyChoice();
-}
-
 void TFsz_Module_autoset_frm::ApplyChoice() {
-    maker_name_ = param_.maker = Panel_Maker_cmb->currentText().toStdString();
-    kata_name_ = param_.kata = Panel_Kata_cmb->currentText().toStdString();
-    if (pv_db_) {
-        Tpvmodule record;
-        record.Maker = param_.maker;
-        record.Model = param_.kata;
-        if (pv_db_->FindModule(record)) {
-            mdl_long_ = record.LongSide * 0.001;
-            mdl_short_ = record.ShortSide * 0.001;
-        }
-    }
+    choice_->Maker = param_.maker = choice_->ShownMaker();
+    choice_->Model = param_.kata = choice_->ShownModel();
+    choice_->FindShownSides(mdl_long_, mdl_short_);
     LayModule();
 }
 

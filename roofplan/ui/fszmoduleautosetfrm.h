@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class TFieldEdit;
+class TModuleChoice;
 class TRadioGroup;
 class Tpv;
 
@@ -59,11 +61,8 @@ private:
     void Build();
     void BindFields();
     void SetUnitLabels();
-    void FillMakerList();
-    void FillModelList();
     void ShowValues();
     void SetRadioGroups();
-    void MakerChanged();
     void ApplyChoice();
     void LayModule();
     void DirectionClicked();
@@ -74,11 +73,10 @@ private:
     Tmdl_set_param param_;
     const Tmdl_set_param* standard_param_;
     const Tpv* pv_db_;
-    std::string maker_name_;
-    std::string kata_name_;
     double mdl_long_;
     double mdl_short_;
-    bool filling_ = false;
+    // The maker and model lists.
+    std::unique_ptr<TModuleChoice> choice_;
     std::vector<TFieldEdit*> fields_;
     std::vector<QLabel*> lengthUnits_;
     std::vector<QLabel*> smallUnits_;

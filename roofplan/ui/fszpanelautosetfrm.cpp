@@ -15,6 +15,7 @@
 #include "model/sun.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "roofplan/layoutscan.h"
+#include "roofplan/ui/layoutdialogrows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,15 +111,15 @@ TFsz_Panel_autoset_frm::TFsz_Panel_autoset_frm(QWidget* owner, const Tmdl_set_pa
       hours_(hours) {
     setObjectName(QStringLiteral("TFsz_Panel_autoset_frm"));
     ApplyUiFont(this);
-    maker_text_ = param_.maker;
-    kata_text_ = param_.kata;
     mdl_dim1_ = std::max(param_.mdl_xw, param_.mdl_yw);
     mdl_dim2_ = std::min(param_.mdl_xw, param_.mdl_yw);
     Build();
+    choice_->Maker = param_.maker;
+    choice_->Model = param_.kata;
     Translation::Translate("TFsz_Panel_autoset_frm", this);
     SetUnitLabels();
-    FillMakerList();
-    FillModelList();
+    choice_->FillMakers();
+    choice_->FillModels();
     ShowValues();
     RB_yoko->SetItemIndex(param_.yoko);
     RB_tate->SetItemIndex(param_.tate);
@@ -182,15 +183,11 @@ void TFsz_Panel_autoset_frm::Build() {
     Panel_module->setObjectName(QStringLiteral("Panel_module"));
     auto* modules = new QVBoxLayout(Panel_module);
     modules->setContentsMargins(0, 0, 0, 0);
-    modules->addWidget(MakeLabel(Panel_module, "Label24", "【メーカー名】", 0, 0, 0));
-    Panel_Maker_cmb = new QComboBox(Panel_module);
-    Panel_Maker_cmb->setObjectName(QStringLiteral("Panel_Maker_cmb"));
-    Panel_Maker_cmb->setMinimumWidth(220);
-    modules->addWidget(Panel_Maker_cmb);
-    modules->addWidget(MakeLabel(Panel_module, "Label25", "【モジュール型式】", 0, 0, 0));
-    Panel_Kata_cmb = new QComboBox(Panel_module);
-    Panel_Kata_cmb->setObjectName(QStringLiteral("Panel_Kata_cmb"));
-    modules->addWidget(Panel_Kata_cmb);
+    const TModuleLists lists = MakeModuleLists(Panel_module, modules, 220, 0);
+    Panel_Maker_cmb = lists.Makers;
+    Panel_Kata_cmb = lists.Models;
+    choice_ = std::make_unique<TModuleChoice>(lists, pv_db_, false);
+    choice_->OnChosen = [this] { ApplyModuleChoice(); };
     left->addWidget(Panel_module);
 
     Panel2 = new QWidget(this);
@@ -280,10 +277,8 @@ void TFsz_Panel_autoset_frm::Build() {
     LEdit_kankaku_B->setReadOnly(true);
     right->addWidget(Panel_B_kankaku);
     connect(B_jikan, &QSpinBox::valueChanged, this, [this](int v) {
-        if (!filling_) {
-            hours_ = v;
-            ShowValues();
-        }
+        hours_ = v;
+        ShowValues();
     });
 
     auto* align = new QGroupBox(QStringLiteral("【自動配置時設定】"), this);
@@ -306,34 +301,14 @@ void TFsz_Panel_autoset_frm::Build() {
     right->addWidget(align);
     right->addStretch(1);
 
-    auto* buttons = new QHBoxLayout();
-    down->addLayout(buttons);
-    Default_Btn = MakeButton(this, "Default_Btn", "Default", 0, 0, 75);
-    Standard_Btn = MakeButton(this, "Standard_Btn", "Standard", 0, 0, 75);
-    OK_Button = MakeButton(this, "OK_Button", "OK", 0, 0, 75);
-    Cancel_Button = MakeButton(this, "Cancel_Button", "キャンセル", 0, 0, 75);
-    buttons->addWidget(Default_Btn);
-    buttons->addWidget(Standard_Btn);
-    buttons->addStretch(1);
-    buttons->addWidget(OK_Button);
-    buttons->addWidget(Cancel_Button);
-    for (QPushButton* b : {Default_Btn, Standard_Btn, OK_Button, Cancel_Button}) {
-        b->setMinimumWidth(75);
-    }
+    const TLayoutButtons buttons = MakeLayoutButtonRow(this, down);
+    Default_Btn = buttons.Default;
+    Standard_Btn = buttons.Standard;
+    OK_Button = buttons.Ok;
+    Cancel_Button = buttons.Cancel;
     connect(Default_Btn, &QPushButton::clicked, this, [this] { DefaultClicked(); });
     connect(Standard_Btn, &QPushButton::clicked, this, [this] { StandardClicked(); });
     connect(OK_Button, &QPushButton::clicked, this, [this] { OkClicked(); });
-    connect(Cancel_Button, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Panel_Maker_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            MakerChanged();
-        }
-    });
-    connect(Panel_Kata_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            ApplyModuleChoice();
-        }
-    });
     BindFields();
 }
 
@@ -388,36 +363,6 @@ void TFsz_Panel_autoset_frm::SetUnitLabels() {
     depthUnit_->setText(metric ? QStringLiteral("m)") : QStringLiteral(")"));
 }
 
-void TFsz_Panel_autoset_frm::FillMakerList() {
-    filling_ = true;
-    Panel_Maker_cmb->clear();
-    if (pv_db_) {
-        for (const std::string& maker : pv_db_->Makers) {
-            const QString name = QString::fromStdString(maker);
-            if (Panel_Maker_cmb->findText(name) < 0) {
-                Panel_Maker_cmb->addItem(name);
-            }
-        }
-    }
-    Panel_Maker_cmb->setCurrentIndex(
-        Panel_Maker_cmb->findText(QString::fromStdString(maker_text_)));
-    filling_ = false;
-}
-
-void TFsz_Panel_autoset_frm::FillModelList() {
-    filling_ = true;
-    Panel_Kata_cmb->clear();
-    if (pv_db_) {
-        for (const Tpvmodule& module : pv_db_->Modules) {
-            if (module.Valid && module.Maker == maker_text_) {
-                Panel_Kata_cmb->addItem(QString::fromStdString(module.Model));
-            }
-        }
-    }
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->findText(QString::fromStdString(kata_text_)));
-    filling_ = false;
-}
-
 void TFsz_Panel_autoset_frm::ShowValues() {
     const auto& units = GlobalUnitConverter();
     const auto length = [&units](double v) {
@@ -451,32 +396,13 @@ void TFsz_Panel_autoset_frm::ShowValues() {
     }
 }
 
-void TFsz_Panel_autoset_frm::MakerChanged() {
-    const std::string chosen = Panel_Maker_cmb->currentText().toStdString();
-    if (chosen == maker_text_ && Panel_Kata_cmb->count() > 0) {
-        return;
-    }
-    maker_text_ = chosen;
-    FillModelList();
-    filling_ = true;
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->count() > 0 ? 0 : -1);
-    filling_ = false;
-    ApplyModuleChoice();
-}
-
 void TFsz_Panel_autoset_frm::ApplyModuleChoice() {
     if (!pv_db_) {
         return;
     }
-    maker_text_ = param_.maker = Panel_Maker_cmb->currentText().toStdString();
-    kata_text_ = param_.kata = Panel_Kata_cmb->currentText().toStdString();
-    Tpvmodule record;
-    record.Maker = param_.maker;
-    record.Model = param_.kata;
-    if (pv_db_->FindModule(record)) {
-        mdl_dim1_ = record.LongSide * 0.001;
-        mdl_dim2_ = record.ShortSide * 0.001;
-    }
+    choice_->Maker = param_.maker = choice_->ShownMaker();
+    choice_->Model = param_.kata = choice_->ShownModel();
+    choice_->FindShownSides(mdl_dim1_, mdl_dim2_);
     ApplyModuleSize();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 class TFieldEdit;
+class TModuleChoice;
 class TRadioGroup;
 class Tpv;
 class Tsetubi;
@@ -63,10 +65,7 @@ private:
     void Build();
     void BindFields();
     void SetUnitLabels();
-    void FillMakerList();
-    void FillModelList();
     void ShowValues();
-    void MakerChanged();
     void ApplyModuleChoice();
     void ApplyModuleSize();
     void DefaultClicked();
@@ -78,11 +77,10 @@ private:
     const Tpv* pv_db_;
     const Tsetubi* setubi_;
     int hours_;
-    std::string maker_text_;
-    std::string kata_text_;
     double mdl_dim1_;
     double mdl_dim2_;
-    bool filling_ = false;
+    // The maker and model lists.
+    std::unique_ptr<TModuleChoice> choice_;
     std::vector<TFieldEdit*> fields_;
     std::vector<QLabel*> lengthUnits_;
     std::vector<QLabel*> smallUnits_;
