@@ -16,6 +16,7 @@
 #include "model/pvmodule.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/yanemen.h"
+#include "roofplan/ui/layoutdialogrows.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -565,19 +566,13 @@ void TFsz_Panel_Bil_frm::RebuildArray() {
 }
 
 void TFsz_Panel_Bil_frm::ApplyModuleSelection() {
-    maker_ = Panel_Maker_cmb->currentText().toStdString();
-    kata_ = Panel_Kata_cmb->currentText().toStdString();
+    choice_->Maker = choice_->ShownMaker();
+    choice_->Model = choice_->ShownModel();
     for (TF_Panel* a : Targets()) {
-        a->maker = maker_;
-        a->kata = kata_;
+        a->maker = choice_->Maker;
+        a->kata = choice_->Model;
     }
-    Tpvmodule record;
-    record.Maker = maker_;
-    record.Model = kata_;
-    if (moduleDb_ && moduleDb_->FindModule(record)) {
-        longSide_ = record.LongSide * 0.001;
-        shortSide_ = record.ShortSide * 0.001;
-    }
+    choice_->FindShownSides(longSide_, shortSide_);
     ApplyModuleSize();
 }
 

@@ -12,6 +12,7 @@
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "roofplan/yanemen.h"
+#include "roofplan/ui/layoutdialogrows.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -70,23 +71,23 @@ void TFsz_Panel_frm::Start(const TYanemen& face, bool metreInput, bool bind) {
     ApplyUiFont(this);
     copy_ = *edited;
     copy_.SetFaceGeometry(face.GetPanelFace());
-    maker_ = copy_.maker;
-    kata_ = copy_.kata;
     longSide_ = std::max(copy_.mdl_xw, copy_.mdl_yw);
     shortSide_ = std::min(copy_.mdl_xw, copy_.mdl_yw);
     faceOutline_ = face.turned_plate.get();
     Build(metreInput, bind);
+    choice_->Maker = copy_.maker;
+    choice_->Model = copy_.kata;
     Translation::Translate("TFsz_Panel_frm", this);
     Tpvmodule record;
-    record.Maker = maker_;
-    record.Model = kata_;
+    record.Maker = copy_.maker;
+    record.Model = copy_.kata;
     if (moduleDb_ && moduleDb_->FindModule(record)) {
-        FillMakerList();
-        FillModelList();
+        choice_->FillMakers();
+        choice_->FillModels();
     } else {
         // A module the database does not hold keeps its texts and size.
-        Panel_Maker_cmb->addItem(QString::fromStdString(maker_));
-        Panel_Kata_cmb->addItem(QString::fromStdString(kata_));
+        Panel_Maker_cmb->addItem(QString::fromStdString(choice_->Maker));
+        Panel_Kata_cmb->addItem(QString::fromStdString(choice_->Model));
         Panel_Maker_cmb->setEnabled(false);
         Panel_Kata_cmb->setEnabled(false);
     }
@@ -185,16 +186,11 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
         ++row;
     }
     gaps->setColumnStretch(3, 1);
-    middle->addWidget(MakeLabel(this, "Label24", "【メーカー名】", 0, 0, 0));
-    Panel_Maker_cmb = new QComboBox(this);
-    Panel_Maker_cmb->setObjectName(QStringLiteral("Panel_Maker_cmb"));
-    Panel_Maker_cmb->setMinimumWidth(200);
-    middle->addWidget(Panel_Maker_cmb);
-    middle->addWidget(MakeLabel(this, "Label25", "【モジュール型式】", 0, 0, 0));
-    Panel_Kata_cmb = new QComboBox(this);
-    Panel_Kata_cmb->setObjectName(QStringLiteral("Panel_Kata_cmb"));
-    Panel_Kata_cmb->setMinimumWidth(200);
-    middle->addWidget(Panel_Kata_cmb);
+    const TModuleLists lists = MakeModuleLists(this, middle, 200, 200);
+    Panel_Maker_cmb = lists.Makers;
+    Panel_Kata_cmb = lists.Models;
+    choice_ = std::make_unique<TModuleChoice>(lists, moduleDb_, true);
+    choice_->OnChosen = [this] { ApplyModuleSelection(); };
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setEnabled(false);
@@ -231,16 +227,6 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
     across->addWidget(MakeSideColumn(this, metreInput));
 
     unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}};
-    connect(Panel_Maker_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            MakerChanged();
-        }
-    });
-    connect(Panel_Kata_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            ApplyModuleSelection();
-        }
-    });
     if (bind) {
         BindDistances();
     }
@@ -370,54 +356,14 @@ void TFsz_Panel_frm::RebuildArray() {
     copy_.BuildPlates(-1, nullptr, true);
 }
 
-void TFsz_Panel_frm::FillMakerList() {
-    filling_ = true;
-    Panel_Maker_cmb->clear();
-    for (const std::string& maker : moduleDb_->Makers) {
-        const QString name = QString::fromStdString(maker);
-        if (Panel_Maker_cmb->findText(name) < 0) {
-            Panel_Maker_cmb->addItem(name);
-        }
-    }
-    Panel_Maker_cmb->model()->sort(0);
-    Panel_Maker_cmb->setCurrentIndex(Panel_Maker_cmb->findText(QString::fromStdString(maker_)));
-    filling_ = false;
-}
-
-void TFsz_Panel_frm::FillModelList() {
-    filling_ = true;
-    Panel_Kata_cmb->clear();
-    for (const Tpvmodule& module : moduleDb_->Modules) {
-        if (module.Valid && module.Maker == maker_) {
-            Panel_Kata_cmb->addItem(QString::fromStdString(module.Model));
-        }
-    }
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->findText(QString::fromStdString(kata_)));
-    filling_ = false;
-}
-
-void TFsz_Panel_frm::MakerChanged() {
-    const std::string chosen = Panel_Maker_cmb->currentText().toStdString();
-    if (chosen == maker_ && Panel_Kata_cmb->count() > 0) {
-        return;
-    }
-    maker_ = chosen;
-    FillModelList();
-    filling_ = true;
-    Panel_Kata_cmb->setCurrentIndex(Panel_Kata_cmb->count() > 0 ? 0 : -1);
-    filling_ = false;
-    ApplyModuleSelection();
-}
-
 void TFsz_Panel_frm::ApplyModuleSelection() {
-    maker_ = copy_.maker = Panel_Maker_cmb->currentText().toStdString();
-    kata_ = copy_.kata = Panel_Kata_cmb->currentText().toStdString();
-    Tpvmodule record;
-    record.Maker = maker_;
-    record.Model = kata_;
-    if (moduleDb_ && moduleDb_->FindModule(record)) {
-        longSide_ = std::max(record.LongSide, record.ShortSide) * 0.001;
-        shortSide_ = std::min(record.LongSide, record.ShortSide) * 0.001;
+    choice_->Maker = copy_.maker = choice_->ShownMaker();
+    choice_->Model = copy_.kata = choice_->ShownModel();
+    double first = 0.0;
+    double second = 0.0;
+    if (choice_->FindShownSides(first, second)) {
+        longSide_ = std::max(first, second);
+        shortSide_ = std::min(first, second);
     }
     ApplyModuleSize();
 }

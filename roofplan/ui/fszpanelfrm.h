@@ -11,9 +11,11 @@
 #include "roofplan/ui/faceitemdialog.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QComboBox;
+class TModuleChoice;
 class TRadioGroup;
 class TYanemen;
 class Tpv;
@@ -59,8 +61,8 @@ protected:
     TF_Panel copy_;
     const Tplate* faceOutline_ = nullptr;
     const Tpv* moduleDb_;
-    std::string maker_;
-    std::string kata_;
+    // The maker and model lists.
+    std::unique_ptr<TModuleChoice> choice_;
     double longSide_ = 0.0;
     double shortSide_ = 0.0;
 
@@ -69,11 +71,7 @@ private:
     void Start(const TYanemen& face, bool metreInput, bool bind);
     void Build(bool metreInput, bool bind);
     void BindDistances();
-    void FillMakerList();
-    void FillModelList();
-    void MakerChanged();
 
-    bool filling_ = false;
     std::vector<QLineEdit*> zeroWhenEmpty_;
     // The context of the edits' exit hooks: the last member, so the hooks end
     // before the other members and the base go (a form being destroyed moves
