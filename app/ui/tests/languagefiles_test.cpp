@@ -250,6 +250,8 @@ TEST_F(LanguageFiles, JapaneseIniGivesTheDesignedJapaneseOfEnglishBuiltInTexts) 
         {"Common", "Capacity", "設備容量", "Capacity"},
         {"Common", "Wiring", "回路構成", "Wiring"},
         {"Common", "Model", "型式", "Model"},
+        // The locus page's module line beside them.
+        {"Common", "Maker", "メーカー", "Maker"},
         // The yield graph's title of a year.
         {"Watt", "AnnualTransition", "年間推移", "Annual transition"},
         // The load dialog's season captions, on two lines as in English.
