@@ -2,7 +2,17 @@
 
 #include "core/ui/qtcanvas.h"
 
+#include <QColorDialog>
 #include <QMouseEvent>
+
+std::optional<TColor> RunColorDialog(QWidget* parent, TColor current) {
+    QColorDialog dialog(ToQColor(current), parent);
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return FromQColor(dialog.selectedColor());
+}
 
 TColorPanel::TColorPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Panel);

@@ -18,7 +18,6 @@
 #include "sitetools/ui/formlocate.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -97,14 +96,8 @@ TFrameSkyline::TFrameSkyline(QWidget* owner, const TColorSetting* colors, Tkage*
     fieldBottom_ = new TFieldEdit(Skyline_Btm_edt, &focusWatch_, specs.Base, {});
 
     RunNamePrompt = [](TZuzi_Set_Name_frm& form) { return RunNameDialog(form); };
-    ChooseColor = [this](TColor preset) {
-        QColorDialog dialog(ToQColor(preset), this);
-        dialog.setObjectName(QStringLiteral("ColorDialog"));
-        return dialog.exec() == QDialog::Accepted ? FromQColor(dialog.selectedColor()) : preset;
-    };
-    RunHorizonEditor = [](TFormFarShading& editor) {
-        return editor.exec() == QDialog::Accepted;
-    };
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
+    RunHorizonEditor = [](TFormFarShading& editor) { return editor.exec() == QDialog::Accepted; };
     RunLocate = [this](TSkyline& skyline) {
         return document_ ? LocateEditedObject(*document_, colors_, skyline, this) : 2;
     };
@@ -117,8 +110,7 @@ TFrameSkyline::TFrameSkyline(QWidget* owner, const TColorSetting* colors, Tkage*
     connect(ButtonDelete, &QPushButton::clicked, this, [this] { ButtonDeleteClick(); });
     connect(ButtonLocate, &QPushButton::clicked, this, [this] { ButtonLocateClick(); });
     connect(ButtonSetData, &QPushButton::clicked, this, [this] { ButtonSetDataClick(); });
-    connect(ButtonDefaultColor, &QPushButton::clicked, this,
-            [this] { ButtonDefaultColorClick(); });
+    connect(ButtonDefaultColor, &QPushButton::clicked, this, [this] { ButtonDefaultColorClick(); });
     PanelColor->OnClick = [this] { PanelColorClick(); };
 
     LayoutControls();
@@ -147,8 +139,8 @@ void TFrameSkyline::LayoutControls() {
     const int axisWidth = std::max(BoxWidth(LabelPosX, 16), BoxWidth(LabelPosY, 16));
     const int editX = kLeft + 12 + axisWidth + kGap;
     const int unitX = editX + 90 + 4;
-    const int unitWidth = std::max({BoxWidth(LabelPosXUnit, 20), BoxWidth(LabelPosYUnit, 20),
-                                    BoxWidth(LabelBottomUnit, 20)});
+    const int unitWidth = std::max(
+        {BoxWidth(LabelPosXUnit, 20), BoxWidth(LabelPosYUnit, 20), BoxWidth(LabelBottomUnit, 20)});
     LabelPosX->setGeometry(kLeft + 12, 103, axisWidth, 20);
     Skyline_PosX_edt->setGeometry(editX, 102, 90, 22);
     LabelPosXUnit->setGeometry(unitX, 103, unitWidth, 20);
@@ -161,8 +153,8 @@ void TFrameSkyline::LayoutControls() {
     // "配置" beside the position rows.
     const int locateX = unitX + unitWidth + 2 * kGap;
     ButtonLocate->setGeometry(locateX, 114, ButtonWidth(ButtonLocate, 75), 25);
-    right = std::max({right, locateX + ButtonLocate->width(),
-                      kLeft + LabelBottom->width(), kLeft + LabelPos->width()});
+    right = std::max({right, locateX + ButtonLocate->width(), kLeft + LabelBottom->width(),
+                      kLeft + LabelPos->width()});
 
     // Name display and horizon data.
     const int drawNameWidth = BoxWidth(CheckBoxDrawName, 100);
@@ -406,7 +398,7 @@ void TFrameSkyline::ButtonSetDataClick() {
 
 void TFrameSkyline::PanelColorClick() {
     if (CheckBoxEachColor->isChecked()) {
-        PanelColor->SetColor(ChooseColor(PanelColor->Color()));
+        PanelColor->SetColor(ChooseColor(PanelColor->Color()).value_or(PanelColor->Color()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/rect.h"
+#include "core/ui/colorpanel.h"
 
 #include <QWidget>
 
@@ -62,7 +63,7 @@ public:
     // The name dialog: its text after OK, empty after Cancel. Tests answer here.
     std::function<std::string(TZuzi_Set_Name_frm& form)> RunNamePrompt;
     // The colour dialog at a colour: the colour chosen, the preset when cancelled.
-    std::function<TColor(TColor preset)> ChooseColor;
+    TColorChooser ChooseColor;
     // The far-shading editor: true after OK.
     std::function<bool(TFormFarShading& editor)> RunHorizonEditor;
     // The locate dialog on the skyline: 1 when it took a new placement.

@@ -20,7 +20,6 @@
 #include "sitetools/ui/formlocate.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,11 +90,7 @@ TObjectDialogFrame::TObjectDialogFrame(QWidget* owner, const TColorSetting* colo
     setModal(true);
     PlaceFrameControls(names);
     RunNamePrompt = [](TZuzi_Set_Name_frm& form) { return RunNameDialog(form); };
-    ChooseColor = [this](TColor preset) {
-        QColorDialog dialog(ToQColor(preset), this);
-        dialog.setObjectName(QStringLiteral("ColorDialog"));
-        return dialog.exec() == QDialog::Accepted ? FromQColor(dialog.selectedColor()) : preset;
-    };
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
 }
 
 void TObjectDialogFrame::PlaceFrameControls(const TFrameControlNames& names) {
@@ -442,7 +437,7 @@ bool TObjectDialogFrame::ChoosePanelColor(TColorPanel* panel, TColor& color) {
     if (!panel->isEnabled()) {
         return false;
     }
-    color = ChooseColor(color);
+    color = ChooseColor(color).value_or(color);
     panel->SetColor(color);
     return true;
 }

@@ -96,9 +96,8 @@ public:
     // Runs the name dialog: its edit's text after OK, empty after Cancel. Tests
     // answer in its place.
     std::function<std::string(TZuzi_Set_Name_frm& form)> RunNamePrompt;
-    // The colour dialog preset to a colour: the colour chosen, the preset one
-    // when cancelled.
-    std::function<TColor(TColor preset)> ChooseColor;
+    // The colour dialog.
+    TColorChooser ChooseColor;
 
     int Index() const { return Entries().Index(); }
     int ObjectCount() const { return Entries().Count(); }

@@ -1,9 +1,9 @@
 #include "objectdialogs/ui/zuzihaikeifrm.h"
 
-#include "core/exportfolder.h"
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/drawfunc.h"
+#include "core/exportfolder.h"
 #include "core/message.h"
 #include "core/rect.h"
 #include "core/ui/colorpanel.h"
@@ -22,7 +22,6 @@
 #include "objectdialogs/ui/objectdialogframe.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -38,7 +37,7 @@ using F = ObjectDialogs::TBackgroundField;
 
 constexpr int kHaikeiFormWidth = 600;
 constexpr int kHaikeiFormHeight = 436;
-constexpr TColor kHaikeiPreviewFrame = 0xC0C0C0;  // silver
+constexpr TColor kHaikeiPreviewFrame = 0xC0C0C0; // silver
 constexpr TColor kHaikeiYellow = 0x00FFFF;
 
 void SetHaikeiBackground(QLineEdit* edit, bool good, bool buttonFace = false) {
@@ -87,15 +86,7 @@ TZuzi_Haikei_frm::TZuzi_Haikei_frm(QWidget* owner, const TColorSetting* colors, 
         }
         return dialog.selectedFiles().front().toStdString();
     };
-    ChooseColor = [this](TColor& color) {
-        QColorDialog dialog(ToQColor(color), this);
-        dialog.setObjectName(QStringLiteral("ColorDialog"));
-        if (dialog.exec() != QDialog::Accepted) {
-            return false;
-        }
-        color = FromQColor(dialog.selectedColor());
-        return true;
-    };
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
     AskName = [this](const std::string& proposed, std::string& entered) {
         TZuzi_Set_Name_frm form(this);
         form.setWindowTitle(QString::fromStdString(Translation::Texts().Zuzi_Haikei_frm.Caption));
@@ -122,7 +113,8 @@ void TZuzi_Haikei_frm::Build() {
     Haikei_cmb = new QComboBox(this);
     Haikei_cmb->setObjectName(QStringLiteral("Haikei_cmb"));
     Haikei_cmb->setGeometry(10, 10, 230, 25);
-    connect(Haikei_cmb, &QComboBox::activated, this, [this](int index) { Haikei_cmbChange(index); });
+    connect(Haikei_cmb, &QComboBox::activated, this,
+            [this](int index) { Haikei_cmbChange(index); });
     Haikei_Add_btn = MakeButton(this, "Haikei_Add_btn", "追加", 250, 10, 80);
     Haikei_Cpy_btn = MakeButton(this, "Haikei_Cpy_btn", "コピー", 335, 10, 80);
     Haikei_Chg_btn = MakeButton(this, "Haikei_Chg_btn", "変更", 420, 10, 80);
@@ -151,7 +143,8 @@ void TZuzi_Haikei_frm::Build() {
         for (int i = 0; i < 3; ++i) {
             const int x = 10 + i * 100;
             MakeLabel(this, (std::string(names[i]) + "_lbl").c_str(), axes[i], x, y + 1, 16);
-            field(static_cast<F>(static_cast<int>(first) + i), MakeEdit(this, names[i], x + 18, y, 72, 0));
+            field(static_cast<F>(static_cast<int>(first) + i),
+                  MakeEdit(this, names[i], x + 18, y, 72, 0));
         }
     };
     MakeLabel(this, "LabelBias", "【バイアス】", 10, 44, 100);
@@ -173,7 +166,8 @@ void TZuzi_Haikei_frm::Build() {
     MakeLabel(this, "LabelZ0Unit", "m", 114, 191, 20);
 
     MakeLabel(this, "LabelRotationBase", "【回転基準点】", 10, 226, 110);
-    CheckBoxBaseIsCenter = MakeCheckBox(this, "CheckBoxBaseIsCenter", "基準点を中心にする", 120, 225, 190);
+    CheckBoxBaseIsCenter =
+        MakeCheckBox(this, "CheckBoxBaseIsCenter", "基準点を中心にする", 120, 225, 190);
     connect(CheckBoxBaseIsCenter, &QCheckBox::clicked, this, [this](bool on) {
         editor_.SetBaseIsCenter(on);
         Refresh();
@@ -183,18 +177,24 @@ void TZuzi_Haikei_frm::Build() {
     xyz(248, base, F::BaseX);
     MakeLabel(this, "LabelRotation", "【回転角度】", 10, 284, 100);
     MakeLabel(this, "LabelRotationNote", "各軸の回転角度 [°]", 110, 284, 200);
-    const char* rotation[3] = {"LabeledEditRotationX", "LabeledEditRotationY", "LabeledEditRotationZ"};
+    const char* rotation[3] = {"LabeledEditRotationX", "LabeledEditRotationY",
+                               "LabeledEditRotationZ"};
     xyz(306, rotation, F::RotationX);
 
-    ButtonOutputDXF = MakeButton(this, "ButtonOutputDXF", "選択の背景をDXF形式で出力", 10, 344, 300);
-    ButtonOutputDXFAll = MakeButton(this, "ButtonOutputDXFAll", "全ての背景をDXF形式で出力", 10, 374, 300);
+    ButtonOutputDXF =
+        MakeButton(this, "ButtonOutputDXF", "選択の背景をDXF形式で出力", 10, 344, 300);
+    ButtonOutputDXFAll =
+        MakeButton(this, "ButtonOutputDXFAll", "全ての背景をDXF形式で出力", 10, 374, 300);
     connect(ButtonOutputDXF, &QPushButton::clicked, this, [this] { ButtonOutputDXFClick(false); });
-    connect(ButtonOutputDXFAll, &QPushButton::clicked, this, [this] { ButtonOutputDXFClick(true); });
+    connect(ButtonOutputDXFAll, &QPushButton::clicked, this,
+            [this] { ButtonOutputDXFClick(true); });
 
     Haikei_Img_pb = new TPreviewBox(this);
     Haikei_Img_pb->setObjectName(QStringLiteral("Haikei_Img_pb"));
     Haikei_Img_pb->setGeometry(325, 44, 180, 180);
-    Haikei_Img_pb->OnPaint = [this](TCanvas& canvas, const TRect& rect) { DrawPreview(canvas, rect); };
+    Haikei_Img_pb->OnPaint = [this](TCanvas& canvas, const TRect& rect) {
+        DrawPreview(canvas, rect);
+    };
     MakeLabel(this, "LabelPreviewCad", "※CAD上", 510, 44, 85);
     MakeLabel(this, "LabelPreviewView", "の視点", 510, 64, 85);
     Haikei_Img_btn = MakeButton(this, "Haikei_Img_btn", "イメージ", 510, 199, 80);
@@ -222,9 +222,11 @@ void TZuzi_Haikei_frm::Build() {
         });
     }
     MakeLabel(this, "LabelSunlit", "日向", 325, 318, 44);
-    Haikei_wall_scolor_pnl = ObjectDialogs::MakeColorPanel(this, "Haikei_wall_scolor_pnl", 371, 316, 40, 22);
+    Haikei_wall_scolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Haikei_wall_scolor_pnl", 371, 316, 40, 22);
     MakeLabel(this, "LabelShaded", "日影", 420, 318, 44);
-    Haikei_wall_kcolor_pnl = ObjectDialogs::MakeColorPanel(this, "Haikei_wall_kcolor_pnl", 466, 316, 40, 22);
+    Haikei_wall_kcolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "Haikei_wall_kcolor_pnl", 466, 316, 40, 22);
     Haikei_wall_scolor_pnl->OnClick = [this] { PickColor(false); };
     Haikei_wall_kcolor_pnl->OnClick = [this] { PickColor(true); };
     Haikei_zuzi_color_autoset_btn =
@@ -240,7 +242,8 @@ void TZuzi_Haikei_frm::Build() {
     });
 
     OKBtn = MakeButton(this, "OKBtn", "OK", kHaikeiFormWidth - 170, kHaikeiFormHeight - 35, 75);
-    CancelBtn = MakeButton(this, "CancelBtn", "キャンセル", kHaikeiFormWidth - 85, kHaikeiFormHeight - 35, 75);
+    CancelBtn = MakeButton(this, "CancelBtn", "キャンセル", kHaikeiFormWidth - 85,
+                           kHaikeiFormHeight - 35, 75);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kResultCancel); });
 }
@@ -399,9 +402,9 @@ void TZuzi_Haikei_frm::Haikei_Del_btnClick() {
         ShowHaikeiPlain(texts.SelectError);
         return;
     }
-    if (Message::GetMessageSink().ShowMessage(Localisation::FormatText(texts.DeleteSet, set->Name),
-                                              Message::mtConfirmation,
-                                              {Message::mbOK, Message::mbCancel}) != Message::mrOk) {
+    if (Message::GetMessageSink().ShowMessage(
+            Localisation::FormatText(texts.DeleteSet, set->Name), Message::mtConfirmation,
+            {Message::mbOK, Message::mbCancel}) != Message::mrOk) {
         return;
     }
     if (editor_.DeleteChosen()) {
@@ -419,14 +422,18 @@ void TZuzi_Haikei_frm::Haikei_Img_btnClick() {
 }
 
 void TZuzi_Haikei_frm::PickColor(bool shaded) {
-    TColor color = shaded ? editor_.ShadedColor() : editor_.SunlitColor();
-    if (!editor_.Chosen() || !ChooseColor(color)) {
+    if (!editor_.Chosen()) {
+        return;
+    }
+    const std::optional<TColor> color =
+        ChooseColor(shaded ? editor_.ShadedColor() : editor_.SunlitColor());
+    if (!color) {
         return;
     }
     if (shaded) {
-        editor_.SetShadedColor(color);
+        editor_.SetShadedColor(*color);
     } else {
-        editor_.SetSunlitColor(color);
+        editor_.SetSunlitColor(*color);
     }
     Refresh();
 }

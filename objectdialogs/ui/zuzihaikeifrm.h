@@ -7,6 +7,7 @@
 // deleted and at OK; the caller restores its backup after Cancel.
 
 #include "core/color.h"
+#include "core/ui/colorpanel.h"
 #include "objectdialogs/backgroundsets.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ public:
     // The save dialog: the chosen path, or empty when cancelled.
     std::function<std::string(const std::string& proposed)> ChooseDxfPath;
     // The colour dialog: the chosen colour, or none when cancelled.
-    std::function<bool(TColor& color)> ChooseColor;
+    TColorChooser ChooseColor;
     // The name dialog for Copy and Change: the entered name, or none.
     std::function<bool(const std::string& proposed, std::string& entered)> AskName;
 

@@ -18,13 +18,12 @@
 #include "objectdialogs/ui/outlinegridcontrols.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
@@ -42,11 +41,6 @@ constexpr int kMoniDesignRows = 31;
 QColor MoniQColor(TColor c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
-}
-
-TColor MoniTColor(const QColor& c) {
-    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-           (static_cast<TColor>(c.blue()) << 16);
 }
 
 void PaintMoniSwatch(QPushButton* button, TColor color) {
@@ -106,6 +100,7 @@ TZuzi_Hansha_moni_frm::TZuzi_Hansha_moni_frm(QWidget* owner, const TColorSetting
     : QDialog(owner), colors_(colors), areas_(areas), document_(document) {
     setObjectName(QStringLiteral("Zuzi_Hansha_moni_frm"));
     setWindowTitle(QString::fromUtf8("反射光検証領域"));
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
     Build();
     BuildMousePanel();
     setFixedSize(kMoniFormWidth, kMoniFormHeight);
@@ -214,10 +209,7 @@ void TZuzi_Hansha_moni_frm::Build() {
             return;
         }
         TColor& color = shaded ? area->ColorMainShade : area->ColorMain;
-        const QColor chosen = QColorDialog::getColor(MoniQColor(color), this);
-        if (chosen.isValid()) {
-            color = MoniTColor(chosen);
-        }
+        color = ChooseColor(color).value_or(color);
         ShowColors();
     };
     connect(H_moni_wall_scolor_pnl, &QPushButton::clicked, this, [pick] { pick(false); });
@@ -241,7 +233,8 @@ void TZuzi_Hansha_moni_frm::Build() {
     });
 
     OKBtn = MakeButton(this, "OKBtn", "OK", kMoniFormWidth - 170, kMoniFormHeight - 35, 75);
-    CancelBtn = MakeButton(this, "CancelBtn", "キャンセル", kMoniFormWidth - 85, kMoniFormHeight - 35, 75);
+    CancelBtn =
+        MakeButton(this, "CancelBtn", "キャンセル", kMoniFormWidth - 85, kMoniFormHeight - 35, 75);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kResultCancel); });
 }
@@ -516,9 +509,8 @@ void TZuzi_Hansha_moni_frm::H_moni_Del_btnClick() {
     }
     const std::string text =
         Localisation::FormatText(Translation::Texts().Common.Delete_s, area->Name);
-    if (Message::GetMessageSink().ShowMessage(text, Message::mtConfirmation,
-                                              {Message::mbOK, Message::mbCancel}) !=
-        Message::mrOk) {
+    if (Message::GetMessageSink().ShowMessage(
+            text, Message::mtConfirmation, {Message::mbOK, Message::mbCancel}) != Message::mrOk) {
         return;
     }
     areas_.erase(areas_.begin() + current_);

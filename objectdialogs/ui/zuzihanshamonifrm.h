@@ -12,6 +12,7 @@
 #include "core/inputmouse.h"
 #include "core/mousegesture.h"
 #include "core/point.h"
+#include "core/ui/colorpanel.h"
 #include "model/hanshamoni.h"
 #include "objectdialogs/checkareas.h"
 
@@ -44,6 +45,9 @@ public:
 
     // Shows the dialog modally: 2 at once for an empty list.
     int ShowModal();
+
+    // The colour dialog of the sunlit and shaded panels.
+    TColorChooser ChooseColor;
 
     QComboBox* H_moni_cmb;
     QPushButton* H_moni_Add_btn;

@@ -8,7 +8,6 @@
 #include "objectdialogs/ui/fieldedit.h"
 
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,13 +62,7 @@ QPushButton* ColourPanel(QWidget* parent, const char* name) {
 TFsz_settei_frm::TFsz_settei_frm(QWidget* owner, TFusezu_info* target, bool hideStandard,
                                  TFusezu_info standard)
     : QDialog(owner), target_(target), work_info(*target), standard_info(std::move(standard)) {
-    ChooseColor = [this](TColor current) -> std::optional<TColor> {
-        const QColor chosen = QColorDialog::getColor(ToQColor(current), this);
-        if (!chosen.isValid()) {
-            return std::nullopt;
-        }
-        return static_cast<TColor>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
-    };
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
     Build(hideStandard);
     BindFields();
     SetRadios();

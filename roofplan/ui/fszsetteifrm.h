@@ -7,6 +7,7 @@
 // the user's defaults without "Standard".
 
 #include "core/color.h"
+#include "core/ui/colorpanel.h"
 #include "roofplan/fusezuinfo.h"
 
 #include <QDialog>
@@ -26,14 +27,13 @@ class TFsz_settei_frm : public QDialog {
     Q_OBJECT
 
 public:
-    TFsz_settei_frm(QWidget* owner, TFusezu_info* target, bool hideStandard,
-                    TFusezu_info standard);
+    TFsz_settei_frm(QWidget* owner, TFusezu_info* target, bool hideStandard, TFusezu_info standard);
     ~TFsz_settei_frm() override;
 
     const TFusezu_info& WorkInfo() const { return work_info; }
     // The colour chooser behind the colour panels (QColorDialog unless
     // replaced): the chosen colour, none for Cancel.
-    std::function<std::optional<TColor>(TColor current)> ChooseColor;
+    TColorChooser ChooseColor;
 
     QRadioButton* RadioGroup_module[2] = {nullptr, nullptr};
     QRadioButton* RadioGroup_sunpo[2] = {nullptr, nullptr};

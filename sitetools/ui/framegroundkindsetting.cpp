@@ -31,7 +31,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,11 +101,7 @@ TFrameGroundKindSetting::TFrameGroundKindSetting(QWidget* owner) : QWidget(owner
         TZuzi_Set_Name_frm form(this, start, 1, base, names);
         return RunNameDialog(form);
     };
-    ChooseColor = [this](TColor preset) {
-        QColorDialog dialog(ToQColor(preset), this);
-        dialog.setObjectName(QStringLiteral("ColorDialog"));
-        return dialog.exec() == QDialog::Accepted ? FromQColor(dialog.selectedColor()) : preset;
-    };
+    ChooseColor = [this](TColor current) { return RunColorDialog(this, current); };
 }
 
 // The wrappers go before the controls they hook.
@@ -526,7 +521,7 @@ void TFrameGroundKindSetting::PanelSelectColorClick() {
     if (!CheckBoxColor->isChecked() || !ChooseColor) {
         return;
     }
-    const TColor color = ChooseColor(PanelSelectColor->Color());
+    const TColor color = ChooseColor(PanelSelectColor->Color()).value_or(PanelSelectColor->Color());
     PanelSelectColor->SetColor(color);
     setting_->Fields.Color = color;
     RedrawPreview();

@@ -7,6 +7,7 @@
 // control's edit back to it.
 
 #include "core/colorsetting.h"
+#include "core/ui/colorpanel.h"
 #include "document/viewinfo.h"
 #include "sitetools/groundkind.h"
 
@@ -85,7 +86,7 @@ public:
 
     // The colour dialog preset to a colour: the colour chosen, the preset one
     // when cancelled. Tests answer in its place.
-    std::function<TColor(TColor preset)> ChooseColor;
+    TColorChooser ChooseColor;
     // The name dialog (base, starting name, names in use): the name after OK,
     // empty after Cancel. Tests answer in its place.
     std::function<std::string(const std::string& base, const std::string& start,

@@ -9,8 +9,8 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +58,8 @@ protected:
     int Run(const std::function<void(TZuzi_Haikei_frm&)>& script,
             const std::function<void(TZuzi_Haikei_frm&)>& setUp = {}) {
         TZuzi_Haikei_frm form(nullptr, &colors_, doc_);
-        if (setUp) setUp(form);
+        if (setUp)
+            setUp(form);
         QTimer::singleShot(0, &form, [&] {
             script(form);
             if (form.isVisible()) {
@@ -121,11 +122,11 @@ TEST_F(BackgroundDialog, CopyRenameAndDelete) {
     doc_.GetHaikeiList() = {Block("CADデータ-001"), Block("CADデータ-003")};
     const int result = Run(
         [&](TZuzi_Haikei_frm& form) {
-            form.Haikei_Cpy_btn->click();  // "CADデータ-001" refused, then the proposal
+            form.Haikei_Cpy_btn->click(); // "CADデータ-001" refused, then the proposal
             ASSERT_EQ(form.Haikei_cmb->count(), 3);
             EXPECT_EQ(form.Haikei_cmb->itemText(2).toStdString(), "CADデータ-002");
             EXPECT_EQ(form.Haikei_cmb->currentIndex(), 2);
-            form.Haikei_Chg_btn->click();  // "   " refused as empty
+            form.Haikei_Chg_btn->click(); // "   " refused as empty
             EXPECT_EQ(form.Haikei_cmb->itemText(2).toStdString(), "CADデータ-002");
             form.Haikei_Chg_btn->click();
             EXPECT_EQ(form.Haikei_cmb->itemText(2).toStdString(), "塀");
@@ -150,11 +151,13 @@ TEST_F(BackgroundDialog, CopyRenameAndDelete) {
     EXPECT_EQ(result, TZuzi_Haikei_frm::kResultOk);
     EXPECT_EQ(doc_.GetHaikeiList().size(), 2u);
     std::vector<std::string> messages;
-    for (const auto& shown : sink_.Shown()) messages.push_back(shown.text);
+    for (const auto& shown : sink_.Shown())
+        messages.push_back(shown.text);
     const auto& names = Translation::Texts().CAD_Name;
     const std::string question =
         Localisation::FormatText(Translation::Texts().Zuzi_Haikei_frm.DeleteSet, "塀");
-    EXPECT_EQ(messages, (std::vector<std::string>{names.SameName, names.InputName, question, question}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{names.SameName, names.InputName, question, question}));
 
     // Deleting the only set empties the document and ends with OK.
     doc_.GetHaikeiList() = {Block("only")};
@@ -165,7 +168,8 @@ TEST_F(BackgroundDialog, CopyRenameAndDelete) {
 
 TEST_F(BackgroundDialog, ColoursAddAndDxf) {
     doc_.GetHaikeiList() = {Block("A")};
-    const fs::path folder = fs::temp_directory_path() / ("vsm_haikeifrm_" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("vsm_haikeifrm_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::string proposed;
     Run(
@@ -189,15 +193,12 @@ TEST_F(BackgroundDialog, ColoursAddAndDxf) {
             EXPECT_EQ(proposed, "imported");
             EXPECT_TRUE(fs::exists(folder / "all.DXF"));
             EXPECT_TRUE(sink_.Shown().empty());
-            form.ButtonOutputDXF->click();  // into a folder that does not exist
+            form.ButtonOutputDXF->click(); // into a folder that does not exist
             ASSERT_EQ(sink_.Shown().size(), 1u);
             EXPECT_EQ(sink_.Shown()[0].text, Translation::Texts().Message.CantSave);
         },
         [&](TZuzi_Haikei_frm& form) {
-            form.ChooseColor = [](TColor& color) {
-                color = ColorRGB(10, 20, 30);
-                return true;
-            };
+            form.ChooseColor = [](TColor) { return ColorRGB(10, 20, 30); };
             form.RunImport = [](QWidget*, Tkage& document) {
                 document.GetHaikeiList().push_back(Block("imported"));
             };

@@ -2,8 +2,8 @@
 
 #include "core/colorsetting.h"
 #include "core/tests/recordingsink.h"
-#include "core/ui/stringgrid.h"
 #include "core/ui/previewbox.h"
+#include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace objectdialogs_ui_zuzihanshamonifrm_test_file {
 
@@ -94,6 +96,30 @@ TEST_F(CheckAreaDialog, OpensOnTheDocumentsAreaAndOkKeepsTheEditedPolygon) {
     EXPECT_EQ(areas[0].CheckOutline[2].x, 3.0);
 }
 
+TEST_F(CheckAreaDialog, TheColourPanelsTakeTheChosenColourAndKeepTheirsOnCancel) {
+    TCheckAreas areas{WallArea("A")};
+    areas[0].ColorMain = 0x111111;
+    areas[0].ColorMainShade = 0x222222;
+    areas[0].IsOwnColor = true;
+    std::vector<TColor> offered;
+    const int result = Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
+        form.ChooseColor = [&](TColor current) -> std::optional<TColor> {
+            offered.push_back(current);
+            if (offered.size() == 1) {
+                return TColor(0x0000FF);
+            }
+            return std::nullopt; // cancelled
+        };
+        form.H_moni_wall_scolor_pnl->click();
+        form.H_moni_wall_kcolor_pnl->click();
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(offered, (std::vector<TColor>{0x111111, 0x222222}));
+    EXPECT_EQ(areas[0].ColorMain, 0x0000FFu);
+    EXPECT_EQ(areas[0].ColorMainShade, 0x222222u);
+}
+
 TEST_F(CheckAreaDialog, ABadPolygonKeepsTheDialogOpenWithTheRowsNamed) {
     TCheckAreas areas{WallArea("A")};
     const int result = Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
@@ -103,8 +129,8 @@ TEST_F(CheckAreaDialog, ABadPolygonKeepsTheDialogOpenWithTheRowsNamed) {
         form.StringGrid1->SetCells(1, 4, "");
         form.OKBtn->click();
         EXPECT_TRUE(form.isVisible());
-        const std::string expected = Localisation::FormatText(
-            Translation::Texts().Coordinate.SameCoordinate, 3, 1);
+        const std::string expected =
+            Localisation::FormatText(Translation::Texts().Coordinate.SameCoordinate, 3, 1);
         ASSERT_FALSE(sink_.Shown().empty());
         EXPECT_EQ(sink_.Shown().back().text, expected);
     });
@@ -113,8 +139,7 @@ TEST_F(CheckAreaDialog, ABadPolygonKeepsTheDialogOpenWithTheRowsNamed) {
 
 TEST_F(CheckAreaDialog, AddStoresAndAsksForAFaceButNotBeyond100Areas) {
     TCheckAreas areas{WallArea("A")};
-    EXPECT_EQ(Run(areas, [](TZuzi_Hansha_moni_frm& form) { form.H_moni_Add_btn->click(); }),
-              82);
+    EXPECT_EQ(Run(areas, [](TZuzi_Hansha_moni_frm& form) { form.H_moni_Add_btn->click(); }), 82);
     TCheckAreas full;
     for (int i = 0; i < 100; ++i) {
         full.push_back(WallArea("A" + std::to_string(i)));
@@ -196,7 +221,8 @@ TEST_F(CheckAreaDialog, TheMouseFrameDrawsThePolygonFromTheLowerLeftCorner) {
         TestDriver::Press(box, QPoint(first.x + 4, first.y - 3), Qt::LeftButton, Qt::LeftButton);
         EXPECT_FALSE(form.IsDrawing());
         EXPECT_EQ(form.DrawnPoints().size(), 4u);
-        const std::vector<std::pair<double, double>> expected = {{2, 1}, {2, 2.5}, {6, 2.5}, {6, 1}};
+        const std::vector<std::pair<double, double>> expected = {
+            {2, 1}, {2, 2.5}, {6, 2.5}, {6, 1}};
         ASSERT_EQ(areas[0].CheckOutline.size(), 4u);
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_NEAR(areas[0].CheckOutline[i].x, expected[i].first, 0.05);
